@@ -114,7 +114,8 @@ TEST(ClientContextTest, TheFieldEntryFindsNoControlActorYet) {
 TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   ClientContext context(ClientScenes::Settings{});
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
-  EXPECT_EQ(provisional, (std::vector<std::string_view>{ItemsFace::kFaceName, QuestsFace::kFaceName, CraftingFace::kFaceName}));
+  EXPECT_EQ(provisional,
+            (std::vector<std::string_view>{ItemsFace::kFaceName, QuestsFace::kFaceName, CraftingFace::kFaceName}));
   const std::vector<FaceState> states = FaceRegistry::States();
   for (std::string_view name : provisional) {
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });

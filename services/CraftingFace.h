@@ -34,6 +34,9 @@ class CraftingFace {
   // first tab ("enchant", "option_success", "enchantSuccession", or
   // "enchant_ui" from an item tooltip; empty for the enchant tab).
   virtual void OpenEnchant(const std::string& tab) = 0;
+  // The crafting window of a crafting tab ("equip", "material", "cook",
+  // "housing"), at the recipe of `recipeKey` when it is above 0.
+  virtual void OpenMaking(const std::string& tabKey, int recipeKey) = 0;
   // FusionControl.IsContainRegitedItem / IsAllRegistedItem: the item sits
   // in a fusion slot; every slot is filled (false without the window).
   virtual bool IsContainRegitedItem(std::int64_t itemId) = 0;

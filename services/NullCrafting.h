@@ -12,6 +12,7 @@ class NullCrafting final : public CraftingFace {
   bool IsContainEnchantItem(std::int64_t itemId) override;
   std::int64_t EnchantAttachItemId() override;
   void OpenEnchant(const std::string& tab) override;
+  void OpenMaking(const std::string& tabKey, int recipeKey) override;
   bool IsContainRegitedItem(std::int64_t itemId) override;
   bool IsAllRegistedItem() override;
   void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;

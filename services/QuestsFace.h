@@ -149,6 +149,17 @@ class QuestsFace {
   // the format with the quest's parameters filled in (the format as it
   // stands without the quest).
   virtual std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) = 0;
+  // QuestManager.GetQuestState: the status of a known quest (MirelFastBtnQuest's
+  // values) with the completion of each of its missions in order; none for
+  // a quest the player does not have. Without a quest manager there is none.
+  struct QuestProgress {
+    int status = 0;
+    std::vector<bool> missionCompleted;
+  };
+  virtual std::optional<QuestProgress> GetQuestState(const std::string& questId) {
+    (void)questId;
+    return std::nullopt;
+  }
   // QuestManager.FastBtnStatus: 1 while a quick (teleport) move to the
   // quest target is offered; ShowTeleportMovePopup offers it.
   virtual int FastBtnStatus() = 0;

@@ -1,10 +1,14 @@
 #include "features/enchant/MirelCrafting.h"
 
+#include <optional>
+
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
+#include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 
 MirelCrafting::MirelCrafting() {
@@ -17,15 +21,23 @@ MirelCrafting::MirelCrafting() {
 
 void MirelCrafting::OpenFusion() { Later().OpenFusion(); }
 
-bool MirelCrafting::IsCanAddFusionItem() { return Later().IsCanAddFusionItem(); }
+bool MirelCrafting::IsCanAddFusionItem() {
+  return FusionControl::IsCheckInstance() && FusionControl::Instance()->IsCanAddFusionItem();
+}
 
-void MirelCrafting::OnAttachFusionItem(std::int64_t itemId) { Later().OnAttachFusionItem(itemId); }
+void MirelCrafting::OnAttachFusionItem(std::int64_t itemId) {
+  if (FusionControl::IsCheckInstance()) FusionControl::Instance()->OnAttachFusionItem(itemId);
+}
 
-bool MirelCrafting::IsContainRegitedItem(std::int64_t itemId) { return Later().IsContainRegitedItem(itemId); }
+bool MirelCrafting::IsContainRegitedItem(std::int64_t itemId) {
+  return FusionControl::IsCheckInstance() && FusionControl::Instance()->IsContainRegitedItem(itemId);
+}
 
-bool MirelCrafting::IsAllRegistedItem() { return Later().IsAllRegistedItem(); }
+bool MirelCrafting::IsAllRegistedItem() {
+  return FusionControl::IsCheckInstance() && FusionControl::Instance()->IsAllRegistedItem();
+}
 
-void MirelCrafting::OnDeAttachCostumeFusionItem(std::int64_t itemId) { Later().OnDeAttachCostumeFusionItem(itemId); }
+void MirelCrafting::OnDeAttachCostumeFusionItem(std::int64_t /*itemId*/) {}
 
 bool MirelCrafting::IsContainEnchantItem(std::int64_t itemId) {
   return EnchantContext::IsDefault() && EnchantContext::getDefault()->IsContainEnchantItem(itemId);
@@ -36,6 +48,11 @@ std::int64_t MirelCrafting::EnchantAttachItemId() {
   UIEnchantPanel* single = window ? window->EnchantPanel() : nullptr;
   const KVNFCopyClass::InvenItem* item = single ? single->GetAttachItem() : nullptr;
   return item ? item->Id() : 0;
+}
+
+void MirelCrafting::OpenMaking(const std::string& tabKey, int recipeKey) {
+  UIMakingPanel* panel = UIMakingPanel::CreateOrGetDefault();
+  panel->OnShow(tabKey, recipeKey > 0 ? std::optional<int>(recipeKey) : std::nullopt);
 }
 
 void MirelCrafting::OpenEnchant(const std::string& tab) { UIEnchantSystemPanel::Open(tab); }

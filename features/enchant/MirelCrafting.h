@@ -8,12 +8,15 @@
 // Enchanting, crafting, fusion and dyeing as the other subsystems reach
 // them: whether an item sits in an enchant slot or the multi-level
 // selection (the enchant state, features/enchant/enchant), the item the
-// enchant window holds, and the opening of the enchant window.
+// enchant window holds, and the opening of the enchant window; the
+// crafting window (features/enchant/crafting); whether the fusion
+// controller's tab takes another item, the registration of a costume and
+// whether the slots hold an item or are all filled (features/enchant/fusion;
+// false and nothing while no fusion controller exists).
 //
 // Still to come, answering as the null implementation does: the fusion
-// window (OpenFusion, IsCanAddFusionItem, OnAttachFusionItem,
-// IsContainRegitedItem, IsAllRegistedItem, OnDeAttachCostumeFusionItem).
-// The enchant window's template builder is registered on construction.
+// window (OpenFusion). The enchant window's template builder is registered
+// on construction.
 // Main thread only.
 class MirelCrafting final : public CraftingFace {
  public:
@@ -26,12 +29,15 @@ class MirelCrafting final : public CraftingFace {
   void OnAttachFusionItem(std::int64_t itemId) override;
   bool IsContainRegitedItem(std::int64_t itemId) override;
   bool IsAllRegistedItem() override;
+  // Changes nothing: a registered costume leaves through its slot.
   void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;
   // False while no enchant window has made the enchant state.
   bool IsContainEnchantItem(std::int64_t itemId) override;
   // The item on the open enchant window's tab; 0 without a window.
   std::int64_t EnchantAttachItemId() override;
   void OpenEnchant(const std::string& tab) override;
+  // The crafting window (features/enchant/crafting), made on first use.
+  void OpenMaking(const std::string& tabKey, int recipeKey) override;
 
  private:
   static CraftingFace& Later() { return CraftingFace::Null(); }

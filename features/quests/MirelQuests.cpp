@@ -16,10 +16,45 @@
 #include "features/quests/text/QuestTextFormatter.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
+#include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/hud/UIHUDQuestSettle.h"
+#include "features/quests/journal/UIQuestInfoPanel.h"
+#include "features/quests/hud/UIQuestRewardPanel.h"
+#include "features/quests/hud/UIRewardItem.h"
+#include "features/quests/hud/UISimpleQuestRewardPanel.h"
+#include "features/quests/mission/UIMissionPanel.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/WidgetsFace.h"
+#include "ui/framework/Manager.h"
+
+namespace {
+
+template <class T>
+void RegisterView() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  Core::UI::Manager::Register<T>();
+}
+
+}  // namespace
+
 MirelQuests::MirelQuests() {
   WireHooks();
   WireDialog();
   RegisterTemplates();
+  RegisterView<UIHUDQuest>();
+  RegisterView<UIHUDQuestSettle>();
+  RegisterView<UIQuestRewardPanel>();
+  RegisterView<UISimpleQuestRewardPanel>();
+  RegisterView<UIMissionPanel>();
+  UIHUDQuest::SetQuestModel(&manager_, &autoQuest_);
+  engine::TemplateRegistry::Register(kQuestInfoPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIQuestInfoPanel::BuildTemplate(root);
+  });
+  UIQuestInfoPanel::SetQuestModel(&manager_, &autoQuest_);
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { StartMainScene(); },
                                                              .update = [this](float dt) {
@@ -34,7 +69,10 @@ MirelQuests::MirelQuests() {
                                       }});
 }
 
-MirelQuests::~MirelQuests() = default;
+MirelQuests::~MirelQuests() {
+  if (UIHUDQuest::Manager() == &manager_) UIHUDQuest::SetQuestModel(nullptr, nullptr);
+  UIQuestInfoPanel::SetQuestModel(nullptr, nullptr);
+}
 
 void MirelQuests::StartMainScene() {
   manager_.Start();
@@ -57,6 +95,37 @@ void MirelQuests::WireHooks() {
   hooks.allCompleteDirecting = [this](const std::vector<std::string>& ids) { directing_.OnPlayAllQuestCompleted(ids); };
   hooks.playCompletableCutScenes = [this](const std::vector<CutSceneInfo>& infos) {
     directing_.PlayCompletableCutScenes(infos);
+  };
+  WireRewardWindows();
+}
+
+// The reward presentations of the directing open the reward windows; a
+// window that cannot open ends its presentation at once.
+void MirelQuests::WireRewardWindows() {
+  directing_.openQuestRewardPanel = [this](const GameQuestData& row, const std::vector<KVNF::RewardSelectResult>& select,
+                                           std::function<void()> onClose) {
+    GameQuestData::Ptr quest = manager_.FindQuestParam(row.quest_id.str());
+    UIQuestRewardPanel* view = quest ? UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {}) : nullptr;
+    if (!view) return onClose ? onClose() : void();
+    view->SetData(quest, &select);
+    view->Show(std::move(onClose), true);
+  };
+  directing_.openSimpleQuestRewardPanel = [this](const GameQuestData& row, const std::string& textKey,
+                                                 std::function<void()> onClose) {
+    GameQuestData::Ptr quest = manager_.FindQuestParam(row.quest_id.str());
+    UISimpleQuestRewardPanel* view = quest ? UISimpleQuestRewardPanel::OpenAndGet() : nullptr;
+    if (!view) return onClose ? onClose() : void();
+    view->SetData(quest, textKey);
+    view->Show(std::move(onClose), true);
+  };
+  directing_.openAllQuestRewardPanel = [](const std::vector<GameQuestData::Ptr>& rows) {
+    UIQuestRewardPanel* view = UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {});
+    if (!view) {
+      WidgetsFace::Get().SetPlayingRewardWnd(false);
+      return;
+    }
+    view->SetData(rows);
+    view->Show(nullptr, true);
   };
 }
 
@@ -211,18 +280,68 @@ void MirelQuests::ShowTeleportMovePopup() { autoQuest_.ShowTeleportMovePopup(); 
 // ---- still to come ----
 
 void MirelQuests::StartQuestIconManager() { Later().StartQuestIconManager(); }
-void MirelQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) {
-  Later().SetRewardItem(cell, item, preset);
+void MirelQuests::OpenQuestInfoPanel(int tabIndex) {
+  if (tabIndex < 0) {
+    UIQuestInfoPanel::Open();
+  } else {
+    UIQuestInfoPanel::Open({std::any(tabIndex)});
+  }
 }
-void MirelQuests::ShowRewardItemComponent(engine::SceneObject& cell) { Later().ShowRewardItemComponent(cell); }
-void MirelQuests::OpenQuestInfoPanel(int tabIndex) { Later().OpenQuestInfoPanel(tabIndex); }
-void MirelQuests::OpenMissionPanel() { Later().OpenMissionPanel(); }
-void MirelQuests::OnUpdateQuests() { Later().OnUpdateQuests(); }
-void MirelQuests::SetQuestHudLayout(int index) { Later().SetQuestHudLayout(index); }
-void MirelQuests::SetQuestHudActive(bool active) { Later().SetQuestHudActive(active); }
-bool MirelQuests::IsQuestHudActive() { return Later().IsQuestHudActive(); }
-int MirelQuests::QuestHudShowMode() { return Later().QuestHudShowMode(); }
-void MirelQuests::SetQuestHudShowMode(int mode) { Later().SetQuestHudShowMode(mode); }
+
+// ---- the quest HUD ----
+
+// The quest view opens with the quest-and-party block's first use of it.
+UIHUDQuest* MirelQuests::QuestHud(bool open) {
+  UIHUDQuest* view = UIHUDQuest::Get();
+  if (view || !open) return view;
+  return UIHUDQuest::OpenAndGet();
+}
+
+void MirelQuests::OnUpdateQuests() {
+  if (UIHUDQuest* view = QuestHud(true)) view->OnUpdateQuests();
+}
+
+void MirelQuests::SetQuestHudLayout(int index) {
+  if (UIHUDQuest* view = QuestHud(true)) view->SetLayout(index);
+}
+
+void MirelQuests::SetQuestHudActive(bool active) {
+  if (QuestHud(true)) UIHUDQuest::SetActiveLastOpened(active);
+}
+
+bool MirelQuests::IsQuestHudActive() {
+  const UIHUDQuest* view = QuestHud(false);
+  return view && view->sceneObject()->activeInHierarchy() && view->enabled();
+}
+
+int MirelQuests::QuestHudShowMode() { return static_cast<int>(UIHUDQuest::CurrentShowMode()); }
+
+void MirelQuests::SetQuestHudShowMode(int mode) {
+  if (UIHUDQuest* view = QuestHud(false)) view->SetShowMode(static_cast<UIHUDQuest::ShowMode>(mode));
+}
+
+// ---- the reward cells of other screens ----
+
+void MirelQuests::SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) {
+  UIRewardItem::On(cell).SetItem(item, static_cast<InvenItemIconPreset>(preset));
+}
+
+void MirelQuests::ShowRewardItemComponent(engine::SceneObject& cell) { UIRewardItem::On(cell).ShowComponent(); }
+
+// ---- the mission window ----
+
+void MirelQuests::OpenMissionPanel() {
+  if (UIMissionPanel* panel = UIMissionPanel::OpenAndGet()) panel->OnShow({});
+}
+
+std::optional<QuestsFace::QuestProgress> MirelQuests::GetQuestState(const std::string& questId) {
+  const QuestState* state = manager_.GetQuestState(questId);
+  if (!state) return std::nullopt;
+  QuestProgress progress;
+  progress.status = state->status();
+  for (const QuestMission& mission : state->missions) progress.missionCompleted.push_back(mission.completed);
+  return progress;
+}
 
 std::vector<std::string> MirelQuests::GetAcceptedQuestIds() {
   std::vector<std::string> ids;

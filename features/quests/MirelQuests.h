@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "features/quests/npc/NPCInteractionManager.h"
 #include "services/QuestsFace.h"
 #include "services/SceneLifecycle.h"
+
+class UIHUDQuest;
 
 // Quests as the other subsystems reach them: the quest store with its
 // requests, answers and update pass, the quest text formatter, the quest
@@ -28,14 +31,12 @@
 // resets it.
 //
 // Still to come, answering as the null implementation does: the quest icon
-// manager (StartQuestIconManager), the reward cells (SetRewardItem,
-// ShowRewardItemComponent), the journal and the mission panel
-// (OpenQuestInfoPanel, OpenMissionPanel) and the quest HUD (OnUpdateQuests,
-// SetQuestHudLayout, SetQuestHudActive, IsQuestHudActive, QuestHudShowMode,
-// SetQuestHudShowMode).
+// manager (StartQuestIconManager).
 // Main thread only.
 class MirelQuests final : public QuestsFace {
  public:
+  static constexpr const char* kQuestInfoPanelBuilder = "UIQuestInfoPanel";
+
   MirelQuests();
   ~MirelQuests() override;
 
@@ -71,13 +72,17 @@ class MirelQuests final : public QuestsFace {
   std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override;
   const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override;
   std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) override;
+  // The stored quest's status and the completion of its missions.
+  std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
   void ShowTeleportMovePopup() override;
+  // The quest journal on the contents top bar, at the tab (-1: the first
+  // tab with a quest in progress).
+  void OpenQuestInfoPanel(int tabIndex) override;
 
   // ---- still to come (see above) ----
   void StartQuestIconManager() override;
-  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
-  void ShowRewardItemComponent(engine::SceneObject& cell) override;
-  void OpenQuestInfoPanel(int tabIndex) override;
+
+  // ---- the quest HUD (features/quests/hud) and the mission window ----
   void OpenMissionPanel() override;
   void OnUpdateQuests() override;
   void SetQuestHudLayout(int index) override;
@@ -85,6 +90,8 @@ class MirelQuests final : public QuestsFace {
   bool IsQuestHudActive() override;
   int QuestHudShowMode() override;
   void SetQuestHudShowMode(int mode) override;
+  void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
+  void ShowRewardItemComponent(engine::SceneObject& cell) override;
 
  private:
   // The operations still to come answer as the null implementation does.
@@ -92,6 +99,8 @@ class MirelQuests final : public QuestsFace {
   void WireHooks();
   void WireDialog();
   static void RegisterTemplates();
+  void WireRewardWindows();
+  static UIHUDQuest* QuestHud(bool open);
   void StartMainScene();
 
   QuestManager manager_;

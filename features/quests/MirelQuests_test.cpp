@@ -25,6 +25,11 @@ TEST_F(MirelQuestsTest, TheFaceAnswersFromTheStore) {
   EXPECT_EQ(npc[0].quest_tab, "main");
   EXPECT_EQ(npc[0].status, QuestStat::ACTIVE);
   EXPECT_EQ(quests.GetFormattedQuestParameters("main_1", "x[m1_count]"), "x3");
+  const std::optional<QuestsFace::QuestProgress> state = quests.GetQuestState("main_1");
+  ASSERT_TRUE(state.has_value());
+  EXPECT_EQ(state->status, QuestStat::ACTIVE);
+  EXPECT_EQ(state->missionCompleted, std::vector<bool>{false});
+  EXPECT_FALSE(quests.GetQuestState("main_9").has_value());
 
   EXPECT_FALSE(quests.FastBtnTargetQuest().has_value());
   quests.AutoQuest().SendAutoQuest("main_1", quests.Manager().GetQuest("main_1"));

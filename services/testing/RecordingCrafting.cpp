@@ -5,4 +5,6 @@ void RecordingCrafting::OpenFusion() { Note("OpenFusion"); }
 void RecordingCrafting::OnAttachFusionItem(std::int64_t itemId) { Note("OnAttachFusionItem", itemId); }
 
 void RecordingCrafting::OpenEnchant(const std::string& tab) { Note("OpenEnchant", tab); }
+
+void RecordingCrafting::OpenMaking(const std::string& tabKey, int recipeKey) { Note("OpenMaking", tabKey, recipeKey); }
 void RecordingCrafting::OnDeAttachCostumeFusionItem(std::int64_t itemId) { Note("OnDeAttachCostumeFusionItem", itemId); }

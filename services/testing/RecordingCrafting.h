@@ -15,6 +15,7 @@ class RecordingCrafting : public CraftingFace, public RecordingDouble {
   bool IsContainEnchantItem(std::int64_t itemId) override { return enchantItems.count(itemId) > 0; }
   std::int64_t EnchantAttachItemId() override { return enchantAttachItemId; }
   void OpenEnchant(const std::string& tab) override;
+  void OpenMaking(const std::string& tabKey, int recipeKey) override;
   bool IsContainRegitedItem(std::int64_t itemId) override { return fusionItems.count(itemId) > 0; }
   bool IsAllRegistedItem() override { return allFusionSlotsFilled; }
   void OnDeAttachCostumeFusionItem(std::int64_t itemId) override;

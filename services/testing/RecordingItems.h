@@ -115,6 +115,8 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer;
   };
   std::vector<ItemChange> itemChanges;
+  // The whole record of the last item change sent.
+  KVNF::cs_management_item_change_req lastItemChange;
   std::int64_t SendInvenItemChange(const KVNF::cs_management_item_change_req& req,
                                    std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer,
                                    bool busyIndicator) override;

@@ -89,3 +89,9 @@ std::string RecordingQuests::GetFormattedQuestParameters(const std::string& ques
 int RecordingQuests::FastBtnStatus() { return fastBtnStatus; }
 
 void RecordingQuests::ShowTeleportMovePopup() { Note("ShowTeleportMovePopup"); }
+
+std::optional<QuestsFace::QuestProgress> RecordingQuests::GetQuestState(const std::string& questId) {
+  auto it = questStates.find(questId);
+  if (it == questStates.end()) return std::nullopt;
+  return it->second;
+}

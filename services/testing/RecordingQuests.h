@@ -71,4 +71,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   int fastBtnStatus = 0;
   void ShowTeleportMovePopup() override;
   std::optional<std::int64_t> focusActor;
+  // Answers from `questStates`.
+  std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
+  std::map<std::string, QuestProgress> questStates;
 };

@@ -44,6 +44,23 @@
 #include "combat/MirelCombat.h"
 #include "features/quests/MirelQuests.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
+#include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/hud/UIHUDQuestMission.h"
+#include "features/quests/hud/UIHUDQuestSettle.h"
+#include "features/quests/hud/UIHUDQuestStory.h"
+#include "features/quests/hud/UIQuestRewardPanel.h"
+#include "features/quests/journal/UIQuestInfoPanel.h"
+#include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelRowItem.h"
+#include "features/quests/journal/UIQuestInfoPanelTabMain.h"
+#include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionPanel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
 #include "services/QuestsFace.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/HudFace.h"
@@ -142,6 +159,11 @@
 #include "engine/io/Prefs.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Toggle.h"
+#include "services/ItemsFace.h"
+#include "services/CraftingFace.h"
+#include "features/enchant/crafting/UIMakingCraftPanel.h"
+#include "features/enchant/crafting/UIMakingPanel.h"
+#include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/SettingsFace.h"
 #include "services/WidgetsFace.h"
@@ -290,6 +312,23 @@ class ClientMainRoadTest : public ::testing::Test {
   devserver::DevHttpSite& Site() { return servers_.site(); }
   std::unique_ptr<ClientHost> host_;
   engine::testing::FrameDriver frames_;
+  // Two hits of the slash kill the wolf (each hit waits for the skill to be
+  // ready), unless `done` holds first; a kill is pushed as quest progress.
+  void SlashTheWolfUntil(const std::function<bool()>& done) {
+    ActorsFace& actors = ActorsFace::Get();
+    ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
+    auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+    ASSERT_NE(combat, nullptr);
+    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
+    const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
+    ASSERT_TRUE(actors.SetTargetActor(3001));
+    ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
+    for (int hit = 0; hit < 2 && !done(); ++hit) {
+      ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
+      road_.TapSkillSlot(1);
+      ASSERT_TRUE(Pump([&] { return slot->state != 0 || done(); }, 600));
+    }
+  }
   LocalFieldRoad road_{frames_};
 };
 
@@ -1762,6 +1801,37 @@ TEST_F(ClientMainRoadTest, AnInGameCutSceneFadesTheScreenToBlackAndItsEndFadesIt
   EXPECT_EQ(brightness(), field) << "the field shows again";
 }
 
+// In play the equip tab's crafting window shows the sample recipe, makeable
+// twice from the two boxes in the bag; making both takes the boxes and the
+// gold, the run lists both daggers and they reach the bag.
+TEST_F(ClientMainRoadTest, ARecipeCraftedInPlayPutsItsItemsInTheBag) {
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_EQ(road_.EnterPlay(servers_), nullptr);
+  ItemsFace& items = ItemsFace::Get();
+  ASSERT_TRUE(Pump([&items] { return items.GetHaveInvenItemTotalCount(6001) == 2; }));
+  const std::int64_t daggers = items.GetHaveInvenItemTotalCount(2102);
+  const std::int64_t gold = items.GetHaveInvenItemTotalCount(101);
+  CraftingFace::Get().OpenMaking("equip", 0);
+  UIMakingPanel* panel = UIMakingPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  UIMakingPanelMaking* making = panel->GetMaking();
+  ASSERT_TRUE(Pump([making] { return making->RecipeData() != nullptr; }));
+  EXPECT_EQ(making->RecipeData()->Key, 1);
+  EXPECT_EQ(making->MakableCount(), 2);
+  making->OnClickMax();
+  making->OnClickMakeButton();
+  ASSERT_TRUE(Pump([] { return UIMakingCraftPanel::GetDefault() != nullptr; }));
+  UIMakingCraftPanel* craft = UIMakingCraftPanel::GetDefault();
+  craft->OnClickSkip();
+  EXPECT_TRUE(craft->ResultPartShown());
+  EXPECT_EQ(craft->ResultItemList().size(), 2u);
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemTotalCount(2102) == daggers + 2; }));
+  EXPECT_EQ(items.GetHaveInvenItemTotalCount(6001), 0);
+  EXPECT_EQ(items.GetHaveInvenItemTotalCount(101), gold - 200);
+  craft->Hide();
+  panel->OnHide();
+}
+
 // The sample world's quest: the elder's quest of the login list is taken,
 // the wolf's kill is pushed and counts, and the quest is handed in, all
 // through the quest store the quests face answers from.
@@ -1794,19 +1864,7 @@ TEST_F(ClientMainRoadTest, TheWolfQuestIsAcceptedCountedAndHandedIn) {
   EXPECT_FALSE(face.FindActorQuestIcon(kElder).has_value());
 
   // Two hits of the slash kill the wolf; its kill is pushed as progress.
-  ActorsFace& actors = ActorsFace::Get();
-  ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
-  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
-  ASSERT_NE(combat, nullptr);
-  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
-  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
-  ASSERT_TRUE(actors.SetTargetActor(3001));
-  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
-  for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
-    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
-    road_.TapSkillSlot(1);
-    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 600));
-  }
+  ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }));
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 3000))
       << "the kill was not counted";
   const QuestState* state = manager.GetQuest(kQuest);
@@ -1825,6 +1883,129 @@ TEST_F(ClientMainRoadTest, TheWolfQuestIsAcceptedCountedAndHandedIn) {
   EXPECT_TRUE(manager.IsCompletedQuestList(kQuest));
   EXPECT_TRUE(face.GetQuestsByNpcID(kElder).empty());
   EXPECT_FALSE(face.FindActorQuestIcon(kElder).has_value());
+}
+
+// The HUD menu's quest button opens the journal; its main tab lists the
+// first field's floor and, once the server has named the open sub-tabs and
+// the reward, the wolf quest's row.
+TEST_F(ClientMainRoadTest, TheQuestJournalListsTheWolfQuestOnItsFloor) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  QuestsFace::Get().OpenQuestInfoPanel(-1);
+  ASSERT_TRUE(Pump([] {
+    UIQuestInfoPanel* panel = UIQuestInfoPanel::GetDefault();
+    return panel && panel->IsShow() && panel->TabMain() && !panel->TabMain()->Rows().empty() &&
+           !panel->IsEmptyShown();
+  }, 600)) << "the journal listed no quest";
+  UIQuestInfoPanel* panel = UIQuestInfoPanel::GetDefault();
+  EXPECT_EQ(panel->SelectedIndex(), 0);
+  ASSERT_EQ(panel->TabMain()->ShownFloors().size(), 1u);
+  EXPECT_EQ(panel->TabMain()->Rows()[0].quest_id, "main_100_1_1");
+  ASSERT_TRUE(Pump([&] {
+    UIQuestInfoPanelRowItem* cell = panel->QuestList()->Get(0);
+    return cell && cell->_uiQuestItem->_titleText->text() == "The wolf at the gate";
+  }));
+  UIQuestInfoPanelFloorListItem* floor = panel->FloorList()->Get(0);
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(floor->_floorText->text(), "The first field");
+  UIContentsTopbar::PopContent<UIQuestInfoPanel>();
+  ASSERT_TRUE(Pump([] { return UIQuestInfoPanel::GetDefault() == nullptr; }));
+}
+
+// The quest HUD lists the accepted quest with its count, which the pushed
+// kill moves; the settlement quest the wolf's kill also finishes is handed
+// in from the settle button.
+TEST_F(ClientMainRoadTest, TheQuestHudFollowsTheAcceptedQuestAndTheSettleButtonHandsInTheSettlementQuest) {
+  constexpr const char* kQuest = "main_100_1_1";
+  constexpr const char* kSettle = "settle_100_1";
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  QuestManager& manager = quests->Manager();
+  ASSERT_TRUE(Pump([] { return UIHUDQuest::Get() != nullptr; }, 600)) << "the quest HUD never opened";
+  // The settlement quest starts in progress: the settle button shows it, unlit.
+  ASSERT_TRUE(Pump([] { return UIHUDQuestSettle::Get() != nullptr; }, 600)) << "no settle button";
+  EXPECT_EQ(UIHUDQuestSettle::Get()->_questId, kSettle);
+  EXPECT_FALSE(UIHUDQuestSettle::Get()->IsQuestCompleteable());
+
+  auto row = [](const std::string& id) -> UIHUDQuestMission* {
+    UIHUDQuest* view = UIHUDQuest::Get();
+    if (!view || !view->_uiHUDQuestStory) return nullptr;
+    for (engine::RecyclingListItem* item : view->_uiHUDQuestStory->_missionScrollView->shownItems()) {
+      auto* mission = item->sceneObject()->GetComponent<UIHUDQuestMission>();
+      if (mission && mission->questId == id) return mission;
+    }
+    return nullptr;
+  };
+  auto count = [&](const std::string& id) {
+    UIHUDQuestMission* mission = row(id);
+    return mission && !mission->_missionCounts.empty() ? mission->_missionCounts[0]->text() : std::string();
+  };
+  ASSERT_TRUE(Pump([&] { return row(kQuest) != nullptr; }, 600)) << "the offered quest is not listed";
+  manager.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT, kQuest, 77, nullptr);
+  ASSERT_TRUE(Pump([&] { return count(kQuest) == "0/1"; }, 600)) << count(kQuest);
+  EXPECT_EQ(row(kQuest)->_title->text(), "The wolf at the gate");
+  EXPECT_EQ(row(kQuest)->_missionScrollTexts[0]->text(), "Defeat the wolf");
+
+  ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }));
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kSettle, QuestStat::COMPLETABLE); }, 3000))
+      << "the kill was not counted";
+  // The hand-in text replaces the finished quest's count; the settle button lights.
+  ASSERT_TRUE(Pump([&] { return row(kQuest) && row(kQuest)->_missionScrollTexts[0]->text() != "Defeat the wolf"; }, 600));
+  UIHUDQuestSettle* settle = UIHUDQuestSettle::Get();
+  ASSERT_NE(settle, nullptr);
+  EXPECT_TRUE(settle->IsQuestCompleteable());
+  settle->_buttonAction->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return manager.GetQuest(kSettle) == nullptr; }, 600)) << "the settlement quest stayed";
+  EXPECT_TRUE(manager.IsCompletedQuestList(kSettle));
+  ASSERT_TRUE(Pump([] { return !UIHUDQuestSettle::IsOpened(); }, 600)) << "the settle button stayed";
+  // The hand-in's reward window lists the reward and goes with its OK.
+  ASSERT_TRUE(Pump([] { return UIQuestRewardPanel::IsOpened(); }, 600)) << "no reward window";
+  UIQuestRewardPanel* reward = UIQuestRewardPanel::Get();
+  EXPECT_EQ(reward->_title->text(), "Quest complete");
+  EXPECT_EQ(reward->_subTitle->text(), "Settle in");
+  ASSERT_EQ(reward->_invenItemDataList.size(), 1u);
+  EXPECT_EQ(reward->_invenItemDataList[0]->Key(), 5001);
+  ASSERT_TRUE(Pump([&] { return reward->_buttonOk->interactable(); }, 600));
+  reward->_buttonOk->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return !UIQuestRewardPanel::IsOpened(); }, 600)) << "the reward window stayed";
+}
+
+// The mission window lists the daily mission from the field server's tab
+// list, follows the wolf's kill to its claim and claims it.
+TEST_F(ClientMainRoadTest, TheMissionWindowListsTheDailyMissionAndClaimsItOnceTheWolfFalls) {
+  constexpr const char* kMission = "daily_m_100_1";
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  QuestsFace::Get().OpenMissionPanel();
+  ASSERT_TRUE(Pump([] { return UIMissionPanel::Get() && !UIMissionPanel::Get()->MissionList().empty(); }, 600))
+      << ::testing::PrintToString(Requests());
+  UIMissionPanel* panel = UIMissionPanel::Get();
+  ASSERT_EQ(panel->MissionList().size(), 1u);
+  EXPECT_EQ(panel->MissionList()[0]->quest_id(), kMission);
+  EXPECT_EQ(panel->MissionList()[0]->status(), QuestStat::ACCEPTED);
+
+  auto completable = [&] {
+    return !panel->MissionList().empty() && panel->MissionList()[0]->status() == QuestStat::COMPLETABLE;
+  };
+  ASSERT_NO_FATAL_FAILURE(SlashTheWolfUntil(completable));
+  ASSERT_TRUE(Pump(completable, 3000)) << "the kill did not reach the mission window";
+  UIMissionItem* item = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    engine::RecyclingListItem* shown = panel->_listView->GetShownItemByItemIndex(0);
+    item = shown ? shown->sceneObject()->GetComponent<UIMissionItem>() : nullptr;
+    return item && item->_curState == UIMissionItem::MissionState::Completable;
+  }, 600));
+  item->_button->onClick.Invoke();
+  // The claim goes out, the field server drops the mission and the window,
+  // asking for its tab again, lists it no more.
+  ASSERT_TRUE(Pump([&] { return panel->MissionList().empty(); }, 600))
+      << "the claimed mission stayed listed: " << ::testing::PrintToString(Requests());
+  EXPECT_EQ(field_.Count("cs_quest_action_req"), 1u);
 }
 
 }  // namespace

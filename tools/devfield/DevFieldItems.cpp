@@ -533,6 +533,47 @@ int DevFieldItems::Disassemble(const KVNF::cs_management_item_change_req& req,
   return 0;
 }
 
+int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& taken,
+                            const std::vector<DevItemCatalog::Count>& made,
+                            const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer) {
+  if (!call.State()) return kRefused;
+  DevFieldItems items(call);
+  for (const DevItemCatalog::Count& cost : taken) {
+    std::int64_t left = cost.count;
+    std::vector<std::pair<std::int64_t, std::int64_t>> parts;  // taking may drop records: ids first
+    for (const Item* held : items.inventory_.In(items.Home(cost.key))) {
+      if (left <= 0) break;
+      if (held->key != cost.key || held->InUse()) continue;
+      parts.emplace_back(held->id, std::min(left, held->count));
+      left -= parts.back().second;
+    }
+    if (left > 0) return kTooMany;
+    for (const auto& [id, count] : parts) items.inventory_.Take(id, count, items.changes_);
+  }
+  std::vector<KVNF::InvenItem> records;
+  for (const DevItemCatalog::Count& gain : made) {
+    if (!items.inventory_.Add(gain.key, gain.count, items.Home(gain.key), items.changes_)) return kFull;
+    KVNF::InvenItem& r = records.emplace_back();
+    r.mutable_item()->set_key(gain.key);
+    r.mutable_item()->set_count(gain.count);
+    r.set_count_diff(gain.count);
+    if (const DevItemCatalog::Kind* kind = items.inventory_.Catalog().Find(gain.key)) r.set_filter(kind->filter);
+  }
+  answer(records);
+  items.Commit();
+  return 0;
+}
+
+std::int64_t DevFieldItems::Holding(const DevFieldCall& call, int key) {
+  if (!call.State()) return 0;
+  const DevFieldItems items(call);
+  std::int64_t total = 0;
+  for (const Item* held : items.inventory_.In(items.Home(key))) {
+    if (held->key == key && !held->InUse()) total += held->count;
+  }
+  return total;
+}
+
 void DevFieldItems::QuickSlotEntry(const Item& item, KVNF::PCControlItem& entry) const {
   CoolingEntry(item.key, entry);
   entry.set_id(item.id);

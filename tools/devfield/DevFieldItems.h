@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,18 @@ class DevFieldItems {
   // The record of an item as the client gets it.
   static KVNF::InvenItem RecordOf(const DevItemCatalog& catalog, const DevFieldInventory::Item& item);
   static bool CheckState(const nlohmann::json& part, std::string* why);
+  // What another feature's request takes from the character and gives it
+  // (a craft): the counts of `taken` off the unused items of those keys
+  // where each is kept, then `made` added where each lands. kTooMany when a
+  // count is short, kFull when the made items do not fit, kRefused without
+  // a character; then nothing changes. On success `answer` runs with the
+  // records of the made items, and the changed items are kept and pushed
+  // after it.
+  static int Exchange(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& taken,
+                      const std::vector<DevItemCatalog::Count>& made,
+                      const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer);
+  // The count of a key the character holds unused where that key is kept.
+  static std::int64_t Holding(const DevFieldCall& call, int key);
 
  private:
   explicit DevFieldItems(const DevFieldCall& call);

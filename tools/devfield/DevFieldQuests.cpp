@@ -1,6 +1,8 @@
 #include "tools/devfield/DevFieldQuests.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "net/connector/records/login.pb.h"
@@ -34,7 +36,9 @@ int MissionCount(const nlohmann::json* definition) {
 void DevFieldQuests::Register(DevFieldRegistry& registry) {
   registry.Add("cs_quest_action_req", OnAction);
   registry.Add("cs_quest_completed_list_req", OnCompletedList);
+  registry.Add("cs_quest_subtab_list_req", OnSubTabList);
   registry.Add("cs_reward_info_req", OnRewardInfo);
+  registry.Add("cs_quest_tab_list_req", OnTabList);
   registry.AddAnswerPart("sc_login_select_pc_res", OnSelect);
   registry.AddKill(OnKill);
   registry.AddState(kFeature, CheckState);
@@ -189,6 +193,58 @@ void DevFieldQuests::OnCompletedList(DevFieldCall& call) {
   *res.mutable_tab() = req.tab();
   if (call.State()) {
     for (const nlohmann::json& id : Completed(call.Part(kFeature))) res.add_quests(id.get<std::string>());
+  }
+  call.Answer(res);
+}
+
+void DevFieldQuests::OnSubTabList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_quest_subtab_list_req>();
+  KVNF::sc_quest_subtab_list_res res;
+  res.set_context(req.context());
+  res.set_tab(req.tab());
+  res.set_ttowerkey(req.ttowerkey());
+  res.set_floor(req.floor());
+  res.set_public_only(req.public_only());
+  res.set_public_completed(req.public_completed());
+  if (req.public_completed() && call.State()) {
+    for (const nlohmann::json& id : Completed(call.Part(kFeature))) res.add_completed_list(id.get<std::string>());
+  }
+  call.Answer(res);
+}
+
+// The character's quests of a tab (the scenario's "tab" of each quest), by
+// sub-tab, or those the request names; the statuses it leaves out are left
+// out. Each extra value asked for is answered with 0.
+void DevFieldQuests::OnTabList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_quest_tab_list_req>();
+  KVNF::sc_quest_tab_list_res res;
+  res.set_quest_tab(req.quest_tab());
+  res.set_sub_tab(req.sub_tab());
+  res.set_context(req.context());
+  for (int expend : req.req_expend()) {
+    KVNF::ExpendResult& r = *res.add_expend_result();
+    r.set_expend_type(expend);
+    r.set_result(0);
+  }
+  if (call.State()) {
+    const std::vector<std::string> named(req.quest_list().begin(), req.quest_list().end());
+    const std::vector<int> ignored(req.ignore_status().begin(), req.ignore_status().end());
+    std::map<int, KVNF::Quest_Subtab*> groups;
+    for (const auto& [id, quest] : Quests(call).items()) {
+      const nlohmann::json* definition = Definition(call, id);
+      if (!definition) continue;
+      const bool asked = named.empty() ? definition->value("tab", std::string()) == req.quest_tab()
+                                       : std::find(named.begin(), named.end(), id) != named.end();
+      const int status = quest.value("status", kActive);
+      if (!asked || std::find(ignored.begin(), ignored.end(), status) != ignored.end()) continue;
+      const int subtab = definition->value("subtab", 1);
+      KVNF::Quest_Subtab*& group = groups[subtab];
+      if (!group) {
+        group = res.add_quests();
+        group->set_subtab(subtab);
+      }
+      *group->add_quest() = Record(id, quest);
+    }
   }
   call.Answer(res);
 }

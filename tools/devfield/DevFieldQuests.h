@@ -31,7 +31,11 @@ class DevFieldRegistry;
 // be handed in), handing it in completes it (the quest is deleted and
 // listed as completed) and giving it up cancels it; every change is pushed
 // as a quest update after the answer. The completed list and the rewards
-// of the scenario's quests are answered as asked.
+// of the scenario's quests are answered as asked, and a tab's list (the
+// mission window's) from the quests whose scenario entry names the tab
+// ("tab", with its "subtab", 1 when left out); a sub-tab list names the
+// completed quests when asked to and no quest-board sub-tabs (the scenario
+// has none).
 //
 // What the server refuses changes nothing and answers with the result: a
 // quest the character does not have (kUnknownQuest), an action its status
@@ -50,7 +54,9 @@ class DevFieldQuests {
  private:
   static void OnAction(DevFieldCall& call);
   static void OnCompletedList(DevFieldCall& call);
+  static void OnSubTabList(DevFieldCall& call);
   static void OnRewardInfo(DevFieldCall& call);
+  static void OnTabList(DevFieldCall& call);
   static void OnSelect(const DevFieldCall& call, google::protobuf::Message& answer);
   static void OnKill(DevFieldCall& call, std::int64_t target);
 

@@ -3,6 +3,8 @@
 // list and the rewards.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <memory>
 
 #include "net/connector/records/login.pb.h"
@@ -50,6 +52,18 @@ class DevFieldQuestsTest : public ::testing::Test {
     return res.value_or(KVNF::sc_quest_action_res{});
   }
   std::optional<KVNF::sc_quest_update_push> NextPush() { return player->Next<KVNF::sc_quest_update_push>(); }
+  // Signs in and selects the character: its answer.
+  std::optional<KVNF::sc_login_select_pc_res> SelectCharacter() {
+    KVNF::cs_login_req login;
+    login.mutable_login()->set_login_id("dev");
+    login.mutable_login()->set_session_key("1");
+    player->Send(login);
+    if (!player->Next<KVNF::sc_login_res>()) return std::nullopt;
+    KVNF::cs_login_select_pc_req select;
+    select.set_slot_index(1);
+    player->Send(select);
+    return player->Next<KVNF::sc_login_select_pc_res>();
+  }
 
   devgateway::DevGateway gw;
   std::unique_ptr<DevFieldServer> field;
@@ -91,23 +105,29 @@ TEST_F(DevFieldQuestsTest, AQuestIsAcceptedCountedAndHandedIn) {
   ASSERT_TRUE(completed);
   ASSERT_EQ(completed->quests_size(), 1);
   EXPECT_EQ(completed->quests(0), kQuest);
+
+  KVNF::cs_quest_subtab_list_req subTabs;
+  subTabs.set_tab("main");
+  subTabs.set_public_only(true);
+  subTabs.set_public_completed(true);
+  player->Send(subTabs);
+  const auto listed = player->Next<KVNF::sc_quest_subtab_list_res>();
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->tab(), "main");
+  EXPECT_EQ(listed->subtab_list_size(), 0);
+  ASSERT_EQ(listed->completed_list_size(), 1);
+  EXPECT_EQ(listed->completed_list(0), kQuest);
 }
 
 TEST_F(DevFieldQuestsTest, TheLoginResultListsTheQuestsAndTheRewardsAreAnswered) {
-  KVNF::cs_login_req login;
-  login.mutable_login()->set_login_id("dev");
-  login.mutable_login()->set_session_key("1");
-  player->Send(login);
-  ASSERT_TRUE(player->Next<KVNF::sc_login_res>());
-  KVNF::cs_login_select_pc_req select;
-  select.set_slot_index(1);
-  player->Send(select);
-  const auto selected = player->Next<KVNF::sc_login_select_pc_res>();
+  const auto selected = SelectCharacter();
   ASSERT_TRUE(selected);
   const auto& quests = selected->login_result().control().quests();
-  ASSERT_EQ(quests.quests_size(), 1);
-  EXPECT_EQ(quests.quests(0).id(), kQuest);
-  EXPECT_EQ(quests.quests(0).status(), 0);
+  // The quests by id: the offered one, and the settlement quest and the
+  // daily mission that start in progress.
+  std::map<std::string, int> statuses;
+  for (const KVNF::Quest& q : quests.quests()) statuses[q.id()] = q.status();
+  EXPECT_EQ(statuses, (std::map<std::string, int>{{kQuest, 0}, {"settle_100_1", 2}, {"daily_m_100_1", 2}}));
 
   KVNF::cs_reward_info_req req;
   req.add_quest_id(kQuest);
@@ -118,6 +138,31 @@ TEST_F(DevFieldQuestsTest, TheLoginResultListsTheQuestsAndTheRewardsAreAnswered)
   ASSERT_EQ(rewards->reward_size(), 1);
   EXPECT_EQ(rewards->reward(0).quest_id(), kQuest);
   EXPECT_EQ(rewards->reward(0).item(0).item().key(), 5001);
+}
+
+TEST_F(DevFieldQuestsTest, ATabListAnswersTheTabsQuestsBySubTabWithoutTheLeftOutStatuses) {
+  ASSERT_TRUE(SelectCharacter());
+
+  KVNF::cs_quest_tab_list_req req;
+  req.set_quest_tab("daily_m");
+  req.add_req_expend(1);
+  player->Send(req);
+  auto res = player->Next<KVNF::sc_quest_tab_list_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->quest_tab(), "daily_m");
+  ASSERT_EQ(res->quests_size(), 1);
+  EXPECT_EQ(res->quests(0).subtab(), 1);
+  ASSERT_EQ(res->quests(0).quest_size(), 1);
+  EXPECT_EQ(res->quests(0).quest(0).id(), "daily_m_100_1");
+  EXPECT_EQ(res->quests(0).quest(0).status(), 2);
+  ASSERT_EQ(res->expend_result_size(), 1);
+  EXPECT_EQ(res->expend_result(0).expend_type(), 1);
+
+  req.add_ignore_status(2);  // in progress: left out
+  player->Send(req);
+  res = player->Next<KVNF::sc_quest_tab_list_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->quests_size(), 0);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.options[o.at("type").get<int>()] = o.value("list", nlohmann::json::array());
     }
     if (root.contains("items")) s.items = DevItemCatalog::Parse(root.at("items"));
+    if (root.contains("recipes")) s.recipes = root.at("recipes");
     if (root.contains("enchant")) s.enchant = root.at("enchant");
     if (root.contains("quests")) {
       s.quests = root.at("quests");

@@ -39,6 +39,7 @@ namespace devfield {
 //                                              by type, as the server holds
 //                                              them before any change
 //     "items": {...}                           the items, see DevItemCatalog
+//     "recipes": [...]                         the crafting recipes, see DevFieldCrafting
 //     "enchant": {...}                         the enchant steps, see DevFieldEnchant
 //     "quests": [...]                          the character's quests, see DevFieldQuests
 //   }
@@ -102,6 +103,7 @@ class DevFieldScenario {
   std::vector<Target> targets;
   std::map<int, nlohmann::json> options;  // type, array of option record bodies
   DevItemCatalog items;
+  nlohmann::json recipes = nlohmann::json::array();
   // The enchant steps and their random seed (see DevFieldEnchant).
   nlohmann::json enchant = nlohmann::json::object();
   nlohmann::json quests = nlohmann::json::array();

@@ -12,6 +12,7 @@
 #include "tools/devfield/DevFieldEntry.h"
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldMoves.h"
@@ -36,6 +37,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldEntry::Register, DevFieldMoves::Register,   DevFieldFights::Register,
     DevSkillBook::Register,  DevFieldOptions::Register, DevFieldWebEvents::Register,
     DevFieldItems::Register, DevFieldEnchant::Register,
+    DevFieldCrafting::Register,
     DevFieldQuests::Register,
 };
 

@@ -205,6 +205,8 @@ class QuestManager : public MirelNetworkLifetime {
   engine::Event<const KVNF::sc_quest_completed_list_res&> _EventQuestCompletedListRes;
   engine::Event<const KVNF::sc_quest_subtab_list_res&> _EventQuestSubtabListRes;
   engine::Event<const KVNF::sc_quest_subtab_action_res&> _EventQuestSubtabActionRes;
+  // After a reward-info answer has been cached.
+  engine::Event<const KVNF::sc_reward_info_res&> _EventRewardInfoRes;
   engine::Event<> onResQuestUpdatePush;
   engine::Event<> onResQuestChaseChange;
 

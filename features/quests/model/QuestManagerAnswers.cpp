@@ -195,4 +195,5 @@ void QuestManager::OnRewardInfoRes(const KVNF::sc_reward_info_res& res) {
     dicQuestRewards.emplace(reward.quest_id(), reward);
   }
   onUpdateQuests.Invoke();
+  _EventRewardInfoRes.Invoke(res);
 }

@@ -98,6 +98,7 @@ class NpcMenu : public widgets_test::WidgetsTestBed {
                                      {"key": 5002, "stringKey": "actor_stranger", "type": "npc", "klass": "stranger",
                                       "Free_Talk": 9},
                                      {"key": 5003, "stringKey": "actor_healer", "type": "npc", "klass": "healer"}])",
+                       .contents = R"([{"key": 3, "contentsType": "travel"}])",
                        .scenes = R"([{"UniqueID": "a1", "Quest_id": "m1", "Quest_Stat": "Accept", "talk_Actor": 1,
                                       "NPC_key01": 5001, "stringidx": "line_1"}])",
                        .freeTalks = R"([{"Key": "talk_1", "Group": 9}])",
@@ -113,8 +114,7 @@ class NpcMenu : public widgets_test::WidgetsTestBed {
                                       {"key": "t_s1", "text": "Sub"}, {"key": "t_b1", "text": "Board"},
                                       {"key": "t_lv", "text": "Later"}, {"key": "line_1", "text": "Hello"},
                                       {"key": "talk_1", "text": "Fine weather"},
-                                      {"key": "actor_stranger_name", "text": "Stranger"}])",
-                       .contentsMaps = R"([{"key": 3, "contentsType": "travel"}])"}};
+                                      {"key": "actor_stranger_name", "text": "Stranger"}])"}};
   QuestManager manager;
   QuestAutoQuest autoQuest{manager};
   MirelDialogManager dialog{manager, autoQuest};

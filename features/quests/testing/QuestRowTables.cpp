@@ -12,12 +12,13 @@ QuestRowTables::QuestRowTables(const Sources& sources) {
       .Add("GameItemData", sources.items)
       .Add("GameActorGroupID", sources.actorGroups)
       .Add("GameQuestMissionIconData", sources.icons)
+      .Add("GameQuestField", sources.fields)
+      .Add("GameContentsMapData", sources.contents)
       .Add("NPCSceneData", sources.scenes)
       .Add("GameEmotionData", sources.emotions)
       .Add("GameNPCFreeTalkData", sources.freeTalks)
       .Add("GameActionMenuData", sources.actionMenus)
       .Add("GameSystemValueData", sources.systemValues)
-      .Add("GameContentsMapData", sources.contentsMaps)
       .Add("GameStringData_Eng", sources.strings)
       .Open();
 }

@@ -16,13 +16,14 @@ class QuestRowTables {
     std::string items = "[]";
     std::string actorGroups = "[]";
     std::string icons = "[]";
+    std::string fields = "[]";
+    std::string contents = "[]";
     std::string scenes = "[]";
     std::string emotions = "[]";
     std::string freeTalks = "[]";
     std::string actionMenus = "[]";
     std::string systemValues = "[]";
     std::string strings = "[]";  // English texts: {"key": ..., "text": ...}
-    std::string contentsMaps = "[]";
   };
   explicit QuestRowTables(const Sources& sources);
   ~QuestRowTables();

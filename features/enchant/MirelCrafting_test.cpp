@@ -1,0 +1,44 @@
+#include "features/enchant/MirelCrafting.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/EngineTest.h"
+#include "features/enchant/fusion/FusionControl.h"
+#include "services/testing/RecordingItems.h"
+
+namespace {
+
+class MirelCraftingTest : public engine::testing::EngineTest {
+ protected:
+  void TearDown() override {
+    FusionControl::ClearVariablesSingleton();
+    frames.Step();
+    FusionControl::ClearVariablesSingleton();
+    EngineTest::TearDown();
+  }
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  MirelCrafting crafting;
+};
+
+TEST_F(MirelCraftingTest, TheFusionQuestionsAnswerFromTheControllerAndNothingWithoutOne) {
+  EXPECT_FALSE(crafting.IsCanAddFusionItem());
+  EXPECT_FALSE(crafting.IsContainRegitedItem(1));
+  crafting.OnAttachFusionItem(1);  // no controller: nothing is made
+  EXPECT_FALSE(FusionControl::IsCheckInstance());
+
+  FusionControl* control = FusionControl::Instance();
+  control->OnSetFusionTab(static_cast<int>(FusionControl::FusionTabType::CostumeEquip));
+  auto costume = std::make_shared<KVNF::InvenItem>();
+  costume->mutable_item()->set_id(7);
+  costume->mutable_item()->set_key(41);
+  items.items[{FusionCostumeControlContext::kCostumeInven, 7}] = costume;
+  EXPECT_TRUE(crafting.IsCanAddFusionItem());
+  crafting.OnAttachFusionItem(7);
+  EXPECT_TRUE(crafting.IsContainRegitedItem(7));
+  EXPECT_FALSE(crafting.IsAllRegistedItem());
+  crafting.OnDeAttachCostumeFusionItem(7);  // a costume leaves through its slot only
+  EXPECT_TRUE(control->IsContainRegitedItem(7));
+}
+
+}  // namespace

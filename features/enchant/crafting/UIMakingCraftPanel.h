@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "net/connector/records/items.pb.h"
+
+class GameRecipeData;
+
+// The craft run: after the server accepted a crafting start, each made unit
+// is revealed on a touch (fail, success or big success, each with its
+// animation), or all at once with skip; then the result view counts the
+// outcomes, lists every item gained (big successes may add bonus copies)
+// and fills the recipe's level and experience from the state before the
+// craft to the state after it. Closing tells the server with a skip
+// action. One instance at a time; main thread only.
+class UIMakingCraftPanel : public engine::Behaviour {
+ public:
+  enum class CraftResult { Fail = 1, Success = 2, Huge_Success = 3 };
+  enum class CraftProcessState { None = 0, Ready = 1, Result = 2, End = 3 };
+
+  // How long each reveal animation plays.
+  static constexpr float kAnimationSeconds = 1.0f;
+
+  struct LevelInfo {
+    int _preLevel = 1;
+    double _preExp = 0;
+    float _preExpRate = 0;
+    bool _isPreMaxLevel = false;
+    int _curLevel = 1;
+    double _curExp = 0;
+    float _curExpRate = 0;
+    bool _isCurMaxLevel = false;
+  };
+  struct CraftInfo {
+    CraftResult craftResult = CraftResult::Fail;
+    std::vector<KVNF::InvenItem> itemList;
+  };
+  struct ResultInfo {
+    CraftResult craftResult = CraftResult::Fail;
+    std::shared_ptr<KVNF::InvenItem> craftItem;
+    bool IsBonusItem = false;
+  };
+
+  static UIMakingCraftPanel* CreateOrGetDefault();
+  static UIMakingCraftPanel* GetDefault();
+
+  void Show(std::shared_ptr<const KVNF::ProductInfo> curProductInfo, const KVNF::sc_production_action_res& res);
+  void Hide();
+  bool IsShow() const;
+
+  void OnClickCraft();
+  void OnClickSkip();
+
+  // ---- what the screen shows ----
+  CraftProcessState State() const { return _curState; }
+  bool CraftButtonEnabled() const { return craftEnabled_; }
+  bool ResultPartShown() const { return resultShown_; }
+  const std::string& ProgressText() const { return progressText_; }
+  const std::string& LevelText() const { return levelText_; }
+  float ExpFill() const { return expFill_; }
+  const LevelInfo& Level() const { return _levelInfo; }
+  const std::vector<CraftInfo>& CraftItemList() const { return _craftItemList; }
+  const std::vector<ResultInfo>& ResultItemList() const { return _resultItemList; }
+  int SuccessCount() const { return _successCount; }
+  int FailCount() const { return _failCount; }
+  int HugeSuccessCount() const { return _hugeSuccessCount; }
+  int HugeSuccessBonusCount() const { return _hugeSuccessBonusCount; }
+  // "+" and the bonus count; empty without bonus copies.
+  std::string BonusText() const;
+
+  void Update() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowCraftPanel(const KVNF::ProductInfo& pre, const KVNF::ProductInfo& cur);
+  void SetLevelInfo(const KVNF::ProductInfo& pre, const KVNF::ProductInfo& cur);
+  void AddResultRows(CraftResult result, const KVNF::ProductionMakeResult& unit);
+  void CraftProcess(CraftProcessState state);
+  void ShowResultPanel();
+  void StartLevelUp();
+  void UpdateLevelUp(float dt);
+  void PlaySound(const std::string& path) const;
+
+  KVNF::sc_production_action_res _actionRes;
+  std::shared_ptr<GameRecipeData> _recipeData;
+  LevelInfo _levelInfo;
+  std::vector<CraftInfo> _craftItemList;
+  std::vector<ResultInfo> _resultItemList;
+  int _madeMaxCount = 0;
+  int _curCraftCount = 0;
+  int _curCraftIndex = 0;
+  int _successCount = 0;
+  int _failCount = 0;
+  int _hugeSuccessCount = 0;
+  int _hugeSuccessBonusCount = 0;
+  CraftProcessState _curState = CraftProcessState::None;
+  bool craftEnabled_ = false;
+  bool resultShown_ = false;
+  bool hiding_ = false;
+  std::string progressText_;
+  std::string levelText_;
+  float expFill_ = 0;
+  // The reveal animation on show: seconds left, and whether it ends a result.
+  float animationLeft_ = -1;
+  bool animationIsResult_ = false;
+  // The level routine: waiting, then level-up phases and the experience phase.
+  bool levelRunning_ = false;
+  float levelWait_ = 0;
+  float levelTime_ = 0;
+  int levelDiff_ = 0;
+  float levelStartFill_ = 0;
+};

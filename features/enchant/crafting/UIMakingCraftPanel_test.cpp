@@ -1,0 +1,134 @@
+#include "features/enchant/crafting/UIMakingCraftPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "data/rows/RowKeys.h"
+#include "features/enchant/crafting/testing/CraftingScene.h"
+
+namespace {
+
+using State = UIMakingCraftPanel::CraftProcessState;
+using Result = UIMakingCraftPanel::CraftResult;
+
+class CraftRunTest : public CraftingScene {
+ protected:
+  void SetUp() override {
+    CraftingScene::SetUp();
+    std::string rates = "[";
+    for (int level = 1; level <= 3; ++level) {
+      rates += (level > 1 ? "," : "") + std::string(R"({"uniqueId": )") +
+               std::to_string(RowKeys::Hash("7_" + std::to_string(level))) +
+               R"(, "rarity_rate_key": 7, "experience_lv": )" + std::to_string(level) +
+               R"(, "create_lv_exp": )" + std::to_string(100 << (level - 1)) + "}";
+    }
+    Rows(R"([{"Key": 1, "create_tap": "equip", "rarity_rate_key": 7}])", rates + "]");
+    craft = UIMakingCraftPanel::CreateOrGetDefault();
+  }
+  static void Unit(KVNF::sc_production_action_res& res, int result, std::vector<std::pair<int, int>> items) {
+    auto* unit = res.add_results();
+    unit->set_make_result(result);
+    for (auto [key, count] : items) {
+      auto* item = unit->add_result_items();
+      item->mutable_item()->set_key(key);
+      item->mutable_item()->set_count(count);
+    }
+  }
+  KVNF::sc_production_action_res Reply(int level, double exp) {
+    KVNF::sc_production_action_res res;
+    res.set_action(1);
+    *res.mutable_last_product() = Info(1, level, false, exp);
+    return res;
+  }
+  void Play(float seconds) { frames.StepSeconds(seconds); }
+  UIMakingCraftPanel* craft = nullptr;
+};
+
+TEST_F(CraftRunTest, BigSuccessCopiesBecomeBonusRowsAndEachUnitIsAStep) {
+  KVNF::sc_production_action_res res = Reply(1, 10);
+  Unit(res, 2, {{10, 1}});
+  Unit(res, 1, {{11, 1}});
+  Unit(res, 3, {{12, 3}});
+  craft->Show(std::make_shared<KVNF::ProductInfo>(Info(1, 1)), res);
+  EXPECT_EQ(craft->SuccessCount(), 1);
+  EXPECT_EQ(craft->FailCount(), 1);
+  EXPECT_EQ(craft->HugeSuccessCount(), 1);
+  ASSERT_EQ(craft->ResultItemList().size(), 5u);
+  EXPECT_FALSE(craft->ResultItemList()[2].IsBonusItem);
+  EXPECT_TRUE(craft->ResultItemList()[3].IsBonusItem);
+  EXPECT_EQ(craft->HugeSuccessBonusCount(), 2);
+  EXPECT_EQ(craft->BonusText(), "+2");
+  EXPECT_EQ(craft->CraftItemList().size(), 3u);
+
+  EXPECT_EQ(craft->State(), State::Ready);
+  EXPECT_EQ(craft->ProgressText(), "<color=#33aae5>1</color><size=35>/3</size>");
+  craft->OnClickCraft();
+  EXPECT_EQ(craft->State(), State::Result);
+  craft->OnClickCraft();  // the result animation still plays
+  EXPECT_EQ(craft->State(), State::Result);
+  Play(UIMakingCraftPanel::kAnimationSeconds + 0.1f);
+  for (int step = 0; step < 5; ++step) {
+    craft->OnClickCraft();
+    Play(UIMakingCraftPanel::kAnimationSeconds + 0.1f);
+  }
+  EXPECT_TRUE(craft->ResultPartShown());
+}
+
+TEST_F(CraftRunTest, ABigSuccessItemOfOneAfterTheFirstIsABonusAndCountDiffWins) {
+  KVNF::sc_production_action_res res = Reply(1, 0);
+  Unit(res, 3, {{12, 1}, {13, 1}});
+  auto* item = res.mutable_results(0)->add_result_items();
+  item->mutable_item()->set_count(5);
+  item->set_count_diff(2);
+  craft->Show(nullptr, res);
+  ASSERT_EQ(craft->ResultItemList().size(), 4u);
+  EXPECT_FALSE(craft->ResultItemList()[0].IsBonusItem);
+  EXPECT_TRUE(craft->ResultItemList()[1].IsBonusItem);
+  EXPECT_EQ(craft->HugeSuccessBonusCount(), 2);
+}
+
+TEST_F(CraftRunTest, AStartWithoutMadeItemsGoesStraightToTheResult) {
+  KVNF::sc_production_action_res res = Reply(1, 0);
+  Unit(res, 1, {});
+  craft->Show(nullptr, res);
+  EXPECT_TRUE(craft->ResultPartShown());
+  EXPECT_EQ(craft->FailCount(), 1);
+}
+
+TEST_F(CraftRunTest, SkipShowsTheResultAndTheLevelFillsFromBeforeToAfter) {
+  KVNF::sc_production_action_res res = Reply(3, 100);
+  for (int i = 0; i < 10; ++i) Unit(res, 2, {{10, 1}});
+  craft->Show(std::make_shared<KVNF::ProductInfo>(Info(1, 1, false, 50)), res);
+  EXPECT_EQ(craft->Level()._preExpRate, 0.25f);   // 50 of level 2's 200
+  EXPECT_EQ(craft->Level()._curExpRate, 0.5f);    // at the last level: 100 of the before-state's 200
+  EXPECT_TRUE(craft->Level()._isCurMaxLevel);     // no row beyond level 3
+  EXPECT_EQ(craft->LevelText(), "Lv 1");
+  craft->OnClickSkip();
+  EXPECT_TRUE(craft->ResultPartShown());
+  Play(2.0f);
+  EXPECT_EQ(craft->LevelText(), "Lv 3");
+  EXPECT_FLOAT_EQ(craft->ExpFill(), 0.5f);
+}
+
+TEST_F(CraftRunTest, ClosingSendsOneSkipActionAndReleasesTheScreen) {
+  KVNF::sc_production_action_res res = Reply(1, 0);
+  Unit(res, 2, {{10, 1}});
+  craft->Show(nullptr, res);
+  craft->Hide();
+  auto sent = connector.SentOf<KVNF::cs_production_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->action(), 2);
+  EXPECT_EQ(sent[0]->make_count(), 0);
+  frames.Step();
+  EXPECT_EQ(UIMakingCraftPanel::GetDefault(), nullptr);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_production_action_req>().size(), 1u);
+}
+
+TEST_F(CraftRunTest, AReplyForAnUnknownRecipeClosesWithoutASkip) {
+  KVNF::sc_production_action_res res;
+  *res.mutable_last_product() = Info(55, 1);
+  craft->Show(nullptr, res);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_production_action_req>().empty());
+  EXPECT_TRUE(hud.Has("ShowLeftMessage([key:55] GameRecipeData not found,0,0)"));
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "features/enchant/crafting/UIMakingPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "features/enchant/crafting/MakingManager.h"
+#include "features/enchant/crafting/UIMakingCraftPanel.h"
+#include "features/enchant/crafting/UIMakingPanelMaking.h"
+#include "features/enchant/crafting/UIMakingPanelRecipeList.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/QuestsFace.h"
+
+namespace {
+
+bool IsNoQuest(const NullableString& quest) { return quest.IsNullOrEmpty() || quest == "0"; }
+
+engine::Ref<UIMakingPanel>& DefaultInstance() {
+  static engine::Ref<UIMakingPanel> instance;
+  return instance;
+}
+
+}  // namespace
+
+UIMakingPanel* UIMakingPanel::CreateOrGetDefault() {
+  engine::Ref<UIMakingPanel>& instance = DefaultInstance();
+  if (instance) return instance;
+  engine::SceneObject* root = engine::SceneObject::Create("UIMakingPanel");
+  UIMakingPanel* panel = root->AddComponent<UIMakingPanel>();
+  auto* list = engine::SceneObject::Create("recipeList", root->transform())->AddComponent<UIMakingPanelRecipeList>();
+  auto* making = engine::SceneObject::Create("making", root->transform())->AddComponent<UIMakingPanelMaking>();
+  panel->SetParts(list, making);
+  instance = panel;
+  return panel;
+}
+
+UIMakingPanel* UIMakingPanel::GetDefault() { return DefaultInstance(); }
+
+void UIMakingPanel::SetParts(UIMakingPanelRecipeList* recipeList, UIMakingPanelMaking* making) {
+  recipeList_ = recipeList;
+  making_ = making;
+  if (recipeList_) {
+    recipeList_->SetPanel(this);
+    engine::Ref<UIMakingPanelMaking> detail(making);
+    recipeList_->SetOnSelectedRecipeListener([detail](int key, UIMakingPanelRecipeList::ProductInfo info) {
+      if (detail) detail->Set(key, std::move(info));
+    });
+  }
+  if (making_) making_->SetPanel(this);
+}
+
+UIMakingPanelRecipeList* UIMakingPanel::GetRecipeList() const { return recipeList_; }
+UIMakingPanelMaking* UIMakingPanel::GetMaking() const { return making_; }
+
+void UIMakingPanel::Awake() {
+  if (MakingManager* manager = MakingManager::Instance()) {
+    engine::Ref<UIMakingPanel> self(this);
+    listListener_ = manager->EventProductionListRes().Add([self](const KVNF::sc_production_list_res& res) {
+      if (self) self->EventProductionListResListener(res);
+    });
+  }
+}
+
+void UIMakingPanel::OnDestroy() {
+  if (MakingManager::IsCheckInstance()) MakingManager::Instance()->EventProductionListRes().Remove(listListener_);
+}
+
+void UIMakingPanel::OnEnable() { HudFace::Get().SetLeftMessageStop(true); }
+void UIMakingPanel::OnDisable() { HudFace::Get().SetLeftMessageStop(false); }
+
+void UIMakingPanel::SendInteraction(int eventType) const {
+  KVNF::cs_ui_interaction_push push;
+  push.set_context(1);
+  push.set_ui_tagid("create");
+  push.set_event_type(eventType);
+  MirelNetworkFieldServer::SendUIInteractionPush(push);
+}
+
+void UIMakingPanel::SendListRequest() const {
+  if (MakingManager* manager = MakingManager::Instance()) manager->SendProductionListReq(_curTabkey);
+}
+
+bool UIMakingPanel::CheckRecipeForQuest(const std::string& filterQuest) const {
+  return std::find(_acceptedQuestIdList.begin(), _acceptedQuestIdList.end(), filterQuest) !=
+         _acceptedQuestIdList.end();
+}
+
+bool UIMakingPanel::CheckFilterRecipe(const GameRecipeData& data) const {
+  return CheckRecipeForQuest(data.Filter_quest.str()) || data.make_on_off == 1;
+}
+
+void UIMakingPanel::ShowNotice(const std::string& text) const { HudFace::Get().OpenTopMessage(text, 3.0f, 100); }
+
+const MakingRecipeDic::SubGroups* UIMakingPanel::GetSelectedSndOptionList() const {
+  return _recipeDic.Find(_selectedTab.second);
+}
+
+void UIMakingPanel::OnShow(const std::string& tabKey, std::optional<int> beginningRecipeKey) {
+  shown_ = true;
+  SendInteraction(0);
+  if (making_) making_->SetActive(false);
+  _curTabkey = tabKey;
+  // The data comes first, so that a start recipe of an accepted quest
+  // passes the quest filter.
+  SetRecipeData();
+  _beginningRecipeData.reset();
+  if (beginningRecipeKey) {
+    _beginningRecipeData = GameRecipeData::Find(*beginningRecipeKey);
+    if (_beginningRecipeData && !CheckFilterRecipe(*_beginningRecipeData)) _beginningRecipeData.reset();
+  }
+  SetCatagoryTab();
+  SendListRequest();
+  if (UIMakingCraftPanel* craft = UIMakingCraftPanel::GetDefault()) craft->Hide();
+}
+
+void UIMakingPanel::ClearData() {
+  _acceptedQuestIdList.clear();
+  _recipeDic.Clear();
+  _recipeDataList.clear();
+}
+
+void UIMakingPanel::OnHide() {
+  if (!shown_) return;
+  shown_ = false;
+  ClearData();
+  SendInteraction(1);
+  // Each opening makes the window anew.
+  if (DefaultInstance() == this) {
+    DefaultInstance() = nullptr;
+    engine::Object::Destroy(sceneObject());
+  }
+}
+
+void UIMakingPanel::SetRecipeData() {
+  const std::vector<Recipe> rows = GameRecipeData::FindAll(NullableString(_curTabkey));
+  for (const Recipe& row : rows) {
+    if (IsNoQuest(row->Filter_quest)) continue;
+    const std::string quest = row->Filter_quest.str();
+    const std::optional<QuestsFace::QuestProgress> state = QuestsFace::Get().GetQuestState(quest);
+    if (!state || state->status != MirelFastBtnQuest::ACCEPTED || CheckRecipeForQuest(quest)) continue;
+    const int mission = row->Filter_quest_mission;
+    if (mission != 0) {
+      if (mission < 0 || static_cast<int>(state->missionCompleted.size()) < mission) continue;
+      if (state->missionCompleted[mission - 1]) continue;
+    }
+    _acceptedQuestIdList.push_back(quest);
+  }
+  for (const Recipe& row : rows) {
+    if (!_acceptedQuestIdList.empty() && !CheckRecipeForQuest(row->Filter_quest.str())) continue;
+    _recipeDic.Add(row);
+    _recipeDataList.push_back(row);
+  }
+}
+
+void UIMakingPanel::SetCatagoryTab() {
+  _tabKeyList.clear();
+  int index = 0;
+  for (const auto& category : _recipeDic.All()) _tabKeyList.emplace_back(index++, category.first);
+  _selectedTab = {0, std::string()};
+  if (_tabKeyList.empty()) return;
+  _selectedTab = _tabKeyList.front();
+  if (_beginningRecipeData) {
+    for (const auto& tab : _tabKeyList) {
+      if (tab.second == _beginningRecipeData->type_option1.str()) _selectedTab = tab;
+    }
+  }
+}
+
+void UIMakingPanel::OnChangeTabScrollRect(int index, const std::string& tabKey) {
+  PlatformFace::Get().Play2dShot("event:/es2d/ui/select_tab");
+  if (index == _selectedTab.first) return;
+  _selectedTab = {index, tabKey};
+  RefreshMakingInfo();
+  SendListRequest();
+}
+
+void UIMakingPanel::RefreshMakingInfo() {
+  if (!recipeList_ || !making_) return;
+  const int key = recipeList_->GetSelectedRecipeKey();
+  MakingManager* manager = MakingManager::Instance();
+  making_->Set(key, manager ? manager->GetProductInfo(key) : nullptr);
+}
+
+void UIMakingPanel::ResetMakingRecipeList() {
+  ClearData();
+  if (recipeList_) recipeList_->ResetSelectedRecipe();
+  SetRecipeData();
+  SetCatagoryTab();
+  SendListRequest();
+}
+
+void UIMakingPanel::EventProductionListResListener(const KVNF::sc_production_list_res& res) {
+  if (!shown_ || res.create_tab() != _curTabkey || !recipeList_) return;
+  recipeList_->MakeList();
+  RefreshMakingInfo();
+}

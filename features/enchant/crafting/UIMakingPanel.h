@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/enchant/crafting/MakingRecipeDic.h"
+#include "net/connector/records/items.pb.h"
+
+class UIMakingPanelMaking;
+class UIMakingPanelRecipeList;
+
+// The crafting window of one crafting tab ("equip", "material", "cook",
+// "housing"): its recipe rows grouped into category tabs, sub-groups and
+// tiers, narrowed to the recipes an accepted quest asks for, with the recipe
+// list on the left and the selected recipe's detail on the right. It tells
+// the server when it opens and closes and asks the crafting service for the
+// player's records of the tab. Main thread only.
+class UIMakingPanel : public engine::Behaviour {
+ public:
+  using Recipe = MakingRecipeDic::Recipe;
+
+  // The window with its recipe list and detail, made on first use.
+  static UIMakingPanel* CreateOrGetDefault();
+  static UIMakingPanel* GetDefault();
+  void SetParts(UIMakingPanelRecipeList* recipeList, UIMakingPanelMaking* making);
+
+  // Opens for the crafting tab, at the recipe when one is given.
+  void OnShow(const std::string& tabKey, std::optional<int> beginningRecipeKey);
+  void OnHide();
+  bool IsShown() const { return shown_; }
+
+  void RefreshMakingInfo();
+  void ResetMakingRecipeList();
+  void OnChangeTabScrollRect(int index, const std::string& tabKey);
+  void EventProductionListResListener(const KVNF::sc_production_list_res& res);
+
+  bool CheckFilterRecipe(const GameRecipeData& data) const;
+  bool CheckRecipeForQuest(const std::string& filterQuest) const;
+  void ShowNotice(const std::string& text) const;
+
+  const MakingRecipeDic::SubGroups* GetSelectedSndOptionList() const;
+  const std::string& GetSelectedTabKey() const { return _selectedTab.second; }
+  const std::string& GetCurTabKey() const { return _curTabkey; }
+  bool ExistAcceptedQuestIDs() const { return !_acceptedQuestIdList.empty(); }
+  const Recipe& BeginningRecipe() const { return _beginningRecipeData; }
+  const std::vector<std::pair<int, std::string>>& TabKeyList() const { return _tabKeyList; }
+  const std::vector<Recipe>& RecipeDataList() const { return _recipeDataList; }
+  UIMakingPanelRecipeList* GetRecipeList() const;
+  UIMakingPanelMaking* GetMaking() const;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void SetRecipeData();
+  void SetCatagoryTab();
+  void SendInteraction(int eventType) const;
+  void SendListRequest() const;
+  void ClearData();
+
+  std::string _curTabkey;
+  MakingRecipeDic _recipeDic;
+  std::vector<Recipe> _recipeDataList;
+  std::pair<int, std::string> _selectedTab{0, std::string()};
+  std::vector<std::pair<int, std::string>> _tabKeyList;
+  std::vector<std::string> _acceptedQuestIdList;
+  Recipe _beginningRecipeData;
+  engine::Ref<UIMakingPanelRecipeList> recipeList_;
+  engine::Ref<UIMakingPanelMaking> making_;
+  int listListener_ = 0;
+  bool shown_ = false;
+};

@@ -1,0 +1,184 @@
+#include "features/enchant/crafting/UIMakingPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "features/enchant/crafting/UIMakingPanelMaking.h"
+#include "features/enchant/crafting/UIMakingPanelRecipeList.h"
+#include "features/enchant/crafting/testing/CraftingScene.h"
+#include "net/connector/records/player_reports.pb.h"
+
+namespace {
+
+// Sword recipes of tiers 0 to 2, an axe, a helm of another category, and two
+// recipes only a quest shows.
+constexpr const char* kRecipes = R"([
+  {"Key": 1, "create_tap": "equip", "type_option1": "weapon", "type_option2": "sword", "tier": 1, "make_on_off": 1,
+   "material_Key_1": 900, "material_count_1": 3, "money_key_1": 101, "money_count_1": 100},
+  {"Key": 2, "create_tap": "equip", "type_option1": "weapon", "type_option2": "sword", "tier": 1, "make_on_off": 1,
+   "material_Key_1": 900, "material_count_1": 1, "money_key_1": 101, "money_count_1": 100},
+  {"Key": 3, "create_tap": "equip", "type_option1": "weapon", "type_option2": "sword", "tier": 0, "make_on_off": 1,
+   "material_Key_1": 901, "material_count_1": 1},
+  {"Key": 4, "create_tap": "equip", "type_option1": "weapon", "type_option2": "sword", "tier": 2, "make_on_off": 1},
+  {"Key": 5, "create_tap": "equip", "type_option1": "weapon", "type_option2": "axe", "tier": 3, "make_on_off": 1},
+  {"Key": 6, "create_tap": "equip", "type_option1": "armor", "type_option2": "helm", "tier": 1, "make_on_off": 1},
+  {"Key": 7, "create_tap": "equip", "type_option1": "weapon", "type_option2": "sword", "tier": 1, "make_on_off": 0,
+   "Filter_quest": "q1"},
+  {"Key": 8, "create_tap": "equip", "type_option1": "weapon", "type_option2": "sword", "tier": 2, "make_on_off": 0,
+   "Filter_quest": "q1", "Filter_quest_mission": 2},
+  {"Key": 10, "create_tap": "sew", "type_option1": "cloth", "type_option2": "shirt", "tier": 1, "make_on_off": 1},
+  {"Key": 11, "create_tap": "sew", "type_option1": "cloth", "type_option2": "shirt", "tier": 2, "make_on_off": 0,
+   "Filter_quest": "q2", "Filter_quest_mission": 2},
+  {"Key": 9, "create_tap": "cook", "type_option1": "food", "type_option2": "soup", "tier": 1, "make_on_off": 1}])";
+
+class MakingPanelTest : public CraftingScene {
+ protected:
+  void SetUp() override {
+    CraftingScene::SetUp();
+    Rows(kRecipes);
+    MakeWindow();
+    items.itemCounts = {{101, 1000}, {900, 2}};
+  }
+  void Answer(const std::string& tab, std::vector<KVNF::ProductInfo> products = {}) {
+    KVNF::sc_production_list_res res;
+    res.set_create_tab(tab);
+    for (auto& p : products) *res.add_products() = p;
+    Deliver(res);
+  }
+  std::vector<int> Keys() const {
+    std::vector<int> keys;
+    for (const auto& row : list->MakingItemList()) keys.push_back(row._IsParent ? -row._tier : row._key);
+    return keys;
+  }
+  void Accept(const std::string& quest, std::vector<bool> missions = {false, false}) {
+    quests.questStates[quest] = {MirelFastBtnQuest::ACCEPTED, std::move(missions)};
+  }
+};
+
+TEST_F(MakingPanelTest, OpeningTellsTheServerAndAsksForTheTabsRecordsClosingTellsAgain) {
+  panel->OnShow("equip", std::nullopt);
+  auto pushes = connector.SentOf<KVNF::cs_ui_interaction_push>();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0]->ui_tagid(), "create");
+  EXPECT_EQ(pushes[0]->event_type(), 0);
+  auto lists = connector.SentOf<KVNF::cs_production_list_req>();
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0]->create_tab(), "equip");
+  EXPECT_EQ(panel->TabKeyList(), (std::vector<std::pair<int, std::string>>{{0, "weapon"}, {1, "armor"}}));
+  EXPECT_EQ(panel->GetSelectedTabKey(), "weapon");
+
+  panel->OnHide();
+  pushes = connector.SentOf<KVNF::cs_ui_interaction_push>();
+  ASSERT_EQ(pushes.size(), 2u);
+  EXPECT_EQ(pushes[1]->event_type(), 1);
+  EXPECT_TRUE(panel->RecipeDataList().empty());
+}
+
+TEST_F(MakingPanelTest, TheListReplyBuildsRowsByTierMakeableFirstAndSelectsTheFirstMakeable) {
+  panel->OnShow("equip", std::nullopt);
+  EXPECT_TRUE(list->MakingItemList().empty());  // built when the records arrive
+  Answer("cook");                                // another tab's reply is not this window's
+  EXPECT_TRUE(list->MakingItemList().empty());
+  Answer("equip", {Info(2, 4)});
+
+  ASSERT_EQ(list->SubGroupList().size(), 3u);
+  EXPECT_EQ(list->SubGroupList()[0]._Instance, "favorite");
+  EXPECT_EQ(list->SubGroupList()[1]._Instance, "sword");
+  // Tier 0 without a header; tier 1 open, makeable 2 before unmakeable 1;
+  // tier 2 collapsed; the quest-only recipe 7 is left out.
+  EXPECT_EQ(Keys(), (std::vector<int>{3, -1, 2, 1, -2}));
+  EXPECT_EQ(list->CurSelectRecipeKey(), 2);
+  EXPECT_EQ(list->CurSelectIndex(), 2);
+  EXPECT_EQ(making->RecipeData()->Key, 2);  // the detail shows it with its record
+  EXPECT_EQ(making->LevelText(), "Lv 4");
+  EXPECT_EQ(UIMakingPanelRecipeList::LevelText(list->MakingItemList()[3]), "Lv 1");
+}
+
+TEST_F(MakingPanelTest, WithoutMakeableRowsTheFirstRecipeOfTheFirstTierStaysSelected) {
+  items.itemCounts.clear();
+  panel->OnShow("equip", std::nullopt);
+  Answer("equip");
+  EXPECT_EQ(list->GetSelectedRecipeKey(), 1);
+}
+
+TEST_F(MakingPanelTest, HeadersToggleTiersAndSubGroupsOpenTheirLowestTier) {
+  panel->OnShow("equip", std::nullopt);
+  Answer("equip");
+  list->OnClickedTier(2);
+  EXPECT_EQ(Keys(), (std::vector<int>{3, -1, 2, 1, -2, 4}));
+  list->OnClickedTier(2);
+  EXPECT_EQ(Keys(), (std::vector<int>{3, -1, 2, 1, -2}));
+  list->OnClickedSubGroup("axe");
+  EXPECT_EQ(Keys(), (std::vector<int>{-3, 5}));
+}
+
+TEST_F(MakingPanelTest, FavouriteModeHeadsEveryTierAndListsOnlyMarkedRecipes) {
+  panel->OnShow("equip", std::nullopt);
+  Answer("equip", {Info(1, 1, true), Info(5, 1, true)});
+  list->OnClickedSubGroup("favorite");
+  EXPECT_EQ(Keys(), (std::vector<int>{-1, 1, -2, -3}));  // tier 3 of the axe is collapsed
+  list->OnClickedTier(3);
+  EXPECT_EQ(Keys(), (std::vector<int>{-1, 1, -2, -3, 5}));
+}
+
+TEST_F(MakingPanelTest, AnAcceptedQuestNarrowsTheWindowToItsRecipes) {
+  Accept("q1");
+  panel->OnShow("equip", std::nullopt);
+  EXPECT_TRUE(panel->ExistAcceptedQuestIDs());
+  ASSERT_EQ(panel->RecipeDataList().size(), 2u);
+  EXPECT_EQ(panel->RecipeDataList()[0]->Key, 7);
+  EXPECT_EQ(panel->TabKeyList().size(), 1u);
+}
+
+TEST_F(MakingPanelTest, AQuestWhoseMissionIsDoneOrThatIsNotAcceptedDoesNotNarrow) {
+  Accept("q2", {false, true});
+  panel->OnShow("sew", std::nullopt);
+  EXPECT_FALSE(panel->ExistAcceptedQuestIDs());
+  EXPECT_EQ(panel->RecipeDataList().size(), 2u);
+  quests.questStates["q2"] = {MirelFastBtnQuest::COMPLETABLE, {false, false}};
+  panel->OnShow("sew", std::nullopt);
+  EXPECT_FALSE(panel->ExistAcceptedQuestIDs());
+}
+
+TEST_F(MakingPanelTest, AStartRecipeOfAnAcceptedQuestOpensTheWindowAtIt) {
+  Accept("q1");
+  panel->OnShow("equip", 8);
+  ASSERT_NE(panel->BeginningRecipe(), nullptr);
+  Answer("equip");
+  EXPECT_EQ(list->GetSelectedRecipeKey(), 8);
+  EXPECT_EQ(Keys(), (std::vector<int>{-1, -2, 8}));  // the start recipe's tier is the open one
+  EXPECT_EQ(list->CurSelectIndex(), 2);
+}
+
+TEST_F(MakingPanelTest, AStartRecipeSelectsItsCategoryAndAFilteredOneIsIgnored) {
+  panel->OnShow("equip", 6);
+  EXPECT_EQ(panel->GetSelectedTabKey(), "armor");
+  panel->OnShow("equip", 7);  // a quest recipe without the quest
+  EXPECT_EQ(panel->BeginningRecipe(), nullptr);
+  EXPECT_EQ(panel->GetSelectedTabKey(), "weapon");
+}
+
+TEST_F(MakingPanelTest, ANewCategoryDropsTheDetailsRecipeUntilItsListArrives) {
+  panel->OnShow("equip", std::nullopt);
+  Answer("equip");
+  ASSERT_NE(making->RecipeData(), nullptr);
+  panel->OnChangeTabScrollRect(1, "armor");
+  EXPECT_EQ(making->RecipeData(), nullptr);
+  EXPECT_TRUE(platform.played.back() == "event:/es2d/ui/select_tab");
+  EXPECT_EQ(connector.SentOf<KVNF::cs_production_list_req>().size(), 2u);
+  Answer("equip");
+  EXPECT_EQ(making->RecipeData()->Key, 6);
+}
+
+TEST_F(MakingPanelTest, TheStarAsksToFlipTheMark) {
+  panel->OnShow("equip", std::nullopt);
+  Answer("equip", {Info(2, 1, true)});
+  list->OnClickedFavorite(list->MakingItemList()[2]);  // recipe 2, marked
+  list->OnClickedFavorite(list->MakingItemList()[3]);  // recipe 1, no record
+  auto sent = connector.SentOf<KVNF::cs_production_action_req>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]->action(), 3);
+  EXPECT_FALSE(sent[0]->favorite());
+  EXPECT_TRUE(sent[1]->favorite());
+}
+
+}  // namespace

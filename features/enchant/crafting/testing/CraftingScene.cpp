@@ -1,0 +1,55 @@
+#include "features/enchant/crafting/testing/CraftingScene.h"
+
+#include <gtest/gtest.h>
+
+#include "data/rows/GameRecipeData.h"
+#include "engine/core/SceneObject.h"
+#include "features/enchant/crafting/UIMakingCraftPanel.h"
+#include "features/enchant/crafting/UIMakingPanel.h"
+#include "features/enchant/crafting/UIMakingPanelMaking.h"
+#include "features/enchant/crafting/UIMakingPanelRecipeList.h"
+#include "net/connector/ResultData.h"
+#include "net/session/MirelNetwork.h"
+
+void CraftingScene::SetUp() {
+  EngineTest::SetUp();
+  manager = MakingManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  frames.Step();  // the service registers its handlers when it wakes
+}
+
+void CraftingScene::TearDown() {
+  if (UIMakingCraftPanel* craft = UIMakingCraftPanel::GetDefault()) engine::Object::Destroy(craft->sceneObject());
+  MakingManager::ClearVariablesSingleton();
+  frames.Step();
+  MakingManager::ClearVariablesSingleton();
+  EngineTest::TearDown();
+}
+
+void CraftingScene::Rows(const std::string& recipes, const std::string& rates) {
+  tables.Add("GameRecipeData", recipes).Add("GameRecipeRarityRateData", rates).Open();
+}
+
+void CraftingScene::MakeWindow() {
+  engine::SceneObject* root = engine::SceneObject::Create("UIMakingPanel");
+  panel = root->AddComponent<UIMakingPanel>();
+  list = engine::SceneObject::Create("recipeList", root->transform())->AddComponent<UIMakingPanelRecipeList>();
+  making = engine::SceneObject::Create("making", root->transform())->AddComponent<UIMakingPanelMaking>();
+  panel->SetParts(list, making);
+}
+
+void CraftingScene::Deliver(const google::protobuf::Message& record) {
+  connector.PushRecord(AGENTTYPE::FIELD, record);
+  ResultData event;
+  ASSERT_TRUE(connector.Recv(AGENTTYPE::FIELD, event));
+  MirelNetwork::RecvPacket(AGENTTYPE::FIELD, event);
+}
+
+KVNF::ProductInfo CraftingScene::Info(int recipe, int level, bool favorite, double exp) {
+  KVNF::ProductInfo info;
+  info.set_recipe_id(recipe);
+  info.set_level(level);
+  info.set_favorite(favorite);
+  info.set_exp(exp);
+  return info;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "engine/testing/EngineTest.h"
+#include "features/enchant/crafting/MakingManager.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+class UIMakingPanel;
+class UIMakingPanelMaking;
+class UIMakingPanelRecipeList;
+
+namespace google::protobuf {
+class Message;
+}
+
+// Tests: the crafting service on the manual clock with the faces it and
+// the crafting screens talk to recorded, recipe rows from JSON, and a
+// crafting window made of its three parts.
+class CraftingScene : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Opens the recipe and rate tables.
+  void Rows(const std::string& recipes, const std::string& rates = "[]");
+  void MakeWindow();
+  // Hands the record to the network hub as the field agent received it.
+  void Deliver(const google::protobuf::Message& record);
+  static KVNF::ProductInfo Info(int recipe, int level, bool favorite = false, double exp = 0);
+
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  tablebuilder::FixtureTables tables;
+  MakingManager* manager = nullptr;
+  UIMakingPanel* panel = nullptr;
+  UIMakingPanelRecipeList* list = nullptr;
+  UIMakingPanelMaking* making = nullptr;
+};

@@ -1,0 +1,137 @@
+#include "features/enchant/fusion/FusionControl.h"
+
+#include <gtest/gtest.h>
+
+#include "features/enchant/fusion/testing/FusionScene.h"
+
+namespace {
+
+using TryType = FusionCostumeControlContext::FusionTryType;
+constexpr int kCostumes = FusionCostumeControlContext::kCostumeInven;
+
+// A unique hat whose fusion row asks two stones beside two hats.
+class FusionControlTest : public FusionScene {
+ protected:
+  void SetUp() override {
+    FusionScene::SetUp();
+    Rows(R"([{"Key": 43, "sort": "costume", "itemtype": "hat", "rarity": "unique"}])", R"([
+          {"stringKey": "43", "key": 2, "requiredItemkey": 101, "itemCount": 3000,
+           "baseitemTypeValue01_03": 900, "baseitemTypeValue02_03": 2},
+          {"stringKey": "cosmetic_mileage_2", "key": 12, "baseitemTypeValue02_01": 300}])");
+    control = FusionControl::Instance();
+    frames.Step();  // the controller registers its handler when it wakes
+    control->OnSetFusionTab(static_cast<int>(FusionControl::FusionTabType::CostumeEquip));
+    for (int id = 1; id <= 2; ++id) {
+      auto item = std::make_shared<KVNF::InvenItem>();
+      item->mutable_item()->set_id(id);
+      item->mutable_item()->set_key(43);
+      items.items[{kCostumes, id}] = item;
+      control->OnAttachFusionItem(id);
+    }
+  }
+  static KVNF::sc_fusion_action_res Made(int makeResult, int key) {
+    KVNF::sc_fusion_action_res res;
+    res.set_action(3);
+    auto* unit = res.add_result_list();
+    unit->set_make_result(makeResult);
+    unit->add_result_items()->mutable_item()->set_key(key);
+    return res;
+  }
+
+  FusionControl* control = nullptr;
+};
+
+TEST_F(FusionControlTest, TheFusionRequestNamesTheCostumesThenTheExtraMaterialAndLocksTheWindow) {
+  ASSERT_TRUE(control->IsAllRegistedItem());
+  control->SendCostumeFusionActionReq();
+  auto sent = connector.SentOf<KVNF::cs_fusion_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->action(), 3);
+  EXPECT_EQ(sent[0]->count(), 1);
+  ASSERT_EQ(sent[0]->ids_size(), 3);
+  EXPECT_EQ(sent[0]->ids(0).inven_type(), kCostumes);
+  EXPECT_EQ(sent[0]->ids(1).item_id(), 2);
+  EXPECT_EQ(sent[0]->ids(2).inven_type(), 0);
+  EXPECT_EQ(sent[0]->ids(2).item_id(), 900);
+  EXPECT_FALSE(control->CanvasInteractable());
+  EXPECT_EQ(platform.played.back(), "event:/se2d/item/fusion_progress");
+}
+
+TEST_F(FusionControlTest, ASuccessHandsTheNewCostumeToTheDirectingWhoseEndUnlocksTheWindow) {
+  std::shared_ptr<KVNF::InvenItem> made;
+  std::function<void()> finish;
+  control->onCostumeResult = [&](std::shared_ptr<KVNF::InvenItem> item, bool success, std::function<void()> end) {
+    EXPECT_TRUE(success);
+    made = std::move(item);
+    finish = std::move(end);
+  };
+  control->SendCostumeFusionActionReq();
+  Deliver(Made(2, 44));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->item().key(), 44);
+  EXPECT_FALSE(control->CanvasInteractable());
+  finish();
+  EXPECT_TRUE(control->CanvasInteractable());
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(FusionControlTest, AFailureEndsWithItsMessage) {
+  control->SendCostumeFusionActionReq();
+  Deliver(Made(1, 43));
+  EXPECT_TRUE(control->CanvasInteractable());
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
+}
+
+TEST_F(FusionControlTest, RejectedAnswersSayWhyUnlockTheWindowAndEmptyTheSlots) {
+  KVNF::sc_fusion_action_res refused;
+  refused.set_action(3);
+  refused.set_result(7);
+  KVNF::sc_fusion_action_res empty;
+  empty.set_action(3);
+  KVNF::sc_fusion_action_res batch;
+  batch.set_action(5);
+  batch.add_once_result();
+  struct Case {
+    KVNF::sc_fusion_action_res res;
+    std::string text;
+  } cases[] = {{refused, "abnormal response has occurred - result:7"},
+               {empty, "abnormal response has occurred - result:1001"},
+               {batch, "abnormal response has occurred - result:1003"}};
+  for (const Case& c : cases) {
+    ui.boxes.clear();
+    control->SendCostumeFusionActionReq();
+    Deliver(c.res);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, c.text);
+    EXPECT_TRUE(control->CanvasInteractable());
+  }
+  EXPECT_EQ(control->CosmeticContext().RegistedItemCount(), 0);
+}
+
+TEST_F(FusionControlTest, AnOverdueAnswerCountsAsNoAnswer) {
+  control->SendCostumeFusionActionReq();
+  frames.StepSeconds(FusionControl::kReplySeconds - 1);
+  EXPECT_FALSE(control->CanvasInteractable());
+  frames.StepSeconds(2);
+  EXPECT_TRUE(control->CanvasInteractable());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "abnormal response has occurred - result:-1");
+  Deliver(Made(2, 44));  // the late answer still shows its result
+  EXPECT_EQ(ui.boxes.size(), 1u);
+}
+
+TEST_F(FusionControlTest, AMileageFusionSendsTheGaugesRowAndOtherActionsAreIgnored) {
+  control->CosmeticContext().Clear();
+  control->CosmeticContext().SetSelectedFusionTryType(TryType::MILEAGE);
+  control->SendCostumeFusionActionReq();
+  auto sent = connector.SentOf<KVNF::cs_fusion_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->action(), 4);
+  EXPECT_EQ(sent[0]->key(), 12);
+  KVNF::sc_fusion_action_res servant = Made(2, 1);
+  servant.set_action(1);
+  Deliver(servant);
+  EXPECT_FALSE(control->CanvasInteractable());  // a servant answer is not this one
+}
+
+}  // namespace

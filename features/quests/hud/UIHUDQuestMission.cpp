@@ -1,0 +1,483 @@
+#include "features/quests/hud/UIHUDQuestMission.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "core/MirelHelper.h"
+#include "core/MirelPlayer.h"
+#include "data/rows/GameActorData.h"
+#include "core/playfx/MirelIconCache.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/text/QuestTextFormatter.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/ExtensionButton.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+using Core::UI::View::Element::ElementToggle;
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// The NPC's name in the highlight colour, for the start and hand-in texts.
+std::string NpcNameText(int actorKey) {
+  const GameActorData::Ptr actor = GameActorData::Find(actorKey);
+  if (!actor) return {};
+  const std::string name = StringsFace::Text(actor->stringKey.str() + "_name");
+  return CompositeFormat::Format("<color=#FFFF00>{0}</color>", {name});
+}
+
+std::string ById(const std::string& questId, const std::string& format, const GameQuestData* row) {
+  return QuestTextFormatter::GetFormattedQuestParameters(questId, format, row);
+}
+
+}  // namespace
+
+engine::SceneObject* UIHUDQuestMission::Build(engine::Transform* parent) {
+  engine::SceneObject* row = QuestHudParts::Box(kTemplateName, parent, {300, 90});
+  row->SetActive(false);
+  row->AddComponent<engine::RecyclingListItem>();
+  auto* item = row->AddComponent<UIHUDQuestMission>();
+  item->_buttonClickbtn = QuestHudParts::Press("buttonClickbtn", row->transform(), {300, 90}, {});
+  engine::Transform* at = row->transform();
+  item->_autoMark = QuestHudParts::Box("AutoMark", at, {20, 20}, {-140, 30});
+  item->_autoMark->AddComponent<engine::Image>();
+  item->_title = QuestHudParts::Caption("QuestTitle", at, {240, 28}, {0, 30}, true);
+  item->_extraInfo = QuestHudParts::Box("ExtraInfo", at, {120, 28}, {90, 30});
+  item->_buttonMoveImmediately = QuestHudParts::Press("buttonMoveImmediately", at, {36, 36}, {130, 0});
+  for (int i = 0; i < 2; ++i) {
+    const float y = -2.0f - 26.0f * static_cast<float>(i);
+    item->_missionScrollTexts.emplace_back(
+        QuestHudParts::Caption("Mission0" + std::to_string(i + 1), at, {200, 24}, {-30, y}, true));
+    item->_missionCounts.emplace_back(
+        QuestHudParts::Caption("MissionCount0" + std::to_string(i + 1), at, {60, 24}, {100, y}, false));
+  }
+  item->_updateEffect = QuestHudParts::Box("UpdateEffect", at, {300, 90});
+  engine::SceneObject* helping = QuestHudParts::Box("ToggleHelping", at, {80, 24}, {-100, -40});
+  item->_elementToggleHelping = helping->AddComponent<ElementToggle>();
+  item->_helpingLabel = QuestHudParts::Caption("HelpingLabel", helping->transform(), {80, 24}, {}, false);
+  item->_timer = QuestHudParts::Box("Timer", item->_extraInfo->transform(), {110, 28});
+  item->_timerIcon = QuestHudParts::Box("TimerIcon", item->_timer->transform(), {24, 24}, {-40, 0})
+                         ->AddComponent<engine::Image>();
+  item->_timeLabel = QuestHudParts::Caption("TimeLabel", item->_timer->transform(), {80, 24}, {14, 0}, false);
+  item->_dungeonActive = QuestHudParts::Box("active", at, {20, 20}, {140, 30});
+  item->_dungeonCompleted = QuestHudParts::Box("completed", at, {20, 20}, {140, 30});
+  row->SetActive(true);
+  return row;
+}
+
+void UIHUDQuestMission::Awake() {
+  if (TIMER_HASH.empty()) TIMER_HASH = MirelUtil::GetGuidHashString();
+  if (ElementToggle* toggle = _elementToggleHelping.Get()) toggle->sceneObject()->SetActive(true);
+  QuestHudParts::Write(_helpingLabel.Get(), StringsFace::Text("QuestUI_quest_in_progress"));
+  Init();
+  engine::Ref<UIHUDQuestMission> self(this);
+  Core::UI::ExtensionButton::AddOnClick(
+      _buttonMoveImmediately.Get(),
+      [] {
+        if (QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest()) autoQuest->ShowTeleportMovePopup();
+      },
+      {kMoveSound});
+  Core::UI::ExtensionButton::AddOnClick(
+      _buttonClickbtn.Get(),
+      [self] {
+        if (self) self->OnClickedQuestMission();
+      },
+      {kTouchSound});
+  if (ElementToggle* toggle = _elementToggleHelping.Get()) {
+    toggle->OnToggleChange.Add([self](bool value) {
+      if (self && self->_quest) self->_quest->IsHelping = value;
+    });
+    toggle->SetToggle(false, false);
+  }
+}
+
+void UIHUDQuestMission::OnDestroy() {
+  if (!TimerEventHashKey.empty()) MirelTimerEvent::Stop(TimerEventHashKey, false);
+  if (!TIMER_HASH.empty()) MirelTimerEvent::Stop(TIMER_HASH, false);
+  engine::Tween::Cancel(_timerIcon.Get());
+}
+
+void UIHUDQuestMission::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  if (TIMER_HASH.empty()) TIMER_HASH = MirelUtil::GetGuidHashString();
+  QuestHudParts::Show(_updateEffect.Get(), false);
+  QuestHudParts::Show(_autoMark.Get(), false);
+  QuestHudParts::Write(_title.Get(), {});
+  for (auto& line : _missionScrollTexts) QuestHudParts::Write(line.Get(), {});
+  SetMissionCountHide();
+  QuestHudParts::Show(_timer.Get(), false);
+  StopTimerAnimation();
+}
+
+void UIHUDQuestMission::ShowLine(std::size_t line, bool value) {
+  if (line < _missionScrollTexts.size()) {
+    if (engine::Text* text = _missionScrollTexts[line].Get()) QuestHudParts::Show(text->sceneObject(), value);
+  }
+}
+
+void UIHUDQuestMission::WriteLine(std::size_t line, const std::string& text) {
+  if (line < _missionScrollTexts.size()) QuestHudParts::Write(_missionScrollTexts[line].Get(), text);
+}
+
+bool UIHUDQuestMission::IsTimed() const {
+  const GameQuestData::Ptr& row = _quest->questData();
+  const int status = _quest->status();
+  return row && row->quest_timeLimit >= 1 && status != QuestStat::ACTIVE && status != QuestStat::COMPLETABLE;
+}
+
+void UIHUDQuestMission::SetQuest(int index, QuestState* quest, bool isDungeonMission) {
+  _quest = quest;
+  _index = index;
+  Init();
+  if (quest) {
+    const bool wasShown = _autoMark && _autoMark->activeSelf();
+    QuestHudParts::Show(_autoMark.Get(), quest->isAuto);
+    if (quest->isAuto && !wasShown) UpdateQuestEffect();
+    SetMoveButton(*quest);
+  }
+  SetMissionCountHide();
+  QuestHudParts::Write(_title.Get(), {});
+  for (std::size_t i = 0; i < _missionScrollTexts.size(); ++i) WriteLine(i, {});
+  questId.clear();
+  if (!quest) return;
+  questId = quest->quest_id();
+  const GameQuestData::Ptr row = quest->questData();
+  if (!row) return;
+  if (engine::Text* title = _title.Get()) {
+    title->SetText(QuestTextFormatter::GetFormattedQuestParameters(row.get(), StringsFace::Text(row->quest_title.str())));
+    title->SetColor(MirelIconCache::GetQuestTypeColor(quest->quest_tab(), 2));
+  }
+  if (engine::SceneObject* timer = _timer.Get()) {
+    const bool timed = IsTimed();
+    QuestHudParts::Show(timer, timed);
+    if (timed) SetTimeText(row->quest_timeLimit);
+  }
+  // The closing part runs for a quest without missions too: a recycled row
+  // must not keep the title and helping state of the quest it showed before.
+  if (isDungeonMission) {
+    DungeonDisplay();
+  } else {
+    NormalDisplay();
+  }
+  UIHUDQuest* owner = _uiHUDQuest.Get();
+  UpdateUI(!(owner && owner->IsShowMode(UIHUDQuest::ShowMode::MinShow)));
+  if (ElementToggle* toggle = _elementToggleHelping.Get()) toggle->SetToggle(_quest->IsHelping, true);
+}
+
+bool UIHUDQuestMission::MissionLines() {
+  const GameQuestData::Ptr& row = _quest->questData();
+  const int m = row ? row->mission_count : 0;
+  if (m <= 0) {
+    ShowLine(0, false);
+    ShowLine(1, false);
+    SetMissionCount(0, 0, 0);
+    SetMissionCount(1, 0, 0);
+    return false;
+  }
+  const GameMissionInfo::List& infos = _quest->missionInfoData;
+  for (int i = 0; i < m && i < static_cast<int>(_missionScrollTexts.size()); ++i) {
+    ShowLine(i, true);
+    const std::size_t at = static_cast<std::size_t>(i);
+    const GameMissionInfo* info = at < infos.size() ? infos[at].get() : nullptr;
+    std::string text = info ? StringsFace::Text(info->mission_string.str()) : std::string();
+    if (info && info->count > 0) text = QuestTextFormatter::GetFormattedQuestParameters(row.get(), text);
+    WriteLine(at, ById(questId, text, row.get()));
+    const int progress = at < _quest->missions.size() ? _quest->missions[at].progress : 0;
+    SetMissionCount(i, progress, info ? info->count : 0);
+  }
+  return true;
+}
+
+void UIHUDQuestMission::FailureLine() {
+  if (_quest->newFailQuest) {
+    if (QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest())
+      autoQuest->ShowQuestGiveupPopup(questId, true, nullptr, nullptr);
+    _quest->newFailQuest = false;
+  }
+  ShowLine(0, true);
+  ShowLine(1, false);
+  WriteLine(0, StringsFace::Text("QuestUI_fail"));
+  SetMissionCount(0, 0, 0);
+}
+
+void UIHUDQuestMission::StopTimerAtZero() {
+  if (!IsTimed()) return;
+  SetTimeText(0);
+  StopQuestTimer();
+}
+
+bool UIHUDQuestMission::NormalDisplay() {
+  switch (_quest->status()) {
+    case QuestStat::ACTIVE: ActiveLines(); return true;
+    case QuestStat::ACCEPTED:
+      if (IsTimed()) SetQuestTimer(*_quest);
+      return MissionLines();
+    case QuestStat::CANCELLED: StopTimerAtZero(); return MissionLines();
+    case QuestStat::FAILED:
+      StopTimerAtZero();
+      FailureLine();
+      return true;
+    case QuestStat::COMPLETABLE: CompletableLines(); return true;
+    default: return true;
+  }
+}
+
+void UIHUDQuestMission::ActiveLines() {
+  const GameQuestData::Ptr row = _quest->questData();
+  ShowLine(0, true);
+  ShowLine(1, row->mission_count > 1);
+  const std::string tab = _quest->quest_tab();
+  const int floor = tab == "main" || tab == "sub" ? _quest->subtab() : row->subtab_floor;
+  const std::optional<int> level = ActorsFace::Get().ControlActorLevel();
+  if (level && *level < row->quest_reqlv) {
+    WriteLine(0, ById(questId, CompositeFormat::Format(StringsFace::Text("Quest_ReqLv"), {row->quest_reqlv}), row.get()));
+    ShowLine(1, false);
+    return;
+  }
+  if (floor != MirelPlayer::floor) {
+    const std::string floorTitle = StringsFace::Text(CompositeFormat::Format("{0}_ST", {floor}));
+    WriteLine(0, CompositeFormat::Format(StringsFace::Text("Quest_ReqFL"), {floorTitle}));
+    ShowLine(1, false);
+    return;
+  }
+  const std::string occur = Lower(row->occur_type.str());
+  if (occur == "npc" || occur == "scenario") {
+    if (!GameActorData::Find(row->occur_nid)) return;
+    std::string text = CompositeFormat::Format(StringsFace::Text("Quest_missionStart_NPC"), {NpcNameText(row->occur_nid)});
+    WriteLine(0, ById(questId, QuestTextFormatter::GetFormattedQuestParameters(row.get(), text), row.get()));
+    SetMissionCountHide();
+    ShowLine(1, false);
+  } else if (occur == "ui") {
+    WriteLine(0, ById(questId, StringsFace::Text("Quest_missionStart_UI"), row.get()));
+    ShowLine(1, false);
+    SetMissionCountHide();
+    ClearAutoWhenSelected(true);
+  }
+}
+
+void UIHUDQuestMission::CompletableLines() {
+  const GameQuestData::Ptr row = _quest->questData();
+  const std::string finish = Lower(row->finish_type.str());
+  if (finish == "ui") {
+    ShowLine(0, true);
+    WriteLine(0, ById(questId, StringsFace::Text("Quest_missionEnd_UI"), row.get()));
+    SetMissionCountHide();
+    QuestManager* manager = UIHUDQuest::Manager();
+    if (manager && manager->SelectedQuestId() == questId) ExpandWhenCollapsed();
+  } else if (finish == "npc" || finish == "scenario") {
+    if (row->finish_nid < 1) {
+      ShowLine(0, true);
+      ShowLine(1, row->mission_count > 1);
+      MissionLines();
+    } else if (GameActorData::Find(row->finish_nid)) {
+      ShowLine(0, true);
+      ShowLine(1, false);
+      std::string text = CompositeFormat::Format(StringsFace::Text("Quest_missionEnd_NPC"), {NpcNameText(row->finish_nid)});
+      WriteLine(0, ById(questId, text, row.get()));
+      SetMissionCountHide();
+    }
+  }
+  _quest->IsHelping = false;
+}
+
+void UIHUDQuestMission::DungeonDisplay() {
+  const int status = _quest->status();
+  if (_dungeonActive && _dungeonCompleted) {
+    QuestHudParts::Show(_dungeonCompleted.Get(), status == QuestStat::COMPLETED);
+    QuestHudParts::Show(_dungeonActive.Get(), status != QuestStat::COMPLETED);
+  }
+  MissionLines();
+  switch (status) {
+    case QuestStat::ACTIVE:
+      SetMissionCountHide();
+      ClearAutoWhenSelected(true);
+      break;
+    case QuestStat::ACCEPTED:
+      if (IsTimed()) SetQuestTimer(*_quest);
+      break;
+    case QuestStat::COMPLETABLE: _quest->IsHelping = false; break;
+    case QuestStat::COMPLETED: SetMissionCountHide(); break;
+    case QuestStat::CANCELLED: StopTimerAtZero(); break;
+    case QuestStat::FAILED:
+      StopTimerAtZero();
+      FailureLine();
+      break;
+    default: break;
+  }
+}
+
+// An offered quest that is the selected one is not auto-played: the auto
+// quest is cleared and a collapsed view opens to show it.
+void UIHUDQuestMission::ClearAutoWhenSelected(bool expand) {
+  QuestManager* manager = UIHUDQuest::Manager();
+  if (!manager || manager->SelectedQuestId() != questId) return;
+  manager->SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_AUTO_CANCEL, "", 0, nullptr);
+  if (expand) ExpandWhenCollapsed();
+}
+
+void UIHUDQuestMission::ExpandWhenCollapsed() {
+  UIHUDQuest* owner = _uiHUDQuest.Get();
+  if (owner && owner->IsShowMode(UIHUDQuest::ShowMode::MinShow)) owner->SetShowMode(UIHUDQuest::ShowMode::MaxShow);
+}
+
+void UIHUDQuestMission::SetLayout(bool isLeftLayout) { _isLeftLayout = isLeftLayout; }
+
+void UIHUDQuestMission::SetCountLabel(std::size_t line, int cur, int max) {
+  engine::Text* label = line < _missionCounts.size() ? _missionCounts[line].Get() : nullptr;
+  if (!label) return;
+  label->SetEnabled(max != 0);
+  label->SetText(max == 0 ? std::string() : CompositeFormat::Format("{0}/{1}", {cur, max}));
+}
+
+void UIHUDQuestMission::SetMissionCount(int index, int cur, int max) {
+  const std::size_t line = index == 0 ? 0 : 1;
+  if (line == 1 && (_missionCounts.size() < 2 || !_missionCounts[1])) return;
+  SetCountLabel(line, cur, max);
+  if (max == 0) return;
+  if (curMissionStateCnt < cur) UpdateQuestEffect();
+  curMissionStateCnt = cur;
+}
+
+void UIHUDQuestMission::SetMissionCountHide() {
+  for (auto& count : _missionCounts) {
+    if (engine::Text* label = count.Get()) label->SetEnabled(false);
+  }
+}
+
+void UIHUDQuestMission::UpdateUI(bool isFullMode) {
+  if (engine::Text* title = _title.Get()) title->SetEnabled(isFullMode);
+}
+
+void UIHUDQuestMission::UpdateQuestEffect() {
+  engine::SceneObject* effect = _updateEffect.Get();
+  if (!effect || !sceneObject()->activeInHierarchy()) return;
+  effect->SetActive(true);
+  if (!TimerEventHashKey.empty()) MirelTimerEvent::Stop(TimerEventHashKey, false);
+  engine::Ref<engine::SceneObject> shown(effect);
+  TimerEventHashKey = MirelTimerEvent::PlayOneShot(this, 0.0f, kEffectSeconds, nullptr, MirelTimerEvent::FinishEvent([shown] {
+                                                     if (shown) shown->SetActive(false);
+                                                   }));
+}
+
+// ---- countdown ----
+
+void UIHUDQuestMission::SetQuestTimer(const QuestState& qstate) {
+  if (!_timeLabel) return;
+  const float target = qstate.timeStamp - MirelHelper::RealtimeSinceStartup() + static_cast<float>(qstate.timeout);
+  engine::Ref<UIHUDQuestMission> self(this);
+  MirelTimerEvent::Play(this, TIMER_HASH, 0.0f, target,
+                        MirelTimerEvent::UpdateEvent([self, target](float elapsed, float) {
+                          UIHUDQuestMission* row = self.Get();
+                          if (!row) return;
+                          const double remaining = static_cast<double>(target) - elapsed;
+                          row->SetTimeText(remaining);
+                          if (remaining < kHurrySeconds && !row->_isPlayTimerAni) row->StartTimerAnimation();
+                        }),
+                        MirelTimerEvent::FinishEvent([self] {
+                          if (self) self->StopTimerAnimation();
+                        }));
+}
+
+void UIHUDQuestMission::StopQuestTimer() { MirelTimerEvent::Stop(TIMER_HASH, false); }
+
+std::string UIHUDQuestMission::TimeText(double seconds) {
+  if (seconds < 0) seconds = 0;
+  if (seconds < 60) {
+    const int whole = static_cast<int>(seconds);
+    return CompositeFormat::Format("{0:00}:{1:00}", {whole / 60, whole % 60});
+  }
+  return MirelUtil::ConvertTimeText(seconds, std::string());
+}
+
+void UIHUDQuestMission::SetTimeText(double seconds) { QuestHudParts::Write(_timeLabel.Get(), TimeText(seconds)); }
+
+void UIHUDQuestMission::StartTimerAnimation() {
+  if (!_timerIcon) return;
+  _isPlayTimerAni = true;
+  if (_timeLabel) {
+    _timerIcon->SetColor(_timerColor);
+    _timeLabel->SetColor(_timerColor);
+  }
+  engine::Tween::RotateAround(_timerIcon->sceneObject()->transform(), {0, 0, 1}, -360.0f, 1.0f).SetRepeat(-1);
+}
+
+void UIHUDQuestMission::StopTimerAnimation() {
+  if (!_timerIcon) return;
+  _isPlayTimerAni = false;
+  if (_timeLabel) {
+    _timerIcon->SetColor({1, 1, 1, 1});
+    _timeLabel->SetColor({1, 1, 1, 1});
+  }
+  engine::Tween::Cancel(_timerIcon.Get());
+  _timerIcon->sceneObject()->transform()->SetLocalEulerAngles({0, 0, 0});
+}
+
+// ---- immediate move ----
+
+void UIHUDQuestMission::SetMoveButton(QuestState& quest) {
+  engine::Button* button = _buttonMoveImmediately.Get();
+  if (!button) return;
+  QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest();
+  auto show = [&](bool value, int status) {
+    QuestHudParts::Show(button->sceneObject(), value);
+    if (autoQuest) autoQuest->SetFastBtnStatus(status);
+  };
+  const GameQuestData::Ptr& row = quest.questData();
+  if (!quest.isAuto) {
+    QuestHudParts::Show(button->sceneObject(), false);
+    QuestManager* manager = UIHUDQuest::Manager();
+    if (autoQuest && manager && manager->SelectedQuestId() == quest.quest_id()) autoQuest->SetFastBtnStatus(0);
+    return;
+  }
+  const int status = quest.status();
+  if (status == QuestStat::ACTIVE && row && row->viewTeleport_Occur) return show(true, 1);
+  if (status == QuestStat::COMPLETABLE) return row && row->viewTeleport_finish ? show(true, 1) : show(false, 0);
+  if (status != QuestStat::ACCEPTED) return show(false, 0);
+  const auto& types = row ? row->viewTeleportMissionTypes : std::nullopt;
+  for (std::size_t i = 0; i < quest.missions.size(); ++i) {
+    if (quest.missions[i].completed) continue;
+    if (types && i < types->size() && (*types)[i]) return show(true, 1);
+  }
+}
+
+// ---- touch ----
+
+void UIHUDQuestMission::OnClickedQuestMission() {
+  if (QuestManager* manager = UIHUDQuest::Manager()) {
+    for (QuestState* state : manager->GetAllQuest()) state->IsHelping = false;
+  }
+  UIHUDQuest* owner = _uiHUDQuest.Get();
+  if (!owner || !owner->IsPossibleTouch() || UIHUDQuest::IsSimpleRewardOpen()) return;
+  if (UIHUDQuest::IsGroggy()) {
+    HudFace::Get().OpenTopMessageByKey("Quest_DontAutoQuest");
+    return;
+  }
+  PlatformFace::Get().WriteKeyRegistered(kWriteTypeQuestButton, questId);
+  if (owner->IsShowMode(UIHUDQuest::ShowMode::MinShow)) {
+    owner->SetShowMode(UIHUDQuest::ShowMode::MaxShow);
+    return;
+  }
+  if (QuestAutoQuest* autoQuest = UIHUDQuest::AutoQuest()) autoQuest->SetAutoQuest(questId, nullptr);
+}

@@ -1,0 +1,116 @@
+#include "features/quests/hud/UIHUDQuestSection.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/hud/UIHUDQuestMission.h"
+#include "features/quests/model/QuestState.h"
+#include "services/StringsFace.h"
+
+namespace {
+constexpr float kTitleHeight = 30.0f;
+constexpr float kRowHeight = 90.0f;
+}  // namespace
+
+void UIHUDQuestSection::BuildParts(UIHUDQuestSection& section, engine::SceneObject& root) {
+  engine::SceneObject* bar = QuestHudParts::Box("TitleBar", root.transform(), {300, kTitleHeight});
+  section._titleBar = bar;
+  section._title = QuestHudParts::Caption("Title", bar->transform(), {220, kTitleHeight}, {-40, 0}, false);
+  engine::SceneObject* area = QuestHudParts::Box("QuestScrollView", root.transform(), {300, 300});
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  scroll->SetContent(engine::RectTransform::Of(QuestHudParts::Box("Content", area->transform(), {300, 300})));
+  scroll->SetHorizontal(false);
+  section._questScrollView = area;
+  section._missionScrollView = area->AddComponent<engine::RecyclingListView>();
+}
+
+void UIHUDQuestSection::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  UIHUDQuestMission::_uiHUDQuest = _uiHUDQuest;
+  QuestHudParts::Write(_title.Get(), StringsFace::Text(TitleKey()));
+  engine::RecyclingListView* list = _missionScrollView.Get();
+  if (!list) return;
+  list->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
+  list->ClearTemplates();
+  list->AddTemplate(UIHUDQuestMission::kTemplateName,
+                    [](engine::Transform* parent) { return UIHUDQuestMission::Build(parent); }, PoolSize());
+  engine::Ref<UIHUDQuestSection> self(this);
+  list->Initialize(0, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
+    return self ? self->UpdateQuestMission(view, index) : nullptr;
+  });
+}
+
+void UIHUDQuestSection::Start() {
+  Init();
+  Refresh();
+}
+
+void UIHUDQuestSection::Refresh() {
+  engine::RecyclingListView* list = _missionScrollView.Get();
+  if (!list || !list->isInitialized()) return;
+  list->SetListItemCount(GetQuestCount(), true);
+  list->RefreshAllShownItems();
+}
+
+void UIHUDQuestSection::MakeQuestList() {
+  Init();
+  Refresh();
+  bool changed = lstCheckQuest.empty() || lstCheckQuest.size() != lstTotalQuest.size();
+  for (std::size_t i = 0; !changed && i < lstTotalQuest.size(); ++i) {
+    changed = lstCheckQuest[i] != std::make_pair(lstTotalQuest[i]->status(), lstTotalQuest[i]->quest_id());
+  }
+  lstCheckQuest.clear();
+  for (QuestState* state : lstTotalQuest) lstCheckQuest.emplace_back(state->status(), state->quest_id());
+  if (changed) {
+    if (UIHUDQuest* owner = _uiHUDQuest.Get()) owner->SetShowMode(UIHUDQuest::ShowMode::MaxShow);
+  }
+}
+
+engine::RecyclingListItem* UIHUDQuestSection::UpdateQuestMission(engine::RecyclingListView& listView, int index) {
+  if (index < 0 || index >= GetQuestCount()) return nullptr;
+  engine::RecyclingListItem* item = listView.NewListItem(UIHUDQuestMission::kTemplateName);
+  if (!item) return nullptr;
+  if (auto* row = item->sceneObject()->GetComponent<UIHUDQuestMission>())
+    row->SetQuest(index, lstTotalQuest[static_cast<std::size_t>(index)], IsDungeonMission());
+  return item;
+}
+
+void UIHUDQuestSection::SetChangeLayout(int index) {
+  _alignRight = index == 1;
+  Refresh();
+}
+
+float UIHUDQuestSection::GetMissionItemHeight() const { return kRowHeight; }
+
+float UIHUDQuestSection::GetHeightPadding() const {
+  const engine::RectTransform* bar = _titleBar ? engine::RectTransform::Of(_titleBar.Get()) : nullptr;
+  return (bar ? bar->sizeDelta().y : 0.0f) + _spacing;
+}
+
+void UIHUDQuestSection::ApplyHeight(float height) {
+  if (height < 0) height = 0;
+  _curRectHeight = height;
+  engine::SceneObject* area = _questScrollView.Get();
+  if (!area) return;
+  engine::RectTransform* rect = engine::RectTransform::Of(area);
+  rect->SetSizeDelta({rect->sizeDelta().x, height});
+}
+
+void UIHUDQuestSection::OnChagedAIMode(const std::string& autoQuestId) {
+  engine::RecyclingListView* list = _missionScrollView.Get();
+  for (std::size_t i = 0; i < lstTotalQuest.size(); ++i) {
+    QuestState* state = lstTotalQuest[i];
+    const bool isAuto = state->quest_id() == autoQuestId;
+    if (state->isAuto == isAuto) continue;
+    state->isAuto = isAuto;
+    engine::RecyclingListItem* shown = list ? list->GetShownItemByItemIndex(static_cast<int>(i)) : nullptr;
+    if (auto* row = shown ? shown->sceneObject()->GetComponent<UIHUDQuestMission>() : nullptr)
+      row->SetQuest(static_cast<int>(i), state, IsDungeonMission());
+  }
+}

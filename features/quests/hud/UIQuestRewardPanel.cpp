@@ -1,0 +1,222 @@
+#include "features/quests/hud/UIQuestRewardPanel.h"
+
+#include <algorithm>
+
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/hud/QuestRewardWindow.h"
+#include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/hud/UIRewardItem.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/text/QuestTextFormatter.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "services/WidgetsFace.h"
+#include "ui/framework/ExtensionButton.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+constexpr const char* kTag = "Quests";
+
+std::string TitleKey(const GameQuestData* row) {
+  return row && QuestManager::CheckMissionTab(row) ? "Mission_missionEnd" : "Quest_questEnd";
+}
+
+const KVNF::RewardInfo* CachedReward(const std::string& questId) {
+  QuestManager* manager = UIHUDQuest::Manager();
+  return manager ? manager->GetQuestReward(questId) : nullptr;
+}
+
+}  // namespace
+
+void UIQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({520, 360});
+  root.AddComponent<engine::Image>();
+  auto* view = root.AddComponent<UIQuestRewardPanel>();
+  engine::Transform* at = root.transform();
+  view->_title = QuestHudParts::Caption("Title", at, {480, 40}, {0, 150}, false);
+  view->_subTitleBack = QuestHudParts::Box("SubTitleBack", at, {480, 34}, {0, 110});
+  view->_subTitle = QuestHudParts::Caption("SubTitle", view->_subTitleBack->transform(), {480, 34}, {}, true);
+  view->_rewardScrollView = QuestHudParts::Box("RewardScrollView", at, {480, 180}, {0, 0});
+  view->_buttonOk = QuestHudParts::Press("buttonOk", at, {160, 50}, {0, -140});
+  QuestHudParts::Caption("Label", view->_buttonOk->sceneObject()->transform(), {160, 50}, {}, false)
+      ->SetText("OK");
+}
+
+void UIQuestRewardPanel::Awake() { Init(); }
+
+void UIQuestRewardPanel::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  engine::Ref<UIQuestRewardPanel> self(this);
+  Core::UI::ExtensionButton::AddOnClick(
+      _buttonOk.Get(),
+      [self] {
+        if (self) self->OnClickedOKButton();
+      },
+      {kClickSound});
+  if (engine::Button* ok = _buttonOk.Get()) ok->SetInteractable(false);
+}
+
+void UIQuestRewardPanel::SetData(const GameQuestData::Ptr& questData,
+                                 const std::vector<KVNF::RewardSelectResult>* rewardSelectResult) {
+  if (!questData) {
+    engine::Log::Error(kTag, "Quest is Null");
+    return;
+  }
+  QuestHudParts::Write(_title.Get(), StringsFace::Text(TitleKey(questData.get())));
+  const KVNF::RewardInfo* reward = CachedReward(questData->quest_id.str());
+  if (!reward || reward->item_size() == 0) return;
+  const std::string questId = questData->quest_id.str();
+  QuestRewardWindow::Begin(&questId);
+  _currentQuestData = questData;
+  const std::string subtitle =
+      QuestTextFormatter::GetFormattedQuestParameters(questData.get(), StringsFace::Text(questData->quest_title.str()));
+  if (!subtitle.empty()) {
+    QuestHudParts::Show(_subTitleBack.Get(), true);
+    QuestHudParts::Write(_subTitle.Get(), subtitle);
+  }
+  _invenItemDataList.clear();
+  for (const KVNF::InvenItem& record : reward->item()) {
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(record);
+    if (!copy->isSelectableItem) AddReward(copy);
+  }
+  if (!rewardSelectResult) return;
+  for (const KVNF::RewardSelectResult& result : *rewardSelectResult) {
+    for (const KVNF::InvenItem& record : result.items()) {
+      auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+      copy->CopyEx(record);
+      AddReward(copy);
+    }
+  }
+}
+
+void UIQuestRewardPanel::SetData(const std::vector<GameQuestData::Ptr>& questDataList) {
+  if (questDataList.empty()) {
+    engine::Log::Error(kTag, "QDATAS IS NULLLLLLLLLLLLLLLLLLLLL OR Count == 0");
+    return;
+  }
+  QuestRewardWindow::Begin(nullptr);
+  _currentQuestData = nullptr;
+  _invenItemDataList.clear();
+  QuestHudParts::Show(_subTitleBack.Get(), false);
+  QuestHudParts::Write(_title.Get(), StringsFace::Text(TitleKey(questDataList.front().get())));
+  for (const GameQuestData::Ptr& row : questDataList) {
+    const KVNF::RewardInfo* reward = row ? CachedReward(row->quest_id.str()) : nullptr;
+    if (!reward) continue;  // a quest without cached rewards adds nothing; the others still do
+    for (const KVNF::InvenItem& record : reward->item()) {
+      auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+      copy->CopyEx(record);
+      AddReward(copy);
+    }
+  }
+}
+
+// Stackable items of one key share one cell: a reported change adds to the
+// change, a plain entry adds its count.
+void UIQuestRewardPanel::AddReward(const std::shared_ptr<KVNFCopyClass::InvenItem>& addItem) {
+  if (!addItem || !addItem->record().has_item()) return;
+  const auto row = addItem->itemData();
+  if (row && row->stackMax != 1) {
+    for (const auto& entry : _invenItemDataList) {
+      if (!entry->IsEqualKey(*addItem)) continue;
+      KVNF::InvenItem& merged = entry->record();
+      if (addItem->record().count_diff() < 1) {
+        merged.mutable_item()->set_count(merged.item().count() + addItem->record().item().count());
+      } else {
+        merged.set_count_diff(merged.count_diff() + addItem->record().count_diff());
+      }
+      return;
+    }
+  }
+  _invenItemDataList.push_back(addItem);
+}
+
+void UIQuestRewardPanel::Show(std::function<void()> closeEvent, bool useOpeningSound) {
+  if (!sceneObject()) return;
+  if (useOpeningSound) PlatformFace::PlayIfPresent(QuestRewardWindow::kOpeningSound);
+  Init();
+  _OnCloseEvent = std::move(closeEvent);
+  engine::Ref<engine::Button> ok = _buttonOk;
+  MirelTimerEvent::PlayOneShot(this, 0.0f, static_cast<float>(GameSystemValueData::GetValueById(kOkDelayValueId)) / 1000.0f,
+                               nullptr, MirelTimerEvent::FinishEvent([ok] {
+                                 if (ok) ok->SetInteractable(true);
+                               }));
+  sceneObject()->SetActive(true);
+  SetScrollViewRect();
+}
+
+int UIQuestRewardPanel::Columns(int n, int maxColumn) { return std::min(n, maxColumn); }
+
+int UIQuestRewardPanel::Rows(int n, int maxColumn, int maxRow) {
+  const int rows = (n + maxColumn - 1) / maxColumn;
+  return std::clamp(rows, 1, maxRow);
+}
+
+void UIQuestRewardPanel::SetScrollViewRect() {
+  const int n = static_cast<int>(_invenItemDataList.size());
+  engine::SceneObject* area = _rewardScrollView.Get();
+  for (std::size_t i = static_cast<std::size_t>(n); i < _cells.size(); ++i) {
+    if (_cells[i]) _cells[i]->Hide();
+  }
+  if (n == 0 || !area) return;
+  const float w = UIRewardItem::kSize;
+  const float h = UIRewardItem::kSize;
+  const int columns = Columns(n, MAX_COLUMN);
+  const float width = w * static_cast<float>(columns) + kCellPadding;
+  const float height = h * static_cast<float>(Rows(n, MAX_COLUMN, MAX_ROW)) + kCellPadding;
+  engine::RectTransform::Of(area)->SetSizeDelta({width, height});
+  _isScrollable = n > MAX_COLUMN * MAX_ROW;
+  for (int i = 0; i < n; ++i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    if (at >= _cells.size()) _cells.emplace_back(UIRewardItem::Build(area->transform()));
+    UIRewardItem* cell = _cells[at].Get();
+    if (!cell) continue;
+    const float x = -width / 2 + kCellPadding / 2 + w * (static_cast<float>(i % columns) + 0.5f);
+    const float y = height / 2 - kCellPadding / 2 - h * (static_cast<float>(i / columns) + 0.5f);
+    engine::RectTransform::Of(cell->sceneObject())->SetAnchoredPosition({x, y});
+    cell->Show(false);
+    cell->SetItem(*_invenItemDataList[at], InvenItemIconPreset::ClearReward);
+    cell->ShowComponent();
+    if (engine::SceneObject* icon = cell->InvenItem()) {
+      ItemsFace::Get().SetInvenItemUseTooltip(*icon, true);
+      ItemsFace::Get().SetInvenItemToggle(*icon, false);
+    }
+  }
+}
+
+void UIQuestRewardPanel::OnClickedOKButton() {
+  QuestRewardWindow::Finish(_currentQuestData.get());
+  Hide();
+}
+
+void UIQuestRewardPanel::Hide() {
+  if (_hiding) return;
+  if (!QuestRewardWindow::End()) return;
+  _hiding = true;
+  _invenItemDataList.clear();
+  TooltipsFace::Get().HideAllTooltip();
+  if (engine::Button* ok = _buttonOk.Get()) ok->SetInteractable(false);
+  QuestRewardWindow::RunOnce(_OnCloseEvent);
+  TooltipsFace::Get().ClearTooltipPosition();
+  Close();
+  _hiding = false;
+}
+
+void UIQuestRewardPanel::OnDisable() {
+  Hide();
+  WidgetsFace::Get().SetPlayingRewardWnd(false);
+}
+
+void UIQuestRewardPanel::OnDestroy() { MirelTimerEvent::Stop(this, false); }

@@ -1,0 +1,78 @@
+#include "features/quests/hud/UISimpleQuestRewardPanel.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/hud/QuestRewardWindow.h"
+#include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/model/QuestManager.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
+
+void UISimpleQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({480, 80});
+  auto* view = root.AddComponent<UISimpleQuestRewardPanel>();
+  view->_title = QuestHudParts::Caption("Title", root.transform(), {480, 60}, {}, false);
+}
+
+void UISimpleQuestRewardPanel::Awake() { Init(); }
+
+void UISimpleQuestRewardPanel::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  QuestHudParts::Write(_title.Get(), StringsFace::Text("Quest_questEnd"));
+}
+
+void UISimpleQuestRewardPanel::SetData(const GameQuestData::Ptr& questData, const std::string& title) {
+  Init();
+  if (!questData) {
+    engine::Log::Error("Quests", "Quest is Null");
+    return;
+  }
+  const std::string questId = questData->quest_id.str();
+  QuestRewardWindow::Begin(&questId);
+  _currentQuestData = questData;
+  QuestHudParts::Write(_title.Get(), StringsFace::Text(title.empty() ? "Quest_questEnd" : title));
+  _useEffectTrail = false;
+  QuestManager* manager = UIHUDQuest::Manager();
+  if (const KVNF::RewardInfo* reward = manager ? manager->GetQuestReward(questId) : nullptr) {
+    for (const KVNF::InvenItem& record : reward->item()) {
+      if (record.item().key() == kTrailItemKey) _useEffectTrail = true;
+    }
+  }
+}
+
+void UISimpleQuestRewardPanel::Show(std::function<void()> closeEvent, bool useOpeningSound) {
+  if (useOpeningSound) PlatformFace::PlayIfPresent(QuestRewardWindow::kOpeningSound);
+  _OnCloseEvent = std::move(closeEvent);
+  sceneObject()->SetActive(true);
+  _elapsed = 0;
+  _playing = true;
+}
+
+// The window has no animation of its own to wait for: it finishes when its
+// time limit has passed.
+void UISimpleQuestRewardPanel::Update() {
+  if (!_playing) return;
+  _elapsed += engine::Time::deltaTime();
+  if (_elapsed >= kTimeLimit) OnEndAnimation();
+}
+
+void UISimpleQuestRewardPanel::OnEndAnimation() {
+  _playing = false;
+  QuestRewardWindow::Finish(_currentQuestData.get());
+  Hide();
+}
+
+void UISimpleQuestRewardPanel::Hide() {
+  if (!QuestRewardWindow::End()) return;
+  _playing = false;
+  QuestRewardWindow::RunOnce(_OnCloseEvent);
+  Close();
+}
+
+void UISimpleQuestRewardPanel::OnDisable() { WidgetsFace::Get().SetPlayingRewardWnd(false); }

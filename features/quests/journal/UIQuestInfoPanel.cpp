@@ -1,0 +1,249 @@
+#include "features/quests/journal/UIQuestInfoPanel.h"
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameContentsMapData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelRowItem.h"
+#include "features/quests/journal/UIQuestInfoPanelTabMain.h"
+#include "features/quests/model/QuestManager.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+
+constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
+
+// A vertical scroll area with its viewport and content.
+engine::ScrollRect* ScrollArea(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at,
+                               engine::Transform** content) {
+  engine::SceneObject* scroll = QuestHudParts::Box(name, parent, size, at);
+  auto* rect = scroll->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* viewport = QuestHudParts::Box("Viewport", scroll->transform(), size);
+  engine::SceneObject* inner = QuestHudParts::Box("Content", viewport->transform(), size);
+  rect->SetViewport(engine::RectTransform::Of(viewport));
+  rect->SetContent(engine::RectTransform::Of(inner));
+  rect->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  rect->SetInertia(false);
+  *content = inner->transform();
+  return rect;
+}
+
+}  // namespace
+
+const std::array<const char*, 4> UIQuestInfoPanel::TAB_ID = {"main", "sub", "board", "repeat"};
+
+UIQuestInfoPanel::UIQuestInfoPanel() = default;
+UIQuestInfoPanel::~UIQuestInfoPanel() = default;
+
+UIQuestInfoPanel* UIQuestInfoPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  auto* panel = root.AddComponent<UIQuestInfoPanel>();
+  engine::Transform* t = root.transform();
+  panel->_mainCamBackGndRawImage = QuestHudParts::Box("BackGround", t, {1280, 720})->AddComponent<engine::RawImage>();
+  engine::SceneObject* tabs = QuestHudParts::Box("Tabs", t, {1200, 60}, {0, 300});
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  for (int i = 0; i < 4; ++i) {
+    engine::SceneObject* item = QuestHudParts::Box("Tab", tabs->transform(), {200, 56}, {-450.0f + 210 * i, 0});
+    UICatagoryTabItem::BuildTemplate(*item);
+    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  }
+  panel->_CatagoryTab = tabs->AddComponent<UICatagoryTab>();
+  panel->_lockIconImage = QuestHudParts::Box("Lock", tabs->transform(), {28, 28}, {270, 0})->AddComponent<engine::Image>();
+  panel->_contentConditionButton = QuestHudParts::Press("Condition", tabs->transform(), {200, 56}, {180, 0});
+  engine::Transform* floorContent = nullptr;
+  panel->_floorScrollRect = ScrollArea("FloorList", t, {300, 560}, {-470, -40}, &floorContent);
+  panel->_floorItem = UIQuestInfoPanelFloorListItem::Build(floorContent);
+  engine::Transform* questContent = nullptr;
+  panel->_questScrollRect = ScrollArea("QuestList", t, {900, 560}, {160, -40}, &questContent);
+  panel->_rowItem = UIQuestInfoPanelRowItem::Build(questContent);
+  panel->_emptyPanel = QuestHudParts::Box("Empty", t, {900, 560}, {160, -40});
+  panel->_emptyText = QuestHudParts::Caption("Text", panel->_emptyPanel->transform(), {600, 60}, {}, false);
+  return panel;
+}
+
+void UIQuestInfoPanel::SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest) {
+  _manager = manager;
+  _autoQuest = autoQuest;
+}
+
+void UIQuestInfoPanel::Open(std::vector<std::any> paramArray) {
+  UIContentsTopbar::PushContents<UIQuestInfoPanel>(std::move(paramArray));
+}
+
+bool UIQuestInfoPanel::IsOpen() { return UIContentsTopbar::IsShow<UIQuestInfoPanel>(); }
+
+bool UIQuestInfoPanel::IsShow() const { return sceneObject()->activeSelf(); }
+
+bool UIQuestInfoPanel::IsEmptyShown() const { return _emptyPanel && _emptyPanel->activeSelf(); }
+
+void UIQuestInfoPanel::InitControl() {
+  if (_isInit || !_manager) return;
+  _isInit = true;
+  const engine::Ref<UIQuestInfoPanel> self(this);
+  _uiMainTabPanel = std::make_unique<UIQuestInfoPanelTabMain>(*_manager);
+  _uiMainTabPanel->sendRewardReq = [self](const std::vector<std::string>& ids) {
+    if (self) self->SendRewardReq(ids, [self] {
+      if (self && self->_uiMainTabPanel) self->_uiMainTabPanel->EventQuestRewardInfoListener();
+    });
+  };
+  _uiMainTabPanel->onListsRefreshed = [self] {
+    if (self) self->RefreshLists();
+  };
+  rewardToken_ = _manager->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res& res) {
+    if (self) self->OnRewardInfo(res);
+  });
+  if (_floorScrollRect && _floorItem) {
+    _uiFloorScrollView = std::make_unique<UICommonScrollView<UIQuestInfoPanelFloorListItem>>(
+        UICommonScrollView<UIQuestInfoPanelFloorListItem>::Direction::VERTICAL, _floorScrollRect.Get(),
+        _floorItem->sceneObject(),
+        [self](int index, UIQuestInfoPanelFloorListItem* cell) {
+          if (self && self->_uiMainTabPanel) self->_uiMainTabPanel->UpdateFloorListItem(index, cell);
+        },
+        [](engine::Transform* parent) { return UIQuestInfoPanelFloorListItem::Build(parent)->sceneObject(); }, true,
+        nullptr, false, 0.0f, false);
+  }
+  if (_questScrollRect && _rowItem) {
+    _uiQuestScrollView = std::make_unique<UICommonScrollView<UIQuestInfoPanelRowItem>>(
+        UICommonScrollView<UIQuestInfoPanelRowItem>::Direction::VERTICAL, _questScrollRect.Get(),
+        _rowItem->sceneObject(),
+        [self](int index, UIQuestInfoPanelRowItem* cell) {
+          if (!self || !self->_uiMainTabPanel || !cell) return;
+          cell->SetQuestModel(_manager, _autoQuest);
+          if (UIQuestInfoPanelQuestListItem* row = cell->_uiQuestItem.Get()) {
+            row->SetBeforeQuickAction([] { UIContentsTopbar::PopContent<UIQuestInfoPanel>(); });
+          }
+          self->_uiMainTabPanel->UpdateRowListItem(index, cell);
+        },
+        [](engine::Transform* parent) { return UIQuestInfoPanelRowItem::Build(parent)->sceneObject(); }, true,
+        nullptr, false, 0.0f, false);
+  }
+  if (UICatagoryTab* tabs = _CatagoryTab.Get()) {
+    tabs->SetTabNamesKey({"Quest_mainTab", "Quest_subTab", "Quest_openboardTab", "Quest_privateboardTab"})
+        ->SetUnCheckTextColor(engine::Color(1, 1, 1, 1))
+        ->SetValueChangedEvent([self](int index) {
+          if (self) self->OnChangeCatagoryTab(index);
+        })
+        ->Apply();
+  }
+  if (engine::Button* condition = _contentConditionButton.Get()) {
+    EngineEventExtensions::AddListener(condition->onClick, [self] {
+      if (self) self->OnClickContentConditionButton();
+    }, UISoundType::ButtonClick);
+  }
+}
+
+void UIQuestInfoPanel::SetOpenContent() {
+  const GameContentsMapData::Ptr row = GameContentsMapData::FindByContenttype("quest_repeat");
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  _isRepeatQuestTabOpen = !row || tutorials.IsOpenContentsMapData(row.get());
+  _contentConditionStr = row ? tutorials.GetOpeningConditionString(row.get()) : std::string();
+  if (engine::Image* lock = _lockIconImage.Get()) QuestHudParts::Show(lock->sceneObject(), !_isRepeatQuestTabOpen);
+  if (engine::Button* condition = _contentConditionButton.Get()) {
+    QuestHudParts::Show(condition->sceneObject(), !_isRepeatQuestTabOpen);
+  }
+}
+
+void UIQuestInfoPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) {
+  sceneObject()->SetActive(true);
+  InitControl();
+  if (!_uiMainTabPanel) return;
+  if (engine::RawImage* back = _mainCamBackGndRawImage.Get()) QuestHudParts::Show(back->sceneObject(), true);
+  SetOpenContent();
+  if (param) param->TitleStr = StringsFace::Text("Quest_title");
+  int index = GetFirstQuestTabIndex();
+  if (!paramArray.empty()) {
+    if (const int* given = std::any_cast<int>(&paramArray.front())) index = *given;
+  }
+  _selectedIndex = index;
+  if (UICatagoryTab* tabs = _CatagoryTab.Get()) {
+    tabs->SetToggleOn(index, true);
+  } else {
+    OnChangeCatagoryTab(index);
+  }
+  const engine::Ref<UIQuestInfoPanel> self(this);
+  if (!medalToken_) {
+    medalToken_ = MirelPlayer::QuestMedalObserver.Attach([self](const std::int64_t& count) {
+      if (self) self->OnChangeQuestMedal(count);
+    });
+  }
+  PlatformFace::PlayIfPresent(kOpenSound);
+}
+
+void UIQuestInfoPanel::OnHide(ShowUIContentsParam* /*param*/) {
+  if (medalToken_) MirelPlayer::QuestMedalObserver.Detach(medalToken_);
+  medalToken_ = {};
+  if (_manager && rewardToken_) _manager->_EventRewardInfoRes.Remove(rewardToken_);
+  rewardToken_ = {};
+  ReleaseDefault();
+}
+
+int UIQuestInfoPanel::GetFirstQuestTabIndex() const {
+  if (!_manager) return 0;
+  for (int i = 0; i < static_cast<int>(TAB_ID.size()); ++i) {
+    if (std::string(TAB_ID[i]) == "repeat" && !_isRepeatQuestTabOpen) continue;
+    const std::vector<QuestState*>* states = _manager->GetQuestsByQuestTab(TAB_ID[i]);
+    if (!states) continue;
+    for (QuestState* state : *states) {
+      const GameQuestData::Ptr& row = state->questData();
+      if (row && row->quest_type == "keep") continue;
+      if (state->status() == QuestStat::ACCEPTED || state->status() == QuestStat::COMPLETABLE) return i;
+    }
+  }
+  return 0;
+}
+
+void UIQuestInfoPanel::OnChangeCatagoryTab(int index) {
+  if (index < 0 || index >= static_cast<int>(TAB_ID.size()) || !_uiMainTabPanel) return;
+  _uiMainTabPanel->Show(TAB_ID[static_cast<std::size_t>(index)]);
+  _selectedIndex = index;
+}
+
+void UIQuestInfoPanel::OnChangeQuestMedal(std::int64_t medalCount) {
+  repeatMarked_ = medalCount > 0;
+  if (UICatagoryTab* tabs = _CatagoryTab.Get()) tabs->SetNoticeIcon(3, repeatMarked_ && _isRepeatQuestTabOpen);
+}
+
+void UIQuestInfoPanel::SendRewardReq(const std::vector<std::string>& questIds, std::function<void()> callback) {
+  EventRewardInfo = std::move(callback);
+  if (_manager) _manager->SendQuestRewardItems(questIds);
+}
+
+void UIQuestInfoPanel::OnRewardInfo(const KVNF::sc_reward_info_res& /*res*/) {
+  // The store has cached the rewards before this runs; the receiver stays set.
+  if (EventRewardInfo) EventRewardInfo();
+}
+
+void UIQuestInfoPanel::OnClickContentConditionButton() {
+  HudFace::Get().OpenTopMessage(_contentConditionStr, 3.0f, 100);
+}
+
+void UIQuestInfoPanel::RefreshLists() {
+  UIQuestInfoPanelTabMain* tab = _uiMainTabPanel.get();
+  if (!tab) return;
+  if (_uiFloorScrollView) _uiFloorScrollView->MakeList(static_cast<int>(tab->ShownFloors().size()), 0);
+  QuestHudParts::Show(_emptyPanel.Get(), tab->IsEmptyListShown());
+  QuestHudParts::Write(_emptyText.Get(), StringsFace::Text(tab->EmptyListTextKey()));
+  if (_uiQuestScrollView) {
+    _uiQuestScrollView->MakeList(static_cast<int>(tab->Rows().size()), 0);
+    _uiQuestScrollView->SetContentsPosition(tab->ActiveQuestRowIndex());
+  }
+}

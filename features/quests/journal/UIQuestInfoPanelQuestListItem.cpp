@@ -1,0 +1,386 @@
+#include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/quests/journal/UIQuestInfoPanelRowItemReward.h"
+#include "net/connector/records/quest.pb.h"
+#include "engine/ui/Text.h"
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/model/QuestManager.h"
+#include "services/ActorsFace.h"
+#include "services/QuestsFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+#include "util/MirelUtil.h"
+#include "util/UISoundType.h"
+
+namespace {
+
+constexpr const char* kTag = "Quests";
+constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
+
+engine::SceneObject* ObjectOf(engine::Component* part) { return part ? part->sceneObject() : nullptr; }
+
+bool IsBoardTab(const std::string& tab) { return tab == "board" || tab == "repeat"; }
+
+// "ui" in any case.
+bool IsUi(const NullableString& type) {
+  const std::string& s = type.str();
+  return s.size() == 2 && (s[0] == 'u' || s[0] == 'U') && (s[1] == 'i' || s[1] == 'I');
+}
+
+// The status icon and the ring colours of each status.
+struct StatusLook {
+  int status;
+  int icon;
+  int colorIndex;
+};
+constexpr StatusLook kLooks[] = {
+    {QuestStat::DEACTIVE, 0, 1},    {QuestStat::ACTIVE, 0, 1}, {QuestStat::CANCELLED, 0, 1},
+    {QuestStat::ACCEPTED, 1, 1},    {QuestStat::COMPLETABLE, 2, 2}, {QuestStat::FAILED, 3, 3},
+    {QuestStat::COMPLETED, 2, 2},   {QuestStat::LOCKED, 4, 0},
+};
+
+const StatusLook* LookOf(int status) {
+  for (const StatusLook& look : kLooks) {
+    if (look.status == status) return &look;
+  }
+  return nullptr;
+}
+
+void Listen(engine::Button* button, std::function<void()> action) {
+  if (button) EngineEventExtensions::AddListener(button->onClick, std::move(action), UISoundType::ButtonClick);
+}
+
+}  // namespace
+
+const std::array<engine::Color, 4> UIQuestInfoPanelQuestListItem::COLOR_ICON_BG_OUTSIDE = {
+    MirelUtil::ToColor("CBCBCBFF"), MirelUtil::ToColor("FFD3A5FF"), MirelUtil::ToColor("A0FF92FF"),
+    MirelUtil::ToColor("DA5C47FF")};
+const std::array<engine::Color, 4> UIQuestInfoPanelQuestListItem::COLOR_ICON_BG_INSIDE = {
+    MirelUtil::ToColor("AAAAAAFF"), MirelUtil::ToColor("FFC600FF"), MirelUtil::ToColor("77E068FF"),
+    MirelUtil::ToColor("FF6A4FFF")};
+
+UIQuestInfoPanelQuestListItem* UIQuestInfoPanelQuestListItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = QuestHudParts::Box("UIQuestInfoPanelQuestListItem", parent, {900, 150});
+  root->SetActive(false);
+  auto* row = root->AddComponent<UIQuestInfoPanelQuestListItem>();
+  engine::Transform* t = root->transform();
+  row->_selectButton = QuestHudParts::Press("Select", t, {900, 150}, {});
+  for (int i = 0; i < 2; ++i) {
+    row->_iconBgArrayImage.push_back(
+        QuestHudParts::Box("IconBg", t, {64.0f - 12 * i, 64.0f - 12 * i}, {-400, 20})->AddComponent<engine::Image>());
+  }
+  for (int i = 0; i < 5; ++i) {
+    row->_iconArrayImage.push_back(QuestHudParts::Box("Icon", t, {36, 36}, {-400, 20})->AddComponent<engine::Image>());
+  }
+  row->_titleText = QuestHudParts::Caption("Title", t, {520, 40}, {-90, 50}, true);
+  for (int i = 0; i < kMissionSlots; ++i) {
+    const float y = 10.0f - 32 * i;
+    row->_descArrayText.push_back(QuestHudParts::Caption("Desc", t, {440, 30}, {-130, y}, true));
+    row->_countArrayText.push_back(QuestHudParts::Caption("Count", t, {100, 30}, {140, y}, false));
+  }
+  auto button = [t](const char* name, float y, engine::Ref<engine::Button>& target, engine::Ref<engine::Text>* text) {
+    target = QuestHudParts::Press(name, t, {150, 44}, {360, y});
+    if (text) *text = QuestHudParts::Caption("Text", target->transform(), {150, 44}, {}, false);
+  };
+  button("Action", 40, row->_actionButton, &row->_actionButtonText);
+  button("Quick", 40, row->_quickQuestButton, &row->_quickQuestButtonText);
+  button("Party", -10, row->_partyButton, &row->_partyButtonText);
+  button("Dialog", -55, row->_dialogButton, nullptr);
+  engine::SceneObject* strip = QuestHudParts::Box("RewardStrip", t, {360, 76}, {90, -36});
+  row->_rewardScrollRect = strip->AddComponent<engine::ScrollRect>();
+  row->_rewardScrollRect->SetContent(engine::RectTransform::Of(QuestHudParts::Box("Content", strip->transform(), {360, 76})));
+  row->_rewardScrollRect->SetVertical(false);
+  row->_dimmedImage = QuestHudParts::Box("Dimmed", t, {900, 150})->AddComponent<engine::Image>();
+  row->_dimmedImage->SetColor(engine::Color(0, 0, 0, 0.45f));
+  root->SetActive(true);
+  return row;
+}
+
+void UIQuestInfoPanelQuestListItem::SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest) {
+  manager_ = manager;
+  autoQuest_ = autoQuest;
+}
+
+void UIQuestInfoPanelQuestListItem::Awake() {
+  QuestHudParts::Write(_actionButtonText.Get(), StringsFace::Text("QuestUI_btnperform"));
+  QuestHudParts::Write(_quickQuestButtonText.Get(), StringsFace::Text("QuestUI_btnaccept"));
+  QuestHudParts::Write(_partyButtonText.Get(), StringsFace::Text("QuestUI_btnparty"));
+  const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
+  if (engine::Button* select = _selectButton.Get()) {
+    EngineEventExtensions::AddListener(select->onClick, [self] {
+      if (self) self->OnClickSelect();
+    }, kSelectSound);
+  }
+  Listen(_actionButton.Get(), [self] {
+    if (self) self->OnClickAction();
+  });
+  Listen(_quickQuestButton.Get(), [self] {
+    if (self) self->OnClickQuick();
+  });
+  QuestHudParts::Show(ObjectOf(_partyButton.Get()), false);
+  InitRewardStrip();
+}
+
+void UIQuestInfoPanelQuestListItem::InitRewardStrip() {
+  engine::ScrollRect* area = _rewardScrollRect.Get();
+  if (!area || _uiQuestRewardScrollView) return;
+  engine::RecyclingListView* list = area->sceneObject()->GetComponent<engine::RecyclingListView>();
+  if (!list) list = area->sceneObject()->AddComponent<engine::RecyclingListView>();
+  list->ClearTemplates();
+  _uiQuestRewardScrollView = list;
+  list->SetArrangement(engine::RecyclingListView::Arrangement::LeftToRight);
+  list->AddTemplate(UIQuestInfoPanelRowItemReward::kTemplateName, UIQuestInfoPanelRowItemReward::Build, 10);
+  const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
+  list->Initialize(10, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
+    return self ? self->UpdateRewardListItem(view, index) : nullptr;
+  });
+}
+
+void UIQuestInfoPanelQuestListItem::ResetRewardItems() {
+  _rewardInvenItemList.clear();
+  if (engine::RecyclingListView* list = _uiQuestRewardScrollView.Get(); list && list->isInitialized()) {
+    list->SetListItemCount(0, true);
+  }
+}
+
+void UIQuestInfoPanelQuestListItem::SetRewardItems(const std::string& questId) {
+  if (const KVNF::RewardInfo* reward = manager_ ? manager_->GetQuestReward(questId) : nullptr) SetReward(reward);
+}
+
+void UIQuestInfoPanelQuestListItem::SetReward(const KVNF::RewardInfo* reward) {
+  ResetRewardItems();
+  if (!reward || reward->item_size() == 0) return;
+  _rewardInvenItemList.assign(reward->item().begin(), reward->item().end());
+  engine::RecyclingListView* list = _uiQuestRewardScrollView.Get();
+  if (!list || !list->isInitialized()) return;
+  list->SetListItemCount(static_cast<int>(_rewardInvenItemList.size()), true);
+  list->RefreshAllShownItems();
+}
+
+engine::RecyclingListItem* UIQuestInfoPanelQuestListItem::UpdateRewardListItem(engine::RecyclingListView& list,
+                                                                               int index) {
+  if (index < 0 || index >= static_cast<int>(_rewardInvenItemList.size())) return nullptr;
+  engine::RecyclingListItem* item = list.NewListItem(UIQuestInfoPanelRowItemReward::kTemplateName);
+  if (!item) return nullptr;
+  if (auto* cell = item->sceneObject()->GetComponent<UIQuestInfoPanelRowItemReward>()) {
+    cell->SetReward(_rewardInvenItemList[static_cast<std::size_t>(index)]);
+  }
+  return item;
+}
+
+QuestState* UIQuestInfoPanelQuestListItem::State() const {
+  return manager_ && _questData ? manager_->GetQuest(_questData->quest_id.str()) : nullptr;
+}
+
+void UIQuestInfoPanelQuestListItem::Set(const GameQuestData::Ptr& quest, bool isCompletedQuest, int subTabStatus) {
+  _questData = quest;
+  _subTabStatus = subTabStatus;
+  for (auto& text : _descArrayText) QuestHudParts::Show(ObjectOf(text.Get()), false);
+  for (auto& text : _countArrayText) QuestHudParts::Show(ObjectOf(text.Get()), false);
+  if (!quest) return;
+  const std::string id = quest->quest_id.str();
+  _missions = GameMissionInfo::FindAll_Array(id);
+  const std::string& tab = quest->quest_tab.str();
+  const bool storyTab = tab == "main" || (tab == "sub" && id.find(QuestManager::kDungeonMarker) == std::string::npos);
+  QuestHudParts::Show(ObjectOf(_dialogButton.Get()), storyTab && isCompletedQuest);
+  if (engine::Text* title = _titleText.Get()) {
+    title->SetText(QuestsFace::Get().GetFormattedQuestParameters(id, StringsFace::Text(quest->quest_title.str())));
+    title->SetColor(MirelUtil::ToColor("1A1A1AFF"));
+  }
+  const QuestState* state = State();
+  if (!state) {
+    SetPartyState(QuestStat::ACTIVE);
+    if (subTabStatus == QuestSubTabStatus::ACTIVE) SetStandardMissionCount();
+    SetState(*quest, isCompletedQuest);
+    ResetRewardItems();
+    SetRewardItems(id);
+    return;
+  }
+  const int s = state->status();
+  SetPartyState(s);
+  if (storyTab && (s == QuestStat::ACCEPTED || s == QuestStat::COMPLETABLE || s == QuestStat::FAILED)) {
+    QuestHudParts::Show(ObjectOf(_dialogButton.Get()), true);
+  }
+  const bool counted = s == QuestStat::ACTIVE || s == QuestStat::ACCEPTED || s == QuestStat::COMPLETABLE ||
+                       (IsBoardTab(tab) && s == QuestStat::DEACTIVE);
+  if (counted && !state->missions.empty()) {
+    for (std::size_t i = 0; i < state->missions.size() && i < _missions.size(); ++i) {
+      const QuestMission& m = state->missions[i];
+      const int c = _missions[i]->count;
+      const bool empty = m.progress == 0 && !m.completed && m.startTime == 0;
+      SetSlider(static_cast<int>(i), empty ? 0 : (m.completed ? c : m.progress), c);
+    }
+  } else if (counted && subTabStatus == QuestSubTabStatus::ACTIVE) {
+    SetStandardMissionCount();
+  }
+  SetState(*quest, isCompletedQuest);
+  ResetRewardItems();
+  SetRewardItems(id);
+}
+
+void UIQuestInfoPanelQuestListItem::SetPartyState(int /*questStatus*/) {
+  // Without a party matching service there is no matching to offer.
+  QuestHudParts::Show(ObjectOf(_partyButton.Get()), false);
+}
+
+void UIQuestInfoPanelQuestListItem::SetSlider(int index, int cur, int max) {
+  if (index < 0 || index >= static_cast<int>(_countArrayText.size())) return;
+  engine::Text* text = _countArrayText[static_cast<std::size_t>(index)].Get();
+  QuestHudParts::Show(ObjectOf(text), true);
+  QuestHudParts::Write(text, CompositeFormat::Format("{0} / {1}", {cur, max}));
+}
+
+void UIQuestInfoPanelQuestListItem::SetStandardMissionCount() {
+  if (!_questData) return;
+  for (int i = 0; i < _questData->mission_count; ++i) {
+    const int value = i == 0 ? _questData->mission_value_count1 : _questData->mission_value_count2;
+    if (value != 0) SetSlider(i, 0, value);
+  }
+}
+
+void UIQuestInfoPanelQuestListItem::SetDescription(int index, const std::string& text) {
+  if (index < 0 || index >= static_cast<int>(_descArrayText.size())) return;
+  engine::Text* label = _descArrayText[static_cast<std::size_t>(index)].Get();
+  QuestHudParts::Show(ObjectOf(label), true);
+  QuestHudParts::Write(label, text);
+}
+
+void UIQuestInfoPanelQuestListItem::SetMissionTexts(const GameQuestData& qdata) {
+  for (std::size_t i = 0; i < _missions.size(); ++i) {
+    SetDescription(static_cast<int>(i), GetFormattedMissionString(qdata, _missions[i].get()));
+  }
+}
+
+std::string UIQuestInfoPanelQuestListItem::GetFormattedMissionString(const GameQuestData& qdata,
+                                                                     const GameMissionInfo* minfo) const {
+  const std::string format = minfo ? StringsFace::Text(minfo->mission_string.str()) : qdata.mission_string.str();
+  return QuestsFace::Get().GetFormattedQuestParameters(qdata.quest_id.str(), format);
+}
+
+void UIQuestInfoPanelQuestListItem::SetState(const GameQuestData& qdata, bool isCompleted) {
+  QuestHudParts::Show(ObjectOf(_actionButton.Get()), false);
+  QuestHudParts::Show(ObjectOf(_quickQuestButton.Get()), false);
+  QuestHudParts::Show(ObjectOf(_dimmedImage.Get()), isCompleted);
+  pressable_ = true;
+  int status = QuestStat::COMPLETED;
+  if (!isCompleted) {
+    const std::optional<int> level = ActorsFace::Get().ControlActorLevel();
+    if (!ActorsFace::Get().HasControlActor() || !level) return;
+    const QuestState* state = State();
+    const bool open = _subTabStatus == QuestSubTabStatus::ACTIVE;
+    if (*level < qdata.quest_reqlv) {
+      SetDescription(0, CompositeFormat::Format(StringsFace::Text("Quest_ReqLv"), {qdata.quest_reqlv}));
+      status = QuestStat::LOCKED;
+    } else if (state) {
+      status = state->status();
+      if (status >= QuestStat::ACTIVE && status <= QuestStat::COMPLETABLE) SetMissionTexts(qdata);
+      if (status == QuestStat::FAILED) SetDescription(0, StringsFace::Text("QuestUI_touchtoquit"));
+    } else if (IsBoardTab(qdata.quest_tab.str())) {
+      if (open) SetMissionTexts(qdata);
+      pressable_ = open;
+      status = open ? QuestStat::DEACTIVE : QuestStat::ACTIVE;
+    } else if (qdata.Quest_ActiveType == 1 && open) {
+      SetMissionTexts(qdata);
+      pressable_ = false;
+      status = QuestStat::DEACTIVE;
+    } else {
+      status = QuestStat::LOCKED;
+    }
+  }
+  const bool lockedSubTab = _subTabStatus == QuestSubTabStatus::LOCK || _subTabStatus == QuestSubTabStatus::READY;
+  SetQuestStatus(lockedSubTab ? QuestStat::LOCKED : status);
+}
+
+int UIQuestInfoPanelQuestListItem::IconOf(int status) {
+  const StatusLook* look = LookOf(status);
+  return look ? look->icon : -1;
+}
+
+int UIQuestInfoPanelQuestListItem::ColorIndexOf(int status) {
+  const StatusLook* look = LookOf(status);
+  return look ? look->colorIndex : 0;
+}
+
+void UIQuestInfoPanelQuestListItem::SetQuestStatus(int status) {
+  shownIcon_ = IconOf(status);
+  for (std::size_t i = 0; i < _iconArrayImage.size(); ++i) {
+    QuestHudParts::Show(ObjectOf(_iconArrayImage[i].Get()), static_cast<int>(i) == shownIcon_);
+  }
+  const auto index = static_cast<std::size_t>(ColorIndexOf(status));
+  if (_iconBgArrayImage.size() > 0 && _iconBgArrayImage[0]) _iconBgArrayImage[0]->SetColor(COLOR_ICON_BG_OUTSIDE[index]);
+  if (_iconBgArrayImage.size() > 1 && _iconBgArrayImage[1]) _iconBgArrayImage[1]->SetColor(COLOR_ICON_BG_INSIDE[index]);
+  SetQuestButtonStatus(status);
+}
+
+void UIQuestInfoPanelQuestListItem::SetQuestButtonStatus(int status) {
+  QuestHudParts::Show(ObjectOf(_actionButton.Get()), false);
+  QuestHudParts::Show(ObjectOf(_quickQuestButton.Get()), false);
+  if (status == QuestStat::DEACTIVE) {
+    QuestHudParts::Show(ObjectOf(_actionButton.Get()), true);
+    return;
+  }
+  QuestState* state = State();
+  const GameQuestData::Ptr row = state ? state->questData() : nullptr;
+  if (!row) return;
+  if (status == QuestStat::ACTIVE && IsUi(row->occur_type)) {
+    QuestHudParts::Show(ObjectOf(_quickQuestButton.Get()), true);
+    QuestHudParts::Write(_quickQuestButtonText.Get(), StringsFace::Text("QuestUI_btnaccept"));
+  } else if (status == QuestStat::COMPLETABLE && IsUi(row->finish_type)) {
+    QuestHudParts::Show(ObjectOf(_quickQuestButton.Get()), true);
+    QuestHudParts::Write(_quickQuestButtonText.Get(), StringsFace::Text("QuestUI_btncomplete"));
+  }
+}
+
+void UIQuestInfoPanelQuestListItem::OnClickSelect() {
+  if (pressable_ && _onClickListener) _onClickListener();
+}
+
+void UIQuestInfoPanelQuestListItem::OnClickAction() {
+  if (!_questData || State() || !autoQuest_) return;
+  autoQuest_->ShowQuestSubTabActionPopup(0, 3, _questData->quest_id.str(), StringsFace::Text("QuestUI_activateMsg"),
+                                         nullptr);
+}
+
+void UIQuestInfoPanelQuestListItem::OnClickQuick() {
+  if (!_questData) return;
+  QuestState* state = State();
+  if (!state) {
+    engine::Log::Error(kTag, "_questState is null : {}", _questData->quest_id.str());
+    return;
+  }
+  const GameQuestData::Ptr row = state->questData();
+  if (!row) return;
+  if (state->status() == QuestStat::COMPLETABLE && IsUi(row->finish_type)) {
+    SendQuickAction(static_cast<int>(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE));
+  } else if (state->status() == QuestStat::ACTIVE && IsUi(row->occur_type)) {
+    SendQuickAction(static_cast<int>(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT));
+  }
+}
+
+void UIQuestInfoPanelQuestListItem::SendQuickAction(int action) {
+  const std::string id = _questData->quest_id.str();
+  const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
+  if (manager_) {
+    manager_->SendQuestAction(static_cast<TYPE_QUEST_ACTION>(action), id, kQuickActionContext,
+                              [self](int result, int done) {
+                                if (self) self->OnQuestActionResult(result, done);
+                              });
+  }
+  // Last: closing the list's screen may take this row with it.
+  std::function<void()> before = beforeQuickAction_;
+  if (before) before();
+}
+
+void UIQuestInfoPanelQuestListItem::OnQuestActionResult(int /*result*/, int action) {
+  if (_onQuestActionResultEvent) _onQuestActionResultEvent(action);
+}

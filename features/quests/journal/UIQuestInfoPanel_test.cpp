@@ -1,0 +1,149 @@
+#include "features/quests/journal/UIQuestInfoPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MirelPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelRowItem.h"
+#include "features/quests/journal/UIQuestInfoPanelTabMain.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/testing/QuestRowTables.h"
+#include "features/quests/testing/QuestsTestFaces.h"
+#include "services/testing/RecordingTutorials.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+constexpr const char* kFields = R"([
+  {"quest_Tab": "main", "quest_subTab": 1, "quest_subTabTitle": "floor_main", "quest_tower": 0},
+  {"quest_Tab": "sub", "quest_subTab": 2, "quest_subTabTitle": "floor_sub", "quest_tower": 0},
+  {"quest_Tab": "repeat", "quest_subTab": 3, "quest_subTabTitle": "floor_repeat", "quest_tower": 0}])";
+constexpr const char* kQuests = R"([
+  {"quest_id": "m1", "quest_tab": "main", "subtab": 1, "Quest_onoff": 1},
+  {"quest_id": "m2", "quest_tab": "main", "subtab": 1, "Quest_onoff": 1},
+  {"quest_id": "s1", "quest_tab": "sub", "subtab": 2, "Quest_onoff": 1},
+  {"quest_id": "r1", "quest_tab": "repeat", "subtab": 3}])";
+constexpr const char* kRepeatContent = R"([{"key": 1, "contentsType": "quest_repeat", "contentsLv": 1}])";
+
+class QuestJournal : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    Pack();
+    faces.SpawnPlayer(10);
+    savedMedals = MirelPlayer::QuestMedal;
+    UIQuestInfoPanel::SetQuestModel(&manager, &autoQuest);
+  }
+  void TearDown() override {
+    if (root) engine::SceneObject::Destroy(root);
+    frames.Step();
+    UIQuestInfoPanel::SetQuestModel(nullptr, nullptr);
+    MirelPlayer::QuestMedalObserver.SetValue(savedMedals);
+    MirelPlayer::QuestMedal = savedMedals;
+    rows.reset();
+    WidgetsTestBed::TearDown();
+  }
+  void Tables(const char* contents = "[]") {
+    rows = std::make_unique<QuestRowTables>(
+        QuestRowTables::Sources{.quests = kQuests, .fields = kFields, .contents = contents});
+  }
+  void Login(std::vector<std::pair<std::string, int>> quests) {
+    KVNF::LoginResult_PCControl_Quests list;
+    for (const auto& [id, status] : quests) {
+      KVNF::Quest* q = list.add_quests();
+      q->set_id(id);
+      q->set_status(status);
+    }
+    manager.SetData(list);
+  }
+  UIQuestInfoPanel* Show(std::vector<std::any> args = {}) {
+    root = engine::SceneObject::CreateWith<engine::RectTransform>("UIQuestInfoPanel", canvas->transform());
+    UIQuestInfoPanel* panel = UIQuestInfoPanel::BuildTemplate(*root);
+    frames.Step();
+    panel->OnShow(nullptr, args);
+    frames.Step();
+    return panel;
+  }
+  void AnswerSubTabs(const std::string& tab) {
+    KVNF::sc_quest_subtab_list_res res;
+    res.set_tab(tab);
+    manager.On_sc_quest_subtab_list_res(AGENTTYPE::FIELD, 0, res);
+  }
+  void AnswerRewards(std::vector<std::string> ids) {
+    KVNF::sc_reward_info_res res;
+    for (const std::string& id : ids) res.add_reward()->set_quest_id(id);
+    manager.OnRewardInfoRes(res);
+  }
+
+  QuestsTestFaces faces;
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  std::unique_ptr<QuestRowTables> rows;
+  QuestManager manager;
+  QuestAutoQuest autoQuest{manager};
+  engine::SceneObject* root = nullptr;
+  std::int64_t savedMedals = 0;
+};
+
+TEST_F(QuestJournal, OpensOnTheFirstTabWithAQuestInProgress) {
+  Tables();
+  UIQuestInfoPanel* panel = Show();
+  EXPECT_EQ(panel->SelectedIndex(), 0);
+  EXPECT_TRUE(panel->IsRepeatQuestTabOpen());  // no content row: open
+  EXPECT_FALSE(panel->_lockIconImage->sceneObject()->activeSelf());
+  Login({{"s1", QuestStat::ACCEPTED}});
+  EXPECT_EQ(panel->GetFirstQuestTabIndex(), 1);
+}
+
+TEST_F(QuestJournal, ALockedRepeatTabIsSkippedUnlessAskedFor) {
+  Tables(kRepeatContent);
+  Login({{"r1", QuestStat::COMPLETABLE}});
+  UIQuestInfoPanel* panel = Show();
+  EXPECT_FALSE(panel->IsRepeatQuestTabOpen());
+  EXPECT_TRUE(panel->_lockIconImage->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->SelectedIndex(), 0);
+  panel->OnHide(nullptr);
+  engine::SceneObject::Destroy(root);
+  frames.Step();
+  panel = Show({std::any(3)});
+  EXPECT_EQ(panel->SelectedIndex(), 3);
+  EXPECT_EQ(panel->TabMain()->QuestTab(), "repeat");
+}
+
+TEST_F(QuestJournal, TheQuestListShowsTheRowsOnceRewardsAreKnown) {
+  Tables();
+  Login({{"m1", QuestStat::ACCEPTED}});
+  const std::size_t asked = faces.connector.SentOf<KVNF::cs_reward_info_req>().size();
+  UIQuestInfoPanel* panel = Show();
+  AnswerSubTabs("main");
+  // The list waits for the rewards of its rows.
+  ASSERT_EQ(faces.connector.SentOf<KVNF::cs_reward_info_req>().size(), asked + 1);
+  EXPECT_EQ(faces.connector.SentOf<KVNF::cs_reward_info_req>().back()->quest_id_size(), 2);
+  AnswerRewards({"m1", "m2"});
+  frames.Step();
+  ASSERT_EQ(panel->TabMain()->Rows().size(), 2u);
+  UIQuestInfoPanelRowItem* cell = panel->QuestList()->Get(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->_uiQuestItem->sceneObject()->activeSelf());
+  EXPECT_EQ(cell->_uiQuestItem->ShownIcon(), 1);  // accepted
+  EXPECT_FALSE(panel->_emptyPanel->activeSelf());
+}
+
+TEST_F(QuestJournal, TheRepeatTabMarkFollowsTheMedals) {
+  Tables();
+  UIQuestInfoPanel* panel = Show();
+  MirelPlayer::QuestMedalObserver.SetValue(2);
+  EXPECT_TRUE(panel->IsRepeatTabMarked());
+  EXPECT_TRUE(panel->_CatagoryTab->TabItem(3)->IsNotiActive());
+  MirelPlayer::QuestMedalObserver.SetValue(0);
+  EXPECT_FALSE(panel->IsRepeatTabMarked());
+  EXPECT_FALSE(panel->_CatagoryTab->TabItem(3)->IsNotiActive());
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
+
+#include <algorithm>
+
+#include "core/MirelHelper.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionPanel.h"
+#include "features/quests/mission/UIMissionRewardSlot.h"
+#include "features/quests/model/QuestManager.h"
+#include "services/StringsFace.h"
+#include "ui/framework/ExtensionButton.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelUtil.h"
+
+namespace {
+constexpr int kRewardSubTab = 99;
+
+const char* TitleKey(UIMissionPanel::Tab tab) {
+  switch (tab) {
+    case UIMissionPanel::Tab::guild: return "guild_config_61";
+    case UIMissionPanel::Tab::weekly: return "mission_ui_weeklytitle";
+    default: return "mission_ui_dailytitle";
+  }
+}
+}  // namespace
+
+UIMissionDailyWeeklyPanel* UIMissionDailyWeeklyPanel::Build(engine::Transform* parent) {
+  engine::SceneObject* root = QuestHudParts::Box("UIMissionDailyWeeklyPanel", parent, {860, 120});
+  root->SetActive(false);
+  auto* view = root->AddComponent<UIMissionDailyWeeklyPanel>();
+  engine::Transform* at = root->transform();
+  view->_title = QuestHudParts::Caption("Title", at, {200, 30}, {-320, 40}, false);
+  view->_totalCount = QuestHudParts::Caption("TotalCount", at, {120, 30}, {-320, 0}, true);
+  view->_remainTime = QuestHudParts::Caption("RemainTime", at, {200, 30}, {-320, -40}, false);
+  view->_gaugeCount = QuestHudParts::Caption("GaugeCount", at, {120, 30}, {40, -40}, false);
+  view->_layout = QuestHudParts::Box("RewardSlotLayout", at, {kLayoutWidth, 80}, {40, 10});
+  view->_buttonAllTake = QuestHudParts::Press("ButtonAllTake", at, {120, 50}, {370, 0});
+  QuestHudParts::Caption("Label", view->_buttonAllTake->sceneObject()->transform(), {110, 40}, {}, false);
+  return view;
+}
+
+void UIMissionDailyWeeklyPanel::Awake() {
+  if (engine::Button* button = _buttonAllTake.Get()) {
+    if (auto* label = button->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::Text>())
+      label->SetText(StringsFace::Text("mailboxUI_btn_AllTake"));
+  }
+  engine::Ref<UIMissionDailyWeeklyPanel> self(this);
+  Core::UI::ExtensionButton::AddOnClick(
+      _buttonAllTake.Get(),
+      [self] {
+        if (self) self->GainAllReward();
+      },
+      {UIMissionItem::kClickSound});
+}
+
+void UIMissionDailyWeeklyPanel::Show(UIMissionPanel& panel) {
+  sceneObject()->SetActive(true);
+  _rewardList.clear();
+  _timeout = 0;
+  const std::vector<QuestState*> list = panel.GetQuestList();
+  bool anyCompletable = false;
+  int missions = 0, done = 0;
+  for (QuestState* state : list) {
+    if (state->subtab() == UIMissionPanel::kMissionSubTab) {
+      ++missions;
+      done += state->status() == QuestStat::COMPLETED ? 1 : 0;
+      anyCompletable |= state->status() == QuestStat::COMPLETABLE;
+    } else if (state->subtab() == kRewardSubTab) {
+      _rewardList.push_back(state);
+      _timeout = std::max<long long>(_timeout, state->timeout);
+    }
+  }
+  if (engine::Button* button = _buttonAllTake.Get()) button->SetInteractable(anyCompletable);
+  QuestHudParts::Write(_title.Get(), StringsFace::Text(TitleKey(panel.SelectedTab())));
+  QuestHudParts::Write(_totalCount.Get(), CompositeFormat::Format("<color=#F6C544>{0}</color>/{1}", {done, missions}));
+  const std::vector<MissionRewardSlotInfo>& chain = panel.GetRewardInfoList();
+  if (_rewardList.empty()) {
+    SetSlider(0, 0);
+  } else if (!chain.empty()) {
+    int progress = 0;
+    for (const QuestState* reward : _rewardList) {
+      if (!reward->missions.empty()) progress = std::max(progress, reward->missions.front().progress);
+    }
+    SetSlider(progress, chain.back().totalCount);
+  }
+  SetRewardSlots(panel);
+  QuestHudParts::Write(_remainTime.Get(), "-");
+}
+
+void UIMissionDailyWeeklyPanel::SetSlider(int cur, int max) {
+  QuestHudParts::Write(_gaugeCount.Get(), CompositeFormat::Format("{0} / {1}", {cur, max}));
+  _gaugeValue = max == 0 ? 0.0f : std::clamp(static_cast<float>(cur) / static_cast<float>(max), 0.0f, 1.0f);
+}
+
+void UIMissionDailyWeeklyPanel::SetRewardSlots(UIMissionPanel& panel) {
+  const std::vector<MissionRewardSlotInfo>& chain = panel.GetRewardInfoList();
+  engine::SceneObject* layout = _layout.Get();
+  if (chain.empty() || !layout) return;
+  const float last = static_cast<float>(std::max(1, chain.back().totalCount));
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    if (i >= _rewardSlotList.size()) {
+      _rewardSlotList.emplace_back(UIMissionRewardSlot::Build(layout->transform())->GetComponent<UIMissionRewardSlot>());
+    }
+    UIMissionRewardSlot* slot = _rewardSlotList[i].Get();
+    if (!slot) continue;
+    QuestState* quest = nullptr;
+    for (QuestState* reward : _rewardList) {
+      if (reward->quest_id() == chain[i].questID) quest = reward;
+    }
+    slot->Set(chain[i], quest);
+    const float x = kLayoutWidth * static_cast<float>(chain[i].totalCount) / last - kLayoutWidth / 2;
+    engine::RectTransform::Of(slot->sceneObject())->SetAnchoredPosition({x, 0});
+    engine::Ref<UIMissionDailyWeeklyPanel> self(this);
+    const std::string questId = chain[i].questID;
+    slot->SetOnClickListener([self, questId] {
+      if (!self) return;
+      for (QuestState* reward : self->_rewardList) {
+        if (reward->quest_id() == questId && reward->status() == QuestStat::COMPLETABLE) self->GainReward(*reward);
+      }
+    });
+    slot->sceneObject()->SetActive(true);
+  }
+  // Slots of a longer chain shown before would stand with stale steps.
+  for (std::size_t i = chain.size(); i < _rewardSlotList.size(); ++i) {
+    if (_rewardSlotList[i]) _rewardSlotList[i]->sceneObject()->SetActive(false);
+  }
+}
+
+void UIMissionDailyWeeklyPanel::GainReward(const QuestState& state) {
+  QuestManager* manager = UIHUDQuest::Manager();
+  if (!manager) return;
+  engine::Ref<UIMissionDailyWeeklyPanel> self(this);
+  manager->SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE, state.quest_id(), sceneObject()->GetInstanceID(),
+                           [self](int, int) {
+                             if (self) self->OnGainRewardListener();
+                           });
+}
+
+void UIMissionDailyWeeklyPanel::GainAllReward() {
+  QuestManager* manager = UIHUDQuest::Manager();
+  UIMissionPanel* panel = UIMissionPanel::Get();
+  if (!manager || !panel) return;
+  engine::Ref<UIMissionDailyWeeklyPanel> self(this);
+  manager->SendAllQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ALLCOMPLETE, panel->GetCurSelectTabString(),
+                              UIMissionPanel::kMissionSubTab, sceneObject()->GetInstanceID(), [self](int, int) {
+                                if (self) self->OnGainRewardListener();
+                              });
+}
+
+void UIMissionDailyWeeklyPanel::OnGainRewardListener() {
+  UIMissionPanel* panel = UIMissionPanel::Get();
+  if (!panel || !sceneObject()->activeInHierarchy()) return;
+  Show(*panel);
+  panel->SendQuestListReq(panel->GetCurSelectTabString());
+}
+
+void UIMissionDailyWeeklyPanel::Update() {
+  UIMissionPanel* panel = UIMissionPanel::Get();
+  if (!panel) return;
+  const double remaining =
+      static_cast<double>(_timeout) - (MirelHelper::RealtimeSinceStartup() - panel->GetQuestRecvStartUpTime());
+  if (remaining < 0) return;
+  QuestHudParts::Write(_remainTime.Get(), CompositeFormat::Format(StringsFace::Text("mission_refresh_timer"),
+                                                                  {MirelUtil::ConvertTimeText4(remaining)}));
+}
+
+void UIMissionDailyWeeklyPanel::Hide() { sceneObject()->SetActive(false); }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/quests/mission/MissionRewardSlotInfo.h"
+
+class QuestState;
+class UIMissionPanel;
+class UIMissionRewardSlot;
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The progress area of the daily, guild and weekly tabs: how many of the
+// tab's missions are done, the gauge toward the last step of the reward
+// chain with a chest at every step, the button that claims every finished
+// mission at once and the time until the missions refresh.
+class UIMissionDailyWeeklyPanel : public engine::Behaviour {
+ public:
+  static constexpr float kLayoutWidth = 600.0f;
+
+  static UIMissionDailyWeeklyPanel* Build(engine::Transform* parent);
+
+  void Show(UIMissionPanel& panel);
+  void Hide();
+  void SetRewardSlots(UIMissionPanel& panel);
+  void GainReward(const QuestState& state);
+  void GainAllReward();
+  // The count text and the fill (0 to 1) of a gauge.
+  void SetSlider(int cur, int max);
+
+  engine::Ref<engine::Text> _title;
+  engine::Ref<engine::Text> _totalCount;
+  engine::Ref<engine::Text> _remainTime;
+  engine::Ref<engine::Text> _gaugeCount;
+  engine::Ref<engine::SceneObject> _layout;
+  engine::Ref<engine::Button> _buttonAllTake;
+  std::vector<engine::Ref<UIMissionRewardSlot>> _rewardSlotList;
+  std::vector<QuestState*> _rewardList;
+  float _gaugeValue = 0;
+  long long _timeout = 0;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void OnGainRewardListener();
+};

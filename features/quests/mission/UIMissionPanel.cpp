@@ -1,0 +1,352 @@
+#include "features/quests/mission/UIMissionPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/hud/UIHUDQuest.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameMissionInfo.h"
+#include "features/quests/mission/UIMissionDailyWeeklyPanel.h"
+#include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionRecordPanel.h"
+#include "features/quests/model/QuestManager.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/ExtensionButton.h"
+
+namespace {
+
+struct TabInfo {
+  const char* name;
+  const char* questTab;
+  const char* label;
+};
+constexpr TabInfo kTabs[] = {{"daily", "daily_m", "mission_ui_dailytitle"},
+                             {"guild", "g_daily_m", "guild_config_61"},
+                             {"weekly", "week_m", "mission_ui_weeklytitle"},
+                             {"record", "record", "mission_ui_recordtitle"}};
+constexpr int kTabCount = 4;
+
+bool InGuild() { return GuildsPartiesFace::Get().HasJoinedGuild(); }
+
+// The window's own copy of a mission the server listed; none (logged) for
+// a quest the client has no row of.
+std::unique_ptr<QuestState> NewState(QuestManager& manager, const KVNF::Quest& quest, const std::string& tab,
+                                     int subtab) {
+  if (!manager.FindQuestParam(quest.id())) {
+    engine::Log::Warning("Quests", "the mission window refused the quest {}: it has no quest row", quest.id());
+    return nullptr;
+  }
+  auto state = std::make_unique<QuestState>();
+  state->Setquest_id(quest.id());
+  if (!manager.CopyToQuestState(quest, tab, subtab, *state)) return nullptr;
+  return state;
+}
+
+}  // namespace
+
+void UIMissionPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({900, 560});
+  root.AddComponent<engine::Image>();
+  auto* view = root.AddComponent<UIMissionPanel>();
+  engine::Transform* at = root.transform();
+  view->_title = QuestHudParts::Caption("Title", at, {600, 40}, {0, 250}, false);
+  view->_closeButton = QuestHudParts::Press("CloseButton", at, {50, 50}, {420, 250});
+  for (int i = 0; i < kTabCount; ++i) {
+    engine::Button* tab = QuestHudParts::Press(std::string("Tab_") + kTabs[i].name, at, {200, 50},
+                                               {-330.0f + 220.0f * static_cast<float>(i), 190});
+    QuestHudParts::Caption("Label", tab->sceneObject()->transform(), {180, 40}, {}, false);
+    view->_tabButtons.emplace_back(tab);
+    engine::SceneObject* noti = QuestHudParts::Box("Noti", tab->sceneObject()->transform(), {16, 16}, {90, 20});
+    noti->AddComponent<engine::Image>();
+    noti->SetActive(false);
+    view->_tabNotis.emplace_back(noti);
+  }
+  view->_uiDailyWeeklyPanel = UIMissionDailyWeeklyPanel::Build(at);
+  engine::RectTransform::Of(view->_uiDailyWeeklyPanel->sceneObject())->SetAnchoredPosition({0, 100});
+  view->_uiRecordPanel = UIMissionRecordPanel::Build(at);
+  engine::RectTransform::Of(view->_uiRecordPanel->sceneObject())->SetAnchoredPosition({0, 100});
+  engine::SceneObject* area = QuestHudParts::Box("MissionList", at, {860, 300}, {0, -110});
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  scroll->SetContent(engine::RectTransform::Of(QuestHudParts::Box("Content", area->transform(), {860, 420})));
+  scroll->SetHorizontal(false);
+  view->_listView = area->AddComponent<engine::RecyclingListView>();
+}
+
+void UIMissionPanel::Awake() {
+  engine::Ref<UIMissionPanel> self(this);
+  for (int i = 0; i < kTabCount && i < static_cast<int>(_tabButtons.size()); ++i) {
+    if (engine::Button* tab = _tabButtons[static_cast<std::size_t>(i)].Get()) {
+      if (auto* label = tab->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::Text>())
+        label->SetText(StringsFace::Text(kTabs[i].label));
+    }
+    Core::UI::ExtensionButton::AddOnClick(
+        _tabButtons[static_cast<std::size_t>(i)].Get(),
+        [self, i] {
+          if (self) self->OnClickTab(static_cast<Tab>(i));
+        },
+        {kTabSound});
+  }
+  Core::UI::ExtensionButton::AddOnClick(
+      _closeButton.Get(),
+      [self] {
+        if (self) self->Close();
+      },
+      {UIMissionItem::kClickSound});
+  if (UIMissionRecordPanel* record = _uiRecordPanel.Get()) {
+    record->SetOnChangedViewModeListener([self](UIMissionRecordPanel::ViewMode) {
+      if (self) self->MakeMissionList();
+    });
+  }
+  if (QuestManager* manager = UIHUDQuest::Manager())
+    _pushToken = manager->_EventQuestUpdatePush.Add(this, &UIMissionPanel::EventQuestUpdatePushListener);
+}
+
+void UIMissionPanel::OnDestroy() {
+  if (QuestManager* manager = UIHUDQuest::Manager(); manager && _pushToken) manager->_EventQuestUpdatePush.Remove(_pushToken);
+}
+
+std::string UIMissionPanel::GetQuestTab(Tab tab) {
+  const int i = static_cast<int>(tab);
+  return i >= 0 && i < kTabCount ? kTabs[i].questTab : "";
+}
+
+void UIMissionPanel::OnShow(const std::string& tabName) {
+  sceneObject()->SetActive(true);
+  QuestHudParts::Write(_title.Get(), StringsFace::Text("mission_ui_title"));
+  for (int i = 0; i < kTabCount; ++i) {
+    if (tabName != kTabs[i].name) continue;
+    if (static_cast<Tab>(i) != Tab::guild || InGuild()) _selectedTab = static_cast<Tab>(i);
+  }
+  _missionList.clear();
+  MakeMissionList();
+  SendQuestTabNotiReq();
+  PlatformFace::PlayIfPresent(kOpenSound);
+}
+
+void UIMissionPanel::SendQuestListReq(const std::string& questTab) {
+  QuestManager* manager = UIHUDQuest::Manager();
+  if (!manager) return;
+  std::vector<QuestManager::QuestTabListExpendType> expend;
+  if (questTab == GetQuestTab(Tab::guild) && InGuild())
+    expend.push_back(QuestManager::QuestTabListExpendType::GuildQuestRefreshTime);
+  engine::Ref<UIMissionPanel> self(this);
+  manager->SendQuestTabListReq(
+      questTab,
+      [self](const KVNF::sc_quest_tab_list_res& res) {
+        if (self) self->OnEventQuestTabList(res);
+      },
+      expend);
+}
+
+void UIMissionPanel::SendQuestTabNotiReq() {
+  for (int i = 0; i < kTabCount; ++i) SendQuestListReq(kTabs[i].questTab);
+}
+
+void UIMissionPanel::OnClickTab(Tab tab) {
+  if (tab == _selectedTab) return;
+  if (tab == Tab::guild && !InGuild()) {
+    HudFace::Get().OpenTopMessageByKey("guild_sysmsg_1");
+    return;
+  }
+  _selectedTab = tab;
+  MakeMissionList();
+  SendQuestListReq(GetQuestTab(tab));
+}
+
+QuestState* UIMissionPanel::Find(States& list, const std::string& id) {
+  for (auto& state : list) {
+    if (state->quest_id() == id) return state.get();
+  }
+  return nullptr;
+}
+
+void UIMissionPanel::SetTabNoti(Tab tab, bool on) {
+  const std::size_t i = static_cast<std::size_t>(tab);
+  if (i < _tabNotis.size()) QuestHudParts::Show(_tabNotis[i].Get(), on);
+}
+
+void UIMissionPanel::OnEventQuestTabList(const KVNF::sc_quest_tab_list_res& res) {
+  QuestManager* manager = UIHUDQuest::Manager();
+  if (!manager || res.sub_tab() == 1) return;
+  bool completable = false;
+  for (const KVNF::Quest_Subtab& group : res.quests()) {
+    for (const KVNF::Quest& quest : group.quest()) completable |= quest.status() == QuestStat::COMPLETABLE;
+  }
+  for (int i = 0; i < kTabCount; ++i) {
+    if (res.quest_tab() == kTabs[i].questTab) SetTabNoti(static_cast<Tab>(i), completable);
+  }
+  if (res.quest_tab() != GetCurSelectTabString()) return;
+  States& list = _dicQuestList[_selectedTab];
+  std::vector<std::string> needRewards;
+  for (const KVNF::Quest_Subtab& group : res.quests()) {
+    for (const KVNF::Quest& quest : group.quest()) {
+      QuestState* state = Find(list, quest.id());
+      if (state) {
+        state->SetQuestPacket(quest, "", -1);
+      } else {
+        std::unique_ptr<QuestState> fresh = NewState(*manager, quest, res.quest_tab(), group.subtab());
+        if (!fresh) continue;
+        state = fresh.get();
+        list.push_back(std::move(fresh));
+      }
+      if (state->subtab() == kMissionSubTab && !manager->HasQuestReward(state->quest_id()))
+        needRewards.push_back(state->quest_id());
+    }
+  }
+  SetRewardSlotInfo();
+  for (const MissionRewardSlotInfo& step : _slotInfoList) {
+    if (!manager->HasQuestReward(step.questID)) needRewards.push_back(step.questID);
+  }
+  if (!needRewards.empty()) manager->SendQuestRewardItems(needRewards);
+  _questRecvStartupTime = MirelHelper::RealtimeSinceStartup();
+  MakeMissionList();
+}
+
+void UIMissionPanel::EventQuestUpdatePushListener(const KVNF::sc_quest_update_push& push) {
+  if (!sceneObject()->activeInHierarchy()) return;
+  QuestManager* manager = UIHUDQuest::Manager();
+  if (!manager) return;
+  States& list = _dicQuestList[_selectedTab];
+  bool changed = false;
+  for (const std::string& id : push.del_quest()) {
+    const auto before = list.size();
+    std::erase_if(list, [&](const std::unique_ptr<QuestState>& s) { return s->quest_id() == id; });
+    changed |= list.size() != before;
+  }
+  for (const KVNF::Quest& quest : push.add_quest()) {
+    if (QuestState* state = Find(list, quest.id())) {
+      state->SetQuestPacket(quest, "", -1);
+      changed = true;
+      continue;
+    }
+    const GameQuestData::Ptr row = manager->FindQuestParam(quest.id());
+    if (!row || row->quest_tab.str() != GetCurSelectTabString()) continue;
+    std::unique_ptr<QuestState> fresh = NewState(*manager, quest, row->quest_tab.str(), row->subtab);
+    if (!fresh) continue;
+    list.push_back(std::move(fresh));
+    changed = true;
+  }
+  for (const KVNF::Quest& quest : push.update_quest()) {
+    if (QuestState* state = Find(list, quest.id())) {
+      state->SetQuestPacket(quest, "", -1);
+      changed = true;
+    }
+  }
+  if (changed) MakeMissionList();
+}
+
+std::vector<QuestState*> UIMissionPanel::GetQuestList() {
+  std::vector<QuestState*> out;
+  for (auto& state : _dicQuestList[_selectedTab]) out.push_back(state.get());
+  return out;
+}
+
+void UIMissionPanel::SortMissions(std::vector<QuestState*>& list, bool useSortOrder) {
+  auto key = [useSortOrder](QuestState* s) {
+    const int weight = s->status() == QuestStat::COMPLETABLE ? -200 : s->status() == QuestStat::COMPLETED ? 0 : -50;
+    const GameQuestData::Ptr& row = s->questData();
+    return weight + (useSortOrder && row ? row->quest_order : 0);
+  };
+  std::stable_sort(list.begin(), list.end(), [&](QuestState* a, QuestState* b) { return key(a) < key(b); });
+}
+
+void UIMissionPanel::MakeMissionList() {
+  // The record tab lists its missions in progress or its completed ones,
+  // as its view mode says, without the missions' own order.
+  const bool record = _selectedTab == Tab::record;
+  UIMissionRecordPanel* recordView = _uiRecordPanel.Get();
+  const bool completedOnly = record && recordView && recordView->GetViewMode() == UIMissionRecordPanel::ViewMode::Completed;
+  _missionList.clear();
+  for (QuestState* state : GetQuestList()) {
+    if (state->subtab() != kMissionSubTab) continue;
+    if (record && (state->status() == QuestStat::COMPLETED) != completedOnly) continue;
+    _missionList.push_back(state);
+  }
+  SortMissions(_missionList, !record);
+  if (UIMissionDailyWeeklyPanel* progress = _uiDailyWeeklyPanel.Get()) {
+    if (record) {
+      progress->Hide();
+    } else {
+      progress->Show(*this);
+    }
+  }
+  if (recordView) {
+    if (record) {
+      recordView->Show(*this);
+    } else {
+      recordView->Hide();
+    }
+  }
+  engine::RecyclingListView* list = _listView.Get();
+  if (!list) return;
+  if (!_listInit) {
+    _listInit = true;
+    list->ClearTemplates();
+    list->AddTemplate(UIMissionItem::kTemplateName, [](engine::Transform* parent) { return UIMissionItem::Build(parent); });
+    engine::Ref<UIMissionPanel> self(this);
+    list->Initialize(0, [self](engine::RecyclingListView& view, int index) -> engine::RecyclingListItem* {
+      return self ? self->UpdateMissionItem(view, index) : nullptr;
+    });
+  }
+  list->SetListItemCount(static_cast<int>(_missionList.size()), false);
+  list->RefreshAllShownItems();
+}
+
+engine::RecyclingListItem* UIMissionPanel::UpdateMissionItem(engine::RecyclingListView& view, int index) {
+  if (index < 0 || index >= static_cast<int>(_missionList.size())) return nullptr;
+  engine::RecyclingListItem* row = view.NewListItem(UIMissionItem::kTemplateName);
+  if (!row) return nullptr;
+  if (auto* item = row->sceneObject()->GetComponent<UIMissionItem>()) item->Set(_missionList[static_cast<std::size_t>(index)]);
+  return row;
+}
+
+// The chain starts at the first reward quest's id ending in "1" and runs
+// through the quests that follow each other, as long as they have their
+// rows and mission rows. The record tab has none.
+void UIMissionPanel::SetRewardSlotInfo() {
+  std::vector<QuestState*> rewards;
+  for (QuestState* state : GetQuestList()) {
+    if (state->subtab() == kRewardSubTab) rewards.push_back(state);
+  }
+  if (_selectedTab == Tab::record) {
+    _slotInfoList.clear();
+    return;
+  }
+  if (rewards.empty()) return;
+  _slotInfoList.clear();
+  std::string id = rewards.front()->quest_id();
+  if (id.empty()) return;
+  id.back() = '1';
+  for (int step = 1; step <= MAX_MISSION_REWARD_SLOT; ++step) {
+    if (GameQuestData::GetCount(NullableString(id)) == 0) break;
+    GameMissionInfo::List missions = GameMissionInfo::FindAll(NullableString(id));
+    if (missions.empty()) break;
+    MissionRewardSlotInfo info;
+    info.slotNumber = step;
+    info.questID = id;
+    for (const GameMissionInfo::Ptr& m : missions) {
+      if (m && m->value01 && !m->value01->empty()) {
+        info.missionItemKey = m->value01->front();
+        break;
+      }
+    }
+    info.totalCount = missions.front()->count;
+    info.missions = std::move(missions);
+    _slotInfoList.push_back(std::move(info));
+    const GameQuestData::Ptr next = GameQuestData::FindPreQuest_Single(NullableString(id));
+    if (!next) break;
+    id = next->quest_id.str();
+  }
+}

@@ -1,0 +1,146 @@
+#include "features/quests/mission/UIMissionRecordPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/mission/UIMissionPanel.h"
+#include "features/quests/model/QuestManager.h"
+#include "services/StringsFace.h"
+#include "ui/framework/ExtensionButton.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+
+constexpr const char* kRecordTab = "record";
+
+engine::Button* LabelledButton(const char* name, engine::Transform* at, engine::Vector2 pos) {
+  engine::Button* button = QuestHudParts::Press(name, at, {140, 44}, pos);
+  QuestHudParts::Caption("Label", button->sceneObject()->transform(), {130, 40}, {}, false);
+  return button;
+}
+
+void Label(engine::Button* button, const char* key) {
+  if (!button) return;
+  if (auto* label = button->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::Text>())
+    label->SetText(StringsFace::Text(key));
+}
+
+// The highest level of the record rewards: the largest quest order of them.
+int TopLevel() {
+  int top = 0;
+  for (const GameQuestData::Ptr& row : GameQuestData::FindAll(NullableString(kRecordTab), UIMissionPanel::kRewardSubTab))
+    if (row) top = std::max(top, row->quest_order);
+  return top;
+}
+
+}  // namespace
+
+UIMissionRecordPanel* UIMissionRecordPanel::Build(engine::Transform* parent) {
+  engine::SceneObject* root = QuestHudParts::Box("UIMissionRecordPanel", parent, {860, 120});
+  root->SetActive(false);
+  auto* view = root->AddComponent<UIMissionRecordPanel>();
+  engine::Transform* at = root->transform();
+  view->_level = QuestHudParts::Caption("Level", at, {200, 30}, {-320, 30}, false);
+  view->_nextLevel = QuestHudParts::Caption("NextLevel", at, {120, 30}, {260, 30}, false);
+  view->_gaugeCount = QuestHudParts::Caption("GaugeCount", at, {120, 30}, {0, -30}, false);
+  view->_buttonGetReward = QuestHudParts::Press("ButtonGetReward", at, {70, 70}, {-200, 0});
+  view->_rewardSlotNoti = QuestHudParts::Box("RewardSlotNoti", view->_buttonGetReward->sceneObject()->transform(), {14, 14}, {30, 30});
+  view->_buttonCompleteList = LabelledButton("ButtonCompleteList", at, {220, -30});
+  view->_buttonPrev = LabelledButton("ButtonPrev", at, {220, -30});
+  view->_buttonAllTake = LabelledButton("ButtonAllTake", at, {370, -30});
+  return view;
+}
+
+void UIMissionRecordPanel::Awake() {
+  Label(_buttonCompleteList.Get(), "mission_ui_sortcomplete");
+  Label(_buttonPrev.Get(), "mission_ui_back");
+  Label(_buttonAllTake.Get(), "mailboxUI_btn_AllTake");
+  engine::Ref<UIMissionRecordPanel> self(this);
+  auto bind = [self](engine::Button* button, std::function<void(UIMissionRecordPanel&)> act) {
+    Core::UI::ExtensionButton::AddOnClick(
+        button,
+        [self, act] {
+          if (self) act(*self.Get());
+        },
+        {UIMissionItem::kClickSound});
+  };
+  bind(_buttonGetReward.Get(), [](UIMissionRecordPanel& v) { v.OnClickButton(); });
+  bind(_buttonCompleteList.Get(), [](UIMissionRecordPanel& v) { v.SetViewMode(ViewMode::Completed); });
+  bind(_buttonPrev.Get(), [](UIMissionRecordPanel& v) { v.SetViewMode(ViewMode::InProgress); });
+  bind(_buttonAllTake.Get(), [](UIMissionRecordPanel& v) { v.GainAllReward(); });
+}
+
+std::string UIMissionRecordPanel::NextLevelText(int level, int topLevel) {
+  return level < topLevel ? CompositeFormat::Format("Lv{0}", {level + 1}) : std::string("Max");
+}
+
+void UIMissionRecordPanel::Show(UIMissionPanel& panel) {
+  sceneObject()->SetActive(true);
+  _curReward = nullptr;
+  _curRewardMaxCount = 0;
+  bool anyCompletable = false;
+  int done = 0;
+  for (QuestState* state : panel.GetQuestList()) {
+    if (state->subtab() == UIMissionPanel::kMissionSubTab) {
+      anyCompletable |= state->status() == QuestStat::COMPLETABLE;
+      done += state->status() == QuestStat::COMPLETED ? 1 : 0;
+    } else if (!_curReward && state->subtab() == UIMissionPanel::kRewardSubTab &&
+               (state->status() == QuestStat::COMPLETABLE || state->status() == QuestStat::ACCEPTED)) {
+      _curReward = state;
+      _curRewardMaxCount = state->missionInfoData.empty() ? 0 : state->missionInfoData.front()->count;
+    }
+  }
+  if (engine::Button* button = _buttonAllTake.Get()) button->SetInteractable(anyCompletable);
+  QuestHudParts::Write(_gaugeCount.Get(), _curReward ? CompositeFormat::Format("{0} / {1}", {done, _curRewardMaxCount})
+                                                     : std::string("0 / 0"));
+  if (_curReward) {
+    const GameQuestData::Ptr& row = _curReward->questData();
+    const int level = row ? row->quest_order : 0;
+    QuestHudParts::Write(_level.Get(), StringsFace::Text("mission_ui_level") + " " + std::to_string(level));
+    QuestHudParts::Write(_nextLevel.Get(), NextLevelText(level, TopLevel()));
+  }
+  QuestHudParts::Show(_buttonCompleteList ? _buttonCompleteList->sceneObject() : nullptr, _ViewMode == ViewMode::InProgress);
+  QuestHudParts::Show(_buttonPrev ? _buttonPrev->sceneObject() : nullptr, _ViewMode == ViewMode::Completed);
+  QuestHudParts::Show(_rewardSlotNoti.Get(), _curReward && _curReward->status() == QuestStat::COMPLETABLE);
+}
+
+void UIMissionRecordPanel::Hide() { sceneObject()->SetActive(false); }
+
+void UIMissionRecordPanel::SetViewMode(ViewMode mode) {
+  _ViewMode = mode;
+  QuestHudParts::Show(_buttonCompleteList ? _buttonCompleteList->sceneObject() : nullptr, mode == ViewMode::InProgress);
+  QuestHudParts::Show(_buttonPrev ? _buttonPrev->sceneObject() : nullptr, mode == ViewMode::Completed);
+  if (_onChangedViewModeListner) _onChangedViewModeListner(mode);
+}
+
+void UIMissionRecordPanel::OnClickButton() {
+  QuestManager* manager = UIHUDQuest::Manager();
+  if (!manager || !_curReward || _curReward->status() != QuestStat::COMPLETABLE) return;
+  engine::Ref<UIMissionRecordPanel> self(this);
+  manager->SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE, _curReward->quest_id(),
+                           sceneObject()->GetInstanceID(), [self](int, int) {
+                             if (self) self->OnGainRewardListener();
+                           });
+}
+
+void UIMissionRecordPanel::GainAllReward() {
+  QuestManager* manager = UIHUDQuest::Manager();
+  if (!manager) return;
+  engine::Ref<UIMissionRecordPanel> self(this);
+  manager->SendAllQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ALLCOMPLETE, kRecordTab, UIMissionPanel::kMissionSubTab,
+                              sceneObject()->GetInstanceID(), [self](int, int) {
+                                if (self) self->OnGainRewardListener();
+                              });
+}
+
+void UIMissionRecordPanel::OnGainRewardListener() {
+  UIMissionPanel* panel = UIMissionPanel::Get();
+  if (!panel || !sceneObject()->activeInHierarchy()) return;
+  Show(*panel);
+  panel->SendQuestListReq(panel->GetCurSelectTabString());
+}

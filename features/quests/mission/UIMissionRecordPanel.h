@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class QuestState;
+class UIMissionPanel;
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The record tab's progress area: the record level reached and the next,
+// the gauge of completed record missions toward the level's reward, the
+// chest that claims it, the claim-all button and the switch between the
+// missions in progress and the completed ones.
+class UIMissionRecordPanel : public engine::Behaviour {
+ public:
+  enum class ViewMode : int { InProgress = 0, Completed = 1 };
+
+  static UIMissionRecordPanel* Build(engine::Transform* parent);
+
+  void Show(UIMissionPanel& panel);
+  void Hide();
+  ViewMode GetViewMode() const { return _ViewMode; }
+  void SetViewMode(ViewMode mode);
+  void SetOnChangedViewModeListener(std::function<void(ViewMode)> listener) { _onChangedViewModeListner = std::move(listener); }
+  void OnClickButton();
+  void GainAllReward();
+  // The level text and the next level's ("Max" at the top).
+  static std::string NextLevelText(int level, int topLevel);
+
+  engine::Ref<engine::Text> _level;
+  engine::Ref<engine::Text> _nextLevel;
+  engine::Ref<engine::Text> _gaugeCount;
+  engine::Ref<engine::Button> _buttonGetReward;
+  engine::Ref<engine::SceneObject> _rewardSlotNoti;
+  engine::Ref<engine::Button> _buttonCompleteList;
+  engine::Ref<engine::Button> _buttonPrev;
+  engine::Ref<engine::Button> _buttonAllTake;
+  QuestState* _curReward = nullptr;
+  int _curRewardMaxCount = 0;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnGainRewardListener();
+  ViewMode _ViewMode = ViewMode::InProgress;
+  std::function<void(ViewMode)> _onChangedViewModeListner;
+
+};

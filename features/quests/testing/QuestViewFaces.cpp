@@ -1,0 +1,6 @@
+#include "features/quests/testing/QuestViewFaces.h"
+
+QuestViewFaces::QuestViewFaces() {
+  actors.SetControlActor(1);
+  actors.controlActorLevel = 10;
+}
