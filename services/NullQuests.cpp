@@ -54,6 +54,7 @@ bool NullQuests::IsNPCInteractionSimpleShown() { return absent_.Note(), false; }
 void NullQuests::SetScenarioSimpleDialog(bool, const std::string&, const std::string&, int, int) { absent_.Note(); }
 bool NullQuests::IsDialogShow() { return absent_.Note(), false; }
 void NullQuests::DoClickSpaceKey() { absent_.Note(); }
+void NullQuests::ShowNPCActionMenu(std::int64_t) { absent_.Note(); }
 
 const std::vector<KVNF::InvenItem>* NullQuests::GetQuestReward(const std::string& /*questId*/) {
   absent_.Note();

@@ -31,6 +31,7 @@ class NullQuests final : public QuestsFace {
   void ShowRewardItemComponent(engine::SceneObject& cell) override;
 
   void DoClickSpaceKey() override;
+  void ShowNPCActionMenu(std::int64_t actorId) override;
 
   // No journal, mission panel or quest HUD: nothing opens or shows.
   void OpenQuestInfoPanel(int tabIndex) override;

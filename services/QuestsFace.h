@@ -123,6 +123,9 @@ class QuestsFace {
 
   // MirelDialogManager.DoClickSpaceKey: the dialog's next page.
   virtual void DoClickSpaceKey() = 0;
+  // NPCInteractionManager.ShowNPCActionMenu: the local player reached the
+  // NPC it was sent to talk to.
+  virtual void ShowNPCActionMenu(std::int64_t actorId) = 0;
 
   // UIContentsTopbar.PushContents<UIQuestInfoPanel>(tabIndex): the quest
   // journal at a tab (-1: pushed with no arguments);

@@ -11,6 +11,7 @@
 #include "data/rows/GameNpcType.h"
 #include "engine/core/Ref.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/QuestsFace.h"
 #include "util/MirelLocation.h"
 
 namespace {
@@ -161,6 +162,7 @@ void MirelActorMoveTargetState::PlayArraiveBehavior(MoveAfterActionType actionTy
     case MoveAfterActionType::NpcTalk:
       MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
       if (!_actor->ActorStateMachine().IsState(MirelActorStateType::Emotion)) GoIdle();
+      QuestsFace::Get().ShowNPCActionMenu(_targetId);
       break;
     case MoveAfterActionType::Emotion:
       MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);

@@ -9,6 +9,7 @@
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
 #include "features/items/PilotPotionStep.h"
+#include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
 #include "input/PilotPlayStartStep.h"
 #include "input/PilotWalkStep.h"
@@ -23,6 +24,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotGameStartStep>());
   steps.push_back(std::make_unique<PilotPlayStartStep>());
   steps.push_back(std::make_unique<PilotWalkStep>());
+  steps.push_back(std::make_unique<PilotTalkStep>());
   steps.push_back(std::make_unique<PilotFightStep>());
   steps.push_back(std::make_unique<PilotKillStep>());
   steps.push_back(std::make_unique<PilotTooltipStep>());

@@ -3,6 +3,19 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/quests/dialog/DialogBoxesClosing.h"
+#include "features/quests/dialog/UIDialogBoxSmall.h"
+#include "features/quests/dialog/UIQuestDialogPopup.h"
+#include "features/quests/dialog/UINPCGameDialog.h"
+#include "features/quests/dialog/UINPCInteractionEmoticon.h"
+#include "features/quests/dialog/UIScenarioGameDialog.h"
+#include "features/quests/dialog/UIScenarioSimpleDialog.h"
+#include "features/quests/npc/UIActionMenuPanel.h"
+#include "features/quests/npc/UINPCInteractionMenu.h"
+#include "features/quests/npc/UINPCInteractionSimple.h"
+#include "features/quests/text/QuestTextFormatter.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/journal/UIQuestInfoPanel.h"
@@ -11,7 +24,6 @@
 #include "features/quests/hud/UISimpleQuestRewardPanel.h"
 #include "features/quests/mission/UIMissionPanel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "features/quests/text/QuestTextFormatter.h"
 #include "services/WidgetsFace.h"
 #include "ui/framework/Manager.h"
 
@@ -30,6 +42,8 @@ void RegisterView() {
 
 MirelQuests::MirelQuests() {
   WireHooks();
+  WireDialog();
+  RegisterTemplates();
   RegisterView<UIHUDQuest>();
   RegisterView<UIHUDQuestSettle>();
   RegisterView<UIQuestRewardPanel>();
@@ -46,8 +60,10 @@ MirelQuests::MirelQuests() {
                                                              .update = [this](float dt) {
                                                                directing_.Tick(dt);
                                                                marks_.Update();
+                                                               dialog_.Update(dt);
                                                              }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] {
+                                        dialog_.Clear(true);
                                         manager_.Clear();
                                         marks_.Clear();
                                       }});
@@ -113,6 +129,99 @@ void MirelQuests::WireRewardWindows() {
   };
 }
 
+void MirelQuests::RegisterTemplates() {
+  auto add = [](const char* builder, void (*build)(engine::SceneObject&)) {
+    engine::TemplateRegistry::Register(builder, [build](engine::SceneObject& root, const engine::TemplateParams&) {
+      root.ReplaceTransform<engine::RectTransform>();
+      build(root);
+    });
+  };
+  add("UINPCGameDialog", UINPCGameDialog::BuildTemplate);
+  add("UIScenarioGameDialog", UIScenarioGameDialog::BuildTemplate);
+  add("UINPCInteractionMenu", UINPCInteractionMenu::BuildTemplate);
+  add("UINPCInteractionEmoticon", UINPCInteractionEmoticon::BuildTemplate);
+  add(UIScenarioSimpleDialog::kBuilder, UIScenarioSimpleDialog::BuildTemplate);
+  add(UIQuestDialogPopup::kBuilder, UIQuestDialogPopup::BuildTemplate);
+  add("UINPCInteractionSimple", UINPCInteractionSimple::BuildTemplate);
+  add(UIActionMenuPanel::kBuilder, UIActionMenuPanel::BuildTemplate);
+}
+
+void MirelQuests::WireDialog() {
+  MirelDialogManager::Hooks& hooks = dialog_.hooks;
+  hooks.isMenuShown = [this] { return npcMenu_.IsShow(); };
+  hooks.showMenu = [this](std::function<void()> onHide, float delay) { npcMenu_.Show(std::move(onHide), delay); };
+  hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool isQuestStart) {
+    return npcMenu_.ShowUI(actor, isQuestStart);
+  };
+  hooks.hideMenuUI = [this] { npcMenu_.HideUI(); };
+  hooks.hideMenu = [this] { npcMenu_.Hide(); };
+  hooks.getNPCTalk = [this](int actorKey) { return npcs_.GetNPCTalk(actorKey); };
+  hooks.setQuestInfo = [this](std::int64_t actor, const std::string& questId) { npcs_.SetQuestInfo(actor, questId); };
+  hooks.setOpenQuestDialog = [](bool open) { UINPCInteractionMenu::IsOpenQuestDialog = open; };
+  hooks.showPostAccept = [this](const std::string& questId, const std::string& questStat) {
+    SetScenarioSimpleDialog(true, questId, questStat, UIScenarioSimpleDialog::MiddleCenterBottom, 0);
+  };
+  DialogBoxesClosing::closeScenarioSimpleDialogs = [] {
+    if (!UIScenarioSimpleDialog::IsOpened()) return;
+    if (UIScenarioSimpleDialog* view = UIScenarioSimpleDialog::Get()) view->HideCachedDialogBox();
+    UIScenarioSimpleDialog::Hide();
+  };
+  UINPCInteractionSimple::quests = &manager_;
+  auto showSimple = [](const std::string& questId) {
+    UINPCInteractionSimple* window = UINPCInteractionSimple::CreateOrGetDefault();
+    return window && window->Show(questId, nullptr);
+  };
+  autoQuest_.showSimpleWindow = showSimple;
+  autoQuest_.isSimpleWindowShown = [this] { return IsNPCInteractionSimpleShown(); };
+  autoQuest_.hideSimpleWindow = [] {
+    if (UINPCInteractionSimple* window = UINPCInteractionSimple::GetDefault()) window->Hide();
+  };
+  DialogBoxesClosing::hideSimpleQuestWindow = autoQuest_.hideSimpleWindow;
+  hooks.showSimpleWindow = [showSimple](const std::string& questId) -> std::optional<bool> {
+    return showSimple(questId);
+  };
+  UIDialogBoxSmall::portraitOf = [](int actorKey) { return NPCInteractionManager::GetPortraitIconByActorKey(actorKey); };
+  UINPCInteractionMenu::onFailedQuest = [this](const std::string& questId) {
+    autoQuest_.ShowQuestGiveupPopup(questId, true, [](int, int) { UIContentsTopbar::Hide(false, true); },
+                                    [] { UIContentsTopbar::Hide(false, true); });
+  };
+}
+
+// ---- NPC interaction ----
+
+bool MirelQuests::IsNPCInteractionMenuShown() { return npcMenu_.IsShow(); }
+
+std::optional<std::int64_t> MirelQuests::CurrentFocusActor() { return dialog_.CurrentFocusActor(); }
+
+void MirelQuests::ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId,
+                                   const std::string& directAbility) {
+  npcMenu_.ExcuteActionMenu(row, actorId == 0 ? std::nullopt : std::optional<std::int64_t>(actorId), directAbility);
+}
+
+bool MirelQuests::IsDialogShow() { return dialog_.IsShow(); }
+
+void MirelQuests::DoClickSpaceKey() { dialog_.DoClickSpaceKey(); }
+
+void MirelQuests::ShowNPCActionMenu(std::int64_t actorId) { npcs_.ShowNPCActionMenu(actorId); }
+
+void MirelQuests::CloseActionMenuPanels() { UIActionMenuPanel::CloseAll(true); }
+
+void MirelQuests::ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) {
+  if (UIActionMenuPanel* panel = UIActionMenuPanel::OpenAndGet()) panel->Show(guid, name, nullptr, id);
+}
+
+bool MirelQuests::IsNPCInteractionSimpleShown() {
+  const UINPCInteractionSimple* window = UINPCInteractionSimple::GetDefault();
+  return window && window->IsShow();
+}
+
+void MirelQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat,
+                                          int typeInt, int showTimeMs) {
+  if (!isShow && !UIScenarioSimpleDialog::IsOpened()) return;
+  if (UIScenarioSimpleDialog* view = UIScenarioSimpleDialog::OpenAndGet())
+    view->Set(isShow, sceneDataKey, questStat, typeInt, showTimeMs);
+}
+
 // ---- the quest store ----
 
 void MirelQuests::SetData(const KVNF::LoginResult_PCControl_Quests& quests) { manager_.SetData(quests); }
@@ -171,23 +280,6 @@ void MirelQuests::ShowTeleportMovePopup() { autoQuest_.ShowTeleportMovePopup(); 
 // ---- still to come ----
 
 void MirelQuests::StartQuestIconManager() { Later().StartQuestIconManager(); }
-bool MirelQuests::IsNPCInteractionMenuShown() { return Later().IsNPCInteractionMenuShown(); }
-void MirelQuests::CloseActionMenuPanels() { Later().CloseActionMenuPanels(); }
-std::optional<std::int64_t> MirelQuests::CurrentFocusActor() { return Later().CurrentFocusActor(); }
-void MirelQuests::ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId,
-                                   const std::string& directAbility) {
-  Later().ExcuteActionMenu(row, actorId, directAbility);
-}
-void MirelQuests::ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) {
-  Later().ShowActionMenu(guid, name, id);
-}
-bool MirelQuests::IsNPCInteractionSimpleShown() { return Later().IsNPCInteractionSimpleShown(); }
-void MirelQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat,
-                                          int typeInt, int showTimeMs) {
-  Later().SetScenarioSimpleDialog(isShow, sceneDataKey, questStat, typeInt, showTimeMs);
-}
-bool MirelQuests::IsDialogShow() { return Later().IsDialogShow(); }
-void MirelQuests::DoClickSpaceKey() { Later().DoClickSpaceKey(); }
 void MirelQuests::OpenQuestInfoPanel(int tabIndex) {
   if (tabIndex < 0) {
     UIQuestInfoPanel::Open();

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/flow/QuestDirecting.h"
 #include "features/quests/marks/QuestMarks.h"
 #include "features/quests/model/QuestManager.h"
+#include "features/quests/npc/MirelNPCInteractionMenu.h"
+#include "features/quests/npc/NPCInteractionManager.h"
 #include "services/QuestsFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -22,12 +25,13 @@ class UIHUDQuest;
 // icons and drives the waiting presentations and the NPC location refresh
 // every frame; the play scene's unload forgets the quests.
 //
+// The dialog player, the NPC interaction menu with its controller and the
+// NPC coordinator live here too: a reached NPC opens its menu and dialog,
+// the main scene's update ticks the dialog, and the play scene's unload
+// resets it.
+//
 // Still to come, answering as the null implementation does: the quest icon
-// manager (StartQuestIconManager), the NPC interaction menu and the action
-// menu (IsNPCInteractionMenuShown, CloseActionMenuPanels, ExcuteActionMenu,
-// ShowActionMenu), the simple window (IsNPCInteractionSimpleShown), the
-// dialogs (CurrentFocusActor, SetScenarioSimpleDialog, IsDialogShow,
-// DoClickSpaceKey).
+// manager (StartQuestIconManager).
 // Main thread only.
 class MirelQuests final : public QuestsFace {
  public:
@@ -40,6 +44,21 @@ class MirelQuests final : public QuestsFace {
   QuestMarks& Marks() { return marks_; }
   QuestAutoQuest& AutoQuest() { return autoQuest_; }
   QuestDirecting& Directing() { return directing_; }
+  MirelDialogManager& Dialog() { return dialog_; }
+  MirelNPCInteractionMenu& NpcMenu() { return npcMenu_; }
+  NPCInteractionManager& Npcs() { return npcs_; }
+
+  bool IsNPCInteractionMenuShown() override;
+  std::optional<std::int64_t> CurrentFocusActor() override;
+  void ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId, const std::string& directAbility) override;
+  bool IsDialogShow() override;
+  void DoClickSpaceKey() override;
+  void ShowNPCActionMenu(std::int64_t actorId) override;
+  bool IsNPCInteractionSimpleShown() override;
+  void CloseActionMenuPanels() override;
+  void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
+  void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
+                               int showTimeMs) override;
 
   bool HasQuestManager() override { return true; }
   std::vector<std::string> GetAcceptedQuestIds() override;
@@ -62,16 +81,6 @@ class MirelQuests final : public QuestsFace {
 
   // ---- still to come (see above) ----
   void StartQuestIconManager() override;
-  bool IsNPCInteractionMenuShown() override;
-  void CloseActionMenuPanels() override;
-  std::optional<std::int64_t> CurrentFocusActor() override;
-  void ExcuteActionMenu(const GameActionMenuData* row, std::int64_t actorId, const std::string& directAbility) override;
-  void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
-  bool IsNPCInteractionSimpleShown() override;
-  void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,
-                               int showTimeMs) override;
-  bool IsDialogShow() override;
-  void DoClickSpaceKey() override;
 
   // ---- the quest HUD (features/quests/hud) and the mission window ----
   void OpenMissionPanel() override;
@@ -88,6 +97,8 @@ class MirelQuests final : public QuestsFace {
   // The operations still to come answer as the null implementation does.
   static QuestsFace& Later() { return QuestsFace::Null(); }
   void WireHooks();
+  void WireDialog();
+  static void RegisterTemplates();
   void WireRewardWindows();
   static UIHUDQuest* QuestHud(bool open);
   void StartMainScene();
@@ -96,6 +107,9 @@ class MirelQuests final : public QuestsFace {
   QuestMarks marks_{manager_};
   QuestAutoQuest autoQuest_{manager_};
   QuestDirecting directing_{manager_};
+  MirelDialogManager dialog_{manager_, autoQuest_};
+  MirelNPCInteractionMenu npcMenu_{manager_};
+  NPCInteractionManager npcs_{manager_};
   // The reward items of each quest as the face hands them out.
   std::map<std::string, std::vector<KVNF::InvenItem>> rewardItems_;
   SceneLifecycle::Subscription mainScene_;

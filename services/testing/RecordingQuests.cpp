@@ -48,6 +48,7 @@ void RecordingQuests::SetScenarioSimpleDialog(bool isShow, const std::string& sc
 bool RecordingQuests::IsDialogShow() { return isDialogShow; }
 
 void RecordingQuests::DoClickSpaceKey() { Note("DoClickSpaceKey"); }
+void RecordingQuests::ShowNPCActionMenu(std::int64_t actorId) { Note("ShowNPCActionMenu", actorId); }
 
 void RecordingQuests::OpenQuestInfoPanel(int tabIndex) { Note("OpenQuestInfoPanel", tabIndex); }
 

@@ -35,6 +35,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
                                int showTimeMs) override;
   bool IsDialogShow() override;
   void DoClickSpaceKey() override;
+  void ShowNPCActionMenu(std::int64_t actorId) override;
   void OpenQuestInfoPanel(int tabIndex) override;
   void OpenMissionPanel() override;
   // The quest HUD keeps the layout, activity and show mode set on it.

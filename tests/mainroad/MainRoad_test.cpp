@@ -43,6 +43,7 @@
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "combat/MirelCombat.h"
 #include "features/quests/MirelQuests.h"
+#include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
@@ -733,6 +734,9 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
     return !texts.empty() && texts.back().find("event_type: 2") != std::string::npos;
   })) << ::testing::PrintToString(Requests());
   EXPECT_GT(actors.Position(actors.ControlActorId()).z, 5.5f);
+  // Then it talks to the elder and takes his quest.
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_quest_action_req") == 1; }, 1200))
+      << ::testing::PrintToString(Requests());
   // Then it fights the wolf with the skill of its first slot until it dies.
   ASSERT_TRUE(Pump([] {
     MirelActor* wolf = MirelActorManager::GetActor(3001);
@@ -780,7 +784,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const char* step :
-       {"signin", "start", "gamestart", "playstart", "walked", "fight", "hit", "kill", "tooltip", "equip", "potion",
+       {"signin", "start", "gamestart", "playstart", "walked", "talk", "fight", "hit", "kill", "tooltip", "equip", "potion",
         "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
@@ -857,7 +861,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, fight, kill, tooltip, inventory, equip, potion, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, talk, fight, kill, tooltip, inventory, equip, potion, portal, select"),
             std::string::npos)
       << error;
 }
@@ -2002,6 +2006,88 @@ TEST_F(ClientMainRoadTest, TheMissionWindowListsTheDailyMissionAndClaimsItOnceTh
   ASSERT_TRUE(Pump([&] { return panel->MissionList().empty(); }, 600))
       << "the claimed mission stayed listed: " << ::testing::PrintToString(Requests());
   EXPECT_EQ(field_.Count("cs_quest_action_req"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample world's elder is talked to: the control actor is sent to him,
+// his menu opens with the quest's accept dialog, the two pages play with
+// the typewriter and the accept button takes the quest; once the wolf is
+// killed his complete dialog hands it in.
+TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogsTakeAndHandInTheQuest) {
+  constexpr const char* kQuest = "main_100_1_1";
+  constexpr std::int64_t kElderId = 4001;
+  const NullableString language = MirelLanguageSetting::_languageApp;
+  MirelLanguageSetting::_languageApp = NullableString("eng");
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  QuestManager& manager = quests->Manager();
+  MirelDialogManager& dialog = quests->Dialog();
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] { return actors.HasActor(kElderId); })) << "the elder never came";
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::ACTIVE); }));
+
+  ASSERT_TRUE(Pump([&] { return actors.IsReadyToPick(true); }));
+  actors.DoMoveTargetActor(kElderId, 3, false);  // NpcTalk: the walk is the client's own (false)
+  ASSERT_TRUE(Pump([&] { return dialog.CurrentQuestId() == kQuest; }, 900)) << "no dialog with the elder";
+  EXPECT_TRUE(QuestsFace::Get().IsNPCInteractionMenuShown());
+  EXPECT_TRUE(QuestsFace::Get().IsDialogShow());
+  UINPCGameDialog* window = UINPCGameDialog::GetDefault();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsShow());
+  EXPECT_EQ(window->parts._nickNameText->text(), "Elder");
+  ASSERT_TRUE(Pump([&] { return !dialog.IsTyping(); }, 600));
+  EXPECT_EQ(window->parts.Text(), "Wolves prowl by the old road, Tester. Will you drive one off?");
+
+  ASSERT_TRUE(Pump([&] { return window->parts._buttonNext->sceneObject()->activeInHierarchy(); }));
+  for (int i = 0; i < 10; ++i) Pump([] { return false; }, 1);  // past the button guard
+  QuestsFace::Get().DoClickSpaceKey();
+  ASSERT_TRUE(Pump([&] { return dialog.RemainingPages() == 0 && !dialog.IsTyping(); }, 600));
+  EXPECT_EQ(window->parts._nickNameText->text(), "Tester");
+  EXPECT_EQ(window->parts.Text(), "Leave it to me.");
+  ASSERT_TRUE(window->parts._questAcceptBtn->sceneObject()->activeInHierarchy());
+  window->parts._questAcceptBtn->onClick.Invoke();
+
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::ACCEPTED); }, 600))
+      << "the quest was not accepted";
+  EXPECT_FALSE(QuestsFace::Get().IsNPCInteractionMenuShown());
+  EXPECT_EQ(dialog.CurrentQuestId(), "");
+  EXPECT_FALSE(window->IsShow());
+
+  // The wolf's kill makes the quest completable; the elder's complete
+  // dialog hands it in with its finish button.
+  ActorsFace& field = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] { return field.HasActor(3001); })) << "the wolf never came";
+  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+  ASSERT_NE(combat, nullptr);
+  ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager() && MirelControlActorSkillSlot::GetSlotByKey(1101); }));
+  const std::shared_ptr<GameSkillSlot> slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
+  ASSERT_TRUE(field.SetTargetActor(3001));
+  ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
+  for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
+    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
+    road_.TapSkillSlot(1);
+    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 600));
+  }
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 3000));
+  // Still beside him after the fight: the player reaches him at once.
+  ASSERT_TRUE(Pump([&] { return field.IsReadyToPick(true); }, 600));
+  QuestsFace::Get().ShowNPCActionMenu(kElderId);
+  ASSERT_TRUE(Pump([&] { return dialog.CurrentQuestId() == kQuest && !dialog.IsTyping(); }, 900))
+      << "no complete dialog with the elder";
+  EXPECT_TRUE(dialog.IsCompletedQuest());
+  EXPECT_EQ(window->parts.Text(), "The road is safe again. Thank you.");
+  ASSERT_TRUE(window->parts._questFinishBtn->sceneObject()->activeInHierarchy());
+  window->parts._questFinishBtn->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return manager.GetQuest(kQuest) == nullptr; }, 600)) << "the quest was not handed in";
+  EXPECT_TRUE(manager.IsCompletedQuestList(kQuest));
+  ASSERT_TRUE(Pump([] { return !QuestsFace::Get().IsNPCInteractionMenuShown(); }, 600));
+  MirelLanguageSetting::_languageApp = language;
 }
 
 }  // namespace

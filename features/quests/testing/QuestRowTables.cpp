@@ -14,6 +14,12 @@ QuestRowTables::QuestRowTables(const Sources& sources) {
       .Add("GameQuestMissionIconData", sources.icons)
       .Add("GameQuestField", sources.fields)
       .Add("GameContentsMapData", sources.contents)
+      .Add("NPCSceneData", sources.scenes)
+      .Add("GameEmotionData", sources.emotions)
+      .Add("GameNPCFreeTalkData", sources.freeTalks)
+      .Add("GameActionMenuData", sources.actionMenus)
+      .Add("GameSystemValueData", sources.systemValues)
+      .Add("GameStringData_Eng", sources.strings)
       .Open();
 }
 

@@ -18,6 +18,12 @@ class QuestRowTables {
     std::string icons = "[]";
     std::string fields = "[]";
     std::string contents = "[]";
+    std::string scenes = "[]";
+    std::string emotions = "[]";
+    std::string freeTalks = "[]";
+    std::string actionMenus = "[]";
+    std::string systemValues = "[]";
+    std::string strings = "[]";  // English texts: {"key": ..., "text": ...}
   };
   explicit QuestRowTables(const Sources& sources);
   ~QuestRowTables();

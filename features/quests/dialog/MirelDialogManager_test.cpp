@@ -1,0 +1,290 @@
+#include "features/quests/dialog/MirelDialogManager.h"
+
+#include <gtest/gtest.h>
+
+#include "data/strings/NPCSceneData.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextBase.h"
+#include "features/quests/dialog/DialogRichText.h"
+#include "features/quests/dialog/MirelDialogAutoNext.h"
+#include "features/quests/dialog/UINPCGameDialog.h"
+#include "features/quests/dialog/UIScenarioGameDialog.h"
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/testing/QuestRecords.h"
+#include "features/quests/testing/QuestRowTables.h"
+#include "features/quests/testing/QuestsTestFaces.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/framework/testing/UITestBed.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+constexpr std::int64_t kElder = 500;
+constexpr int kElderKey = 5001;
+
+class DialogPlayer : public ui_test::UITestBed {
+ protected:
+  void SetUp() override {
+    UITestBed::SetUp();
+    timerHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate, [] { MirelTimerEvent::Update(); });
+    AddTemplate(std::string(UINPCGameDialog::kTemplatePath) + ".template", "UINPCGameDialog",
+                UINPCGameDialog::BuildTemplate);
+    AddTemplate(std::string(UIScenarioGameDialog::kTemplatePath) + ".template", "UIScenarioGameDialog",
+                UIScenarioGameDialog::BuildTemplate);
+    Pack();
+    faces.SpawnPlayer(10, "Hero");
+    RecordingActors::Actor& elder = faces.actors.AddActor(kElder);
+    elder.info.gameActorDataKey = kElderKey;
+    dialog.hooks.isMenuShown = [this] { return menuShown; };
+    dialog.hooks.showMenu = [this](std::function<void()> onHide, float) {
+      menuShown = true;
+      menuHide = std::move(onHide);
+    };
+    dialog.hooks.hideMenu = [this] {
+      ++menuHides;
+      if (!menuShown) return;
+      menuShown = false;
+      if (menuHide) menuHide();
+    };
+    dialog.hooks.showPostAccept = [this](const std::string& id, const std::string& stat) {
+      postAccept.push_back(id + "/" + stat);
+    };
+  }
+  void TearDown() override {
+    KVUI::UITemplateBehaviourManager::ReleaseAll();
+    MirelTimerEvent::ClearVariables();
+    MirelDialogAutoNext::ReleaseDefault();
+    engine::Engine::RemoveFrameHook(timerHook_);
+    UITestBed::TearDown();
+  }
+
+  void Login(const std::string& id, int status) { manager.SetData(QuestRecords::LoginList({QuestRecords::Quest(id, status)})); }
+  // Frames until the page's text has appeared.
+  void TypeOut() {
+    ASSERT_TRUE(frames.StepUntil([this] {
+      dialog.Update(static_cast<float>(frames.frameDelta()));
+      return !dialog.IsTyping();
+    }));
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      frames.Step();
+      dialog.Update(static_cast<float>(frames.frameDelta()));
+    }
+  }
+  UINPCGameDialog* Window() { return UINPCGameDialog::GetDefault(); }
+  static bool Shown(const engine::Ref<engine::Button>& button) {
+    return button.Get() && button->sceneObject()->activeInHierarchy();
+  }
+  std::vector<const KVNF::cs_quest_action_req*> Sent() { return faces.connector.SentOf<KVNF::cs_quest_action_req>(); }
+
+  QuestsTestFaces faces;
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  QuestRowTables rows{{.quests = R"([
+      {"quest_id": "q1", "quest_tab": "main", "occur_type": "npc", "finish_type": "npc", "occur_nid": 5001,
+       "finish_nid": 5001},
+      {"quest_id": "q_auto", "quest_tab": "main", "occur_type": "npc", "Occur_btn_skip": 1},
+      {"quest_id": "q_reward", "quest_tab": "main", "finish_type": "npc", "finish_nid": 5001, "finish_rewardKey": 7},
+      {"quest_id": "q_empty", "quest_tab": "main", "occur_type": "npc"},
+      {"quest_id": "q_scen", "quest_tab": "main", "occur_type": "scenario"},
+      {"quest_id": "q_nobody", "quest_tab": "main", "occur_type": "npc"}])",
+                       .actors = R"([{"key": 5001, "stringKey": "actor_elder", "type": "npc", "klass": "npc"},
+                                     {"key": 1, "stringKey": "actor_first"}])",
+                       .scenes = R"([
+      {"UniqueID": "a1", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1"},
+      {"UniqueID": "a2", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 0, "NPC_key01": 5001, "stringidx": "line_2"},
+      {"UniqueID": "p1", "Quest_id": "q1", "Quest_Stat": "PostAccept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_2"},
+      {"UniqueID": "c1", "Quest_id": "q1", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_done"},
+      {"UniqueID": "b1", "Quest_id": "q_auto", "Quest_Stat": "Accept", "talk_Actor": 5, "stringidx": "line_2"},
+      {"UniqueID": "r1", "Quest_id": "q_reward", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_done"},
+      {"UniqueID": "n1", "Quest_id": "q_nobody", "Quest_Stat": "Accept", "talk_Actor": 2, "NPC_key02": 777, "stringidx": "line_2"},
+      {"UniqueID": "s1", "Quest_id": "q_scen", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 5001, "stringidx": "line_1"}])",
+                       .systemValues = R"([{"id": 121, "value": 3000}])",
+                       .strings = R"([{"key": "line_1", "text": "Hello <b>there</b>"}, {"key": "line_2", "text": "Take this"},
+                                      {"key": "actor_elder_name", "text": "Elder"}, {"key": "line_done", "text": "Well done"},
+                                      {"key": "actor_first_name", "text": "First"}])"}};
+  QuestManager manager;
+  QuestAutoQuest autoQuest{manager};
+  MirelDialogManager dialog{manager, autoQuest};
+  bool menuShown = false;
+  std::function<void()> menuHide;
+  int menuHides = 0;
+  std::vector<std::string> postAccept;
+
+ private:
+  int timerHook_ = 0;
+};
+
+TEST_F(DialogPlayer, TheAcceptDialogPlaysItsPagesAndTheAcceptButtonSendsTheAcceptance) {
+  Login("q1", QuestStat::ACTIVE);
+  dialog.PlayDialogByActor(kElder);
+  ASSERT_TRUE(menuShown);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_TRUE(Window()->IsShow());
+  EXPECT_EQ(dialog.CurrentQuestId(), "q1");
+  EXPECT_EQ(dialog.CurrentFocusActorKey(), kElderKey);
+  EXPECT_EQ(Window()->parts._nickNameText->text(), "Elder");
+  EXPECT_TRUE(Shown(Window()->parts._buttonImmediatelyShowText)) << "show-all while the text types";
+  TypeOut();
+  EXPECT_EQ(Window()->parts.Text(), "Hello <b>there</b>");
+  EXPECT_TRUE(Shown(Window()->parts._buttonNext));
+  EXPECT_TRUE(Shown(Window()->parts._buttonSkip));
+  EXPECT_FALSE(Shown(Window()->parts._questAcceptBtn));
+
+  Frames(10);  // past the button guard
+  Window()->parts._buttonNext->onClick.Invoke();
+  EXPECT_EQ(Window()->parts._nickNameText->text(), "Hero") << "the player speaks the second line";
+  TypeOut();
+  EXPECT_EQ(Window()->parts.Text(), "Take this");
+  EXPECT_FALSE(Shown(Window()->parts._buttonNext)) << "the last page";
+  EXPECT_TRUE(Shown(Window()->parts._questAcceptBtn));
+
+  Window()->parts._questAcceptBtn->onClick.Invoke();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]->action(), 0);
+  EXPECT_EQ(Sent()[0]->quest_id(), "q1");
+  EXPECT_EQ(postAccept, std::vector<std::string>{"q1/PostAccept"});
+  EXPECT_FALSE(menuShown) << "the dialog ends";
+  EXPECT_EQ(dialog.CurrentQuestId(), "");
+  EXPECT_FALSE(Window()->IsShow());
+}
+
+TEST_F(DialogPlayer, SkipShowsTheLastPageAndTheSameQuestIsNotOpenedTwice) {
+  Login("q1", QuestStat::ACTIVE);
+  dialog.PlayDialogByQuestID("q1", kElder);
+  TypeOut();
+  dialog.PlayDialogByQuestID("q1", kElder);  // already on screen: nothing
+  EXPECT_EQ(dialog.CurrentNPCSceneData()->UniqueID.str(), "a1");
+  Frames(10);
+  Window()->parts._buttonSkip->onClick.Invoke();
+  EXPECT_EQ(dialog.CurrentNPCSceneData()->UniqueID.str(), "a2");
+  EXPECT_EQ(dialog.RemainingPages(), 0u);
+  // Show-all jumps to the whole text, then the buttons of the last page.
+  Window()->DoClickSpaceKey();
+  EXPECT_FALSE(dialog.IsTyping());
+  EXPECT_EQ(Window()->parts.Text(), "Take this");
+  EXPECT_TRUE(Shown(Window()->parts._questAcceptBtn));
+}
+
+TEST_F(DialogPlayer, AQuestWithoutRowsOrStateEndsItsDialogAtOnce) {
+  Login("q_empty", QuestStat::ACTIVE);
+  dialog.PlayDialogByQuestID("q_empty", kElder);
+  EXPECT_FALSE(menuShown);
+  EXPECT_EQ(dialog.CurrentQuestId(), "");
+  dialog.PlayDialogByQuestID("q1", kElder);  // no client state for it
+  EXPECT_FALSE(menuShown);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(DialogPlayer, ASkippedAcceptButtonAcceptsTwoSecondsAfterTheTextAndASpeakerBeyondTheSlotsIsActorOne) {
+  Login("q_auto", QuestStat::ACTIVE);
+  dialog.PlayDialogByQuestID("q_auto", kElder);
+  // talk_Actor 5 speaks as actor key 1.
+  EXPECT_EQ(Window()->parts._nickNameText->text(), "First");
+  TypeOut();
+  EXPECT_FALSE(Shown(Window()->parts._questAcceptBtn)) << "no button: the accept goes by itself";
+  frames.StepSeconds(1.9);
+  EXPECT_TRUE(Sent().empty());
+  frames.StepSeconds(0.2);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]->action(), 0);
+  EXPECT_EQ(Sent()[0]->quest_id(), "q_auto");
+}
+
+TEST_F(DialogPlayer, APageWhoseSpeakerHasNoRowStopsAtAnEmptyName) {
+  Login("q_nobody", QuestStat::ACTIVE);
+  dialog.PlayDialogByQuestID("q_nobody", std::nullopt);
+  EXPECT_TRUE(Window()->IsShow());
+  EXPECT_EQ(Window()->parts._nickNameText->text(), "");
+  EXPECT_FALSE(dialog.IsTyping());
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(DialogPlayer, TheTypewriterShowsOneCharacterPerIntervalWhateverTheFrameRate) {
+  Login("q1", QuestStat::ACTIVE);
+  frames.SetFrameDelta(0.046);  // two characters a frame
+  dialog.PlayDialogByQuestID("q1", kElder);
+  const int afterStart = DialogRichText::VisibleLength(Window()->parts.Text());
+  Frames(2);
+  const int shown = DialogRichText::VisibleLength(Window()->parts.Text());
+  EXPECT_EQ(shown - afterStart, 4) << Window()->parts.Text();
+}
+
+TEST_F(DialogPlayer, AutoAdvancePressesNextAfterTheAdvanceTimeOnlyWhileSwitchedOn) {
+  Login("q1", QuestStat::ACTIVE);
+  engine::Prefs::Instance().SetInt(DialogWindowParts::kAutoNextSaveKey, 1);
+  dialog.PlayDialogByQuestID("q1", kElder);
+  TypeOut();
+  ASSERT_TRUE(MirelDialogAutoNext::getDefault()->IsActive);
+  Frames(60);  // 2 s of 3
+  EXPECT_EQ(dialog.CurrentNPCSceneData()->UniqueID.str(), "a1");
+  MirelDialogAutoNext::getDefault()->IsActive = false;
+  Frames(60);
+  EXPECT_EQ(dialog.CurrentNPCSceneData()->UniqueID.str(), "a1") << "the count stands still";
+  MirelDialogAutoNext::getDefault()->IsActive = true;
+  Frames(31);
+  EXPECT_EQ(dialog.CurrentNPCSceneData()->UniqueID.str(), "a2");
+}
+
+TEST_F(DialogPlayer, AStoredToggleOfTwoReadsAsOffAndTheToggleStoresItsState) {
+  engine::Prefs::Instance().SetInt(DialogWindowParts::kAutoNextSaveKey, 2);
+  Login("q1", QuestStat::ACTIVE);
+  dialog.PlayDialogByQuestID("q1", kElder);
+  frames.Step();  // the window's first run reads the preference
+  EXPECT_FALSE(MirelDialogAutoNext::getDefault()->IsActive);
+  EXPECT_TRUE(Window()->parts._autoNextOff->activeSelf());
+  Window()->parts._autoNextSetButton->onClick.Invoke();
+  EXPECT_TRUE(MirelDialogAutoNext::getDefault()->IsActive);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt(DialogWindowParts::kAutoNextSaveKey), 1);
+  EXPECT_TRUE(Window()->parts._autoNextOn->activeSelf());
+}
+
+TEST_F(DialogPlayer, ACompletionWithARewardHidesTheTextAndClosesAfterTenSecondsWithoutItsPanel) {
+  Login("q_reward", QuestStat::COMPLETABLE);
+  dialog.PlayDialogByQuestID("q_reward", kElder);
+  EXPECT_TRUE(dialog.IsCompletedQuest());
+  TypeOut();
+  ASSERT_TRUE(Shown(Window()->parts._questFinishBtn));
+  Window()->parts._questFinishBtn->onClick.Invoke();
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->action(), 3);
+  EXPECT_NE(sent[0]->context(), 0) << "the answer must find its callback";
+  KVNF::sc_quest_action_res res;
+  res.set_quest_id("q_reward");
+  res.set_action(3);
+  res.set_context(sent[0]->context());
+  manager.On_sc_quest_action_res(AGENTTYPE::FIELD, sent[0]->context(), res);
+  EXPECT_FALSE(Window()->parts._dialogRoot->activeSelf()) << "the text hides for the reward";
+  EXPECT_TRUE(menuShown);
+  frames.StepSeconds(10.1);
+  EXPECT_FALSE(menuShown);
+}
+
+TEST_F(DialogPlayer, TheScenarioWindowReplacesTheNpcWindow) {
+  Login("q1", QuestStat::ACTIVE);
+  Login("q_scen", QuestStat::ACTIVE);
+  manager.SetData(QuestRecords::LoginList(
+      {QuestRecords::Quest("q1", QuestStat::ACTIVE), QuestRecords::Quest("q_scen", QuestStat::ACTIVE)}));
+  dialog.PlayDialogByQuestID("q1", kElder);
+  ASSERT_TRUE(Window()->IsShow());
+  dialog.PlayDialogByQuestID("q_scen", kElder);
+  ASSERT_NE(UIScenarioGameDialog::GetDefault(), nullptr);
+  EXPECT_TRUE(UIScenarioGameDialog::GetDefault()->IsShow());
+  EXPECT_FALSE(Window()->IsShow());
+  EXPECT_EQ(dialog.CurrentQuestId(), "q_scen");
+}
+
+TEST(DialogRichTextTest, CutsAfterShownCharactersAndKeepsEveryTag) {
+  EXPECT_EQ(DialogRichText::VisibleLength("Hi <color=#ff0000>red</color>!"), 7);
+  EXPECT_EQ(DialogRichText::Cut("Hi <color=#ff0000>red</color>!", 4), "Hi <color=#ff0000>r</color>");
+  EXPECT_EQ(DialogRichText::Cut("ab", 0), "");
+  EXPECT_EQ(DialogRichText::Cut("a < b", 9), "a < b");
+}
+
+}  // namespace

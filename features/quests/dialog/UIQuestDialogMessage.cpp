@@ -1,0 +1,48 @@
+#include "features/quests/dialog/UIQuestDialogMessage.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/quests/dialog/QuestUiParts.h"
+
+UIQuestDialogMessage* UIQuestDialogMessage::Build(engine::SceneObject& root) {
+  using P = QuestUiParts;
+  engine::Transform* t = root.transform();
+  auto* line = root.AddComponent<UIQuestDialogMessage>();
+  engine::SceneObject* background = P::Part(t, "_portraitBackground", {90, 90}, {-330, 0});
+  background->AddComponent<engine::Image>();
+  line->_portraitBackground = background;
+  line->_portrait._image = P::Part(background->transform(), "_portrait", {80, 80}, {0, 0})->AddComponent<engine::Image>();
+  engine::SceneObject* holder = P::Part(t, "_nameHolder", {400, 30}, {0, 30});
+  line->_nameHolder = holder;
+  line->_nameLabel = P::Label(holder->transform(), "_nameLabel", {400, 30}, {0, 0}, 22);
+  line->_messageLabel = P::Label(t, "_messageLabel", {560, 60}, {40, -10}, 22);
+  return line;
+}
+
+void UIQuestDialogMessage::SetAlignment(DialogAlignment alignment) {
+  // Right: children to the upper right in normal order; left: upper left, reversed.
+  _reversed = alignment == DialogAlignment::LEFT;
+}
+
+void UIQuestDialogMessage::SetDisplay(DialogDisplayType displayType) {
+  const bool all = displayType == DialogDisplayType::ALL;
+  _topInset = all ? 30.0f : 0.0f;
+  if (engine::SceneObject* holder = _nameHolder.Get()) holder->SetActive(all);
+  if (engine::SceneObject* background = _portraitBackground.Get()) background->SetActive(all);
+}
+
+void UIQuestDialogMessage::SetDialogMessage(const DialogInfo& info) {
+  _dialogInfo = info;
+  if (info.npcInfo) SetAlignment(info.npcInfo->Alignment);
+  SetDisplay(info.displayType);
+  if (engine::RichTextLabel* name = _nameLabel.Get()) name->SetText(info.npcInfo ? info.npcInfo->Name : std::string());
+  if (engine::RichTextLabel* message = _messageLabel.Get()) message->SetText(info.message);
+  if (info.displayType != DialogDisplayType::ALL || !info.npcInfo || !_portrait._image.Get()) return;
+  // A portrait that does not load leaves the image disabled.
+  if (info.npcInfo->IconPath.empty()) {
+    _portrait._image->SetEnabled(false);
+  } else {
+    _portrait.LoadSpriteAsync(info.npcInfo->IconPath, nullptr);
+  }
+}

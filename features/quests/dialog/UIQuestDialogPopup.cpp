@@ -1,0 +1,138 @@
+#include "features/quests/dialog/UIQuestDialogPopup.h"
+
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameQuestData.h"
+#include "data/strings/GameStringData.h"
+#include "data/strings/NPCSceneData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/quests/dialog/MirelDialogManager.h"
+#include "features/quests/dialog/QuestUiParts.h"
+#include "features/quests/model/QuestStat.h"
+#include "features/quests/text/QuestTextFormatter.h"
+#include "services/ActorsFace.h"
+#include "services/PlatformFace.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace {
+
+constexpr float kLineHeight = 100.0f;
+
+}  // namespace
+
+void UIQuestDialogPopup::BuildTemplate(engine::SceneObject& root) {
+  using P = QuestUiParts;
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
+  auto* popup = root.AddComponent<UIQuestDialogPopup>();
+  popup->_buttonBackground = P::ButtonPart(root.transform(), "_buttonBackground", {1920, 1080}, {0, 0});
+  engine::SceneObject* body = P::Part(root.transform(), "Body", {900, 800}, {0, 0});
+  popup->_title = P::Label(body->transform(), "_title", {800, 50}, {0, 360}, 30);
+  popup->_buttonClose = P::ButtonPart(body->transform(), "_buttonClose", {60, 60}, {420, 360});
+  popup->_content = P::Part(body->transform(), "_scrollRectDialog", {860, 680}, {0, -30});
+}
+
+void UIQuestDialogPopup::Awake() {
+  engine::Ref<UIQuestDialogPopup> self(this);
+  auto close = [self] {
+    PlatformFace::Get().Play2dShot("event:/es2d/ui/UI_common_click");
+    if (UIQuestDialogPopup* popup = self.Get()) popup->OnClickCloseButton();
+  };
+  if (engine::Button* button = _buttonClose.Get()) button->onClick.Add(close);
+  if (engine::Button* button = _buttonBackground.Get()) button->onClick.Add(close);
+}
+
+bool UIQuestDialogPopup::Show(const std::string& questId) {
+  _questId = questId;
+  const GameQuestData::Ptr row = GameQuestData::Find(questId);
+  if (!row) {
+    engine::Log::Error("UIQuestDialogPopup", "NOT FOUND QUEST DATA : {}", questId);
+    Hide();
+    return false;
+  }
+  if (engine::RichTextLabel* title = _title.Get()) title->SetText(GameStringData::Find2(row->quest_title));
+  MirelDialogManager* dialog = MirelDialogManager::GetDefault();
+  const bool completed = dialog && dialog->IsCompletedQuestList(questId);
+  const std::optional<int> status = dialog ? dialog->QuestStatus(questId) : std::nullopt;
+  const bool accepted = status && (*status == QuestStat::ACCEPTED || *status == QuestStat::COMPLETABLE ||
+                                   *status == QuestStat::FAILED);
+  if (!accepted && !completed) {
+    engine::Log::Error("UIQuestDialogPopup", "NOT FOUND SCENE DATA : {}", questId);
+    Hide();
+    return false;
+  }
+  std::vector<std::shared_ptr<NPCSceneData>> rows = NPCSceneData::FindAll(questId, MirelDialogManager::kStatAccept);
+  NPCSceneData::FindAll(questId, MirelDialogManager::kStatPostAccept, rows);
+  if (completed) NPCSceneData::FindAll(questId, MirelDialogManager::kStatComplete, rows);
+  SetQuestDialogData(rows, true);
+  MakeDialogMessage();
+  return true;
+}
+
+std::shared_ptr<UIQuestDialogPopup::NPCInfo> UIQuestDialogPopup::GetNPCInfo(int actorKey) {
+  const auto actor = GameActorData::Find(actorKey);
+  // A line of the player before any NPC spoke: the player's own record.
+  const std::string key = actor ? actor->stringKey.str() : std::string("#player");
+  if (const auto it = _npcInfoDic.find(key); it != _npcInfoDic.end()) return it->second;
+  auto info = std::make_shared<NPCInfo>();
+  info->ActorKey = actorKey;
+  const bool lastRight = !_dialogInfoList.empty() && _dialogInfoList.back().npcInfo &&
+                         _dialogInfoList.back().npcInfo->Alignment == UIQuestDialogMessage::DialogAlignment::RIGHT;
+  info->Alignment = lastRight ? UIQuestDialogMessage::DialogAlignment::LEFT : UIQuestDialogMessage::DialogAlignment::RIGHT;
+  if (actor) {
+    info->IconPath = ResourcePathExtensions::GetPortraitIconPath(*actor);
+    info->Name = GameStringData::Find2(actor->stringKey.str() + "_name");
+  } else {
+    info->Name = ActorsFace::Get().ControlActorDisplayName().value_or("");
+  }
+  _npcInfoDic[key] = info;
+  return info;
+}
+
+void UIQuestDialogPopup::SetQuestDialogData(const std::vector<std::shared_ptr<NPCSceneData>>& sceneDataList,
+                                            bool isClear) {
+  if (isClear) _dialogInfoList.clear();
+  const GameQuestData::Ptr quest = GameQuestData::Find(_questId);
+  int speaker = 0;
+  for (const auto& row : sceneDataList) {
+    if (!row) continue;
+    switch (row->talk_Actor) {
+      case 1: speaker = row->NPC_key01; break;
+      case 2: speaker = row->NPC_key02; break;
+      case 3: speaker = row->NPC_key03; break;
+      default: break;  // the player's lines keep the speaker before them
+    }
+    DialogInfo line;
+    line.npcInfo = GetNPCInfo(speaker);
+    const bool sameAsBefore = !_dialogInfoList.empty() && _dialogInfoList.back().npcInfo &&
+                              _dialogInfoList.back().npcInfo->Name == line.npcInfo->Name;
+    line.displayType = sameAsBefore ? UIQuestDialogMessage::DialogDisplayType::MESSAGE
+                                    : UIQuestDialogMessage::DialogDisplayType::ALL;
+    const std::string text = GameStringData::Find2(row->stringidx);
+    line.message = quest ? QuestTextFormatter::GetFormattedQuestParameters(quest.get(), text) : text;
+    _dialogInfoList.push_back(std::move(line));
+  }
+}
+
+void UIQuestDialogPopup::MakeDialogMessage() {
+  engine::SceneObject* content = _content.Get();
+  if (!content) return;
+  float y = 0.0f;
+  for (const DialogInfo& info : _dialogInfoList) {
+    engine::SceneObject* object =
+        QuestUiParts::Part(content->transform(), "UIQuestDialogMessage", {860, kLineHeight}, {0, y});
+    UIQuestDialogMessage* line = UIQuestDialogMessage::Build(*object);
+    line->SetDialogMessage(info);
+    _lines.emplace_back(line);
+    y -= kLineHeight;
+  }
+}
+
+void UIQuestDialogPopup::Hide() {
+  std::function<void()> onClose = std::move(_EventClose);
+  _EventClose = nullptr;
+  if (onClose) onClose();
+  Close();
+}

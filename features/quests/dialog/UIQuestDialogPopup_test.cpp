@@ -1,0 +1,89 @@
+#include "features/quests/dialog/UIQuestDialogPopup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/RectTransform.h"
+#include "features/quests/dialog/MirelDialogManager.h"
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/testing/QuestRecords.h"
+#include "features/quests/testing/QuestRowTables.h"
+#include "features/quests/testing/QuestsTestFaces.h"
+#include "services/testing/RecordingInputCamera.h"
+
+namespace {
+
+using Align = UIQuestDialogMessage::DialogAlignment;
+using Display = UIQuestDialogMessage::DialogDisplayType;
+
+class QuestDialogPopup : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    faces.SpawnPlayer(5, "Hero");
+    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("popup");
+    UIQuestDialogPopup::BuildTemplate(*object);
+    popup = object->GetComponent<UIQuestDialogPopup>();
+  }
+  struct Line {
+    std::string name;
+    Align side;
+    Display display;
+    std::string message;
+    bool operator==(const Line&) const = default;
+  };
+  std::vector<Line> Transcript() {
+    std::vector<Line> out;
+    for (const auto& info : popup->DialogInfos())
+      out.push_back({info.npcInfo->Name, info.npcInfo->Alignment, info.displayType, info.message});
+    return out;
+  }
+
+  QuestsTestFaces faces;
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  QuestRowTables rows{{.quests = R"([{"quest_id": "q1", "quest_tab": "main", "quest_title": "t1"},
+                                     {"quest_id": "q2", "quest_tab": "main", "quest_title": "t1"}])",
+                       .actors = R"([{"key": 1, "stringKey": "a"}, {"key": 2, "stringKey": "b"}])",
+                       .scenes = R"([
+      {"UniqueID": "1", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 0, "stringidx": "pop_l0"},
+      {"UniqueID": "2", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 1, "NPC_key01": 1, "stringidx": "pop_l1"},
+      {"UniqueID": "3", "Quest_id": "q1", "Quest_Stat": "Accept", "talk_Actor": 0, "stringidx": "pop_l2"},
+      {"UniqueID": "4", "Quest_id": "q1", "Quest_Stat": "PostAccept", "talk_Actor": 2, "NPC_key02": 2, "stringidx": "pop_l3"},
+      {"UniqueID": "5", "Quest_id": "q1", "Quest_Stat": "Complete", "talk_Actor": 1, "NPC_key01": 1, "stringidx": "pop_l4"}])",
+                       .strings = R"([{"key": "a_name", "text": "Ann"}, {"key": "b_name", "text": "Bob"},
+                                      {"key": "pop_l0", "text": "Hello"}, {"key": "pop_l1", "text": "Hi [name]"},
+                                      {"key": "pop_l2", "text": "Sure"}, {"key": "pop_l3", "text": "Later"},
+                                      {"key": "pop_l4", "text": "Done"}, {"key": "t1", "text": "Title"}])"}};
+  QuestManager manager;
+  QuestAutoQuest autoQuest{manager};
+  MirelDialogManager dialog{manager, autoQuest};
+  UIQuestDialogPopup* popup = nullptr;
+};
+
+TEST_F(QuestDialogPopup, AnAcceptedQuestShowsItsAcceptAndAfterLinesWithAlternatingSpeakers) {
+  manager.SetData(QuestRecords::LoginList({QuestRecords::Quest("q1", QuestStat::ACCEPTED)}));
+  ASSERT_TRUE(popup->Show("q1"));
+  EXPECT_EQ(Transcript(), (std::vector<Line>{
+                              {"Hero", Align::RIGHT, Display::ALL, "Hello"},  // the player before anyone
+                              {"Ann", Align::LEFT, Display::ALL, "Hi Hero"},
+                              {"Ann", Align::LEFT, Display::MESSAGE, "Sure"},  // the player's line keeps Ann
+                              {"Bob", Align::RIGHT, Display::ALL, "Later"}}));
+  EXPECT_EQ(popup->Lines().size(), 4u);
+  EXPECT_FALSE(popup->Lines()[2]->_nameHolder->activeSelf());
+  EXPECT_FLOAT_EQ(popup->Lines()[2]->TopInset(), 0.0f);
+}
+
+TEST_F(QuestDialogPopup, AQuestNeverAcceptedOrWithoutARowClosesAtOnce) {
+  manager.SetData(QuestRecords::LoginList({QuestRecords::Quest("q1", QuestStat::ACTIVE)}));
+  int closed = 0;
+  popup->SetCloseEvent([&] { ++closed; });
+  EXPECT_FALSE(popup->Show("q1"));
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(popup->Show("nope"));
+  EXPECT_TRUE(popup->DialogInfos().empty());
+}
+
+}  // namespace

@@ -1,0 +1,501 @@
+#include "features/quests/npc/MirelNPCInteractionMenu.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "data/rows/GameActionMenuData.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameContentsMapData.h"
+#include "data/rows/GameQuestData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/Log.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/npc/UINPCInteractionMenu.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/freefight.pb.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/quest.pb.h"
+#include "net/connector/records/skill.pb.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
+#include "services/TutorialsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+MirelNPCInteractionMenu* g_default = nullptr;
+
+constexpr int kCanvasHud = 8;
+constexpr float kTopMessageSeconds = 3.0f;
+constexpr int kTopMessageLayer = 100;
+
+std::string Text(const MirelNPCInteractionMenu::Params& p, std::size_t i) {
+  if (i >= p.size()) return {};
+  if (const auto* s = std::any_cast<std::string>(&p[i])) return *s;
+  return {};
+}
+
+std::optional<int> Integer(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(sep, start);
+    out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return out;
+    start = at + 1;
+  }
+}
+
+template <class T>
+const T* At(const record::Array<T>& array, std::size_t i) {
+  return array && i < array->size() ? &(*array)[i] : nullptr;
+}
+
+MirelTimerEvent::FinishEvent Finish(std::function<void()> fn) {
+  return MirelTimerEvent::FinishEvent(MirelTimerEvent::FinishEvent::Function(std::move(fn)));
+}
+
+int TabWeight(const std::string& tab) {
+  if (tab == "main") return 10000;
+  if (tab == "sub") return 100;
+  return 0;
+}
+
+}  // namespace
+
+MirelNPCInteractionMenu::MirelNPCInteractionMenu(QuestManager& manager) : manager_(manager) {
+  g_default = this;
+  _npcInteractionMenuParam.Clear();
+}
+
+MirelNPCInteractionMenu::~MirelNPCInteractionMenu() {
+  *_life = false;
+  if (g_default == this) g_default = nullptr;
+}
+
+MirelNPCInteractionMenu* MirelNPCInteractionMenu::GetDefault() { return g_default; }
+
+const std::map<std::string, MirelNPCInteractionMenu::Handler>& MirelNPCInteractionMenu::Handlers() {
+  using M = MirelNPCInteractionMenu;
+  static const std::map<std::string, Handler> table = {
+      {"call_UI_dimension", &M::call_noEffect},       {"call_UI_pictorial", &M::call_UI_pictorial},
+      {"call_UI_skill", &M::call_UI_skill},           {"call_UI_housing", &M::call_UI_housing},
+      {"call_UI_constellation", &M::call_UI_constellation}, {"call_UI_stamp", &M::call_UI_stamp},
+      {"call_shop", &M::call_shop},                   {"call_colosseum_list", &M::call_colosseum_list},
+      {"call_movetry", &M::call_movetry},             {"call_commondisplay_submit", &M::call_commondisplay_submit},
+      {"call_smStone", &M::call_smStone},             {"call_smRevive", &M::call_smRevive},
+      {"call_goldBox", &M::call_noEffect},            {"call_timeAltar", &M::call_noEffect},
+      {"call_makePortalTicket", &M::call_noEffect},   {"call_pocketMenu", &M::call_noEffect},
+      {"call_recall", &M::call_noEffect},             {"call_equipEnchant", &M::call_equipEnchant},
+      {"call_OptionSuccess", &M::call_equipEnchant},  {"call_enchantSuccession", &M::call_equipEnchant},
+      {"call_instance_in", &M::call_instance_in},     {"call_houseinfo", &M::call_houseinfo},
+      {"call_storage", &M::call_storage},             {"call_create", &M::call_create},
+      {"call_create_equip", &M::call_create},         {"call_create_material", &M::call_create},
+      {"call_create_cook", &M::call_create},          {"call_create_house", &M::call_create},
+      {"call_quest_board", &M::call_quest_board},     {"call_UI_cashshop", &M::call_UI_cashshop},
+      {"call_UI_mission", &M::call_UI_mission},       {"call_UI_maze", &M::call_UI_maze},
+      {"call_towerIn", &M::call_towerIn},
+  };
+  return table;
+}
+
+bool MirelNPCInteractionMenu::Invoke(const std::string& ability, const Params& params) {
+  const auto it = Handlers().find(ability);
+  if (it == Handlers().end()) return false;
+  (this->*(it->second))(params);
+  return true;
+}
+
+bool MirelNPCInteractionMenu::IsShow() const {
+  const UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault();
+  return view && view->IsShow();
+}
+
+void MirelNPCInteractionMenu::Show(std::function<void()> onHideEvent, float showDelay) {
+  if (IsShow()) return;
+  _onHideEvent = onHideEvent;
+  UIContentsTopbar::CreateOrGetDefault();
+  UIContentsTopbar::ShowDelay = showDelay;
+  UIContentsTopbar::PushContents<UINPCInteractionMenu>({std::any(std::move(onHideEvent))});
+}
+
+bool MirelNPCInteractionMenu::ShowUI(std::optional<std::int64_t> targetActor, bool isQuestStart) {
+  ActorsFace& actors = ActorsFace::Get();
+  _curAmData = nullptr;
+  if (targetActor) {
+    _curActor = targetActor;
+    const std::optional<MirelActorInfo> info = actors.GetActor(*targetActor);
+    _clickedNpcActorKey = info ? info->gameActorDataKey : -1;
+    _actorData = GameActorData::Find(_clickedNpcActorKey);
+    _actorID = *targetActor;
+    if (_actorData) _curAmData = GameActionMenuData::GetActionMenuData(_actorData->type, _actorData->klass);
+    if (_curAmData && _curAmData->uiResourceBarKey > 0)
+      if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowResourceBar_key(_curAmData->uiResourceBarKey);
+  } else {
+    _curActor.reset();
+    _clickedNpcActorKey = -1;
+  }
+  if (_curAmData) {
+    _isDirectMenu = _curAmData->directMenu > 0;
+    _curAmDataKey = _curAmData->key;
+    UIInteractionPushFromActionMenu(0, _curAmDataKey, NpcGuid());
+  }
+  const bool isDirectMenu = _isDirectMenu;
+  _isQuestStart = isQuestStart;
+  const std::optional<DirectAction> direct = ChooseDirectAction(_curAmData.get());
+  if (!direct) {
+    ShowNPCInteractionMenuUI(_curAmData.get(), _curActor);
+    if (!InputCameraFace::Get().IsCameraState(InputCameraFace::CAMERA_MODE_NPC_INTERACTION) && IsCameraZoom())
+      ChangeNPCCamera(true, false, 0.1f, nullptr);
+    UIFrameworkFace::Get().SetViewCanvas(kCanvasHud, false, 0);
+    return isDirectMenu;
+  }
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetActive(false);
+  std::weak_ptr<bool> life = _life;
+  std::shared_ptr<GameActionMenuData> row = _curAmData;
+  const std::optional<std::int64_t> actor = _curActor;
+  InputCameraFace::Get().SetContentSet(InputCameraFace::CONTENT_SET_KEY_NPC, false, true, false,
+                                       actor.value_or(0), InputCameraFace::NPC_CAMERA_TYPE_DIRECT_NPC,
+                                       [this, life, row, actor, direct] {
+                                         const std::shared_ptr<bool> alive = life.lock();
+                                         if (alive && *alive)
+                                           ShowDirectUI(true, row.get(), actor, direct->ability, direct->p1,
+                                                        direct->p2, direct->p3, direct->p4);
+                                       });
+  UIFrameworkFace::Get().SetViewCanvas(kCanvasHud, false, 0);
+  return isDirectMenu;
+}
+
+std::optional<MirelNPCInteractionMenu::DirectAction> MirelNPCInteractionMenu::ChooseDirectAction(
+    const GameActionMenuData* amData) const {
+  if (!_isDirectMenu || !amData) return std::nullopt;
+  const NullableString* first = At(amData->ability, 0);
+  return DirectAction{first ? first->str() : std::string()};
+}
+
+void MirelNPCInteractionMenu::ShowNPCInteractionMenuUI(const GameActionMenuData* amData,
+                                                       std::optional<std::int64_t> actor) {
+  SetActionMenuParam(amData, actor);
+  if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->SetData(_npcInteractionMenuParam);
+}
+
+void MirelNPCInteractionMenu::SetActionMenuParam(const GameActionMenuData* amData, std::optional<std::int64_t> actor) {
+  _npcInteractionMenuParam.Clear();
+  _npcInteractionMenuParam.curActor = actor;
+  _npcInteractionMenuParam.onHideEvent = _onHideEvent;
+  _npcInteractionMenuParam.isQuestStart = _isQuestStart;
+  if (amData && amData->ability) {
+    const std::size_t count = amData->ability->size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (amData->abilityIcon && !amData->abilityIcon->empty() && i >= amData->abilityIcon->size()) continue;
+      ActionMenuBtnParam button;
+      button.key = amData->key;
+      button.ability = (*amData->ability)[i].str();
+      if (button.ability == "call_deathpenalty") {
+        KVNF::cs_delete_debuff_passiveskill_by_npc_req query;
+        query.set_action(1);
+        query.set_owner_npc_aid(_actorID);
+        MirelNetwork::Send(AGENTTYPE::FIELD, query);
+      }
+      if (const NullableString* v = At(amData->abilityValue, i)) button.abilityValue = v->str();
+      if (const std::int32_t* v = At(amData->abilityseasonType, i)) button.abilitySeasonType = *v;
+      if (const NullableString* v = At(amData->abilityString, i)) button.abilityString = GameStringData::Find2(*v);
+      if (const NullableString* v = At(amData->abilityUseType, i)) button.abilityUseType = v->str();
+      if (const std::int32_t* v = At(amData->abilityUseValue01, i)) button.abilityUseValue01ItemKey = *v;
+      if (const std::int32_t* v = At(amData->abilityUseValue02, i)) button.abilityUseValue02Count = *v;
+      if (const NullableString* v = At(amData->abilityIcon, i)) button.abilityIcon = v->str();
+      button.moveAbilityValue = amData->moveAbilityValueStr.str();
+      button.uiResourceBarKey = amData->uiResourceBarKey;
+      if (const std::int32_t* openType = At(amData->abilityOpenType, i)) {
+        if (const auto content = GameContentsMapData::FindContentMapByKey(*openType)) {
+          TutorialsFace& tutorials = TutorialsFace::Get();
+          button.isOpenContent = tutorials.IsOpenContentsMapData(content.get());
+          button.openingCondition = tutorials.GetOpeningConditionString(content.get());
+        }
+      }
+      std::weak_ptr<bool> life = _life;
+      const std::size_t index = _npcInteractionMenuParam.lstActionMenuBtnParam->size();
+      button.onClickEvent = [this, life, index](const Params& params) {
+        const std::shared_ptr<bool> alive = life.lock();
+        if (!alive || !*alive || index >= _npcInteractionMenuParam.lstActionMenuBtnParam->size()) return;
+        OnButtonPressed((*_npcInteractionMenuParam.lstActionMenuBtnParam)[index], params);
+      };
+      _npcInteractionMenuParam.lstActionMenuBtnParam->push_back(std::move(button));
+    }
+  }
+  if (_actorData) {
+    std::vector<std::pair<int, std::string>> quests;
+    for (QuestState* state : manager_.GetQuestsByNpcID(_actorData->key)) {
+      if (state->status() == QuestStat::ACCEPTED) continue;
+      const GameQuestData::Ptr& row = state->questData();
+      if (!row) continue;
+      const std::string tab = row->quest_tab.str();
+      if (tab != "main" && tab != "sub" && tab != "repeat" && tab != "board") continue;
+      quests.emplace_back(TabWeight(tab), state->quest_id());
+    }
+    std::stable_sort(quests.begin(), quests.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [weight, id] : quests) _npcInteractionMenuParam.lstQuest->push_back(std::move(id));
+  }
+}
+
+void MirelNPCInteractionMenu::OnButtonPressed(const ActionMenuBtnParam& button, const Params& params) {
+  if (!button.isOpenContent) {
+    HudFace::Get().OpenTopMessage(button.openingCondition, kTopMessageSeconds, kTopMessageLayer);
+    return;
+  }
+  Invoke(button.ability, params);
+}
+
+void MirelNPCInteractionMenu::HideUI() {
+  UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault();
+  if (!view) return;
+  _npcInteractionMenuParam.Clear();
+  view->SetData(_npcInteractionMenuParam);
+}
+
+void MirelNPCInteractionMenu::Hide() {
+  if (IsShow()) UIContentsTopbar::PopContent<UINPCInteractionMenu>();
+}
+
+void MirelNPCInteractionMenu::HideEvent() {
+  _isQuestStart = false;
+  if (_curActor && ActorsFace::Get().HasActor(*_curActor) && _actorData && _curAmDataKey != -1)
+    UIInteractionPushFromActionMenu(1, _curAmDataKey, NpcGuid());
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (IsCameraZoom() && camera.IsCameraState(InputCameraFace::CAMERA_MODE_NPC_INTERACTION))
+    camera.SetContentSet(InputCameraFace::CONTENT_SET_KEY_NPC, false, false, _isCameraImmediatelyHide, {}, {}, nullptr);
+  _isCameraImmediatelyHide = false;
+  _actorData = nullptr;
+  _isCameraZoom = true;
+  _curAmDataKey = -1;
+}
+
+void MirelNPCInteractionMenu::ExcuteActionMenu(const GameActionMenuData* amData, std::optional<std::int64_t> actor,
+                                               const std::string& directAbility) {
+  SetActionMenuParam(amData, actor);
+  DirectExcuteActionMenu(directAbility, std::nullopt, ActionMenuBtnParam::kNoSeasonType, std::nullopt, std::nullopt);
+}
+
+void MirelNPCInteractionMenu::ShowDirectUI(bool useCloseNPCMenu, const GameActionMenuData* amData,
+                                           std::optional<std::int64_t> actor, const std::string& excuteAbility,
+                                           std::optional<std::string> p1, int p2, std::optional<std::string> p3,
+                                           std::optional<std::string> p4) {
+  SetActionMenuParam(amData, actor);
+  DirectExcuteActionMenu(excuteAbility, std::move(p1), p2, std::move(p3), std::move(p4));
+  _isDirectMenu = false;
+  if (useCloseNPCMenu) Hide();
+}
+
+void MirelNPCInteractionMenu::DirectExcuteActionMenu(const std::string& directAbility, std::optional<std::string> p1,
+                                                     int p2, std::optional<std::string> p3,
+                                                     std::optional<std::string> p4) {
+  if (directAbility.empty()) return;
+  // A copy: the press may rebuild the menu's buttons.
+  const std::vector<ActionMenuBtnParam> buttons = *_npcInteractionMenuParam.lstActionMenuBtnParam;
+  for (const ActionMenuBtnParam& button : buttons) {
+    if (button.ability != directAbility) continue;
+    button.ExcuteClickEvent(std::move(p1), p2, std::move(p3), std::move(p4));
+    return;
+  }
+}
+
+void MirelNPCInteractionMenu::SetActiveMainUI(bool value) {
+  if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->SetActiveMainUI(value);
+}
+
+bool MirelNPCInteractionMenu::IsCameraZoom() const {
+  if (!_isCameraZoom) return false;
+  for (QuestState* state : manager_.GetQuestsByNpcID(_clickedNpcActorKey)) {
+    const GameQuestData::Ptr& row = state->questData();
+    if (row && row->Quest_dialogueZoom != 0) return false;
+  }
+  return true;
+}
+
+void MirelNPCInteractionMenu::UIInteractionPushFromActionMenu(int event_type, int event_value,
+                                                             const std::string& event_str) {
+  KVNF::cs_ui_interaction_push push;
+  push.set_context(0);
+  push.set_ui_tagid("actionMenu");
+  push.set_event_type(event_type);
+  push.set_event_value(event_value);
+  push.set_event_str(event_str);
+  MirelNetworkFieldServer::SendUIInteractionPush(push);
+}
+
+std::string MirelNPCInteractionMenu::NpcGuid() const {
+  return _curActor ? ActorsFace::Get().Guid(*_curActor) : std::string();
+}
+
+void MirelNPCInteractionMenu::ChangeNPCCamera(bool isShow, bool isImmediately, float delayTime,
+                                              std::function<void()> callback) {
+  std::weak_ptr<bool> life = _life;
+  MirelTimerEvent::PlayOneShot(0.0f, delayTime, nullptr, Finish([this, life, isShow, isImmediately, callback] {
+                                 const std::shared_ptr<bool> alive = life.lock();
+                                 if (!alive || !*alive || !IsShow()) return;
+                                 if (IsCameraZoom())
+                                   InputCameraFace::Get().SetContentSet(InputCameraFace::CONTENT_SET_KEY_NPC, false,
+                                                                        isShow, isImmediately, _curActor.value_or(0),
+                                                                        InputCameraFace::NPC_CAMERA_TYPE_NPC, nullptr);
+                                 if (callback) callback();
+                               }));
+}
+
+// ---- the ability handlers ----
+
+void MirelNPCInteractionMenu::PushMain(const std::string& panelType, const Params& args) {
+  UIContentsTopbar::PushContentsOfType(panelType, args);
+}
+
+void MirelNPCInteractionMenu::PushChild(const std::string& panelType, const Params& p, bool restoreMainUI) {
+  UIContentsTopbar* bar = UIContentsTopbar::GetDefault();
+  if (!bar) return;
+  if (!KVUI::UITemplateBehaviourManager::IsRegistered(panelType)) {
+    engine::Log::Warning("MirelNPCInteractionMenu", "no content panel {}", panelType);
+    return;
+  }
+  engine::SceneObject* object = KVUI::UITemplateBehaviourManager::CreateOrGetDefault(panelType);
+  auto* contents = object ? object->GetComponent<IMainLayerUIContents>() : nullptr;
+  if (!contents) return;
+  const UIContentsTopbar::PanelRef panel{contents, dynamic_cast<engine::Behaviour*>(contents)};
+  std::function<void()> onHide;
+  if (restoreMainUI) {
+    SetActiveMainUI(false);
+    std::weak_ptr<bool> life = _life;
+    onHide = [this, life] {
+      const std::shared_ptr<bool> alive = life.lock();
+      if (alive && *alive) SetActiveMainUI(true);
+    };
+  }
+  bar->AddContents(panelType, [panel] { return panel; }, true, std::move(onHide), p);
+  if (p.size() > 3 && p[3].type() == typeid(std::string)) bar->SetTitle(std::any_cast<std::string>(p[3]));
+}
+
+void MirelNPCInteractionMenu::call_noEffect(const Params&) {}
+void MirelNPCInteractionMenu::call_UI_pictorial(const Params&) { PushMain("UIPictorialBookPanel", {}); }
+void MirelNPCInteractionMenu::call_UI_skill(const Params&) { PushMain("UISkillSettingPanel", {}); }
+void MirelNPCInteractionMenu::call_UI_housing(const Params&) { PushMain("UIPrivateLandInformation", {}); }
+void MirelNPCInteractionMenu::call_UI_constellation(const Params&) { PushMain("UIConstellationPanel", {}); }
+void MirelNPCInteractionMenu::call_UI_stamp(const Params&) { PushMain("UIStampPanel", {}); }
+
+void MirelNPCInteractionMenu::call_shop(const Params& p) {
+  const int season = Integer(Text(p, 1)).value_or(0);
+  const int focus = p.size() > 2 ? Integer(Text(p, 2)).value_or(0) : 0;
+  if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
+  PushChild("UIInGameShopPanel", {std::any(Text(p, 0)), std::any(season), std::any(_curActor.value_or(0)),
+                                  std::any(focus), p.size() > 3 ? p[3] : std::any()},
+            true);
+}
+
+void MirelNPCInteractionMenu::call_colosseum_list(const Params&) {
+  MirelNetwork::Send(AGENTTYPE::FIELD, KVNF::cs_freefight_entry_list_req());
+}
+
+void MirelNPCInteractionMenu::call_movetry(const Params& p) {
+  const std::vector<std::string> fields = Split(Text(p, 2), ',');
+  if (fields.size() < 5) return;
+  auto field = [&](std::size_t i) { return fields[i] == "null" ? std::string() : fields[i]; };
+  KVNF::cs_channel_action_move_req req;
+  req.set_portalidx(static_cast<std::int16_t>(Integer(field(0)).value_or(0)));
+  req.set_tagid(field(1));
+  req.set_guid(field(2));
+  req.set_movetype(static_cast<std::int16_t>(Integer(field(3)).value_or(0)));
+  req.set_partymove(Integer(field(4)).value_or(0) > 0);
+  _isCameraImmediatelyHide = true;
+  UIContentsTopbar::Hide(true, true);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void MirelNPCInteractionMenu::call_commondisplay_submit(const Params& p) {
+  std::int64_t values[5] = {0, 0, 0, 0, 0};
+  for (std::size_t i = 0; i < p.size() && i < 5; ++i) {
+    if (const auto* v = std::any_cast<std::int64_t>(&p[i])) values[i] = *v;
+    else if (const auto* n = std::any_cast<int>(&p[i])) values[i] = *n;
+    else return;  // an entry of another kind: nothing is sent
+  }
+  KVNF::cs_commondisplay_submit_req req;
+  req.set_context(values[0]);
+  req.set_id(static_cast<std::int32_t>(values[1]));
+  req.set_sub_id(static_cast<std::int32_t>(values[2]));
+  req.set_submit_type(static_cast<std::int32_t>(values[3]));
+  req.set_button_submit_id(static_cast<std::int32_t>(values[4]));
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void MirelNPCInteractionMenu::call_smStone(const Params& p) {
+  if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
+  PushChild("UISummonStoneNpcPanel", {std::any(std::string("MAKE_SMSTONE")), std::any(), std::any(),
+                                      p.size() > 3 ? p[3] : std::any()},
+            true);
+}
+
+void MirelNPCInteractionMenu::call_smRevive(const Params& p) {
+  if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
+  PushChild("UISummonStoneNpcPanel", {std::any(std::string("REVIVE_SMSTONE")), std::any(), std::any(),
+                                      p.size() > 3 ? p[3] : std::any()},
+            true);
+}
+
+void MirelNPCInteractionMenu::call_equipEnchant(const Params& p) {
+  PushChild("UIEnchantSystemPanel", {p.empty() ? std::any() : p[0], std::any(), std::any(), p.size() > 3 ? p[3] : std::any()},
+            true);
+}
+
+void MirelNPCInteractionMenu::call_instance_in(const Params& p) {
+  const std::string value = Text(p, 0);
+  const std::optional<int> group = value.empty() ? std::optional<int>(0) : Integer(value);
+  if (group) PushMain("UIInstantDungeon", {std::any(*group)});
+}
+
+void MirelNPCInteractionMenu::call_houseinfo(const Params& p) { PushChild("UIPrivateLandSkinManagement", p, true); }
+
+void MirelNPCInteractionMenu::call_storage(const Params& p) { PushChild("UIItemStoragePanel", p, true); }
+
+void MirelNPCInteractionMenu::call_create(const Params& p) {
+  if (p.size() < 2 || p[1].type() != typeid(int)) return;  // the season type must be a number
+  const int focus = p.size() > 2 ? Integer(Text(p, 2)).value_or(0) : 0;
+  PushChild("UIMakingPanel", {p[0], p[1], std::any(focus), p.size() > 3 ? p[3] : std::any()}, false);
+}
+
+void MirelNPCInteractionMenu::call_quest_board(const Params&) {
+  PushMain("UIQuestBoardPanel", {});
+  if (!_actorData) return;
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault())
+    bar->SetTitle(GameStringData::Find2(_actorData->stringKey.str() + "_name"));
+}
+
+void MirelNPCInteractionMenu::call_UI_cashshop(const Params& p) {
+  const std::string value = Text(p, 0);
+  PushMain("UICashShopPanel", value.empty() ? Params{} : Params{std::any(value)});
+}
+
+void MirelNPCInteractionMenu::call_UI_mission(const Params& p) {
+  const std::string value = Text(p, 0);
+  PushMain("UIMissionPanel", value.empty() ? Params{} : Params{std::any(value)});
+}
+
+void MirelNPCInteractionMenu::call_towerIn(const Params&) {
+  // The entry information; both buttons only close it.
+  UIPopupManager::Show(GameStringData::Find2("UI_towerIn_Info"), [] {}, [] {}, true);
+}
+
+void MirelNPCInteractionMenu::call_UI_maze(const Params& p) {
+  if (Text(p, 0).empty()) PushMain("UIInstantMazePanel", {});
+}

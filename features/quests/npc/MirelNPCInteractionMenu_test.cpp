@@ -1,0 +1,245 @@
+#include "features/quests/npc/MirelNPCInteractionMenu.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/TextBase.h"
+#include "features/quests/dialog/MirelDialogAutoNext.h"
+#include "features/quests/dialog/MirelDialogManager.h"
+#include "features/quests/dialog/UINPCGameDialog.h"
+#include "features/quests/dialog/UIScenarioGameDialog.h"
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/npc/NPCInteractionManager.h"
+#include "features/quests/npc/UIActionMenuContent.h"
+#include "features/quests/npc/UINPCInteractionMenu.h"
+#include "features/quests/testing/QuestRecords.h"
+#include "features/quests/testing/QuestRowTables.h"
+#include "features/quests/testing/QuestsTestFaces.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/skill.pb.h"
+#include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingTutorials.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+
+constexpr std::int64_t kElder = 500;
+constexpr std::int64_t kStranger = 501;
+constexpr std::int64_t kHealer = 502;
+
+class NpcMenu : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+                UIContentsTopbar::BuildTemplate);
+    AddTemplate(std::string(UINPCInteractionMenu::kTemplatePath) + ".template", "UINPCInteractionMenu",
+                UINPCInteractionMenu::BuildTemplate);
+    AddTemplate(std::string(UINPCGameDialog::kTemplatePath) + ".template", "UINPCGameDialog",
+                UINPCGameDialog::BuildTemplate);
+    AddTemplate(std::string(UIScenarioGameDialog::kTemplatePath) + ".template", "UIScenarioGameDialog",
+                UIScenarioGameDialog::BuildTemplate);
+    Pack();
+    ASSERT_NE(UIContentsTopbar::CreateOrGetDefault(canvas->transform()), nullptr);
+    // The dialog windows and the bubbles go on the contents canvas.
+    UIManager::_ContentsCanvasObject = canvas->sceneObject();
+    faces.SpawnPlayer(10, "Hero");
+    faces.actors.AddActor(kElder).info.gameActorDataKey = 5001;
+    faces.actors.AddActor(kStranger).info.gameActorDataKey = 5002;
+    faces.actors.spawned[kElder].guid = "npc-elder";
+    faces.actors.AddActor(kHealer).info.gameActorDataKey = 5003;
+    faces.actors.pickActors[kHealer].interactionNpcType = 1;
+    dialog.hooks.isMenuShown = [this] { return menu.IsShow(); };
+    dialog.hooks.showMenu = [this](std::function<void()> onHide, float delay) { menu.Show(std::move(onHide), delay); };
+    dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool start) { return menu.ShowUI(actor, start); };
+    dialog.hooks.hideMenuUI = [this] { menu.HideUI(); };
+    dialog.hooks.hideMenu = [this] { menu.Hide(); };
+    dialog.hooks.getNPCTalk = [this](int key) { return npcs.GetNPCTalk(key); };
+    dialog.hooks.setOpenQuestDialog = [](bool open) { UINPCInteractionMenu::IsOpenQuestDialog = open; };
+  }
+  void TearDown() override {
+    UIManager::_ContentsCanvasObject = nullptr;
+    MirelDialogAutoNext::ReleaseDefault();
+    WidgetsTestBed::TearDown();
+    ShowUIContentsParam::ClearPool();
+    UINPCInteractionMenu::ClearVariables();
+  }
+  void Login(const std::vector<KVNF::Quest>& quests) { manager.SetData(QuestRecords::LoginList(quests)); }
+  UINPCInteractionMenu* View() { return UINPCInteractionMenu::GetDefault(); }
+  std::vector<std::string> Labels(const std::vector<engine::Ref<UIActionMenuContent>>& list) {
+    std::vector<std::string> out;
+    for (const auto& ref : list)
+      if (ref.Get() && ref->sceneObject()->activeSelf()) out.push_back(ref->Label());
+    return out;
+  }
+  template <class T>
+  std::vector<const T*> Sent() { return faces.connector.SentOf<T>(); }
+
+  QuestsTestFaces faces;
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  QuestRowTables rows{{.quests = R"([
+      {"quest_id": "m1", "quest_tab": "main", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_m1"},
+      {"quest_id": "s1", "quest_tab": "sub", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_s1"},
+      {"quest_id": "b1", "quest_tab": "board", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_b1"},
+      {"quest_id": "lv", "quest_tab": "sub", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_lv",
+       "quest_showlv": 5, "quest_reqlv": 20}])",
+                       .actors = R"([{"key": 5001, "stringKey": "actor_elder", "type": "npc", "klass": "elder"},
+                                     {"key": 5002, "stringKey": "actor_stranger", "type": "npc", "klass": "stranger",
+                                      "Free_Talk": 9},
+                                     {"key": 5003, "stringKey": "actor_healer", "type": "npc", "klass": "healer"}])",
+                       .contents = R"([{"key": 3, "contentsType": "travel"}])",
+                       .scenes = R"([{"UniqueID": "a1", "Quest_id": "m1", "Quest_Stat": "Accept", "talk_Actor": 1,
+                                      "NPC_key01": 5001, "stringidx": "line_1"}])",
+                       .freeTalks = R"([{"Key": "talk_1", "Group": 9}])",
+                       .actionMenus = R"([{"key": 77, "type": "npc", "klass": "elder",
+                                           "ability": ["call_storage", "call_movetry", "call_UI_maze"],
+                                           "abilityValue": ["", "", "x"], "abilityIcon": ["i1", "i2"],
+                                           "abilityString": ["b_storage", "b_move"], "abilityOpenType": [0, 3],
+                                           "moveAbilityValue": ["3", "null", "null", "2", "1"]},
+                                          {"key": 78, "type": "npc", "klass": "healer", "ability": ["call_deathpenalty"],
+                                           "abilityString": ["b_cure"]}])",
+                       .strings = R"([{"key": "actor_elder_name", "text": "Elder"}, {"key": "b_storage", "text": "Storage"},
+                                      {"key": "b_move", "text": "Travel"}, {"key": "t_m1", "text": "Main"},
+                                      {"key": "t_s1", "text": "Sub"}, {"key": "t_b1", "text": "Board"},
+                                      {"key": "t_lv", "text": "Later"}, {"key": "line_1", "text": "Hello"},
+                                      {"key": "talk_1", "text": "Fine weather"},
+                                      {"key": "actor_stranger_name", "text": "Stranger"}])"}};
+  QuestManager manager;
+  QuestAutoQuest autoQuest{manager};
+  MirelDialogManager dialog{manager, autoQuest};
+  MirelNPCInteractionMenu menu{manager};
+  NPCInteractionManager npcs{manager};
+};
+
+TEST_F(NpcMenu, ReachingANpcOpensItsMenuWithItsButtonsAndItsQuestsMainOnTop) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE), QuestRecords::Quest("s1", QuestStat::ACTIVE),
+         QuestRecords::Quest("b1", QuestStat::ACTIVE)});
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_TRUE(menu.IsShow());
+  ASSERT_NE(View(), nullptr);
+  // Two icons for three abilities: two buttons.
+  EXPECT_EQ(Labels(View()->Buttons()), (std::vector<std::string>{"Storage", "Travel"}));
+  // Board first (bottom), main last (top).
+  EXPECT_EQ(Labels(View()->QuestEntries()), (std::vector<std::string>{"Board", "Sub", "Main"}));
+  EXPECT_EQ(UIContentsTopbar::GetDefault()->titleText->text(), "Elder");
+  const auto pushes = Sent<KVNF::cs_ui_interaction_push>();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0]->ui_tagid(), "actionMenu");
+  EXPECT_EQ(pushes[0]->event_type(), 0);
+  EXPECT_EQ(pushes[0]->event_value(), 77);
+  EXPECT_EQ(pushes[0]->event_str(), "npc-elder");
+  EXPECT_TRUE(faces.ui.Has("HideAll()"));
+}
+
+TEST_F(NpcMenu, AQuestStartShowsNoButtonsAndClosingTheMenuEndsTheDialogAndReportsIt) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_TRUE(menu.IsShow());
+  EXPECT_FALSE(View()->_npcContentPanel->activeSelf()) << "opened to start a quest";
+  EXPECT_FALSE(View()->_questList->activeSelf());
+  EXPECT_EQ(dialog.CurrentQuestId(), "m1");
+  EXPECT_TRUE(UINPCInteractionMenu::IsOpenQuestDialog);
+  dialog.StopQuestDialog();
+  EXPECT_FALSE(menu.IsShow());
+  EXPECT_EQ(dialog.CurrentQuestId(), "");
+  EXPECT_FALSE(UINPCInteractionMenu::IsOpenQuestDialog);
+  const auto pushes = Sent<KVNF::cs_ui_interaction_push>();
+  ASSERT_EQ(pushes.size(), 2u);
+  EXPECT_EQ(pushes[1]->event_type(), 1);
+}
+
+TEST_F(NpcMenu, ALockedButtonRunsNothingAndTheMoveValueIsSentAsItsFields) {
+  faces.actors.pickActors[kElder].interactionNpcType = 1;
+  npcs.ShowNPCActionMenu(kElder);  // no quests: the menu with its buttons
+  ASSERT_TRUE(menu.IsShow());
+  ASSERT_EQ(menu.MenuParam().lstActionMenuBtnParam->size(), 2u);
+  EXPECT_TRUE(menu.MenuParam().lstActionMenuBtnParam->at(0).isOpenContent) << "no content row: open";
+  EXPECT_FALSE(menu.MenuParam().lstActionMenuBtnParam->at(1).isOpenContent);
+  menu.DirectExcuteActionMenu("call_movetry", std::nullopt, ActionMenuBtnParam::kNoSeasonType, std::nullopt,
+                              std::nullopt);
+  EXPECT_EQ(faces.hud.Count("OpenTopMessage"), 1);
+  EXPECT_TRUE(Sent<KVNF::cs_channel_action_move_req>().empty());
+  menu.call_movetry({std::any(std::string()), std::any(0), std::any(menu.MenuParam().lstActionMenuBtnParam->at(1).moveAbilityValue),
+                     std::any(std::string())});
+  const auto moves = Sent<KVNF::cs_channel_action_move_req>();
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0]->portalidx(), 3);
+  EXPECT_EQ(moves[0]->tagid(), "");
+  EXPECT_EQ(moves[0]->guid(), "");
+  EXPECT_EQ(moves[0]->movetype(), 2);
+  EXPECT_TRUE(moves[0]->partymove());
+}
+
+TEST_F(NpcMenu, AMoveValueOfFewerThanFiveFieldsAndAnUnknownAbilitySendNothing) {
+  menu.call_movetry({std::any(std::string()), std::any(0), std::any(std::string("3,null,2")), std::any(std::string())});
+  EXPECT_TRUE(Sent<KVNF::cs_channel_action_move_req>().empty());
+  EXPECT_FALSE(menu.Invoke("call_UI_unknown", {}));
+  EXPECT_TRUE(menu.Invoke("call_UI_maze", {std::any(std::string("x"))}));
+}
+
+TEST_F(NpcMenu, ALevelLockedQuestSaysSoAndAnOpenQuestEntryPlaysItsDialog) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE), QuestRecords::Quest("lv", QuestStat::ACTIVE)});
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_EQ(Labels(View()->QuestEntries()), (std::vector<std::string>{"Later", "Main"}));
+  View()->QuestEntries()[0]->OnClick();
+  EXPECT_EQ(faces.hud.Count("ShowLeftMessage"), 1);
+  View()->QuestEntries()[1]->OnClick();
+  EXPECT_EQ(dialog.CurrentQuestId(), "m1");
+  EXPECT_FALSE(View()->_questList->activeSelf());
+}
+
+TEST_F(NpcMenu, ANpcWithOnlyAFreeTalkSaysItsLineAndOneWithNothingIsNotTalkedTo) {
+  EXPECT_TRUE(npcs.CheckNPCNotiCondition(kStranger));
+  npcs.ShowNPCActionMenu(kStranger);
+  EXPECT_FALSE(menu.IsShow()) << "a plain NPC of interaction type 0 with nothing to offer";
+  faces.actors.pickActors[kStranger].interactionNpcType = 1;
+  npcs.ShowNPCActionMenu(kStranger);
+  ASSERT_TRUE(menu.IsShow());
+  ASSERT_NE(UINPCGameDialog::GetDefault(), nullptr);
+  EXPECT_EQ(UINPCGameDialog::GetDefault()->parts._nickNameText->text(), "Stranger");
+  frames.StepUntil([this] {
+    dialog.Update(static_cast<float>(frames.frameDelta()));
+    return !dialog.IsTyping();
+  });
+  EXPECT_EQ(UINPCGameDialog::GetDefault()->parts.Text(), "Fine weather");
+  dialog.StopQuestDialog();
+  faces.actors.AddActor(600).info.gameActorDataKey = 9999;  // no actor row
+  EXPECT_FALSE(npcs.CheckNPCNotiCondition(600));
+  npcs.ShowNPCActionMenu(600);
+  EXPECT_FALSE(menu.IsShow());
+}
+
+TEST_F(NpcMenu, TheDeathPenaltyButtonWaitsForTheDebuffAnswerAndOpensOnlyWhileTheDebuffIsOn) {
+  npcs.ShowNPCActionMenu(kHealer);
+  ASSERT_TRUE(menu.IsShow());
+  const auto queries = Sent<KVNF::cs_delete_debuff_passiveskill_by_npc_req>();
+  ASSERT_EQ(queries.size(), 1u);
+  EXPECT_EQ(queries[0]->action(), 1);
+  EXPECT_EQ(queries[0]->owner_npc_aid(), kHealer);
+  UIActionMenuContent* cure = View()->DeathPenaltyButton();
+  ASSERT_NE(cure, nullptr);
+  EXPECT_FALSE(cure->IsInteractable());
+  KVNF::sc_delete_debuff_passiveskill_by_npc_res answer;
+  answer.set_result(1);
+  answer.set_debuff_activated(true);
+  View()->On_sc_delete_debuff_passiveskill_by_npc_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_FALSE(cure->IsInteractable()) << "a failed answer leaves it shut";
+  answer.set_result(0);
+  View()->On_sc_delete_debuff_passiveskill_by_npc_res(AGENTTYPE::FIELD, 0, answer);
+  EXPECT_TRUE(cure->IsInteractable());
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "features/quests/npc/UIActionMenuContent.h"
+
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/quests/dialog/QuestUiParts.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+#include "util/CompositeFormat.h"
+
+UIActionMenuContent* UIActionMenuContent::Build(engine::SceneObject& root) {
+  using P = QuestUiParts;
+  engine::Transform* t = root.transform();
+  root.AddComponent<engine::Image>();
+  auto* content = root.AddComponent<UIActionMenuContent>();
+  content->_imageBg = root.GetComponent<engine::Image>();
+  content->_buttonMenu = root.AddComponent<engine::Button>();
+  content->_imageIcon._image = P::Part(t, "_imageIcon", {60, 60}, {-150, 0})->AddComponent<engine::Image>();
+  content->_richTextLabelTitle = P::Label(t, "_richTextLabelTitle", {260, 60}, {30, 0}, 26);
+  engine::SceneObject* cost = P::Part(t, "_sceneObjectUseItem", {160, 30}, {60, -30});
+  content->_sceneObjectUseItem = cost;
+  content->_imageUseItemIcon._image = P::Part(cost->transform(), "_imageUseItemIcon", {28, 28}, {-60, 0})
+                                          ->AddComponent<engine::Image>();
+  content->_richTextLabelUseItemCount = P::Label(cost->transform(), "_richTextLabelUseItemCount", {120, 30}, {20, 0}, 20);
+  content->_sceneObjectLock = P::Part(t, "_sceneObjectLock", {40, 40}, {150, 0});
+  content->_sceneObjectLock->AddComponent<engine::Image>();
+  cost->SetActive(false);
+  content->_sceneObjectLock->SetActive(false);
+  return content;
+}
+
+void UIActionMenuContent::Clear() {
+  _onClickListener = nullptr;
+  AbilityValue.clear();
+  ActorKey = 0;
+  ItemKey = 0;
+  ItemCost = 0;
+  HaveItemCount = 0;
+  if (engine::SceneObject* cost = _sceneObjectUseItem.Get()) cost->SetActive(false);
+  if (!_wired) {
+    _wired = true;
+    engine::Ref<UIActionMenuContent> self(this);
+    if (engine::Button* button = _buttonMenu.Get())
+      button->onClick.Add([self] {
+        if (UIActionMenuContent* live = self.Get()) live->OnClick();
+      });
+  }
+}
+
+void UIActionMenuContent::SetLabel(const std::string& text) {
+  if (engine::RichTextLabel* label = _richTextLabelTitle.Get()) label->SetText(text);
+}
+
+void UIActionMenuContent::SetLabelColor(const engine::Color& color) {
+  if (engine::RichTextLabel* label = _richTextLabelTitle.Get()) label->SetColor(color);
+}
+
+void UIActionMenuContent::SetButtonColor(const engine::Color& color) {
+  if (engine::Image* bg = _imageBg.Get()) bg->SetColor(color);
+}
+
+void UIActionMenuContent::SetLockIcon(bool isActive) {
+  if (engine::SceneObject* lock = _sceneObjectLock.Get()) lock->SetActive(isActive);
+}
+
+void UIActionMenuContent::SetButtonInteractable(bool interactable) {
+  if (engine::Button* button = _buttonMenu.Get()) button->SetInteractable(interactable);
+}
+
+void UIActionMenuContent::SetIcon(const std::string& iconPath) {
+  if (_imageIcon._image.Get() && _imageIcon.LoadSprite(iconPath)) _imageIcon.SetNativeSize();
+}
+
+void UIActionMenuContent::SetButtonAlpha(float alpha) {
+  engine::Image* bg = _imageBg.Get();
+  if (!bg) return;
+  engine::Color c = bg->color();
+  c.a = alpha;
+  bg->SetColor(c);
+}
+
+void UIActionMenuContent::SetUseItem(int itemKey, int itemCost) {
+  engine::SceneObject* cost = _sceneObjectUseItem.Get();
+  if (itemKey == 0) {
+    if (cost) cost->SetActive(false);
+    return;
+  }
+  ItemKey = itemKey;
+  ItemCost = itemCost;
+  if (const auto row = GameItemData::Find(itemKey)) _imageUseItemIcon.LoadSprite(row->icon.str() + ".png");
+  RefreshUseItem();
+  if (cost) cost->SetActive(true);
+}
+
+void UIActionMenuContent::RefreshUseItem() {
+  if (ItemKey == 0) {
+    if (engine::SceneObject* cost = _sceneObjectUseItem.Get()) cost->SetActive(false);
+    return;
+  }
+  HaveItemCount = ItemsFace::Get().GetHaveInvenItemTotalCount(ItemKey);
+  if (engine::RichTextLabel* count = _richTextLabelUseItemCount.Get()) {
+    count->SetText(CompositeFormat::Format("{0} / {1}", {HaveItemCount, ItemCost}));
+    count->SetColor(HaveItemCount < ItemCost ? engine::Color{1, 0.2f, 0.2f, 1} : engine::Color{1, 1, 1, 1});
+  }
+}
+
+void UIActionMenuContent::OnClick() {
+  PlatformFace::Get().Play2dShot(kSelectSound);
+  if (ItemKey != 0) RefreshUseItem();
+  if (ItemKey != 0 && HaveItemCount < ItemCost) {
+    HudFace::Get().OpenTopMessageByKey("systemMsg_notenought_money");
+    return;
+  }
+  if (_onClickListener) _onClickListener();
+}
+
+const std::string& UIActionMenuContent::Label() const {
+  static const std::string empty;
+  const engine::RichTextLabel* label = _richTextLabelTitle.Get();
+  return label ? label->text() : empty;
+}
+
+bool UIActionMenuContent::IsInteractable() const {
+  const engine::Button* button = _buttonMenu.Get();
+  return button && button->interactable();
+}

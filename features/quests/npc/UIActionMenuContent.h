@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "ui/framework/MirelImage.h"
+
+namespace engine {
+class Button;
+class Image;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// One button of the NPC menu: an action button (with its item cost and
+// content lock) or a quest entry. A press plays the selection sound; a
+// press the player cannot pay for shows the not-enough message instead.
+class UIActionMenuContent : public engine::Behaviour {
+ public:
+  static constexpr const char* kSelectSound = "event:/se2d/quest/quest_select";
+  static constexpr float kButtonHeight = 90.0f;
+
+  // Builds a button's parts on `root`.
+  static UIActionMenuContent* Build(engine::SceneObject& root);
+
+  engine::Ref<engine::Button> _buttonMenu;
+  engine::Ref<engine::Image> _imageBg;
+  MirelImage _imageIcon;
+  engine::Ref<engine::RichTextLabel> _richTextLabelTitle;
+  engine::Ref<engine::SceneObject> _sceneObjectUseItem;
+  MirelImage _imageUseItemIcon;
+  engine::Ref<engine::RichTextLabel> _richTextLabelUseItemCount;
+  engine::Ref<engine::SceneObject> _sceneObjectLock;
+
+  int ActorKey = 0;
+  std::string AbilityValue;
+  int ItemKey = 0;
+  int ItemCost = 0;
+  std::int64_t HaveItemCount = 0;
+
+  void Clear();
+  void SetListener(std::function<void()> listener) { _onClickListener = std::move(listener); }
+  void SetLabel(const std::string& text);
+  void SetLabelColor(const engine::Color& color);
+  void SetButtonColor(const engine::Color& color);
+  void SetLockIcon(bool isActive);
+  void SetButtonInteractable(bool interactable);
+  void SetIcon(const std::string& iconPath);
+  void SetButtonAlpha(float alpha);
+  void SetUseItem(int itemKey, int itemCost);
+  void RefreshUseItem();
+  void OnClick();
+
+  const std::string& Label() const;
+  bool IsInteractable() const;
+
+ private:
+  std::function<void()> _onClickListener;
+  bool _wired = false;
+};

@@ -1,0 +1,255 @@
+#include "features/quests/npc/UINPCInteractionMenu.h"
+
+#include <utility>
+
+#include "core/playfx/MirelIconCache.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameQuestData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/quests/dialog/MirelDialogManager.h"
+#include "features/quests/dialog/QuestUiParts.h"
+#include "features/quests/dialog/UINPCGameDialog.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/npc/MirelNPCInteractionMenu.h"
+#include "features/quests/npc/UIActionMenuContent.h"
+#include "features/quests/text/QuestTextFormatter.h"
+#include "net/session/MirelNetwork.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+constexpr float kButtonsDelay = 0.5f;
+
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool value) {
+  if (engine::SceneObject* o = object.Get()) o->SetActive(value);
+}
+
+}  // namespace
+
+void UINPCInteractionMenu::BuildTemplate(engine::SceneObject& root) {
+  using P = QuestUiParts;
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
+  auto* view = root.AddComponent<UINPCInteractionMenu>();
+  view->_npcContentPanel = P::Part(root.transform(), "_npcContentPanel", {360, 0}, {700, -300});
+  view->_questList = P::Part(root.transform(), "_qeustScrollRect", {360, 400}, {700, 0});
+  view->_btns = P::Part(root.transform(), "_btns", {360, 60}, {700, -480});
+}
+
+const MirelNetworkMethodTable<UINPCInteractionMenu>& UINPCInteractionMenu::NetworkMethods() {
+  static const MirelNetworkMethodTable<UINPCInteractionMenu> table = {
+      MIREL_NETWORK_METHOD(UINPCInteractionMenu, On_sc_delete_debuff_passiveskill_by_npc_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void UINPCInteractionMenu::Awake() { MirelNetwork::AssignMethod(this); }
+
+void UINPCInteractionMenu::On_sc_delete_debuff_passiveskill_by_npc_res(
+    AGENTTYPE, std::int64_t, const KVNF::sc_delete_debuff_passiveskill_by_npc_res& msg) {
+  UIActionMenuContent* button = _deathPanaltyContent.Get();
+  if (msg.result() != 0 || !button || !button->sceneObject()->activeInHierarchy()) return;
+  button->SetButtonInteractable(msg.debuff_activated());
+}
+
+bool UINPCInteractionMenu::IsShow() const { return sceneObject()->activeSelf(); }
+
+void UINPCInteractionMenu::OnShow(ShowUIContentsParam*, const std::vector<std::any>& paramArray) {
+  sceneObject()->SetActive(true);
+  _onHideEvent = nullptr;
+  if (!paramArray.empty())
+    if (const auto* callback = std::any_cast<std::function<void()>>(&paramArray[0])) _onHideEvent = *callback;
+  MirelTimerEvent::Stop(sceneObject(), false);
+  engine::Ref<engine::SceneObject> buttons = _btns;
+  MirelTimerEvent::PlayOneShot(sceneObject(), 0.0f, kButtonsDelay, nullptr,
+                               MirelTimerEvent::FinishEvent(MirelTimerEvent::FinishEvent::Function([buttons] {
+                                 if (engine::SceneObject* b = buttons.Get()) b->SetActive(true);
+                               })));
+  ResetScreen();
+}
+
+void UINPCInteractionMenu::ResetScreen() {
+  ClearButtons();
+  for (auto& entry : _questEntries)
+    if (UIActionMenuContent* e = entry.Get()) e->sceneObject()->SetActive(false);
+  SetActive(_questList, false);
+  SetActive(_npcContentPanel, false);
+}
+
+void UINPCInteractionMenu::OnHide(ShowUIContentsParam*) {
+  std::function<void()> onHide = std::move(_onHideEvent);
+  _onHideEvent = nullptr;
+  if (onHide) onHide();
+  if (MirelNPCInteractionMenu* controller = MirelNPCInteractionMenu::GetDefault()) controller->HideEvent();
+  _npcInteractionMenuParam.Clear();
+  MirelTimerEvent::Stop(sceneObject(), false);
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowTopbarUI(true);
+  IsOpenQuestDialog = false;
+  SetActive(_btns, false);
+  sceneObject()->SetActive(false);
+}
+
+void UINPCInteractionMenu::OnDestroy() {
+  MirelNetwork::RemoveMethod(this);
+  IsOpenQuestDialog = false;
+  MirelTimerEvent::Stop(sceneObject(), false);
+}
+
+UIActionMenuContent* UINPCInteractionMenu::TakeButton(engine::SceneObject* parent) {
+  while (!_pool.empty()) {
+    engine::Ref<UIActionMenuContent> next = _pool.back();
+    _pool.pop_back();
+    if (UIActionMenuContent* button = next.Get()) {
+      button->sceneObject()->transform()->SetParent(parent->transform(), false);
+      return button;
+    }
+  }
+  engine::SceneObject* object = QuestUiParts::Part(parent->transform(), "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
+  return UIActionMenuContent::Build(*object);
+}
+
+void UINPCInteractionMenu::ClearButtons() {
+  _deathPanaltyContent = nullptr;
+  for (auto& ref : _uiActivatedMenuButtonList) {
+    if (UIActionMenuContent* button = ref.Get()) {
+      button->Clear();
+      button->sceneObject()->SetActive(false);
+      _pool.push_back(ref);
+    }
+  }
+  _uiActivatedMenuButtonList.clear();
+  if (engine::SceneObject* panel = _npcContentPanel.Get())
+    engine::RectTransform::Of(panel)->SetSizeDelta({360, 0});
+}
+
+void UINPCInteractionMenu::SetData(const NPCInteractionMenuParam& param) {
+  _npcInteractionMenuParam = param;
+  ClearButtons();
+  const std::size_t buttons = param.lstActionMenuBtnParam ? param.lstActionMenuBtnParam->size() : 0;
+  const float height = UIActionMenuContent::kButtonHeight * static_cast<float>(buttons);
+  engine::RectTransform* panel = _npcContentPanel.Get() ? engine::RectTransform::Of(_npcContentPanel.Get()) : nullptr;
+  if (panel) panel->SetSizeDelta({360, height});
+  CreateActionMenu();
+  if (panel && _questList.Get()) {
+    const engine::Vector2 at = panel->anchoredPosition();
+    engine::RectTransform::Of(_questList.Get())->SetAnchoredPosition({at.x, at.y + height});
+  }
+  FillQuestList();
+  UIContentsTopbar* bar = UIContentsTopbar::GetDefault();
+  if (!param.curActor) {
+    if (bar) bar->HideTopbarUI();
+    return;
+  }
+  const std::optional<MirelActorInfo> info = ActorsFace::Get().GetActor(*param.curActor);
+  const auto row = info ? GameActorData::Find(info->gameActorDataKey) : nullptr;
+  if (bar) {
+    if (row) bar->SetTitle(GameStringData::Find2(row->stringKey.str() + "_name"));
+    bar->ShowTopbarUI(false);
+  }
+  const std::size_t quests = param.lstQuest ? param.lstQuest->size() : 0;
+  SetActive(_npcContentPanel, buttons > 0 && !param.isQuestStart);
+  SetActive(_questList, quests > 0 && !param.isQuestStart);
+}
+
+void UINPCInteractionMenu::CreateActionMenu() {
+  engine::SceneObject* parent = _npcContentPanel.Get();
+  if (!parent || !_npcInteractionMenuParam.lstActionMenuBtnParam) return;
+  const std::optional<std::int64_t> npc = _npcInteractionMenuParam.curActor;
+  const std::optional<MirelPickActor> pick = npc ? ActorsFace::Get().PickActor(*npc) : std::nullopt;
+  const bool dead = pick && pick->isDeadOrGroggy;
+  float y = 0.0f;
+  for (const ActionMenuBtnParam& param : *_npcInteractionMenuParam.lstActionMenuBtnParam) {
+    UIActionMenuContent* button = TakeButton(parent);
+    _uiActivatedMenuButtonList.emplace_back(button);
+    button->Clear();
+    button->ActorKey = param.key;
+    button->AbilityValue = param.ability;
+    button->sceneObject()->SetActive(true);
+    button->SetIcon("UI/Mirel/Npc_Icon/" + param.abilityIcon + ".png");
+    button->SetButtonInteractable(!dead);
+    if (param.ability == "call_deathpenalty") {
+      _deathPanaltyContent = button;
+      button->SetButtonInteractable(false);  // until the debuff answer
+    }
+    if (param.abilityUseType == "itemuse") button->SetUseItem(param.abilityUseValue01ItemKey, param.abilityUseValue02Count);
+    button->SetLockIcon(!param.isOpenContent);
+    button->SetButtonAlpha(param.isOpenContent ? 1.0f : _disableButtonAhpla);
+    const ActionMenuBtnParam copy = param;
+    button->SetListener([copy] { copy.ExcuteClickEvent(); });
+    button->SetLabel(param.abilityString);
+    engine::RectTransform::Of(button->sceneObject())->SetAnchoredPosition({0, y});
+    y -= UIActionMenuContent::kButtonHeight;
+  }
+}
+
+void UINPCInteractionMenu::FillQuestList() {
+  engine::SceneObject* parent = _questList.Get();
+  if (!parent) return;
+  const std::size_t count = _npcInteractionMenuParam.lstQuest ? _npcInteractionMenuParam.lstQuest->size() : 0;
+  while (_questEntries.size() < count) {
+    engine::SceneObject* object =
+        QuestUiParts::Part(parent->transform(), "MenuObject", {360, UIActionMenuContent::kButtonHeight}, {0, 0});
+    _questEntries.emplace_back(UIActionMenuContent::Build(*object));
+  }
+  for (std::size_t i = 0; i < _questEntries.size(); ++i) {
+    UIActionMenuContent* entry = _questEntries[i].Get();
+    if (!entry) continue;
+    entry->sceneObject()->SetActive(i < count);
+    if (i >= count) continue;
+    // Element 0 at the bottom, later ones above it.
+    engine::RectTransform::Of(entry->sceneObject())
+        ->SetAnchoredPosition({0, UIActionMenuContent::kButtonHeight * static_cast<float>(i)});
+    UpdateQuestListItem(i, *entry);
+  }
+}
+
+void UINPCInteractionMenu::UpdateQuestListItem(std::size_t index, UIActionMenuContent& target) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor() || !_npcInteractionMenuParam.lstQuest) return;
+  const std::string questId = (*_npcInteractionMenuParam.lstQuest)[index];
+  target.Clear();
+  target.SetLabelColor({1, 1, 1, 1});
+  const GameQuestData::Ptr row = GameQuestData::Find(questId);
+  if (!row) return;
+  target.SetLabel(QuestTextFormatter::GetFormattedQuestParameters(questId, GameStringData::Find2(row->quest_title), nullptr));
+  const std::string tab = row->quest_tab.str();
+  target.SetButtonColor(_questButtonColorArray[tab == "main" ? 0 : tab == "sub" ? 1 : 2]);
+  const int level = actors.ControlActorLevel().value_or(0);
+  const bool levelLocked = level >= row->quest_showlv && level < row->quest_reqlv;
+  const int reqLevel = row->quest_reqlv;
+  engine::Ref<UINPCInteractionMenu> self(this);
+  target.SetListener([self, questId, levelLocked, reqLevel] {
+    UINPCInteractionMenu* view = self.Get();
+    if (!view) return;
+    if (levelLocked) {
+      HudFace::Get().ShowLeftMessage(CompositeFormat::Format(GameStringData::Find2("QuestUI_dont_level"), {reqLevel}), 0,
+                                     0);
+      return;
+    }
+    MirelDialogManager* dialog = MirelDialogManager::GetDefault();
+    if (onFailedQuest && dialog && dialog->QuestStatus(questId) == QuestStat::FAILED) {
+      onFailedQuest(questId);
+      return;
+    }
+    SetActive(view->_npcContentPanel, false);
+    SetActive(view->_questList, false);
+    if (dialog) dialog->PlayDialogByQuestID(questId, std::nullopt);
+  });
+}
+
+void UINPCInteractionMenu::SetActiveMainUI(bool bShow) {
+  SetActive(_npcContentPanel, bShow);
+  SetActive(_questList, bShow);
+  if (UINPCGameDialog* dialog = UINPCGameDialog::GetDefault(); dialog && dialog->IsShow())
+    dialog->SetHideDialogText(!bShow);
+}
+
+void UINPCInteractionMenu::PlayShowChildWndAnimation(bool bShow) {
+  SetActive(_npcContentPanel, !bShow);
+  SetActive(_questList, !bShow);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "features/quests/npc/NPCInteractionMenuParam.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/records/skill.pb.h"
+#include "net/session/MirelNetworkMethod.h"
+#include "net/session/MirelNetworkTarget.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/IMainLayerUIContents.h"
+
+class UIActionMenuContent;
+
+namespace engine {
+class SceneObject;
+}
+
+// The screen of an NPC conversation, a main content of the contents top
+// bar: a column of the NPC's action buttons with its quest list stacked
+// above, and the NPC's name as the bar's title. It shows what the menu
+// controller gives it and reports presses back; hiding it (for whatever
+// reason) runs the hide callback it was opened with and the controller's
+// HideEvent. Main thread only.
+class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMenu>,
+                             public IMainLayerUIContents,
+                             public MirelNetworkLifetime {
+ public:
+  static const MirelNetworkMethodTable<UINPCInteractionMenu>& NetworkMethods();
+  // The death-penalty button is pressable exactly while the debuff is on.
+  void On_sc_delete_debuff_passiveskill_by_npc_res(AGENTTYPE agent, std::int64_t context,
+                                                   const KVNF::sc_delete_debuff_passiveskill_by_npc_res& msg);
+  UIActionMenuContent* DeathPenaltyButton() const { return _deathPanaltyContent.Get(); }
+  static constexpr const char* kTemplatePath = "GUI/Templates/ActionMenu/UINPCInteractionMenu";
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  // True while a quest dialog opened from the NPC menu runs.
+  static inline bool IsOpenQuestDialog = false;
+  static void ClearVariables() { IsOpenQuestDialog = false; }
+  // A press on a failed quest: the give-up popup, plugged in by the quests.
+  static inline std::function<void(const std::string& questId)> onFailedQuest;
+
+  engine::Ref<engine::SceneObject> _npcContentPanel;
+  engine::Ref<engine::SceneObject> _questList;
+  engine::Ref<engine::SceneObject> _btns;
+  float _disableButtonAhpla = 0.5f;
+  engine::Color _questButtonColorArray[3] = {
+      {1.0f, 0.78431374f, 0.27450982f, 1.0f}, {0.27450982f, 0.7058824f, 1.0f, 1.0f}, {0.23529412f, 1.0f, 0.49019608f, 1.0f}};
+
+  void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
+  void OnHide(ShowUIContentsParam* param) override;
+  void SetData(const NPCInteractionMenuParam& param);
+  bool IsShow() const;
+  void SetActiveMainUI(bool bShow);
+  void PlayShowChildWndAnimation(bool bShow);
+
+  const std::vector<engine::Ref<UIActionMenuContent>>& Buttons() const { return _uiActivatedMenuButtonList; }
+  const std::vector<engine::Ref<UIActionMenuContent>>& QuestEntries() const { return _questEntries; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  UIActionMenuContent* TakeButton(engine::SceneObject* parent);
+  void ClearButtons();
+  void CreateActionMenu();
+  void FillQuestList();
+  void UpdateQuestListItem(std::size_t index, UIActionMenuContent& target);
+  void ResetScreen();
+
+  NPCInteractionMenuParam _npcInteractionMenuParam;
+  std::function<void()> _onHideEvent;
+  std::vector<engine::Ref<UIActionMenuContent>> _uiActivatedMenuButtonList;
+  std::vector<engine::Ref<UIActionMenuContent>> _questEntries;
+  std::vector<engine::Ref<UIActionMenuContent>> _pool;
+  engine::Ref<UIActionMenuContent> _deathPanaltyContent;
+};

@@ -1,0 +1,187 @@
+#include "features/quests/npc/UINPCInteractionSimple.h"
+
+#include <utility>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameMissionInfo.h"
+#include "data/rows/GameQuestData.h"
+#include "data/rows/GameQuestField.h"
+#include "data/strings/GameStringData.h"
+#include "data/strings/NPCSceneData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/quests/dialog/MirelDialogManager.h"
+#include "features/quests/dialog/QuestUiParts.h"
+#include "features/quests/dialog/UIDialogBoxSmall.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/text/QuestTextFormatter.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+
+namespace {
+
+void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
+  if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
+}
+
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool value) {
+  if (engine::SceneObject* o = object.Get()) o->SetActive(value);
+}
+
+}  // namespace
+
+void UINPCInteractionSimple::BuildTemplate(engine::SceneObject& root) {
+  using P = QuestUiParts;
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1920, 1080});
+  auto* window = root.AddComponent<UINPCInteractionSimple>();
+  engine::SceneObject* box = P::Part(root.transform(), "_uiviewDialogBox", {700, 200}, {0, -300});
+  window->_uiviewDialogBox = UIDialogBoxSmall::Build(*box);
+  engine::SceneObject* info = P::Part(root.transform(), "_sceneObjectQuestInformation", {700, 420}, {0, 80});
+  window->_sceneObjectQuestInformation = info;
+  engine::Transform* t = info->transform();
+  window->_richTextLabelTitle = P::Label(t, "_richTextLabelTitle", {640, 50}, {0, 170}, 30);
+  window->_richTextLabelDescription = P::Label(t, "_richTextLabelDescription", {640, 120}, {0, 70}, 24);
+  window->_scrollRectRewardItems = P::Part(t, "_scrollRectRewardItems", {640, 110}, {0, -60});
+  window->_button = P::ButtonPart(t, "_button", {240, 70}, {0, -170});
+  window->_richTextLabelButton = P::Label(window->_button->transform(), "_richTextLabelButton", {240, 70}, {0, 0}, 26);
+  window->_buttonClose = P::ButtonPart(t, "_buttonClose", {60, 60}, {320, 190});
+}
+
+void UINPCInteractionSimple::Awake() {
+  engine::Ref<UINPCInteractionSimple> self(this);
+  if (engine::Button* close = _buttonClose.Get())
+    close->onClick.Add([self] {
+      PlatformFace::Get().Play2dShot("event:/es2d/ui/UI_window_close");
+      if (UINPCInteractionSimple* w = self.Get()) w->Hide();
+    });
+  sceneObject()->SetActive(false);
+  if (UIDialogBoxSmall* box = _uiviewDialogBox.Get()) box->sceneObject()->SetActive(false);
+}
+
+void UINPCInteractionSimple::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  engine::Ref<UINPCInteractionSimple> self(this);
+  if (engine::Button* button = _button.Get())
+    button->onClick.Add([self] {
+      if (UINPCInteractionSimple* w = self.Get()) w->OnClickConfirmButton();
+    });
+  SetText(_richTextLabelTitle, "");
+  SetText(_richTextLabelDescription, "");
+  SetText(_richTextLabelButton, "");
+}
+
+bool UINPCInteractionSimple::Show(const std::string& questId,
+                                  std::function<void(int result, int action)> questResultCallback) {
+  _questId = questId;
+  QuestState* state = quests ? quests->GetQuest(questId) : nullptr;
+  SetActive(_sceneObjectQuestInformation, false);
+  _questActionEvent = std::move(questResultCallback);
+  InitControl();
+  if (!state) return false;
+  sceneObject()->SetActive(true);
+  const int status = state->status();
+  _state = QuestStat::IsOpen(status) ? StateType::Accept
+           : status == QuestStat::COMPLETABLE ? StateType::Complete
+                                              : StateType::None;
+  FillRewards();
+  if (_state == StateType::None) return true;
+  const bool accept = _state == StateType::Accept;
+  engine::Ref<engine::SceneObject> information = _sceneObjectQuestInformation;
+  if (UIDialogBoxSmall* box = _uiviewDialogBox.Get())
+    box->SetAndStart(NPCSceneData::FindAll_Array(questId, accept ? MirelDialogManager::kStatAccept
+                                                                 : MirelDialogManager::kStatComplete),
+                     [information] { SetActive(information, true); });
+  const GameQuestData::Ptr row = GameQuestData::Find(questId);
+  if (accept) {
+    SetText(_richTextLabelButton, GameStringData::Find2("QuestUI_week_accept"));
+    SetText(_richTextLabelTitle, row ? QuestTextFormatter::GetFormattedQuestParameters(
+                                           row.get(), GameStringData::Find2(row->quest_title))
+                                     : std::string());
+    SetText(_richTextLabelDescription, MissionText());
+  } else {
+    SetText(_richTextLabelButton, GameStringData::Find2("mailboxUI_accept"));
+    const bool rewards = !lstInvenItems.empty();
+    SetText(_richTextLabelTitle, GameStringData::Find2(rewards ? "questUI_rewardTitle" : "Quest_questEnd"));
+    SetText(_richTextLabelDescription, GameStringData::Find2(rewards ? "quest_UI_getreward" : "Quest_missionEnd_UI"));
+  }
+  return true;
+}
+
+std::string UINPCInteractionSimple::MissionText() const {
+  const GameQuestData::Ptr row = GameQuestData::Find(_questId);
+  if (!row) return {};
+  const GameMissionInfo::Ptr mission = GameMissionInfo::Find(_questId);
+  std::string text = QuestTextFormatter::GetFormattedQuestParameters(
+      row.get(), GameStringData::Find2(mission ? mission->mission_string : row->quest_desc));
+  const std::string field = row->quest_field_occur.str();
+  if (!field.empty() && field != "null")
+    if (const auto fieldRow = GameQuestField::Find(row->quest_tab, row->subtab)) {
+      const std::string title = GameStringData::Find2(fieldRow->quest_subTabTitle);
+      if (!title.empty()) text = "[" + title + "] " + text;
+    }
+  return text;
+}
+
+void UINPCInteractionSimple::FillRewards() {
+  lstInvenItems.clear();
+  for (auto& cell : _rewardCells)
+    if (engine::SceneObject* c = cell.Get()) engine::Object::Destroy(c);
+  _rewardCells.clear();
+  const KVNF::RewardInfo* reward = quests ? quests->GetQuestReward(_questId) : nullptr;
+  SetActive(_scrollRectRewardItems, reward != nullptr);
+  engine::SceneObject* area = _scrollRectRewardItems.Get();
+  if (!reward || !area) return;
+  float x = -260.0f;
+  for (const KVNF::InvenItem& item : reward->item()) {
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(item);
+    lstInvenItems.push_back(copy);
+    engine::SceneObject* cell = QuestUiParts::Part(area->transform(), "RewardItem", {100, 100}, {x, 0});
+    ItemsFace& items = ItemsFace::Get();
+    items.SetInvenItemData(*cell, *copy, InvenItemIconPreset::QuestRewardItem, false, false);
+    items.SetInvenItemUseTooltip(*cell, true);
+    _rewardCells.emplace_back(cell);
+    x += 110.0f;
+  }
+}
+
+void UINPCInteractionSimple::OnClickConfirmButton() {
+  PlatformFace::Get().Play2dShot("event:/se2d/quest/quest_confirm_simple");
+  if (!quests) return;
+  std::function<void(int, int)> callback = _questActionEvent;
+  // A context of its own per request: a shared fixed one would hand a later
+  // answer the callback of an earlier request still waiting.
+  std::int64_t context = MirelHelper::GetGenerateContext();
+  if (context == 0) context = MirelHelper::GetGenerateContext();
+  if (_state == StateType::Accept) {
+    quests->SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT, _questId, context, callback);
+    SetActive(_sceneObjectQuestInformation, false);
+    NPCSceneData::List post = NPCSceneData::FindAll_Array(_questId, MirelDialogManager::kStatPostAccept);
+    UIDialogBoxSmall* box = _uiviewDialogBox.Get();
+    if (post.empty() || !box) {
+      Hide();
+      return;
+    }
+    engine::Ref<UINPCInteractionSimple> self(this);
+    box->SetAndStart(std::move(post), true, [self] {
+      if (UINPCInteractionSimple* w = self.Get()) w->Hide();
+    }, 0.0f);
+  } else if (_state == StateType::Complete) {
+    quests->SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE, _questId, context, callback);
+    Hide();
+  }
+}
+
+void UINPCInteractionSimple::Hide() {
+  for (auto& cell : _rewardCells)
+    if (engine::SceneObject* c = cell.Get()) engine::Object::Destroy(c);
+  _rewardCells.clear();
+  lstInvenItems.clear();
+  sceneObject()->SetActive(false);
+}
+
+bool UINPCInteractionSimple::IsShow() const { return sceneObject()->activeSelf(); }
