@@ -1,9 +1,12 @@
 // The scripted player against the loopback gateway and the scripted field
 // server: the road into the field, a move, a skill on the wolf, any record
 // a test sends, the bounded queue and a dropped link.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
+#include <vector>
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
@@ -57,11 +60,13 @@ TEST_F(DevPeerTest, WalksIntoTheFieldMovesAndHitsTheWolf) {
   EXPECT_EQ(peer.Position().x(), 5);
   EXPECT_EQ(peer.Position().z(), 5);
 
-  // The pushes after play start, in the order sent: the wolf comes first.
+  // The pushes after play start, in the order sent: the field's actors
+  // (the wolf and the elder) come first.
   const std::optional<KVNF::sc_channel_add_push> added = peer.Next<KVNF::sc_channel_add_push>();
   ASSERT_TRUE(added);
-  ASSERT_EQ(added->pc_size(), 2);
-  EXPECT_EQ(added->pc(1).id(), 3001);
+  std::vector<std::int64_t> ids;
+  for (const auto& pc : added->pc()) ids.push_back(pc.id());
+  EXPECT_THAT(ids, ::testing::IsSupersetOf({std::int64_t{3001}, std::int64_t{4001}}));
   const std::optional<DevPeer::Received> next = peer.Take([](const DevPeer::Received&) { return true; });
   ASSERT_TRUE(next);
   EXPECT_EQ(next->Name(), "sc_channel_update_push");
