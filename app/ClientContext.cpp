@@ -177,5 +177,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {ItemsFace::kFaceName, QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName};
+  return {QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName};
 }

@@ -141,7 +141,6 @@ class ItemsFace {
   virtual ~ItemsFace() = default;
 
   static ItemsFace& Get() { return FaceSlot<ItemsFace>::Get(); }
-  static ItemsFace& Null();
 
   // ---- MirelItemQueryManager and its subscribe controller ----
   virtual bool HasItemQueryManager() = 0;

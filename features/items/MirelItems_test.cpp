@@ -241,6 +241,7 @@ class ItemIconFaceTest : public engine::testing::EngineTest {
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   ItemRowTables rows{R"([{"Key": 200, "sort": "potion", "itemtype": "potionUse", "carryMax": 99, "icon": "potion"}])"};
   MirelItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
 };
 
 TEST_F(ItemIconFaceTest, TheIconIsBuiltOnFirstUseAndTheListenerDecidesOnTheTooltip) {

@@ -11,6 +11,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
 #include "settings/options/UIGameOptionSettingPanel.h"
+#include "services/testing/RecordingItems.h"
 #include "settings/testing/SettingsUITestBed.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIManager.h"
@@ -79,6 +80,9 @@ class OptionWindowTestBed : public SettingsUITestBed {
   }
   void TapTab(Panel* panel, int index) { Tap(panel->_categoryTabs[static_cast<std::size_t>(index)].Get()); }
 
+  // The contents top bar asks the items about the inventory screen.
+  RecordingItems items_;
+  ScopedFace<ItemsFace> itemsFace_{&items_};
   UIContentsTopbar* bar = nullptr;
 };
 

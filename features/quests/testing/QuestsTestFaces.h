@@ -4,6 +4,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -36,4 +37,6 @@ struct QuestsTestFaces {
   ScopedFace<UIFrameworkFace> uiFace{&ui};
   RecordingWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
 };

@@ -16,7 +16,7 @@ namespace {
 
 TEST(DataItemValue, LinkedValueFollowsTheInventory) {
   RecordingItems inventory;
-  std::optional<ScopedFace<ItemsFace>> provided(&inventory);
+  ScopedFace<ItemsFace> provided(&inventory);
   inventory.itemCounts[7] = 3;
   KVNF::ItemNeeded need;
   need.set_key(7);
@@ -35,8 +35,6 @@ TEST(DataItemValue, LinkedValueFollowsTheInventory) {
   stored.Set(8, 1LL << 40, false);
   EXPECT_EQ(stored.Key(), 8);
   EXPECT_EQ(stored.Value(), 1LL << 40);
-  provided.reset();  // no item subsystem: no count
-  EXPECT_EQ(linked.Value(), 0);
 }
 
 TEST(DataItemValue, StartsEmpty) {

@@ -10,6 +10,7 @@
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
@@ -38,6 +39,8 @@ class WidgetsTestBed : public ui_test::UITestBed {
   engine::testing::UiTestInput input{frames};
   RecordingHud hud;
   ScopedFace<HudFace> hudFace{&hud};
+  RecordingItems items_;
+  ScopedFace<ItemsFace> itemsFace_{&items_};
   RecordingInputCamera camera;
   ScopedFace<InputCameraFace> cameraFace{&camera};
   RecordingPlatform platform;

@@ -22,6 +22,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
@@ -133,6 +134,8 @@ class SkillHudTest : public widgets_test::WidgetsTestBed {
   tablebuilder::FixtureTables tables;
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingItems items_;
+  ScopedFace<ItemsFace> itemsFace_{&items_};
   RecordingContentRows rows;
   ScopedFace<ContentRowsFace> rowsFace{&rows};
   RecordingAssets assets;

@@ -19,6 +19,7 @@
 #include "data/rows/SkillRows.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingStrings.h"
@@ -97,6 +98,8 @@ class SkillSettingTest : public widgets_test::WidgetsTestBed {
   tablebuilder::FixtureTables tables;
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingItems items_;
+  ScopedFace<ItemsFace> itemsFace_{&items_};
   SkillRows skillRows;
   ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
   RecordingContentRows rows;

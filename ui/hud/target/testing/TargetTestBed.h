@@ -24,6 +24,7 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "data/rows/SkillRows.h"
 #include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingCombat.h"
@@ -178,6 +179,8 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
   tablebuilder::FixtureTables tables;
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingItems items_;
+  ScopedFace<ItemsFace> itemsFace_{&items_};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
   MirelActors fieldActors;
