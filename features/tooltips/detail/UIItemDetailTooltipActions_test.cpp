@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,21 +75,33 @@ class DetailTooltipActionsTest : public TooltipTestBed {
 
 TEST_F(DetailTooltipActionsTest, ButtonsReportTheirEventWithTheItemAndClose) {
   using P = UIItemDetailTooltipInvenPanel;
+  // Each case sets one button and names it.
   struct Case {
-    void (P::*set)();
-    engine::Ref<UIIconTextButton> P::*button;
+    std::function<engine::Ref<UIIconTextButton>&(P&)> set;
     Event event;
   };
-  const Case cases[] = {{&P::SetCancelButton, &P::acCancelButton, Event::Cancel},
-                        {&P::SetMoveButton, &P::acMoveButton, Event::Move},
-                        {&P::SetUnEquipButton_new, &P::acUnequipButton, Event::UnEquip}};
+  const Case cases[] = {{[](P& p) -> engine::Ref<UIIconTextButton>& {
+                           p.SetCancelButton();
+                           return p.acCancelButton;
+                         },
+                         Event::Cancel},
+                        {[](P& p) -> engine::Ref<UIIconTextButton>& {
+                           p.SetMoveButton();
+                           return p.acMoveButton;
+                         },
+                         Event::Move},
+                        {[](P& p) -> engine::Ref<UIIconTextButton>& {
+                           p.SetUnEquipButton_new();
+                           return p.acUnequipButton;
+                         },
+                         Event::UnEquip}};
   for (const Case& c : cases) {
     events.clear();
     Open(Item(10));
-    (panel->*c.set)();
+    engine::Ref<UIIconTextButton>& button = c.set(*panel);
     panel->AlignButtons();
-    ASSERT_TRUE(Shown(panel->*c.button));
-    Press(panel->*c.button);
+    ASSERT_TRUE(Shown(button));
+    Press(button);
     EXPECT_EQ(events, (Events{{c.event, 5}}));
     EXPECT_FALSE(panel->IsShow());
   }
