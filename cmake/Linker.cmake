@@ -10,3 +10,11 @@ if(MIREL_LLD)
     add_link_options(-fuse-ld=lld)
   endif()
 endif()
+
+# Static libraries are thin archives: they name their objects instead of
+# holding a second copy of them, which saves a sanitized tree some
+# gigabytes. Both linkers read them; nothing outside the tree uses them.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()

@@ -15,6 +15,14 @@ if(MIREL_SANITIZE)
   if(NOT MIREL_SANITIZE MATCHES "fuzzer")
     string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
   endif()
+  # GCC checks every pointer and reference use for null and alignment in one
+  # check whose static data is four times the code it guards: with it the
+  # test programs of a sanitized tree come to 45 GB, more than a CI machine
+  # can count on. AddressSanitizer still stops at every null dereference
+  # (SEGV on address 0, with the stack); the other checks stay.
+  if(MIREL_SANITIZE MATCHES "undefined" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-sanitize=null,alignment)
+  endif()
   # A fuzzing tree ("fuzzer-no-link,...") runs its code lightly optimised.
   # Clang 14 fails on some files ("cannot represent a difference across
   # sections") with coverage and UBSan's function check together; that
