@@ -59,8 +59,11 @@ UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root)
   tab->_uiServantInventoryControl->IsUpdateSelectedItem = false;
   tab->_uiFusionCountController = UIFusionCountController::BuildTemplate(*Part(root, "CountController"));
   tab->_uiFusionServantRunEffect = UIFusionServantRunEffect::BuildTemplate(*Part(root, "RunEffect"));
-  tab->SetSocketItem(std::nullopt, nullptr, FusionTabLabels::kActiveColor, 0);
-  tab->ShowReadyEffect(false);
+  tab->_slot1ServantItem->SetActive(false);
+  tab->_slot2InvenItem->SetActive(false);
+  tab->_slot1GradeBg->sceneObject()->SetActive(false);
+  tab->_slot3GradeBg->sceneObject()->SetActive(false);
+  tab->_canFusionEffects->SetActive(false);
   return tab;
 }
 
