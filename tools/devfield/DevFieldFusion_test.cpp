@@ -1,5 +1,5 @@
 // Fusion in the field server: the servant information, a costume fusion
-// giving up two hats, the thread and the gold for the crown, and what the
+// giving up two hats, the shard and the gold for the crown, and what the
 // server refuses.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using devfield::DevFieldFusion;
 using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
-constexpr int kGold = 101, kThread = 1002, kHat = 2501, kCrown = 2502;
+constexpr int kGold = 101, kShard = 1002, kHat = 2501, kCrown = 2502;
 
 class DevFieldFusionTest : public ::testing::Test {
  protected:
@@ -83,7 +83,7 @@ class DevFieldFusionTest : public ::testing::Test {
   std::unique_ptr<Player> player;
 };
 
-TEST_F(DevFieldFusionTest, TwoHatsTheThreadAndTheGoldMakeTheCrown) {
+TEST_F(DevFieldFusionTest, TwoHatsTheShardAndTheGoldMakeTheCrown) {
   KVNF::cs_fusion_info_req info;
   info.set_type(1);
   player->Send(info);
@@ -95,7 +95,7 @@ TEST_F(DevFieldFusionTest, TwoHatsTheThreadAndTheGoldMakeTheCrown) {
   const std::vector<std::int64_t> hats = Hats();
   ASSERT_EQ(hats.size(), 2u);
   const std::int64_t gold = Owned(1, kGold);
-  const KVNF::sc_fusion_action_res res = Fuse(hats, kThread);
+  const KVNF::sc_fusion_action_res res = Fuse(hats, kShard);
   EXPECT_EQ(res.result(), 0);
   EXPECT_EQ(res.action(), 3);
   ASSERT_EQ(res.result_list_size(), 1);
@@ -104,7 +104,7 @@ TEST_F(DevFieldFusionTest, TwoHatsTheThreadAndTheGoldMakeTheCrown) {
   EXPECT_EQ(res.result_list(0).result_items(0).item().key(), kCrown);
   EXPECT_TRUE(Hats().empty());
   EXPECT_EQ(Owned(12, kCrown), 1);
-  EXPECT_EQ(Owned(7, kThread), 0);
+  EXPECT_EQ(Owned(7, kShard), 0);
   EXPECT_EQ(Owned(1, kGold), gold - 100);
 }
 
@@ -117,17 +117,17 @@ TEST_F(DevFieldFusionTest, RefusalsChangeNothing) {
     int action;
     int result;
   } cases[] = {
-      {{hats[0], hats[0]}, kThread, 3, DevFieldFusion::kNotHeld},  // named twice
-      {{hats[0], 999}, kThread, 3, DevFieldFusion::kNotHeld},
-      {{hats[0]}, kThread, 3, DevFieldFusion::kRefused},        // one hat short
-      {hats, 0, 3, DevFieldFusion::kRefused},                   // no thread named
-      {hats, kThread, 5, DevFieldFusion::kRefused},             // a batch is not served
+      {{hats[0], hats[0]}, kShard, 3, DevFieldFusion::kNotHeld},  // named twice
+      {{hats[0], 999}, kShard, 3, DevFieldFusion::kNotHeld},
+      {{hats[0]}, kShard, 3, DevFieldFusion::kRefused},        // one hat short
+      {hats, 0, 3, DevFieldFusion::kRefused},                   // no shard named
+      {hats, kShard, 5, DevFieldFusion::kRefused},             // a batch is not served
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Fuse(c.hats, c.extra, c.action).result(), c.result) << c.action << " " << c.hats.size();
   }
   EXPECT_EQ(Hats(), hats);
-  EXPECT_EQ(Owned(7, kThread), 1);
+  EXPECT_EQ(Owned(7, kShard), 1);
 }
 
 }  // namespace
