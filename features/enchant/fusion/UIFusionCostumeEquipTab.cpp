@@ -73,6 +73,7 @@ void UIFusionCostumeEquipTab::Start() {
     UIFusionItemSlot* slot = Slot(i);
     if (!slot) continue;
     slot->Index = i;
+    slot->TooltipPosition = _tooltipPosition;
     slot->OnRemoveButtonClicked = [self](int index) {
       UIFusionCostumeEquipTab* tab = self.Get();
       if (tab && tab->OnRemoveButtonClicked) tab->OnRemoveButtonClicked(index);

@@ -11,6 +11,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
+#include "services/TooltipsFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -58,9 +59,15 @@ void UIFusionItemSlot::OnClickRemove() {
 void UIFusionItemSlot::ShowIcon(const KVNF::InvenItem& record, bool shortOf) {
   engine::SceneObject* icon = _uiInvenItem.Get();
   if (!icon) return;
-  KVNFCopyClass::InvenItem item;
-  item.CopyEx(record);
-  ItemsFace::Get().SetInvenItemData(*icon, item, InvenItemIconPreset::InventoryNormal, false, false);
+  _item = std::make_shared<KVNFCopyClass::InvenItem>();
+  _item->CopyEx(record);
+  ItemsFace& items = ItemsFace::Get();
+  items.SetInvenItemData(*icon, *_item, InvenItemIconPreset::InventoryNormal, false, false);
+  engine::Ref<UIFusionItemSlot> self(this);
+  items.SetInvenItemClickListener(*icon, [self](bool isOn) {
+    UIFusionItemSlot* slot = self.Get();
+    return slot && slot->OnClickInvenItem(isOn);
+  });
   SetShown(icon, true);
   _shownKey = record.item().key();
   _isShort = shortOf;
@@ -72,6 +79,7 @@ void UIFusionItemSlot::ShowIcon(const KVNF::InvenItem& record, bool shortOf) {
 
 void UIFusionItemSlot::SetSocketItem(const KVNF::InvenItem& item) {
   ShowIcon(item, false);
+  _isExtra = false;
   if (engine::Text* count = _countText.Get()) SetShown(count->sceneObject(), false);
   if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), true);
 }
@@ -85,11 +93,30 @@ void UIFusionItemSlot::SetSocketItem(int itemKey, int count) {
   record.mutable_item()->set_key(itemKey);
   record.mutable_item()->set_count(count);
   ShowIcon(record, ItemsFace::Get().GetHaveInvenItemCount(itemKey) < count);
+  _isExtra = true;
   if (engine::Text* label = _countText.Get()) {
     label->SetText(std::to_string(count));
     SetShown(label->sceneObject(), true);
   }
   if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), false);
+}
+
+bool UIFusionItemSlot::OnClickInvenItem(bool isOn) {
+  if (!isOn || !_item) return false;
+  ItemIconTooltipRequest request;
+  request.item = _item;
+  request.parent = TooltipPosition.Get();
+  engine::Ref<UIFusionItemSlot> self(this);
+  request.onClose = [self] {
+    UIFusionItemSlot* slot = self.Get();
+    if (slot && slot->_uiInvenItem.Get()) ItemsFace::Get().SetInvenItemToggle(*slot->_uiInvenItem, false);
+  };
+  if (_isExtra) {
+    TooltipsFace::Get().ShowItemIconSingleTooltip(request);
+  } else {
+    TooltipsFace::Get().ShowItemIconTwinTooltip(request);
+  }
+  return true;
 }
 
 void UIFusionItemSlot::SetGradeBG(int rarity) {
@@ -102,6 +129,7 @@ void UIFusionItemSlot::SetGradeBG(int rarity) {
 
 void UIFusionItemSlot::SetEmpty() {
   _shownKey = 0;
+  _item.reset();
   _isShort = false;
   SetShown(_uiInvenItem.Get(), false);
   if (engine::Image* bg = _gradeBG.Get()) SetShown(bg->sceneObject(), false);

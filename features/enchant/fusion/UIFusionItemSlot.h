@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -10,8 +11,12 @@ class Button;
 class Image;
 class SceneObject;
 class Text;
+class Transform;
 }  // namespace engine
 namespace KVNF {
+class InvenItem;
+}
+namespace KVNFCopyClass {
 class InvenItem;
 }
 
@@ -29,6 +34,8 @@ class UIFusionItemSlot : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _canFusionEffect;
   int Index = -1;
   std::function<void(int index)> OnRemoveButtonClicked;
+  // Where the slot's item tooltip opens.
+  engine::Ref<engine::Transform> TooltipPosition;
 
   void SetSocketItem(const KVNF::InvenItem& item);
   // The extra material: shown when the key is above 0.
@@ -42,6 +49,8 @@ class UIFusionItemSlot : public engine::Behaviour {
   bool IsShort() const { return _isShort; }
   // The remove button's press.
   void OnClickRemove();
+  // A touch on the icon: the costume's tooltip, or the extra material's.
+  bool OnClickInvenItem(bool isOn);
 
  protected:
   void Start() override;
@@ -51,4 +60,6 @@ class UIFusionItemSlot : public engine::Behaviour {
 
   int _shownKey = 0;
   bool _isShort = false;
+  bool _isExtra = false;
+  std::shared_ptr<KVNFCopyClass::InvenItem> _item;
 };

@@ -130,8 +130,18 @@ TEST_F(FusionWindowTest, AUniqueHatBringsItsExtraMaterialWhichLeavesWithIt) {
   panel->InventoryControlUI()->Touch(3);
   EXPECT_TRUE(control->IsAllRegistedItem());
 
+  // The costume's icon opens its tooltip at the slots' anchor, the extra
+  // material's the single tooltip.
+  ASSERT_TRUE(Body(*panel).Slot(0)->OnClickInvenItem(true));
+  EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(1,0)")) << (tooltips.calls.empty() ? "" : tooltips.calls.back());
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  EXPECT_EQ(tooltips.lastIconTooltip->parent, Body(*panel)._tooltipPosition.Get());
+  ASSERT_TRUE(extra.OnClickInvenItem(true));
+  EXPECT_EQ(tooltips.Count("ShowItemIconSingleTooltip"), 1);
+
   Body(*panel).OnRemoveButtonClicked(0);
   EXPECT_EQ(extra.ShownItemKey(), 0);
+  EXPECT_FALSE(extra.OnClickInvenItem(true));
   EXPECT_FALSE(control->CosmeticContext().IsSlotTaken(2));
   EXPECT_EQ(control->CosmeticContext().ExtraNeedItemKey(), 0);
 }

@@ -7,6 +7,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -45,6 +46,8 @@ class FusionWindowScene : public widgets_test::WidgetsTestBed {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
   FusionControl* control = nullptr;
