@@ -36,6 +36,8 @@ MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>
                                      });
 }
 
+MirelCrafting::~MirelCrafting() { FusionControl::Release(); }
+
 void MirelCrafting::OpenFusion() {
   if (FusionControl* control = FusionControl::Instance()) control->Open();
 }

@@ -27,6 +27,9 @@ class MirelCrafting final : public CraftingFace {
   static constexpr const char* kDyeingPanelBuilder = "UIDyeingPanel";
 
   MirelCrafting();
+  // The play is over: the fusion controller's mileage balances forget
+  // their callbacks.
+  ~MirelCrafting() override;
 
   void OpenFusion() override;
   bool IsCanAddFusionItem() override;

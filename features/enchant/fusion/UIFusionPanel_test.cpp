@@ -89,6 +89,7 @@ TEST_F(FusionWindowTest, AMagicHatNarrowsTheListAndThreeRunOnlyWhenTheGoldSuffic
   HoldCostume(4, 42);
   HoldCostume(5, 43);
   HoldCostume(6, 45);
+  HoldCostume(7, 41)->set_equipped(true);  // a worn costume is never given up
   UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
   ASSERT_NE(panel, nullptr);
   UIFusionInventoryControl& list = *panel->InventoryControlUI();
@@ -195,6 +196,21 @@ TEST_F(FusionWindowTest, ASuccessPlaysTheDirectingShowsTheNewCostumeAndEmptiesTh
   EXPECT_EQ(control->CosmeticContext().RegistedItemCount(), 0);
   EXPECT_TRUE(platform.Played("event:/se2d/item/fusion_success"));
   EXPECT_FALSE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
+}
+
+TEST_F(FusionWindowTest, AResultWithoutAGradeToDirectStillGivesTheWindowItsInputBack) {
+  // A costume whose row names no rarity has no grade to play the directing from.
+  for (int id = 1; id <= 3; ++id) HoldCostume(id, 46);
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  for (int id = 1; id <= 3; ++id) panel->InventoryControlUI()->Touch(id);
+  ASSERT_TRUE(control->IsAllRegistedItem());
+  control->SendCostumeFusionActionReq();
+  EXPECT_FALSE(panel->IsInteractable());
+  Deliver(FusionRecords::Made(2, 46));
+  EXPECT_FALSE(Body(*panel).RunEffect()->IsPlaying());
+  EXPECT_TRUE(panel->IsInteractable());
+  EXPECT_EQ(control->CosmeticContext().RegistedItemCount(), 0);
 }
 
 TEST_F(FusionWindowTest, TheHeroGaugeOffersAMileageFusionWhenTheBalanceReachesItsPoints) {

@@ -5,7 +5,8 @@
 // Tests: the rows and answers the fusion tests share.
 class FusionRecords {
  public:
-  // Magic hats and a magic robe, unique hats and a legend robe.
+  // Magic hats and a magic robe, unique hats, a legend robe and a cap
+  // whose row names no rarity.
   static const char* const kCostumeItemRows;
   // Their fusion rows by key or by item type, and the costume mileage rows.
   static const char* const kCostumeFusionRows;
