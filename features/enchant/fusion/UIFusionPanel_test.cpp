@@ -267,6 +267,19 @@ TEST_F(FusionWindowTest, GaugesCountTheFusionsTheirPointsAllow) {
   EXPECT_EQ(heard, (std::vector<std::pair<bool, int>>{{true, 3}, {true, 4}, {false, 4}}));
 }
 
+TEST_F(FusionWindowTest, TheListRedrawsOnlyForTheInventoryItShows) {
+  items_.hasItemQueryManager = true;
+  HoldCostume(1, 41);
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  HoldCostume(2, 41);
+  items_.RaiseChangedItems(2);
+  items_.RaiseChangedItems(7);
+  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1}));
+  items_.RaiseChangedItems(12);
+  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1, 2}));
+}
+
 TEST_F(FusionWindowTest, TurningInputOnWhileOnRunsNoDisableEvent) {
   UIFusionPanel* panel = OpenWindow();
   ASSERT_NE(panel, nullptr);
