@@ -75,8 +75,13 @@ TEST_F(FusionWindowTest, TheWindowOpensOnTheServantTabOnceItsInformationArrives)
   EXPECT_EQ(panel->TopBarParentId(), "fusion_sm");
   EXPECT_TRUE(control->ServantContext().IsCanFusionNormalItem(7001));
 
-  // The costume tab hides the skip toggle; closing forgets the information.
-  control->OnSetFusionTab(static_cast<int>(Tab::CostumeEquip));
+  // A touch on the costume tab enters it and hides the skip toggle;
+  // closing forgets the information.
+  panel->FusionTabGroup()->SetToggleOn(1, false);
+  frames.Step();
+  EXPECT_EQ(control->FusionTabTypeValue, Tab::CostumeEquip);
+  EXPECT_TRUE(panel->CostumeEquipTab()->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->ServantFusionTab()->sceneObject()->activeSelf());
   EXPECT_FALSE(panel->_skipCheckBox->activeSelf());
   EXPECT_EQ(panel->TopBarParentId(), "fusion_cos");
   panel->Close();
