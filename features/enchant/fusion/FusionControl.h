@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "features/enchant/fusion/FusionCostumeControlContext.h"
 #include "features/enchant/fusion/FusionCostumeUIControl.h"
