@@ -137,6 +137,7 @@ KVNF::Guild DevFieldGuild::Record(DevFieldWorld& world, const Json& g) {
   r.set_join_type(g.value("join_type", false));
   r.set_language(g.value("language", std::string()));
   r.set_create_date(g.value("created", std::int64_t{0}));
+  r.set_dimension(g.value("dimension", 0));
   r.set_cur_member(static_cast<int>(Members(world, r.guild_id(), false).size()));
   r.set_max_member(kMaxMembers);
   const bool today = g.value("attendance_day", std::int64_t{-1}) == Today();
@@ -300,7 +301,8 @@ int DevFieldGuild::Create(DevFieldCall& call, const KVNF::cs_guild_action_req& r
   }
   if (part.contains("founded")) return kAlreadyMember;
   part["founded"] = Json{{"id", next}, {"name", name}, {"level", 1}, {"exp", 0}, {"intro", ""}, {"notice", ""},
-                         {"open", true}, {"join_type", false}, {"language", ""}, {"created", DevFieldWorld::NowMs() / 1000}};
+                         {"open", true}, {"join_type", false}, {"language", ""}, {"created", DevFieldWorld::NowMs() / 1000},
+                         {"dimension", world.PlayerRecord(call.Session()).dimension()}};
   part["guild"] = next;
   part["grade"] = kCaptain;
   part["joined"] = DevFieldWorld::NowMs();
@@ -484,10 +486,13 @@ int DevFieldGuild::Skills(DevFieldCall& call, const KVNF::cs_guild_action_req& r
     res.set_select_value(level["select"].get<int>());
     res.set_grow_level(level["grow"].get<int>());
   }
-  for (const auto& [level, skill] : g->value("skills", Json::object()).items()) {
+  // One group per level the guild has reached, in level order.
+  const Json skills = g->value("skills", Json::object());
+  for (int level = 1; level <= g->value("level", 1); ++level) {
+    const Json skill = skills.value(std::to_string(level), Json::object());
     KVNF::GuildBenefit* b = res.add_benefit_list();
     b->set_guild_id(id);
-    b->set_guild_level(std::stoi(level));
+    b->set_guild_level(g->value("level", 1));
     b->set_select_value(skill.value("select", 0));
     b->set_grow_level(skill.value("grow", 0));
     b->set_active(skill.value("select", 0) != 0);

@@ -1,6 +1,7 @@
 #include "features/guilds/model/GameGuildManager.h"
 
 #include "engine/core/Log.h"
+#include "net/session/MirelCommunityServerConnectControl.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
@@ -265,6 +266,8 @@ void GameGuildManager::On_sc_guild_action_res(AGENTTYPE /*agent*/, std::int64_t 
     ResultCallback callback = it->second;
     callback(key, res.result());
   }
+  // Belonging to or waiting for a guild: its chat scope is opened when closed.
+  if (res.joined_guild_info_list_size() > 0) MirelCommunityServerConnectControl::getDefault()->Connect(AGENTTYPE::C_GUILD);
   if (res.result() != 0) ShowErrorMessage(res.result());
   UIFrameworkFace::Get().StopIndicator();
   if (onReply) onReply(res);
