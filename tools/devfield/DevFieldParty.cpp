@@ -380,6 +380,7 @@ void DevFieldParty::OnActionAnswer(const DevFieldCall& call, google::protobuf::M
   changed.set_level(now.level());
   if (req->command().has_current_pos()) {
     const KVNF::Position& at = req->command().current_pos();
+    *changed.mutable_pos() = at;
     KVNF::PartyPositionUpdate& move = *update.add_moves();
     move.set_id(self);
     *move.mutable_current_pos() = at;
