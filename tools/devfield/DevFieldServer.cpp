@@ -15,6 +15,7 @@
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
@@ -42,6 +43,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldCrafting::Register,
     DevFieldQuests::Register,
     DevFieldWorldMap::Register,
+    DevFieldParty::Register,
     DevFieldGuild::Register,
 };
 

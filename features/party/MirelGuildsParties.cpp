@@ -1,0 +1,27 @@
+#include "features/party/MirelGuildsParties.h"
+
+#include "ui/hud/field/UIPartyMemberListPanel.h"
+
+MirelGuildsParties::MirelGuildsParties() {
+  party_.Start();
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { party_.Start(); }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update = [this](float) { party_.UpdateMovingMembers(); },
+                                                             .unload = [this] { party_.Init(); }});
+}
+
+void MirelGuildsParties::RemovePartyMemberFromHud(std::int64_t actorId) {
+  if (UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get()) {
+    list->Remove(actorId, UIPartyMemberListItem::UIPartyMemberType::None, 0);
+  }
+}
+
+KVNF::PartyMember* MirelGuildsParties::GetPartyMember(std::int64_t id) {
+  KVNFCopyClass::PartyMember* member = party_.GetPartyMember(id);
+  return member ? &member->record() : nullptr;
+}
+
+std::vector<const KVNF::PartyMember*> MirelGuildsParties::GetPartyMembersWithoutMe() {
+  std::vector<const KVNF::PartyMember*> others;
+  for (const KVNFCopyClass::PartyMember* member : party_.GetPartyMembersWithoutMe()) others.push_back(&member->record());
+  return others;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "features/party/model/MirelPartyManager.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/SceneLifecycle.h"
+
+// Guilds and parties as the other subsystems reach them: the party manager
+// (its state, commands, invitations, following and the party board
+// requests), for the run. Its handlers register when the main scene
+// starts; the play scene's unload empties the party state, and each frame
+// of the play scene moves the members shown on the world map.
+//
+// Still to come, answering as the null implementation does: the party
+// quick menu (OpenPartyQuickMenu), the invitation window
+// (IsPartyInvitationPanelShown) and the guild manager with its windows
+// (HasJoinedGuild, JoinedGuildName, DisconnectGuildAgent,
+// ShowGuildChangePopup, SendSearchGuildJoinList, OpenGuildManagementPanel).
+// Main thread only.
+class MirelGuildsParties final : public GuildsPartiesFace {
+ public:
+  MirelGuildsParties();
+
+  MirelPartyManager& PartyManager() { return party_; }
+
+  // ---- the party manager ----
+  bool HasPartyManager() override { return true; }
+  std::int64_t PartyInstanceID() override { return party_.PartyInstanceID(); }
+  void PartyInit(const KVNF::Party* party) override { party_.PartyInit(party); }
+  void PartyUIInit() override { party_.PartyUIInit(); }
+  bool IsPartyMember(std::int64_t actorId) override { return party_.isPartyMember(actorId); }
+  void RemovePartyMemberFromHud(std::int64_t actorId) override;
+  KVNF::PartyMember* GetPartyMember(std::int64_t id) override;
+  std::vector<const KVNF::PartyMember*> GetPartyMembersWithoutMe() override;
+  bool IsLeader(std::int64_t id) override { return party_.isLeader(id); }
+  bool IsAvailablePartyBan(std::int64_t id) override { return party_.isAvailablePartyBan(id); }
+  bool IsAvailablePartyLeave() override { return party_.isAvailablePartyLeave(); }
+  bool IsBoardWaiting() override { return party_.IsBoardWaiting(); }
+  void SendCancelPartyInvite(std::int64_t id) override { party_.SendCancelPartyInvite(id); }
+  void SendPartyFollowerCheckPopup(const std::string& guid, std::int64_t subId) override {
+    party_.SendPartyFollowerCheckPopup(guid, subId);
+  }
+  void UIShowPartyBan(std::int64_t id) override { party_.UIShowPartyBan(id); }
+  void UIShowPartySecede() override { party_.UIShowPartySecede(); }
+
+  // ---- still to come (see above) ----
+  void OpenPartyQuickMenu() override { Later().OpenPartyQuickMenu(); }
+  bool IsPartyInvitationPanelShown() override { return Later().IsPartyInvitationPanelShown(); }
+  bool HasJoinedGuild() override { return Later().HasJoinedGuild(); }
+  std::string JoinedGuildName() override { return Later().JoinedGuildName(); }
+  void DisconnectGuildAgent() override { Later().DisconnectGuildAgent(); }
+  void ShowGuildChangePopup(const std::string& text) override { Later().ShowGuildChangePopup(text); }
+  void SendSearchGuildJoinList(bool isShowThrobber) override { Later().SendSearchGuildJoinList(isShowThrobber); }
+  void OpenGuildManagementPanel() override { Later().OpenGuildManagementPanel(); }
+
+ private:
+  static GuildsPartiesFace& Later() { return GuildsPartiesFace::Null(); }
+
+  MirelPartyManager party_;
+  SceneLifecycle::Subscription mainScene_;
+  SceneLifecycle::Subscription playScene_;
+};
