@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "features/guilds/MirelGuilds.h"
 #include "features/party/model/MirelPartyManager.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/SceneLifecycle.h"
@@ -16,9 +17,8 @@
 //
 // Still to come, answering as the null implementation does: the party
 // quick menu (OpenPartyQuickMenu), the invitation window
-// (IsPartyInvitationPanelShown) and the guild manager with its windows
-// (HasJoinedGuild, JoinedGuildName, DisconnectGuildAgent,
-// ShowGuildChangePopup, SendSearchGuildJoinList, OpenGuildManagementPanel).
+// (IsPartyInvitationPanelShown). The guild operations go to the guild
+// manager and its windows (features/guilds).
 // Main thread only.
 class MirelGuildsParties final : public GuildsPartiesFace {
  public:
@@ -49,17 +49,20 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   // ---- still to come (see above) ----
   void OpenPartyQuickMenu() override { Later().OpenPartyQuickMenu(); }
   bool IsPartyInvitationPanelShown() override { return Later().IsPartyInvitationPanelShown(); }
-  bool HasJoinedGuild() override { return Later().HasJoinedGuild(); }
-  std::string JoinedGuildName() override { return Later().JoinedGuildName(); }
-  void DisconnectGuildAgent() override { Later().DisconnectGuildAgent(); }
-  void ShowGuildChangePopup(const std::string& text) override { Later().ShowGuildChangePopup(text); }
-  void SendSearchGuildJoinList(bool isShowThrobber) override { Later().SendSearchGuildJoinList(isShowThrobber); }
-  void OpenGuildManagementPanel() override { Later().OpenGuildManagementPanel(); }
+
+  // ---- the guild manager and its windows ----
+  bool HasJoinedGuild() override { return guilds_.HasJoinedGuild(); }
+  std::string JoinedGuildName() override { return guilds_.JoinedGuildName(); }
+  void DisconnectGuildAgent() override { guilds_.DisconnectGuildAgent(); }
+  void ShowGuildChangePopup(const std::string& text) override { guilds_.ShowGuildChangePopup(text); }
+  void SendSearchGuildJoinList(bool isShowThrobber) override { guilds_.SendSearchGuildJoinList(isShowThrobber); }
+  void OpenGuildManagementPanel() override { guilds_.OpenGuildManagementPanel(); }
 
  private:
   static GuildsPartiesFace& Later() { return GuildsPartiesFace::Null(); }
 
   MirelPartyManager party_;
+  MirelGuilds guilds_;
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
 };

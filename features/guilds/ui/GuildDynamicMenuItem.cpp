@@ -16,12 +16,15 @@ constexpr float kMarkWidth = 24;
 
 GuildDynamicMenuItem* GuildDynamicMenuItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = P::Box("GuildDynamicMenuItem", parent, {560, 220});
+  // Set up while inactive: the parts are in place before the component wakes.
+  root->SetActive(false);
   auto* item = root->AddComponent<GuildDynamicMenuItem>();
   engine::Transform* t = root->transform();
   item->pageButton = P::Press("Page", t, {560, 190}, {0, 15});
   item->guildMenuText = P::Label("Menu", item->pageButton->sceneObject()->transform(), {520, 36}, {0, 70});
   item->guildMessageText = P::Label("Message", item->pageButton->sceneObject()->transform(), {520, 130}, {0, -20});
   item->pagination = P::Box("Pagination", t, {200, 20}, {0, -100});
+  root->SetActive(true);
   return item;
 }
 

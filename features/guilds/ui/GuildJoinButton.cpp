@@ -10,6 +10,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "util/CompositeFormat.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ Look LookOf(JoinType type) {
   }
 }
 
-engine::Color Red() {
-  const std::uint32_t v = GuildJoinButton::kRed;
-  return {static_cast<float>((v >> 24) & 0xFF) / 255.0f, static_cast<float>((v >> 16) & 0xFF) / 255.0f,
-          static_cast<float>((v >> 8) & 0xFF) / 255.0f, 1.0f};
-}
+engine::Color Red() { return MirelUtil::ToColor(GuildJoinButton::kRed); }
 
 }  // namespace
 

@@ -11,10 +11,13 @@
 
 UIGuildAttendanceRewardItem* UIGuildAttendanceRewardItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = GuildUiParts::Box("UIGuildAttendanceRewardItem", parent, {100, 120});
+  // Set up while inactive: the parts are in place before the component wakes.
+  root->SetActive(false);
   auto* item = root->AddComponent<UIGuildAttendanceRewardItem>();
   item->_imageRewardIcon = GuildUiParts::Box("Icon", root->transform(), {90, 90}, {0, 12})->AddComponent<engine::Image>();
   item->_richTextLabelRewardCount = GuildUiParts::Label("Count", root->transform(), {100, 28}, {0, -46});
   item->_buttonInfo = GuildUiParts::Press("Info", root->transform(), {90, 90}, {0, 12});
+  root->SetActive(true);
   return item;
 }
 

@@ -26,6 +26,8 @@ using P = GuildUiParts;
 
 UIGuildInfoDetailSubPanelAllianceInfoItem* UIGuildInfoDetailSubPanelAllianceInfoItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = P::Box("AllianceInfoItem", parent, {560, 200});
+  // Set up while inactive: the parts are in place before the component wakes.
+  root->SetActive(false);
   root->AddComponent<engine::Image>();
   auto* box = root->AddComponent<UIGuildInfoDetailSubPanelAllianceInfoItem>();
   engine::Transform* t = root->transform();
@@ -41,6 +43,7 @@ UIGuildInfoDetailSubPanelAllianceInfoItem* UIGuildInfoDetailSubPanelAllianceInfo
   box->conditionNotice = P::Box("Condition", t, {520, 30}, {0, 15});
   box->conditionText = P::Label("Text", box->conditionNotice->transform(), {520, 30});
   box->contentLockButton = P::Press("Lock", t, {560, 200}, {});
+  root->SetActive(true);
   return box;
 }
 

@@ -7,12 +7,15 @@
 
 UIGuildLevelListItem* UIGuildLevelListItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = GuildUiParts::Box("UIGuildLevelListItem", parent, {110, 40});
+  // Set up while inactive: the parts are in place before the component wakes.
+  root->SetActive(false);
   auto* item = root->AddComponent<UIGuildLevelListItem>();
   item->_levelNormalIcon = GuildUiParts::Box("Normal", root->transform(), {40, 40});
   item->_levelNormalIcon->AddComponent<engine::Image>();
   item->_levelActiveIcon = GuildUiParts::Box("Active", root->transform(), {40, 40});
   item->_levelActiveIcon->AddComponent<engine::Image>();
   item->_skillLevelText = GuildUiParts::Label("Level", root->transform(), {110, 40});
+  root->SetActive(true);
   return item;
 }
 

@@ -19,6 +19,8 @@ using JoinType = Define::Guild::UIGuildJoinButtonType;
 
 UIGuildListItem* UIGuildListItem::Build(engine::Transform* parent) {
   engine::SceneObject* row = P::Box("UIGuildListItem", parent, {1180, 80});
+  // Set up while inactive: the parts are in place before the component wakes.
+  row->SetActive(false);
   row->AddComponent<engine::Image>();
   auto* item = row->AddComponent<UIGuildListItem>();
   engine::Transform* t = row->transform();
@@ -34,6 +36,7 @@ UIGuildListItem* UIGuildListItem::Build(engine::Transform* parent) {
   for (int i = 0; i < 3; ++i)
     item->_buttonImages.emplace_back(P::Box("Look" + std::to_string(i), j, {160, 56})->AddComponent<engine::Image>());
   item->acJoinButtonText->sceneObject()->transform()->SetAsLastSibling();
+  row->SetActive(true);
   return item;
 }
 

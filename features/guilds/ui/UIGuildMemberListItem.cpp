@@ -18,6 +18,7 @@
 #include "ui/framework/ExtensionButton.h"
 #include "util/CompositeFormat.h"
 #include "util/DateTime.h"
+#include "util/MirelUtil.h"
 #include "util/TimeSpan.h"
 
 namespace {
@@ -29,15 +30,14 @@ constexpr int kWarningHoursValueId = 216;
 
 std::string Text(const char* key) { return StringsFace::Text(key); }
 
-engine::Color Rgba(std::uint32_t v) {
-  return {static_cast<float>((v >> 24) & 0xFF) / 255.0f, static_cast<float>((v >> 16) & 0xFF) / 255.0f,
-          static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f};
-}
+engine::Color Rgba(std::uint32_t v) { return MirelUtil::ToColor(v); }
 
 }  // namespace
 
 UIGuildMemberListItem* UIGuildMemberListItem::Build(engine::Transform* parent) {
   engine::SceneObject* row = P::Box("UIGuildMemberListItem", parent, {1180, 70});
+  // Set up while inactive: the parts are in place before the component wakes.
+  row->SetActive(false);
   row->AddComponent<engine::Image>();
   auto* item = row->AddComponent<UIGuildMemberListItem>();
   engine::Transform* t = row->transform();
@@ -62,6 +62,7 @@ UIGuildMemberListItem* UIGuildMemberListItem::Build(engine::Transform* parent) {
   item->acAproveButton = P::Press("Approve", item->acKickOrApprove->transform(), {120, 50}, {-65, 0});
   item->acKickOutButton = P::Press("KickOut", item->acKickOrApprove->transform(), {120, 50}, {65, 0});
   item->acSubScriptionButton = P::Press("Message", t, {120, 50}, {300, 0});
+  row->SetActive(true);
   return item;
 }
 

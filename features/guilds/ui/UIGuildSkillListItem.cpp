@@ -34,6 +34,8 @@ std::string SkillText(int skillKey, int level) {
 
 UIGuildSkillListItem* UIGuildSkillListItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = P::Box("UIGuildSkillListItem", parent, {110, 520});
+  // Set up while inactive: the parts are in place before the component wakes.
+  root->SetActive(false);
   root->AddComponent<engine::Image>();
   auto* row = root->AddComponent<UIGuildSkillListItem>();
   engine::Transform* t = root->transform();
@@ -51,6 +53,7 @@ UIGuildSkillListItem* UIGuildSkillListItem::Build(engine::Transform* parent) {
   P::OnClick(row->growButton.Get(), [self] {
     if (self) self->OnClickGrowLevelUp();
   });
+  root->SetActive(true);
   return row;
 }
 

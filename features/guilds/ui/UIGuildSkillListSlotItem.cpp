@@ -20,12 +20,15 @@ using P = GuildUiParts;
 
 UIGuildSkillListSlotItem* UIGuildSkillListSlotItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = P::Box("Slot", parent, {90, 110});
+  // Set up while inactive: the parts are in place before the component wakes.
+  root->SetActive(false);
   auto* slot = root->AddComponent<UIGuildSkillListSlotItem>();
   slot->skillIcon = P::Box("Icon", root->transform(), {70, 70}, {0, 15})->AddComponent<engine::Image>();
   slot->valueText = P::Label("Value", root->transform(), {90, 28}, {0, -40});
   slot->selectButton = P::Press("Select", root->transform(), {70, 70}, {0, 15});
   slot->deactivatedRing = P::Box("Deactivated", root->transform(), {80, 80}, {0, 15});
   slot->selectedRing = P::Box("Selected", root->transform(), {80, 80}, {0, 15});
+  root->SetActive(true);
   return slot;
 }
 
