@@ -46,16 +46,19 @@ void UIGuildManagementPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   panel->MainCamBackGndRawImage = P::Box("BackGround", t, {1280, 720})->AddComponent<engine::RawImage>();
   panel->acWindow = P::Box("Window", t, {1280, 720});
+  panel->acWindow->AddComponent<engine::Image>()->SetColor({0.1f, 0.12f, 0.16f, 0.92f});
   engine::Transform* w = panel->acWindow->transform();
-  engine::SceneObject* tabs = P::Box("Tabs", w, {900, 60}, {-150, 290});
+  engine::SceneObject* tabs = P::Box("Tabs", w, {900, 60}, {-100, 310});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabSlots; ++i) {
     engine::SceneObject* item = P::Box("Tab", tabs->transform(), {260, 56}, {-280.0f + 280 * i, 0});
     UICatagoryTabItem::BuildTemplate(*item);
+    // A caption tab: no icon over its label.
+    if (auto* tab = item->GetComponent<UICatagoryTabItem>(); tab && tab->acTabIcon) tab->acTabIcon->SetColor({1, 1, 1, 0});
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->acMenuTabGroup = tabs->AddComponent<UICatagoryTab>();
-  panel->acContentsPanel = P::Box("Contents", w, {1240, 600}, {0, -40});
+  panel->acContentsPanel = P::Box("Contents", w, {1240, 600}, {0, -60});
   panel->acBackButton = P::Press("Back", w, {60, 60}, {-600, 330});
 }
 
@@ -111,7 +114,8 @@ void UIGuildManagementPanel::OnShow(ShowUIContentsParam* /*param*/, const std::v
   }
   if (MainCamBackGndRawImage) {
     MainCamBackGndRawImage->SetTexture(backgroundTexture);
-    P::Show(MainCamBackGndRawImage->sceneObject(), true);
+    // Without a picture of the game the plain window is the background.
+    P::Show(MainCamBackGndRawImage->sceneObject(), backgroundTexture != nullptr);
   }
 }
 

@@ -41,6 +41,8 @@ void UIGuildMemberInfoListSubPanel::BuildTemplate(engine::SceneObject& root) {
   for (int i = 0; i < 2; ++i) {
     engine::SceneObject* item = P::Box("Tab", tabs->transform(), {240, 46}, {-130.0f + 260 * i, 0});
     UICatagoryTabItem::BuildTemplate(*item);
+    // A caption tab: no icon over its label.
+    if (auto* tab = item->GetComponent<UICatagoryTabItem>(); tab && tab->acTabIcon) tab->acTabIcon->SetColor({1, 1, 1, 0});
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->_acCatagoryTab = tabs->AddComponent<UICatagoryTab>();
