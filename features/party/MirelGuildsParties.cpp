@@ -1,8 +1,27 @@
 #include "features/party/MirelGuildsParties.h"
 
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/party/ui/UIPartyCreatePopup.h"
+#include "features/party/ui/UIPartyNumberPad.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 
+namespace {
+
+template <class Panel>
+void RegisterTemplate() {
+  engine::TemplateRegistry::Register(Panel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    Panel::BuildTemplate(root);
+  });
+}
+
+}  // namespace
+
 MirelGuildsParties::MirelGuildsParties() {
+  RegisterTemplate<UIPartyNumberPad>();
+  RegisterTemplate<UIPartyCreatePopup>();
   party_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { party_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update = [this](float) { party_.UpdateMovingMembers(); },
