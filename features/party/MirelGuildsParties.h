@@ -14,8 +14,7 @@
 // starts; the play scene's unload empties the party state, and each frame
 // of the play scene moves the members shown on the world map.
 //
-// Still to come, answering as the null implementation does: the party
-// quick menu (OpenPartyQuickMenu), the invitation window
+// Still to come, answering as the null implementation does: the invitation window
 // (IsPartyInvitationPanelShown) and the guild manager with its windows
 // (HasJoinedGuild, JoinedGuildName, DisconnectGuildAgent,
 // ShowGuildChangePopup, SendSearchGuildJoinList, OpenGuildManagementPanel).
@@ -45,9 +44,11 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   }
   void UIShowPartyBan(std::int64_t id) override { party_.UIShowPartyBan(id); }
   void UIShowPartySecede() override { party_.UIShowPartySecede(); }
+  // The party menu (its create button; the board, area and quick join
+  // screens are still to come).
+  void OpenPartyQuickMenu() override;
 
   // ---- still to come (see above) ----
-  void OpenPartyQuickMenu() override { Later().OpenPartyQuickMenu(); }
   bool IsPartyInvitationPanelShown() override { return Later().IsPartyInvitationPanelShown(); }
   bool HasJoinedGuild() override { return Later().HasJoinedGuild(); }
   std::string JoinedGuildName() override { return Later().JoinedGuildName(); }

@@ -10,11 +10,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "features/party/model/MirelPartyManager.h"
 #include "features/party/ui/PartyCreateDataCodec.h"
+#include "features/party/ui/UIPartyQuickMenu.h"
+#include "core/MirelPlayer.h"
+#include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -183,6 +190,46 @@ TEST_F(PartyCreatePopupTest, EveryCreateReplyClosesThePopup) {
     EXPECT_FALSE(popup) << "still open after result " << result;
   }
   EXPECT_EQ(UIPartyCreatePopup::CreateResultKey(12), "ancient_alert_partyChangeBlock");
+}
+
+TEST_F(PartyCreatePopupTest, TheQuickMenuOpensThePopupOnlyForWhoMayCreate) {
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  engine::TemplateRegistry::Register(UIPartyCreatePopup::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIPartyCreatePopup::BuildTemplate(root);
+                                     });
+  MirelPlayer::instanceId = 1001;
+  MirelPartyManager party;
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIPartyQuickMenu");
+  UIPartyQuickMenu::BuildTemplate(*object);
+  UIPartyQuickMenu* menu = object->GetComponent<UIPartyQuickMenu>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->_searchButton->interactable()) << "the board is not offered yet";
+
+  KVNF::Party led;
+  led.set_id(5);
+  led.mutable_info()->set_leader_id(2002);
+  for (std::int64_t id : {1001, 2002}) led.add_members()->set_id(id);
+  party.PartyInit(&led);
+  menu->OnClickCreateParty();
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(party_board_msg_00)"));
+  EXPECT_EQ(UIPartyCreatePopup::GetDefault(), nullptr);
+
+  led.mutable_info()->set_leader_id(1001);
+  led.add_members()->set_id(3003);
+  party.PartyInit(&led);
+  menu->OnClickCreateParty();
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(party_board_msg_01)"));
+
+  led.mutable_members()->RemoveLast();
+  party.PartyInit(&led);
+  menu->OnClickCreateParty();
+  EXPECT_EQ(hud.Count("OpenTopMessageByKey"), 2) << "the leader of a party with room may create";
+  MirelPlayer::instanceId = -1;
 }
 
 }  // namespace
