@@ -15,9 +15,8 @@
 // starts; the play scene's unload empties the party state, and each frame
 // of the play scene moves the members shown on the world map.
 //
-// Still to come, answering as the null implementation does: the party
-// quick menu (OpenPartyQuickMenu), the invitation window
-// (IsPartyInvitationPanelShown). The guild operations go to the guild
+// Still to come, answering as the null implementation does: the invitation
+// window (IsPartyInvitationPanelShown). The guild operations go to the guild
 // manager and its windows (features/guilds).
 // Main thread only.
 class MirelGuildsParties final : public GuildsPartiesFace {
@@ -45,9 +44,11 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   }
   void UIShowPartyBan(std::int64_t id) override { party_.UIShowPartyBan(id); }
   void UIShowPartySecede() override { party_.UIShowPartySecede(); }
+  // The party menu (its create button; the board, area and quick join
+  // screens are still to come).
+  void OpenPartyQuickMenu() override;
 
   // ---- still to come (see above) ----
-  void OpenPartyQuickMenu() override { Later().OpenPartyQuickMenu(); }
   bool IsPartyInvitationPanelShown() override { return Later().IsPartyInvitationPanelShown(); }
 
   // ---- the guild manager and its windows ----

@@ -58,7 +58,7 @@ TEST_F(PartyTest, TheClientMakesAPartyWithThePeerSeesItFightAndKicksIt) {
   MirelPartyManager* party = MirelPartyManager::Get();
   ASSERT_NE(party, nullptr);
   party->UIShowPartyInvitationPopup(other);
-  ASSERT_NO_FATAL_FAILURE(ConfirmBox("W!party_system_invite"));
+  ASSERT_NO_FATAL_FAILURE(ConfirmBox("Invite "));
   ASSERT_TRUE(Pump([&] { return party->IsInvited(other); })) << "the invitation never came back to the client";
   EXPECT_TRUE(party->isLeader(kClientCharacter));
 
@@ -103,7 +103,7 @@ TEST_F(PartyTest, TheClientMakesAPartyWithThePeerSeesItFightAndKicksIt) {
   // The leader kicks the peer: the peer is told and out, the client's
   // party of one ends.
   party->UIShowPartyBan(other);
-  ASSERT_NO_FATAL_FAILURE(ConfirmBox("W!party_system_kickOut"));
+  ASSERT_NO_FATAL_FAILURE(ConfirmBox("Remove "));
   const auto kicked = peer.Next<KVNF::sc_party_command_push>(
       [](const KVNF::sc_party_command_push& p) { return p.partyupdate().exit(); });
   ASSERT_TRUE(kicked) << "the peer was never told";

@@ -29,6 +29,9 @@ const std::vector<std::string>& UIPartyNumberPad::DEFAULT_KEYS() {
 }
 
 void UIPartyNumberPad::BuildTemplate(engine::SceneObject& root) {
+  // Awake finds its parts: the panel wakes once they are in place.
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({460, 640});
   root.AddComponent<engine::Image>();
   auto* pad = root.AddComponent<UIPartyNumberPad>();
@@ -55,6 +58,7 @@ void UIPartyNumberPad::BuildTemplate(engine::SceneObject& root) {
   pad->_applyButton = PartyUiParts::LabelledButton(t, "_applyButton", {180, 60}, {100, -260}, &apply);
   pad->_applyText = apply;
   pad->_cancelText = cancel;
+  root.SetActive(wasActive);
 }
 
 void UIPartyNumberPad::Awake() {
