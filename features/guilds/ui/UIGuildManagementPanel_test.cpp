@@ -8,6 +8,7 @@
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "features/guilds/ui/GuildDynamicMenuItem.h"
@@ -17,6 +18,7 @@
 #include "features/guilds/ui/UIGuildMemberListItem.h"
 #include "features/guilds/ui/UIGuildMessagePopup.h"
 #include "features/guilds/ui/testing/GuildUiTestBed.h"
+#include "net/connector/records/friend_postbox.pb.h"
 
 namespace {
 
@@ -151,6 +153,36 @@ TEST_F(GuildWindow, TheMemberListShowsApplicantsToTheCaptainWhoAcceptsThem) {
   ASSERT_NE(approve, nullptr);
   EXPECT_EQ(approve->dst_id(), 1002);
   EXPECT_EQ(approve->dst_member_grade(), 1);
+}
+
+TEST_F(GuildWindow, AnotherGuildsMembersOfferOnlyTheirHousing) {
+  Joined(9, "Mine", 3);
+  UIGuildManagementPanel* w = OpenWindow();
+  w->Init(Layout::InfoPreview, 5001);
+  w->SelectTab(1);
+  UIGuildMemberInfoListSubPanel* list = MemberList(w, Sub::OtherGuildMemberList);
+  ASSERT_NE(list, nullptr);
+  AnswerInfo(Guild(5001, "Wolves"));
+  EXPECT_EQ(list->SubMenus().size(), 1u);
+  ASSERT_NE(LastSent(GuildActionType::JoinedMemberList), nullptr);
+  EXPECT_EQ(LastSent(GuildActionType::JoinedMemberList)->guild_id(), 5001);
+  KVNF::GuildMember closed = Member(1002, "Peer", 1);
+  KVNF::GuildMember open = Member(1003, "Other", 1);
+  open.set_housing_open(UIGuildMemberListItem::kHousingVisitable);
+  AnswerMembers(GuildActionType::JoinedMemberList, {closed, open});
+  AnswerInfo(Guild(5001, "Wolves"));
+  ASSERT_EQ(list->Rows().size(), 2u);
+  for (UIGuildMemberListItem* row : list->Rows()) {
+    EXPECT_FALSE(row->acManageButton->sceneObject()->activeSelf());
+    EXPECT_FALSE(row->acGuildGradeDropDown->sceneObject()->activeSelf());
+    EXPECT_FALSE(row->acAttendanceLabel->activeSelf());
+    EXPECT_TRUE(row->acHousingButton->sceneObject()->activeSelf());
+    row->OnClickMoveHousing();
+  }
+  EXPECT_EQ(hud.Count("OpenTopMessage("), 1);  // the closed housing says so
+  const auto visits = connector.SentOf<KVNF::cs_friend_action_req>();
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_EQ(visits[0]->guid(), "pc-1003");
 }
 
 TEST_F(GuildWindow, AStaffViewerSeesApplicantsButCannotAcceptThem) {

@@ -12,7 +12,11 @@
 #include "features/guilds/ui/GuildUiParts.h"
 #include "features/guilds/ui/UIGuildCommonPopup.h"
 #include "features/guilds/ui/UIGuildManagementPanel.h"
+#include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
+#include "services/DungeonsFace.h"
+#include "services/HudFace.h"
+#include "services/PvpFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ExtensionButton.h"
@@ -62,6 +66,14 @@ UIGuildMemberListItem* UIGuildMemberListItem::Build(engine::Transform* parent) {
   item->acAproveButton = P::Press("Approve", item->acKickOrApprove->transform(), {120, 50}, {-65, 0});
   item->acKickOutButton = P::Press("KickOut", item->acKickOrApprove->transform(), {120, 50}, {65, 0});
   item->acSubScriptionButton = P::Press("Message", t, {120, 50}, {300, 0});
+  item->acHousingButton = P::Press("Housing", item->acManageButtons->transform(), {120, 50}, {-130, 0});
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject* icon = P::Box("HousingIcon" + std::to_string(i), item->acHousingButton->sceneObject()->transform(), {30, 30}, {-40, 0});
+    icon->AddComponent<engine::Image>();
+    item->acHousingIconArray.emplace_back(icon);
+  }
+  item->acHousingLockIconImage = P::Box("HousingLock", item->acHousingButton->sceneObject()->transform(), {30, 30}, {40, 0});
+  item->acHousingLockIconImage->AddComponent<engine::Image>();
   row->SetActive(true);
   return item;
 }
@@ -73,7 +85,11 @@ void UIGuildMemberListItem::Awake() {
            Text("guild_config_81"));
   P::Write(P::CaptionOf(acAproveButton.Get()), Text("guild_config_93"));
   P::Write(P::CaptionOf(acKickOutButton.Get()), Text("guild_config_92"));
+  P::Write(P::CaptionOf(acHousingButton.Get()), Text("btn_action_housing_visit"));
   engine::Ref<UIGuildMemberListItem> self(this);
+  P::OnClick(acHousingButton.Get(), [self] {
+    if (self) self->OnClickMoveHousing();
+  });
   P::OnClick(acAproveButton.Get(), [self] {
     if (self) self->Approve();
   });
@@ -165,10 +181,31 @@ void UIGuildMemberListItem::Refresh() {
   P::Show(acKickOrApprove.Get(), false);
   P::Show(acManageButtons.Get(), false);
   P::Show(acManageButton.Get(), false);
+  P::Show(acHousingButton.Get(), false);
   Core::UI::ExtensionButton::RemoveAllOnClick(acManageButton.Get());
   P::Write(acFPText.Get(), Text("equip_itemlv") + " : " + std::to_string(_data.Power));
+  RefreshHousing();
   RefreshLogin();
   if (!_isDetail) RefreshManage();
+}
+
+void UIGuildMemberListItem::RefreshHousing() {
+  _isHousingOpen = _data.HousingOpen == kHousingVisitable;
+  _isRestrictedHousing = DungeonsFace::Get().IsAreaInstantDungeon() || PvpFace::Get().IsPvpMap();
+  const bool open = _isHousingOpen && !_isRestrictedHousing;
+  P::Show(acHousingLockIconImage.Get(), !_isHousingOpen && !_isRestrictedHousing);
+  for (std::size_t i = 0; i < acHousingIconArray.size(); ++i)
+    P::Show(acHousingIconArray[i].Get(), i == 2 ? open : !open);
+}
+
+void UIGuildMemberListItem::OnClickMoveHousing() {
+  if (!_isHousingOpen) {
+    HudFace::Get().OpenTopMessage(CompositeFormat::Format(Text("Friend_err_msg_01"), {_data.Name}), 3.0f, 100);
+  } else if (_isRestrictedHousing) {
+    HudFace::Get().OpenTopMessage(CompositeFormat::Format(Text("Friend_err_msg_02"), {_data.Name}), 3.0f, 100);
+  } else {
+    MirelNetworkFieldServer::SendFriendActionReq(kVisitHousingAction, _data.Guid, _data.Name, false);
+  }
 }
 
 void UIGuildMemberListItem::RefreshLogin() {
@@ -211,15 +248,19 @@ void UIGuildMemberListItem::RefreshManage() {
       P::Show(acCheckLabel.Get(), ticked);
       P::Show(acUnCheckLabel.Get(), !ticked);
     }
-    if (_data.MyGrade != Grade::None && _data.MyAccountID == _data.AccountID && _data.Name == *me) {
+    const bool own = _data.MyAccountID == _data.AccountID && _data.Name == *me;
+    if (own) {
       P::Show(acManageButtons.Get(), true);
       P::Show(acManageButton.Get(), true);
       P::Write(P::CaptionOf(acManageButton.Get()), Text("guild_config_36"));
       P::OnClick(acManageButton.Get(), [self] {
         if (self) self->OpenLeaveOrExpel(true);
       });
-    } else if (_data.MyGrade == Grade::Captain) {
+    } else {
       P::Show(acManageButtons.Get(), true);
+      P::Show(acHousingButton.Get(), true);
+    }
+    if (_data.MyGrade == Grade::Captain && !own) {
       P::Show(acManageButton.Get(), true);
       P::Write(P::CaptionOf(acManageButton.Get()), Text("guild_config_35"));
       P::OnClick(acManageButton.Get(), [self] {

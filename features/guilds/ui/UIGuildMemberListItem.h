@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,10 @@ class UIGuildMemberListItem : public engine::Behaviour {
   void Refresh();
   void OnSelectFrame(bool active);
   void OnValueChangedGuildGrade(int index);
+  // The visit to the member's housing, or why not.
+  void OnClickMoveHousing();
+  static constexpr int kHousingVisitable = 2;
+  static constexpr int kVisitHousingAction = 8;
   // The last-login text of a member offline for the seconds, and whether a
   // captain that long away is warned about.
   static std::string LastLoginText(std::int64_t elapsedSeconds, bool* longAway);
@@ -61,12 +66,16 @@ class UIGuildMemberListItem : public engine::Behaviour {
   engine::Ref<engine::Text> acMissionCountText;
   engine::Ref<engine::Dropdown> acGuildGradeDropDown;
   engine::Ref<engine::Text> acGuildGradeText;
+  engine::Ref<engine::Button> acHousingButton;
+  std::vector<engine::Ref<engine::SceneObject>> acHousingIconArray;
+  engine::Ref<engine::SceneObject> acHousingLockIconImage;
 
  protected:
   void Awake() override;
 
  private:
   void RefreshLogin();
+  void RefreshHousing();
   void RefreshManage();
   void OpenLeaveOrExpel(bool leave);
   void SendGrade(GuildGradeType grade, bool reopen);
@@ -77,4 +86,6 @@ class UIGuildMemberListItem : public engine::Behaviour {
   UIGuildMemberListItemData _data;
   bool _isWattingListItem = false;
   bool _isDetail = false;
+  bool _isHousingOpen = false;
+  bool _isRestrictedHousing = false;
 };
