@@ -12,6 +12,7 @@
 #include "features/guilds/ui/UIGuildMemberInfoListSubPanel.h"
 #include "features/guilds/ui/UIGuildMessagePopup.h"
 #include "features/guilds/ui/UIGuildRecommendListSubPanel.h"
+#include "features/guilds/ui/UIGuildRwdPopup.h"
 #include "features/guilds/ui/UIGuildSettingPopup.h"
 #include "net/connector/AgentTypes.h"
 #include "net/session/MirelCommunityServerConnectControl.h"
@@ -53,6 +54,7 @@ void MirelGuilds::RegisterTemplates() {
   Register<UIGuildMessagePopup>("UIGuildMessagePopup");
   Register<UIGuildSettingPopup>("UIGuildSettingPopup");
   Register<UIGuildAttendanceRewardPopup>("UIGuildAttendanceRewardPopup");
+  Register<UIGuildRwdPopup>("UIGuildRwdPopup");
 }
 
 GameGuildManager* MirelGuilds::Manager() {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
 
 engine::SceneObject* GuildUiParts::Box(const std::string& name, engine::Transform* parent, engine::Vector2 size,
@@ -80,4 +81,12 @@ void GuildUiParts::OnClick(engine::Button* button, std::function<void()> action,
 
 void GuildUiParts::Interactable(engine::Button* button, bool value) {
   if (button) button->SetInteractable(value);
+}
+
+void GuildUiParts::ShowItemTooltip(int itemKey, engine::SceneObject* anchor) {
+  if (itemKey == 0) return;
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  tooltips.ClearTooltipPosition();
+  if (anchor) tooltips.SetTooltipPosition(anchor->transform()->position());
+  tooltips.ShowItemSummary(itemKey);
 }

@@ -39,6 +39,8 @@ class GuildUiParts {
   // The button's click listeners replaced by the action, with the click sound.
   static void OnClick(engine::Button* button, std::function<void()> action, const char* sound = kClickSound);
   static void Interactable(engine::Button* button, bool value);
+  // The item's summary tooltip placed at the anchor (nothing for key 0).
+  static void ShowItemTooltip(int itemKey, engine::SceneObject* anchor);
 
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr const char* kCloseSound = "event:/es2d/ui/close_popup";

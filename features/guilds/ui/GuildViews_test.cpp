@@ -19,6 +19,8 @@
 #include "features/guilds/ui/UIGuildListItem.h"
 #include "features/guilds/ui/UIGuildManagementPanel.h"
 #include "features/guilds/ui/UIGuildRecommendListSubPanel.h"
+#include "features/guilds/ui/UIGuildRewardItem.h"
+#include "features/guilds/ui/UIGuildRwdPopup.h"
 #include "features/guilds/ui/UIGuildSettingPopup.h"
 #include "features/guilds/ui/UIGuildSkillListItem.h"
 #include "features/guilds/ui/UIGuildSkillListSlotItem.h"
@@ -221,6 +223,58 @@ TEST_F(GuildViews, ARecycledSkillRowKeepsNothingOfItsLastLevel) {
   EXPECT_STREQ(UIGuildSkillListSlotItem::GetActiveColorGuildSkill(0), "#57a7f6");
 }
 
+TEST_F(GuildViews, TheGrowthPopupShowsBothCostsAndSendsTheNextLevel) {
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  Define::Guild::GuildSkillListData data;
+  data.GuildLevel = 2;
+  data.CurLevel = 1;
+  data.NextLevel = 2;
+  data.firstItemKey = 501;
+  data.firstItemCount = 1200;
+  data.secondItemKey = 502;
+  data.secondItemCount = 3;
+  popup->SetSkillUpData(data, -1);
+  popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::SkillGrowing);
+  popup->Show();
+  EXPECT_TRUE(popup->acMediumPopup->activeSelf());
+  EXPECT_TRUE(popup->resourceRightItem->activeSelf());
+  EXPECT_EQ(popup->resourceLeftItemText->text(), "1,200");
+  EXPECT_EQ(popup->resourceRightItemText->text(), "3");
+  EXPECT_EQ(popup->acNextSkillLevelText->text(), "Lv. 2");
+  Click(popup->acMediumPositiveButton.Get());
+  const KVNF::cs_guild_action_req* grow = LastSent(GuildActionType::RequestSkillUp);
+  ASSERT_NE(grow, nullptr);
+  EXPECT_EQ(grow->guild_level(), 2);
+  EXPECT_EQ(grow->grow_level(), 2);
+  popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::SubScription);
+  popup->SetMessage("<color=red>hi</color>");
+  popup->Show();
+  EXPECT_EQ(popup->acLargeGuildReqFieldname->text(), "<color=red>hi</color>");
+  Click(popup->acLargePositiveButton.Get());
+  EXPECT_FALSE(popup->IsShow());  // only hidden: the applicant's message popup stays the default
+  EXPECT_EQ(UIGuildCommonPopup::GetDefault(), popup);
+}
+
+TEST_F(GuildViews, ExpellingClosesThePopupAtOnceAndConfirmsOnlyASuccess) {
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault(canvas->transform());
+  UIGuildMemberListItemData member;
+  member.AccountID = 1002;
+  member.SlotID = 1;
+  member.Name = "Peer";
+  popup->SetGuildMemberData(member, 1);
+  popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::KickOut);
+  popup->Show();
+  Click(popup->acMediumPositiveButton.Get());
+  Step();
+  EXPECT_EQ(UIGuildCommonPopup::GetDefault(), nullptr);
+  ASSERT_NE(LastSent(GuildActionType::KickOut), nullptr);
+  Answer(GuildActionType::KickOut, {}, 0x2000B);
+  EXPECT_TRUE(ui.boxes.empty());
+  Answer(GuildActionType::KickOut);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+}
+
 TEST_F(GuildViews, AttendanceRewardLinesFollowTheTiersAndThePopupRefills) {
   KVNF::sc_reward_info_res res;
   for (int i = 0; i < 3; ++i) {
@@ -242,6 +296,35 @@ TEST_F(GuildViews, AttendanceRewardLinesFollowTheTiersAndThePopupRefills) {
   Click(popup->_buttonOk.Get());
   Step();
   EXPECT_EQ(UIGuildAttendanceRewardPopup::GetDefault(), nullptr);
+}
+
+TEST_F(GuildViews, TheRewardsPopupShowsAtMostFourBoxesMarkedByTheCount) {
+  UIGuildRwdPopup* popup = UIGuildRwdPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  std::vector<GuildRwdResource> list(5);
+  for (int i = 0; i < 5; ++i) list[static_cast<std::size_t>(i)].attendantCount = 5 * (i + 1);
+  KVNF::Guild g = Guild(1, "A");
+  g.set_attendance_count(10);
+  g.set_attendance_reward_count(5);
+  popup->SetTodayAttendance(list, g, 0);
+  ASSERT_EQ(popup->Boxes().size(), 4u);
+  EXPECT_TRUE(popup->Boxes()[1]->IsReached());  // needs 10 of 10
+  EXPECT_FALSE(popup->Boxes()[2]->IsReached());
+  EXPECT_EQ(popup->attendanceCountText->text(), "10/30");
+  popup->SetLastAttendance({list[0], list[1]}, g, 86400);  // a shorter list shows what it has
+  EXPECT_EQ(popup->Boxes().size(), 2u);
+  EXPECT_EQ(popup->attendanceCountText->text(), "5/30");
+  KVNF::sc_guild_action_res refused;
+  refused.set_result(0x20011);
+  popup->OnGuildAttendanceRewardResponse(refused);
+  EXPECT_TRUE(ui.boxes.empty());
+  KVNF::sc_guild_action_res claimed;
+  popup->OnGuildAttendanceRewardResponse(claimed);
+  EXPECT_EQ(ui.boxes.size(), 1u);
+  int hours = 0, minutes = 0;
+  UIGuildRwdPopup::TimeLeftInDay(86400 * 3 + 3600 * 22 + 60 * 30, &hours, &minutes);
+  EXPECT_EQ(hours, 1);
+  EXPECT_EQ(minutes, 30);
 }
 
 TEST_F(GuildViews, TheCaptainsRallyWaitsForItsCooldownAcrossPanels) {

@@ -11,7 +11,6 @@
 #include "features/guilds/ui/UIGuildAttendanceRewardItem.h"
 #include "net/connector/records/quest.pb.h"
 #include "services/StringsFace.h"
-#include "services/TooltipsFace.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace {
@@ -97,12 +96,7 @@ void UIGuildAttendanceRewardPopup::Fill(const std::vector<GuildAttendanceRewardI
     engine::Ref<UIGuildAttendanceRewardPopup> self(this);
     const int key = list[i].itemKey;
     item->SetOnClickListener([self, key] {
-      if (!self || key == 0) return;
-      TooltipsFace& tooltips = TooltipsFace::Get();
-      tooltips.ClearTooltipPosition();
-      if (engine::SceneObject* target = self->_transformTooltiptarget.Get())
-        tooltips.SetTooltipPosition(target->transform()->position());
-      tooltips.ShowItemSummary(key);
+      if (self) P::ShowItemTooltip(key, self->_transformTooltiptarget.Get());
     });
   }
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "assets/MirelAddressables.h"
 #include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "core/MoneyType.h"
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameSystemValueData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +25,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "util/CompositeFormat.h"
+#include "util/ResourcePathExtensions.h"
 
 namespace {
 
@@ -98,9 +102,11 @@ void UIGuildCommonPopup::BuildTemplate(engine::SceneObject& root) {
   p->moneyHorzObj = P::Box("Cost", m, {580, 50}, {0, -30});
   p->resourceLeftItem = P::Box("Left", p->moneyHorzObj->transform(), {260, 50}, {-140, 0});
   p->resourceLeftItem->AddComponent<engine::Image>();
+  p->resourceLeftItemIcon = P::Box("Icon", p->resourceLeftItem->transform(), {44, 44}, {-100, 0})->AddComponent<engine::Image>();
   p->resourceLeftItemText = P::Label("Text", p->resourceLeftItem->transform(), {200, 40}, {30, 0});
   p->resourceRightItem = P::Box("Right", p->moneyHorzObj->transform(), {260, 50}, {140, 0});
   p->resourceRightItem->AddComponent<engine::Image>();
+  p->resourceRightItemIcon = P::Box("Icon", p->resourceRightItem->transform(), {44, 44}, {-100, 0})->AddComponent<engine::Image>();
   p->resourceRightItemText = P::Label("Text", p->resourceRightItem->transform(), {200, 40}, {30, 0});
   p->acMediumPositiveButton = P::Press("Positive", m, {200, 56}, {110, -160});
   p->acMediumNegativeButton = P::Press("Negative", m, {200, 56}, {-110, -160});
@@ -330,12 +336,27 @@ void UIGuildCommonPopup::SetCostSlots() {
     P::Show(resourceLeftItem.Get(), true);
     P::Show(resourceLeftItemText ? resourceLeftItemText->sceneObject() : nullptr, true);
     P::Write(resourceLeftItemText.Get(), CompositeFormat::Format("{0:N0}", {d.firstItemCount}));
+    LoadCostIcon(d.firstItemKey, resourceLeftItemIcon.Get());
   }
   if (d.secondItemKey != 0) {
     P::Show(resourceRightItem.Get(), true);
     P::Show(resourceRightItemText ? resourceRightItemText->sceneObject() : nullptr, true);
     P::Write(resourceRightItemText.Get(), CompositeFormat::Format("{0:N0}", {d.secondItemCount}));
+    LoadCostIcon(d.secondItemKey, resourceRightItemIcon.Get());
   }
+}
+
+void UIGuildCommonPopup::LoadCostIcon(int itemKey, engine::Image* icon) {
+  if (!icon) return;
+  P::Show(icon->sceneObject(), true);
+  const auto row = GameItemData::Find(itemKey);
+  if (!row) return;
+  engine::Ref<engine::Image> target(icon);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(),
+                                                    ResourcePathExtensions::GetItemIconPath(*row),
+                                                    [target](engine::Sprite* sprite) {
+                                                      if (target && sprite) target->SetSprite(sprite);
+                                                    });
 }
 
 // ------------------------------------------------------------ input

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class InputField;
 class SceneObject;
 class Text;
@@ -105,8 +106,10 @@ class UIGuildCommonPopup : public KVUI::UITemplateBehaviour<UIGuildCommonPopup> 
   engine::Ref<engine::SceneObject> ReSelectTextLevel;
   engine::Ref<engine::SceneObject> KickOutLevel;
   engine::Ref<engine::SceneObject> resourceLeftItem;
+  engine::Ref<engine::Image> resourceLeftItemIcon;
   engine::Ref<engine::Text> resourceLeftItemText;
   engine::Ref<engine::SceneObject> resourceRightItem;
+  engine::Ref<engine::Image> resourceRightItemIcon;
   engine::Ref<engine::Text> resourceRightItemText;
   engine::Ref<engine::Text> acKickOutCurSkillLevelText;
   engine::Ref<engine::Text> acKickOutNextSkillLevelText;
@@ -128,6 +131,9 @@ class UIGuildCommonPopup : public KVUI::UITemplateBehaviour<UIGuildCommonPopup> 
   void LayoutLarge(Type type);
   void LayoutMedium(Type type);
   void SetCostSlots();
+  // The item's icon into the slot's image once loaded (nothing for a key
+  // without an item row).
+  void LoadCostIcon(int itemKey, engine::Image* icon);
   void OnClickedacCreateButton();
   void Invite();
   void CancelApplication();

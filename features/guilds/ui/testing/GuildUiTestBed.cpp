@@ -15,6 +15,7 @@
 #include "features/guilds/ui/UIGuildMemberInfoListSubPanel.h"
 #include "features/guilds/ui/UIGuildMessagePopup.h"
 #include "features/guilds/ui/UIGuildRecommendListSubPanel.h"
+#include "features/guilds/ui/UIGuildRwdPopup.h"
 #include "features/guilds/ui/UIGuildSettingPopup.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 
@@ -41,6 +42,7 @@ void GuildUiTestBed::SetUp() {
   AddPanel<UIGuildMessagePopup>("UIGuildMessagePopup");
   AddPanel<UIGuildSettingPopup>("UIGuildSettingPopup");
   AddPanel<UIGuildAttendanceRewardPopup>("UIGuildAttendanceRewardPopup");
+  AddPanel<UIGuildRwdPopup>("UIGuildRwdPopup");
   Pack();
   tables = std::make_unique<tablebuilder::FixtureTables>();
   tables->Add("GameSystemValueData", R"([{"id": 1, "keyString": "guildCreateMoney", "value": 100},
