@@ -19,6 +19,7 @@
 #include "features/guilds/ui/UIGuildMessagePopup.h"
 #include "features/guilds/ui/testing/GuildUiTestBed.h"
 #include "net/connector/records/friend_postbox.pb.h"
+#include "net/connector/records/player_reports.pb.h"
 
 namespace {
 
@@ -180,6 +181,14 @@ TEST_F(GuildWindow, AnotherGuildsMembersOfferOnlyTheirHousing) {
     row->OnClickMoveHousing();
   }
   EXPECT_EQ(hud.Count("OpenTopMessage("), 1);  // the closed housing says so
+  list->Rows()[0]->acDetailStatusButton->onClick.Invoke();
+  const auto asked = connector.SentOf<KVNF::cs_detail_pc_info_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->nickname(), "Peer");
+  KVNF::sc_detail_pc_info_res detail;
+  detail.set_nickname("Peer");
+  Manager().On_sc_detail_pc_info_res(AGENTTYPE::FIELD, 0, detail);
+  EXPECT_EQ(chat.Count("ShowFriendSummary"), 1);
   const auto visits = connector.SentOf<KVNF::cs_friend_action_req>();
   ASSERT_EQ(visits.size(), 1u);
   EXPECT_EQ(visits[0]->guid(), "pc-1003");

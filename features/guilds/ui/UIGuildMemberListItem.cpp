@@ -14,6 +14,7 @@
 #include "features/guilds/ui/UIGuildManagementPanel.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
+#include "services/ChatFace.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/PvpFace.h"
@@ -66,6 +67,11 @@ UIGuildMemberListItem* UIGuildMemberListItem::Build(engine::Transform* parent) {
   item->acAproveButton = P::Press("Approve", item->acKickOrApprove->transform(), {120, 50}, {-65, 0});
   item->acKickOutButton = P::Press("KickOut", item->acKickOrApprove->transform(), {120, 50}, {65, 0});
   item->acSubScriptionButton = P::Press("Message", t, {120, 50}, {300, 0});
+  item->acDetailStatusButton = P::Press("Summary", t, {220, 40}, {-230, 0});
+  item->acWaitingDetailStatusButton = P::Press("ApplicantSummary", t, {220, 40}, {-230, 0});
+  // The summary buttons lie over the name: seen through.
+  for (engine::Button* summary : {item->acDetailStatusButton.Get(), item->acWaitingDetailStatusButton.Get()})
+    summary->sceneObject()->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0});
   item->acHousingButton = P::Press("Housing", item->acManageButtons->transform(), {120, 50}, {-130, 0});
   for (int i = 0; i < 3; ++i) {
     engine::SceneObject* icon = P::Box("HousingIcon" + std::to_string(i), item->acHousingButton->sceneObject()->transform(), {30, 30}, {-40, 0});
@@ -90,6 +96,11 @@ void UIGuildMemberListItem::Awake() {
   P::OnClick(acHousingButton.Get(), [self] {
     if (self) self->OnClickMoveHousing();
   });
+  for (engine::Button* summary : {acDetailStatusButton.Get(), acWaitingDetailStatusButton.Get()}) {
+    P::OnClick(summary, [self] {
+      if (self) self->OpenSummary();
+    });
+  }
   P::OnClick(acAproveButton.Get(), [self] {
     if (self) self->Approve();
   });
@@ -142,6 +153,8 @@ void UIGuildMemberListItem::SetData(const UIGuildMemberListItemData& data, bool 
   _isWattingListItem = isWattingListItem;
   _isDetail = isDetail;
   P::Show(acSubScriptionButton.Get(), isWattingListItem);
+  P::Show(acWaitingDetailStatusButton.Get(), isWattingListItem);
+  P::Show(acDetailStatusButton.Get(), !isWattingListItem);
   engine::Ref<UIGuildMemberListItem> self(this);
   P::OnClick(acSubScriptionButton.Get(), [self] {
     if (!self) return;
@@ -196,6 +209,15 @@ void UIGuildMemberListItem::RefreshHousing() {
   P::Show(acHousingLockIconImage.Get(), !_isHousingOpen && !_isRestrictedHousing);
   for (std::size_t i = 0; i < acHousingIconArray.size(); ++i)
     P::Show(acHousingIconArray[i].Get(), i == 2 ? open : !open);
+}
+
+void UIGuildMemberListItem::OpenSummary() {
+  GameGuildManager* manager = GameGuildManager::Instance();
+  if (!manager) return;
+  manager->SendPCDetailInfoRequest(_data.Guid, _data.Name, [](const KVNF::sc_detail_pc_info_res& res) {
+    UIFrameworkFace::Get().StopIndicator();
+    if (res.result() == 0) ChatFace::Get().ShowFriendSummary(res);
+  });
 }
 
 void UIGuildMemberListItem::OnClickMoveHousing() {

@@ -32,6 +32,8 @@ class UIGuildMemberListItem : public engine::Behaviour {
   void OnValueChangedGuildGrade(int index);
   // The visit to the member's housing, or why not.
   void OnClickMoveHousing();
+  // The member's summary popup, from the detailed character information.
+  void OpenSummary();
   static constexpr int kHousingVisitable = 2;
   static constexpr int kVisitHousingAction = 8;
   // The last-login text of a member offline for the seconds, and whether a
@@ -57,6 +59,8 @@ class UIGuildMemberListItem : public engine::Behaviour {
   engine::Ref<engine::SceneObject> acUnCheckLabel;
   engine::Ref<engine::SceneObject> acSelectFrame;
   engine::Ref<engine::Button> acSubScriptionButton;
+  engine::Ref<engine::Button> acDetailStatusButton;
+  engine::Ref<engine::Button> acWaitingDetailStatusButton;
   engine::Ref<engine::SceneObject> acManageButtons;
   engine::Ref<engine::Button> acManageButton;
   engine::Ref<engine::SceneObject> acKickOrApprove;

@@ -8,6 +8,7 @@
 #include "features/guilds/model/GameGuildManager.h"
 #include "net/connector/records/guild.pb.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
@@ -59,6 +60,8 @@ class GuildUiTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingUIFramework ui;
   ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingTutorials tutorials;
