@@ -11,7 +11,9 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "data/rows/GameGuildLevelData.h"
 #include "features/guilds/ui/GuildDynamicMenuItem.h"
+#include "features/guilds/ui/UIGuildAttendanceRewardPopup.h"
 #include "features/guilds/ui/UIGuildCommonPopup.h"
 #include "features/guilds/ui/UIGuildInfoDetailSubPanel.h"
 #include "features/guilds/ui/UIGuildMemberInfoListSubPanel.h"
@@ -20,6 +22,8 @@
 #include "features/guilds/ui/testing/GuildUiTestBed.h"
 #include "net/connector/records/friend_postbox.pb.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/quest.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
 
 namespace {
 
@@ -270,6 +274,45 @@ TEST_F(GuildWindow, TheInformationOfTheOwnGuildOffersTheCaptainsEditors) {
   pages->Click();
   ASSERT_NE(UIGuildMessagePopup::GetDefault(), nullptr);
   EXPECT_EQ(UIGuildMessagePopup::GetDefault()->acMessageInputField->text(), "intro");
+}
+
+TEST_F(GuildWindow, TheDaysRewardsAnswerOnlyTheirOwnRequest) {
+  Joined(5001, "Wolves", 1);
+  UIGuildManagementPanel* w = OpenWindow();
+  UIGuildInfoDetailSubPanel* info = Info(w);
+  AnswerInfo(Guild(5001, "Wolves"));
+  Answer(GuildActionType::GetRemainingTime);
+  ASSERT_NE(LastSent(GuildActionType::JoinedMemberList), nullptr);
+  KVNF::GuildMember me = Member(1001, "Hero", 1);
+  me.set_guid("pc-1001");
+  AnswerMembers(GuildActionType::JoinedMemberList, {me});  // attended already
+  EXPECT_EQ(info->acAtdButtonText->text(), "W!guild_config_attend_complete");
+  Click(info->acAtdButton.Get());
+  const auto asked = connector.SentOf<KVNF::cs_reward_info_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->reward_key_size(), 2);
+  KVNF::sc_reward_info_res other;
+  other.add_reward()->add_item()->mutable_item()->set_count(5);
+  other.add_reward();
+  EXPECT_FALSE(MirelNetowrkEventReceiver::ApplyEvent(UIGuildInfoDetailSubPanel::kTodayRewardsContext, other));
+  EXPECT_EQ(UIGuildAttendanceRewardPopup::GetDefault(), nullptr);  // another requester's answer
+  EXPECT_TRUE(MirelNetowrkEventReceiver::ApplyEvent(asked[0]->context(), other));
+  ASSERT_NE(UIGuildAttendanceRewardPopup::GetDefault(), nullptr);
+  EXPECT_EQ(UIGuildAttendanceRewardPopup::GetDefault()->Items().size(), 2u);
+}
+
+TEST_F(GuildWindow, TheExperienceOfLevelsWithoutRowsOrWithOneThresholdIsZero) {
+  EXPECT_EQ(UIGuildInfoDetailSubPanel::ExpFraction(3, 400, 3), 0.0f);  // the top level
+  EXPECT_EQ(UIGuildInfoDetailSubPanel::ExpFraction(0, 400, 3), 0.0f);
+  EXPECT_EQ(UIGuildInfoDetailSubPanel::ExpFraction(7, 400, 9), 0.0f);  // no rows of level 7 and 8
+  tables.reset();
+  tables = std::make_unique<tablebuilder::FixtureTables>();
+  tables->Add("GameGuildLevelData", R"([{"level": 1, "nextLevelExp": 100}, {"level": 2, "nextLevelExp": 100},
+                                        {"level": 3, "nextLevelExp": 300}])")
+      .Open();
+  GameGuildLevelData::ReadAll();
+  EXPECT_EQ(UIGuildInfoDetailSubPanel::ExpFraction(1, 100, 3), 0.0f);  // two levels at one threshold
+  EXPECT_FLOAT_EQ(UIGuildInfoDetailSubPanel::ExpFraction(2, 200, 3), 0.5f);
 }
 
 TEST_F(GuildWindow, ACrewMemberReadsTheNoticeButCannotEditIt) {
