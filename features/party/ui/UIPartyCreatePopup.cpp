@@ -28,8 +28,7 @@ namespace {
 constexpr int kTower = 1, kDungeon = 2;
 
 engine::Dropdown* DropdownPart(engine::Transform* parent, const char* name, engine::Vector2 at) {
-  engine::SceneObject* object = PartyUiParts::Rect(parent, name, {300, 44}, at);
-  object->AddComponent<engine::Image>();
+  engine::SceneObject* object = PartyUiParts::Panel(parent, name, {300, 44}, at)->sceneObject();
   auto* dropdown = object->AddComponent<engine::Dropdown>();
   dropdown->SetCaptionText(PartyUiParts::Label(object->transform(), "Label", {280, 44}, {0, 0}, 22));
   return dropdown;
@@ -44,7 +43,7 @@ void UIPartyCreatePopup::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({720, 600});
-  root.AddComponent<engine::Image>();
+  PartyUiParts::Backdrop(root);
   auto* popup = root.AddComponent<UIPartyCreatePopup>();
   engine::Transform* t = root.transform();
   popup->_titleText = PartyUiParts::Label(t, "_titleText", {600, 44}, {0, 260}, 30);
@@ -62,8 +61,7 @@ void UIPartyCreatePopup::BuildTemplate(engine::SceneObject& root) {
   engine::RichTextLabel* level = nullptr;
   popup->_levelButton = PartyUiParts::LabelledButton(t, "_levelButton", {300, 44}, {100, -30}, &level);
   popup->_levelText = level;
-  engine::SceneObject* input = PartyUiParts::Rect(t, "_messageInput", {620, 90}, {0, -120});
-  input->AddComponent<engine::Image>();
+  engine::SceneObject* input = PartyUiParts::Panel(t, "_messageInput", {620, 90}, {0, -120})->sceneObject();
   popup->_messageInput = input->AddComponent<engine::InputField>();
   popup->_messagePlaceholder = PartyUiParts::Label(input->transform(), "_messagePlaceholder", {600, 90}, {0, 0}, 20);
   engine::RichTextLabel* cancel = nullptr;
