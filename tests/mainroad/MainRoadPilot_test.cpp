@@ -105,7 +105,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
       << ::testing::PrintToString(Requests());
   for (const char* step :
        {"signin", "start", "gamestart", "playstart", "walked", "talk", "fight", "hit", "kill", "tooltip", "equip", "potion",
-        "portal", "select"}) {
+        "party-create", "party", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -181,7 +181,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, talk, fight, kill, tooltip, inventory, equip, potion, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, talk, fight, kill, tooltip, inventory, equip, potion, party, portal, select"),
             std::string::npos)
       << error;
 }
