@@ -1,167 +1,41 @@
 #include "features/party/ui/PartyCreateDataCodec.h"
 
-#include <array>
+const PartyRecordCodec::Layout& PartyCreateDataCodec::Layout() {
+  static const PartyRecordCodec::Layout layout{
+      kClassName, {"MainContentsIndex", "SubContentsIndex", "TargetIndex", "LimitLevel"}, "Msg"};
+  return layout;
+}
 
-#include "engine/io/Base64.h"
+PartyRecordCodec::Values PartyCreateDataCodec::ValuesOf(const PartyCreateData& d) {
+  return {{d.MainContentsIndex, d.SubContentsIndex, d.TargetIndex, d.LimitLevel}, d.Msg};
+}
 
-namespace {
-
-// Record kinds of the format.
-constexpr std::uint8_t kHeader = 0, kClassWithMembersAndTypes = 5, kObjectString = 6, kNull = 10, kMessageEnd = 11,
-                       kLibrary = 12;
-// Member kinds and the primitive kind of a 32-bit integer.
-constexpr std::uint8_t kPrimitive = 0, kString = 1, kInt32 = 8;
-constexpr std::int32_t kRootId = 1, kLibraryId = 2, kStringId = 3;
-constexpr std::array<std::string_view, 5> kMembers = {"MainContentsIndex", "SubContentsIndex", "TargetIndex",
-                                                      "LimitLevel", "Msg"};
-
-class Writer {
- public:
-  void Byte(std::uint8_t b) { out.push_back(b); }
-  void Int(std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(u >> (8 * i)));
-  }
-  // A length-prefixed string: its UTF-8 length in 7-bit groups, then the bytes.
-  void Text(std::string_view s) {
-    auto n = static_cast<std::uint32_t>(s.size());
-    do {
-      std::uint8_t b = n & 0x7F;
-      n >>= 7;
-      if (n) b |= 0x80;
-      Byte(b);
-    } while (n);
-    out.insert(out.end(), s.begin(), s.end());
-  }
-  std::vector<std::uint8_t> out;
-};
-
-class Reader {
- public:
-  explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-
-  bool Byte(std::uint8_t& b) {
-    if (at_ >= bytes_.size()) return false;
-    b = bytes_[at_++];
-    return true;
-  }
-  bool Expect(std::uint8_t want) {
-    std::uint8_t b = 0;
-    return Byte(b) && b == want;
-  }
-  bool Int(std::int32_t& v) {
-    if (at_ > bytes_.size() || bytes_.size() - at_ < 4) return false;
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(bytes_[at_++]) << (8 * i);
-    v = static_cast<std::int32_t>(u);
-    return true;
-  }
-  bool ExpectInt(std::int32_t want) {
-    std::int32_t v = 0;
-    return Int(v) && v == want;
-  }
-  bool Text(std::string& s, std::size_t limit) {
-    std::uint32_t n = 0;
-    for (int shift = 0;; shift += 7) {
-      std::uint8_t b = 0;
-      if (shift > 28 || !Byte(b)) return false;
-      n |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-      if (!(b & 0x80)) break;
-    }
-    if (n > limit || n > bytes_.size() - at_) return false;
-    s.assign(reinterpret_cast<const char*>(bytes_.data() + at_), n);
-    at_ += n;
-    return true;
-  }
-  bool ExpectText(std::string_view want) {
-    std::string s;
-    return Text(s, want.size()) && s == want;
-  }
-
- private:
-  const std::vector<std::uint8_t>& bytes_;
-  std::size_t at_ = 0;
-};
-
-}  // namespace
+PartyCreateData PartyCreateDataCodec::DataOf(const PartyRecordCodec::Values& v) {
+  PartyCreateData d;
+  d.MainContentsIndex = v.ints[0];
+  d.SubContentsIndex = v.ints[1];
+  d.TargetIndex = v.ints[2];
+  d.LimitLevel = v.ints[3];
+  d.Msg = v.text;
+  return d;
+}
 
 std::vector<std::uint8_t> PartyCreateDataCodec::Write(const PartyCreateData& data) {
-  Writer w;
-  w.Byte(kHeader);
-  w.Int(kRootId);
-  w.Int(-1);
-  w.Int(1);
-  w.Int(0);
-  w.Byte(kLibrary);
-  w.Int(kLibraryId);
-  w.Text(kLibraryName);
-  w.Byte(kClassWithMembersAndTypes);
-  w.Int(kRootId);
-  w.Text(kClassName);
-  w.Int(static_cast<std::int32_t>(kMembers.size()));
-  for (std::string_view name : kMembers) w.Text(name);
-  for (int i = 0; i < 4; ++i) w.Byte(kPrimitive);
-  w.Byte(kString);
-  for (int i = 0; i < 4; ++i) w.Byte(kInt32);
-  w.Int(kLibraryId);
-  for (std::int32_t v : {data.MainContentsIndex, data.SubContentsIndex, data.TargetIndex, data.LimitLevel}) w.Int(v);
-  if (data.Msg) {
-    w.Byte(kObjectString);
-    w.Int(kStringId);
-    w.Text(*data.Msg);
-  } else {
-    w.Byte(kNull);
-  }
-  w.Byte(kMessageEnd);
-  // The writer's growing buffer, zero-filled past the record.
-  std::size_t capacity = 256;
-  while (capacity < w.out.size()) capacity *= 2;
-  w.out.resize(capacity, 0);
-  return w.out;
+  return PartyRecordCodec::Write(Layout(), ValuesOf(data));
 }
 
 std::optional<PartyCreateData> PartyCreateDataCodec::Read(const std::vector<std::uint8_t>& bytes) {
-  Reader r(bytes);
-  std::int32_t rootId = 0, libraryId = 0;
-  std::string libraryName;
-  const bool head = r.Expect(kHeader) && r.Int(rootId) && rootId > 0 && r.ExpectInt(-1) && r.ExpectInt(1) &&
-                    r.ExpectInt(0) && r.Expect(kLibrary) && r.Int(libraryId) && libraryId > 0 &&
-                    r.Text(libraryName, 1024) && r.Expect(kClassWithMembersAndTypes) && r.ExpectInt(rootId) &&
-                    r.ExpectText(kClassName) && r.ExpectInt(static_cast<std::int32_t>(kMembers.size()));
-  if (!head) return std::nullopt;
-  for (std::string_view name : kMembers) {
-    if (!r.ExpectText(name)) return std::nullopt;
-  }
-  for (std::uint8_t kind : {kPrimitive, kPrimitive, kPrimitive, kPrimitive, kString, kInt32, kInt32, kInt32, kInt32}) {
-    if (!r.Expect(kind)) return std::nullopt;
-  }
-  if (!r.ExpectInt(libraryId)) return std::nullopt;
-  PartyCreateData data;
-  if (!r.Int(data.MainContentsIndex) || !r.Int(data.SubContentsIndex) || !r.Int(data.TargetIndex) ||
-      !r.Int(data.LimitLevel)) {
-    return std::nullopt;
-  }
-  std::uint8_t kind = 0;
-  if (!r.Byte(kind)) return std::nullopt;
-  if (kind == kObjectString) {
-    std::int32_t id = 0;
-    std::string text;
-    if (!r.Int(id) || id <= 0 || id == rootId || !r.Text(text, kMaxText)) return std::nullopt;
-    data.Msg = std::move(text);
-  } else if (kind != kNull) {
-    return std::nullopt;
-  }
-  if (!r.Expect(kMessageEnd)) return std::nullopt;
-  return data;
+  const std::optional<PartyRecordCodec::Values> values = PartyRecordCodec::Read(Layout(), bytes);
+  if (!values) return std::nullopt;
+  return DataOf(*values);
 }
 
 std::string PartyCreateDataCodec::ToBase64(const PartyCreateData& data) {
-  const std::vector<std::uint8_t> bytes = Write(data);
-  return engine::Base64::Encode(bytes);
+  return PartyRecordCodec::ToBase64(Layout(), ValuesOf(data));
 }
 
 std::optional<PartyCreateData> PartyCreateDataCodec::FromBase64(std::string_view text) {
-  const std::optional<std::vector<std::uint8_t>> bytes = engine::Base64::Decode(text);
-  if (!bytes) return std::nullopt;
-  return Read(*bytes);
+  const std::optional<PartyRecordCodec::Values> values = PartyRecordCodec::FromBase64(Layout(), text);
+  if (!values) return std::nullopt;
+  return DataOf(*values);
 }

@@ -8,6 +8,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 
+namespace {
+
+// The party windows' backdrop and their controls.
+const engine::Color kBackdrop(0.08f, 0.1f, 0.16f, 0.94f);
+const engine::Color kControl(0.22f, 0.3f, 0.44f, 1.0f);
+
+}  // namespace
+
 engine::SceneObject* PartyUiParts::Rect(engine::Transform* parent, const char* name, engine::Vector2 size,
                                         engine::Vector2 position) {
   engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
@@ -27,7 +35,7 @@ engine::RichTextLabel* PartyUiParts::Label(engine::Transform* parent, const char
 engine::Button* PartyUiParts::Button(engine::Transform* parent, const char* name, engine::Vector2 size,
                                      engine::Vector2 position) {
   engine::SceneObject* object = Rect(parent, name, size, position);
-  object->AddComponent<engine::Image>();
+  object->AddComponent<engine::Image>()->SetColor(kControl);
   return object->AddComponent<engine::Button>();
 }
 
@@ -42,5 +50,13 @@ engine::Button* PartyUiParts::LabelledButton(engine::Transform* parent, const ch
 
 engine::Image* PartyUiParts::Panel(engine::Transform* parent, const char* name, engine::Vector2 size,
                                    engine::Vector2 position) {
-  return Rect(parent, name, size, position)->AddComponent<engine::Image>();
+  engine::Image* image = Rect(parent, name, size, position)->AddComponent<engine::Image>();
+  image->SetColor(kControl);
+  return image;
+}
+
+engine::Image* PartyUiParts::Backdrop(engine::SceneObject& root) {
+  engine::Image* image = root.AddComponent<engine::Image>();
+  image->SetColor(kBackdrop);
+  return image;
 }

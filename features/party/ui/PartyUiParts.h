@@ -26,4 +26,6 @@ class PartyUiParts {
                                         engine::Vector2 position, engine::RichTextLabel** label);
   static engine::Image* Panel(engine::Transform* parent, const char* name, engine::Vector2 size,
                               engine::Vector2 position);
+  // The dark backdrop of a party window on its root object.
+  static engine::Image* Backdrop(engine::SceneObject& root);
 };

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/rows/GameDungeonListData.h"
-#include "data/rows/GameInstantGroupData.h"
-#include "data/rows/GamePartyBoardData.h"
 #include "engine/core/Ref.h"
+#include "features/party/ui/PartyContentsSelector.h"
 #include "features/party/ui/PartyCreateData.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/party.pb.h"
@@ -31,14 +29,9 @@ class SceneObject;
 // board creation request. The choices are stored per character and per
 // contents (and as the last ones used) in the preference store, so that
 // the popup reopens on them; a stored value that does not read as a
-// choice record is ignored.
-//
-// Dungeons and difficulties count as locked until the dungeons' lock
-// state is known. A choice the player may not make is refused with a top
-// message and the dropdown goes back. Indexes read back or carried over
-// from another contents are kept within their lists, and nothing is sent
-// for a choice that names no row. Single instance; every reply to the
-// creation closes it.
+// choice record is ignored. The contents choice is PartyContentsSelector's;
+// nothing is sent for a choice that names no row. Single instance; every
+// reply to the creation closes it.
 class UIPartyCreatePopup : public KVUI::UITemplateBehaviour<UIPartyCreatePopup> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Party/UIPartyCreatePopup";
@@ -51,11 +44,6 @@ class UIPartyCreatePopup : public KVUI::UITemplateBehaviour<UIPartyCreatePopup> 
   static constexpr const char* kLastSetting = "last_setting";
   static constexpr int kMessageLimit = 60;
 
-  struct InstanceDungeonLockedInfo {
-    int dungeon_index = 0;
-    int dungeon_id = 0;
-    bool is_closed = true;
-  };
 
   // ---- template parts ----
   engine::Ref<engine::RichTextLabel> _titleText;
@@ -81,42 +69,42 @@ class UIPartyCreatePopup : public KVUI::UITemplateBehaviour<UIPartyCreatePopup> 
   void Show();
   void Hide();
   bool IsShow() const;
-  bool IsDungeonList() const { return !_dungeonRows.empty(); }
+  bool IsDungeonList() const { return _selector && _selector->IsDungeonList(); }
   const PartyCreateData& Data() const { return _data; }
-  const std::vector<std::string>& ContentsNames() const { return _contentsNames; }
-  const std::vector<InstanceDungeonLockedInfo>& Locks() const { return _locks; }
+  const std::vector<std::string>& ContentsNames() const;
+  PartyContentsSelector* Selector() { return _selector.get(); }
 
   // The lock state of the party dungeons is asked of the dungeons; their
   // reply (one entry per dungeon id) comes to SetDungeonLocks.
   void SendDungeonLockInfo();
-  void SetDungeonLocks(const std::vector<std::pair<int, bool>>& closedByDungeonId);
+  void SetDungeonLocks(const std::vector<std::pair<int, bool>>& closedByDungeonId) {
+    _selector->SetDungeonLocks(closedByDungeonId);
+  }
 
   void LoadSettingData(const std::string& key);
   void SaveSettingData();
   std::string GetCacheDataKey(const std::string& contentsKey) const;
   void SetSelectMainContent(int index);
-  void RefreshSubContentsMenu();
-  void RefreshTargetMenu();
-  void SetSelectSubContentsForDungeon(int index);
-  void SetSelectSubContentsForFloor(int index);
-  void SetSelectTarget(int index);
   void SetSelectLimitedLevel(int level);
-  bool CheckDungeonLockConditionByGroupIndex(int groupIndex) const;
-  bool CheckDungeonLockConditionByGroupID(int dungeonId) const;
+  bool CheckDungeonLockConditionByGroupIndex(int groupIndex) const {
+    return _selector->CheckDungeonLockConditionByGroupIndex(groupIndex);
+  }
+  bool CheckDungeonLockConditionByGroupID(int dungeonId) const {
+    return _selector->CheckDungeonLockConditionByGroupID(dungeonId);
+  }
   // The request of a choice; none when the choice names no row.
   std::optional<KVNF::cs_partyboard_create_req> CreateRequest(const PartyCreateData& createData) const;
   void SendPartyBoardCreate(const PartyCreateData& createData);
 
   // The player's changes in the three dropdowns.
-  void OnChangeContents(int index);
-  void OnChangeDungeon(int index);
-  void OnChangeGoal(int index);
+  void OnChangeContents(int index) { _selector->OnChangeContents(index); }
+  void OnChangeDungeon(int index) { _selector->OnChangeDungeon(index); }
+  void OnChangeGoal(int index) { _selector->OnChangeGoal(index); }
 
-  void OnClickTargetNameButton() { ShowFloorNumberPad(); }
+  void OnClickTargetNameButton() { _selector->ShowFloorNumberPad(); }
   void OnClickLevelLimitButton() { SendPlayerMaxLevelReq(); }
   void OnClickCreateButton();
   void OnClickCancelButton();
-  void ShowFloorNumberPad();
   void SendPlayerMaxLevelReq();
   void ShowLevelNumberPad(int maxLevel);
 
@@ -133,17 +121,9 @@ class UIPartyCreatePopup : public KVUI::UITemplateBehaviour<UIPartyCreatePopup> 
 
  private:
   void BindButtons();
-  static void Refuse(const std::string& text);
   static void ClosePad();
-  int BoardKeyOf(int contentsIndex) const { return contentsIndex + 1; }
 
-  std::vector<std::string> _contentsNames;
-  std::optional<std::vector<std::string>> _dungeonNames;
-  GameDungeonListData::ConstList _dungeonRows;
-  std::vector<std::shared_ptr<const GameInstantGroupData>> _difficultyRows;
-  std::shared_ptr<const GamePartyBoardData> _boardRow;
-  std::shared_ptr<const GameDungeonListData> _dungeonRow;
   PartyCreateData _data;
-  std::vector<InstanceDungeonLockedInfo> _locks;
+  std::unique_ptr<PartyContentsSelector> _selector;
   bool _isInit = false;
 };

@@ -33,7 +33,7 @@ void UIPartyNumberPad::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({460, 640});
-  root.AddComponent<engine::Image>();
+  PartyUiParts::Backdrop(root);
   auto* pad = root.AddComponent<UIPartyNumberPad>();
   engine::Transform* t = root.transform();
   pad->_titleText = PartyUiParts::Label(t, "_titleText", {400, 40}, {0, 290}, 28);

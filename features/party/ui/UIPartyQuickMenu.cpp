@@ -20,7 +20,7 @@ void UIPartyQuickMenu::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({300, 330});
-  root.AddComponent<engine::Image>();
+  PartyUiParts::Backdrop(root);
   auto* menu = root.AddComponent<UIPartyQuickMenu>();
   engine::Transform* t = root.transform();
   menu->_closeButton = PartyUiParts::Button(t, "_closeButton", {40, 40}, {130, 145});
