@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/party/ui/UIPartyCreatePopup.h"
 #include "features/party/ui/UIPartyNumberPad.h"
+#include "features/party/ui/UIPartyQuickJoinParty.h"
 #include "features/party/ui/UIPartyQuickMenu.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
@@ -25,6 +26,7 @@ MirelGuildsParties::MirelGuildsParties() {
   RegisterTemplate<UIPartyNumberPad>();
   RegisterTemplate<UIPartyCreatePopup>();
   RegisterTemplate<UIPartyQuickMenu>();
+  RegisterTemplate<UIPartyQuickJoinParty>();
   Core::UI::Manager::Register<UIPartyQuickMenu>();
   party_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { party_.Start(); }});

@@ -44,7 +44,7 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   }
   void UIShowPartyBan(std::int64_t id) override { party_.UIShowPartyBan(id); }
   void UIShowPartySecede() override { party_.UIShowPartySecede(); }
-  // The party menu (its create button; the board, area and quick join
+  // The party menu (its create and quick join buttons; the board and area
   // screens are still to come).
   void OpenPartyQuickMenu() override;
 
