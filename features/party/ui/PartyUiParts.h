@@ -15,7 +15,7 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-// The pieces the party screens' templates are built of: a rect at a place,
+// What the party screens' templates are built of: a rect at a place,
 // a label, a button with its image, an input field.
 class PartyUiParts {
  public:
