@@ -11,6 +11,7 @@
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/fusion/FusionControl.h"
+#include "features/enchant/result/UIEnchantResultPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 
 MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>()) {
@@ -22,6 +23,11 @@ MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();
                                        UIEnchantSystemPanel::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(kEnchantResultPanelBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIEnchantResultPanel::BuildTemplate(root);
                                      });
 }
 

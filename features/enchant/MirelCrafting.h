@@ -19,12 +19,13 @@ class MirelDyeingPanel;
 // dyeing controller (features/enchant/dyeing) with its screen.
 //
 // Still to come, answering as the null implementation does: the fusion
-// window (OpenFusion). The enchant window's and the dyeing screen's
-// template builders are registered on construction. Main thread only.
+// window (OpenFusion). The enchant window's, the enchant result's and the
+// dyeing screen's template builders are registered on construction. Main thread only.
 class MirelCrafting final : public CraftingFace {
  public:
   static constexpr const char* kEnchantSystemPanelBuilder = "UIEnchantSystemPanel";
   static constexpr const char* kDyeingPanelBuilder = "UIDyeingPanel";
+  static constexpr const char* kEnchantResultPanelBuilder = "UIEnchantResultPanel";
 
   MirelCrafting();
 

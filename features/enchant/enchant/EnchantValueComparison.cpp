@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "data/rows/GameItemEnchantData.h"
-#include "data/rows/GameStateViewData.h"
-#include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/enchant/enchant/EnchantStatText.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
@@ -56,16 +55,9 @@ int IndexOfStat(const Entries& entries, std::int32_t stat) {
   return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
 }
 
-std::string StatName(std::int32_t stat) {
-  const GameStateViewData::Ptr row = GameStateViewData::Find_Single(stat);
-  return row ? StringsFace::Text(row->stateNameString.str()) : std::string();
-}
+std::string StatName(std::int32_t stat) { return EnchantStatText::Name(stat); }
 
-std::string StatValue(std::int32_t stat, double value) {
-  const GameStateViewData::Ptr row = GameStateViewData::Find_Single(stat);
-  const NullableString pattern = row ? row->stateNumString : NullableString();
-  return GameStringData::InsertValueAtPatternString(NullableString(StringsFace::Text(pattern.str())), value, true);
-}
+std::string StatValue(std::int32_t stat, double value) { return EnchantStatText::Value(stat, value); }
 
 template <class Rows>
 void Dash(Rows& rows) {

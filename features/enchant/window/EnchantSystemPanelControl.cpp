@@ -1,6 +1,7 @@
 #include "features/enchant/window/EnchantSystemPanelControl.h"
 
 #include "features/enchant/enchant/UIEnchantPanel.h"
+#include "features/enchant/result/UIEnchantResultPanel.h"
 #include "features/enchant/window/UIEnchantInventoryControl.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 
@@ -12,6 +13,10 @@ void EnchantSystemPanelControl::OnInitialize() {
   if (UIEnchantPanel* single = _uiEnchantSystemPanel->EnchantPanel()) {
     single->OnClearAttachEnchantItemEvent = [this] { OnClearAttachEnchantItem(); };
     single->OnRefreshInventory = [this] { RefreshInventory(); };
+    single->ShowFullScreenResult = [this](const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item,
+                                          std::function<void()> onClose) {
+      ShowEnchantResult(result, item, std::move(onClose));
+    };
   }
 }
 
@@ -40,4 +45,16 @@ void EnchantSystemPanelControl::OnFinishEnchant() { OnClearAttachEnchantItem(); 
 
 void EnchantSystemPanelControl::RefreshInventory() {
   if (UIEnchantInventoryControl* list = _uiEnchantSystemPanel->InventoryControl()) list->RefreshInventory();
+}
+
+void EnchantSystemPanelControl::ShowEnchantResult(const ItemChangeResCopyData& result,
+                                                  const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
+  UIEnchantResultPanel* screen = UIEnchantResultPanel::CreateOrGetDefault();
+  if (!screen) {
+    // Without the screen the answer is processed at once.
+    if (onClose) onClose();
+    return;
+  }
+  screen->OnRefreshInventory = [this] { RefreshInventory(); };
+  screen->ShowEnchant(result, item, std::move(onClose));
 }

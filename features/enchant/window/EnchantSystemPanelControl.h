@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 namespace KVNFCopyClass {
 class InvenItem;
 }
 
 class UIEnchantSystemPanel;
+struct ItemChangeResCopyData;
 
 // The enchant window's routing: the item list's attach and detach requests
 // go to the current tab and the list is drawn again after every change.
@@ -18,6 +21,9 @@ class EnchantSystemPanelControl {
   void OnClearAttachEnchantItem();
   void OnFinishEnchant();
   void RefreshInventory();
+  // The full-screen result of an enchant; `onClose` runs when it closes.
+  void ShowEnchantResult(const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item,
+                         std::function<void()> onClose);
 
  private:
   UIEnchantSystemPanel* _uiEnchantSystemPanel;
