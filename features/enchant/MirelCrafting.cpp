@@ -11,6 +11,7 @@
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/fusion/FusionControl.h"
+#include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 #include "features/enchant/result/UIEnchantResultPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 
@@ -28,6 +29,11 @@ MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();
                                        UIEnchantResultPanel::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(UIMultipleEnchantProcessPopup::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIMultipleEnchantProcessPopup::BuildTemplate(root);
                                      });
 }
 

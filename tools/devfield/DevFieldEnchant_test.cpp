@@ -61,6 +61,16 @@ class DevFieldEnchantTest : public ::testing::Test {
     player->Send(req);
     return player->Next<KVNF::sc_management_item_change_res>().value_or(KVNF::sc_management_item_change_res{});
   }
+  KVNF::sc_management_item_change_res MultiEnchant(std::vector<std::int64_t> parts, int level) {
+    KVNF::cs_management_item_change_req req;
+    req.set_context(7);
+    req.set_action(DevFieldEnchant::kMultiEnchant);
+    req.set_inven_type(2);
+    for (std::int64_t id : parts) req.add_parts(id);
+    req.set_value(level);
+    player->Send(req);
+    return player->Next<KVNF::sc_management_item_change_res>().value_or(KVNF::sc_management_item_change_res{});
+  }
   KVNF::InvenItemInfoQueryResult Preview(std::int64_t id) {
     KVNF::cs_management_item_info_req req;
     req.set_context(6);
@@ -117,6 +127,23 @@ TEST_F(DevFieldEnchantTest, WhatCannotBeEnchantedIsRefused) {
   EXPECT_EQ(Enchant(999999).result(), DevFieldEnchant::kNotHeld);
   const KVNF::sc_management_item_change_res refused = Enchant(999999);
   EXPECT_EQ(refused.update_items_size(), 0);
+}
+
+// The multi-level enchant answers each item's result in order; an item
+// not one level below the asked level, named twice or not held refuses
+// the whole request and changes nothing.
+TEST_F(DevFieldEnchantTest, TheMultiLevelEnchantAnswersEachItemsResult) {
+  EXPECT_EQ(MultiEnchant({ids[kBlade]}, 2).result(), devfield::DevFieldItems::kRefused);
+  EXPECT_EQ(MultiEnchant({ids[kBlade], ids[kBlade]}, 1).result(), devfield::DevFieldItems::kRefused);
+  EXPECT_EQ(MultiEnchant({999999}, 1).result(), DevFieldEnchant::kNotHeld);
+  EXPECT_EQ(MultiEnchant({}, 1).result(), devfield::DevFieldItems::kRefused);
+  const KVNF::sc_management_item_change_res raised = MultiEnchant({ids[kBlade]}, 1);
+  EXPECT_EQ(raised.result(), 0);
+  EXPECT_EQ(raised.context(), 7);
+  ASSERT_EQ(raised.result_list_size(), 1);
+  EXPECT_EQ(raised.result_list(0), DevFieldEnchant::kUpgrade);
+  ASSERT_EQ(raised.update_items_size(), 1);
+  EXPECT_EQ(LevelOf(raised.update_items(0)), 1);
 }
 
 }  // namespace

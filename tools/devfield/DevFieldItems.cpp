@@ -352,6 +352,8 @@ int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::
       return IncreaseCapacity(req, res);
     case DevFieldEnchant::kEnchant:
       return DevFieldEnchant::Enchant(call_, inventory_, changes_, req, res);
+    case DevFieldEnchant::kMultiEnchant:
+      return DevFieldEnchant::MultiEnchant(call_, inventory_, changes_, req, res);
     case DevFieldDyeing::kDye:
       return DevFieldDyeing::Dye(call_, inventory_, changes_, req, res);
     default:

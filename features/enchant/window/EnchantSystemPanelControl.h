@@ -7,6 +7,7 @@ class InvenItem;
 }
 
 class UIEnchantSystemPanel;
+class UIMultipleEnchantPanel;
 struct ItemChangeResCopyData;
 
 // The enchant window's routing: the item list's attach and detach requests
@@ -26,5 +27,7 @@ class EnchantSystemPanelControl {
                          std::function<void()> onClose);
 
  private:
+  // The multi-level panel while its tab is the current one.
+  UIMultipleEnchantPanel* MultiTab() const;
   UIEnchantSystemPanel* _uiEnchantSystemPanel;
 };

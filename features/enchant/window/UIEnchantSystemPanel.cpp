@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
+#include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/window/UIEnchantInventoryControl.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
@@ -27,6 +28,10 @@ void UIEnchantSystemPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* single = Part(t, "UIEnchantPanel");
   UIEnchantPanel::BuildTemplate(*single);
   panel->uiEnchantPanel = single->GetComponent<UIEnchantPanel>();
+  engine::SceneObject* multi = Part(t, "UIMultipleEnchantPanel");
+  UIMultipleEnchantPanel::BuildTemplate(*multi);
+  panel->uiMultipleEnchantPanel = multi->GetComponent<UIMultipleEnchantPanel>();
+  multi->SetActive(false);
   panel->_uiEnchantInventoryControl = UIEnchantInventoryControl::BuildTemplate(*Part(t, "UIEnchantInventoryControl"));
 }
 
@@ -44,6 +49,25 @@ UIEnchantSystemPanel::TabAttribute UIEnchantSystemPanel::TabOf(const std::string
 UIEnchantPanel* UIEnchantSystemPanel::EnchantPanel() const { return uiEnchantPanel.Get(); }
 
 UIEnchantInventoryControl* UIEnchantSystemPanel::InventoryControl() const { return _uiEnchantInventoryControl.Get(); }
+
+void UIEnchantSystemPanel::OnValueChangedEnchantTab(int index) {
+  UIEnchantPanel* single = EnchantPanel();
+  UIMultipleEnchantPanel* multi = MultipleEnchantPanel();
+  // No tab change while an enchant plays.
+  if (single && single->IsEnchantEffectPlay()) return;
+  if (single) {
+    if (index == 1) single->Clear();
+    single->sceneObject()->SetActive(index != 1);
+  }
+  if (multi) multi->sceneObject()->SetActive(index == 1);
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowResourceBar_key(index == 1 ? 162 : 28);
+  if (_control) _control->RefreshInventory();
+}
+
+bool UIEnchantSystemPanel::IsMultiEnchantTab() const {
+  UIMultipleEnchantPanel* multi = MultipleEnchantPanel();
+  return multi && multi->sceneObject()->activeSelf();
+}
 
 bool UIEnchantSystemPanel::IsShow() const { return sceneObject()->activeSelf(); }
 

@@ -18,6 +18,7 @@ class SceneObject;
 
 class UIEnchantInventoryControl;
 class UIEnchantPanel;
+class UIMultipleEnchantPanel;
 
 // The enchant window: the full-screen content under the contents top bar
 // with the enchant tab and the item list beside it. Its first argument
@@ -47,8 +48,14 @@ class UIEnchantSystemPanel : public KVUI::UITemplateBehaviour<UIEnchantSystemPan
   engine::Ref<engine::SceneObject> background_panel;
   engine::Ref<UIEnchantInventoryControl> _uiEnchantInventoryControl;
   engine::Ref<UIEnchantPanel> uiEnchantPanel;
+  engine::Ref<UIMultipleEnchantPanel> uiMultipleEnchantPanel;
 
   UIEnchantPanel* EnchantPanel() const;
+  UIMultipleEnchantPanel* MultipleEnchantPanel() const { return uiMultipleEnchantPanel.Get(); }
+  // The enchant tab's sub-tab: 0 the single enchant, 1 the multi-level
+  // enchant (leaving it drops its selection); the list is drawn again.
+  void OnValueChangedEnchantTab(int index);
+  bool IsMultiEnchantTab() const;
   UIEnchantInventoryControl* InventoryControl() const;
   EnchantSystemPanelControl* Control() const { return _control.get(); }
   TabAttribute CurrentTab() const { return tab_; }
