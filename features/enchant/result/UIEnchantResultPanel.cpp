@@ -43,6 +43,8 @@ constexpr std::int32_t kDefaultState = 8;
 constexpr int kAbilityRows = 4;
 constexpr float kItemEndAt = 0.65f;
 constexpr float kItemMoveDelay = 1.0f;
+const engine::Color kDim{0.0f, 0.0f, 0.0f, 0.8f};
+const engine::Color kButtonFace{0.16f, 0.32f, 0.62f, 1.0f};
 
 // Where the clips call the screen back, by normalised time.
 struct ClipEvent {
@@ -86,6 +88,7 @@ void UIEnchantResultPanel::BuildTemplate(engine::SceneObject& root) {
   });
   p->_enchantAnimator->SetController(controller);
   p->_screenTouchButton = UI::ButtonPart(t, "screenTouchButton");
+  if (auto* dim = p->_screenTouchButton->sceneObject()->GetComponent<engine::Image>()) dim->SetColor(kDim);
   p->_screenTouchText = UI::Label(p->_screenTouchButton->transform(), "screenTouchText");
   p->_titleText = UI::Label(t, "titleText");
   p->_itemParentObject = UI::Part(t, "itemParentObject");
@@ -122,9 +125,11 @@ void UIEnchantResultPanel::BuildTemplate(engine::SceneObject& root) {
     p->_optionSubAbilityArray.emplace_back(UISuccessionAbility::BuildTemplate(*UI::Part(o, "optionSub" + std::to_string(i))));
   }
   p->_okButton = UI::ButtonPart(t, "okButton");
+  if (auto* face = p->_okButton->sceneObject()->GetComponent<engine::Image>()) face->SetColor(kButtonFace);
   p->_okButtonText = UI::Label(p->_okButton->transform(), "okButtonText");
   p->_closeButton = UI::ButtonPart(t, "closeButton");
   p->_skipButton = UI::ButtonPart(t, "skipButton");
+  if (auto* face = p->_skipButton->sceneObject()->GetComponent<engine::Image>()) face->SetColor(kButtonFace);
   p->_skipText = UI::Label(p->_skipButton->transform(), "skipText");
   p->_skipButton->sceneObject()->SetActive(false);
   p->_enchantPanelObject->SetActive(false);
@@ -167,13 +172,8 @@ bool UIEnchantResultPanel::BeginShow(ModeState mode, const ItemChangeResCopyData
   _enchantResultInfo = info;
   _enchantResult = static_cast<EnchantState>(info.result);
   _curInvenItem = item;
-  hasNext_ = false;
-  if (ItemsFace::Get().HasItemQueryManager()) {
-    if (const std::shared_ptr<KVNF::InvenItem> next = ItemsFace::Get().GetItem(kCharInven, nextId)) {
-      _nextInvenItem.CopyEx(*next);
-      hasNext_ = true;
-    }
-  }
+  nextId_ = nextId;
+  RefreshNextItem();
   enchantItemDataInfo = _curInvenItem.itemData();
   if (!enchantItemDataInfo) {
     Hide();
@@ -268,6 +268,8 @@ void UIEnchantResultPanel::EnchantProcess(EnchantState state) {
     startTime = 1.0f;
   }
   _curState = state;
+  // The call to touch belongs to the intro.
+  UI::Show(_screenTouchText, state == EnchantState::Ready);
   switch (state) {
     case EnchantState::Ready:
       UI::Show(_skipButton, false);
@@ -410,8 +412,27 @@ void UIEnchantResultPanel::ShowItemIcon(const KVNFCopyClass::InvenItem& item) {
     ItemsFace::Get().SetInvenItemData(*icon, item, InvenItemIconPreset::ItemGrowthViewIcon, false, false);
 }
 
+void UIEnchantResultPanel::RefreshNextItem() {
+  hasNext_ = false;
+  if (!ItemsFace::Get().HasItemQueryManager()) return;
+  if (const std::shared_ptr<KVNF::InvenItem> next = ItemsFace::Get().GetItem(kCharInven, nextId_)) {
+    _nextInvenItem.CopyEx(*next);
+    hasNext_ = true;
+  }
+}
+
 void UIEnchantResultPanel::EffectItemEnchantEnd() {
-  if (_curState != EnchantState::Break && hasNext_) ShowItemIcon(_nextInvenItem);
+  // The changed item may reach the bag after the answer: the end shows the
+  // item as the bag holds it now.
+  RefreshNextItem();
+  if (_curState != EnchantState::Break && hasNext_) {
+    ShowItemIcon(_nextInvenItem);
+    if (_curMode == ModeState::OptionSuccession) {
+      UpdateOptionSuccession("smithyUI_optionSuccession");
+    } else {
+      SetEnchantAbilityValues();
+    }
+  }
   if (moveRoutine_.IsRunning()) StopRoutine(moveRoutine_);
   UI::Show(_skipButton, false);
   if (_curMode == ModeState::Enchant && SettingsFace::Get().IsSkipEnchantCutscene()) return;

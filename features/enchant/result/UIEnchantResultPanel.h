@@ -132,6 +132,8 @@ class UIEnchantResultPanel : public KVUI::UITemplateBehaviour<UIEnchantResultPan
   engine::Vector3 ItemTargetPosition() const;
   void SetSkipResultItemPosition();
   void ShowItemIcon(const KVNFCopyClass::InvenItem& item);
+  // Takes the item after the change from the bag again.
+  void RefreshNextItem();
 
   void SetEnchantAbilityValues();
   void UpdateMainAbilities(const KVNFCopyClass::InvenItem& before, const KVNFCopyClass::InvenItem* after);
@@ -149,6 +151,7 @@ class UIEnchantResultPanel : public KVUI::UITemplateBehaviour<UIEnchantResultPan
   KVNFCopyClass::InvenItem _curInvenItem;
   KVNFCopyClass::InvenItem _nextInvenItem;
   bool hasNext_ = false;
+  std::int64_t nextId_ = 0;
   KVNF::TextItem _curSourceProp;
   std::shared_ptr<const GameItemData> enchantItemDataInfo;
   std::function<void()> OnCloseEvent;

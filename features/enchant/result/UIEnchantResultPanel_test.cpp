@@ -145,6 +145,17 @@ TEST_F(EnchantResult, AnUpgradeShowsTheLevelsMovesTheIconToItsPlaceAndOkCloses) 
   EXPECT_EQ(UIEnchantResultPanel::GetDefault(), nullptr);
 }
 
+// The server's item push may follow its answer: the screen ends on the
+// item as the bag holds it then.
+TEST_F(EnchantResult, TheItemThatReachesTheBagAfterTheAnswerIsShownAtTheEnd) {
+  UIEnchantResultPanel* screen = ShowEnchant(Reply(0, 4), 4);
+  EXPECT_EQ(screen->_nextLevelText->text(), "4") << "the bag still holds the old record";
+  items_.items[{2, kSwordId}] = std::make_shared<KVNF::InvenItem>(Sword(5));
+  screen->_screenTouchButton->onClick.Invoke();
+  PlayOut();
+  EXPECT_EQ(screen->_nextLevelText->text(), "5");
+}
+
 // A kept level plays the protect clip only when the reply says the
 // protection was spent; each result has its title and sound.
 TEST_F(EnchantResult, EachResultHasItsClipTitleAndSound) {
