@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/result/UIEnchantResultPanel.h"
-#include "features/enchant/window/UIEnchantInventoryControl.h"
+#include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/CraftingFace.h"

@@ -67,8 +67,10 @@
 #include "services/CraftingFace.h"
 #include "services/ItemsFace.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
-#include "features/enchant/window/UIEnchantInventoryControl.h"
+#include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
+#include "features/enchant/window/UIEnchantGroupPanel.h"
+#include "features/enchant/window/UIEnchantMainPanel.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/multi/UIMultipleEnchantPanel.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
@@ -1547,7 +1549,7 @@ TEST_F(ClientMainRoadTest, TheBladeIsEnchantedToThreeLevelByLevelAndWithTheMulti
   ASSERT_NO_FATAL_FAILURE(enchantOnce(UIEnchantPanel::kDowngrade, true));
   ASSERT_TRUE(Pump([&] { return levelOf() == 2; })) << "the failure's lower level never reached the bag";
   // The multi-level enchant from +2 to +3.
-  window->OnValueChangedEnchantTab(1);
+  window->MainPanel()->EnchantGroupPanel()->OnValueChangedEnchantTab(1);
   UIMultipleEnchantPanel* multi = window->MultipleEnchantPanel();
   ASSERT_TRUE(Pump([multi] { return multi->Control() != nullptr; }));
   ASSERT_TRUE(window->InventoryControl()->Touch(bladeId));

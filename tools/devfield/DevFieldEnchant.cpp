@@ -140,6 +140,44 @@ int DevFieldEnchant::MultiEnchant(const DevFieldCall& call, DevFieldInventory& i
   return 0;
 }
 
+int DevFieldEnchant::Pair(const DevFieldInventory& inventory, const KVNF::cs_management_item_change_req& req) {
+  if (req.parts_size() != 1) return DevFieldItems::kRefused;
+  const Item* target = inventory.Find(req.id());
+  const Item* source = inventory.Find(req.parts(0));
+  if (!target || !source || target->inven != DevItemCatalog::kCharInven || source->inven != DevItemCatalog::kCharInven)
+    return kNotHeld;
+  const DevItemCatalog::Kind* targetKind = inventory.Catalog().Find(target->key);
+  const DevItemCatalog::Kind* sourceKind = inventory.Catalog().Find(source->key);
+  if (target->id == source->id || !targetKind || !sourceKind || !targetKind->Equipment() || !sourceKind->Equipment())
+    return DevFieldItems::kRefused;
+  if (target->InUse() || source->InUse() || targetKind->equipSlot != sourceKind->equipSlot) return DevFieldItems::kRefused;
+  return 0;
+}
+
+int DevFieldEnchant::EnchantSuccession(const DevFieldCall& call, DevFieldInventory& inventory,
+                                       DevFieldInventory::Changes& changes,
+                                       const KVNF::cs_management_item_change_req& req,
+                                       KVNF::sc_management_item_change_res& res) {
+  if (const int refused = Pair(inventory, req)) return refused;
+  const nlohmann::json rule = call.Scenario().enchant.value("succession", nlohmann::json::object());
+  Item* target = inventory.Find(req.id());
+  const Item* source = inventory.Find(req.parts(0));
+  if (target->elv > 0 || source->elv < rule.value("minLevel", 4)) return DevFieldItems::kRefused;
+  target->elv = std::max(0, source->elv - rule.value("decrease", 1));
+  engine::Log::Info(kTag, "enchant succession from item {} to item {}: level {}", source->id, target->id, target->elv);
+  inventory.Touch(*target, changes);
+  *res.add_update_items() = DevFieldItems::RecordOf(inventory.Catalog(), *target);
+  inventory.Take(source->id, source->count, changes);
+  return 0;
+}
+
+int DevFieldEnchant::OptionSuccession(const DevFieldInventory& inventory, const KVNF::cs_management_item_change_req& req) {
+  if (const int refused = Pair(inventory, req)) return refused;
+  if (req.parts_option_size() != 1 || req.target_option_size() != 1) return DevFieldItems::kRefused;
+  // The field's items carry no sub options: neither item has the named one.
+  return DevFieldItems::kRefused;
+}
+
 void DevFieldEnchant::OnInfo(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_management_item_info_req>();
   KVNF::sc_management_item_info_res res;

@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
 
 engine::SceneObject* EnchantUIParts::Part(engine::Transform* parent, const std::string& name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
@@ -21,4 +23,11 @@ engine::Button* EnchantUIParts::ButtonPart(engine::Transform* parent, const std:
 
 void EnchantUIParts::Write(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
   if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
+}
+
+void EnchantUIParts::ShowNotice(const std::string& key) {
+  UIFrameworkFace::MessageBox box;
+  box.text = StringsFace::Text(key);
+  box.onConfirm = [] {};
+  UIFrameworkFace::Get().Show(std::move(box));
 }

@@ -29,4 +29,6 @@ class EnchantUIParts {
     if (T* p = part.Get()) p->sceneObject()->SetActive(shown);
   }
   static void Write(const engine::Ref<engine::RichTextLabel>& label, const std::string& text);
+  // A modal box with the text of the key and one confirm button.
+  static void ShowNotice(const std::string& key);
 };

@@ -121,6 +121,12 @@ void EnchantValueComparison::ShowAfterEnchant(const KVNFCopyClass::InvenItem& cu
   UpdateSubAbilitiesAfterEnchant(current, result);
 }
 
+void EnchantValueComparison::ShowSuccession(const KVNFCopyClass::InvenItem& current,
+                                            const KVNFCopyClass::InvenItem& preview) {
+  ShowLines(current, preview);
+  UpdateSubAbilitiesSuccession(current, preview);
+}
+
 void EnchantValueComparison::ClearValues() {
   SetUpgradeLevel("", 0, 0);
   SetUpgradeFPLevel("", 0, 0);
@@ -201,6 +207,31 @@ void EnchantValueComparison::SetSubAbilitiesBeforeEnchant(const KVNFCopyClass::I
     const double was = before[static_cast<std::size_t>(k)]->fvalue();
     const bool changes = !reroll && was != after[i]->fvalue();
     row->SetTexts(StatName(stat), StatValue(stat, was), changes ? StatValue(stat, after[i]->fvalue()) : "");
+    if (!reroll) Show(row->arrowMark, changes);
+  }
+}
+
+void EnchantValueComparison::UpdateSubAbilitiesSuccession(const KVNFCopyClass::InvenItem& current,
+                                                          const KVNFCopyClass::InvenItem& preview) {
+  Dash(subAbils);
+  const Entries before = Of(current, {kSubAbility});
+  const Entries after = Of(preview, {kSubAbility});
+  const bool reroll = preview.elv() % 3 == 0;
+  Show(question_mark_icon, reroll);
+  for (std::size_t i = 0; i < after.size() && i < subAbils.size(); ++i) {
+    UIEnchantAbility* row = subAbils[i].Get();
+    if (!row) continue;
+    Show(SubAbilities, true);
+    row->SetShown(true);
+    const std::int32_t stat = after[i]->string_id();
+    const KVNF::TextItem* was = FindStat(before, stat);
+    if (!was) {
+      row->SetTexts("", "", "");
+      Show(row->arrowMark, false);
+      continue;
+    }
+    const bool changes = !reroll && was->fvalue() != after[i]->fvalue();
+    row->SetTexts(StatName(stat), StatValue(stat, was->fvalue()), changes ? StatValue(stat, after[i]->fvalue()) : "");
     if (!reroll) Show(row->arrowMark, changes);
   }
 }

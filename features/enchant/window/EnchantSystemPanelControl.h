@@ -7,11 +7,11 @@ class InvenItem;
 }
 
 class UIEnchantSystemPanel;
-class UIMultipleEnchantPanel;
-struct ItemChangeResCopyData;
+class UIEnchantResultPanel;
 
 // The enchant window's routing: the item list's attach and detach requests
-// go to the current tab and the list is drawn again after every change.
+// go to the current tab and the list is drawn again after every change;
+// the tabs' results play on the full-screen result screen.
 class EnchantSystemPanelControl {
  public:
   explicit EnchantSystemPanelControl(UIEnchantSystemPanel& panel) : _uiEnchantSystemPanel(&panel) {}
@@ -22,12 +22,10 @@ class EnchantSystemPanelControl {
   void OnClearAttachEnchantItem();
   void OnFinishEnchant();
   void RefreshInventory();
-  // The full-screen result of an enchant; `onClose` runs when it closes.
-  void ShowEnchantResult(const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item,
-                         std::function<void()> onClose);
 
  private:
-  // The multi-level panel while its tab is the current one.
-  UIMultipleEnchantPanel* MultiTab() const;
+  // The full-screen result screen, its item list refresh set; none (and
+  // `onClose` run at once) when it cannot be made.
+  UIEnchantResultPanel* ResultScreen(const std::function<void()>& onClose);
   UIEnchantSystemPanel* _uiEnchantSystemPanel;
 };

@@ -5,8 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
-#include "features/enchant/multi/UIMultipleEnchantPanel.h"
-#include "features/enchant/window/UIEnchantInventoryControl.h"
+#include "features/enchant/window/UIEnchantGroupPanel.h"
+#include "features/enchant/window/UIEnchantMainPanel.h"
+#include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -25,14 +26,9 @@ void UIEnchantSystemPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   panel->background_black01 = Part(t, "background_black01")->AddComponent<engine::Image>();
   panel->background_panel = Part(t, "background_panel");
-  engine::SceneObject* single = Part(t, "UIEnchantPanel");
-  UIEnchantPanel::BuildTemplate(*single);
-  panel->uiEnchantPanel = single->GetComponent<UIEnchantPanel>();
-  engine::SceneObject* multi = Part(t, "UIMultipleEnchantPanel");
-  UIMultipleEnchantPanel::BuildTemplate(*multi);
-  panel->uiMultipleEnchantPanel = multi->GetComponent<UIMultipleEnchantPanel>();
-  multi->SetActive(false);
+  panel->uiEnchantMainPanel = UIEnchantMainPanel::BuildTemplate(*Part(t, "UIEnchantMainPanel"));
   panel->_uiEnchantInventoryControl = UIEnchantInventoryControl::BuildTemplate(*Part(t, "UIEnchantInventoryControl"));
+  panel->uiEnchantMainPanel->SetInventoryControl(panel->_uiEnchantInventoryControl.Get());
 }
 
 void UIEnchantSystemPanel::Open(const std::string& tab) {
@@ -46,28 +42,17 @@ UIEnchantSystemPanel::TabAttribute UIEnchantSystemPanel::TabOf(const std::string
   return TabAttribute::Enchant;
 }
 
-UIEnchantPanel* UIEnchantSystemPanel::EnchantPanel() const { return uiEnchantPanel.Get(); }
+UIEnchantPanel* UIEnchantSystemPanel::EnchantPanel() const {
+  UIEnchantMainPanel* host = MainPanel();
+  return host && host->EnchantGroupPanel() ? host->EnchantGroupPanel()->EnchantPanel() : nullptr;
+}
+
+UIMultipleEnchantPanel* UIEnchantSystemPanel::MultipleEnchantPanel() const {
+  UIEnchantMainPanel* host = MainPanel();
+  return host && host->EnchantGroupPanel() ? host->EnchantGroupPanel()->MultipleEnchantPanel() : nullptr;
+}
 
 UIEnchantInventoryControl* UIEnchantSystemPanel::InventoryControl() const { return _uiEnchantInventoryControl.Get(); }
-
-void UIEnchantSystemPanel::OnValueChangedEnchantTab(int index) {
-  UIEnchantPanel* single = EnchantPanel();
-  UIMultipleEnchantPanel* multi = MultipleEnchantPanel();
-  // No tab change while an enchant plays.
-  if (single && single->IsEnchantEffectPlay()) return;
-  if (single) {
-    if (index == 1) single->Clear();
-    single->sceneObject()->SetActive(index != 1);
-  }
-  if (multi) multi->sceneObject()->SetActive(index == 1);
-  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowResourceBar_key(index == 1 ? 162 : 28);
-  if (_control) _control->RefreshInventory();
-}
-
-bool UIEnchantSystemPanel::IsMultiEnchantTab() const {
-  UIMultipleEnchantPanel* multi = MultipleEnchantPanel();
-  return multi && multi->sceneObject()->activeSelf();
-}
 
 bool UIEnchantSystemPanel::IsShow() const { return sceneObject()->activeSelf(); }
 
@@ -91,9 +76,8 @@ void UIEnchantSystemPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vec
   }
   tab_ = TabOf(tab);
   if (engine::SceneObject* backdrop = background_panel.Get()) backdrop->SetActive(tab == "enchant_ui");
-  // Only the enchant tab is built: the succession tabs open on it.
-  if (UIEnchantPanel* single = EnchantPanel()) single->sceneObject()->SetActive(true);
   sceneObject()->SetActive(true);
+  if (UIEnchantMainPanel* host = MainPanel()) host->LoadPanel(static_cast<int>(tab_));
   if (UIEnchantInventoryControl* list = InventoryControl()) list->Show();
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("enchant_title"));
 }

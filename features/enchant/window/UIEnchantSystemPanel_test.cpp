@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
-#include "features/enchant/window/UIEnchantInventoryControl.h"
+#include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/items/testing/InvenItemRecords.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
