@@ -57,20 +57,21 @@ void UIMultipleEnchantProcessPopupControl::StartEnchantProcess() {
 }
 
 engine::Routine UIMultipleEnchantProcessPopupControl::Run() {
-  EnchantContext& context = *EnchantContext::getDefault();
+  // Looked up at each use: the window (and its state) may go mid-run.
+  const auto context = [] { return EnchantContext::getDefault(); };
   bool isSuccess = true;
   int curTryLV = _startLV;
   co_await engine::Seconds(0.5);
   while (curTryLV <= _endLV && !_isClickStopBtn && IsValid()) {
-    if (!context.SetEnoughEnchantCurLvNeedItem(curTryLV)) {
+    if (!context()->SetEnoughEnchantCurLvNeedItem(curTryLV)) {
       isSuccess = false;
       RefreshCurrency();
       _uiProcessPopup->SetProgressText(StringsFace::Text("multi_enchant_desc_stop_money"));
       break;
     }
-    context.SetSpentMultipleEnchantItem();
+    context()->SetSpentMultipleEnchantItem();
     RefreshCurrency();
-    std::unique_ptr<std::vector<EnchantContext::Item>> atLevel = context.GetMultiEnchantTargetItemsByEnchantLV(curTryLV);
+    std::unique_ptr<std::vector<EnchantContext::Item>> atLevel = context()->GetMultiEnchantTargetItemsByEnchantLV(curTryLV);
     _curEnchantLvItems = atLevel ? *atLevel : std::vector<EnchantContext::Item>();
     if (_curEnchantLvItems.empty()) {
       if (auto* cell = _uiProcessPopup->GetLevelItem(curTryLV); cell && cell->_completeImg.Get())
@@ -80,9 +81,9 @@ engine::Routine UIMultipleEnchantProcessPopupControl::Run() {
     }
     if (auto* cell = _uiProcessPopup->GetLevelItem(curTryLV); cell && cell->_completeImg.Get())
       cell->_completeImg->SetFillAmount(1.0f);
-    context.ClearMultiEnchantItemState();
+    context()->ClearMultiEnchantItemState();
     for (const EnchantContext::Item& item : _curEnchantLvItems) {
-      context.SetMultiEnchantItemState(item->Id(), EnchantContext::kEnchantingState);
+      context()->SetMultiEnchantItemState(item->Id(), EnchantContext::kEnchantingState);
     }
     RefreshItems();
     _replyFailed = false;
@@ -111,9 +112,9 @@ engine::Routine UIMultipleEnchantProcessPopupControl::Run() {
     }
     if (!_isClickStopBtn) co_await engine::Seconds(2.0);
     if (!IsValid()) co_return;
-    context.RefreshMultiEnchantItems();
+    context()->RefreshMultiEnchantItems();
     const int tried = curTryLV;
-    curTryLV = context.GetMultiEnchantTargetLowLevel();
+    curTryLV = context()->GetMultiEnchantTargetLowLevel();
     if (curTryLV > tried) PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_gonext");
     if (curTryLV == tried) PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_retry");
     if (curTryLV < 1) {
@@ -122,18 +123,18 @@ engine::Routine UIMultipleEnchantProcessPopupControl::Run() {
       break;
     }
     RefreshItems();
-    if (context.DeleteMultiEnchantItemsIfNotExist()) {
+    if (context()->DeleteMultiEnchantItemsIfNotExist()) {
       HudFace::Get().OpenTopMessageByKey("multi_enchant_sysmsg_destroy");
       co_await engine::Seconds(0.8);
       if (!IsValid()) co_return;
-      curTryLV = context.GetMultiEnchantTargetLowLevel();
+      curTryLV = context()->GetMultiEnchantTargetLowLevel();
       RefreshItems();
       if (curTryLV == 0 || curTryLV > _endLV) {
         _uiProcessPopup->SetProgressText(StringsFace::Text("multi_enchant_sysmsg_stop"));
         ShowEnd();
         co_return;
       }
-      context.SetStartMultiEnchantLevel(curTryLV);
+      context()->SetStartMultiEnchantLevel(curTryLV);
     }
     SetLevelItemUI(curTryLV);
     co_await engine::Seconds(1.0);

@@ -8,6 +8,7 @@
 #include "features/enchant/window/UIEnchantGroupPanel.h"
 #include "features/enchant/window/UIEnchantMainPanel.h"
 #include "features/enchant/list/UIEnchantInventoryControl.h"
+#include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -26,6 +27,7 @@ void UIEnchantSystemPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   panel->background_black01 = Part(t, "background_black01")->AddComponent<engine::Image>();
   panel->background_panel = Part(t, "background_panel");
+  panel->skipEnchantCutsceneOption = Part(t, "UISkipEnchantCutsceneOption");
   panel->uiEnchantMainPanel = UIEnchantMainPanel::BuildTemplate(*Part(t, "UIEnchantMainPanel"));
   panel->_uiEnchantInventoryControl = UIEnchantInventoryControl::BuildTemplate(*Part(t, "UIEnchantInventoryControl"));
   panel->uiEnchantMainPanel->SetInventoryControl(panel->_uiEnchantInventoryControl.Get());
@@ -62,6 +64,7 @@ void UIEnchantSystemPanel::InitControl() {
   if (isInit) return;
   isInit = true;
   if (engine::SceneObject* backdrop = background_panel.Get()) backdrop->SetActive(false);
+  if (engine::SceneObject* skip = skipEnchantCutsceneOption.Get()) SettingsFace::Get().AttachSkipEnchantCutsceneOption(*skip);
 }
 
 void UIEnchantSystemPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {

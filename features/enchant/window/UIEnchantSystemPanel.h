@@ -48,6 +48,8 @@ class UIEnchantSystemPanel : public KVUI::UITemplateBehaviour<UIEnchantSystemPan
 
   engine::Ref<engine::Image> background_black01;
   engine::Ref<engine::SceneObject> background_panel;
+  // Where the enchant cut-scene skip box sits.
+  engine::Ref<engine::SceneObject> skipEnchantCutsceneOption;
   engine::Ref<UIEnchantInventoryControl> _uiEnchantInventoryControl;
   engine::Ref<UIEnchantMainPanel> uiEnchantMainPanel;
 

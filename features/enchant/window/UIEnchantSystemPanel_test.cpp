@@ -91,6 +91,7 @@ TEST_F(EnchantWindow, TheTabArgumentPicksTheTabAndTheTooltipsBackdrop) {
   EXPECT_TRUE(window->background_panel->activeSelf());
   window->OnShow(nullptr, {std::any(std::string("enchant"))});
   EXPECT_FALSE(window->background_panel->activeSelf());
+  EXPECT_EQ(settings.skipEnchantBox, window->skipEnchantCutsceneOption.Get()) << "the cut-scene skip box";
   EXPECT_EQ(UIEnchantSystemPanel::uiEnchantSystemPanel.Get(), window);
 }
 
