@@ -244,6 +244,12 @@ TEST_F(MultiEnchant, TheRunGoesLevelByLevelAndRetriesAKeptLevel) {
   EXPECT_EQ(items_.lastItemChange.value(), 4);
   EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
   EXPECT_EQ(popup->ItemMarks(), (std::vector<std::string>{"target", ""}));
+  // The cell of level 4 fills over two seconds.
+  UIMultipleEnchantProcessPopup::LevelItem* cell = popup->GetLevelItem(4);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_LT(cell->_completeImg->fillAmount(), 0.5f);
+  frames.StepSeconds(2.1);
+  EXPECT_FLOAT_EQ(cell->_completeImg->fillAmount(), 1.0f);
   Answer({{0, 4}});
   ASSERT_TRUE(NextRequest(1));
   EXPECT_TRUE(platform.Played("event:/se2d/item/multi_enchant_gonext"));

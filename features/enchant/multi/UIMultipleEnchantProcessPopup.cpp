@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -130,6 +131,21 @@ UIMultipleEnchantProcessPopup::LevelItem* UIMultipleEnchantProcessPopup::GetLeve
     if (cell.Level == level) return &cell;
   }
   return nullptr;
+}
+
+void UIMultipleEnchantProcessPopup::PlayCompleteRatio(LevelItem& cell, float seconds) {
+  if (cell.fill.IsRunning()) StopRoutine(cell.fill);
+  engine::Ref<engine::Image> image = cell._completeImg;
+  if (!image.Get() || seconds <= 0.0f || !sceneObject()->activeInHierarchy()) return;
+  cell.fill = StartRoutine([image, seconds]() -> engine::Routine {
+    float elapsed = 0.0f;
+    while (elapsed < seconds) {
+      if (engine::Image* fill = image.Get()) fill->SetFillAmount(elapsed / seconds);
+      co_await engine::NextFrame();
+      elapsed += engine::Time::deltaTime();
+    }
+    if (engine::Image* fill = image.Get()) fill->SetFillAmount(1.0f);
+  });
 }
 
 std::vector<std::string> UIMultipleEnchantProcessPopup::ItemMarks() const {

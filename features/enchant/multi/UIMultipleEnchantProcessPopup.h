@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
@@ -38,6 +39,7 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
     engine::Ref<engine::RichTextLabel> _numberText;
     engine::Ref<engine::Image> _completeImg;
     engine::Ref<engine::SceneObject> _selectImg;
+    engine::RoutineHandle fill;
     int Level = 0;
   };
 
@@ -56,6 +58,9 @@ class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnch
   void SetStopBtnInteraction(bool interactable);
   void ShowCloseBtn(bool shown);
   LevelItem* GetLevelItem(int level);
+  // The cell's fill rises from 0 to 1 over the seconds (a running fill
+  // stops first); nothing without a fill image or for no time.
+  void PlayCompleteRatio(LevelItem& cell, float seconds);
   UIMultipleEnchantProcessPopupControl* Control() const { return _control.get(); }
   const std::string& ProgressText() const;
   // Each listed item's outcome mark: "success", "fail", "target" or "".

@@ -79,8 +79,7 @@ engine::Routine UIMultipleEnchantProcessPopupControl::Run() {
       ++curTryLV;
       continue;
     }
-    if (auto* cell = _uiProcessPopup->GetLevelItem(curTryLV); cell && cell->_completeImg.Get())
-      cell->_completeImg->SetFillAmount(1.0f);
+    if (auto* cell = _uiProcessPopup->GetLevelItem(curTryLV)) _uiProcessPopup->PlayCompleteRatio(*cell, 2.0f);
     context()->ClearMultiEnchantItemState();
     for (const EnchantContext::Item& item : _curEnchantLvItems) {
       context()->SetMultiEnchantItemState(item->Id(), EnchantContext::kEnchantingState);

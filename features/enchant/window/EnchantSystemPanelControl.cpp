@@ -79,6 +79,11 @@ UIEnchantResultPanel* EnchantSystemPanelControl::ResultScreen(const std::functio
     if (onClose) onClose();
     return nullptr;
   }
-  screen->OnRefreshInventory = [this] { RefreshInventory(); };
+  // The screen can outlive the window.
+  engine::Ref<UIEnchantSystemPanel> window(_uiEnchantSystemPanel);
+  screen->OnRefreshInventory = [window] {
+    UIEnchantSystemPanel* panel = window.Get();
+    if (panel && panel->Control()) panel->Control()->RefreshInventory();
+  };
   return screen;
 }
