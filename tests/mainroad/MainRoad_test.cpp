@@ -42,10 +42,14 @@
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "combat/MirelCombat.h"
+#include "features/items/storage/UIItemStoragePanel.h"
 #include "features/quests/MirelQuests.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
+#include "features/quests/board/UIQuestBoardPanel.h"
+#include "features/quests/board/UIQuestBoardPanelFloorListItem.h"
+#include "features/quests/board/UIQuestBoardPanelPublicQuest.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/hud/UIHUDQuestStory.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
@@ -56,6 +60,7 @@
 #include "features/quests/journal/UIQuestInfoPanelTabMain.h"
 #include "features/quests/mission/UIMissionItem.h"
 #include "features/quests/mission/UIMissionPanel.h"
+#include "features/quests/npc/UINPCInteractionSimple.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -1911,6 +1916,78 @@ TEST_F(ClientMainRoadTest, TheQuestJournalListsTheWolfQuestOnItsFloor) {
   EXPECT_EQ(floor->_floorText->text(), "The first field");
   UIContentsTopbar::PopContent<UIQuestInfoPanel>();
   ASSERT_TRUE(Pump([] { return UIQuestInfoPanel::GetDefault() == nullptr; }));
+}
+
+// An NPC's quest board lists the public board's quest that the field server
+// names; its quick accept closes the board and opens the simple quest
+// window, whose accept takes the quest, and the quest HUD then lists it.
+TEST_F(ClientMainRoadTest, TheQuestBoardListsABoardQuestThatIsAcceptedFromItAndShowsInTheQuestHud) {
+  constexpr const char* kBoardQuest = "board_100_1";
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  QuestManager& manager = quests->Manager();
+  ASSERT_TRUE(Pump([] { return UIHUDQuest::Get() != nullptr; }, 600)) << "the quest HUD never opened";
+  UIContentsTopbar::CreateOrGetDefault();
+  ASSERT_TRUE(quests->NpcMenu().Invoke("call_quest_board", {}));
+  auto board = [] { return UIQuestBoardPanel::GetDefault(); };
+  ASSERT_TRUE(Pump([&] { return board() && board()->PublicQuest() && board()->QuestListCount() > 0; }, 600))
+      << "the board listed no quest: " << ::testing::PrintToString(Requests());
+  ASSERT_EQ(board()->PublicQuest()->Rows().size(), 1u);
+  EXPECT_EQ(board()->PublicQuest()->Rows()[0].quest_id, kBoardQuest);
+  EXPECT_EQ(board()->PublicQuest()->Rows()[0].status, QuestStat::ACTIVE);
+  auto cell = [&]() -> UIQuestInfoPanelQuestListItem* {
+    UIQuestInfoPanelRowItem* item = board() && board()->QuestList() ? board()->QuestList()->Get(0) : nullptr;
+    return item ? item->_uiQuestItem.Get() : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return cell() && cell()->_titleText->text() == "Wolves on the notice board"; }));
+  ASSERT_TRUE(cell()->_quickQuestButton->sceneObject()->activeSelf());
+  ASSERT_NE(board()->PublicQuest()->FloorList(), nullptr);
+  UIQuestBoardPanelFloorListItem* floor = board()->PublicQuest()->FloorList()->Get(0);
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(floor->_floorText->text(), "The village board");
+
+  cell()->_quickQuestButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return board() == nullptr; }, 600)) << "the board stayed open";
+  ASSERT_TRUE(Pump([] { return UINPCInteractionSimple::GetDefault() && UINPCInteractionSimple::GetDefault()->IsShow(); }))
+      << "no simple quest window";
+  UINPCInteractionSimple::GetDefault()->_button->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kBoardQuest, QuestStat::ACCEPTED); }, 600))
+      << "the board quest was not accepted";
+  ASSERT_TRUE(Pump([&] {
+    UIHUDQuest* view = UIHUDQuest::Get();
+    if (!view || !view->_uiHUDQuestStory) return false;
+    for (engine::RecyclingListItem* item : view->_uiHUDQuestStory->_missionScrollView->shownItems()) {
+      auto* mission = item->sceneObject()->GetComponent<UIHUDQuestMission>();
+      if (mission && mission->questId == kBoardQuest) return mission->_title->text() == "Wolves on the notice board";
+    }
+    return false;
+  }, 600)) << "the quest HUD does not list the accepted board quest";
+  // The board told the server it opened and closed.
+  std::vector<std::string> pushes;
+  for (const devfield::DevFieldRequest& request : field_.Requests()) {
+    if (request.text.find("quest_board") != std::string::npos) pushes.push_back(request.name);
+  }
+  EXPECT_EQ(pushes.size(), 2u) << ::testing::PrintToString(pushes);
+}
+
+// The NPC menu's storage service opens the items' storage screen on the
+// contents top bar; a service whose screen is not built opens nothing.
+TEST_F(ClientMainRoadTest, TheNpcMenusStorageServiceOpensTheStorageScreen) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  UIContentsTopbar::CreateOrGetDefault();
+  ASSERT_TRUE(quests->NpcMenu().Invoke("call_UI_cashshop", {}));
+  ASSERT_TRUE(quests->NpcMenu().Invoke("call_storage", {}));
+  ASSERT_TRUE(Pump([] { return UIItemStoragePanel::GetDefault() && UIItemStoragePanel::GetDefault()->IsShow(); }, 600))
+      << "the storage screen did not open";
+  UIContentsTopbar::Hide(true, false);
+  ASSERT_TRUE(Pump([] { return !UIItemStoragePanel::GetDefault() || !UIItemStoragePanel::GetDefault()->IsShow(); }));
 }
 
 // The quest HUD lists the accepted quest with its count, which the pushed

@@ -364,13 +364,15 @@ void MirelNPCInteractionMenu::PushMain(const std::string& panelType, const Param
   UIContentsTopbar::PushContentsOfType(panelType, args);
 }
 
+bool MirelNPCInteractionMenu::IsPanelAvailable(const std::string& panelType) {
+  if (KVUI::UITemplateBehaviourManager::IsRegistered(panelType)) return true;
+  engine::Log::Warning("MirelNPCInteractionMenu", "no content panel {}", panelType);
+  return false;
+}
+
 void MirelNPCInteractionMenu::PushChild(const std::string& panelType, const Params& p, bool restoreMainUI) {
   UIContentsTopbar* bar = UIContentsTopbar::GetDefault();
-  if (!bar) return;
-  if (!KVUI::UITemplateBehaviourManager::IsRegistered(panelType)) {
-    engine::Log::Warning("MirelNPCInteractionMenu", "no content panel {}", panelType);
-    return;
-  }
+  if (!bar || !IsPanelAvailable(panelType)) return;
   engine::SceneObject* object = KVUI::UITemplateBehaviourManager::CreateOrGetDefault(panelType);
   auto* contents = object ? object->GetComponent<IMainLayerUIContents>() : nullptr;
   if (!contents) return;
@@ -396,6 +398,7 @@ void MirelNPCInteractionMenu::call_UI_constellation(const Params&) { PushMain("U
 void MirelNPCInteractionMenu::call_UI_stamp(const Params&) { PushMain("UIStampPanel", {}); }
 
 void MirelNPCInteractionMenu::call_shop(const Params& p) {
+  if (!IsPanelAvailable("UIInGameShopPanel")) return;
   const int season = Integer(Text(p, 1)).value_or(0);
   const int focus = p.size() > 2 ? Integer(Text(p, 2)).value_or(0) : 0;
   if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
@@ -440,6 +443,7 @@ void MirelNPCInteractionMenu::call_commondisplay_submit(const Params& p) {
 }
 
 void MirelNPCInteractionMenu::call_smStone(const Params& p) {
+  if (!IsPanelAvailable("UISummonStoneNpcPanel")) return;
   if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
   PushChild("UISummonStoneNpcPanel", {std::any(std::string("MAKE_SMSTONE")), std::any(), std::any(),
                                       p.size() > 3 ? p[3] : std::any()},
@@ -447,6 +451,7 @@ void MirelNPCInteractionMenu::call_smStone(const Params& p) {
 }
 
 void MirelNPCInteractionMenu::call_smRevive(const Params& p) {
+  if (!IsPanelAvailable("UISummonStoneNpcPanel")) return;
   if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
   PushChild("UISummonStoneNpcPanel", {std::any(std::string("REVIVE_SMSTONE")), std::any(), std::any(),
                                       p.size() > 3 ? p[3] : std::any()},

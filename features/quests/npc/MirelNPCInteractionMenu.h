@@ -101,6 +101,9 @@ class MirelNPCInteractionMenu {
   void OnButtonPressed(const ActionMenuBtnParam& button, const Params& params);
   void PushMain(const std::string& panelType, const Params& args);
   void PushChild(const std::string& panelType, const Params& p, bool restoreMainUI);
+  // Whether the content panel of the type can be pushed (its screen is
+  // built); logs when not, and the ability does nothing.
+  static bool IsPanelAvailable(const std::string& panelType);
   std::string NpcGuid() const;
 
   QuestManager& manager_;

@@ -143,6 +143,21 @@ TEST_F(NpcMenu, ReachingANpcOpensItsMenuWithItsButtonsAndItsQuestsMainOnTop) {
   EXPECT_TRUE(faces.ui.Has("HideAll()"));
 }
 
+// A service whose screen is not built logs and leaves the menu as it was
+// (its buttons and quests still shown).
+TEST_F(NpcMenu, AServiceWithoutItsScreenLeavesTheMenuAsItWas) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_NE(View(), nullptr);
+  for (const char* ability : {"call_shop", "call_smStone", "call_smRevive", "call_storage", "call_UI_cashshop"}) {
+    EXPECT_TRUE(menu.Invoke(ability, {std::any(std::string("1")), std::any(std::string("0"))})) << ability;
+    EXPECT_TRUE(View()->_npcContentPanel->activeSelf()) << ability;
+    EXPECT_TRUE(View()->_questList->activeSelf()) << ability;
+  }
+  EXPECT_TRUE(menu.IsShow());
+}
+
 TEST_F(NpcMenu, AQuestStartShowsNoButtonsAndClosingTheMenuEndsTheDialogAndReportsIt) {
   Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
   npcs.ShowNPCActionMenu(kElder);
