@@ -258,6 +258,16 @@ class ClientMainRoadTest : public ::testing::Test {
   }
   static UILobbyMain* Lobby() { return LocalFieldRoad::Lobby(); }
   std::vector<std::string> Requests() const { return field_.RequestNames(); }
+  // The quest HUD's shown row of the quest, none while it lists none.
+  static UIHUDQuestMission* HudQuestRow(const std::string& id) {
+    UIHUDQuest* view = UIHUDQuest::Get();
+    if (!view || !view->_uiHUDQuestStory) return nullptr;
+    for (engine::RecyclingListItem* item : view->_uiHUDQuestStory->_missionScrollView->shownItems()) {
+      auto* mission = item->sceneObject()->GetComponent<UIHUDQuestMission>();
+      if (mission && mission->questId == id) return mission;
+    }
+    return nullptr;
+  }
   // A number of a request's text: field `name` of record `record`.
   static float FieldOf(const std::string& text, const std::string& record, const std::string& name) {
     const std::size_t at = text.find(record + " {");
@@ -1957,13 +1967,8 @@ TEST_F(ClientMainRoadTest, TheQuestBoardListsABoardQuestThatIsAcceptedFromItAndS
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kBoardQuest, QuestStat::ACCEPTED); }, 600))
       << "the board quest was not accepted";
   ASSERT_TRUE(Pump([&] {
-    UIHUDQuest* view = UIHUDQuest::Get();
-    if (!view || !view->_uiHUDQuestStory) return false;
-    for (engine::RecyclingListItem* item : view->_uiHUDQuestStory->_missionScrollView->shownItems()) {
-      auto* mission = item->sceneObject()->GetComponent<UIHUDQuestMission>();
-      if (mission && mission->questId == kBoardQuest) return mission->_title->text() == "Wolves on the notice board";
-    }
-    return false;
+    UIHUDQuestMission* row = HudQuestRow(kBoardQuest);
+    return row && row->_title->text() == "Wolves on the notice board";
   }, 600)) << "the quest HUD does not list the accepted board quest";
   // The board told the server it opened and closed.
   std::vector<std::string> pushes;
@@ -2008,15 +2013,7 @@ TEST_F(ClientMainRoadTest, TheQuestHudFollowsTheAcceptedQuestAndTheSettleButtonH
   EXPECT_EQ(UIHUDQuestSettle::Get()->_questId, kSettle);
   EXPECT_FALSE(UIHUDQuestSettle::Get()->IsQuestCompleteable());
 
-  auto row = [](const std::string& id) -> UIHUDQuestMission* {
-    UIHUDQuest* view = UIHUDQuest::Get();
-    if (!view || !view->_uiHUDQuestStory) return nullptr;
-    for (engine::RecyclingListItem* item : view->_uiHUDQuestStory->_missionScrollView->shownItems()) {
-      auto* mission = item->sceneObject()->GetComponent<UIHUDQuestMission>();
-      if (mission && mission->questId == id) return mission;
-    }
-    return nullptr;
-  };
+  auto row = [](const std::string& id) { return HudQuestRow(id); };
   auto count = [&](const std::string& id) {
     UIHUDQuestMission* mission = row(id);
     return mission && !mission->_missionCounts.empty() ? mission->_missionCounts[0]->text() : std::string();
