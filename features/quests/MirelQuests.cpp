@@ -71,6 +71,7 @@ MirelQuests::MirelQuests() {
                                                              }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] {
                                         dialog_.Clear(true);
+                                        questIcons_.Clear();
                                         manager_.Clear();
                                         marks_.Clear();
                                       }});
@@ -285,9 +286,8 @@ std::string MirelQuests::GetFormattedQuestParameters(const std::string& questId,
 
 void MirelQuests::ShowTeleportMovePopup() { autoQuest_.ShowTeleportMovePopup(); }
 
-// ---- still to come ----
+void MirelQuests::StartQuestIconManager() { questIcons_.Start(); }
 
-void MirelQuests::StartQuestIconManager() { Later().StartQuestIconManager(); }
 void MirelQuests::OpenQuestInfoPanel(int tabIndex) {
   if (tabIndex < 0) {
     UIQuestInfoPanel::Open();

@@ -360,12 +360,13 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   // The channel enter also refreshes the web events' badge (their list
   // first); the skill HUD, made with the play scene, reads the stored
   // auto-battle settings. The login list's quests ask for their rewards,
-  // and the play scene's load for the completed quests.
+  // and the play scene's load for the completed quests and, with its HUD,
+  // where the quests lead on the world map.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
                                                   "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
                                                   "cs_quest_completed_list_req", "cs_mapdata_list_req",
-                                                  "cs_pc_option_change_req", "cs_channel_relaystart_req",
-                                                  "cs_channel_playstart_req"}));
+                                                  "cs_pc_option_change_req", "cs_quest_worldmap_info_req",
+                                                  "cs_channel_relaystart_req", "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   EXPECT_NE(sent[2].text.find("slot_index: 1"), std::string::npos) << sent[2].text;
 
@@ -738,8 +739,8 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
                                                   "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
                                                   "cs_quest_completed_list_req", "cs_mapdata_list_req",
-                                                  "cs_pc_option_change_req", "cs_channel_relaystart_req",
-                                                  "cs_channel_playstart_req"}));
+                                                  "cs_pc_option_change_req", "cs_quest_worldmap_info_req",
+                                                  "cs_channel_relaystart_req", "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   EXPECT_NE(sent[0].text.find("login_id: \"dev\""), std::string::npos) << sent[0].text;
   // In the field the pilot walks a few steps with the move pad and stops.
@@ -1976,6 +1977,23 @@ TEST_F(ClientMainRoadTest, TheQuestBoardListsABoardQuestThatIsAcceptedFromItAndS
     if (request.text.find("quest_board") != std::string::npos) pushes.push_back(request.name);
   }
   EXPECT_EQ(pushes.size(), 2u) << ::testing::PrintToString(pushes);
+}
+
+// Once the play scene has opened its HUD the quest markers ask where the
+// quests lead and number them; the first field's map piece lists the wolf
+// quest.
+TEST_F(ClientMainRoadTest, TheQuestMarkersNumberTheQuestsAndTheFieldListsTheWolfQuest) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  MirelQuestIconManager& markers = quests->QuestIcons();
+  ASSERT_TRUE(Pump([&] { return !markers.GetQuestIconStateByCUID("field_cap1").empty(); }, 600))
+      << ::testing::PrintToString(Requests());
+  const QuestInfoData entry = markers.GetQuestIconStateByCUID("field_cap1").front();
+  EXPECT_EQ(entry.quest_id, "main_100_1_1");
+  EXPECT_EQ(entry.quest_number, 1);  // main quests are numbered first
 }
 
 // The NPC menu's storage service opens the items' storage screen on the

@@ -58,6 +58,7 @@ void DevFieldQuests::Register(DevFieldRegistry& registry) {
   registry.Add("cs_quest_completed_list_req", OnCompletedList);
   registry.Add("cs_quest_subtab_list_req", OnSubTabList);
   registry.Add("cs_quest_subtab_action_req", OnSubTabAction);
+  registry.Add("cs_quest_worldmap_info_req", OnWorldmapInfo);
   registry.Add("cs_reward_info_req", OnRewardInfo);
   registry.Add("cs_quest_tab_list_req", OnTabList);
   registry.AddAnswerPart("sc_login_select_pc_res", OnSelect);
@@ -338,6 +339,36 @@ void DevFieldQuests::OnRewardInfo(DevFieldCall& call) {
       KVNF::InvenItem& r = *reward.add_item();
       r.mutable_item()->set_key(item.value("key", 0));
       r.mutable_item()->set_count(item.value("count", 1));
+    }
+  }
+  call.Answer(res);
+}
+
+// The world-map positions of the asked quests the scenario has: each of a
+// quest's "worldmap" entries ({"status", "tower_key", "floor", "cuid",
+// "points": [[x, y, z]...]}) is one position; quests without any have none.
+void DevFieldQuests::OnWorldmapInfo(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_quest_worldmap_info_req>();
+  KVNF::sc_quest_worldmap_info_res res;
+  res.set_result(0);
+  for (const std::string& id : req.quest_id()) {
+    const nlohmann::json* definition = Definition(call, id);
+    if (!definition) continue;
+    KVNF::Quest_Worldmap_Info& info = *res.add_infos();
+    info.set_quest_id(id);
+    for (const nlohmann::json& place : definition->value("worldmap", nlohmann::json::array())) {
+      KVNF::Quest_Worldmap_position& position = *info.add_info();
+      position.set_quest_status(place.value("status", kAccepted));
+      position.set_tower_key(place.value("tower_key", 0));
+      position.set_floor(place.value("floor", 0));
+      KVNF::Quest_Worldmap_position_unit& unit = *position.add_unit();
+      unit.set_cuid(place.value("cuid", std::string()));
+      for (const nlohmann::json& point : place.value("points", nlohmann::json::array())) {
+        KVNF::Client_MapData_Pos& pos = *unit.add_pos();
+        pos.set_x(point.at(0).get<float>());
+        pos.set_y(point.at(1).get<float>());
+        pos.set_z(point.at(2).get<float>());
+      }
     }
   }
   call.Answer(res);

@@ -44,6 +44,7 @@ class DevFieldRegistry;
 // A grade of a board is taken up (challenge: ready 0 to active 1) or given
 // up (active to ready) by a sub-tab action; the character keeps the
 // statuses ("subtabs" of its part) and the answer lists the changed grade.
+// Where a quest leads on the world map comes from its "worldmap" entries.
 //
 // What the server refuses changes nothing and answers with the result: a
 // quest the character does not have (kUnknownQuest), an action its status
@@ -64,6 +65,7 @@ class DevFieldQuests {
   static void OnCompletedList(DevFieldCall& call);
   static void OnSubTabList(DevFieldCall& call);
   static void OnSubTabAction(DevFieldCall& call);
+  static void OnWorldmapInfo(DevFieldCall& call);
   // The scenario's board sub-tab of the key, in any board tab; none when unknown.
   static const nlohmann::json* SubTab(const DevFieldCall& call, int key);
   static void OnRewardInfo(DevFieldCall& call);

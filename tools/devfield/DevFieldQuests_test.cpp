@@ -215,3 +215,24 @@ TEST_F(DevFieldQuestsTest, TheBoardsListTheirSubTabsAndAGradeIsTakenUpAndGivenUp
   EXPECT_EQ(act(11, 3).result(), DevFieldQuests::kRefused);
   EXPECT_EQ(act(99, 1).result(), DevFieldQuests::kUnknownQuest);
 }
+
+// The world-map positions of the asked quests come from the scenario; an
+// unknown quest is left out.
+TEST_F(DevFieldQuestsTest, TheWorldMapPositionsOfTheAskedQuestsAreAnswered) {
+  ASSERT_TRUE(SelectCharacter());
+  KVNF::cs_quest_worldmap_info_req req;
+  req.add_quest_id(kQuest);
+  req.add_quest_id("nope");
+  player->Send(req);
+  const auto res = player->Next<KVNF::sc_quest_worldmap_info_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  ASSERT_EQ(res->infos_size(), 1);
+  ASSERT_EQ(res->infos(0).info_size(), 1);
+  const KVNF::Quest_Worldmap_position& position = res->infos(0).info(0);
+  EXPECT_EQ(position.quest_status(), 0);
+  ASSERT_EQ(position.unit_size(), 1);
+  EXPECT_EQ(position.unit(0).cuid(), "field_cap1");
+  ASSERT_EQ(position.unit(0).pos_size(), 1);
+  EXPECT_FLOAT_EQ(position.unit(0).pos(0).x(), 12.0f);
+}
