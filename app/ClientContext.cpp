@@ -177,5 +177,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName};
+  return {CraftingFace::kFaceName, WorldMapFace::kFaceName};
 }
