@@ -38,7 +38,8 @@ auto Guarded(const std::shared_ptr<bool>& life, F fn) {
 
 UIQuestBoardPanelPrivateQuest::UIQuestBoardPanelPrivateQuest(UIQuestBoardPanel& board, QuestManager& manager,
                                                              QuestAutoQuest* autoQuest, engine::SceneObject* view)
-    : board_(board), manager_(manager), autoQuest_(autoQuest), view_(view),
+    : board_(board), manager_(manager), managerLife_(manager.WatchNetworkLifetime()), autoQuest_(autoQuest),
+      view_(view),
       _hashMedalCoolTime(MirelUtil::GetGuidHashString()) {}
 
 UIQuestBoardPanelPrivateQuest::~UIQuestBoardPanelPrivateQuest() {
@@ -91,9 +92,11 @@ void UIQuestBoardPanelPrivateQuest::Enable() {
 void UIQuestBoardPanelPrivateQuest::Disable() {
   if (!enabled_) return;
   enabled_ = false;
-  manager_._EventQuestSubtabListRes.Remove(listToken_);
-  manager_._EventQuestSubtabActionRes.Remove(actionToken_);
-  manager_._EventQuestUpdatePush.Remove(pushToken_);
+  if (!managerLife_.expired()) {
+    manager_._EventQuestSubtabListRes.Remove(listToken_);
+    manager_._EventQuestSubtabActionRes.Remove(actionToken_);
+    manager_._EventQuestUpdatePush.Remove(pushToken_);
+  }
   MirelPlayer::QuestMedalObserver.Detach(medalToken_);
   listToken_ = actionToken_ = pushToken_ = medalToken_ = {};
   MirelTimerEvent::Stop(_hashMedalCoolTime, false);

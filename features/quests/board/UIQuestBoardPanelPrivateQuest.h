@@ -86,6 +86,8 @@ class UIQuestBoardPanelPrivateQuest {
 
   UIQuestBoardPanel& board_;
   QuestManager& manager_;
+  // The store may go first when the client closes with the board open.
+  std::weak_ptr<const void> managerLife_;
   QuestAutoQuest* autoQuest_ = nullptr;
   engine::Ref<engine::SceneObject> view_;
   std::string _subTab;

@@ -26,7 +26,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 
 UIQuestBoardPanelPublicQuest::UIQuestBoardPanelPublicQuest(UIQuestBoardPanel& board, QuestManager& manager,
                                                            engine::SceneObject* view)
-    : board_(board), manager_(manager), view_(view) {
+    : board_(board), manager_(manager), managerLife_(manager.WatchNetworkLifetime()), view_(view) {
   BuildFloorList();
 }
 
@@ -79,9 +79,11 @@ void UIQuestBoardPanelPublicQuest::Show(const std::string& tabID) {
 void UIQuestBoardPanelPublicQuest::Hide() {
   if (enabled_) {
     board_.ClearUpdateQuestListEvent();
-    manager_._EventQuestSubtabListRes.Remove(listToken_);
-    manager_._EventQuestSubtabActionRes.Remove(actionToken_);
-    manager_._EventQuestUpdatePush.Remove(pushToken_);
+    if (!managerLife_.expired()) {
+      manager_._EventQuestSubtabListRes.Remove(listToken_);
+      manager_._EventQuestSubtabActionRes.Remove(actionToken_);
+      manager_._EventQuestUpdatePush.Remove(pushToken_);
+    }
     listToken_ = actionToken_ = pushToken_ = {};
     enabled_ = false;
   }

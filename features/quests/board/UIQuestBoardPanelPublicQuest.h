@@ -64,6 +64,8 @@ class UIQuestBoardPanelPublicQuest {
 
   UIQuestBoardPanel& board_;
   QuestManager& manager_;
+  // The store may go first when the client closes with the board open.
+  std::weak_ptr<const void> managerLife_;
   engine::Ref<engine::SceneObject> view_;
   std::string _subTab;
   std::vector<KVNF::QuestSubTab> _questSubTabList;
