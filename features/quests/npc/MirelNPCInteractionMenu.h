@@ -86,6 +86,13 @@ class MirelNPCInteractionMenu {
   void call_UI_mission(const Params& p);
   void call_UI_maze(const Params& p);
   void call_towerIn(const Params& p);
+  void call_UI_bag(const Params& p);
+  void call_UI_guardian(const Params& p);
+  void call_UI_fusion(const Params& p);
+  void call_UI_dungeon(const Params& p);
+  void call_UI_PvP(const Params& p);
+  void call_pvp(const Params& p);
+  void call_dye(const Params& p);
 
  private:
   struct DirectAction {
