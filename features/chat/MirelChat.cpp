@@ -6,6 +6,7 @@
 #include "features/chat/hud/UIChattingHUDPanel.h"
 #include "features/chat/translate/TranslateText.h"
 #include "features/chat/view/UIChattingItem.h"
+#include "features/chat/view/UIMainChattingItem.h"
 #include "features/chat/view/UINickNameClickPopup.h"
 #include "ui/framework/Manager.h"
 #include "features/chat/core/MirelChatFilter.h"
@@ -13,6 +14,7 @@
 
 MirelChat::MirelChat() {
   UIChattingItem::RegisterPieceTemplates();
+  UIMainChattingItem::RegisterPieceTemplates();
   UINickNameClickPopup::RegisterTemplate();
   UIChattingHUDPanel::RegisterTemplate();
   Core::UI::Manager::Register<UIChattingHUDPanel>();
