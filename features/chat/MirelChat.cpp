@@ -5,6 +5,7 @@
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/hud/UIChattingHUDPanel.h"
 #include "features/chat/translate/TranslateText.h"
+#include "features/chat/view/UIChattingFilterPopup.h"
 #include "features/chat/view/UIChattingItem.h"
 #include "features/chat/view/UIMainChattingItem.h"
 #include "features/chat/view/UINickNameClickPopup.h"
@@ -16,6 +17,7 @@ MirelChat::MirelChat() {
   UIChattingItem::RegisterPieceTemplates();
   UIMainChattingItem::RegisterPieceTemplates();
   UINickNameClickPopup::RegisterTemplate();
+  UIChattingFilterPopup::RegisterTemplate();
   UIChattingHUDPanel::RegisterTemplate();
   Core::UI::Manager::Register<UIChattingHUDPanel>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {

@@ -58,6 +58,7 @@ void FillText(engine::SceneObject& piece, const std::string& text, const engine:
 
 UIChattingItem* UIChattingItem::Build(const std::string& name, engine::SceneObject& parent) {
   engine::SceneObject* line = ChatViewParts::Box(name, parent.transform(), {400, 28});
+  line->SetActive(false);  // wakes once its parts are set
   auto* item = line->AddComponent<UIChattingItem>();
   engine::Button* button = ChatViewParts::Press("acChatBtn", line->transform(), {400, 28});
   item->acChatBtn = button;
@@ -65,6 +66,7 @@ UIChattingItem* UIChattingItem::Build(const std::string& name, engine::SceneObje
   engine::SceneObject* context = ChatViewParts::Box("acContext", line->transform(), {400, 28});
   context->AddComponent<engine::HorizontalLayoutGroup>();
   item->acContext = context;
+  line->SetActive(true);
   return item;
 }
 

@@ -41,6 +41,7 @@ void RegisterText(const char* builder) {
 
 UIMainChattingItem* UIMainChattingItem::Build(const std::string& name, engine::SceneObject& parent) {
   engine::SceneObject* line = ChatViewParts::Box(name, parent.transform(), {600, 90});
+  line->SetActive(false);  // wakes once its parts are set
   auto* item = line->AddComponent<UIMainChattingItem>();
   item->verticalLayoutGroup = line->AddComponent<engine::VerticalLayoutGroup>();
   item->verticalLayoutGroup->SetPadding({0, 120, 0, 0});
@@ -56,6 +57,7 @@ UIMainChattingItem* UIMainChattingItem::Build(const std::string& name, engine::S
   item->context = ChatViewParts::Box("context", bubble->sceneObject()->transform(), {480, 40});
   item->myContext = ChatViewParts::Box("myContext", line->transform(), {480, 40});
   item->timeStampContext = ChatViewParts::Box("timeStampContext", line->transform(), {120, 20});
+  line->SetActive(true);
   return item;
 }
 
