@@ -164,6 +164,17 @@ void UIChattingHUDPanel::Update() {
   if (fadeLeft_ <= 0.0f) EndFade();
 }
 
+bool UIChattingHUDPanel::ShowsText(const std::string& text) const {
+  for (const engine::Ref<UIChattingItem>& line : _uiChatItemList) {
+    if (!line.Get()) continue;
+    for (const engine::Ref<engine::SceneObject>& piece : line->childs()) {
+      const engine::Text* label = piece.Get() ? piece->GetComponent<engine::Text>() : nullptr;
+      if (label && label->text().find(text) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
 bool UIChattingHUDPanel::IsStripShown() const {
   const engine::SceneObject* scroll = scrollView.Get();
   return scroll && scroll->activeSelf();

@@ -61,6 +61,8 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   // The strip shows its lines (not faded out).
   bool IsStripShown() const;
   const std::vector<engine::Ref<UIChattingItem>>& LineViews() const { return _uiChatItemList; }
+  // A line view holds a loaded piece whose text contains `text`.
+  bool ShowsText(const std::string& text) const;
 
   std::vector<engine::Ref<UIChattingItem>> _uiChatItemList;
   engine::Ref<engine::SceneObject> window;
