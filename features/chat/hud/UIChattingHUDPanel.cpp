@@ -21,12 +21,15 @@
 #include "features/chat/view/UIChattingItem.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
+#include "services/HudFace.h"
 #include "services/SettingsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/ChatType.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
+
+constexpr const char* kChattingNotice = "chatting";
 
 void Show(engine::SceneObject* object, bool value) {
   if (object && object->activeSelf() != value) object->SetActive(value);
@@ -58,6 +61,14 @@ void UIChattingHUDPanel::BuildTemplate(engine::SceneObject& root) {
   panel->chatNotice = ChatViewParts::Box("chatNotice", button->sceneObject()->transform(), {16, 16});
   panel->chatNotice->AddComponent<engine::Image>();
   panel->levelText = ChatViewParts::Label("levelText", win->transform(), {120, 30});
+  engine::Button* emoticon = ChatViewParts::Press("emoticonBtn", win->transform(), {60, 60}, {0, 70});
+  panel->emoticonBtn = emoticon;
+  panel->emoticonBtnNormal = emoticon->sceneObject()->GetComponent<engine::Image>();
+  engine::SceneObject* emoticonSelected =
+      ChatViewParts::Box("emoticonBtnSelected", emoticon->sceneObject()->transform(), {60, 60});
+  panel->emoticonBtnSelected = emoticonSelected->AddComponent<engine::Image>();
+  emoticonSelected->SetActive(false);
+  panel->chatOffsetTarget = ChatViewParts::Box("chatOffsetTarget", root.transform(), {1, 1}, {0, 260});
 }
 
 void UIChattingHUDPanel::RegisterTemplate() {
@@ -76,6 +87,12 @@ void UIChattingHUDPanel::Awake() {
           if (UIChattingHUDPanel* panel = self.Get()) panel->ToggleChattingPanel();
         },
         "event:/es2d/ui/UI_common_click");
+  }
+  if (engine::SceneObject* win = window.Get()) {
+    _originChatOffsetPosition = engine::RectTransform::Of(win)->anchoredPosition();
+  }
+  if (engine::SceneObject* target = chatOffsetTarget.Get()) {
+    _targetChatOffsetPosition = engine::RectTransform::Of(target)->anchoredPosition();
   }
   ShowChattingNotice(false);
   SetScrollHeight(SettingsFace::Get().GetChatHeight());
@@ -151,6 +168,7 @@ void UIChattingHUDPanel::EndFade() {
 }
 
 void UIChattingHUDPanel::Update() {
+  ShowChattingNotice(HudFace::Get().GetNoticeValue(kChattingNotice) > 0);
   if (!IsStripShown()) return;
   const float dt = engine::Time::deltaTime();
   if (!fading_) {
@@ -185,6 +203,17 @@ void UIChattingHUDPanel::ShowChattingNotice(bool bShow) { Show(chatNotice.Get(),
 void UIChattingHUDPanel::ShowChatBtnSelectImg(bool value) {
   if (engine::Image* selected = chatBtnSelected.Get()) Show(selected->sceneObject(), value);
   if (engine::Image* normal = chatBtnNormal.Get()) normal->SetEnabled(!value);
+}
+
+void UIChattingHUDPanel::ShowEmoticonBtnSelectImg(bool value) {
+  if (engine::Image* selected = emoticonBtnSelected.Get()) Show(selected->sceneObject(), value);
+  if (engine::Image* normal = emoticonBtnNormal.Get()) normal->SetEnabled(!value);
+}
+
+void UIChattingHUDPanel::SetChatOffset(bool value) {
+  engine::SceneObject* win = window.Get();
+  if (!win) return;
+  engine::RectTransform::Of(win)->SetAnchoredPosition(value ? _targetChatOffsetPosition : _originChatOffsetPosition);
 }
 
 void UIChattingHUDPanel::SetInstantMazeMode(bool value) { Show(window.Get(), !value); }
