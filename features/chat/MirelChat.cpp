@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/hud/UIChattingHUDPanel.h"
 #include "features/chat/translate/TranslateText.h"
@@ -108,6 +109,9 @@ void MirelChat::SetScrollHeight(float height) {
   if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->SetScrollHeight(static_cast<int>(height));
 }
 
+void MirelChat::ShowChattingHud(bool show) {
+  if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) hud->sceneObject()->SetActive(show);
+}
 void MirelChat::UpdateControlActorInfo() {
   if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->UpdateControlActorInfo();
 }
@@ -129,7 +133,6 @@ bool MirelChat::AsyncTranslate(int reqId, const std::string& source, const std::
 // ---- still to come ----
 
 void MirelChat::ShowChattingChannelBoxAndSpeakList() { Later().ShowChattingChannelBoxAndSpeakList(); }
-void MirelChat::ShowChattingHud(bool show) { Later().ShowChattingHud(show); }
 void MirelChat::SwitchChatTabAll() { Later().SwitchChatTabAll(); }
 void MirelChat::ClearFriendList() { Later().ClearFriendList(); }
 void MirelChat::ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) { Later().ShowFriendSummary(res); }

@@ -15,10 +15,9 @@
 // templates with the context; the strip registers its view.
 //
 // Still to come, answering as the null implementation does: the full chat
-// panel (ShowChattingChannelBoxAndSpeakList, ShowChattingHud,
-// SwitchChatTabAll, HideChattingPanel, IsChattingPanelShown,
-// IsChattingInputFocused, HasChattingPanel, ShowChattingPanel,
-// PrepareWhisper), the friends
+// panel (ShowChattingChannelBoxAndSpeakList, SwitchChatTabAll,
+// HideChattingPanel, IsChattingPanelShown, IsChattingInputFocused,
+// HasChattingPanel, ShowChattingPanel, PrepareWhisper), the friends
 // (ClearFriendList, ShowFriendSummary, OpenFriendListPanel,
 // IsFindUserPopupShown, ShowUserInfoPopup) and the post box
 // (IsPostBoxShown, OpenPostBoxPanel, OnPostBoxListRes, OnPostBoxReceiveRes).
@@ -47,6 +46,8 @@ class MirelChat final : public ChatFace {
   void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override;
 
   // ---- the HUD chat strip and the nickname menu ----
+  // The prologue hides the HUD chat strip and shows it again.
+  void ShowChattingHud(bool show) override;
   void SetChattingItemFontSize(int size) override;
   void SetScrollHeight(float height) override;
   void UpdateControlActorInfo() override;
@@ -59,7 +60,6 @@ class MirelChat final : public ChatFace {
 
   // ---- still to come (see above) ----
   void ShowChattingChannelBoxAndSpeakList() override;
-  void ShowChattingHud(bool show) override;
   void SwitchChatTabAll() override;
   void ClearFriendList() override;
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
