@@ -40,7 +40,12 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   // first) and the joined guilds; the skill HUD, made with the play scene,
   // reads the stored auto-battle settings. The login list's quests ask for
   // their rewards, and the play scene's load for the completed quests.
-  EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
+  // (What the field sends after play start, in the same frame, is not the
+  // road's.)
+  std::vector<std::string> upToPlayStart = Requests();
+  upToPlayStart.erase(std::find(upToPlayStart.begin(), upToPlayStart.end(), "cs_channel_playstart_req") + 1,
+                      upToPlayStart.end());
+  EXPECT_EQ(upToPlayStart, (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
                                                   "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
                                                   "cs_guild_action_req",
                                                   "cs_quest_completed_list_req", "cs_mapdata_list_req",
