@@ -1,0 +1,72 @@
+#include "features/chat/friends/ChatViewParts.h"
+
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+
+engine::SceneObject* ChatViewParts::Child(const char* name, engine::Transform* parent) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::Text* ChatViewParts::Label(const char* name, engine::Transform* parent) {
+  return Child(name, parent)->AddComponent<engine::Text>();
+}
+
+engine::Text* ChatViewParts::PlainLabel(const char* name, engine::Transform* parent) {
+  engine::Text* label = Label(name, parent);
+  label->SetSupportRichText(false);
+  return label;
+}
+
+engine::Button* ChatViewParts::MakeButton(const char* name, engine::Transform* parent, engine::Text** caption) {
+  engine::SceneObject* object = Child(name, parent);
+  object->AddComponent<engine::Image>();
+  engine::Button* button = object->AddComponent<engine::Button>();
+  engine::Text* label = Label("Text", object->transform());
+  if (caption) *caption = label;
+  return button;
+}
+
+engine::ScrollRect* ChatViewParts::ScrollArea(const char* name, engine::Transform* parent, float width, float height,
+                                             engine::Transform** content) {
+  engine::SceneObject* scroll = Child(name, parent);
+  engine::SceneObject* viewport = Child("Viewport", scroll->transform());
+  engine::SceneObject* inner = Child("Content", viewport->transform());
+  for (engine::SceneObject* part : {scroll, viewport, inner}) engine::RectTransform::Of(part)->SetSizeDelta({width, height});
+  auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
+  scrollRect->SetViewport(engine::RectTransform::Of(viewport));
+  scrollRect->SetContent(engine::RectTransform::Of(inner));
+  scrollRect->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  scrollRect->SetInertia(false);
+  if (content) *content = inner->transform();
+  return scrollRect;
+}
+
+void ChatViewParts::SetKey(engine::Text* label, const char* key) {
+  if (label) label->SetText(StringsFace::Text(key));
+}
+
+void ChatViewParts::SetText(engine::Text* label, const std::string& text) {
+  if (label && label->text() != text) label->SetText(text);
+}
+
+void ChatViewParts::SetActive(engine::SceneObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void ChatViewParts::OnClick(engine::Button* button, std::function<void()> onClick) {
+  if (button) EngineEventExtensions::AddListener(button->onClick, std::move(onClick), UISoundType::ButtonClick);
+}
+
+std::string ChatViewParts::Format(const char* key, const std::string& value) {
+  return CompositeFormat::Format(StringsFace::Text(key), {value});
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+class ScrollRect;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The parts the social screens' templates are built of (rect objects,
+// labels, buttons with a caption) and their small helpers: a caption from
+// a string key, a label that shows a player's or the server's text as it
+// stands (no markup), a button whose press plays the click sound.
+class ChatViewParts {
+ public:
+  static engine::SceneObject* Child(const char* name, engine::Transform* parent);
+  static engine::Text* Label(const char* name, engine::Transform* parent);
+  // A label that never reads markup in what it shows.
+  static engine::Text* PlainLabel(const char* name, engine::Transform* parent);
+  // A button with a "Text" label under it (`caption`, when asked for).
+  static engine::Button* MakeButton(const char* name, engine::Transform* parent, engine::Text** caption = nullptr);
+  // A clamped vertical scroll area of `width` x `height` with its viewport
+  // and content (`content` gets the content's transform).
+  static engine::ScrollRect* ScrollArea(const char* name, engine::Transform* parent, float width, float height,
+                                        engine::Transform** content);
+  static void SetKey(engine::Text* label, const char* key);
+  static void SetText(engine::Text* label, const std::string& text);
+  static void SetActive(engine::SceneObject* object, bool active);
+  // The press runs `onClick` with the button-click sound.
+  static void OnClick(engine::Button* button, std::function<void()> onClick);
+  // The text of a key with "{0}" filled.
+  static std::string Format(const char* key, const std::string& value);
+};

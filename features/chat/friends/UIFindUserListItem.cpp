@@ -1,0 +1,50 @@
+#include "features/chat/friends/UIFindUserListItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/UIFriendSimplelInfoPopup.h"
+
+engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
+  using P = ChatViewParts;
+  engine::SceneObject* row = P::Child("UIFindUserListItem", parent);
+  UIFindUserListItem* item = row->AddComponent<UIFindUserListItem>();
+  engine::SceneObject* filled = P::Child("Filled", row->transform());
+  item->_filled = filled;
+  item->_empty = P::Child("Empty", row->transform());
+  item->_nameText = P::PlainLabel("NameText", filled->transform());
+  item->_guildText = P::PlainLabel("GuildText", filled->transform());
+  item->_levelText = P::Label("LevelText", filled->transform());
+  engine::Text* caption = nullptr;
+  item->_infoButton = P::MakeButton("InfoButton", filled->transform(), &caption);
+  P::SetKey(caption, "smUI_info");
+  return row;
+}
+
+void UIFindUserListItem::Awake() {
+  const engine::Ref<UIFindUserListItem> self(this);
+  ChatViewParts::OnClick(_infoButton.Get(), [self] {
+    if (UIFindUserListItem* row = self.Get()) row->OnClickInfo();
+  });
+}
+
+void UIFindUserListItem::SetData(const std::string& nickname, int level, const std::string& guildName,
+                                 const std::string& guid) {
+  SetEmpty(false);
+  _nickName = nickname;
+  _guid = guid;
+  ChatViewParts::SetText(_nameText.Get(), nickname);
+  ChatViewParts::SetText(_guildText.Get(), guildName);
+  ChatViewParts::SetText(_levelText.Get(), "Lv " + std::to_string(level));
+}
+
+void UIFindUserListItem::SetEmpty(bool isEmpty) {
+  ChatViewParts::SetActive(_filled.Get(), !isEmpty);
+  ChatViewParts::SetActive(_empty.Get(), isEmpty);
+}
+
+bool UIFindUserListItem::IsEmpty() const { return _empty && _empty->activeSelf(); }
+
+void UIFindUserListItem::OnClickInfo() { UIFriendSimplelInfoPopup::Show(_guid, _nickName, nullptr); }
