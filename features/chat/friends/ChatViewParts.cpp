@@ -51,6 +51,10 @@ engine::ScrollRect* ChatViewParts::ScrollArea(const char* name, engine::Transfor
   return scrollRect;
 }
 
+engine::Text* ChatViewParts::Caption(engine::Button* button) {
+  return button ? button->sceneObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
 void ChatViewParts::SetKey(engine::Text* label, const char* key) {
   if (label) label->SetText(StringsFace::Text(key));
 }

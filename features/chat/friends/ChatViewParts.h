@@ -27,6 +27,8 @@ class ChatViewParts {
   // and content (`content` gets the content's transform).
   static engine::ScrollRect* ScrollArea(const char* name, engine::Transform* parent, float width, float height,
                                         engine::Transform** content);
+  // The caption label of a button made by MakeButton; none without one.
+  static engine::Text* Caption(engine::Button* button);
   static void SetKey(engine::Text* label, const char* key);
   static void SetText(engine::Text* label, const std::string& text);
   static void SetActive(engine::SceneObject* object, bool active);

@@ -58,7 +58,7 @@ void UIFindUserPopup::InitControl() {
   ChatViewParts::SetKey(_emptyText.Get(), "UI_chat_search_empty");
   ChatViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, false);
   if (engine::Button* find = _findButton.Get()) {
-    ChatViewParts::SetKey(find->sceneObject()->GetComponentInChildren<engine::Text>(), "UI_chat_search_find");
+    ChatViewParts::SetKey(ChatViewParts::Caption(find), "UI_chat_search_find");
     EngineEventExtensions::AddListener(find->onClick, [self] {
       if (UIFindUserPopup* popup = self.Get()) popup->OnClickFind();
     }, "event:/se2d/ui/ui_matching_made");

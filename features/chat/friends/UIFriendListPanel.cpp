@@ -86,10 +86,10 @@ void UIFriendListPanel::InitControl() {
   ChatViewParts::OnClick(_refreshButton.Get(), [self] {
     if (UIFriendListPanel* panel = self.Get()) panel->OnClickRefresh();
   });
-  if (engine::Text* caption = _findButton ? _findButton->sceneObject()->GetComponentInChildren<engine::Text>() : nullptr)
+  if (engine::Text* caption = ChatViewParts::Caption(_findButton.Get()))
     caption->SetText(StringsFace::Text("UI_chat_search_find"));
   if (engine::Text* caption =
-          _refreshButton ? _refreshButton->sceneObject()->GetComponentInChildren<engine::Text>() : nullptr)
+          ChatViewParts::Caption(_refreshButton.Get()))
     caption->SetText(StringsFace::Text("comn_list_retry"));
   if (_rowTemplate) _rowTemplate->sceneObject()->SetActive(false);
 }

@@ -64,7 +64,7 @@ void UIFriendSimplelInfoPopup::InitControl() {
   const engine::Ref<UIFriendSimplelInfoPopup> self(this);
   auto bind = [self](engine::Button* button, const char* caption, std::function<void(UIFriendSimplelInfoPopup&)> run) {
     if (!button) return;
-    ChatViewParts::SetKey(button->sceneObject()->GetComponentInChildren<engine::Text>(), caption);
+    ChatViewParts::SetKey(ChatViewParts::Caption(button), caption);
     ChatViewParts::OnClick(button, [self, run = std::move(run)] {
       if (UIFriendSimplelInfoPopup* popup = self.Get()) run(*popup);
     });
@@ -75,7 +75,7 @@ void UIFriendSimplelInfoPopup::InitControl() {
   bind(_housingButton.Get(), "btn_action_housing_visit",
        [](UIFriendSimplelInfoPopup& p) { p.OnClickMoveHousing(); });
   if (engine::Button* whisper = _whisperButton.Get())
-    ChatViewParts::SetKey(whisper->sceneObject()->GetComponentInChildren<engine::Text>(), "chat_ui_cat_whisper");
+    ChatViewParts::SetKey(ChatViewParts::Caption(whisper), "chat_ui_cat_whisper");
 }
 
 void UIFriendSimplelInfoPopup::OnDisable() { ChatViewParts::SetActive(_contentRoot.Get(), false); }
@@ -242,7 +242,7 @@ void UIFriendSimplelInfoPopup::SetFriendBtnStatus() {
   cancel->sceneObject()->SetActive(false);
   auto show = [](engine::Button* button, const char* key, bool interactable) {
     button->sceneObject()->SetActive(true);
-    ChatViewParts::SetKey(button->sceneObject()->GetComponentInChildren<engine::Text>(), key);
+    ChatViewParts::SetKey(ChatViewParts::Caption(button), key);
     button->SetInteractable(interactable);
   };
   switch (friendStatus) {
