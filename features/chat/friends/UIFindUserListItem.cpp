@@ -10,6 +10,8 @@
 engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
   using P = ChatViewParts;
   engine::SceneObject* row = P::Child("UIFindUserListItem", parent);
+  // Its parts are in place before it wakes.
+  row->SetActive(false);
   UIFindUserListItem* item = row->AddComponent<UIFindUserListItem>();
   engine::SceneObject* filled = P::Child("Filled", row->transform());
   item->_filled = filled;
@@ -20,6 +22,7 @@ engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
   engine::Text* caption = nullptr;
   item->_infoButton = P::MakeButton("InfoButton", filled->transform(), &caption);
   P::SetKey(caption, "smUI_info");
+  row->SetActive(true);
   return row;
 }
 

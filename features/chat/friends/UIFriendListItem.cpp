@@ -29,6 +29,8 @@ constexpr int kTopLayer = 100;
 engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   using P = ChatViewParts;
   engine::SceneObject* row = P::Child("UIFriendListItem", parent);
+  // Its parts are in place before it wakes.
+  row->SetActive(false);
   UIFriendListItem* item = row->AddComponent<UIFriendListItem>();
   engine::Transform* t = row->transform();
   item->_levelText = P::Label("LevelText", t);
@@ -54,6 +56,7 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   item->_cancelRequestButton = P::MakeButton("CancelRequestButton", t);
   item->_acceptButton = P::MakeButton("AcceptButton", t);
   item->_rejectButton = P::MakeButton("RejectButton", t);
+  row->SetActive(true);
   return row;
 }
 

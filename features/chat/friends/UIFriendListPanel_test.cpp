@@ -144,7 +144,7 @@ TEST_F(UIFriendListPanelTest, AReceivedRequestLapsesAndLeavesTheList) {
 TEST_F(UIFriendListPanelTest, AcceptingAsksFirstAndSendsTheAcceptAction) {
   panel->OnValueChangedTab(3);
   Answer(1, {Slot("q", 0)});
-  panel->Row(0)->OnClickAccept();
+  panel->Row(0)->_acceptButton->onClick.Invoke();
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(LastAction(), nullptr) << "nothing goes out before the confirmation";
   ui.boxes[0].onConfirm();
