@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/chat/core/UIChattingManager.h"
+#include "features/chat/friends/MirelFriendListManager.h"
 #include "services/ChatFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -16,11 +17,12 @@
 // SwitchChatTabAll, HideChattingPanel, IsChattingPanelShown,
 // IsChattingInputFocused, HasChattingPanel, ShowChattingPanel), the HUD
 // chat strip (SetChattingItemFontSize, SetScrollHeight,
-// UpdateControlActorInfo), translation (AsyncTranslate), the friends
-// (ClearFriendList, HasNicknameClickPopup, OpenPartyInvitation,
-// ShowFriendSummary, OpenFriendListPanel, IsFindUserPopupShown) and the
-// post box (IsPostBoxShown, OpenPostBoxPanel, OnPostBoxListRes,
-// OnPostBoxReceiveRes). Main thread only.
+// UpdateControlActorInfo), translation (AsyncTranslate) and the nickname
+// popup (HasNicknameClickPopup, OpenPartyInvitation).
+//
+// The friend list manager lives for the run; the friend screens, the
+// find-user and user info popups and the post box are templates of their
+// own, registered here. Main thread only.
 class MirelChat final : public ChatFace {
  public:
   MirelChat();
@@ -28,6 +30,7 @@ class MirelChat final : public ChatFace {
 
   // The play scene's chat manager, or null outside the play scene.
   UIChattingManager* Manager() { return manager_.get(); }
+  MirelFriendListManager& FriendListManager() { return friendList_; }
 
   // ---- the chat manager ----
   bool CheckInstantiation() override;
@@ -44,27 +47,29 @@ class MirelChat final : public ChatFace {
   std::string AllianceSubType() override;
   void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override;
 
+  // ---- friends and the post box ----
+  void ClearFriendList() override;
+  void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
+  void OpenFriendListPanel() override;
+  bool IsFindUserPopupShown() override;
+  bool IsPostBoxShown() override;
+  void OpenPostBoxPanel() override;
+  void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
+  void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
+
   // ---- still to come (see above) ----
   bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,
                       std::function<void(const std::string&)> onTranslated) override;
   void ShowChattingChannelBoxAndSpeakList() override;
   void ShowChattingHud(bool show) override;
   void SwitchChatTabAll() override;
-  void ClearFriendList() override;
   bool HasNicknameClickPopup() override;
   void OpenPartyInvitation(const std::string& guid) override;
-  void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
-  bool IsPostBoxShown() override;
-  void OpenPostBoxPanel() override;
-  void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
-  void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
   void HideChattingPanel() override;
   bool IsChattingPanelShown() override;
   bool IsChattingInputFocused() override;
   void SetChattingItemFontSize(int size) override;
   void SetScrollHeight(float height) override;
-  void OpenFriendListPanel() override;
-  bool IsFindUserPopupShown() override;
   bool HasChattingPanel() override;
   void ShowChattingPanel() override;
   void UpdateControlActorInfo() override;
@@ -73,6 +78,9 @@ class MirelChat final : public ChatFace {
   // The operations still to come answer as the null implementation does.
   static ChatFace& Later() { return ChatFace::Null(); }
 
+  static void RegisterSocialTemplates();
+
   std::unique_ptr<UIChattingManager> manager_;
+  MirelFriendListManager friendList_;
   SceneLifecycle::Subscription playScene_;
 };
