@@ -16,6 +16,8 @@
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldChat.h"
+#include "tools/devfield/DevFieldFriends.h"
+#include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -43,6 +45,8 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldQuests::Register,
     DevFieldWorldMap::Register,
     DevFieldChat::Register,
+    DevFieldFriends::Register,
+    DevFieldPostBox::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
