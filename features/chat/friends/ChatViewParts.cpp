@@ -55,6 +55,15 @@ engine::Text* ChatViewParts::Caption(engine::Button* button) {
   return button ? button->sceneObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
+void ChatViewParts::Place(engine::SceneObject* object, float x, float y, float width, float height) {
+  engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
+  if (!rect) return;
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({x, -y});
+  rect->SetSizeDelta({width, height});
+}
+
 void ChatViewParts::SetKey(engine::Text* label, const char* key) {
   if (label) label->SetText(StringsFace::Text(key));
 }

@@ -29,6 +29,8 @@ class ChatViewParts {
                                         engine::Transform** content);
   // The caption label of a button made by MakeButton; none without one.
   static engine::Text* Caption(engine::Button* button);
+  // Places an object from its parent's top left corner: x right, y down.
+  static void Place(engine::SceneObject* object, float x, float y, float width, float height);
   static void SetKey(engine::Text* label, const char* key);
   static void SetText(engine::Text* label, const std::string& text);
   static void SetActive(engine::SceneObject* object, bool active);

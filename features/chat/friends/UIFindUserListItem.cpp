@@ -22,6 +22,13 @@ engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
   engine::Text* caption = nullptr;
   item->_infoButton = P::MakeButton("InfoButton", filled->transform(), &caption);
   P::SetKey(caption, "smUI_info");
+  P::Place(row, 0, 0, 600, 90);
+  P::Place(filled, 0, 0, 600, 90);
+  P::Place(item->_empty.Get(), 0, 0, 600, 90);
+  P::Place(item->_nameText->sceneObject(), 20, 10, 250, 40);
+  P::Place(item->_levelText->sceneObject(), 20, 50, 100, 35);
+  P::Place(item->_guildText->sceneObject(), 130, 50, 200, 35);
+  P::Place(item->_infoButton->sceneObject(), 460, 15, 120, 60);
   row->SetActive(true);
   return row;
 }

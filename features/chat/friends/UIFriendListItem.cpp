@@ -56,6 +56,22 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   item->_cancelRequestButton = P::MakeButton("CancelRequestButton", t);
   item->_acceptButton = P::MakeButton("AcceptButton", t);
   item->_rejectButton = P::MakeButton("RejectButton", t);
+  P::Place(row, 0, 0, 1100, 100);
+  P::Place(item->_nameText->sceneObject(), 20, 10, 300, 40);
+  P::Place(item->_levelText->sceneObject(), 20, 55, 100, 35);
+  P::Place(item->_guildText->sceneObject(), 130, 55, 200, 35);
+  P::Place(item->_connectText->sceneObject(), 340, 10, 200, 40);
+  P::Place(item->_floorText->sceneObject(), 340, 55, 200, 35);
+  P::Place(item->_requestTimeText->sceneObject(), 560, 30, 160, 40);
+  P::Place(item->_infoButton->sceneObject(), 560, 20, 100, 60);
+  P::Place(item->_whisperButton->sceneObject(), 670, 20, 100, 60);
+  P::Place(item->_housingButton->sceneObject(), 780, 20, 100, 60);
+  P::Place(item->_partyButton->sceneObject(), 890, 20, 100, 60);
+  P::Place(item->_favoriteButton->sceneObject(), 1000, 20, 80, 60);
+  P::Place(item->_sendRequestButton->sceneObject(), 780, 20, 140, 60);
+  P::Place(item->_cancelRequestButton->sceneObject(), 780, 20, 140, 60);
+  P::Place(item->_rejectButton->sceneObject(), 780, 20, 140, 60);
+  P::Place(item->_acceptButton->sceneObject(), 930, 20, 140, 60);
   row->SetActive(true);
   return row;
 }

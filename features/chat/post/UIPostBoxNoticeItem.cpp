@@ -24,6 +24,11 @@ engine::SceneObject* UIPostBoxNoticeItem::Build(engine::Transform* parent) {
   item->_noticeTitleText = P::PlainLabel("_noticeTitleText", t);
   item->_remainTimeText = P::Label("_remainTimeText", t);
   item->_noticeRedDotImage = P::Child("_noticeRedDotImage", t);
+  P::Place(line, 0, 0, 400, 90);
+  P::Place(item->_selectButton->sceneObject(), 0, 0, 400, 90);
+  P::Place(item->_noticeTitleText->sceneObject(), 20, 10, 320, 40);
+  P::Place(item->_remainTimeText->sceneObject(), 20, 50, 320, 35);
+  P::Place(item->_noticeRedDotImage.Get(), 360, 10, 24, 24);
   line->SetActive(true);
   return line;
 }

@@ -27,6 +27,13 @@ engine::SceneObject* UIPostFullItem::Build(engine::Transform* parent) {
   item->RecvButton = P::MakeButton("RecvButton", t, &caption);
   item->RecvButtonText = caption;
   item->RewardItemFrame = P::Child("RewardItemFrame", t);
+  P::Place(line, 0, 0, 1000, 110);
+  P::Place(item->RewardItemFrame.Get(), 15, 10, 90, 90);
+  P::Place(item->MailSendUserText->sceneObject(), 120, 10, 400, 40);
+  P::Place(item->MailTitleText->sceneObject(), 120, 55, 450, 40);
+  P::Place(item->RemainText->sceneObject(), 590, 10, 180, 40);
+  P::Place(item->RemainTimeText->sceneObject(), 590, 55, 180, 40);
+  P::Place(item->RecvButton->sceneObject(), 800, 25, 180, 60);
   line->SetActive(true);
   return line;
 }

@@ -11,12 +11,16 @@
 #include "util/CompositeFormat.h"
 
 engine::SceneObject* UIPostGetItem::Build(engine::Transform* parent) {
+  using P = ChatViewParts;
   engine::SceneObject* line = ChatViewParts::Child("UIPostGetItem", parent);
   // Its parts are in place before it wakes.
   line->SetActive(false);
   UIPostGetItem* item = line->AddComponent<UIPostGetItem>();
   item->MailTitleText = ChatViewParts::Label("MailTitleText", line->transform());
   item->RewardItemFrame = ChatViewParts::Child("RewardItemFrame", line->transform());
+  P::Place(line, 0, 0, 560, 80);
+  P::Place(item->RewardItemFrame.Get(), 10, 5, 70, 70);
+  P::Place(item->MailTitleText->sceneObject(), 100, 20, 440, 40);
   line->SetActive(true);
   return line;
 }
