@@ -8,6 +8,7 @@
 #include "core/login/PilotStartStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
+#include "features/chat/post/PilotPostBoxStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
@@ -31,6 +32,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotInventoryStep>());
   steps.push_back(std::make_unique<PilotEquipStep>());
   steps.push_back(std::make_unique<PilotPotionStep>());
+  steps.push_back(std::make_unique<PilotPostBoxStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;

@@ -7,18 +7,51 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextBase.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/EngineEventExtensions.h"
 
 engine::SceneObject* ChatViewParts::Child(const char* name, engine::Transform* parent) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
 }
 
+namespace {
+
+constexpr float kFontSize = 24.0f;
+
+}  // namespace
+
+void ChatViewParts::Backdrop(engine::SceneObject* object, float r, float g, float b, float a) {
+  if (!object) return;
+  engine::Image* image = object->GetComponent<engine::Image>();
+  if (!image) image = object->AddComponent<engine::Image>();
+  image->SetColor(engine::Color(r, g, b, a));
+}
+
+void ChatViewParts::TabLook(engine::SceneObject* tab) {
+  RowBackdrop(tab);
+  UICatagoryTabItem* item = tab ? tab->GetComponent<UICatagoryTabItem>() : nullptr;
+  if (!item) return;
+  if (engine::Image* icon = item->acTabIcon.Get()) icon->sceneObject()->SetActive(false);
+  if (engine::TextBase* label = item->Label.Get()) {
+    engine::RectTransform* rect = engine::RectTransform::Of(label->sceneObject());
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    label->SetFontSize(kFontSize);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  }
+}
+
 engine::Text* ChatViewParts::Label(const char* name, engine::Transform* parent) {
-  return Child(name, parent)->AddComponent<engine::Text>();
+  engine::Text* label = Child(name, parent)->AddComponent<engine::Text>();
+  label->SetFontSize(kFontSize);
+  label->SetAlignment(engine::TextAnchor::MiddleLeft);
+  return label;
 }
 
 engine::Text* ChatViewParts::PlainLabel(const char* name, engine::Transform* parent) {
@@ -29,9 +62,12 @@ engine::Text* ChatViewParts::PlainLabel(const char* name, engine::Transform* par
 
 engine::Button* ChatViewParts::MakeButton(const char* name, engine::Transform* parent, engine::Text** caption) {
   engine::SceneObject* object = Child(name, parent);
-  object->AddComponent<engine::Image>();
+  object->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.4f, 0.75f, 1.0f));
   engine::Button* button = object->AddComponent<engine::Button>();
   engine::Text* label = Label("Text", object->transform());
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  engine::RectTransform::Of(label->sceneObject())->SetAnchors({0, 0}, {1, 1});
+  engine::RectTransform::Of(label->sceneObject())->SetSizeDelta({0, 0});
   if (caption) *caption = label;
   return button;
 }

@@ -17,6 +17,14 @@ class Transform;
 // stands (no markup), a button whose press plays the click sound.
 class ChatViewParts {
  public:
+  // A flat coloured backdrop on the object (its Image); the screens' dark
+  // panel and row colours.
+  static void Backdrop(engine::SceneObject* object, float r, float g, float b, float a);
+  static void PanelBackdrop(engine::SceneObject* object) { Backdrop(object, 0.08f, 0.1f, 0.16f, 0.92f); }
+  static void RowBackdrop(engine::SceneObject* object) { Backdrop(object, 0.16f, 0.2f, 0.3f, 1.0f); }
+  // A tab item of the social screens: the row colour, its caption over the
+  // whole tab, no icon.
+  static void TabLook(engine::SceneObject* tab);
   static engine::SceneObject* Child(const char* name, engine::Transform* parent);
   static engine::Text* Label(const char* name, engine::Transform* parent);
   // A label that never reads markup in what it shows.

@@ -12,6 +12,7 @@ engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
   engine::SceneObject* row = P::Child("UIFindUserListItem", parent);
   // Its parts are in place before it wakes.
   row->SetActive(false);
+  ChatViewParts::RowBackdrop(row);
   UIFindUserListItem* item = row->AddComponent<UIFindUserListItem>();
   engine::SceneObject* filled = P::Child("Filled", row->transform());
   item->_filled = filled;

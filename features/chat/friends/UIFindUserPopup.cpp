@@ -19,6 +19,7 @@ void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({640, 600});
   UIFindUserPopup* popup = root.AddComponent<UIFindUserPopup>();
   engine::Transform* t = root.transform();
+  P::PanelBackdrop(&root);
   popup->_titleText = P::Label("TitleText", t);
   popup->_closeButton = P::MakeButton("CloseButton", t);
   popup->_input = P::Child("NickNameInput", t)->AddComponent<engine::InputField>();

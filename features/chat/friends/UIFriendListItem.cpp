@@ -31,6 +31,7 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   engine::SceneObject* row = P::Child("UIFriendListItem", parent);
   // Its parts are in place before it wakes.
   row->SetActive(false);
+  ChatViewParts::RowBackdrop(row);
   UIFriendListItem* item = row->AddComponent<UIFriendListItem>();
   engine::Transform* t = row->transform();
   item->_levelText = P::Label("LevelText", t);

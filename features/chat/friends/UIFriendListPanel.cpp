@@ -37,11 +37,14 @@ void UIFriendListPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   UIFriendListPanel* panel = root.AddComponent<UIFriendListPanel>();
   engine::Transform* t = root.transform();
+  P::PanelBackdrop(&root);
   engine::SceneObject* tabs = P::Child("TabGroup", t);
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabCount; ++i) {
     engine::SceneObject* item = P::Child("Tab", tabs->transform());
     UICatagoryTabItem::BuildTemplate(*item);
+    P::Place(item, static_cast<float>(i) * 230.0f, 0, 220, 60);
+    P::TabLook(item);
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->_tabGroup = tabs->AddComponent<UICatagoryTab>();

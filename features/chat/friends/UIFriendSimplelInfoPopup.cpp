@@ -35,6 +35,7 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({900, 620});
   UIFriendSimplelInfoPopup* popup = root.AddComponent<UIFriendSimplelInfoPopup>();
   engine::Transform* t = root.transform();
+  P::PanelBackdrop(&root);
   popup->_closeButton = P::MakeButton("CloseButton", t);
   popup->_nameText = P::PlainLabel("NameText", t);
   engine::SceneObject* content = P::Child("ContentRoot", t);

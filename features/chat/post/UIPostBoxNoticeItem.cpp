@@ -16,11 +16,14 @@ engine::SceneObject* UIPostBoxNoticeItem::Build(engine::Transform* parent) {
   engine::SceneObject* line = P::Child("UIPostBoxNoticeItem", parent);
   // Its parts are in place before it wakes.
   line->SetActive(false);
+  ChatViewParts::RowBackdrop(line);
   UIPostBoxNoticeItem* item = line->AddComponent<UIPostBoxNoticeItem>();
   engine::Transform* t = line->transform();
   item->_selectButton = P::MakeButton("_selectButton", t);
   item->_activePanel = P::Child("_activePanel", t);
   item->_inactivePanel = P::Child("_inactivePanel", t);
+  P::Backdrop(item->_selectButton->sceneObject(), 0, 0, 0, 0);
+  P::Backdrop(item->_activePanel.Get(), 0.3f, 0.45f, 0.8f, 0.5f);
   item->_noticeTitleText = P::PlainLabel("_noticeTitleText", t);
   item->_remainTimeText = P::Label("_remainTimeText", t);
   item->_noticeRedDotImage = P::Child("_noticeRedDotImage", t);

@@ -59,6 +59,7 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   UIPostBoxPanel* panel = root.AddComponent<UIPostBoxPanel>();
   engine::Transform* t = root.transform();
   panel->MainCamBackGndRawImage = P::Child("MainCamBackGndRawImage", t)->AddComponent<engine::RawImage>();
+  panel->MainCamBackGndRawImage->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.92f));
   engine::SceneObject* center = P::Child("acCenter", t);
   panel->acCenter = center;
   panel->acCenterShow = P::Child("acCenterShow", t);
@@ -70,6 +71,8 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   for (int i = 0; i < kTabCount; ++i) {
     engine::SceneObject* item = P::Child("Tab", tabs->transform());
     UICatagoryTabItem::BuildTemplate(*item);
+    P::Place(item, static_cast<float>(i) * 230.0f, 0, 220, 60);
+    P::TabLook(item);
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
   }
   panel->_CatagoryTab = tabs->AddComponent<UICatagoryTab>();
@@ -85,9 +88,9 @@ void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
   panel->acAllRecvButton = P::MakeButton("acAllRecvButton", p);
   panel->acMessage01Text = P::Label("acMessage01Text", p);
   panel->acMessage02Text = P::Label("acMessage02Text", p);
-  panel->NoExistPostText = P::Label("NoExistPostText", p);
   panel->acBottomInfoBar = P::Child("acBottomInfoBar", p);
   panel->acEmptyBackGround = P::Child("acEmptyBackGround", c);
+  panel->NoExistPostText = P::Label("NoExistPostText", panel->acEmptyBackGround->transform());
 
   engine::SceneObject* notices = P::Child("_noticeMailPanel", c);
   panel->_noticeMailPanel = notices;

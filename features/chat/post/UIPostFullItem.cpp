@@ -17,6 +17,7 @@ engine::SceneObject* UIPostFullItem::Build(engine::Transform* parent) {
   engine::SceneObject* line = P::Child("UIPostFullItem", parent);
   // Its parts are in place before it wakes.
   line->SetActive(false);
+  ChatViewParts::RowBackdrop(line);
   UIPostFullItem* item = line->AddComponent<UIPostFullItem>();
   engine::Transform* t = line->transform();
   item->MailSendUserText = P::PlainLabel("MailSendUserText", t);

@@ -28,6 +28,7 @@ engine::SceneObject* UIPostRewardMultipleWnd::Build(engine::Transform* parent) {
   root->SetActive(false);
   UIPostRewardMultipleWnd* wnd = root->AddComponent<UIPostRewardMultipleWnd>();
   engine::Transform* t = root->transform();
+  P::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
   wnd->acTitleText = P::Label("acTitleText", t);
   wnd->acCloseButton = P::MakeButton("acCloseButton", t);
   engine::Transform* content = nullptr;

@@ -24,6 +24,7 @@ engine::SceneObject* UIPostRewardSingleWnd::Build(engine::Transform* parent) {
   root->SetActive(false);
   UIPostRewardSingleWnd* wnd = root->AddComponent<UIPostRewardSingleWnd>();
   engine::Transform* t = root->transform();
+  P::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
   wnd->acTitleText = P::Label("acTitleText", t);
   wnd->uiInvenItem = P::Child("uiInvenItem", t);
   wnd->GetItemMessageText = P::Label("GetItemMessageText", t);
