@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "features/chat/core/ChatTypeExtensions.h"
+#include "features/chat/hud/UIChattingHUDPanel.h"
+#include "features/chat/view/UIChattingItem.h"
+#include "features/chat/view/UINickNameClickPopup.h"
+#include "ui/framework/Manager.h"
 #include "features/chat/core/MirelChatFilter.h"
 #include "features/chat/friends/UIFindUserPopup.h"
 #include "features/chat/friends/UIFriendListPanel.h"
@@ -29,13 +33,23 @@ void RegisterBuilder(const char* name, Build build) {
 MirelChat::MirelChat() {
   RegisterSocialTemplates();
   friendList_.Start();
+  UIChattingItem::RegisterPieceTemplates();
+  UINickNameClickPopup::RegisterTemplate();
+  UIChattingHUDPanel::RegisterTemplate();
+  Core::UI::Manager::Register<UIChattingHUDPanel>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {
-                                                                .start = [this] { manager_ = std::make_unique<UIChattingManager>(); },
+                                                                .start = [this] { StartPlayScene(); },
                                                                 .unload = [this] {
                                                                   if (manager_) manager_->ContextClear();
                                                                 },
                                                                 .end = [this] { manager_.reset(); },
                                                             });
+}
+
+void MirelChat::StartPlayScene() {
+  MirelChatFilter::Load();
+  manager_ = std::make_unique<UIChattingManager>();
+  if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) manager_->SetUIChattingHUDPanel(hud);
 }
 
 MirelChat::~MirelChat() = default;
@@ -99,6 +113,24 @@ void MirelChat::SetChatAlliance(const KVNF::PCControlChatAlliance* state) {
   if (manager_) manager_->ChattingAlliance().Set(state);
 }
 
+void MirelChat::SetChattingItemFontSize(int size) {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->SetChattingItemFontSize(size);
+}
+
+void MirelChat::SetScrollHeight(float height) {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->SetScrollHeight(static_cast<int>(height));
+}
+
+void MirelChat::UpdateControlActorInfo() {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->UpdateControlActorInfo();
+}
+
+bool MirelChat::HasNicknameClickPopup() { return UINickNameClickPopup::GetDefault() != nullptr; }
+
+void MirelChat::OpenPartyInvitation(const std::string& guid) {
+  if (UINickNameClickPopup* popup = UINickNameClickPopup::GetDefault()) popup->ShowPartyInvitationPopup(guid);
+}
+
 // ---- friends and the post box ----
 
 void MirelChat::RegisterSocialTemplates() {
@@ -122,6 +154,10 @@ bool MirelChat::IsFindUserPopupShown() {
   return popup && popup->IsShow();
 }
 
+void MirelChat::ShowUserInfoPopup(const std::string& guid, const std::string& nickname) {
+  UIFriendSimplelInfoPopup::Show(guid, nickname, nullptr);
+}
+
 bool MirelChat::IsPostBoxShown() { return UIPostBoxPanel::GetDefault() && UIPostBoxPanel::isShow; }
 
 void MirelChat::OpenPostBoxPanel() { UIContentsTopbar::PushContents<UIPostBoxPanel>(); }
@@ -143,13 +179,9 @@ bool MirelChat::AsyncTranslate(int reqId, const std::string& source, const std::
 void MirelChat::ShowChattingChannelBoxAndSpeakList() { Later().ShowChattingChannelBoxAndSpeakList(); }
 void MirelChat::ShowChattingHud(bool show) { Later().ShowChattingHud(show); }
 void MirelChat::SwitchChatTabAll() { Later().SwitchChatTabAll(); }
-bool MirelChat::HasNicknameClickPopup() { return Later().HasNicknameClickPopup(); }
-void MirelChat::OpenPartyInvitation(const std::string& guid) { Later().OpenPartyInvitation(guid); }
 void MirelChat::HideChattingPanel() { Later().HideChattingPanel(); }
 bool MirelChat::IsChattingPanelShown() { return Later().IsChattingPanelShown(); }
 bool MirelChat::IsChattingInputFocused() { return Later().IsChattingInputFocused(); }
-void MirelChat::SetChattingItemFontSize(int size) { Later().SetChattingItemFontSize(size); }
-void MirelChat::SetScrollHeight(float height) { Later().SetScrollHeight(height); }
 bool MirelChat::HasChattingPanel() { return Later().HasChattingPanel(); }
 void MirelChat::ShowChattingPanel() { Later().ShowChattingPanel(); }
-void MirelChat::UpdateControlActorInfo() { Later().UpdateControlActorInfo(); }
+void MirelChat::PrepareWhisper(const std::string& nickname) { Later().PrepareWhisper(nickname); }

@@ -12,13 +12,14 @@
 // cleared when it unloads, gone when it ends; the slang filter loads on
 // request and stays for the run.
 //
+// The HUD chat strip, its line views and the nickname menu register their
+// templates with the context; the strip registers its view.
+//
 // Still to come, answering as the null implementation does: the full chat
 // panel (ShowChattingChannelBoxAndSpeakList, ShowChattingHud,
 // SwitchChatTabAll, HideChattingPanel, IsChattingPanelShown,
-// IsChattingInputFocused, HasChattingPanel, ShowChattingPanel), the HUD
-// chat strip (SetChattingItemFontSize, SetScrollHeight,
-// UpdateControlActorInfo), translation (AsyncTranslate) and the nickname
-// popup (HasNicknameClickPopup, OpenPartyInvitation).
+// IsChattingInputFocused, HasChattingPanel, ShowChattingPanel,
+// PrepareWhisper) and translation (AsyncTranslate).
 //
 // The friend list manager lives for the run; the friend screens, the
 // find-user and user info popups and the post box are templates of their
@@ -47,11 +48,19 @@ class MirelChat final : public ChatFace {
   std::string AllianceSubType() override;
   void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override;
 
+  // ---- the HUD chat strip and the nickname menu ----
+  void SetChattingItemFontSize(int size) override;
+  void SetScrollHeight(float height) override;
+  void UpdateControlActorInfo() override;
+  bool HasNicknameClickPopup() override;
+  void OpenPartyInvitation(const std::string& guid) override;
+
   // ---- friends and the post box ----
   void ClearFriendList() override;
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
   void OpenFriendListPanel() override;
   bool IsFindUserPopupShown() override;
+  void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
   bool IsPostBoxShown() override;
   void OpenPostBoxPanel() override;
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
@@ -63,24 +72,20 @@ class MirelChat final : public ChatFace {
   void ShowChattingChannelBoxAndSpeakList() override;
   void ShowChattingHud(bool show) override;
   void SwitchChatTabAll() override;
-  bool HasNicknameClickPopup() override;
-  void OpenPartyInvitation(const std::string& guid) override;
   void HideChattingPanel() override;
   bool IsChattingPanelShown() override;
   bool IsChattingInputFocused() override;
-  void SetChattingItemFontSize(int size) override;
-  void SetScrollHeight(float height) override;
   bool HasChattingPanel() override;
   void ShowChattingPanel() override;
-  void UpdateControlActorInfo() override;
+  void PrepareWhisper(const std::string& nickname) override;
 
  private:
   // The operations still to come answer as the null implementation does.
   static ChatFace& Later() { return ChatFace::Null(); }
-
+  void StartPlayScene();
   static void RegisterSocialTemplates();
 
   std::unique_ptr<UIChattingManager> manager_;
-  MirelFriendListManager friendList_;
   SceneLifecycle::Subscription playScene_;
+  MirelFriendListManager friendList_;
 };
