@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "services/ChatFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -114,6 +115,14 @@ void ChatViewParts::SetActive(engine::SceneObject* object, bool active) {
 
 void ChatViewParts::OnClick(engine::Button* button, std::function<void()> onClick) {
   if (button) EngineEventExtensions::AddListener(button->onClick, std::move(onClick), UISoundType::ButtonClick);
+}
+
+bool ChatViewParts::PrepareWhisper(const std::string& nickname) {
+  ChatFace& chat = ChatFace::Get();
+  if (!chat.HasChattingPanel()) return false;
+  if (!chat.IsChattingPanelShown()) chat.ShowChattingPanel();
+  chat.PrepareWhisper(nickname);
+  return true;
 }
 
 std::string ChatViewParts::Format(const char* key, const std::string& value) {

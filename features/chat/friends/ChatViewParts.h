@@ -44,6 +44,9 @@ class ChatViewParts {
   static void SetActive(engine::SceneObject* object, bool active);
   // The press runs `onClick` with the button-click sound.
   static void OnClick(engine::Button* button, std::function<void()> onClick);
+  // The open full chat panel (when one was opened) shows and gets ready to
+  // whisper to the nickname; false when there is none.
+  static bool PrepareWhisper(const std::string& nickname);
   // The text of a key with "{0}" filled.
   static std::string Format(const char* key, const std::string& value);
 };

@@ -16,6 +16,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
@@ -76,6 +77,8 @@ class FriendPopupsTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
   std::unique_ptr<MirelFriendListManager> manager = [] {
     auto m = std::make_unique<MirelFriendListManager>();
     m->Start();
@@ -278,6 +281,22 @@ TEST_F(FriendPopupsTest, TheLocalPlayersOwnInfoOffersNoFriendOrWhisper) {
   EXPECT_FALSE(popup->_lockImage->activeSelf());
   popup->OnClickMoveHousing();
   EXPECT_EQ(connector.SentOf<KVNF::cs_friend_action_req>().back()->action(), 8);
+}
+
+TEST_F(FriendPopupsTest, TheWhisperButtonReadiesTheChatPanelAndClosesThePopup) {
+  chat.chattingPanel = true;
+  bool whispered = false;
+  UIFriendSimplelInfoPopup::Show("5@5", "Pal", [&](bool isWhisper) { whispered = isWhisper; });
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  KVNF::sc_detail_pc_info_res res = Detail("5@5", "Pal", 3);
+  res.mutable_slot()->mutable_extra()->set_online_status(1);
+  popup->Process_detail_pc_info_res(res);
+  ASSERT_TRUE(popup->_whisperButton->interactable());
+  popup->_whisperButton->onClick.Invoke();
+  EXPECT_TRUE(chat.Has("PrepareWhisper(Pal)"));
+  EXPECT_TRUE(whispered);
+  frames.Step();
+  EXPECT_EQ(UIFriendSimplelInfoPopup::GetDefault(), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "services/PvpFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -87,6 +88,7 @@ void UIFriendListItem::Awake() {
   };
   bind(_infoButton.Get(), &UIFriendListItem::OnClickInfo);
   bind(_favoriteButton.Get(), &UIFriendListItem::OnClickFavorite);
+  bind(_whisperButton.Get(), &UIFriendListItem::OnClickWhisper);
   bind(_housingButton.Get(), &UIFriendListItem::OnClickHousing);
   bind(_sendRequestButton.Get(), &UIFriendListItem::OnClickSendRequest);
   bind(_cancelRequestButton.Get(), &UIFriendListItem::OnClickCancelRequest);
@@ -217,6 +219,12 @@ void UIFriendListItem::SetFriendInviteRemainTime() {
 void UIFriendListItem::OnClickInfo() {
   if (onSelect) onSelect(this);
   UIFriendSimplelInfoPopup::Show(guid_, nickName_, nullptr);
+}
+
+void UIFriendListItem::OnClickWhisper() {
+  if (!HasFlag(Login) || charId_ <= 0) return;
+  ChatViewParts::PrepareWhisper(nickName_);
+  UIContentsTopbar::PopContent<UIFriendListPanel>();
 }
 
 void UIFriendListItem::OnClickFavorite() {

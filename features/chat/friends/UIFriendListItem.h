@@ -54,6 +54,7 @@ class UIFriendListItem : public engine::Behaviour {
 
   // ---- the buttons ----
   void OnClickInfo();
+  void OnClickWhisper();
   void OnClickFavorite();
   void OnClickHousing();
   void OnClickSendRequest();

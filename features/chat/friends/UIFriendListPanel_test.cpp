@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "features/chat/friends/MirelFriendListManager.h"
 #include "net/connector/records/friend_postbox.pb.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -20,6 +21,7 @@ KVNF::LoginPCSlot Slot(const std::string& guid, int online, int slotIndex = 0) {
   KVNF::LoginPCSlot slot;
   slot.set_guid(guid);
   slot.set_slot_index(slotIndex);
+  slot.set_char_id(7);
   slot.mutable_create_data()->set_pc_name("name-" + guid);
   slot.mutable_data()->set_level(12);
   slot.mutable_extra()->set_online_status(online);
@@ -71,6 +73,8 @@ class UIFriendListPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<UIFrameworkFace> uiFace{&ui};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
   MirelFriendListManager manager;
   UIFriendListPanel* panel = nullptr;
 };
@@ -182,6 +186,20 @@ TEST_F(UIFriendListPanelTest, ASentRequestMarksTheRecommendedUserWhileThePanelSh
   Acted(1, "r");
   EXPECT_EQ(manager.RecommandList()[0]->record().extra().friend_status(), 1);
   EXPECT_FALSE(panel->Row(0)->_sendRequestButton->interactable());
+}
+
+TEST_F(UIFriendListPanelTest, AnOnlineFriendsWhisperReadiesTheOpenChatPanel) {
+  Answer(0, {Slot("on", 1), Slot("off", 0)});
+  UIFriendListItem* on = panel->Row(0)->Guid() == "on" ? panel->Row(0) : panel->Row(1);
+  UIFriendListItem* off = on == panel->Row(0) ? panel->Row(1) : panel->Row(0);
+  on->_whisperButton->onClick.Invoke();
+  EXPECT_FALSE(chat.Has("PrepareWhisper(name-on)")) << "no chat panel was opened yet";
+  chat.chattingPanel = true;
+  off->OnClickWhisper();
+  EXPECT_EQ(chat.Count("PrepareWhisper"), 0) << "an offline friend hears no whisper";
+  on->_whisperButton->onClick.Invoke();
+  EXPECT_TRUE(chat.Has("PrepareWhisper(name-on)"));
+  EXPECT_TRUE(chat.chattingPanelShown);
 }
 
 TEST_F(UIFriendListPanelTest, HousingVisitsAnswerByTheLandsState) {

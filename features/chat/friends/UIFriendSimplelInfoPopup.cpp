@@ -20,6 +20,7 @@
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -75,8 +76,7 @@ void UIFriendSimplelInfoPopup::InitControl() {
   bind(_friendCancelButton.Get(), "UI_friend_del", [](UIFriendSimplelInfoPopup& p) { p.OnClickFriendButton(); });
   bind(_housingButton.Get(), "btn_action_housing_visit",
        [](UIFriendSimplelInfoPopup& p) { p.OnClickMoveHousing(); });
-  if (engine::Button* whisper = _whisperButton.Get())
-    ChatViewParts::SetKey(ChatViewParts::Caption(whisper), "chat_ui_cat_whisper");
+  bind(_whisperButton.Get(), "chat_ui_cat_whisper", [](UIFriendSimplelInfoPopup& p) { p.OnClickSendChatBtn(); });
 }
 
 void UIFriendSimplelInfoPopup::OnDisable() { ChatViewParts::SetActive(_contentRoot.Get(), false); }
@@ -298,6 +298,12 @@ void UIFriendSimplelInfoPopup::OnClickMoveHousing() {
     return;
   }
   HudFace::Get().OpenTopMessage(ChatViewParts::Format("Friend_err_msg_01", _nickName), kTopSeconds, kTopLayer);
+}
+
+void UIFriendSimplelInfoPopup::OnClickSendChatBtn() {
+  ChatViewParts::PrepareWhisper(_nickName);
+  if (UIContentsTopbar::IsContentsShow()) UIContentsTopbar::Hide(false, false);
+  Hide(true);
 }
 
 void UIFriendSimplelInfoPopup::Hide(bool isWhisper) {

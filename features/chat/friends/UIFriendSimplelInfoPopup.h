@@ -48,6 +48,7 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   bool IsShow() const;
   void OnClickFriendButton();
   void OnClickMoveHousing();
+  void OnClickSendChatBtn();
 
   FriendStatusType Relation() const { return friendStatus; }
   const std::string& Guid() const { return _guid; }
