@@ -18,6 +18,7 @@
 #include "features/chat/friends/UIFindUserPopup.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/DEZExtensions.h"
+#include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -122,11 +123,19 @@ void UIFriendListPanel::BindRow(int index, UIFriendListItem* row) {
 
 void UIFriendListPanel::OnDestroy() {
   MirelTimerEvent::Stop(_timerKey, false);
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
   _scrollView.reset();
 }
 
 void UIFriendListPanel::OnShow(ShowUIContentsParam*, const std::vector<std::any>&) {
   InitControl();
+  if (_noticeToken == 0) {
+    const engine::Ref<UIFriendListPanel> self(this);
+    _noticeToken = HudFace::Get().SubscribeNoticeInfo([self] {
+      if (UIFriendListPanel* panel = self.Get()) panel->NoticeUpdate();
+    }, true);
+  }
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("friendUI_title"));
   sceneObject()->SetActive(true);
   if (UICatagoryTab* tabs = _tabGroup.Get()) tabs->SetToggleOn(0, false);
@@ -139,6 +148,8 @@ void UIFriendListPanel::OnHide(ShowUIContentsParam*) {
   sceneObject()->SetActive(false);
   _curTab = FriendListTabType::FriendList;
   MirelTimerEvent::Stop(_timerKey, false);
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
   ReleaseDefault();
 }
 
@@ -254,6 +265,11 @@ void UIFriendListPanel::OnClickRefresh() {
 void UIFriendListPanel::OnClickFind() {
   PlatformFace::PlayIfPresent("event:/se2d/ui/ui_matching_made");
   if (UIFindUserPopup* popup = UIFindUserPopup::CreateOrGetDefault()) popup->Show(true);
+}
+
+void UIFriendListPanel::NoticeUpdate() {
+  if (UICatagoryTab* tabs = _tabGroup.Get())
+    tabs->SetNoticeIcon(static_cast<int>(FriendListTabType::ReceiveRequest), HudFace::Get().GetNoticeState(kReceivedNotice));
 }
 
 void UIFriendListPanel::OnRefresh() { RequestCurrentTab(); }

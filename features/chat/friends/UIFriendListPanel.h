@@ -35,6 +35,7 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
   static constexpr const char* kBuilder = "UIFriendListPanel";
   static constexpr int kFriendCapSystemValue = 106;
   static constexpr int kDefaultFriendCap = 200;
+  static constexpr const char* kReceivedNotice = "friend_recv";
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
     return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
   }
@@ -54,6 +55,8 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
   void FinishRefreshTimer();
   void OnChangeFriendFavoriteData();
   void OnRefresh();
+  // The received-requests tab's notice mark follows the "friend_recv" notice.
+  void NoticeUpdate();
   void OnFinishedFriendInviteTimer(const Slot& record);
   void OnValueChangedTab(int index);
   void OnClickRefresh();
@@ -91,5 +94,6 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
   std::vector<Slot>* _curViewData = nullptr;
   int maxFriendCount = kDefaultFriendCap;
   std::string _timerKey;
+  int _noticeToken = 0;
   bool _isInit = false;
 };

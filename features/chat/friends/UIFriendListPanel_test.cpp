@@ -13,6 +13,8 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -217,11 +219,20 @@ TEST_F(UIFriendListPanelTest, HousingVisitsAnswerByTheLandsState) {
   EXPECT_EQ(LastAction()->guid(), "o");
 }
 
+TEST_F(UIFriendListPanelTest, TheReceivedTabIsMarkedWhileRequestsWait) {
+  auto mark = [&] { return panel->_tabGroup->TabItem(3)->acNotice->activeSelf(); };
+  EXPECT_FALSE(mark());
+  hud.noticeStates["friend_recv"] = true;
+  hud.NotifyNotices();
+  EXPECT_TRUE(mark());
+}
+
 TEST_F(UIFriendListPanelTest, HidingReleasesThePanelAndShowingAgainOpensTheFriendsTab) {
   panel->OnValueChangedTab(2);
   panel->OnHide(nullptr);
   frames.Step();
   EXPECT_EQ(UIFriendListPanel::GetDefault(), nullptr);
+  EXPECT_TRUE(hud.noticeListeners.empty());
   panel = UIFriendListPanel::CreateOrGetDefault(canvas->sceneObject()->transform());
   panel->OnShow(nullptr, {});
   EXPECT_EQ(panel->SelectedTabType(), FriendListTabType::FriendList);

@@ -197,6 +197,8 @@ void UIPostBoxPanel::LateUpdate() {
 }
 
 void UIPostBoxPanel::OnDestroy() {
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
   _postScrollView.reset();
   _noticeScrollView.reset();
 }
@@ -213,6 +215,12 @@ void UIPostBoxPanel::OnShow(ShowUIContentsParam*, const std::vector<std::any>& a
     background->SetTexture(camera.CaptureBlurBackGroundImage());
   }
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("mailboxUI_title"));
+  if (_noticeToken == 0) {
+    const engine::Ref<UIPostBoxPanel> self(this);
+    _noticeToken = HudFace::Get().SubscribeNoticeInfo([self] {
+      if (UIPostBoxPanel* panel = self.Get()) panel->NoticeUpdate();
+    }, true);
+  }
   HideResultWindows();
   if (_postScrollView) {
     _postScrollView->MakeList(0);
@@ -228,6 +236,8 @@ void UIPostBoxPanel::OnHide(ShowUIContentsParam*) {
   StopAllRoutines();
   isShow = false;
   for (PostState& state : _postStates) state = PostState{};
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
   TooltipsFace::Get().ClearTooltipPosition();
   ReleaseDefault();
 }
@@ -321,6 +331,7 @@ void UIPostBoxPanel::OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) {
       list.push_back({post, now});
     }
   }
+  HudFace::Get().SetMultiPostNoticeState(res.notices());
   std::stable_sort(list.begin(), list.end(),
                    [](const PostItem& a, const PostItem& b) { return a.postInfo.postkey() > b.postInfo.postkey(); });
   if (sceneObject()->activeInHierarchy()) {
@@ -447,6 +458,13 @@ void UIPostBoxPanel::UpdateNoticeMailListItem(int index, UIPostBoxNoticeItem* li
   line->SetData(post.postInfo, GetIExpireTime(post.postInfo.expiretime(), post.receiveTimeStamp), index);
   line->SetSelected(index == _selectNoticeIndex);
   if (justSelected) OnClickNoticeMail(0, post.postInfo);
+}
+
+void UIPostBoxPanel::NoticeUpdate() {
+  UICatagoryTab* tabs = _CatagoryTab.Get();
+  if (!tabs) return;
+  HudFace& hud = HudFace::Get();
+  for (int i = 0; i < kTabCount; ++i) tabs->SetNoticeIcon(i, hud.GetNoticeState(hud.GetPostBoxNoticeKey(i)));
 }
 
 void UIPostBoxPanel::OnClickNoticeMail(int index, const KVNF::CharacterPostItem& post) {

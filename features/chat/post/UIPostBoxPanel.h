@@ -76,6 +76,8 @@ class UIPostBoxPanel : public KVUI::UITemplateBehaviour<UIPostBoxPanel>, public 
   void OnClickedAllGetButton();
   void OnValueChangedCategoryTab(int index);
   void OnClickNoticeMail(int index, const KVNF::CharacterPostItem& post);
+  // Each tab's notice mark follows its post box notice.
+  void NoticeUpdate();
   static std::int64_t GetIExpireTime(std::int64_t oriRemainTime, std::int64_t timeStamp);
   static bool IsEquipment(const std::string& tabSecond);
 
@@ -121,6 +123,7 @@ class UIPostBoxPanel : public KVUI::UITemplateBehaviour<UIPostBoxPanel>, public 
   std::unique_ptr<UICommonScrollView<UIPostFullItem>> _postScrollView;
   std::unique_ptr<UICommonScrollView<UIPostBoxNoticeItem>> _noticeScrollView;
   int selectedPostIndex = -1;
+  int _noticeToken = 0;
   int _selectNoticeIndex = -1;
   int _displayNoticeIndex = -1;
   bool _isInit = false;

@@ -16,6 +16,8 @@
 #include "net/connector/records/friend_postbox.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingConnector.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -281,6 +283,25 @@ TEST_F(UIPostBoxPanelTest, TheFirstUnreadNoticeOpensAndIsMarkedReadAsTheListFill
   EXPECT_EQ(Receives().size(), 1u) << "a read notice is not marked again";
   EXPECT_TRUE(panel->NoticeLine(1)->IsSelected());
   EXPECT_FALSE(panel->NoticeLine(0)->IsSelected());
+}
+
+TEST_F(UIPostBoxPanelTest, TabMarksFollowThePostBoxNoticesThatListAnswersCarry) {
+  hud.noticeStates["postBox_1"] = true;
+  UIPostBoxPanel* panel = Open();
+  auto mark = [&](int tab) { return panel->_CatagoryTab->TabItem(tab)->acNotice->activeSelf(); };
+  EXPECT_FALSE(mark(0));
+  EXPECT_TRUE(mark(1)) << "marked as the box opens";
+  KVNF::sc_postboxlist_res res;
+  res.set_target(0);
+  res.add_notices()->set_category(1);
+  panel->OnPostBoxListRes(res);
+  EXPECT_EQ(hud.postNoticesTold, 1);
+  hud.noticeStates = {{"postBox_0", true}};
+  hud.NotifyNotices();
+  EXPECT_TRUE(mark(0));
+  EXPECT_FALSE(mark(1));
+  panel->OnHide(nullptr);
+  EXPECT_TRUE(hud.noticeListeners.empty());
 }
 
 }  // namespace
