@@ -12,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "services/ChatFace.h"
+#include "net/connector/records/shared_accounts.pb.h"
 #include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
 #include "util/CompositeFormat.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/EngineEventExtensions.h"
@@ -123,6 +125,11 @@ bool ChatViewParts::PrepareWhisper(const std::string& nickname) {
   if (!chat.IsChattingPanelShown()) chat.ShowChattingPanel();
   chat.PrepareWhisper(nickname);
   return true;
+}
+
+void ChatViewParts::SetCulture(engine::SceneObject* icon, const KVNF::LoginSlotData& data) {
+  if (icon) WidgetsFace::Get().SetCountryLanguageIcon(*icon, data.has_culture(), data.culture().continent(),
+                                                       data.culture().language());
 }
 
 std::string ChatViewParts::Format(const char* key, const std::string& value) {

@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+namespace KVNF {
+class LoginSlotData;
+}
 namespace engine {
 class Button;
 class ScrollRect;
@@ -47,6 +50,8 @@ class ChatViewParts {
   // The open full chat panel (when one was opened) shows and gets ready to
   // whisper to the nickname; false when there is none.
   static bool PrepareWhisper(const std::string& nickname);
+  // The country and language badge at `icon` of a slot's culture.
+  static void SetCulture(engine::SceneObject* icon, const KVNF::LoginSlotData& data);
   // The text of a key with "{0}" filled.
   static std::string Format(const char* key, const std::string& value);
 };

@@ -21,6 +21,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -30,6 +31,8 @@ KVNF::LoginPCSlot Found(const std::string& guid) {
   slot.set_guid(guid);
   slot.mutable_create_data()->set_pc_name("n" + guid);
   slot.mutable_data()->set_level(3);
+  slot.mutable_data()->mutable_culture()->set_continent("EU");
+  slot.mutable_data()->mutable_culture()->set_language("en");
   return slot;
 }
 
@@ -71,6 +74,8 @@ class FriendPopupsTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingUIFramework ui;
   ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingActors actors;
@@ -131,6 +136,7 @@ TEST_F(FriendPopupsTest, ShortResultsAreFilledUpWithEmptyRowsAndASecondSearchRep
   ASSERT_NE(popup->Row(2), nullptr);
   EXPECT_FALSE(popup->Row(2)->IsEmpty());
   EXPECT_EQ(popup->Row(2)->NickName(), "ng2");
+  EXPECT_TRUE(widgets.Has("SetCountryLanguageIcon(true,EU,en)"));
   EXPECT_TRUE(popup->Row(3)->IsEmpty());
   EXPECT_TRUE(popup->Row(4)->IsEmpty());
   ASSERT_TRUE(popup->FindUser("abc"));

@@ -17,6 +17,7 @@ engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
   engine::SceneObject* filled = P::Child("Filled", row->transform());
   item->_filled = filled;
   item->_empty = P::Child("Empty", row->transform());
+  item->_countryIcon = P::Child("CountryIcon", filled->transform());
   item->_nameText = P::PlainLabel("NameText", filled->transform());
   item->_guildText = P::PlainLabel("GuildText", filled->transform());
   item->_levelText = P::Label("LevelText", filled->transform());
@@ -26,7 +27,8 @@ engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
   P::Place(row, 0, 0, 600, 90);
   P::Place(filled, 0, 0, 600, 90);
   P::Place(item->_empty.Get(), 0, 0, 600, 90);
-  P::Place(item->_nameText->sceneObject(), 20, 10, 250, 40);
+  P::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
+  P::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
   P::Place(item->_levelText->sceneObject(), 20, 50, 100, 35);
   P::Place(item->_guildText->sceneObject(), 130, 50, 200, 35);
   P::Place(item->_infoButton->sceneObject(), 460, 15, 120, 60);
@@ -42,13 +44,14 @@ void UIFindUserListItem::Awake() {
 }
 
 void UIFindUserListItem::SetData(const std::string& nickname, int level, const std::string& guildName,
-                                 const std::string& guid) {
+                                 const std::string& guid, const KVNF::LoginSlotData& culture) {
   SetEmpty(false);
   _nickName = nickname;
   _guid = guid;
   ChatViewParts::SetText(_nameText.Get(), nickname);
   ChatViewParts::SetText(_guildText.Get(), guildName);
   ChatViewParts::SetText(_levelText.Get(), "Lv " + std::to_string(level));
+  ChatViewParts::SetCulture(_countryIcon.Get(), culture);
 }
 
 void UIFindUserListItem::SetEmpty(bool isEmpty) {

@@ -5,6 +5,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace KVNF {
+class LoginSlotData;
+}
 namespace engine {
 class Button;
 class SceneObject;
@@ -18,14 +21,15 @@ class UIFindUserListItem : public engine::Behaviour {
  public:
   static engine::SceneObject* Build(engine::Transform* parent);
 
-  void SetData(const std::string& nickname, int level, const std::string& guildName, const std::string& guid);
+  void SetData(const std::string& nickname, int level, const std::string& guildName, const std::string& guid,
+               const KVNF::LoginSlotData& culture);
   void SetEmpty(bool isEmpty);
   void OnClickInfo();
   const std::string& NickName() const { return _nickName; }
   const std::string& Guid() const { return _guid; }
   bool IsEmpty() const;
 
-  engine::Ref<engine::SceneObject> _filled, _empty;
+  engine::Ref<engine::SceneObject> _filled, _empty, _countryIcon;
   engine::Ref<engine::Text> _nameText, _guildText, _levelText;
   engine::Ref<engine::Button> _infoButton;
 

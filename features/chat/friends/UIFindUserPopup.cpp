@@ -1,6 +1,7 @@
 #include "features/chat/friends/UIFindUserPopup.h"
 
 #include "engine/core/SceneObject.h"
+#include "net/connector/records/shared_accounts.pb.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -73,6 +74,7 @@ void UIFindUserPopup::Show(bool) {
   _nickNames.clear();
   _guildNames.clear();
   _levels.clear();
+  _cultures.clear();
   Show();
 }
 
@@ -131,6 +133,7 @@ void UIFindUserPopup::SetData(const std::vector<Slot>& loginPCSlotList) {
   _nickNames.clear();
   _guildNames.clear();
   _levels.clear();
+  _cultures.clear();
   if (loginPCSlotList.empty()) {
     if (_scrollView) _scrollView->Clear();
     ChatViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, true);
@@ -142,6 +145,7 @@ void UIFindUserPopup::SetData(const std::vector<Slot>& loginPCSlotList) {
     _nickNames.push_back(record.create_data().pc_name());
     _guildNames.push_back(record.data().guild_name());
     _levels.push_back(record.data().level());
+    _cultures.push_back(record.data());
   }
   while (static_cast<int>(_levels.size()) < DUMMY_SLOT_COUNT) _levels.push_back(EMPTY_SLOT_LEVEL);
   ChatViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, false);
@@ -159,5 +163,7 @@ void UIFindUserPopup::BindRow(int index, UIFindUserListItem* row) {
     row->SetEmpty(true);
     return;
   }
-  row->SetData(at(_nickNames), level, at(_guildNames), at(_guids));
+  row->SetData(at(_nickNames), level, at(_guildNames), at(_guids),
+               index < static_cast<int>(_cultures.size()) ? _cultures[static_cast<std::size_t>(index)]
+                                                          : KVNF::LoginSlotData::default_instance());
 }

@@ -17,6 +17,9 @@ class ScrollRect;
 class SceneObject;
 class Text;
 }  // namespace engine
+namespace KVNF {
+class LoginSlotData;
+}
 namespace KVNFCopyClass {
 class LoginPCSlot;
 }
@@ -69,5 +72,6 @@ class UIFindUserPopup : public UIPanel<UIFindUserPopup> {
   std::unique_ptr<UICommonScrollView<UIFindUserListItem>> _scrollView;
   std::vector<std::string> _guids, _nickNames, _guildNames;
   std::vector<int> _levels;
+  std::vector<KVNF::LoginSlotData> _cultures;  // the slots' summaries, for their culture
   bool _isInit = false;
 };

@@ -42,6 +42,7 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   item->_connectText = P::Label("ConnectText", t);
   item->_floorText = P::Label("FloorText", t);
   item->_requestTimeText = P::Label("RequestTimeText", t);
+  item->_countryIcon = P::Child("CountryIcon", t);
   item->_connectState0 = P::Child("ConnectState0", t);
   item->_connectState1 = P::Child("ConnectState1", t);
   item->_infoButton = P::MakeButton("InfoButton", t);
@@ -59,7 +60,8 @@ engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
   item->_acceptButton = P::MakeButton("AcceptButton", t);
   item->_rejectButton = P::MakeButton("RejectButton", t);
   P::Place(row, 0, 0, 1100, 100);
-  P::Place(item->_nameText->sceneObject(), 20, 10, 300, 40);
+  P::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
+  P::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
   P::Place(item->_levelText->sceneObject(), 20, 55, 100, 35);
   P::Place(item->_guildText->sceneObject(), 130, 55, 200, 35);
   P::Place(item->_connectText->sceneObject(), 340, 10, 200, 40);
@@ -111,6 +113,7 @@ void UIFriendListItem::SetData(int index, FriendListTabType tab, const Slot& rec
   ChatViewParts::SetText(_housingLevelText.Get(), "Lv" + std::to_string(slot.data().housing_lv()));
   ChatViewParts::SetText(_nameText.Get(), MirelHelper::GetDimensionNickName(slot.create_data().dimension(), nickName_));
   ChatViewParts::SetText(_guildText.Get(), slot.data().guild_name());
+  ChatViewParts::SetCulture(_countryIcon.Get(), slot.data());
   SetFlags();
   const bool login = HasFlag(Login);
   ChatViewParts::SetActive(_connectState0.Get(), login);

@@ -44,6 +44,7 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* c = content->transform();
   popup->_levelText = P::Label("LevelText", c);
   popup->_affiliationText = P::PlainLabel("AffiliationText", c);
+  popup->_countryIcon = P::Child("CountryIcon", c);
   popup->_connectText = P::Label("ConnectText", c);
   popup->_connectState0 = P::Child("ConnectState0", c);
   popup->_connectState1 = P::Child("ConnectState1", c);
@@ -202,6 +203,7 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
         slot.has_create_data() ? MirelHelper::GetDimensionName(slot.create_data().dimension()) : std::string();
     ChatViewParts::SetText(_affiliationText.Get(), dimension.empty() ? slot.data().guild_name()
                                                                      : dimension + " " + slot.data().guild_name());
+    ChatViewParts::SetCulture(_countryIcon.Get(), slot.data());
     SetConnect(slot);
     SetHousingState(slot.housing_open() == kHousingOpen);
     if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(!_bOffLine);

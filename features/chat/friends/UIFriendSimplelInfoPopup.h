@@ -58,7 +58,7 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   // Whether an answer is for the user last asked about.
   bool IsAskedFor(const KVNF::sc_detail_pc_info_res& res) const;
 
-  engine::Ref<engine::SceneObject> _contentRoot, _connectState0, _connectState1, _lockImage;
+  engine::Ref<engine::SceneObject> _countryIcon, _contentRoot, _connectState0, _connectState1, _lockImage;
   engine::Ref<engine::Text> _nameText, _levelText, _affiliationText, _connectText;
   engine::Ref<engine::Button> _closeButton, _whisperButton, _partyButton, _friendRequestButton, _friendCancelButton,
       _housingButton;
