@@ -4,15 +4,15 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
 
 engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
-  using P = ChatViewParts;
+  using P = SocialViewParts;
   engine::SceneObject* row = P::Child("UIFindUserListItem", parent);
   // Its parts are in place before it wakes.
   row->SetActive(false);
-  ChatViewParts::RowBackdrop(row);
+  SocialViewParts::RowBackdrop(row);
   UIFindUserListItem* item = row->AddComponent<UIFindUserListItem>();
   engine::SceneObject* filled = P::Child("Filled", row->transform());
   item->_filled = filled;
@@ -38,7 +38,7 @@ engine::SceneObject* UIFindUserListItem::Build(engine::Transform* parent) {
 
 void UIFindUserListItem::Awake() {
   const engine::Ref<UIFindUserListItem> self(this);
-  ChatViewParts::OnClick(_infoButton.Get(), [self] {
+  SocialViewParts::OnClick(_infoButton.Get(), [self] {
     if (UIFindUserListItem* row = self.Get()) row->OnClickInfo();
   });
 }
@@ -48,15 +48,15 @@ void UIFindUserListItem::SetData(const std::string& nickname, int level, const s
   SetEmpty(false);
   _nickName = nickname;
   _guid = guid;
-  ChatViewParts::SetText(_nameText.Get(), nickname);
-  ChatViewParts::SetText(_guildText.Get(), guildName);
-  ChatViewParts::SetText(_levelText.Get(), "Lv " + std::to_string(level));
-  ChatViewParts::SetCulture(_countryIcon.Get(), culture);
+  SocialViewParts::SetText(_nameText.Get(), nickname);
+  SocialViewParts::SetText(_guildText.Get(), guildName);
+  SocialViewParts::SetText(_levelText.Get(), "Lv " + std::to_string(level));
+  SocialViewParts::SetCulture(_countryIcon.Get(), culture);
 }
 
 void UIFindUserListItem::SetEmpty(bool isEmpty) {
-  ChatViewParts::SetActive(_filled.Get(), !isEmpty);
-  ChatViewParts::SetActive(_empty.Get(), isEmpty);
+  SocialViewParts::SetActive(_filled.Get(), !isEmpty);
+  SocialViewParts::SetActive(_empty.Get(), isEmpty);
 }
 
 bool UIFindUserListItem::IsEmpty() const { return _empty && _empty->activeSelf(); }

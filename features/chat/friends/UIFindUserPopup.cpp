@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/MirelFriendListManager.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -16,7 +16,7 @@
 #include "util/EngineEventExtensions.h"
 
 void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
-  using P = ChatViewParts;
+  using P = SocialViewParts;
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({640, 600});
   UIFindUserPopup* popup = root.AddComponent<UIFindUserPopup>();
   engine::Transform* t = root.transform();
@@ -55,12 +55,12 @@ void UIFindUserPopup::InitControl() {
     EngineEventExtensions::AddListener(close->onClick, [self] {
       if (UIFindUserPopup* popup = self.Get()) popup->Hide();
     }, "event:/es2d/ui/UI_window_close");
-  ChatViewParts::SetKey(_titleText.Get(), "UI_chat_search");
+  SocialViewParts::SetKey(_titleText.Get(), "UI_chat_search");
   if (engine::InputField* input = _input.Get()) input->SetCharacterLimit(kNickNameLimit);
-  ChatViewParts::SetKey(_emptyText.Get(), "UI_chat_search_empty");
-  ChatViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, false);
+  SocialViewParts::SetKey(_emptyText.Get(), "UI_chat_search_empty");
+  SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, false);
   if (engine::Button* find = _findButton.Get()) {
-    ChatViewParts::SetKey(ChatViewParts::Caption(find), "UI_chat_search_find");
+    SocialViewParts::SetKey(SocialViewParts::Caption(find), "UI_chat_search_find");
     EngineEventExtensions::AddListener(find->onClick, [self] {
       if (UIFindUserPopup* popup = self.Get()) popup->OnClickFind();
     }, "event:/se2d/ui/ui_matching_made");
@@ -82,7 +82,7 @@ void UIFindUserPopup::Show() {
   InitControl();
   sceneObject()->transform()->SetAsLastSibling();
   sceneObject()->SetActive(true);
-  ChatViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, true);
+  SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, true);
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
 }
 
@@ -128,7 +128,7 @@ bool UIFindUserPopup::FindUser(const std::string& nickName) {
 
 void UIFindUserPopup::SetData(const std::vector<Slot>& loginPCSlotList) {
   InitControl();
-  ChatViewParts::SetKey(_titleText.Get(), "UI_chat_search");
+  SocialViewParts::SetKey(_titleText.Get(), "UI_chat_search");
   _guids.clear();
   _nickNames.clear();
   _guildNames.clear();
@@ -136,7 +136,7 @@ void UIFindUserPopup::SetData(const std::vector<Slot>& loginPCSlotList) {
   _cultures.clear();
   if (loginPCSlotList.empty()) {
     if (_scrollView) _scrollView->Clear();
-    ChatViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, true);
+    SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, true);
     return;
   }
   for (const Slot& slot : loginPCSlotList) {
@@ -148,9 +148,9 @@ void UIFindUserPopup::SetData(const std::vector<Slot>& loginPCSlotList) {
     _cultures.push_back(record.data());
   }
   while (static_cast<int>(_levels.size()) < DUMMY_SLOT_COUNT) _levels.push_back(EMPTY_SLOT_LEVEL);
-  ChatViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, false);
+  SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, false);
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_levels.size()));
-  ChatViewParts::SetActive(_findButtonGroup.Get(), true);
+  SocialViewParts::SetActive(_findButtonGroup.Get(), true);
 }
 
 void UIFindUserPopup::BindRow(int index, UIFindUserListItem* row) {

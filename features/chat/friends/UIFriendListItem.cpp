@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/MirelFriendListManager.h"
 #include "features/chat/friends/UIFriendListPanel.h"
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
@@ -28,11 +28,11 @@ constexpr int kTopLayer = 100;
 }  // namespace
 
 engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
-  using P = ChatViewParts;
+  using P = SocialViewParts;
   engine::SceneObject* row = P::Child("UIFriendListItem", parent);
   // Its parts are in place before it wakes.
   row->SetActive(false);
-  ChatViewParts::RowBackdrop(row);
+  SocialViewParts::RowBackdrop(row);
   UIFriendListItem* item = row->AddComponent<UIFriendListItem>();
   engine::Transform* t = row->transform();
   item->_levelText = P::Label("LevelText", t);
@@ -84,7 +84,7 @@ void UIFriendListItem::Awake() {
   timerKey_ = MirelUtil::GetGuidHashString();
   const engine::Ref<UIFriendListItem> self(this);
   auto bind = [self](engine::Button* button, void (UIFriendListItem::*press)()) {
-    ChatViewParts::OnClick(button, [self, press] {
+    SocialViewParts::OnClick(button, [self, press] {
       if (UIFriendListItem* row = self.Get()) (row->*press)();
     });
   };
@@ -109,15 +109,15 @@ void UIFriendListItem::SetData(int index, FriendListTabType tab, const Slot& rec
   charId_ = slot.char_id();
   guid_ = slot.guid();
   nickName_ = slot.create_data().pc_name();
-  ChatViewParts::SetText(_levelText.Get(), "Lv" + std::to_string(slot.data().level()));
-  ChatViewParts::SetText(_housingLevelText.Get(), "Lv" + std::to_string(slot.data().housing_lv()));
-  ChatViewParts::SetText(_nameText.Get(), MirelHelper::GetDimensionNickName(slot.create_data().dimension(), nickName_));
-  ChatViewParts::SetText(_guildText.Get(), slot.data().guild_name());
-  ChatViewParts::SetCulture(_countryIcon.Get(), slot.data());
+  SocialViewParts::SetText(_levelText.Get(), "Lv" + std::to_string(slot.data().level()));
+  SocialViewParts::SetText(_housingLevelText.Get(), "Lv" + std::to_string(slot.data().housing_lv()));
+  SocialViewParts::SetText(_nameText.Get(), MirelHelper::GetDimensionNickName(slot.create_data().dimension(), nickName_));
+  SocialViewParts::SetText(_guildText.Get(), slot.data().guild_name());
+  SocialViewParts::SetCulture(_countryIcon.Get(), slot.data());
   SetFlags();
   const bool login = HasFlag(Login);
-  ChatViewParts::SetActive(_connectState0.Get(), login);
-  ChatViewParts::SetActive(_connectState1.Get(), !login);
+  SocialViewParts::SetActive(_connectState0.Get(), login);
+  SocialViewParts::SetActive(_connectState1.Get(), !login);
   if (engine::Text* connect = _connectText.Get()) connect->SetColor(login ? onlineColor : offlineColor);
   SetButtonGorup(tab);
 }
@@ -127,12 +127,12 @@ void UIFriendListItem::SetFlags() {
   flags_ = None;
   const int online = slot.extra().online_status();
   if (online == 1) {
-    ChatViewParts::SetKey(_connectText.Get(), "friendUI_Online");
-    ChatViewParts::SetText(_floorText.Get(), StringsFace::Text(slot.data().last_field()));
+    SocialViewParts::SetKey(_connectText.Get(), "friendUI_Online");
+    SocialViewParts::SetText(_floorText.Get(), StringsFace::Text(slot.data().last_field()));
     FlagAdd(Login);
   } else if (online == 0 || online == 2 || online == 3) {
-    ChatViewParts::SetText(_floorText.Get(), "-");
-    ChatViewParts::SetText(_connectText.Get(), MirelHelper::GetPassDayHourMinute(slot.lastaccesstime()));
+    SocialViewParts::SetText(_floorText.Get(), "-");
+    SocialViewParts::SetText(_connectText.Get(), MirelHelper::GetPassDayHourMinute(slot.lastaccesstime()));
   }
   if (DungeonsFace::Get().IsAreaInstantDungeon() || PvpFace::Get().IsPvpMap()) {
     FlagAdd(IsRestrictedHousing);
@@ -165,7 +165,7 @@ void UIFriendListItem::SetButtonGorup(FriendListTabType tab) {
       show(_partyButton.Get(), HasFlag(Login) && !HasFlag(FullParty));
       show(_favoriteButton.Get(), true);
       SetHousingIcons();
-      ChatViewParts::SetActive(_starIcon.Get(), HasFlag(IsFavoriteFriend));
+      SocialViewParts::SetActive(_starIcon.Get(), HasFlag(IsFavoriteFriend));
       break;
     case FriendListTabType::RecommandList:
       show(_whisperButton.Get(), HasFlag(Login));
@@ -187,11 +187,11 @@ void UIFriendListItem::SetButtonGorup(FriendListTabType tab) {
 
 void UIFriendListItem::SetHousingIcons() {
   const bool locked = HasFlag(IsLockHousing), restricted = HasFlag(IsRestrictedHousing);
-  ChatViewParts::SetActive(_lockImage.Get(), locked && !restricted);
-  ChatViewParts::SetActive(_housingIcon0.Get(), locked || restricted);
+  SocialViewParts::SetActive(_lockImage.Get(), locked && !restricted);
+  SocialViewParts::SetActive(_housingIcon0.Get(), locked || restricted);
   const bool favourite = HasFlag(IsFavoriteHousing) && !restricted;
-  ChatViewParts::SetActive(_housingIcon1.Get(), !favourite);
-  ChatViewParts::SetActive(_housingIcon2.Get(), favourite);
+  SocialViewParts::SetActive(_housingIcon1.Get(), !favourite);
+  SocialViewParts::SetActive(_housingIcon2.Get(), favourite);
 }
 
 void UIFriendListItem::SetFriendInviteRemainTime() {
@@ -208,7 +208,7 @@ void UIFriendListItem::SetFriendInviteRemainTime() {
     key = "Friend_request_01";
     value = seconds / 3600;
   }
-  text->SetText(ChatViewParts::Format(key, std::to_string(value)));
+  text->SetText(SocialViewParts::Format(key, std::to_string(value)));
   if (seconds <= 0) return;
   const engine::Ref<UIFriendListItem> self(this);
   MirelTimerEvent::Play(this, timerKey_, 0.0f, static_cast<float>(seconds), nullptr,
@@ -226,7 +226,7 @@ void UIFriendListItem::OnClickInfo() {
 
 void UIFriendListItem::OnClickWhisper() {
   if (!HasFlag(Login) || charId_ <= 0) return;
-  ChatViewParts::PrepareWhisper(nickName_);
+  SocialViewParts::PrepareWhisper(nickName_);
   UIContentsTopbar::PopContent<UIFriendListPanel>();
 }
 
@@ -238,15 +238,15 @@ void UIFriendListItem::OnClickFavorite() {
   } else {
     FlagAdd(IsFavoriteFriend);
   }
-  ChatViewParts::SetActive(_starIcon.Get(), HasFlag(IsFavoriteFriend));
+  SocialViewParts::SetActive(_starIcon.Get(), HasFlag(IsFavoriteFriend));
   SendAction(MirelFriendListManager::kActionBookmark, !bookmarked);
 }
 
 void UIFriendListItem::OnClickHousing() {
   if (HasFlag(IsLockHousing)) {
-    HudFace::Get().OpenTopMessage(ChatViewParts::Format("Friend_err_msg_01", nickName_), kTopSeconds, kTopLayer);
+    HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_01", nickName_), kTopSeconds, kTopLayer);
   } else if (HasFlag(IsRestrictedHousing)) {
-    HudFace::Get().OpenTopMessage(ChatViewParts::Format("Friend_err_msg_02", nickName_), kTopSeconds, kTopLayer);
+    HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_02", nickName_), kTopSeconds, kTopLayer);
   } else {
     SendAction(MirelFriendListManager::kActionVisitHousing);
   }
@@ -254,7 +254,7 @@ void UIFriendListItem::OnClickHousing() {
 
 void UIFriendListItem::OnClickSendRequest() {
   const engine::Ref<UIFriendListItem> self(this);
-  UIFrameworkFace::Get().OpenSectionPopup(ChatViewParts::Format("friendUI_friend_calling_msg", nickName_), [self] {
+  UIFrameworkFace::Get().OpenSectionPopup(SocialViewParts::Format("friendUI_friend_calling_msg", nickName_), [self] {
     if (UIFriendListItem* row = self.Get()) {
       PlatformFace::PlayIfPresent("event:/se2d/ui/ui_friend_add");
       row->SendAction(MirelFriendListManager::kActionRequest);
@@ -272,7 +272,7 @@ void UIFriendListItem::OnClickReject() {
 
 void UIFriendListItem::Confirm(const char* textKey, int action) {
   UIFrameworkFace::MessageBox box;
-  box.text = ChatViewParts::Format(textKey, nickName_);
+  box.text = SocialViewParts::Format(textKey, nickName_);
   const std::string guid = guid_, nick = nickName_;
   box.onConfirm = [guid, nick, action] { MirelNetworkFieldServer::SendFriendActionReq(action, guid, nick, false); };
   box.onCancel = [] {};

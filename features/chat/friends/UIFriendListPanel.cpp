@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/MirelFriendListManager.h"
 #include "features/chat/friends/UIFindUserPopup.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -34,7 +34,7 @@ constexpr int kTabCount = 4;
 }  // namespace
 
 void UIFriendListPanel::BuildTemplate(engine::SceneObject& root) {
-  using P = ChatViewParts;
+  using P = SocialViewParts;
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   UIFriendListPanel* panel = root.AddComponent<UIFriendListPanel>();
   engine::Transform* t = root.transform();
@@ -84,16 +84,16 @@ void UIFriendListPanel::InitControl() {
         ->SetUnCheckTextColor(engine::Color(1, 1, 1, 1))
         ->Apply();
   }
-  ChatViewParts::OnClick(_findButton.Get(), [self] {
+  SocialViewParts::OnClick(_findButton.Get(), [self] {
     if (UIFriendListPanel* panel = self.Get()) panel->OnClickFind();
   });
-  ChatViewParts::OnClick(_refreshButton.Get(), [self] {
+  SocialViewParts::OnClick(_refreshButton.Get(), [self] {
     if (UIFriendListPanel* panel = self.Get()) panel->OnClickRefresh();
   });
-  if (engine::Text* caption = ChatViewParts::Caption(_findButton.Get()))
+  if (engine::Text* caption = SocialViewParts::Caption(_findButton.Get()))
     caption->SetText(StringsFace::Text("UI_chat_search_find"));
   if (engine::Text* caption =
-          ChatViewParts::Caption(_refreshButton.Get()))
+          SocialViewParts::Caption(_refreshButton.Get()))
     caption->SetText(StringsFace::Text("comn_list_retry"));
   if (_rowTemplate) _rowTemplate->sceneObject()->SetActive(false);
 }
@@ -165,8 +165,8 @@ void UIFriendListPanel::OnValueChangedTab(int index) {
   if (_scrollView) _scrollView->Clear();
   _curTab = tab;
   RequestCurrentTab();
-  ChatViewParts::SetText(_emptyListText.Get(), "");
-  ChatViewParts::SetActive(_emptyListPanel.Get(), false);
+  SocialViewParts::SetText(_emptyListText.Get(), "");
+  SocialViewParts::SetActive(_emptyListPanel.Get(), false);
 }
 
 void UIFriendListPanel::UpdateUI() {
@@ -180,26 +180,26 @@ void UIFriendListPanel::UpdateUI() {
   switch (_curTab) {
     case FriendListTabType::FriendList:
       SortFriendList(*_curViewData);
-      ChatViewParts::SetText(_countText.Get(), count + "/" + std::to_string(maxFriendCount));
+      SocialViewParts::SetText(_countText.Get(), count + "/" + std::to_string(maxFriendCount));
       break;
     case FriendListTabType::RecommandList:
       emptyKey = "friendUI_suggest_msg";
       if (engine::Button* refresh = _refreshButton.Get()) refresh->sceneObject()->SetActive(true);
-      ChatViewParts::SetText(_countText.Get(), count);
+      SocialViewParts::SetText(_countText.Get(), count);
       break;
     case FriendListTabType::SendRequest:
       emptyKey = "UI_friend3";
-      ChatViewParts::SetText(_countText.Get(), count);
+      SocialViewParts::SetText(_countText.Get(), count);
       break;
     default:
       emptyKey = "UI_friend2";
-      ChatViewParts::SetText(_countText.Get(), count);
+      SocialViewParts::SetText(_countText.Get(), count);
       break;
   }
-  ChatViewParts::SetActive(_headerIcon0.Get(), _curTab == FriendListTabType::FriendList);
-  ChatViewParts::SetActive(_headerIcon1.Get(), _curTab != FriendListTabType::FriendList);
-  ChatViewParts::SetKey(_emptyListText.Get(), emptyKey);
-  ChatViewParts::SetActive(_emptyListPanel.Get(), _curViewData->empty());
+  SocialViewParts::SetActive(_headerIcon0.Get(), _curTab == FriendListTabType::FriendList);
+  SocialViewParts::SetActive(_headerIcon1.Get(), _curTab != FriendListTabType::FriendList);
+  SocialViewParts::SetKey(_emptyListText.Get(), emptyKey);
+  SocialViewParts::SetActive(_emptyListPanel.Get(), _curViewData->empty());
   if (_scrollView) _scrollView->MakeList(static_cast<int>(_curViewData->size()));
 }
 
@@ -249,12 +249,12 @@ std::string UIFriendListPanel::RemainText(int remaining) {
 void UIFriendListPanel::UpdateRefreshTimer(float cur, float target) {
   if (engine::Button* refresh = _refreshButton.Get()) refresh->SetInteractable(false);
   const int remaining = static_cast<int>(target - cur) + 1;
-  ChatViewParts::SetText(_refreshTimeText.Get(), RemainText(remaining));
+  SocialViewParts::SetText(_refreshTimeText.Get(), RemainText(remaining));
 }
 
 void UIFriendListPanel::FinishRefreshTimer() {
   if (engine::Button* refresh = _refreshButton.Get()) refresh->SetInteractable(true);
-  ChatViewParts::SetText(_refreshTimeText.Get(), "00:00");
+  SocialViewParts::SetText(_refreshTimeText.Get(), "00:00");
 }
 
 void UIFriendListPanel::OnClickRefresh() {
@@ -283,5 +283,5 @@ void UIFriendListPanel::OnFinishedFriendInviteTimer(const Slot& record) {
     _scrollView->MakeList(static_cast<int>(_curViewData->size()));
     _scrollView->SetContentsPositionY(rate);
   }
-  ChatViewParts::SetText(_countText.Get(), std::to_string(_curViewData->size()));
+  SocialViewParts::SetText(_countText.Get(), std::to_string(_curViewData->size()));
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/MirelFriendListManager.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -32,7 +32,7 @@ constexpr int kHousingOpen = 2;
 }  // namespace
 
 void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
-  using P = ChatViewParts;
+  using P = SocialViewParts;
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({900, 620});
   UIFriendSimplelInfoPopup* popup = root.AddComponent<UIFriendSimplelInfoPopup>();
   engine::Transform* t = root.transform();
@@ -63,12 +63,12 @@ void UIFriendSimplelInfoPopup::InitControl() {
   if (_isInit) return;
   _isInit = true;
   _msgPopupHash = MirelUtil::GetGuidHashString();
-  ChatViewParts::SetActive(_contentRoot.Get(), false);
+  SocialViewParts::SetActive(_contentRoot.Get(), false);
   const engine::Ref<UIFriendSimplelInfoPopup> self(this);
   auto bind = [self](engine::Button* button, const char* caption, std::function<void(UIFriendSimplelInfoPopup&)> run) {
     if (!button) return;
-    ChatViewParts::SetKey(ChatViewParts::Caption(button), caption);
-    ChatViewParts::OnClick(button, [self, run = std::move(run)] {
+    SocialViewParts::SetKey(SocialViewParts::Caption(button), caption);
+    SocialViewParts::OnClick(button, [self, run = std::move(run)] {
       if (UIFriendSimplelInfoPopup* popup = self.Get()) run(*popup);
     });
   };
@@ -80,7 +80,7 @@ void UIFriendSimplelInfoPopup::InitControl() {
   bind(_whisperButton.Get(), "chat_ui_cat_whisper", [](UIFriendSimplelInfoPopup& p) { p.OnClickSendChatBtn(); });
 }
 
-void UIFriendSimplelInfoPopup::OnDisable() { ChatViewParts::SetActive(_contentRoot.Get(), false); }
+void UIFriendSimplelInfoPopup::OnDisable() { SocialViewParts::SetActive(_contentRoot.Get(), false); }
 
 bool UIFriendSimplelInfoPopup::IsShow() const { return sceneObject()->activeSelf(); }
 
@@ -89,7 +89,7 @@ bool UIFriendSimplelInfoPopup::IsContentShown() const { return _contentRoot && _
 void UIFriendSimplelInfoPopup::Open(const std::string& nick_name) {
   InitControl();
   sceneObject()->SetActive(true);
-  ChatViewParts::SetText(_nameText.Get(), nick_name);
+  SocialViewParts::SetText(_nameText.Get(), nick_name);
   sceneObject()->transform()->SetAsLastSibling();
   if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(false);
   if (engine::Button* request = _friendRequestButton.Get()) request->SetInteractable(false);
@@ -115,7 +115,7 @@ void UIFriendSimplelInfoPopup::Show(const KVNF::LoginPCSlot& slot, const std::st
   UIFriendSimplelInfoPopup* popup = CreateOrGetDefault();
   if (!popup) return;
   popup->Open(nickname);
-  ChatViewParts::SetText(popup->_levelText.Get(), "Lv " + std::to_string(slot.data().level()));
+  SocialViewParts::SetText(popup->_levelText.Get(), "Lv " + std::to_string(slot.data().level()));
   auto shown = std::make_shared<KVNF::LoginPCSlot>(slot);
   shown->mutable_extra()->set_online_status(0);
   const std::string guid = std::to_string(slot.char_id()) + "@" + std::to_string(aid);
@@ -197,13 +197,13 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
     _nickName = res.nickname();
     _guid = res.guid();
     _aid = res.aid();
-    ChatViewParts::SetText(_nameText.Get(), _nickName);
-    ChatViewParts::SetText(_levelText.Get(), "Lv " + std::to_string(slot.data().level()));
+    SocialViewParts::SetText(_nameText.Get(), _nickName);
+    SocialViewParts::SetText(_levelText.Get(), "Lv " + std::to_string(slot.data().level()));
     const std::string dimension =
         slot.has_create_data() ? MirelHelper::GetDimensionName(slot.create_data().dimension()) : std::string();
-    ChatViewParts::SetText(_affiliationText.Get(), dimension.empty() ? slot.data().guild_name()
+    SocialViewParts::SetText(_affiliationText.Get(), dimension.empty() ? slot.data().guild_name()
                                                                      : dimension + " " + slot.data().guild_name());
-    ChatViewParts::SetCulture(_countryIcon.Get(), slot.data());
+    SocialViewParts::SetCulture(_countryIcon.Get(), slot.data());
     SetConnect(slot);
     SetHousingState(slot.housing_open() == kHousingOpen);
     if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(!_bOffLine);
@@ -215,7 +215,7 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
       if (button) button->SetInteractable(false);
     SetHousingState(true);
   }
-  ChatViewParts::SetActive(_contentRoot.Get(), true);
+  SocialViewParts::SetActive(_contentRoot.Get(), true);
 }
 
 void UIFriendSimplelInfoPopup::SetConnect(const KVNF::LoginPCSlot& slot) {
@@ -226,8 +226,8 @@ void UIFriendSimplelInfoPopup::SetConnect(const KVNF::LoginPCSlot& slot) {
     connect->SetText(online ? StringsFace::Text("friendUI_Online")
                             : MirelHelper::GetPassDayHourMinute(slot.lastaccesstime()));
   }
-  ChatViewParts::SetActive(_connectState0.Get(), online);
-  ChatViewParts::SetActive(_connectState1.Get(), !online);
+  SocialViewParts::SetActive(_connectState0.Get(), online);
+  SocialViewParts::SetActive(_connectState1.Get(), !online);
 }
 
 bool UIFriendSimplelInfoPopup::IsLocalPlayer() const {
@@ -245,7 +245,7 @@ void UIFriendSimplelInfoPopup::SetFriendBtnStatus() {
   cancel->sceneObject()->SetActive(false);
   auto show = [](engine::Button* button, const char* key, bool interactable) {
     button->sceneObject()->SetActive(true);
-    ChatViewParts::SetKey(ChatViewParts::Caption(button), key);
+    SocialViewParts::SetKey(SocialViewParts::Caption(button), key);
     button->SetInteractable(interactable);
   };
   switch (friendStatus) {
@@ -278,7 +278,7 @@ void UIFriendSimplelInfoPopup::OnClickFriendButton() {
       break;
   }
   const std::string guid = _guid, nick = _nickName;
-  UIFrameworkFace::Get().OpenSectionPopup(ChatViewParts::Format(key, nick), [action, guid, nick] {
+  UIFrameworkFace::Get().OpenSectionPopup(SocialViewParts::Format(key, nick), [action, guid, nick] {
     MirelNetworkFieldServer::SendFriendActionReq(action, guid, nick, false);
   });
 }
@@ -286,24 +286,24 @@ void UIFriendSimplelInfoPopup::OnClickFriendButton() {
 void UIFriendSimplelInfoPopup::SetHousingState(bool isActive) {
   _isHousingOpen = isActive;
   _isVisitable = isActive && !_isRestrictedHousing;
-  ChatViewParts::SetActive(_lockImage.Get(), !isActive && !_isRestrictedHousing);
+  SocialViewParts::SetActive(_lockImage.Get(), !isActive && !_isRestrictedHousing);
 }
 
 void UIFriendSimplelInfoPopup::OnClickMoveHousing() {
   if (IsLocalPlayer() || _isHousingOpen) {
     if (_isRestrictedHousing) {
-      HudFace::Get().OpenTopMessage(ChatViewParts::Format("Friend_err_msg_02", _nickName), kTopSeconds, kTopLayer);
+      HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_02", _nickName), kTopSeconds, kTopLayer);
     } else {
       MirelNetworkFieldServer::SendFriendActionReq(MirelFriendListManager::kActionVisitHousing, _guid, _nickName,
                                                    false);
     }
     return;
   }
-  HudFace::Get().OpenTopMessage(ChatViewParts::Format("Friend_err_msg_01", _nickName), kTopSeconds, kTopLayer);
+  HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_01", _nickName), kTopSeconds, kTopLayer);
 }
 
 void UIFriendSimplelInfoPopup::OnClickSendChatBtn() {
-  ChatViewParts::PrepareWhisper(_nickName);
+  SocialViewParts::PrepareWhisper(_nickName);
   if (UIContentsTopbar::IsContentsShow()) UIContentsTopbar::Hide(false, false);
   Hide(true);
 }

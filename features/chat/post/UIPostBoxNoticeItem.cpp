@@ -6,17 +6,17 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 
 engine::SceneObject* UIPostBoxNoticeItem::Build(engine::Transform* parent) {
-  using P = ChatViewParts;
+  using P = SocialViewParts;
   engine::SceneObject* line = P::Child("UIPostBoxNoticeItem", parent);
   // Its parts are in place before it wakes.
   line->SetActive(false);
-  ChatViewParts::RowBackdrop(line);
+  SocialViewParts::RowBackdrop(line);
   UIPostBoxNoticeItem* item = line->AddComponent<UIPostBoxNoticeItem>();
   engine::Transform* t = line->transform();
   item->_selectButton = P::MakeButton("_selectButton", t);
@@ -38,7 +38,7 @@ engine::SceneObject* UIPostBoxNoticeItem::Build(engine::Transform* parent) {
 
 void UIPostBoxNoticeItem::Awake() {
   const engine::Ref<UIPostBoxNoticeItem> self(this);
-  ChatViewParts::OnClick(_selectButton.Get(), [self] {
+  SocialViewParts::OnClick(_selectButton.Get(), [self] {
     UIPostBoxNoticeItem* line = self.Get();
     if (line && line->_onClickListener) line->_onClickListener(line->_index, line->_postItemInfo);
   });
@@ -69,13 +69,13 @@ void UIPostBoxNoticeItem::SetData(const KVNF::CharacterPostItem& post, std::int6
   SetRedDot(post.status() == 0);
 }
 
-void UIPostBoxNoticeItem::SetNoticeTitle(const std::string& title) { ChatViewParts::SetText(_noticeTitleText.Get(), title); }
+void UIPostBoxNoticeItem::SetNoticeTitle(const std::string& title) { SocialViewParts::SetText(_noticeTitleText.Get(), title); }
 
-void UIPostBoxNoticeItem::SetRedDot(bool show) { ChatViewParts::SetActive(_noticeRedDotImage.Get(), show); }
+void UIPostBoxNoticeItem::SetRedDot(bool show) { SocialViewParts::SetActive(_noticeRedDotImage.Get(), show); }
 
 void UIPostBoxNoticeItem::SetSelected(bool selected) {
-  ChatViewParts::SetActive(_activePanel.Get(), selected);
-  ChatViewParts::SetActive(_inactivePanel.Get(), !selected);
+  SocialViewParts::SetActive(_activePanel.Get(), selected);
+  SocialViewParts::SetActive(_inactivePanel.Get(), !selected);
 }
 
 bool UIPostBoxNoticeItem::IsSelected() const { return _activePanel && _activePanel->activeSelf(); }

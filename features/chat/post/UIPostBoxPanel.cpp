@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/post/UIPostRewardMultipleWnd.h"
 #include "features/chat/post/UIPostRewardSingleWnd.h"
 #include "net/connector/records/friend_postbox.pb.h"
@@ -54,7 +54,7 @@ std::string TextOf(const KVNF::CompositeString& text) {
 bool UIPostBoxPanel::isShow = false;
 
 void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
-  using P = ChatViewParts;
+  using P = SocialViewParts;
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   UIPostBoxPanel* panel = root.AddComponent<UIPostBoxPanel>();
   engine::Transform* t = root.transform();
@@ -136,17 +136,17 @@ void UIPostBoxPanel::InitControl() {
   }
   selectedPostIndex = -1;
   for (PostState& state : _postStates) state = PostState{};
-  ChatViewParts::SetKey(acMessage01Text.Get(), "mailboxUI_cautionDayOver");
-  ChatViewParts::SetKey(acMessage02Text.Get(), "mailboxUI_DayOverMsg");
-  ChatViewParts::SetKey(NoExistPostText.Get(), "mailboxUI_empty");
-  ChatViewParts::SetKey(ChatViewParts::Caption(acAllRecvButton.Get()), "mailboxUI_btn_AllTake");
-  ChatViewParts::OnClick(acAllRecvButton.Get(), [self] {
+  SocialViewParts::SetKey(acMessage01Text.Get(), "mailboxUI_cautionDayOver");
+  SocialViewParts::SetKey(acMessage02Text.Get(), "mailboxUI_DayOverMsg");
+  SocialViewParts::SetKey(NoExistPostText.Get(), "mailboxUI_empty");
+  SocialViewParts::SetKey(SocialViewParts::Caption(acAllRecvButton.Get()), "mailboxUI_btn_AllTake");
+  SocialViewParts::OnClick(acAllRecvButton.Get(), [self] {
     if (UIPostBoxPanel* panel = self.Get()) panel->OnClickedAllGetButton();
   });
   HideResultWindows();
-  ChatViewParts::SetKey(_noticeBottomMessageText.Get(), "mailboxUI_notice_tip_text");
-  ChatViewParts::SetActive(_postMailPanel.Get(), true);
-  ChatViewParts::SetActive(_noticeMailPanel.Get(), false);
+  SocialViewParts::SetKey(_noticeBottomMessageText.Get(), "mailboxUI_notice_tip_text");
+  SocialViewParts::SetActive(_postMailPanel.Get(), true);
+  SocialViewParts::SetActive(_noticeMailPanel.Get(), false);
 }
 
 void UIPostBoxPanel::Start() {
@@ -186,7 +186,7 @@ void UIPostBoxPanel::BuildLists() {
         false);
     const int count = selectedPostIndex == kNoticeTab ? static_cast<int>(Selected().lstReceivedPostItems.size()) : 0;
     _noticeScrollView->MakeList(count);
-    if (count == 0) ChatViewParts::SetActive(_noticeRoot.Get(), false);
+    if (count == 0) SocialViewParts::SetActive(_noticeRoot.Get(), false);
   }
   if (engine::SceneObject* anchor = _tooltipTarget.Get())
     TooltipsFace::Get().SetTooltipPosition(anchor->transform()->position());
@@ -255,13 +255,13 @@ void UIPostBoxPanel::OnValueChangedCategoryTab(int index) {
     if (_noticeScrollView) _noticeScrollView->MakeList(0);
     _selectNoticeIndex = -1;
     _displayNoticeIndex = -1;
-    ChatViewParts::SetActive(_noticeMailPanel.Get(), true);
-    ChatViewParts::SetActive(_postMailPanel.Get(), false);
-    ChatViewParts::SetActive(_noticeRoot.Get(), false);
+    SocialViewParts::SetActive(_noticeMailPanel.Get(), true);
+    SocialViewParts::SetActive(_postMailPanel.Get(), false);
+    SocialViewParts::SetActive(_noticeRoot.Get(), false);
   } else {
     if (_postScrollView) _postScrollView->MakeList(0);
-    ChatViewParts::SetActive(_postMailPanel.Get(), true);
-    ChatViewParts::SetActive(_noticeMailPanel.Get(), false);
+    SocialViewParts::SetActive(_postMailPanel.Get(), true);
+    SocialViewParts::SetActive(_noticeMailPanel.Get(), false);
   }
   selectedPostIndex = index;
   if (UICatagoryTab* tabs = _CatagoryTab.Get(); tabs && !tabs->IsToggleOn(index)) tabs->SetToggleOn(index, false);
@@ -340,10 +340,10 @@ void UIPostBoxPanel::OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) {
       if (_noticeScrollView) _noticeScrollView->MakeList(count);
     } else {
       RefillPostList();
-      ChatViewParts::SetActive(acBottomInfoBar.Get(), count != 0);
+      SocialViewParts::SetActive(acBottomInfoBar.Get(), count != 0);
     }
-    ChatViewParts::SetActive(acEmptyBackGround.Get(), count == 0);
-    if (count == 0) ChatViewParts::SetActive(_noticeRoot.Get(), false);
+    SocialViewParts::SetActive(acEmptyBackGround.Get(), count == 0);
+    if (count == 0) SocialViewParts::SetActive(_noticeRoot.Get(), false);
   }
   if (selectedPostIndex != kNoticeTab && _postScrollView) _postScrollView->EndRefreshing();
 }
@@ -472,11 +472,11 @@ void UIPostBoxPanel::OnClickNoticeMail(int index, const KVNF::CharacterPostItem&
   _selectNoticeIndex = index;
   if (index != _displayNoticeIndex) {
     _displayNoticeIndex = index;
-    ChatViewParts::SetText(_noticeTitleText.Get(),
+    SocialViewParts::SetText(_noticeTitleText.Get(),
                            post.has_title() ? TextOf(post.title()) : StringsFace::Text("chat_ui_cat_noti"));
-    ChatViewParts::SetText(_noticeDescText.Get(),
+    SocialViewParts::SetText(_noticeDescText.Get(),
                            post.has_memo() ? TextOf(post.memo()) : StringsFace::Text("unionRanking_ui_02_01"));
-    ChatViewParts::SetActive(_noticeRoot.Get(), true);
+    SocialViewParts::SetActive(_noticeRoot.Get(), true);
   }
   if (_noticeScrollView)
     for (UIPostBoxNoticeItem* line : _noticeScrollView->GetPhysicsArray())

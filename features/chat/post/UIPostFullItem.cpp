@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
@@ -13,11 +13,11 @@
 #include "util/MirelUtil.h"
 
 engine::SceneObject* UIPostFullItem::Build(engine::Transform* parent) {
-  using P = ChatViewParts;
+  using P = SocialViewParts;
   engine::SceneObject* line = P::Child("UIPostFullItem", parent);
   // Its parts are in place before it wakes.
   line->SetActive(false);
-  ChatViewParts::RowBackdrop(line);
+  SocialViewParts::RowBackdrop(line);
   UIPostFullItem* item = line->AddComponent<UIPostFullItem>();
   engine::Transform* t = line->transform();
   item->MailSendUserText = P::PlainLabel("MailSendUserText", t);
@@ -41,10 +41,10 @@ engine::SceneObject* UIPostFullItem::Build(engine::Transform* parent) {
 
 void UIPostFullItem::Awake() {
   TIMER_HASH = MirelUtil::GetGuidHashString();
-  ChatViewParts::SetKey(RemainText.Get(), "QuestUI_week_time");
-  ChatViewParts::SetKey(RecvButtonText.Get(), "mailboxUI_take");
+  SocialViewParts::SetKey(RemainText.Get(), "QuestUI_week_time");
+  SocialViewParts::SetKey(RecvButtonText.Get(), "mailboxUI_take");
   const engine::Ref<UIPostFullItem> self(this);
-  ChatViewParts::OnClick(RecvButton.Get(), [self] {
+  SocialViewParts::OnClick(RecvButton.Get(), [self] {
     UIPostFullItem* line = self.Get();
     if (line && line->onClickedRecvItemButton) line->onClickedRecvItemButton(line);
   });
@@ -56,8 +56,8 @@ void UIPostFullItem::OnDisable() {
 
 void UIPostFullItem::OnDestroy() { MirelTimerEvent::Stop(TIMER_HASH, false); }
 
-void UIPostFullItem::SetMailSendUserText(const std::string& text) { ChatViewParts::SetText(MailSendUserText.Get(), text); }
-void UIPostFullItem::SetMailTitleText(const std::string& text) { ChatViewParts::SetText(MailTitleText.Get(), text); }
+void UIPostFullItem::SetMailSendUserText(const std::string& text) { SocialViewParts::SetText(MailSendUserText.Get(), text); }
+void UIPostFullItem::SetMailTitleText(const std::string& text) { SocialViewParts::SetText(MailTitleText.Get(), text); }
 
 void UIPostFullItem::SetInvenItem(const KVNFCopyClass::InvenItem* item) {
   engine::SceneObject* icon = RewardItemFrame.Get();
@@ -89,12 +89,12 @@ void UIPostFullItem::SetRemainTimer(std::int64_t start, std::int64_t target) {
     Expire();
     return;
   }
-  ChatViewParts::SetText(RemainTimeText.Get(), DurationText(target - start));
+  SocialViewParts::SetText(RemainTimeText.Get(), DurationText(target - start));
   const engine::Ref<UIPostFullItem> self(this);
   MirelTimerEvent::Play(this, TIMER_HASH, static_cast<float>(start), static_cast<float>(target),
                         MirelTimerEvent::UpdateEvent([self](float cur, float total) {
                           if (UIPostFullItem* line = self.Get())
-                            ChatViewParts::SetText(line->RemainTimeText.Get(),
+                            SocialViewParts::SetText(line->RemainTimeText.Get(),
                                                    DurationText(static_cast<std::int64_t>(total - cur)));
                         }),
                         MirelTimerEvent::FinishEvent([self] {
@@ -116,6 +116,6 @@ void UIPostFullItem::SetReceivedButton(int state) {
                     : state == kTakeable ? "mailboxUI_take"
                     : state == kExpired  ? "mailboxUI_DayOver"
                                          : "";
-  ChatViewParts::SetText(RecvButtonText.Get(), *key ? StringsFace::Text(key) : std::string());
+  SocialViewParts::SetText(RecvButtonText.Get(), *key ? StringsFace::Text(key) : std::string());
   if (engine::Button* button = RecvButton.Get()) button->SetInteractable(state == kTakeable);
 }

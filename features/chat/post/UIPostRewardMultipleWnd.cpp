@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/post/UIPostRewardSingleWnd.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/PlatformFace.h"
@@ -22,7 +22,7 @@ constexpr const char* kHideSound = "event:/se2d/ui/ui_popup_item_upgrade_success
 }  // namespace
 
 engine::SceneObject* UIPostRewardMultipleWnd::Build(engine::Transform* parent) {
-  using P = ChatViewParts;
+  using P = SocialViewParts;
   engine::SceneObject* root = P::Child("uiPostRewardMultipleWnd", parent);
   // Hidden until a result comes; its parts are in place before it wakes.
   root->SetActive(false);
@@ -47,7 +47,7 @@ UIPostRewardMultipleWnd::~UIPostRewardMultipleWnd() = default;
 void UIPostRewardMultipleWnd::Init() {
   if (_isInit) return;
   _isInit = true;
-  ChatViewParts::SetKey(acTitleText.Get(), "mailboxUI_alltake");
+  SocialViewParts::SetKey(acTitleText.Get(), "mailboxUI_alltake");
   const engine::Ref<UIPostRewardMultipleWnd> self(this);
   if (engine::Button* close = acCloseButton.Get())
     EngineEventExtensions::AddListener(close->onClick, [self] {
@@ -75,7 +75,7 @@ void UIPostRewardMultipleWnd::BuildList() {
       },
       [](engine::Transform* parent) { return UIPostGetItem::Build(parent); }, true, nullptr, false, 0.0f, false);
   _uiItemScrollView->MakeList(_makeCount);
-  ChatViewParts::SetActive(AlramMessage.Get(), false);
+  SocialViewParts::SetActive(AlramMessage.Get(), false);
   _makeCount = 0;
 }
 

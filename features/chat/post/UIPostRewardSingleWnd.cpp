@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/SocialViewParts.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -18,7 +18,7 @@ constexpr const char* kHideSound = "event:/se2d/ui/ui_popup_item_upgrade_success
 }  // namespace
 
 engine::SceneObject* UIPostRewardSingleWnd::Build(engine::Transform* parent) {
-  using P = ChatViewParts;
+  using P = SocialViewParts;
   engine::SceneObject* root = P::Child("uiPostRewardSingleWnd", parent);
   // Hidden until a result comes; its parts are in place before it wakes.
   root->SetActive(false);
@@ -40,11 +40,11 @@ bool UIPostRewardSingleWnd::IsStacking(const GameItemData& row) { return row.sta
 void UIPostRewardSingleWnd::Init() {
   if (_isInit) return;
   _isInit = true;
-  ChatViewParts::SetKey(acTitleText.Get(), "mailboxUI_itemGet");
-  ChatViewParts::SetKey(ConfirmButtonText.Get(), "popUp_btn_confirm");
+  SocialViewParts::SetKey(acTitleText.Get(), "mailboxUI_itemGet");
+  SocialViewParts::SetKey(ConfirmButtonText.Get(), "popUp_btn_confirm");
   const engine::Ref<UIPostRewardSingleWnd> self(this);
   for (engine::Button* button : {ConfirmButton.Get(), acCloseButton.Get()})
-    ChatViewParts::OnClick(button, [self] {
+    SocialViewParts::OnClick(button, [self] {
       if (UIPostRewardSingleWnd* wnd = self.Get()) wnd->Hide();
     });
 }
@@ -53,14 +53,14 @@ void UIPostRewardSingleWnd::SetItem(const KVNFCopyClass::InvenItem* invenItem, s
   Init();
   engine::SceneObject* icon = uiInvenItem.Get();
   if (!invenItem) {
-    ChatViewParts::SetActive(icon, false);
-    ChatViewParts::SetText(GetItemMessageText.Get(), "");
+    SocialViewParts::SetActive(icon, false);
+    SocialViewParts::SetText(GetItemMessageText.Get(), "");
     return;
   }
-  ChatViewParts::SetActive(icon, true);
+  SocialViewParts::SetActive(icon, true);
   if (icon) ItemsFace::Get().SetInvenItemData(*icon, *invenItem, InvenItemIconPreset::QuestRewardItem, false, false);
   const std::shared_ptr<const GameItemData> row = GameItemData::Find(invenItem->Key());
-  ChatViewParts::SetText(GetItemMessageText.Get(),
+  SocialViewParts::SetText(GetItemMessageText.Get(),
                          row ? CompositeFormat::Format(StringsFace::Text("mailboxUI_itemGetMsg"),
                                                        {row->GetItemName(), Count})
                              : StringsFace::Text("mailboxUI_itemGetInfo"));

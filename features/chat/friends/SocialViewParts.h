@@ -18,7 +18,7 @@ class Transform;
 // labels, buttons with a caption) and their small helpers: a caption from
 // a string key, a label that shows a player's or the server's text as it
 // stands (no markup), a button whose press plays the click sound.
-class ChatViewParts {
+class SocialViewParts {
  public:
   // A flat coloured backdrop on the object (its Image); the screens' dark
   // panel and row colours.

@@ -1,4 +1,4 @@
-#include "features/chat/friends/ChatViewParts.h"
+#include "features/chat/friends/SocialViewParts.h"
 
 #include <utility>
 
@@ -19,7 +19,7 @@
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/EngineEventExtensions.h"
 
-engine::SceneObject* ChatViewParts::Child(const char* name, engine::Transform* parent) {
+engine::SceneObject* SocialViewParts::Child(const char* name, engine::Transform* parent) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
 }
 
@@ -29,14 +29,14 @@ constexpr float kFontSize = 24.0f;
 
 }  // namespace
 
-void ChatViewParts::Backdrop(engine::SceneObject* object, float r, float g, float b, float a) {
+void SocialViewParts::Backdrop(engine::SceneObject* object, float r, float g, float b, float a) {
   if (!object) return;
   engine::Image* image = object->GetComponent<engine::Image>();
   if (!image) image = object->AddComponent<engine::Image>();
   image->SetColor(engine::Color(r, g, b, a));
 }
 
-void ChatViewParts::TabLook(engine::SceneObject* tab) {
+void SocialViewParts::TabLook(engine::SceneObject* tab) {
   RowBackdrop(tab);
   UICatagoryTabItem* item = tab ? tab->GetComponent<UICatagoryTabItem>() : nullptr;
   if (!item) return;
@@ -50,20 +50,20 @@ void ChatViewParts::TabLook(engine::SceneObject* tab) {
   }
 }
 
-engine::Text* ChatViewParts::Label(const char* name, engine::Transform* parent) {
+engine::Text* SocialViewParts::Label(const char* name, engine::Transform* parent) {
   engine::Text* label = Child(name, parent)->AddComponent<engine::Text>();
   label->SetFontSize(kFontSize);
   label->SetAlignment(engine::TextAnchor::MiddleLeft);
   return label;
 }
 
-engine::Text* ChatViewParts::PlainLabel(const char* name, engine::Transform* parent) {
+engine::Text* SocialViewParts::PlainLabel(const char* name, engine::Transform* parent) {
   engine::Text* label = Label(name, parent);
   label->SetSupportRichText(false);
   return label;
 }
 
-engine::Button* ChatViewParts::MakeButton(const char* name, engine::Transform* parent, engine::Text** caption) {
+engine::Button* SocialViewParts::MakeButton(const char* name, engine::Transform* parent, engine::Text** caption) {
   engine::SceneObject* object = Child(name, parent);
   object->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.4f, 0.75f, 1.0f));
   engine::Button* button = object->AddComponent<engine::Button>();
@@ -75,7 +75,7 @@ engine::Button* ChatViewParts::MakeButton(const char* name, engine::Transform* p
   return button;
 }
 
-engine::ScrollRect* ChatViewParts::ScrollArea(const char* name, engine::Transform* parent, float width, float height,
+engine::ScrollRect* SocialViewParts::ScrollArea(const char* name, engine::Transform* parent, float width, float height,
                                              engine::Transform** content) {
   engine::SceneObject* scroll = Child(name, parent);
   engine::SceneObject* viewport = Child("Viewport", scroll->transform());
@@ -90,11 +90,11 @@ engine::ScrollRect* ChatViewParts::ScrollArea(const char* name, engine::Transfor
   return scrollRect;
 }
 
-engine::Text* ChatViewParts::Caption(engine::Button* button) {
+engine::Text* SocialViewParts::Caption(engine::Button* button) {
   return button ? button->sceneObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
-void ChatViewParts::Place(engine::SceneObject* object, float x, float y, float width, float height) {
+void SocialViewParts::Place(engine::SceneObject* object, float x, float y, float width, float height) {
   engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
   if (!rect) return;
   rect->SetAnchors({0, 1}, {0, 1});
@@ -103,23 +103,23 @@ void ChatViewParts::Place(engine::SceneObject* object, float x, float y, float w
   rect->SetSizeDelta({width, height});
 }
 
-void ChatViewParts::SetKey(engine::Text* label, const char* key) {
+void SocialViewParts::SetKey(engine::Text* label, const char* key) {
   if (label) label->SetText(StringsFace::Text(key));
 }
 
-void ChatViewParts::SetText(engine::Text* label, const std::string& text) {
+void SocialViewParts::SetText(engine::Text* label, const std::string& text) {
   if (label && label->text() != text) label->SetText(text);
 }
 
-void ChatViewParts::SetActive(engine::SceneObject* object, bool active) {
+void SocialViewParts::SetActive(engine::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
 }
 
-void ChatViewParts::OnClick(engine::Button* button, std::function<void()> onClick) {
+void SocialViewParts::OnClick(engine::Button* button, std::function<void()> onClick) {
   if (button) EngineEventExtensions::AddListener(button->onClick, std::move(onClick), UISoundType::ButtonClick);
 }
 
-bool ChatViewParts::PrepareWhisper(const std::string& nickname) {
+bool SocialViewParts::PrepareWhisper(const std::string& nickname) {
   ChatFace& chat = ChatFace::Get();
   if (!chat.HasChattingPanel()) return false;
   if (!chat.IsChattingPanelShown()) chat.ShowChattingPanel();
@@ -127,11 +127,11 @@ bool ChatViewParts::PrepareWhisper(const std::string& nickname) {
   return true;
 }
 
-void ChatViewParts::SetCulture(engine::SceneObject* icon, const KVNF::LoginSlotData& data) {
+void SocialViewParts::SetCulture(engine::SceneObject* icon, const KVNF::LoginSlotData& data) {
   if (icon) WidgetsFace::Get().SetCountryLanguageIcon(*icon, data.has_culture(), data.culture().continent(),
                                                        data.culture().language());
 }
 
-std::string ChatViewParts::Format(const char* key, const std::string& value) {
+std::string SocialViewParts::Format(const char* key, const std::string& value) {
   return CompositeFormat::Format(StringsFace::Text(key), {value});
 }
