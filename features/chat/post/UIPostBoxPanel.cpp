@@ -197,6 +197,9 @@ void UIPostBoxPanel::LateUpdate() {
 }
 
 void UIPostBoxPanel::OnDestroy() {
+  // Released without a hide (the scene went): no answer may reach a gone
+  // box. A new box shown meanwhile keeps the flag.
+  if (UIPostBoxPanel* live = GetDefault(); !live || live == this) isShow = false;
   if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
   _postScrollView.reset();

@@ -22,6 +22,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -122,8 +123,17 @@ TEST_F(UIPostBoxPanelTest, OpeningListsTheAskedTabWithANewBlurOnlyWithoutArgumen
   EXPECT_EQ(UIPostBoxPanel::GetDefault(), nullptr);
 
   Open({std::any(1)});
+  EXPECT_TRUE(UIPostBoxPanel::isShow) << "the box shown again keeps answering";
   EXPECT_EQ(Lists().back()->target(), 1);
   EXPECT_EQ(camera.Count("CaptureBlurBackGroundImage"), captures);
+}
+
+TEST_F(UIPostBoxPanelTest, ABoxGoneWithoutAHideTakesNoMoreAnswers) {
+  Open();
+  ASSERT_TRUE(UIPostBoxPanel::isShow);
+  KVUI::UITemplateBehaviourManager::ReleaseAll();
+  frames.Step();
+  EXPECT_FALSE(UIPostBoxPanel::isShow);
 }
 
 TEST_F(UIPostBoxPanelTest, WithoutAGameCameraNothingIsAsked) {
