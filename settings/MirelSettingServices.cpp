@@ -213,6 +213,11 @@ bool MirelSettingServices::GetChattingFilterState(int speakType) {
   return !MirelSetting::IsCheckInstance() ||
          MirelSetting::Instance()->GetChattingFilterState(static_cast<ChatSpeakType>(speakType));
 }
+void MirelSettingServices::SetChattingFilterState(int speakType) {
+  if (MirelSetting::IsCheckInstance()) {
+    MirelSetting::Instance()->SetChattingFilterState(static_cast<ChatSpeakType>(speakType));
+  }
+}
 int MirelSettingServices::ChatFontSize() {
   return MirelSetting::GetLevelFontSize(MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->ChatFontSize() : 1);
 }
@@ -221,5 +226,10 @@ int MirelSettingServices::GetChatHeight() {
 }
 int MirelSettingServices::TranslateChat() {
   return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->TranslateChat() : 0;
+}
+int MirelSettingServices::TranslateAPI() {
+  if (!MirelSetting::IsCheckInstance()) return 0;
+  MirelSetting::Instance()->TranslateChat();  // resolves the service from the static data
+  return MirelSetting::Instance()->TranslateAPI();
 }
 void MirelSettingServices::ToggleQuickCheatPopup() { UIQuickCheatPopup::ToggleByButton(); }

@@ -49,9 +49,11 @@ class MirelSettingServices final : public SettingsFace {
   int PotionLackCount() override;
   int SoundLevelFX() override;
   bool GetChattingFilterState(int speakType) override;
+  void SetChattingFilterState(int speakType) override;
   int ChatFontSize() override;
   int GetChatHeight() override;
   int TranslateChat() override;
+  int TranslateAPI() override;
   void ToggleQuickCheatPopup() override;
 
  private:

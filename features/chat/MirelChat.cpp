@@ -4,7 +4,10 @@
 
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/hud/UIChattingHUDPanel.h"
+#include "features/chat/translate/TranslateText.h"
+#include "features/chat/view/UIChattingFilterPopup.h"
 #include "features/chat/view/UIChattingItem.h"
+#include "features/chat/view/UIMainChattingItem.h"
 #include "features/chat/view/UINickNameClickPopup.h"
 #include "ui/framework/Manager.h"
 #include "features/chat/core/MirelChatFilter.h"
@@ -34,7 +37,9 @@ MirelChat::MirelChat() {
   RegisterSocialTemplates();
   friendList_.Start();
   UIChattingItem::RegisterPieceTemplates();
+  UIMainChattingItem::RegisterPieceTemplates();
   UINickNameClickPopup::RegisterTemplate();
+  UIChattingFilterPopup::RegisterTemplate();
   UIChattingHUDPanel::RegisterTemplate();
   Core::UI::Manager::Register<UIChattingHUDPanel>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {
@@ -131,6 +136,14 @@ void MirelChat::OpenPartyInvitation(const std::string& guid) {
   if (UINickNameClickPopup* popup = UINickNameClickPopup::GetDefault()) popup->ShowPartyInvitationPopup(guid);
 }
 
+bool MirelChat::AsyncTranslate(int reqId, const std::string& source, const std::string& destination,
+                               const std::string& text, std::function<void(const std::string&)> onTranslated) {
+  auto done = [onTranslated = std::move(onTranslated)](const TransRequestItem& item) {
+    if (onTranslated) onTranslated(item.transText);
+  };
+  return TranslateText::Instance()->AsyncTranslate(reqId, source, destination, text, std::move(done)) > 0;
+}
+
 // ---- friends and the post box ----
 
 void MirelChat::RegisterSocialTemplates() {
@@ -172,10 +185,6 @@ void MirelChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) {
 
 // ---- still to come ----
 
-bool MirelChat::AsyncTranslate(int reqId, const std::string& source, const std::string& destination,
-                               const std::string& text, std::function<void(const std::string&)> onTranslated) {
-  return Later().AsyncTranslate(reqId, source, destination, text, std::move(onTranslated));
-}
 void MirelChat::ShowChattingChannelBoxAndSpeakList() { Later().ShowChattingChannelBoxAndSpeakList(); }
 void MirelChat::ShowChattingHud(bool show) { Later().ShowChattingHud(show); }
 void MirelChat::SwitchChatTabAll() { Later().SwitchChatTabAll(); }

@@ -19,7 +19,7 @@
 // panel (ShowChattingChannelBoxAndSpeakList, ShowChattingHud,
 // SwitchChatTabAll, HideChattingPanel, IsChattingPanelShown,
 // IsChattingInputFocused, HasChattingPanel, ShowChattingPanel,
-// PrepareWhisper) and translation (AsyncTranslate).
+// PrepareWhisper).
 //
 // The friend list manager lives for the run; the friend screens, the
 // find-user and user info popups and the post box are templates of their
@@ -66,9 +66,11 @@ class MirelChat final : public ChatFace {
   void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
   void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
 
-  // ---- still to come (see above) ----
+  // ---- chat translation ----
   bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,
                       std::function<void(const std::string&)> onTranslated) override;
+
+  // ---- still to come (see above) ----
   void ShowChattingChannelBoxAndSpeakList() override;
   void ShowChattingHud(bool show) override;
   void SwitchChatTabAll() override;
@@ -82,8 +84,8 @@ class MirelChat final : public ChatFace {
  private:
   // The operations still to come answer as the null implementation does.
   static ChatFace& Later() { return ChatFace::Null(); }
-  void StartPlayScene();
   static void RegisterSocialTemplates();
+  void StartPlayScene();
 
   std::unique_ptr<UIChattingManager> manager_;
   SceneLifecycle::Subscription playScene_;

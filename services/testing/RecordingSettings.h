@@ -44,9 +44,11 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   int PotionLackCount() override;
   int SoundLevelFX() override;
   bool GetChattingFilterState(int speakType) override;
+  void SetChattingFilterState(int speakType) override;
   int ChatFontSize() override;
   int GetChatHeight() override;
   int TranslateChat() override;
+  int TranslateAPI() override;
   int potionLackCount = 0;
   int soundLevelFX = 100;
   // The chat settings' answers: the channels shown (all by default), font
@@ -55,6 +57,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   int chatFontSize = 20;
   int chatHeight = 200;
   int translateChat = 0;
+  int translateAPI = 0;
   int layout = 0;
   bool isShowPotionEmptyAlert = true;
   float autoPotionHpRateUser = 0.8f;

@@ -70,8 +70,8 @@ TEST_F(ChatStripTest, TheLineViewsAreReusedInARingAndTheNewestComesLast) {
   for (int i = 0; i <= views; ++i) strip->EnqueueChattingItem(Line("line " + std::to_string(i)), true);
   frames.Step(12);
   UIChattingItem* first = strip->LineViews()[0].Get();
-  ASSERT_EQ(first->childs.size(), 1u);
-  EXPECT_NE(first->childs[0]->GetComponent<engine::Text>()->text().find("line 6"), std::string::npos);
+  ASSERT_EQ(first->childs().size(), 1u);
+  EXPECT_NE(first->childs()[0]->GetComponent<engine::Text>()->text().find("line 6"), std::string::npos);
   const int count = strip->lineContent->transform()->childCount();
   EXPECT_EQ(strip->lineContent->transform()->GetChild(count - 1)->sceneObject(), first->sceneObject());
 }
@@ -99,7 +99,7 @@ TEST_F(ChatStripTest, TheSettingsSizeTheLinesAndTheStripAndTheChatButtonTogglesT
   strip->EnqueueChattingItem(Line("sized"), true);
   frames.Step(12);
   strip->SetChattingItemFontSize(31);
-  EXPECT_FLOAT_EQ(strip->LineViews()[0]->childs[0]->GetComponent<engine::Text>()->fontSize(), 31.0f);
+  EXPECT_FLOAT_EQ(strip->LineViews()[0]->childs()[0]->GetComponent<engine::Text>()->fontSize(), 31.0f);
   EXPECT_FLOAT_EQ(strip->lineLayout->spacing(), 4.0f);
   chat.chattingPanel = true;
   strip->ToggleChattingPanel();
@@ -118,6 +118,30 @@ TEST_F(ChatStripTest, TheLevelLabelShowsThePlayersLevel) {
   actors.controlActorLevel = 17;
   strip->UpdateControlActorInfo();
   EXPECT_EQ(strip->levelText->text(), "Lv. 17");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatStripTest, ATranslationReachesOnlyTheLineViewStillWaitingForIt) {
+  strip->EnqueueChattingItem(Line("annyeong"), true);
+  frames.Step(12);
+  UIChattingItem* line = strip->LineViews()[0].Get();
+  line->transSeqId = 5;
+  TransRequestItem late;
+  late.translateId = 4;
+  late.transText = "stale";
+  strip->TransComplete(late);
+  TransRequestItem item;
+  item.translateId = 5;
+  item.transText = "hello <b>";
+  strip->TransComplete(item);
+  const std::string shown = line->childs()[0]->GetComponent<engine::Text>()->text();
+  EXPECT_NE(shown.find("annyeong(hello <b>)"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("stale"), std::string::npos);
+  EXPECT_FALSE(line->childs()[0]->GetComponent<engine::Text>()->supportRichText()) << "a translation is plain text";
+  EXPECT_EQ(line->transSeqId, 0);
 }
 
 }  // namespace
