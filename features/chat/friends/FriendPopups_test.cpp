@@ -12,6 +12,7 @@
 #include "features/chat/friends/MirelFriendListManager.h"
 #include "features/chat/friends/UIFindUserPopup.h"
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
+#include "features/chat/view/UIActorInfoSummary.h"
 #include "net/connector/records/friend_postbox.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -169,6 +170,8 @@ TEST_F(FriendPopupsTest, OpeningByNicknameAsksByNicknameUntilAnAnswerGivesTheGui
   EXPECT_EQ(Details().back()->nickname(), "Pal");
   popup->Process_detail_pc_info_res(Detail("7@77", "Pal", 0));
   EXPECT_TRUE(popup->IsContentShown());
+  ASSERT_TRUE(popup->_actorInfoSummary);
+  EXPECT_EQ(popup->_actorInfoSummary->Data().NickName, "n7@77") << "the stat summary shows the slot";
   popup->RequestUpdate();
   EXPECT_EQ(Details().back()->guid(), "7@77");
   EXPECT_EQ(Details().back()->nickname(), "");

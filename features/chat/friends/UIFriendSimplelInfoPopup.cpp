@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "features/chat/friends/SocialViewParts.h"
 #include "features/chat/friends/MirelFriendListManager.h"
+#include "features/chat/view/UIActorInfoSummary.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
@@ -45,6 +46,7 @@ void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_levelText = P::Label("LevelText", c);
   popup->_affiliationText = P::PlainLabel("AffiliationText", c);
   popup->_countryIcon = P::Child("CountryIcon", c);
+  popup->_actorInfoSummary = UIActorInfoSummary::Build(*content);
   popup->_connectText = P::Label("ConnectText", c);
   popup->_connectState0 = P::Child("ConnectState0", c);
   popup->_connectState1 = P::Child("ConnectState1", c);
@@ -93,6 +95,8 @@ void UIFriendSimplelInfoPopup::Open(const std::string& nick_name) {
   sceneObject()->transform()->SetAsLastSibling();
   if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(false);
   if (engine::Button* request = _friendRequestButton.Get()) request->SetInteractable(false);
+  // No status detail popup is there to open, so its button stays hidden.
+  if (UIActorInfoSummary* summary = _actorInfoSummary.Get()) summary->ShowDetailStatBtn(false);
 }
 
 void UIFriendSimplelInfoPopup::Show(const std::string& guid, const std::string& nick_name,
@@ -209,6 +213,10 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
     if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(!_bOffLine);
     friendStatus = static_cast<FriendStatusType>(slot.extra().friend_status());
     SetFriendBtnStatus();
+    if (UIActorInfoSummary* summary = _actorInfoSummary.Get()) {
+      summary->sceneObject()->SetActive(true);
+      summary->SetActorInfo(&slot, &slot.data());
+    }
   }
   if (IsLocalPlayer()) {
     for (engine::Button* button : {_friendRequestButton.Get(), _whisperButton.Get(), _partyButton.Get()})

@@ -15,6 +15,7 @@ class Button;
 class SceneObject;
 class Text;
 }  // namespace engine
+class UIActorInfoSummary;
 namespace KVNF {
 class LoginPCSlot;
 class sc_detail_pc_info_res;
@@ -60,6 +61,7 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
 
   engine::Ref<engine::SceneObject> _countryIcon, _contentRoot, _connectState0, _connectState1, _lockImage;
   engine::Ref<engine::Text> _nameText, _levelText, _affiliationText, _connectText;
+  engine::Ref<UIActorInfoSummary> _actorInfoSummary;
   engine::Ref<engine::Button> _closeButton, _whisperButton, _partyButton, _friendRequestButton, _friendCancelButton,
       _housingButton;
   engine::Color onlineColor{21 / 255.0f, 144 / 255.0f, 70 / 255.0f, 1.0f};
