@@ -7,7 +7,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -19,6 +21,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
@@ -39,6 +42,10 @@ void UIFriendListPanel::BuildTemplate(engine::SceneObject& root) {
   UIFriendListPanel* panel = root.AddComponent<UIFriendListPanel>();
   engine::Transform* t = root.transform();
   P::PanelBackdrop(&root);
+  engine::SceneObject* background = P::Child("BackgroundImage", t);
+  panel->_backgroundImage = background->AddComponent<engine::RawImage>();
+  panel->_backgroundImage->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.92f));
+  background->SetActive(false);
   engine::SceneObject* tabs = P::Child("TabGroup", t);
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabCount; ++i) {
@@ -141,6 +148,11 @@ void UIFriendListPanel::OnShow(ShowUIContentsParam*, const std::vector<std::any>
   if (UICatagoryTab* tabs = _tabGroup.Get()) tabs->SetToggleOn(0, false);
   _curTab = FriendListTabType::FriendList;
   RequestCurrentTab();
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (engine::RawImage* background = _backgroundImage.Get(); background && camera.GameCameraPosition()) {
+    background->SetTexture(camera.CaptureBlurBackGroundImage());
+    background->sceneObject()->SetActive(true);
+  }
 }
 
 void UIFriendListPanel::OnHide(ShowUIContentsParam*) {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Button;
+class RawImage;
 class ScrollRect;
 class SceneObject;
 class Text;
@@ -77,6 +78,7 @@ class UIFriendListPanel : public KVUI::UITemplateBehaviour<UIFriendListPanel>, p
   engine::Ref<engine::SceneObject> _emptyListPanel, _headerIcon0, _headerIcon1;
   engine::Ref<engine::Button> _refreshButton, _findButton;
   engine::Ref<engine::ScrollRect> _scrollRect;
+  engine::Ref<engine::RawImage> _backgroundImage;
   engine::Ref<UIFriendListItem> _rowTemplate;
 
  protected:

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "features/chat/friends/MirelFriendListManager.h"
 #include "net/connector/records/friend_postbox.pb.h"
@@ -228,6 +229,17 @@ TEST_F(UIFriendListPanelTest, TheReceivedTabIsMarkedWhileRequestsWait) {
   hud.noticeStates["friend_recv"] = true;
   hud.NotifyNotices();
   EXPECT_TRUE(mark());
+}
+
+TEST_F(UIFriendListPanelTest, WithAGameCameraTheScreenShowsTheBlurredField) {
+  EXPECT_FALSE(panel->_backgroundImage->sceneObject()->activeSelf());
+  panel->OnHide(nullptr);
+  frames.Step();
+  camera.gameCamera = engine::Vector3();
+  panel = UIFriendListPanel::CreateOrGetDefault(canvas->sceneObject()->transform());
+  panel->OnShow(nullptr, {});
+  EXPECT_TRUE(panel->_backgroundImage->sceneObject()->activeSelf());
+  EXPECT_GT(camera.Count("CaptureBlurBackGroundImage"), 0);
 }
 
 TEST_F(UIFriendListPanelTest, HidingReleasesThePanelAndShowingAgainOpensTheFriendsTab) {
