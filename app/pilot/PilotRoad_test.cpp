@@ -159,7 +159,7 @@ TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   for (const auto& step : PilotMainRoad::Steps("dev")) names.push_back(step->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "walked", "talk",
                                              "fight", "kill", "tooltip", "inventory", "equip", "potion", "postbox",
-                                             "portal", "select"}));
+                                             "party", "guild", "portal", "select"}));
 }
 
 }  // namespace

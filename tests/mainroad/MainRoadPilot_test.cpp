@@ -37,11 +37,12 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
       << ::testing::PrintToString(Requests());
   // The channel enter also refreshes the web events' badge (their list
-  // first); the skill HUD, made with the play scene, reads the stored
-  // auto-battle settings. The login list's quests ask for their rewards,
-  // and the play scene's load for the completed quests.
+  // first) and the joined guilds; the skill HUD, made with the play scene,
+  // reads the stored auto-battle settings. The login list's quests ask for
+  // their rewards, and the play scene's load for the completed quests.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
                                                   "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
+                                                  "cs_guild_action_req",
                                                   "cs_quest_completed_list_req", "cs_mapdata_list_req",
                                                   "cs_pc_option_change_req", "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
@@ -105,7 +106,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
       << ::testing::PrintToString(Requests());
   for (const char* step :
        {"signin", "start", "gamestart", "playstart", "walked", "talk", "fight", "hit", "kill", "tooltip", "equip", "potion",
-        "postbox", "portal", "select"}) {
+        "postbox", "party-create", "party", "guild", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -181,7 +182,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, talk, fight, kill, tooltip, inventory, equip, potion, postbox, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, talk, fight, kill, tooltip, inventory, equip, potion, postbox, party, guild, portal, select"),
             std::string::npos)
       << error;
 }

@@ -19,6 +19,8 @@
 #include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldFriends.h"
 #include "tools/devfield/DevFieldPostBox.h"
+#include "tools/devfield/DevFieldParty.h"
+#include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -49,6 +51,8 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldChat::Register,
     DevFieldFriends::Register,
     DevFieldPostBox::Register,
+    DevFieldParty::Register,
+    DevFieldGuild::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
