@@ -19,6 +19,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -77,6 +78,8 @@ class FriendPopupsTest : public widgets_test::WidgetsTestBed {
   ScopedFace<UIFrameworkFace> uiFace{&ui};
   RecordingWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingGuildsParties parties;
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingActors actors;
@@ -306,6 +309,40 @@ TEST_F(FriendPopupsTest, TheWhisperButtonReadiesTheChatPanelAndClosesThePopup) {
   EXPECT_TRUE(whispered);
   frames.Step();
   EXPECT_EQ(UIFriendSimplelInfoPopup::GetDefault(), nullptr);
+}
+
+TEST_F(FriendPopupsTest, ThePartyButtonInvitesAnOnlineUserOnlyWhereThePlayerMayInvite) {
+  using State = UIFriendSimplelInfoPopup::PartyButtonState;
+  struct Case {
+    bool online, member, inParty, leads;
+    State state;
+  };
+  const Case cases[] = {
+      {true, false, false, false, State::PosibleParty}, {true, false, true, true, State::PosibleParty},
+      {true, false, true, false, State::OffLine},       {true, true, true, false, State::MyParty},
+      {false, false, false, false, State::OffLine},     {false, true, true, false, State::MyParty},
+  };
+  KVNF::PC self;
+  self.set_id(1001);
+  self.set_guid("1@1");
+  actors.CreateControlActor(self);
+  for (const Case& c : cases) {
+    parties.partyMembers.clear();
+    if (c.member) parties.partyMembers.insert(77);
+    parties.inParty = c.inParty;
+    parties.leaderId = c.leads ? 1001 : 0;
+    UIFriendSimplelInfoPopup::Show("5@5", "Pal", nullptr);
+    UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+    KVNF::sc_detail_pc_info_res res = Detail("5@5", "Pal", 3);
+    res.mutable_slot()->mutable_extra()->set_online_status(c.online ? 1 : 0);
+    popup->Process_detail_pc_info_res(res);
+    EXPECT_EQ(popup->PartyState(), c.state) << c.online << c.member << c.inParty << c.leads;
+    parties.calls.clear();
+    popup->_partyButton->onClick.Invoke();
+    EXPECT_EQ(parties.Has("UIShowPartyInvitationPopup(Pal,5@5,77)"), c.state == State::PosibleParty);
+    popup->Hide(false);
+    frames.Step();
+  }
 }
 
 }  // namespace

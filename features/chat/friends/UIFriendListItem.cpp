@@ -11,6 +11,7 @@
 #include "features/chat/friends/UIFriendSimplelInfoPopup.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/DungeonsFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/PvpFace.h"
@@ -91,6 +92,7 @@ void UIFriendListItem::Awake() {
   bind(_infoButton.Get(), &UIFriendListItem::OnClickInfo);
   bind(_favoriteButton.Get(), &UIFriendListItem::OnClickFavorite);
   bind(_whisperButton.Get(), &UIFriendListItem::OnClickWhisper);
+  bind(_partyButton.Get(), &UIFriendListItem::OnClickParty);
   bind(_housingButton.Get(), &UIFriendListItem::OnClickHousing);
   bind(_sendRequestButton.Get(), &UIFriendListItem::OnClickSendRequest);
   bind(_cancelRequestButton.Get(), &UIFriendListItem::OnClickCancelRequest);
@@ -160,6 +162,7 @@ void UIFriendListItem::SetButtonGorup(FriendListTabType tab) {
   };
   switch (tab) {
     case FriendListTabType::FriendList:
+      if (!GuildsPartiesFace::Get().IsAvailableInviteParty(charId_)) FlagAdd(FullParty);
       show(_whisperButton.Get(), HasFlag(Login));
       show(_housingButton.Get(), true);
       show(_partyButton.Get(), HasFlag(Login) && !HasFlag(FullParty));
@@ -228,6 +231,11 @@ void UIFriendListItem::OnClickWhisper() {
   if (!HasFlag(Login) || charId_ <= 0) return;
   SocialViewParts::PrepareWhisper(nickName_);
   UIContentsTopbar::PopContent<UIFriendListPanel>();
+}
+
+void UIFriendListItem::OnClickParty() {
+  GuildsPartiesFace& parties = GuildsPartiesFace::Get();
+  if (parties.IsAvailableInviteParty(charId_)) parties.UIShowPartyInvitationPopup(nickName_, guid_, charId_);
 }
 
 void UIFriendListItem::OnClickFavorite() {

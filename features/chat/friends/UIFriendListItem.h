@@ -55,6 +55,7 @@ class UIFriendListItem : public engine::Behaviour {
   // ---- the buttons ----
   void OnClickInfo();
   void OnClickWhisper();
+  void OnClickParty();
   void OnClickFavorite();
   void OnClickHousing();
   void OnClickSendRequest();

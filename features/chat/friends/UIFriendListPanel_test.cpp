@@ -12,6 +12,7 @@
 #include "net/connector/records/friend_postbox.pb.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
@@ -77,6 +78,8 @@ class UIFriendListPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<UIFrameworkFace> uiFace{&ui};
   RecordingWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingGuildsParties parties;
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingChat chat;
@@ -206,6 +209,19 @@ TEST_F(UIFriendListPanelTest, AnOnlineFriendsWhisperReadiesTheOpenChatPanel) {
   on->_whisperButton->onClick.Invoke();
   EXPECT_TRUE(chat.Has("PrepareWhisper(name-on)"));
   EXPECT_TRUE(chat.chattingPanelShown);
+}
+
+TEST_F(UIFriendListPanelTest, AFriendThePartyMayTakeIsInvitedFromTheRow) {
+  Answer(0, {Slot("a", 1)});
+  EXPECT_TRUE(panel->Row(0)->HasFlag(UIFriendListItem::FullParty)) << "the party manager takes no one";
+  EXPECT_FALSE(panel->Row(0)->_partyButton->interactable());
+  parties.availableInviteParty = true;
+  panel->OnRefresh();
+  Answer(0, {Slot("a", 1)});
+  EXPECT_FALSE(panel->Row(0)->HasFlag(UIFriendListItem::FullParty));
+  EXPECT_TRUE(panel->Row(0)->_partyButton->interactable());
+  panel->Row(0)->_partyButton->onClick.Invoke();
+  EXPECT_TRUE(parties.Has("UIShowPartyInvitationPopup(name-a,a,7)"));
 }
 
 TEST_F(UIFriendListPanelTest, HousingVisitsAnswerByTheLandsState) {

@@ -15,6 +15,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/PvpFace.h"
@@ -80,6 +81,7 @@ void UIFriendSimplelInfoPopup::InitControl() {
   bind(_housingButton.Get(), "btn_action_housing_visit",
        [](UIFriendSimplelInfoPopup& p) { p.OnClickMoveHousing(); });
   bind(_whisperButton.Get(), "chat_ui_cat_whisper", [](UIFriendSimplelInfoPopup& p) { p.OnClickSendChatBtn(); });
+  bind(_partyButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.OnClickPartyBtn(); });
 }
 
 void UIFriendSimplelInfoPopup::OnDisable() { SocialViewParts::SetActive(_contentRoot.Get(), false); }
@@ -223,7 +225,28 @@ void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_
       if (button) button->SetInteractable(false);
     SetHousingState(true);
   }
+  CheckUpdatePartyBtn();
   SocialViewParts::SetActive(_contentRoot.Get(), true);
+}
+
+void UIFriendSimplelInfoPopup::CheckUpdatePartyBtn() {
+  GuildsPartiesFace& parties = GuildsPartiesFace::Get();
+  if (IsLocalPlayer() || _bOffLine) {
+    _partyState = parties.IsPartyMember(_aid) && !IsLocalPlayer() ? PartyButtonState::MyParty : PartyButtonState::OffLine;
+  } else if (parties.IsPartyMember(_aid)) {
+    _partyState = PartyButtonState::MyParty;
+  } else if (parties.IsAvailablePartyLeave()) {
+    _partyState = parties.IsLeader(ActorsFace::Get().ControlActorId()) ? PartyButtonState::PosibleParty
+                                                                         : PartyButtonState::OffLine;
+  } else {
+    _partyState = PartyButtonState::PosibleParty;
+  }
+  if (engine::Button* party = _partyButton.Get()) party->SetInteractable(_partyState == PartyButtonState::PosibleParty);
+}
+
+void UIFriendSimplelInfoPopup::OnClickPartyBtn() {
+  if (_partyState == PartyButtonState::PosibleParty)
+    GuildsPartiesFace::Get().UIShowPartyInvitationPopup(_nickName, _guid, _aid);
 }
 
 void UIFriendSimplelInfoPopup::SetConnect(const KVNF::LoginPCSlot& slot) {

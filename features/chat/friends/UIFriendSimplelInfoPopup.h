@@ -50,6 +50,11 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   void OnClickFriendButton();
   void OnClickMoveHousing();
   void OnClickSendChatBtn();
+  void OnClickPartyBtn();
+  // UIPartyRequestButton states.
+  enum class PartyButtonState : int { OffLine = 0, PosibleParty = 1, RequestingParty = 2, MyParty = 3 };
+  PartyButtonState PartyState() const { return _partyState; }
+  void CheckUpdatePartyBtn();
 
   FriendStatusType Relation() const { return friendStatus; }
   const std::string& Guid() const { return _guid; }
@@ -91,6 +96,7 @@ class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
   bool _isHousingOpen = false;
   bool _isRestrictedHousing = false;
   bool _isVisitable = false;
+  PartyButtonState _partyState = PartyButtonState::OffLine;
   std::function<void(bool)> EventOnClickWhisper;
   std::string _msgPopupHash;
   bool _isInit = false;
