@@ -6,6 +6,7 @@
 #include "core/lobby/PilotGameStartStep.h"
 #include "core/login/PilotSignInStep.h"
 #include "core/login/PilotStartStep.h"
+#include "features/enchant/PilotEnchantStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
@@ -33,6 +34,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotTooltipStep>());
   steps.push_back(std::make_unique<PilotInventoryStep>());
   steps.push_back(std::make_unique<PilotEquipStep>());
+  steps.push_back(std::make_unique<PilotEnchantStep>());
   steps.push_back(std::make_unique<PilotPotionStep>());
   steps.push_back(std::make_unique<PilotPostBoxStep>());
   steps.push_back(std::make_unique<PilotPartyStep>());

@@ -4,7 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/party/ui/UIPartyCreatePopup.h"
+#include "features/party/ui/UIPartyMatchingPanel.h"
 #include "features/party/ui/UIPartyNumberPad.h"
+#include "features/party/ui/UIPartyQuickJoinParty.h"
 #include "features/party/ui/UIPartyQuickMenu.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
@@ -25,10 +27,15 @@ MirelGuildsParties::MirelGuildsParties() {
   RegisterTemplate<UIPartyNumberPad>();
   RegisterTemplate<UIPartyCreatePopup>();
   RegisterTemplate<UIPartyQuickMenu>();
+  RegisterTemplate<UIPartyQuickJoinParty>();
   Core::UI::Manager::Register<UIPartyQuickMenu>();
+  RegisterTemplate<UIPartyMatchingPanel>();
+  Core::UI::Manager::Register<UIPartyMatchingPanel>();
   party_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { party_.Start(); }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update = [this](float) { party_.UpdateMovingMembers(); },
+  // The matching panel comes with the play scene's HUD, hidden.
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { UIPartyMatchingPanel::OpenAndGet(); },
+                                                             .update = [this](float) { party_.UpdateMovingMembers(); },
                                                              .unload = [this] { party_.Init(); }});
 }
 

@@ -11,9 +11,10 @@
 
 // Guilds and parties as the other subsystems reach them: the party manager
 // (its state, commands, invitations, following and the party board
-// requests), for the run. Its handlers register when the main scene
-// starts; the play scene's unload empties the party state, and each frame
-// of the play scene moves the members shown on the world map.
+// requests), for the run, and the party screens' templates. Its handlers
+// register when the main scene starts; the play scene opens the matching
+// panel (hidden), its unload empties the party state, and each of its
+// frames moves the members shown on the world map.
 //
 // Still to come, answering as the null implementation does: the invitation
 // window (IsPartyInvitationPanelShown). The guild operations go to the guild
@@ -48,7 +49,7 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId) override {
     party_.UIShowPartyInvitationPopup(nickname, guid, actorId, nullptr);
   }
-  // The party menu (its create button; the board, area and quick join
+  // The party menu (its create and quick join buttons; the board and area
   // screens are still to come).
   void OpenPartyQuickMenu() override;
 

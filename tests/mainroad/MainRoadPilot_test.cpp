@@ -64,8 +64,9 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
     return !wolf || wolf->IsDead();
   })) << ::testing::PrintToString(Requests());
   EXPECT_GE(field_.Count("cs_channel_action_req"), 2u);
-  // Then it walks into cap1's portal, and the entry takes it to cap2.
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_enter_req") == 2; }, 1200))
+  // Then it puts its party on the party board, walks into cap1's portal,
+  // and the entry takes it to cap2.
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_enter_req") == 2; }, 2000))
       << ::testing::PrintToString(Requests());
   ASSERT_TRUE(Pump([&] {
     const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
@@ -182,7 +183,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, talk, fight, kill, tooltip, inventory, equip, potion, postbox, party, guild, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, talk, fight, kill, tooltip, inventory, equip, enchant, potion, postbox, party, guild, portal, select"),
             std::string::npos)
       << error;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/party/ui/PartyUiParts.h"
 #include "features/party/ui/UIPartyNumberPad.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
@@ -23,7 +24,35 @@ PartyContentsSelector::PartyContentsSelector(Parts parts, std::int32_t* mainInde
                                              std::int32_t* targetIndex)
     : _parts(std::move(parts)), _main(mainIndex), _sub(subIndex), _target(targetIndex) {}
 
+PartyContentsSelector::Parts PartyContentsSelector::Build(engine::Transform* t, float top) {
+  Parts parts;
+  parts.contentsLabel = PartyUiParts::Label(t, "_contentsLabel", {200, 44}, {-220, top});
+  parts.contents = PartyUiParts::Dropdown(t, "_contentsDropdown", {300, 44}, {100, top});
+  parts.targetLabel = PartyUiParts::Label(t, "_targetLabel", {200, 44}, {-220, top - 70});
+  parts.dungeon = PartyUiParts::Dropdown(t, "_dungeonDropdown", {300, 44}, {100, top - 70});
+  engine::RichTextLabel* floor = nullptr;
+  parts.floorButton = PartyUiParts::LabelledButton(t, "_floorButton", {300, 44}, {100, top - 70}, &floor);
+  parts.floorText = floor;
+  parts.goalLabel = PartyUiParts::Label(t, "_goalLabel", {200, 44}, {-220, top - 140});
+  parts.goal = PartyUiParts::Dropdown(t, "_goalDropdown", {300, 44}, {100, top - 140});
+  return parts;
+}
+
+std::unique_ptr<PartyContentsSelector> PartyContentsSelector::Make(Parts parts, std::int32_t* mainIndex,
+                                                                   std::int32_t* subIndex, std::int32_t* targetIndex,
+                                                                   std::function<void(const std::string&)> load,
+                                                                   std::function<void()> save) {
+  auto selector = std::make_unique<PartyContentsSelector>(std::move(parts), mainIndex, subIndex, targetIndex);
+  selector->onLoad = std::move(load);
+  selector->onSave = std::move(save);
+  selector->onContentsChange = [] { UIPartyNumberPad::CloseOpen(); };
+  selector->Init();
+  return selector;
+}
+
 void PartyContentsSelector::Init() {
+  PartyUiParts::SetTextByKey(_parts.contentsLabel, "party_board_config_02");
+  PartyUiParts::SetTextByKey(_parts.goalLabel, "party_board_config_09");
   _contentsNames = GamePartyBoardData::Type1Texts();
   if (engine::Dropdown* contents = _parts.contents.Get()) {
     contents->ClearOptions();

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Button;
+class Transform;
 class Dropdown;
 class RichTextLabel;
 }  // namespace engine
@@ -36,7 +37,12 @@ class PartyContentsSelector {
     engine::Ref<engine::Button> floorButton;
     engine::Ref<engine::RichTextLabel> floorText;
     engine::Ref<engine::RichTextLabel> targetLabel;
+    engine::Ref<engine::RichTextLabel> contentsLabel;
+    engine::Ref<engine::RichTextLabel> goalLabel;
   };
+  // The choice's rows of a popup's template: the contents, the floor or
+  // dungeon and the goal, from `top` down, with their labels.
+  static Parts Build(engine::Transform* parent, float top);
   struct Lock {
     int dungeon_index = 0;
     int dungeon_id = 0;
@@ -59,8 +65,15 @@ class PartyContentsSelector {
   std::function<void()> onSave;
   std::function<void()> onContentsChange;
 
-  // The contents names into the contents dropdown, and the dropdowns'
-  // change handlers.
+  // A selector over the popup's record, its stored records loaded and
+  // saved by the popup, the number pad closed on a change of contents;
+  // initialised.
+  static std::unique_ptr<PartyContentsSelector> Make(Parts parts, std::int32_t* mainIndex, std::int32_t* subIndex,
+                                                     std::int32_t* targetIndex,
+                                                     std::function<void(const std::string&)> load,
+                                                     std::function<void()> save);
+  // The contents names into the contents dropdown, the labels' texts and
+  // the dropdowns' change handlers.
   void Init();
   const std::vector<std::string>& ContentsNames() const { return _contentsNames; }
   const GamePartyBoardData* BoardRow() const { return _boardRow.get(); }

@@ -4,9 +4,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/StringsFace.h"
 
 namespace {
 
@@ -59,4 +61,16 @@ engine::Image* PartyUiParts::Backdrop(engine::SceneObject& root) {
   engine::Image* image = root.AddComponent<engine::Image>();
   image->SetColor(kBackdrop);
   return image;
+}
+
+engine::Dropdown* PartyUiParts::Dropdown(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                         engine::Vector2 position) {
+  engine::SceneObject* object = Panel(parent, name, size, position)->sceneObject();
+  auto* dropdown = object->AddComponent<engine::Dropdown>();
+  dropdown->SetCaptionText(Label(object->transform(), "Label", {size.x - 20, size.y}, {0, 0}, 22));
+  return dropdown;
+}
+
+void PartyUiParts::SetTextByKey(const engine::Ref<engine::RichTextLabel>& label, std::string_view key) {
+  if (engine::RichTextLabel* text = label.Get()) text->SetText(StringsFace::Text(key));
 }

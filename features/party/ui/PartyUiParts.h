@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
 class Button;
+class Dropdown;
 class Image;
 class InputField;
 class RichTextLabel;
@@ -11,7 +15,7 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-// The pieces the party screens' templates are built of: a rect at a place,
+// What the party screens' templates are built of: a rect at a place,
 // a label, a button with its image, an input field.
 class PartyUiParts {
  public:
@@ -24,8 +28,13 @@ class PartyUiParts {
   // A button with a label named `name` + "Text" over it.
   static engine::Button* LabelledButton(engine::Transform* parent, const char* name, engine::Vector2 size,
                                         engine::Vector2 position, engine::RichTextLabel** label);
+  // A dropdown with its caption label.
+  static engine::Dropdown* Dropdown(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                    engine::Vector2 position);
   static engine::Image* Panel(engine::Transform* parent, const char* name, engine::Vector2 size,
                               engine::Vector2 position);
+  // The label shows the localised text of the key (nothing without it).
+  static void SetTextByKey(const engine::Ref<engine::RichTextLabel>& label, std::string_view key);
   // The dark backdrop of a party window on its root object.
   static engine::Image* Backdrop(engine::SceneObject& root);
 };

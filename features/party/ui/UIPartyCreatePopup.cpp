@@ -21,17 +21,6 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 
-namespace {
-
-engine::Dropdown* DropdownPart(engine::Transform* parent, const char* name, engine::Vector2 at) {
-  engine::SceneObject* object = PartyUiParts::Panel(parent, name, {300, 44}, at)->sceneObject();
-  auto* dropdown = object->AddComponent<engine::Dropdown>();
-  dropdown->SetCaptionText(PartyUiParts::Label(object->transform(), "Label", {280, 44}, {0, 0}, 22));
-  return dropdown;
-}
-
-}  // namespace
-
 void UIPartyCreatePopup::BuildTemplate(engine::SceneObject& root) {
   // Awake finds its parts: the panel wakes once they are in place.
   const bool wasActive = root.activeSelf();
@@ -42,15 +31,15 @@ void UIPartyCreatePopup::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   popup->_titleText = PartyUiParts::Label(t, "_titleText", {600, 44}, {0, 260}, 30);
   popup->_closeButton = PartyUiParts::Button(t, "_closeButton", {44, 44}, {320, 260});
-  popup->_contentsLabel = PartyUiParts::Label(t, "_contentsLabel", {200, 44}, {-220, 180});
-  popup->_contentsDropdown = DropdownPart(t, "_contentsDropdown", {100, 180});
-  popup->_targetLabel = PartyUiParts::Label(t, "_targetLabel", {200, 44}, {-220, 110});
-  popup->_dungeonDropdown = DropdownPart(t, "_dungeonDropdown", {100, 110});
-  engine::RichTextLabel* floor = nullptr;
-  popup->_floorButton = PartyUiParts::LabelledButton(t, "_floorButton", {300, 44}, {100, 110}, &floor);
-  popup->_floorText = floor;
-  popup->_goalLabel = PartyUiParts::Label(t, "_goalLabel", {200, 44}, {-220, 40});
-  popup->_goalDropdown = DropdownPart(t, "_goalDropdown", {100, 40});
+  const PartyContentsSelector::Parts parts = PartyContentsSelector::Build(t, 180);
+  popup->_contentsLabel = parts.contentsLabel;
+  popup->_contentsDropdown = parts.contents;
+  popup->_targetLabel = parts.targetLabel;
+  popup->_dungeonDropdown = parts.dungeon;
+  popup->_floorButton = parts.floorButton;
+  popup->_floorText = parts.floorText;
+  popup->_goalLabel = parts.goalLabel;
+  popup->_goalDropdown = parts.goal;
   popup->_levelLabel = PartyUiParts::Label(t, "_levelLabel", {200, 44}, {-220, -30});
   engine::RichTextLabel* level = nullptr;
   popup->_levelButton = PartyUiParts::LabelledButton(t, "_levelButton", {300, 44}, {100, -30}, &level);
@@ -82,24 +71,16 @@ void UIPartyCreatePopup::Awake() {
   _isInit = true;
   MirelNetwork::AssignMethod(this);
   if (_messageInput) _messageInput->SetCharacterLimit(kMessageLimit);
-  auto label = [](engine::Ref<engine::RichTextLabel>& text, const char* key) {
-    if (text) text->SetText(StringsFace::Text(key));
-  };
-  label(_titleText, "party_board_config_00");
-  label(_contentsLabel, "party_board_config_02");
-  label(_levelLabel, "party_board_config_08");
-  label(_goalLabel, "party_board_config_09");
-  label(_messagePlaceholder, "party_board_msg_04");
-  label(_createText, "party_board_config_16");
-  label(_cancelText, "guild_config_1");
-  _selector = std::make_unique<PartyContentsSelector>(
-      PartyContentsSelector::Parts{_contentsDropdown, _dungeonDropdown, _goalDropdown, _floorButton, _floorText,
-                                   _targetLabel},
-      &_data.MainContentsIndex, &_data.SubContentsIndex, &_data.TargetIndex);
-  _selector->onLoad = [this](const std::string& key) { LoadSettingData(key); };
-  _selector->onSave = [this] { SaveSettingData(); };
-  _selector->onContentsChange = [] { ClosePad(); };
-  _selector->Init();
+  PartyUiParts::SetTextByKey(_titleText, "party_board_config_00");
+  PartyUiParts::SetTextByKey(_levelLabel, "party_board_config_08");
+  PartyUiParts::SetTextByKey(_messagePlaceholder, "party_board_msg_04");
+  PartyUiParts::SetTextByKey(_createText, "party_board_config_16");
+  PartyUiParts::SetTextByKey(_cancelText, "guild_config_1");
+  _selector = PartyContentsSelector::Make(
+      {_contentsDropdown, _dungeonDropdown, _goalDropdown, _floorButton, _floorText, _targetLabel, _contentsLabel,
+       _goalLabel},
+      &_data.MainContentsIndex, &_data.SubContentsIndex, &_data.TargetIndex,
+      [this](const std::string& key) { LoadSettingData(key); }, [this] { SaveSettingData(); });
   BindButtons();
   LoadSettingData(kLastSetting);
   SetSelectMainContent(_data.MainContentsIndex);
@@ -127,7 +108,7 @@ void UIPartyCreatePopup::OnDisable() { InputCameraFace::Get().SetBlockAllInput(f
 
 void UIPartyCreatePopup::OnDestroy() {
   MirelNetwork::RemoveMethod(this);
-  ClosePad();
+  UIPartyNumberPad::CloseOpen();
 }
 
 void UIPartyCreatePopup::Show() { SendDungeonLockInfo(); }
@@ -141,10 +122,6 @@ void UIPartyCreatePopup::Hide() {
 }
 
 bool UIPartyCreatePopup::IsShow() const { return sceneObject()->activeInHierarchy(); }
-
-void UIPartyCreatePopup::ClosePad() {
-  if (UIPartyNumberPad* pad = UIPartyNumberPad::GetDefault()) pad->Hide();
-}
 
 // ---- locks ----
 

@@ -121,7 +121,6 @@ class UIPartyCreatePopup : public KVUI::UITemplateBehaviour<UIPartyCreatePopup> 
 
  private:
   void BindButtons();
-  static void ClosePad();
 
   PartyCreateData _data;
   std::unique_ptr<PartyContentsSelector> _selector;

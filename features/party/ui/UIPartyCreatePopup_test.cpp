@@ -18,6 +18,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "features/party/model/MirelPartyManager.h"
 #include "features/party/ui/PartyCreateDataCodec.h"
+#include "features/party/ui/UIPartyQuickJoinParty.h"
 #include "features/party/ui/UIPartyQuickMenu.h"
 #include "core/MirelPlayer.h"
 #include "services/testing/RecordingActorPresentation.h"
@@ -230,6 +231,38 @@ TEST_F(PartyCreatePopupTest, TheQuickMenuOpensThePopupOnlyForWhoMayCreate) {
   menu->OnClickCreateParty();
   EXPECT_EQ(hud.Count("OpenTopMessageByKey"), 2) << "the leader of a party with room may create";
   MirelPlayer::instanceId = -1;
+}
+
+// The quick-join twin: the same contents choice, a record of its own.
+TEST_F(PartyCreatePopupTest, QuickJoinNamesNoPartyAndKeepsItsOwnChoices) {
+  Open();
+  popup->SetSelectLimitedLevel(40);
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIPartyQuickJoinParty");
+  UIPartyQuickJoinParty::BuildTemplate(*object);
+  engine::Ref<UIPartyQuickJoinParty> join(object->GetComponent<UIPartyQuickJoinParty>());
+  ASSERT_TRUE(join);
+  EXPECT_EQ(join->Data().SubContentsIndex, 1);
+  join->Selector()->SetSelectTarget(1);
+  join->OnClickJoinButton();
+  join->OnClickJoinButton();
+  const auto sent = connector.SentOf<KVNF::cs_partyboard_join_req>();
+  ASSERT_EQ(sent.size(), 2u) << "every press asks";
+  EXPECT_EQ(sent[0]->party_id(), 0);
+  EXPECT_EQ(sent[0]->limit_lv(), 0);
+  EXPECT_EQ(sent[0]->contents_type_value(), 101);
+  EXPECT_EQ(sent[0]->goal(), "goal_exp");
+  const auto stored = UIPartyQuickJoinParty::FromBase64(
+      engine::Prefs::Instance().GetString("Tester_QuickJoinParty_party_tower"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->TargetIndex, 1);
+  EXPECT_EQ(Stored("party_tower")->TargetIndex, 0) << "the creation choice is apart";
+  EXPECT_EQ(Stored("party_tower")->LimitLevel, 40);
+  EXPECT_FALSE(UIPartyQuickJoinParty::FromBase64(engine::Prefs::Instance().GetString("Tester_CreateParty_party_tower")))
+      << "a creation record is no quick-join record";
+
+  join->On_sc_partyboard_join_res(AGENTTYPE::FIELD, 0, {});
+  frames.Step();
+  EXPECT_FALSE(join) << "the first reply closes it";
 }
 
 }  // namespace

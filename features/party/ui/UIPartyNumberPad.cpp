@@ -194,3 +194,7 @@ void UIPartyNumberPad::Hide() {
     engine::Object::Destroy(sceneObject());
   }
 }
+
+void UIPartyNumberPad::CloseOpen() {
+  if (UIPartyNumberPad* pad = GetDefault()) pad->Hide();
+}

@@ -77,6 +77,8 @@ class UIPartyNumberPad : public KVUI::UITemplateBehaviour<UIPartyNumberPad> {
   void CalculateIncrease() { OnClickPlusBtn(); }
   void CalculateDecrease() { OnClickMinusBtn(); }
   void Hide();
+  // Closes the open pad, when there is one.
+  static void CloseOpen();
 
   std::int64_t CurrentValue() const { return _curInputValue; }
   const std::vector<std::string>& CurrentKeys() const { return _currentKeys; }

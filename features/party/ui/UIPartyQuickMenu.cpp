@@ -11,6 +11,7 @@
 #include "features/party/model/MirelPartyManager.h"
 #include "features/party/ui/PartyUiParts.h"
 #include "features/party/ui/UIPartyCreatePopup.h"
+#include "features/party/ui/UIPartyQuickJoinParty.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
@@ -39,21 +40,22 @@ void UIPartyQuickMenu::BuildTemplate(engine::SceneObject& root) {
 void UIPartyQuickMenu::Awake() {
   if (_isInit) return;
   _isInit = true;
-  auto label = [](engine::Ref<engine::RichTextLabel>& text, const char* key) {
-    if (text) text->SetText(StringsFace::Text(key));
-  };
-  label(_createText, "party_board_config_00");
-  label(_searchText, "party_board_config_17");
-  label(_areaText, "party_board_config_23");
-  label(_quickJoinText, "party_board_config_24");
-  // The board, the area list and quick join are not offered yet.
-  for (engine::Ref<engine::Button>* later : {&_searchButton, &_areaButton, &_quickJoinButton}) {
+  PartyUiParts::SetTextByKey(_createText, "party_board_config_00");
+  PartyUiParts::SetTextByKey(_searchText, "party_board_config_17");
+  PartyUiParts::SetTextByKey(_areaText, "party_board_config_23");
+  PartyUiParts::SetTextByKey(_quickJoinText, "party_board_config_24");
+  // The board and the area list are not offered yet.
+  for (engine::Ref<engine::Button>* later : {&_searchButton, &_areaButton}) {
     if (*later) (*later)->SetInteractable(false);
   }
   engine::Ref<UIPartyQuickMenu> self(this);
   if (_createButton) _createButton->onClick.Add([self] {
     PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
     if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickCreateParty();
+  });
+  if (_quickJoinButton) _quickJoinButton->onClick.Add([self] {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+    if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickQuickJoinParty();
   });
   if (_closeButton) _closeButton->onClick.Add([self] {
     if (UIPartyQuickMenu* menu = self.Get()) menu->Close();
@@ -78,5 +80,14 @@ void UIPartyQuickMenu::OnClickCreateParty() {
   if (party->IsFullParty()) return hud.OpenTopMessageByKey("party_board_msg_01");
   if (DungeonsFace::Get().IsAreaAloneInstantDungeon()) return hud.OpenTopMessageByKey("instant_dungeon_solo_noparty");
   if (UIPartyCreatePopup* popup = UIPartyCreatePopup::CreateOrGetDefault()) popup->SendDungeonLockInfo();
+  Close();
+}
+
+void UIPartyQuickMenu::OnClickQuickJoinParty() {
+  MirelPartyManager* party = MirelPartyManager::Get();
+  if (party && party->isPartyMember(MirelPlayer::instanceId)) {
+    return HudFace::Get().OpenTopMessageByKey("party_board_msg_13");
+  }
+  if (UIPartyQuickJoinParty* popup = UIPartyQuickJoinParty::CreateOrGetDefault()) popup->SendDungeonLockInfo();
   Close();
 }
