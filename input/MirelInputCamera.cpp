@@ -165,6 +165,13 @@ void MirelInputCamera::HideCursorAll() {
 void MirelInputCamera::HideMoveCursor() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideMoveCursor();
 }
+bool MirelInputCamera::IsOnDpad() {
+  return MirelTouchDpadControl::IsDefault() && MirelTouchDpadControl::getDefault()->IsOnDpad();
+}
+std::int64_t MirelInputCamera::SelectCursorActorID() {
+  MirelPlayCursor* cursor = PlayCursor();
+  return cursor ? cursor->SelectCursorActorID() : 0;
+}
 
 // ---- MirelPlay ----
 

@@ -29,6 +29,8 @@ class MirelInputCamera final : public InputCameraFace {
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
+  bool IsOnDpad() override;
+  std::int64_t SelectCursorActorID() override;
   void HideCursorAll() override;
   bool HasPlay() override;
   void SetPCHotkeyMode(bool on) override;

@@ -69,6 +69,10 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
+  bool IsOnDpad() override { return onDpad; }
+  std::int64_t SelectCursorActorID() override { return selectCursorActorID; }
+  bool onDpad = false;
+  std::int64_t selectCursorActorID = 0;
   void HideCursorAll() override;
   bool HasPlay() override;
   void SetPCHotkeyMode(bool on) override;
