@@ -168,6 +168,14 @@ void MirelInputCamera::HideMoveCursor() {
 bool MirelInputCamera::IsOnDpad() {
   return MirelTouchDpadControl::IsDefault() && MirelTouchDpadControl::getDefault()->IsOnDpad();
 }
+void MirelInputCamera::SetMainVirtualCameraZeroDamping() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  if (MirelMainVirtualCamera* rig = camera ? camera->MainVirtualCamera() : nullptr) rig->SetAttributeValues({}, {}, {}, false);
+}
+void MirelInputCamera::RevertMainVirtualCameraAttributeValues() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  if (MirelMainVirtualCamera* rig = camera ? camera->MainVirtualCamera() : nullptr) rig->RevertAttributeValues(false);
+}
 std::int64_t MirelInputCamera::SelectCursorActorID() {
   MirelPlayCursor* cursor = PlayCursor();
   return cursor ? cursor->SelectCursorActorID() : 0;

@@ -31,6 +31,8 @@ class MirelInputCamera final : public InputCameraFace {
   void HideMoveCursor() override;
   bool IsOnDpad() override;
   std::int64_t SelectCursorActorID() override;
+  void SetMainVirtualCameraZeroDamping() override;
+  void RevertMainVirtualCameraAttributeValues() override;
   void HideCursorAll() override;
   bool HasPlay() override;
   void SetPCHotkeyMode(bool on) override;

@@ -77,6 +77,12 @@ class InputCameraFace {
   // MirelPlayCursor.selectCursorActorID: the actor the play cursor has
   // selected (0 without one or without a play object).
   virtual std::int64_t SelectCursorActorID() = 0;
+  // MirelMainVirtualCamera.SetAttributeValues(zero body damping, zero aim
+  // damping, zero dead zone, no blending) on the game camera's rig, and
+  // RevertAttributeValues(false) back to its saved values (nothing
+  // without a game camera).
+  virtual void SetMainVirtualCameraZeroDamping() = 0;
+  virtual void RevertMainVirtualCameraAttributeValues() = 0;
 
   // ---- MirelPlay ----
   // The play single instance exists.

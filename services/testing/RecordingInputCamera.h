@@ -71,6 +71,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void HideMoveCursor() override;
   bool IsOnDpad() override { return onDpad; }
   std::int64_t SelectCursorActorID() override { return selectCursorActorID; }
+  void SetMainVirtualCameraZeroDamping() override;
+  void RevertMainVirtualCameraAttributeValues() override;
   bool onDpad = false;
   std::int64_t selectCursorActorID = 0;
   void HideCursorAll() override;
