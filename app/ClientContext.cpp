@@ -31,6 +31,8 @@
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
 #include "features/worldmap/MirelWorldMap.h"
+#include "features/chat/MirelChat.h"
+#include "services/ChatFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -107,6 +109,11 @@ struct ClientContext::Parts {
   // its panels, the guide line and the waypoints are still to come.
   MirelWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  // Chat: the chat manager with its queues, sending and receiving, and the
+  // slang filter; the chat views, translation, friends and the post box are
+  // still to come.
+  MirelChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
@@ -177,5 +184,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName};
+  return {QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName, ChatFace::kFaceName};
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/testing/LogCapture.h"
 #include "services/ActorsFace.h"
+#include "services/ChatFace.h"
 #include "services/CombatFace.h"
 #include "services/FaceRegistry.h"
 #include "services/FaceSlot.h"
@@ -116,7 +117,8 @@ TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   ClientContext context(ClientScenes::Settings{});
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
   EXPECT_EQ(provisional,
-            (std::vector<std::string_view>{QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName}));
+            (std::vector<std::string_view>{QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName,
+                                            ChatFace::kFaceName}));
   const std::vector<FaceState> states = FaceRegistry::States();
   for (std::string_view name : provisional) {
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });

@@ -48,6 +48,10 @@ class MirelSettingServices final : public SettingsFace {
   float AutoPotionHpRateUser() override;
   int PotionLackCount() override;
   int SoundLevelFX() override;
+  bool GetChattingFilterState(int speakType) override;
+  int ChatFontSize() override;
+  int GetChatHeight() override;
+  int TranslateChat() override;
   void ToggleQuickCheatPopup() override;
 
  private:

@@ -59,3 +59,10 @@ float RecordingSettings::AutoPotionHpRateUser() { return autoPotionHpRateUser; }
 int RecordingSettings::PotionLackCount() { return potionLackCount; }
 
 int RecordingSettings::SoundLevelFX() { return soundLevelFX; }
+bool RecordingSettings::GetChattingFilterState(int speakType) {
+  auto it = chattingFilterStates.find(speakType);
+  return it == chattingFilterStates.end() || it->second;
+}
+int RecordingSettings::ChatFontSize() { return chatFontSize; }
+int RecordingSettings::GetChatHeight() { return chatHeight; }
+int RecordingSettings::TranslateChat() { return translateChat; }

@@ -1,0 +1,15 @@
+#include "features/chat/testing/ChatRowTables.h"
+
+#include "features/chat/core/MirelChatFilter.h"
+
+ChatRowTables::ChatRowTables(const Sources& sources) {
+  ResetFilter();
+  tables_.Add("GameBanTextData", sources.banTexts)
+      .Add("GameSystemValueData", sources.systemValues)
+      .Add("GameStringData_Eng", sources.strings)
+      .Open();
+}
+
+ChatRowTables::~ChatRowTables() { ResetFilter(); }
+
+void ChatRowTables::ResetFilter() { MirelChatFilter::ResetForTests(); }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "tools/tablebuilder/FixtureTables.h"
+
+// Tests: banned words, system values and English texts from JSON sources in
+// temporary table files, opened for GameDB; the slang filter is emptied
+// before and after.
+class ChatRowTables {
+ public:
+  struct Sources {
+    std::string banTexts = "[]";
+    std::string systemValues = "[]";
+    std::string strings = "[]";  // {"key": ..., "text": ...}
+  };
+  explicit ChatRowTables(const Sources& sources);
+  ~ChatRowTables();
+
+ private:
+  static void ResetFilter();
+
+  tablebuilder::FixtureTables tables_;
+};
