@@ -4,9 +4,28 @@
 
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/core/MirelChatFilter.h"
+#include "features/chat/emoticon/UIEmoticonPanel.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/Manager.h"
 #include "util/ChatType.h"
 
+namespace {
+
+// A view class's template builder and its entry in the view registry.
+template <class T>
+void RegisterView() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  Core::UI::Manager::Register<T>();
+}
+
+}  // namespace
+
 MirelChat::MirelChat() {
+  RegisterView<UIEmoticonPanel>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {
                                                                 .start = [this] { manager_ = std::make_unique<UIChattingManager>(); },
                                                                 .unload = [this] {
