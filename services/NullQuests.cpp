@@ -77,6 +77,10 @@ void NullQuests::OpenMissionPanel() { absent_.Note(); }
 void NullQuests::OnUpdateQuests() { absent_.Note(); }
 
 void NullQuests::SetQuestHudLayout(int /*index*/) { absent_.Note(); }
+bool NullQuests::IsQuestCommand(const std::string& /*text*/) {
+  absent_.Note();
+  return false;
+}
 
 void NullQuests::SetQuestHudActive(bool /*active*/) { absent_.Note(); }
 

@@ -38,6 +38,7 @@ class NullQuests final : public QuestsFace {
   void OpenMissionPanel() override;
   void OnUpdateQuests() override;
   void SetQuestHudLayout(int index) override;
+  bool IsQuestCommand(const std::string& text) override;
   void SetQuestHudActive(bool active) override;
   bool IsQuestHudActive() override;
   int QuestHudShowMode() override;
