@@ -3,36 +3,34 @@
 #include <algorithm>
 
 #include "features/chat/core/ChatTypeExtensions.h"
+#include "features/chat/hud/UIChattingHUDPanel.h"
+#include "features/chat/view/UIChattingItem.h"
+#include "features/chat/view/UINickNameClickPopup.h"
+#include "ui/framework/Manager.h"
 #include "features/chat/core/MirelChatFilter.h"
 #include "features/chat/emoticon/UIEmoticonPanel.h"
-#include "engine/assets/TemplateRegistry.h"
-#include "engine/ui/RectTransform.h"
-#include "ui/framework/Manager.h"
 #include "util/ChatType.h"
 
-namespace {
-
-// A view class's template builder and its entry in the view registry.
-template <class T>
-void RegisterView() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-  Core::UI::Manager::Register<T>();
-}
-
-}  // namespace
-
 MirelChat::MirelChat() {
-  RegisterView<UIEmoticonPanel>();
+  UIChattingItem::RegisterPieceTemplates();
+  UINickNameClickPopup::RegisterTemplate();
+  UIChattingHUDPanel::RegisterTemplate();
+  Core::UI::Manager::Register<UIChattingHUDPanel>();
+  UIEmoticonPanel::RegisterTemplate();
+  Core::UI::Manager::Register<UIEmoticonPanel>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {
-                                                                .start = [this] { manager_ = std::make_unique<UIChattingManager>(); },
+                                                                .start = [this] { StartPlayScene(); },
                                                                 .unload = [this] {
                                                                   if (manager_) manager_->ContextClear();
                                                                 },
                                                                 .end = [this] { manager_.reset(); },
                                                             });
+}
+
+void MirelChat::StartPlayScene() {
+  MirelChatFilter::Load();
+  manager_ = std::make_unique<UIChattingManager>();
+  if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) manager_->SetUIChattingHUDPanel(hud);
 }
 
 MirelChat::~MirelChat() = default;
@@ -100,6 +98,24 @@ void MirelChat::SetChatAlliance(const KVNF::PCControlChatAlliance* state) {
   if (manager_) manager_->ChattingAlliance().Set(state);
 }
 
+void MirelChat::SetChattingItemFontSize(int size) {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->SetChattingItemFontSize(size);
+}
+
+void MirelChat::SetScrollHeight(float height) {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->SetScrollHeight(static_cast<int>(height));
+}
+
+void MirelChat::UpdateControlActorInfo() {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->UpdateControlActorInfo();
+}
+
+bool MirelChat::HasNicknameClickPopup() { return UINickNameClickPopup::GetDefault() != nullptr; }
+
+void MirelChat::OpenPartyInvitation(const std::string& guid) {
+  if (UINickNameClickPopup* popup = UINickNameClickPopup::GetDefault()) popup->ShowPartyInvitationPopup(guid);
+}
+
 // ---- still to come ----
 
 bool MirelChat::AsyncTranslate(int reqId, const std::string& source, const std::string& destination,
@@ -110,8 +126,6 @@ void MirelChat::ShowChattingChannelBoxAndSpeakList() { Later().ShowChattingChann
 void MirelChat::ShowChattingHud(bool show) { Later().ShowChattingHud(show); }
 void MirelChat::SwitchChatTabAll() { Later().SwitchChatTabAll(); }
 void MirelChat::ClearFriendList() { Later().ClearFriendList(); }
-bool MirelChat::HasNicknameClickPopup() { return Later().HasNicknameClickPopup(); }
-void MirelChat::OpenPartyInvitation(const std::string& guid) { Later().OpenPartyInvitation(guid); }
 void MirelChat::ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) { Later().ShowFriendSummary(res); }
 bool MirelChat::IsPostBoxShown() { return Later().IsPostBoxShown(); }
 void MirelChat::OpenPostBoxPanel() { Later().OpenPostBoxPanel(); }
@@ -120,10 +134,11 @@ void MirelChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) { La
 void MirelChat::HideChattingPanel() { Later().HideChattingPanel(); }
 bool MirelChat::IsChattingPanelShown() { return Later().IsChattingPanelShown(); }
 bool MirelChat::IsChattingInputFocused() { return Later().IsChattingInputFocused(); }
-void MirelChat::SetChattingItemFontSize(int size) { Later().SetChattingItemFontSize(size); }
-void MirelChat::SetScrollHeight(float height) { Later().SetScrollHeight(height); }
 void MirelChat::OpenFriendListPanel() { Later().OpenFriendListPanel(); }
 bool MirelChat::IsFindUserPopupShown() { return Later().IsFindUserPopupShown(); }
 bool MirelChat::HasChattingPanel() { return Later().HasChattingPanel(); }
 void MirelChat::ShowChattingPanel() { Later().ShowChattingPanel(); }
-void MirelChat::UpdateControlActorInfo() { Later().UpdateControlActorInfo(); }
+void MirelChat::ShowUserInfoPopup(const std::string& guid, const std::string& nickname) {
+  Later().ShowUserInfoPopup(guid, nickname);
+}
+void MirelChat::PrepareWhisper(const std::string& nickname) { Later().PrepareWhisper(nickname); }

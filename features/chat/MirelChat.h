@@ -11,16 +11,18 @@
 // cleared when it unloads, gone when it ends; the slang filter loads on
 // request and stays for the run.
 //
+// The HUD chat strip, its line views and the nickname menu register their
+// templates with the context; the strip registers its view.
+//
 // Still to come, answering as the null implementation does: the full chat
 // panel (ShowChattingChannelBoxAndSpeakList, ShowChattingHud,
 // SwitchChatTabAll, HideChattingPanel, IsChattingPanelShown,
-// IsChattingInputFocused, HasChattingPanel, ShowChattingPanel), the HUD
-// chat strip (SetChattingItemFontSize, SetScrollHeight,
-// UpdateControlActorInfo), translation (AsyncTranslate), the friends
-// (ClearFriendList, HasNicknameClickPopup, OpenPartyInvitation,
-// ShowFriendSummary, OpenFriendListPanel, IsFindUserPopupShown) and the
-// post box (IsPostBoxShown, OpenPostBoxPanel, OnPostBoxListRes,
-// OnPostBoxReceiveRes). Main thread only.
+// IsChattingInputFocused, HasChattingPanel, ShowChattingPanel,
+// PrepareWhisper), translation (AsyncTranslate), the friends
+// (ClearFriendList, ShowFriendSummary, OpenFriendListPanel,
+// IsFindUserPopupShown, ShowUserInfoPopup) and the post box
+// (IsPostBoxShown, OpenPostBoxPanel, OnPostBoxListRes, OnPostBoxReceiveRes).
+// Main thread only.
 class MirelChat final : public ChatFace {
  public:
   MirelChat();
@@ -45,6 +47,13 @@ class MirelChat final : public ChatFace {
   std::string AllianceSubType() override;
   void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override;
 
+  // ---- the HUD chat strip and the nickname menu ----
+  void SetChattingItemFontSize(int size) override;
+  void SetScrollHeight(float height) override;
+  void UpdateControlActorInfo() override;
+  bool HasNicknameClickPopup() override;
+  void OpenPartyInvitation(const std::string& guid) override;
+
   // ---- still to come (see above) ----
   bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,
                       std::function<void(const std::string&)> onTranslated) override;
@@ -52,8 +61,6 @@ class MirelChat final : public ChatFace {
   void ShowChattingHud(bool show) override;
   void SwitchChatTabAll() override;
   void ClearFriendList() override;
-  bool HasNicknameClickPopup() override;
-  void OpenPartyInvitation(const std::string& guid) override;
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
   bool IsPostBoxShown() override;
   void OpenPostBoxPanel() override;
@@ -62,17 +69,17 @@ class MirelChat final : public ChatFace {
   void HideChattingPanel() override;
   bool IsChattingPanelShown() override;
   bool IsChattingInputFocused() override;
-  void SetChattingItemFontSize(int size) override;
-  void SetScrollHeight(float height) override;
   void OpenFriendListPanel() override;
   bool IsFindUserPopupShown() override;
   bool HasChattingPanel() override;
   void ShowChattingPanel() override;
-  void UpdateControlActorInfo() override;
+  void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
+  void PrepareWhisper(const std::string& nickname) override;
 
  private:
   // The operations still to come answer as the null implementation does.
   static ChatFace& Later() { return ChatFace::Null(); }
+  void StartPlayScene();
 
   std::unique_ptr<UIChattingManager> manager_;
   SceneLifecycle::Subscription playScene_;

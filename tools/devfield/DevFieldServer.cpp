@@ -15,6 +15,7 @@
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -41,6 +42,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldCrafting::Register,
     DevFieldQuests::Register,
     DevFieldWorldMap::Register,
+    DevFieldChat::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

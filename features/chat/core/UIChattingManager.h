@@ -83,6 +83,7 @@ class UIChattingManager : public MirelNetworkLifetime {
   // they go.
   void SetUIChattingPanel(ChatPanelLink* panel) { panel_ = panel; }
   ChatPanelLink* UIChattingPanel() const { return panel_; }
+  ChatHudLink* HudLink() const { return hud_; }
   void SetUIChattingHUDPanel(ChatHudLink* hud) { hud_ = hud; }
   static void SetUIPortraitChattingPanel(ChatPortraitLink* panel) { portrait_ = panel; }
 

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/chat/emoticon/UIEmoticonPanel.h"
-#include "features/chat/parts/ChatTemplateParts.h"
+#include "features/chat/view/ChatViewParts.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorPresentationFace.h"
@@ -34,7 +34,7 @@ namespace {
 constexpr const char* kHeadSocketName = "socket_head";
 constexpr const char* kNone = "null";
 
-using Parts = ChatTemplateParts;
+using Parts = ChatViewParts;
 
 const engine::Camera* PlayCamera() {
   MirelPlayScene* scene = MirelPlayScene::Current();
@@ -53,7 +53,7 @@ UIEmoticonItem* UIEmoticonItem::BuildTemplate(engine::SceneObject& root) {
   engine::Image* back = Parts::Picture("backImage", root.transform(), {96, 96});
   back->SetColor({0.15f, 0.17f, 0.22f, 0.9f});
   item->backImage = back->sceneObject();
-  item->actionBtn = Parts::ButtonAt("actionBtn", root.transform(), {96, 96});
+  item->actionBtn = Parts::Press("actionBtn", root.transform(), {96, 96});
   item->thumbIconImg = Parts::Picture("thumbIconImg", root.transform(), {80, 80});
   engine::SceneObject* mark = Parts::Picture("bookmarkToggle", root.transform(), {28, 28}, {32, 32})->sceneObject();
   item->bookmarkToggle = mark->AddComponent<engine::Toggle>();

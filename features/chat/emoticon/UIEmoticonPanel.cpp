@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/strings/GameEmotionData.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/math/Color.h"
@@ -13,7 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/chat/emoticon/UIEmoticonItem.h"
-#include "features/chat/parts/ChatTemplateParts.h"
+#include "features/chat/view/ChatViewParts.h"
 #include "services/ChatFace.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kTypeCount = static_cast<int>(UIEmoticonItemType::Max);
 constexpr int kTabCount = 2;
 
-using Parts = ChatTemplateParts;
+using Parts = ChatViewParts;
 
 engine::Color ColorOr(std::string_view html) {
   engine::Color color = engine::Color::White();
@@ -48,21 +49,28 @@ void UIEmoticonPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Image* window = Parts::Picture("_windowRoot", root.transform(), {900, 200});
   window->SetColor({0.08f, 0.09f, 0.12f, 0.85f});
   panel->_windowRoot = window->sceneObject();
-  engine::SceneObject* tabs = Parts::Rect("_emoticonCatagoryTab", window->transform(), {320, 48}, {-280, 72});
+  engine::SceneObject* tabs = Parts::Box("_emoticonCatagoryTab", window->transform(), {320, 48}, {-280, 72});
   auto* group = tabs->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < kTabCount; ++i) {
-    engine::SceneObject* item = Parts::Rect("Tab", tabs->transform(), {150, 44}, {-80.0f + 160.0f * i, 0.0f});
+    engine::SceneObject* item = Parts::Box("Tab", tabs->transform(), {150, 44}, {-80.0f + 160.0f * i, 0.0f});
     UICatagoryTabItem::BuildTemplate(*item);
     item->GetComponent<engine::Toggle>()->SetGroup(group);
   }
   panel->_emoticonCatagoryTab = tabs->AddComponent<UICatagoryTab>();
   engine::ScrollRect* scrollRect = Parts::ScrollArea("_emoticonScrollView", window->transform(), {860, 110}, {0, -30});
   panel->_emoticonScrollView = scrollRect;
-  engine::SceneObject* cell = Parts::Rect("_uiEmoticonIconItem", scrollRect->content()->transform(), {96, 96});
+  engine::SceneObject* cell = Parts::Box("_uiEmoticonIconItem", scrollRect->content()->transform(), {96, 96});
   UIEmoticonItem::BuildTemplate(*cell);
   panel->_uiEmoticonIconItem = cell;
-  panel->_closeBtn = Parts::ButtonAt("_closeBtn", window->transform(), {48, 48}, {420, 72});
+  panel->_closeBtn = Parts::Press("_closeBtn", window->transform(), {48, 48}, {420, 72});
   root.SetActive(wasActive);
+}
+
+void UIEmoticonPanel::RegisterTemplate() {
+  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    BuildTemplate(root);
+  });
 }
 
 std::string UIEmoticonPanel::BookmarkKey(int emoticonType, int index) {

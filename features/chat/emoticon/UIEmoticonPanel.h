@@ -36,6 +36,7 @@ class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel> {
     return {.UIViewName = kBuilder, .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud, .isPool = false};
   }
   static void BuildTemplate(engine::SceneObject& root);
+  static void RegisterTemplate();
   // The preference key of one item's bookmark.
   static std::string BookmarkKey(int emoticonType, int index);
 

@@ -4,17 +4,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "features/chat/parts/ChatTemplateParts.h"
+#include "features/chat/view/ChatViewParts.h"
 
 UIChattingWhisperUserItem* UIChattingWhisperUserItem::BuildTemplate(engine::SceneObject& root) {
   auto* row = root.AddComponent<UIChattingWhisperUserItem>();
-  engine::Image* back = ChatTemplateParts::Picture("Toggle", root.transform(), {260, 44});
+  engine::Image* back = ChatViewParts::Picture("Toggle", root.transform(), {260, 44});
   back->SetColor({0.12f, 0.13f, 0.17f, 0.9f});
   row->toggle = back->sceneObject()->AddComponent<engine::Toggle>();
-  engine::Image* mark = ChatTemplateParts::Picture("Checkmark", back->transform(), {24, 24}, {-110, 0});
+  engine::Image* mark = ChatViewParts::Picture("Checkmark", back->transform(), {24, 24}, {-110, 0});
   mark->SetColor({0.95f, 0.8f, 0.3f, 1.0f});
   row->checkMark = mark->sceneObject();
-  row->itemLabel = ChatTemplateParts::Label("itemLabel", back->transform(), {200, 40}, {20, 0});
+  row->itemLabel = ChatViewParts::Label("itemLabel", back->transform(), {200, 40}, {20, 0});
   return row;
 }
 
