@@ -9,6 +9,7 @@
 #include "ui/framework/Manager.h"
 #include "features/chat/core/MirelChatFilter.h"
 #include "features/chat/emoticon/UIEmoticonPanel.h"
+#include "features/chat/panel/UIChattingPortraitPanel.h"
 #include "util/ChatType.h"
 
 MirelChat::MirelChat() {
@@ -17,6 +18,7 @@ MirelChat::MirelChat() {
   UIChattingHUDPanel::RegisterTemplate();
   Core::UI::Manager::Register<UIChattingHUDPanel>();
   UIEmoticonPanel::RegisterTemplate();
+  UIChattingPortraitPanel::RegisterTemplate();
   Core::UI::Manager::Register<UIEmoticonPanel>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {
                                                                 .start = [this] { StartPlayScene(); },
@@ -31,6 +33,8 @@ void MirelChat::StartPlayScene() {
   MirelChatFilter::Load();
   manager_ = std::make_unique<UIChattingManager>();
   if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) manager_->SetUIChattingHUDPanel(hud);
+  // The portrait chat waits, hidden, for the portrait presentation.
+  UIChattingPortraitPanel::CreateOrGetDefault();
 }
 
 MirelChat::~MirelChat() = default;
