@@ -16,6 +16,10 @@
 #include "features/chat/emoticon/UIEmoticonItem.h"
 #include "features/chat/view/ChatViewParts.h"
 #include "services/ChatFace.h"
+#include "services/CombatFace.h"
+#include "services/HudFace.h"
+#include "services/MiniGamesFace.h"
+#include "services/PrivateLandFace.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/CompositeFormat.h"
@@ -219,9 +223,23 @@ void UIEmoticonPanel::SetBookmarkItemPlayerPrefs(int index, bool value) {
 
 bool UIEmoticonPanel::IsShow() const { return sceneObject()->activeSelf(); }
 
-void UIEmoticonPanel::Show() { sceneObject()->SetActive(true); }
+// The HUD pieces beside the chat move aside while the picker is shown.
+void UIEmoticonPanel::SetChatOffsets(bool value) {
+  CombatFace::Get().SetChatOffset(value);
+  PrivateLandFace::Get().SetChatOffset(value);
+  MiniGamesFace::Get().SetPhotoShootChatOffset(value);
+  HudFace::Get().SetCharacterInfoChatOffset(value);
+}
+
+void UIEmoticonPanel::Show() {
+  sceneObject()->SetActive(true);
+  SetChatOffsets(true);
+  HudFace::Get().SetHUDLayoutGroupShown(false);
+}
 
 void UIEmoticonPanel::Hide() {
+  SetChatOffsets(false);
+  HudFace::Get().SetHUDLayoutGroupShown(true);
   sceneObject()->SetActive(false);
   Close();
 }

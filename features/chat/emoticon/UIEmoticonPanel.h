@@ -78,6 +78,7 @@ class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel> {
   void InitBookmarkData();
   engine::Routine BuildAfterFirstFrame();
   void OnUpdateItem(int index, UIEmoticonItem* cell);
+  void SetChatOffsets(bool value);
   const std::vector<UIEmoticonItemContext>& TabContexts(UIEmoticonItemType type) const;
 
   std::unique_ptr<UICommonScrollView<UIEmoticonItem>> _uiEmoticonCommonScrollView;

@@ -15,6 +15,8 @@
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingMiniGames.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -106,6 +108,10 @@ class EmoticonPanel : public widgets_test::WidgetsTestBed {
   ScopedFace<WorldFace> worldFace{&world};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   engine::SceneObject* selfObject = nullptr;
   MirelControlActor* self = nullptr;
 };
@@ -128,6 +134,21 @@ TEST_F(EmoticonPanel, ListsEachTypeInRowOrderAndFillsTheFirstTab) {
   EXPECT_NE(Cell(*panel, 21), nullptr);
   UIEmoticonItemContext context{.catagory = UIEmoticonItemType::Motion, .targetCharID = 0, .key = 21, .sizeLevel = 3};
   EXPECT_EQ(context.ToString(), "key:21, value3");
+}
+
+TEST_F(EmoticonPanel, ShowingMovesTheHudAsideAndHidingMovesItBack) {
+  UIEmoticonPanel* panel = Open();
+  panel->Show();
+  EXPECT_TRUE(panel->IsShow());
+  EXPECT_TRUE(combat.Has("SetChatOffset(true)"));
+  EXPECT_TRUE(hud.Has("SetCharacterInfoChatOffset(true)"));
+  EXPECT_TRUE(hud.Has("SetHUDLayoutGroupShown(false)"));
+  panel->Hide();
+  EXPECT_TRUE(combat.Has("SetChatOffset(false)"));
+  EXPECT_TRUE(hud.Has("SetCharacterInfoChatOffset(false)"));
+  EXPECT_TRUE(hud.Has("SetHUDLayoutGroupShown(true)"));
+  frames.Step();
+  EXPECT_EQ(UIEmoticonPanel::Get(), nullptr);  // hiding closes the view
 }
 
 TEST_F(EmoticonPanel, AnEmoticonTapSendsAnEmotionLine) {
