@@ -104,6 +104,9 @@ class SettingsFace {
   virtual int ChatFontSize() = 0;
   virtual int GetChatHeight() = 0;
   virtual int TranslateChat() = 0;
+  // MirelSetting.TranslateAPI once resolved from the static data: the web
+  // translation service (0 none, 1 to 4 the services).
+  virtual int TranslateAPI() = 0;
   // The skill HUD's quick cheat button: closes the open developer cheat
   // popup, or opens it when cheats are on (MirelSetting.CheatUsing) and the
   // client runs with the developer option.

@@ -222,4 +222,9 @@ int MirelSettingServices::GetChatHeight() {
 int MirelSettingServices::TranslateChat() {
   return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->TranslateChat() : 0;
 }
+int MirelSettingServices::TranslateAPI() {
+  if (!MirelSetting::IsCheckInstance()) return 0;
+  MirelSetting::Instance()->TranslateChat();  // resolves the service from the static data
+  return MirelSetting::Instance()->TranslateAPI();
+}
 void MirelSettingServices::ToggleQuickCheatPopup() { UIQuickCheatPopup::ToggleByButton(); }

@@ -52,6 +52,7 @@ class MirelSettingServices final : public SettingsFace {
   int ChatFontSize() override;
   int GetChatHeight() override;
   int TranslateChat() override;
+  int TranslateAPI() override;
   void ToggleQuickCheatPopup() override;
 
  private:

@@ -4,6 +4,7 @@
 
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/hud/UIChattingHUDPanel.h"
+#include "features/chat/translate/TranslateText.h"
 #include "features/chat/view/UIChattingItem.h"
 #include "features/chat/view/UINickNameClickPopup.h"
 #include "ui/framework/Manager.h"
@@ -120,12 +121,16 @@ void MirelChat::OpenPartyInvitation(const std::string& guid) {
   if (UINickNameClickPopup* popup = UINickNameClickPopup::GetDefault()) popup->ShowPartyInvitationPopup(guid);
 }
 
-// ---- still to come ----
-
 bool MirelChat::AsyncTranslate(int reqId, const std::string& source, const std::string& destination,
                                const std::string& text, std::function<void(const std::string&)> onTranslated) {
-  return Later().AsyncTranslate(reqId, source, destination, text, std::move(onTranslated));
+  auto done = [onTranslated = std::move(onTranslated)](const TransRequestItem& item) {
+    if (onTranslated) onTranslated(item.transText);
+  };
+  return TranslateText::Instance()->AsyncTranslate(reqId, source, destination, text, std::move(done)) > 0;
 }
+
+// ---- still to come ----
+
 void MirelChat::ShowChattingChannelBoxAndSpeakList() { Later().ShowChattingChannelBoxAndSpeakList(); }
 void MirelChat::ShowChattingHud(bool show) { Later().ShowChattingHud(show); }
 void MirelChat::SwitchChatTabAll() { Later().SwitchChatTabAll(); }

@@ -18,7 +18,7 @@
 // panel (ShowChattingChannelBoxAndSpeakList, ShowChattingHud,
 // SwitchChatTabAll, HideChattingPanel, IsChattingPanelShown,
 // IsChattingInputFocused, HasChattingPanel, ShowChattingPanel,
-// PrepareWhisper), translation (AsyncTranslate), the friends
+// PrepareWhisper), the friends
 // (ClearFriendList, ShowFriendSummary, OpenFriendListPanel,
 // IsFindUserPopupShown, ShowUserInfoPopup) and the post box
 // (IsPostBoxShown, OpenPostBoxPanel, OnPostBoxListRes, OnPostBoxReceiveRes).
@@ -54,9 +54,11 @@ class MirelChat final : public ChatFace {
   bool HasNicknameClickPopup() override;
   void OpenPartyInvitation(const std::string& guid) override;
 
-  // ---- still to come (see above) ----
+  // ---- chat translation ----
   bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,
                       std::function<void(const std::string&)> onTranslated) override;
+
+  // ---- still to come (see above) ----
   void ShowChattingChannelBoxAndSpeakList() override;
   void ShowChattingHud(bool show) override;
   void SwitchChatTabAll() override;

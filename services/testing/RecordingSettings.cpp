@@ -66,3 +66,4 @@ bool RecordingSettings::GetChattingFilterState(int speakType) {
 int RecordingSettings::ChatFontSize() { return chatFontSize; }
 int RecordingSettings::GetChatHeight() { return chatHeight; }
 int RecordingSettings::TranslateChat() { return translateChat; }
+int RecordingSettings::TranslateAPI() { return translateAPI; }

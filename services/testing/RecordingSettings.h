@@ -47,6 +47,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   int ChatFontSize() override;
   int GetChatHeight() override;
   int TranslateChat() override;
+  int TranslateAPI() override;
   int potionLackCount = 0;
   int soundLevelFX = 100;
   // The chat settings' answers: the channels shown (all by default), font
@@ -55,6 +56,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   int chatFontSize = 20;
   int chatHeight = 200;
   int translateChat = 0;
+  int translateAPI = 0;
   int layout = 0;
   bool isShowPotionEmptyAlert = true;
   float autoPotionHpRateUser = 0.8f;

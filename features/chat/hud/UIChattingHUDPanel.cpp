@@ -14,13 +14,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "data/strings/MirelLanguageSetting.h"
 #include "features/chat/core/UIChattingManager.h"
+#include "features/chat/translate/TranslateText.h"
 #include "features/chat/view/ChatViewParts.h"
 #include "features/chat/view/UIChattingItem.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
 #include "services/SettingsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/ChatType.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
@@ -90,7 +93,7 @@ void UIChattingHUDPanel::OnDestroy() {
 
 bool UIChattingHUDPanel::IsViewOpen() const { return IsOpened(); }
 
-void UIChattingHUDPanel::EnqueueChattingItem(const ChattingMsgStruct& chatContext, bool /*requestTranslate*/) {
+void UIChattingHUDPanel::EnqueueChattingItem(const ChattingMsgStruct& chatContext, bool requestTranslate) {
   if (_uiChatItemList.empty()) return;
   if (chatItemListIndex >= static_cast<int>(_uiChatItemList.size())) chatItemListIndex = 0;
   UIChattingItem* line = _uiChatItemList[static_cast<std::size_t>(chatItemListIndex++)].Get();
@@ -99,6 +102,35 @@ void UIChattingHUDPanel::EnqueueChattingItem(const ChattingMsgStruct& chatContex
   line->sceneObject()->transform()->SetAsLastSibling();
   line->transSeqId = 0;
   StartFade();
+  const bool spoken = chatContext.chatType == static_cast<int>(ChatType::COMMON) ||
+                      chatContext.chatType == static_cast<int>(ChatType::SPEECH_BUBBLE);
+  if (requestTranslate && spoken && SettingsFace::Get().TranslateChat() != 0) RequestTranslation(*line, chatContext);
+}
+
+void UIChattingHUDPanel::RequestTranslation(UIChattingItem& line, const ChattingMsgStruct& chatContext) {
+  engine::Ref<UIChattingHUDPanel> self(this);
+  const int id = TranslateText::Instance()->AsyncTranslate(
+      0, chatContext.sender_language, MirelLanguageSetting::GetLanguageTrans().str(), chatContext.chatType,
+      chatContext.chatCategoryType, chatContext.message,
+      [self](const TransRequestItem& item) {
+        if (UIChattingHUDPanel* panel = self.Get()) panel->TransComplete(item);
+      },
+      nullptr);
+  if (id > 0) line.transSeqId = id;
+}
+
+void UIChattingHUDPanel::TransComplete(const TransRequestItem& item) {
+  for (const engine::Ref<UIChattingItem>& ref : _uiChatItemList) {
+    UIChattingItem* line = ref.Get();
+    if (!line || line->transSeqId != item.translateId || item.translateId <= 0) continue;
+    line->transSeqId = 0;
+    for (const engine::Ref<engine::SceneObject>& piece : line->childs) {
+      engine::Text* text = piece.Get() ? piece->GetComponent<engine::Text>() : nullptr;
+      if (!text) continue;
+      text->SetText(CompositeFormat::Format("{0}({1})", {text->text(), item.transText}));
+      return;
+    }
+  }
 }
 
 void UIChattingHUDPanel::StartFade() {

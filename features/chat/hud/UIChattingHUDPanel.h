@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "features/chat/core/ChatHudLink.h"
+#include "features/chat/translate/TransRequestItem.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
@@ -23,7 +24,8 @@ class UIChattingItem;
 // ring), then the strip fades out over a second; a new line restarts the
 // wait. The chat button opens and closes the full chat panel, and its
 // notice mark shows unread whispers. The chat settings size the lines'
-// font and the strip's height. Main thread only.
+// font and the strip's height. With chat translation on, a spoken line in
+// another language gets its translation appended. Main thread only.
 class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, public ChatHudLink {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Chatting/UIChattingHUDPanel";
@@ -42,6 +44,9 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   bool IsViewOpen() const override;
   void EnqueueChattingItem(const ChattingMsgStruct& chatContext, bool requestTranslate) override;
 
+  // A translation of a line's text: the line view still waiting for it
+  // shows "{0}({1})" in its first text piece; a view reused since, nothing.
+  void TransComplete(const TransRequestItem& item);
   void ShowChattingNotice(bool bShow);
   void ShowChatBtnSelectImg(bool value);
   void SetInstantMazeMode(bool value);
@@ -77,6 +82,7 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
 
  private:
   void StartFade();
+  void RequestTranslation(UIChattingItem& line, const ChattingMsgStruct& chatContext);
   void EndFade();
 
   int chatItemListIndex = 0;

@@ -121,3 +121,27 @@ TEST_F(ChatStripTest, TheLevelLabelShowsThePlayersLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChatStripTest, ATranslationReachesOnlyTheLineViewStillWaitingForIt) {
+  strip->EnqueueChattingItem(Line("annyeong"), true);
+  frames.Step(12);
+  UIChattingItem* line = strip->LineViews()[0].Get();
+  line->transSeqId = 5;
+  TransRequestItem late;
+  late.translateId = 4;
+  late.transText = "stale";
+  strip->TransComplete(late);
+  TransRequestItem item;
+  item.translateId = 5;
+  item.transText = "hello <b>";
+  strip->TransComplete(item);
+  const std::string shown = line->childs[0]->GetComponent<engine::Text>()->text();
+  EXPECT_NE(shown.find("annyeong(hello <b>)"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("stale"), std::string::npos);
+  EXPECT_FALSE(line->childs[0]->GetComponent<engine::Text>()->supportRichText()) << "a translation is plain text";
+  EXPECT_EQ(line->transSeqId, 0);
+}
+
+}  // namespace

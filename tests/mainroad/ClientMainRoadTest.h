@@ -1,0 +1,66 @@
+#pragma once
+
+// The fixture of the main road's tests: the local servers in process, the
+// client started against them and stepped frame by frame on the manual
+// clock, and the steps of the road that several tests walk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MirelCommon.h"
+#include "engine/testing/FrameDriver.h"
+#include "tests/support/LocalFieldRoad.h"
+#include "tests/support/LocalFieldServers.h"
+
+class ClientHost;
+class MirelLoginScene;
+class UILobbyMain;
+
+class ClientMainRoadTest : public ::testing::Test {
+ protected:
+  using Mode = MirelCommon::GameMode;
+
+  ClientMainRoadTest();
+  ~ClientMainRoadTest() override;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the client with the given developer settings against the local
+  // servers.
+  void StartClient(const std::string& developer = R"("options": "on")");
+
+  // Steps frames until done, waiting a little between frames for the
+  // network; false after the cap.
+  bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
+
+  static MirelLoginScene* Login();
+  // The wolf of the add push is there with its model.
+  static bool WolfStands();
+  static UILobbyMain* Lobby();
+  std::vector<std::string> Requests() const;
+  // A number of a request's text: field `name` of record `record`.
+  static float FieldOf(const std::string& text, const std::string& record, const std::string& name);
+  // The texts of the position requests received, in order.
+  std::vector<std::string> PositionRequests() const;
+
+  // The road up to the lobby's listed character.
+  void SignInToTheLobby();
+  // Two hits of the slash kill the wolf (each hit waits for the skill to be
+  // ready), unless `done` holds first; a kill is pushed as quest progress.
+  void SlashTheWolfUntil(const std::function<bool()>& done);
+
+  LocalFieldServers servers_;
+  const std::filesystem::path& base_ = servers_.base();
+  devgateway::DevGateway& gw_ = servers_.gateway();
+  devfield::DevFieldServer& field_ = servers_.field();
+  devserver::DevWebEndpoints& web_ = servers_.web();
+  devserver::DevHttpSite& Site() { return servers_.site(); }
+  std::unique_ptr<ClientHost> host_;
+  engine::testing::FrameDriver frames_;
+  LocalFieldRoad road_{frames_};
+};
