@@ -98,6 +98,8 @@ class SettingsFace {
   // MirelSetting.GetChattingFilterState of a ChatSpeakType: the lines of
   // that channel are shown (a type outside the channels reads the nearby one).
   virtual bool GetChattingFilterState(int speakType) = 0;
+  // MirelSetting.SetChattingFilterState: that channel's filter flipped and saved.
+  virtual void SetChattingFilterState(int speakType) = 0;
   // MirelSetting.GetLevelFontSize(ChatFontSize), GetChatHeight and
   // TranslateChat: the chat line font size, the HUD strip height and
   // whether chat lines are translated (1) or not (0).

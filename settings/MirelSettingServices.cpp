@@ -213,6 +213,11 @@ bool MirelSettingServices::GetChattingFilterState(int speakType) {
   return !MirelSetting::IsCheckInstance() ||
          MirelSetting::Instance()->GetChattingFilterState(static_cast<ChatSpeakType>(speakType));
 }
+void MirelSettingServices::SetChattingFilterState(int speakType) {
+  if (MirelSetting::IsCheckInstance()) {
+    MirelSetting::Instance()->SetChattingFilterState(static_cast<ChatSpeakType>(speakType));
+  }
+}
 int MirelSettingServices::ChatFontSize() {
   return MirelSetting::GetLevelFontSize(MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->ChatFontSize() : 1);
 }

@@ -49,6 +49,7 @@ class MirelSettingServices final : public SettingsFace {
   int PotionLackCount() override;
   int SoundLevelFX() override;
   bool GetChattingFilterState(int speakType) override;
+  void SetChattingFilterState(int speakType) override;
   int ChatFontSize() override;
   int GetChatHeight() override;
   int TranslateChat() override;

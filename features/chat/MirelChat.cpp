@@ -5,7 +5,9 @@
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/hud/UIChattingHUDPanel.h"
 #include "features/chat/translate/TranslateText.h"
+#include "features/chat/view/UIChattingFilterPopup.h"
 #include "features/chat/view/UIChattingItem.h"
+#include "features/chat/view/UIMainChattingItem.h"
 #include "features/chat/view/UINickNameClickPopup.h"
 #include "ui/framework/Manager.h"
 #include "features/chat/core/MirelChatFilter.h"
@@ -15,7 +17,9 @@
 
 MirelChat::MirelChat() {
   UIChattingItem::RegisterPieceTemplates();
+  UIMainChattingItem::RegisterPieceTemplates();
   UINickNameClickPopup::RegisterTemplate();
+  UIChattingFilterPopup::RegisterTemplate();
   UIChattingHUDPanel::RegisterTemplate();
   Core::UI::Manager::Register<UIChattingHUDPanel>();
   UIEmoticonPanel::RegisterTemplate();

@@ -63,6 +63,10 @@ bool RecordingSettings::GetChattingFilterState(int speakType) {
   auto it = chattingFilterStates.find(speakType);
   return it == chattingFilterStates.end() || it->second;
 }
+void RecordingSettings::SetChattingFilterState(int speakType) {
+  Note("SetChattingFilterState", speakType);
+  chattingFilterStates[speakType] = !GetChattingFilterState(speakType);
+}
 int RecordingSettings::ChatFontSize() { return chatFontSize; }
 int RecordingSettings::GetChatHeight() { return chatHeight; }
 int RecordingSettings::TranslateChat() { return translateChat; }

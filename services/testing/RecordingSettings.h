@@ -44,6 +44,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   int PotionLackCount() override;
   int SoundLevelFX() override;
   bool GetChattingFilterState(int speakType) override;
+  void SetChattingFilterState(int speakType) override;
   int ChatFontSize() override;
   int GetChatHeight() override;
   int TranslateChat() override;

@@ -31,7 +31,7 @@ class ChatTest : public PeersTestFixture {
     if (!strip) return false;
     for (const engine::Ref<UIChattingItem>& line : strip->LineViews()) {
       if (!line.Get()) continue;
-      for (const engine::Ref<engine::SceneObject>& piece : line->childs) {
+      for (const engine::Ref<engine::SceneObject>& piece : line->childs()) {
         const engine::Text* text = piece.Get() ? piece->GetComponent<engine::Text>() : nullptr;
         if (text && text->text().find(part) != std::string::npos) return true;
       }

@@ -124,7 +124,7 @@ void UIChattingHUDPanel::TransComplete(const TransRequestItem& item) {
     UIChattingItem* line = ref.Get();
     if (!line || line->transSeqId != item.translateId || item.translateId <= 0) continue;
     line->transSeqId = 0;
-    for (const engine::Ref<engine::SceneObject>& piece : line->childs) {
+    for (const engine::Ref<engine::SceneObject>& piece : line->childs()) {
       engine::Text* text = piece.Get() ? piece->GetComponent<engine::Text>() : nullptr;
       if (!text) continue;
       text->SetText(CompositeFormat::Format("{0}({1})", {text->text(), item.transText}));

@@ -70,8 +70,8 @@ TEST_F(ChatStripTest, TheLineViewsAreReusedInARingAndTheNewestComesLast) {
   for (int i = 0; i <= views; ++i) strip->EnqueueChattingItem(Line("line " + std::to_string(i)), true);
   frames.Step(12);
   UIChattingItem* first = strip->LineViews()[0].Get();
-  ASSERT_EQ(first->childs.size(), 1u);
-  EXPECT_NE(first->childs[0]->GetComponent<engine::Text>()->text().find("line 6"), std::string::npos);
+  ASSERT_EQ(first->childs().size(), 1u);
+  EXPECT_NE(first->childs()[0]->GetComponent<engine::Text>()->text().find("line 6"), std::string::npos);
   const int count = strip->lineContent->transform()->childCount();
   EXPECT_EQ(strip->lineContent->transform()->GetChild(count - 1)->sceneObject(), first->sceneObject());
 }
@@ -99,7 +99,7 @@ TEST_F(ChatStripTest, TheSettingsSizeTheLinesAndTheStripAndTheChatButtonTogglesT
   strip->EnqueueChattingItem(Line("sized"), true);
   frames.Step(12);
   strip->SetChattingItemFontSize(31);
-  EXPECT_FLOAT_EQ(strip->LineViews()[0]->childs[0]->GetComponent<engine::Text>()->fontSize(), 31.0f);
+  EXPECT_FLOAT_EQ(strip->LineViews()[0]->childs()[0]->GetComponent<engine::Text>()->fontSize(), 31.0f);
   EXPECT_FLOAT_EQ(strip->lineLayout->spacing(), 4.0f);
   chat.chattingPanel = true;
   strip->ToggleChattingPanel();
@@ -137,10 +137,10 @@ TEST_F(ChatStripTest, ATranslationReachesOnlyTheLineViewStillWaitingForIt) {
   item.translateId = 5;
   item.transText = "hello <b>";
   strip->TransComplete(item);
-  const std::string shown = line->childs[0]->GetComponent<engine::Text>()->text();
+  const std::string shown = line->childs()[0]->GetComponent<engine::Text>()->text();
   EXPECT_NE(shown.find("annyeong(hello <b>)"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("stale"), std::string::npos);
-  EXPECT_FALSE(line->childs[0]->GetComponent<engine::Text>()->supportRichText()) << "a translation is plain text";
+  EXPECT_FALSE(line->childs()[0]->GetComponent<engine::Text>()->supportRichText()) << "a translation is plain text";
   EXPECT_EQ(line->transSeqId, 0);
 }
 

@@ -7,3 +7,10 @@ void RecordingChatPanel::CreatePushChattingItem(const ChattingMsgStruct& line, b
   whispers.push_back(isWhisper);
 }
 void RecordingChatPanel::OnSetCurrentCategoryType() { ++categoryRedraws; }
+bool RecordingChatPanel::IsEnableChatTab(ChatHUDTabType tab) const {
+  for (ChatHUDTabType off : disabledTabs) {
+    if (off == tab) return false;
+  }
+  return true;
+}
+void RecordingChatPanel::RefreshChatByFilterCheck() { ++refilters; }

@@ -11,10 +11,14 @@ class RecordingChatPanel : public ChatPanelLink {
   ChatHUDTabType CurrentTab() const override;
   void CreatePushChattingItem(const ChattingMsgStruct& line, bool isWhisper) override;
   void OnSetCurrentCategoryType() override;
+  bool IsEnableChatTab(ChatHUDTabType tab) const override;
+  void RefreshChatByFilterCheck() override;
 
   bool open = true;
   ChatHUDTabType tab = ChatHUDTabType::ALL;
   std::vector<ChattingMsgStruct> lines;
   std::vector<bool> whispers;
   int categoryRedraws = 0;
+  std::vector<ChatHUDTabType> disabledTabs;
+  int refilters = 0;
 };

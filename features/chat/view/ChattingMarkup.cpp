@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "util/ChatType.h"
+
 std::vector<ChattingMarkup::Piece> ChattingMarkup::Split(std::string_view text) {
   static const std::regex tag(R"tag(<(\w*) key="(\w*)" value="(\w*)"/>)tag");
   std::vector<Piece> pieces;
@@ -20,4 +22,25 @@ std::vector<ChattingMarkup::Piece> ChattingMarkup::Split(std::string_view text) 
 
 std::vector<ChattingMarkup::Piece> ChattingMarkup::Plain(std::string_view text) {
   return {Piece{false, std::string(text), {}, {}, {}}};
+}
+
+bool ChattingMarkup::ReadsTags(const ChattingMsgStruct& line) {
+  return line.chatType == static_cast<int>(ChatType::SYSTEM) || line.chatCategoryType == ChatCategoryType::SYSTEM ||
+         line.chatCategoryType == ChatCategoryType::NOTICE;
+}
+
+std::vector<ChattingMarkup::Piece> ChattingMarkup::PiecesOf(const ChattingMsgStruct& line, std::string_view text) {
+  return ReadsTags(line) ? Split(text) : Plain(text);
+}
+
+std::string ChattingMarkup::NoBreakSpaces(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ') {
+      out += kNoBreakSpace;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }

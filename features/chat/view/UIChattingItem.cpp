@@ -1,6 +1,5 @@
 #include "features/chat/view/UIChattingItem.h"
 
-#include <algorithm>
 
 #include "assets/MirelAddressables.h"
 #include "core/MirelPlayer.h"
@@ -59,6 +58,7 @@ void FillText(engine::SceneObject& piece, const std::string& text, const engine:
 
 UIChattingItem* UIChattingItem::Build(const std::string& name, engine::SceneObject& parent) {
   engine::SceneObject* line = ChatViewParts::Box(name, parent.transform(), {400, 28});
+  line->SetActive(false);  // wakes once its parts are set
   auto* item = line->AddComponent<UIChattingItem>();
   engine::Button* button = ChatViewParts::Press("acChatBtn", line->transform(), {400, 28});
   item->acChatBtn = button;
@@ -66,6 +66,7 @@ UIChattingItem* UIChattingItem::Build(const std::string& name, engine::SceneObje
   engine::SceneObject* context = ChatViewParts::Box("acContext", line->transform(), {400, 28});
   context->AddComponent<engine::HorizontalLayoutGroup>();
   item->acContext = context;
+  line->SetActive(true);
   return item;
 }
 
@@ -105,12 +106,7 @@ std::string UIChattingItem::LineText(const ChattingMsgStruct& line) {
       header = "[" + line.sender_name + "] ";
     }
   }
-  return ReplaceAll(header, " ", kNoBreakSpace) + line.message;
-}
-
-bool UIChattingItem::ReadsTags(const ChattingMsgStruct& line) {
-  return line.chatType == static_cast<int>(ChatType::SYSTEM) || line.chatCategoryType == ChatCategoryType::SYSTEM ||
-         line.chatCategoryType == ChatCategoryType::NOTICE;
+  return ChattingMarkup::NoBreakSpaces(header) + line.message;
 }
 
 void UIChattingItem::SetData(const ChattingMsgStruct& chattingContext) {
@@ -125,18 +121,23 @@ void UIChattingItem::SetData(const ChattingMsgStruct& chattingContext) {
     senderId = chattingContext.sender_id;
   }
   const std::string text = LineText(chattingContext);
-  const bool tags = ReadsTags(chattingContext);
-  BuildPieces(tags ? ChattingMarkup::Split(text) : ChattingMarkup::Plain(text), color, tags);
+  BuildPieces(ChattingMarkup::PiecesOf(chattingContext, text), color, ChattingMarkup::ReadsTags(chattingContext));
 }
 
+ChattingPieceLoader& UIChattingItem::Loader() {
+  if (!loader_) loader_ = std::make_unique<ChattingPieceLoader>(sceneObject()->GetInstanceID());
+  return *loader_;
+}
+
+const std::vector<engine::Ref<engine::SceneObject>>& UIChattingItem::childs() const {
+  static const std::vector<engine::Ref<engine::SceneObject>> none;
+  return loader_ ? loader_->Pieces() : none;
+}
+
+int UIChattingItem::remainAsyncLoad() const { return loader_ ? loader_->Remaining() : 0; }
+
 void UIChattingItem::Reset() {
-  for (auto it = childs.rbegin(); it != childs.rend(); ++it) {
-    if (engine::SceneObject* piece = it->Get()) MirelAddressables::ReleaseInstance(piece);
-  }
-  childs.clear();
-  placed_.clear();
-  remainAsyncLoad = 0;
-  ++fill_;
+  Loader().ReleaseAll();
   senderNickName.clear();
   senderId = 0;
 }
@@ -172,7 +173,7 @@ void UIChattingItem::BuildPieces(const std::vector<ChattingMarkup::Piece>& piece
       AddLink(piece, order);
       continue;
     }
-    LoadPiece(kTextAddress, order, acContext.Get(), [text = piece.text, color, rich](engine::SceneObject& object) {
+    Loader().Load(kTextAddress, order, acContext.Get(), [text = piece.text, color, rich](engine::SceneObject& object) {
       FillText(object, text, &color, rich);
     });
   }
@@ -180,16 +181,15 @@ void UIChattingItem::BuildPieces(const std::vector<ChattingMarkup::Piece>& piece
 
 void UIChattingItem::AddLink(const ChattingMarkup::Piece& tag, int order) {
   engine::Ref<UIChattingItem> self(this);
-  const int fill = fill_;
-  LoadPiece(kTextAddress, order, acContext.Get(), [self, fill, tag](engine::SceneObject& link) {
+  Loader().Load(kTextAddress, order, acContext.Get(), [self, tag](engine::SceneObject& link) {
     FillText(link, tag.value, nullptr, false);
     UIChattingItem* item = self.Get();
-    if (!item || item->fill_ != fill) return;
+    if (!item) return;
     const std::string underline(2 * tag.value.size(), '_');
-    item->LoadPiece(kUnderbarAddress, 0, &link, [underline](engine::SceneObject& bar) {
+    item->Loader().Load(kUnderbarAddress, 0, &link, [underline](engine::SceneObject& bar) {
       FillText(bar, underline, nullptr, false);
     });
-    item->LoadPiece(kEventTriggerAddress, 1, &link, [self, key = tag.key](engine::SceneObject& area) {
+    item->Loader().Load(kEventTriggerAddress, 1, &link, [self, key = tag.key](engine::SceneObject& area) {
       engine::Button* button = area.GetComponent<engine::Button>();
       if (!button) return;
       button->onClick.Add([self, key] {
@@ -197,38 +197,4 @@ void UIChattingItem::AddLink(const ChattingMarkup::Piece& tag, int order) {
       });
     });
   });
-}
-
-void UIChattingItem::LoadPiece(const char* address, int order, engine::SceneObject* parent,
-                               std::function<void(engine::SceneObject&)> fill) {
-  if (!parent) return;
-  ++remainAsyncLoad;
-  engine::Ref<UIChattingItem> self(this);
-  engine::Ref<engine::SceneObject> under(parent);
-  const int content = fill_;
-  MirelAddressables::InstantiateAsync(sceneObject()->GetInstanceID(), address,
-                                      [self, under, content, order, fill = std::move(fill)](engine::SceneObject* piece) {
-                                        if (!piece) return;
-                                        UIChattingItem* item = self.Get();
-                                        engine::SceneObject* parentObject = under.Get();
-                                        if (!item || item->fill_ != content || !parentObject) {
-                                          MirelAddressables::ReleaseInstance(piece);
-                                          return;
-                                        }
-                                        --item->remainAsyncLoad;
-                                        fill(*piece);
-                                        item->Place(*piece, order, parentObject);
-                                      });
-}
-
-void UIChattingItem::Place(engine::SceneObject& piece, int order, engine::SceneObject* parent) {
-  piece.transform()->SetParent(parent->transform(), false);
-  int index = 0;
-  for (const Placed& p : placed_) {
-    engine::SceneObject* other = p.object.Get();
-    if (other && other->transform()->parent() == parent->transform() && p.order < order) ++index;
-  }
-  piece.transform()->SetSiblingIndex(index);
-  placed_.push_back({order, engine::Ref<engine::SceneObject>(&piece)});
-  childs.emplace_back(&piece);
 }

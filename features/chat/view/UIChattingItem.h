@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "features/chat/core/ChattingMsgStruct.h"
 #include "features/chat/view/ChattingMarkup.h"
+#include "features/chat/view/ChattingPieceLoader.h"
 
 namespace engine {
 class Button;
@@ -31,7 +33,7 @@ class UIChattingItem : public engine::Component {
   static constexpr const char* kTextAddress = "GUI/Templates/Chatting/Component/UICIText.template";
   static constexpr const char* kUnderbarAddress = "GUI/Templates/Chatting/Component/UICITextUnderbar.template";
   static constexpr const char* kEventTriggerAddress = "GUI/Templates/Chatting/Component/UICIEventTrigger.template";
-  static constexpr const char* kNoBreakSpace = "\xC2\xA0";
+  static constexpr const char* kNoBreakSpace = ChattingMarkup::kNoBreakSpace;
 
   // A line view under `parent`: the container, the button and its back.
   static UIChattingItem* Build(const std::string& name, engine::SceneObject& parent);
@@ -46,38 +48,29 @@ class UIChattingItem : public engine::Component {
   void funcTest(const std::string& key);
 
   // The header and text the line shows for a message (none for the
-  // all-zero message), and whether its tags are read.
+  // all-zero message).
   static std::string LineText(const ChattingMsgStruct& line);
-  static bool ReadsTags(const ChattingMsgStruct& line);
 
   engine::Ref<engine::SceneObject> acContext;
   engine::Ref<engine::Button> acChatBtn;
   engine::Ref<engine::Image> chatBtnBack;
   int transSeqId = 0;
-  std::vector<engine::Ref<engine::SceneObject>> childs;
   std::string senderNickName;
   std::int64_t senderId = 0;
-  int remainAsyncLoad = 0;
+  // The loaded pieces (links with their underline and click area), and the
+  // loads still pending for the current content.
+  const std::vector<engine::Ref<engine::SceneObject>>& childs() const;
+  int remainAsyncLoad() const;
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  struct Placed {
-    int order;
-    engine::Ref<engine::SceneObject> object;
-  };
-
+  ChattingPieceLoader& Loader();
   void BuildPieces(const std::vector<ChattingMarkup::Piece>& pieces, const engine::Color& color, bool rich);
-  // Loads a piece's template; `fill` runs on the instance when it is still
-  // wanted, which is then placed at `order` under `parent`.
-  void LoadPiece(const char* address, int order, engine::SceneObject* parent,
-                 std::function<void(engine::SceneObject&)> fill);
-  void Place(engine::SceneObject& piece, int order, engine::SceneObject* parent);
   void AddLink(const ChattingMarkup::Piece& tag, int order);
 
-  int fill_ = 0;  // which content the pending loads belong to
-  std::vector<Placed> placed_;
+  std::unique_ptr<ChattingPieceLoader> loader_;
   bool wired_ = false;
 };

@@ -77,7 +77,7 @@ TEST_F(ChatLineTest, ASystemLineShowsAUserTagAsALinkWithItsUnderlineAndClickArea
   engine::Transform* link = line->acContext->transform()->GetChild(1);
   ASSERT_EQ(link->childCount(), 2);
   EXPECT_EQ(link->GetChild(0)->sceneObject()->GetComponent<engine::Text>()->text(), "______");
-  EXPECT_EQ(line->remainAsyncLoad, 0);
+  EXPECT_EQ(line->remainAsyncLoad(), 0);
 }
 
 TEST_F(ChatLineTest, APlayersLineShowsTheTagsItTypedAsPlainText) {
