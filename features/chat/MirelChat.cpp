@@ -12,6 +12,7 @@
 #include "ui/framework/Manager.h"
 #include "features/chat/core/MirelChatFilter.h"
 #include "features/chat/emoticon/UIEmoticonPanel.h"
+#include "features/chat/panel/UIChattingPanel.h"
 #include "features/chat/panel/UIChattingPortraitPanel.h"
 #include "util/ChatType.h"
 
@@ -24,6 +25,8 @@ MirelChat::MirelChat() {
   Core::UI::Manager::Register<UIChattingHUDPanel>();
   UIEmoticonPanel::RegisterTemplate();
   UIChattingPortraitPanel::RegisterTemplate();
+  UIChattingPanel::RegisterTemplate();
+  Core::UI::Manager::Register<UIChattingPanel>();
   Core::UI::Manager::Register<UIEmoticonPanel>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {
                                                                 .start = [this] { StartPlayScene(); },
@@ -38,6 +41,7 @@ void MirelChat::StartPlayScene() {
   MirelChatFilter::Load();
   manager_ = std::make_unique<UIChattingManager>();
   if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) manager_->SetUIChattingHUDPanel(hud);
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) manager_->SetUIChattingPanel(panel);
   // The portrait chat waits, hidden, for the portrait presentation.
   UIChattingPortraitPanel::CreateOrGetDefault();
 }
@@ -135,23 +139,42 @@ bool MirelChat::AsyncTranslate(int reqId, const std::string& source, const std::
 
 // ---- still to come ----
 
-void MirelChat::ShowChattingChannelBoxAndSpeakList() { Later().ShowChattingChannelBoxAndSpeakList(); }
+void MirelChat::ShowChattingChannelBoxAndSpeakList() {
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) {
+    panel->ShowChattingChannelBox(true);
+    panel->ShowSelectSpeakList(true);
+  }
+}
 void MirelChat::ShowChattingHud(bool show) { Later().ShowChattingHud(show); }
-void MirelChat::SwitchChatTabAll() { Later().SwitchChatTabAll(); }
+void MirelChat::SwitchChatTabAll() {
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->SetChangeCategoryTabWithoutNotify(ChatHUDTabType::ALL);
+}
 void MirelChat::ClearFriendList() { Later().ClearFriendList(); }
 void MirelChat::ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) { Later().ShowFriendSummary(res); }
 bool MirelChat::IsPostBoxShown() { return Later().IsPostBoxShown(); }
 void MirelChat::OpenPostBoxPanel() { Later().OpenPostBoxPanel(); }
 void MirelChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) { Later().OnPostBoxListRes(res); }
 void MirelChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) { Later().OnPostBoxReceiveRes(res); }
-void MirelChat::HideChattingPanel() { Later().HideChattingPanel(); }
-bool MirelChat::IsChattingPanelShown() { return Later().IsChattingPanelShown(); }
-bool MirelChat::IsChattingInputFocused() { return Later().IsChattingInputFocused(); }
+void MirelChat::HideChattingPanel() {
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->Hide(false);
+}
+bool MirelChat::IsChattingPanelShown() {
+  UIChattingPanel* panel = UIChattingPanel::Get();
+  return panel && panel->IsShow();
+}
+bool MirelChat::IsChattingInputFocused() {
+  UIChattingPanel* panel = UIChattingPanel::Get();
+  return panel && panel->IsActivateInputField();
+}
 void MirelChat::OpenFriendListPanel() { Later().OpenFriendListPanel(); }
 bool MirelChat::IsFindUserPopupShown() { return Later().IsFindUserPopupShown(); }
-bool MirelChat::HasChattingPanel() { return Later().HasChattingPanel(); }
-void MirelChat::ShowChattingPanel() { Later().ShowChattingPanel(); }
+bool MirelChat::HasChattingPanel() { return UIChattingPanel::IsOpened(); }
+void MirelChat::ShowChattingPanel() {
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->Show();
+}
 void MirelChat::ShowUserInfoPopup(const std::string& guid, const std::string& nickname) {
   Later().ShowUserInfoPopup(guid, nickname);
 }
-void MirelChat::PrepareWhisper(const std::string& nickname) { Later().PrepareWhisper(nickname); }
+void MirelChat::PrepareWhisper(const std::string& nickname) {
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->PrepareWhisper(nickname, true, true);
+}

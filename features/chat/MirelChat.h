@@ -14,11 +14,8 @@
 // The HUD chat strip, its line views and the nickname menu register their
 // templates with the context; the strip registers its view.
 //
-// Still to come, answering as the null implementation does: the full chat
-// panel (ShowChattingChannelBoxAndSpeakList, ShowChattingHud,
-// SwitchChatTabAll, HideChattingPanel, IsChattingPanelShown,
-// IsChattingInputFocused, HasChattingPanel, ShowChattingPanel,
-// PrepareWhisper), the friends
+// Still to come, answering as the null implementation does: the HUD
+// strip's ShowChattingHud, the friends
 // (ClearFriendList, ShowFriendSummary, OpenFriendListPanel,
 // IsFindUserPopupShown, ShowUserInfoPopup) and the post box
 // (IsPostBoxShown, OpenPostBoxPanel, OnPostBoxListRes, OnPostBoxReceiveRes).

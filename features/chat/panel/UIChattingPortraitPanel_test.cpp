@@ -9,19 +9,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "features/chat/core/UIChattingManager.h"
+#include "features/chat/testing/ChatPanelFaces.h"
 #include "features/chat/testing/ChatRowTables.h"
 #include "features/chat/view/UIChattingItem.h"
 #include "net/connector/records/community.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
-#include "services/testing/RecordingActors.h"
-#include "services/testing/RecordingChat.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingGuildsParties.h"
-#include "services/testing/RecordingQuests.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingTutorials.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "util/ChatType.h"
@@ -48,22 +42,15 @@ class PortraitChat : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
-    MirelNetwork::ClearMethod();
-    engine::SceneObject::Create("hub")->AddComponent<MirelNetwork>()->CreateServer();
-    UIChattingItem::RegisterPieceTemplates();
-    for (const char* builder : {"UICIText", "UICITextUnderbar", "UICIEventTrigger"}) {
-      const std::string address = std::string("GUI/Templates/Chatting/Component/") + builder + ".template";
-      AddTemplate(address, builder, [builder = std::string(builder)](engine::SceneObject& root) {
+    faces.Start(kMe);
+    for (const auto& [address, builder] : ChatPanelFaces::PieceTemplates()) {
+      AddTemplate(address, builder, [builder = builder](engine::SceneObject& root) {
         engine::TemplateRegistry::Find(builder)(root, engine::TemplateParams{});
       });
     }
     AddTemplate(std::string(UIChattingPortraitPanel::kTemplatePath) + ".template", UIChattingPortraitPanel::kBuilder,
                 UIChattingPortraitPanel::BuildTemplate);
     Pack();
-    actors.controlActorId = kMe;
-    actors.controlActorDisplayName = "Hero";
-    actors.spawned[kMe];
-    MirelPlayer::instanceId = kMe;
     manager = std::make_unique<UIChattingManager>();
     manager->ContextClear();
     panel = UIChattingPortraitPanel::CreateOrGetDefault();
@@ -71,14 +58,13 @@ class PortraitChat : public widgets_test::WidgetsTestBed {
     panel->Show();
     frames.Step();
     connector.calls.clear();
+    connector.sent.clear();
   }
   void TearDown() override {
     KVUI::UITemplateBehaviourManager::ReleaseAll();
     frames.Step();
     if (manager) manager->ContextClear();
     manager.reset();
-    MirelNetwork::ClearVariables();
-    MirelPlayer::instanceId = -1;
     WidgetsTestBed::TearDown();
   }
   void Push(const ChattingMsgStruct& line) { UIChattingManager::PushChatingItemContext(line, true); }
@@ -92,20 +78,10 @@ class PortraitChat : public widgets_test::WidgetsTestBed {
   void ClickTab(ChatHUDTabType tab) { panel->Tab(static_cast<int>(tab))->toggle->SetIsOn(true); }
 
   ChatRowTables rows{{}};
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingActors actors;
-  ScopedFace<ActorsFace> actorsFace{&actors};
-  RecordingChat chat;
-  ScopedFace<ChatFace> chatFace{&chat};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingTutorials tutorials;
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingQuests quests;
-  ScopedFace<QuestsFace> questsFace{&quests};
-  RecordingGuildsParties guilds;
-  ScopedFace<GuildsPartiesFace> guildsFace{&guilds};
+  ChatPanelFaces faces;
+  RecordingConnector& connector = faces.connector;
+  RecordingQuests& quests = faces.quests;
+  RecordingTutorials& tutorials = faces.tutorials;
   std::unique_ptr<UIChattingManager> manager;
   UIChattingPortraitPanel* panel = nullptr;
 };

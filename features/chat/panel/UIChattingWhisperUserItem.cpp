@@ -6,9 +6,10 @@
 #include "engine/ui/Toggle.h"
 #include "features/chat/view/ChatViewParts.h"
 
-UIChattingWhisperUserItem* UIChattingWhisperUserItem::BuildTemplate(engine::SceneObject& root) {
-  auto* row = root.AddComponent<UIChattingWhisperUserItem>();
-  engine::Image* back = ChatViewParts::Picture("Toggle", root.transform(), {260, 44});
+UIChattingWhisperUserItem* UIChattingWhisperUserItem::Build(const std::string& name, engine::SceneObject& parent) {
+  engine::SceneObject* root = ChatViewParts::Box(name, parent.transform(), {260, 44});
+  auto* row = root->AddComponent<UIChattingWhisperUserItem>();
+  engine::Image* back = ChatViewParts::Picture("Toggle", root->transform(), {260, 44});
   back->SetColor({0.12f, 0.13f, 0.17f, 0.9f});
   row->toggle = back->sceneObject()->AddComponent<engine::Toggle>();
   engine::Image* mark = ChatViewParts::Picture("Checkmark", back->transform(), {24, 24}, {-110, 0});

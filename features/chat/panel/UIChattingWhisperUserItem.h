@@ -22,8 +22,8 @@ class UIChattingWhisperUserItem : public engine::Behaviour {
   engine::Ref<engine::Toggle> toggle;
   std::function<void(int index)> onClickItem;
 
-  // A row's children under `root`: the toggle with its check mark and the label.
-  static UIChattingWhisperUserItem* BuildTemplate(engine::SceneObject& root);
+  // A row under `parent`: the toggle with its check mark and the label.
+  static UIChattingWhisperUserItem* Build(const std::string& name, engine::SceneObject& parent);
 
   // Binds the row to partner `index`; `selected` turns its toggle on
   // without reporting it.

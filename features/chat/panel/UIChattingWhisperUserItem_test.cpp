@@ -14,8 +14,8 @@ class WhisperRow : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::SceneObject* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Row");
-    row = UIChattingWhisperUserItem::BuildTemplate(*obj);
+    engine::SceneObject* list = engine::SceneObject::CreateWith<engine::RectTransform>("List");
+    row = UIChattingWhisperUserItem::Build("Row", *list);
   }
   UIChattingWhisperUserItem* row = nullptr;
 };

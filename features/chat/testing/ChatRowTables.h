@@ -13,6 +13,7 @@ class ChatRowTables {
     std::string banTexts = "[]";
     std::string systemValues = "[]";
     std::string strings = "[]";  // {"key": ..., "text": ...}
+    std::string items = "[]";    // GameItemData rows
   };
   explicit ChatRowTables(const Sources& sources);
   ~ChatRowTables();
