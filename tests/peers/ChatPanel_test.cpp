@@ -7,7 +7,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "features/chat/core/MirelChatFilter.h"
 #include "features/chat/panel/UIChattingPanel.h"
 #include "features/chat/panel/UIChattingPanelTabItem.h"
 #include "features/chat/view/ChattingMarkup.h"
@@ -15,13 +14,11 @@
 #include "net/connector/records/chat.pb.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
+#include "tests/peers/PeerChat.h"
 #include "tests/peers/PeersTestFixture.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
-
-constexpr int kCommon = 1;
-constexpr int kWhisper = 10;
 
 class ChatPanelTest : public PeersTestFixture {
  protected:
@@ -39,16 +36,6 @@ class ChatPanelTest : public PeersTestFixture {
       }
     }
     return false;
-  }
-  // A line as the peer's client makes it: slang-filtered before sending.
-  static KVNF::cs_chatting_message_req Say(int category, const std::string& text, const std::string& to = "") {
-    KVNF::cs_chatting_message_req req;
-    KVNF::ChattingMessage& line = *req.add_messages();
-    line.set_type(1);
-    line.set_category(category);
-    line.mutable_message()->set_context(MirelChatFilter::Filter(text, ChatFilterType::Chat));
-    req.set_target_name(to);
-    return req;
   }
 };
 
@@ -69,11 +56,11 @@ TEST_F(ChatPanelTest, APeersLineAndWhisperShowInTheFullPanelAndTheClientAnswersF
   ASSERT_TRUE(peer.EnterField()) << peer.Error();
   ASSERT_TRUE(Pump([&] { return ActorsFace::Get().HasActor(kFirstPeerCharacter); }));
 
-  ASSERT_TRUE(peer.Send(Say(kCommon, "hello badword friend")));
+  ASSERT_TRUE(peer.Send(PeerChat::Say(PeerChat::kCommon, "hello badword friend")));
   ASSERT_TRUE(Pump([] { return PanelShows("hello ******* friend"); })) << "the nearby line never showed";
   EXPECT_FALSE(PanelShows("badword"));
 
-  ASSERT_TRUE(peer.Send(Say(kWhisper, "psst, over here", "Tester")));
+  ASSERT_TRUE(peer.Send(PeerChat::Say(PeerChat::kWhisper, "psst, over here", "Tester")));
   ASSERT_TRUE(Pump([] { return PanelShows("psst, over here"); })) << "the whisper never showed";
   UIChattingPanel* panel = UIChattingPanel::Get();
   ASSERT_NE(panel, nullptr);
