@@ -12,6 +12,7 @@
 #include "data/rows/GameNpcType.h"
 #include "data/rows/GameSkillKlass.h"
 #include "engine/core/Engine.h"
+#include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorPresentationFace.h"
@@ -52,6 +53,9 @@ bool MirelControlActor::TryGet(MirelActor*& actor) {
   actor = Get();
   return actor != nullptr;
 }
+
+MirelControlActor::MirelControlActor() : waittingEntries_(std::make_unique<WaittingEntries>()) {}
+MirelControlActor::~MirelControlActor() = default;
 
 MirelControlActor* MirelControlActor::Get() { return S().actor.Get(); }
 
@@ -137,7 +141,7 @@ void MirelControlActor::Reset() {
   S().entryUpdate.Clear();
   S().entryDelete.Clear();
   towerRewardInfo_.reset();
-  waittingEntries_.clear();
+  waittingEntries_->clear();
   battlePower_.Reset();
 }
 
@@ -162,38 +166,40 @@ void MirelControlActor::SetTowerRewardInfo(const KVNF::PCTtowerGauge* info, bool
 }
 
 void MirelControlActor::AddOrUpdateWaittingEntry(const KVNF::PCControlWaittingEntry& entry) {
-  auto it = waittingEntries_.find(entry.waitting_id());
-  if (it != waittingEntries_.end()) {
+  auto it = waittingEntries_->find(entry.waitting_id());
+  if (it != waittingEntries_->end()) {
     it->second = entry;
     S().entryUpdate.Invoke(it->second);
     return;
   }
-  auto [added, inserted] = waittingEntries_.emplace(entry.waitting_id(), entry);
+  auto [added, inserted] = waittingEntries_->emplace(entry.waitting_id(), entry);
   (void)inserted;
   S().entryAdd.Invoke(added->second);
 }
 
 void MirelControlActor::DeleteWaittingEntry(const KVNF::PCControlDelWaittingEntry* entry) {
   if (!entry || entry->waitting_id().empty()) return;
-  auto it = waittingEntries_.find(entry->waitting_id());
-  if (it == waittingEntries_.end()) return;
+  auto it = waittingEntries_->find(entry->waitting_id());
+  if (it == waittingEntries_->end()) return;
   const KVNF::PCControlWaittingEntry removed = std::move(it->second);
-  waittingEntries_.erase(it);
+  waittingEntries_->erase(it);
   S().entryDelete.Invoke(removed, entry->cancel_reason_code());
 }
 
 void MirelControlActor::ClearWaittingEntry() {
-  for (const auto& [id, entry] : waittingEntries_) S().entryDelete.Invoke(entry, 0);
-  waittingEntries_.clear();
+  for (const auto& [id, entry] : *waittingEntries_) S().entryDelete.Invoke(entry, 0);
+  waittingEntries_->clear();
 }
 
+std::size_t MirelControlActor::WaittingEntryCount() const { return waittingEntries_->size(); }
+
 const KVNF::PCControlWaittingEntry* MirelControlActor::GetWaittingEntry(const std::string& entryId) const {
-  auto it = waittingEntries_.find(entryId);
-  return it == waittingEntries_.end() ? nullptr : &it->second;
+  auto it = waittingEntries_->find(entryId);
+  return it == waittingEntries_->end() ? nullptr : &it->second;
 }
 
 const KVNF::PCControlWaittingEntry* MirelControlActor::GetWaittingEntryByType(int type) const {
-  for (const auto& [id, entry] : waittingEntries_) {
+  for (const auto& [id, entry] : *waittingEntries_) {
     if (entry.type() == type) return &entry;
   }
   return nullptr;

@@ -13,9 +13,17 @@
 #include "actor/MirelActorPortalOuted.h"
 #include "actor/MirelControlActorOption.h"
 #include "engine/core/Event.h"
-#include "net/connector/records/control.pb.h"
 #include "util/MirelLocation.h"
 #include "util/PathGuiderData.h"
+
+namespace KVNF {
+class PCControlAttention;
+class PCControlDelWaittingEntry;
+class PCControlFlag;
+class PCControlMovespd;
+class PCControlWaittingEntry;
+class PCTtowerGauge;
+}  // namespace KVNF
 
 namespace KVNF {
 class PCControlAttention;
@@ -30,6 +38,9 @@ class PCTtowerGauge;
 // into server actions, and its portal exit areas and hop.
 class MirelControlActor final : public MirelActor {
  public:
+  MirelControlActor();
+  ~MirelControlActor() override;
+
   // What the player does on arrival at a tapped object.
   enum class MoveAfterActionType { Attack = 0, Gather = 1, PrivateShop = 2, NpcTalk = 3, Emotion = 4 };
   // The capsule PK rules.
@@ -82,7 +93,7 @@ class MirelControlActor final : public MirelActor {
   void ClearWaittingEntry();
   const KVNF::PCControlWaittingEntry* GetWaittingEntry(const std::string& entryId) const;
   const KVNF::PCControlWaittingEntry* GetWaittingEntryByType(int type) const;
-  std::size_t WaittingEntryCount() const { return waittingEntries_.size(); }
+  std::size_t WaittingEntryCount() const;
   void SetMoveSpd(const KVNF::PCControlMovespd& movespd);
   // The navigation mesh's polygon exclude filter of the capsule the actor
   // stands in; false outside a valid capsule or without a mesh.
@@ -229,7 +240,10 @@ class MirelControlActor final : public MirelActor {
   MirelControlActorOption optionData_;
   bool aheadAttack_ = false;
   std::unique_ptr<KVNF::PCTtowerGauge> towerRewardInfo_;
-  std::map<std::string, KVNF::PCControlWaittingEntry> waittingEntries_;
+  // The queued content entries by id (the map's records are complete in
+  // the source only).
+  using WaittingEntries = std::map<std::string, KVNF::PCControlWaittingEntry>;
+  std::unique_ptr<WaittingEntries> waittingEntries_;
   std::function<void()> onJumpAfterEvent_;
   std::int64_t pcControlMapDestAid_ = 0;
   int summonAiMode_ = -1;

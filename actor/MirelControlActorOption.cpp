@@ -1,6 +1,7 @@
 #include "actor/MirelControlActorOption.h"
 
 #include "net/connector/records/player_option.pb.h"
+#include "net/connector/records/shared_commands.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "services/UIFrameworkFace.h"
 #include "core/MirelHelper.h"
@@ -20,6 +21,9 @@ bool IsOn(const std::vector<KVNF::Param>& list, int id) {
 }
 
 }  // namespace
+
+MirelControlActorOption::MirelControlActorOption() = default;
+MirelControlActorOption::~MirelControlActorOption() = default;
 
 void MirelControlActorOption::UpdateOptionList(int optionType,
                                                const google::protobuf::RepeatedPtrField<KVNF::Param>& optionList) {

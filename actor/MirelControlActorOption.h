@@ -6,8 +6,13 @@
 #include <map>
 #include <vector>
 
-#include "google/protobuf/repeated_ptr_field.h"
-#include "net/connector/records/shared_commands.pb.h"
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}  // namespace google::protobuf
+namespace KVNF {
+class Param;
+}  // namespace KVNF
 
 // The local player's server-stored options (repeat hunting, auto potion,
 // disassembly, drop items, auto battle, bookmarks, creator support) as
@@ -25,6 +30,11 @@ class MirelControlActorOption {
   static constexpr std::size_t kMaxPendingChanges = 16;
   // Told once, with whether the server took the change.
   using Listener = std::function<void(bool success)>;
+
+  MirelControlActorOption();
+  ~MirelControlActorOption();
+  MirelControlActorOption(const MirelControlActorOption&) = delete;
+  MirelControlActorOption& operator=(const MirelControlActorOption&) = delete;
 
   void UpdateOptionList(int optionType, const google::protobuf::RepeatedPtrField<KVNF::Param>& optionList);
   // None when the type never arrived.

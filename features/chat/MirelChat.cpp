@@ -30,6 +30,10 @@ MirelChat::MirelChat() {
   Core::UI::Manager::Register<UIEmoticonPanel>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {
                                                                 .start = [this] { StartPlayScene(); },
+                                                                .update =
+                                                                    [this](float) {
+                                                                      if (manager_) manager_->UpdatePendingBalloons();
+                                                                    },
                                                                 .unload = [this] {
                                                                   if (manager_) manager_->ContextClear();
                                                                 },

@@ -11,6 +11,8 @@
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
 #include "features/enchant/fusion/FusionControl.h"
+#include "features/enchant/fusion/UIFusionCostumeResultPanel.h"
+#include "features/enchant/fusion/UIFusionPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 
 MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>()) {
@@ -23,9 +25,22 @@ MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>
                                        root.ReplaceTransform<engine::RectTransform>();
                                        UIEnchantSystemPanel::BuildTemplate(root);
                                      });
+  engine::TemplateRegistry::Register(UIFusionPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIFusionPanel::BuildTemplate(root);
+  });
+  engine::TemplateRegistry::Register(UIFusionCostumeResultPanel::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIFusionCostumeResultPanel::BuildTemplate(root);
+                                     });
 }
 
-void MirelCrafting::OpenFusion() { Later().OpenFusion(); }
+MirelCrafting::~MirelCrafting() { FusionControl::Release(); }
+
+void MirelCrafting::OpenFusion() {
+  if (FusionControl* control = FusionControl::Instance()) control->Open();
+}
 
 bool MirelCrafting::IsCanAddFusionItem() {
   return FusionControl::IsCheckInstance() && FusionControl::Instance()->IsCanAddFusionItem();

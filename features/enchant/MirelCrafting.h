@@ -18,15 +18,18 @@ class MirelDyeingPanel;
 // false and nothing while no fusion controller exists); the play scene's
 // dyeing controller (features/enchant/dyeing) with its screen.
 //
-// Still to come, answering as the null implementation does: the fusion
-// window (OpenFusion). The enchant window's and the dyeing screen's
-// template builders are registered on construction. Main thread only.
+// The fusion window (OpenFusion) opens through the fusion controller. The
+// enchant window's, the dyeing screen's and the fusion views' template
+// builders are registered on construction. Main thread only.
 class MirelCrafting final : public CraftingFace {
  public:
   static constexpr const char* kEnchantSystemPanelBuilder = "UIEnchantSystemPanel";
   static constexpr const char* kDyeingPanelBuilder = "UIDyeingPanel";
 
   MirelCrafting();
+  // The play is over: the fusion controller's mileage balances forget
+  // their callbacks.
+  ~MirelCrafting() override;
 
   void OpenFusion() override;
   bool IsCanAddFusionItem() override;
@@ -48,5 +51,4 @@ class MirelCrafting final : public CraftingFace {
 
  private:
   std::shared_ptr<MirelDyeingPanel> _dyeingPanel;
-  static CraftingFace& Later() { return CraftingFace::Null(); }
 };

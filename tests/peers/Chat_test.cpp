@@ -3,11 +3,9 @@
 // HUD chat strip (the word of the sample ban list masked, as the sending
 // client does), lights its chat notice for the whisper, and answers with a
 // whisper of its own that reaches the peer.
-#include "engine/ui/Text.h"
 #include "features/chat/MirelChat.h"
 #include "features/chat/core/MirelChatFilter.h"
 #include "features/chat/hud/UIChattingHUDPanel.h"
-#include "features/chat/view/UIChattingItem.h"
 #include "net/connector/records/chat.pb.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
@@ -28,15 +26,7 @@ class ChatTest : public PeersTestFixture {
   // A line view of the HUD strip shows a piece holding the text.
   static bool StripShows(const std::string& part) {
     UIChattingHUDPanel* strip = UIChattingHUDPanel::Get();
-    if (!strip) return false;
-    for (const engine::Ref<UIChattingItem>& line : strip->LineViews()) {
-      if (!line.Get()) continue;
-      for (const engine::Ref<engine::SceneObject>& piece : line->childs()) {
-        const engine::Text* text = piece.Get() ? piece->GetComponent<engine::Text>() : nullptr;
-        if (text && text->text().find(part) != std::string::npos) return true;
-      }
-    }
-    return false;
+    return strip && strip->ShowsText(part);
   }
   // A line as the peer's client makes it: slang-filtered before sending.
   static KVNF::cs_chatting_message_req Say(int category, const std::string& text, const std::string& to = "") {

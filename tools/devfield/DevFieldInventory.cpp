@@ -44,7 +44,9 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
   const std::string who = "item " + std::to_string(item.id);
   Need(item.id > 0 && item.key > 0, who + ": bad id or key");
   Need(item.count > 0, who + ": a count below 1");
-  Need(item.inven >= DevItemCatalog::kUserInven && item.inven <= DevItemCatalog::kDepository, who + ": no such inventory");
+  Need((item.inven >= DevItemCatalog::kUserInven && item.inven <= DevItemCatalog::kDepository) ||
+           item.inven == DevItemCatalog::kRawMaterial || item.inven == DevItemCatalog::kCostumeInven,
+       who + ": no such inventory");
   Need(item.quickSlot >= DevItemCatalog::kNoSlot && item.quickSlot <= 7, who + ": no such quick slot");
   Need(!(item.equipped && item.quickSlot != DevItemCatalog::kNoSlot), who + ": worn and on a quick slot");
   Need(!item.InUse() || item.inven == DevItemCatalog::kCharInven, who + ": in use outside the bag");

@@ -567,8 +567,20 @@ int DevFieldItems::Disassemble(const KVNF::cs_management_item_change_req& req,
 int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& taken,
                             const std::vector<DevItemCatalog::Count>& made,
                             const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer) {
+  return Exchange(call, {}, taken, made, answer);
+}
+
+int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<std::int64_t>& takenIds,
+                            const std::vector<DevItemCatalog::Count>& taken,
+                            const std::vector<DevItemCatalog::Count>& made,
+                            const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer) {
   if (!call.State()) return kRefused;
   DevFieldItems items(call);
+  for (std::size_t i = 0; i < takenIds.size(); ++i) {
+    const Item* held = items.inventory_.Find(takenIds[i]);
+    if (!held || held->InUse() || held->locked || std::count(takenIds.begin(), takenIds.begin() + i, takenIds[i]) > 0) return kNotHeld;
+    items.inventory_.Take(held->id, held->count, items.changes_);
+  }
   for (const DevItemCatalog::Count& cost : taken) {
     std::int64_t left = cost.count;
     std::vector<std::pair<std::int64_t, std::int64_t>> parts;  // taking may drop records: ids first
@@ -593,6 +605,13 @@ int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<DevItemCatalog
   answer(records);
   items.Commit();
   return 0;
+}
+
+int DevFieldItems::HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inven) {
+  if (!call.State()) return 0;
+  const DevFieldItems items(call);
+  const Item* held = items.inventory_.Find(id);
+  return held && held->inven == inven && !held->InUse() && !held->locked ? held->key : 0;
 }
 
 std::int64_t DevFieldItems::Holding(const DevFieldCall& call, int key) {

@@ -70,6 +70,14 @@ class DevFieldItems {
   static int Exchange(DevFieldCall& call, const std::vector<DevItemCatalog::Count>& taken,
                       const std::vector<DevItemCatalog::Count>& made,
                       const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer);
+  // The same, taking first the whole records of `takenIds` (kNotHeld for
+  // one the character does not hold unused and unlocked, or names twice).
+  static int Exchange(DevFieldCall& call, const std::vector<std::int64_t>& takenIds,
+                      const std::vector<DevItemCatalog::Count>& taken, const std::vector<DevItemCatalog::Count>& made,
+                      const std::function<void(const std::vector<KVNF::InvenItem>& made)>& answer);
+  // The key of the item of that id the character holds unused and
+  // unlocked in that inventory; 0 for none.
+  static int HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inven);
   // The count of a key the character holds unused where that key is kept.
   static std::int64_t Holding(const DevFieldCall& call, int key);
 

@@ -68,6 +68,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     if (root.contains("items")) s.items = DevItemCatalog::Parse(root.at("items"));
     if (root.contains("recipes")) s.recipes = root.at("recipes");
     if (root.contains("enchant")) s.enchant = root.at("enchant");
+    if (root.contains("fusion")) {
+      s.fusion = root.at("fusion");
+      if (!s.fusion.is_object()) throw std::runtime_error("\"fusion\" is not an object");
+    }
     if (root.contains("dyeing")) {
       s.dyeing = root.at("dyeing");
       if (!s.dyeing.is_object()) throw std::runtime_error("\"dyeing\" is not an object");

@@ -43,6 +43,7 @@ namespace devfield {
 //     "enchant": {...}                         the enchant steps, see DevFieldEnchant
 //     "quests": [...]                          the character's quests, see DevFieldQuests
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
+//     "fusion": {...}                          the fusion rows, see DevFieldFusion
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -110,6 +111,8 @@ class DevFieldScenario {
   nlohmann::json quests = nlohmann::json::array();
   // The dye costs (see DevFieldDyeing).
   nlohmann::json dyeing = nlohmann::json::object();
+  // The costume fusion rows and their random seed (see DevFieldFusion).
+  nlohmann::json fusion = nlohmann::json::object();
 };
 
 }  // namespace devfield

@@ -14,6 +14,7 @@
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
+#include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldWorldMap.h"
@@ -40,6 +41,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevSkillBook::Register,  DevFieldOptions::Register, DevFieldWebEvents::Register,
     DevFieldItems::Register, DevFieldEnchant::Register,
     DevFieldCrafting::Register,
+    DevFieldFusion::Register,
     DevFieldQuests::Register,
     DevFieldWorldMap::Register,
     DevFieldChat::Register,

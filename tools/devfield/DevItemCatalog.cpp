@@ -60,7 +60,7 @@ const nlohmann::json& List(const nlohmann::json& items, const char* name) {
 
 DevItemCatalog::Kind ParseKind(const nlohmann::json& k, std::size_t i) {
   std::string what = "item kind " + std::to_string(i);
-  OnlyKnown(k, {"key", "filter", "stackMax", "equipSlot", "heal", "coolTimeMs", "box", "parts", "stats"}, what);
+  OnlyKnown(k, {"key", "filter", "stackMax", "equipSlot", "heal", "coolTimeMs", "box", "parts", "stats", "inven"}, what);
   DevItemCatalog::Kind kind;
   kind.key = Key(k, what);
   what = "item kind " + std::to_string(kind.key);
@@ -72,6 +72,12 @@ DevItemCatalog::Kind ParseKind(const nlohmann::json& k, std::size_t i) {
   kind.box = Counts(k, "box", what);
   kind.parts = Counts(k, "parts", what);
   kind.stats = Counts(k, "stats", what);
+  if (k.contains("inven")) {
+    kind.inven = static_cast<int>(Number(k, "inven", 0, DevItemCatalog::kRawMaterial, DevItemCatalog::kCostumeInven, what));
+    if (kind.inven != DevItemCatalog::kRawMaterial && kind.inven != DevItemCatalog::kCostumeInven) {
+      throw std::runtime_error(what + ": \"inven\" is neither the raw materials' (7) nor the costumes' (12)");
+    }
+  }
   if (kind.Equipment() && (kind.stackMax != 1 || kind.Potion() || kind.Box())) {
     throw std::runtime_error(what + ": equipment is a single item that is neither a potion nor a box");
   }

@@ -26,7 +26,9 @@ namespace devfield {
 // slot it is worn in: one item per slot, every weapon in the weapon's), a
 // potion when it heals, a box when it lists its contents, and may be taken
 // apart into its "parts". An item lands in the bag (inventory 2), a
-// currency (filters 1, 2 and 22) in the account's inventory 1; a start item
+// currency (filters 1, 2 and 22) in the account's inventory 1, a
+// kind with "inven" in that inventory (7 the raw materials, 12 the
+// costumes); a start item
 // may name another (3, the storage); a
 // "quickSlot" puts a potion on that quick slot. Parsing is strict: an entry
 // that is not what it should be throws with what is wrong. The storage
@@ -37,6 +39,8 @@ class DevItemCatalog {
   static constexpr int kUserInven = 1;
   static constexpr int kCharInven = 2;
   static constexpr int kDepository = 3;
+  static constexpr int kRawMaterial = 7;
+  static constexpr int kCostumeInven = 12;
   static constexpr int kNoSlot = -1;
 
   struct Count {
@@ -58,8 +62,13 @@ class DevItemCatalog {
     bool Equipment() const { return equipSlot >= 0; }
     bool Potion() const { return heal > 0; }
     bool Box() const { return !box.empty(); }
-    // The inventory it lands in: the account's for a currency, else the bag.
-    int Home() const { return filter == 1 || filter == 2 || filter == 22 ? kUserInven : kCharInven; }
+    // The inventory the kind names ("inven": 7 raw materials, 12 costumes), 0 for none.
+    int inven = 0;
+    // The inventory it lands in: its own, the account's for a currency, else the bag.
+    int Home() const {
+      if (inven > 0) return inven;
+      return filter == 1 || filter == 2 || filter == 22 ? kUserInven : kCharInven;
+    }
   };
   struct Start {
     int key = 0;

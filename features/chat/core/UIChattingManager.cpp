@@ -346,5 +346,22 @@ void UIChattingManager::AttachSpeechBaloon(const ChattingMsgStruct& chatContext,
   if (chatContext.IsEmpty()) return;
   float seconds = static_cast<float>(chatContext.speechbubbleDuration) / 1000.0f;
   if (seconds == 0.0f) seconds = static_cast<float>(GameSystemValueData::GetValueById(kSystemValueBalloonMs) / 1000);
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasActor(chatContext.sender_id)) return;
+  if (!actors.IsBaseModelLoaded(chatContext.sender_id)) {
+    pendingBalloons_.push_back({chatContext.sender_id, chatContext.message, seconds});
+    if (pendingBalloons_.size() > kMaxPendingBalloons) pendingBalloons_.pop_front();
+    return;
+  }
   HudFace::Get().ShowSpeechBubble(chatContext.sender_id, chatContext.message, seconds, chatContext.sender_language);
+}
+
+void UIChattingManager::UpdatePendingBalloons() {
+  ActorsFace& actors = ActorsFace::Get();
+  std::erase_if(pendingBalloons_, [&actors](const PendingBalloon& balloon) {
+    if (!actors.HasActor(balloon.actorId)) return true;
+    if (!actors.IsBaseModelLoaded(balloon.actorId)) return false;
+    HudFace::Get().ShowSpeechBubble(balloon.actorId, balloon.text, balloon.seconds, std::string());
+    return true;
+  });
 }

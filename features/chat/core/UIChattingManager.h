@@ -94,6 +94,11 @@ class UIChattingManager : public MirelNetworkLifetime {
   static ChattingMsgStruct CastChattingMessage(const KVNC::ChattingMessage& msg);
   void AttachSpeechBaloon(const ChattingMsgStruct& chatContext, bool requestTranslate, const std::string& transText,
                           float delay);
+  // The balloons waiting for their speaker's model show once it has loaded
+  // (without a language); those of speakers gone are dropped. Each frame.
+  void UpdatePendingBalloons();
+  std::size_t PendingBalloons() const { return pendingBalloons_.size(); }
+  static constexpr std::size_t kMaxPendingBalloons = 16;
 
  private:
   // The views that take pushes are open.
@@ -108,6 +113,12 @@ class UIChattingManager : public MirelNetworkLifetime {
   static inline std::deque<ChattingMsgStruct> globalQueue_;
   static inline ChatPortraitLink* portrait_ = nullptr;
 
+  struct PendingBalloon {
+    std::int64_t actorId;
+    std::string text;
+    float seconds;
+  };
+  std::deque<PendingBalloon> pendingBalloons_;
   ChatPanelLink* panel_ = nullptr;
   ChatHudLink* hud_ = nullptr;
   std::vector<KVNF::Chat_Free_Count> freeCounts_;

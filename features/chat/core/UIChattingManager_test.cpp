@@ -220,6 +220,7 @@ TEST_F(ChatManager, FreeCountsAreZeroUntilAReplyAndRedrawThePanel) {
 }
 
 TEST_F(ChatManager, BalloonsLastTheirOwnDurationOrTheDefaultInWholeSeconds) {
+  faces.actors.dummies[kPeer].baseModelLoaded = true;
   ChattingMsgStruct line = Local(ChatCategoryType::COMMON, "hello");
   line.sender_id = kPeer;
   line.speechbubbleDuration = 2500;
@@ -229,6 +230,31 @@ TEST_F(ChatManager, BalloonsLastTheirOwnDurationOrTheDefaultInWholeSeconds) {
   manager.AttachSpeechBaloon(ChattingMsgStruct{}, false, "", 0.0f);
   EXPECT_EQ(faces.hud.calls, (std::vector<std::string>{"ShowSpeechBubble(7002,hello,2.5,)",
                                                        "ShowSpeechBubble(7002,hello,2,)"}));
+}
+
+TEST_F(ChatManager, ABalloonWaitsForItsSpeakersModelAndGoesWithTheSpeaker) {
+  faces.actors.dummies[kPeer].baseModelLoaded = false;
+  ChattingMsgStruct line = Local(ChatCategoryType::COMMON, "wait");
+  line.sender_id = kPeer;
+  line.sender_language = "ko";
+  line.speechbubbleDuration = 1000;
+  manager.AttachSpeechBaloon(line, false, "", 0.0f);
+  line.sender_id = 999;  // no such actor: nothing
+  manager.AttachSpeechBaloon(line, false, "", 0.0f);
+  manager.UpdatePendingBalloons();
+  EXPECT_EQ(faces.hud.Count("ShowSpeechBubble"), 0);
+  EXPECT_EQ(manager.PendingBalloons(), 1u);
+  faces.actors.dummies[kPeer].baseModelLoaded = true;
+  manager.UpdatePendingBalloons();
+  EXPECT_EQ(faces.hud.calls, std::vector<std::string>{"ShowSpeechBubble(7002,wait,1,)"});
+  EXPECT_EQ(manager.PendingBalloons(), 0u);
+  faces.actors.dummies[kPeer].baseModelLoaded = false;
+  manager.AttachSpeechBaloon(Local(ChatCategoryType::COMMON, "x"), false, "", 0.0f);
+  line.sender_id = kPeer;
+  manager.AttachSpeechBaloon(line, false, "", 0.0f);
+  faces.actors.dummies.clear();
+  manager.UpdatePendingBalloons();
+  EXPECT_EQ(manager.PendingBalloons(), 0u) << "the speaker left";
 }
 
 TEST_F(ChatManager, TheSameAllianceKeyWhileLoggedInOnlyRaisesTheTabEvent) {

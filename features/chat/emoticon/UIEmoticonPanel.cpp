@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/chat/emoticon/UIEmoticonItem.h"
+#include "features/chat/hud/UIChattingHUDPanel.h"
 #include "features/chat/view/ChatViewParts.h"
 #include "services/ChatFace.h"
 #include "services/CombatFace.h"
@@ -231,13 +232,26 @@ void UIEmoticonPanel::SetChatOffsets(bool value) {
   HudFace::Get().SetCharacterInfoChatOffset(value);
 }
 
+void UIEmoticonPanel::OnOpen() {
+  sceneObject()->SetActive(false);
+  Show();
+}
+
 void UIEmoticonPanel::Show() {
+  if (UIChattingHUDPanel* strip = UIChattingHUDPanel::Get()) {
+    strip->ShowEmoticonBtnSelectImg(true);
+    strip->SetChatOffset(true);
+  }
   sceneObject()->SetActive(true);
   SetChatOffsets(true);
   HudFace::Get().SetHUDLayoutGroupShown(false);
 }
 
 void UIEmoticonPanel::Hide() {
+  if (UIChattingHUDPanel* strip = UIChattingHUDPanel::Get()) {
+    strip->ShowEmoticonBtnSelectImg(false);
+    strip->SetChatOffset(false);
+  }
   SetChatOffsets(false);
   HudFace::Get().SetHUDLayoutGroupShown(true);
   sceneObject()->SetActive(false);

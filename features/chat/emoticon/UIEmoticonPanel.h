@@ -50,6 +50,8 @@ class UIEmoticonPanel : public Core::UI::BaseUIView<UIEmoticonPanel> {
   ~UIEmoticonPanel() override;
 
   const std::string& Id() override;
+  // Opening the view shows the picker.
+  void OnOpen() override;
   void Show();
   void Hide();
   bool IsShow() const;

@@ -119,6 +119,7 @@ class EmoticonPanel : public widgets_test::WidgetsTestBed {
 TEST_F(EmoticonPanel, ListsEachTypeInRowOrderAndFillsTheFirstTab) {
   UIEmoticonPanel* panel = Open();
   ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->IsShow()) << "opening the view shows the picker";
   EXPECT_EQ(panel->Id(), "emotion");
   EXPECT_EQ(Keys(panel->ItemContext().lstItemContext[kEmoticon]), (std::vector<int>{10, 11, 12}));
   EXPECT_EQ(Keys(panel->ItemContext().lstItemContext[kMotion]), (std::vector<int>{20, 21}));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/rows/GameSystemValueData.h"
+#include "ui/framework/Manager.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -21,12 +22,15 @@
 #include "features/chat/view/UIChattingItem.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
+#include "services/HudFace.h"
 #include "services/SettingsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/ChatType.h"
 #include "util/EngineEventExtensions.h"
 
 namespace {
+
+constexpr const char* kChattingNotice = "chatting";
 
 void Show(engine::SceneObject* object, bool value) {
   if (object && object->activeSelf() != value) object->SetActive(value);
@@ -58,6 +62,14 @@ void UIChattingHUDPanel::BuildTemplate(engine::SceneObject& root) {
   panel->chatNotice = ChatViewParts::Box("chatNotice", button->sceneObject()->transform(), {16, 16});
   panel->chatNotice->AddComponent<engine::Image>();
   panel->levelText = ChatViewParts::Label("levelText", win->transform(), {120, 30});
+  engine::Button* emoticon = ChatViewParts::Press("emoticonBtn", win->transform(), {60, 60}, {0, 70});
+  panel->emoticonBtn = emoticon;
+  panel->emoticonBtnNormal = emoticon->sceneObject()->GetComponent<engine::Image>();
+  engine::SceneObject* emoticonSelected =
+      ChatViewParts::Box("emoticonBtnSelected", emoticon->sceneObject()->transform(), {60, 60});
+  panel->emoticonBtnSelected = emoticonSelected->AddComponent<engine::Image>();
+  emoticonSelected->SetActive(false);
+  panel->chatOffsetTarget = ChatViewParts::Box("chatOffsetTarget", root.transform(), {1, 1}, {0, 260});
 }
 
 void UIChattingHUDPanel::RegisterTemplate() {
@@ -76,6 +88,17 @@ void UIChattingHUDPanel::Awake() {
           if (UIChattingHUDPanel* panel = self.Get()) panel->ToggleChattingPanel();
         },
         "event:/es2d/ui/UI_common_click");
+  }
+  if (engine::Button* emoticon = emoticonBtn.Get()) {
+    // The emoticon picker shows itself when its view opens.
+    EngineEventExtensions::AddListener(
+        emoticon->onClick, [] { Core::UI::Manager::Open("UIEmoticonPanel"); }, UISoundType::ButtonClick);
+  }
+  if (engine::SceneObject* win = window.Get()) {
+    _originChatOffsetPosition = engine::RectTransform::Of(win)->anchoredPosition();
+  }
+  if (engine::SceneObject* target = chatOffsetTarget.Get()) {
+    _targetChatOffsetPosition = engine::RectTransform::Of(target)->anchoredPosition();
   }
   ShowChattingNotice(false);
   SetScrollHeight(SettingsFace::Get().GetChatHeight());
@@ -151,6 +174,7 @@ void UIChattingHUDPanel::EndFade() {
 }
 
 void UIChattingHUDPanel::Update() {
+  ShowChattingNotice(HudFace::Get().GetNoticeValue(kChattingNotice) > 0);
   if (!IsStripShown()) return;
   const float dt = engine::Time::deltaTime();
   if (!fading_) {
@@ -164,6 +188,17 @@ void UIChattingHUDPanel::Update() {
   if (fadeLeft_ <= 0.0f) EndFade();
 }
 
+bool UIChattingHUDPanel::ShowsText(const std::string& text) const {
+  for (const engine::Ref<UIChattingItem>& line : _uiChatItemList) {
+    if (!line.Get()) continue;
+    for (const engine::Ref<engine::SceneObject>& piece : line->childs()) {
+      const engine::Text* label = piece.Get() ? piece->GetComponent<engine::Text>() : nullptr;
+      if (label && label->text().find(text) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
 bool UIChattingHUDPanel::IsStripShown() const {
   const engine::SceneObject* scroll = scrollView.Get();
   return scroll && scroll->activeSelf();
@@ -174,6 +209,17 @@ void UIChattingHUDPanel::ShowChattingNotice(bool bShow) { Show(chatNotice.Get(),
 void UIChattingHUDPanel::ShowChatBtnSelectImg(bool value) {
   if (engine::Image* selected = chatBtnSelected.Get()) Show(selected->sceneObject(), value);
   if (engine::Image* normal = chatBtnNormal.Get()) normal->SetEnabled(!value);
+}
+
+void UIChattingHUDPanel::ShowEmoticonBtnSelectImg(bool value) {
+  if (engine::Image* selected = emoticonBtnSelected.Get()) Show(selected->sceneObject(), value);
+  if (engine::Image* normal = emoticonBtnNormal.Get()) normal->SetEnabled(!value);
+}
+
+void UIChattingHUDPanel::SetChatOffset(bool value) {
+  engine::SceneObject* win = window.Get();
+  if (!win) return;
+  engine::RectTransform::Of(win)->SetAnchoredPosition(value ? _targetChatOffsetPosition : _originChatOffsetPosition);
 }
 
 void UIChattingHUDPanel::SetInstantMazeMode(bool value) { Show(window.Get(), !value); }

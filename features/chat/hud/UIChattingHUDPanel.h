@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "features/chat/core/ChatHudLink.h"
 #include "features/chat/translate/TransRequestItem.h"
 #include "ui/framework/BaseUIView.h"
@@ -23,7 +24,7 @@ class UIChattingItem;
 // shows here for a moment in one of the template's line views (reused in a
 // ring), then the strip fades out over a second; a new line restarts the
 // wait. The chat button opens and closes the full chat panel, and its
-// notice mark shows unread whispers. The chat settings size the lines'
+// notice mark follows the "chatting" notice (unread whispers). The chat settings size the lines'
 // font and the strip's height. With chat translation on, a spoken line in
 // another language gets its translation appended. Main thread only.
 class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, public ChatHudLink {
@@ -49,6 +50,10 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   void TransComplete(const TransRequestItem& item);
   void ShowChattingNotice(bool bShow);
   void ShowChatBtnSelectImg(bool value);
+  void ShowEmoticonBtnSelectImg(bool value);
+  // The window moves to the offset target's place (true) or back to where
+  // it was set up (false).
+  void SetChatOffset(bool value);
   void SetInstantMazeMode(bool value);
   void SetScrollHeight(int height);
   void SetChattingItemFontSize(int size);
@@ -61,6 +66,8 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   // The strip shows its lines (not faded out).
   bool IsStripShown() const;
   const std::vector<engine::Ref<UIChattingItem>>& LineViews() const { return _uiChatItemList; }
+  // A line view holds a loaded piece whose text contains `text`.
+  bool ShowsText(const std::string& text) const;
 
   std::vector<engine::Ref<UIChattingItem>> _uiChatItemList;
   engine::Ref<engine::SceneObject> window;
@@ -74,6 +81,10 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   engine::Ref<engine::Image> chatBtnSelected;
   engine::Ref<engine::SceneObject> chatNotice;
   engine::Ref<engine::Text> levelText;
+  engine::Ref<engine::Button> emoticonBtn;
+  engine::Ref<engine::Image> emoticonBtnNormal;
+  engine::Ref<engine::Image> emoticonBtnSelected;
+  engine::Ref<engine::SceneObject> chatOffsetTarget;
 
  protected:
   void Awake() override;
@@ -86,6 +97,8 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   void EndFade();
 
   int chatItemListIndex = 0;
+  engine::Vector2 _originChatOffsetPosition{};
+  engine::Vector2 _targetChatOffsetPosition{};
   float waitLeft_ = 0.0f;  // seconds before the fade starts
   float fadeLeft_ = 0.0f;  // seconds of fading left
   bool fading_ = false;

@@ -106,10 +106,25 @@ TEST_F(ChatStripTest, TheSettingsSizeTheLinesAndTheStripAndTheChatButtonTogglesT
   strip->ToggleChattingPanel();
   EXPECT_TRUE(chat.Has("ShowChattingPanel()"));
   EXPECT_TRUE(chat.Has("HideChattingPanel()"));
-  strip->ShowChattingNotice(true);
-  EXPECT_TRUE(strip->chatNotice->activeSelf());
   strip->SetInstantMazeMode(true);
   EXPECT_FALSE(strip->window->activeSelf());
+}
+
+TEST_F(ChatStripTest, TheNoticeMarkFollowsTheChatNoticeAndTheWindowMovesAsideForTheEmoticons) {
+  hud.noticeValues["chatting"] = 1;
+  frames.Step();
+  EXPECT_TRUE(strip->chatNotice->activeSelf());
+  hud.noticeValues["chatting"] = 0;
+  frames.Step();
+  EXPECT_FALSE(strip->chatNotice->activeSelf());
+  const engine::Vector2 origin = engine::RectTransform::Of(strip->window.Get())->anchoredPosition();
+  strip->SetChatOffset(true);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(strip->window.Get())->anchoredPosition().y,
+                  engine::RectTransform::Of(strip->chatOffsetTarget.Get())->anchoredPosition().y);
+  strip->SetChatOffset(false);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(strip->window.Get())->anchoredPosition().y, origin.y);
+  strip->ShowEmoticonBtnSelectImg(true);
+  EXPECT_TRUE(strip->emoticonBtnSelected->sceneObject()->activeSelf());
 }
 
 TEST_F(ChatStripTest, TheLevelLabelShowsThePlayersLevel) {

@@ -7,6 +7,7 @@ ChatRowTables::ChatRowTables(const Sources& sources) {
   tables_.Add("GameBanTextData", sources.banTexts)
       .Add("GameSystemValueData", sources.systemValues)
       .Add("GameStringData_Eng", sources.strings)
+      .Add("GameStateViewData", sources.statViews)
       .Add("GameItemData", sources.items)
       .Open();
 }

@@ -4,7 +4,7 @@
 
 #include "tools/tablebuilder/FixtureTables.h"
 
-// Tests: banned words, system values and English texts from JSON sources in
+// Tests: banned words, system values, stat views and English texts from JSON sources in
 // temporary table files, opened for GameDB; the slang filter is emptied
 // before and after.
 class ChatRowTables {
@@ -13,6 +13,7 @@ class ChatRowTables {
     std::string banTexts = "[]";
     std::string systemValues = "[]";
     std::string strings = "[]";  // {"key": ..., "text": ...}
+    std::string statViews = "[]";
     std::string items = "[]";    // GameItemData rows
   };
   explicit ChatRowTables(const Sources& sources);

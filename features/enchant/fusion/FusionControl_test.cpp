@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/enchant/fusion/testing/FusionRecords.h"
 #include "features/enchant/fusion/testing/FusionScene.h"
 
 namespace {
@@ -14,10 +15,7 @@ class FusionControlTest : public FusionScene {
  protected:
   void SetUp() override {
     FusionScene::SetUp();
-    Rows(R"([{"Key": 43, "sort": "costume", "itemtype": "hat", "rarity": "unique"}])", R"([
-          {"stringKey": "43", "key": 2, "requiredItemkey": 101, "itemCount": 3000,
-           "baseitemTypeValue01_03": 900, "baseitemTypeValue02_03": 2},
-          {"stringKey": "cosmetic_mileage_2", "key": 12, "baseitemTypeValue02_01": 300}])");
+    Rows(FusionRecords::kCostumeItemRows, FusionRecords::kCostumeFusionRows);
     control = FusionControl::Instance();
     frames.Step();  // the controller registers its handler when it wakes
     control->OnSetFusionTab(static_cast<int>(FusionControl::FusionTabType::CostumeEquip));
@@ -29,15 +27,6 @@ class FusionControlTest : public FusionScene {
       control->OnAttachFusionItem(id);
     }
   }
-  static KVNF::sc_fusion_action_res Made(int makeResult, int key) {
-    KVNF::sc_fusion_action_res res;
-    res.set_action(3);
-    auto* unit = res.add_result_list();
-    unit->set_make_result(makeResult);
-    unit->add_result_items()->mutable_item()->set_key(key);
-    return res;
-  }
-
   FusionControl* control = nullptr;
 };
 
@@ -57,27 +46,18 @@ TEST_F(FusionControlTest, TheFusionRequestNamesTheCostumesThenTheExtraMaterialAn
   EXPECT_EQ(platform.played.back(), "event:/se2d/item/fusion_progress");
 }
 
-TEST_F(FusionControlTest, ASuccessHandsTheNewCostumeToTheDirectingWhoseEndUnlocksTheWindow) {
-  std::shared_ptr<KVNF::InvenItem> made;
-  std::function<void()> finish;
-  control->onCostumeResult = [&](std::shared_ptr<KVNF::InvenItem> item, bool success, std::function<void()> end) {
-    EXPECT_TRUE(success);
-    made = std::move(item);
-    finish = std::move(end);
-  };
+TEST_F(FusionControlTest, ASuccessWithoutTheWindowsDirectingEndsAtOnce) {
   control->SendCostumeFusionActionReq();
-  Deliver(Made(2, 44));
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->item().key(), 44);
   EXPECT_FALSE(control->CanvasInteractable());
-  finish();
+  Deliver(FusionRecords::Made(2, 44));
   EXPECT_TRUE(control->CanvasInteractable());
   EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
 }
 
 TEST_F(FusionControlTest, AFailureEndsWithItsMessage) {
   control->SendCostumeFusionActionReq();
-  Deliver(Made(1, 43));
+  Deliver(FusionRecords::Made(1, 43));
   EXPECT_TRUE(control->CanvasInteractable());
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
 }
@@ -116,7 +96,7 @@ TEST_F(FusionControlTest, AnOverdueAnswerCountsAsNoAnswer) {
   EXPECT_TRUE(control->CanvasInteractable());
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "abnormal response has occurred - result:-1");
-  Deliver(Made(2, 44));  // the late answer still shows its result
+  Deliver(FusionRecords::Made(2, 44));  // the late answer still shows its result
   EXPECT_EQ(ui.boxes.size(), 1u);
 }
 
@@ -128,10 +108,12 @@ TEST_F(FusionControlTest, AMileageFusionSendsTheGaugesRowAndOtherActionsAreIgnor
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->action(), 4);
   EXPECT_EQ(sent[0]->key(), 12);
-  KVNF::sc_fusion_action_res servant = Made(2, 1);
-  servant.set_action(1);
-  Deliver(servant);
-  EXPECT_FALSE(control->CanvasInteractable());  // a servant answer is not this one
+  for (int action : {0, 6}) {
+    KVNF::sc_fusion_action_res other = FusionRecords::Made(2, 1);
+    other.set_action(action);
+    Deliver(other);
+    EXPECT_FALSE(control->CanvasInteractable()) << action;  // not an answer to this request
+  }
 }
 
 }  // namespace

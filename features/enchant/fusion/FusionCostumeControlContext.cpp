@@ -17,16 +17,16 @@ std::shared_ptr<const GameItemData> RowOf(const FusionCostumeControlContext::Ite
   return item ? GameItemData::Find(item->item().key()) : nullptr;
 }
 
-int RarityOf(const FusionCostumeControlContext::Item& item) {
+std::int64_t Owned(int key) { return key > 0 ? ItemsFace::Get().GetHaveInvenItemCount(key) : 0; }
+
+}  // namespace
+
+int FusionCostumeControlContext::ItemRarity(const Item& item) {
   std::shared_ptr<const GameItemData> row = RowOf(item);
   if (!row) return -1;
   const std::string rarity = row->rarity.str();
   return MirelHelper::GetRarityNumByRarityStr(&rarity);
 }
-
-std::int64_t Owned(int key) { return key > 0 ? ItemsFace::Get().GetHaveInvenItemCount(key) : 0; }
-
-}  // namespace
 
 void FusionCostumeControlContext::SetSelectedFusionTryType(FusionTryType type) {
   _selectedFusionTryType = type;
@@ -126,7 +126,7 @@ void FusionCostumeControlContext::RefreshFusionData() {
   }
   if (!GameFusionData::TryGet(NullableString(std::to_string(row->Key)), data)) return;
   _curFusionData = data;
-  if (RarityOf(_fusionTargetInvenItems[0]) < kUnique) {
+  if (ItemRarity(_fusionTargetInvenItems[0]) < kUnique) {
     SetExtraNeedItem(0, 0);
     return;
   }
@@ -154,7 +154,7 @@ bool FusionCostumeControlContext::IsRegistedAllItems() const {
 
 int FusionCostumeControlContext::SelectedItemRarity() const {
   for (const Item& item : _fusionTargetInvenItems) {
-    if (item) return RarityOf(item);
+    if (item) return ItemRarity(item);
   }
   return -1;
 }
@@ -189,6 +189,10 @@ std::string FusionCostumeControlContext::MatchedItemTypeStr() const {
     }
   }
   return {};
+}
+
+bool FusionCostumeControlContext::IsOnlyOneItemRegisted() const {
+  return RegistedItemCount() > 0 && !IsMatchItemType() && _registerIndexActiveValue[0];
 }
 
 float FusionCostumeControlContext::FusionSuccessPercent() const {

@@ -19,6 +19,8 @@
 class FusionCostumeControlContext {
  public:
   enum class FusionTryType { NONE = -1, NORMAL = 0, MILEAGE = 1, LEGEND = 2 };
+  // The fusion window's tabs; the tab index equals the value.
+  enum class FusionTabType { Servant = 0, CostumeEquip = 1, CostumeEquip_Legend = 2 };
   static constexpr int kSlotCount = 3;
   static constexpr int kUnique = 3;
   static constexpr int kHero = 4;
@@ -30,12 +32,18 @@ class FusionCostumeControlContext {
 
   using Item = std::shared_ptr<KVNF::InvenItem>;
 
+  // The rarity number of a costume by its item row; -1 without a row.
+  static int ItemRarity(const Item& item);
+
   void Clear();
   void SetFusionSlotItem(std::int64_t itemId);
   void SetEmptyFusionSlotItem(int index);
   void SetRegisterIndexActiveValue(int index, bool value);
   int GetPossibleRegisterIndex() const;
   Item GetCurrentRegistedFusionSlotItem() const;
+  int CurrentRegistedIndex() const { return _currentRegistedIndex; }
+  // Something is registered, no two costumes match and slot 0 is taken.
+  bool IsOnlyOneItemRegisted() const;
   Item SlotItem(int index) const;
   bool IsSlotTaken(int index) const;
 

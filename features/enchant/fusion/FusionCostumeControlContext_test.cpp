@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "features/enchant/fusion/FusionControl.h"
+#include "features/enchant/fusion/testing/FusionRecords.h"
 #include "features/enchant/fusion/testing/FusionScene.h"
 
 namespace {
 
 using TryType = FusionCostumeControlContext::FusionTryType;
-using Tab = FusionControl::FusionTabType;
 
 constexpr int kCostumes = FusionCostumeControlContext::kCostumeInven;
 
@@ -18,18 +18,7 @@ class CostumeFusionTest : public FusionScene {
  protected:
   void SetUp() override {
     FusionScene::SetUp();
-    Rows(R"([
-          {"Key": 41, "sort": "costume", "itemtype": "hat", "itemTypeIcon": "icon_hat", "rarity": "magic"},
-          {"Key": 43, "sort": "costume", "itemtype": "hat", "itemTypeIcon": "icon_hat", "rarity": "unique"},
-          {"Key": 45, "sort": "costume", "itemtype": "robe", "itemTypeIcon": "icon_robe", "rarity": "legend"}])",
-         R"([
-          {"stringKey": "41", "key": 1, "requiredItemkey": 101, "itemCount": 1500, "rarityUpRate": 0.25},
-          {"stringKey": "43", "key": 2, "requiredItemkey": 101, "itemCount": 3000, "rarityUpRate": 0.1,
-           "baseitemTypeValue01_03": 900, "baseitemTypeValue02_03": 2},
-          {"stringKey": "robe", "key": 3, "requiredItemkey": 101, "itemCount": 10,
-           "baseitemTypeValue01_02": 901, "baseitemTypeValue02_02": 1},
-          {"stringKey": "cosmetic_mileage_1", "key": 11, "baseitemTypeValue02_01": 100},
-          {"stringKey": "cosmetic_mileage_2", "key": 12, "baseitemTypeValue02_01": 300}])");
+    Rows(FusionRecords::kCostumeItemRows, FusionRecords::kCostumeFusionRows);
   }
   void Hold(std::int64_t id, int key, bool locked = false) {
     auto item = std::make_shared<KVNF::InvenItem>();
@@ -123,29 +112,6 @@ TEST_F(CostumeFusionTest, AMileageGaugeAllowsAFusionWhenItsBalanceReachesTheRow)
   context.SetSelectedMileageItemRarity(FusionCostumeControlContext::kHero);
   EXPECT_EQ(context.GetRequireMileageItemCount(FusionCostumeControlContext::kHero), 300);
   EXPECT_FALSE(context.IsCanFusion());
-}
-
-TEST_F(CostumeFusionTest, TheControllerTakesItemsByTabAndTheLegendTabOnlyOne) {
-  FusionControl* control = FusionControl::Instance();
-  ASSERT_NE(control, nullptr);
-  Hold(1, 41);
-  Hold(2, 45);
-  control->OnSetFusionTab(static_cast<int>(Tab::CostumeEquip));
-  EXPECT_TRUE(control->IsCanAddFusionItem());
-  control->OnAttachFusionItem(1);
-  EXPECT_TRUE(control->IsContainRegitedItem(1));
-  EXPECT_EQ(control->CosmeticContext().SelectedFusionTryType(), TryType::NORMAL);
-  EXPECT_FALSE(control->IsAllRegistedItem());
-
-  control->OnSetFusionTab(static_cast<int>(Tab::CostumeEquip_Legend));
-  EXPECT_FALSE(control->IsContainRegitedItem(1));  // a switch empties the slots
-  control->OnAttachFusionItem(2);
-  EXPECT_FALSE(control->IsCanAddFusionItem());
-  EXPECT_TRUE(control->IsAllRegistedItem());
-
-  control->OnSetFusionTab(static_cast<int>(Tab::Servant));
-  control->OnAttachFusionItem(1);  // the servant tab takes no costume
-  EXPECT_FALSE(control->IsContainRegitedItem(1));
 }
 
 }  // namespace

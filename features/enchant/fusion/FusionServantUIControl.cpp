@@ -1,0 +1,246 @@
+#include "features/enchant/fusion/FusionServantUIControl.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "features/enchant/fusion/FusionControl.h"
+#include "features/enchant/fusion/FusionTabLabels.h"
+#include "features/enchant/fusion/UIFusionCountController.h"
+#include "features/enchant/fusion/UIFusionInventoryControl.h"
+#include "features/enchant/fusion/UIFusionMileage.h"
+#include "features/enchant/fusion/UIFusionMileageItem.h"
+#include "features/enchant/fusion/UIFusionPanel.h"
+#include "features/enchant/fusion/UIFusionServantRunEffect.h"
+#include "features/enchant/fusion/UIServantFusionTab.h"
+#include "features/enchant/fusion/UIServantInventoryControl.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+
+constexpr const char* kTag = "Fusion";
+constexpr int kHero = FusionServantControlContext::kHero;
+constexpr int kLegend = FusionServantControlContext::kLegend;
+
+FusionServantUIControl* Control() {
+  return FusionControl::IsCheckInstance() ? &FusionControl::Instance()->ServantUIControl() : nullptr;
+}
+
+void SetShown(engine::SceneObject* object, bool shown) {
+  if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+void TopMessage(const std::string& text) { HudFace::Get().OpenTopMessage(text, 3.0f, 100); }
+
+}  // namespace
+
+UIFusionPanel* FusionServantUIControl::Window() { return UIFusionPanel::Get(); }
+
+UIServantFusionTab* FusionServantUIControl::Tab() {
+  UIFusionPanel* window = Window();
+  return window ? window->ServantFusionTab() : nullptr;
+}
+
+void FusionServantUIControl::OnEnable() {
+  UIFusionPanel* window = Window();
+  UIServantFusionTab* body = Tab();
+  if (!window || !body) return;
+  SetShown(body->sceneObject(), true);
+  UIFusionMileage* mileage = window->FusionMileage();
+  if (mileage) SetShown(mileage->sceneObject(), true);
+  FusionControl::FusionServantMileageHeroObserver.ClearEvent();
+  FusionControl::FusionServantMileageLegendObserver.ClearEvent();
+  FusionControl::FusionServantMileageHeroObserver.Attach([](const std::int64_t& balance) {
+    if (FusionServantUIControl* control = Control()) control->RefreshFusionMileageItem(kHero, balance);
+  });
+  FusionControl::FusionServantMileageLegendObserver.Attach([](const std::int64_t& balance) {
+    if (FusionServantUIControl* control = Control()) control->RefreshFusionMileageItem(kLegend, balance);
+  });
+  if (UIFusionInventoryControl* list = window->InventoryControlUI()) list->Hide();
+  if (UIServantInventoryControl* servants = body->ServantInventoryControl()) {
+    servants->IsUpdateSelectedItem = false;
+    servants->OnSelectServantItem = [](const Servant& servant) {
+      if (FusionServantUIControl* control = Control()) control->ShowDetailPopup(servant);
+    };
+    servants->Show();
+  }
+  body->OnRunFusionEvent = [] {
+    if (FusionControl::IsCheckInstance()) FusionControl::Instance()->SendServantFusionActionReq();
+  };
+  body->OnClearSocketItemEvent = [] {
+    if (FusionServantUIControl* control = Control()) control->SetEmptyServantSlotItem();
+  };
+  SetEmptyServantSlotItem();
+  if (mileage) {
+    mileage->OnInitialized([](bool selected, int rarity) {
+      if (FusionServantUIControl* control = Control()) control->OnSelectedMileageItem(selected, rarity);
+    });
+    mileage->SetDescText(StringsFace::Text("smfusionUI_mileage"));
+  }
+}
+
+void FusionServantUIControl::OnDisable() {
+  if (UIServantFusionTab* body = Tab()) SetShown(body->sceneObject(), false);
+  FusionControl::FusionServantMileageHeroObserver.ClearEvent();
+  FusionControl::FusionServantMileageLegendObserver.ClearEvent();
+  _context.SetNormalFusionServant(std::nullopt);
+}
+
+void FusionServantUIControl::RefreshFusionMileageItem(int rarity, std::int64_t balance) {
+  UIFusionPanel* window = Window();
+  if (!window || !window->IsInteractable()) return;
+  UIFusionMileage* mileage = window->FusionMileage();
+  UIFusionMileageItem* gauge = mileage ? mileage->MileageItem(rarity == kHero ? 0 : 1) : nullptr;
+  if (!gauge) return;
+  const int need = _context.GetMileageFusionData(rarity).baseitemTypeValue02_01;
+  gauge->SetItemRarity(rarity);
+  gauge->SetGaugeCountText(CompositeFormat::Format("{0}/{1}", {balance, need}));
+  gauge->SetGauge(static_cast<int>(balance), need);
+}
+
+void FusionServantUIControl::ShowDetailPopup(const Servant& servant) {
+  // The servant detail popup, whose move button places the servant, is the
+  // servants' own view.
+  engine::Log::Info(kTag, "[FUSION] no servant detail popup for servant {}", servant.actorKey);
+}
+
+bool FusionServantUIControl::SetNormalFusionSlotItem(const std::optional<Servant>& servant) {
+  if (!servant || !FusionServantControlContext::IsCanNormalFusionRank(*servant)) {
+    TopMessage(CompositeFormat::Format(StringsFace::Text("smfusionUI_ev_sysmsg"), {FusionServantControlContext::kMinRank}));
+    return false;
+  }
+  if (!FusionServantControlContext::IsCanNormalFusionMythicRarity(*servant)) {
+    TopMessage(StringsFace::Text("smfusionUI_mythic_sysmsg"));
+    return false;
+  }
+  if (!_context.IsCanNormalFusionRequireItemCount(*servant)) {
+    TopMessage(StringsFace::Text("smfusionUI_stonenum_sysmsg"));
+    return false;
+  }
+  _context.SetNormalFusionServant(servant);
+  UIServantFusionTab* body = Tab();
+  if (!body) return false;
+  const FusionServantControlContext::Row& row = _context.NormalSelectedData();
+  body->SetSocketItem(servant, row.get(), FusionTabLabels::kActiveColor, row ? row->rarityUpRate * 100.0f : 0.0f);
+  OnFusionCountChanged();
+  return true;
+}
+
+void FusionServantUIControl::OnSelectedMileageItem(bool selected, int rarity) {
+  if (!selected) {
+    SetEmptyServantSlotItem();
+    return;
+  }
+  _context.SetSelectedFusionType(FusionTryType::MILEAGE);
+  _context.SelectedMileageItemRarity = rarity == kLegend ? kLegend : kHero;
+  SetMileageFusionSlotItem();
+  OnFusionCountChanged();
+}
+
+void FusionServantUIControl::SetMileageFusionSlotItem() {
+  const int rarity = _context.SelectedMileageItemRarity;
+  if (UIServantFusionTab* body = Tab()) body->SetMileageSocketItem(rarity, rarity + 1, 100.0f);
+}
+
+void FusionServantUIControl::SetEmptyServantSlotItem() {
+  _context.SetSelectedFusionType(FusionTryType::NONE);
+  _context.SetNormalFusionServant(std::nullopt);
+  UIServantFusionTab* body = Tab();
+  if (!body) return;
+  body->SetSocketItem(std::nullopt, nullptr, FusionTabLabels::kActiveColor, 0.0f);
+  body->SetRunFusionBtnStatus(false);
+  body->ShowReadyEffect(false);
+  body->SetRequiredCurrencyText("0", false);
+  if (UIFusionCountController* count = body->FusionCountController()) {
+    count->SetCount(0);
+    count->SetActiveInteractionButtons(false);
+  }
+  if (UIFusionPanel* window = Window()) {
+    if (UIFusionMileage* mileage = window->FusionMileage()) mileage->Clear();
+  }
+}
+
+void FusionServantUIControl::OnFusionCountChanged() {
+  UIServantFusionTab* body = Tab();
+  if (!body) return;
+  const FusionTryType type = _context.SelectedFusionType();
+  body->SetRequiredCurrencyText(_context.GetFusionCostText(type),
+                                type == FusionTryType::NORMAL && !_context.IsCanFusionCurrencyItem());
+  const bool canFuse = _context.IsCanFusion();
+  body->SetRunFusionBtnStatus(canFuse);
+  body->ShowReadyEffect(canFuse);
+}
+
+void FusionServantUIControl::RefreshServantInventory() {
+  UIServantFusionTab* body = Tab();
+  if (UIServantInventoryControl* servants = body ? body->ServantInventoryControl() : nullptr) {
+    servants->RequestServerDataAndUpdate();
+  }
+}
+
+void FusionServantUIControl::ShowResult(const std::vector<KVNF::InvenItem>& items, bool success, bool skip,
+                                        std::function<void()> finish) {
+  UIServantFusionTab* body = Tab();
+  UIFusionServantRunEffect* effect = body ? body->FusionRunEffect() : nullptr;
+  int start = 0;
+  if (_context.Target()) {
+    start = FusionServantControlContext::RarityNum(*_context.Target());
+  } else if (_context.SelectedFusionType() == FusionTryType::MILEAGE) {
+    start = _context.SelectedMileageItemRarity - 1;
+  }
+  // The skip toggle decides how the summon reward view presents the
+  // servants made; without that view it changes nothing here.
+  (void)skip;
+  std::function<void(bool)> onFinish = [items, finish = std::move(finish)](bool done) {
+    if (FusionServantUIControl* control = Control()) {
+      control->OnFusionEffectComplete(done, items, finish);
+    } else if (finish) {
+      finish();
+    }
+  };
+  // Without a directing the result still ends, so the window takes input again.
+  if (!Window() || !effect) {
+    onFinish(success);
+    return;
+  }
+  body->ShowReadyEffect(false);
+  SetShown(effect->sceneObject(), true);
+  effect->Play(start, start + 1, success, std::move(onFinish));
+}
+
+void FusionServantUIControl::OnFusionEffectComplete(bool success, const std::vector<KVNF::InvenItem>& items,
+                                                    std::function<void()> finish) {
+  if (success && !items.empty()) {
+    // The summon reward view that presents new servants is the servants' own.
+    engine::Log::Info(kTag, "[FUSION] servant fusion made {} items; no summon reward view to show them", items.size());
+  } else {
+    PlatformFace::Get().Play2dShot("event:/se2d/item/fusion_fail");
+  }
+  if (finish) finish();
+  SetRefreshRegistedSlotItem(success);
+  FusionControl::FusionServantMileageHeroObserver.Refresh();
+  FusionControl::FusionServantMileageLegendObserver.Refresh();
+}
+
+void FusionServantUIControl::SetRefreshRegistedSlotItem(bool success) {
+  if (success) {
+    SetEmptyServantSlotItem();
+    RefreshServantInventory();
+    return;
+  }
+  if (_context.SelectedFusionType() == FusionTryType::MILEAGE) {
+    SetMileageFusionSlotItem();
+    return;
+  }
+  const std::optional<Servant> target = _context.Target();
+  bool gone = false;
+  for (int key : _context.FusionActionRes.del_sm_actor_keys()) gone = gone || (target && target->actorKey == key);
+  // A servant the fusion used up is not placed again.
+  if (target && !gone && _context.IsCanFusion()) {
+    SetNormalFusionSlotItem(target);
+  } else {
+    SetEmptyServantSlotItem();
+  }
+}

@@ -1,0 +1,151 @@
+#include "features/enchant/fusion/FusionServantUIControl.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/enchant/fusion/FusionControl.h"
+#include "features/enchant/fusion/UIFusionMileage.h"
+#include "features/enchant/fusion/UIFusionMileageItem.h"
+#include "features/enchant/fusion/UIFusionPanel.h"
+#include "features/enchant/fusion/UIFusionServantRunEffect.h"
+#include "features/enchant/fusion/UIServantFusionTab.h"
+#include "features/enchant/fusion/UIServantInventoryControl.h"
+#include "features/enchant/fusion/testing/FusionWindowScene.h"
+#include "net/connector/records/items.pb.h"
+
+namespace {
+
+using Servant = FusionServantControlContext::Servant;
+using TryType = FusionServantControlContext::FusionTryType;
+constexpr int kGold = 101;
+constexpr int kStone = 7001;
+
+// A wolf servant whose kind has a pick-up row (ten stones, 500 gold, half
+// a chance), the hero row of its rarity, and the two mileage rows.
+class ServantFusionTest : public FusionWindowScene {
+ protected:
+  void SetUp() override {
+    FusionWindowScene::SetUp();
+    Rows("[]", R"([
+          {"stringKey": "pick_3001", "key": 21, "baseitemType_01": "itemkey_summon", "baseitemTypeValue01_01": 3001,
+           "baseitemTypeValue02_01": 10, "requiredItemkey": 101, "itemCount": 500, "rarityUpRate": 0.5},
+          {"stringKey": "smfusion_4", "key": 22, "baseitemTypeValue02_01": 30, "requiredItemkey": 101, "itemCount": 900},
+          {"stringKey": "smfusion_mileage_1", "key": 31, "baseitemTypeValue01_01": 157, "baseitemTypeValue02_01": 100},
+          {"stringKey": "smfusion_mileage_2", "key": 32, "baseitemTypeValue01_01": 158, "baseitemTypeValue02_01": 100}])");
+    strings.texts["smfusionUI_ev_sysmsg"] = "rank {0} and up";
+    auto stones = std::make_shared<KVNF::InvenItem>();
+    stones->mutable_item()->set_key(kStone);
+    stones->mutable_item()->set_count(20);
+    items_.invenLists[7].push_back(stones);
+    items_.haveInvenItemCounts[kGold] = 800;
+    panel = OpenWindow();
+    ASSERT_NE(panel, nullptr);
+  }
+  static Servant Wolf(int rank, const char* rarity = "hero") {
+    Servant servant;
+    servant.actorKey = 77;
+    servant.actorDataKey = 3001;
+    servant.rank = rank;
+    servant.level = 12;
+    servant.rarity = rarity;
+    servant.soulStoneItemKey = kStone;
+    return servant;
+  }
+  UIServantFusionTab& Body() { return *panel->ServantFusionTab(); }
+  bool RunEnabled() { return Body()._runFusionBtn->interactable(); }
+  FusionServantUIControl& Screen() { return control->ServantUIControl(); }
+
+  UIFusionPanel* panel = nullptr;
+};
+
+TEST_F(ServantFusionTest, PlacementRefusesLowRanksMythsAndTooFewStones) {
+  EXPECT_FALSE(control->OnAttachServantItem(Wolf(4)));
+  EXPECT_TRUE(hud.Has("OpenTopMessage(rank 5 and up,3,100)")) << (hud.calls.empty() ? "" : hud.calls.back());
+  EXPECT_FALSE(control->OnAttachServantItem(Wolf(6, "mythic")));
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!smfusionUI_mythic_sysmsg,3,100)"));
+  Servant stranger = Wolf(5, "hero");
+  stranger.actorDataKey = 9;  // no pick-up row: the hero row asks thirty stones
+  EXPECT_FALSE(control->OnAttachServantItem(stranger));
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!smfusionUI_stonenum_sysmsg,3,100)"));
+  EXPECT_FALSE(control->ServantContext().Target().has_value());
+  EXPECT_TRUE(control->IsCanAddFusionItem());
+
+  ASSERT_TRUE(control->OnAttachServantItem(Wolf(5)));
+  EXPECT_FALSE(control->IsCanAddFusionItem());
+  EXPECT_EQ(control->ServantContext().SelectedFusionType(), TryType::NORMAL);
+  EXPECT_EQ(Body()._fusionSuccessPercentText->text(), "W!smfusionUI_fusionrate50%");
+  EXPECT_EQ(Body()._slot2CountText->text(), "10");
+  EXPECT_EQ(Body()._requiredCurrencyText->text(), "500");
+  EXPECT_TRUE(RunEnabled());
+}
+
+TEST_F(ServantFusionTest, TheLegendGaugeOffersAMileageFusionAndUnselectingEmptiesTheSlot) {
+  UIFusionMileageItem& legend = *panel->FusionMileage()->MileageItem(1);
+  items_.haveInvenItemCounts[158] = 150;
+  FusionControl::FusionServantMileageLegendObserver.SetValue(150);
+  EXPECT_EQ(legend._gaugeCountText->text(), "150/100");
+  legend.OnClickSelect();
+  EXPECT_EQ(control->ServantContext().SelectedFusionType(), TryType::MILEAGE);
+  EXPECT_EQ(control->ServantContext().SelectedMileageItemRarity, FusionServantControlContext::kLegend);
+  EXPECT_TRUE(Body()._slot1GradeBg->sceneObject()->activeSelf());
+  EXPECT_EQ(Body()._fusionSuccessPercentText->text(), "W!smfusionUI_fusionrate100%");
+  EXPECT_EQ(Body()._requiredCurrencyText->text(), "0");
+  EXPECT_TRUE(RunEnabled());
+  control->SendServantFusionActionReq();
+  auto sent = connector.SentOf<KVNF::cs_fusion_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->action(), 2);
+  EXPECT_EQ(sent[0]->key(), 32);
+  control->OnSetFusionTab(static_cast<int>(FusionControl::FusionTabType::CostumeEquip));
+  control->OnSetFusionTab(static_cast<int>(FusionControl::FusionTabType::Servant));
+  EXPECT_TRUE(panel->FusionMileage()->sceneObject()->activeSelf());
+
+  legend.OnClickSelect();
+  legend.OnClickSelect();  // unselected again
+  EXPECT_EQ(control->ServantContext().SelectedFusionType(), TryType::NONE);
+  EXPECT_FALSE(RunEnabled());
+}
+
+TEST_F(ServantFusionTest, AFailedFusionPlacesTheServantAgainUnlessItWasUsedUp) {
+  for (bool usedUp : {false, true}) {
+    ASSERT_TRUE(control->OnAttachServantItem(Wolf(5))) << usedUp;
+    control->SendServantFusionActionReq();
+    auto sent = connector.SentOf<KVNF::cs_fusion_action_req>();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back()->action(), 1);
+    EXPECT_EQ(sent.back()->actor_key(), 77);
+    EXPECT_FALSE(panel->IsInteractable());
+    KVNF::sc_fusion_action_res failed;
+    failed.set_action(1);
+    failed.add_result_list()->set_make_result(1);
+    if (usedUp) failed.add_del_sm_actor_keys(77);
+    Deliver(failed);
+    EXPECT_TRUE(Body().FusionRunEffect()->IsPlaying());
+    frames.StepSeconds(2.5f);
+    EXPECT_TRUE(panel->IsInteractable());
+    EXPECT_TRUE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
+    EXPECT_TRUE(platform.Played("event:/se2d/item/fusion_fail"));
+    EXPECT_EQ(control->ServantContext().Target().has_value(), !usedUp) << usedUp;
+    control->OnDeattachServantFusionTime();
+  }
+}
+
+TEST_F(ServantFusionTest, ASuccessEmptiesTheSlotAndTheServantListShowsNoneWithoutTheServants) {
+  ASSERT_TRUE(control->OnAttachServantItem(Wolf(5)));
+  control->SendServantFusionActionReq();
+  KVNF::sc_fusion_action_res made;
+  made.set_action(1);
+  auto* unit = made.add_result_list();
+  unit->set_make_result(2);
+  unit->add_result_items()->mutable_item()->set_key(3002);
+  Deliver(made);
+  frames.StepSeconds(2.5f);
+  EXPECT_FALSE(control->ServantContext().Target().has_value());
+  EXPECT_FALSE(RunEnabled());
+  EXPECT_TRUE(Body().ServantInventoryControl()->ViewServantList().empty());
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "features/enchant/fusion/UIFusionCostumeEquipTab.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/enchant/fusion/FusionTabLabels.h"
+#include "features/enchant/fusion/UIFusionCostumeResultItem.h"
+#include "features/enchant/fusion/UIFusionCostumeRunEffect.h"
+#include "features/enchant/fusion/UIFusionItemSlot.h"
+#include "services/PlatformFace.h"
+
+namespace {
+
+constexpr const char* kReadySound = "event:/se2d/item/fusion_ready";
+constexpr const char* kClickSound = "event:/se2d/ui/button_click";
+
+engine::SceneObject* Part(engine::SceneObject& parent, const std::string& name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+engine::Button* MakeButton(engine::SceneObject& parent, const char* name, engine::Ref<engine::Text>* caption) {
+  engine::SceneObject* object = Part(parent, name);
+  object->AddComponent<engine::Image>();
+  auto* button = object->AddComponent<engine::Button>();
+  engine::Text* text = Part(*object, "Text")->AddComponent<engine::Text>();
+  if (caption) *caption = text;
+  return button;
+}
+
+void SetShown(engine::SceneObject* object, bool shown) {
+  if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+}  // namespace
+
+UIFusionCostumeEquipTab* UIFusionCostumeEquipTab::BuildTemplate(engine::SceneObject& root) {
+  auto* tab = root.AddComponent<UIFusionCostumeEquipTab>();
+  engine::SceneObject* slots = Part(root, "Slots");
+  for (int i = 0; i < kSlotCount; ++i) {
+    tab->_fusionItemSlots[i] = UIFusionItemSlot::BuildTemplate(*Part(*slots, "Slot" + std::to_string(i)));
+  }
+  tab->_uiFusionCostumeResultItem = UIFusionCostumeResultItem::BuildTemplate(*Part(root, "ResultItem"));
+  tab->_centerDescInfoText = Part(root, "DescText")->AddComponent<engine::Text>();
+  tab->_fusionSuccessPercentText = Part(root, "SuccessPercentText")->AddComponent<engine::Text>();
+  tab->_requiredCurrencyText = Part(root, "RequiredCurrencyText")->AddComponent<engine::Text>();
+  tab->_runFusionBtn = MakeButton(root, "RunButton", &tab->_runFusionBtnTitleText);
+  tab->_autoFusionBtn = MakeButton(root, "AutoRunButton", nullptr);
+  tab->_tooltipPosition = Part(root, "TooltipPosition")->transform();
+  tab->_bannerArea = Part(root, "BannerArea");
+  tab->_uIFusionCostumeRunEffect = UIFusionCostumeRunEffect::BuildTemplate(*Part(root, "RunEffect"));
+  return tab;
+}
+
+void UIFusionCostumeEquipTab::Start() {
+  if (engine::Text* chance = _fusionSuccessPercentText.Get()) chance->SetText("");
+  engine::Ref<UIFusionCostumeEquipTab> self(this);
+  if (engine::Button* run = _runFusionBtn.Get()) {
+    run->onClick.Add([self] {
+      if (UIFusionCostumeEquipTab* tab = self.Get()) tab->OnClickRun();
+    });
+  }
+  if (engine::Button* batch = _autoFusionBtn.Get()) {
+    batch->onClick.Add([self] {
+      if (UIFusionCostumeEquipTab* tab = self.Get()) tab->OnClickAutoRun();
+    });
+  }
+  for (int i = 0; i < kSlotCount; ++i) {
+    UIFusionItemSlot* slot = Slot(i);
+    if (!slot) continue;
+    slot->Index = i;
+    slot->TooltipPosition = _tooltipPosition;
+    slot->OnRemoveButtonClicked = [self](int index) {
+      UIFusionCostumeEquipTab* tab = self.Get();
+      if (tab && tab->OnRemoveButtonClicked) tab->OnRemoveButtonClicked(index);
+    };
+  }
+  if (engine::Text* chance = _fusionSuccessPercentText.Get()) chance->sceneObject()->SetActive(true);
+  ResetFusionBtn();
+}
+
+void UIFusionCostumeEquipTab::OnDisable() { PlatformFace::Get().StopEvent(kReadySound, true); }
+
+void UIFusionCostumeEquipTab::OnClickRun() {
+  engine::Button* run = _runFusionBtn.Get();
+  if (!run || !run->interactable()) return;
+  run->SetInteractable(false);
+  if (OnRunFusionEvent) OnRunFusionEvent();
+}
+
+void UIFusionCostumeEquipTab::OnClickAutoRun() {
+  PlatformFace::Get().Play2dShot(kClickSound);
+  if (OnAutoRunFusionEvent) OnAutoRunFusionEvent();
+}
+
+void UIFusionCostumeEquipTab::ResetFusionBtn() {
+  SetFusionSuccessPercent(0);
+  SetRequiredCurrencyText("0", false);
+  SetRunFusionBtnStatus(false);
+}
+
+void UIFusionCostumeEquipTab::SetRunFusionBtnStatus(bool on) {
+  FusionTabLabels::SetRunButton(_runFusionBtn.Get(), _runFusionBtnTitleText.Get(), on);
+  ShowCanFusionEffect(on);
+}
+
+void UIFusionCostumeEquipTab::ShowCanFusionEffect(bool on) {
+  if (on) {
+    PlatformFace::Get().Play2dShot(kReadySound);
+  } else {
+    PlatformFace::Get().StopEvent(kReadySound, true);
+  }
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (UIFusionItemSlot* slot = Slot(i)) slot->ShowCanFusionEffect(on);
+  }
+}
+
+void UIFusionCostumeEquipTab::SetRequiredCurrencyText(const std::string& text, bool isDeactiveColor) {
+  FusionTabLabels::SetRequiredCurrencyText(_requiredCurrencyText.Get(), text, isDeactiveColor, true);
+}
+
+void UIFusionCostumeEquipTab::SetFusionSuccessPercent(float percent) {
+  if (engine::Text* chance = _fusionSuccessPercentText.Get()) chance->SetText(FusionTabLabels::SuccessPercentText(percent));
+}
+
+void UIFusionCostumeEquipTab::SetEmptyAllSockets() {
+  for (int i = 0; i < kSlotCount; ++i) SetEmptySocket(i);
+}
+
+void UIFusionCostumeEquipTab::SetSocketItem(int index, const KVNF::InvenItem& item) {
+  if (UIFusionItemSlot* slot = Slot(index)) slot->SetSocketItem(item);
+}
+
+void UIFusionCostumeEquipTab::SetSocketItem(int index, int itemKey, int count) {
+  if (UIFusionItemSlot* slot = Slot(index)) slot->SetSocketItem(itemKey, count);
+}
+
+void UIFusionCostumeEquipTab::SetEmptySocket(int index) {
+  if (UIFusionItemSlot* slot = Slot(index)) slot->SetEmpty();
+}
+
+void UIFusionCostumeEquipTab::SetMileageSocketItem(int rarity) {
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (UIFusionItemSlot* slot = Slot(i)) {
+      slot->SetEmpty();
+      slot->SetGradeBG(rarity);
+    }
+  }
+}
+
+void UIFusionCostumeEquipTab::SetActiveFusionSlot(int index, bool active) {
+  if (UIFusionItemSlot* slot = Slot(index)) SetShown(slot->sceneObject(), active);
+}
+
+void UIFusionCostumeEquipTab::SetActiveAutoFusionBtn(bool active) {
+  if (engine::Button* batch = _autoFusionBtn.Get()) SetShown(batch->sceneObject(), active);
+}
+
+void UIFusionCostumeEquipTab::SetActiveBannerArea(bool active) { SetShown(_bannerArea.Get(), active); }
+
+void UIFusionCostumeEquipTab::SetDescText(const std::string& text) {
+  if (engine::Text* desc = _centerDescInfoText.Get()) {
+    desc->SetText(text);
+  } else {
+    engine::Log::Warning("Fusion", "[FUSION] the guidance label is missing");
+  }
+}
+
+UIFusionItemSlot* UIFusionCostumeEquipTab::Slot(int index) const {
+  return index >= 0 && index < kSlotCount ? _fusionItemSlots[index].Get() : nullptr;
+}
+
+UIFusionCostumeResultItem* UIFusionCostumeEquipTab::ResultItem() const { return _uiFusionCostumeResultItem.Get(); }
+
+UIFusionCostumeRunEffect* UIFusionCostumeEquipTab::RunEffect() const { return _uIFusionCostumeRunEffect.Get(); }

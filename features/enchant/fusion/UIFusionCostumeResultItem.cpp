@@ -1,0 +1,103 @@
+#include "features/enchant/fusion/UIFusionCostumeResultItem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "services/AssetsFace.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr const char* kTag = "Fusion";
+
+engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+void SetShown(engine::SceneObject* object, bool shown) {
+  if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+}  // namespace
+
+UIFusionCostumeResultItem* UIFusionCostumeResultItem::BuildTemplate(engine::SceneObject& root) {
+  auto* item = root.AddComponent<UIFusionCostumeResultItem>();
+  item->_gradeBG = Part(root, "GradeBG")->AddComponent<engine::Image>();
+  item->_onlyQuestionMark = Part(root, "QuestionMark");
+  item->_fusionSuccessRateUp = Part(root, "RateUp");
+  item->_fusionSuccessRateUpIcon = Part(*item->_fusionSuccessRateUp, "Icon")->AddComponent<engine::Image>();
+  item->_fusionSuccess = Part(root, "Success");
+  item->_fusionSuccessIcon = Part(*item->_fusionSuccess, "Icon")->AddComponent<engine::Image>();
+  item->SetEmpty();
+  return item;
+}
+
+std::string UIFusionCostumeResultItem::IconAddress(const std::string& typeIcon) {
+  if (typeIcon.empty()) return {};
+  // The icon name comes from the item rows: it names an icon, never a path.
+  if (typeIcon.find('/') != std::string::npos || typeIcon.find('\\') != std::string::npos ||
+      typeIcon.find("..") != std::string::npos) {
+    engine::Log::Warning(kTag, "[FUSION] type icon refused: {}", typeIcon);
+    return {};
+  }
+  return kIconPrefix + typeIcon + ".png";
+}
+
+void UIFusionCostumeResultItem::SetEmpty() {
+  SetShown(_onlyQuestionMark.Get(), true);
+  SetShown(_fusionSuccessRateUp.Get(), false);
+  SetShown(_fusionSuccess.Get(), false);
+  if (engine::Image* bg = _gradeBG.Get()) SetShown(bg->sceneObject(), false);
+}
+
+void UIFusionCostumeResultItem::SetOnlyQuestionMark() {
+  SetShown(_onlyQuestionMark.Get(), true);
+  SetShown(_fusionSuccessRateUp.Get(), false);
+  SetShown(_fusionSuccess.Get(), false);
+}
+
+void UIFusionCostumeResultItem::SetGradeBG(int rarity) {
+  if (engine::Image* bg = _gradeBG.Get()) {
+    bg->SetColor(MirelUtil::GetGradeColor(rarity));
+    SetShown(bg->sceneObject(), rarity > 0);
+  }
+}
+
+void UIFusionCostumeResultItem::SetMileageTotalRarity(int rarity) {
+  SetGradeBG(rarity);
+  SetOnlyQuestionMark();
+}
+
+void UIFusionCostumeResultItem::SetFusionSuccessRateUp(const std::string& typeIcon, int rarity) {
+  SetGradeBG(rarity);
+  SetShown(_onlyQuestionMark.Get(), false);
+  SetShown(_fusionSuccess.Get(), false);
+  SetShown(_fusionSuccessRateUp.Get(), true);
+  LoadIcon(_fusionSuccessRateUpIcon.Get(), typeIcon, _rateUpIconLoadedName);
+}
+
+void UIFusionCostumeResultItem::SetFusionSuccess(const std::string& typeIcon) {
+  SetShown(_onlyQuestionMark.Get(), false);
+  SetShown(_fusionSuccessRateUp.Get(), false);
+  SetShown(_fusionSuccess.Get(), true);
+  LoadIcon(_fusionSuccessIcon.Get(), typeIcon, _successIconLoadedName);
+}
+
+void UIFusionCostumeResultItem::LoadIcon(engine::Image* image, const std::string& typeIcon, std::string& loadedName) {
+  loadedName = typeIcon;
+  const std::string address = IconAddress(typeIcon);
+  if (!image || address.empty()) return;
+  engine::Ref<engine::Image> target(image);
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), address, [target](engine::Sprite* sprite) {
+    if (!sprite) return;
+    engine::Image* icon = target.Get();
+    if (!icon) {
+      AssetsFace::Get().ReleaseAsset(sprite);
+      return;
+    }
+    icon->SetSprite(sprite);
+    icon->SetEnabled(true);
+    icon->sceneObject()->SetActive(true);
+  });
+}

@@ -1,0 +1,143 @@
+#include "features/enchant/fusion/UIFusionItemSlot.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/enchant/fusion/FusionTabLabels.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+#include "services/TooltipsFace.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr engine::Color kGreyed{0.5f, 0.5f, 0.5f, 1.0f};
+
+engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+void SetShown(engine::SceneObject* object, bool shown) {
+  if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+}  // namespace
+
+UIFusionItemSlot* UIFusionItemSlot::BuildTemplate(engine::SceneObject& root) {
+  auto* slot = root.AddComponent<UIFusionItemSlot>();
+  slot->_gradeBG = Part(root, "GradeBG")->AddComponent<engine::Image>();
+  slot->_uiInvenItem = Part(root, "UIInvenItem");
+  slot->_countText = Part(root, "CountText")->AddComponent<engine::Text>();
+  engine::SceneObject* remove = Part(root, "RemoveButton");
+  remove->AddComponent<engine::Image>();
+  slot->_removeBtn = remove->AddComponent<engine::Button>();
+  slot->_canFusionEffect = Part(root, "CanFusionEffect");
+  slot->SetEmpty();
+  return slot;
+}
+
+void UIFusionItemSlot::Start() {
+  engine::Ref<UIFusionItemSlot> self(this);
+  if (engine::Button* remove = _removeBtn.Get()) {
+    remove->onClick.Add([self] {
+      if (UIFusionItemSlot* slot = self.Get()) slot->OnClickRemove();
+    });
+  }
+}
+
+void UIFusionItemSlot::OnClickRemove() {
+  if (!OnRemoveButtonClicked || !_uiInvenItem.Get()) return;
+  if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), false);
+  OnRemoveButtonClicked(Index);
+}
+
+void UIFusionItemSlot::ShowIcon(const KVNF::InvenItem& record, bool shortOf) {
+  engine::SceneObject* icon = _uiInvenItem.Get();
+  if (!icon) return;
+  _item = std::make_shared<KVNFCopyClass::InvenItem>();
+  _item->CopyEx(record);
+  ItemsFace& items = ItemsFace::Get();
+  items.SetInvenItemData(*icon, *_item, InvenItemIconPreset::InventoryNormal, false, false);
+  engine::Ref<UIFusionItemSlot> self(this);
+  items.SetInvenItemClickListener(*icon, [self](bool isOn) {
+    UIFusionItemSlot* slot = self.Get();
+    return slot && slot->OnClickInvenItem(isOn);
+  });
+  SetShown(icon, true);
+  _shownKey = record.item().key();
+  _isShort = shortOf;
+  if (engine::Text* count = _countText.Get()) {
+    count->SetColor(shortOf ? FusionTabLabels::kInactiveColor : FusionTabLabels::kActiveColor);
+  }
+  if (engine::Image* bg = _gradeBG.Get()) bg->SetColor(shortOf ? kGreyed : engine::Color{1, 1, 1, 1});
+}
+
+void UIFusionItemSlot::SetSocketItem(const KVNF::InvenItem& item) {
+  ShowIcon(item, false);
+  _isExtra = false;
+  if (engine::Text* count = _countText.Get()) SetShown(count->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), true);
+}
+
+void UIFusionItemSlot::SetSocketItem(int itemKey, int count) {
+  if (itemKey <= 0) {
+    SetEmpty();
+    return;
+  }
+  KVNF::InvenItem record;
+  record.mutable_item()->set_key(itemKey);
+  record.mutable_item()->set_count(count);
+  ShowIcon(record, ItemsFace::Get().GetHaveInvenItemCount(itemKey) < count);
+  _isExtra = true;
+  if (engine::Text* label = _countText.Get()) {
+    label->SetText(std::to_string(count));
+    SetShown(label->sceneObject(), true);
+  }
+  if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), false);
+}
+
+bool UIFusionItemSlot::OnClickInvenItem(bool isOn) {
+  if (!isOn || !_item) return false;
+  ItemIconTooltipRequest request;
+  request.item = _item;
+  request.parent = TooltipPosition.Get();
+  engine::Ref<UIFusionItemSlot> self(this);
+  request.onClose = [self] {
+    UIFusionItemSlot* slot = self.Get();
+    if (slot && slot->_uiInvenItem.Get()) ItemsFace::Get().SetInvenItemToggle(*slot->_uiInvenItem, false);
+  };
+  if (_isExtra) {
+    TooltipsFace::Get().ShowItemIconSingleTooltip(request);
+  } else {
+    TooltipsFace::Get().ShowItemIconTwinTooltip(request);
+  }
+  return true;
+}
+
+void UIFusionItemSlot::SetGradeBG(int rarity) {
+  if (engine::Image* bg = _gradeBG.Get()) {
+    bg->SetColor(MirelUtil::GetGradeColor(rarity));
+    SetShown(bg->sceneObject(), rarity > 0);
+  }
+  if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), false);
+}
+
+void UIFusionItemSlot::SetEmpty() {
+  _shownKey = 0;
+  _item.reset();
+  _isShort = false;
+  SetShown(_uiInvenItem.Get(), false);
+  if (engine::Image* bg = _gradeBG.Get()) SetShown(bg->sceneObject(), false);
+  if (engine::Text* count = _countText.Get()) SetShown(count->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), false);
+  SetShown(_canFusionEffect.Get(), false);
+}
+
+void UIFusionItemSlot::ShowCanFusionEffect(bool on) {
+  SetShown(_canFusionEffect.Get(), on);
+}

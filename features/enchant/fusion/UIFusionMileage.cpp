@@ -1,0 +1,53 @@
+#include "features/enchant/fusion/UIFusionMileage.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/enchant/fusion/UIFusionMileageItem.h"
+
+UIFusionMileage* UIFusionMileage::BuildTemplate(engine::SceneObject& root) {
+  auto* widget = root.AddComponent<UIFusionMileage>();
+  widget->_descText =
+      engine::SceneObject::CreateWith<engine::RectTransform>("DescText", root.transform())->AddComponent<engine::Text>();
+  for (int i = 0; i < kGaugeCount; ++i) {
+    engine::SceneObject* gauge =
+        engine::SceneObject::CreateWith<engine::RectTransform>("MileageItem" + std::to_string(i), root.transform());
+    widget->_uiFusionMileageItems[i] = UIFusionMileageItem::BuildTemplate(*gauge);
+  }
+  return widget;
+}
+
+void UIFusionMileage::Start() {
+  engine::Ref<UIFusionMileage> self(this);
+  for (auto& ref : _uiFusionMileageItems) {
+    if (UIFusionMileageItem* item = ref.Get()) {
+      item->OnSelected = [self](bool value, UIFusionMileageItem& gauge) {
+        if (UIFusionMileage* widget = self.Get()) widget->OnSelected(value, gauge);
+      };
+    }
+  }
+}
+
+void UIFusionMileage::OnSelected(bool value, UIFusionMileageItem& item) {
+  Clear();
+  if (OnSelectedMileageItem) OnSelectedMileageItem(value, item.Rarity());
+}
+
+void UIFusionMileage::Clear() {
+  for (auto& ref : _uiFusionMileageItems) {
+    if (UIFusionMileageItem* item = ref.Get()) item->SetActiveSelectedImage(false);
+  }
+}
+
+UIFusionMileageItem* UIFusionMileage::MileageItem(int index) const {
+  return index >= 0 && index < kGaugeCount ? _uiFusionMileageItems[index].Get() : nullptr;
+}
+
+void UIFusionMileage::SetDescText(const std::string& text) {
+  if (engine::Text* label = _descText.Get()) label->SetText(text);
+}
+
+void UIFusionMileage::OnInitialized(std::function<void(bool, int)> action) {
+  OnSelectedMileageItem = std::move(action);
+  Clear();
+}

@@ -1,0 +1,149 @@
+#include "features/enchant/fusion/UIFusionPanel.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/enchant/fusion/UIFusionCostumeEquipTab.h"
+#include "features/enchant/fusion/UIFusionInventoryControl.h"
+#include "features/enchant/fusion/UIFusionMileage.h"
+#include "features/enchant/fusion/UIServantFusionTab.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+
+namespace {
+
+constexpr int kRawMaterialInven = 7;
+constexpr int kCharInven = 2;
+constexpr int kTabCount = 3;
+
+engine::SceneObject* Part(engine::SceneObject& parent, const std::string& name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+}  // namespace
+
+void UIFusionPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* panel = root.AddComponent<UIFusionPanel>();
+  panel->_canvasGroup = root.AddComponent<engine::CanvasGroup>();
+  Part(root, "Background")->AddComponent<engine::Image>();
+  panel->_titleText = Part(root, "TitleText")->AddComponent<engine::Text>();
+  engine::SceneObject* close = Part(root, "CloseButton");
+  close->AddComponent<engine::Image>();
+  panel->_closeBtn = close->AddComponent<engine::Button>();
+  engine::SceneObject* tabs = Part(root, "FusionTabGroup");
+  for (int i = 0; i < kTabCount; ++i) UICatagoryTabItem::BuildTemplate(*Part(*tabs, "Tab" + std::to_string(i)));
+  panel->_fusionTabGroup = tabs->AddComponent<UICatagoryTab>();
+  panel->_uiInventoryControl = UIFusionInventoryControl::BuildTemplate(*Part(root, "UIInventoryControl"));
+  panel->_uiFusionCostumeEquipTab = UIFusionCostumeEquipTab::BuildTemplate(*Part(root, "UIFusionCostumeEquipTab"));
+  panel->_uiServantFusionTab = UIServantFusionTab::BuildTemplate(*Part(root, "UIServantFusionTab"));
+  panel->_uiFusionMileage = UIFusionMileage::BuildTemplate(*Part(root, "UIFusionMileage"));
+  engine::SceneObject* skip = Part(root, "SkipCheckBox");
+  panel->_skipCheckBox = skip;
+  skip->AddComponent<engine::Image>();
+  panel->_skipToggle = skip->AddComponent<engine::Toggle>();
+  panel->_skipToggleTitleText = Part(*skip, "Text")->AddComponent<engine::Text>();
+  panel->_singleTooltipTransform = Part(root, "SingleTooltipShow")->transform();
+}
+
+const std::string& UIFusionPanel::Id() { return _id; }
+
+void UIFusionPanel::Awake() { SetActiveFusionTab(false); }
+
+void UIFusionPanel::Start() {
+  if (engine::Text* title = _titleText.Get()) title->SetText(StringsFace::Text("cosfusionUI_title"));
+  if (engine::Text* caption = _skipToggleTitleText.Get()) caption->SetText(StringsFace::Text("comn_cutsceneSkipCheck"));
+  engine::Ref<UIFusionPanel> self(this);
+  ItemsFace& items = ItemsFace::Get();
+  for (int invenType : {kRawMaterialInven, kCharInven, UIFusionInventoryControl::kCostumeInven}) {
+    const int handle = items.AddChangedItemEvent(invenType, [self, invenType] {
+      if (UIFusionPanel* panel = self.Get()) panel->CheckNeedUpdate(invenType);
+    });
+    if (handle != 0) _changeHandles.push_back(handle);
+  }
+  if (engine::Toggle* toggle = _skipToggle.Get()) {
+    toggle->onValueChanged.Add([self](bool isOn) {
+      UIFusionPanel* panel = self.Get();
+      if (panel && panel->OnSkipToggleChanged) panel->OnSkipToggleChanged(isOn);
+    });
+  }
+  if (engine::Button* close = _closeBtn.Get()) {
+    close->onClick.Add([self] {
+      if (UIFusionPanel* panel = self.Get()) panel->Close();
+    });
+  }
+  if (UICatagoryTab* tabs = _fusionTabGroup.Get()) {
+    tabs->SetTabNamesKey({"fusionUI_servant_tabName", "fusionUI_cos_tabName", "cosfusionLegendUI_title"})
+        ->SetValueChangedEvent([self](int index) {
+          UIFusionPanel* panel = self.Get();
+          if (panel && panel->OnChangedFusionTab) panel->OnChangedFusionTab(index);
+        })
+        ->SetStartToggleOnWithoutNotify(true)
+        ->Apply();
+  }
+}
+
+void UIFusionPanel::OnDestroy() {
+  PlatformFace::Get().StopEvent("event:/se2d/item/fusion_ready", true);
+  for (int handle : _changeHandles) ItemsFace::Get().RemoveChangedItemEvent(handle);
+  _changeHandles.clear();
+  OnChangedFusionTab = nullptr;
+  OnSkipToggleChanged = nullptr;
+  CanvasGroupDisableEvent = nullptr;
+  BaseUIView<UIFusionPanel>::OnDestroy();
+}
+
+void UIFusionPanel::CheckNeedUpdate(int invenType) {
+  UIFusionInventoryControl* list = _uiInventoryControl.Get();
+  if (list && list->IsShow() && list->InvenType() == invenType) list->ManualUpdateListItem();
+}
+
+void UIFusionPanel::SetActiveFusionTab(bool active) {
+  if (UICatagoryTab* tabs = _fusionTabGroup.Get()) tabs->sceneObject()->SetActive(active);
+}
+
+void UIFusionPanel::SetActiveSkipToggle(bool active) {
+  if (engine::SceneObject* skip = _skipCheckBox.Get()) skip->SetActive(active);
+}
+
+void UIFusionPanel::SetFusionTabIndex(int index) {
+  SetActiveFusionTab(true);
+  if (UICatagoryTab* tabs = _fusionTabGroup.Get()) tabs->SetToggleOnIndex(index);
+}
+
+void UIFusionPanel::SetCanvasGroupInteraction(bool value) {
+  engine::CanvasGroup* group = _canvasGroup.Get();
+  if (!group) return;
+  if (!group->interactable() && value && CanvasGroupDisableEvent) {
+    std::function<void()> event = std::move(CanvasGroupDisableEvent);
+    CanvasGroupDisableEvent = nullptr;
+    event();
+  }
+  group->SetInteractable(value);
+}
+
+bool UIFusionPanel::IsInteractable() const {
+  const engine::CanvasGroup* group = _canvasGroup.Get();
+  return !group || group->interactable();
+}
+
+UIFusionCostumeEquipTab* UIFusionPanel::CostumeEquipTab() const { return _uiFusionCostumeEquipTab.Get(); }
+
+UIServantFusionTab* UIFusionPanel::ServantFusionTab() const { return _uiServantFusionTab.Get(); }
+
+UIFusionMileage* UIFusionPanel::FusionMileage() const { return _uiFusionMileage.Get(); }
+
+UIFusionInventoryControl* UIFusionPanel::InventoryControlUI() const { return _uiInventoryControl.Get(); }
+
+UICatagoryTab* UIFusionPanel::FusionTabGroup() const { return _fusionTabGroup.Get(); }
+
+engine::Toggle* UIFusionPanel::SkipToggle() const { return _skipToggle.Get(); }

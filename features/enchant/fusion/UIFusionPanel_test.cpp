@@ -1,0 +1,309 @@
+#include "features/enchant/fusion/UIFusionPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "features/enchant/fusion/FusionControl.h"
+#include "features/enchant/fusion/UIFusionCostumeEquipTab.h"
+#include "features/enchant/fusion/UIFusionCostumeResultItem.h"
+#include "features/enchant/fusion/UIFusionCostumeResultPanel.h"
+#include "features/enchant/fusion/UIFusionCostumeRunEffect.h"
+#include "features/enchant/fusion/UIFusionInventoryControl.h"
+#include "features/enchant/fusion/UIFusionItemSlot.h"
+#include "features/enchant/fusion/UIFusionMileage.h"
+#include "features/enchant/fusion/UIFusionMileageItem.h"
+#include "features/enchant/fusion/UIServantFusionTab.h"
+#include "features/enchant/fusion/testing/FusionRecords.h"
+#include "features/enchant/fusion/testing/FusionWindowScene.h"
+#include "net/connector/records/items.pb.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+
+namespace {
+
+using Tab = FusionControl::FusionTabType;
+using TryType = FusionControl::FusionTryType;
+constexpr int kGold = 101;
+
+// The costumes of the shared rows in the fusion window.
+class FusionWindowTest : public FusionWindowScene {
+ protected:
+  void SetUp() override {
+    FusionWindowScene::SetUp();
+    Rows(FusionRecords::kCostumeItemRows, FusionRecords::kCostumeFusionRows);
+  }
+  UIFusionPanel* OpenCostumeTab(Tab tab) {
+    UIFusionPanel* panel = OpenWindow();
+    if (!panel) return nullptr;
+    control->OnSetFusionTab(static_cast<int>(tab));
+    frames.Step();
+    return panel;
+  }
+  static UIFusionCostumeEquipTab& Body(UIFusionPanel& panel) { return *panel.CostumeEquipTab(); }
+  static bool RunEnabled(UIFusionPanel& panel) { return Body(panel)._runFusionBtn->interactable(); }
+};
+
+TEST_F(FusionWindowTest, TheWindowOpensOnTheServantTabOnceItsInformationArrives) {
+  control->Open();
+  frames.Step();
+  UIFusionPanel* panel = UIFusionPanel::Get();
+  ASSERT_NE(panel, nullptr);
+  auto asked = connector.SentOf<KVNF::cs_fusion_info_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->type(), 1);
+  EXPECT_TRUE(ui.indicatorShown);
+  EXPECT_FALSE(panel->FusionTabGroup()->sceneObject()->activeSelf());
+
+  // A refusal leaves the window without tabs, the busy indicator gone.
+  KVNF::sc_fusion_info_res refused;
+  refused.set_type(1);
+  refused.set_result(3);
+  Deliver(refused);
+  EXPECT_FALSE(ui.indicatorShown);
+  EXPECT_FALSE(panel->FusionTabGroup()->sceneObject()->activeSelf());
+
+  KVNF::sc_fusion_info_res info;
+  info.set_type(1);
+  info.add_item_keys(7001);
+  Deliver(info);
+  EXPECT_TRUE(panel->FusionTabGroup()->sceneObject()->activeSelf());
+  EXPECT_TRUE(panel->ServantFusionTab()->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->CostumeEquipTab()->sceneObject()->activeSelf());
+  EXPECT_TRUE(panel->_skipCheckBox->activeSelf());
+  EXPECT_EQ(panel->TopBarParentId(), "fusion_sm");
+  EXPECT_TRUE(control->ServantContext().IsCanFusionNormalItem(7001));
+
+  // A touch on the costume tab enters it and hides the skip toggle;
+  // closing forgets the information.
+  panel->FusionTabGroup()->SetToggleOn(1, false);
+  frames.Step();
+  EXPECT_EQ(control->FusionTabTypeValue, Tab::CostumeEquip);
+  EXPECT_TRUE(panel->CostumeEquipTab()->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->ServantFusionTab()->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_skipCheckBox->activeSelf());
+  EXPECT_EQ(panel->TopBarParentId(), "fusion_cos");
+  panel->Close();
+  frames.Step();
+  EXPECT_FALSE(control->ServantContext().HasInfo());
+}
+
+TEST_F(FusionWindowTest, AMagicHatNarrowsTheListAndThreeRunOnlyWhenTheGoldSuffices) {
+  for (int id = 1; id <= 3; ++id) HoldCostume(id, 41);
+  HoldCostume(4, 42);
+  HoldCostume(5, 43);
+  HoldCostume(6, 45);
+  HoldCostume(7, 41)->set_equipped(true);  // a worn costume is never given up
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  UIFusionInventoryControl& list = *panel->InventoryControlUI();
+  EXPECT_EQ(list.ListedIds(), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));  // no legend on this tab
+
+  ASSERT_TRUE(list.Touch(1));
+  EXPECT_EQ(list.ListedIds(), (std::vector<std::int64_t>{2, 3}));  // the same rarity and type only
+  EXPECT_EQ(control->CosmeticContext().SelectedFusionTryType(), TryType::NORMAL);
+  list.Touch(2);
+  list.Touch(3);
+  EXPECT_TRUE(control->IsAllRegistedItem());
+  EXPECT_FALSE(control->IsCanAddFusionItem());
+  EXPECT_FALSE(RunEnabled(*panel));
+  EXPECT_EQ(Body(*panel)._requiredCurrencyText->text(), "1,500");
+  EXPECT_EQ(Body(*panel)._requiredCurrencyText->color().g, 0.0f);  // short: in red
+  EXPECT_EQ(Body(*panel)._fusionSuccessPercentText->text(), "W!smfusionUI_fusionrate25%");
+
+  // With the gold the run button opens; taking a hat out closes it again.
+  items_.haveInvenItemCounts[kGold] = 1500;
+  Body(*panel).OnRemoveButtonClicked(2);
+  list.Touch(3);
+  EXPECT_TRUE(RunEnabled(*panel));
+  Body(*panel).Slot(1)->OnClickRemove();
+  EXPECT_FALSE(RunEnabled(*panel));
+  EXPECT_FALSE(control->IsContainRegitedItem(2));
+}
+
+TEST_F(FusionWindowTest, AUniqueHatBringsItsExtraMaterialWhichLeavesWithIt) {
+  HoldCostume(1, 43);
+  HoldCostume(2, 44);
+  HoldCostume(3, 43);
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  panel->InventoryControlUI()->Touch(1);
+  UIFusionItemSlot& extra = *Body(*panel).Slot(2);
+  EXPECT_EQ(extra.ShownItemKey(), 900);
+  EXPECT_TRUE(extra.IsShort());
+  EXPECT_EQ(control->CosmeticContext().RegistedItemCount(), 2);
+  panel->InventoryControlUI()->Touch(3);
+  EXPECT_TRUE(control->IsAllRegistedItem());
+
+  // The costume's icon opens its tooltip at the slots' anchor, the extra
+  // material's the single tooltip.
+  ASSERT_TRUE(Body(*panel).Slot(0)->OnClickInvenItem(true));
+  EXPECT_TRUE(tooltips.Has("ShowItemIconTwinTooltip(1,0)")) << (tooltips.calls.empty() ? "" : tooltips.calls.back());
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  EXPECT_EQ(tooltips.lastIconTooltip->parent, Body(*panel)._tooltipPosition.Get());
+  ASSERT_TRUE(extra.OnClickInvenItem(true));
+  EXPECT_EQ(tooltips.Count("ShowItemIconSingleTooltip"), 1);
+
+  Body(*panel).OnRemoveButtonClicked(0);
+  EXPECT_EQ(extra.ShownItemKey(), 0);
+  EXPECT_FALSE(extra.OnClickInvenItem(true));
+  EXPECT_FALSE(control->CosmeticContext().IsSlotTaken(2));
+  EXPECT_EQ(control->CosmeticContext().ExtraNeedItemKey(), 0);
+}
+
+TEST_F(FusionWindowTest, TheLegendTabListsLegendsOnlyAndOneFillsIt) {
+  HoldCostume(1, 41);
+  HoldCostume(2, 45);
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip_Legend);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{2}));
+  EXPECT_FALSE(Body(*panel).Slot(2)->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->FusionMileage()->sceneObject()->activeSelf());
+  EXPECT_TRUE(control->IsCanAddFusionItem());
+  panel->InventoryControlUI()->Touch(2);
+  EXPECT_FALSE(control->IsCanAddFusionItem());
+  EXPECT_TRUE(control->IsAllRegistedItem());
+  EXPECT_EQ(Body(*panel).Slot(1)->ShownItemKey(), 901);
+  EXPECT_EQ(Body(*panel).ResultItem()->SuccessIconName(), "icon_robe");
+}
+
+TEST_F(FusionWindowTest, ASuccessPlaysTheDirectingShowsTheNewCostumeAndEmptiesTheSlots) {
+  for (int id = 1; id <= 3; ++id) HoldCostume(id, 41);
+  items_.haveInvenItemCounts[kGold] = 5000;
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  for (int id = 1; id <= 3; ++id) panel->InventoryControlUI()->Touch(id);
+  ASSERT_TRUE(RunEnabled(*panel));
+  Body(*panel).OnClickRun();
+  auto sent = connector.SentOf<KVNF::cs_fusion_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->ids_size(), 3);
+  EXPECT_FALSE(panel->IsInteractable());
+
+  Deliver(FusionRecords::Made(2, 43));
+  UIFusionCostumeRunEffect& effect = *Body(*panel).RunEffect();
+  EXPECT_TRUE(effect.IsPlaying());
+  EXPECT_EQ(effect.StartEffectIndex(), 1);  // from magic
+  EXPECT_EQ(effect.EndEffectIndex(), 1);    // to unique
+  frames.StepSeconds(1.0f);
+  effect.Stop();  // not yet skippable
+  EXPECT_TRUE(effect.IsPlaying());
+  frames.StepSeconds(0.7f);
+  ASSERT_TRUE(effect.IsSkipAble());
+  effect.Stop();
+  EXPECT_FALSE(effect.IsPlaying());
+  frames.StepSeconds(1.0f);  // the finish is raised once
+  EXPECT_TRUE(panel->IsInteractable());
+  UIFusionCostumeResultPanel* result = UIFusionCostumeResultPanel::Get();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->ShownItemKey(), 43);
+  EXPECT_EQ(control->CosmeticContext().RegistedItemCount(), 0);
+  EXPECT_TRUE(platform.Played("event:/se2d/item/fusion_success"));
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
+}
+
+TEST_F(FusionWindowTest, AResultWithoutAGradeToDirectStillGivesTheWindowItsInputBack) {
+  // A costume whose row names no rarity has no grade to play the directing from.
+  for (int id = 1; id <= 3; ++id) HoldCostume(id, 46);
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  for (int id = 1; id <= 3; ++id) panel->InventoryControlUI()->Touch(id);
+  ASSERT_TRUE(control->IsAllRegistedItem());
+  control->SendCostumeFusionActionReq();
+  EXPECT_FALSE(panel->IsInteractable());
+  Deliver(FusionRecords::Made(2, 46));
+  EXPECT_FALSE(Body(*panel).RunEffect()->IsPlaying());
+  EXPECT_TRUE(panel->IsInteractable());
+  EXPECT_EQ(control->CosmeticContext().RegistedItemCount(), 0);
+}
+
+TEST_F(FusionWindowTest, TheHeroGaugeOffersAMileageFusionWhenTheBalanceReachesItsPoints) {
+  HoldCostume(1, 41);
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  UIFusionMileageItem& unique = *panel->FusionMileage()->MileageItem(0);
+  UIFusionMileageItem& hero = *panel->FusionMileage()->MileageItem(1);
+  FusionControl::FusionCostumeMileageUniqueObserver.SetValue(250);
+  EXPECT_EQ(unique._gaugeCountText->text(), "250/100");
+  EXPECT_EQ(unique._gauge->value(), 100.0f);
+  EXPECT_TRUE(unique._selectBtn->interactable());
+  items_.haveInvenItemCounts[FusionControl::kCostumeHeroMileage] = 300;
+  FusionControl::FusionCostumeMileageHeroObserver.SetValue(300);
+  EXPECT_EQ(hero._gaugeCountText->text(), "300/300");
+
+  hero.OnClickSelect();
+  EXPECT_TRUE(hero.IsSelected());
+  EXPECT_EQ(control->CosmeticContext().SelectedFusionTryType(), TryType::MILEAGE);
+  EXPECT_EQ(Body(*panel)._fusionSuccessPercentText->text(), "W!smfusionUI_fusionrate100%");
+  EXPECT_TRUE(RunEnabled(*panel));
+  // A costume moved in clears the gauge and makes it a normal fusion.
+  panel->InventoryControlUI()->Touch(1);
+  EXPECT_FALSE(hero.IsSelected());
+  EXPECT_EQ(control->CosmeticContext().SelectedFusionTryType(), TryType::NORMAL);
+  EXPECT_FALSE(RunEnabled(*panel));
+}
+
+TEST_F(FusionWindowTest, GaugesCountTheFusionsTheirPointsAllow) {
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  UIFusionMileageItem& gauge = *panel->FusionMileage()->MileageItem(0);
+  struct Case {
+    int current, max;
+    bool open;
+  } cases[] = {{250, 100, true}, {99, 100, false}, {5, 0, false}};
+  for (const Case& c : cases) {
+    gauge.SetGauge(c.current, c.max);
+    EXPECT_EQ(gauge._selectBtn->interactable(), c.open) << c.current << "/" << c.max;
+    EXPECT_EQ(gauge._disableImage->activeSelf(), !c.open) << c.current << "/" << c.max;
+  }
+  // A click on the selected gauge unselects it; another gauge takes the selection.
+  std::vector<std::pair<bool, int>> heard;
+  panel->FusionMileage()->OnSelectedMileageItem = [&](bool on, int rarity) { heard.emplace_back(on, rarity); };
+  UIFusionMileageItem& other = *panel->FusionMileage()->MileageItem(1);
+  gauge.SetItemRarity(3);
+  other.SetItemRarity(4);
+  gauge.OnClickSelect();
+  other.OnClickSelect();
+  EXPECT_FALSE(gauge.IsSelected());
+  EXPECT_TRUE(other.IsSelected());
+  other.OnClickSelect();
+  EXPECT_FALSE(other.IsSelected());
+  EXPECT_EQ(heard, (std::vector<std::pair<bool, int>>{{true, 3}, {true, 4}, {false, 4}}));
+}
+
+TEST_F(FusionWindowTest, TheListRedrawsOnlyForTheInventoryItShows) {
+  items_.hasItemQueryManager = true;
+  HoldCostume(1, 41);
+  UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
+  ASSERT_NE(panel, nullptr);
+  HoldCostume(2, 41);
+  items_.RaiseChangedItems(2);
+  items_.RaiseChangedItems(7);
+  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1}));
+  items_.RaiseChangedItems(12);
+  EXPECT_EQ(panel->InventoryControlUI()->ListedIds(), (std::vector<std::int64_t>{1, 2}));
+}
+
+TEST_F(FusionWindowTest, TurningInputOnWhileOnRunsNoDisableEvent) {
+  UIFusionPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  int runs = 0;
+  panel->CanvasGroupDisableEvent = [&] { ++runs; };
+  panel->SetCanvasGroupInteraction(true);
+  EXPECT_EQ(runs, 0);
+  panel->SetCanvasGroupInteraction(false);
+  panel->SetCanvasGroupInteraction(true);
+  panel->SetCanvasGroupInteraction(false);
+  panel->SetCanvasGroupInteraction(true);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(FusionWindowTest, TypeIconsOfTheRowsNameIconsNotPaths) {
+  EXPECT_EQ(UIFusionCostumeResultItem::IconAddress("icon_hat"), "UI/Mirel2/ingame/fusion_icon_hat.png");
+  EXPECT_EQ(UIFusionCostumeResultItem::IconAddress(""), "");
+  EXPECT_EQ(UIFusionCostumeResultItem::IconAddress("../../secret"), "");
+  EXPECT_EQ(UIFusionCostumeResultItem::IconAddress("a/b"), "");
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "features/enchant/fusion/UIServantFusionTab.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/enchant/fusion/FusionTabLabels.h"
+#include "features/enchant/fusion/UIFusionCountController.h"
+#include "features/enchant/fusion/UIFusionServantRunEffect.h"
+#include "features/enchant/fusion/UIServantInventoryControl.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr const char* kReadySound = "event:/se2d/item/fusion_ready";
+
+engine::SceneObject* Part(engine::SceneObject& parent, const std::string& name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+engine::Button* MakeButton(engine::SceneObject& parent, const char* name) {
+  engine::SceneObject* object = Part(parent, name);
+  object->AddComponent<engine::Image>();
+  return object->AddComponent<engine::Button>();
+}
+
+void SetShown(engine::SceneObject* object, bool shown) {
+  if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+}  // namespace
+
+UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root) {
+  auto* tab = root.AddComponent<UIServantFusionTab>();
+  tab->_slot1ServantItem = Part(root, "ServantSlot");
+  tab->_slot1TierText = Part(*tab->_slot1ServantItem, "TierText")->AddComponent<engine::Text>();
+  tab->_slot1LevelText = Part(*tab->_slot1ServantItem, "LevelText")->AddComponent<engine::Text>();
+  tab->_slot2InvenItem = Part(root, "StoneSlot");
+  tab->_slot2CountText = Part(*tab->_slot2InvenItem, "CountText")->AddComponent<engine::Text>();
+  tab->_slot1GradeBg = Part(root, "SourceGradeBG")->AddComponent<engine::Image>();
+  tab->_slot3GradeBg = Part(root, "ResultGradeBG")->AddComponent<engine::Image>();
+  tab->_centerDescInfoText = Part(root, "DescText")->AddComponent<engine::Text>();
+  tab->_fusionSuccessPercentText = Part(root, "SuccessPercentText")->AddComponent<engine::Text>();
+  tab->_requiredCurrencyText = Part(root, "RequiredCurrencyText")->AddComponent<engine::Text>();
+  tab->_removeSlotBtn = MakeButton(root, "RemoveButton");
+  tab->_runFusionBtn = MakeButton(root, "RunButton");
+  tab->_runFusionBtnTitleText = Part(*tab->_runFusionBtn->sceneObject(), "Text")->AddComponent<engine::Text>();
+  tab->_canFusionEffects = Part(root, "ReadyEffects");
+  tab->_uiServantInventoryControl = UIServantInventoryControl::BuildTemplate(*Part(root, "UIServantInventoryControl"));
+  tab->_uiServantInventoryControl->IsUpdateSelectedItem = false;
+  tab->_uiFusionCountController = UIFusionCountController::BuildTemplate(*Part(root, "CountController"));
+  tab->_uiFusionServantRunEffect = UIFusionServantRunEffect::BuildTemplate(*Part(root, "RunEffect"));
+  tab->_slot1ServantItem->SetActive(false);
+  tab->_slot2InvenItem->SetActive(false);
+  tab->_slot1GradeBg->sceneObject()->SetActive(false);
+  tab->_slot3GradeBg->sceneObject()->SetActive(false);
+  tab->_canFusionEffects->SetActive(false);
+  return tab;
+}
+
+void UIServantFusionTab::Start() {
+  engine::Ref<UIServantFusionTab> self(this);
+  if (engine::Button* remove = _removeSlotBtn.Get()) {
+    remove->onClick.Add([self] {
+      if (UIServantFusionTab* tab = self.Get()) tab->OnClearSocketItem();
+    });
+    SetShown(remove->sceneObject(), false);
+  }
+  if (engine::Button* run = _runFusionBtn.Get()) {
+    run->onClick.Add([self] {
+      if (UIServantFusionTab* tab = self.Get()) tab->OnClickRun();
+    });
+  }
+  if (engine::Text* desc = _centerDescInfoText.Get()) desc->SetText(StringsFace::Text("smfusionUI_fusioninfo"));
+  if (engine::Text* chance = _fusionSuccessPercentText.Get()) chance->SetText("");
+}
+
+void UIServantFusionTab::OnClickRun() {
+  engine::Button* run = _runFusionBtn.Get();
+  if (!run || !run->interactable()) return;
+  if (OnRunFusionEvent) OnRunFusionEvent();
+  run->SetInteractable(false);
+}
+
+void UIServantFusionTab::SetShownGrades(bool shown) {
+  if (engine::Image* bg = _slot1GradeBg.Get()) SetShown(bg->sceneObject(), shown);
+  if (engine::Image* bg = _slot3GradeBg.Get()) SetShown(bg->sceneObject(), shown);
+}
+
+void UIServantFusionTab::SetSocketItem(const std::optional<Servant>& servant, const GameFusionData* row,
+                                       const engine::Color& color, float chance) {
+  SetShown(_slot1ServantItem.Get(), servant.has_value());
+  if (engine::Button* remove = _removeSlotBtn.Get()) SetShown(remove->sceneObject(), servant.has_value());
+  if (servant) {
+    if (engine::Text* tier = _slot1TierText.Get()) tier->SetText(std::to_string(servant->rank));
+    if (engine::Text* level = _slot1LevelText.Get()) level->SetText(CompositeFormat::Format("Lv.{0}", {servant->level}));
+    if (engine::SceneObject* stone = _slot2InvenItem.Get()) {
+      KVNF::InvenItem record;
+      record.mutable_item()->set_key(servant->soulStoneItemKey);
+      record.mutable_item()->set_count(FusionServantControlContext::SoulStoneCount(*servant).value_or(0));
+      KVNFCopyClass::InvenItem item;
+      item.CopyEx(record);
+      ItemsFace::Get().SetInvenItemData(*stone, item, InvenItemIconPreset::InventoryNormal, false, false);
+      SetShown(stone, true);
+    }
+    if (engine::Text* count = _slot2CountText.Get()) {
+      count->SetText(std::to_string(row ? row->baseitemTypeValue02_01 : 0));
+      count->SetColor(color);
+    }
+  } else {
+    SetShown(_slot2InvenItem.Get(), false);
+  }
+  SetFusionSuccessPercent(chance);
+  SetShownGrades(false);
+  if (engine::Text* desc = _centerDescInfoText.Get()) SetShown(desc->sceneObject(), true);
+}
+
+void UIServantFusionTab::SetMileageSocketItem(int curGrade, int targetGrade, float chance) {
+  SetShown(_slot1ServantItem.Get(), false);
+  SetShown(_slot2InvenItem.Get(), false);
+  if (engine::Button* remove = _removeSlotBtn.Get()) SetShown(remove->sceneObject(), true);
+  if (engine::Image* bg = _slot1GradeBg.Get()) bg->SetColor(MirelUtil::GetGradeColor(curGrade));
+  if (engine::Image* bg = _slot3GradeBg.Get()) bg->SetColor(MirelUtil::GetGradeColor(targetGrade));
+  SetShownGrades(true);
+  SetFusionSuccessPercent(chance);
+  if (engine::Text* desc = _centerDescInfoText.Get()) SetShown(desc->sceneObject(), false);
+}
+
+void UIServantFusionTab::OnClearSocketItem() {
+  SetShown(_slot1ServantItem.Get(), false);
+  if (engine::Button* remove = _removeSlotBtn.Get()) SetShown(remove->sceneObject(), false);
+  SetShownGrades(false);
+  if (OnClearSocketItemEvent) OnClearSocketItemEvent();
+}
+
+void UIServantFusionTab::SetRunFusionBtnStatus(bool on) {
+  FusionTabLabels::SetRunButton(_runFusionBtn.Get(), _runFusionBtnTitleText.Get(), on);
+}
+
+void UIServantFusionTab::ShowReadyEffect(bool on) {
+  SetShown(_canFusionEffects.Get(), on);
+  if (on) {
+    PlatformFace::Get().Play2dShot(kReadySound);
+  } else {
+    PlatformFace::Get().StopEvent(kReadySound, true);
+  }
+}
+
+void UIServantFusionTab::SetRequiredCurrencyText(const std::string& text, bool isDeactiveColor) {
+  FusionTabLabels::SetRequiredCurrencyText(_requiredCurrencyText.Get(), text, isDeactiveColor, false);
+}
+
+void UIServantFusionTab::SetFusionSuccessPercent(float percent) {
+  if (engine::Text* chance = _fusionSuccessPercentText.Get()) chance->SetText(FusionTabLabels::SuccessPercentText(percent));
+}
+
+UIServantInventoryControl* UIServantFusionTab::ServantInventoryControl() const { return _uiServantInventoryControl.Get(); }
+
+UIFusionCountController* UIServantFusionTab::FusionCountController() const { return _uiFusionCountController.Get(); }
+
+UIFusionServantRunEffect* UIServantFusionTab::FusionRunEffect() const { return _uiFusionServantRunEffect.Get(); }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace devfield {
+
+class DevFieldCall;
+class DevFieldRegistry;
+
+// Fusion in the field: the servant fusion information (the soul-stone
+// keys of the scenario's "info") and the costume fusion (action 3), which
+// gives up the named costumes, the fusion row's extra material and its
+// currency for the row's result on a success, drawn by the row's chance
+// from a seeded random whose draws are counted per character, or for its
+// "fail" result (none when 0) otherwise. The scenario's "fusion" part
+// holds the rows by the key of the costume they fuse:
+//
+//   {"seed": 5, "info": [7001],
+//    "rows": [{"stringKey": "2501", "costumes": 2, "requiredItemkey": 101, "itemCount": 100,
+//              "extra": {"key": 1001, "count": 1}, "rarityUpRate": 0.5, "success": 2502, "fail": 0}]}
+//
+// Refused, changing nothing: a costume the character does not hold unused
+// in the costume inventory, or named twice (kNotHeld); costumes of
+// different keys, another count than the row's, a key without a row, an
+// extra material other than the row's, or another action (kRefused);
+// short currency or material (kNotEnough).
+class DevFieldFusion {
+ public:
+  static constexpr const char* kFeature = "fusion";
+  static constexpr int kRefused = 1;
+  static constexpr int kNotHeld = 2;
+  static constexpr int kNotEnough = 7;
+  static constexpr int kCostumeFusion = 3;
+  static constexpr int kSuccess = 2;
+  static constexpr int kFailure = 1;
+
+  static void Register(DevFieldRegistry& registry);
+  static bool CheckState(const nlohmann::json& part, std::string* why);
+
+ private:
+  static void OnInfo(DevFieldCall& call);
+  static void OnAction(DevFieldCall& call);
+  static const nlohmann::json* RowOf(const DevFieldCall& call, int key);
+  // The next draw of the character's random, 0 to 9999.
+  static int Draw(const DevFieldCall& call);
+};
+
+}  // namespace devfield
