@@ -7,6 +7,7 @@
 #include "core/login/PilotSignInStep.h"
 #include "core/login/PilotStartStep.h"
 #include "features/chat/PilotChatStep.h"
+#include "features/chat/panel/PilotChatPanelStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
 #include "features/items/PilotPotionStep.h"
@@ -25,6 +26,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotGameStartStep>());
   steps.push_back(std::make_unique<PilotPlayStartStep>());
   steps.push_back(std::make_unique<PilotChatStep>());
+  steps.push_back(std::make_unique<PilotChatPanelStep>());
   steps.push_back(std::make_unique<PilotWalkStep>());
   steps.push_back(std::make_unique<PilotTalkStep>());
   steps.push_back(std::make_unique<PilotFightStep>());

@@ -5,6 +5,7 @@
 #include "ui/framework/UIManager.h"
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
 #include "features/chat/core/ChatTypeExtensions.h"
@@ -74,6 +75,7 @@ void UIChattingPanel::CreatePushChattingItem(const ChattingMsgStruct& chatContex
   MarkWhisper(line, isWhisperChat, isMine);
   TakeIncomingWhisper(line, isMine);
   PlaceDateSeparator(line, item->transform()->GetSiblingIndex());
+  engine::LayoutRebuilder::MarkLayoutForRebuild(content);
 }
 
 void UIChattingPanel::MarkWhisper(const ChattingMsgStruct& chatContext, bool isWhisperChat, bool isMine) {
@@ -162,6 +164,7 @@ void UIChattingPanel::FilterurrentChattingItemAll() {
   } else {
     RefreshChattingDateItem();
   }
+  if (engine::RectTransform* content = _scrollContent.Get()) engine::LayoutRebuilder::MarkLayoutForRebuild(content);
 }
 
 void UIChattingPanel::RefreshChatByFilterCheck() { FilterurrentChattingItemAll(); }

@@ -59,6 +59,8 @@ void BuildTabs(UIChattingPanel& panel, engine::Transform* window) {
     const float x = -kWidth * 0.5f + kTabWidth * 0.5f + 6.0f + kTabWidth * static_cast<float>(shown);
     engine::SceneObject* tab = Parts::Box("Tab", group->transform(), {kTabWidth - 4.0f, 52}, {x, 0});
     UIChattingPanelTabItem::BuildTemplate(*tab, type);
+    engine::RectTransform::Of(tab)->SetSizeDelta({kTabWidth - 4.0f, 52});
+    if (auto* back = tab->GetComponent<engine::Image>()) back->SetColor({0.16f, 0.18f, 0.24f, 1.0f});
     if (UIChattingPanel::OffersChatTab(type)) ++shown;
   }
   panel._tabShowBtn = Parts::Press("TabShowBtn", window, {40, 40}, {kWidth * 0.5f + 26.0f, kHeight * 0.5f - 34.0f});
@@ -72,10 +74,18 @@ void BuildLines(UIChattingPanel& panel, engine::Transform* window) {
   engine::ScrollRect* lines = Parts::ScrollArea("LineScrollView", window, {kWidth - 20.0f, UIChattingPanel::kLineScrollHeight},
                                                 {0, -20});
   panel._lineScrollFrame = engine::RectTransform::Of(lines->sceneObject());
+  // The lines stack down from the top of the list.
   engine::RectTransform* content = lines->content();
+  content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   content->SetPivot({0.5f, 1.0f});
+  content->SetSizeDelta({0.0f, UIChattingPanel::kLineScrollHeight});
+  content->SetAnchoredPosition({0.0f, 0.0f});
   auto* layout = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
   layout->SetSpacing(6.0f);
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
   content->sceneObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   panel._scrollContent = content;
@@ -120,17 +130,21 @@ void UIChattingPanel::RegisterTemplate() {
 void UIChattingPanel::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
   root.SetActive(false);
+  // The root covers the screen, so that its local X slides the window in
+  // and out from the left edge where the window sits.
   engine::RectTransform* frame = engine::RectTransform::Of(&root);
-  frame->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-  frame->SetPivot({0.0f, 0.5f});
-  frame->SetSizeDelta({kWidth, kHeight});
+  frame->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  frame->SetSizeDelta({0.0f, 0.0f});
   auto* panel = root.AddComponent<UIChattingPanel>();
-  engine::Image* back = Parts::Picture("Window", root.transform(), {kWidth, kHeight}, {kWidth * 0.5f, 0});
+  engine::Image* back = Parts::Picture("Window", root.transform(), {kWidth, kHeight});
+  engine::RectTransform* window = engine::RectTransform::Of(back->sceneObject());
+  window->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  window->SetPivot({0.0f, 0.5f});
+  window->SetAnchoredPosition({0.0f, 0.0f});
   back->SetColor({0.06f, 0.07f, 0.1f, 0.88f});
-  engine::Transform* window = back->transform();
-  BuildTabs(*panel, window);
-  BuildLines(*panel, window);
-  BuildInputRow(*panel, window);
+  BuildTabs(*panel, back->transform());
+  BuildLines(*panel, back->transform());
+  BuildInputRow(*panel, back->transform());
   panel->_chatTabDetail = UIChatTabDetail::Build(*back->sceneObject());
   root.SetActive(wasActive);
 }
