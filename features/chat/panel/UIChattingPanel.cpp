@@ -159,35 +159,32 @@ void UIChattingPanel::InitTabs() {
   }
 }
 
-engine::Routine UIChattingPanel::FillLinePool(int count) {
+// Two views a step (one, then a frame, then the other), a tenth of a
+// second between steps; an odd count gets its last view alone.
+engine::Routine UIChattingPanel::FillPool(int count, bool dates) {
   engine::Ref<UIChattingPanel> self(this);
-  for (int i = 0; i < count / 2; ++i) {
-    for (int half = 0; half < 2; ++half) {
+  for (int i = 0; i < (count + 1) / 2; ++i) {
+    for (int half = 0; half < 2 && 2 * i + half < count; ++half) {
       UIChattingPanel* panel = self.Get();
       if (!panel || panel->IsDestroying()) co_return;
-      if (UIMainChattingItem* line = UIMainChattingItem::Build("UIMainChattingItem", *panel->sceneObject())) {
-        line->sceneObject()->SetActive(false);
-        panel->_uiChatingItemList.emplace_back(line);
-      }
+      panel->AddPooledView(dates);
       if (half == 0) co_await engine::NextFrame();
     }
     co_await engine::Seconds(kPoolStepSeconds);
   }
 }
 
-engine::Routine UIChattingPanel::FillDatePool(int count) {
-  engine::Ref<UIChattingPanel> self(this);
-  for (int i = 0; i < count / 2; ++i) {
-    for (int half = 0; half < 2; ++half) {
-      UIChattingPanel* panel = self.Get();
-      if (!panel || panel->IsDestroying()) co_return;
-      if (UIMainChattingDateItem* date = UIMainChattingDateItem::Build("UIMainChattingDateItem", *panel->sceneObject())) {
-        date->sceneObject()->SetActive(false);
-        panel->_uiChatingDateItemList.emplace_back(date);
-      }
-      if (half == 0) co_await engine::NextFrame();
+void UIChattingPanel::AddPooledView(bool date) {
+  if (date) {
+    if (UIMainChattingDateItem* view = UIMainChattingDateItem::Build("UIMainChattingDateItem", *sceneObject())) {
+      view->sceneObject()->SetActive(false);
+      _uiChatingDateItemList.emplace_back(view);
     }
-    co_await engine::Seconds(kPoolStepSeconds);
+    return;
+  }
+  if (UIMainChattingItem* view = UIMainChattingItem::Build("UIMainChattingItem", *sceneObject())) {
+    view->sceneObject()->SetActive(false);
+    _uiChatingItemList.emplace_back(view);
   }
 }
 

@@ -185,8 +185,9 @@ class UIChattingPanel : public Core::UI::BaseUIView<UIChattingPanel>, public Cha
   void WireInputControls();
   void InitTabs();
   void StartPools();
-  engine::Routine FillLinePool(int count);
-  engine::Routine FillDatePool(int count);
+  // The line views (or the date separators) made step by step.
+  engine::Routine FillPool(int count, bool dates);
+  void AddPooledView(bool date);
   engine::Routine FirstRun();
   void BuildLists();
   // ---- tabs and lines ----

@@ -41,8 +41,8 @@ engine::TextBase* FirstLabel(engine::SceneObject* context) {
 void UIChattingPanel::StartPools() {
   UIManager* host = UIManager::Instance();
   if (!host) return;
-  host->StartRoutine(FillLinePool(static_cast<int>(GameSystemValueData::GetValueById(kLinePoolSystemValue))));
-  host->StartRoutine(FillDatePool(kDateItemCount));
+  host->StartRoutine(FillPool(static_cast<int>(GameSystemValueData::GetValueById(kLinePoolSystemValue)), false));
+  host->StartRoutine(FillPool(kDateItemCount, true));
 }
 
 bool UIChattingPanel::IsLineShown(ChatSpeakType speakType, ChatHUDTabType lineTab) const {

@@ -42,7 +42,7 @@ ChattingMsgStruct Line(ChatCategoryType category, std::int64_t sender = kPeer, s
   return m;
 }
 
-// The full panel over a real chat manager with a pool of four line views,
+// The full panel over a real chat manager with a pool of five line views,
 // the player spawned and every channel filter on.
 class FullChat : public widgets_test::WidgetsTestBed {
  protected:
@@ -97,7 +97,7 @@ class FullChat : public widgets_test::WidgetsTestBed {
     manager->On_sc_chat_remained_count_res(AGENTTYPE::FIELD, 0, res);
   }
 
-  ChatRowTables rows{{.systemValues = R"([{"id": 193, "value": 4}, {"id": 208, "value": 50},
+  ChatRowTables rows{{.systemValues = R"([{"id": 193, "value": 5}, {"id": 208, "value": 50},
                                           {"id": 205, "value": 30}])",
                       .items = R"([{"Key": 1, "stringIdx": "gem"}])"}};
   ChatPanelFaces faces;
@@ -110,10 +110,10 @@ class FullChat : public widgets_test::WidgetsTestBed {
 };
 
 TEST_F(FullChat, ThePoolOfLineViewsIsARing) {
-  ASSERT_EQ(panel->LinePool().size(), 4u);
-  for (int i = 1; i <= 5; ++i) Push(Line(ChatCategoryType::COMMON, 1000 + i));
-  EXPECT_EQ(ShownSenders(), (std::vector<std::string>{"Peer1002", "Peer1003", "Peer1004", "Peer1005"}));
-  EXPECT_EQ(panel->LinePool()[0]->senderNickName, "Peer1005");
+  ASSERT_EQ(panel->LinePool().size(), 5u) << "an odd count makes every view";
+  for (int i = 1; i <= 6; ++i) Push(Line(ChatCategoryType::COMMON, 1000 + i));
+  EXPECT_EQ(ShownSenders(), (std::vector<std::string>{"Peer1002", "Peer1003", "Peer1004", "Peer1005", "Peer1006"}));
+  EXPECT_EQ(panel->LinePool()[0]->senderNickName, "Peer1006");
 }
 
 TEST_F(FullChat, ALineOfAnotherTabWaitsHiddenUntilItsTabOpens) {
