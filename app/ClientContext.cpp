@@ -33,6 +33,8 @@
 #include "features/worldmap/MirelWorldMap.h"
 #include "features/chat/MirelChat.h"
 #include "services/ChatFace.h"
+#include "features/party/MirelGuildsParties.h"
+#include "services/GuildsPartiesFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -114,6 +116,11 @@ struct ClientContext::Parts {
   // still to come.
   MirelChat chat;
   ScopedFace<ChatFace> chatFace{&chat};
+  // Guilds and parties: the party manager with its state, commands,
+  // invitations, following and party board requests; the party screens
+  // and the guilds are still to come.
+  MirelGuildsParties guildsParties;
+  ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
@@ -184,5 +191,6 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName, ChatFace::kFaceName};
+  return {QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName, ChatFace::kFaceName,
+          GuildsPartiesFace::kFaceName};
 }

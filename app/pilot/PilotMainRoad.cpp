@@ -8,9 +8,11 @@
 #include "core/login/PilotStartStep.h"
 #include "features/chat/PilotChatStep.h"
 #include "features/chat/panel/PilotChatPanelStep.h"
+#include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
 #include "features/items/PilotPotionStep.h"
+#include "features/party/PilotPartyStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
 #include "input/PilotPlayStartStep.h"
@@ -35,6 +37,8 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotInventoryStep>());
   steps.push_back(std::make_unique<PilotEquipStep>());
   steps.push_back(std::make_unique<PilotPotionStep>());
+  steps.push_back(std::make_unique<PilotPartyStep>());
+  steps.push_back(std::make_unique<PilotGuildStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;

@@ -158,7 +158,8 @@ TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   std::vector<std::string> names;
   for (const auto& step : PilotMainRoad::Steps("dev")) names.push_back(step->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "chat", "chatpanel",
-                                             "walked", "talk", "fight", "kill", "tooltip", "inventory", "equip", "potion", "portal",
+                                             "walked", "talk", "fight", "kill", "tooltip", "inventory", "equip", "potion",
+                                             "party", "guild", "portal",
                                              "select"}));
 }
 

@@ -17,6 +17,8 @@
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldChat.h"
+#include "tools/devfield/DevFieldParty.h"
+#include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -45,6 +47,8 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldQuests::Register,
     DevFieldWorldMap::Register,
     DevFieldChat::Register,
+    DevFieldParty::Register,
+    DevFieldGuild::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
