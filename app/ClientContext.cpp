@@ -191,6 +191,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName, ChatFace::kFaceName,
-          GuildsPartiesFace::kFaceName};
+  return {QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName, GuildsPartiesFace::kFaceName, ChatFace::kFaceName};
 }

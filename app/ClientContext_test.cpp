@@ -119,7 +119,7 @@ TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
   EXPECT_EQ(provisional,
             (std::vector<std::string_view>{QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName,
-                                            ChatFace::kFaceName, GuildsPartiesFace::kFaceName}));
+                                            GuildsPartiesFace::kFaceName, ChatFace::kFaceName}));
   const std::vector<FaceState> states = FaceRegistry::States();
   for (std::string_view name : provisional) {
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });

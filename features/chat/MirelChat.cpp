@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
 #include "features/chat/core/ChatTypeExtensions.h"
 #include "features/chat/hud/UIChattingHUDPanel.h"
 #include "features/chat/translate/TranslateText.h"
@@ -123,6 +124,9 @@ void MirelChat::SetScrollHeight(float height) {
   if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->SetScrollHeight(static_cast<int>(height));
 }
 
+void MirelChat::ShowChattingHud(bool show) {
+  if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) hud->sceneObject()->SetActive(show);
+}
 void MirelChat::UpdateControlActorInfo() {
   if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->UpdateControlActorInfo();
 }
@@ -149,7 +153,6 @@ void MirelChat::ShowChattingChannelBoxAndSpeakList() {
     panel->ShowSelectSpeakList(true);
   }
 }
-void MirelChat::ShowChattingHud(bool show) { Later().ShowChattingHud(show); }
 void MirelChat::SwitchChatTabAll() {
   if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->SetChangeCategoryTabWithoutNotify(ChatHUDTabType::ALL);
 }

@@ -14,8 +14,7 @@
 // The HUD chat strip, its line views and the nickname menu register their
 // templates with the context; the strip registers its view.
 //
-// Still to come, answering as the null implementation does: the HUD
-// strip's ShowChattingHud, the friends
+// Still to come, answering as the null implementation does: the friends
 // (ClearFriendList, ShowFriendSummary, OpenFriendListPanel,
 // IsFindUserPopupShown, ShowUserInfoPopup) and the post box
 // (IsPostBoxShown, OpenPostBoxPanel, OnPostBoxListRes, OnPostBoxReceiveRes).
@@ -45,6 +44,8 @@ class MirelChat final : public ChatFace {
   void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override;
 
   // ---- the HUD chat strip and the nickname menu ----
+  // The prologue hides the HUD chat strip and shows it again.
+  void ShowChattingHud(bool show) override;
   void SetChattingItemFontSize(int size) override;
   void SetScrollHeight(float height) override;
   void UpdateControlActorInfo() override;
@@ -57,7 +58,6 @@ class MirelChat final : public ChatFace {
 
   // ---- still to come (see above) ----
   void ShowChattingChannelBoxAndSpeakList() override;
-  void ShowChattingHud(bool show) override;
   void SwitchChatTabAll() override;
   void ClearFriendList() override;
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;

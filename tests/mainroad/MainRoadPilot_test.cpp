@@ -88,13 +88,17 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
 }
 
 // The capture of a step of the pilot's road named `step`, when there is one.
+// The step's first capture (by the counter in its name; a step such as
+// "hit" may leave several).
 static std::optional<fs::path> CaptureOfStep(const fs::path& folder, const std::string& step) {
   std::error_code ec;
+  std::optional<fs::path> first;
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
     const std::string name = e.path().filename().string();
-    if (name.starts_with("pilot_") && name.ends_with("_" + step + ".png")) return e.path();
+    if (!name.starts_with("pilot_") || !name.ends_with("_" + step + ".png")) continue;
+    if (!first || name < first->filename().string()) first = e.path();
   }
-  return std::nullopt;
+  return first;
 }
 
 // With the screenshots option the pilot leaves a capture of each step of

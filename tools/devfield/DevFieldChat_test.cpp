@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/chat.pb.h"
 #include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldServer.h"
@@ -96,6 +97,8 @@ TEST_F(DevFieldChatTest, AWhisperGoesToItsAddresseeAndBackAndOneToNoOneComesBack
 
 TEST_F(DevFieldChatTest, AWhisperToAPlayerWhoIsAwayComesBackOffline) {
   peer.reset();
+  // The peer's character leaves the field once the server saw the link end.
+  ASSERT_TRUE(tester->Next<KVNF::sc_channel_del_push>(2000));
   tester->Send(Say(DevFieldChat::kCategoryWhisper, "there?", "Peer"));
   const auto back = tester->Next<KVNF::sc_chatting_message_push>();
   ASSERT_TRUE(back);

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,7 @@ void UIChattingHUDPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* content = ChatViewParts::Box("lineContent", scroll->transform(), {400, 200});
   panel->lineContent = content;
   panel->lineLayout = content->AddComponent<engine::VerticalLayoutGroup>();
+  panel->eventTrigger = scroll->AddComponent<engine::EventTrigger>();
   for (int i = 0; i < kLineViews; ++i) {
     panel->_uiChatItemList.emplace_back(UIChattingItem::Build("UIChattingItem" + std::to_string(i), *content));
   }
@@ -99,6 +101,12 @@ void UIChattingHUDPanel::Awake() {
   }
   if (engine::SceneObject* target = chatOffsetTarget.Get()) {
     _targetChatOffsetPosition = engine::RectTransform::Of(target)->anchoredPosition();
+  }
+  if (engine::EventTrigger* trigger = eventTrigger.Get()) {
+    engine::Ref<UIChattingHUDPanel> self(this);
+    trigger->Add(engine::EventTriggerType::PointerUp).Add([self](engine::BaseEventData&) {
+      if (UIChattingHUDPanel* panel = self.Get()) panel->ToggleChattingPanel();
+    });
   }
   ShowChattingNotice(false);
   SetScrollHeight(SettingsFace::Get().GetChatHeight());

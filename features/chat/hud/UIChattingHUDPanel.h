@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class Canvas;
 class CanvasGroup;
+class EventTrigger;
 class Image;
 class SceneObject;
 class Text;
@@ -85,6 +86,7 @@ class UIChattingHUDPanel : public Core::UI::BaseUIView<UIChattingHUDPanel>, publ
   engine::Ref<engine::Image> emoticonBtnNormal;
   engine::Ref<engine::Image> emoticonBtnSelected;
   engine::Ref<engine::SceneObject> chatOffsetTarget;
+  engine::Ref<engine::EventTrigger> eventTrigger;  // over the lines
 
  protected:
   void Awake() override;

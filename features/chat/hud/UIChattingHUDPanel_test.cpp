@@ -4,7 +4,9 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/BaseEventData.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -106,6 +108,9 @@ TEST_F(ChatStripTest, TheSettingsSizeTheLinesAndTheStripAndTheChatButtonTogglesT
   strip->ToggleChattingPanel();
   EXPECT_TRUE(chat.Has("ShowChattingPanel()"));
   EXPECT_TRUE(chat.Has("HideChattingPanel()"));
+  engine::BaseEventData up;
+  strip->eventTrigger->triggers.at(0).callback.Invoke(up);  // a touch lifted over the lines
+  EXPECT_EQ(chat.Count("ShowChattingPanel"), 2);
   strip->SetInstantMazeMode(true);
   EXPECT_FALSE(strip->window->activeSelf());
 }

@@ -3,6 +3,7 @@
 #include "core/MirelHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Utf8.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/HttpResponse.h"
 #include "services/SettingsFace.h"
@@ -115,6 +116,7 @@ void TranslateText::OnAnswer(const engine::HttpResponse& response) {
   if (!current_ || !serving_) return;
   std::optional<std::string> text;
   if (response.Ok() && response.code < 400) text = TranslateProvider::Read(*serving_, response.body);
+  if (text && engine::Utf8::Length(*text) > kMaxTranslationUnits) text = engine::Utf8::Prefix(*text, kMaxTranslationUnits);
   if (!text) {
     engine::Log::Warning(kTag, "translation failed: {} {}", response.code,
                          response.error.empty() ? std::string("Unexpected response format.") : response.error);

@@ -28,10 +28,11 @@ struct HttpResponse;
 // no translation gives the untranslated text to the error callback and is
 // not cached. Language codes are letters, digits and "-" only; a request
 // with another is refused like one without a language. Answers are plain
-// text. Main thread only.
+// text, cut to kMaxTranslationUnits code points. Main thread only.
 class TranslateText : public engine::Behaviour {
  public:
   static constexpr std::size_t kCacheSize = 256;
+  static constexpr std::size_t kMaxTranslationUnits = 1024;  // code points of a translation kept
   static constexpr int kMissingLanguage = -1, kSameLanguage = -2, kTranslationOff = -3;
 
   // The live instance; made on a new scene object "TranslateText" when

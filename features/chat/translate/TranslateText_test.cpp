@@ -73,10 +73,16 @@ TEST_F(TranslationTest, TheRelayTranslatesAndARepeatedTextComesFromTheCache) {
   EXPECT_EQ(done[1].translateId, second);
   EXPECT_FALSE(done[1].error);
   EXPECT_EQ(relay.LastAsked().count, 1) << "answered from the cache";
-  Ask("a&b=c#d 100%", "ja");  // another pair is asked again
+  relay.SetReply(std::string(3000, 'z'));
+  Ask("long");
   Settle(3);
-  EXPECT_EQ(relay.LastAsked().count, 2);
-  EXPECT_EQ(translate->CacheCount(), 2u);
+  ASSERT_EQ(done.size(), 3u);
+  EXPECT_EQ(done[2].transText.size(), TranslateText::kMaxTranslationUnits) << "an answer's length is bounded";
+  relay.SetReply("[ja] {0}");
+  Ask("a&b=c#d 100%", "ja");  // another pair is asked again
+  Settle(4);
+  EXPECT_EQ(relay.LastAsked().count, 3);
+  EXPECT_EQ(translate->CacheCount(), 3u);
 }
 
 TEST_F(TranslationTest, AFailedOrMalformedAnswerGivesTheTextBackAndIsNotCached) {
