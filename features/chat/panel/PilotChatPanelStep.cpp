@@ -54,10 +54,11 @@ PilotStep::Progress PilotChatPanelStep::Advance() {
   }
   if (std::chrono::steady_clock::now() < deadline_) return Progress::Going;
   engine::Log::Info(kTag, "the panel's line never came back");
-  if (ChatFace::Get().IsChattingPanelShown()) ChatFace::Get().HideChattingPanel();
+  Leave();
   return Progress::Passed;
 }
 
+// At once, so that the next step's touches reach the field.
 void PilotChatPanelStep::Leave() {
-  if (ChatFace::Get().IsChattingPanelShown()) ChatFace::Get().HideChattingPanel();
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->Hide(true);
 }

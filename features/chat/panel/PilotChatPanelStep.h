@@ -7,7 +7,7 @@
 // The pilot's "chatpanel" step, after the nearby line: opens the full chat
 // panel, writes a line into its input row and sends it on the panel's
 // channel, and is done once the line came back and shows in the panel (its
-// capture shows the panel); it hides the panel again when it leaves. When
+// capture shows the panel); it closes the panel at once when it leaves. When
 // the line has not shown within ten seconds of wall-clock time the step
 // passes by.
 class PilotChatPanelStep : public PilotStep {
