@@ -8,6 +8,7 @@
 #include "core/login/PilotStartStep.h"
 #include "features/chat/PilotChatStep.h"
 #include "features/chat/panel/PilotChatPanelStep.h"
+#include "features/enchant/PilotEnchantStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
@@ -36,6 +37,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotTooltipStep>());
   steps.push_back(std::make_unique<PilotInventoryStep>());
   steps.push_back(std::make_unique<PilotEquipStep>());
+  steps.push_back(std::make_unique<PilotEnchantStep>());
   steps.push_back(std::make_unique<PilotPotionStep>());
   steps.push_back(std::make_unique<PilotPartyStep>());
   steps.push_back(std::make_unique<PilotGuildStep>());

@@ -44,8 +44,8 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
                                                   "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
                                                   "cs_guild_action_req",
                                                   "cs_quest_completed_list_req", "cs_mapdata_list_req",
-                                                  "cs_pc_option_change_req", "cs_channel_relaystart_req",
-                                                  "cs_channel_playstart_req"}));
+                                                  "cs_pc_option_change_req", "cs_quest_worldmap_info_req",
+                                                  "cs_channel_relaystart_req", "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   EXPECT_NE(sent[0].text.find("login_id: \"dev\""), std::string::npos) << sent[0].text;
   // In the field the pilot walks a few steps with the move pad and stops.
@@ -187,7 +187,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, chat, chatpanel, walked, talk, fight, kill, tooltip, inventory, equip, potion, party, guild, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, chat, chatpanel, walked, talk, fight, kill, tooltip, inventory, equip, enchant, potion, party, guild, portal, select"),
             std::string::npos)
       << error;
 }
