@@ -225,6 +225,10 @@ void MirelCombat::ResetSkillSlotReserveServerStatus() {
 void MirelCombat::ResetSkillSlotReserveStatus() {
   if (slots_) slots_->ResetSkillSlotReserveStatus();
 }
+void MirelCombat::SetChatOffset(bool value) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetChatOffset(value);
+}
+
 bool MirelCombat::IsSkillSlotClickStateReserve() { return slots_ && slots_->IsSkillSlotClickStateReserve(); }
 void MirelCombat::ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) {
   if (slots_) slots_->ActiveSummonMonsterSlotIcon(active, slot, actorKey);

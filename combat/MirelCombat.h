@@ -50,6 +50,7 @@ class MirelCombat final : public CombatFace {
   void ResetSkillSlotReserveServerStatus() override;
   void ResetSkillSlotReserveStatus() override;
   bool IsSkillSlotClickStateReserve() override;
+  void SetChatOffset(bool value) override;
   void ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) override;
   void UpdateSummonMonsterSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
 

@@ -165,6 +165,21 @@ void MirelInputCamera::HideCursorAll() {
 void MirelInputCamera::HideMoveCursor() {
   if (MirelPlayCursor* cursor = PlayCursor()) cursor->HideMoveCursor();
 }
+bool MirelInputCamera::IsOnDpad() {
+  return MirelTouchDpadControl::IsDefault() && MirelTouchDpadControl::getDefault()->IsOnDpad();
+}
+void MirelInputCamera::SetMainVirtualCameraZeroDamping() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  if (MirelMainVirtualCamera* rig = camera ? camera->MainVirtualCamera() : nullptr) rig->SetAttributeValues({}, {}, {}, false);
+}
+void MirelInputCamera::RevertMainVirtualCameraAttributeValues() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  if (MirelMainVirtualCamera* rig = camera ? camera->MainVirtualCamera() : nullptr) rig->RevertAttributeValues(false);
+}
+std::int64_t MirelInputCamera::SelectCursorActorID() {
+  MirelPlayCursor* cursor = PlayCursor();
+  return cursor ? cursor->SelectCursorActorID() : 0;
+}
 
 // ---- MirelPlay ----
 

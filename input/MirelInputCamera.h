@@ -29,6 +29,10 @@ class MirelInputCamera final : public InputCameraFace {
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
+  bool IsOnDpad() override;
+  std::int64_t SelectCursorActorID() override;
+  void SetMainVirtualCameraZeroDamping() override;
+  void RevertMainVirtualCameraAttributeValues() override;
   void HideCursorAll() override;
   bool HasPlay() override;
   void SetPCHotkeyMode(bool on) override;

@@ -48,6 +48,9 @@ class ChatFace {
                               const std::string& text, std::function<void(const std::string&)> onTranslated) = 0;
   // CastChattingMessage (which filters the text), then PushChatingItemContext.
   virtual void PushCommunityMessage(const KVNC::ChattingMessage& message) = 0;
+  // SendChattingMessage(message, targetName): a field chat record sent to
+  // the field server (the target's name only for a whisper).
+  virtual void SendChattingMessage(const KVNF::ChattingMessage& message, const std::string& targetName) = 0;
   // The highest seq among the queued messages of a category, 0 with none.
   virtual std::int64_t LastChatSeq(int category) = 0;
   virtual void PushLocalSystemMessage(int category, const std::string& text) = 0;

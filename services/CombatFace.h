@@ -114,6 +114,9 @@ class CombatFace {
   virtual void ResetSkillSlotReserveStatus() = 0;
   // Any slot in a client or server reserve click state.
   virtual bool IsSkillSlotClickStateReserve() = 0;
+  // UISkillHUDPanel.SetChatOffset of the open skill HUD: its skill rows move
+  // aside for a chat picker (true) or back (false).
+  virtual void SetChatOffset(bool value) = 0;
   virtual void ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) = 0;
   // A null thumbnail clears the slot's monster.
   virtual void UpdateSummonMonsterSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) = 0;

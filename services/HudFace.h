@@ -146,6 +146,11 @@ class HudFace {
   // ---- info HUDs (each only when open) ----
   virtual bool HasCharacterInfoHud() = 0;
   virtual void InitCharacterInfoHud() = 0;
+  // UICharacterInfoHUDPanel.SetChatOffset: its touch pad moves aside for a
+  // chat picker (true) or back (false).
+  virtual void SetCharacterInfoChatOffset(bool value) = 0;
+  // The last opened UIHUDLayoutGroup view shown or hidden.
+  virtual void SetHUDLayoutGroupShown(bool shown) = 0;
   virtual void InitWealthInfoHud() = 0;
   // UICharacterInfoHUDPanel.ShowGiveUpBtn: the dungeon give-up button of
   // the HUD character panel (only while it is open).

@@ -72,6 +72,17 @@ class InputCameraFace {
   // MirelPlayCursor.HideCursorAll: hides every cursor of the play object
   // (nothing without it).
   virtual void HideCursorAll() = 0;
+  // MirelTouchDpadControl.IsOnDpad: the touch d-pad is moving the player.
+  virtual bool IsOnDpad() = 0;
+  // MirelPlayCursor.selectCursorActorID: the actor the play cursor has
+  // selected (0 without one or without a play object).
+  virtual std::int64_t SelectCursorActorID() = 0;
+  // MirelMainVirtualCamera.SetAttributeValues(zero body damping, zero aim
+  // damping, zero dead zone, no blending) on the game camera's rig, and
+  // RevertAttributeValues(false) back to its saved values (nothing
+  // without a game camera).
+  virtual void SetMainVirtualCameraZeroDamping() = 0;
+  virtual void RevertMainVirtualCameraAttributeValues() = 0;
 
   // ---- MirelPlay ----
   // The play single instance exists.

@@ -45,6 +45,8 @@ class MiniGamesFace {
 
   // The roulette of an actor takes an update; false without one.
   virtual bool ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& update, std::int64_t timestamp) = 0;
+  // UI.HUD.PhotoShoot.UIHudPhotoShoot.SetChatOffset, when the photo HUD is open.
+  virtual void SetPhotoShootChatOffset(bool value) = 0;
   // MirelRoulette.GetRoulette: `callback` gets the camera views of the
   // roulette of that tag at once when it is registered, else when it
   // registers; a later request for the same tag replaces a pending one.

@@ -12,6 +12,9 @@ bool NullChat::CheckInstantiation() {
 }
 
 void NullChat::PushCommunityMessage(const KVNC::ChattingMessage& /*message*/) { absent_.Note(); }
+void NullChat::SendChattingMessage(const KVNF::ChattingMessage& /*message*/, const std::string& /*targetName*/) {
+  absent_.Note();
+}
 
 std::int64_t NullChat::LastChatSeq(int /*category*/) {
   absent_.Note();

@@ -12,6 +12,7 @@ class NullChat final : public ChatFace {
   void AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate, const std::string& transText,
                           float delay) override;
   void PushCommunityMessage(const KVNC::ChattingMessage& message) override;
+  void SendChattingMessage(const KVNF::ChattingMessage& message, const std::string& targetName) override;
   std::int64_t LastChatSeq(int category) override;
   void PushLocalSystemMessage(int category, const std::string& text) override;
   void PushChatingItemContext(int category, const std::string& message) override;

@@ -41,3 +41,5 @@ bool NullMiniGames::IsMiniGameModePlaying() {
 
 void NullMiniGames::ClosePhotoShootHud() { absent_.Note(); }
 void NullMiniGames::ClearMiniGameChips() { absent_.Note(); }
+
+void NullMiniGames::SetPhotoShootChatOffset(bool /*value*/) { absent_.Note(); }

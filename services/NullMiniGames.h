@@ -7,6 +7,7 @@
 class NullMiniGames final : public MiniGamesFace {
  public:
   bool ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& update, std::int64_t timestamp) override;
+  void SetPhotoShootChatOffset(bool value) override;
   void GetRoulette(const std::string& tagID, std::function<void(const MirelRouletteCameraViews&)> callback) override;
   void OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& res) override;
   void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res) override;

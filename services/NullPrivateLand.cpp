@@ -6,6 +6,7 @@ PrivateLandFace& PrivateLandFace::Null() {
 }
 
 void NullPrivateLand::RefreshAutoButton() { absent_.Note(); }
+void NullPrivateLand::SetChatOffset(bool /*value*/) { absent_.Note(); }
 
 void NullPrivateLand::UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& /*res*/) { absent_.Note(); }
 

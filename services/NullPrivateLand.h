@@ -7,6 +7,7 @@
 class NullPrivateLand final : public PrivateLandFace {
  public:
   void RefreshAutoButton() override;
+  void SetChatOffset(bool value) override;
   void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) override;
 
   ISource* SetOtherPCs(const List<KVNF::PC>* list) override;

@@ -82,6 +82,8 @@ class PrivateLandFace {
 
   // UI.PrivateLand.UIPrivateLandDefault.RefreshAutoButton, when the view is open.
   virtual void RefreshAutoButton() = 0;
+  // UI.PrivateLand.UIPrivateLandDefault.SetChatOffset, when the view is open.
+  virtual void SetChatOffset(bool value) = 0;
   // The object-bookmark data source takes an option answer.
   virtual void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) = 0;
 

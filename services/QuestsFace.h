@@ -138,6 +138,9 @@ class QuestsFace {
   // OnUpdateQuests: the quest HUD rebuilds its lists.
   virtual void OnUpdateQuests() = 0;
   virtual void SetQuestHudLayout(int index) = 0;
+  // QuestManager.IsQuestCommand: a chat text that is the UI on/off command
+  // switches every UI layer on or off and is taken (true); any other is not.
+  virtual bool IsQuestCommand(const std::string& text) = 0;
   virtual void SetQuestHudActive(bool active) = 0;
   // Whether the quest HUD is active and enabled, and its show mode.
   virtual bool IsQuestHudActive() = 0;

@@ -158,9 +158,9 @@ TEST_F(PilotRoadTest, AnUnknownNameIsRefusedNamingItAndTheRoadsSteps) {
 TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   std::vector<std::string> names;
   for (const auto& step : PilotMainRoad::Steps("dev")) names.push_back(step->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "chat", "walked",
-                                             "talk", "fight", "kill", "tooltip", "inventory", "equip", "enchant", "potion",
-                                             "postbox", "party", "guild", "portal", "select"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "chat", "chatpanel",
+                                             "walked", "talk", "fight", "kill", "tooltip", "inventory", "equip", "enchant",
+                                             "potion", "postbox", "party", "guild", "portal", "select"}));
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "features/chat/emoticon/UIEmoticonPanel.h"
+#include "features/chat/panel/UIChattingPanel.h"
+#include "features/chat/panel/UIChattingPortraitPanel.h"
 #include "util/ChatType.h"
 
 namespace {
@@ -43,6 +46,11 @@ MirelChat::MirelChat() {
   UIChattingFilterPopup::RegisterTemplate();
   UIChattingHUDPanel::RegisterTemplate();
   Core::UI::Manager::Register<UIChattingHUDPanel>();
+  UIEmoticonPanel::RegisterTemplate();
+  UIChattingPortraitPanel::RegisterTemplate();
+  UIChattingPanel::RegisterTemplate();
+  Core::UI::Manager::Register<UIChattingPanel>();
+  Core::UI::Manager::Register<UIEmoticonPanel>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {
                                                                 .start = [this] { StartPlayScene(); },
                                                                 .update =
@@ -60,6 +68,9 @@ void MirelChat::StartPlayScene() {
   MirelChatFilter::Load();
   manager_ = std::make_unique<UIChattingManager>();
   if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) manager_->SetUIChattingHUDPanel(hud);
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) manager_->SetUIChattingPanel(panel);
+  // The portrait chat waits, hidden, for the portrait presentation.
+  UIChattingPortraitPanel::CreateOrGetDefault();
 }
 
 MirelChat::~MirelChat() = default;
@@ -78,6 +89,10 @@ void MirelChat::AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool re
 
 void MirelChat::PushCommunityMessage(const KVNC::ChattingMessage& message) {
   UIChattingManager::PushChatingItemContext(UIChattingManager::CastChattingMessage(message), true);
+}
+
+void MirelChat::SendChattingMessage(const KVNF::ChattingMessage& message, const std::string& targetName) {
+  if (manager_) manager_->SendChattingMessage(&message, targetName);
 }
 
 std::int64_t MirelChat::LastChatSeq(int category) {
@@ -193,11 +208,30 @@ void MirelChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) {
 
 // ---- still to come ----
 
-void MirelChat::ShowChattingChannelBoxAndSpeakList() { Later().ShowChattingChannelBoxAndSpeakList(); }
-void MirelChat::SwitchChatTabAll() { Later().SwitchChatTabAll(); }
-void MirelChat::HideChattingPanel() { Later().HideChattingPanel(); }
-bool MirelChat::IsChattingPanelShown() { return Later().IsChattingPanelShown(); }
-bool MirelChat::IsChattingInputFocused() { return Later().IsChattingInputFocused(); }
-bool MirelChat::HasChattingPanel() { return Later().HasChattingPanel(); }
-void MirelChat::ShowChattingPanel() { Later().ShowChattingPanel(); }
-void MirelChat::PrepareWhisper(const std::string& nickname) { Later().PrepareWhisper(nickname); }
+void MirelChat::ShowChattingChannelBoxAndSpeakList() {
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) {
+    panel->ShowChattingChannelBox(true);
+    panel->ShowSelectSpeakList(true);
+  }
+}
+void MirelChat::SwitchChatTabAll() {
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->SetChangeCategoryTabWithoutNotify(ChatHUDTabType::ALL);
+}
+void MirelChat::HideChattingPanel() {
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->Hide(false);
+}
+bool MirelChat::IsChattingPanelShown() {
+  UIChattingPanel* panel = UIChattingPanel::Get();
+  return panel && panel->IsShow();
+}
+bool MirelChat::IsChattingInputFocused() {
+  UIChattingPanel* panel = UIChattingPanel::Get();
+  return panel && panel->IsActivateInputField();
+}
+bool MirelChat::HasChattingPanel() { return UIChattingPanel::IsOpened(); }
+void MirelChat::ShowChattingPanel() {
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->Show();
+}
+void MirelChat::PrepareWhisper(const std::string& nickname) {
+  if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->PrepareWhisper(nickname, true, true);
+}

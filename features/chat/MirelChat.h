@@ -15,15 +15,6 @@
 // The HUD chat strip, its line views and the nickname menu register their
 // templates with the context; the strip registers its view.
 //
-// Still to come, answering as the null implementation does: the full chat
-// panel (ShowChattingChannelBoxAndSpeakList, ShowChattingHud,
-// SwitchChatTabAll, HideChattingPanel, IsChattingPanelShown,
-// IsChattingInputFocused, HasChattingPanel, ShowChattingPanel,
-// PrepareWhisper), the friends (ClearFriendList, ShowFriendSummary,
-// OpenFriendListPanel, IsFindUserPopupShown, ShowUserInfoPopup) and the
-// post box (IsPostBoxShown, OpenPostBoxPanel, OnPostBoxListRes,
-// OnPostBoxReceiveRes).
-//
 // The friend list manager lives for the run; the friend screens, the
 // find-user and user info popups and the post box are templates of their
 // own, registered here. Main thread only.
@@ -41,6 +32,7 @@ class MirelChat final : public ChatFace {
   void AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate, const std::string& transText,
                           float delay) override;
   void PushCommunityMessage(const KVNC::ChattingMessage& message) override;
+  void SendChattingMessage(const KVNF::ChattingMessage& message, const std::string& targetName) override;
   std::int64_t LastChatSeq(int category) override;
   void PushLocalSystemMessage(int category, const std::string& text) override;
   void PushChatingItemContext(int category, const std::string& message) override;
@@ -75,7 +67,7 @@ class MirelChat final : public ChatFace {
   bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,
                       std::function<void(const std::string&)> onTranslated) override;
 
-  // ---- still to come (see above) ----
+  // ---- the full chat panel (features/chat/panel) ----
   void ShowChattingChannelBoxAndSpeakList() override;
   void SwitchChatTabAll() override;
   void HideChattingPanel() override;
@@ -86,8 +78,6 @@ class MirelChat final : public ChatFace {
   void PrepareWhisper(const std::string& nickname) override;
 
  private:
-  // The operations still to come answer as the null implementation does.
-  static ChatFace& Later() { return ChatFace::Null(); }
   static void RegisterSocialTemplates();
   void StartPlayScene();
 

@@ -309,6 +309,8 @@ void MirelQuests::OnUpdateQuests() {
   if (UIHUDQuest* view = QuestHud(true)) view->OnUpdateQuests();
 }
 
+bool MirelQuests::IsQuestCommand(const std::string& text) { return QuestAutoQuest::IsQuestCommand(text); }
+
 void MirelQuests::SetQuestHudLayout(int index) {
   if (UIHUDQuest* view = QuestHud(true)) view->SetLayout(index);
 }

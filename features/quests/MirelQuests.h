@@ -86,6 +86,7 @@ class MirelQuests final : public QuestsFace {
   void OpenMissionPanel() override;
   void OnUpdateQuests() override;
   void SetQuestHudLayout(int index) override;
+  bool IsQuestCommand(const std::string& text) override;
   void SetQuestHudActive(bool active) override;
   bool IsQuestHudActive() override;
   int QuestHudShowMode() override;

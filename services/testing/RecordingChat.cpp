@@ -11,6 +11,11 @@ bool RecordingChat::AsyncTranslate(int reqId, const std::string& source, const s
   return true;
 }
 
+void RecordingChat::SendChattingMessage(const KVNF::ChattingMessage& message, const std::string& targetName) {
+  Note("SendChattingMessage", message.type(), message.category(), message.emotion_key(), message.emotion_value(),
+       message.target_id(), targetName);
+}
+
 void RecordingChat::AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate,
                                        const std::string& transText, float delay) {
   Note("AttachSpeechBaloon", message.sender_id(), requestTranslate, transText, delay);

@@ -23,6 +23,7 @@ void RecordingCombat::ResetSkillSlotReserveServerStatus() { Note("ResetSkillSlot
 void RecordingCombat::ResetSkillSlotReserveStatus() { Note("ResetSkillSlotReserveStatus"); }
 
 bool RecordingCombat::IsSkillSlotClickStateReserve() { return slotClickStateReserve; }
+void RecordingCombat::SetChatOffset(bool value) { Note("SetChatOffset", value); }
 
 std::optional<MirelControlSkillSlot> RecordingCombat::GetReviveSlot() { return reviveSlot; }
 

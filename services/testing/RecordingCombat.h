@@ -29,6 +29,7 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void ResetSkillSlotReserveServerStatus() override;
   void ResetSkillSlotReserveStatus() override;
   bool IsSkillSlotClickStateReserve() override;
+  void SetChatOffset(bool value) override;
   std::optional<MirelControlSkillSlot> GetReviveSlot() override;
   std::optional<MirelControlSkillSlot> GetRushAttackSlot() override;
   void StopSkillControlState() override;

@@ -78,6 +78,10 @@ bool RecordingHud::HasCharacterInfoHud() { return hasCharacterInfoHud; }
 
 void RecordingHud::InitCharacterInfoHud() { Note("InitCharacterInfoHud"); }
 
+void RecordingHud::SetCharacterInfoChatOffset(bool value) { Note("SetCharacterInfoChatOffset", value); }
+
+void RecordingHud::SetHUDLayoutGroupShown(bool shown) { Note("SetHUDLayoutGroupShown", shown); }
+
 void RecordingHud::InitWealthInfoHud() { Note("InitWealthInfoHud"); }
 
 bool RecordingHud::HasMinimapNavigation() { return hasMinimapNavigation; }

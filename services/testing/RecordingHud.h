@@ -63,6 +63,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::map<std::string, bool> actionCenterSwitches;
   bool HasCharacterInfoHud() override;
   void InitCharacterInfoHud() override;
+  void SetCharacterInfoChatOffset(bool value) override;
+  void SetHUDLayoutGroupShown(bool shown) override;
   void InitWealthInfoHud() override;
   bool HasMinimapNavigation() override;
   void FindNearMinimapTarget() override;

@@ -81,6 +81,10 @@ void RecordingInputCamera::SetBlockImage(bool block) { Note("SetBlockImage", blo
 
 void RecordingInputCamera::HideMoveCursor() { Note("HideMoveCursor"); }
 
+void RecordingInputCamera::SetMainVirtualCameraZeroDamping() { Note("SetMainVirtualCameraZeroDamping"); }
+
+void RecordingInputCamera::RevertMainVirtualCameraAttributeValues() { Note("RevertMainVirtualCameraAttributeValues"); }
+
 void RecordingInputCamera::HideCursorAll() { Note("HideCursorAll"); }
 
 bool RecordingInputCamera::HasPlay() { return play; }

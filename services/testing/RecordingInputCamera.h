@@ -69,6 +69,12 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void RemoveHideObject(engine::SceneObject* object) override;
   void SetBlockImage(bool block) override;
   void HideMoveCursor() override;
+  bool IsOnDpad() override { return onDpad; }
+  std::int64_t SelectCursorActorID() override { return selectCursorActorID; }
+  void SetMainVirtualCameraZeroDamping() override;
+  void RevertMainVirtualCameraAttributeValues() override;
+  bool onDpad = false;
+  std::int64_t selectCursorActorID = 0;
   void HideCursorAll() override;
   bool HasPlay() override;
   void SetPCHotkeyMode(bool on) override;

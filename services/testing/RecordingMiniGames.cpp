@@ -50,3 +50,5 @@ void RecordingMiniGames::ClosePhotoShootHud() {
 }
 
 void RecordingMiniGames::ClearMiniGameChips() { Note("ClearMiniGameChips"); }
+
+void RecordingMiniGames::SetPhotoShootChatOffset(bool value) { Note("SetPhotoShootChatOffset", value); }

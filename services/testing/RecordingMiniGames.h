@@ -13,6 +13,7 @@
 class RecordingMiniGames : public MiniGamesFace, public RecordingDouble {
  public:
   bool ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& /*update*/, std::int64_t timestamp) override;
+  void SetPhotoShootChatOffset(bool value) override;
   // The pending roulette requests by tag; RegisterRoulette answers one.
   void GetRoulette(const std::string& tagID, std::function<void(const MirelRouletteCameraViews&)> callback) override;
   void RegisterRoulette(const std::string& tagID, const MirelRouletteCameraViews& views);

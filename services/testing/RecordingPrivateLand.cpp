@@ -4,6 +4,7 @@
 #include "net/connector/records/control.pb.h"
 
 void RecordingPrivateLand::RefreshAutoButton() { Note("RefreshAutoButton"); }
+void RecordingPrivateLand::SetChatOffset(bool value) { Note("SetChatOffset", value); }
 
 void RecordingPrivateLand::UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& /*res*/) {
   Note("UpdatePrivateLandBookmarks");

@@ -12,6 +12,7 @@
 class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
  public:
   void RefreshAutoButton() override;
+  void SetChatOffset(bool value) override;
   void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& /*res*/) override;
 
   // No sources: the calls are recorded (lists by whether they came, update

@@ -1,5 +1,7 @@
 #include "services/testing/RecordingQuests.h"
 
+#include <algorithm>
+
 bool RecordingQuests::HasQuestManager() { return hasQuestManager; }
 
 void RecordingQuests::SendCompletedQuestsReq() { Note("SendCompletedQuestsReq"); }
@@ -57,6 +59,11 @@ void RecordingQuests::OpenMissionPanel() { Note("OpenMissionPanel"); }
 void RecordingQuests::OnUpdateQuests() { Note("OnUpdateQuests"); }
 
 void RecordingQuests::SetQuestHudLayout(int index) { questHudLayout = index; }
+bool RecordingQuests::IsQuestCommand(const std::string& text) {
+  if (std::find(questCommands.begin(), questCommands.end(), text) == questCommands.end()) return false;
+  Note("IsQuestCommand", text);
+  return true;
+}
 
 void RecordingQuests::SetQuestHudActive(bool active) { questHudActive = active; }
 

@@ -41,6 +41,9 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   // The quest HUD keeps the layout, activity and show mode set on it.
   void OnUpdateQuests() override;
   void SetQuestHudLayout(int index) override;
+  // Takes (and notes) the texts listed in `questCommands`.
+  bool IsQuestCommand(const std::string& text) override;
+  std::vector<std::string> questCommands;
   void SetQuestHudActive(bool active) override;
   bool IsQuestHudActive() override;
   int QuestHudShowMode() override;

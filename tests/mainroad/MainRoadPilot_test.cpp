@@ -115,8 +115,8 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const char* step :
-       {"signin", "start", "gamestart", "playstart", "chat", "walked", "talk", "fight", "hit", "kill", "tooltip", "equip", "potion",
-        "postbox", "party-create", "party", "guild", "portal", "select"}) {
+       {"signin", "start", "gamestart", "playstart", "chat", "chatpanel", "walked", "talk", "fight", "hit", "kill", "tooltip",
+        "equip", "potion", "postbox", "party-create", "party", "guild", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -192,7 +192,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, chat, walked, talk, fight, kill, tooltip, inventory, equip, enchant, potion, postbox, party, guild, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, chat, chatpanel, walked, talk, fight, kill, tooltip, inventory, equip, enchant, potion, postbox, party, guild, portal, select"),
             std::string::npos)
       << error;
 }

@@ -271,6 +271,10 @@ bool MirelHud::HasCharacterInfoHud() { return field_.HasCharacterInfoHud(); }
 
 void MirelHud::InitCharacterInfoHud() { field_.InitCharacterInfoHud(); }
 
+void MirelHud::SetCharacterInfoChatOffset(bool value) { field_.SetCharacterInfoChatOffset(value); }
+
+void MirelHud::SetHUDLayoutGroupShown(bool shown) { field_.SetHUDLayoutGroupShown(shown); }
+
 void MirelHud::InitWealthInfoHud() { menu_->InitWealthInfoHud(); }
 
 // ---- the portrait and the resource bar (ui/hud/menu) ----

@@ -87,6 +87,8 @@ class MirelHud final : public HudFace {
   // ---- info HUDs ----
   bool HasCharacterInfoHud() override;
   void InitCharacterInfoHud() override;
+  void SetCharacterInfoChatOffset(bool value) override;
+  void SetHUDLayoutGroupShown(bool shown) override;
   void InitWealthInfoHud() override;
   void ShowGiveUpButton(bool value) override;
   void SetCharacterWeaponType(int weaponType, const std::string& itemTypeIcon) override;

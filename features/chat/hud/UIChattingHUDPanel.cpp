@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/rows/GameSystemValueData.h"
+#include "ui/framework/Manager.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -89,6 +90,11 @@ void UIChattingHUDPanel::Awake() {
           if (UIChattingHUDPanel* panel = self.Get()) panel->ToggleChattingPanel();
         },
         "event:/es2d/ui/UI_common_click");
+  }
+  if (engine::Button* emoticon = emoticonBtn.Get()) {
+    // The emoticon picker shows itself when its view opens.
+    EngineEventExtensions::AddListener(
+        emoticon->onClick, [] { Core::UI::Manager::Open("UIEmoticonPanel"); }, UISoundType::ButtonClick);
   }
   if (engine::SceneObject* win = window.Get()) {
     _originChatOffsetPosition = engine::RectTransform::Of(win)->anchoredPosition();

@@ -8,6 +8,7 @@ ChatRowTables::ChatRowTables(const Sources& sources) {
       .Add("GameSystemValueData", sources.systemValues)
       .Add("GameStringData_Eng", sources.strings)
       .Add("GameStateViewData", sources.statViews)
+      .Add("GameItemData", sources.items)
       .Open();
 }
 

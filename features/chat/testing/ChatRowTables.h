@@ -14,6 +14,7 @@ class ChatRowTables {
     std::string systemValues = "[]";
     std::string strings = "[]";  // {"key": ..., "text": ...}
     std::string statViews = "[]";
+    std::string items = "[]";    // GameItemData rows
   };
   explicit ChatRowTables(const Sources& sources);
   ~ChatRowTables();

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 engine::SceneObject* ChatViewParts::Box(const std::string& name, engine::Transform* parent, engine::Vector2 size,
@@ -27,4 +28,20 @@ engine::Button* ChatViewParts::Press(const std::string& name, engine::Transform*
   engine::SceneObject* part = Box(name, parent, size, at);
   part->AddComponent<engine::Image>();
   return part->AddComponent<engine::Button>();
+}
+
+engine::Image* ChatViewParts::Picture(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                      engine::Vector2 at) {
+  return Box(name, parent, size, at)->AddComponent<engine::Image>();
+}
+
+engine::ScrollRect* ChatViewParts::ScrollArea(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                              engine::Vector2 at) {
+  engine::SceneObject* area = Box(name, parent, size, at);
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* viewport = Box("Viewport", area->transform(), size);
+  engine::SceneObject* content = Box("Content", viewport->transform(), size);
+  scroll->SetViewport(engine::RectTransform::Of(viewport));
+  scroll->SetContent(engine::RectTransform::Of(content));
+  return scroll;
 }

@@ -6,6 +6,8 @@
 
 namespace engine {
 class Button;
+class Image;
+class ScrollRect;
 class SceneObject;
 class Text;
 class Transform;
@@ -23,4 +25,10 @@ class ChatViewParts {
   // A button with the image that takes its touches.
   static engine::Button* Press(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                engine::Vector2 at = {});
+  // An image on a new rectangle child.
+  static engine::Image* Picture(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                engine::Vector2 at = {});
+  // A scroll area with its viewport and content, all of `size`.
+  static engine::ScrollRect* ScrollArea(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                        engine::Vector2 at = {});
 };

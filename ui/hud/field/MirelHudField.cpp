@@ -69,6 +69,12 @@ void MirelHudField::InitCharacterInfoHud() {
   if (UICharacterInfoHUDPanel* panel = UICharacterInfoHUDPanel::Get()) panel->Init();
 }
 
+void MirelHudField::SetCharacterInfoChatOffset(bool value) {
+  if (UICharacterInfoHUDPanel* panel = UICharacterInfoHUDPanel::Get()) panel->SetChatOffset(value);
+}
+
+void MirelHudField::SetHUDLayoutGroupShown(bool shown) { UIHUDLayoutGroup::SetActiveLastOpened(shown); }
+
 void MirelHudField::ShowGiveUpButton(bool value) {
   if (UICharacterInfoHUDPanel* panel = UICharacterInfoHUDPanel::Get()) panel->ShowGiveUpBtn(value);
 }

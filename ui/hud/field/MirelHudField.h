@@ -50,6 +50,8 @@ class MirelHudField {
 
   bool HasCharacterInfoHud();
   void InitCharacterInfoHud();
+  void SetCharacterInfoChatOffset(bool value);
+  void SetHUDLayoutGroupShown(bool shown);
   void ShowGiveUpButton(bool value);
   bool HasExpSystemHud();
   void ShowExpSystemHud(bool show);

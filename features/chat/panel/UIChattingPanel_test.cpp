@@ -1,0 +1,247 @@
+#include "features/chat/panel/UIChattingPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameContentsMapData.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/chat/core/UIChattingManager.h"
+#include "features/chat/view/UIMainChattingItem.h"
+#include "features/chat/view/UIMainChattingDateItem.h"
+#include "features/chat/panel/UIChattingPanelTabItem.h"
+#include "features/chat/testing/ChatPanelFaces.h"
+#include "features/chat/testing/ChatRowTables.h"
+#include "ui/framework/Manager.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/records/chat.pb.h"
+#include "net/connector/records/community.pb.h"
+#include "net/connector/records/shared_texts.pb.h"
+#include "net/session/MirelNetwork.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+#include "util/ChatType.h"
+
+namespace {
+
+constexpr std::int64_t kMe = 7001, kPeer = 7002;
+
+ChattingMsgStruct Line(ChatCategoryType category, std::int64_t sender = kPeer, std::int64_t target = 0,
+                       std::int64_t stamp = 0) {
+  ChattingMsgStruct m;
+  m.chatType = static_cast<int>(ChatType::COMMON);
+  m.chatCategoryType = category;
+  m.sender_id = sender;
+  m.sender_name = sender == kMe ? "Hero" : "Peer" + std::to_string(sender);
+  m.target_id = target;
+  m.message = "text";
+  m.timeStamp = stamp;
+  return m;
+}
+
+// The full panel over a real chat manager with a pool of five line views,
+// the player spawned and every channel filter on.
+class FullChat : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    faces.Start(kMe);
+    for (const auto& [address, builder] : ChatPanelFaces::PieceTemplates()) {
+      AddTemplate(address, builder, [builder = builder](engine::SceneObject& root) {
+        engine::TemplateRegistry::Find(builder)(root, engine::TemplateParams{});
+      });
+    }
+    AddTemplate(std::string(UIChattingPanel::kTemplatePath) + ".template", UIChattingPanel::kBuilder,
+                UIChattingPanel::BuildTemplate);
+    Core::UI::Manager::Register<UIChattingPanel>();
+    Pack();
+    for (int speak = 0; speak < 10; ++speak) settings.chattingFilterStates[speak] = true;
+    manager = std::make_unique<UIChattingManager>();
+    manager->ContextClear();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    panel = UIChattingPanel::OpenAndGet();
+    ASSERT_NE(panel, nullptr);
+    frames.Step(10);  // the pools fill two views a step
+    panel->Show();
+    frames.Step(5);
+    connector.calls.clear();
+    connector.sent.clear();
+  }
+  void TearDown() override {
+    Core::UI::Manager::CloseAll(true);
+    frames.Step();
+    if (manager) manager->ContextClear();
+    manager.reset();
+    WidgetsTestBed::TearDown();
+  }
+  void Push(const ChattingMsgStruct& line) { UIChattingManager::PushChatingItemContext(line, true); }
+  std::vector<std::string> ShownSenders() const {
+    std::vector<std::string> names;
+    engine::Transform* content = panel->_scrollContent->transform();
+    for (int i = 0; i < content->childCount(); ++i) {
+      auto* line = content->GetChild(i)->sceneObject()->GetComponent<UIMainChattingItem>();
+      if (line && line->sceneObject()->activeSelf()) names.push_back(line->senderNickName);
+    }
+    return names;
+  }
+  void ClickTab(ChatHUDTabType tab) { panel->TabItem(tab)->Item()->toggle->SetIsOn(true); }
+  void Type(const std::string& text) { panel->_inputField->SetText(text); }
+  void FreeWorldLines(int count) {
+    KVNF::sc_chat_remained_count_res res;
+    KVNF::Chat_Free_Count* world = res.add_info();
+    world->set_category(static_cast<int>(ChatCategoryType::WORLD));
+    world->set_count(count);
+    manager->On_sc_chat_remained_count_res(AGENTTYPE::FIELD, 0, res);
+  }
+
+  ChatRowTables rows{{.systemValues = R"([{"id": 193, "value": 5}, {"id": 208, "value": 50},
+                                          {"id": 205, "value": 30}])",
+                      .items = R"([{"Key": 1, "stringIdx": "gem"}])"}};
+  ChatPanelFaces faces;
+  RecordingConnector& connector = faces.connector;
+  RecordingQuests& quests = faces.quests;
+  RecordingTutorials& tutorials = faces.tutorials;
+  std::unique_ptr<UIChattingManager> manager;
+  UIChattingPanel* panel = nullptr;
+  std::shared_ptr<GameContentsMapData> world = std::make_shared<GameContentsMapData>();
+};
+
+TEST_F(FullChat, ThePoolOfLineViewsIsARing) {
+  ASSERT_EQ(panel->LinePool().size(), 5u) << "an odd count makes every view";
+  for (int i = 1; i <= 6; ++i) Push(Line(ChatCategoryType::COMMON, 1000 + i));
+  EXPECT_EQ(ShownSenders(), (std::vector<std::string>{"Peer1002", "Peer1003", "Peer1004", "Peer1005", "Peer1006"}));
+  EXPECT_EQ(panel->LinePool()[0]->senderNickName, "Peer1006");
+}
+
+TEST_F(FullChat, ALineOfAnotherTabWaitsHiddenUntilItsTabOpens) {
+  ClickTab(ChatHUDTabType::WHISPER);
+  Push(Line(ChatCategoryType::COMMON, 3001));
+  EXPECT_TRUE(ShownSenders().empty());
+  ClickTab(ChatHUDTabType::ALL);
+  EXPECT_EQ(ShownSenders(), (std::vector<std::string>{"Peer3001"}));
+}
+
+TEST_F(FullChat, OnTheAllTabAFilteredChannelLeavesNoTrace) {
+  settings.chattingFilterStates[static_cast<int>(ChatSpeakType::WHISPER)] = false;
+  Push(Line(ChatCategoryType::WHISPER, kPeer, kMe));
+  EXPECT_TRUE(ShownSenders().empty());
+  EXPECT_EQ(panel->WhisperTargets().Count(), 0u);
+  EXPECT_FALSE(panel->TabItem(ChatHUDTabType::WHISPER)->Item()->IsNotiActive());
+}
+
+TEST_F(FullChat, AnIncomingWhisperNeverReplacesTheChosenPartner) {
+  panel->PrepareWhisper("Chosen", true, false);
+  Push(Line(ChatCategoryType::WHISPER, kPeer, kMe));
+  EXPECT_EQ(panel->WhisperTargets().SelectedName(), "Chosen");
+  EXPECT_EQ(panel->WhisperTargets().Names(), (std::vector<std::string>{"Chosen", "Peer7002"}));
+  for (const char* name : {"a", "b", "c", "d"}) panel->PrepareWhisper(name, false, false);
+  EXPECT_EQ(panel->WhisperTargets().Names(), (std::vector<std::string>{"Peer7002", "a", "b", "c", "d"}));
+}
+
+TEST_F(FullChat, OneSeparatorPerLocalDayAndNoneOnTheSystemTab) {
+  constexpr std::int64_t kDay = 86400;
+  Push(Line(ChatCategoryType::COMMON, 1, 0, 100 * kDay + 10));
+  Push(Line(ChatCategoryType::COMMON, 2, 0, 100 * kDay + 20));
+  Push(Line(ChatCategoryType::COMMON, 3, 0, 100 * kDay + 5));  // earlier: no separator
+  auto activeDates = [&] {
+    int n = 0;
+    for (const auto& date : panel->DatePool()) n += date && date->sceneObject()->activeInHierarchy();
+    return n;
+  };
+  EXPECT_EQ(activeDates(), 1);
+  ClickTab(ChatHUDTabType::SYSTEM);
+  EXPECT_EQ(activeDates(), 0);
+}
+
+TEST_F(FullChat, TheCloseButtonWaitsATenthOfASecondAfterOpening) {
+  panel->Hide(true);
+  panel->Show();
+  panel->OnCloseButtonClicked();
+  frames.Step(30);
+  EXPECT_TRUE(panel->IsShow());
+  panel->OnCloseButtonClicked();
+  frames.Step(30);
+  EXPECT_FALSE(panel->IsShow());
+}
+
+TEST_F(FullChat, ALockedSpeakTypeKeepsTheOldOne) {
+  panel->OnSetCategoryType(ChatSpeakType::GUILD);
+  EXPECT_EQ(panel->ChatSpeakTypeValue(), ChatSpeakType::CHANNEL);
+  EXPECT_EQ(panel->PrevChatSpeakType(), ChatSpeakType::GUILD);
+}
+
+TEST_F(FullChat, SendsEachChannelOnItsRecord) {
+  panel->OnSetCategoryType(ChatSpeakType::CHANNEL);
+  Type("<b>bold</b>");  // tag spans are stripped by the manager, not the panel
+  panel->OnEnterButtonClicked();
+  EXPECT_EQ(connector.SentOf<KVNC::cs_community_message_req>(AGENTTYPE::C_CHANNEL).size(), 1u);
+  EXPECT_EQ(panel->_inputField->text(), "");
+  panel->OnSetCategoryType(ChatSpeakType::PARTY);
+  Type("anyone?");
+  panel->OnEnterButtonClicked();
+  EXPECT_TRUE(connector.SentOf<KVNC::cs_community_message_req>(AGENTTYPE::C_PARTY).empty());
+  panel->OnSetCategoryType(ChatSpeakType::WHISPER);
+  Type("hi");
+  panel->OnEnterButtonClicked();
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_chatting_message_req>().empty());
+  EXPECT_EQ(panel->_inputField->text(), "hi");  // kept while no partner is chosen
+  EXPECT_TRUE(panel->HasPopup());
+  panel->PrepareWhisper("Peer7002", true, false);
+  panel->OnEnterButtonClicked();
+  ASSERT_EQ(connector.SentOf<KVNF::cs_chatting_message_req>().size(), 1u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_chatting_message_req>()[0]->target_name(), "Peer7002");
+}
+
+TEST_F(FullChat, AFreeWorldLineGoesAtOnceAndAPaidOneWaitsForItsPopup) {
+  tutorials.firstRowsByName[UIChattingPanelContext::kWorldContent] = world;
+  tutorials.openRows.insert(world.get());
+  FreeWorldLines(1);
+  panel->OnSetCategoryType(ChatSpeakType::WORLD);
+  ASSERT_EQ(panel->ChatSpeakTypeValue(), ChatSpeakType::WORLD);
+  Type("to the world");
+  panel->OnEnterButtonClicked();
+  const auto sent = connector.SentOf<KVNF::cs_chatting_message_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->messages(0).category(), static_cast<int>(ChatCategoryType::WORLD));
+  EXPECT_EQ(connector.SentOf<KVNF::cs_chat_remained_count_req>().size(), 1u) << "the free counts are asked again";
+  EXPECT_EQ(panel->_inputField->text(), "");
+  // No free line left: the paid popup opens, nothing is sent, the text stays.
+  FreeWorldLines(0);
+  Type("again");
+  panel->OnEnterButtonClicked();
+  EXPECT_TRUE(panel->HasPopup());
+  EXPECT_EQ(connector.SentOf<KVNF::cs_chatting_message_req>().size(), 1u);
+  EXPECT_EQ(panel->_inputField->text(), "again");
+  panel->OnEnterButtonClicked();  // a second send while the popup is open does nothing
+  EXPECT_EQ(connector.SentOf<KVNF::cs_chatting_message_req>().size(), 1u);
+  panel->Hide(true);
+  EXPECT_FALSE(panel->HasPopup()) << "hiding forgets the pending request";
+}
+
+TEST_F(FullChat, TheUiCommandIsNeverSentAsChat) {
+  quests.questCommands = {"!@ui"};
+  Type("!@ui");
+  panel->OnEnterButtonClicked();
+  EXPECT_TRUE(quests.Has("IsQuestCommand(!@ui)"));
+  EXPECT_TRUE(connector.sent.empty());
+  EXPECT_EQ(panel->_inputField->text(), "");
+}
+
+TEST_F(FullChat, ChannelEntriesMustBeWholeNumbersAndTheCurrentChannelSendsNothing) {
+  MirelPlayer::worldChatServerKey = 3;
+  panel->OnClickChannelItem(3);
+  EXPECT_FALSE(MirelPlayer::tryChangeWorldChatServerKey);
+  EXPECT_FALSE(panel->ApplyChannelEntry("12a"));
+  EXPECT_FALSE(panel->ApplyChannelEntry(""));
+  EXPECT_EQ(MirelPlayer::worldChatServerKey, 3);
+  EXPECT_TRUE(panel->ApplyChannelEntry("250"));
+  EXPECT_EQ(MirelPlayer::worldChatServerKey, 250);
+  EXPECT_TRUE(MirelPlayer::tryChangeWorldChatServerKey);
+  MirelPlayer::worldChatServerKey = -1;
+  MirelPlayer::tryChangeWorldChatServerKey = false;
+}
+
+}  // namespace
