@@ -20,6 +20,7 @@ MirelWorldMap::MirelWorldMap() {
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { playing_ = true; },
                                                              .unload = [] { MirelWorldmapData::Clear(); },
                                                              .end = [this] {
+                                                               map_.Hide();
                                                                playing_ = false;
                                                                waypoint_.Clear();
                                                              }});

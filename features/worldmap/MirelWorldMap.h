@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "features/worldmap/map/MirelWorldmap.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "services/SceneLifecycle.h"
@@ -20,17 +21,17 @@ class DataObserverRegistry;
 // boxes, the pending item-source target), the layouts and floor infos
 // (MirelWorldmapData, emptied when the play scene unloads), the registered
 // waypoints (MirelWaypoint, kept while the play scene runs and emptied when
-// it ends) and the player's move target as the server names it in its
-// player-control maps. The answer handlers register when the main scene
-// starts.
+// it ends), the player's move target as the server names it in its
+// player-control maps, and the play scene's world map (MirelWorldmap: its
+// opening and closing, status machine and touches). The answer handlers
+// register when the main scene starts.
 //
 // Still to come, answering as the null implementation does: the navigation
 // guide and its line (IsNaviInstructionShow, ShowNaviLineRenderer), the
-// world map scene and its panel (IsWorldmapPanelShown,
-// SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon, SetMoveOptionBtns,
-// MapViewType, CheckShowConditions, ShowWorldmap, SetWorldmapStatus,
-// OnWorldmapHideEvent, the touches, WorldmapCamera, IsWorldmapShow,
-// IsWorldmapShowUI, SetControlActorTowerStageData). Main thread only.
+// world map panel (IsWorldmapPanelShown, SetMoveOptionBtns), the floor's
+// NPCs and markers (SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon),
+// MapViewType, and the map camera and its zoom (WorldmapCamera,
+// TouchZoomInOut). Main thread only.
 class MirelWorldMap final : public WorldMapFace {
  public:
   MirelWorldMap();
@@ -65,6 +66,26 @@ class MirelWorldMap final : public WorldMapFace {
   }
   void UnsubscribeMoveTarget(int handle) override;
 
+  // ---- the play scene's world map ----
+  MirelWorldmap& Map() { return map_; }
+  bool CheckShowConditions(bool useMessage) override { return map_.CheckShowConditions(useMessage); }
+  void ShowWorldmap(int areaType) override { map_.Show(static_cast<MirelAreaType>(areaType)); }
+  void SetWorldmapStatus(int status) override { map_.SetStatus(static_cast<MirelWorldmap::WorldmapStatus>(status)); }
+  void OnWorldmapHideEvent() override { map_.OnHideEvent(); }
+  void TouchMoveBegin(const engine::Vector3& touchScreenPos) override { map_.TouchMoveBegin(touchScreenPos); }
+  void TouchMoveDown(float deltaX, float deltaY, const engine::Vector3& touchScreenPos) override {
+    map_.TouchMoveDown(deltaX, deltaY, touchScreenPos);
+  }
+  void TouchMoveUp(const engine::Vector3& position, float deltaX, float deltaY, const engine::Ray& touchRay) override {
+    map_.TouchMoveUp(position, deltaX, deltaY, touchRay);
+  }
+  void TouchMoveCamera(float deltaX, float deltaY) override { map_.TouchMoveCamera(deltaX, deltaY); }
+  bool IsWorldmapShow() override { return map_.IsShow(); }
+  bool IsWorldmapShowUI() override { return map_.IsShowUI(); }
+  void SetControlActorTowerStageData(int towerKey, int floor) override {
+    map_.SetControlActorTowerStageData(towerKey, floor);
+  }
+
   // ---- still to come (see above) ----
   bool IsNaviInstructionShow() override { return Later().IsNaviInstructionShow(); }
   void ShowNaviLineRenderer(bool show) override { Later().ShowNaviLineRenderer(show); }
@@ -77,25 +98,8 @@ class MirelWorldMap final : public WorldMapFace {
   void ResetNPCIcon() override { Later().ResetNPCIcon(); }
   void SetMoveOptionBtns(int areaType) override { Later().SetMoveOptionBtns(areaType); }
   int MapViewType() override { return Later().MapViewType(); }
-  bool CheckShowConditions(bool useMessage) override { return Later().CheckShowConditions(useMessage); }
-  void ShowWorldmap(int areaType) override { Later().ShowWorldmap(areaType); }
-  void SetWorldmapStatus(int status) override { Later().SetWorldmapStatus(status); }
-  void OnWorldmapHideEvent() override { Later().OnWorldmapHideEvent(); }
-  void TouchMoveBegin(const engine::Vector3& touchScreenPos) override { Later().TouchMoveBegin(touchScreenPos); }
-  void TouchMoveDown(float deltaX, float deltaY, const engine::Vector3& touchScreenPos) override {
-    Later().TouchMoveDown(deltaX, deltaY, touchScreenPos);
-  }
-  void TouchMoveUp(const engine::Vector3& position, float deltaX, float deltaY, const engine::Ray& touchRay) override {
-    Later().TouchMoveUp(position, deltaX, deltaY, touchRay);
-  }
-  void TouchMoveCamera(float deltaX, float deltaY) override { Later().TouchMoveCamera(deltaX, deltaY); }
   void TouchZoomInOut(float deltaX) override { Later().TouchZoomInOut(deltaX); }
   engine::Camera* WorldmapCamera() override { return Later().WorldmapCamera(); }
-  bool IsWorldmapShow() override { return Later().IsWorldmapShow(); }
-  bool IsWorldmapShowUI() override { return Later().IsWorldmapShowUI(); }
-  void SetControlActorTowerStageData(int towerKey, int floor) override {
-    Later().SetControlActorTowerStageData(towerKey, floor);
-  }
 
  private:
   static WorldMapFace& Later() { return WorldMapFace::Null(); }
@@ -103,6 +107,7 @@ class MirelWorldMap final : public WorldMapFace {
 
   WorldmapManager manager_;
   MirelWaypoint waypoint_;
+  MirelWorldmap map_{manager_};
   bool playing_ = false;
   // The face's handles of move-target subscriptions.
   std::map<int, engine::EventToken> moveTargetTokens_;
