@@ -3,14 +3,18 @@
 #include <utility>
 
 #include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/waypoint/SourceMoveTarget.h"
 #include "features/worldmap/waypoint/TargetMoveTarget.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 using Data::ControlPC::SourceMoveTarget;
 using Data::ControlPC::TargetMoveTarget;
 
 MirelWorldMap::MirelWorldMap() {
+  UIWorldmapPanel::RegisterTemplate();
+  BindPanel();
   manager_.Start();
   waypoint_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
@@ -72,4 +76,47 @@ void MirelWorldMap::UnsubscribeMoveTarget(int handle) {
   if (it == moveTargetTokens_.end()) return;
   TargetMoveTarget::Unsubscribe(it->second);
   moveTargetTokens_.erase(it);
+}
+
+namespace {
+
+// The panel when it exists, bound to the map and its callbacks.
+UIWorldmapPanel* Panel() { return UIWorldmapPanel::GetDefault(); }
+
+}  // namespace
+
+void MirelWorldMap::BindPanel() {
+  MirelWorldmap::PanelHooks hooks;
+  MirelWorldmap* map = &map_;
+  hooks.push = [map] {
+    UIContentsTopbar::ShowDelay = 1.0f;
+    UIContentsTopbar::PushContents<UIWorldmapPanel>();
+    UIWorldmapPanel* panel = Panel();
+    if (!panel) return;
+    panel->Bind(map);
+    panel->_onChangeAreaType = [map](MirelAreaType area, int tower, int floor) { map->ChangeArea(area, tower, floor); };
+    panel->_onChangeMyArea = [map] { map->GotoMyLocation(); };
+    panel->_onRefresh = [map] { map->OnRefresh(); };
+    panel->_changeAreaEvent = [map](int tower) { map->OnChangeAreaValue(tower); };
+  };
+  hooks.isShow = [] { return Panel() && Panel()->IsShow(); };
+  hooks.showInit = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->ShowInit();
+  };
+  hooks.setAreaType = [](MirelAreaType area) {
+    if (UIWorldmapPanel* panel = Panel()) panel->SetAreaType(area);
+  };
+  hooks.updateCurrentFloorStatus = [](const TTowerInfoData& info) {
+    if (UIWorldmapPanel* panel = Panel()) panel->UpdateCurrentFloorStatus(info);
+  };
+  hooks.interactionPush = [](int eventType) { UIWorldmapPanel::UIInteractionPushFromWorldMap(eventType); };
+  hooks.showCurrentFloorFastMoveBtn = [](int floor) {
+    if (UIWorldmapPanel* panel = Panel()) panel->ShowCurrentFloorFastMoveBtn(floor);
+  };
+  hooks.ignoreOverGuiComponent = [](const engine::Vector3& at) { return Panel() && Panel()->IgnoreOverGuiComponent(at); };
+  map_.SetPanelHooks(std::move(hooks));
+}
+
+void MirelWorldMap::SetMoveOptionBtns(int areaType) {
+  if (UIWorldmapPanel* panel = Panel()) panel->SetMoveOptionBtns(static_cast<MirelAreaType>(areaType));
 }

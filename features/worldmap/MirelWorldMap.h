@@ -28,8 +28,7 @@ class DataObserverRegistry;
 //
 // Still to come, answering as the null implementation does: the navigation
 // guide and its line (IsNaviInstructionShow, ShowNaviLineRenderer), the
-// world map panel (IsWorldmapPanelShown, SetMoveOptionBtns), the floor's
-// NPCs and markers (SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon),
+// floor's NPCs and markers (SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon),
 // MapViewType, and the map camera and its zoom (WorldmapCamera,
 // TouchZoomInOut). Main thread only.
 class MirelWorldMap final : public WorldMapFace {
@@ -81,6 +80,9 @@ class MirelWorldMap final : public WorldMapFace {
   }
   void TouchMoveCamera(float deltaX, float deltaY) override { map_.TouchMoveCamera(deltaX, deltaY); }
   bool IsWorldmapShow() override { return map_.IsShow(); }
+  bool IsWorldmapPanelShown() override { return map_.IsShow(); }
+  // The panel's fast move, when the panel exists.
+  void SetMoveOptionBtns(int areaType) override;
   bool IsWorldmapShowUI() override { return map_.IsShowUI(); }
   void SetControlActorTowerStageData(int towerKey, int floor) override {
     map_.SetControlActorTowerStageData(towerKey, floor);
@@ -89,20 +91,20 @@ class MirelWorldMap final : public WorldMapFace {
   // ---- still to come (see above) ----
   bool IsNaviInstructionShow() override { return Later().IsNaviInstructionShow(); }
   void ShowNaviLineRenderer(bool show) override { Later().ShowNaviLineRenderer(show); }
-  bool IsWorldmapPanelShown() override { return Later().IsWorldmapPanelShown(); }
   void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                        const engine::Vector3& capsulePos, const std::string& questId) override {
     Later().SetNpcQuestData(actorKey, actorPos, actorUid, capsulePos, questId);
   }
   std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override { return Later().GetCurAreaNPCInfoData(); }
   void ResetNPCIcon() override { Later().ResetNPCIcon(); }
-  void SetMoveOptionBtns(int areaType) override { Later().SetMoveOptionBtns(areaType); }
   int MapViewType() override { return Later().MapViewType(); }
   void TouchZoomInOut(float deltaX) override { Later().TouchZoomInOut(deltaX); }
   engine::Camera* WorldmapCamera() override { return Later().WorldmapCamera(); }
 
  private:
   static WorldMapFace& Later() { return WorldMapFace::Null(); }
+  // The map's hooks into its panel, created on first use.
+  void BindPanel();
   static WorldmapManager::Callback<KVNF::sc_ttowermap_dest_res> OnAnswer(std::function<void()> onAnswer);
 
   WorldmapManager manager_;

@@ -113,7 +113,10 @@ class MirelWorldmap {
   bool IsStatus(WorldmapStatus s) const { return _worldmapStatus == s; }
   bool IsPrevStatus(WorldmapStatus s) const { return _prevWorldmapStatus == s; }
   WorldmapStatus Status() const { return _worldmapStatus; }
-  int GetPhysicalFloor() const { return _worldmapMoving ? _worldmapMoving->GetPhysicalFloor() : 0; }
+  // The floor the tower shows; the area's floor before the map first opened.
+  int GetPhysicalFloor() const {
+    return _worldmapMoving ? _worldmapMoving->GetPhysicalFloor() : CurrentAreaParam().floor;
+  }
   int GetTargetFloor() const { return _worldmapMoving ? _worldmapMoving->GetTargetFloor() : 0; }
   static int GetCurrentAreaExsitStageRoofFloor() { return CurrentAreaParam().ExistStageRoofFloor(); }
   MirelWorldmapMoving* Mover() { return _worldmapMoving.get(); }
