@@ -25,6 +25,7 @@ MirelWorldMap::MirelWorldMap() {
                                                              .unload = [] { MirelWorldmapData::Clear(); },
                                                              .end = [this] {
                                                                map_.Hide();
+                                                               navi_.Hide();
                                                                playing_ = false;
                                                                waypoint_.Clear();
                                                              }});
@@ -34,7 +35,10 @@ void MirelWorldMap::AddDataObserverClasses(Core::DataObserver::DataObserverRegis
   registry.AddSource<SourceMoveTarget>().AddTarget<TargetMoveTarget>();
 }
 
-void MirelWorldMap::SetNaviInstruction(const KVNF::PCControlMap& map) { SourceMoveTarget::Get().Set(&map).Update(); }
+void MirelWorldMap::SetNaviInstruction(const KVNF::PCControlMap& map) {
+  navi_.SetData(map);
+  SourceMoveTarget::Get().Set(&map).Update();
+}
 
 WorldmapManager::Callback<KVNF::sc_ttowermap_dest_res> MirelWorldMap::OnAnswer(std::function<void()> onAnswer) {
   if (!onAnswer) return nullptr;

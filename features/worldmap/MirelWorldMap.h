@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "features/worldmap/map/MirelWorldmap.h"
+#include "features/worldmap/navigation/MirelNaviInstruction.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "services/SceneLifecycle.h"
@@ -22,13 +23,13 @@ class DataObserverRegistry;
 // (MirelWorldmapData, emptied when the play scene unloads), the registered
 // waypoints (MirelWaypoint, kept while the play scene runs and emptied when
 // it ends), the player's move target as the server names it in its
-// player-control maps, and the play scene's world map (MirelWorldmap: its
-// opening and closing, status machine and touches). The answer handlers
-// register when the main scene starts.
+// player-control maps, the guide line (MirelNaviInstruction, hidden when
+// the play scene ends) and the play scene's world map (MirelWorldmap: its
+// opening and closing, status machine and touches, and its panel). The
+// answer handlers register when the main scene starts.
 //
-// Still to come, answering as the null implementation does: the navigation
-// guide and its line (IsNaviInstructionShow, ShowNaviLineRenderer), the
-// floor's NPCs and markers (SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon),
+// Still to come, answering as the null implementation does: the floor's
+// NPCs and markers (SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon),
 // MapViewType, and the map camera and its zoom (WorldmapCamera,
 // TouchZoomInOut). Main thread only.
 class MirelWorldMap final : public WorldMapFace {
@@ -40,8 +41,8 @@ class MirelWorldMap final : public WorldMapFace {
   // The move-target source and target, for the data observer.
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
-  // Publishes the map's destination as the move target (a map that names
-  // none changes nothing).
+  // Hands the map to the guide line and publishes its destination as the
+  // move target (a map that names none changes nothing).
   void SetNaviInstruction(const KVNF::PCControlMap& map) override;
   void SendTTowermapDestReq(int ttowerKey, int floor, bool force, const std::string& cuid, const std::string& actorUid,
                             int actorKey, int fixItem, int waypointType, const engine::Vector3& targetPos) override;
@@ -64,6 +65,10 @@ class MirelWorldMap final : public WorldMapFace {
     return waypoint_.IsEnableFloor(ttowerKey, floor, areaType);
   }
   void UnsubscribeMoveTarget(int handle) override;
+  bool IsNaviInstructionShow() override { return navi_.IsShow(); }
+  void ShowNaviLineRenderer(bool show) override {
+    if (navi_.IsShow()) navi_.ShowLineRenderer(show);
+  }
 
   // ---- the play scene's world map ----
   MirelWorldmap& Map() { return map_; }
@@ -89,8 +94,6 @@ class MirelWorldMap final : public WorldMapFace {
   }
 
   // ---- still to come (see above) ----
-  bool IsNaviInstructionShow() override { return Later().IsNaviInstructionShow(); }
-  void ShowNaviLineRenderer(bool show) override { Later().ShowNaviLineRenderer(show); }
   void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                        const engine::Vector3& capsulePos, const std::string& questId) override {
     Later().SetNpcQuestData(actorKey, actorPos, actorUid, capsulePos, questId);
@@ -110,6 +113,7 @@ class MirelWorldMap final : public WorldMapFace {
   WorldmapManager manager_;
   MirelWaypoint waypoint_;
   MirelWorldmap map_{manager_};
+  MirelNaviInstruction navi_;
   bool playing_ = false;
   // The face's handles of move-target subscriptions.
   std::map<int, engine::EventToken> moveTargetTokens_;
