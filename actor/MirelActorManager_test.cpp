@@ -7,6 +7,8 @@
 #include "actor/testing/ActorTestFixture.h"
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
 
 namespace {
 

@@ -10,6 +10,9 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingSettings.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorSpawnManager.h"
+#include "actor/MirelControlActor.h"
 
 namespace {
 

@@ -20,6 +20,9 @@
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorSpawnManager.h"
+#include "actor/MirelControlActor.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "actor/testing/ActorTestFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "core/MirelHelper.h"
 
 namespace {
 

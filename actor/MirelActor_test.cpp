@@ -10,6 +10,10 @@
 #include "actor/testing/ActorTestFixture.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingAssets.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorSpawnManager.h"
+#include "actor/MirelControlActor.h"
+#include "actor/MirelActorTransform.h"
 
 namespace {
 

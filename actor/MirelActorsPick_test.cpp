@@ -8,6 +8,8 @@
 #include "actor/MirelActors.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "engine/core/SceneObject.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
 
 namespace {
 

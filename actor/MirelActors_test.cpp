@@ -16,6 +16,14 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingHud.h"
 #include "engine/anim/Animator.h"
+#include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelControlActor.h"
+#include "actor/MirelControlActorOption.h"
+#include "core/MirelHelper.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "net/connector/records/shared_commands.pb.h"
 
 namespace {
 

@@ -13,6 +13,11 @@
 #include "services/testing/RecordingWorldMap.h"
 #include "util/MirelAreaType.h"
 #include "world/capsule/PortalData.h"
+#include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelControlActor.h"
+#include "net/session/MirelEnterPacketContext.h"
 
 namespace {
 

@@ -16,6 +16,10 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
 
 namespace {
 

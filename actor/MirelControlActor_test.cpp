@@ -15,6 +15,9 @@
 #include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingConnector.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorTransform.h"
+#include "core/MirelHelper.h"
 
 namespace {
 

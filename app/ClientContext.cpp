@@ -31,6 +31,8 @@
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
 #include "features/worldmap/MirelWorldMap.h"
+#include "features/party/MirelGuildsParties.h"
+#include "services/GuildsPartiesFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -107,6 +109,11 @@ struct ClientContext::Parts {
   // its panels, the guide line and the waypoints are still to come.
   MirelWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  // Guilds and parties: the party manager with its state, commands,
+  // invitations, following and party board requests; the party screens
+  // and the guilds are still to come.
+  MirelGuildsParties guildsParties;
+  ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
@@ -177,5 +184,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName};
+  return {QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName, GuildsPartiesFace::kFaceName};
 }

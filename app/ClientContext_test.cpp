@@ -13,6 +13,7 @@
 #include "services/CombatFace.h"
 #include "services/FaceRegistry.h"
 #include "services/FaceSlot.h"
+#include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
@@ -116,7 +117,8 @@ TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   ClientContext context(ClientScenes::Settings{});
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
   EXPECT_EQ(provisional,
-            (std::vector<std::string_view>{QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName}));
+            (std::vector<std::string_view>{QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName,
+                                                 GuildsPartiesFace::kFaceName}));
   const std::vector<FaceState> states = FaceRegistry::States();
   for (std::string_view name : provisional) {
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });
@@ -132,6 +134,9 @@ TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   const int handle = WorldMapFace::Get().SubscribeMoveTarget([](int) {}, false);
   EXPECT_NE(handle, 0);
   WorldMapFace::Get().UnsubscribeMoveTarget(handle);
+  // Parties: the party manager answers, without a party.
+  EXPECT_TRUE(GuildsPartiesFace::Get().HasPartyManager());
+  EXPECT_EQ(GuildsPartiesFace::Get().PartyInstanceID(), -1);
 }
 
 TEST(ClientContextTest, StringsWithoutATableReadAsMissingKeys) {

@@ -19,6 +19,7 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingAssets.h"
+#include "core/MirelHelper.h"
 
 namespace {
 

@@ -120,6 +120,9 @@ class ActorPresentationFace {
   // ---- MirelActorHeadInfo of an actor, when it exists ----
   // Hide: the plate hides when it is shown.
   virtual void HideHeadInfo(std::int64_t actorId) = 0;
+  // SetNicknameColorType(value, colorType): a colour bit of the plate's
+  // name (NicknameColorType) set or cleared.
+  virtual void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) = 0;
   // SetGroggy(remainTime, killActorId, isInit): the groggy countdown.
   virtual void SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId, bool isInit) = 0;
   virtual void ShowShieldSlider(std::int64_t actorId, std::int64_t current, std::int64_t max) = 0;

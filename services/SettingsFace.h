@@ -55,6 +55,10 @@ class SettingsFace {
   // MirelSetting.IsSkipEnchantCutscene: the single enchant shows only its
   // result and the full-screen result no intro; false without settings.
   virtual bool IsSkipEnchantCutscene() = 0;
+  // UISkipEnchantCutsceneOption: the enchant window's skip box (toggle,
+  // check mark and title) built on `box`; the box shows and stores the
+  // enchant skip above.
+  virtual void AttachSkipEnchantCutsceneOption(engine::SceneObject& box) = 0;
   // The debug text panel (UIDebugString, made or got as the default
   // instance) shown, or hidden (Hide).
   virtual void ShowDebugString(bool shown) = 0;

@@ -14,6 +14,7 @@
 #include "settings/options/UIQuickCheatPopup.h"
 #include "settings/options/UISettingPopup.h"
 #include "settings/options/UISkipCostumePickupCutsceneOption.h"
+#include "settings/options/UISkipEnchantCutsceneOption.h"
 #include "ui/framework/Manager.h"
 #include "settings/store/FPSCounter.h"
 #include "settings/options/UIWithdrawPopup.h"
@@ -157,6 +158,10 @@ bool MirelSettingServices::IsSkipEnchantCutscene() {
 void MirelSettingServices::AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) {
   if (!box.GetComponent<UISkipCostumePickupCutsceneOption>())
     UISkipCutsceneOption::Build<UISkipCostumePickupCutsceneOption>(box);
+}
+
+void MirelSettingServices::AttachSkipEnchantCutsceneOption(engine::SceneObject& box) {
+  if (!box.GetComponent<UISkipEnchantCutsceneOption>()) UISkipCutsceneOption::Build<UISkipEnchantCutsceneOption>(box);
 }
 
 bool MirelSettingServices::IsShowNickName() {

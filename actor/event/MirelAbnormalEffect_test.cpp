@@ -15,6 +15,7 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingContentRows.h"
 #include "util/MirelTimerEvent.h"
+#include "core/MirelHelper.h"
 
 namespace {
 

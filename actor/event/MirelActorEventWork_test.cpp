@@ -25,6 +25,14 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/EventSquanceType.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/MirelControlActor.h"
+#include "actor/MirelPickableObject.h"
+#include "core/MirelHelper.h"
+#include "net/session/model/KVNFCopyClassParam.h"
+#include "util/MirelState.h"
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWidgets.h"
 #include "util/MirelTimerEvent.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
 
 namespace {
 

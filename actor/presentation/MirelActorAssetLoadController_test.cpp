@@ -12,6 +12,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "actor/MirelControlActor.h"
+#include "actor/MirelActorTransform.h"
 
 namespace presentation_test {
 namespace {

@@ -4,6 +4,7 @@
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/testing/PresentationTestBed.h"
 #include "services/testing/RecordingSettings.h"
+#include "actor/MirelControlActor.h"
 
 namespace presentation_test {
 namespace {

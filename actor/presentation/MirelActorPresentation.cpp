@@ -201,6 +201,10 @@ void MirelActorPresentation::HideHeadInfo(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->Hide();
 }
 
+void MirelActorPresentation::SetNicknameColorType(std::int64_t actorId, bool value, int colorType) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetNicknameColorType(value, colorType);
+}
+
 void MirelActorPresentation::SetGroggy(std::int64_t actorId, std::int64_t remainMs, std::int64_t killActorId,
                                        bool isInit) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetGroggy(remainMs, killActorId, isInit);

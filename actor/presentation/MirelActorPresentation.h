@@ -49,6 +49,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   bool IsCanLimit(int limitType) override;
   void AddLimitCount(int limitType, float hideTime) override;
   void HideHeadInfo(std::int64_t actorId) override;
+  void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) override;
   void SetVisibleSocket(const MirelActor& actor, bool bShow) override;
   void SetModelRenderState(const MirelActor& actor, bool rendering) override;
   void PushChangeBaseModel(MirelActor& actor, const std::string& modelTemplate) override;

@@ -2,6 +2,7 @@
 
 #include "actor/presentation/testing/PresentationTestBed.h"
 #include "engine/core/SceneObject.h"
+#include "actor/MirelControlActor.h"
 
 namespace presentation_test {
 namespace {

@@ -19,6 +19,8 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingPlatform.h"
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
 
 namespace {
 

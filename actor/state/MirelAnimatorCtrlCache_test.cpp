@@ -14,6 +14,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
+#include "actor/MirelControlActor.h"
 
 namespace {
 

@@ -6,9 +6,12 @@
 #include "core/lobby/PilotGameStartStep.h"
 #include "core/login/PilotSignInStep.h"
 #include "core/login/PilotStartStep.h"
+#include "features/enchant/PilotEnchantStep.h"
+#include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
 #include "features/items/PilotPotionStep.h"
+#include "features/party/PilotPartyStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
 #include "input/PilotPlayStartStep.h"
@@ -30,7 +33,10 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotTooltipStep>());
   steps.push_back(std::make_unique<PilotInventoryStep>());
   steps.push_back(std::make_unique<PilotEquipStep>());
+  steps.push_back(std::make_unique<PilotEnchantStep>());
   steps.push_back(std::make_unique<PilotPotionStep>());
+  steps.push_back(std::make_unique<PilotPartyStep>());
+  steps.push_back(std::make_unique<PilotGuildStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;

@@ -158,7 +158,8 @@ TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   std::vector<std::string> names;
   for (const auto& step : PilotMainRoad::Steps("dev")) names.push_back(step->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "walked", "talk",
-                                             "fight", "kill", "tooltip", "inventory", "equip", "potion", "portal",
+                                             "fight", "kill", "tooltip", "inventory", "equip", "enchant", "potion", "party",
+                                             "guild", "portal",
                                              "select"}));
 }
 

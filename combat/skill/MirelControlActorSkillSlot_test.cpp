@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/testing/CombatTestFixture.h"
+#include "actor/MirelActorManager.h"
 
 namespace {
 

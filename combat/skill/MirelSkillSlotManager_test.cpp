@@ -11,6 +11,7 @@
 #include "combat/testing/BuildingAssets.h"
 #include "data/rows/GameDistanceMarkTypeData.h"
 #include "combat/testing/CombatTestFixture.h"
+#include "actor/MirelActorTransform.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
 #include "util/MirelTimerEvent.h"
+#include "actor/MirelControlActor.h"
 
 namespace combattest {
 

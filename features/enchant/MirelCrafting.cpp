@@ -13,6 +13,8 @@
 #include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/fusion/UIFusionCostumeResultPanel.h"
 #include "features/enchant/fusion/UIFusionPanel.h"
+#include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
+#include "features/enchant/result/UIEnchantResultPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 
 MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>()) {
@@ -33,6 +35,16 @@ MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();
                                        UIFusionCostumeResultPanel::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(kEnchantResultPanelBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIEnchantResultPanel::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(UIMultipleEnchantProcessPopup::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIMultipleEnchantProcessPopup::BuildTemplate(root);
                                      });
 }
 

@@ -19,12 +19,14 @@ class MirelDyeingPanel;
 // dyeing controller (features/enchant/dyeing) with its screen.
 //
 // The fusion window (OpenFusion) opens through the fusion controller. The
-// enchant window's, the dyeing screen's and the fusion views' template
-// builders are registered on construction. Main thread only.
+// enchant window's, the enchant result's, the multi-level run's, the
+// dyeing screen's and the fusion views' template builders are registered
+// on construction. Main thread only.
 class MirelCrafting final : public CraftingFace {
  public:
   static constexpr const char* kEnchantSystemPanelBuilder = "UIEnchantSystemPanel";
   static constexpr const char* kDyeingPanelBuilder = "UIDyeingPanel";
+  static constexpr const char* kEnchantResultPanelBuilder = "UIEnchantResultPanel";
 
   MirelCrafting();
   // The play is over: the fusion controller's mileage balances forget

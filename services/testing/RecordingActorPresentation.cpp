@@ -58,6 +58,10 @@ void RecordingActorPresentation::AddLimitCount(int limitType, float hideTime) {
 
 void RecordingActorPresentation::HideHeadInfo(std::int64_t actorId) { Note("HideHeadInfo", actorId); }
 
+void RecordingActorPresentation::SetNicknameColorType(std::int64_t actorId, bool value, int colorType) {
+  Note("SetNicknameColorType", actorId, value, colorType);
+}
+
 void RecordingActorPresentation::SetVisibleSocket(const MirelActor&, bool) {}
 
 void RecordingActorPresentation::SetModelRenderState(const MirelActor&, bool) {}

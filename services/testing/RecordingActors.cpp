@@ -4,6 +4,9 @@
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
 
+RecordingActors::RecordingActors() = default;
+RecordingActors::~RecordingActors() = default;
+
 RecordingActors::Actor& RecordingActors::AddActor(std::int64_t id, const std::string& cuid) {
   Actor& a = spawned[id];
   a.info.instanceId = id;

@@ -9,9 +9,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "net/connector/records/shared_commands.pb.h"
 #include "services/ActorsFace.h"
 #include "services/testing/RecordingDouble.h"
+
+namespace KVNF {
+class Param;
+}  // namespace KVNF
 
 // The actors for tests: records every command, keeps a small table of the
 // actors it spawned or was given (`spawned`), the control actor, the
@@ -20,6 +23,9 @@
 // calls FinishLoading.
 class RecordingActors : public ActorsFace, public RecordingDouble {
  public:
+  RecordingActors();
+  ~RecordingActors() override;
+
   // One actor of the table.
   struct Actor {
     MirelActorInfo info;

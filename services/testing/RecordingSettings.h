@@ -24,6 +24,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsSkipEnchantCutscene() override { return isSkipEnchantCutscene; }
   bool isSkipEnchantCutscene = false;
   void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
+  void AttachSkipEnchantCutsceneOption(engine::SceneObject& box) override;
   void ShowDebugString(bool shown) override;
   std::optional<int> GraphicsLevel() override;
   std::optional<int> FrameLevel() override;
@@ -70,4 +71,6 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   engine::SceneObject* rotationObject = nullptr;
   // The object the costume skip box was last put on.
   engine::SceneObject* skipCostumeBox = nullptr;
+  // The object the enchant skip box was last put on.
+  engine::SceneObject* skipEnchantBox = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "settings/options/UISkipCostumePickupCutsceneOption.h"
+#include "settings/options/UISkipEnchantCutsceneOption.h"
 #include "settings/options/UISkipSummonPickupCutsceneOption.h"
 #include "settings/testing/SettingsUITestBed.h"
 
@@ -35,6 +36,11 @@ const Kind kKinds[] = {
        return UISkipCutsceneOption::Build<UISkipSummonPickupCutsceneOption>(root);
      },
      [] { return MirelSetting::Instance()->IsSkipSummonPickupCutscene(); }},
+    {"enchant", "_isSkipEnchantCutscene",
+     [](engine::SceneObject& root) -> UISkipCutsceneOption* {
+       return UISkipCutsceneOption::Build<UISkipEnchantCutsceneOption>(root);
+     },
+     [] { return MirelSetting::Instance()->IsSkipEnchantCutscene(); }},
 };
 
 class UISkipCutsceneOptionTest : public settings_test::SettingsUITestBed {

@@ -8,7 +8,7 @@
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
-#include "features/enchant/window/UIEnchantInventoryControl.h"
+#include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 #include "services/ActorsFace.h"
 #include "services/CraftingFace.h"

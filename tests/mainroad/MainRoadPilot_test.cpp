@@ -37,11 +37,12 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
       << ::testing::PrintToString(Requests());
   // The channel enter also refreshes the web events' badge (their list
-  // first); the skill HUD, made with the play scene, reads the stored
-  // auto-battle settings. The login list's quests ask for their rewards,
-  // and the play scene's load for the completed quests.
+  // first) and the joined guilds; the skill HUD, made with the play scene,
+  // reads the stored auto-battle settings. The login list's quests ask for
+  // their rewards, and the play scene's load for the completed quests.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
                                                   "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
+                                                  "cs_guild_action_req",
                                                   "cs_quest_completed_list_req", "cs_mapdata_list_req",
                                                   "cs_pc_option_change_req", "cs_channel_relaystart_req",
                                                   "cs_channel_playstart_req"}));
@@ -63,8 +64,9 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
     return !wolf || wolf->IsDead();
   })) << ::testing::PrintToString(Requests());
   EXPECT_GE(field_.Count("cs_channel_action_req"), 2u);
-  // Then it walks into cap1's portal, and the entry takes it to cap2.
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_enter_req") == 2; }, 1200))
+  // Then it puts its party on the party board, walks into cap1's portal,
+  // and the entry takes it to cap2.
+  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_enter_req") == 2; }, 2000))
       << ::testing::PrintToString(Requests());
   ASSERT_TRUE(Pump([&] {
     const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
@@ -105,7 +107,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
       << ::testing::PrintToString(Requests());
   for (const char* step :
        {"signin", "start", "gamestart", "playstart", "walked", "talk", "fight", "hit", "kill", "tooltip", "equip", "potion",
-        "portal", "select"}) {
+        "party-create", "party", "guild", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -181,7 +183,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, talk, fight, kill, tooltip, inventory, equip, potion, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, talk, fight, kill, tooltip, inventory, equip, enchant, potion, party, guild, portal, select"),
             std::string::npos)
       << error;
 }

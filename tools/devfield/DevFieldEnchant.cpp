@@ -41,10 +41,10 @@ const nlohmann::json* DevFieldEnchant::StepOf(const DevFieldCall& call, int leve
   return nullptr;
 }
 
-bool DevFieldEnchant::Affordable(const DevFieldInventory& inventory, const nlohmann::json& step) {
-  if (inventory.Total(kGoldKey, DevItemCatalog::kUserInven) < Count(step, "price")) return false;
+bool DevFieldEnchant::Affordable(const DevFieldInventory& inventory, const nlohmann::json& step, std::int64_t times) {
+  if (inventory.Total(kGoldKey, DevItemCatalog::kUserInven) < Count(step, "price") * times) return false;
   for (const nlohmann::json& stuff : step.value("stuffs", nlohmann::json::array())) {
-    if (inventory.Total(stuff.value("key", 0), DevItemCatalog::kCharInven) < Count(stuff, "count")) return false;
+    if (inventory.Total(stuff.value("key", 0), DevItemCatalog::kCharInven) < Count(stuff, "count") * times) return false;
   }
   return true;
 }
@@ -110,6 +110,72 @@ int DevFieldEnchant::Enchant(const DevFieldCall& call, DevFieldInventory& invent
   inventory.Touch(*item, changes);
   *res.add_update_items() = DevFieldItems::RecordOf(inventory.Catalog(), *item);
   return result;
+}
+
+int DevFieldEnchant::MultiEnchant(const DevFieldCall& call, DevFieldInventory& inventory,
+                                  DevFieldInventory::Changes& changes, const KVNF::cs_management_item_change_req& req,
+                                  KVNF::sc_management_item_change_res& res) {
+  const int level = static_cast<int>(req.value());
+  const nlohmann::json* step = StepOf(call, level);
+  if (req.parts_size() == 0 || !step) return DevFieldItems::kRefused;
+  std::vector<std::int64_t> ids;
+  for (const std::int64_t id : req.parts()) {
+    const Item* item = inventory.Find(id);
+    if (!item || item->inven != DevItemCatalog::kCharInven) return kNotHeld;
+    const DevItemCatalog::Kind* kind = inventory.Catalog().Find(item->key);
+    const bool twice = std::find(ids.begin(), ids.end(), id) != ids.end();
+    if (!kind || !kind->Equipment() || item->elv + 1 != level || twice) return DevFieldItems::kRefused;
+    ids.push_back(id);
+  }
+  if (!Affordable(inventory, *step, static_cast<std::int64_t>(ids.size()))) return kNotEnough;
+  for (const std::int64_t id : ids) {
+    KVNF::cs_management_item_change_req one;
+    one.set_action(kEnchant);
+    one.set_inven_type(DevItemCatalog::kCharInven);
+    one.set_id(id);
+    KVNF::sc_management_item_change_res outcome;
+    res.add_result_list(Enchant(call, inventory, changes, one, outcome));
+    for (const KVNF::InvenItem& changed : outcome.update_items()) *res.add_update_items() = changed;
+  }
+  return 0;
+}
+
+int DevFieldEnchant::Pair(const DevFieldInventory& inventory, const KVNF::cs_management_item_change_req& req) {
+  if (req.parts_size() != 1) return DevFieldItems::kRefused;
+  const Item* target = inventory.Find(req.id());
+  const Item* source = inventory.Find(req.parts(0));
+  if (!target || !source || target->inven != DevItemCatalog::kCharInven || source->inven != DevItemCatalog::kCharInven)
+    return kNotHeld;
+  const DevItemCatalog::Kind* targetKind = inventory.Catalog().Find(target->key);
+  const DevItemCatalog::Kind* sourceKind = inventory.Catalog().Find(source->key);
+  if (target->id == source->id || !targetKind || !sourceKind || !targetKind->Equipment() || !sourceKind->Equipment())
+    return DevFieldItems::kRefused;
+  if (target->InUse() || source->InUse() || targetKind->equipSlot != sourceKind->equipSlot) return DevFieldItems::kRefused;
+  return 0;
+}
+
+int DevFieldEnchant::EnchantSuccession(const DevFieldCall& call, DevFieldInventory& inventory,
+                                       DevFieldInventory::Changes& changes,
+                                       const KVNF::cs_management_item_change_req& req,
+                                       KVNF::sc_management_item_change_res& res) {
+  if (const int refused = Pair(inventory, req)) return refused;
+  const nlohmann::json rule = call.Scenario().enchant.value("succession", nlohmann::json::object());
+  Item* target = inventory.Find(req.id());
+  const Item* source = inventory.Find(req.parts(0));
+  if (target->elv > 0 || source->elv < rule.value("minLevel", 4)) return DevFieldItems::kRefused;
+  target->elv = std::max(0, source->elv - rule.value("decrease", 1));
+  engine::Log::Info(kTag, "enchant succession from item {} to item {}: level {}", source->id, target->id, target->elv);
+  inventory.Touch(*target, changes);
+  *res.add_update_items() = DevFieldItems::RecordOf(inventory.Catalog(), *target);
+  inventory.Take(source->id, source->count, changes);
+  return 0;
+}
+
+int DevFieldEnchant::OptionSuccession(const DevFieldInventory& inventory, const KVNF::cs_management_item_change_req& req) {
+  if (const int refused = Pair(inventory, req)) return refused;
+  if (req.parts_option_size() != 1 || req.target_option_size() != 1) return DevFieldItems::kRefused;
+  // The field's items carry no sub options: neither item has the named one.
+  return DevFieldItems::kRefused;
 }
 
 void DevFieldEnchant::OnInfo(DevFieldCall& call) {

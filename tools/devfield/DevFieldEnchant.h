@@ -29,14 +29,33 @@ class DevFieldRegistry;
 // level, "destroy" the chance of a failure to destroy the item). A protect
 // item, when asked for and held, is spent on a failure and keeps the level.
 //
+// The multi-level enchant (action 18) enchants every item of `parts` to
+// the level `value` in one go, each by the same rules, and answers each
+// item's result in `result_list`, in order.
+//
+// The enchant succession (action 11) passes the level of the source
+// (`parts`, consumed) to the target (`id`), less the scenario's
+// "succession" part's "decrease" (default 1): {"minLevel": 4, "decrease": 1}.
+// Refused, changing nothing: either item not held (kNotHeld); the same
+// item twice, either not equipment or worn, a target of another slot or
+// already enchanted, a source below "minLevel" (DevFieldItems::kRefused).
+// The option succession (action 7) is refused the same way, and when the
+// source or the target does not carry the named sub option — the field's
+// items carry none, so it never succeeds here.
+//
 // Refused, changing nothing: an item the character does not hold in the
 // bag (kNotHeld: the items' own code is the downgrade's), no equipment or
 // no step to its next level (DevFieldItems::kRefused), short gold or
-// materials (kNotEnough).
+// materials (kNotEnough); for the multi-level enchant also no items, an
+// item named twice or one that is not one level below `value`
+// (DevFieldItems::kRefused), or gold and materials short for all of them.
 class DevFieldEnchant {
  public:
   static constexpr const char* kFeature = "enchant";
   static constexpr int kEnchant = 4;
+  static constexpr int kMultiEnchant = 18;
+  static constexpr int kOptionSuccession = 7;
+  static constexpr int kEnchantSuccession = 11;
   static constexpr int kNotEnough = 7;
   static constexpr int kNotHeld = 12;
   static constexpr int kGoldKey = 101;
@@ -57,12 +76,25 @@ class DevFieldEnchant {
   static int Enchant(const DevFieldCall& call, DevFieldInventory& inventory, DevFieldInventory::Changes& changes,
                      const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
 
+  // The multi-level enchant of an item change: every item's result goes to
+  // `result_list`; the answer's result is 0 unless it was refused.
+  static int MultiEnchant(const DevFieldCall& call, DevFieldInventory& inventory, DevFieldInventory::Changes& changes,
+                          const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
+
+  static int EnchantSuccession(const DevFieldCall& call, DevFieldInventory& inventory,
+                               DevFieldInventory::Changes& changes, const KVNF::cs_management_item_change_req& req,
+                               KVNF::sc_management_item_change_res& res);
+  static int OptionSuccession(const DevFieldInventory& inventory, const KVNF::cs_management_item_change_req& req);
+
   // Takes `count` of the item key from the bag (gold from the account).
   static void Pay(DevFieldInventory& inventory, DevFieldInventory::Changes& changes, int key, std::int64_t count);
  private:
   static void OnInfo(DevFieldCall& call);
+  // The source and target of a succession, both held, free and of one
+  // slot; the refusal otherwise (0 when they pass).
+  static int Pair(const DevFieldInventory& inventory, const KVNF::cs_management_item_change_req& req);
   static const nlohmann::json* StepOf(const DevFieldCall& call, int level);
-  static bool Affordable(const DevFieldInventory& inventory, const nlohmann::json& step);
+  static bool Affordable(const DevFieldInventory& inventory, const nlohmann::json& step, std::int64_t times = 1);
   // The next draw of the character's random, 0 to 9999.
   static int Draw(const DevFieldCall& call);
 };

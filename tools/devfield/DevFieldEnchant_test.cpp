@@ -31,6 +31,7 @@ class DevFieldEnchantTest : public ::testing::Test {
     std::string error;
     std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
     ASSERT_TRUE(s) << error;
+    Shape(*s);
     ASSERT_TRUE(gw.Start());
     field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
     field->Attach(gw);
@@ -47,6 +48,8 @@ class DevFieldEnchantTest : public ::testing::Test {
       for (const KVNF::InvenItem& i : r.item()) ids[i.item().key()] = i.item().id();
     }
   }
+  // Changes the scenario before the server starts.
+  virtual void Shape(DevFieldScenario& /*scenario*/) {}
   void TearDown() override {
     player.reset();
     field->Detach();
@@ -58,6 +61,30 @@ class DevFieldEnchantTest : public ::testing::Test {
     req.set_action(DevFieldEnchant::kEnchant);
     req.set_id(id);
     req.set_inven_type(2);
+    player->Send(req);
+    return player->Next<KVNF::sc_management_item_change_res>().value_or(KVNF::sc_management_item_change_res{});
+  }
+  KVNF::sc_management_item_change_res MultiEnchant(std::vector<std::int64_t> parts, int level) {
+    KVNF::cs_management_item_change_req req;
+    req.set_context(7);
+    req.set_action(DevFieldEnchant::kMultiEnchant);
+    req.set_inven_type(2);
+    for (std::int64_t id : parts) req.add_parts(id);
+    req.set_value(level);
+    player->Send(req);
+    return player->Next<KVNF::sc_management_item_change_res>().value_or(KVNF::sc_management_item_change_res{});
+  }
+  KVNF::sc_management_item_change_res Succession(int action, std::int64_t target, std::int64_t source) {
+    KVNF::cs_management_item_change_req req;
+    req.set_context(8);
+    req.set_action(action);
+    req.set_inven_type(2);
+    req.set_id(target);
+    req.add_parts(source);
+    if (action == DevFieldEnchant::kOptionSuccession) {
+      req.add_parts_option(1);
+      req.add_target_option(1);
+    }
     player->Send(req);
     return player->Next<KVNF::sc_management_item_change_res>().value_or(KVNF::sc_management_item_change_res{});
   }
@@ -117,6 +144,57 @@ TEST_F(DevFieldEnchantTest, WhatCannotBeEnchantedIsRefused) {
   EXPECT_EQ(Enchant(999999).result(), DevFieldEnchant::kNotHeld);
   const KVNF::sc_management_item_change_res refused = Enchant(999999);
   EXPECT_EQ(refused.update_items_size(), 0);
+}
+
+// The multi-level enchant answers each item's result in order; an item
+// not one level below the asked level, named twice or not held refuses
+// the whole request and changes nothing.
+TEST_F(DevFieldEnchantTest, TheMultiLevelEnchantAnswersEachItemsResult) {
+  EXPECT_EQ(MultiEnchant({ids[kBlade]}, 2).result(), devfield::DevFieldItems::kRefused);
+  EXPECT_EQ(MultiEnchant({ids[kBlade], ids[kBlade]}, 1).result(), devfield::DevFieldItems::kRefused);
+  EXPECT_EQ(MultiEnchant({999999}, 1).result(), DevFieldEnchant::kNotHeld);
+  EXPECT_EQ(MultiEnchant({}, 1).result(), devfield::DevFieldItems::kRefused);
+  const KVNF::sc_management_item_change_res raised = MultiEnchant({ids[kBlade]}, 1);
+  EXPECT_EQ(raised.result(), 0);
+  EXPECT_EQ(raised.context(), 7);
+  ASSERT_EQ(raised.result_list_size(), 1);
+  EXPECT_EQ(raised.result_list(0), DevFieldEnchant::kUpgrade);
+  ASSERT_EQ(raised.update_items_size(), 1);
+  EXPECT_EQ(LevelOf(raised.update_items(0)), 1);
+}
+
+// A second weapon in the bag: the fang beside the blade; a source needs
+// level 2.
+class DevFieldSuccessionTest : public DevFieldEnchantTest {
+ protected:
+  void Shape(DevFieldScenario& scenario) override {
+    devfield::DevItemCatalog::Start fang;
+    fang.key = 2102;
+    scenario.items.start.push_back(fang);
+    scenario.enchant["succession"] = {{"minLevel", 2}, {"decrease", 1}};
+  }
+};
+
+TEST_F(DevFieldSuccessionTest, TheSourcesLevelLessTheDecreasePassesToTheTargetAndTheSourceIsGone) {
+  const std::int64_t blade = ids[kBlade], fang = ids[2102];
+  ASSERT_NE(fang, 0);
+  EXPECT_EQ(Succession(DevFieldEnchant::kEnchantSuccession, fang, blade).result(), devfield::DevFieldItems::kRefused)
+      << "a source below level 2";
+  for (int level = 1; level <= 3; ++level) ASSERT_EQ(Enchant(blade).result(), DevFieldEnchant::kUpgrade);
+  EXPECT_EQ(Succession(DevFieldEnchant::kEnchantSuccession, blade, blade).result(), devfield::DevFieldItems::kRefused);
+  EXPECT_EQ(Succession(DevFieldEnchant::kEnchantSuccession, ids[2201], blade).result(),
+            devfield::DevFieldItems::kRefused) << "the vest sits in another slot";
+  EXPECT_EQ(Succession(DevFieldEnchant::kEnchantSuccession, 999999, blade).result(), DevFieldEnchant::kNotHeld);
+  // The field's items carry no sub options to pass on.
+  EXPECT_EQ(Succession(DevFieldEnchant::kOptionSuccession, fang, blade).result(), devfield::DevFieldItems::kRefused);
+  const KVNF::sc_management_item_change_res passed = Succession(DevFieldEnchant::kEnchantSuccession, fang, blade);
+  EXPECT_EQ(passed.result(), 0);
+  EXPECT_EQ(passed.context(), 8);
+  ASSERT_EQ(passed.update_items_size(), 1);
+  EXPECT_EQ(passed.update_items(0).item().id(), fang);
+  EXPECT_EQ(LevelOf(passed.update_items(0)), 2);
+  EXPECT_EQ(Enchant(blade).result(), DevFieldEnchant::kNotHeld) << "the source was consumed";
+  EXPECT_EQ(Succession(DevFieldEnchant::kEnchantSuccession, fang, blade).result(), DevFieldEnchant::kNotHeld);
 }
 
 }  // namespace

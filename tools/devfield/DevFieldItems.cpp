@@ -352,6 +352,12 @@ int DevFieldItems::Change(const KVNF::cs_management_item_change_req& req, KVNF::
       return IncreaseCapacity(req, res);
     case DevFieldEnchant::kEnchant:
       return DevFieldEnchant::Enchant(call_, inventory_, changes_, req, res);
+    case DevFieldEnchant::kMultiEnchant:
+      return DevFieldEnchant::MultiEnchant(call_, inventory_, changes_, req, res);
+    case DevFieldEnchant::kEnchantSuccession:
+      return DevFieldEnchant::EnchantSuccession(call_, inventory_, changes_, req, res);
+    case DevFieldEnchant::kOptionSuccession:
+      return DevFieldEnchant::OptionSuccession(inventory_, req);
     case DevFieldDyeing::kDye:
       return DevFieldDyeing::Dye(call_, inventory_, changes_, req, res);
     default:

@@ -16,6 +16,8 @@
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldParty.h"
+#include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -43,6 +45,8 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldFusion::Register,
     DevFieldQuests::Register,
     DevFieldWorldMap::Register,
+    DevFieldParty::Register,
+    DevFieldGuild::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/DevFieldSession.h"
 #include "tools/devfield/DevFieldState.h"
@@ -99,6 +101,9 @@ class DevFieldWorld {
   // Hit points left of a monster of the scenario, shared by all.
   std::int64_t& MonsterHp(std::int64_t id);
   bool IsMonster(std::int64_t id) const;
+  // What a feature keeps across every session of the world for the run
+  // (the parties), never saved.
+  nlohmann::json& Shared(const std::string& feature) { return shared_[feature]; }
   std::int64_t NextSeq() { return ++nextSeq_; }
   std::int64_t NextBuffId() { return nextBuffId_++; }
 
@@ -115,6 +120,7 @@ class DevFieldWorld {
   bool changed_ = false;
   std::map<int, DevFieldSession> sessions_;
   std::map<std::int64_t, std::int64_t> monsterHp_;
+  nlohmann::json shared_ = nlohmann::json::object();
   std::int64_t nextSeq_ = 1000;  // command sequence numbers
   std::int64_t nextBuffId_ = 1;
 };

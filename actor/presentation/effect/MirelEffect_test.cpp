@@ -9,6 +9,8 @@
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
 
 namespace presentation_test {
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/testing/RecordingHud.h"
+#include "core/MirelHelper.h"
 
 namespace headinfo_test {
 namespace {

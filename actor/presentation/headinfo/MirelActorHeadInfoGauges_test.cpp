@@ -8,6 +8,9 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
 #include "services/testing/RecordingContentRows.h"
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
+#include "world/capsule/CapsuleEnums.h"
 
 namespace headinfo_test {
 namespace {

@@ -10,6 +10,7 @@
 #include "ui/framework/UIRichText.h"
 #include "util/MirelUtil.h"
 #include "services/testing/RecordingContentRows.h"
+#include "actor/MirelControlActor.h"
 
 namespace headinfo_test {
 namespace {

@@ -15,6 +15,7 @@
 #include "services/testing/RecordingQuests.h"
 #include "ui/framework/UIRichText.h"
 #include "services/testing/RecordingContentRows.h"
+#include "actor/MirelControlActor.h"
 
 namespace headinfo_test {
 namespace {

@@ -12,6 +12,8 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingCharacterTopInfoPlate.h"
 #include "services/testing/RecordingHud.h"
+#include "actor/MirelActorSpawnManager.h"
+#include "actor/MirelControlActor.h"
 
 namespace headinfo_test {
 namespace {

@@ -24,6 +24,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "util/MirelTimerEvent.h"
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
 
 namespace presentation_test {
 namespace {

@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "actor/MirelControlActor.h"
+#include "actor/MirelPlayerData.h"
 
 namespace presentation_test {
 namespace {

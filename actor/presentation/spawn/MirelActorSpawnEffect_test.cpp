@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "services/testing/RecordingContentRows.h"
+#include "actor/MirelControlActor.h"
 
 namespace presentation_test {
 namespace {

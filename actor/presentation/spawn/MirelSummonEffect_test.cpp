@@ -3,6 +3,8 @@
 #include "actor/presentation/testing/PresentationTestBed.h"
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
 
 namespace presentation_test {
 namespace {

@@ -22,6 +22,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/io/Paths.h"
 #include "tools/bundlepacker/BundlePacker.h"
+#include "actor/MirelActorManager.h"
 
 namespace presentation_test {
 

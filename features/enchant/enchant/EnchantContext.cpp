@@ -95,6 +95,13 @@ bool EnchantContext::DeleteMultiEnchantItemsIfNotExist() {
   return removed;
 }
 
+void EnchantContext::RefreshMultiEnchantItems() {
+  for (const Item& item : multiEnchantItems_) {
+    if (!item) continue;
+    if (const std::shared_ptr<KVNF::InvenItem> now = ItemsFace::Get().GetItem(kCharInven, item->Id())) item->CopyEx(*now);
+  }
+}
+
 int EnchantContext::LowestNextLevel() const {
   int lowest = std::numeric_limits<int>::max();
   for (const Item& item : multiEnchantItems_) {

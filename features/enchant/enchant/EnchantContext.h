@@ -57,6 +57,9 @@ class EnchantContext : public Default<EnchantContext> {
   // Drops the items the bag no longer holds or that are at their top
   // level; true when any went. The caller rebuilds the totals.
   bool DeleteMultiEnchantItemsIfNotExist();
+  // Takes each selected item again from the bag, with the level the server
+  // gave it; an item the bag no longer holds keeps its copy.
+  void RefreshMultiEnchantItems();
   // Raises the target to the selection's lowest next level; false when
   // that lies above the top level.
   bool SetMutiEnchantItemLowestLevel();

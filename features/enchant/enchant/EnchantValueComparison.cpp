@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "data/rows/GameItemEnchantData.h"
-#include "data/rows/GameStateViewData.h"
-#include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/enchant/enchant/EnchantStatText.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/StringsFace.h"
@@ -56,16 +55,9 @@ int IndexOfStat(const Entries& entries, std::int32_t stat) {
   return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
 }
 
-std::string StatName(std::int32_t stat) {
-  const GameStateViewData::Ptr row = GameStateViewData::Find_Single(stat);
-  return row ? StringsFace::Text(row->stateNameString.str()) : std::string();
-}
+std::string StatName(std::int32_t stat) { return EnchantStatText::Name(stat); }
 
-std::string StatValue(std::int32_t stat, double value) {
-  const GameStateViewData::Ptr row = GameStateViewData::Find_Single(stat);
-  const NullableString pattern = row ? row->stateNumString : NullableString();
-  return GameStringData::InsertValueAtPatternString(NullableString(StringsFace::Text(pattern.str())), value, true);
-}
+std::string StatValue(std::int32_t stat, double value) { return EnchantStatText::Value(stat, value); }
 
 template <class Rows>
 void Dash(Rows& rows) {
@@ -127,6 +119,12 @@ void EnchantValueComparison::ShowAfterEnchant(const KVNFCopyClass::InvenItem& cu
                                               const KVNFCopyClass::InvenItem& result) {
   ShowLines(current, result);
   UpdateSubAbilitiesAfterEnchant(current, result);
+}
+
+void EnchantValueComparison::ShowSuccession(const KVNFCopyClass::InvenItem& current,
+                                            const KVNFCopyClass::InvenItem& preview) {
+  ShowLines(current, preview);
+  UpdateSubAbilitiesSuccession(current, preview);
 }
 
 void EnchantValueComparison::ClearValues() {
@@ -209,6 +207,31 @@ void EnchantValueComparison::SetSubAbilitiesBeforeEnchant(const KVNFCopyClass::I
     const double was = before[static_cast<std::size_t>(k)]->fvalue();
     const bool changes = !reroll && was != after[i]->fvalue();
     row->SetTexts(StatName(stat), StatValue(stat, was), changes ? StatValue(stat, after[i]->fvalue()) : "");
+    if (!reroll) Show(row->arrowMark, changes);
+  }
+}
+
+void EnchantValueComparison::UpdateSubAbilitiesSuccession(const KVNFCopyClass::InvenItem& current,
+                                                          const KVNFCopyClass::InvenItem& preview) {
+  Dash(subAbils);
+  const Entries before = Of(current, {kSubAbility});
+  const Entries after = Of(preview, {kSubAbility});
+  const bool reroll = preview.elv() % 3 == 0;
+  Show(question_mark_icon, reroll);
+  for (std::size_t i = 0; i < after.size() && i < subAbils.size(); ++i) {
+    UIEnchantAbility* row = subAbils[i].Get();
+    if (!row) continue;
+    Show(SubAbilities, true);
+    row->SetShown(true);
+    const std::int32_t stat = after[i]->string_id();
+    const KVNF::TextItem* was = FindStat(before, stat);
+    if (!was) {
+      row->SetTexts("", "", "");
+      Show(row->arrowMark, false);
+      continue;
+    }
+    const bool changes = !reroll && was->fvalue() != after[i]->fvalue();
+    row->SetTexts(StatName(stat), StatValue(stat, was->fvalue()), changes ? StatValue(stat, after[i]->fvalue()) : "");
     if (!reroll) Show(row->arrowMark, changes);
   }
 }

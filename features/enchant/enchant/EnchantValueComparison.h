@@ -43,6 +43,10 @@ class EnchantValueComparison {
 
   void ShowBeforeEnchant(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result);
   void ShowAfterEnchant(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result);
+  // An enchant succession: the target now against the server's preview of
+  // it after the transfer. A preview level that is a multiple of 3 draws
+  // the sub options again: the question mark shows and no next sub value.
+  void ShowSuccession(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& preview);
   // Hides the level and item-level lines.
   void ClearValues();
 
@@ -53,5 +57,6 @@ class EnchantValueComparison {
   void HideRows();
   void UpdateMainAbilities(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result);
   void SetSubAbilitiesBeforeEnchant(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result);
+  void UpdateSubAbilitiesSuccession(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& preview);
   void UpdateSubAbilitiesAfterEnchant(const KVNFCopyClass::InvenItem& current, const KVNFCopyClass::InvenItem& result);
 };

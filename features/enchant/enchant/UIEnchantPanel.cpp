@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/enchant/EnchantUIParts.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
@@ -44,33 +45,15 @@ constexpr float kDimAlpha = 0.764f;
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kProtectConfirmPref = "protect_confirm_popup_view_enable";
 
-engine::SceneObject* Part(engine::Transform* parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::RichTextLabel* Label(engine::Transform* parent, const std::string& name) {
-  return Part(parent, name)->AddComponent<engine::RichTextLabel>();
-}
-
-engine::Button* ButtonPart(engine::Transform* parent, const std::string& name) {
-  engine::SceneObject* object = Part(parent, name);
-  object->AddComponent<engine::Image>();
-  return object->AddComponent<engine::Button>();
-}
-
-void Show(engine::SceneObject* part, bool shown) {
-  if (part) part->SetActive(shown);
-}
+using Parts = EnchantUIParts;
+constexpr auto Part = &EnchantUIParts::Part;
+constexpr auto Label = &EnchantUIParts::Label;
+constexpr auto ButtonPart = &EnchantUIParts::ButtonPart;
+constexpr auto Write = &EnchantUIParts::Write;
 
 template <class T>
-void Show(const engine::Ref<T>& part, bool shown) {
-  if (T* p = part.Get()) p->sceneObject()->SetActive(shown);
-}
-
-void Show(const engine::Ref<engine::SceneObject>& part, bool shown) { Show(part.Get(), shown); }
-
-void Write(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
-  if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
+void Show(const T& part, bool shown) {
+  Parts::Show(part, shown);
 }
 
 void SetPressable(const engine::Ref<engine::Button>& button, bool pressable) {

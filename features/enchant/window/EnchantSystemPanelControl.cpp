@@ -1,7 +1,12 @@
 #include "features/enchant/window/EnchantSystemPanelControl.h"
 
 #include "features/enchant/enchant/UIEnchantPanel.h"
-#include "features/enchant/window/UIEnchantInventoryControl.h"
+#include "features/enchant/list/UIEnchantInventoryControl.h"
+#include "features/enchant/multi/UIMultipleEnchantPanel.h"
+#include "features/enchant/result/UIEnchantResultPanel.h"
+#include "features/enchant/succession/UIEnchantSuccessionPanel.h"
+#include "features/enchant/succession/UIOptionSuccessionPanel.h"
+#include "features/enchant/window/UIEnchantMainPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
 
 void EnchantSystemPanelControl::OnInitialize() {
@@ -9,35 +14,76 @@ void EnchantSystemPanelControl::OnInitialize() {
   if (!list) return;
   list->SetAttachItemCallbackEvent([this](const KVNFCopyClass::InvenItem& item) { return OnAttachEnchantItem(item); });
   list->SetDetachItemCallbackEvent([this](const KVNFCopyClass::InvenItem& item) { return OnDeAttachEnchantItem(item); });
+  if (UIMultipleEnchantPanel* multi = _uiEnchantSystemPanel->MultipleEnchantPanel()) {
+    multi->OnClearAttachEnchantItemEvent = [this] { OnClearAttachEnchantItem(); };
+    multi->OnDeAttachEnchantItemEvent = [this](const KVNFCopyClass::InvenItem& item) { OnDeAttachEnchantItem(item); };
+    multi->OnFinishEnchantEvent = [this] { OnFinishEnchant(); };
+  }
   if (UIEnchantPanel* single = _uiEnchantSystemPanel->EnchantPanel()) {
     single->OnClearAttachEnchantItemEvent = [this] { OnClearAttachEnchantItem(); };
     single->OnRefreshInventory = [this] { RefreshInventory(); };
+    single->ShowFullScreenResult = [this](const ItemChangeResCopyData& result, const KVNFCopyClass::InvenItem& item,
+                                          std::function<void()> onClose) {
+      if (UIEnchantResultPanel* screen = ResultScreen(onClose)) screen->ShowEnchant(result, item, std::move(onClose));
+    };
+  }
+  UIEnchantMainPanel* host = _uiEnchantSystemPanel->MainPanel();
+  if (UIEnchantSuccessionPanel* succession = host ? host->EnchantSuccessionPanel() : nullptr) {
+    succession->ShowResult = [this](const ItemChangeResCopyData& reply, const KVNFCopyClass::InvenItem& target,
+                                    const KVNFCopyClass::InvenItem& after, std::function<void()> onClose) {
+      if (UIEnchantResultPanel* screen = ResultScreen(onClose))
+        screen->ShowEnchantSuccession(reply, target, after, std::move(onClose));
+    };
+  }
+  if (UIOptionSuccessionPanel* option = host ? host->OptionSuccessionPanel() : nullptr) {
+    option->ShowResult = [this](const ItemChangeResCopyData& reply, const KVNF::TextItem& carried,
+                                const KVNFCopyClass::InvenItem& source, std::function<void()> onClose) {
+      if (UIEnchantResultPanel* screen = ResultScreen(onClose))
+        screen->ShowOptionSuccession(reply, carried, source, std::move(onClose));
+    };
   }
 }
 
 bool EnchantSystemPanelControl::OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item) {
-  UIEnchantPanel* single = _uiEnchantSystemPanel->EnchantPanel();
-  // A tab busy with an enchant takes no other item.
-  if (!single || single->IsEnchantEffectPlay()) return false;
-  const bool attached = single->SetAttachItem(item);
+  UIEnchantMainPanel* host = _uiEnchantSystemPanel->MainPanel();
+  const bool attached = host && host->OnAttachEnchantItem(item);
   if (attached) RefreshInventory();
   return attached;
 }
 
-bool EnchantSystemPanelControl::OnDeAttachEnchantItem(const KVNFCopyClass::InvenItem& /*item*/) {
-  UIEnchantPanel* single = _uiEnchantSystemPanel->EnchantPanel();
-  const bool detached = single && !single->IsEnchantEffectPlay() && single->OnClearAddedEnchantItem();
+bool EnchantSystemPanelControl::OnDeAttachEnchantItem(const KVNFCopyClass::InvenItem& item) {
+  UIEnchantMainPanel* host = _uiEnchantSystemPanel->MainPanel();
+  const bool detached = host && host->OnDeAttachEnchantItem(item);
   if (detached) RefreshInventory();
   return detached;
 }
 
 void EnchantSystemPanelControl::OnClearAttachEnchantItem() {
-  UIEnchantPanel* single = _uiEnchantSystemPanel->EnchantPanel();
-  if (single && single->OnClearAddedEnchantItem()) RefreshInventory();
+  UIEnchantMainPanel* host = _uiEnchantSystemPanel->MainPanel();
+  if (host && host->OnClearAttachEnchantItem()) RefreshInventory();
 }
 
-void EnchantSystemPanelControl::OnFinishEnchant() { OnClearAttachEnchantItem(); }
+void EnchantSystemPanelControl::OnFinishEnchant() {
+  UIEnchantMainPanel* host = _uiEnchantSystemPanel->MainPanel();
+  if (host && host->OnFinishEnchantItem()) RefreshInventory();
+}
 
 void EnchantSystemPanelControl::RefreshInventory() {
   if (UIEnchantInventoryControl* list = _uiEnchantSystemPanel->InventoryControl()) list->RefreshInventory();
+}
+
+UIEnchantResultPanel* EnchantSystemPanelControl::ResultScreen(const std::function<void()>& onClose) {
+  UIEnchantResultPanel* screen = UIEnchantResultPanel::CreateOrGetDefault();
+  if (!screen) {
+    // Without the screen the answer is processed at once.
+    if (onClose) onClose();
+    return nullptr;
+  }
+  // The screen can outlive the window.
+  engine::Ref<UIEnchantSystemPanel> window(_uiEnchantSystemPanel);
+  screen->OnRefreshInventory = [window] {
+    UIEnchantSystemPanel* panel = window.Get();
+    if (panel && panel->Control()) panel->Control()->RefreshInventory();
+  };
+  return screen;
 }

@@ -5,7 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
-#include "features/enchant/window/UIEnchantInventoryControl.h"
+#include "features/enchant/window/UIEnchantGroupPanel.h"
+#include "features/enchant/window/UIEnchantMainPanel.h"
+#include "features/enchant/list/UIEnchantInventoryControl.h"
+#include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -24,10 +27,10 @@ void UIEnchantSystemPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   panel->background_black01 = Part(t, "background_black01")->AddComponent<engine::Image>();
   panel->background_panel = Part(t, "background_panel");
-  engine::SceneObject* single = Part(t, "UIEnchantPanel");
-  UIEnchantPanel::BuildTemplate(*single);
-  panel->uiEnchantPanel = single->GetComponent<UIEnchantPanel>();
+  panel->skipEnchantCutsceneOption = Part(t, "UISkipEnchantCutsceneOption");
+  panel->uiEnchantMainPanel = UIEnchantMainPanel::BuildTemplate(*Part(t, "UIEnchantMainPanel"));
   panel->_uiEnchantInventoryControl = UIEnchantInventoryControl::BuildTemplate(*Part(t, "UIEnchantInventoryControl"));
+  panel->uiEnchantMainPanel->SetInventoryControl(panel->_uiEnchantInventoryControl.Get());
 }
 
 void UIEnchantSystemPanel::Open(const std::string& tab) {
@@ -41,7 +44,15 @@ UIEnchantSystemPanel::TabAttribute UIEnchantSystemPanel::TabOf(const std::string
   return TabAttribute::Enchant;
 }
 
-UIEnchantPanel* UIEnchantSystemPanel::EnchantPanel() const { return uiEnchantPanel.Get(); }
+UIEnchantPanel* UIEnchantSystemPanel::EnchantPanel() const {
+  UIEnchantMainPanel* host = MainPanel();
+  return host && host->EnchantGroupPanel() ? host->EnchantGroupPanel()->EnchantPanel() : nullptr;
+}
+
+UIMultipleEnchantPanel* UIEnchantSystemPanel::MultipleEnchantPanel() const {
+  UIEnchantMainPanel* host = MainPanel();
+  return host && host->EnchantGroupPanel() ? host->EnchantGroupPanel()->MultipleEnchantPanel() : nullptr;
+}
 
 UIEnchantInventoryControl* UIEnchantSystemPanel::InventoryControl() const { return _uiEnchantInventoryControl.Get(); }
 
@@ -53,6 +64,7 @@ void UIEnchantSystemPanel::InitControl() {
   if (isInit) return;
   isInit = true;
   if (engine::SceneObject* backdrop = background_panel.Get()) backdrop->SetActive(false);
+  if (engine::SceneObject* skip = skipEnchantCutsceneOption.Get()) SettingsFace::Get().AttachSkipEnchantCutsceneOption(*skip);
 }
 
 void UIEnchantSystemPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
@@ -67,9 +79,8 @@ void UIEnchantSystemPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vec
   }
   tab_ = TabOf(tab);
   if (engine::SceneObject* backdrop = background_panel.Get()) backdrop->SetActive(tab == "enchant_ui");
-  // Only the enchant tab is built: the succession tabs open on it.
-  if (UIEnchantPanel* single = EnchantPanel()) single->sceneObject()->SetActive(true);
   sceneObject()->SetActive(true);
+  if (UIEnchantMainPanel* host = MainPanel()) host->LoadPanel(static_cast<int>(tab_));
   if (UIEnchantInventoryControl* list = InventoryControl()) list->Show();
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("enchant_title"));
 }

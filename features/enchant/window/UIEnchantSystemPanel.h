@@ -17,10 +17,13 @@ class SceneObject;
 }  // namespace engine
 
 class UIEnchantInventoryControl;
+class UIEnchantMainPanel;
 class UIEnchantPanel;
+class UIMultipleEnchantPanel;
 
 // The enchant window: the full-screen content under the contents top bar
-// with the enchant tab and the item list beside it. Its first argument
+// with its tab host (enchant, option succession, enchant succession) and
+// the item list beside it. Its first argument
 // picks the tab ("enchant", "option_success", "enchantSuccession", and
 // "enchant_ui", the enchant tab over a backdrop, from an item tooltip).
 // The window and its list are reachable class-wide while it exists; its
@@ -45,10 +48,14 @@ class UIEnchantSystemPanel : public KVUI::UITemplateBehaviour<UIEnchantSystemPan
 
   engine::Ref<engine::Image> background_black01;
   engine::Ref<engine::SceneObject> background_panel;
+  // Where the enchant cut-scene skip box sits.
+  engine::Ref<engine::SceneObject> skipEnchantCutsceneOption;
   engine::Ref<UIEnchantInventoryControl> _uiEnchantInventoryControl;
-  engine::Ref<UIEnchantPanel> uiEnchantPanel;
+  engine::Ref<UIEnchantMainPanel> uiEnchantMainPanel;
 
+  UIEnchantMainPanel* MainPanel() const { return uiEnchantMainPanel.Get(); }
   UIEnchantPanel* EnchantPanel() const;
+  UIMultipleEnchantPanel* MultipleEnchantPanel() const;
   UIEnchantInventoryControl* InventoryControl() const;
   EnchantSystemPanelControl* Control() const { return _control.get(); }
   TabAttribute CurrentTab() const { return tab_; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/MirelPlayer.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
@@ -13,10 +14,16 @@
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/enchant/EnchantContext.h"
 #include "features/enchant/enchant/UIEnchantPanel.h"
-#include "features/enchant/window/UIEnchantInventoryControl.h"
+#include "features/enchant/multi/UIMultipleEnchantPanel.h"
+#include "features/enchant/succession/UIOptionSuccessionPanel.h"
+#include "features/enchant/window/UIEnchantGroupPanel.h"
+#include "features/enchant/window/UIEnchantMainPanel.h"
+#include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/items/testing/InvenItemRecords.h"
+#include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
@@ -36,6 +43,7 @@ class EnchantWindow : public engine::testing::EngineTest {
                                     {"Key": 2, "sort": "potion"},
                                     {"Key": 3, "sort": "armor", "equipItemSortType": 2, "tier": 3}])")
         .Add("GameItemEnchantData", R"([{"uniqueId": "weapon_3_none_1", "price": 0}])")
+        .Add("GameSystemValueData", R"([{"id": 3, "keyString": "multi_enchant_max_select", "value": 5}])")
         .Open();
     items.hasItemQueryManager = true;
     for (auto [id, key] : {std::pair{kSwordId, 1}, std::pair{kPotionId, 2}, std::pair{kVestId, 3}}) {
@@ -73,6 +81,8 @@ class EnchantWindow : public engine::testing::EngineTest {
   ScopedFace<SettingsFace> settingsFace{&settings};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   std::vector<std::shared_ptr<KVNF::InvenItem>> bag;
   UIEnchantSystemPanel* window = nullptr;
 };
@@ -91,6 +101,7 @@ TEST_F(EnchantWindow, TheTabArgumentPicksTheTabAndTheTooltipsBackdrop) {
   EXPECT_TRUE(window->background_panel->activeSelf());
   window->OnShow(nullptr, {std::any(std::string("enchant"))});
   EXPECT_FALSE(window->background_panel->activeSelf());
+  EXPECT_EQ(settings.skipEnchantBox, window->skipEnchantCutsceneOption.Get()) << "the cut-scene skip box";
   EXPECT_EQ(UIEnchantSystemPanel::uiEnchantSystemPanel.Get(), window);
 }
 
@@ -121,6 +132,51 @@ TEST_F(EnchantWindow, ClosingAndOpeningAgainStartsWithNothingAttached) {
   window->OnShow(nullptr, {});
   EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
   EXPECT_FALSE(EnchantContext::getDefault()->IsContainEnchantItem(kSwordId));
+}
+
+// The tab host: the option succession argument opens its tab; another tab
+// clears the single enchant, the current one again does not; the enchant
+// tab's multi-level sub-tab takes the list's touches.
+TEST_F(EnchantWindow, TheTabHostRoutesTheListToTheCurrentTab) {
+  window->OnShow(nullptr, {std::any(std::string("option_success"))});
+  UIEnchantMainPanel* host = window->MainPanel();
+  EXPECT_EQ(UIEnchantMainPanel::CurrentSelectCategoryIndex, 1);
+  EXPECT_TRUE(host->OptionSuccessionPanel()->sceneObject()->activeSelf());
+  EXPECT_FALSE(host->EnchantGroupPanel()->sceneObject()->activeSelf());
+  host->OnValueChangedCategoryTab(0, true);
+  ASSERT_TRUE(List().Touch(kSwordId));
+  EXPECT_EQ(host->GetAttachItem().size(), 1u);
+  host->OnValueChangedCategoryTab(0, true);
+  EXPECT_EQ(host->GetAttachItem().size(), 1u) << "the current tab again keeps the item";
+  host->OnValueChangedCategoryTab(2, true);
+  EXPECT_TRUE(host->GetAttachItem().empty());
+  host->OnValueChangedCategoryTab(0, true);
+  EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr) << "another tab cleared the single enchant";
+  EXPECT_TRUE(host->GetAttachItem().empty());
+  host->EnchantGroupPanel()->OnValueChangedEnchantTab(1);
+  frames.Step();
+  ASSERT_TRUE(List().Touch(kSwordId));
+  EXPECT_EQ(EnchantContext::getDefault()->AddMultiEnchantItemCount(), 1);
+  EXPECT_EQ(window->EnchantPanel()->GetAttachItem(), nullptr);
+  ASSERT_TRUE(List().Touch(kSwordId)) << "a second touch takes it off";
+  EXPECT_EQ(EnchantContext::getDefault()->AddMultiEnchantItemCount(), 0);
+}
+
+TEST_F(EnchantWindow, NoTabChangeWhileAnEnchantPlays) {
+  window->OnShow(nullptr, {});
+  ASSERT_TRUE(List().Touch(kSwordId));
+  KVNF::sc_management_item_info_res preview;
+  KVNF::InvenItemInfoQueryResult* result = preview.add_result();
+  *result->mutable_query() = items.itemInfos.back().req.query(0);
+  *result->add_item() = *bag[0];
+  items.itemInfos.back().onAnswer(preview);
+  MirelPlayer::GoldObserver.SetValue(100);
+  window->EnchantPanel()->OnClickedEnchantButton();
+  ASSERT_TRUE(window->EnchantPanel()->IsEnchantEffectPlay());
+  window->MainPanel()->OnValueChangedCategoryTab(1, true);
+  EXPECT_EQ(UIEnchantMainPanel::CurrentSelectCategoryIndex, 0);
+  EXPECT_FALSE(window->MainPanel()->OptionSuccessionPanel()->sceneObject()->activeSelf());
+  MirelPlayer::GoldObserver.SetValue(0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/hud/field/UIDamageAttribute.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
 
 namespace {
 

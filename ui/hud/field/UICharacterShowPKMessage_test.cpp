@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "actor/MirelControlActor.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "engine/camera/Screen.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "services/testing/RecordingAssets.h"
 #include "ui/hud/field/UIPKAttribute.h"
+#include "actor/MirelActor.h"
+#include "core/MirelHelper.h"
 
 namespace {
 

@@ -21,6 +21,8 @@
 #include "services/testing/RecordingStrings.h"
 #include "ui/framework/UIOnOffButton.h"
 #include "util/MirelTimerEvent.h"
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
 
 namespace {
 

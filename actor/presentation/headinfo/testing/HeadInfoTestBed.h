@@ -25,6 +25,8 @@
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "util/MirelTimerEvent.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorTransform.h"
 
 namespace headinfo_test {
 

@@ -16,6 +16,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
 #include "util/MirelTimerEvent.h"
+#include "actor/MirelControlActor.h"
 
 namespace presentation_test {
 

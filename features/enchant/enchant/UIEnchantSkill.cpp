@@ -1,0 +1,94 @@
+#include "features/enchant/enchant/UIEnchantSkill.h"
+
+#include <string>
+
+#include "data/rows/GameSkillData.h"
+#include "data/rows/GameSkillSPControlOrb.h"
+#include "data/strings/GameStringData.h"
+#include "data/strings/TooltipSkill.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+
+constexpr std::int32_t kPassiveSection = 2;
+
+engine::SceneObject* Child(engine::Transform* parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::RichTextLabel* Label(engine::Transform* parent, const char* name) {
+  return Child(parent, name)->AddComponent<engine::RichTextLabel>();
+}
+
+void Write(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
+  if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
+}
+
+// 3, not 3.0; 2.5.
+std::string Shortest(double value) {
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::string OneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+}  // namespace
+
+UIEnchantSkill* UIEnchantSkill::BuildTemplate(engine::SceneObject& root) {
+  auto* row = root.AddComponent<UIEnchantSkill>();
+  engine::Transform* t = root.transform();
+  row->_title = Child(t, "title");
+  row->_skillTitle = Label(row->_title->transform(), "skillTitle");
+  row->_skillCooltime = Label(row->_title->transform(), "skillCooltime");
+  row->_skillIcon = Child(t, "skillIcon")->AddComponent<engine::Image>();
+  row->_skillName = Label(t, "skillName");
+  row->_skillDesc = Label(t, "skillDesc");
+  return row;
+}
+
+void UIEnchantSkill::SetSkill(const KVNF::TextItem* skill, bool isSameLv, bool isShowTitle) {
+  if (!skill || isSameLv) {
+    sceneObject()->SetActive(false);
+    return;
+  }
+  const std::int32_t key = skill->string_id();
+  const std::string orbKey = CompositeFormat::Format("{0}_{1}", {std::to_string(key), Shortest(skill->fvalue())});
+  const GameSkillData::Ptr skillRow = GameSkillData::Find_Single(key);
+  const GameSkillSPControlOrb::Ptr orb = GameSkillSPControlOrb::Find_Single(NullableString(orbKey));
+  if (!skillRow || !orb) {
+    sceneObject()->SetActive(false);
+    return;
+  }
+  const std::int32_t level = orb->skillLevel;
+  const std::string name = StringsFace::Text(skillRow->skillNameString.str());
+  const std::int32_t section = skillRow->skillSectionKey;
+  const std::int32_t coolTime = skillRow->skillCoolTime;
+  Write(_skillName, CompositeFormat::Format("{0} Lv{1}", {name, std::to_string(level)}));
+  TooltipSkill record;
+  record.key = key;
+  record.level = level;
+  Write(_skillDesc, GameStringData::GetSkillTooltipText(&record, NullableString()));
+  if (isShowTitle) {
+    Write(_skillTitle, CompositeFormat::Format("{0} {1}", {StringsFace::Text(section == kPassiveSection ? "skUI_skTabPassive"
+                                                                                                        : "smUI_ActiveSkill"),
+                                                           StringsFace::Text("skUI_skillText")}));
+    if (engine::RichTextLabel* cool = _skillCooltime.Get()) {
+      cool->sceneObject()->SetActive(coolTime > 0);
+      if (coolTime > 0) cool->SetText(OneDecimal(coolTime / 1000.0) + " s");
+    }
+  }
+  if (engine::SceneObject* title = _title.Get()) title->SetActive(isShowTitle);
+  sceneObject()->SetActive(true);
+}

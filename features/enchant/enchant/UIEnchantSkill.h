@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+
+namespace KVNF {
+class TextItem;
+}
+
+// One skill row of the enchant screens: the orb skill an item carries at
+// its level, with its name and level, its description and, on the first
+// row, the skill kind and its cool time.
+class UIEnchantSkill : public engine::Behaviour {
+ public:
+  static UIEnchantSkill* BuildTemplate(engine::SceneObject& root);
+
+  engine::Ref<engine::SceneObject> _title;
+  engine::Ref<engine::RichTextLabel> _skillTitle;
+  engine::Ref<engine::RichTextLabel> _skillCooltime;
+  engine::Ref<engine::Image> _skillIcon;
+  engine::Ref<engine::RichTextLabel> _skillName;
+  engine::Ref<engine::RichTextLabel> _skillDesc;
+
+  // Hidden for no skill, for a skill at the same level as the row before,
+  // or when the skill or its orb level has no row.
+  void SetSkill(const KVNF::TextItem* skill, bool isSameLv, bool isShowTitle);
+};

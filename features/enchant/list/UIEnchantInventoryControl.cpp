@@ -1,0 +1,156 @@
+#include "features/enchant/list/UIEnchantInventoryControl.h"
+
+#include <memory>
+#include <string>
+
+#include "data/rows/GameItemSuccessionData.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/enchant/enchant/EnchantContext.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/DEZExtensions.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/CraftingFace.h"
+#include "services/ItemsFace.h"
+
+namespace {
+
+constexpr std::int32_t kCharInven = 2;
+constexpr int kEnchantTab = 0;
+constexpr int kOptionSuccessionTab = 1;
+
+template <class Keep>
+std::vector<UIEnchantInventoryControl::Item> KeepOnly(std::vector<UIEnchantInventoryControl::Item> items, Keep keep) {
+  std::erase_if(items, [&keep](const UIEnchantInventoryControl::Item& item) { return !item || !keep(*item); });
+  return items;
+}
+
+}  // namespace
+
+UIEnchantInventoryControl* UIEnchantInventoryControl::BuildTemplate(engine::SceneObject& root) {
+  auto* control = root.AddComponent<UIEnchantInventoryControl>();
+  control->listRoot = engine::SceneObject::CreateWith<engine::RectTransform>("listRoot", root.transform());
+  control->presetRoot = engine::SceneObject::CreateWith<engine::RectTransform>("presetRoot", root.transform());
+  return control;
+}
+
+void UIEnchantInventoryControl::Show() {
+  shown_ = true;
+  sceneObject()->SetActive(true);
+  if (changedHandle_ == 0) {
+    engine::Ref<UIEnchantInventoryControl> self(this);
+    changedHandle_ = ItemsFace::Get().AddChangedItemEvent(kCharInven, [self] {
+      if (UIEnchantInventoryControl* list = self.Get(); list && list->shown_) list->RefreshInventory();
+    });
+  }
+  RefreshInventory();
+}
+
+void UIEnchantInventoryControl::Hide() {
+  shown_ = false;
+  Unwatch();
+  sceneObject()->SetActive(false);
+}
+
+void UIEnchantInventoryControl::Unwatch() {
+  if (changedHandle_ != 0) ItemsFace::Get().RemoveChangedItemEvent(changedHandle_);
+  changedHandle_ = 0;
+}
+
+void UIEnchantInventoryControl::OnDestroy() { Unwatch(); }
+
+void UIEnchantInventoryControl::ChangeFilter(int tabAttribute) {
+  if (tabAttribute == kEnchantTab) filter_ = FilterInEnchant;
+  if (tabAttribute == kOptionSuccessionTab) filter_ = FilterInSuccession;
+}
+
+std::vector<UIEnchantInventoryControl::Item> UIEnchantInventoryControl::WornEquipment(const std::vector<Item>& items) {
+  return KeepOnly(items, [](const KVNFCopyClass::InvenItem& item) {
+    return item.record().owner_actorkey() == 0 && item.equipped() && DEZExtensions::IsEquipMent(&item);
+  });
+}
+
+bool UIEnchantInventoryControl::IsFreeEquipment(const KVNFCopyClass::InvenItem& item) {
+  return item.record().owner_actorkey() == 0 && !item.equipped() && DEZExtensions::IsEquipMent(&item);
+}
+
+std::vector<UIEnchantInventoryControl::Item> UIEnchantInventoryControl::FilterInEnchant(std::vector<Item> items) {
+  return KeepOnly(std::move(items), [](const KVNFCopyClass::InvenItem& item) {
+    return item.record().owner_actorkey() == 0 && !item.equipped() &&
+           (DEZExtensions::IsEquipMent(&item) || item.sort() == "orb");
+  });
+}
+
+std::vector<UIEnchantInventoryControl::Item> UIEnchantInventoryControl::FilterInSuccession(std::vector<Item> items) {
+  return KeepOnly(std::move(items), [](const KVNFCopyClass::InvenItem& item) {
+    return IsFreeEquipment(item) && IsSuccessionAble(item);
+  });
+}
+
+bool UIEnchantInventoryControl::IsSuccessionAble(const KVNFCopyClass::InvenItem& item) {
+  const std::shared_ptr<GameItemSuccessionData> row =
+      GameItemSuccessionData::FindSingle(NullableString(item.sort()), NullableString(item.itemType()), item.tier());
+  return row && row->IsTierAllowed(item.tier(), std::nullopt) && row->IsEnchantLevelAllowed(item.elv(), std::nullopt);
+}
+
+void UIEnchantInventoryControl::RefreshInventory() {
+  for (auto& icon : icons_) {
+    if (engine::SceneObject* object = icon.Get()) engine::Lifecycle::Destroy(*object);
+  }
+  icons_.clear();
+  listed_.clear();
+  greyed_.clear();
+  engine::SceneObject* root = listRoot.Get();
+  const std::vector<std::shared_ptr<KVNF::InvenItem>>* records = ItemsFace::Get().GetInvenItemList(kCharInven);
+  if (!root || !records) return;
+  std::vector<Item> items;
+  for (const std::shared_ptr<KVNF::InvenItem>& record : *records) {
+    if (!record) continue;
+    auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+    item->CopyEx(*record);
+    items.push_back(std::move(item));
+  }
+  std::vector<Item> worn = WornEquipment(items);
+  if (filter_) items = filter_(std::move(items));
+  // The grid's items, then the strip of what the player wears.
+  items.insert(items.end(), worn.begin(), worn.end());
+  ItemsFace& itemsFace = ItemsFace::Get();
+  for (const Item& item : items) {
+    if (!item) continue;
+    const std::int64_t id = item->Id();
+    engine::SceneObject* parent = item->equipped() && presetRoot.Get() ? presetRoot.Get() : root;
+    engine::SceneObject* icon =
+        engine::SceneObject::CreateWith<engine::RectTransform>("item" + std::to_string(id), parent->transform());
+    itemsFace.SetInvenItemData(*icon, *item, InvenItemIconPreset::InventoryNormal, false, false);
+    itemsFace.SetInvenItemToggle(*icon, CraftingFace::Get().IsContainEnchantItem(id));
+    if (visibleIcon_ && !visibleIcon_(*item)) greyed_.insert(id);
+    engine::Ref<UIEnchantInventoryControl> self(this);
+    itemsFace.SetInvenItemClickListener(*icon, [self, id](bool /*isOn*/) {
+      if (UIEnchantInventoryControl* list = self.Get()) list->Touch(id);
+      return false;
+    });
+    icons_.emplace_back(icon);
+    listed_.push_back(id);
+  }
+}
+
+bool UIEnchantInventoryControl::Touch(std::int64_t itemId) {
+  if (greyed_.count(itemId) != 0) return false;
+  for (std::int64_t id : listed_) {
+    if (id != itemId) continue;
+    OnTouched(itemId);
+    return true;
+  }
+  return false;
+}
+
+void UIEnchantInventoryControl::OnTouched(std::int64_t itemId) {
+  const std::shared_ptr<KVNF::InvenItem> record = ItemsFace::Get().GetItem(kCharInven, itemId);
+  if (!record) return;
+  KVNFCopyClass::InvenItem item;
+  item.CopyEx(*record);
+  const bool attached = EnchantContext::IsDefault() && EnchantContext::getDefault()->IsContainEnchantItem(itemId);
+  const ItemEvent& event = attached ? onDetach_ : onAttach_;
+  if (event) event(item);
+}

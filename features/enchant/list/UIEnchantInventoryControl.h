@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace KVNFCopyClass {
+class InvenItem;
+}
+
+// The enchant window's item list: the character inventory's items that
+// the current tab's filter keeps, one icon per item in the bag's order,
+// the items in an enchant slot checked, and after them the equipment the
+// player wears. The tab's visible-icon test greys
+// the items it refuses, and a touch on them does nothing. A touch on an
+// icon asks the window to attach the item, or to take it off again when
+// it is attached.
+class UIEnchantInventoryControl : public engine::Behaviour {
+ public:
+  using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
+  using ItemEvent = std::function<bool(const KVNFCopyClass::InvenItem& item)>;
+  using VisibleIcon = std::function<bool(const KVNFCopyClass::InvenItem& item)>;
+  using Filter = std::function<std::vector<Item>(std::vector<Item> items)>;
+
+  static UIEnchantInventoryControl* BuildTemplate(engine::SceneObject& root);
+
+  engine::Ref<engine::SceneObject> listRoot;
+  // The equipment the player wears, after the list (the preset strip).
+  engine::Ref<engine::SceneObject> presetRoot;
+
+  void SetAttachItemCallbackEvent(ItemEvent onAttach) { onAttach_ = std::move(onAttach); }
+  void SetDetachItemCallbackEvent(ItemEvent onDetach) { onDetach_ = std::move(onDetach); }
+  // The current tab's test; none shows every listed item as usable.
+  void SetVisibleIconCallback(VisibleIcon visible) { visibleIcon_ = std::move(visible); }
+  void SetFilter(Filter filter) { filter_ = std::move(filter); }
+  // The filter of a tab: 0 the enchant's, 1 the option succession's; other
+  // tabs set their own.
+  void ChangeFilter(int tabAttribute);
+  void Show();
+  void Hide();
+  bool IsShow() const { return shown_; }
+  // Lists the items again (after every change of an enchant slot or of the bag).
+  void RefreshInventory();
+  // The listed items' ids, in list order, and those shown greyed.
+  const std::vector<std::int64_t>& ListedIds() const { return listed_; }
+  const std::set<std::int64_t>& GreyedIds() const { return greyed_; }
+  // A touch on the listed item of that id; false when it is not listed or
+  // greyed.
+  bool Touch(std::int64_t itemId);
+
+  // Equipment nobody wears, and orbs.
+  static std::vector<Item> FilterInEnchant(std::vector<Item> items);
+  // Equipment nobody wears that can pass an option on.
+  static std::vector<Item> FilterInSuccession(std::vector<Item> items);
+  // Neither worn by a servant nor equipped, and equipment.
+  static bool IsFreeEquipment(const KVNFCopyClass::InvenItem& item);
+  static bool IsSuccessionAble(const KVNFCopyClass::InvenItem& item);
+  // The equipment the player wears, in the bag's order.
+  static std::vector<Item> WornEquipment(const std::vector<Item>& items);
+
+  void OnDestroy() override;
+
+ private:
+  void OnTouched(std::int64_t itemId);
+  void Unwatch();
+
+  ItemEvent onAttach_;
+  ItemEvent onDetach_;
+  VisibleIcon visibleIcon_;
+  Filter filter_ = FilterInEnchant;
+  std::vector<std::int64_t> listed_;
+  std::set<std::int64_t> greyed_;
+  std::vector<engine::Ref<engine::SceneObject>> icons_;
+  int changedHandle_ = 0;
+  bool shown_ = false;
+};

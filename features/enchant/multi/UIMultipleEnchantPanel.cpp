@@ -1,0 +1,207 @@
+#include "features/enchant/multi/UIMultipleEnchantPanel.h"
+
+#include <cstdio>
+#include <string>
+
+#include "data/rows/GameItemEnchantData.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/enchant/EnchantUIParts.h"
+#include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
+#include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
+#include "features/enchant/multi/UIMultipleEnchantTargetLevel.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+
+using UI = EnchantUIParts;
+
+namespace {
+
+// A rate in percent with four decimals.
+std::string Rate(double percent) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f%%", percent);
+  return text;
+}
+
+}  // namespace
+
+void UIMultipleEnchantPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* p = root.AddComponent<UIMultipleEnchantPanel>();
+  engine::Transform* t = root.transform();
+  p->_descriptionText = UI::Label(t, "descriptionText");
+  engine::SceneObject* added = UI::Part(t, "addedEquipItems");
+  p->_addedEquipItems = UI::Part(added->transform(), "items");
+  p->_selectedEquipItemCountText = UI::Label(added->transform(), "selectedEquipItemCountText");
+  p->_resetBtn = UI::ButtonPart(added->transform(), "resetBtn");
+  UI::Write(engine::Ref<engine::RichTextLabel>(UI::Label(p->_resetBtn->transform(), "resetTitleText")),
+            StringsFace::Text("pictorialUI_config_15"));
+  p->_emptyUI = UI::Part(added->transform(), "emptyUI");
+  p->_uiEnchantTargetLevel = UIMultipleEnchantTargetLevel::BuildTemplate(*UI::Part(t, "enchantTargetLevel"));
+  p->_uiRequiredCurrency = UIMultipleEnchantRequiredCurrency::BuildTemplate(*UI::Part(t, "requiredCurrency"));
+  p->_uiSuccessPercent = UI::Part(t, "successPercent");
+  p->_enchantBtn = UI::ButtonPart(t, "enchantBtn");
+  p->_enchantBtnTitleText = UI::Label(p->_enchantBtn->transform(), "enchantBtnTitleText");
+}
+
+void UIMultipleEnchantPanel::InitControl() {
+  if (isInit_) return;
+  isInit_ = true;
+  _control = std::make_unique<UIMultipleEnchantPanelControl>(*this);
+  UI::Write(_descriptionText, StringsFace::Text("multi_enchant_desc_guide"));
+  UI::Write(_enchantBtnTitleText, StringsFace::Text("enchant_start"));
+  engine::Ref<UIMultipleEnchantPanel> self(this);
+  auto call = [self](void (UIMultipleEnchantPanelControl::*method)()) {
+    return [self, method] {
+      UIMultipleEnchantPanel* panel = self.Get();
+      if (panel && panel->_control) (panel->_control.get()->*method)();
+    };
+  };
+  if (UIMultipleEnchantTargetLevel* target = _uiEnchantTargetLevel.Get()) {
+    target->OnEnchantPercentBtnEvent = call(&UIMultipleEnchantPanelControl::OnEnchantPercentBtn);
+    target->OnMinBtnEvent = call(&UIMultipleEnchantPanelControl::OnEnchantTargetMinBtn);
+    target->OnMaxBtnEvent = call(&UIMultipleEnchantPanelControl::OnEnchantTargetMaxBtn);
+    target->OnPlusBtnEvent = call(&UIMultipleEnchantPanelControl::OnEnchantTargetAddBtn);
+    target->OnMinusBtnEvent = call(&UIMultipleEnchantPanelControl::OnEnchatTargetRemoveBtn);
+  }
+  if (engine::Button* b = _enchantBtn.Get())
+    EngineEventExtensions::AddListener(b->onClick, call(&UIMultipleEnchantPanelControl::OnClickEnchantBtn),
+                                       UISoundType::ButtonClick);
+  if (engine::Button* b = _resetBtn.Get()) {
+    EngineEventExtensions::AddListener(b->onClick, [self] {
+      UIMultipleEnchantPanel* panel = self.Get();
+      if (panel && panel->OnClearAttachEnchantItemEvent) panel->OnClearAttachEnchantItemEvent();
+    }, UISoundType::ButtonClick);
+  }
+}
+
+void UIMultipleEnchantPanel::Start() {
+  InitControl();
+  _control->Reset();
+}
+
+void UIMultipleEnchantPanel::OnEnable() {
+  if (_control) _control->Reset();
+}
+
+void UIMultipleEnchantPanel::OnDisable() {
+  if (_control) _control->Reset();
+}
+
+void UIMultipleEnchantPanel::OnDestroy() {
+  if (_control) _control->Dispose();
+  UITemplateBehaviour<UIMultipleEnchantPanel>::OnDestroy();
+}
+
+bool UIMultipleEnchantPanel::OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item) {
+  return _control && _control->OnAttachEnchantItem(item);
+}
+
+bool UIMultipleEnchantPanel::OnDeAttachEnchantItem(const KVNFCopyClass::InvenItem* item) {
+  return _control && item && _control->OnDeAttachEnchantItem(*item);
+}
+
+void UIMultipleEnchantPanel::ClearCells(std::vector<engine::Ref<engine::SceneObject>>& cells) {
+  for (auto& cell : cells) {
+    if (engine::SceneObject* object = cell.Get()) engine::Lifecycle::Destroy(*object);
+  }
+  cells.clear();
+}
+
+void UIMultipleEnchantPanel::MakeAddedEquipItems() {
+  ClearCells(addedCells_);
+  EnchantContext& context = *EnchantContext::getDefault();
+  const int count = context.AddMultiEnchantItemCount();
+  UI::Write(_selectedEquipItemCountText,
+            CompositeFormat::Format("{0} {1}", {StringsFace::Text("count_select_equipment"), std::to_string(count)}));
+  if (engine::Button* b = _resetBtn.Get()) b->SetInteractable(count > 0);
+  UI::Show(_emptyUI, count < 1);
+  engine::SceneObject* root = _addedEquipItems.Get();
+  if (!root) return;
+  ItemsFace& items = ItemsFace::Get();
+  for (const EnchantContext::Item& item : context.MultiEnchantItems()) {
+    if (!item) continue;
+    engine::SceneObject* cell = UI::Part(root->transform(), "item" + std::to_string(item->Id()));
+    items.SetInvenItemData(*cell, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
+    engine::Button* remove = UI::ButtonPart(cell->transform(), "closeBtn");
+    engine::Ref<UIMultipleEnchantPanel> self(this);
+    const std::int64_t id = item->Id();
+    remove->onClick.Add([self, id] {
+      UIMultipleEnchantPanel* panel = self.Get();
+      if (!panel || !panel->OnDeAttachEnchantItemEvent) return;
+      for (const EnchantContext::Item& attached : EnchantContext::getDefault()->MultiEnchantItems()) {
+        if (attached && attached->Id() == id) {
+          const KVNFCopyClass::InvenItem copy = *attached;
+          panel->OnDeAttachEnchantItemEvent(copy);
+          return;
+        }
+      }
+    });
+    addedCells_.emplace_back(cell);
+  }
+}
+
+void UIMultipleEnchantPanel::MakeRequiredCurrency() {
+  UIMultipleEnchantRequiredCurrency* list = _uiRequiredCurrency.Get();
+  if (!list) return;
+  std::vector<UIMultipleEnchantRequiredCurrency::Cell> cells;
+  for (const EnchantContext::EnchantItemNeed& need : EnchantContext::getDefault()->MultiEnchantTotalNeedItems()) {
+    cells.push_back({need.itemKey, need.amount, need.hasEnoughItems});
+  }
+  list->Refresh(cells);
+}
+
+void UIMultipleEnchantPanel::MakeSuccessPercent(bool shown) {
+  ClearCells(successCells_);
+  UI::Show(_uiSuccessPercent, shown);
+  engine::SceneObject* root = _uiSuccessPercent.Get();
+  if (!shown || !root) return;
+  int index = 0;
+  for (const EnchantContext::Item& item : EnchantContext::getDefault()->MultiEnchantItems()) {
+    if (!item) continue;
+    engine::SceneObject* cell = UI::Part(root->transform(), "percent" + std::to_string(index++));
+    engine::RichTextLabel* star = UI::Label(cell->transform(), "starLevelText");
+    engine::RichTextLabel* levels = UI::Label(cell->transform(), "nextEnchantText");
+    engine::RichTextLabel* rate = UI::Label(cell->transform(), "successPercentText");
+    const int elv = item->elv();
+    const std::shared_ptr<GameItemEnchantData> row =
+        GameItemEnchantData::FindSingle(NullableString(item->sort()), item->tier(), elv + 1, item->rarity());
+    // Without a row for the next level there is no rate to show.
+    if (!row) continue;
+    star->SetText(std::to_string(item->tier()));
+    levels->SetText(CompositeFormat::Format("+{0} -> +{1}", {std::to_string(elv), std::to_string(elv + 1)}));
+    rate->SetText(Rate(row->success_per / 10000.0 * 100.0));
+    successCells_.emplace_back(cell);
+  }
+}
+
+void UIMultipleEnchantPanel::SetEnchantButtonInteractable(bool interactable) {
+  if (engine::Button* b = _enchantBtn.Get()) b->SetInteractable(interactable);
+}
+
+std::vector<std::string> UIMultipleEnchantPanel::RequiredTexts() const {
+  UIMultipleEnchantRequiredCurrency* list = _uiRequiredCurrency.Get();
+  return list ? list->AmountTexts() : std::vector<std::string>();
+}
+
+std::vector<std::string> UIMultipleEnchantPanel::SuccessTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& cell : successCells_) {
+    engine::SceneObject* object = cell.Get();
+    if (!object) continue;
+    std::string line;
+    for (engine::RichTextLabel* label : object->GetComponentsInChildren<engine::RichTextLabel>(true)) {
+      line += (line.empty() ? "" : " ") + label->text();
+    }
+    texts.push_back(line);
+  }
+  return texts;
+}

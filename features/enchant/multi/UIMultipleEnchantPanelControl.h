@@ -1,0 +1,45 @@
+#pragma once
+
+namespace KVNFCopyClass {
+class InvenItem;
+}
+
+class UIMultipleEnchantPanel;
+
+// The multi-level selection's logic over the enchant state: attaching and
+// taking off items (within the system value's maximum), the target level
+// (never below the selection's lowest next level, at most 15), the totals,
+// and the start of a run (after a destruction warning where a level on
+// the way can destroy an item). Inert once its panel is gone.
+class UIMultipleEnchantPanelControl {
+ public:
+  explicit UIMultipleEnchantPanelControl(UIMultipleEnchantPanel& panel) : _uiMultipleEnchantPanel(&panel) {}
+
+  bool IsValid() const { return !_isDestroyed && _uiMultipleEnchantPanel; }
+  void Dispose();
+  int MaxEnchantCount();
+
+  bool OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item);
+  bool OnDeAttachEnchantItem(const KVNFCopyClass::InvenItem& item);
+  bool OnClearAddedEnchantItem();
+  bool OnFinishEnchant();
+  void Reset();
+
+  void OnEnchantPercentBtn() {}
+  void OnEnchantTargetMinBtn();
+  void OnEnchantTargetMaxBtn();
+  void OnEnchantTargetAddBtn();
+  void OnEnchatTargetRemoveBtn();
+  void OnClickEnchantBtn();
+  void TryEnchant();
+
+ private:
+  void DeriveTargetLevel();
+  void ShowTargetLevel(int level);
+  void RefreshStatus();
+  void RedrawLists();
+
+  UIMultipleEnchantPanel* _uiMultipleEnchantPanel;
+  bool _isDestroyed = false;
+  int _maxEnchantCount = -1;
+};

@@ -1,0 +1,375 @@
+#include "features/enchant/multi/UIMultipleEnchantPanelControl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameItemEnchantData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/multi/UIMultipleEnchantPanel.h"
+#include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
+#include "features/enchant/multi/UIMultipleEnchantProcessPopupControl.h"
+#include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
+#include "features/enchant/multi/UIMultipleEnchantTargetLevel.h"
+#include "features/items/testing/InvenItemRecords.h"
+#include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+constexpr int kSword = 1;
+constexpr int kStone = 11;
+constexpr int kGold = 101;
+
+// Magic swords of tier 3: levels 1 to 6 cost 100 gold and a stone each at
+// a chance of 50 %, level 5 can destroy the sword; two items can be
+// selected.
+class MultiEnchant : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    ClearRows();
+    std::string steps = "[";
+    for (int lv = 1; lv <= 6; ++lv) {
+      steps += std::string(lv > 1 ? "," : "") + R"({"uniqueId": "weapon_3_magic_)" + std::to_string(lv) +
+               R"(", "success_per": 5000, "price": 100, "stuff1": 11, "stuff1_value": 1, "Enchant_destroy": )" +
+               (lv == 5 ? "0.05" : "0") + "}";
+    }
+    tables.Add("GameItemData", R"([{"Key": 1, "sort": "weapon", "equipItemSortType": 1, "tier": 3},
+                                    {"Key": 11, "sort": "material"}])")
+        .Add("GameItemEnchantData", steps + "]")
+        .Add("GameSystemValueData", R"([{"id": 3, "keyString": "multi_enchant_max_select", "value": 2}])")
+        .Open();
+    AddTemplate(std::string(UIMultipleEnchantProcessPopup::kTemplatePath) + ".template",
+                UIMultipleEnchantProcessPopup::kBuilder, UIMultipleEnchantProcessPopup::BuildTemplate);
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    items_.hasItemQueryManager = true;
+    items_.haveInvenItemCounts = {{kGold, 1000}, {kStone, 10}};
+    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIMultipleEnchantPanel");
+    UIMultipleEnchantPanel::BuildTemplate(*object);
+    panel = object->GetComponent<UIMultipleEnchantPanel>();
+    panel->OnFinishEnchantEvent = [this] { ++finished; };
+    frames.Step();
+  }
+  void TearDown() override {
+    EnchantContext::ReleaseDefault();
+    ClearRows();
+    WidgetsTestBed::TearDown();
+  }
+  static void ClearRows() {
+    GameItemData::CachedData.clear();
+    GameItemData::ITEM_QUEUE.Clear();
+    GameItemEnchantData::SingleData = std::make_shared<GameItemEnchantData>();
+  }
+  static KVNF::InvenItem Sword(std::int64_t id, int elv, bool enchantable = true) {
+    KVNF::InvenItem record = InvenItemRecords::Record(id, kSword);
+    for (auto [prop, value] : {std::pair{10, 2}, std::pair{11, elv}}) {
+      KVNF::TextItem* p = record.add_property();
+      p->set_id(prop);
+      p->set_fvalue(static_cast<float>(value));
+    }
+    if (enchantable) record.add_enable(2);
+    return record;
+  }
+  // The sword is in the bag at that level.
+  void Bag(std::int64_t id, int elv) { items_.items[{2, id}] = std::make_shared<KVNF::InvenItem>(Sword(id, elv)); }
+  bool Attach(std::int64_t id, int elv) {
+    Bag(id, elv);
+    KVNFCopyClass::InvenItem copy;
+    copy.CopyEx(Sword(id, elv));
+    return panel->OnAttachEnchantItem(copy);
+  }
+  UIMultipleEnchantPanelControl& Control() { return *panel->Control(); }
+  UIMultipleEnchantTargetLevel& Target() { return *panel->EnchantTargetLevel(); }
+  std::string Count() { return Target()._countText->text(); }
+  EnchantContext& Context() { return *EnchantContext::getDefault(); }
+  // The last request's items, in order.
+  std::vector<std::int64_t> Parts() const {
+    return {items_.lastItemChange.parts().begin(), items_.lastItemChange.parts().end()};
+  }
+  // The server answers the outstanding request: each item's result, the
+  // bag then holding it at the given level (negative: gone).
+  void Answer(std::vector<std::pair<int, int>> resultsAndLevels, int result = 0) {
+    ASSERT_FALSE(items_.itemChanges.empty());
+    KVNF::sc_management_item_change_res res;
+    res.set_context(static_cast<std::int64_t>(items_.itemChanges.size()));
+    res.set_result(result);
+    const std::vector<std::int64_t> parts = Parts();
+    for (std::size_t i = 0; i < parts.size() && i < resultsAndLevels.size(); ++i) {
+      res.add_result_list(resultsAndLevels[i].first);
+      if (resultsAndLevels[i].second < 0) {
+        items_.items.erase({2, parts[i]});
+      } else {
+        Bag(parts[i], resultsAndLevels[i].second);
+      }
+    }
+    items_.itemChanges.back().onAnswer(res);
+  }
+  UIMultipleEnchantProcessPopup* Start() {
+    panel->_enchantBtn->onClick.Invoke();
+    frames.Step();
+    return UIMultipleEnchantProcessPopup::Get();
+  }
+  // Steps until the run sent its next request (or gave up after `seconds`).
+  bool NextRequest(std::size_t sent, double seconds = 6.0) {
+    for (int i = 0; i < static_cast<int>(seconds * 30) && items_.itemChanges.size() <= sent; ++i) frames.Step();
+    return items_.itemChanges.size() > sent;
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  UIMultipleEnchantPanel* panel = nullptr;
+  int finished = 0;
+};
+
+TEST_F(MultiEnchant, AttachingSnapsTheTargetToTheLowestNextLevelAndShowsTotalsAndRates) {
+  ASSERT_TRUE(Attach(7, 3));
+  EXPECT_EQ(Count(), "4");
+  ASSERT_TRUE(Attach(8, 4));
+  EXPECT_EQ(Count(), "4") << "the lowest next level of 3 and 4";
+  EXPECT_EQ(Context().MultiEnchantTargetLevel(), 4);
+  EXPECT_EQ(panel->SuccessTexts(), (std::vector<std::string>{"3 +3 -> +4 50.0000%", "3 +4 -> +5 50.0000%"}));
+  // Level 4 of the first sword only: a stone and 100 gold.
+  EXPECT_EQ(panel->RequiredTexts(), (std::vector<std::string>{"1", "100"}));
+  EXPECT_TRUE(panel->_enchantBtn->interactable());
+  EXPECT_FALSE(Target()._minBtn->interactable());
+  EXPECT_TRUE(Target()._plusBtn->interactable());
+  EXPECT_EQ(panel->_selectedEquipItemCountText->text(), "W!count_select_equipment 2");
+  // A third is over the limit and changes nothing.
+  EXPECT_FALSE(Attach(9, 1));
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(multi_enchant_sysmsg_select_limit)"));
+  EXPECT_EQ(Context().AddMultiEnchantItemCount(), 2);
+}
+
+TEST_F(MultiEnchant, WhatCannotBeEnchantedIsRefused) {
+  KVNFCopyClass::InvenItem stone;
+  stone.CopyEx(InvenItemRecords::Record(20, kStone, 3));
+  EXPECT_FALSE(panel->OnAttachEnchantItem(stone));
+  EXPECT_FALSE(hud.Has("OpenTopMessageByKey(enchant_impossible)"));
+  KVNFCopyClass::InvenItem locked;
+  locked.CopyEx(Sword(21, 0, false));
+  EXPECT_FALSE(panel->OnAttachEnchantItem(locked));
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(enchant_impossible)"));
+  EXPECT_EQ(Context().AddMultiEnchantItemCount(), 0);
+}
+
+TEST_F(MultiEnchant, TheTargetButtonsMoveTheLevelWithinItsBounds) {
+  ASSERT_TRUE(Attach(7, 2));
+  Target()._plusBtn->onClick.Invoke();
+  EXPECT_EQ(Count(), "4");
+  EXPECT_TRUE(Target()._minusBtn->interactable());
+  // Levels 3 and 4 cost two stones and 200 gold.
+  EXPECT_EQ(panel->RequiredTexts(), (std::vector<std::string>{"2", "200"}));
+  Target()._maxBtn->onClick.Invoke();
+  EXPECT_EQ(Count(), "15");
+  EXPECT_FALSE(Target()._maxBtn->interactable());
+  EXPECT_FALSE(Target()._plusBtn->interactable());
+  Target()._minBtn->onClick.Invoke();
+  EXPECT_EQ(Count(), "3");
+  EXPECT_FALSE(Target()._minBtn->interactable());
+  EXPECT_FALSE(Target()._minusBtn->interactable());
+}
+
+TEST_F(MultiEnchant, AMissingMaterialIsRedAndKeepsTheButtonOff) {
+  items_.haveInvenItemCounts[kStone] = 0;
+  ASSERT_TRUE(Attach(7, 0));
+  ASSERT_EQ(panel->RequiredTexts().size(), 2u);
+  engine::SceneObject* stoneCell = panel->RequiredCurrency()->transform()->Find("need11")->sceneObject();
+  EXPECT_EQ(stoneCell->GetComponentInChildren<engine::RichTextLabel>()->color().g, 0.0f);
+  EXPECT_FALSE(panel->_enchantBtn->interactable());
+}
+
+TEST_F(MultiEnchant, DetachingTheLastItemClearsEverythingAndLeavingTheTabDropsTheSelection) {
+  ASSERT_TRUE(Attach(7, 3));
+  KVNFCopyClass::InvenItem copy;
+  copy.CopyEx(Sword(7, 3));
+  EXPECT_TRUE(panel->OnDeAttachEnchantItem(&copy));
+  EXPECT_EQ(Count(), "1");
+  for (auto* b : {&Target()._minBtn, &Target()._minusBtn, &Target()._maxBtn, &Target()._plusBtn})
+    EXPECT_FALSE((*b)->interactable());
+  EXPECT_TRUE(panel->SuccessTexts().empty());
+  EXPECT_FALSE(panel->_enchantBtn->interactable());
+  ASSERT_TRUE(Attach(7, 3));
+  panel->sceneObject()->SetActive(false);
+  panel->sceneObject()->SetActive(true);
+  EXPECT_EQ(Context().AddMultiEnchantItemCount(), 0);
+}
+
+TEST_F(MultiEnchant, AStepThatCanDestroyAsksFirst) {
+  ASSERT_TRUE(Attach(7, 4));
+  EXPECT_TRUE(Context().IsDestroyableOnEnchant);
+  panel->_enchantBtn->onClick.Invoke();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "W!multi_enchant_desc_destroy_check");
+  frames.Step();
+  EXPECT_FALSE(UIMultipleEnchantProcessPopup::IsOpened());
+  ui.boxes[0].onConfirm();
+  frames.Step();
+  EXPECT_TRUE(UIMultipleEnchantProcessPopup::IsOpened());
+}
+
+// Swords at 3 and 4, target 6: level 4 goes for the first alone; after its
+// success level 5 goes for both; a kept level retries it.
+TEST_F(MultiEnchant, TheRunGoesLevelByLevelAndRetriesAKeptLevel) {
+  ASSERT_TRUE(Attach(7, 3));
+  ASSERT_TRUE(Attach(8, 4));
+  Target()._plusBtn->onClick.Invoke();
+  Target()._plusBtn->onClick.Invoke();
+  ASSERT_EQ(Count(), "6");
+  ui.boxes.clear();
+  panel->_enchantBtn->onClick.Invoke();  // level 5 can destroy: confirm
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  ui.boxes[0].onConfirm();
+  frames.Step();
+  UIMultipleEnchantProcessPopup* popup = UIMultipleEnchantProcessPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_proceed");
+  ASSERT_TRUE(NextRequest(0));
+  EXPECT_EQ(items_.lastItemChange.action(), 18);
+  EXPECT_EQ(items_.lastItemChange.value(), 4);
+  EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
+  EXPECT_EQ(popup->ItemMarks(), (std::vector<std::string>{"target", ""}));
+  // The cell of level 4 fills over two seconds.
+  UIMultipleEnchantProcessPopup::LevelItem* cell = popup->GetLevelItem(4);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_LT(cell->_completeImg->fillAmount(), 0.5f);
+  frames.StepSeconds(2.1);
+  EXPECT_FLOAT_EQ(cell->_completeImg->fillAmount(), 1.0f);
+  Answer({{0, 4}});
+  ASSERT_TRUE(NextRequest(1));
+  EXPECT_TRUE(platform.Played("event:/se2d/item/multi_enchant_gonext"));
+  EXPECT_EQ(items_.lastItemChange.value(), 5);
+  EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7, 8}));
+  Answer({{3, 4}, {0, 5}});
+  ASSERT_TRUE(NextRequest(2));
+  EXPECT_TRUE(platform.Played("event:/se2d/item/multi_enchant_retry"));
+  EXPECT_TRUE(platform.Played("event:/se2d/item/multi_enchant_fail"));
+  EXPECT_EQ(items_.lastItemChange.value(), 5);
+  EXPECT_EQ(Parts(), (std::vector<std::int64_t>{7}));
+}
+
+TEST_F(MultiEnchant, ARunToTheTargetEndsCompleteAndTheSelectionFollowsTheBag) {
+  ASSERT_TRUE(Attach(7, 0));
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(NextRequest(0));
+  Answer({{0, 1}});
+  frames.StepSeconds(4.0);
+  EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_complete");
+  EXPECT_TRUE(popup->_closeBtn->sceneObject()->activeSelf());
+  EXPECT_FALSE(popup->_stopPanel->activeSelf());
+  EXPECT_EQ(items_.itemChanges.size(), 1u);
+  popup->_closeBtn->onClick.Invoke();
+  frames.Step(10);
+  EXPECT_EQ(finished, 1);
+  // The window then takes the selection again from the bag.
+  Control().OnFinishEnchant();
+  ASSERT_EQ(Context().AddMultiEnchantItemCount(), 1);
+  EXPECT_EQ(Context().MultiEnchantItems()[0]->elv(), 1);
+  EXPECT_EQ(Count(), "2");
+}
+
+// The faults of the run's ends: every end shows the close button, also a
+// refusal by the server, and a request that could not be sent stops the
+// run instead of spending the budget again.
+TEST_F(MultiEnchant, EveryEndOfTheRunCanBeLeft) {
+  struct Case {
+    const char* name;
+    int result;
+    bool lost;
+    bool unsent;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"refused", 7, false, false, "W!multi_enchant_desc_stop_error"},
+      {"no answer", 0, true, false, "W!multi_enchant_desc_stop_error"},
+      {"not sent", 0, false, true, "W!multi_enchant_desc_stop_error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    items_.itemChanges.clear();
+    items_.hasItemQueryManager = true;
+    ASSERT_TRUE(Attach(7, 0));
+    UIMultipleEnchantProcessPopup* popup = Start();
+    ASSERT_NE(popup, nullptr);
+    if (c.unsent) items_.hasItemQueryManager = false;
+    frames.StepSeconds(1.0);
+    if (!c.unsent) {
+      ASSERT_EQ(items_.itemChanges.size(), 1u);
+      if (!c.lost) Answer({}, c.result);
+    }
+    frames.StepSeconds(UIMultipleEnchantProcessPopupControl::kReplyTimeout + 1.0);
+    EXPECT_EQ(popup->ProgressText(), c.text);
+    EXPECT_TRUE(popup->_closeBtn->sceneObject()->activeSelf());
+    EXPECT_FALSE(popup->_stopPanel->activeSelf());
+    popup->_closeBtn->onClick.Invoke();
+    frames.Step(10);
+    EXPECT_FALSE(UIMultipleEnchantProcessPopup::IsOpened());
+    Control().OnClearAddedEnchantItem();
+  }
+}
+
+TEST_F(MultiEnchant, StopEndsTheRunWithoutWaitingForTheAnswer) {
+  ASSERT_TRUE(Attach(7, 0));
+  Target()._plusBtn->onClick.Invoke();
+  UIMultipleEnchantProcessPopup* popup = Start();
+  ASSERT_TRUE(NextRequest(0));
+  popup->_stopBtn->onClick.Invoke();
+  EXPECT_FALSE(popup->_stopBtn->interactable());
+  frames.StepSeconds(2.0);
+  EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_button");
+  EXPECT_TRUE(popup->_closeBtn->sceneObject()->activeSelf());
+  // The late answer still records the item's state; nothing more is sent.
+  Answer({{0, 1}});
+  EXPECT_EQ(Context().GetMultiEnchantState(7), 0);
+  frames.StepSeconds(3.0);
+  EXPECT_EQ(items_.itemChanges.size(), 1u);
+}
+
+TEST_F(MultiEnchant, ADestroyedItemLeavesTheRunAndTheRestGoesOn) {
+  ASSERT_TRUE(Attach(7, 4));
+  ASSERT_TRUE(Attach(8, 4));
+  Target()._plusBtn->onClick.Invoke();
+  ui.boxes.clear();
+  panel->_enchantBtn->onClick.Invoke();
+  ui.boxes.at(0).onConfirm();
+  frames.Step();
+  UIMultipleEnchantProcessPopup* popup = UIMultipleEnchantProcessPopup::Get();
+  ASSERT_TRUE(NextRequest(0));
+  EXPECT_EQ(items_.lastItemChange.value(), 5);
+  Answer({{10, -1}, {3, 4}});
+  ASSERT_TRUE(NextRequest(1));
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(multi_enchant_sysmsg_destroy)"));
+  EXPECT_EQ(Parts(), (std::vector<std::int64_t>{8}));
+  Answer({{0, 5}});
+  ASSERT_TRUE(NextRequest(2));
+  EXPECT_EQ(items_.lastItemChange.value(), 6);
+  Answer({{0, 6}});
+  frames.StepSeconds(4.0);
+  EXPECT_EQ(popup->ProgressText(), "W!multi_enchant_desc_stop_complete");
+}
+
+TEST_F(MultiEnchant, TheLevelCellsCoverFifteenLevelsEndingAtTheTarget) {
+  using Control = UIMultipleEnchantProcessPopupControl;
+  EXPECT_EQ(Control::GenerateLevelRange(3, 6, 15).front(), 1);
+  EXPECT_EQ(Control::GenerateLevelRange(3, 6, 15).back(), 15);
+  EXPECT_EQ(Control::GenerateLevelRange(1, 15, 15).front(), 1);
+  EXPECT_EQ(Control::GenerateLevelRange(1, 15, 15).size(), 15u);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/enchant/EnchantUIParts.h"
+#include "features/enchant/multi/UIMultipleEnchantProcessPopupControl.h"
+#include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
+
+using UI = EnchantUIParts;
+
+namespace {
+
+// The outcome mark of an item's state in the run.
+const char* MarkOf(int state) {
+  if (state == 0) return "success";
+  if (state == 1 || state == 2 || state == 3 || state == 10) return "fail";
+  if (state == EnchantContext::kEnchantingState) return "target";
+  return "";
+}
+
+void DestroyAll(std::vector<engine::Ref<engine::SceneObject>>& cells) {
+  for (auto& cell : cells) {
+    if (engine::SceneObject* object = cell.Get()) engine::Lifecycle::Destroy(*object);
+  }
+  cells.clear();
+}
+
+}  // namespace
+
+void UIMultipleEnchantProcessPopup::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* p = root.AddComponent<UIMultipleEnchantProcessPopup>();
+  engine::Transform* t = root.transform();
+  p->_enchnatItemsScrollView = UI::Part(t, "enchantItems");
+  engine::SceneObject* levels = UI::Part(t, "levelItems");
+  for (int i = 0; i < kLevelCells; ++i) {
+    engine::SceneObject* cell = UI::Part(levels->transform(), "level" + std::to_string(i));
+    LevelItem item;
+    item.root = cell;
+    item._numberText = UI::Label(cell->transform(), "numberText");
+    item._completeImg = UI::Part(cell->transform(), "completeImg")->AddComponent<engine::Image>();
+    item._completeImg->SetFillAmount(0.0f);
+    item._selectImg = UI::Part(cell->transform(), "selectImg");
+    p->_levelItems.push_back(item);
+  }
+  p->_uiRequiredCurrency = UIMultipleEnchantRequiredCurrency::BuildTemplate(*UI::Part(t, "requiredCurrency"));
+  p->_progressText = UI::Label(t, "progressText");
+  p->_stopPanel = UI::Part(t, "stopPanel");
+  p->_stopBtn = UI::ButtonPart(p->_stopPanel->transform(), "stopBtn");
+  p->_closeBtn = UI::ButtonPart(t, "closeBtn");
+}
+
+void UIMultipleEnchantProcessPopup::OnOpen() {
+  engine::Ref<UIMultipleEnchantProcessPopup> self(this);
+  if (engine::Button* b = _stopBtn.Get())
+    EngineEventExtensions::AddListener(b->onClick, [self] {
+      if (UIMultipleEnchantProcessPopup* p = self.Get(); p && p->_control) p->_control->OnClickSkipBtn();
+    }, UISoundType::ButtonClick);
+  if (engine::Button* b = _closeBtn.Get())
+    EngineEventExtensions::AddListener(b->onClick, [self] {
+      if (UIMultipleEnchantProcessPopup* p = self.Get(); p && p->_control) p->_control->OnClickCloseBtn();
+    }, UISoundType::PopupClose);
+  ShowCloseBtn(false);
+  ShowStopBtn(true);
+  _control = std::make_unique<UIMultipleEnchantProcessPopupControl>();
+  _control->Initialize(*this);
+}
+
+void UIMultipleEnchantProcessPopup::OnDestroy() {
+  if (_control) _control->Dispose();
+  BaseUIView<UIMultipleEnchantProcessPopup>::OnDestroy();
+}
+
+void UIMultipleEnchantProcessPopup::MakeEnchantItem() {
+  DestroyAll(itemCells_);
+  engine::SceneObject* root = _enchnatItemsScrollView.Get();
+  if (!root || !EnchantContext::IsDefault()) return;
+  EnchantContext& context = *EnchantContext::getDefault();
+  ItemsFace& items = ItemsFace::Get();
+  for (const EnchantContext::Item& item : context.MultiEnchantItems()) {
+    if (!item) continue;
+    engine::SceneObject* cell = UI::Part(root->transform(), "item" + std::to_string(item->Id()));
+    items.SetInvenItemData(*cell, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
+    const std::string mark = MarkOf(context.GetMultiEnchantState(item->Id()));
+    if (!mark.empty()) UI::Part(cell->transform(), mark);
+    if (mark == "fail") PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_fail");
+    itemCells_.emplace_back(cell);
+  }
+}
+
+void UIMultipleEnchantProcessPopup::MakeRequiredCurrency() {
+  UIMultipleEnchantRequiredCurrency* list = _uiRequiredCurrency.Get();
+  if (!list || !EnchantContext::IsDefault()) return;
+  EnchantContext& context = *EnchantContext::getDefault();
+  std::vector<UIMultipleEnchantRequiredCurrency::Cell> cells;
+  for (const EnchantContext::EnchantItemNeed& need : context.MultiEnchantTotalNeedItems()) {
+    const auto left = context.RemainMultipleEnchantItems.find(need.itemKey);
+    cells.push_back({need.itemKey, left == context.RemainMultipleEnchantItems.end() ? 0 : left->second,
+                     context.IsEnoughEnchantCurLvNeedItemByKey(need.itemKey)});
+  }
+  list->Refresh(cells);
+}
+
+void UIMultipleEnchantProcessPopup::SetProgressText(const std::string& text) { UI::Write(_progressText, text); }
+
+const std::string& UIMultipleEnchantProcessPopup::ProgressText() const {
+  static const std::string kNone;
+  engine::RichTextLabel* label = _progressText.Get();
+  return label ? label->text() : kNone;
+}
+
+void UIMultipleEnchantProcessPopup::ShowStopBtn(bool shown) { UI::Show(_stopPanel, shown); }
+
+void UIMultipleEnchantProcessPopup::SetStopBtnInteraction(bool interactable) {
+  if (engine::Button* b = _stopBtn.Get()) b->SetInteractable(interactable);
+}
+
+void UIMultipleEnchantProcessPopup::ShowCloseBtn(bool shown) { UI::Show(_closeBtn, shown); }
+
+UIMultipleEnchantProcessPopup::LevelItem* UIMultipleEnchantProcessPopup::GetLevelItem(int level) {
+  for (LevelItem& cell : _levelItems) {
+    if (cell.Level == level) return &cell;
+  }
+  return nullptr;
+}
+
+void UIMultipleEnchantProcessPopup::PlayCompleteRatio(LevelItem& cell, float seconds) {
+  if (cell.fill.IsRunning()) StopRoutine(cell.fill);
+  engine::Ref<engine::Image> image = cell._completeImg;
+  if (!image.Get() || seconds <= 0.0f || !sceneObject()->activeInHierarchy()) return;
+  cell.fill = StartRoutine([image, seconds]() -> engine::Routine {
+    float elapsed = 0.0f;
+    while (elapsed < seconds) {
+      if (engine::Image* fill = image.Get()) fill->SetFillAmount(elapsed / seconds);
+      co_await engine::NextFrame();
+      elapsed += engine::Time::deltaTime();
+    }
+    if (engine::Image* fill = image.Get()) fill->SetFillAmount(1.0f);
+  });
+}
+
+std::vector<std::string> UIMultipleEnchantProcessPopup::ItemMarks() const {
+  std::vector<std::string> marks;
+  for (const auto& cell : itemCells_) {
+    engine::SceneObject* object = cell.Get();
+    std::string mark;
+    if (object) {
+      for (const char* name : {"success", "fail", "target"}) {
+        if (object->transform()->Find(name)) mark = name;
+      }
+    }
+    marks.push_back(mark);
+  }
+  return marks;
+}

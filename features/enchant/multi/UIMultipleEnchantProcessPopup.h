@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
+
+namespace engine {
+class Button;
+class Image;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+
+class UIMultipleEnchantProcessPopupControl;
+class UIMultipleEnchantRequiredCurrency;
+
+// The multi-level enchant's run: the attached items with each one's
+// outcome, fifteen level cells that fill as the run goes up, the gold and
+// materials left, the progress text, the stop button and, at the end, the
+// close button. The control runs the enchant level by level.
+class UIMultipleEnchantProcessPopup : public Core::UI::BaseUIView<UIMultipleEnchantProcessPopup> {
+ public:
+  static constexpr const char* kBuilder = "UIMultipleEnchantProcessPopup";
+  static constexpr const char* kTemplatePath = "GUI/Templates/Inventory/UIMultipleEnchantProcessPopup";
+  static constexpr int kLevelCells = 15;
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = kBuilder, .Path = kTemplatePath, .Layer = Core::UI::Layer::Contents, .isPool = false};
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  // One level cell: its number, fill and target mark.
+  struct LevelItem {
+    engine::Ref<engine::SceneObject> root;
+    engine::Ref<engine::RichTextLabel> _numberText;
+    engine::Ref<engine::Image> _completeImg;
+    engine::Ref<engine::SceneObject> _selectImg;
+    engine::RoutineHandle fill;
+    int Level = 0;
+  };
+
+  engine::Ref<engine::SceneObject> _enchnatItemsScrollView;
+  std::vector<LevelItem> _levelItems;
+  engine::Ref<UIMultipleEnchantRequiredCurrency> _uiRequiredCurrency;
+  engine::Ref<engine::RichTextLabel> _progressText;
+  engine::Ref<engine::Button> _closeBtn;
+  engine::Ref<engine::SceneObject> _stopPanel;
+  engine::Ref<engine::Button> _stopBtn;
+
+  void MakeEnchantItem();
+  void MakeRequiredCurrency();
+  void SetProgressText(const std::string& text);
+  void ShowStopBtn(bool shown);
+  void SetStopBtnInteraction(bool interactable);
+  void ShowCloseBtn(bool shown);
+  LevelItem* GetLevelItem(int level);
+  // The cell's fill rises from 0 to 1 over the seconds (a running fill
+  // stops first); nothing without a fill image or for no time.
+  void PlayCompleteRatio(LevelItem& cell, float seconds);
+  UIMultipleEnchantProcessPopupControl* Control() const { return _control.get(); }
+  const std::string& ProgressText() const;
+  // Each listed item's outcome mark: "success", "fail", "target" or "".
+  std::vector<std::string> ItemMarks() const;
+
+  void OnOpen() override;
+  void OnDestroy() override;
+
+ private:
+  std::unique_ptr<UIMultipleEnchantProcessPopupControl> _control;
+  std::vector<engine::Ref<engine::SceneObject>> itemCells_;
+};

@@ -1,0 +1,236 @@
+#include "features/enchant/multi/UIMultipleEnchantProcessPopupControl.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/enchant/enchant/EnchantContext.h"
+#include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
+#include "net/connector/records/items.pb.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+
+namespace {
+
+constexpr const char* kTag = "Enchant";
+constexpr std::int32_t kCharInven = 2;
+
+}  // namespace
+
+void UIMultipleEnchantProcessPopupControl::Initialize(UIMultipleEnchantProcessPopup& popup) {
+  _uiProcessPopup = &popup;
+  EnchantContext& context = *EnchantContext::getDefault();
+  context.SetStartMultiEnchantRemainItems();
+  RefreshItems();
+  _startLV = context.StartMultiEnchantLevel();
+  _endLV = context.MultiEnchantTargetLevel();
+  const std::vector<int> levels = GenerateLevelRange(_startLV, _endLV, UIMultipleEnchantProcessPopup::kLevelCells);
+  for (std::size_t i = 0; i < popup._levelItems.size() && i < levels.size(); ++i) {
+    UIMultipleEnchantProcessPopup::LevelItem& cell = popup._levelItems[i];
+    cell.Level = levels[i];
+    if (engine::RichTextLabel* number = cell._numberText.Get()) number->SetText(std::to_string(levels[i]));
+    if (engine::Image* fill = cell._completeImg.Get()) fill->SetFillAmount(levels[i] < _startLV ? 1.0f : 0.0f);
+    if (engine::SceneObject* mark = cell._selectImg.Get()) mark->SetActive(levels[i] == _endLV);
+  }
+  RefreshCurrency();
+  popup.SetProgressText(StringsFace::Text("multi_enchant_desc_proceed"));
+  StartEnchantProcess();
+}
+
+std::vector<int> UIMultipleEnchantProcessPopupControl::GenerateLevelRange(int startLV, int endLV, int maxCount) {
+  const int first = endLV - startLV + 1 < maxCount ? std::max(1, endLV - (maxCount - 1)) : startLV;
+  std::vector<int> levels;
+  for (int i = 0; i < maxCount; ++i) levels.push_back(first + i);
+  return levels;
+}
+
+void UIMultipleEnchantProcessPopupControl::StartEnchantProcess() {
+  if (!IsValid()) return;
+  _uiProcessPopup->StopAllRoutines();
+  running_ = true;
+  _uiProcessPopup->StartRoutine(Run());
+}
+
+engine::Routine UIMultipleEnchantProcessPopupControl::Run() {
+  // Looked up at each use: the window (and its state) may go mid-run.
+  const auto context = [] { return EnchantContext::getDefault(); };
+  bool isSuccess = true;
+  int curTryLV = _startLV;
+  co_await engine::Seconds(0.5);
+  while (curTryLV <= _endLV && !_isClickStopBtn && IsValid()) {
+    if (!context()->SetEnoughEnchantCurLvNeedItem(curTryLV)) {
+      isSuccess = false;
+      RefreshCurrency();
+      _uiProcessPopup->SetProgressText(StringsFace::Text("multi_enchant_desc_stop_money"));
+      break;
+    }
+    context()->SetSpentMultipleEnchantItem();
+    RefreshCurrency();
+    std::unique_ptr<std::vector<EnchantContext::Item>> atLevel = context()->GetMultiEnchantTargetItemsByEnchantLV(curTryLV);
+    _curEnchantLvItems = atLevel ? *atLevel : std::vector<EnchantContext::Item>();
+    if (_curEnchantLvItems.empty()) {
+      if (auto* cell = _uiProcessPopup->GetLevelItem(curTryLV); cell && cell->_completeImg.Get())
+        cell->_completeImg->SetFillAmount(1.0f);
+      ++curTryLV;
+      continue;
+    }
+    if (auto* cell = _uiProcessPopup->GetLevelItem(curTryLV)) _uiProcessPopup->PlayCompleteRatio(*cell, 2.0f);
+    context()->ClearMultiEnchantItemState();
+    for (const EnchantContext::Item& item : _curEnchantLvItems) {
+      context()->SetMultiEnchantItemState(item->Id(), EnchantContext::kEnchantingState);
+    }
+    RefreshItems();
+    _replyFailed = false;
+    if (!SendReqMultiEnchant(_curEnchantLvItems, curTryLV)) {
+      // Nothing went out: the run cannot go on.
+      isSuccess = false;
+      _uiProcessPopup->SetProgressText(StringsFace::Text("multi_enchant_desc_stop_error"));
+      break;
+    }
+    float elapsed = 0.0f;
+    while (_reqContext != -1 && elapsed < kReplyTimeout && !_isClickStopBtn && IsValid()) {
+      co_await engine::NextFrame();
+      elapsed += engine::Time::deltaTime();
+    }
+    if (!IsValid()) co_return;
+    if (_reqContext != -1 && elapsed >= kReplyTimeout) {
+      engine::Log::Warning(kTag, "no answer to the multi-level enchant at level {} within {} s", curTryLV, kReplyTimeout);
+      _reqContext = -1;
+      isSuccess = false;
+      _uiProcessPopup->SetProgressText(StringsFace::Text("multi_enchant_desc_stop_error"));
+      break;
+    }
+    if (_replyFailed) {
+      isSuccess = false;
+      break;
+    }
+    if (!_isClickStopBtn) co_await engine::Seconds(2.0);
+    if (!IsValid()) co_return;
+    context()->RefreshMultiEnchantItems();
+    const int tried = curTryLV;
+    curTryLV = context()->GetMultiEnchantTargetLowLevel();
+    if (curTryLV > tried) PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_gonext");
+    if (curTryLV == tried) PlatformFace::PlayIfPresent("event:/se2d/item/multi_enchant_retry");
+    if (curTryLV < 1) {
+      isSuccess = false;
+      _uiProcessPopup->SetProgressText(StringsFace::Text("multi_enchant_desc_stop_error"));
+      break;
+    }
+    RefreshItems();
+    if (context()->DeleteMultiEnchantItemsIfNotExist()) {
+      HudFace::Get().OpenTopMessageByKey("multi_enchant_sysmsg_destroy");
+      co_await engine::Seconds(0.8);
+      if (!IsValid()) co_return;
+      curTryLV = context()->GetMultiEnchantTargetLowLevel();
+      RefreshItems();
+      if (curTryLV == 0 || curTryLV > _endLV) {
+        _uiProcessPopup->SetProgressText(StringsFace::Text("multi_enchant_sysmsg_stop"));
+        ShowEnd();
+        co_return;
+      }
+      context()->SetStartMultiEnchantLevel(curTryLV);
+    }
+    SetLevelItemUI(curTryLV);
+    co_await engine::Seconds(1.0);
+  }
+  if (!IsValid()) co_return;
+  End(isSuccess);
+}
+
+void UIMultipleEnchantProcessPopupControl::End(bool isSuccess) {
+  if (!IsValid()) return;
+  if (_isClickStopBtn) {
+    _uiProcessPopup->SetProgressText(StringsFace::Text("multi_enchant_desc_stop_button"));
+  } else if (isSuccess) {
+    _uiProcessPopup->SetProgressText(StringsFace::Text("multi_enchant_desc_stop_complete"));
+  }
+  ShowEnd();
+}
+
+void UIMultipleEnchantProcessPopupControl::ShowEnd() {
+  running_ = false;
+  if (!IsValid()) return;
+  _uiProcessPopup->ShowStopBtn(false);
+  _uiProcessPopup->ShowCloseBtn(true);
+}
+
+bool UIMultipleEnchantProcessPopupControl::SendReqMultiEnchant(
+    const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items, int level) {
+  if (!IsValid() || !ItemsFace::Get().HasItemQueryManager()) return false;
+  KVNF::cs_management_item_change_req req;
+  req.set_action(kActionMultiEnchant);
+  req.set_inven_type(kCharInven);
+  for (const auto& item : items) req.add_parts(item->Id());
+  req.set_value(level);
+  engine::Ref<UIMultipleEnchantProcessPopup> popup(_uiProcessPopup);
+  const std::int64_t context = ItemsFace::Get().SendInvenItemChange(req, [popup](const KVNF::sc_management_item_change_res& res) {
+    UIMultipleEnchantProcessPopup* p = popup.Get();
+    if (p && p->Control()) p->Control()->OnResponseItemChange(res);
+  }, true);
+  if (context <= 0) return false;
+  _reqContext = context;
+  return true;
+}
+
+void UIMultipleEnchantProcessPopupControl::OnResponseItemChange(const KVNF::sc_management_item_change_res& res) {
+  if (!IsValid() || res.context() != _reqContext) return;
+  _reqContext = -1;
+  if (res.result() == 0 && res.result_list_size() == static_cast<int>(_curEnchantLvItems.size())) {
+    EnchantContext& context = *EnchantContext::getDefault();
+    for (std::size_t i = 0; i < _curEnchantLvItems.size(); ++i) {
+      context.SetMultiEnchantItemState(_curEnchantLvItems[i]->Id(), res.result_list(static_cast<int>(i)));
+    }
+    return;
+  }
+  engine::Log::Warning(kTag, "multi-level enchant refused: result {}, {} results for {} items", res.result(),
+                       res.result_list_size(), _curEnchantLvItems.size());
+  _uiProcessPopup->SetProgressText(StringsFace::Text("multi_enchant_desc_stop_error"));
+  _replyFailed = true;
+}
+
+void UIMultipleEnchantProcessPopupControl::OnStop() {
+  _reqContext = -1;
+  running_ = false;
+  if (!IsValid()) return;
+  _uiProcessPopup->StopAllRoutines();
+  _uiProcessPopup->ShowStopBtn(false);
+}
+
+void UIMultipleEnchantProcessPopupControl::OnClickSkipBtn() {
+  _isClickStopBtn = true;
+  if (IsValid()) _uiProcessPopup->SetStopBtnInteraction(false);
+}
+
+void UIMultipleEnchantProcessPopupControl::OnClickCloseBtn() {
+  if (IsValid()) _uiProcessPopup->Close();
+}
+
+void UIMultipleEnchantProcessPopupControl::RefreshItems() {
+  if (IsValid()) _uiProcessPopup->MakeEnchantItem();
+}
+
+void UIMultipleEnchantProcessPopupControl::RefreshCurrency() {
+  if (IsValid()) _uiProcessPopup->MakeRequiredCurrency();
+}
+
+void UIMultipleEnchantProcessPopupControl::SetLevelItemUI(int level) {
+  if (!IsValid()) return;
+  for (UIMultipleEnchantProcessPopup::LevelItem& cell : _uiProcessPopup->_levelItems) {
+    if (engine::Image* fill = cell._completeImg.Get()) fill->SetFillAmount(cell.Level < level ? 1.0f : 0.0f);
+  }
+}
+
+void UIMultipleEnchantProcessPopupControl::Dispose() {
+  OnStop();
+  _uiProcessPopup = nullptr;
+  _isDestroyed = true;
+  if (EnchantContext::IsDefault()) {
+    EnchantContext::getDefault()->RemainMultipleEnchantItems.clear();
+    EnchantContext::getDefault()->ClearMultiEnchantItemState();
+  }
+}

@@ -1,0 +1,50 @@
+#include "features/enchant/multi/UIMultipleEnchantRequiredCurrency.h"
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/enchant/enchant/EnchantUIParts.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+
+namespace {
+
+const engine::Color kEnough{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Color kShort{1.0f, 0.0f, 0.0f, 1.0f};
+
+}  // namespace
+
+UIMultipleEnchantRequiredCurrency* UIMultipleEnchantRequiredCurrency::BuildTemplate(engine::SceneObject& root) {
+  return root.AddComponent<UIMultipleEnchantRequiredCurrency>();
+}
+
+void UIMultipleEnchantRequiredCurrency::Refresh(const std::vector<Cell>& cells) {
+  for (auto& cell : cells_) {
+    if (engine::SceneObject* object = cell.Get()) engine::Lifecycle::Destroy(*object);
+  }
+  cells_.clear();
+  ItemsFace& items = ItemsFace::Get();
+  for (const Cell& need : cells) {
+    engine::SceneObject* cell = EnchantUIParts::Part(transform(), "need" + std::to_string(need.itemKey));
+    KVNF::InvenItem record;
+    record.mutable_item()->set_key(need.itemKey);
+    KVNFCopyClass::InvenItem icon;
+    icon.CopyEx(record);
+    items.SetInvenItemData(*cell, icon, InvenItemIconPreset::InvnetoryEquipment, false, false);
+    engine::RichTextLabel* amount = EnchantUIParts::Label(cell->transform(), "countText");
+    amount->SetText(std::to_string(need.amount));
+    amount->SetColor(need.enough ? kEnough : kShort);
+    cells_.emplace_back(cell);
+  }
+}
+
+std::vector<std::string> UIMultipleEnchantRequiredCurrency::AmountTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& cell : cells_) {
+    engine::SceneObject* object = cell.Get();
+    engine::RichTextLabel* label = object ? object->GetComponentInChildren<engine::RichTextLabel>() : nullptr;
+    texts.push_back(label ? label->text() : std::string());
+  }
+  return texts;
+}

@@ -1,0 +1,61 @@
+#include "features/enchant/multi/UIMultipleEnchantTargetLevel.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/enchant/enchant/EnchantUIParts.h"
+#include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
+
+using UI = EnchantUIParts;
+
+UIMultipleEnchantTargetLevel* UIMultipleEnchantTargetLevel::BuildTemplate(engine::SceneObject& root) {
+  auto* w = root.AddComponent<UIMultipleEnchantTargetLevel>();
+  engine::Transform* t = root.transform();
+  w->_enchantPercentBtn = UI::ButtonPart(t, "enchantPercentBtn");
+  w->_enchantPercentBtnTitleText = UI::Label(w->_enchantPercentBtn->transform(), "titleText");
+  w->_targetEnchantLevelTitleText = UI::Label(t, "targetEnchantLevelTitleText");
+  w->_countText = UI::Label(t, "countText");
+  w->_minBtn = UI::ButtonPart(t, "minBtn");
+  w->_maxBtn = UI::ButtonPart(t, "maxBtn");
+  w->_plusBtn = UI::ButtonPart(t, "plusBtn");
+  w->_minusBtn = UI::ButtonPart(t, "minusBtn");
+  UI::Write(w->_enchantPercentBtnTitleText, StringsFace::Text("comn_probability"));
+  UI::Write(w->_targetEnchantLevelTitleText, StringsFace::Text("enchant_target_level"));
+  w->Bind(w->_enchantPercentBtn, &UIMultipleEnchantTargetLevel::OnEnchantPercentBtnEvent);
+  w->Bind(w->_minBtn, &UIMultipleEnchantTargetLevel::OnMinBtnEvent);
+  w->Bind(w->_maxBtn, &UIMultipleEnchantTargetLevel::OnMaxBtnEvent);
+  w->Bind(w->_plusBtn, &UIMultipleEnchantTargetLevel::OnPlusBtnEvent);
+  w->Bind(w->_minusBtn, &UIMultipleEnchantTargetLevel::OnMinusBtnEvent);
+  return w;
+}
+
+void UIMultipleEnchantTargetLevel::Bind(const engine::Ref<engine::Button>& button,
+                                        std::function<void()> UIMultipleEnchantTargetLevel::*event) {
+  engine::Button* b = button.Get();
+  if (!b) return;
+  engine::Ref<UIMultipleEnchantTargetLevel> self(this);
+  EngineEventExtensions::AddListener(b->onClick, [self, event] {
+    UIMultipleEnchantTargetLevel* w = self.Get();
+    if (w && w->*event) (w->*event)();
+  }, UISoundType::ButtonClick);
+}
+
+void UIMultipleEnchantTargetLevel::Reset() {
+  UI::Write(_countText, "1");
+  for (auto* button : {&_minBtn, &_minusBtn, &_maxBtn, &_plusBtn}) {
+    if (engine::Button* b = button->Get()) b->SetInteractable(false);
+  }
+}
+
+void UIMultipleEnchantTargetLevel::SetCountText(int level) {
+  UI::Write(_countText, std::to_string(level));
+  const bool down = _minEnchantLevel < level;
+  const bool up = level < _maxEnchantLevel;
+  if (engine::Button* b = _minBtn.Get()) b->SetInteractable(down);
+  if (engine::Button* b = _minusBtn.Get()) b->SetInteractable(down);
+  if (engine::Button* b = _maxBtn.Get()) b->SetInteractable(up);
+  if (engine::Button* b = _plusBtn.Get()) b->SetInteractable(up);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace KVNFCopyClass {
+class InvenItem;
+}
+
+class UIEnchantPanel;
+class UIMultipleEnchantPanel;
+
+// The enchant tab: its single enchant and multi-level enchant sub-tabs,
+// and the routing of the item list's requests to the one shown. Leaving
+// the multi-level sub-tab drops its selection.
+class UIEnchantGroupPanel : public engine::Behaviour {
+ public:
+  static UIEnchantGroupPanel* BuildTemplate(engine::SceneObject& root);
+
+  engine::Ref<UIEnchantPanel> _uiEnchantPanel;
+  engine::Ref<UIMultipleEnchantPanel> _uiMultipleEnchantPanel;
+
+  // 0 the single enchant, 1 the multi-level enchant.
+  void OnValueChangedEnchantTab(int index);
+  bool OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item);
+  bool OnDeAttachEnchantItem(const KVNFCopyClass::InvenItem* item);
+  bool OnClearAttachEnchantItem();
+  bool OnFinishAttachEnchantItem();
+  const KVNFCopyClass::InvenItem* GetEnchantAttachItem() const;
+  void ClearEnchantPanel();
+  bool IsEnchantEffectPlay() const;
+  UIEnchantPanel* EnchantPanel() const { return _uiEnchantPanel.Get(); }
+  UIMultipleEnchantPanel* MultipleEnchantPanel() const { return _uiMultipleEnchantPanel.Get(); }
+  bool IsMultiShown() const;
+
+ private:
+  bool IsSingleShown() const;
+};

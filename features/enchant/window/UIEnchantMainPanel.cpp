@@ -1,0 +1,118 @@
+#include "features/enchant/window/UIEnchantMainPanel.h"
+
+#include "engine/core/SceneObject.h"
+#include "features/enchant/enchant/EnchantUIParts.h"
+#include "features/enchant/enchant/UIEnchantPanel.h"
+#include "features/enchant/list/UIEnchantInventoryControl.h"
+#include "features/enchant/succession/UIEnchantSuccessionPanel.h"
+#include "features/enchant/succession/UIOptionSuccessionPanel.h"
+#include "features/enchant/window/UIEnchantGroupPanel.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/PlatformFace.h"
+#include "services/TooltipsFace.h"
+
+namespace {
+
+constexpr int kTabs = static_cast<int>(UIEnchantMainPanel::TabAttribute::Max_Tab);
+constexpr int kEnchant = static_cast<int>(UIEnchantMainPanel::TabAttribute::Enchant);
+constexpr int kOption = static_cast<int>(UIEnchantMainPanel::TabAttribute::OptionSuccession);
+constexpr int kSuccession = static_cast<int>(UIEnchantMainPanel::TabAttribute::EnchantSuccession);
+
+}  // namespace
+
+UIEnchantMainPanel* UIEnchantMainPanel::BuildTemplate(engine::SceneObject& root) {
+  auto* host = root.AddComponent<UIEnchantMainPanel>();
+  host->_uiEnchantGroupPanel = UIEnchantGroupPanel::BuildTemplate(*EnchantUIParts::Part(root.transform(), "UIEnchantGroupPanel"));
+  host->uiOptionSuccessionPanel =
+      UIOptionSuccessionPanel::BuildTemplate(*EnchantUIParts::Part(root.transform(), "UIOptionSuccessionPanel"));
+  host->uiEnchantSuccessionPanel =
+      UIEnchantSuccessionPanel::BuildTemplate(*EnchantUIParts::Part(root.transform(), "UIEnchantSuccessionPanel"));
+  host->uiOptionSuccessionPanel->sceneObject()->SetActive(false);
+  host->uiEnchantSuccessionPanel->sceneObject()->SetActive(false);
+  return host;
+}
+
+void UIEnchantMainPanel::SetInventoryControl(UIEnchantInventoryControl* list) {
+  list_ = list;
+  if (UIOptionSuccessionPanel* option = OptionSuccessionPanel()) option->SetInventoryControl(list);
+  if (UIEnchantSuccessionPanel* succession = EnchantSuccessionPanel()) succession->SetInventoryControl(list);
+}
+
+engine::SceneObject* UIEnchantMainPanel::Page(int index) const {
+  if (index == kEnchant && EnchantGroupPanel()) return EnchantGroupPanel()->sceneObject();
+  if (index == kOption && OptionSuccessionPanel()) return OptionSuccessionPanel()->sceneObject();
+  if (index == kSuccession && EnchantSuccessionPanel()) return EnchantSuccessionPanel()->sceneObject();
+  return nullptr;
+}
+
+void UIEnchantMainPanel::ShowOnly(int index) {
+  for (int i = 0; i < kTabs; ++i) {
+    if (engine::SceneObject* page = Page(i)) page->SetActive(i == index);
+  }
+}
+
+void UIEnchantMainPanel::LoadPanel(int targetAttribute) {
+  if (UIOptionSuccessionPanel* option = OptionSuccessionPanel()) option->SetAnimationFullScreen();
+  ShowOnly(targetAttribute);
+  CurrentSelectCategoryIndex = targetAttribute >= 0 && targetAttribute < kTabs ? targetAttribute : -1;
+  if (UIEnchantInventoryControl* list = list_.Get()) {
+    list->ChangeFilter(targetAttribute);
+    if (targetAttribute == kOption) list->RefreshInventory();
+  }
+}
+
+void UIEnchantMainPanel::OnValueChangedCategoryTab(int index, bool value) {
+  UIEnchantGroupPanel* group = EnchantGroupPanel();
+  if (group && group->IsEnchantEffectPlay()) return;
+  engine::SceneObject* page = Page(index);
+  if (!value) {
+    if (page) page->SetActive(false);
+    return;
+  }
+  if (index != CurrentSelectCategoryIndex) {
+    if (group) group->ClearEnchantPanel();
+    if (UIOptionSuccessionPanel* option = OptionSuccessionPanel()) option->Clear();
+  }
+  CurrentSelectCategoryIndex = index;
+  if (page && !page->activeSelf()) PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  ShowOnly(index);
+  if (UIEnchantInventoryControl* list = list_.Get()) {
+    list->ChangeFilter(index);
+    list->RefreshInventory();
+  }
+  TooltipsFace::Get().HideAllTooltip();
+}
+
+bool UIEnchantMainPanel::OnAttachEnchantItem(const KVNFCopyClass::InvenItem& item) {
+  switch (CurrentSelectCategoryIndex) {
+    case kEnchant:
+      return EnchantGroupPanel() && EnchantGroupPanel()->OnAttachEnchantItem(item);
+    case kOption:
+      return OptionSuccessionPanel() && OptionSuccessionPanel()->OnAttachEnchantItem(item);
+    case kSuccession:
+      return EnchantSuccessionPanel() && EnchantSuccessionPanel()->OnAttachEnchantItem(item);
+    default:
+      return false;
+  }
+}
+
+bool UIEnchantMainPanel::OnDeAttachEnchantItem(const KVNFCopyClass::InvenItem& item) {
+  return CurrentSelectCategoryIndex == kEnchant && EnchantGroupPanel() && EnchantGroupPanel()->OnDeAttachEnchantItem(&item);
+}
+
+bool UIEnchantMainPanel::OnClearAttachEnchantItem() {
+  return CurrentSelectCategoryIndex == kEnchant && EnchantGroupPanel() && EnchantGroupPanel()->OnClearAttachEnchantItem();
+}
+
+bool UIEnchantMainPanel::OnFinishEnchantItem() {
+  return CurrentSelectCategoryIndex == kEnchant && EnchantGroupPanel() && EnchantGroupPanel()->OnFinishAttachEnchantItem();
+}
+
+std::vector<KVNFCopyClass::InvenItem> UIEnchantMainPanel::GetAttachItem() const {
+  if (CurrentSelectCategoryIndex == kSuccession && EnchantSuccessionPanel()) return EnchantSuccessionPanel()->GetAttachItem();
+  if (CurrentSelectCategoryIndex == kOption && OptionSuccessionPanel()) return OptionSuccessionPanel()->GetAttachItem();
+  if (CurrentSelectCategoryIndex == kEnchant && EnchantGroupPanel()) {
+    if (const KVNFCopyClass::InvenItem* item = EnchantGroupPanel()->GetEnchantAttachItem()) return {*item};
+  }
+  return {};
+}

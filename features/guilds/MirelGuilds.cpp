@@ -1,0 +1,99 @@
+#include "features/guilds/MirelGuilds.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/guilds/model/GameGuildManager.h"
+#include "features/guilds/ui/UIGuildAttendanceRewardPopup.h"
+#include "features/guilds/ui/UIGuildBuffInfoSubPanel.h"
+#include "features/guilds/ui/UIGuildCommonPopup.h"
+#include "features/guilds/ui/UIGuildInfoDetailSubPanel.h"
+#include "features/guilds/ui/UIGuildManagementPanel.h"
+#include "features/guilds/ui/UIGuildMemberInfoListSubPanel.h"
+#include "features/guilds/ui/UIGuildMessagePopup.h"
+#include "features/guilds/ui/UIGuildRecommendListSubPanel.h"
+#include "features/guilds/ui/UIGuildRwdPopup.h"
+#include "features/guilds/ui/UIGuildSettingPopup.h"
+#include "net/connector/AgentTypes.h"
+#include "net/session/MirelCommunityServerConnectControl.h"
+#include "net/session/MirelNetwork.h"
+#include "services/UIFrameworkFace.h"
+
+namespace {
+
+template <class T>
+void Register(const char* builder) {
+  engine::TemplateRegistry::Register(builder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  T::Register();
+}
+
+}  // namespace
+
+MirelGuilds::MirelGuilds() {
+  RegisterTemplates();
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] {
+                                        if (GameGuildManager* manager = Manager()) {
+                                          Wire(*manager);
+                                          MirelNetwork::AssignMethod(manager);
+                                        }
+                                      }});
+}
+
+MirelGuilds::~MirelGuilds() = default;
+
+void MirelGuilds::RegisterTemplates() {
+  Register<UIGuildManagementPanel>("UIGuildManagementPanel");
+  Register<UIGuildCommonPopup>("UIGuildCommonPopup");
+  Register<UIGuildInfoDetailSubPanel>("UIGuildInfoDetailSubPanel");
+  Register<UIGuildMemberInfoListSubPanel>("UIGuildMemberInfoListSubPanel");
+  Register<UIGuildRecommendListSubPanel>("UIGuildRecommendListSubPanel");
+  Register<UIGuildBuffInfoSubPanel>("UIGuildBuffInfoSubPanel");
+  Register<UIGuildMessagePopup>("UIGuildMessagePopup");
+  Register<UIGuildSettingPopup>("UIGuildSettingPopup");
+  Register<UIGuildAttendanceRewardPopup>("UIGuildAttendanceRewardPopup");
+  Register<UIGuildRwdPopup>("UIGuildRwdPopup");
+}
+
+GameGuildManager* MirelGuilds::Manager() {
+  GameGuildManager* manager = GameGuildManager::Instance();
+  if (manager) Wire(*manager);
+  return manager;
+}
+
+void MirelGuilds::Wire(GameGuildManager& manager) {
+  manager.hooks.closeGuildWindow = [] {
+    if (UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault()) window->Hide();
+  };
+}
+
+bool MirelGuilds::HasJoinedGuild() {
+  return GameGuildManager::IsCheckInstance() && GameGuildManager::Instance()->CheckJoinedGuild();
+}
+
+std::string MirelGuilds::JoinedGuildName() {
+  return GameGuildManager::IsCheckInstance() ? GameGuildManager::Instance()->GetJoindGuildName() : std::string();
+}
+
+void MirelGuilds::DisconnectGuildAgent() { MirelCommunityServerConnectControl::getDefault()->DisConnect(AGENTTYPE::C_GUILD); }
+
+void MirelGuilds::ShowGuildChangePopup(const std::string& text) {
+  UIFrameworkFace::MessageBox box;
+  box.text = text;
+  box.onConfirm = [] {
+    if (UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault(); window && window->IsShow())
+      window->ReDrawPanel();
+  };
+  UIFrameworkFace::Get().Show(std::move(box));
+}
+
+void MirelGuilds::SendSearchGuildJoinList(bool isShowThrobber) {
+  if (GameGuildManager* manager = Manager()) manager->SendSearchGuildJoinList(nullptr, isShowThrobber);
+}
+
+void MirelGuilds::OpenGuildManagementPanel() {
+  Manager();
+  UIGuildManagementPanel::Open();
+}

@@ -1,0 +1,366 @@
+// The guild views around the window: the recommendation list and its join
+// buttons, the settings popup, the level and buff view with its skill rows,
+// the attendance rewards popup and the ordeal tower box.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/guilds/ui/GuildJoinButton.h"
+#include "features/guilds/ui/UIGuildAttendanceRewardPopup.h"
+#include "features/guilds/ui/UIGuildBuffInfoSubPanel.h"
+#include "features/guilds/ui/UIGuildCommonPopup.h"
+#include "features/guilds/ui/UIGuildInfoDetailSubPanelAllianceInfoItem.h"
+#include "features/guilds/ui/UIGuildLevelListItem.h"
+#include "features/guilds/ui/UIGuildListItem.h"
+#include "features/guilds/ui/UIGuildManagementPanel.h"
+#include "features/guilds/ui/UIGuildRecommendListSubPanel.h"
+#include "features/guilds/ui/UIGuildRewardItem.h"
+#include "features/guilds/ui/UIGuildRwdPopup.h"
+#include "features/guilds/ui/UIGuildSettingPopup.h"
+#include "features/guilds/ui/UIGuildSkillListItem.h"
+#include "features/guilds/ui/UIGuildSkillListSlotItem.h"
+#include "features/guilds/ui/testing/GuildUiTestBed.h"
+#include "net/connector/records/quest.pb.h"
+
+namespace {
+
+using Sub = UIGuildManagementPanel::UIGuildSubPanelType;
+using J = Define::Guild::UIGuildJoinButtonType;
+
+class GuildViews : public GuildUiTestBed {
+ protected:
+  UIGuildRecommendListSubPanel* List(UIGuildManagementPanel* w) {
+    engine::SceneObject* o = w->SubPanel(Sub::RecommendList);
+    return o ? o->GetComponent<UIGuildRecommendListSubPanel>() : nullptr;
+  }
+  void AnswerList(GuildActionType action, const std::vector<KVNF::Guild>& guilds) {
+    Answer(action, [&](KVNF::sc_guild_action_res& r) {
+      for (const KVNF::Guild& g : guilds) *r.add_guild_list() = g;
+    });
+  }
+};
+
+TEST_F(GuildViews, TheRecommendationsLeaveClosedGuildsOutAndTheSearchShowsThem) {
+  UIGuildManagementPanel* w = OpenWindow();
+  UIGuildRecommendListSubPanel* list = List(w);
+  ASSERT_NE(list, nullptr);
+  KVNF::Guild closed = Guild(8, "Closed");
+  closed.set_open(false);
+  KVNF::Guild full = Guild(9, "Full", 30, 30);
+  KVNF::Guild far = Guild(10, "Far");
+  far.set_dimension(kDimension + 1);
+  AnswerList(GuildActionType::Recommend, {Guild(7, "Bears"), closed, full, far});
+  ASSERT_EQ(list->Guilds().size(), 3u);
+  ASSERT_NE(LastSent(GuildActionType::GetRemainingTime), nullptr);
+  EXPECT_EQ(LastSent(GuildActionType::GetRemainingTime)->guild_ids_size(), 3);
+  EXPECT_EQ(list->acCountLabelText->text(), "0/3");
+  ASSERT_EQ(list->Rows().size(), 3u);
+  EXPECT_EQ(list->Rows()[0]->GetData().JoinButtonType, J::Request);
+  EXPECT_EQ(list->Rows()[1]->GetData().JoinButtonType, J::Unfeasible);
+  EXPECT_EQ(list->Rows()[2]->GetData().JoinButtonType, J::Unfeasible);
+
+  list->acSearchGuildInputField->SetTextWithoutNotify("");
+  list->OnClickedGuildSearchButton();
+  EXPECT_EQ(ui.boxes.size(), 1u);  // an empty name never reaches the server
+  list->acSearchGuildInputField->SetTextWithoutNotify("Clo");
+  list->OnClickedGuildSearchButton();
+  ASSERT_NE(LastSent(GuildActionType::GuildSearch), nullptr);
+  AnswerList(GuildActionType::GuildSearch, {closed});
+  ASSERT_EQ(list->Rows().size(), 1u);
+  EXPECT_EQ(list->Rows()[0]->GetData().JoinButtonType, J::NotOpened);
+  AnswerList(GuildActionType::GuildSearch, {});
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(guild_name_err_msg_00)"));
+  EXPECT_TRUE(list->Rows().empty());
+}
+
+TEST_F(GuildViews, AnApplicationOpensTheRequestPopupAndAPendingOneOffersCancel) {
+  UIGuildManagementPanel* w = OpenWindow();
+  UIGuildRecommendListSubPanel* list = List(w);
+  AnswerList(GuildActionType::Recommend, {Guild(7, "Bears")});
+  Click(list->Rows()[0]->acJoinButton.Get());
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->CurPopupType(), UIGuildCommonPopup::GuildPopupType::Request);
+  popup->acLargeGuildReqFieldname->SetTextWithoutNotify("let me in");
+  Click(popup->acLargePositiveButton.Get());
+  const KVNF::cs_guild_action_req* join = LastSent(GuildActionType::Join);
+  ASSERT_NE(join, nullptr);
+  EXPECT_EQ(join->guild_id(), 7);
+  EXPECT_EQ(join->guild_intro_msg(), "let me in");
+  Joined(7, "Bears", 0);
+  Answer(GuildActionType::Join);
+  Answer(GuildActionType::SearchJoinList);
+  Answer(GuildActionType::Enter);
+  KVNF::Guild fullClosed = Guild(7, "Bears", 30, 30);
+  fullClosed.set_open(false);
+  EXPECT_EQ(UIGuildRecommendListSubPanel::JoinTypeOf(fullClosed, kDimension, {}, Manager().IsWattingGuild(7)), J::Cancel);
+}
+
+TEST_F(GuildViews, ApplyingAtTheLimitIsRefusedHere) {
+  Joined(1, "A", 0);
+  Joined(2, "B", 0);
+  Joined(3, "C", 0);
+  UIGuildManagementPanel* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault();
+  popup->SetGuildData(UIGuildListItemData::From(Guild(7, "Bears")));
+  popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::Request);
+  popup->Show();
+  Click(popup->acLargePositiveButton.Get());
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(guild_joing_err_msg_00)"));
+  EXPECT_EQ(LastSent(GuildActionType::Join), nullptr);
+}
+
+TEST_F(GuildViews, TheJoinExplanationSaysWhyNot) {
+  UIGuildListItemData g = UIGuildListItemData::From(Guild(7, "Bears", 30, 30));
+  struct Case {
+    bool open;
+    int dimension;
+    std::int64_t remained;
+    const char* key;
+  };
+  const Case cases[] = {{false, kDimension, 0, "guild_joing_err_msg_14"},
+                        {true, kDimension + 1, 0, "guild_joing_err_msg_13"},
+                        {true, kDimension, 59999, "guild_joing_err_msg_12"},
+                        {true, kDimension, 999, "guild_joing_err_msg_11"}};
+  for (const Case& c : cases) {
+    g.IsOpen = c.open;
+    std::int64_t minutes = -1;
+    EXPECT_EQ(GuildJoinButton::ExplanationKey(g, c.dimension, c.remained, &minutes), c.key);
+    if (c.remained == 59999) EXPECT_EQ(minutes, 0);
+  }
+  g.CurMemberCount = 29;
+  EXPECT_EQ(GuildJoinButton::ExplanationKey(g, kDimension, 999, nullptr), "");
+}
+
+TEST_F(GuildViews, TheSettingsPopupSendsTheChosenSettingsAndLanguage) {
+  tables.reset();
+  tables = std::make_unique<tablebuilder::FixtureTables>();
+  tables->Add("GameLanguageAppData", R"([{"key": "eng", "name_option": "opt_eng", "active": true},
+                                          {"key": "kor", "name_option": "opt_kor", "active": false},
+                                          {"key": "xxx", "name_option": "opt_xxx", "active": true},
+                                          {"key": "jpn", "name_option": "opt_jpn", "active": true}])")
+      .Add("GameLanguageData", R"([{"tag": "en", "app": "eng", "contentlanguage": "en"},
+                                   {"tag": "ja", "app": "jpn", "contentlanguage": "ja"}])")
+      .Open({}, true);
+  UIGuildSettingPopup* popup = UIGuildSettingPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  int changed = 0;
+  popup->Show(true, true, "ja", [&] { ++changed; });
+  // The active language without a language row is left out, so that names
+  // and codes stay paired.
+  EXPECT_EQ(popup->LanguageCodes(), (std::vector<std::string>{"en", "ja"}));
+  EXPECT_EQ(popup->LanguageNames().size(), 2u);
+  EXPECT_EQ(popup->languageDropdown->value(), 1);
+  popup->openToggles[1]->SetIsOn(true);
+  popup->joinToggles[1]->SetIsOn(true);
+  Click(popup->confirmButton.Get());
+  const KVNF::cs_guild_action_req* open = LastSent(GuildActionType::Open);
+  ASSERT_NE(open, nullptr);
+  EXPECT_FALSE(open->open());
+  EXPECT_FALSE(open->join_type());
+  ASSERT_EQ(open->value_str_size(), 1);
+  EXPECT_EQ(open->value_str(0), "ja");
+  Answer(GuildActionType::Open, {}, 0x2000B);
+  EXPECT_EQ(changed, 1);
+  popup->Hide();
+  Answer(GuildActionType::Open);
+  EXPECT_EQ(changed, 1);  // a hidden popup's callback is gone
+}
+
+TEST_F(GuildViews, TheBuffViewShowsOneColumnPerLevelAndItsProgress) {
+  Joined(5001, "Wolves", 3);
+  UIGuildManagementPanel* w = OpenWindow();
+  w->SelectTab(2);
+  engine::SceneObject* o = w->SubPanel(Sub::GuildBuffList);
+  ASSERT_NE(o, nullptr);
+  auto* view = o->GetComponent<UIGuildBuffInfoSubPanel>();
+  KVNF::Guild g = Guild(5001, "Wolves");
+  g.set_guild_level(2);
+  g.set_guild_exp(200);
+  Answer(GuildActionType::GetGuildInfo, [&](KVNF::sc_guild_action_res& r) { *r.add_guild_list() = g; });
+  EXPECT_EQ(view->guildExpText->text(), "Exp 50%");
+  EXPECT_FLOAT_EQ(UIGuildBuffInfoSubPanel::BarValue(2, 200, 3), 0.75f);
+  EXPECT_FLOAT_EQ(UIGuildBuffInfoSubPanel::BarValue(3, 300, 3), 1.0f);
+  ASSERT_NE(LastSent(GuildActionType::SeaechSkillList), nullptr);
+  EXPECT_FALSE(view->IsSkillListShown());
+  Answer(GuildActionType::SeaechSkillList, [](KVNF::sc_guild_action_res& r) {
+    KVNF::GuildBenefit* b = r.add_benefit_list();
+    b->set_guild_level(2);
+    b->set_select_value(2);
+    b->set_active(true);
+  });
+  EXPECT_TRUE(view->IsSkillListShown());
+  ASSERT_EQ(view->ColumnCount(), 3);
+  EXPECT_TRUE(view->LevelItem(0)->IsActiveShown());
+  EXPECT_FALSE(view->LevelItem(1)->IsActiveShown());  // past the guild's groups: inactive
+  EXPECT_EQ(view->SkillItem(0)->SelectedSlot(), 1);
+  EXPECT_TRUE(view->SkillItem(0)->IsGuildMaster());
+  EXPECT_EQ(view->SkillItem(1)->SelectedSlot(), -1);
+}
+
+TEST_F(GuildViews, ARecycledSkillRowKeepsNothingOfItsLastLevel) {
+  UIGuildSkillListItem* row = UIGuildSkillListItem::Build(canvas->transform());
+  Step();
+  KVNF::GuildBenefit chosen;
+  chosen.set_grow_level(1);
+  chosen.set_select_value(3);
+  chosen.set_active(true);
+  chosen.set_guild_level(0);  // below the row's level: out of force
+  row->SetData(0, &chosen, nullptr);
+  EXPECT_EQ(row->SelectedSlot(), 2);
+  EXPECT_TRUE(row->deactivationSymbols[2]->activeSelf());
+  row->SetData(4, nullptr, nullptr);
+  EXPECT_EQ(row->SelectedSlot(), -1);
+  for (const auto& symbol : row->deactivationSymbols) EXPECT_FALSE(symbol->activeSelf());
+  EXPECT_EQ(row->GroupLevel(), 0);
+  EXPECT_STREQ(UIGuildSkillListSlotItem::GetActiveColorGuildSkill(5), "#8491ac");
+  EXPECT_STREQ(UIGuildSkillListSlotItem::GetActiveColorGuildSkill(0), "#57a7f6");
+}
+
+TEST_F(GuildViews, TheGrowthPopupShowsBothCostsAndSendsTheNextLevel) {
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  Define::Guild::GuildSkillListData data;
+  data.GuildLevel = 2;
+  data.CurLevel = 1;
+  data.NextLevel = 2;
+  data.firstItemKey = 501;
+  data.firstItemCount = 1200;
+  data.secondItemKey = 502;
+  data.secondItemCount = 3;
+  popup->SetSkillUpData(data, -1);
+  popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::SkillGrowing);
+  popup->Show();
+  EXPECT_TRUE(popup->acMediumPopup->activeSelf());
+  EXPECT_TRUE(popup->resourceRightItem->activeSelf());
+  EXPECT_EQ(popup->resourceLeftItemText->text(), "1,200");
+  EXPECT_EQ(popup->resourceRightItemText->text(), "3");
+  EXPECT_EQ(popup->acNextSkillLevelText->text(), "Lv. 2");
+  Click(popup->acMediumPositiveButton.Get());
+  const KVNF::cs_guild_action_req* grow = LastSent(GuildActionType::RequestSkillUp);
+  ASSERT_NE(grow, nullptr);
+  EXPECT_EQ(grow->guild_level(), 2);
+  EXPECT_EQ(grow->grow_level(), 2);
+  popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::SubScription);
+  popup->SetMessage("<color=red>hi</color>");
+  popup->Show();
+  EXPECT_EQ(popup->acLargeGuildReqFieldname->text(), "<color=red>hi</color>");
+  Click(popup->acLargePositiveButton.Get());
+  EXPECT_FALSE(popup->IsShow());  // only hidden: the applicant's message popup stays the default
+  EXPECT_EQ(UIGuildCommonPopup::GetDefault(), popup);
+}
+
+TEST_F(GuildViews, ExpellingClosesThePopupAtOnceAndConfirmsOnlyASuccess) {
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault(canvas->transform());
+  UIGuildMemberListItemData member;
+  member.AccountID = 1002;
+  member.SlotID = 1;
+  member.Name = "Peer";
+  popup->SetGuildMemberData(member, 1);
+  popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::KickOut);
+  popup->Show();
+  Click(popup->acMediumPositiveButton.Get());
+  Step();
+  EXPECT_EQ(UIGuildCommonPopup::GetDefault(), nullptr);
+  ASSERT_NE(LastSent(GuildActionType::KickOut), nullptr);
+  Answer(GuildActionType::KickOut, {}, 0x2000B);
+  EXPECT_TRUE(ui.boxes.empty());
+  Answer(GuildActionType::KickOut);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+}
+
+TEST_F(GuildViews, AttendanceRewardLinesFollowTheTiersAndThePopupRefills) {
+  KVNF::sc_reward_info_res res;
+  for (int i = 0; i < 3; ++i) {
+    KVNF::RewardInfo* reward = res.add_reward();
+    if (i == 1) continue;
+    reward->add_item()->mutable_item()->set_count(1000000);
+  }
+  const auto lines = UIGuildAttendanceRewardPopup::LinesOf(res);
+  ASSERT_EQ(lines.size(), 2u);  // two tiers, the third entry has none
+  EXPECT_EQ(lines[0].rewardNum, 1000000);
+  EXPECT_EQ(lines[1].rewardNum, 0);
+  UIGuildAttendanceRewardPopup* popup = UIGuildAttendanceRewardPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  const std::vector<GuildAttendanceRewardInfo> seven(7);
+  popup->SetTodayAttendance(seven, Guild(1, "A"));
+  EXPECT_EQ(popup->Items().size(), 7u);
+  popup->SetLastAttendance(lines, Guild(1, "A"));
+  EXPECT_EQ(popup->Items().size(), 2u);
+  Click(popup->_buttonOk.Get());
+  Step();
+  EXPECT_EQ(UIGuildAttendanceRewardPopup::GetDefault(), nullptr);
+}
+
+TEST_F(GuildViews, TheRewardsPopupShowsAtMostFourBoxesMarkedByTheCount) {
+  UIGuildRwdPopup* popup = UIGuildRwdPopup::CreateOrGetDefault(canvas->transform());
+  ASSERT_NE(popup, nullptr);
+  std::vector<GuildRwdResource> list(5);
+  for (int i = 0; i < 5; ++i) list[static_cast<std::size_t>(i)].attendantCount = 5 * (i + 1);
+  KVNF::Guild g = Guild(1, "A");
+  g.set_attendance_count(10);
+  g.set_attendance_reward_count(5);
+  popup->SetTodayAttendance(list, g, 0);
+  ASSERT_EQ(popup->Boxes().size(), 4u);
+  EXPECT_TRUE(popup->Boxes()[1]->IsReached());  // needs 10 of 10
+  EXPECT_FALSE(popup->Boxes()[2]->IsReached());
+  EXPECT_EQ(popup->attendanceCountText->text(), "10/30");
+  popup->SetLastAttendance({list[0], list[1]}, g, 86400);  // a shorter list shows what it has
+  EXPECT_EQ(popup->Boxes().size(), 2u);
+  EXPECT_EQ(popup->attendanceCountText->text(), "5/30");
+  KVNF::sc_guild_action_res refused;
+  refused.set_result(0x20011);
+  popup->OnGuildAttendanceRewardResponse(refused);
+  EXPECT_TRUE(ui.boxes.empty());
+  KVNF::sc_guild_action_res claimed;
+  popup->OnGuildAttendanceRewardResponse(claimed);
+  EXPECT_EQ(ui.boxes.size(), 1u);
+  int hours = 0, minutes = 0;
+  UIGuildRwdPopup::TimeLeftInDay(86400 * 3 + 3600 * 22 + 60 * 30, &hours, &minutes);
+  EXPECT_EQ(hours, 1);
+  EXPECT_EQ(minutes, 30);
+}
+
+TEST_F(GuildViews, TheCaptainsRallyWaitsForItsCooldownAcrossPanels) {
+  Joined(5001, "Wolves", 3);
+  UIGuildManagementPanel* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  UIGuildInfoDetailSubPanelAllianceInfoItem::ResetCooldown();
+  auto* box = UIGuildInfoDetailSubPanelAllianceInfoItem::Build(canvas->transform());
+  Step();
+  box->SetAllianceInfo(true);
+  ASSERT_TRUE(box->rallyButton->sceneObject()->activeSelf());
+  EXPECT_TRUE(box->rallyButton->interactable());
+  Click(box->rallyButton.Get());
+  EXPECT_FALSE(box->rallyButton->interactable());
+  ASSERT_NE(LastSent(GuildActionType::Push_Assemble_OrdealTower), nullptr);
+  Answer(GuildActionType::Push_Assemble_OrdealTower, {}, 0x2000B);
+  EXPECT_TRUE(box->rallyButton->interactable());  // refused: no cool-down
+  EXPECT_EQ(UIGuildInfoDetailSubPanelAllianceInfoItem::CooldownEndUtc(), 0);
+  EXPECT_EQ(UIGuildInfoDetailSubPanelAllianceInfoItem::CountdownText("Left {0}", 90), "Left 00:01:30");
+  EXPECT_EQ(UIGuildInfoDetailSubPanelAllianceInfoItem::CountdownText("Left", 90), "Left 00:01:30");
+  box->SetAllianceInfo(false);
+  EXPECT_FALSE(box->rallyButton->sceneObject()->activeSelf());
+}
+
+TEST_F(GuildViews, TheBackButtonClosesTheWindowAndTheWindowForgetsItsCallbacks) {
+  UIGuildManagementPanel* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  Click(w->acBackButton.Get());
+  EXPECT_FALSE(w->acWindow->activeSelf());
+  int calls = 0;
+  Manager().SendGuildInfoRequest(1, [&](GuildActionType, int) { ++calls; });
+  w->OnHide(nullptr);
+  Step();
+  Answer(GuildActionType::GetGuildInfo);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(UIGuildManagementPanel::GetDefault(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "features/guilds/ui/UIGuildAttendanceRewardItem.h"
+
+#include "assets/MirelAddressables.h"
+#include "engine/core/SceneObject.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/guilds/ui/GuildUiParts.h"
+#include "ui/framework/ExtensionButton.h"
+
+UIGuildAttendanceRewardItem* UIGuildAttendanceRewardItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = GuildUiParts::Box("UIGuildAttendanceRewardItem", parent, {100, 120});
+  // Set up while inactive: the parts are in place before the component wakes.
+  root->SetActive(false);
+  auto* item = root->AddComponent<UIGuildAttendanceRewardItem>();
+  item->_imageRewardIcon = GuildUiParts::Box("Icon", root->transform(), {90, 90}, {0, 12})->AddComponent<engine::Image>();
+  item->_richTextLabelRewardCount = GuildUiParts::Label("Count", root->transform(), {100, 28}, {0, -46});
+  item->_buttonInfo = GuildUiParts::Press("Info", root->transform(), {90, 90}, {0, 12});
+  root->SetActive(true);
+  return item;
+}
+
+void UIGuildAttendanceRewardItem::InitOnce() {
+  if (_isInit) return;
+  _isInit = true;
+  engine::Ref<UIGuildAttendanceRewardItem> self(this);
+  Core::UI::ExtensionButton::AddOnClick(_buttonInfo.Get(), [self] {
+    if (self && self->_onClickListener) self->_onClickListener();
+  });
+  sceneObject()->SetActive(false);
+}
+
+void UIGuildAttendanceRewardItem::Set(const GuildAttendanceRewardInfo& info, int /*attandantCount*/) {
+  InitOnce();
+  sceneObject()->SetActive(false);
+  _info = info;
+  engine::Ref<UIGuildAttendanceRewardItem> self(this);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(
+      sceneObject()->GetInstanceID(), info.iconPath, [self, path = info.iconPath](engine::Sprite* sprite) {
+        if (!self || !sprite || !self->_imageRewardIcon || self->_info.iconPath != path) return;
+        self->_imageRewardIcon->SetSprite(sprite);
+        GuildUiParts::Write(self->_richTextLabelRewardCount.Get(), std::to_string(self->_info.rewardNum));
+        self->sceneObject()->SetActive(true);
+      });
+}

@@ -1,0 +1,401 @@
+#include "features/guilds/ui/UIGuildInfoDetailSubPanel.h"
+
+#include "data/rows/GameDimensionData.h"
+#include "data/rows/GameGuildAttendanceData.h"
+#include "data/rows/GameGuildLevelData.h"
+#include "data/strings/GameLanguageAppData.h"
+#include "data/strings/GameLanguageData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "features/guilds/model/GameGuildManager.h"
+#include "features/guilds/ui/GuildDynamicMenuItem.h"
+#include "features/guilds/ui/GuildJoinButton.h"
+#include "features/guilds/ui/GuildUiParts.h"
+#include "features/guilds/ui/UIGuildAttendanceRewardPopup.h"
+#include "features/guilds/ui/UIGuildCommonPopup.h"
+#include "features/guilds/ui/UIGuildInfoDetailSubPanelAllianceInfoItem.h"
+#include "features/guilds/ui/UIGuildListItemData.h"
+#include "features/guilds/ui/UIGuildManagementPanel.h"
+#include "features/guilds/ui/UIGuildMessagePopup.h"
+#include "net/connector/records/quest.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/MirelNetwork.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+
+using P = GuildUiParts;
+using JoinKind = Define::Guild::UIGuildJoinButtonType;
+using Tab = UIGuildInfoDetailSubPanel::UIGuildDeatailTabType;
+constexpr const char* kTitleKeys[] = {"guild_config_71", "guild_config_72", "guild_config_78", "guild_config_79",
+                                      "guild_config_100", "guild_weekly_check_user"};
+constexpr int kInfoTexts = 5;
+
+GameGuildManager* Manager() { return GameGuildManager::Instance(); }
+
+std::string Text(const char* key) { return StringsFace::Text(key); }
+
+const char* TabCaption(Tab tab) { return tab == Tab::Notice ? "guild_config_26" : "guild_config_27"; }
+
+}  // namespace
+
+void UIGuildInfoDetailSubPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1240, 600});
+  auto* p = root.AddComponent<UIGuildInfoDetailSubPanel>();
+  engine::Transform* t = root.transform();
+  engine::SceneObject* left = P::Box("Info", t, {600, 560}, {-300, 0});
+  engine::Transform* l = left->transform();
+  p->acGuildLevelText = P::Label("Level", l, {200, 40}, {-180, 250});
+  p->acGuildExpSlider = P::Bar("Exp", l, {300, 20}, {60, 250});
+  p->acGuildExpText = P::Label("ExpText", l, {200, 30}, {60, 220});
+  for (int i = 0; i < 6; ++i) {
+    const float y = 170.0f - 50 * static_cast<float>(i);
+    p->_uiTitleText.emplace_back(P::Label("Title" + std::to_string(i), l, {220, 40}, {-170, y}));
+    if (i >= 1) p->_uiInfoText.emplace_back(P::Label("Value" + std::to_string(i - 1), l, {320, 40}, {110, y}));
+  }
+  p->acSettingButton = P::Press("Setting", l, {140, 50}, {-200, -200});
+  p->acContentsButton = P::Press("Contents", l, {140, 50}, {-50, -200});
+  p->acGuildInviteButton = P::Press("Invite", l, {140, 50}, {100, -200});
+  p->acGuildInviteButtonText = P::CaptionOf(p->acGuildInviteButton.Get());
+  p->acAtdButton = P::Press("Attendance", l, {200, 56}, {0, -260});
+  p->acAtdButtonText = P::CaptionOf(p->acAtdButton.Get());
+  p->acAtdNoticeImage = P::Box("Notice", p->acAtdButton->sceneObject()->transform(), {16, 16}, {90, 20});
+  p->acAtdNoticeImage->AddComponent<engine::Image>();
+  p->acJoinButton = P::Press("Join", l, {200, 56}, {200, -260});
+  p->_uiJoinButtonText = P::CaptionOf(p->acJoinButton.Get());
+  for (int i = 0; i < 3; ++i)
+    p->_uiJoinButtonImages.emplace_back(
+        P::Box("Look" + std::to_string(i), p->acJoinButton->sceneObject()->transform(), {200, 56})->AddComponent<engine::Image>());
+  p->_uiJoinButtonText->sceneObject()->transform()->SetAsLastSibling();
+  engine::SceneObject* right = P::Box("Right", t, {600, 560}, {310, 0});
+  p->rightTitleText = P::Label("RightTitle", right->transform(), {560, 40}, {0, 250});
+  p->acMenuTabScrollBar = GuildDynamicMenuItem::Build(right->transform());
+  engine::RectTransform::Of(p->acMenuTabScrollBar->sceneObject())->SetAnchoredPosition({0, 100});
+  p->acAlianceInfoItem = UIGuildInfoDetailSubPanelAllianceInfoItem::Build(right->transform());
+  engine::RectTransform::Of(p->acAlianceInfoItem->sceneObject())->SetAnchoredPosition({0, -160});
+}
+
+void UIGuildInfoDetailSubPanel::Awake() {
+  Initialise();
+  engine::Ref<UIGuildInfoDetailSubPanel> self(this);
+  P::OnClick(acSettingButton.Get(), [self] {
+    UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault();
+    if (self && window && self->guild) window->ShowGuildSettingPopup(*self->guild);
+  });
+}
+
+bool UIGuildInfoDetailSubPanel::Initialise() {
+  if (_bIsAwakeInIt) return true;
+  if (!UIGuildManagementPanel::GetDefault()) return false;
+  _bIsAwakeInIt = true;
+  for (std::size_t i = 0; i < _uiTitleText.size() && i < std::size(kTitleKeys); ++i)
+    P::Write(_uiTitleText[i].Get(), Text(kTitleKeys[i]));
+  P::Write(rightTitleText.Get(), Text("guild_config_76"));
+  P::Write(_uiJoinButtonText.Get(), Text("guild_invite_button_00"));
+  P::Write(acGuildInviteButtonText.Get(), Text("guild_config_9"));
+  P::Write(acAtdButtonText.Get(), Text("guild_config_77"));
+  _guildMaxLevel = GameGuildLevelData::Count();
+  return true;
+}
+
+// ------------------------------------------------------------ set
+
+void UIGuildInfoDetailSubPanel::Set(std::int64_t guildID) {
+  if (!Initialise()) return;
+  GameGuildManager* manager = Manager();
+  if (!manager) return;
+  const KVNF::JoinedGuildInfo* joined = manager->JoinedGuildInfo();
+  _isMyGuild = joined && joined->guild_id() == guildID;
+  _shownGuildId = guildID;
+  _lstTabName.clear();
+  engine::Ref<UIGuildInfoDetailSubPanel> self(this);
+  manager->SendGuildInfoRequest(guildID, [self](GuildActionType, int result) {
+    if (self) self->OnGuildInfoResponse(result);
+  });
+  if (_isMyGuild) {
+    _myGrade = static_cast<GuildGradeType>(joined->member_grade());
+    const bool captain = _myGrade == GuildGradeType::Captain;
+    P::Show(acJoinButton.Get(), false);
+    P::Show(acSettingButton.Get(), captain);
+    P::Interactable(acContentsButton.Get(), captain);
+    P::Show(acAtdButton.Get(), true);
+    P::Interactable(acAtdButton.Get(), false);
+    P::Show(acAtdNoticeImage.Get(), false);
+    P::Show(acGuildInviteButton.Get(), captain);
+    if (acAlianceInfoItem) acAlianceInfoItem->SetAllianceInfo(true);
+  } else {
+    _myGrade = GuildGradeType::None;
+    P::Show(acSettingButton.Get(), false);
+    P::Interactable(acContentsButton.Get(), false);
+    P::Show(acAtdButton.Get(), false);
+    P::Show(acAtdNoticeImage.Get(), false);
+    P::Show(acGuildInviteButton.Get(), false);
+    P::Show(acJoinButton.Get(), true);
+    if (acAlianceInfoItem) acAlianceInfoItem->SetAllianceInfo(false);
+  }
+}
+
+float UIGuildInfoDetailSubPanel::ExpFraction(int level, std::int64_t exp, int levelCount) {
+  if (level == 0 || level == levelCount) return 0.0f;
+  const GameGuildLevelData::ConstPtr cur = GameGuildLevelData::Find(level);
+  const GameGuildLevelData::ConstPtr next = GameGuildLevelData::Find(level + 1);
+  if (!cur || !next || next->nextLevelExp == cur->nextLevelExp) return 0.0f;
+  return static_cast<float>(exp - cur->nextLevelExp) / static_cast<float>(next->nextLevelExp - cur->nextLevelExp);
+}
+
+void UIGuildInfoDetailSubPanel::OnGuildInfoResponse(int result) {
+  if (result != 0) {
+    if (UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault()) window->OnClickBack();
+    return;
+  }
+  const auto* copy = Manager()->GetDicActionData(GuildActionType::GetGuildInfo);
+  if (!copy || copy->guild_list.empty()) return;
+  guild = copy->guild_list.front();
+  const KVNF::Guild& g = *guild;
+  engine::Ref<UIGuildInfoDetailSubPanel> self(this);
+  Manager()->SendGuildSearchRequest({g.guild_id()}, [self](GuildActionType, int) {
+    if (self) self->OnGuildRemainingTime();
+  });
+  if (acAlianceInfoItem) acAlianceInfoItem->SetAttendanceCountNotice(_isMyGuild, g.last_season_attendance_count());
+  std::string name = g.guild_name();
+  if (GameDimensionData::ConstPtr dimension = GameDimensionData::Find(g.dimension()))
+    name = StringsFace::Text(dimension->abbreviation) + " " + g.guild_name();
+  if (!_uiInfoText.empty() && !_uiTitleText.empty()) P::Write(_uiTitleText[0].Get(), name);
+  SetCarousel();
+  P::Write(acGuildLevelText.Get(), CompositeFormat::Format("Lv. {0}", {g.guild_level()}));
+  const float p = ExpFraction(g.guild_level(), g.guild_exp(), _guildMaxLevel);
+  if (acGuildExpSlider) acGuildExpSlider->SetValueWithoutNotify(p);
+  P::Write(acGuildExpText.Get(), p == 0.0f ? std::string("Exp 0%") : CompositeFormat::Format("Exp {0:0.##}%", {p * 100}));
+  if (_uiInfoText.size() >= kInfoTexts) {
+    P::Write(_uiInfoText[0].Get(), std::to_string(g.cur_member()) + "/" + std::to_string(g.max_member()));
+    P::Write(_uiInfoText[1].Get(), Text(g.open() ? "guild_config_21" : "guild_config_22"));
+    P::Write(_uiInfoText[2].Get(), Text(g.join_type() ? "guild_config_11" : "guild_config_23"));
+    P::Write(_uiInfoText[3].Get(), GameLanguageAppData::GetLanguageOptionByString(
+                                       GameLanguageData::GetLanguageAppKeyByContentLanguage(g.language())));
+    P::Write(_uiInfoText[4].Get(), CompositeFormat::Format("{0}", {g.last_season_attendance_count()}));
+  }
+}
+
+// ------------------------------------------------------------ carousel
+
+void UIGuildInfoDetailSubPanel::SetCarousel() {
+  GuildDynamicMenuItem* carousel = acMenuTabScrollBar.Get();
+  if (!carousel || !guild) return;
+  if (_myGrade == GuildGradeType::Crew || _myGrade == GuildGradeType::Captain) {
+    _lstTabName = {Tab::Notice, Tab::Intro};
+  } else {
+    _lstTabName = {Tab::Intro};
+  }
+  for (std::size_t i = 0; i < _lstTabName.size(); ++i) {
+    const Tab tab = _lstTabName[i];
+    const std::string caption = Text(TabCaption(tab));
+    const std::string& text = tab == Tab::Notice ? guild->notice_msg() : guild->intro_msg();
+    const int index = static_cast<int>(i);
+    if (index < carousel->GetScrollSnapNumberOfPanel()) {
+      carousel->UpdateInfo(index, caption, text);
+    } else {
+      carousel->Add(index, caption, text);
+    }
+  }
+  const bool member = _myGrade == GuildGradeType::Crew || _myGrade == GuildGradeType::Staff ||
+                      _myGrade == GuildGradeType::Captain;
+  if (!member) return;
+  SetCarouselClick();
+  engine::Ref<UIGuildInfoDetailSubPanel> self(this);
+  carousel->SetChangedMenuListener([self] {
+    if (self) self->SetCarouselClick();
+  });
+}
+
+void UIGuildInfoDetailSubPanel::SetCarouselClick() {
+  GuildDynamicMenuItem* carousel = acMenuTabScrollBar.Get();
+  if (!carousel || !guild) return;
+  carousel->RemoveClickListener();
+  const bool captain = _isMyGuild && _myGrade == GuildGradeType::Captain;
+  if (!captain) return;
+  const int page = carousel->CurrentPage();
+  if (page != 0 && page != 1) return;
+  const bool notice = page == 0;
+  const std::string text = notice ? guild->notice_msg() : guild->intro_msg();
+  carousel->SetOnClickListener([notice, text] {
+    PlatformFace::PlayIfPresent(GuildUiParts::kClickSound);
+    if (UIGuildMessagePopup* popup = UIGuildMessagePopup::CreateOrGetDefault())
+      popup->ShowMessage(notice ? GuildActionType::NoticeMsg : GuildActionType::IntroMessage,
+                         Text(notice ? "guild_config_26" : "guild_config_27"), text);
+  });
+}
+
+// ------------------------------------------------------------ joining
+
+JoinKind UIGuildInfoDetailSubPanel::JoinTypeOf(const KVNF::Guild& g, std::int64_t playerGuildId, int playerDimension,
+                                               std::int64_t remainedMsec, bool isWaiting) {
+  const int state = playerGuildId == 0 ? 0 : playerGuildId != g.guild_id() ? 1 : (playerDimension == g.dimension() ? 4 : 2);
+  JoinKind type = g.join_type() ? JoinKind::Join : JoinKind::Request;
+  if (state == 1 || state == 2 || g.cur_member() >= g.max_member() || remainedMsec > 0 || !g.open())
+    type = JoinKind::Unfeasible;
+  if (isWaiting) type = JoinKind::Cancel;
+  return type;
+}
+
+void UIGuildInfoDetailSubPanel::OnGuildRemainingTime() {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor() || !guild) return;
+  GameGuildManager* manager = Manager();
+  const KVNF::JoinedGuildInfo* joined = manager->JoinedGuildInfo();
+  UIGuildListItemData data = UIGuildListItemData::From(*guild);
+  engine::Ref<UIGuildInfoDetailSubPanel> self(this);
+  if (joined && joined->guild_id() == guild->guild_id()) {
+    const auto* copy = manager->GetDicActionData(GuildActionType::GetRemainingTime);
+    const std::int64_t id = copy && copy->guild_id != 0 ? copy->guild_id : guild->guild_id();
+    manager->SendGuildMemberListRequest(id, [self](GuildActionType, int) {
+      if (self) self->OnJoinedGuildMemberListResponse();
+    });
+    P::Interactable(acAtdButton.Get(), true);
+    SetInviteButton(data.CurMemberCount == data.MaxMemberCount);
+    return;
+  }
+  if (UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault())
+    window->SetTitleText(CompositeFormat::Format(Text("guild_info_look"), {guild->guild_name()}));
+  const auto* copy = manager->GetDicActionData(GuildActionType::GetRemainingTime);
+  const std::int64_t remained = copy && !copy->remained_time.empty() ? copy->remained_time[0].remained_msec() : 0;
+  const std::int64_t playerGuild = actors.GuildID();
+  _joinType = JoinTypeOf(*guild, playerGuild, actors.Dimension(), remained, manager->IsWattingGuild(guild->guild_id()));
+  data.JoinButtonType = _joinType;
+  std::function<void()> click;
+  if (_joinType == JoinKind::Join || _joinType == JoinKind::Request || _joinType == JoinKind::Cancel) {
+    click = [type = _joinType, data] { GuildJoinButton::OpenPopup(type, data); };
+  } else if (_joinType == JoinKind::Unfeasible) {
+    const int playerDimension = actors.Dimension();
+    click = [self, playerGuild, playerDimension, data] {
+      if (!self) return;
+      if (playerGuild != 0 && playerGuild != data.GuildID) {
+        HudFace::Get().OpenTopMessageByKey("guild_joing_err_msg_10");
+      } else if (playerGuild == 0) {
+        Manager()->SendGuildSearchRequest({data.GuildID}, [self](GuildActionType, int) {
+          if (self) self->OnResponseRemainingTime();
+        });
+      } else {
+        HudFace::Get().OpenTopMessageByKey(playerDimension == data.Dimension ? "guild_joing_err_msg_10"
+                                                                              : "guild_joing_err_msg_13");
+      }
+    };
+  }
+  GuildJoinButton::Apply(acJoinButton.Get(), _uiJoinButtonText.Get(), _uiJoinButtonImages, _joinType, click);
+}
+
+void UIGuildInfoDetailSubPanel::OnResponseRemainingTime() {
+  if (!ActorsFace::Get().HasControlActor() || !guild || !_bIsAwakeInIt) return;
+  const auto* copy = Manager()->GetDicActionData(GuildActionType::GetRemainingTime);
+  const std::int64_t remained = copy && !copy->remained_time.empty() ? copy->remained_time[0].remained_msec() : 0;
+  GuildJoinButton::Explain(UIGuildListItemData::From(*guild), ActorsFace::Get().Dimension(), remained);
+}
+
+void UIGuildInfoDetailSubPanel::SetInviteButton(bool full) {
+  engine::Button* invite = acGuildInviteButton.Get();
+  if (!invite) return;
+  engine::ColorBlock colors = invite->colors();
+  colors.normalColor = full ? engine::Color{0.784f, 0.784f, 0.784f, 0.502f} : engine::Color::White();
+  invite->SetColors(colors);
+  P::OnClick(invite, [full] {
+    if (full) {
+      HudFace::Get().OpenTopMessageByKey("guild_joing_err_msg_17");
+    } else {
+      UIGuildCommonPopup::Open(UIGuildCommonPopup::GuildPopupType::Invite);
+    }
+  });
+}
+
+// ------------------------------------------------------------ attendance
+
+void UIGuildInfoDetailSubPanel::OnJoinedGuildMemberListResponse() {
+  const auto* copy = Manager()->GetDicActionData(GuildActionType::JoinedMemberList);
+  if (!copy) return;
+  const std::string mine = ActorsFace::Get().Guid(ActorsFace::Get().ControlActorId());
+  const KVNF::GuildMember* me = nullptr;
+  for (const KVNF::GuildMember& m : copy->guild_member_list) {
+    if (m.guid() == mine) me = &m;
+  }
+  if (!me) return;
+  const bool obtainable = me->attendance_check_obtainable();
+  P::Show(acAtdNoticeImage.Get(), obtainable);
+  P::Interactable(acAtdButton.Get(), obtainable);
+  P::Write(acAtdButtonText.Get(), Text(obtainable ? "guild_config_77" : "guild_config_attend_complete"));
+  engine::Ref<UIGuildInfoDetailSubPanel> self(this);
+  P::OnClick(acAtdButton.Get(), [self, obtainable] {
+    if (!self) return;
+    if (obtainable) {
+      Manager()->SendAttendanceRequest([self](GuildActionType, int result) {
+        if (self) self->OnGuildAttendanceResponse(result);
+      });
+      P::Show(self->acAtdNoticeImage.Get(), false);
+    } else {
+      self->SendRewardInfo(kTodayRewardsContext);
+    }
+  });
+}
+
+void UIGuildInfoDetailSubPanel::OnGuildAttendanceResponse(int result) {
+  if (result != 0) return;
+  P::Interactable(acAtdButton.Get(), false);
+  P::Write(acAtdButtonText.Get(), Text("guild_config_attend_complete"));
+  const auto* reply = Manager()->GetDicActionData(GuildActionType::Attendance);
+  const int count = reply ? reply->last_season_attendance_count : 0;
+  if (guild) guild->set_last_season_attendance_count(count);
+  if (_uiInfoText.size() >= kInfoTexts) P::Write(_uiInfoText[4].Get(), CompositeFormat::Format("{0}", {count}));
+  if (acAlianceInfoItem && guild) acAlianceInfoItem->SetAttendanceCountNotice(_isMyGuild, count);
+  const KVNF::JoinedGuildInfo* joined = Manager()->JoinedGuildInfo();
+  if (!joined) return;
+  engine::Ref<UIGuildInfoDetailSubPanel> self(this);
+  Manager()->SendGuildInfoRequest(joined->guild_id(), [self](GuildActionType, int) {
+    if (self) self->OnGuildAttInfoResponse();
+  });
+}
+
+void UIGuildInfoDetailSubPanel::OnGuildAttInfoResponse() {
+  const auto* copy = Manager()->GetDicActionData(GuildActionType::GetGuildInfo);
+  if (copy && !copy->guild_list.empty()) guild = copy->guild_list.front();
+  HudFace::Get().OpenTopMessageByKey("guild_attend_msg_00");
+  SendRewardInfo(kTodayRewardsContext);
+  if (UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault(); window && _bIsAwakeInIt) window->Show();
+}
+
+void UIGuildInfoDetailSubPanel::SendRewardInfo(int context) {
+  KVNF::cs_reward_info_req req;
+  for (std::int32_t key : GameGuildAttendanceData::KeyList) req.add_reward_key(key);
+  if (req.reward_key_size() == 0) return;
+  engine::Ref<UIGuildInfoDetailSubPanel> self(this);
+  // A context of this request alone: no other reply reaches the popup.
+  req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_reward_info_res>(
+      [self, context](const KVNF::sc_reward_info_res& res) {
+        if (self) self->SetPopupData(res, context);
+      },
+      0));
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void UIGuildInfoDetailSubPanel::SetPopupData(const KVNF::sc_reward_info_res& res, int context) {
+  const KVNF::JoinedGuildInfo* joined = Manager() ? Manager()->JoinedGuildInfo() : nullptr;
+  if (!joined || !guild || joined->guild_id() != guild->guild_id()) return;
+  std::vector<GuildAttendanceRewardInfo> lines = UIGuildAttendanceRewardPopup::LinesOf(res);
+  if (lines.empty()) {
+    UIFrameworkFace::MessageBox box;
+    box.text = Text("guild_config_20");
+    UIFrameworkFace::Get().Show(std::move(box));
+    return;
+  }
+  UIGuildAttendanceRewardPopup* popup = UIGuildAttendanceRewardPopup::CreateOrGetDefault();
+  if (!popup) return;
+  if (context == kTodayRewardsContext) popup->SetTodayAttendance(lines, *guild);
+  if (context == kLastRewardsContext) popup->SetLastAttendance(lines, *guild);
+  popup->sceneObject()->transform()->SetAsLastSibling();
+  popup->Show();
+}

@@ -1,0 +1,229 @@
+#include "features/guilds/ui/UIGuildInfoDetailSubPanelAllianceInfoItem.h"
+
+#include <algorithm>
+
+#include "data/rows/GameContentsMapData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/guilds/model/GameGuildManager.h"
+#include "features/guilds/ui/GuildUiParts.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
+#include "services/WorldMapFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/CompositeFormat.h"
+#include "util/DateTime.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+namespace {
+using P = GuildUiParts;
+}  // namespace
+
+UIGuildInfoDetailSubPanelAllianceInfoItem* UIGuildInfoDetailSubPanelAllianceInfoItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Box("AllianceInfoItem", parent, {560, 200});
+  // Set up while inactive: the parts are in place before the component wakes.
+  root->SetActive(false);
+  root->AddComponent<engine::Image>();
+  auto* box = root->AddComponent<UIGuildInfoDetailSubPanelAllianceInfoItem>();
+  engine::Transform* t = root->transform();
+  box->titleText = P::Label("Title", t, {520, 36}, {0, 80});
+  box->remainTimeText = P::Label("RemainTime", t, {520, 30}, {0, 45});
+  box->enabledGroup = P::Box("Enabled", t, {560, 60}, {0, 0});
+  box->disabledGroup = P::Box("Disabled", t, {560, 60}, {0, 0});
+  P::Label("Text", box->disabledGroup->transform(), {520, 40});
+  box->moveButton = P::Press("Move", t, {160, 50}, {-180, -60});
+  box->rankingButton = P::Press("Ranking", t, {160, 50}, {0, -60});
+  box->rallyButton = P::Press("Rally", t, {160, 50}, {180, -60});
+  box->coolGauge = P::Box("Gauge", box->rallyButton->sceneObject()->transform(), {160, 50})->AddComponent<engine::Image>();
+  box->conditionNotice = P::Box("Condition", t, {520, 30}, {0, 15});
+  box->conditionText = P::Label("Text", box->conditionNotice->transform(), {520, 30});
+  box->contentLockButton = P::Press("Lock", t, {560, 200}, {});
+  root->SetActive(true);
+  return box;
+}
+
+double UIGuildInfoDetailSubPanelAllianceInfoItem::NowUtc() {
+  return MirelUtil::DateTimeToUnixTimestamp(DateTime::UtcNow(), DateTime::Kind::Utc);
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::InitOnce() {
+  if (_isInit) return;
+  _isInit = true;
+  TIMER_HASH = MirelUtil::GetGuidHashString();
+  COOL_HASH = MirelUtil::GetGuidHashString();
+  COOLTIME = static_cast<float>(GameSystemValueData::GetValueByKeystring("ordeal_rally_cooltime"));
+  GUILD_ATTENDANCE_COUNT = GameSystemValueData::GetValueByKeystring("ordeal_condition_guild_checkin");
+  engine::Ref<UIGuildInfoDetailSubPanelAllianceInfoItem> self(this);
+  P::OnClick(moveButton.Get(), [self] {
+    if (self) self->OnClickMoveToOrdeal();
+  });
+  P::OnClick(rankingButton.Get(), [self] {
+    if (self) self->OnClickOpenRanking();
+  });
+  P::OnClick(rallyButton.Get(), [self] {
+    if (self) self->OnClickPushAssemble();
+  });
+  P::OnClick(contentLockButton.Get(), [self] {
+    if (self) self->OnClickContentLock();
+  });
+  P::Show(contentLockButton.Get(), false);
+  P::Write(titleText.Get(), StringsFace::Text("tower_ordeal"));
+  P::Write(P::CaptionOf(rallyButton.Get()), StringsFace::Text("ordeal_UI_rally_request"));
+  if (coolGauge) {
+    coolGauge->SetType(engine::Image::Type::Filled);
+    coolGauge->SetFillAmount(0);
+    P::Show(coolGauge->sceneObject(), false);
+  }
+  P::Write(conditionText.Get(),
+           CompositeFormat::Format(StringsFace::Text("guild_checkin_ordeal_condition"), {GUILD_ATTENDANCE_COUNT}));
+  ShowDisabled();
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::ShowDisabled() {
+  P::Show(enabledGroup.Get(), false);
+  P::Show(moveButton.Get(), false);
+  P::Show(rankingButton.Get(), false);
+  P::Show(disabledGroup.Get(), true);
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::SetAttendanceCountNotice(bool isMyGuild,
+                                                                         std::int64_t guildAttendanceCount) {
+  P::Show(conditionNotice.Get(), isMyGuild && guildAttendanceCount < GUILD_ATTENDANCE_COUNT);
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::SetAllianceInfo(bool isMyGuild) {
+  _isMyGuild = isMyGuild;
+  InitOnce();
+  timerHeaderStr.clear();
+  MirelTimerEvent::Stop(TIMER_HASH, false);
+  P::Write(remainTimeText.Get(), "-");
+  ShowDisabled();
+  // The ranking system tells no season state here yet: the season counts
+  // as not running, with no time left.
+  const int status = 0;
+  const double remaining = 0;
+  const std::string header = StringsFace::Text(status == 2 ? "unionRanking_ui_12" : "unionRanking_ui_13");
+  if (isMyGuild) {
+    StartCountdown(header, remaining);
+    CheckContentLock();
+  } else {
+    P::Show(rallyButton.Get(), false);
+    P::Show(contentLockButton.Get(), false);
+    StartCountdown(header, remaining);
+  }
+  GameGuildManager* manager = GameGuildManager::Instance();
+  const KVNF::JoinedGuildInfo* joined = manager ? manager->JoinedGuildInfo() : nullptr;
+  const bool captain = joined && isMyGuild && joined->member_grade() == static_cast<int>(GuildGradeType::Captain);
+  P::Show(rallyButton.Get(), captain);
+  if (captain) StartCooldown(_cooldownEndUtc - NowUtc());
+}
+
+std::string UIGuildInfoDetailSubPanelAllianceInfoItem::CountdownText(const std::string& header, double seconds) {
+  const std::string time = MirelUtil::ConvertTimeText(seconds, std::string("hh':'mm':'ss"));
+  if (header.find('{') != std::string::npos) return CompositeFormat::Format(header, {time});
+  return header + " " + time;
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::StartCountdown(const std::string& header, double seconds) {
+  timerHeaderStr = header;
+  if (seconds == 0) return;
+  engine::Ref<UIGuildInfoDetailSubPanelAllianceInfoItem> self(this);
+  MirelTimerEvent::Play(
+      this, TIMER_HASH, 0.0f, static_cast<float>(seconds),
+      MirelTimerEvent::UpdateEvent([self](float current, float target) {
+        if (self) P::Write(self->remainTimeText.Get(), CountdownText(self->timerHeaderStr, target - current));
+      }),
+      MirelTimerEvent::FinishEvent([self] {
+        if (self) P::Write(self->remainTimeText.Get(), "-");
+      }));
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::CheckContentLock() {
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  std::shared_ptr<GameContentsMapData> row = tutorials.FindFirstContentsMapData(kOrdealContentType);
+  if (!_contentsMapFetched) {
+    _contentsMapFetched = true;
+    if (row) _contentsMapDesc = tutorials.GetOpeningConditionString(row.get());
+  }
+  _isContentsMapOpen = row && !tutorials.IsOpenContentsMapData(row.get());
+  P::Show(contentLockButton.Get(), _isContentsMapOpen);
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::OnClickMoveToOrdeal() {
+  WorldMapFace& map = WorldMapFace::Get();
+  if (map.IsEnableFloor(kOrdealTower, 1, kFieldArea)) {
+    map.OnMoveReqWayPoint(kOrdealTower, 1, kFieldArea, 0);
+  } else {
+    HudFace::Get().OpenTopMessageByKey("comn_waypoint_down");
+  }
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::OnClickOpenRanking() {
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  std::shared_ptr<GameContentsMapData> row = tutorials.FindFirstContentsMapData(kDimensionContentType);
+  if (row && !tutorials.IsOpenContentsMapData(row.get())) {
+    HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), 3.0f, 100);
+    return;
+  }
+  UIContentsTopbar::PushContentsOfType("UIRankingPanel", {std::any(1), std::any(kOrdealRankingKey)});
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::OnClickContentLock() {
+  if (!_contentsMapDesc.empty()) HudFace::Get().OpenTopMessage(_contentsMapDesc, 3.0f, 100);
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::OnClickPushAssemble() {
+  GameGuildManager* manager = GameGuildManager::Instance();
+  if (!manager) return;
+  P::Interactable(rallyButton.Get(), false);
+  engine::Ref<UIGuildInfoDetailSubPanelAllianceInfoItem> self(this);
+  manager->SendGuildRequestPushAssembleOrdealTower([self](GuildActionType, int result) {
+    if (!self) return;
+    if (result != 0) {
+      P::Interactable(self->rallyButton.Get(), true);
+      return;
+    }
+    const double now = NowUtc();
+    if (now >= _cooldownEndUtc) _cooldownEndUtc = now + self->COOLTIME;
+    self->StartCooldown(_cooldownEndUtc - now);
+  });
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::StartCooldown(double remain) {
+  P::Interactable(rallyButton.Get(), false);
+  if (coolGauge) {
+    P::Show(coolGauge->sceneObject(), true);
+    coolGauge->SetFillAmount(1);
+  }
+  if (remain <= 0) {
+    EndCooldown();
+    return;
+  }
+  MirelTimerEvent::Stop(COOL_HASH, false);
+  engine::Ref<UIGuildInfoDetailSubPanelAllianceInfoItem> self(this);
+  const float total = static_cast<float>(remain);
+  MirelTimerEvent::Play(
+      this, COOL_HASH, 0.0f, total,
+      MirelTimerEvent::UpdateEvent([self, total](float current, float) {
+        if (self && self->coolGauge)
+          self->coolGauge->SetFillAmount(total > 0 ? 1 - std::min(current / total, 1.0f) : 1.0f);
+      }),
+      MirelTimerEvent::FinishEvent([self] {
+        if (self) self->EndCooldown();
+      }));
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::EndCooldown() {
+  if (coolGauge) {
+    coolGauge->SetFillAmount(0);
+    P::Show(coolGauge->sceneObject(), false);
+  }
+  P::Interactable(rallyButton.Get(), true);
+}
+
+void UIGuildInfoDetailSubPanelAllianceInfoItem::OnDisable() { MirelTimerEvent::Stop(COOL_HASH, false); }

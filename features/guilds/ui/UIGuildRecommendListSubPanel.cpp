@@ -1,0 +1,151 @@
+#include "features/guilds/ui/UIGuildRecommendListSubPanel.h"
+
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/guilds/model/GameGuildManager.h"
+#include "features/guilds/ui/GuildUiParts.h"
+#include "features/guilds/ui/UIGuildListItem.h"
+#include "features/guilds/ui/UIGuildListItemData.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+using P = GuildUiParts;
+using JoinType = Define::Guild::UIGuildJoinButtonType;
+constexpr float kRowHeight = 82;
+}  // namespace
+
+void UIGuildRecommendListSubPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1240, 600});
+  auto* panel = root.AddComponent<UIGuildRecommendListSubPanel>();
+  engine::Transform* t = root.transform();
+  panel->acSearchGuildInputField = P::Field("Search", t, {400, 50}, {-380, 270});
+  panel->acSearchPlaceholder = static_cast<engine::Text*>(panel->acSearchGuildInputField->placeholder());
+  panel->acSearchGuildButton = P::Press("SearchButton", t, {120, 50}, {-100, 270});
+  panel->acCountLabelTitleText = P::Label("CountTitle", t, {240, 40}, {360, 270});
+  panel->acCountLabelText = P::Label("Count", t, {100, 40}, {540, 270});
+  panel->acGuildNameText = P::Label("NameHeader", t, {260, 36}, {-440, 220});
+  panel->acGuildDetailText = P::Label("DetailHeader", t, {420, 36}, {-80, 220});
+  panel->acPersonelText = P::Label("MembersHeader", t, {120, 36}, {200, 220});
+  panel->acGuildPublicStateText = P::Label("PublicHeader", t, {120, 36}, {330, 220});
+  panel->acMySubScribeText = P::Label("RequestHeader", t, {160, 36}, {490, 220});
+  panel->acGuildListContent = P::Box("GuildList", t, {1200, 480}, {0, -50});
+}
+
+void UIGuildRecommendListSubPanel::Awake() {
+  P::Write(acSearchPlaceholder.Get(), StringsFace::Text("guild_config_70"));
+  P::Write(acCountLabelTitleText.Get(), StringsFace::Text("guild_config_69"));
+  P::Write(acGuildNameText.Get(), StringsFace::Text("guild_config_71"));
+  P::Write(acPersonelText.Get(), StringsFace::Text("guild_config_72"));
+  P::Write(acGuildPublicStateText.Get(), StringsFace::Text("guild_config_73"));
+  P::Write(acGuildDetailText.Get(), StringsFace::Text("guild_config_74"));
+  P::Write(acMySubScribeText.Get(), StringsFace::Text("guild_config_75"));
+  engine::Ref<UIGuildRecommendListSubPanel> self(this);
+  P::OnClick(acSearchGuildButton.Get(), [self] {
+    if (self) self->OnClickedGuildSearchButton();
+  });
+}
+
+void UIGuildRecommendListSubPanel::OnEnable() {
+  GameGuildManager* manager = GameGuildManager::Instance();
+  if (!manager) return;
+  engine::Ref<UIGuildRecommendListSubPanel> self(this);
+  manager->SendGuildListRequest([self](GuildActionType action, int) {
+    if (self) self->OnGuildListResponse(action);
+  });
+}
+
+void UIGuildRecommendListSubPanel::OnClickedGuildSearchButton() {
+  const std::string text = acSearchGuildInputField ? acSearchGuildInputField->text() : std::string();
+  if (text.empty()) {
+    UIFrameworkFace::MessageBox box;
+    box.text = StringsFace::Text("guild_config_50");
+    UIFrameworkFace::Get().Show(std::move(box));
+    return;
+  }
+  GameGuildManager* manager = GameGuildManager::Instance();
+  if (!manager) return;
+  engine::Ref<UIGuildRecommendListSubPanel> self(this);
+  manager->SendGuildNameSearchRequest(text, [self](GuildActionType action, int) {
+    if (self) self->OnGuildListResponse(action);
+  });
+}
+
+void UIGuildRecommendListSubPanel::OnGuildListResponse(GuildActionType action) {
+  GameGuildManager* manager = GameGuildManager::Instance();
+  _lstGuildList.clear();
+  std::vector<std::int64_t> ids;
+  const bool search = action == GuildActionType::GuildSearch;
+  const auto* copy = manager->GetDicActionData(search ? GuildActionType::GuildSearch : GuildActionType::Recommend);
+  if (copy) {
+    for (const KVNF::Guild& g : copy->guild_list) {
+      if (!search && !g.open()) continue;
+      _lstGuildList.push_back(g);
+      ids.push_back(g.guild_id());
+    }
+    if (search && copy->guild_list.empty()) HudFace::Get().OpenTopMessageByKey("guild_name_err_msg_00");
+  }
+  if (!ids.empty()) {
+    engine::Ref<UIGuildRecommendListSubPanel> self(this);
+    manager->SendGuildSearchRequest(ids, [self](GuildActionType, int) {
+      if (self) self->OnGuildRemainingTime();
+    });
+  }
+  P::Write(acCountLabelText.Get(), CompositeFormat::Format("{0}/{1}", {manager->WattingGuildCount(),
+                                                                        GameSystemValueData::GetValueByKeystring("guild_joing_max")}));
+  Rebuild();
+}
+
+void UIGuildRecommendListSubPanel::OnGuildRemainingTime() {
+  GameGuildManager* manager = GameGuildManager::Instance();
+  const auto* copy = manager ? manager->GetDicActionData(GuildActionType::GetRemainingTime) : nullptr;
+  if (copy && !copy->remained_time.empty()) _lstGuildJoinRemainedTime = copy->remained_time;
+  Rebuild();
+}
+
+JoinType UIGuildRecommendListSubPanel::JoinTypeOf(const KVNF::Guild& g, int playerDimension,
+                                                  const std::vector<KVNF::Guild_JoinRemainedTime>& remained,
+                                                  bool isWaiting) {
+  JoinType type = g.join_type() ? JoinType::Join : JoinType::Request;
+  bool waiting = false;
+  for (const KVNF::Guild_JoinRemainedTime& r : remained) waiting = waiting || (r.guild_id() == g.guild_id() && r.remained_msec() > 0);
+  if (g.cur_member() >= g.max_member() || playerDimension != g.dimension() || waiting) type = JoinType::Unfeasible;
+  if (!g.open()) type = JoinType::NotOpened;
+  if (isWaiting) type = JoinType::Cancel;
+  return type;
+}
+
+void UIGuildRecommendListSubPanel::Rebuild() {
+  for (engine::Ref<UIGuildListItem>& row : _rows) {
+    if (row) engine::SceneObject::Destroy(row->sceneObject());
+  }
+  _rows.clear();
+  GameGuildManager* manager = GameGuildManager::Instance();
+  if (!acGuildListContent || !manager || !ActorsFace::Get().HasControlActor()) return;
+  const int dimension = ActorsFace::Get().Dimension();
+  float y = 240 - kRowHeight / 2;
+  for (const KVNF::Guild& g : _lstGuildList) {
+    UIGuildListItem* row = UIGuildListItem::Build(acGuildListContent->transform());
+    engine::RectTransform::Of(row->sceneObject())->SetAnchoredPosition({0, y});
+    y -= kRowHeight;
+    UIGuildListItemData data = UIGuildListItemData::From(g);
+    data.JoinButtonType = JoinTypeOf(g, dimension, _lstGuildJoinRemainedTime, manager->IsWattingGuild(g.guild_id()));
+    row->SetData(data);
+    _rows.emplace_back(row);
+  }
+}
+
+std::vector<UIGuildListItem*> UIGuildRecommendListSubPanel::Rows() const {
+  std::vector<UIGuildListItem*> out;
+  for (const engine::Ref<UIGuildListItem>& row : _rows) {
+    if (row) out.push_back(row.Get());
+  }
+  return out;
+}

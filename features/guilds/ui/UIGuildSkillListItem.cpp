@@ -1,0 +1,193 @@
+#include "features/guilds/ui/UIGuildSkillListItem.h"
+
+#include "data/rows/GameGuildAbilityGroup.h"
+#include "data/rows/GameSkillData.h"
+#include "data/rows/GameSkillGuildSpControlLevelData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/guilds/model/GameGuildManager.h"
+#include "features/guilds/ui/GuildUiParts.h"
+#include "features/guilds/ui/GuildUiTypes.h"
+#include "features/guilds/ui/UIGuildCommonPopup.h"
+#include "features/guilds/ui/UIGuildSkillListSlotItem.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+
+using P = GuildUiParts;
+
+std::string SkillText(int skillKey, int level) {
+  GameSkillData::Ptr skill = GameSkillData::Find_Single(skillKey);
+  GameSkillGuildSpControlLevelData::Ptr value = GameSkillGuildSpControlLevelData::Find(skillKey, level);
+  if (!skill) return {};
+  const std::string amount = value ? GameStringData::GetSkillControlTooltip(skill->spLevelStringValue01, value->spValue01) : "";
+  return CompositeFormat::Format(StringsFace::Text(skill->skillNameString.str()), {amount});
+}
+
+}  // namespace
+
+UIGuildSkillListItem* UIGuildSkillListItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Box("UIGuildSkillListItem", parent, {110, 520});
+  // Set up while inactive: the parts are in place before the component wakes.
+  root->SetActive(false);
+  root->AddComponent<engine::Image>();
+  auto* row = root->AddComponent<UIGuildSkillListItem>();
+  engine::Transform* t = root->transform();
+  row->nameText = P::Label("Name", t, {110, 40}, {0, 230});
+  for (int i = 0; i < kSlots; ++i) {
+    const float y = 150.0f - 80 * static_cast<float>(i);
+    row->selectedBackgrounds.emplace_back(P::Box("SelectedBg" + std::to_string(i), t, {100, 80}, {0, y}));
+    row->deactivationSymbols.emplace_back(P::Box("Deactivation" + std::to_string(i), t, {100, 80}, {0, y}));
+    UIGuildSkillListSlotItem* slot = UIGuildSkillListSlotItem::Build(t);
+    slot->sceneObject()->transform()->SetLocalPosition({0, y, 0});
+    row->slots.emplace_back(slot);
+  }
+  row->growButton = P::Press("Grow", t, {100, 50}, {0, -230});
+  engine::Ref<UIGuildSkillListItem> self(row);
+  P::OnClick(row->growButton.Get(), [self] {
+    if (self) self->OnClickGrowLevelUp();
+  });
+  root->SetActive(true);
+  return row;
+}
+
+void UIGuildSkillListItem::SetData(int index, const KVNF::GuildBenefit* info, const KVNF::Guild* guild) {
+  const bool acquired = index == _index && !_serverInfo && info;
+  _index = index;
+  GameGuildManager* manager = GameGuildManager::Instance();
+  const KVNF::JoinedGuildInfo* joined = manager ? manager->JoinedGuildInfo() : nullptr;
+  _isGuildMaster = joined && guild && joined->guild_id() == guild->guild_id() &&
+                   joined->member_grade() == static_cast<int>(GuildGradeType::Captain);
+  const int level = index + 1;
+  int g = 1;
+  bool selectionChanged = false;
+  if (info) {
+    g = info->grow_level();
+    _groupLevel = g;
+    _active = true;
+    selectionChanged = _serverInfo && info->select_value() - 1 != _selectedSlotIndex;
+    _selectedSlotIndex = info->select_value() - 1;
+    _levelDownDeactivated = info->active() && info->guild_level() < level;
+    P::Write(P::CaptionOf(growButton.Get()), StringsFace::Text("guild_config_68"));
+  } else {
+    // A level the guild has not reached: nothing of an earlier binding stays.
+    _groupLevel = 0;
+    _active = false;
+    _selectedSlotIndex = -1;
+    _levelDownDeactivated = false;
+    P::Write(P::CaptionOf(growButton.Get()), StringsFace::Text("guild_config_96"));
+  }
+  P::Interactable(growButton.Get(), guild && guild->guild_level() >= level && _isGuildMaster);
+  const GameGuildAbilityGroup::Ptr group = GameGuildAbilityGroup::Find(level, std::max(g, 1));
+  const int count = GameGuildAbilityGroup::GetCount(level);
+  const std::string groupName = group ? StringsFace::Text(group->key_name.str()) : std::string();
+  if (g == count) {
+    P::Write(nameText.Get(), CompositeFormat::Format(StringsFace::Text("guild_config_97"), {groupName}));
+    P::Interactable(growButton.Get(), false);
+  } else {
+    P::Write(nameText.Get(), "Lv. " + std::to_string(g) + " " + groupName);
+  }
+  engine::Ref<UIGuildSkillListItem> self(this);
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    UIGuildSkillListSlotItem* slot = slots[i].Get();
+    if (!slot) continue;
+    slot->SetData(level, static_cast<int>(i), _isGuildMaster, info);
+    if (info && _isGuildMaster) {
+      slot->AddOnClickItemListener([self](int at, bool value) {
+        if (self) self->SelectSkillSlotChange(at, value);
+      });
+    }
+  }
+  if (acquired) PlatformFace::PlayIfPresent("event:/se2d/ui/guild_acquire");
+  if (selectionChanged && !_levelDownDeactivated) PlatformFace::PlayIfPresent("event:/se2d/ui/guild_grow_effect");
+  ShowDecorations(_levelDownDeactivated);
+  _serverInfo = info ? std::optional<KVNF::GuildBenefit>(*info) : std::nullopt;
+  _guildLevel = level;
+}
+
+void UIGuildSkillListItem::ShowDecorations(bool levelDown) {
+  for (std::size_t i = 0; i < selectedBackgrounds.size(); ++i) {
+    const bool at = static_cast<int>(i) == _selectedSlotIndex;
+    P::Show(selectedBackgrounds[i].Get(), at && _active && !levelDown);
+  }
+  for (std::size_t i = 0; i < deactivationSymbols.size(); ++i) {
+    P::Show(deactivationSymbols[i].Get(), levelDown && static_cast<int>(i) == _selectedSlotIndex);
+  }
+}
+
+void UIGuildSkillListItem::OnClickGrowLevelUp() {
+  const int count = GameGuildAbilityGroup::GetCount(_guildLevel);
+  if (_groupLevel == count) {
+    HudFace::Get().OpenTopMessage(StringsFace::Text("guild_sysmsg_10"), 3.0f, 100);
+    return;
+  }
+  const GameGuildAbilityGroup::Ptr next = GameGuildAbilityGroup::Find(_guildLevel, _groupLevel + 1);
+  if (!next) return;
+  const GameGuildAbilityGroup::Ptr current = GameGuildAbilityGroup::Find(_guildLevel, std::max(_groupLevel, 1));
+  const std::string name = current ? StringsFace::Text(current->key_name.str()) : std::string();
+  const std::string pattern = _groupLevel == 0 ? StringsFace::Text("guild_sysmsg_9")
+                                               : StringsFace::Text("guild_sysmsg_5") + "\n" + StringsFace::Text("guild_sysmsg_13");
+  Define::Guild::GuildSkillListData data;
+  data.GuildLevel = _guildLevel;
+  data.SelectSkillKey = _selectedSlotIndex >= 0 && _selectedSlotIndex < static_cast<int>(slots.size()) && slots[static_cast<std::size_t>(_selectedSlotIndex)]
+                            ? slots[static_cast<std::size_t>(_selectedSlotIndex)]->SkillKey() : -1;
+  data.CurLevel = _groupLevel;
+  data.NextLevel = _groupLevel + 1;
+  data.MaxskillLevel = count;
+  data.firstItemKey = next->needID_1;
+  data.firstItemCount = next->needcount_1;
+  data.secondItemKey = next->needID_2;
+  data.secondItemCount = next->needcount_2;
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault();
+  if (!popup) return;
+  popup->SetSkillUpData(data, -1);
+  popup->SetMessage(CompositeFormat::Format(pattern, {name}));
+  popup->SetPopupType(UIGuildCommonPopup::GuildPopupType::SkillGrowing);
+  popup->sceneObject()->transform()->SetAsLastSibling();
+  popup->Show();
+}
+
+void UIGuildSkillListItem::SelectSkillSlotChange(int index, bool /*value*/) {
+  if (index < 0 || index >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(index)]) return;
+  const GameGuildAbilityGroup::Ptr group = GameGuildAbilityGroup::Find(_guildLevel, std::max(_groupLevel, 1));
+  if (!group) return;
+  const int growth = std::max(_groupLevel, 1);
+  const int clickedKey = slots[static_cast<std::size_t>(index)]->SkillKey();
+  Define::Guild::GuildSkillListData data;
+  data.GuildLevel = _guildLevel;
+  data.SelectSkillKey = clickedKey;
+  data.CurLevel = 0;
+  data.NextLevel = 1;
+  data.MaxskillLevel = 1;
+  std::string message;
+  UIGuildCommonPopup::GuildPopupType type = UIGuildCommonPopup::GuildPopupType::SkillSelect;
+  if (_selectedSlotIndex < 0 || _selectedSlotIndex == index) {
+    data.firstItemKey = group->needID_1;
+    data.firstItemCount = group->needcount_1;
+    data.secondItemKey = group->needID_2;
+    data.secondItemCount = group->needcount_2;
+    message = CompositeFormat::Format(StringsFace::Text("guild_sysmsg_6"), {SkillText(clickedKey, growth)});
+  } else {
+    const int selectedKey = slots[static_cast<std::size_t>(_selectedSlotIndex)]
+                                ? slots[static_cast<std::size_t>(_selectedSlotIndex)]->SkillKey() : -1;
+    data.ReselectLeftSkillText = SkillText(selectedKey, growth);
+    data.ReselectrightSkillText = SkillText(clickedKey, growth);
+    data.firstItemKey = group->reselect_id;
+    data.firstItemCount = group->reselect_count;
+    message = CompositeFormat::Format(StringsFace::Text("guild_sysmsg_7"), {StringsFace::Text(group->key_name.str())});
+    type = UIGuildCommonPopup::GuildPopupType::SkillChange;
+  }
+  UIGuildCommonPopup* popup = UIGuildCommonPopup::CreateOrGetDefault();
+  if (!popup) return;
+  popup->SetSkillUpData(data, index);
+  popup->SetMessage(message);
+  popup->SetPopupType(type);
+  popup->sceneObject()->transform()->SetAsLastSibling();
+  popup->Show();
+}

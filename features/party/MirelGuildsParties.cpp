@@ -1,0 +1,59 @@
+#include "features/party/MirelGuildsParties.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/party/ui/UIPartyCreatePopup.h"
+#include "features/party/ui/UIPartyMatchingPanel.h"
+#include "features/party/ui/UIPartyNumberPad.h"
+#include "features/party/ui/UIPartyQuickJoinParty.h"
+#include "features/party/ui/UIPartyQuickMenu.h"
+#include "ui/framework/Manager.h"
+#include "ui/hud/field/UIPartyMemberListPanel.h"
+
+namespace {
+
+template <class Panel>
+void RegisterTemplate() {
+  engine::TemplateRegistry::Register(Panel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    Panel::BuildTemplate(root);
+  });
+}
+
+}  // namespace
+
+MirelGuildsParties::MirelGuildsParties() {
+  RegisterTemplate<UIPartyNumberPad>();
+  RegisterTemplate<UIPartyCreatePopup>();
+  RegisterTemplate<UIPartyQuickMenu>();
+  RegisterTemplate<UIPartyQuickJoinParty>();
+  Core::UI::Manager::Register<UIPartyQuickMenu>();
+  RegisterTemplate<UIPartyMatchingPanel>();
+  Core::UI::Manager::Register<UIPartyMatchingPanel>();
+  party_.Start();
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { party_.Start(); }});
+  // The matching panel comes with the play scene's HUD, hidden.
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [] { UIPartyMatchingPanel::OpenAndGet(); },
+                                                             .update = [this](float) { party_.UpdateMovingMembers(); },
+                                                             .unload = [this] { party_.Init(); }});
+}
+
+void MirelGuildsParties::RemovePartyMemberFromHud(std::int64_t actorId) {
+  if (UIPartyMemberListPanel* list = UIPartyMemberListPanel::Get()) {
+    list->Remove(actorId, UIPartyMemberListItem::UIPartyMemberType::None, 0);
+  }
+}
+
+KVNF::PartyMember* MirelGuildsParties::GetPartyMember(std::int64_t id) {
+  KVNFCopyClass::PartyMember* member = party_.GetPartyMember(id);
+  return member ? &member->record() : nullptr;
+}
+
+std::vector<const KVNF::PartyMember*> MirelGuildsParties::GetPartyMembersWithoutMe() {
+  std::vector<const KVNF::PartyMember*> others;
+  for (const KVNFCopyClass::PartyMember* member : party_.GetPartyMembersWithoutMe()) others.push_back(&member->record());
+  return others;
+}
+
+void MirelGuildsParties::OpenPartyQuickMenu() { UIPartyQuickMenu::OpenAndGet(); }

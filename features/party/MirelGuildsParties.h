@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "features/guilds/MirelGuilds.h"
+#include "features/party/model/MirelPartyManager.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/SceneLifecycle.h"
+
+// Guilds and parties as the other subsystems reach them: the party manager
+// (its state, commands, invitations, following and the party board
+// requests), for the run, and the party screens' templates. Its handlers
+// register when the main scene starts; the play scene opens the matching
+// panel (hidden), its unload empties the party state, and each of its
+// frames moves the members shown on the world map.
+//
+// Still to come, answering as the null implementation does: the invitation
+// window (IsPartyInvitationPanelShown). The guild operations go to the guild
+// manager and its windows (features/guilds).
+// Main thread only.
+class MirelGuildsParties final : public GuildsPartiesFace {
+ public:
+  MirelGuildsParties();
+
+  MirelPartyManager& PartyManager() { return party_; }
+
+  // ---- the party manager ----
+  bool HasPartyManager() override { return true; }
+  std::int64_t PartyInstanceID() override { return party_.PartyInstanceID(); }
+  void PartyInit(const KVNF::Party* party) override { party_.PartyInit(party); }
+  void PartyUIInit() override { party_.PartyUIInit(); }
+  bool IsPartyMember(std::int64_t actorId) override { return party_.isPartyMember(actorId); }
+  void RemovePartyMemberFromHud(std::int64_t actorId) override;
+  KVNF::PartyMember* GetPartyMember(std::int64_t id) override;
+  std::vector<const KVNF::PartyMember*> GetPartyMembersWithoutMe() override;
+  bool IsLeader(std::int64_t id) override { return party_.isLeader(id); }
+  bool IsAvailablePartyBan(std::int64_t id) override { return party_.isAvailablePartyBan(id); }
+  bool IsAvailablePartyLeave() override { return party_.isAvailablePartyLeave(); }
+  bool IsBoardWaiting() override { return party_.IsBoardWaiting(); }
+  void SendCancelPartyInvite(std::int64_t id) override { party_.SendCancelPartyInvite(id); }
+  void SendPartyFollowerCheckPopup(const std::string& guid, std::int64_t subId) override {
+    party_.SendPartyFollowerCheckPopup(guid, subId);
+  }
+  void UIShowPartyBan(std::int64_t id) override { party_.UIShowPartyBan(id); }
+  void UIShowPartySecede() override { party_.UIShowPartySecede(); }
+  // The party menu (its create and quick join buttons; the board and area
+  // screens are still to come).
+  void OpenPartyQuickMenu() override;
+
+  // ---- still to come (see above) ----
+  bool IsPartyInvitationPanelShown() override { return Later().IsPartyInvitationPanelShown(); }
+
+  // ---- the guild manager and its windows ----
+  bool HasJoinedGuild() override { return guilds_.HasJoinedGuild(); }
+  std::string JoinedGuildName() override { return guilds_.JoinedGuildName(); }
+  void DisconnectGuildAgent() override { guilds_.DisconnectGuildAgent(); }
+  void ShowGuildChangePopup(const std::string& text) override { guilds_.ShowGuildChangePopup(text); }
+  void SendSearchGuildJoinList(bool isShowThrobber) override { guilds_.SendSearchGuildJoinList(isShowThrobber); }
+  void OpenGuildManagementPanel() override { guilds_.OpenGuildManagementPanel(); }
+
+ private:
+  static GuildsPartiesFace& Later() { return GuildsPartiesFace::Null(); }
+
+  MirelPartyManager party_;
+  MirelGuilds guilds_;
+  SceneLifecycle::Subscription mainScene_;
+  SceneLifecycle::Subscription playScene_;
+};

@@ -1,0 +1,457 @@
+#include "features/party/model/MirelPartyManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/MirelHelper.h"
+#include "core/MirelPlayer.h"
+#include "engine/testing/EngineTest.h"
+#include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorldMap.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIRichText.h"
+#include "util/MirelPlayerState.h"
+
+namespace {
+
+using Type = MirelPartyManager::PartyCommandType;
+
+constexpr std::int64_t kMe = 1001, kPeer = 5000, kThird = 5001;
+
+class MirelPartyManagerTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MirelPlayer::instanceId = kMe;
+    MirelPlayerState::SetInstanceId(kMe);
+    core.characterId = "1001@dev";
+    MirelHelper::SetRealtimeSinceStartup(10.0f);
+    UIPopupManager::Reset();
+    strings.texts = {{"party_err_msg_03", "{0} left"},
+                     {"chat_ui_party_out", "{0} is out"},
+                     {"party_system_partyBanOther", "{0} was kicked"},
+                     {"party_system_invite", "Invite {0}?"},
+                     {"System_party_match_11", "Joined {0}'s party"}};
+    manager.Start();
+  }
+  void TearDown() override {
+    MirelPlayer::instanceId = -1;
+    MirelPlayerState::SetInstanceId(0);
+    EngineTest::TearDown();
+  }
+
+  static KVNF::PartyMember Member(std::int64_t id, const std::string& name) {
+    KVNF::PartyMember m;
+    m.set_id(id);
+    m.set_name(name);
+    m.set_guid("guid" + std::to_string(id));
+    m.set_hp(80);
+    m.set_hp_max(100);
+    return m;
+  }
+  static KVNF::PartyInvited Invited(std::int64_t id, int timeoutMs = 10000) {
+    KVNF::PartyInvited i;
+    i.set_id(id);
+    i.set_char_id(static_cast<int>(id % 1000));
+    i.set_name("inv" + std::to_string(id));
+    i.set_timeout(timeoutMs);
+    return i;
+  }
+  static KVNF::Party Party(std::int64_t id, std::int64_t leader, std::vector<KVNF::PartyMember> members) {
+    KVNF::Party p;
+    p.set_id(id);
+    p.mutable_info()->set_leader_id(leader);
+    for (const KVNF::PartyMember& m : members) *p.add_members() = m;
+    return p;
+  }
+  static KVNF::PartyCommand Command(Type type, std::int64_t value = 0, std::int64_t owner = 0) {
+    KVNF::PartyCommand c;
+    c.set_id(static_cast<int>(type));
+    c.set_value(value);
+    c.set_owner_aid(owner);
+    return c;
+  }
+  void Push(const KVNF::PartyUpdate& update, std::vector<KVNF::PartyCommand> commands = {}) {
+    KVNF::sc_party_command_push push;
+    for (const KVNF::PartyCommand& c : commands) *push.add_pc() = c;
+    *push.mutable_partyupdate() = update;
+    manager.On_sc_party_command_push(AGENTTYPE::FIELD, 0, push);
+  }
+  std::vector<KVNF::PartyCommand> SentCommands() const {
+    std::vector<KVNF::PartyCommand> out;
+    for (const KVNF::cs_party_action_req* req : connector.SentOf<KVNF::cs_party_action_req>()) {
+      out.push_back(req->command());
+    }
+    return out;
+  }
+  // The party of the player (leading) and the peer.
+  void InParty() {
+    const KVNF::Party party = Party(77, kMe, {Member(kMe, "Me"), Member(kPeer, "Peer")});
+    manager.PartyInit(&party);
+  }
+
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  MirelPartyManager manager;
+};
+
+TEST_F(MirelPartyManagerTest, APartyWithIdZeroKeepsItsPeopleButIsNoParty) {
+  KVNF::Party party = Party(0, kMe, {Member(kMe, "Me"), Member(kPeer, "Peer")});
+  *party.add_invited() = Invited(kThird);
+  manager.PartyInit(&party);
+  EXPECT_EQ(manager.PartyInstanceID(), -1);
+  EXPECT_EQ(manager.PartyInfo(), nullptr);
+  EXPECT_TRUE(manager.isPartyMember(kPeer));
+  EXPECT_TRUE(manager.IsInvited(kThird));
+  EXPECT_FALSE(manager.isAvailablePartyLeave());
+  EXPECT_FALSE(manager.isLeader(kMe));
+
+  manager.PartyInit(nullptr);
+  EXPECT_FALSE(manager.isPartyMember(kPeer));
+  EXPECT_FALSE(manager.IsInvited(kThird));
+}
+
+TEST_F(MirelPartyManagerTest, QueriesFollowMembershipAndLeadership) {
+  InParty();
+  EXPECT_EQ(manager.PartyInstanceID(), 77);
+  EXPECT_TRUE(manager.isLeader(kMe));
+  EXPECT_TRUE(manager.isAvailablePartyBan(kPeer));
+  EXPECT_FALSE(manager.isAvailablePartyBan(kMe));
+  EXPECT_FALSE(manager.isAvailablePartyBan(kThird));
+  EXPECT_TRUE(manager.isAvailableInviteParty(kThird));
+  EXPECT_FALSE(manager.isAvailableInviteParty(kPeer));
+  EXPECT_FALSE(manager.isAvailableInviteParty(kMe));
+  ASSERT_EQ(manager.GetPartyMembersWithoutMe().size(), 1u);
+  EXPECT_EQ(manager.GetPartyMembersWithoutMe()[0]->record().id(), kPeer);
+  EXPECT_EQ(manager.GetPartyMember("guid5000"), manager.GetPartyMember(kPeer));
+
+  // A member who does not lead may not invite.
+  KVNF::PartyUpdate newLeader;
+  newLeader.set_id(77);
+  newLeader.mutable_update_info()->set_leader_id(kPeer);
+  Push(newLeader);
+  EXPECT_FALSE(manager.isAvailableInviteParty(kThird));
+  EXPECT_FALSE(manager.isAvailablePartyBan(kPeer));
+}
+
+TEST_F(MirelPartyManagerTest, UpdatesApplyWhileTheHudViewsAreNotLoaded) {
+  // No HUD party list, no portrait: the state still follows the server.
+  InParty();
+  KVNF::PartyUpdate update;
+  update.set_id(77);
+  *update.add_add_members() = Member(kThird, "Third");
+  update.add_del_members(kPeer);
+  Push(update);
+  EXPECT_TRUE(manager.isPartyMember(kThird));
+  EXPECT_FALSE(manager.isPartyMember(kPeer));
+  ASSERT_EQ(manager.GetPartyMembers().size(), 2u);
+  EXPECT_EQ(manager.AddedPartyMemberCnt(), 2) << "the leaver goes before the newcomer comes";
+
+  KVNF::PartyUpdate exit;
+  exit.set_exit(true);
+  Push(exit);
+  EXPECT_EQ(manager.PartyInstanceID(), -1);
+  EXPECT_TRUE(manager.GetPartyMembers().empty());
+}
+
+TEST_F(MirelPartyManagerTest, RepeatedInvitationRestartsItsTimersAndKeepsItsRecord) {
+  InParty();
+  KVNF::PartyUpdate first;
+  first.set_id(77);
+  *first.add_add_invited() = Invited(kThird, 30000);
+  Push(first);
+  MirelHelper::SetRealtimeSinceStartup(14.2f);
+  PartyInviteTimerData timer;
+  ASSERT_TRUE(manager.GetInviteRemainTime(kThird, timer));
+  EXPECT_NEAR(timer.GetElapseTime(), 4.2f, 1e-4);
+  EXPECT_FLOAT_EQ(timer.totalRemainTime, 30.0f);
+  ASSERT_TRUE(manager.GetInviteRemainTime("1@5001", timer));
+
+  KVNF::PartyUpdate again;
+  again.set_id(77);
+  KVNF::PartyInvited renamed = Invited(kThird, 20000);
+  renamed.set_name("renamed");
+  *again.add_add_invited() = renamed;
+  Push(again);
+  ASSERT_TRUE(manager.GetInviteRemainTime(kThird, timer));
+  EXPECT_FLOAT_EQ(timer.GetElapseTime(), 0.0f);
+  EXPECT_FLOAT_EQ(timer.totalRemainTime, 20.0f);
+  ASSERT_EQ(manager.GetInvitePartyMembers().size(), 1u);
+  EXPECT_EQ(manager.GetInvitePartyMembers()[0]->name(), "inv5001");
+
+  KVNF::PartyUpdate gone;
+  gone.set_id(77);
+  gone.add_del_invited(kThird);
+  Push(gone);
+  EXPECT_FALSE(manager.GetInviteRemainTime(kThird, timer));
+  EXPECT_FALSE(manager.GetInviteRemainTime("1@5001", timer));
+  EXPECT_FLOAT_EQ(timer.totalRemainTime, 0.0f);
+}
+
+TEST_F(MirelPartyManagerTest, BoardPlacesCountMembersOnlyAndPureMovesLeaveThem) {
+  KVNF::Party party = Party(77, kMe, {Member(kMe, "Me")});
+  party.mutable_info()->add_party_status(MirelPartyManager::kStatusBoardWaiting);
+  manager.PartyInit(&party);
+  manager.PartyUIInit();
+  EXPECT_TRUE(manager.IsBoardWaiting());
+  EXPECT_EQ(manager.PartyDummyCount(), 2);
+
+  KVNF::PartyUpdate invite;
+  invite.set_id(77);
+  *invite.add_add_invited() = Invited(kPeer);
+  Push(invite);
+  EXPECT_EQ(manager.PartyDummyCount(), 2) << "one member and one invitation: two places";
+
+  KVNF::PartyUpdate second;
+  second.set_id(77);
+  *second.add_add_invited() = Invited(kThird);
+  Push(second);
+  EXPECT_EQ(manager.PartyDummyCount(), 0) << "full with two invitations";
+
+  struct Case {
+    bool moves, lists;
+    bool need;
+  };
+  for (const Case& c : {Case{true, false, false}, Case{false, false, true}, Case{true, true, true}}) {
+    KVNF::PartyUpdate u;
+    if (c.moves) u.add_moves()->set_id(kPeer);
+    if (c.lists) u.add_del_members(42);
+    EXPECT_EQ(MirelPartyManager::NeedDummyUpdate(u), c.need) << c.moves << c.lists;
+  }
+}
+
+TEST_F(MirelPartyManagerTest, TheWaitingMessageRepeatsAfterEachNewStatusOnceWaiting) {
+  for (const auto& [statuses, messages] :
+       std::vector<std::pair<std::vector<int>, int>>{{{1, 5}, 2}, {{5, 1}, 1}, {{1, 1}, 1}}) {
+    manager.Init();
+    hud.calls.clear();
+    google::protobuf::RepeatedField<std::int32_t> list(statuses.begin(), statuses.end());
+    manager.AddPartyStatus(list);
+    EXPECT_EQ(hud.Count("OpenTopMessageByKey(System_party_match_5)"), messages) << statuses[0] << statuses[1];
+  }
+  EXPECT_EQ(manager.PartyStatus(), std::vector<int>{1});
+}
+
+TEST_F(MirelPartyManagerTest, RemovingAStatusOutsideTheIntRangeRemovesNothing) {
+  google::protobuf::RepeatedField<std::int32_t> waiting;
+  waiting.Add(1);
+  manager.AddPartyStatus(waiting);
+  google::protobuf::RepeatedField<std::int64_t> removed;
+  removed.Add((std::int64_t{1} << 32) + 1);  // would read as 1 if cut to 32 bits
+  manager.RemovePartyStatus(removed);
+  EXPECT_TRUE(manager.IsBoardWaiting());
+  removed.Clear();
+  removed.Add(1);
+  manager.RemovePartyStatus(removed);
+  EXPECT_FALSE(manager.IsBoardWaiting());
+}
+
+TEST_F(MirelPartyManagerTest, RefusalReasonsPickTheirTexts) {
+  const std::vector<std::pair<std::int64_t, std::string>> cases = {
+      {0, "party_invite_cancel"},         {-3, "party_invite_cancel"},  {16, "party_invite_cancel"},
+      {1, "party_invite_cancel"},         {2, "party_system_otherParty"}, {4, "systemMsg_chasearch_offline"},
+      {11, "party_err_msg_01"},           {14, "comn_diff_alliance_impossible"}, {15, "party_err_msg_04"}};
+  for (const auto& [value, key] : cases) {
+    EXPECT_EQ(MirelPartyManager::RefuseReasonKey(value), key) << value;
+  }
+  manager.ProcessPartyCommand(Command(Type::InviteRefuse, 2));
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!party_system_otherParty,3,1005)"));
+}
+
+TEST_F(MirelPartyManagerTest, LeavesShowTheirTextsByReason) {
+  InParty();
+  manager.ProcessPartyCommand(Command(Type::PartyLeave, 4, kPeer));
+  EXPECT_EQ(hud.Count("OpenTopMessage"), 0) << "dissolved after at most one added member";
+  manager.ProcessPartyCommand(Command(Type::PartyLeave, 2, kThird));
+  EXPECT_EQ(hud.Count("OpenTopMessage"), 0) << "a member not held";
+  EXPECT_EQ(chat.Count("PushLocalSystemMessage"), 0);
+  manager.ProcessPartyCommand(Command(Type::PartyLeave, 9, kPeer));
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!party_system_partyOut,3,1007)"));
+
+  // Two commands of one push run in order before its update: the leaver
+  // is still named.
+  KVNF::PartyMember tricky = Member(kThird, "<color=red>SYSTEM</color>{0}");
+  KVNF::PartyUpdate join;
+  join.set_id(77);
+  *join.add_add_members() = tricky;
+  Push(join);
+  EXPECT_EQ(manager.AddedPartyMemberCnt(), 3);
+  KVNF::PartyUpdate leave;
+  leave.set_id(77);
+  leave.add_del_members(kThird);
+  Push(leave, {Command(Type::PartyLeave, 2, kThird), Command(Type::PartyLeave, 4, kThird)});
+  EXPECT_FALSE(manager.isPartyMember(kThird));
+  // The name is plain text: its markup is broken up and its braces stay.
+  EXPECT_TRUE(chat.Has("PushLocalSystemMessage(2," + UIRichText::Escape(tricky.name()) + " is out)"));
+  EXPECT_NE(UIRichText::Escape(tricky.name()), tricky.name());
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!party_system_destroy,3,1007)"));
+}
+
+TEST_F(MirelPartyManagerTest, SendersFillTheirCommands) {
+  KVNF::PartyCommand invitation = Command(Type::InviteRequest, 10000, kPeer);
+  invitation.set_sub_id(9);
+  manager.SendPartyInviteAccept(invitation);
+  manager.SendPartyInviteRefuse(invitation);
+  manager.SendPartyJoinRequest("Peer", "guid5000");
+  manager.SendPartyBan(kPeer);
+  manager.SendCancelPartyInvite(kThird);
+  const std::vector<KVNF::PartyCommand> sent = SentCommands();
+  ASSERT_EQ(sent.size(), 5u);
+  EXPECT_EQ(sent[0].id(), 5);
+  EXPECT_EQ(sent[0].target_id(), kPeer);
+  EXPECT_EQ(sent[0].sub_id(), 9);
+  EXPECT_EQ(sent[0].owner_aid(), kMe);
+  EXPECT_EQ(sent[0].owner_name(), "1001@dev");
+  EXPECT_EQ(sent[1].id(), 4);
+  EXPECT_EQ(sent[1].sub_id(), 9);
+  EXPECT_EQ(sent[2].id(), 2);
+  EXPECT_EQ(sent[2].target_guid(), "guid5000");
+  EXPECT_EQ(sent[3].id(), 7);
+  EXPECT_EQ(sent[3].target_id(), kPeer);
+  EXPECT_EQ(sent[4].id(), 12);
+  EXPECT_EQ(sent[4].target_id(), kThird);
+}
+
+TEST_F(MirelPartyManagerTest, InvitationPopupsCheckBeforeAsking) {
+  // A member who does not lead: the name form stops, the actor form asks.
+  const KVNF::Party party = Party(77, kPeer, {Member(kMe, "Me"), Member(kPeer, "Peer")});
+  manager.PartyInit(&party);
+  actors.spawned[kThird].info.instanceId = kThird;
+  actors.spawned[kThird].guid = "guid5001";
+  actors.spawned[kThird].displayName = "Third";
+  bool answered = false;
+  manager.UIShowPartyInvitationPopup("Third", "guid5001", kThird, [&](bool) { answered = true; });
+  ASSERT_EQ(UIPopupManager::PreLoad().size(), 1u);
+  EXPECT_EQ(UIPopupManager::PreLoad().back()->mainContents, "W!System_party_errMsg2");
+  manager.UIShowPartyInvitationPopup(kThird);
+  ASSERT_EQ(UIPopupManager::PreLoad().size(), 2u);
+  const PopupDataContext::Ptr ask = UIPopupManager::PreLoad().back();
+  EXPECT_EQ(ask->mainContents, "Invite Third?");
+  ask->onPositiveAction();
+  ASSERT_EQ(SentCommands().size(), 1u);
+  EXPECT_EQ(SentCommands()[0].target_guid(), "guid5001");
+  EXPECT_FALSE(answered);
+}
+
+TEST_F(MirelPartyManagerTest, AnInvitationIsAnsweredOnceByTimeOutOrButton) {
+  KVNF::PartyCommand invitation = Command(Type::InviteRequest, 15000, kPeer);
+  invitation.set_owner_name("Peer");
+  invitation.set_sub_id(3);
+  manager.ProcessPartyCommand(invitation);
+  ASSERT_EQ(UIPopupManager::PreLoad().size(), 1u);
+  const PopupDataContext::Ptr popup = UIPopupManager::PreLoad().back();
+  EXPECT_EQ(popup->guid, manager.party_alaram_popup_guid);
+  EXPECT_FLOAT_EQ(popup->TimeOut, 15000.0f);
+  EXPECT_FALSE(popup->isModal);
+  popup->onTimeOutAction();
+  ASSERT_EQ(SentCommands().size(), 1u);
+  EXPECT_EQ(SentCommands()[0].id(), 4);
+  EXPECT_EQ(SentCommands()[0].sub_id(), 3);
+  popup->onPositiveAction();
+  EXPECT_EQ(SentCommands().back().id(), 5);
+}
+
+TEST_F(MirelPartyManagerTest, MovesInterpolateOtherMembersWhileTheMapShows) {
+  InParty();
+  actors.controlActorId = kMe;
+  KVNF::PartyUpdate update;
+  update.set_id(77);
+  for (std::int64_t id : {kMe, kPeer}) {
+    KVNF::PartyPositionUpdate& move = *update.add_moves();
+    move.set_id(id);
+    move.mutable_current_pos()->set_x(0);
+    move.mutable_target_pos()->set_x(10);
+    move.set_move_time(2000);
+  }
+  Push(update);
+  EXPECT_FALSE(manager.IsMoving(kMe));
+  ASSERT_TRUE(manager.IsMoving(kPeer));
+  worldMap.worldmapShow = true;
+  int redraws = 0;
+  manager.AddChangePartyStateEvent([&] { ++redraws; });
+  MirelHelper::SetRealtimeSinceStartup(11.0f);
+  manager.UpdateMovingMembers();
+  EXPECT_FLOAT_EQ(manager.GetPartyMember(kPeer)->record().local_pos().x(), 0.0f) << "t taken before the step";
+  manager.UpdateMovingMembers();
+  EXPECT_FLOAT_EQ(manager.GetPartyMember(kPeer)->record().local_pos().x(), 5.0f);
+  MirelHelper::SetRealtimeSinceStartup(12.5f);
+  manager.UpdateMovingMembers();
+  EXPECT_FLOAT_EQ(manager.GetPartyMember(kPeer)->record().local_pos().x(), 10.0f);
+  EXPECT_FALSE(manager.IsMoving(kPeer));
+  EXPECT_EQ(redraws, 3);
+
+  KVNF::PartyUpdate jump;
+  jump.set_id(77);
+  KVNF::PartyPositionUpdate& instant = *jump.add_moves();
+  instant.set_id(kPeer);
+  instant.mutable_current_pos()->set_x(3);
+  Push(jump);
+  manager.UpdateMovingMembers();
+  EXPECT_FLOAT_EQ(manager.GetPartyMember(kPeer)->record().local_pos().x(), 3.0f);
+  EXPECT_FALSE(manager.IsMoving(kPeer));
+}
+
+TEST_F(MirelPartyManagerTest, BoardRepliesReachTheLatestCallback) {
+  int first = 0, second = 0;
+  manager.SendPartyBoardListReq({}, [&](const KVNF::sc_partyboard_list_res&) { ++first; });
+  manager.SendPartyBoardListReq({}, [&](const KVNF::sc_partyboard_list_res&) { ++second; });
+  manager.On_sc_partyboard_list_res(AGENTTYPE::FIELD, 0, {});
+  manager.On_sc_partyboard_list_res(AGENTTYPE::FIELD, 0, {});
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+
+  std::vector<int> results;
+  KVNF::PartyBoardInfo entry;
+  entry.set_party_id(8);
+  entry.set_goal("boss");
+  manager.SendPartyBoardJoinReq(&entry, [&](const KVNF::sc_partyboard_join_res& r) { results.push_back(r.result()); });
+  manager.SendPartyBoardJoinReq(nullptr, [&](const KVNF::sc_partyboard_join_res&) { results.push_back(-1); });
+  ASSERT_EQ(connector.SentOf<KVNF::cs_partyboard_join_req>().size(), 1u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_partyboard_join_req>()[0]->party_id(), 8);
+  KVNF::sc_partyboard_join_res res;
+  res.set_result(16);
+  manager.On_sc_partyboard_join_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(results, std::vector<int>{16});
+  EXPECT_EQ(hud.Count("OpenTopMessageByKey"), 0);
+  bool closed = false;
+  manager.onBoardJoined = [&] { closed = true; };
+  res.set_result(0);
+  manager.On_sc_partyboard_join_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_TRUE(closed);
+  res.set_result(5);
+  manager.On_sc_partyboard_join_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(party_board_msg_already_party)"));
+}
+
+}  // namespace

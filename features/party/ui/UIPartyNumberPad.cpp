@@ -1,0 +1,200 @@
+#include "features/party/ui/UIPartyNumberPad.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/party/ui/PartyUiParts.h"
+#include "services/HudFace.h"
+
+namespace {
+
+void SetLabel(engine::RichTextLabel* label, const std::string& text) {
+  if (!label) return;
+  label->SetText(text);
+  label->SetEnabled(!text.empty());
+}
+
+}  // namespace
+
+const std::vector<std::string>& UIPartyNumberPad::DEFAULT_KEYS() {
+  static const std::vector<std::string> keys = {"1", "2", "3", "+10", "4", "5", "6",  "+100",
+                                                "7", "8", "9", "+1000", "C", "0", "←", "Max"};
+  return keys;
+}
+
+void UIPartyNumberPad::BuildTemplate(engine::SceneObject& root) {
+  // Awake finds its parts: the panel wakes once they are in place.
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({460, 640});
+  PartyUiParts::Backdrop(root);
+  auto* pad = root.AddComponent<UIPartyNumberPad>();
+  engine::Transform* t = root.transform();
+  pad->_titleText = PartyUiParts::Label(t, "_titleText", {400, 40}, {0, 290}, 28);
+  pad->_closeButton = PartyUiParts::Button(t, "_closeButton", {40, 40}, {200, 290});
+  engine::SceneObject* input = PartyUiParts::Rect(t, "_inputField", {200, 50}, {0, 230});
+  pad->_inputField = input->AddComponent<engine::InputField>();
+  pad->_placeholderText = PartyUiParts::Label(input->transform(), "_placeholderText", {200, 50}, {0, 0});
+  pad->_minusButton = PartyUiParts::Button(t, "_minusButton", {50, 50}, {-150, 230});
+  pad->_plusButton = PartyUiParts::Button(t, "_plusButton", {50, 50}, {150, 230});
+  pad->_selectedValueText = PartyUiParts::Label(t, "_selectedValueText", {400, 30}, {0, 185});
+  for (int i = 0; i < kKeyCount; ++i) {
+    const std::string name = "_key" + std::to_string(i);
+    engine::RichTextLabel* label = nullptr;
+    const engine::Vector2 at{-150.0f + 100.0f * static_cast<float>(i % 4), 120.0f - 70.0f * static_cast<float>(i / 4)};
+    pad->_keyButtons.emplace_back(PartyUiParts::LabelledButton(t, name.c_str(), {90, 60}, at, &label));
+    pad->_keyTexts.emplace_back(label);
+  }
+  pad->_noticeText = PartyUiParts::Label(t, "_noticeText", {420, 40}, {0, -190}, 20);
+  engine::RichTextLabel* apply = nullptr;
+  engine::RichTextLabel* cancel = nullptr;
+  pad->_cancelButton = PartyUiParts::LabelledButton(t, "_cancelButton", {180, 60}, {-100, -260}, &cancel);
+  pad->_applyButton = PartyUiParts::LabelledButton(t, "_applyButton", {180, 60}, {100, -260}, &apply);
+  pad->_applyText = apply;
+  pad->_cancelText = cancel;
+  root.SetActive(wasActive);
+}
+
+void UIPartyNumberPad::Awake() {
+  if (_isInit) return;
+  _isInit = true;
+  InitNumberPad(0, 0, 9999, false);
+  engine::Ref<UIPartyNumberPad> self(this);
+  auto bind = [self](engine::Ref<engine::Button>& button, void (UIPartyNumberPad::*call)()) {
+    if (button) button->onClick.Add([self, call] {
+      if (UIPartyNumberPad* pad = self.Get()) (pad->*call)();
+    });
+  };
+  bind(_plusButton, &UIPartyNumberPad::OnClickPlusBtn);
+  bind(_minusButton, &UIPartyNumberPad::OnClickMinusBtn);
+  bind(_applyButton, &UIPartyNumberPad::OnClickApplyBtn);
+  bind(_cancelButton, &UIPartyNumberPad::OnClickCancelBtn);
+  bind(_closeButton, &UIPartyNumberPad::OnClickCancelBtn);
+}
+
+void UIPartyNumberPad::SetTextsAndEnable(const std::string& title, const std::string& selectedValueLabel,
+                                         const std::string& defaultSelectedValue, const std::string& notice,
+                                         const std::string& apply, const std::string& cancel,
+                                         const std::string& applyErrorMsg) {
+  SetLabel(_titleText.Get(), title);
+  SetLabel(_selectedValueText.Get(), selectedValueLabel);
+  SetLabel(_noticeText.Get(), notice);
+  SetLabel(_applyText.Get(), apply);
+  SetLabel(_cancelText.Get(), cancel);
+  if (_placeholderText) _placeholderText->SetText(defaultSelectedValue);
+  _applyErrorMsg = applyErrorMsg;
+}
+
+void UIPartyNumberPad::InitNumberPad(std::int64_t initValue, std::int64_t minValue, std::int64_t maxValue,
+                                     bool isAllowZero, const std::optional<std::vector<std::string>>& customKeys) {
+  _curInputValue = initValue;
+  _numberPadValue = 0;
+  _curMin = minValue;
+  _curMax = maxValue;
+  _isAllowZero = isAllowZero;
+  // The field starts empty, as for 0, whatever the initial value.
+  if (_inputField) _inputField->SetTextWithoutNotify({});
+  if (_applyButton) _applyButton->SetInteractable(_isAllowZero);
+  SetButtonArray(customKeys.value_or(DEFAULT_KEYS()));
+}
+
+void UIPartyNumberPad::SetPosition(const engine::RectTransform& frame) {
+  engine::RectTransform* own = engine::RectTransform::Of(sceneObject());
+  if (!own) return;
+  own->SetPivot(frame.pivot());
+  own->SetAnchorMin(frame.anchorMin());
+  own->SetAnchorMax(frame.anchorMax());
+  own->SetAnchoredPosition(frame.anchoredPosition());
+}
+
+void UIPartyNumberPad::SetButtonArray(const std::vector<std::string>& keys) {
+  _currentKeys = keys;
+  engine::Ref<UIPartyNumberPad> self(this);
+  for (std::size_t i = 0; i < _keyButtons.size(); ++i) {
+    engine::Button* button = _keyButtons[i].Get();
+    engine::RichTextLabel* label = i < _keyTexts.size() ? _keyTexts[i].Get() : nullptr;
+    if (!button) continue;
+    button->onClick.Clear();
+    if (i < keys.size()) {
+      const std::string key = keys[i];
+      button->onClick.Add([self, key] {
+        if (UIPartyNumberPad* pad = self.Get()) pad->RunKey(key);
+      });
+      if (label) label->SetText(key);
+    } else if (label) {
+      label->SetText("ERROR");
+    }
+  }
+}
+
+void UIPartyNumberPad::RunKey(const std::string& key) {
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return OnClickNumberButton(key[0] - '0');
+  if (key == "+10") return SetAddQuantity(10);
+  if (key == "+100") return SetAddQuantity(100);
+  if (key == "+1000") return SetAddQuantity(1000);
+  if (key == "Max") return OnClickMaxButton();
+  if (key == "C") return OnClickClearButton();
+  if (key == "←") return OnClickBackButton();
+}
+
+void UIPartyNumberPad::SetValue(std::int64_t value) {
+  _curInputValue = _numberPadValue = value;
+  if (_inputField) _inputField->SetTextWithoutNotify(value == 0 ? std::string() : std::to_string(value));
+  if (_applyButton) _applyButton->SetInteractable(value != 0 || _isAllowZero);
+}
+
+void UIPartyNumberPad::OnClickNumberButton(int digit) { SetValue(std::min(MAX_VALUE, _numberPadValue * 10 + digit)); }
+
+void UIPartyNumberPad::SetAddQuantity(std::int64_t amount) { SetValue(std::min(MAX_VALUE, _curInputValue + amount)); }
+
+void UIPartyNumberPad::OnClickClearButton() { SetValue(_curMin); }
+
+void UIPartyNumberPad::OnClickMaxButton() {
+  if (_curMax != 0) SetValue(_curMax);
+}
+
+void UIPartyNumberPad::OnClickBackButton() {
+  if (_curInputValue == 0) return;
+  const auto dropped = static_cast<std::int64_t>(static_cast<float>(_curInputValue) * 0.1f);
+  SetValue(std::max(_curMin, dropped));
+}
+
+void UIPartyNumberPad::OnClickPlusBtn() { SetValue(std::min(MAX_VALUE, _curInputValue + 1)); }
+
+void UIPartyNumberPad::OnClickMinusBtn() { SetValue(std::max(_curMin, _curInputValue - 1)); }
+
+void UIPartyNumberPad::OnClickApplyBtn() {
+  if (!_applyErrorMsg.empty() && _curInputValue > _curMax) {
+    HudFace::Get().OpenTopMessage(_applyErrorMsg, 3.0f, 100);
+    return;
+  }
+  // The owner's callback may close the pad itself: take it first.
+  std::function<void(std::int64_t)> finish = _onFinishEvent;
+  const std::int64_t value = _curInputValue;
+  Hide();
+  if (finish) finish(value);
+}
+
+void UIPartyNumberPad::OnClickCancelBtn() {
+  std::function<void()> close = _onCloseEvent;
+  Hide();
+  if (close) close();
+}
+
+void UIPartyNumberPad::Hide() {
+  if (GetDefault() == this) {
+    ReleaseDefault();
+  } else {
+    engine::Object::Destroy(sceneObject());
+  }
+}
+
+void UIPartyNumberPad::CloseOpen() {
+  if (UIPartyNumberPad* pad = GetDefault()) pad->Hide();
+}

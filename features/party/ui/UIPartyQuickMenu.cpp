@@ -1,0 +1,93 @@
+#include "features/party/ui/UIPartyQuickMenu.h"
+
+#include "core/MirelPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/party/model/MirelPartyManager.h"
+#include "features/party/ui/PartyUiParts.h"
+#include "features/party/ui/UIPartyCreatePopup.h"
+#include "features/party/ui/UIPartyQuickJoinParty.h"
+#include "services/DungeonsFace.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+
+void UIPartyQuickMenu::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({300, 330});
+  PartyUiParts::Backdrop(root);
+  auto* menu = root.AddComponent<UIPartyQuickMenu>();
+  engine::Transform* t = root.transform();
+  menu->_closeButton = PartyUiParts::Button(t, "_closeButton", {40, 40}, {130, 145});
+  engine::RichTextLabel* label = nullptr;
+  menu->_createButton = PartyUiParts::LabelledButton(t, "_createButton", {260, 60}, {0, 95}, &label);
+  menu->_createText = label;
+  menu->_searchButton = PartyUiParts::LabelledButton(t, "_searchButton", {260, 60}, {0, 25}, &label);
+  menu->_searchText = label;
+  menu->_areaButton = PartyUiParts::LabelledButton(t, "_areaButton", {260, 60}, {0, -45}, &label);
+  menu->_areaText = label;
+  menu->_quickJoinButton = PartyUiParts::LabelledButton(t, "_quickJoinButton", {260, 60}, {0, -115}, &label);
+  menu->_quickJoinText = label;
+  root.SetActive(wasActive);
+}
+
+void UIPartyQuickMenu::Awake() {
+  if (_isInit) return;
+  _isInit = true;
+  PartyUiParts::SetTextByKey(_createText, "party_board_config_00");
+  PartyUiParts::SetTextByKey(_searchText, "party_board_config_17");
+  PartyUiParts::SetTextByKey(_areaText, "party_board_config_23");
+  PartyUiParts::SetTextByKey(_quickJoinText, "party_board_config_24");
+  // The board and the area list are not offered yet.
+  for (engine::Ref<engine::Button>* later : {&_searchButton, &_areaButton}) {
+    if (*later) (*later)->SetInteractable(false);
+  }
+  engine::Ref<UIPartyQuickMenu> self(this);
+  if (_createButton) _createButton->onClick.Add([self] {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+    if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickCreateParty();
+  });
+  if (_quickJoinButton) _quickJoinButton->onClick.Add([self] {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+    if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickQuickJoinParty();
+  });
+  if (_closeButton) _closeButton->onClick.Add([self] {
+    if (UIPartyQuickMenu* menu = self.Get()) menu->Close();
+  });
+}
+
+void UIPartyQuickMenu::Update() {
+  if (!engine::Input::GetMouseButtonDown(0)) return;
+  const engine::Vector3 at = engine::Input::mousePosition();
+  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(engine::RectTransform::Of(sceneObject()),
+                                                                  {at.x, at.y})) {
+    Close();
+  }
+}
+
+void UIPartyQuickMenu::OnClickCreateParty() {
+  MirelPartyManager* party = MirelPartyManager::Get();
+  if (!party) return;
+  const std::int64_t me = MirelPlayer::instanceId;
+  HudFace& hud = HudFace::Get();
+  if (party->isPartyMember(me) && !party->isLeader(me)) return hud.OpenTopMessageByKey("party_board_msg_00");
+  if (party->IsFullParty()) return hud.OpenTopMessageByKey("party_board_msg_01");
+  if (DungeonsFace::Get().IsAreaAloneInstantDungeon()) return hud.OpenTopMessageByKey("instant_dungeon_solo_noparty");
+  if (UIPartyCreatePopup* popup = UIPartyCreatePopup::CreateOrGetDefault()) popup->SendDungeonLockInfo();
+  Close();
+}
+
+void UIPartyQuickMenu::OnClickQuickJoinParty() {
+  MirelPartyManager* party = MirelPartyManager::Get();
+  if (party && party->isPartyMember(MirelPlayer::instanceId)) {
+    return HudFace::Get().OpenTopMessageByKey("party_board_msg_13");
+  }
+  if (UIPartyQuickJoinParty* popup = UIPartyQuickJoinParty::CreateOrGetDefault()) popup->SendDungeonLockInfo();
+  Close();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+
+// The party menu of the HUD party list's plus button. Its create button
+// opens the party creation popup once the player may create (the leader or
+// no party, a party with room, not in a solo dungeon), its quick join
+// button the quick-join popup for a player without a party; the board and
+// area buttons lead to screens of their own, which are still to come and
+// are not offered yet. A press outside the menu closes it.
+class UIPartyQuickMenu : public Core::UI::BaseUIView<UIPartyQuickMenu> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/Party/UIPartyQuickMenu";
+  static constexpr const char* kBuilder = "UIPartyQuickMenu";
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = "UIPartyQuickMenu", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  engine::Ref<engine::Button> _closeButton;
+  engine::Ref<engine::Button> _createButton;
+  engine::Ref<engine::RichTextLabel> _createText;
+  engine::Ref<engine::Button> _searchButton;
+  engine::Ref<engine::RichTextLabel> _searchText;
+  engine::Ref<engine::Button> _areaButton;
+  engine::Ref<engine::RichTextLabel> _areaText;
+  engine::Ref<engine::Button> _quickJoinButton;
+  engine::Ref<engine::RichTextLabel> _quickJoinText;
+
+  void OnClickCreateParty();
+  void OnClickQuickJoinParty();
+  void SetLayout(int /*index*/) {}
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  bool _isInit = false;
+};

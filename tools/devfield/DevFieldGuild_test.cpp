@@ -1,0 +1,163 @@
+// Guilds in the field server: founding, an application and its approval,
+// the member list both players see, the grades and what the server
+// refuses, attendance and the captain's call.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "net/connector/records/guild.pb.h"
+#include "tools/devfield/DevFieldGuild.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldGuild;
+using devfield::DevFieldScenario;
+using devfield::DevFieldServer;
+using Player = devfield::testing::DevFieldPlayer;
+
+constexpr std::int64_t kTester = 1001;
+constexpr std::int64_t kPeer = 1002;
+
+class DevFieldGuildTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    captain = std::make_unique<Player>(gw.Port());
+    peer = std::make_unique<Player>(gw.Port());
+    ASSERT_TRUE(captain->Open());
+    ASSERT_TRUE(peer->Open());
+    captain->Select("dev");
+    peer->Select("peer");
+  }
+  void TearDown() override {
+    captain.reset();
+    peer.reset();
+    field->Detach();
+    gw.Stop();
+  }
+  static KVNF::sc_guild_action_res Act(Player& p, KVNF::cs_guild_action_req req) {
+    p.Send(req);
+    const auto res = p.NextWhere<KVNF::sc_guild_action_res>(
+        [&](const KVNF::sc_guild_action_res& r) { return r.action() == req.action(); });
+    EXPECT_TRUE(res) << req.action();
+    return res.value_or(KVNF::sc_guild_action_res{});
+  }
+  static KVNF::cs_guild_action_req Req(int action) {
+    KVNF::cs_guild_action_req req;
+    req.set_action(action);
+    return req;
+  }
+  std::int64_t Found(const char* name) {
+    auto req = Req(1);
+    req.set_guild_name(name);
+    const auto res = Act(*captain, req);
+    EXPECT_EQ(res.result(), 0);
+    return res.guild_id();
+  }
+  static KVNF::cs_guild_action_req Target(int action, std::int64_t id, int grade = 0) {
+    auto req = Req(action);
+    req.set_dst_id(id);
+    req.set_dst_char_id(1);
+    req.set_dst_member_grade(grade);
+    return req;
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<DevFieldServer> field;
+  std::unique_ptr<Player> captain;
+  std::unique_ptr<Player> peer;
+};
+
+TEST_F(DevFieldGuildTest, AnApplicationApprovedMakesBothPlayersMembers) {
+  const std::int64_t id = Found("Wolves");
+  ASSERT_GE(id, DevFieldGuild::kFirstGuildId);
+  auto search = Req(20);
+  search.set_guild_name("Wol");
+  const auto found = Act(*peer, search);
+  ASSERT_EQ(found.guild_list_size(), 1);
+  EXPECT_EQ(found.guild_list(0).cur_member(), 1);
+  auto join = Req(3);
+  join.set_guild_id(id);
+  join.set_guild_intro_msg("let me in");
+  EXPECT_EQ(Act(*peer, join).result(), 0);
+  const auto pending = Act(*peer, Req(28));
+  ASSERT_EQ(pending.joined_guild_info_list_size(), 1);
+  EXPECT_EQ(pending.joined_guild_info_list(0).member_grade(), 0);
+
+  const auto waiting = Act(*captain, Req(7));
+  ASSERT_EQ(waiting.guild_member_list_size(), 1);
+  EXPECT_EQ(waiting.guild_member_list(0).char_name(), "Peer");
+  EXPECT_EQ(waiting.guild_member_list(0).msg(), "let me in");
+  EXPECT_EQ(Act(*captain, Target(11, kPeer, 1)).result(), 0);
+
+  for (Player* p : {captain.get(), peer.get()}) {
+    const auto members = Act(*p, Req(6));
+    ASSERT_EQ(members.guild_member_list_size(), 2);
+    EXPECT_EQ(members.guild_member_list(0).member_grade() + members.guild_member_list(1).member_grade(), 3 + 1);
+  }
+  const auto joined = Act(*peer, Req(28));
+  ASSERT_EQ(joined.joined_guild_info_list_size(), 1);
+  EXPECT_EQ(joined.joined_guild_info_list(0).guild_name(), "Wolves");
+  EXPECT_EQ(joined.joined_guild_info_list(0).member_grade(), 1);
+}
+
+TEST_F(DevFieldGuildTest, RightsComeFromTheSessionNotTheRequest) {
+  const std::int64_t id = Found("Bears");
+  auto again = Req(1);
+  again.set_guild_name("Other");
+  EXPECT_EQ(Act(*captain, again).result(), DevFieldGuild::kAlreadyMember);
+  auto same = Req(1);
+  same.set_guild_name("Bears");
+  EXPECT_EQ(Act(*peer, same).result(), DevFieldGuild::kNameTaken);
+  auto open = Req(15);
+  open.set_open(true);
+  open.set_join_type(true);
+  EXPECT_EQ(Act(*peer, open).result(), DevFieldGuild::kNoGuild);
+  EXPECT_EQ(Act(*captain, open).result(), 0);
+  auto join = Req(3);
+  join.set_guild_id(id);
+  EXPECT_EQ(Act(*peer, join).result(), 0);  // the guild lets players in at once
+  EXPECT_EQ(Act(*peer, Target(12, kTester)).result(), DevFieldGuild::kNoRight);
+  EXPECT_EQ(Act(*peer, Target(11, kPeer, 3)).result(), DevFieldGuild::kRefused);
+  auto notice = Req(23);
+  notice.set_guild_notice_msg("meet at noon");
+  EXPECT_EQ(Act(*peer, notice).result(), DevFieldGuild::kNoRight);
+  EXPECT_EQ(Act(*captain, notice).result(), 0);
+  auto withdraw = Req(4);
+  withdraw.set_guild_id(id);
+  EXPECT_EQ(Act(*captain, withdraw).result(), DevFieldGuild::kNoRight);  // not while others remain
+  EXPECT_EQ(Act(*captain, Target(12, kPeer)).result(), 0);
+  EXPECT_EQ(Act(*peer, Req(28)).joined_guild_info_list_size(), 0);
+  EXPECT_EQ(Act(*captain, withdraw).result(), 0);  // the last one out closes the guild
+  auto info = Req(19);
+  info.set_guild_id(id);
+  EXPECT_EQ(Act(*peer, info).result(), DevFieldGuild::kNoGuild);
+}
+
+TEST_F(DevFieldGuildTest, AttendanceOncePerDayAndTheCaptainsCallReachesTheMembers) {
+  const std::int64_t id = Found("Owls");
+  EXPECT_EQ(Act(*captain, Req(14)).result(), DevFieldGuild::kNotAttended);
+  EXPECT_EQ(Act(*captain, Req(13)).result(), 0);
+  EXPECT_EQ(Act(*captain, Req(13)).result(), DevFieldGuild::kAttended);
+  EXPECT_EQ(Act(*captain, Req(14)).result(), 0);
+  EXPECT_EQ(Act(*captain, Req(14)).result(), DevFieldGuild::kRewarded);
+  EXPECT_EQ(Act(*captain, Req(22)).member_count(), 1);
+  auto join = Req(3);
+  join.set_guild_id(id);
+  Act(*peer, join);
+  Act(*captain, Target(11, kPeer, 1));
+  EXPECT_EQ(Act(*captain, Req(30)).result(), 0);
+  const auto push = peer->Next<KVNF::sc_guild_action_push>();
+  ASSERT_TRUE(push);
+  EXPECT_EQ(push->action(), 30);
+}
+
+}  // namespace
