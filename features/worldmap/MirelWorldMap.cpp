@@ -33,6 +33,17 @@ MirelWorldMap::MirelWorldMap() {
                                                              }});
 }
 
+MirelWorldMap::~MirelWorldMap() {
+  // An open panel closing later must not reach this map.
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  if (!panel) return;
+  panel->Bind(nullptr);
+  panel->_onChangeAreaType = nullptr;
+  panel->_onChangeMyArea = nullptr;
+  panel->_onRefresh = nullptr;
+  panel->_changeAreaEvent = nullptr;
+}
+
 void MirelWorldMap::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
   registry.AddSource<SourceMoveTarget>().AddTarget<TargetMoveTarget>();
 }

@@ -35,6 +35,9 @@ class DataObserverRegistry;
 class MirelWorldMap final : public WorldMapFace {
  public:
   MirelWorldMap();
+  ~MirelWorldMap() override;
+  MirelWorldMap(const MirelWorldMap&) = delete;
+  MirelWorldMap& operator=(const MirelWorldMap&) = delete;
 
   WorldmapManager& Manager() { return manager_; }
   MirelWaypoint& Waypoint() { return waypoint_; }

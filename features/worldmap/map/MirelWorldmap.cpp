@@ -48,7 +48,14 @@ bool ReadsNull(const std::string& name) {
 MirelWorldmap::MirelWorldmap(WorldmapManager& manager) : manager_(manager) {}
 
 MirelWorldmap::~MirelWorldmap() {
-  if (root_) engine::Object::Destroy(root_.Get());
+  if (!root_) return;
+  // The object goes at the end of the frame; its calls must not reach this
+  // map meanwhile.
+  if (auto* frame = root_->GetComponent<MirelWorldmapFrame>()) {
+    frame->onLateUpdate = nullptr;
+    frame->onFixedUpdate = nullptr;
+  }
+  engine::Object::Destroy(root_.Get());
 }
 
 void MirelWorldmap::SetPanelHooks(PanelHooks hooks) {

@@ -39,7 +39,11 @@ std::optional<Self> ControlActor() {
 }  // namespace
 
 MirelNaviInstruction::~MirelNaviInstruction() {
-  if (object_) engine::Object::Destroy(object_.Get());
+  if (!object_) return;
+  // The object goes at the end of the frame; its calls must not reach this
+  // guide meanwhile.
+  if (auto* frame = object_->GetComponent<MirelWorldmapFrame>()) frame->onLateUpdate = nullptr;
+  engine::Object::Destroy(object_.Get());
 }
 
 engine::LineRenderer* MirelNaviInstruction::Line() const { return navi_lineRenderer.Get(); }
