@@ -5,6 +5,7 @@
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
+#include "features/worldmap/waypoint/UIWaypoint.h"
 #include "features/worldmap/waypoint/SourceMoveTarget.h"
 #include "features/worldmap/waypoint/TargetMoveTarget.h"
 #include "net/session/model/DataObserverRegistry.h"
@@ -16,6 +17,7 @@ using Data::ControlPC::TargetMoveTarget;
 MirelWorldMap::MirelWorldMap() {
   UIWorldmapPanel::RegisterTemplate();
   UIWayPointDropDownItem::RegisterTemplate();
+  UIWaypoint::RegisterTemplate();
   BindPanel();
   manager_.Start();
   waypoint_.Start();
