@@ -25,11 +25,16 @@ MirelWorldMap::MirelWorldMap() {
                                         manager_.Start();
                                         waypoint_.Start();
                                       }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { playing_ = true; },
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
+                                                                 [this] {
+                                                                   playing_ = true;
+                                                                   questIcons_.Start();
+                                                                 },
                                                              .unload = [] { MirelWorldmapData::Clear(); },
                                                              .end = [this] {
                                                                map_.Hide();
                                                                navi_.Hide();
+                                                               questIcons_.Clear();
                                                                playing_ = false;
                                                                waypoint_.Clear();
                                                              }});

@@ -128,7 +128,8 @@ TEST_F(WorldMapRoadTest, TheMapsPanelOpensInPlayAndAWalkToATappedPointMovesTheCo
       << servers_.field().Count("cs_worldmap_datalist_req") << " " << servers_.field().Count("cs_ttowermap_overall_req")
       << " open " << (UIWorldmapPanel::GetDefault() != nullptr);
   EXPECT_GE(servers_.field().Count("cs_worldmap_keylist_req"), 1);
-  EXPECT_GE(servers_.field().Count("cs_ttowermap_overall_req"), 1);
+  // The overall question leaves with the panel's opening.
+  EXPECT_TRUE(Pump([&] { return servers_.field().Count("cs_ttowermap_overall_req") >= 1; }, 600));
   UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
   ASSERT_NE(panel, nullptr);
 
