@@ -31,6 +31,8 @@
 #include "combat/MirelCombat.h"
 #include "features/items/MirelItems.h"
 #include "features/worldmap/MirelWorldMap.h"
+#include "features/chat/MirelChat.h"
+#include "services/ChatFace.h"
 #include "features/party/MirelGuildsParties.h"
 #include "services/GuildsPartiesFace.h"
 #include "features/enchant/MirelCrafting.h"
@@ -109,6 +111,11 @@ struct ClientContext::Parts {
   // its panels, the guide line and the waypoints are still to come.
   MirelWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  // Chat: the chat manager with its queues, sending and receiving, and the
+  // slang filter; the chat views, translation, friends and the post box are
+  // still to come.
+  MirelChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
   // Guilds and parties: the party manager with its state, commands,
   // invitations, following and party board requests; the party screens
   // and the guilds are still to come.
@@ -184,5 +191,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName, GuildsPartiesFace::kFaceName};
+  return {CraftingFace::kFaceName, WorldMapFace::kFaceName, GuildsPartiesFace::kFaceName, ChatFace::kFaceName};
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/testing/LogCapture.h"
 #include "services/ActorsFace.h"
+#include "services/ChatFace.h"
 #include "services/CombatFace.h"
 #include "services/FaceRegistry.h"
 #include "services/FaceSlot.h"
@@ -34,10 +35,11 @@ namespace {
 
 // The subsystems built so far: the client core up to the UI framework,
 // the actors and their presentation, player input and the cameras, the
-// world, combat and skills, the common widgets, the HUD, items and
-// inventory, the item tooltips, the settings and the platform services.
+// world, combat and skills, the common widgets, the HUD, quests, dialogs
+// and NPC interaction, items and inventory, the item tooltips, the settings
+// and the platform services.
 constexpr int kLastBuiltSubsystem = 17;
-constexpr int kBuiltLater[] = {19, 20, 35, 36};
+constexpr int kBuiltLater[] = {18, 19, 20, 35, 36};
 
 bool IsBuilt(int subsystem) {
   if (subsystem <= kLastBuiltSubsystem) return true;
@@ -116,9 +118,8 @@ TEST(ClientContextTest, TheFieldEntryFindsNoControlActorYet) {
 TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   ClientContext context(ClientScenes::Settings{});
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
-  EXPECT_EQ(provisional,
-            (std::vector<std::string_view>{QuestsFace::kFaceName, CraftingFace::kFaceName, WorldMapFace::kFaceName,
-                                                 GuildsPartiesFace::kFaceName}));
+  EXPECT_EQ(provisional, (std::vector<std::string_view>{CraftingFace::kFaceName, WorldMapFace::kFaceName,
+                                                         GuildsPartiesFace::kFaceName, ChatFace::kFaceName}));
   const std::vector<FaceState> states = FaceRegistry::States();
   for (std::string_view name : provisional) {
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });
@@ -128,8 +129,6 @@ TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   }
   // Items and inventory: the item model answers.
   EXPECT_TRUE(ItemsFace::Get().HasItemQueryManager());
-  // Quests: the quest store answers.
-  EXPECT_TRUE(QuestsFace::Get().HasQuestManager());
   // The world map: the move target can be subscribed.
   const int handle = WorldMapFace::Get().SubscribeMoveTarget([](int) {}, false);
   EXPECT_NE(handle, 0);

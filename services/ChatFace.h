@@ -112,4 +112,11 @@ class ChatFace {
   // UIChattingHUDPanel.UpdateControlActorInfo: the open HUD chat panel
   // shows the local player's info anew (nothing while it is closed).
   virtual void UpdateControlActorInfo() = 0;
+
+  // ---- the nickname menu's buttons ----
+  // UIFriendSimplelInfoPopup.Show(guid, nick, null): the user info popup
+  // (an empty guid looks the user up by name).
+  virtual void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) = 0;
+  // UIChattingPanel.PrepareWhisper(nick, true, true) on the open full chat panel.
+  virtual void PrepareWhisper(const std::string& nickname) = 0;
 };

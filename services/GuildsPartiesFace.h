@@ -55,6 +55,11 @@ class GuildsPartiesFace {
   // The kick confirmation of a member and the leave confirmation.
   virtual void UIShowPartyBan(std::int64_t id) = 0;
   virtual void UIShowPartySecede() = 0;
+  // isAvailableInviteParty: the actor may be invited to the player's party;
+  // UIShowPartyInvitationPopup: the invitation's confirmation for a player.
+  virtual bool IsAvailableInviteParty(std::int64_t actorId) = 0;
+  virtual void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid,
+                                          std::int64_t actorId) = 0;
   // UIPartyQuickMenu opened.
   virtual void OpenPartyQuickMenu() = 0;
 

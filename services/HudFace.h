@@ -183,6 +183,10 @@ class HudFace {
   virtual void SetLeftMessageStop(bool isStop) = 0;
   // MirelNoticeManager: a notice dot on or off (no detail list).
   virtual void SetNotice(const std::string& key, bool on) = 0;
+  // Shortcut.HUD.SpeechBubble.AddAndSet: the speech balloon over the actor
+  // of that instance id for `seconds` (nothing without such an actor).
+  virtual void ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
+                                const std::string& language) = 0;
   // A top message with a finished text, shown for `seconds` on `layer`.
   virtual void OpenTopMessage(const std::string& text, float seconds, int layer) = 0;
   // The same line with a button (Shortcut.Message.TopOpen.SetButton): its

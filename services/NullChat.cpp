@@ -86,3 +86,7 @@ bool NullChat::HasChattingPanel() { return absent_.Note(), false; }
 void NullChat::ShowChattingPanel() { absent_.Note(); }
 
 void NullChat::UpdateControlActorInfo() { absent_.Note(); }
+
+void NullChat::ShowUserInfoPopup(const std::string& /*guid*/, const std::string& /*nickname*/) { absent_.Note(); }
+
+void NullChat::PrepareWhisper(const std::string& /*nickname*/) { absent_.Note(); }

@@ -40,6 +40,8 @@ class NullChat final : public ChatFace {
   bool IsChattingInputFocused() override;
   void OpenFriendListPanel() override;
   void UpdateControlActorInfo() override;
+  void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
+  void PrepareWhisper(const std::string& nickname) override;
 
   bool IsFindUserPopupShown() override;
   bool HasChattingPanel() override;

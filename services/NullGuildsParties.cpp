@@ -49,6 +49,11 @@ void NullGuildsParties::SendPartyFollowerCheckPopup(const std::string& /*guid*/,
 void NullGuildsParties::UIShowPartyBan(std::int64_t /*id*/) { absent_.Note(); }
 
 void NullGuildsParties::UIShowPartySecede() { absent_.Note(); }
+bool NullGuildsParties::IsAvailableInviteParty(std::int64_t /*actorId*/) { return absent_.Note(), false; }
+void NullGuildsParties::UIShowPartyInvitationPopup(const std::string& /*nickname*/, const std::string& /*guid*/,
+                                                   std::int64_t /*actorId*/) {
+  absent_.Note();
+}
 
 void NullGuildsParties::OpenPartyQuickMenu() { absent_.Note(); }
 

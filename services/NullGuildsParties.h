@@ -22,6 +22,8 @@ class NullGuildsParties final : public GuildsPartiesFace {
   void SendPartyFollowerCheckPopup(const std::string& guid, std::int64_t subId) override;
   void UIShowPartyBan(std::int64_t id) override;
   void UIShowPartySecede() override;
+  bool IsAvailableInviteParty(std::int64_t actorId) override;
+  void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId) override;
   void OpenPartyQuickMenu() override;
   bool HasJoinedGuild() override;
   std::string JoinedGuildName() override;

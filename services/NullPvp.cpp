@@ -48,6 +48,7 @@ void NullPvp::OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_W
 void NullPvp::OnAllianceRelayStartRes() { absent_.Note(); }
 
 void NullPvp::SetRankingData(const KVNF::PCControlRankingStatus& /*status*/) { absent_.Note(); }
+bool NullPvp::TryGetRankingStatus(int /*rankingType*/, RankingStatus& /*out*/) { return absent_.Note(), false; }
 
 bool NullPvp::IsPvpRoom() { return absent_.Note(), false; }
 bool NullPvp::IsPvpStart() { return absent_.Note(), false; }

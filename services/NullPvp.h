@@ -24,6 +24,7 @@ class NullPvp final : public PvpFace {
   void OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& info) override;
   void OnAllianceRelayStartRes() override;
   void SetRankingData(const KVNF::PCControlRankingStatus& status) override;
+  bool TryGetRankingStatus(int rankingType, RankingStatus& out) override;
 
   bool IsPvpRoom() override;
   bool IsPvpStart() override;

@@ -70,6 +70,14 @@ class PvpFace {
 
   // RankingManager.SetData.
   virtual void SetRankingData(const KVNF::PCControlRankingStatus& status) = 0;
+  // RankingManager.TryGetRankingStatus(rankingType): the ranking's status,
+  // its status text and the seconds until it changes; false without one.
+  struct RankingStatus {
+    int status = 0;
+    std::string statusText;
+    std::int64_t remainSeconds = 0;
+  };
+  virtual bool TryGetRankingStatus(int rankingType, RankingStatus& out) = 0;
 
   // MirelPvpManager._isPvpRoom, and its PvpState is PvpStart (7).
   virtual bool IsPvpRoom() = 0;

@@ -64,7 +64,6 @@ class QuestsFace {
   virtual ~QuestsFace() = default;
 
   static QuestsFace& Get() { return FaceSlot<QuestsFace>::Get(); }
-  static QuestsFace& Null();
 
   // ---- QuestManager ----
   virtual bool HasQuestManager() = 0;

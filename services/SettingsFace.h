@@ -99,6 +99,20 @@ class SettingsFace {
   virtual int PotionLackCount() = 0;
   // MirelSetting.soundLevelFX: the effect sound level, 0 to 100.
   virtual int SoundLevelFX() = 0;
+  // MirelSetting.GetChattingFilterState of a ChatSpeakType: the lines of
+  // that channel are shown (a type outside the channels reads the nearby one).
+  virtual bool GetChattingFilterState(int speakType) = 0;
+  // MirelSetting.SetChattingFilterState: that channel's filter flipped and saved.
+  virtual void SetChattingFilterState(int speakType) = 0;
+  // MirelSetting.GetLevelFontSize(ChatFontSize), GetChatHeight and
+  // TranslateChat: the chat line font size, the HUD strip height and
+  // whether chat lines are translated (1) or not (0).
+  virtual int ChatFontSize() = 0;
+  virtual int GetChatHeight() = 0;
+  virtual int TranslateChat() = 0;
+  // MirelSetting.TranslateAPI once resolved from the static data: the web
+  // translation service (0 none, 1 to 4 the services).
+  virtual int TranslateAPI() = 0;
   // The skill HUD's quick cheat button: closes the open developer cheat
   // popup, or opens it when cheats are on (MirelSetting.CheatUsing) and the
   // client runs with the developer option.

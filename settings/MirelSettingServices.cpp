@@ -9,6 +9,7 @@
 #include "settings/store/MirelLowSpecOptionGuide.h"
 #include "settings/store/MirelQualityLevels.h"
 #include "settings/store/MirelSetting.h"
+#include "data/rows/GameSystemValueData.h"
 #include "settings/debug/UIDebugString.h"
 #include "settings/options/UIGameOptionSettingPanel.h"
 #include "settings/options/UIQuickCheatPopup.h"
@@ -210,5 +211,30 @@ int MirelSettingServices::PotionLackCount() {
 // Without the settings the clips play at full volume.
 int MirelSettingServices::SoundLevelFX() {
   return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->SoundLevelFX() : 100;
+}
+// Without the settings every channel shows, at the middle size and height,
+// untranslated.
+bool MirelSettingServices::GetChattingFilterState(int speakType) {
+  return !MirelSetting::IsCheckInstance() ||
+         MirelSetting::Instance()->GetChattingFilterState(static_cast<ChatSpeakType>(speakType));
+}
+void MirelSettingServices::SetChattingFilterState(int speakType) {
+  if (MirelSetting::IsCheckInstance()) {
+    MirelSetting::Instance()->SetChattingFilterState(static_cast<ChatSpeakType>(speakType));
+  }
+}
+int MirelSettingServices::ChatFontSize() {
+  return MirelSetting::GetLevelFontSize(MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->ChatFontSize() : 1);
+}
+int MirelSettingServices::GetChatHeight() {
+  return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->GetChatHeight() : GameSystemValueData::GetValueById(191);
+}
+int MirelSettingServices::TranslateChat() {
+  return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->TranslateChat() : 0;
+}
+int MirelSettingServices::TranslateAPI() {
+  if (!MirelSetting::IsCheckInstance()) return 0;
+  MirelSetting::Instance()->TranslateChat();  // resolves the service from the static data
+  return MirelSetting::Instance()->TranslateAPI();
 }
 void MirelSettingServices::ToggleQuickCheatPopup() { UIQuickCheatPopup::ToggleByButton(); }

@@ -49,6 +49,12 @@ class MirelSettingServices final : public SettingsFace {
   float AutoPotionHpRateUser() override;
   int PotionLackCount() override;
   int SoundLevelFX() override;
+  bool GetChattingFilterState(int speakType) override;
+  void SetChattingFilterState(int speakType) override;
+  int ChatFontSize() override;
+  int GetChatHeight() override;
+  int TranslateChat() override;
+  int TranslateAPI() override;
   void ToggleQuickCheatPopup() override;
 
  private:

@@ -6,6 +6,7 @@
 #include "core/lobby/PilotGameStartStep.h"
 #include "core/login/PilotSignInStep.h"
 #include "core/login/PilotStartStep.h"
+#include "features/chat/PilotChatStep.h"
 #include "features/enchant/PilotEnchantStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
@@ -26,6 +27,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotStartStep>());
   steps.push_back(std::make_unique<PilotGameStartStep>());
   steps.push_back(std::make_unique<PilotPlayStartStep>());
+  steps.push_back(std::make_unique<PilotChatStep>());
   steps.push_back(std::make_unique<PilotWalkStep>());
   steps.push_back(std::make_unique<PilotTalkStep>());
   steps.push_back(std::make_unique<PilotFightStep>());

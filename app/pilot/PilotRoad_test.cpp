@@ -7,6 +7,7 @@
 
 #include "app/pilot/PilotMainRoad.h"
 #include "engine/testing/LogCapture.h"
+#include "services/CashShopFace.h"
 #include "services/FaceSlot.h"
 #include "services/QuestsFace.h"
 #include "services/testing/RecordingQuests.h"
@@ -103,13 +104,13 @@ TEST_F(PilotRoadTest, AStepThatGivesUpStopsTheRoadThere) {
   EXPECT_EQ(log.lines()[0].text, "the road stops at step fight");
 }
 
-// Quests are not built: their face answers through its null until a
+// The cash shop is not built: its face answers through its null until a
 // subsystem provides it.
 TEST_F(PilotRoadTest, AStepWhoseFaceIsAtItsNullIsPassedByWithOneLogLine) {
-  Add("quest", {Progress::Done}, {QuestsFace::kFaceName});
+  Add("shop", {Progress::Done}, {CashShopFace::kFaceName});
   Add("select", {Progress::Done});
   ASSERT_FALSE(steps_[0]->CanRun());
-  EXPECT_EQ(steps_[0]->FaceAtItsNull(), QuestsFace::kFaceName);
+  EXPECT_EQ(steps_[0]->FaceAtItsNull(), CashShopFace::kFaceName);
   PilotRoad road = Road();
   engine::testing::LogCapture log;
   Run(road, 3);
@@ -117,7 +118,7 @@ TEST_F(PilotRoadTest, AStepWhoseFaceIsAtItsNullIsPassedByWithOneLogLine) {
                                             "frame"}));
   const auto lines = log.lines();
   ASSERT_GE(lines.size(), 1u);
-  EXPECT_EQ(lines[0].text, "step quest skipped: the quests face is at its null implementation");
+  EXPECT_EQ(lines[0].text, "step shop skipped: the cash shop face is at its null implementation");
   EXPECT_EQ(lines.size(), 2u);  // and the road's end
 }
 
@@ -157,8 +158,8 @@ TEST_F(PilotRoadTest, AnUnknownNameIsRefusedNamingItAndTheRoadsSteps) {
 TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   std::vector<std::string> names;
   for (const auto& step : PilotMainRoad::Steps("dev")) names.push_back(step->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "walked", "talk",
-                                             "fight", "kill", "tooltip", "inventory", "equip", "enchant", "potion", "party",
+  EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "chat", "walked",
+                                             "talk", "fight", "kill", "tooltip", "inventory", "equip", "enchant", "potion", "party",
                                              "guild", "portal",
                                              "select"}));
 }

@@ -45,6 +45,10 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   }
   void UIShowPartyBan(std::int64_t id) override { party_.UIShowPartyBan(id); }
   void UIShowPartySecede() override { party_.UIShowPartySecede(); }
+  bool IsAvailableInviteParty(std::int64_t actorId) override { return party_.isAvailableInviteParty(actorId); }
+  void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId) override {
+    party_.UIShowPartyInvitationPopup(nickname, guid, actorId, nullptr);
+  }
   // The party menu (its create and quick join buttons; the board and area
   // screens are still to come).
   void OpenPartyQuickMenu() override;

@@ -16,6 +16,7 @@
 #include "features/quests/text/QuestTextFormatter.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
+#include "features/quests/board/UIQuestBoardPanel.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/journal/UIQuestInfoPanel.h"
@@ -55,6 +56,12 @@ MirelQuests::MirelQuests() {
     UIQuestInfoPanel::BuildTemplate(root);
   });
   UIQuestInfoPanel::SetQuestModel(&manager_, &autoQuest_);
+  engine::TemplateRegistry::Register(UIQuestBoardPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIQuestBoardPanel::BuildTemplate(root);
+  });
+  UIQuestBoardPanel::Register();
+  UIQuestBoardPanel::SetQuestModel(&manager_, &autoQuest_);
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { StartMainScene(); },
                                                              .update = [this](float dt) {
@@ -64,6 +71,7 @@ MirelQuests::MirelQuests() {
                                                              }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] {
                                         dialog_.Clear(true);
+                                        questIcons_.Clear();
                                         manager_.Clear();
                                         marks_.Clear();
                                       }});
@@ -72,6 +80,7 @@ MirelQuests::MirelQuests() {
 MirelQuests::~MirelQuests() {
   if (UIHUDQuest::Manager() == &manager_) UIHUDQuest::SetQuestModel(nullptr, nullptr);
   UIQuestInfoPanel::SetQuestModel(nullptr, nullptr);
+  if (UIQuestBoardPanel::Manager() == &manager_) UIQuestBoardPanel::SetQuestModel(nullptr, nullptr);
 }
 
 void MirelQuests::StartMainScene() {
@@ -277,9 +286,8 @@ std::string MirelQuests::GetFormattedQuestParameters(const std::string& questId,
 
 void MirelQuests::ShowTeleportMovePopup() { autoQuest_.ShowTeleportMovePopup(); }
 
-// ---- still to come ----
+void MirelQuests::StartQuestIconManager() { questIcons_.Start(); }
 
-void MirelQuests::StartQuestIconManager() { Later().StartQuestIconManager(); }
 void MirelQuests::OpenQuestInfoPanel(int tabIndex) {
   if (tabIndex < 0) {
     UIQuestInfoPanel::Open();

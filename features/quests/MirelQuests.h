@@ -8,6 +8,7 @@
 #include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/flow/QuestDirecting.h"
+#include "features/quests/markers/MirelQuestIconManager.h"
 #include "features/quests/marks/QuestMarks.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/npc/MirelNPCInteractionMenu.h"
@@ -30,9 +31,8 @@ class UIHUDQuest;
 // the main scene's update ticks the dialog, and the play scene's unload
 // resets it.
 //
-// Still to come, answering as the null implementation does: the quest icon
-// manager (StartQuestIconManager).
-// Main thread only.
+// The quest marker manager starts when the play scene has opened its HUD
+// and forgets its markers when the play scene unloads. Main thread only.
 class MirelQuests final : public QuestsFace {
  public:
   static constexpr const char* kQuestInfoPanelBuilder = "UIQuestInfoPanel";
@@ -79,8 +79,8 @@ class MirelQuests final : public QuestsFace {
   // tab with a quest in progress).
   void OpenQuestInfoPanel(int tabIndex) override;
 
-  // ---- still to come (see above) ----
   void StartQuestIconManager() override;
+  MirelQuestIconManager& QuestIcons() { return questIcons_; }
 
   // ---- the quest HUD (features/quests/hud) and the mission window ----
   void OpenMissionPanel() override;
@@ -94,8 +94,6 @@ class MirelQuests final : public QuestsFace {
   void ShowRewardItemComponent(engine::SceneObject& cell) override;
 
  private:
-  // The operations still to come answer as the null implementation does.
-  static QuestsFace& Later() { return QuestsFace::Null(); }
   void WireHooks();
   void WireDialog();
   static void RegisterTemplates();
@@ -110,6 +108,7 @@ class MirelQuests final : public QuestsFace {
   MirelDialogManager dialog_{manager_, autoQuest_};
   MirelNPCInteractionMenu npcMenu_{manager_};
   NPCInteractionManager npcs_{manager_};
+  MirelQuestIconManager questIcons_{manager_};
   // The reward items of each quest as the face hands them out.
   std::map<std::string, std::vector<KVNF::InvenItem>> rewardItems_;
   SceneLifecycle::Subscription mainScene_;

@@ -24,6 +24,7 @@
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "util/MirelTimerEvent.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -123,6 +124,8 @@ class CutSceneSkipTest : public ::testing::Test {
   ScopedFace<AssetsFace> assetsFace{&assets};
   ScopedFace<ClientCoreFace> coreFace{&core};
   ScopedFace<ConnectorFace> portFace{&port};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingWorld world;

@@ -26,6 +26,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingTutorials.h"
@@ -123,6 +124,8 @@ class CutScenePlayerTest : public ::testing::Test {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
   // The contents top bar a cut scene hides.
   RecordingWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};

@@ -94,3 +94,7 @@ void RecordingChat::ShowChattingPanel() {
 }
 
 void RecordingChat::UpdateControlActorInfo() { Note("UpdateControlActorInfo"); }
+void RecordingChat::ShowUserInfoPopup(const std::string& guid, const std::string& nickname) {
+  Note("ShowUserInfoPopup", guid, nickname);
+}
+void RecordingChat::PrepareWhisper(const std::string& nickname) { Note("PrepareWhisper", nickname); }

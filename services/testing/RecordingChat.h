@@ -64,4 +64,6 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   bool chattingPanel = false;
 
   void UpdateControlActorInfo() override;
+  void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
+  void PrepareWhisper(const std::string& nickname) override;
 };

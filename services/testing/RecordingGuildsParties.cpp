@@ -42,6 +42,11 @@ void RecordingGuildsParties::SendPartyFollowerCheckPopup(const std::string& guid
 void RecordingGuildsParties::UIShowPartyBan(std::int64_t id) { Note("UIShowPartyBan", id); }
 
 void RecordingGuildsParties::UIShowPartySecede() { Note("UIShowPartySecede"); }
+bool RecordingGuildsParties::IsAvailableInviteParty(std::int64_t /*actorId*/) { return availableInviteParty; }
+void RecordingGuildsParties::UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid,
+                                                        std::int64_t actorId) {
+  Note("UIShowPartyInvitationPopup", nickname, guid, actorId);
+}
 
 void RecordingGuildsParties::OpenPartyQuickMenu() { Note("OpenPartyQuickMenu"); }
 

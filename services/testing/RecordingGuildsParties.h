@@ -29,6 +29,8 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   void SendPartyFollowerCheckPopup(const std::string& guid, std::int64_t subId) override;
   void UIShowPartyBan(std::int64_t id) override;
   void UIShowPartySecede() override;
+  bool IsAvailableInviteParty(std::int64_t actorId) override;
+  void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId) override;
   void OpenPartyQuickMenu() override;
   bool HasJoinedGuild() override;
   std::string JoinedGuildName() override;
@@ -40,6 +42,7 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   bool hasPartyManager = false;
   std::int64_t partyInstanceID = 0;
   bool hasJoinedGuild = false;
+  bool availableInviteParty = false;
   std::string joinedGuildName;
   std::set<std::int64_t> partyMembers;
   // The stored member copies (owned by the test), the leader, the members

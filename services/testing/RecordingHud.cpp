@@ -147,6 +147,10 @@ void RecordingHud::ShowLeftMessage(const std::string& text, int itemKey, int tie
 void RecordingHud::SetLeftMessageStop(bool isStop) { Note("SetLeftMessageStop", isStop); }
 
 void RecordingHud::SetNotice(const std::string& key, bool on) { Note("SetNotice", key, on); }
+void RecordingHud::ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
+                                    const std::string& language) {
+  Note("ShowSpeechBubble", actorId, text, seconds, language);
+}
 
 void RecordingHud::OpenTopMessage(const std::string& text, float seconds, int layer) {
   Note("OpenTopMessage", text, seconds, layer);

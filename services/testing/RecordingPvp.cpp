@@ -49,6 +49,12 @@ void RecordingPvp::OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBat
 void RecordingPvp::OnAllianceRelayStartRes() { Note("OnAllianceRelayStartRes"); }
 
 void RecordingPvp::SetRankingData(const KVNF::PCControlRankingStatus& /*status*/) { Note("SetRankingData"); }
+bool RecordingPvp::TryGetRankingStatus(int rankingType, RankingStatus& out) {
+  auto it = rankingStatuses.find(rankingType);
+  if (it == rankingStatuses.end()) return false;
+  out = it->second;
+  return true;
+}
 
 bool RecordingPvp::IsPvpRoom() { return isPvpRoom; }
 

@@ -31,6 +31,9 @@ class RecordingPvp : public PvpFace, public RecordingDouble {
   void OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& /*info*/) override;
   void OnAllianceRelayStartRes() override;
   void SetRankingData(const KVNF::PCControlRankingStatus& /*status*/) override;
+  // TryGetRankingStatus answers with these by ranking type.
+  bool TryGetRankingStatus(int rankingType, RankingStatus& out) override;
+  std::map<int, RankingStatus> rankingStatuses;
 
   // The answers of the queries.
   bool hasPvpManager = false;

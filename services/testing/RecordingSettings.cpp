@@ -60,3 +60,15 @@ float RecordingSettings::AutoPotionHpRateUser() { return autoPotionHpRateUser; }
 int RecordingSettings::PotionLackCount() { return potionLackCount; }
 
 int RecordingSettings::SoundLevelFX() { return soundLevelFX; }
+bool RecordingSettings::GetChattingFilterState(int speakType) {
+  auto it = chattingFilterStates.find(speakType);
+  return it == chattingFilterStates.end() || it->second;
+}
+void RecordingSettings::SetChattingFilterState(int speakType) {
+  Note("SetChattingFilterState", speakType);
+  chattingFilterStates[speakType] = !GetChattingFilterState(speakType);
+}
+int RecordingSettings::ChatFontSize() { return chatFontSize; }
+int RecordingSettings::GetChatHeight() { return chatHeight; }
+int RecordingSettings::TranslateChat() { return translateChat; }
+int RecordingSettings::TranslateAPI() { return translateAPI; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,21 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   float AutoPotionHpRateUser() override;
   int PotionLackCount() override;
   int SoundLevelFX() override;
+  bool GetChattingFilterState(int speakType) override;
+  void SetChattingFilterState(int speakType) override;
+  int ChatFontSize() override;
+  int GetChatHeight() override;
+  int TranslateChat() override;
+  int TranslateAPI() override;
   int potionLackCount = 0;
   int soundLevelFX = 100;
+  // The chat settings' answers: the channels shown (all by default), font
+  // size, strip height and translation.
+  std::map<int, bool> chattingFilterStates;
+  int chatFontSize = 20;
+  int chatHeight = 200;
+  int translateChat = 0;
+  int translateAPI = 0;
   int layout = 0;
   bool isShowPotionEmptyAlert = true;
   float autoPotionHpRateUser = 0.8f;

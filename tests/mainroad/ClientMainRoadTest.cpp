@@ -16,6 +16,12 @@
 #include "core/SceneLoader.h"
 #include "core/lobby/UILobbyMain.h"
 #include "core/login/MirelLoginScene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "features/quests/hud/UIHUDQuest.h"
+#include "features/quests/hud/UIHUDQuestMission.h"
+#include "features/quests/hud/UIHUDQuestStory.h"
 #include "net/connector/DEZConnector.h"
 #include "platform/MirelAudioManager.h"
 #include "services/ActorsFace.h"
@@ -55,6 +61,16 @@ bool ClientMainRoadTest::WolfStands() {
 UILobbyMain* ClientMainRoadTest::Lobby() { return LocalFieldRoad::Lobby(); }
 
 std::vector<std::string> ClientMainRoadTest::Requests() const { return field_.RequestNames(); }
+
+UIHUDQuestMission* ClientMainRoadTest::HudQuestRow(const std::string& id) {
+  UIHUDQuest* view = UIHUDQuest::Get();
+  if (!view || !view->_uiHUDQuestStory) return nullptr;
+  for (engine::RecyclingListItem* item : view->_uiHUDQuestStory->_missionScrollView->shownItems()) {
+    auto* mission = item->sceneObject()->GetComponent<UIHUDQuestMission>();
+    if (mission && mission->questId == id) return mission;
+  }
+  return nullptr;
+}
 
 float ClientMainRoadTest::FieldOf(const std::string& text, const std::string& record, const std::string& name) {
   const std::size_t at = text.find(record + " {");

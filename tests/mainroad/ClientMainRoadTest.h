@@ -18,6 +18,7 @@
 
 class ClientHost;
 class MirelLoginScene;
+class UIHUDQuestMission;
 class UILobbyMain;
 
 class ClientMainRoadTest : public ::testing::Test {
@@ -43,6 +44,8 @@ class ClientMainRoadTest : public ::testing::Test {
   static bool WolfStands();
   static UILobbyMain* Lobby();
   std::vector<std::string> Requests() const;
+  // The quest HUD's shown row of the quest, none while it lists none.
+  static UIHUDQuestMission* HudQuestRow(const std::string& id);
   // A number of a request's text: field `name` of record `record`.
   static float FieldOf(const std::string& text, const std::string& record, const std::string& name);
   // The texts of the position requests received, in order.

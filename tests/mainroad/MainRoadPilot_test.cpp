@@ -44,8 +44,8 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
                                                   "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
                                                   "cs_guild_action_req",
                                                   "cs_quest_completed_list_req", "cs_mapdata_list_req",
-                                                  "cs_pc_option_change_req", "cs_channel_relaystart_req",
-                                                  "cs_channel_playstart_req"}));
+                                                  "cs_pc_option_change_req", "cs_quest_worldmap_info_req",
+                                                  "cs_channel_relaystart_req", "cs_channel_playstart_req"}));
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   EXPECT_NE(sent[0].text.find("login_id: \"dev\""), std::string::npos) << sent[0].text;
   // In the field the pilot walks a few steps with the move pad and stops.
@@ -88,13 +88,17 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
 }
 
 // The capture of a step of the pilot's road named `step`, when there is one.
+// The step's first capture (by the counter in its name; a step such as
+// "hit" may leave several).
 static std::optional<fs::path> CaptureOfStep(const fs::path& folder, const std::string& step) {
   std::error_code ec;
+  std::optional<fs::path> first;
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
     const std::string name = e.path().filename().string();
-    if (name.starts_with("pilot_") && name.ends_with("_" + step + ".png")) return e.path();
+    if (!name.starts_with("pilot_") || !name.ends_with("_" + step + ".png")) continue;
+    if (!first || name < first->filename().string()) first = e.path();
   }
-  return std::nullopt;
+  return first;
 }
 
 // With the screenshots option the pilot leaves a capture of each step of
@@ -106,7 +110,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const char* step :
-       {"signin", "start", "gamestart", "playstart", "walked", "talk", "fight", "hit", "kill", "tooltip", "equip", "potion",
+       {"signin", "start", "gamestart", "playstart", "chat", "walked", "talk", "fight", "hit", "kill", "tooltip", "equip", "potion",
         "party-create", "party", "guild", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
@@ -183,7 +187,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, walked, talk, fight, kill, tooltip, inventory, equip, enchant, potion, party, guild, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, chat, walked, talk, fight, kill, tooltip, inventory, equip, enchant, potion, party, guild, portal, select"),
             std::string::npos)
       << error;
 }

@@ -12,7 +12,11 @@
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
+#include "features/items/storage/UIItemStoragePanel.h"
 #include "features/quests/MirelQuests.h"
+#include "features/quests/board/UIQuestBoardPanel.h"
+#include "features/quests/board/UIQuestBoardPanelFloorListItem.h"
+#include "features/quests/board/UIQuestBoardPanelPublicQuest.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
@@ -25,7 +29,9 @@
 #include "features/quests/journal/UIQuestInfoPanelRowItem.h"
 #include "features/quests/journal/UIQuestInfoPanelTabMain.h"
 #include "features/quests/mission/UIMissionItem.h"
+#include "features/quests/markers/MirelQuestIconManager.h"
 #include "features/quests/mission/UIMissionPanel.h"
+#include "features/quests/npc/UINPCInteractionSimple.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
@@ -117,6 +123,90 @@ TEST_F(ClientMainRoadTest, TheQuestJournalListsTheWolfQuestOnItsFloor) {
   ASSERT_TRUE(Pump([] { return UIQuestInfoPanel::GetDefault() == nullptr; }));
 }
 
+// An NPC's quest board lists the public board's quest that the field server
+// names; its quick accept closes the board and opens the simple quest
+// window, whose accept takes the quest, and the quest HUD then lists it.
+TEST_F(ClientMainRoadTest, TheQuestBoardListsABoardQuestThatIsAcceptedFromItAndShowsInTheQuestHud) {
+  constexpr const char* kBoardQuest = "board_100_1";
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  QuestManager& manager = quests->Manager();
+  ASSERT_TRUE(Pump([] { return UIHUDQuest::Get() != nullptr; }, 600)) << "the quest HUD never opened";
+  UIContentsTopbar::CreateOrGetDefault();
+  ASSERT_TRUE(quests->NpcMenu().Invoke("call_quest_board", {}));
+  auto board = [] { return UIQuestBoardPanel::GetDefault(); };
+  ASSERT_TRUE(Pump([&] { return board() && board()->PublicQuest() && board()->QuestListCount() > 0; }, 600))
+      << "the board listed no quest: " << ::testing::PrintToString(Requests());
+  ASSERT_EQ(board()->PublicQuest()->Rows().size(), 1u);
+  EXPECT_EQ(board()->PublicQuest()->Rows()[0].quest_id, kBoardQuest);
+  EXPECT_EQ(board()->PublicQuest()->Rows()[0].status, QuestStat::ACTIVE);
+  auto cell = [&]() -> UIQuestInfoPanelQuestListItem* {
+    UIQuestInfoPanelRowItem* item = board() && board()->QuestList() ? board()->QuestList()->Get(0) : nullptr;
+    return item ? item->_uiQuestItem.Get() : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return cell() && cell()->_titleText->text() == "Wolves on the notice board"; }));
+  ASSERT_TRUE(cell()->_quickQuestButton->sceneObject()->activeSelf());
+  ASSERT_NE(board()->PublicQuest()->FloorList(), nullptr);
+  UIQuestBoardPanelFloorListItem* floor = board()->PublicQuest()->FloorList()->Get(0);
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(floor->_floorText->text(), "The village board");
+
+  cell()->_quickQuestButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return board() == nullptr; }, 600)) << "the board stayed open";
+  ASSERT_TRUE(Pump([] { return UINPCInteractionSimple::GetDefault() && UINPCInteractionSimple::GetDefault()->IsShow(); }))
+      << "no simple quest window";
+  UINPCInteractionSimple::GetDefault()->_button->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kBoardQuest, QuestStat::ACCEPTED); }, 600))
+      << "the board quest was not accepted";
+  ASSERT_TRUE(Pump([&] {
+    UIHUDQuestMission* row = HudQuestRow(kBoardQuest);
+    return row && row->_title->text() == "Wolves on the notice board";
+  }, 600)) << "the quest HUD does not list the accepted board quest";
+  // The board told the server it opened and closed.
+  std::vector<std::string> pushes;
+  for (const devfield::DevFieldRequest& request : field_.Requests()) {
+    if (request.text.find("quest_board") != std::string::npos) pushes.push_back(request.name);
+  }
+  EXPECT_EQ(pushes.size(), 2u) << ::testing::PrintToString(pushes);
+}
+
+// Once the play scene has opened its HUD the quest markers ask where the
+// quests lead and number them; the first field's map piece lists the wolf
+// quest.
+TEST_F(ClientMainRoadTest, TheQuestMarkersNumberTheQuestsAndTheFieldListsTheWolfQuest) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  MirelQuestIconManager& markers = quests->QuestIcons();
+  ASSERT_TRUE(Pump([&] { return !markers.GetQuestIconStateByCUID("field_cap1").empty(); }, 600))
+      << ::testing::PrintToString(Requests());
+  const QuestInfoData entry = markers.GetQuestIconStateByCUID("field_cap1").front();
+  EXPECT_EQ(entry.quest_id, "main_100_1_1");
+  EXPECT_EQ(entry.quest_number, 1);  // main quests are numbered first
+}
+
+// The NPC menu's storage service opens the items' storage screen on the
+// contents top bar; a service whose screen is not built opens nothing.
+TEST_F(ClientMainRoadTest, TheNpcMenusStorageServiceOpensTheStorageScreen) {
+  ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
+  Lobby()->OnClickedConnectButton();
+  ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  UIContentsTopbar::CreateOrGetDefault();
+  ASSERT_TRUE(quests->NpcMenu().Invoke("call_UI_cashshop", {}));
+  ASSERT_TRUE(quests->NpcMenu().Invoke("call_storage", {}));
+  ASSERT_TRUE(Pump([] { return UIItemStoragePanel::GetDefault() && UIItemStoragePanel::GetDefault()->IsShow(); }, 600))
+      << "the storage screen did not open";
+  UIContentsTopbar::Hide(true, false);
+  ASSERT_TRUE(Pump([] { return !UIItemStoragePanel::GetDefault() || !UIItemStoragePanel::GetDefault()->IsShow(); }));
+}
+
 // The quest HUD lists the accepted quest with its count, which the pushed
 // kill moves; the settlement quest the wolf's kill also finishes is handed
 // in from the settle button.
@@ -135,15 +225,7 @@ TEST_F(ClientMainRoadTest, TheQuestHudFollowsTheAcceptedQuestAndTheSettleButtonH
   EXPECT_EQ(UIHUDQuestSettle::Get()->_questId, kSettle);
   EXPECT_FALSE(UIHUDQuestSettle::Get()->IsQuestCompleteable());
 
-  auto row = [](const std::string& id) -> UIHUDQuestMission* {
-    UIHUDQuest* view = UIHUDQuest::Get();
-    if (!view || !view->_uiHUDQuestStory) return nullptr;
-    for (engine::RecyclingListItem* item : view->_uiHUDQuestStory->_missionScrollView->shownItems()) {
-      auto* mission = item->sceneObject()->GetComponent<UIHUDQuestMission>();
-      if (mission && mission->questId == id) return mission;
-    }
-    return nullptr;
-  };
+  auto row = [](const std::string& id) { return HudQuestRow(id); };
   auto count = [&](const std::string& id) {
     UIHUDQuestMission* mission = row(id);
     return mission && !mission->_missionCounts.empty() ? mission->_missionCounts[0]->text() : std::string();

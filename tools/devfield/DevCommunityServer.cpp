@@ -29,13 +29,13 @@ void DevCommunityServer::Handle(const devgateway::TunnelCall& call) {
     if (!pc) return;
     const auto& req = static_cast<const KVNC::cs_community_message_req&>(*request);
     KVNC::sc_community_message_push push;
-    const std::int64_t now = DevFieldWorld::NowMs();
+    const std::int64_t now = DevFieldWorld::NowMs();  // lines carry unix seconds
     for (const KVNC::ChattingMessage& line : req.messages()) {
       KVNC::ChattingMessage& echoed = *push.add_messages() = line;
       echoed.set_seq(++seq_[call.layer]);
       echoed.set_sender_id(pc->id);
       echoed.set_sender_name(pc->name);
-      echoed.set_timestamp(now);
+      echoed.set_timestamp(now / 1000);
     }
     std::vector<DevFieldSession*> circle;
     for (DevFieldSession* member : world.Sessions()) {

@@ -27,6 +27,26 @@ nlohmann::json& Completed(nlohmann::json& part) {
   return part["completed"];
 }
 
+// The sub-tab actions: take up a grade (ready to active) and give it up.
+constexpr int kSubTabReady = 0, kSubTabActive = 1;
+constexpr int kChallenge = 1, kGiveUp = 2;
+
+// A board's sub-tab as the scenario lists it, with the status the
+// character's part holds for its key.
+KVNF::QuestSubTab SubTabRecord(const nlohmann::json& entry, const nlohmann::json& statuses) {
+  KVNF::QuestSubTab tab;
+  tab.set_key(entry.value("key", 0));
+  const std::string key = std::to_string(tab.key());
+  tab.set_status(statuses.contains(key) ? statuses[key].get<int>() : entry.value("status", kSubTabReady));
+  tab.set_title(entry.value("title", std::string()));
+  tab.set_grade(entry.value("grade", 0));
+  tab.set_floor(entry.value("floor", 0));
+  tab.set_itemkey_money(entry.value("itemkey_money", 0));
+  tab.set_itemcount(entry.value("itemcount", 0));
+  for (const nlohmann::json& id : entry.value("quests", nlohmann::json::array())) tab.add_quests(id.get<std::string>());
+  return tab;
+}
+
 int MissionCount(const nlohmann::json* definition) {
   return definition ? static_cast<int>(definition->value("missions", nlohmann::json::array()).size()) : 0;
 }
@@ -37,6 +57,8 @@ void DevFieldQuests::Register(DevFieldRegistry& registry) {
   registry.Add("cs_quest_action_req", OnAction);
   registry.Add("cs_quest_completed_list_req", OnCompletedList);
   registry.Add("cs_quest_subtab_list_req", OnSubTabList);
+  registry.Add("cs_quest_subtab_action_req", OnSubTabAction);
+  registry.Add("cs_quest_worldmap_info_req", OnWorldmapInfo);
   registry.Add("cs_reward_info_req", OnRewardInfo);
   registry.Add("cs_quest_tab_list_req", OnTabList);
   registry.AddAnswerPart("sc_login_select_pc_res", OnSelect);
@@ -48,6 +70,14 @@ bool DevFieldQuests::CheckState(const nlohmann::json& part, std::string* why) {
   const nlohmann::json quests = part.value("quests", nlohmann::json::object());
   if (!quests.is_object() || !part.value("completed", nlohmann::json::array()).is_array()) {
     if (why) *why = "the quests part is not one: " + part.dump();
+    return false;
+  }
+  const nlohmann::json subtabs = part.value("subtabs", nlohmann::json::object());
+  const bool subtabsOk =
+      subtabs.is_object() &&
+      std::all_of(subtabs.begin(), subtabs.end(), [](const nlohmann::json& v) { return v.is_number_integer(); });
+  if (!subtabsOk) {
+    if (why) *why = "the quest board sub-tabs are not statuses: " + subtabs.dump();
     return false;
   }
   for (const auto& [id, quest] : quests.items()) {
@@ -209,6 +239,51 @@ void DevFieldQuests::OnSubTabList(DevFieldCall& call) {
   if (req.public_completed() && call.State()) {
     for (const nlohmann::json& id : Completed(call.Part(kFeature))) res.add_completed_list(id.get<std::string>());
   }
+  const nlohmann::json& boards = call.Scenario().questBoards;
+  if (boards.contains(req.tab()) && call.State()) {
+    const nlohmann::json statuses = call.Part(kFeature).value("subtabs", nlohmann::json::object());
+    for (const nlohmann::json& entry : boards[req.tab()]) *res.add_subtab_list() = SubTabRecord(entry, statuses);
+    res.set_floor(boards.value("floor", 0));
+    res.set_ad_cooltime(boards.value("ad_cooltime", 0));
+  }
+  call.Answer(res);
+}
+
+const nlohmann::json* DevFieldQuests::SubTab(const DevFieldCall& call, int key) {
+  for (const auto& [tab, entries] : call.Scenario().questBoards.items()) {
+    if (!entries.is_array()) continue;
+    for (const nlohmann::json& entry : entries) {
+      if (entry.value("key", 0) == key) return &entry;
+    }
+  }
+  return nullptr;
+}
+
+void DevFieldQuests::OnSubTabAction(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_quest_subtab_action_req>();
+  KVNF::sc_quest_subtab_action_res res;
+  res.set_context(req.context());
+  res.set_key(req.key());
+  res.set_action(req.action());
+  res.set_quest_id(req.quest_id());
+  res.set_ad_cooltime(call.Scenario().questBoards.value("ad_cooltime", 0));
+  const nlohmann::json* entry = SubTab(call, req.key());
+  if (!call.State() || !entry) {
+    res.set_result(entry ? kRefused : kUnknownQuest);
+    return call.Answer(res);
+  }
+  nlohmann::json& part = call.Part(kFeature);
+  if (!part.contains("subtabs")) part["subtabs"] = nlohmann::json::object();
+  const int status = SubTabRecord(*entry, part["subtabs"]).status();
+  const bool challenge = req.action() == kChallenge && status == kSubTabReady;
+  const bool giveUp = req.action() == kGiveUp && status == kSubTabActive;
+  if (!challenge && !giveUp) {
+    res.set_result(req.action() == kChallenge || req.action() == kGiveUp ? kWrongStatus : kRefused);
+    return call.Answer(res);
+  }
+  part["subtabs"][std::to_string(req.key())] = challenge ? kSubTabActive : kSubTabReady;
+  *res.add_update_list() = SubTabRecord(*entry, part["subtabs"]);
+  res.set_result(0);
   call.Answer(res);
 }
 
@@ -264,6 +339,36 @@ void DevFieldQuests::OnRewardInfo(DevFieldCall& call) {
       KVNF::InvenItem& r = *reward.add_item();
       r.mutable_item()->set_key(item.value("key", 0));
       r.mutable_item()->set_count(item.value("count", 1));
+    }
+  }
+  call.Answer(res);
+}
+
+// The world-map positions of the asked quests the scenario has: each of a
+// quest's "worldmap" entries ({"status", "tower_key", "floor", "cuid",
+// "points": [[x, y, z]...]}) is one position; quests without any have none.
+void DevFieldQuests::OnWorldmapInfo(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_quest_worldmap_info_req>();
+  KVNF::sc_quest_worldmap_info_res res;
+  res.set_result(0);
+  for (const std::string& id : req.quest_id()) {
+    const nlohmann::json* definition = Definition(call, id);
+    if (!definition) continue;
+    KVNF::Quest_Worldmap_Info& info = *res.add_infos();
+    info.set_quest_id(id);
+    for (const nlohmann::json& place : definition->value("worldmap", nlohmann::json::array())) {
+      KVNF::Quest_Worldmap_position& position = *info.add_info();
+      position.set_quest_status(place.value("status", kAccepted));
+      position.set_tower_key(place.value("tower_key", 0));
+      position.set_floor(place.value("floor", 0));
+      KVNF::Quest_Worldmap_position_unit& unit = *position.add_unit();
+      unit.set_cuid(place.value("cuid", std::string()));
+      for (const nlohmann::json& point : place.value("points", nlohmann::json::array())) {
+        KVNF::Client_MapData_Pos& pos = *unit.add_pos();
+        pos.set_x(point.at(0).get<float>());
+        pos.set_y(point.at(1).get<float>());
+        pos.set_z(point.at(2).get<float>());
+      }
     }
   }
   call.Answer(res);

@@ -34,8 +34,17 @@ class DevFieldRegistry;
 // of the scenario's quests are answered as asked, and a tab's list (the
 // mission window's) from the quests whose scenario entry names the tab
 // ("tab", with its "subtab", 1 when left out); a sub-tab list names the
-// completed quests when asked to and no quest-board sub-tabs (the scenario
-// has none).
+// completed quests when asked to and the sub-tabs of the board tab it names
+// from the scenario's quest boards:
+//
+//   "questBoards": {"floor": 1, "ad_cooltime": 0,
+//                   "board": [{"key": 1, "status": 2, "title": "...", "quests": ["board_100_1"]}],
+//                   "repeat": [{"key": 11, "status": 0, "grade": 1, "quests": ["repeat_100_1"]}]}
+//
+// A grade of a board is taken up (challenge: ready 0 to active 1) or given
+// up (active to ready) by a sub-tab action; the character keeps the
+// statuses ("subtabs" of its part) and the answer lists the changed grade.
+// Where a quest leads on the world map comes from its "worldmap" entries.
 //
 // What the server refuses changes nothing and answers with the result: a
 // quest the character does not have (kUnknownQuest), an action its status
@@ -55,6 +64,10 @@ class DevFieldQuests {
   static void OnAction(DevFieldCall& call);
   static void OnCompletedList(DevFieldCall& call);
   static void OnSubTabList(DevFieldCall& call);
+  static void OnSubTabAction(DevFieldCall& call);
+  static void OnWorldmapInfo(DevFieldCall& call);
+  // The scenario's board sub-tab of the key, in any board tab; none when unknown.
+  static const nlohmann::json* SubTab(const DevFieldCall& call, int key);
   static void OnRewardInfo(DevFieldCall& call);
   static void OnTabList(DevFieldCall& call);
   static void OnSelect(const DevFieldCall& call, google::protobuf::Message& answer);

@@ -127,7 +127,11 @@ TEST_F(DevFieldQuestsTest, TheLoginResultListsTheQuestsAndTheRewardsAreAnswered)
   // daily mission that start in progress.
   std::map<std::string, int> statuses;
   for (const KVNF::Quest& q : quests.quests()) statuses[q.id()] = q.status();
-  EXPECT_EQ(statuses, (std::map<std::string, int>{{kQuest, 0}, {"settle_100_1", 2}, {"daily_m_100_1", 2}}));
+  EXPECT_EQ(statuses, (std::map<std::string, int>{{kQuest, 0},
+                                                  {"settle_100_1", 2},
+                                                  {"daily_m_100_1", 2},
+                                                  {"board_100_1", 0},
+                                                  {"repeat_100_1", 0}}));
 
   KVNF::cs_reward_info_req req;
   req.add_quest_id(kQuest);
@@ -166,3 +170,69 @@ TEST_F(DevFieldQuestsTest, ATabListAnswersTheTabsQuestsBySubTabWithoutTheLeftOut
 }
 
 }  // namespace
+
+// The boards answer their sub-tabs from the scenario; a grade of the
+// private board is taken up and given up, and what its status does not
+// allow is refused.
+TEST_F(DevFieldQuestsTest, TheBoardsListTheirSubTabsAndAGradeIsTakenUpAndGivenUp) {
+  ASSERT_TRUE(SelectCharacter());
+  auto list = [&](const std::string& tab) {
+    KVNF::cs_quest_subtab_list_req req;
+    req.set_tab(tab);
+    player->Send(req);
+    const auto res = player->Next<KVNF::sc_quest_subtab_list_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_quest_subtab_list_res{});
+  };
+  auto act = [&](int key, int action) {
+    KVNF::cs_quest_subtab_action_req req;
+    req.set_context(1);
+    req.set_key(key);
+    req.set_action(action);
+    player->Send(req);
+    const auto res = player->Next<KVNF::sc_quest_subtab_action_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_quest_subtab_action_res{});
+  };
+  const KVNF::sc_quest_subtab_list_res board = list("board");
+  ASSERT_EQ(board.subtab_list_size(), 1);
+  ASSERT_EQ(board.subtab_list(0).quests_size(), 1);
+  EXPECT_EQ(board.subtab_list(0).quests(0), "board_100_1");
+  const KVNF::sc_quest_subtab_list_res repeat = list("repeat");
+  ASSERT_EQ(repeat.subtab_list_size(), 1);
+  EXPECT_EQ(repeat.floor(), 1);
+  EXPECT_EQ(repeat.subtab_list(0).key(), 11);
+  EXPECT_EQ(repeat.subtab_list(0).status(), 0);
+
+  EXPECT_EQ(act(11, 2).result(), DevFieldQuests::kWrongStatus);  // not taken up yet
+  const KVNF::sc_quest_subtab_action_res taken = act(11, 1);
+  EXPECT_EQ(taken.result(), 0);
+  ASSERT_EQ(taken.update_list_size(), 1);
+  EXPECT_EQ(taken.update_list(0).status(), 1);
+  EXPECT_EQ(list("repeat").subtab_list(0).status(), 1);
+  EXPECT_EQ(act(11, 1).result(), DevFieldQuests::kWrongStatus);
+  EXPECT_EQ(act(11, 2).update_list(0).status(), 0);
+  EXPECT_EQ(act(11, 3).result(), DevFieldQuests::kRefused);
+  EXPECT_EQ(act(99, 1).result(), DevFieldQuests::kUnknownQuest);
+}
+
+// The world-map positions of the asked quests come from the scenario; an
+// unknown quest is left out.
+TEST_F(DevFieldQuestsTest, TheWorldMapPositionsOfTheAskedQuestsAreAnswered) {
+  ASSERT_TRUE(SelectCharacter());
+  KVNF::cs_quest_worldmap_info_req req;
+  req.add_quest_id(kQuest);
+  req.add_quest_id("nope");
+  player->Send(req);
+  const auto res = player->Next<KVNF::sc_quest_worldmap_info_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  ASSERT_EQ(res->infos_size(), 1);
+  ASSERT_EQ(res->infos(0).info_size(), 1);
+  const KVNF::Quest_Worldmap_position& position = res->infos(0).info(0);
+  EXPECT_EQ(position.quest_status(), 0);
+  ASSERT_EQ(position.unit_size(), 1);
+  EXPECT_EQ(position.unit(0).cuid(), "field_cap1");
+  ASSERT_EQ(position.unit(0).pos_size(), 1);
+  EXPECT_FLOAT_EQ(position.unit(0).pos(0).x(), 12.0f);
+}

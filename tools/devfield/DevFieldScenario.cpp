@@ -80,6 +80,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.quests = root.at("quests");
       if (!s.quests.is_array()) throw std::runtime_error("\"quests\" is not an array");
     }
+    if (root.contains("questBoards")) {
+      s.questBoards = root.at("questBoards");
+      if (!s.questBoards.is_object()) throw std::runtime_error("\"questBoards\" is not an object");
+    }
     return s;
   } catch (const std::exception& e) {
     if (error) *error = e.what();

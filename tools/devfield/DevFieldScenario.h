@@ -109,6 +109,8 @@ class DevFieldScenario {
   // The enchant steps and their random seed (see DevFieldEnchant).
   nlohmann::json enchant = nlohmann::json::object();
   nlohmann::json quests = nlohmann::json::array();
+  // The quest boards' sub-tabs by board tab (see DevFieldQuests).
+  nlohmann::json questBoards = nlohmann::json::object();
   // The dye costs (see DevFieldDyeing).
   nlohmann::json dyeing = nlohmann::json::object();
   // The costume fusion rows and their random seed (see DevFieldFusion).

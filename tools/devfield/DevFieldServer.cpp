@@ -16,6 +16,7 @@
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldWorldMap.h"
@@ -45,6 +46,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldFusion::Register,
     DevFieldQuests::Register,
     DevFieldWorldMap::Register,
+    DevFieldChat::Register,
     DevFieldParty::Register,
     DevFieldGuild::Register,
 };

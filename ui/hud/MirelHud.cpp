@@ -12,6 +12,7 @@
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/MirelSleepMode.h"
+#include "ui/hud/menu/SpeechBubble.h"
 #include "ui/hud/notice/MirelHudNotice.h"
 #include "ui/hud/notice/UIIntegratedAlarmPanel.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
@@ -107,6 +108,12 @@ void MirelHud::UpdateWebEvent(int checkAny) { notice_->UpdateWebEvent(checkAny);
 int MirelHud::GetNoticeValue(const std::string& key) { return notice_->GetNoticeValue(key); }
 
 void MirelHud::SetNotice(const std::string& key, bool on) { notice_->SetNotice(key, on); }
+
+void MirelHud::ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
+                                const std::string& language) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  if (actor) Shortcut::HUD::SpeechBubble::Get()->AddAndSet(text, actor, seconds, language);
+}
 
 void MirelHud::SetMultiNotice(
     const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) {

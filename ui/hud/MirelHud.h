@@ -30,6 +30,8 @@ class MirelHud final : public HudFace {
   void UpdateWebEvent(int checkAny) override;
   int GetNoticeValue(const std::string& key) override;
   void SetNotice(const std::string& key, bool on) override;
+  void ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
+                        const std::string& language) override;
   void SetMultiNotice(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) override;
   void SetOwnedSkillKeys(const std::vector<int>& keys) override;

@@ -24,6 +24,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
@@ -83,6 +84,8 @@ class EnchantWindow : public engine::testing::EngineTest {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
   std::vector<std::shared_ptr<KVNF::InvenItem>> bag;
   UIEnchantSystemPanel* window = nullptr;
 };

@@ -12,7 +12,11 @@
 #include "features/quests/journal/FloorInfo.h"
 #include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelMissionListItem.h"
+#include "features/quests/dialog/MirelDialogManager.h"
+#include "features/quests/dialog/UIQuestDialogPopup.h"
 #include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
+#include "features/quests/npc/UINPCInteractionSimple.h"
+#include "ui/framework/Manager.h"
 #include "features/quests/journal/UIQuestInfoPanelRowItem.h"
 #include "features/quests/journal/UIQuestInfoPanelTabMain.h"
 #include "features/quests/journal/UIQuestInfoPanelTabFulfillActiveState.h"
@@ -64,6 +68,7 @@ class JournalWidgets : public ui_test::UITestBed {
  protected:
   void SetUp() override {
     UITestBed::SetUp();
+    AddTemplates();
     Pack();
     strings.texts["grade_1"] = "Bronze";
     rows = std::make_unique<QuestRowTables>(QuestRowTables::Sources{.quests = kQuests, .missions = kMissions, .fields = kFields});
@@ -71,6 +76,8 @@ class JournalWidgets : public ui_test::UITestBed {
     savedMedals = MirelPlayer::QuestMedal;
     savedMax = MirelPlayer::MaxQuestMedal;
   }
+  // The templates a fixture packs besides none.
+  virtual void AddTemplates() {}
   void TearDown() override {
     MirelPlayer::QuestMedal = savedMedals;
     MirelPlayer::MaxQuestMedal = savedMax;
@@ -336,6 +343,44 @@ TEST_F(JournalQuestRow, QuickAcceptOfAUiQuestInAnyCase) {
   res.set_result(1);
   manager.On_sc_quest_action_res(AGENTTYPE::FIELD, 0, res);
   EXPECT_EQ(results, std::vector<int>{0});
+}
+
+// With the simple quest window at hand the quick press hands the quest to
+// it and sends nothing itself; the dialog button opens the transcript.
+class JournalQuestRowWithWindows : public JournalQuestRow {
+ protected:
+  void AddTemplates() override {
+    AddTemplate(std::string(UINPCInteractionSimple::kTemplatePath) + ".template", "UINPCInteractionSimple",
+                UINPCInteractionSimple::BuildTemplate);
+    AddTemplate(std::string(UIQuestDialogPopup::kTemplatePath) + ".template", "UIQuestDialogPopup",
+                UIQuestDialogPopup::BuildTemplate);
+    Core::UI::Manager::Register<UIQuestDialogPopup>();
+  }
+  void SetUp() override {
+    JournalQuestRow::SetUp();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    UINPCInteractionSimple::quests = &manager;
+  }
+  void TearDown() override {
+    UINPCInteractionSimple::quests = nullptr;
+    JournalQuestRow::TearDown();
+  }
+};
+
+TEST_F(JournalQuestRowWithWindows, TheQuickPressOpensTheSimpleWindowAndTheDialogButtonTheTranscript) {
+  Login("q_ui", QuestStat::ACTIVE);
+  int closed = 0;
+  row->SetBeforeQuickAction([&] { ++closed; });
+  Set("q_ui", false, QuestSubTabStatus::ACTIVE);
+  row->_quickQuestButton->onClick.Invoke();
+  EXPECT_EQ(closed, 1);
+  ASSERT_NE(UINPCInteractionSimple::GetDefault(), nullptr);
+  EXPECT_TRUE(UINPCInteractionSimple::GetDefault()->IsShow());
+  EXPECT_TRUE(faces.connector.SentOf<KVNF::cs_quest_action_req>().empty());
+  Login("q_ui", QuestStat::ACCEPTED);
+  MirelDialogManager dialog{manager, autoQuest};
+  row->_dialogButton->onClick.Invoke();
+  EXPECT_NE(UIQuestDialogPopup::Get(), nullptr);
 }
 
 TEST_F(JournalQuestRow, ABoardQuestWithoutStateOffersToPerformIt) {

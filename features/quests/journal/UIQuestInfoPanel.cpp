@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/journal/QuestPanelParts.h"
 #include "features/quests/journal/UIQuestInfoPanelFloorListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
 #include "features/quests/journal/UIQuestInfoPanelRowItem.h"
@@ -32,20 +33,6 @@ namespace {
 
 constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
 
-// A vertical scroll area with its viewport and content.
-engine::ScrollRect* ScrollArea(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at,
-                               engine::Transform** content) {
-  engine::SceneObject* scroll = QuestHudParts::Box(name, parent, size, at);
-  auto* rect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* viewport = QuestHudParts::Box("Viewport", scroll->transform(), size);
-  engine::SceneObject* inner = QuestHudParts::Box("Content", viewport->transform(), size);
-  rect->SetViewport(engine::RectTransform::Of(viewport));
-  rect->SetContent(engine::RectTransform::Of(inner));
-  rect->SetMovementType(engine::ScrollRect::MovementType::Clamped);
-  rect->SetInertia(false);
-  *content = inner->transform();
-  return rect;
-}
 
 }  // namespace
 
@@ -60,20 +47,14 @@ UIQuestInfoPanel* UIQuestInfoPanel::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* t = root.transform();
   panel->_mainCamBackGndRawImage = QuestHudParts::Box("BackGround", t, {1280, 720})->AddComponent<engine::RawImage>();
   engine::SceneObject* tabs = QuestHudParts::Box("Tabs", t, {1200, 60}, {0, 300});
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < 4; ++i) {
-    engine::SceneObject* item = QuestHudParts::Box("Tab", tabs->transform(), {200, 56}, {-450.0f + 210 * i, 0});
-    UICatagoryTabItem::BuildTemplate(*item);
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
-  panel->_CatagoryTab = tabs->AddComponent<UICatagoryTab>();
+  panel->_CatagoryTab = QuestPanelParts::TabStrip(*tabs, 4);
   panel->_lockIconImage = QuestHudParts::Box("Lock", tabs->transform(), {28, 28}, {270, 0})->AddComponent<engine::Image>();
   panel->_contentConditionButton = QuestHudParts::Press("Condition", tabs->transform(), {200, 56}, {180, 0});
   engine::Transform* floorContent = nullptr;
-  panel->_floorScrollRect = ScrollArea("FloorList", t, {300, 560}, {-470, -40}, &floorContent);
+  panel->_floorScrollRect = QuestPanelParts::ScrollArea("FloorList", t, {300, 560}, {-470, -40}, &floorContent);
   panel->_floorItem = UIQuestInfoPanelFloorListItem::Build(floorContent);
   engine::Transform* questContent = nullptr;
-  panel->_questScrollRect = ScrollArea("QuestList", t, {900, 560}, {160, -40}, &questContent);
+  panel->_questScrollRect = QuestPanelParts::ScrollArea("QuestList", t, {900, 560}, {160, -40}, &questContent);
   panel->_rowItem = UIQuestInfoPanelRowItem::Build(questContent);
   panel->_emptyPanel = QuestHudParts::Box("Empty", t, {900, 560}, {160, -40});
   panel->_emptyText = QuestHudParts::Caption("Text", panel->_emptyPanel->transform(), {600, 60}, {}, false);
@@ -152,14 +133,8 @@ void UIQuestInfoPanel::InitControl() {
 }
 
 void UIQuestInfoPanel::SetOpenContent() {
-  const GameContentsMapData::Ptr row = GameContentsMapData::FindByContenttype("quest_repeat");
-  TutorialsFace& tutorials = TutorialsFace::Get();
-  _isRepeatQuestTabOpen = !row || tutorials.IsOpenContentsMapData(row.get());
-  _contentConditionStr = row ? tutorials.GetOpeningConditionString(row.get()) : std::string();
-  if (engine::Image* lock = _lockIconImage.Get()) QuestHudParts::Show(lock->sceneObject(), !_isRepeatQuestTabOpen);
-  if (engine::Button* condition = _contentConditionButton.Get()) {
-    QuestHudParts::Show(condition->sceneObject(), !_isRepeatQuestTabOpen);
-  }
+  _isRepeatQuestTabOpen =
+      QuestPanelParts::SetRepeatContentLock(_lockIconImage.Get(), _contentConditionButton.Get(), _contentConditionStr);
 }
 
 void UIQuestInfoPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) {

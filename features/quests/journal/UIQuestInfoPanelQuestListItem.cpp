@@ -12,8 +12,10 @@
 #include "net/connector/records/quest.pb.h"
 #include "engine/ui/Text.h"
 #include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/dialog/UIQuestDialogPopup.h"
 #include "features/quests/hud/QuestHudParts.h"
 #include "features/quests/model/QuestManager.h"
+#include "features/quests/npc/UINPCInteractionSimple.h"
 #include "services/ActorsFace.h"
 #include "services/QuestsFace.h"
 #include "services/StringsFace.h"
@@ -126,6 +128,9 @@ void UIQuestInfoPanelQuestListItem::Awake() {
   });
   Listen(_quickQuestButton.Get(), [self] {
     if (self) self->OnClickQuick();
+  });
+  Listen(_dialogButton.Get(), [self] {
+    if (self) self->OnClickDialog();
   });
   QuestHudParts::Show(ObjectOf(_partyButton.Get()), false);
   InitRewardStrip();
@@ -367,18 +372,27 @@ void UIQuestInfoPanelQuestListItem::OnClickQuick() {
   }
 }
 
+void UIQuestInfoPanelQuestListItem::OnClickDialog() {
+  if (!_questData) return;
+  if (UIQuestDialogPopup* popup = UIQuestDialogPopup::OpenAndGet()) popup->Show(_questData->quest_id.str());
+}
+
+// The list's screen closes first, then the simple quest window takes the
+// action; without it the action is sent at once.
 void UIQuestInfoPanelQuestListItem::SendQuickAction(int action) {
   const std::string id = _questData->quest_id.str();
   const engine::Ref<UIQuestInfoPanelQuestListItem> self(this);
-  if (manager_) {
-    manager_->SendQuestAction(static_cast<TYPE_QUEST_ACTION>(action), id, kQuickActionContext,
-                              [self](int result, int done) {
-                                if (self) self->OnQuestActionResult(result, done);
-                              });
-  }
-  // Last: closing the list's screen may take this row with it.
+  QuestManager* manager = manager_;
+  auto onResult = [self](int result, int done) {
+    if (self) self->OnQuestActionResult(result, done);
+  };
+  // Closing the list's screen may take this row with it: only locals below.
   std::function<void()> before = beforeQuickAction_;
   if (before) before();
+  UINPCInteractionSimple* window = UINPCInteractionSimple::CreateOrGetDefault();
+  if (window && window->Show(id, onResult)) return;
+  if (manager)
+    manager->SendQuestAction(static_cast<TYPE_QUEST_ACTION>(action), id, kQuickActionContext, std::move(onResult));
 }
 
 void UIQuestInfoPanelQuestListItem::OnQuestActionResult(int /*result*/, int action) {

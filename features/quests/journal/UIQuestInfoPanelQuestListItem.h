@@ -33,7 +33,8 @@ class QuestState;
 // title, a counter and a text per mission, the dimming of a completed
 // quest, and the buttons the quest's status offers: perform (activate a
 // quest without state), quick accept or hand-in of a quest that is taken
-// or handed in through the UI, and the dialog replay. The state is read
+// or handed in through the UI (in the simple quest window when it opens),
+// and the dialog replay in the quest dialog popup. The state is read
 // again by id whenever it is needed, so the row never holds a state the
 // store has let go. Main thread only.
 //
@@ -78,6 +79,8 @@ class UIQuestInfoPanelQuestListItem : public engine::Behaviour {
   void OnClickSelect();
   void OnClickAction();
   void OnClickQuick();
+  // The quest dialog popup with the quest's transcript.
+  void OnClickDialog();
 
   // The icon a status shows (-1: none) and its ring colour index.
   static int IconOf(int status);

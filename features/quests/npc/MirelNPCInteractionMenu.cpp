@@ -20,8 +20,13 @@
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
+#include "services/CraftingFace.h"
+#include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
+#include "services/ItemsFace.h"
+#include "services/PvpFace.h"
+#include "services/ServantsFace.h"
 #include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UIPopupManager.h"
@@ -112,6 +117,10 @@ const std::map<std::string, MirelNPCInteractionMenu::Handler>& MirelNPCInteracti
       {"call_quest_board", &M::call_quest_board},     {"call_UI_cashshop", &M::call_UI_cashshop},
       {"call_UI_mission", &M::call_UI_mission},       {"call_UI_maze", &M::call_UI_maze},
       {"call_towerIn", &M::call_towerIn},
+      {"call_UI_bag", &M::call_UI_bag},               {"call_UI_guardian", &M::call_UI_guardian},
+      {"call_UI_fusion", &M::call_UI_fusion},         {"call_UI_dungeon", &M::call_UI_dungeon},
+      {"call_UI_PvP", &M::call_UI_PvP},               {"call_pvp", &M::call_pvp},
+      {"call_dye", &M::call_dye},
   };
   return table;
 }
@@ -364,13 +373,15 @@ void MirelNPCInteractionMenu::PushMain(const std::string& panelType, const Param
   UIContentsTopbar::PushContentsOfType(panelType, args);
 }
 
+bool MirelNPCInteractionMenu::IsPanelAvailable(const std::string& panelType) {
+  if (KVUI::UITemplateBehaviourManager::IsRegistered(panelType)) return true;
+  engine::Log::Warning("MirelNPCInteractionMenu", "no content panel {}", panelType);
+  return false;
+}
+
 void MirelNPCInteractionMenu::PushChild(const std::string& panelType, const Params& p, bool restoreMainUI) {
   UIContentsTopbar* bar = UIContentsTopbar::GetDefault();
-  if (!bar) return;
-  if (!KVUI::UITemplateBehaviourManager::IsRegistered(panelType)) {
-    engine::Log::Warning("MirelNPCInteractionMenu", "no content panel {}", panelType);
-    return;
-  }
+  if (!bar || !IsPanelAvailable(panelType)) return;
   engine::SceneObject* object = KVUI::UITemplateBehaviourManager::CreateOrGetDefault(panelType);
   auto* contents = object ? object->GetComponent<IMainLayerUIContents>() : nullptr;
   if (!contents) return;
@@ -396,6 +407,7 @@ void MirelNPCInteractionMenu::call_UI_constellation(const Params&) { PushMain("U
 void MirelNPCInteractionMenu::call_UI_stamp(const Params&) { PushMain("UIStampPanel", {}); }
 
 void MirelNPCInteractionMenu::call_shop(const Params& p) {
+  if (!IsPanelAvailable("UIInGameShopPanel")) return;
   const int season = Integer(Text(p, 1)).value_or(0);
   const int focus = p.size() > 2 ? Integer(Text(p, 2)).value_or(0) : 0;
   if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
@@ -440,6 +452,7 @@ void MirelNPCInteractionMenu::call_commondisplay_submit(const Params& p) {
 }
 
 void MirelNPCInteractionMenu::call_smStone(const Params& p) {
+  if (!IsPanelAvailable("UISummonStoneNpcPanel")) return;
   if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
   PushChild("UISummonStoneNpcPanel", {std::any(std::string("MAKE_SMSTONE")), std::any(), std::any(),
                                       p.size() > 3 ? p[3] : std::any()},
@@ -447,6 +460,7 @@ void MirelNPCInteractionMenu::call_smStone(const Params& p) {
 }
 
 void MirelNPCInteractionMenu::call_smRevive(const Params& p) {
+  if (!IsPanelAvailable("UISummonStoneNpcPanel")) return;
   if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
   PushChild("UISummonStoneNpcPanel", {std::any(std::string("REVIVE_SMSTONE")), std::any(), std::any(),
                                       p.size() > 3 ? p[3] : std::any()},
@@ -494,6 +508,31 @@ void MirelNPCInteractionMenu::call_UI_mission(const Params& p) {
 void MirelNPCInteractionMenu::call_towerIn(const Params&) {
   // The entry information; both buttons only close it.
   UIPopupManager::Show(GameStringData::Find2("UI_towerIn_Info"), [] {}, [] {}, true);
+}
+
+// The services of other subsystems reached through their faces; a face
+// still at its null logs that its subsystem is absent and opens nothing.
+void MirelNPCInteractionMenu::call_UI_bag(const Params&) { ItemsFace::Get().OpenInventory(); }
+
+void MirelNPCInteractionMenu::call_UI_guardian(const Params&) { ServantsFace::Get().OpenServantManagement(); }
+
+void MirelNPCInteractionMenu::call_UI_fusion(const Params&) { CraftingFace::Get().OpenFusion(); }
+
+void MirelNPCInteractionMenu::call_UI_dungeon(const Params& p) {
+  DungeonsFace::Get().ShowDungeonUI(Integer(Text(p, 0)).value_or(0), 0, true);
+}
+
+void MirelNPCInteractionMenu::call_UI_PvP(const Params&) { PvpFace::Get().OpenPvPPanel("pvp_raid_ai"); }
+
+void MirelNPCInteractionMenu::call_pvp(const Params&) {
+  engine::Log::Info("MirelNPCInteractionMenu", "call_pvp");
+  HudFace::Get().OpenContent("pvp");
+  SetActiveMainUI(false);
+}
+
+void MirelNPCInteractionMenu::call_dye(const Params&) {
+  CraftingFace::Get().ShowDyeingPanel();
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(GameStringData::Find2("dye_title"));
 }
 
 void MirelNPCInteractionMenu::call_UI_maze(const Params& p) {

@@ -86,6 +86,13 @@ class MirelNPCInteractionMenu {
   void call_UI_mission(const Params& p);
   void call_UI_maze(const Params& p);
   void call_towerIn(const Params& p);
+  void call_UI_bag(const Params& p);
+  void call_UI_guardian(const Params& p);
+  void call_UI_fusion(const Params& p);
+  void call_UI_dungeon(const Params& p);
+  void call_UI_PvP(const Params& p);
+  void call_pvp(const Params& p);
+  void call_dye(const Params& p);
 
  private:
   struct DirectAction {
@@ -101,6 +108,9 @@ class MirelNPCInteractionMenu {
   void OnButtonPressed(const ActionMenuBtnParam& button, const Params& params);
   void PushMain(const std::string& panelType, const Params& args);
   void PushChild(const std::string& panelType, const Params& p, bool restoreMainUI);
+  // Whether the content panel of the type can be pushed (its screen is
+  // built); logs when not, and the ability does nothing.
+  static bool IsPanelAvailable(const std::string& panelType);
   std::string NpcGuid() const;
 
   QuestManager& manager_;

@@ -19,7 +19,10 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/skill.pb.h"
+#include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/UIManager.h"
@@ -88,6 +91,12 @@ class NpcMenu : public widgets_test::WidgetsTestBed {
   ScopedFace<ItemsFace> itemsFace{&items};
   RecordingDungeons dungeons;
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
   QuestRowTables rows{{.quests = R"([
       {"quest_id": "m1", "quest_tab": "main", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_m1"},
       {"quest_id": "s1", "quest_tab": "sub", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_s1"},
@@ -141,6 +150,36 @@ TEST_F(NpcMenu, ReachingANpcOpensItsMenuWithItsButtonsAndItsQuestsMainOnTop) {
   EXPECT_EQ(pushes[0]->event_value(), 77);
   EXPECT_EQ(pushes[0]->event_str(), "npc-elder");
   EXPECT_TRUE(faces.ui.Has("HideAll()"));
+}
+
+// A service whose screen is not built logs and leaves the menu as it was
+// (its buttons and quests still shown).
+TEST_F(NpcMenu, AServiceWithoutItsScreenLeavesTheMenuAsItWas) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACTIVE)});
+  dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool) { return menu.ShowUI(actor, false); };
+  npcs.ShowNPCActionMenu(kElder);
+  ASSERT_NE(View(), nullptr);
+  for (const char* ability : {"call_shop", "call_smStone", "call_smRevive", "call_storage", "call_UI_cashshop"}) {
+    EXPECT_TRUE(menu.Invoke(ability, {std::any(std::string("1")), std::any(std::string("0"))})) << ability;
+    EXPECT_TRUE(View()->_npcContentPanel->activeSelf()) << ability;
+    EXPECT_TRUE(View()->_questList->activeSelf()) << ability;
+  }
+  EXPECT_TRUE(menu.IsShow());
+}
+
+// The services of other subsystems go through their faces.
+TEST_F(NpcMenu, TheServicesOfOtherSubsystemsGoThroughTheirFaces) {
+  for (const char* ability : {"call_UI_bag", "call_UI_guardian", "call_UI_fusion", "call_UI_dungeon", "call_UI_PvP",
+                              "call_pvp", "call_dye"}) {
+    EXPECT_TRUE(menu.Invoke(ability, {std::any(std::string("7"))})) << ability;
+  }
+  EXPECT_EQ(items.Count("OpenInventory"), 1);
+  EXPECT_EQ(servants.Count("OpenServantManagement"), 1);
+  EXPECT_EQ(crafting.Count("OpenFusion"), 1);
+  EXPECT_TRUE(dungeons.Has("ShowDungeonUI(7,0,true)"));
+  EXPECT_TRUE(pvp.Has("OpenPvPPanel(pvp_raid_ai)"));
+  EXPECT_TRUE(faces.hud.Has("OpenContent(pvp)"));
+  EXPECT_EQ(crafting.Count("ShowDyeingPanel"), 1);
 }
 
 TEST_F(NpcMenu, AQuestStartShowsNoButtonsAndClosingTheMenuEndsTheDialogAndReportsIt) {

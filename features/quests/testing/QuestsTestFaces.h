@@ -6,6 +6,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
@@ -39,4 +40,8 @@ struct QuestsTestFaces {
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  // What reaches the quests through their face (the store itself is the
+  // test's own).
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
 };

@@ -22,6 +22,7 @@ DevWebEndpoints::DevWebEndpoints() {
 }
 
 void DevWebEndpoints::Install(DevHttpSite& site) {
+  translation_.Install(site);
   site.Route("POST", "/event/alert.php", [this](const httplib::Request& q, httplib::Response& r) {
     const std::string guid = q.get_param_value("guid");
     std::lock_guard lock(mutex_);

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "tools/devserver/http/DevChatTranslation.h"
+
 namespace devserver {
 
 class DevHttpSite;
 
 // The web side of the events and of the sign-in token exchange, on the
-// devserver's HTTP site, with answers a test or the demo scripts:
+// devserver's HTTP site, with answers a test or the demo scripts (and the
+// chat translation relay, DevChatTranslation):
 //
 //   POST /event/alert.php?guid=<guid>   the alert call: a JSON body
 //        {"check_any", "result_events"}; answers {"result_events",
@@ -49,6 +52,8 @@ class DevWebEndpoints {
 
   // Adds the routes to the site (also while it runs).
   void Install(DevHttpSite& site);
+  // The chat translation relay installed with the endpoints.
+  DevChatTranslation& Translation() { return translation_; }
 
   void SetPlayerAlert(const std::string& guid, PlayerAlert alert);
   void AddPage(const std::string& path, int status, std::string html);
@@ -59,6 +64,7 @@ class DevWebEndpoints {
   PageHit Hits(const std::string& path) const;
 
  private:
+  DevChatTranslation translation_;
   static constexpr const char* kNotFound = "NOT_FOUND_TARGET_USER";
   struct Page {
     int status = 200;

@@ -22,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "util/MirelTimerEvent.h"
@@ -105,6 +106,8 @@ class HeadInfoTestBed : public presentation_test::BundleRootTestBed {
   ScopedFace<SettingsFace> settingsFace{&settings};
   RecordingGuildsParties parties;
   ScopedFace<GuildsPartiesFace> partiesFace{&parties};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
 };
 
 }  // namespace headinfo_test

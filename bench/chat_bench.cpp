@@ -1,0 +1,120 @@
+// Chat: the slang filter over chat lines, beside the same search done by a
+// plain loop of std::string_view::find over the banned words:
+//   BM_SlangFilter/BanListSize/Trie: a line of as many words as the sample
+//     ban list has chat words, masked by MirelChatFilter::Filter;
+//   BM_SlangFilter/BanListSize/Find: the same line lowered once, then each
+//     banned word searched with find from every match onwards and masked;
+//   BM_SlangFilter/Words10000/...: the same over a line of 10,000 words.
+// The banned words are the sample static data's chat list
+// (tools/tablebuilder/sample/GameBanTextData.json, or the folder that
+// MIREL_SAMPLE_DIR names); every tenth word of a line is one of them, in
+// capitals.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "features/chat/core/MirelChatFilter.h"
+
+namespace {
+
+std::filesystem::path SampleBanList() {
+  const char* dir = std::getenv("MIREL_SAMPLE_DIR");
+  const std::filesystem::path folder = dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "tools/tablebuilder/sample";
+  return folder / "GameBanTextData.json";
+}
+
+// The chat words of the sample ban list, lowered (the filter's rule: chat 0,
+// never the text "0").
+std::vector<std::string> ChatWords() {
+  std::vector<std::string> words;
+  std::ifstream in(SampleBanList());
+  if (!in) return words;
+  const nlohmann::json rows = nlohmann::json::parse(in, nullptr, false);
+  if (!rows.is_array()) return words;
+  for (const nlohmann::json& row : rows) {
+    const std::string text = row.value("text", std::string());
+    if (row.value("chat", 1) != 0 || text.empty() || text == "0") continue;
+    std::string lowered = text;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    words.push_back(lowered);
+  }
+  return words;
+}
+
+std::string Line(const std::vector<std::string>& banned, std::size_t wordCount) {
+  static const char* const kPlain[] = {"hello", "party", "tonight", "dungeon", "sword", "gold", "quest", "dragon", "heal"};
+  std::string line;
+  for (std::size_t i = 0; i < wordCount; ++i) {
+    if (i > 0) line += ' ';
+    if (i % 10 == 9 && !banned.empty()) {
+      std::string word = banned[(i / 10) % banned.size()];
+      std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::toupper(c); });
+      line += word;
+    } else {
+      line += kPlain[i % 9];
+    }
+  }
+  return line;
+}
+
+// The plain loop: the line lowered once, each word found again and again.
+std::string FindLoop(const std::string& text, const std::vector<std::string>& banned) {
+  std::string lowered = text;
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string masked = text;
+  const std::string_view view(lowered);
+  for (const std::string& word : banned) {
+    for (std::size_t at = view.find(word); at != std::string_view::npos; at = view.find(word, at + word.size())) {
+      masked.replace(at, word.size(), word.size(), '*');
+    }
+  }
+  return masked;
+}
+
+struct Bed {
+  std::vector<std::string> banned = ChatWords();
+  Bed() {
+    MirelChatFilter::ClearVariables();
+    for (const std::string& word : banned) MirelChatFilter::AddSlang(word, ChatFilterType::Chat);
+  }
+};
+
+Bed& TheBed() {
+  static Bed bed;
+  return bed;
+}
+
+std::size_t Words(int which) { return which == 0 ? std::max<std::size_t>(TheBed().banned.size(), 1) : 10000; }
+
+void BM_SlangTrie(benchmark::State& state) {
+  Bed& bed = TheBed();
+  if (bed.banned.empty()) return state.SkipWithError("the sample ban list was not found");
+  const std::string line = Line(bed.banned, Words(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(MirelChatFilter::Filter(line, ChatFilterType::Chat));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+
+void BM_SlangFind(benchmark::State& state) {
+  Bed& bed = TheBed();
+  if (bed.banned.empty()) return state.SkipWithError("the sample ban list was not found");
+  const std::string line = Line(bed.banned, Words(static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(FindLoop(line, bed.banned));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_SlangTrie)->Arg(0)->Name("BM_SlangFilter/BanListSize/Trie");
+BENCHMARK(BM_SlangFind)->Arg(0)->Name("BM_SlangFilter/BanListSize/Find");
+BENCHMARK(BM_SlangTrie)->Arg(1)->Name("BM_SlangFilter/Words10000/Trie");
+BENCHMARK(BM_SlangFind)->Arg(1)->Name("BM_SlangFilter/Words10000/Find");

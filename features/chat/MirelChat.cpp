@@ -1,0 +1,153 @@
+#include "features/chat/MirelChat.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "features/chat/core/ChatTypeExtensions.h"
+#include "features/chat/hud/UIChattingHUDPanel.h"
+#include "features/chat/translate/TranslateText.h"
+#include "features/chat/view/UIChattingFilterPopup.h"
+#include "features/chat/view/UIChattingItem.h"
+#include "features/chat/view/UIMainChattingItem.h"
+#include "features/chat/view/UINickNameClickPopup.h"
+#include "ui/framework/Manager.h"
+#include "features/chat/core/MirelChatFilter.h"
+#include "util/ChatType.h"
+
+MirelChat::MirelChat() {
+  UIChattingItem::RegisterPieceTemplates();
+  UIMainChattingItem::RegisterPieceTemplates();
+  UINickNameClickPopup::RegisterTemplate();
+  UIChattingFilterPopup::RegisterTemplate();
+  UIChattingHUDPanel::RegisterTemplate();
+  Core::UI::Manager::Register<UIChattingHUDPanel>();
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {
+                                                                .start = [this] { StartPlayScene(); },
+                                                                .update =
+                                                                    [this](float) {
+                                                                      if (manager_) manager_->UpdatePendingBalloons();
+                                                                    },
+                                                                .unload = [this] {
+                                                                  if (manager_) manager_->ContextClear();
+                                                                },
+                                                                .end = [this] { manager_.reset(); },
+                                                            });
+}
+
+void MirelChat::StartPlayScene() {
+  MirelChatFilter::Load();
+  manager_ = std::make_unique<UIChattingManager>();
+  if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) manager_->SetUIChattingHUDPanel(hud);
+}
+
+MirelChat::~MirelChat() = default;
+
+// ---- the chat manager ----
+
+bool MirelChat::CheckInstantiation() { return UIChattingManager::CheckInstantiation(); }
+
+void MirelChat::AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate,
+                                   const std::string& transText, float delay) {
+  if (!manager_) return;
+  ChattingMsgStruct line;
+  UIChattingManager::ChatMsgStructInit(message, line);
+  manager_->AttachSpeechBaloon(line, requestTranslate, transText, delay);
+}
+
+void MirelChat::PushCommunityMessage(const KVNC::ChattingMessage& message) {
+  UIChattingManager::PushChatingItemContext(UIChattingManager::CastChattingMessage(message), true);
+}
+
+std::int64_t MirelChat::LastChatSeq(int category) {
+  if (!manager_) return 0;
+  std::int64_t last = 0;
+  for (const ChattingMsgStruct& line : manager_->GetUIChattingItemContextList(static_cast<ChatCategoryType>(category))) {
+    last = std::max(last, line.seq);
+  }
+  return last;
+}
+
+void MirelChat::PushLocalSystemMessage(int category, const std::string& text) {
+  if (manager_) manager_->PushLocalSystemMessage(static_cast<ChatCategoryType>(category), text, true);
+}
+
+void MirelChat::PushChatingItemContext(int category, const std::string& message) {
+  ChattingMsgStruct line;
+  line.chatType = static_cast<int>(ChatType::COMMON);
+  line.chatCategoryType = static_cast<ChatCategoryType>(category);
+  line.message = message;
+  UIChattingManager::PushChatingItemContext(line, true);
+}
+
+void MirelChat::PushLocalMessage(int category, const std::string& text, bool isSystem) {
+  ChattingMsgStruct line;
+  line.chatType = static_cast<int>(isSystem ? ChatType::SYSTEM : ChatType::COMMON);
+  line.chatCategoryType = ChatTypeExtensions::ToChatCategoryType(ChatTypeExtensions::ToChatSpeakType(category));
+  line.message = text;
+  UIChattingManager::PushChatingItemContext(line, true);
+}
+
+void MirelChat::OnCheckConnectDimensionChat() {
+  if (manager_) manager_->OnCheckConnectDimensionChat();
+}
+
+void MirelChat::LoadChatFilter() { MirelChatFilter::Load(); }
+
+std::int64_t MirelChat::AllianceServerKey() { return manager_ ? manager_->ChattingAlliance().ServerKey() : -1; }
+
+std::string MirelChat::AllianceSubType() { return manager_ ? manager_->ChattingAlliance().SubType() : std::string(); }
+
+void MirelChat::SetChatAlliance(const KVNF::PCControlChatAlliance* state) {
+  if (manager_) manager_->ChattingAlliance().Set(state);
+}
+
+void MirelChat::SetChattingItemFontSize(int size) {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->SetChattingItemFontSize(size);
+}
+
+void MirelChat::SetScrollHeight(float height) {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->SetScrollHeight(static_cast<int>(height));
+}
+
+void MirelChat::ShowChattingHud(bool show) {
+  if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) hud->sceneObject()->SetActive(show);
+}
+void MirelChat::UpdateControlActorInfo() {
+  if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->UpdateControlActorInfo();
+}
+
+bool MirelChat::HasNicknameClickPopup() { return UINickNameClickPopup::GetDefault() != nullptr; }
+
+void MirelChat::OpenPartyInvitation(const std::string& guid) {
+  if (UINickNameClickPopup* popup = UINickNameClickPopup::GetDefault()) popup->ShowPartyInvitationPopup(guid);
+}
+
+bool MirelChat::AsyncTranslate(int reqId, const std::string& source, const std::string& destination,
+                               const std::string& text, std::function<void(const std::string&)> onTranslated) {
+  auto done = [onTranslated = std::move(onTranslated)](const TransRequestItem& item) {
+    if (onTranslated) onTranslated(item.transText);
+  };
+  return TranslateText::Instance()->AsyncTranslate(reqId, source, destination, text, std::move(done)) > 0;
+}
+
+// ---- still to come ----
+
+void MirelChat::ShowChattingChannelBoxAndSpeakList() { Later().ShowChattingChannelBoxAndSpeakList(); }
+void MirelChat::SwitchChatTabAll() { Later().SwitchChatTabAll(); }
+void MirelChat::ClearFriendList() { Later().ClearFriendList(); }
+void MirelChat::ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) { Later().ShowFriendSummary(res); }
+bool MirelChat::IsPostBoxShown() { return Later().IsPostBoxShown(); }
+void MirelChat::OpenPostBoxPanel() { Later().OpenPostBoxPanel(); }
+void MirelChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) { Later().OnPostBoxListRes(res); }
+void MirelChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) { Later().OnPostBoxReceiveRes(res); }
+void MirelChat::HideChattingPanel() { Later().HideChattingPanel(); }
+bool MirelChat::IsChattingPanelShown() { return Later().IsChattingPanelShown(); }
+bool MirelChat::IsChattingInputFocused() { return Later().IsChattingInputFocused(); }
+void MirelChat::OpenFriendListPanel() { Later().OpenFriendListPanel(); }
+bool MirelChat::IsFindUserPopupShown() { return Later().IsFindUserPopupShown(); }
+bool MirelChat::HasChattingPanel() { return Later().HasChattingPanel(); }
+void MirelChat::ShowChattingPanel() { Later().ShowChattingPanel(); }
+void MirelChat::ShowUserInfoPopup(const std::string& guid, const std::string& nickname) {
+  Later().ShowUserInfoPopup(guid, nickname);
+}
+void MirelChat::PrepareWhisper(const std::string& nickname) { Later().PrepareWhisper(nickname); }

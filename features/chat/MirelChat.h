@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+
+#include "features/chat/core/UIChattingManager.h"
+#include "services/ChatFace.h"
+#include "services/SceneLifecycle.h"
+
+// Chat, friends and mail as the other subsystems reach them. The chat
+// manager lives with the play scene: made when it starts, its queues
+// cleared when it unloads, gone when it ends; the slang filter loads on
+// request and stays for the run.
+//
+// The HUD chat strip, its line views and the nickname menu register their
+// templates with the context; the strip registers its view.
+//
+// Still to come, answering as the null implementation does: the full chat
+// panel (ShowChattingChannelBoxAndSpeakList, SwitchChatTabAll,
+// HideChattingPanel, IsChattingPanelShown, IsChattingInputFocused,
+// HasChattingPanel, ShowChattingPanel, PrepareWhisper), the friends
+// (ClearFriendList, ShowFriendSummary, OpenFriendListPanel,
+// IsFindUserPopupShown, ShowUserInfoPopup) and the post box
+// (IsPostBoxShown, OpenPostBoxPanel, OnPostBoxListRes, OnPostBoxReceiveRes).
+// Main thread only.
+class MirelChat final : public ChatFace {
+ public:
+  MirelChat();
+  ~MirelChat() override;
+
+  // The play scene's chat manager, or null outside the play scene.
+  UIChattingManager* Manager() { return manager_.get(); }
+
+  // ---- the chat manager ----
+  bool CheckInstantiation() override;
+  void AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate, const std::string& transText,
+                          float delay) override;
+  void PushCommunityMessage(const KVNC::ChattingMessage& message) override;
+  std::int64_t LastChatSeq(int category) override;
+  void PushLocalSystemMessage(int category, const std::string& text) override;
+  void PushChatingItemContext(int category, const std::string& message) override;
+  void PushLocalMessage(int category, const std::string& text, bool isSystem) override;
+  void OnCheckConnectDimensionChat() override;
+  void LoadChatFilter() override;
+  std::int64_t AllianceServerKey() override;
+  std::string AllianceSubType() override;
+  void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override;
+
+  // ---- the HUD chat strip and the nickname menu ----
+  // The prologue hides the HUD chat strip and shows it again.
+  void ShowChattingHud(bool show) override;
+  void SetChattingItemFontSize(int size) override;
+  void SetScrollHeight(float height) override;
+  void UpdateControlActorInfo() override;
+  bool HasNicknameClickPopup() override;
+  void OpenPartyInvitation(const std::string& guid) override;
+
+  // ---- chat translation ----
+  bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,
+                      std::function<void(const std::string&)> onTranslated) override;
+
+  // ---- still to come (see above) ----
+  void ShowChattingChannelBoxAndSpeakList() override;
+  void SwitchChatTabAll() override;
+  void ClearFriendList() override;
+  void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
+  bool IsPostBoxShown() override;
+  void OpenPostBoxPanel() override;
+  void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
+  void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
+  void HideChattingPanel() override;
+  bool IsChattingPanelShown() override;
+  bool IsChattingInputFocused() override;
+  void OpenFriendListPanel() override;
+  bool IsFindUserPopupShown() override;
+  bool HasChattingPanel() override;
+  void ShowChattingPanel() override;
+  void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
+  void PrepareWhisper(const std::string& nickname) override;
+
+ private:
+  // The operations still to come answer as the null implementation does.
+  static ChatFace& Later() { return ChatFace::Null(); }
+  void StartPlayScene();
+
+  std::unique_ptr<UIChattingManager> manager_;
+  SceneLifecycle::Subscription playScene_;
+};

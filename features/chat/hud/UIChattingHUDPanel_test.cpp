@@ -1,0 +1,167 @@
+#include "features/chat/hud/UIChattingHUDPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/BaseEventData.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "features/chat/testing/ChatRowTables.h"
+#include "features/chat/view/UIChattingItem.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingStrings.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+#include "util/ChatType.h"
+
+namespace {
+
+class ChatStripTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    UIChattingItem::RegisterPieceTemplates();
+    UIChattingHUDPanel::RegisterTemplate();
+    for (const char* builder : {"UICIText", "UICITextUnderbar", "UICIEventTrigger"}) {
+      const std::string address = std::string("GUI/Templates/Chatting/Component/") + builder + ".template";
+      AddTemplate(address, builder, [builder = std::string(builder)](engine::SceneObject& root) {
+        engine::TemplateRegistry::Find(builder)(root, engine::TemplateParams{});
+      });
+    }
+    AddTemplate(std::string(UIChattingHUDPanel::kTemplatePath) + ".template", "UIChattingHUDPanel",
+                [](engine::SceneObject& root) { UIChattingHUDPanel::BuildTemplate(root); });
+    Core::UI::Manager::Register<UIChattingHUDPanel>();
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    strip = UIChattingHUDPanel::OpenAndGet();
+    frames.Step();
+  }
+
+  static ChattingMsgStruct Line(const std::string& text) {
+    ChattingMsgStruct m;
+    m.chatType = static_cast<int>(ChatType::COMMON);
+    m.chatCategoryType = ChatCategoryType::COMMON;
+    m.sender_name = "Peer";
+    m.sender_id = 5;
+    m.message = text;
+    return m;
+  }
+  float Alpha() const { return strip->fadeGroup->alpha(); }
+
+  ChatRowTables rows{{.systemValues = R"([{"id": 183, "value": 2500}, {"id": 182, "valueFloat": 4.0},
+                                          {"id": 191, "value": 180}])"}};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  UIChattingHUDPanel* strip = nullptr;
+};
+
+TEST_F(ChatStripTest, TheLineViewsAreReusedInARingAndTheNewestComesLast) {
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->IsViewOpen());
+  EXPECT_FALSE(strip->IsStripShown()) << "faded out before any line";
+  const int views = static_cast<int>(strip->LineViews().size());
+  for (int i = 0; i <= views; ++i) strip->EnqueueChattingItem(Line("line " + std::to_string(i)), true);
+  frames.Step(12);
+  UIChattingItem* first = strip->LineViews()[0].Get();
+  ASSERT_EQ(first->childs().size(), 1u);
+  EXPECT_NE(first->childs()[0]->GetComponent<engine::Text>()->text().find("line 6"), std::string::npos);
+  const int count = strip->lineContent->transform()->childCount();
+  EXPECT_EQ(strip->lineContent->transform()->GetChild(count - 1)->sceneObject(), first->sceneObject());
+}
+
+TEST_F(ChatStripTest, TheStripWaitsTheDelayAfterTheNewestLineThenFadesOverASecond) {
+  strip->EnqueueChattingItem(Line("one"), true);
+  EXPECT_TRUE(strip->IsStripShown());
+  frames.StepSeconds(2.0);
+  strip->EnqueueChattingItem(Line("two"), true);  // restarts the wait
+  frames.StepSeconds(2.3);
+  EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+  frames.StepSeconds(0.7);
+  EXPECT_GT(Alpha(), 0.0f);
+  EXPECT_LT(Alpha(), 1.0f);
+  EXPECT_TRUE(strip->IsStripShown());
+  frames.StepSeconds(0.7);
+  EXPECT_FALSE(strip->IsStripShown());
+  EXPECT_FALSE(strip->scrollView->activeSelf());
+}
+
+TEST_F(ChatStripTest, TheSettingsSizeTheLinesAndTheStripAndTheChatButtonTogglesThePanel) {
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(strip->scrollView.Get())->sizeDelta().y, 200.0f);  // the recorded settings' height
+  strip->SetScrollHeight(320);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(strip->scrollView.Get())->sizeDelta().y, 320.0f);
+  strip->EnqueueChattingItem(Line("sized"), true);
+  frames.Step(12);
+  strip->SetChattingItemFontSize(31);
+  EXPECT_FLOAT_EQ(strip->LineViews()[0]->childs()[0]->GetComponent<engine::Text>()->fontSize(), 31.0f);
+  EXPECT_FLOAT_EQ(strip->lineLayout->spacing(), 4.0f);
+  chat.chattingPanel = true;
+  strip->ToggleChattingPanel();
+  strip->ToggleChattingPanel();
+  EXPECT_TRUE(chat.Has("ShowChattingPanel()"));
+  EXPECT_TRUE(chat.Has("HideChattingPanel()"));
+  engine::BaseEventData up;
+  strip->eventTrigger->triggers.at(0).callback.Invoke(up);  // a touch lifted over the lines
+  EXPECT_EQ(chat.Count("ShowChattingPanel"), 2);
+  strip->SetInstantMazeMode(true);
+  EXPECT_FALSE(strip->window->activeSelf());
+}
+
+TEST_F(ChatStripTest, TheNoticeMarkFollowsTheChatNoticeAndTheWindowMovesAsideForTheEmoticons) {
+  hud.noticeValues["chatting"] = 1;
+  frames.Step();
+  EXPECT_TRUE(strip->chatNotice->activeSelf());
+  hud.noticeValues["chatting"] = 0;
+  frames.Step();
+  EXPECT_FALSE(strip->chatNotice->activeSelf());
+  const engine::Vector2 origin = engine::RectTransform::Of(strip->window.Get())->anchoredPosition();
+  strip->SetChatOffset(true);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(strip->window.Get())->anchoredPosition().y,
+                  engine::RectTransform::Of(strip->chatOffsetTarget.Get())->anchoredPosition().y);
+  strip->SetChatOffset(false);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(strip->window.Get())->anchoredPosition().y, origin.y);
+  strip->ShowEmoticonBtnSelectImg(true);
+  EXPECT_TRUE(strip->emoticonBtnSelected->sceneObject()->activeSelf());
+}
+
+TEST_F(ChatStripTest, TheLevelLabelShowsThePlayersLevel) {
+  actors.controlActorId = 9;
+  actors.spawned[9];
+  actors.controlActorLevel = 17;
+  strip->UpdateControlActorInfo();
+  EXPECT_EQ(strip->levelText->text(), "Lv. 17");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatStripTest, ATranslationReachesOnlyTheLineViewStillWaitingForIt) {
+  strip->EnqueueChattingItem(Line("annyeong"), true);
+  frames.Step(12);
+  UIChattingItem* line = strip->LineViews()[0].Get();
+  line->transSeqId = 5;
+  TransRequestItem late;
+  late.translateId = 4;
+  late.transText = "stale";
+  strip->TransComplete(late);
+  TransRequestItem item;
+  item.translateId = 5;
+  item.transText = "hello <b>";
+  strip->TransComplete(item);
+  const std::string shown = line->childs()[0]->GetComponent<engine::Text>()->text();
+  EXPECT_NE(shown.find("annyeong(hello <b>)"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("stale"), std::string::npos);
+  EXPECT_FALSE(line->childs()[0]->GetComponent<engine::Text>()->supportRichText()) << "a translation is plain text";
+  EXPECT_EQ(line->transSeqId, 0);
+}
+
+}  // namespace

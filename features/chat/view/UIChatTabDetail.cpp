@@ -1,0 +1,64 @@
+#include "features/chat/view/UIChatTabDetail.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "features/chat/core/ChatPanelLink.h"
+#include "features/chat/view/ChatViewParts.h"
+
+UIChatTabDetail* UIChatTabDetail::Build(engine::SceneObject& parent) {
+  engine::SceneObject* list = ChatViewParts::Box("UIChatTabDetail", parent.transform(), {160, 400});
+  auto* detail = list->AddComponent<UIChatTabDetail>();
+  detail->outSideCheckRectTransform = engine::RectTransform::Of(list);
+  for (int tab = 0; tab < static_cast<int>(ChatHUDTabType::MAX); ++tab) {
+    detail->items.emplace_back(UIChatTabDetailItem::Build(static_cast<ChatHUDTabType>(tab), *list));
+  }
+  list->SetActive(false);
+  return detail;
+}
+
+void UIChatTabDetail::Show(ChatHUDTabType tab) {
+  if (IsShown() && tab == selHudTabType) {
+    Hide();
+    return;
+  }
+  selHudTabType = tab;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    UIChatTabDetailItem* item = items[i].Get();
+    if (!item) continue;
+    const bool selected = item->GetChatHUDTabType() == tab;
+    if (selected) selArrayIdx = static_cast<int>(i);
+    item->SetData(selected, OnClickItem);
+    item->sceneObject()->SetActive(!panel_ || panel_->IsEnableChatTab(item->GetChatHUDTabType()));
+  }
+  sceneObject()->SetActive(true);
+}
+
+void UIChatTabDetail::Hide() {
+  selArrayIdx = -1;
+  selHudTabType = ChatHUDTabType::MAX;
+  sceneObject()->SetActive(false);
+}
+
+bool UIChatTabDetail::IsShown() const { return sceneObject()->activeSelf(); }
+
+void UIChatTabDetail::SetTitle(const std::vector<std::string>& titlesStr) {
+  for (const engine::Ref<UIChatTabDetailItem>& ref : items) {
+    UIChatTabDetailItem* item = ref.Get();
+    const auto at = item ? static_cast<std::size_t>(item->GetChatHUDTabType()) : titlesStr.size();
+    if (at < titlesStr.size()) item->SetText(titlesStr[at]);
+  }
+}
+
+bool UIChatTabDetail::OnClickOutSides(const engine::RectTransform* rect) {
+  if (!rect || !engine::Input::GetMouseButtonDown(0)) return false;
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  return !engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {pointer.x, pointer.y});
+}
+
+void UIChatTabDetail::Update() {
+  if (!IsShown()) return;
+  const engine::RectTransform* extra = exTraOutSideCheckRectTransform.Get();
+  if (OnClickOutSides(outSideCheckRectTransform.Get()) && (!extra || OnClickOutSides(extra))) Hide();
+}

@@ -1,0 +1,137 @@
+#include "features/chat/view/UIChattingFilterPopup.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/chat/core/ChatPanelLink.h"
+#include "features/chat/core/ChatTypeExtensions.h"
+#include "features/chat/core/UIChattingManager.h"
+#include "features/chat/view/ChatViewParts.h"
+#include "services/SettingsFace.h"
+#include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+constexpr const char* kTabKeys[] = {"searchUI_ALL",        "chat_ui_cat_normal", "chat_ui_cat_world",
+                                    "chat_ui_cat_open",    "chat_ui_cat_dimension", "ordeal_UI_alliance",
+                                    "chat_ui_cat_party",   "chat_ui_cat_whisper", "chat_ui_cat_guild",
+                                    "chat_ui_cat_system",  "chat_ui_cat_noti"};
+
+}  // namespace
+
+const char* UIChattingFilterPopup::TabKey(ChatHUDTabType tab) {
+  const int at = static_cast<int>(tab);
+  return at >= 0 && at < static_cast<int>(ChatHUDTabType::MAX) ? kTabKeys[at] : "";
+}
+
+void UIChattingFilterPopup::BuildTemplate(engine::SceneObject& root) {
+  auto* popup = root.AddComponent<UIChattingFilterPopup>();
+  popup->topTitle = ChatViewParts::Label("topTitle", root.transform(), {400, 40}, {0, 200});
+  popup->closeBtn = ChatViewParts::Press("closeBtn", root.transform(), {40, 40}, {200, 200});
+  engine::SceneObject* list = ChatViewParts::Box("categoryFilterScrollView", root.transform(), {380, 340});
+  popup->categoryFilterScrollView = list;
+  for (std::size_t i = 0; i < SpeakTypeIndexArray.size(); ++i) {
+    UIChattingCategoryFilterItem* row = UIChattingCategoryFilterItem::Build("row" + std::to_string(i), *list);
+    engine::RectTransform::Of(row->sceneObject())->SetAnchoredPosition({0, 150.0f - 48.0f * static_cast<float>(i)});
+    popup->rows.emplace_back(row);
+  }
+}
+
+void UIChattingFilterPopup::RegisterTemplate() {
+  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    BuildTemplate(root);
+  });
+}
+
+void UIChattingFilterPopup::Awake() {
+  if (engine::Text* title = topTitle.Get()) title->SetText(StringsFace::Text("setting_chat"));
+  engine::Button* close = closeBtn.Get();
+  if (!close) return;
+  engine::Ref<UIChattingFilterPopup> self(this);
+  EngineEventExtensions::AddListener(
+      close->onClick,
+      [self] {
+        if (UIChattingFilterPopup* popup = self.Get()) popup->Hide();
+      },
+      UISoundType::ButtonClick);
+}
+
+ChatPanelLink* UIChattingFilterPopup::LivePanel() const {
+  UIChattingManager* manager = UIChattingManager::Instance();
+  return manager && uiChattingPanel && manager->UIChattingPanel() == uiChattingPanel ? uiChattingPanel : nullptr;
+}
+
+void UIChattingFilterPopup::Show() {
+  sceneObject()->SetActive(true);
+  UIChattingManager* manager = UIChattingManager::Instance();
+  ChatPanelLink* panel = manager ? manager->UIChattingPanel() : nullptr;
+  uiChattingPanel = panel && panel->IsViewOpen() ? panel : nullptr;
+  chatTabType = uiChattingPanel ? uiChattingPanel->CurrentTab() : ChatHUDTabType::ALL;
+  if (uiChattingPanel && !listening_) {
+    engine::Ref<UIChattingFilterPopup> self(this);
+    tabToken_ = uiChattingPanel->EventChangeChatTab.Add([self](ChatHUDTabType tab) {
+      if (UIChattingFilterPopup* popup = self.Get()) popup->OnChangeChattingCategory(tab);
+    });
+    listening_ = true;
+  }
+  chatSpeakTypeCount = static_cast<int>(SpeakTypeIndexArray.size());
+  SetTitle(chatTabType);
+  FillRows();
+  Refilter();
+}
+
+void UIChattingFilterPopup::Hide() {
+  if (listening_) {
+    if (ChatPanelLink* panel = LivePanel()) panel->EventChangeChatTab.Remove(tabToken_);
+    listening_ = false;
+  }
+  uiChattingPanel = nullptr;
+  chatSpeakTypeCount = 0;
+  sceneObject()->SetActive(false);
+}
+
+bool UIChattingFilterPopup::IsShow() const { return sceneObject()->activeSelf(); }
+
+void UIChattingFilterPopup::SetTitle(ChatHUDTabType tab) {
+  const char* key = TabKey(tab);
+  const std::string label = *key ? StringsFace::Text(key) : std::string();
+  if (engine::Text* title = topTitle.Get()) title->SetText(StringsFace::Text("setting_chat") + "(" + label + ")");
+}
+
+void UIChattingFilterPopup::FillRows() {
+  for (std::size_t i = 0; i < rows.size() && i < SpeakTypeIndexArray.size(); ++i) {
+    if (UIChattingCategoryFilterItem* row = rows[i].Get()) FillRow(*row, SpeakTypeIndexArray[i]);
+  }
+}
+
+void UIChattingFilterPopup::FillRow(UIChattingCategoryFilterItem& row, ChatSpeakType speak) {
+  row.SetData(static_cast<int>(speak));
+  engine::Ref<UIChattingFilterPopup> self(this);
+  row.onClickItem = [self](int index) {
+    if (UIChattingFilterPopup* popup = self.Get()) popup->OnClickChattingCategoryFilterItem(index);
+  };
+  const bool locked =
+      chatTabType != ChatHUDTabType::ALL && speak != ChatSpeakType::SYSTEM && speak != ChatSpeakType::NOTICE;
+  row.SetLockState(locked);
+  if (locked) row.SetOnOffStateWithoutToggleEvent(ChatTypeExtensions::ToChatHUDTabType(speak) == chatTabType);
+}
+
+void UIChattingFilterPopup::OnClickChattingCategoryFilterItem(int index) {
+  SettingsFace::Get().SetChattingFilterState(index);
+  Refilter();
+}
+
+void UIChattingFilterPopup::OnChangeChattingCategory(ChatHUDTabType tab) {
+  chatTabType = tab;
+  SetTitle(tab);
+  FillRows();
+  Refilter();
+}
+
+void UIChattingFilterPopup::Refilter() {
+  if (ChatPanelLink* panel = LivePanel()) panel->RefreshChatByFilterCheck();
+}

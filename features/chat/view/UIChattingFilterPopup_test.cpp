@@ -1,0 +1,123 @@
+#include "features/chat/view/UIChattingFilterPopup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/chat/core/UIChattingManager.h"
+#include "features/chat/testing/RecordingChatPanel.h"
+#include "features/chat/view/UIChatTabDetail.h"
+#include "features/chat/view/UIChattingCategoryItem.h"
+#include "features/chat/view/UIChattingChannelItem.h"
+#include "net/session/MirelNetwork.h"
+#include "services/testing/RecordingStrings.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+class ChatFilterTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIChattingFilterPopup::kTemplatePath) + ".template", "UIChattingFilterPopup",
+                [](engine::SceneObject& root) { UIChattingFilterPopup::BuildTemplate(root); });
+    Pack();
+    manager = std::make_unique<UIChattingManager>();
+    manager->SetUIChattingPanel(&panel);
+    popup = UIChattingFilterPopup::CreateOrGetDefault();
+    frames.Step();
+  }
+  void TearDown() override {
+    manager.reset();
+    MirelNetwork::ClearMethod();
+    WidgetsTestBed::TearDown();
+  }
+  // The rows as "name-of-speak-type:ON|OFF[:locked]".
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> out;
+    for (const auto& ref : popup->Rows()) {
+      const UIChattingCategoryFilterItem* row = ref.Get();
+      out.push_back(std::to_string(row->index) + (row->IsShownOn() ? ":ON" : ":OFF") + (row->IsLocked() ? ":locked" : ""));
+    }
+    return out;
+  }
+
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingChatPanel panel;
+  std::unique_ptr<UIChattingManager> manager;
+  UIChattingFilterPopup* popup = nullptr;
+};
+
+TEST_F(ChatFilterTest, OnTheAllTabEveryRowSwitchesAndOnAChannelTabOnlySystemAndNotice) {
+  settings.chattingFilterStates[1] = false;  // the world channel filtered out
+  popup->Show();
+  EXPECT_EQ(popup->chatSpeakTypeCount, 7);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"2:ON", "1:OFF", "7:ON", "5:ON", "6:ON", "8:ON", "9:ON"}));
+  EXPECT_EQ(popup->topTitle->text(), "W!setting_chat(W!searchUI_ALL)");
+  panel.tab = ChatHUDTabType::WORLD;
+  panel.EventChangeChatTab.Invoke(ChatHUDTabType::WORLD);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"2:OFF:locked", "1:ON:locked", "7:OFF:locked", "5:OFF:locked",
+                                              "6:OFF:locked", "8:ON", "9:ON"}));
+  EXPECT_FALSE(settings.GetChattingFilterState(1)) << "the locked rows change no setting";
+  EXPECT_EQ(popup->topTitle->text(), "W!setting_chat(W!chat_ui_cat_world)");
+  popup->Rows()[0]->toggleTogglebtn->SetIsOn(!popup->Rows()[0]->toggleTogglebtn->isOn());
+  EXPECT_EQ(settings.Count("SetChattingFilterState"), 0);
+}
+
+TEST_F(ChatFilterTest, SwitchingARowFlipsTheSettingRefiltersAndShowsTheStoredState) {
+  popup->Show();
+  const int before = panel.refilters;
+  UIChattingCategoryFilterItem* system = popup->Rows()[5].Get();
+  system->toggleTogglebtn->SetIsOn(!system->toggleTogglebtn->isOn());
+  EXPECT_TRUE(settings.Has("SetChattingFilterState(8)"));
+  EXPECT_FALSE(settings.GetChattingFilterState(8));
+  EXPECT_FALSE(system->IsShownOn());
+  EXPECT_EQ(panel.refilters, before + 1);
+  popup->Hide();
+  EXPECT_EQ(popup->chatSpeakTypeCount, 0);
+  panel.EventChangeChatTab.Invoke(ChatHUDTabType::PARTY);  // no longer heard
+  EXPECT_EQ(panel.refilters, before + 1);
+}
+
+TEST_F(ChatFilterTest, TheTabListClosesOnASecondPressOfItsTabAndHidesTabsThePanelLacks) {
+  UIChatTabDetail* list = UIChatTabDetail::Build(*canvas->sceneObject());
+  list->SetPanel(&panel);
+  panel.disabledTabs = {ChatHUDTabType::ALLIANCE};
+  std::vector<int> picked;
+  list->OnClickItem = [&](ChatHUDTabType tab, bool) { picked.push_back(static_cast<int>(tab)); };
+  list->Show(ChatHUDTabType::WORLD);
+  ASSERT_TRUE(list->IsShown());
+  EXPECT_FALSE(list->items[static_cast<int>(ChatHUDTabType::ALLIANCE)]->sceneObject()->activeSelf());
+  EXPECT_TRUE(list->items[static_cast<int>(ChatHUDTabType::WORLD)]->active->activeSelf());
+  EXPECT_FALSE(list->items[static_cast<int>(ChatHUDTabType::PARTY)]->active->activeSelf());
+  list->items[static_cast<int>(ChatHUDTabType::PARTY)]->OnClickBtn();
+  EXPECT_EQ(picked, std::vector<int>{static_cast<int>(ChatHUDTabType::PARTY)});
+  list->SetTitle({"all", "near", "world"});
+  EXPECT_EQ(list->items[2]->texts[0]->text(), "world");
+  list->Show(ChatHUDTabType::WORLD);
+  EXPECT_FALSE(list->IsShown());
+  EXPECT_EQ(list->selArrayIdx, -1);
+  EXPECT_EQ(list->selHudTabType, ChatHUDTabType::MAX);
+}
+
+TEST_F(ChatFilterTest, ASpeakRowNotShownSelectedKeepsItsToggleAndAChannelRowNamesItsNumber) {
+  UIChattingCategoryItem* row = UIChattingCategoryItem::Build("speak", *canvas->sceneObject());
+  std::vector<ChatSpeakType> chosen;
+  row->onClickItem = [&](ChatSpeakType s) { chosen.push_back(s); };
+  frames.Step();
+  row->SetData(static_cast<int>(ChatSpeakType::PARTY), "Party", true);
+  EXPECT_TRUE(row->toggle->isOn());
+  EXPECT_EQ(chosen, std::vector<ChatSpeakType>{ChatSpeakType::PARTY});
+  row->SetData(static_cast<int>(ChatSpeakType::PARTY), "Party", false);
+  EXPECT_TRUE(row->toggle->isOn());
+  EXPECT_FALSE(row->acSelectedImg->sceneObject()->activeSelf());
+  UIChattingChannelItem* channel = UIChattingChannelItem::Build("channel", *canvas->sceneObject());
+  channel->SetData(3, true);
+  EXPECT_EQ(channel->acNameText->text(), "W!chatUI_channel 3");
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "features/chat/view/UINickNameClickPopup.h"
+
+#include <algorithm>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "features/chat/view/ChatViewParts.h"
+#include "features/chat/view/UIChattingItem.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/ActorsFace.h"
+#include "services/ChatFace.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+constexpr const char* kTag = "UINickNameClickPopup";
+constexpr std::int64_t kInvitationContext = 2;
+
+template <class Fn>
+void Wire(engine::Button* button, UINickNameClickPopup* popup, Fn onClick) {
+  if (!button) return;
+  engine::Ref<UINickNameClickPopup> self(popup);
+  EngineEventExtensions::AddListener(
+      button->onClick,
+      [self, onClick] {
+        if (UINickNameClickPopup* p = self.Get()) (p->*onClick)();
+      },
+      UISoundType::ButtonClick);
+}
+
+void Caption(engine::Button* button, const char* key) {
+  if (!button) return;
+  if (engine::Text* label = button->sceneObject()->GetComponentInChildren<engine::Text>()) {
+    label->SetText(StringsFace::Text(key));
+  }
+}
+
+}  // namespace
+
+void UINickNameClickPopup::BuildTemplate(engine::SceneObject& root) {
+  auto* popup = root.AddComponent<UINickNameClickPopup>();
+  engine::SceneObject* win = ChatViewParts::Box("window", root.transform(), {220, 190});
+  popup->window = win;
+  popup->nickNameText = ChatViewParts::Label("nickNameText", win->transform(), {200, 30}, {0, 70});
+  const auto press = [&](const char* name, float y) {
+    engine::Button* button = ChatViewParts::Press(name, win->transform(), {200, 40}, {0, y});
+    ChatViewParts::Label("label", button->sceneObject()->transform(), {200, 40});
+    return button;
+  };
+  popup->InfoBtn = press("InfoBtn", 25);
+  popup->chatBtn = press("chatBtn", -20);
+  popup->invitePartyBtn = press("invitePartyBtn", -65);
+  win->SetActive(false);
+}
+
+void UINickNameClickPopup::RegisterTemplate() {
+  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    BuildTemplate(root);
+  });
+}
+
+void UINickNameClickPopup::Wire() {
+  if (wired_) return;
+  wired_ = true;
+  ::Wire(InfoBtn.Get(), this, &UINickNameClickPopup::OnClickInfo);
+  ::Wire(chatBtn.Get(), this, &UINickNameClickPopup::OnClickWhisper);
+  ::Wire(invitePartyBtn.Get(), this, &UINickNameClickPopup::OnClickInviteParty);
+  Caption(chatBtn.Get(), "btn_action05");
+  Caption(invitePartyBtn.Get(), "menu_icon_invite");
+  Caption(InfoBtn.Get(), "unionRanking_ui_14");
+  if (engine::SceneObject* win = window.Get()) windowRectTransform = engine::RectTransform::Of(win);
+}
+
+void UINickNameClickPopup::Show(float coord_x, float coord_y, float /*coord_z*/, const std::string& nick,
+                                std::int64_t actor_id, const std::string& guid, UIChattingItem* clickChatItem) {
+  Wire();
+  // The guid carries the account id, which stays out of the log.
+  engine::Log::Debug(kTag, "UINickNameClickPopup.Show - nick : {}, actor_id : {}", nick, actor_id);
+  curClickChatItem = clickChatItem;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  if (actor_id == actors.ControlActorId() || !sceneObject()->activeInHierarchy()) {
+    ClearMark();
+    return;
+  }
+  cur_nick = nick;
+  std::erase_if(cur_nick, [](char c) { return c == '[' || c == ']'; });
+  cur_actor_guid = guid;
+  cur_actor_id = actor_id;
+  waitingInvitation_ = false;
+  if (engine::SceneObject* win = window.Get()) {
+    win->transform()->SetPosition({coord_x, coord_y + 40.0f, 0.0f});
+    win->SetActive(true);
+  }
+  sceneObject()->transform()->SetAsLastSibling();
+  if (engine::Button* invite = invitePartyBtn.Get()) {
+    GuildsPartiesFace& parties = GuildsPartiesFace::Get();
+    invite->SetInteractable(parties.HasPartyManager() && parties.IsAvailableInviteParty(actor_id));
+  }
+  if (engine::Text* name = nickNameText.Get()) name->SetText(cur_nick);
+  isShow = true;
+}
+
+void UINickNameClickPopup::Hide() {
+  isShow = false;
+  waitingInvitation_ = false;
+  if (engine::SceneObject* win = window.Get()) win->SetActive(false);
+  ClearMark();
+  cur_actor_guid.clear();
+  cur_nick.clear();
+  cur_actor_id = 0;
+  curClickChatItem = nullptr;
+}
+
+void UINickNameClickPopup::ClearMark() {
+  if (UIChattingItem* line = curClickChatItem.Get()) line->SetAlpha(0.0f);
+}
+
+void UINickNameClickPopup::ShowPartyInvitationPopup(const std::string& guid) {
+  if (!isShow || !waitingInvitation_) return;
+  if (guid.empty()) {
+    engine::Log::Warning(kTag, "UINickNameClickPopup.ShowPartyInvitationPopup - abnormal guid");
+    return;
+  }
+  cur_actor_guid = guid;
+  UIFrameworkFace::Get().StopIndicator();
+  GuildsPartiesFace::Get().UIShowPartyInvitationPopup(cur_nick, cur_actor_guid, cur_actor_id);
+  Hide();
+}
+
+void UINickNameClickPopup::OnClickInfo() {
+  // The user info popup belongs to the friends screens; it looks the user
+  // up by name when the guid is empty.
+  ChatFace::Get().ShowUserInfoPopup(cur_actor_guid, cur_nick);
+  Hide();
+}
+
+void UINickNameClickPopup::OnClickWhisper() {
+  ChatFace& chat = ChatFace::Get();
+  if (chat.HasChattingPanel()) {
+    if (!chat.IsChattingPanelShown()) chat.ShowChattingPanel();
+    chat.PrepareWhisper(cur_nick);
+  }
+  Hide();
+}
+
+void UINickNameClickPopup::OnClickInviteParty() {
+  waitingInvitation_ = true;
+  MirelNetworkFieldServer::SendDetailPCInfoReq(kInvitationContext, std::string(), cur_nick);
+  UIFrameworkFace::Get().StartIndicator();
+}
+
+bool UINickNameClickPopup::IsPointerOutsideWindow() const {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  return !engine::RectTransformUtility::RectangleContainsScreenPoint(windowRectTransform.Get(), {pointer.x, pointer.y});
+}
+
+void UINickNameClickPopup::Update() {
+  if (isShow && engine::Input::GetMouseButtonDown(0) && IsPointerOutsideWindow()) Hide();
+}

@@ -1,0 +1,273 @@
+#include "features/quests/board/UIQuestBoardPanel.h"
+
+#include "data/rows/GameContentsMapData.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/quests/board/UIQuestBoardPanelFloorListItem.h"
+#include "features/quests/board/UIQuestBoardPanelPrivateQuest.h"
+#include "features/quests/board/UIQuestBoardPanelPublicQuest.h"
+#include "features/quests/hud/QuestHudParts.h"
+#include "features/quests/journal/QuestPanelParts.h"
+#include "features/quests/journal/UIQuestInfoPanelQuestListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelRowItem.h"
+#include "features/quests/journal/UIQuestInfoPanelTabFulfillGradeListItem.h"
+#include "features/quests/journal/UIQuestInfoPanelTabFulfillMedalPanel.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/model/QuestStat.h"
+#include "features/quests/npc/MirelNPCInteractionMenu.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "services/TutorialsFace.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+
+constexpr const char* kOpenSound = "event:/es2d/ui/UI_window_open";
+constexpr float kTopMessageSeconds = 3.0f;
+constexpr int kTopMessageLayer = 100;
+constexpr int kEventOpen = 0, kEventClose = 1;
+
+
+void BuildPublicView(UIQuestBoardPanel& panel, engine::Transform* view) {
+  engine::Transform* floorContent = nullptr;
+  panel._floorScrollRect = QuestPanelParts::ScrollArea("FloorList", view, {300, 560}, {-470, -40}, &floorContent);
+  panel._floorItem = UIQuestBoardPanelFloorListItem::Build(floorContent);
+}
+
+void BuildPrivateView(UIQuestBoardPanel& panel, engine::Transform* view) {
+  panel._gradeText = QuestHudParts::Caption("Floor", view, {300, 40}, {-470, 250}, false);
+  engine::Transform* gradeContent = nullptr;
+  panel._gradeScrollRect = QuestPanelParts::ScrollArea("GradeList", view, {300, 420}, {-470, -10}, &gradeContent);
+  panel._gradeItem = UIQuestInfoPanelTabFulfillGradeListItem::Build(gradeContent);
+  engine::SceneObject* medal = QuestHudParts::Box("Medal", view, {300, 100}, {-470, -280});
+  panel._medalPanel = UIQuestInfoPanelTabFulfillMedalPanel::Build(medal->transform());
+}
+
+}  // namespace
+
+const std::array<const char*, 2> UIQuestBoardPanel::SUB_TAB_ID = {"board", "repeat"};
+
+UIQuestBoardPanel::UIQuestBoardPanel() = default;
+
+UIQuestBoardPanel::~UIQuestBoardPanel() {
+  // The tab views let go of the store before the list they bind goes.
+  _publicQuest.reset();
+  _privateQuest.reset();
+  if (_manager && rewardToken_) _manager->_EventRewardInfoRes.Remove(rewardToken_);
+}
+
+UIQuestBoardPanel* UIQuestBoardPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  auto* panel = root.AddComponent<UIQuestBoardPanel>();
+  engine::Transform* t = root.transform();
+  panel->_blurBackGroundImage = QuestHudParts::Box("BackGround", t, {1280, 720})->AddComponent<engine::RawImage>();
+  engine::SceneObject* tabs = QuestHudParts::Box("Tabs", t, {1200, 60}, {0, 300});
+  panel->_CatagoryTab = QuestPanelParts::TabStrip(*tabs, 2);
+  engine::SceneObject* lock = QuestHudParts::Box("Lock", tabs->transform(), {28, 28}, {-150, 0});
+  panel->_lockIconImage = lock->AddComponent<engine::Image>();
+  panel->_contentConditionButton = QuestHudParts::Press("Condition", tabs->transform(), {200, 56}, {-240, 0});
+  panel->_publicQuestView = QuestHudParts::Box("PublicQuest", t, {1280, 640}, {0, -40});
+  BuildPublicView(*panel, panel->_publicQuestView->transform());
+  panel->_privateQuestView = QuestHudParts::Box("PrivateQuest", t, {1280, 640}, {0, -40});
+  BuildPrivateView(*panel, panel->_privateQuestView->transform());
+  engine::Transform* questContent = nullptr;
+  panel->_questScrollRect = QuestPanelParts::ScrollArea("QuestList", t, {900, 560}, {160, -40}, &questContent);
+  panel->_rowItem = UIQuestInfoPanelRowItem::Build(questContent);
+  panel->_emptyPanel = QuestHudParts::Box("Empty", t, {900, 560}, {160, -40});
+  panel->_emptyText = QuestHudParts::Caption("Text", panel->_emptyPanel->transform(), {600, 60}, {}, false);
+  panel->_tooltipAnchor = QuestHudParts::Box("TooltipAnchor", t, {10, 10}, {-300, 0});
+  return panel;
+}
+
+void UIQuestBoardPanel::SetQuestModel(QuestManager* manager, QuestAutoQuest* autoQuest) {
+  _manager = manager;
+  _autoQuest = autoQuest;
+}
+
+bool UIQuestBoardPanel::IsEmptyShown() const { return _emptyPanel && _emptyPanel->activeSelf(); }
+
+void UIQuestBoardPanel::InitControl() {
+  if (_isInit || !_manager) return;
+  _isInit = true;
+  _curTabIndex = -1;
+  QuestHudParts::Show(_emptyPanel.Get(), false);
+  QuestHudParts::Write(_emptyText.Get(), StringsFace::Text("Quest_Nothing"));
+  BuildQuestList();
+  _publicQuest = std::make_unique<UIQuestBoardPanelPublicQuest>(*this, *_manager, _publicQuestView.Get());
+  _privateQuest =
+      std::make_unique<UIQuestBoardPanelPrivateQuest>(*this, *_manager, _autoQuest, _privateQuestView.Get());
+  QuestHudParts::Show(_publicQuestView.Get(), false);
+  QuestHudParts::Show(_privateQuestView.Get(), false);
+  const engine::Ref<UIQuestBoardPanel> self(this);
+  if (UICatagoryTab* tabs = _CatagoryTab.Get()) {
+    tabs->SetTabNamesKey({"Quest_openboardTab", "Quest_privateboardTab"})
+        ->SetUnCheckTextColor(engine::Color(1, 1, 1, 1))
+        ->SetValueChangedEvent([self](int index) {
+          if (self) self->OnChangeCatagoryTab(index);
+        })
+        ->Apply();
+  } else {
+    OnChangeCatagoryTab(0);
+  }
+  if (engine::Button* condition = _contentConditionButton.Get()) {
+    EngineEventExtensions::AddListener(condition->onClick, [self] {
+      if (self) self->OnClickContentConditionButton();
+    }, UISoundType::ButtonClick);
+  }
+  if (_tooltipAnchor) TooltipsFace::Get().SetTooltipPosition(_tooltipAnchor->transform()->position());
+}
+
+void UIQuestBoardPanel::BuildQuestList() {
+  if (!_questScrollRect || !_rowItem) return;
+  const engine::Ref<UIQuestBoardPanel> self(this);
+  _uiQuestScrollView = std::make_unique<UICommonScrollView<UIQuestInfoPanelRowItem>>(
+      UICommonScrollView<UIQuestInfoPanelRowItem>::Direction::VERTICAL, _questScrollRect.Get(),
+      _rowItem->sceneObject(),
+      [self](int index, UIQuestInfoPanelRowItem* cell) {
+        if (self) self->OnUpdateQuestListItem(index, cell);
+      },
+      [](engine::Transform* parent) { return UIQuestInfoPanelRowItem::Build(parent)->sceneObject(); }, true,
+      nullptr, false, 0.0f, false);
+  _uiQuestScrollView->MakeList(_questListCount, 0);
+}
+
+void UIQuestBoardPanel::SetOpenContent() {
+  _isContentOpen =
+      QuestPanelParts::SetRepeatContentLock(_lockIconImage.Get(), _contentConditionButton.Get(), _contentConditionStr);
+}
+
+void UIQuestBoardPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& /*paramArray*/) {
+  sceneObject()->SetActive(true);
+  _questListCount = 0;
+  const int remembered = _curTabIndex;
+  InitControl();
+  if (!_manager) return;
+  if (!rewardToken_) {
+    const engine::Ref<UIQuestBoardPanel> self(this);
+    rewardToken_ = _manager->_EventRewardInfoRes.Add([self](const KVNF::sc_reward_info_res& res) {
+      if (self) self->OnRewardInfo(res);
+    });
+  }
+  if (engine::RawImage* back = _blurBackGroundImage.Get()) {
+    QuestHudParts::Show(back->sceneObject(), true);
+    if (engine::Texture2D* blur = InputCameraFace::Get().CaptureBlurBackGroundImage()) back->SetTexture(blur);
+  }
+  SetOpenContent();
+  if (param) param->TitleStr = StringsFace::TextByCache("Quest_title");
+  if (remembered >= 0) {
+    if (UICatagoryTab* tabs = _CatagoryTab.Get()) tabs->SetToggleOn(remembered, true);
+  }
+  PlatformFace::PlayIfPresent(kOpenSound);
+  UIInteractionPushFromQuestBoard(kEventOpen);
+}
+
+void UIQuestBoardPanel::OnHide(ShowUIContentsParam* param) {
+  _curTabIndex = -1;
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  tooltips.ClearTooltipPosition();
+  tooltips.HideAllTooltip();
+  if (MirelNPCInteractionMenu* menu = MirelNPCInteractionMenu::GetDefault()) menu->Hide();
+  if (_manager && rewardToken_) _manager->_EventRewardInfoRes.Remove(rewardToken_);
+  rewardToken_ = {};
+  ReleaseDefault();
+  UIInteractionPushFromQuestBoard(kEventClose);
+  if (param && param->IsImmediatelyHide) return;
+  InputCameraFace::Get().SetContentSet(InputCameraFace::CONTENT_SET_KEY_NPC, false, false, false, {}, {}, nullptr);
+}
+
+void UIQuestBoardPanel::OnChangeCatagoryTab(int index) {
+  if (index == _curTabIndex || index < 0 || index >= static_cast<int>(SUB_TAB_ID.size())) return;
+  if (!_publicQuest || !_privateQuest) return;
+  _publicQuest->Hide();
+  _privateQuest->Hide();
+  if (index == 1) {
+    _privateQuest->Show(SUB_TAB_ID[1]);
+  } else {
+    _publicQuest->Show(SUB_TAB_ID[0]);
+  }
+  _curTabIndex = index;
+}
+
+void UIQuestBoardPanel::OnClickContentConditionButton() {
+  HudFace::Get().OpenTopMessage(_contentConditionStr, kTopMessageSeconds, kTopMessageLayer);
+}
+
+void UIQuestBoardPanel::MakeQuestList(int count) {
+  _questListCount = count;
+  QuestHudParts::Show(_emptyPanel.Get(), count < 1);
+  if (_uiQuestScrollView) {
+    _uiQuestScrollView->MakeList(count, 0);
+    _uiQuestScrollView->Refresh();
+  }
+}
+
+void UIQuestBoardPanel::OnUpdateQuestListItem(int index, UIQuestInfoPanelRowItem* cell) {
+  if (index < 0 || !cell) return;
+  cell->SetQuestModel(_manager, _autoQuest);
+  if (UIQuestInfoPanelQuestListItem* row = cell->_uiQuestItem.Get()) {
+    row->SetBeforeQuickAction([] { UIContentsTopbar::PopContent<UIQuestBoardPanel>(); });
+  }
+  if (_eventQuestListItem) _eventQuestListItem(index, cell);
+}
+
+void UIQuestBoardPanel::SendRewardReq(const std::vector<std::string>& questIds, RewardInfoCallback callback) {
+  EventRewardInfo = std::move(callback);
+  if (_manager) _manager->SendQuestRewardItems(questIds);
+}
+
+void UIQuestBoardPanel::OnRewardInfo(const KVNF::sc_reward_info_res& res) {
+  if (!EventRewardInfo) return;
+  QuestRewardInfoData data;
+  data.Copy(res);
+  // A copy: the callback may ask again, which replaces the stored one.
+  RewardInfoCallback callback = EventRewardInfo;
+  callback(data);
+}
+
+int UIQuestBoardPanel::GetRowDataSortByQuestStatus(int status) {
+  switch (status) {
+    case QuestStat::DEACTIVE:
+      return 2;
+    case QuestStat::ACTIVE:
+      return 4;
+    case QuestStat::CANCELLED:
+      return 3;
+    case QuestStat::ACCEPTED:
+      return 6;
+    case QuestStat::COMPLETABLE:
+      return 5;
+    case QuestStat::FAILED:
+      return 7;
+    case QuestStat::COMPLETED:
+      return 1;
+    default:
+      return 3;
+  }
+}
+
+void UIQuestBoardPanel::UIInteractionPushFromQuestBoard(int event_type) {
+  KVNF::cs_ui_interaction_push push;
+  push.set_ui_tagid(kUiTagId);
+  push.set_event_type(event_type);
+  push.set_context(1);
+  MirelNetworkFieldServer::SendUIInteractionPush(push);
+}

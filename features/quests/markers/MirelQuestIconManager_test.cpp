@@ -1,0 +1,125 @@
+#include "features/quests/markers/MirelQuestIconManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/EngineTest.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/testing/QuestRecords.h"
+#include "features/quests/testing/QuestRowTables.h"
+#include "features/quests/testing/QuestsTestFaces.h"
+
+namespace {
+
+using Ids = std::vector<std::string>;
+
+class QuestMarkers : public engine::testing::EngineTest {
+ protected:
+  void Login(const std::vector<KVNF::Quest>& quests) { manager.SetData(QuestRecords::LoginList(quests)); }
+  Ids Asked() {
+    const auto sent = faces.connector.SentOf<KVNF::cs_quest_worldmap_info_req>();
+    if (sent.empty()) return {};
+    return Ids(sent.back()->quest_id().begin(), sent.back()->quest_id().end());
+  }
+  // An answer placing each quest in map piece `cuid` for the status, with the points.
+  void Answer(const std::vector<std::string>& ids, const std::string& cuid, int status, int points, int result = 0) {
+    KVNF::sc_quest_worldmap_info_res res;
+    res.set_result(result);
+    for (const std::string& id : ids) {
+      KVNF::Quest_Worldmap_Info* info = res.add_infos();
+      info->set_quest_id(id);
+      KVNF::Quest_Worldmap_position* position = info->add_info();
+      position->set_tower_key(1);
+      position->set_floor(2);
+      position->set_quest_status(status);
+      KVNF::Quest_Worldmap_position_unit* unit = position->add_unit();
+      unit->set_cuid(cuid);
+      for (int i = 0; i < points; ++i) {
+        KVNF::Client_MapData_Pos* p = unit->add_pos();
+        p->set_x(static_cast<float>(i + 1));
+      }
+    }
+    markers.On_sc_quest_worldmap_info_res(AGENTTYPE::FIELD, 0, res);
+  }
+  const QuestInfoData* Entry(const std::string& id) {
+    for (const QuestInfoData& e : markers.QuestInfos())
+      if (e.quest_id == id) return &e;
+    return nullptr;
+  }
+
+  QuestsTestFaces faces;
+  QuestRowTables rows{{.quests = R"([
+      {"quest_id": "s1", "quest_tab": "sub"}, {"quest_id": "m1", "quest_tab": "main"},
+      {"quest_id": "r1", "quest_tab": "repeat"}, {"quest_id": "b1", "quest_tab": "board"},
+      {"quest_id": "d1", "quest_tab": "daily_m"}])"}};
+  QuestManager manager;
+  MirelQuestIconManager markers{manager};
+};
+
+TEST_F(QuestMarkers, StartAsksOnceAboutTheMarkedTabsQuestsMainFirst) {
+  Login({QuestRecords::Quest("s1", QuestStat::ACCEPTED), QuestRecords::Quest("m1", QuestStat::ACCEPTED),
+         QuestRecords::Quest("r1", QuestStat::ACTIVE), QuestRecords::Quest("b1", QuestStat::ACTIVE),
+         QuestRecords::Quest("d1", QuestStat::ACCEPTED)});
+  markers.Start();
+  EXPECT_EQ(MirelQuestIconManager::GetDefault(), &markers);
+  EXPECT_EQ(Asked(), (Ids{"m1", "b1", "r1", "s1"}));
+  EXPECT_EQ(Entry("m1")->quest_number, 0);
+  EXPECT_FALSE(Entry("m1")->isInit);
+  markers.Refresh();  // placeholders are not asked about again
+  EXPECT_EQ(faces.connector.SentOf<KVNF::cs_quest_worldmap_info_req>().size(), 1u);
+}
+
+TEST_F(QuestMarkers, TheAnswerNumbersTheQuestsAndTheMapPieceListsThoseOfTheirCurrentStatus) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACCEPTED), QuestRecords::Quest("s1", QuestStat::ACCEPTED)});
+  markers.Start();
+  Answer({"s1", "m1", "nope"}, "cap1", QuestStat::ACCEPTED, 2);
+  EXPECT_EQ(Entry("s1")->quest_number, 1);
+  EXPECT_EQ(Entry("m1")->quest_number, 2);
+  EXPECT_EQ(Entry("nope"), nullptr);
+  const QuestPositionUnitData& unit = Entry("m1")->lstPositionData[0].lstPositionUnitData[0];
+  EXPECT_EQ(unit.guid, (Ids{"m1_0_0_0", "m1_0_0_1"}));
+  EXPECT_FLOAT_EQ(unit.pos[1].x, 2.0f);
+  EXPECT_EQ(markers.GetQuestStateByCUID("cap1").size(), 2u);
+  EXPECT_EQ(markers.GetQuestIconStateByCUID("cap2").size(), 0u);
+  // A status the answer has no positions for lists nothing.
+  KVNF::sc_quest_update_push push;
+  *push.add_update_quest() = QuestRecords::Quest("m1", QuestStat::COMPLETABLE);
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, push);
+  ASSERT_EQ(markers.GetQuestIconStateByCUID("cap1").size(), 1u);
+  EXPECT_EQ(markers.GetQuestIconStateByCUID("cap1")[0].quest_id, "s1");
+}
+
+TEST_F(QuestMarkers, AUnitWithoutPointsGetsOneAtItsPieceAndAFailedAnswerStoresNothing) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACCEPTED), QuestRecords::Quest("b1", QuestStat::ACTIVE)});
+  markers.Start();
+  Answer({"m1"}, "cap1", QuestStat::ACCEPTED, 1, 5);
+  EXPECT_FALSE(Entry("m1")->isInit);
+  Answer({"b1"}, "cap1", QuestStat::ACTIVE, 0);
+  const QuestPositionUnitData& unit = Entry("b1")->lstPositionData[0].lstPositionUnitData[0];
+  EXPECT_EQ(unit.guid, (Ids{"b1_0_0_0"}));
+  ASSERT_EQ(unit.pos.size(), 1u);
+  EXPECT_FLOAT_EQ(unit.pos[0].x, 0.0f);
+}
+
+TEST_F(QuestMarkers, AQuestThatLeavesGivesItsNumberBackAndOneThatReturnsTakesTheSmallestFree) {
+  Login({QuestRecords::Quest("m1", QuestStat::ACCEPTED), QuestRecords::Quest("s1", QuestStat::ACCEPTED)});
+  markers.Start();
+  Answer({"m1", "s1"}, "cap1", QuestStat::ACCEPTED, 1);
+  ASSERT_EQ(Entry("m1")->quest_number, 1);
+  KVNF::sc_quest_update_push gone;
+  gone.add_del_quest("m1");
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, gone);  // the update refreshes the markers
+  EXPECT_EQ(Entry("m1")->quest_number, -1);
+  EXPECT_FALSE(Entry("m1")->isActived);
+  EXPECT_EQ(markers.FreeNumbers().front(), 1);
+  EXPECT_TRUE(markers.GetQuestIconStateByCUID("cap1").size() == 1u);
+  KVNF::sc_quest_update_push back;
+  *back.add_add_quest() = QuestRecords::Quest("m1", QuestStat::ACCEPTED);
+  manager.On_sc_quest_update_push(AGENTTYPE::FIELD, 0, back);
+  EXPECT_EQ(Entry("m1")->quest_number, 1);
+  EXPECT_TRUE(Entry("m1")->isActived);
+  markers.Clear();
+  EXPECT_TRUE(markers.QuestInfos().empty());
+  EXPECT_FALSE(markers.IsStarted());
+}
+
+}  // namespace
