@@ -25,16 +25,11 @@ MirelWorldMap::MirelWorldMap() {
                                         manager_.Start();
                                         waypoint_.Start();
                                       }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start =
-                                                                 [this] {
-                                                                   playing_ = true;
-                                                                   questIcons_.Start();
-                                                                 },
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { playing_ = true; },
                                                              .unload = [] { MirelWorldmapData::Clear(); },
                                                              .end = [this] {
                                                                map_.Hide();
                                                                navi_.Hide();
-                                                               questIcons_.Clear();
                                                                playing_ = false;
                                                                waypoint_.Clear();
                                                              }});

@@ -7,7 +7,6 @@
 #include "engine/core/Event.h"
 #include "features/worldmap/map/MirelWorldmap.h"
 #include "features/worldmap/navigation/MirelNaviInstruction.h"
-#include "features/worldmap/navigation/MirelQuestIconManager.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "services/SceneLifecycle.h"
@@ -25,9 +24,7 @@ class DataObserverRegistry;
 // waypoints (MirelWaypoint, kept while the play scene runs and emptied when
 // it ends), the player's move target as the server names it in its
 // player-control maps, the guide line (MirelNaviInstruction, hidden when
-// the play scene ends), the quest markers' cache (MirelQuestIconManager,
-// started with the play scene and emptied when it ends) and the play
-// scene's world map (MirelWorldmap: its
+// the play scene ends) and the play scene's world map (MirelWorldmap: its
 // opening and closing, status machine and touches, and its panel). The
 // answer handlers register when the main scene starts.
 //
@@ -44,7 +41,6 @@ class MirelWorldMap final : public WorldMapFace {
 
   WorldmapManager& Manager() { return manager_; }
   MirelWaypoint& Waypoint() { return waypoint_; }
-  MirelQuestIconManager& QuestIcons() { return questIcons_; }
   // The move-target source and target, for the data observer.
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
@@ -121,7 +117,6 @@ class MirelWorldMap final : public WorldMapFace {
   MirelWaypoint waypoint_;
   MirelWorldmap map_{manager_};
   MirelNaviInstruction navi_;
-  MirelQuestIconManager questIcons_;
   bool playing_ = false;
   // The face's handles of move-target subscriptions.
   std::map<int, engine::EventToken> moveTargetTokens_;
