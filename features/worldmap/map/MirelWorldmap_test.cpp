@@ -207,4 +207,22 @@ TEST_F(MirelWorldmapTest, AreaParametersKeepThePreviousAreaAndTheSuidRules) {
   EXPECT_TRUE(a.Suid.empty());
 }
 
+TEST_F(MirelWorldmapTest, TheMapOpensOnceAndNotInAForcedCameraView) {
+  camera.cameraState = 12;  // the attention camera
+  map.Show(MirelAreaType::Field);
+  EXPECT_FALSE(map.IsOpen());
+  camera.cameraState = 0;
+  map.Show(MirelAreaType::Field, {101, 1});
+  ASSERT_TRUE(map.IsOpen());
+  EXPECT_EQ(map.GetCurrentTowerKey(), 101);
+  EXPECT_EQ(map.GetCurrentTowerFloor(), 1);
+  const auto asked = connector.SentOf<KVNF::cs_worldmap_keylist_req>().size();
+  map.Show(MirelAreaType::Union);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_worldmap_keylist_req>().size(), asked);
+  EXPECT_EQ(map.GetAreaType(), MirelAreaType::Field);
+  map.Hide();
+  EXPECT_FALSE(map.IsOpen());
+  EXPECT_EQ(map.GetCurrentTowerKey(), -1);
+}
+
 }  // namespace
