@@ -23,6 +23,7 @@ class ISource;
 
 namespace KVNF {
 class LoginResult_PCControl_Notice;
+class Notice;
 class LoginResult_PCControl_PopupNotice;
 class LoginResult_PCControl_RollingNotice;
 class PCControlAllianceInfo;
@@ -100,6 +101,18 @@ class HudFace {
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) = 0;
   // PopupSourceNotification.Clear: the popup-notification source emptied.
   virtual void ClearPopupNotifications() = 0;
+  // MirelNoticeManager.SetMultiPostNoticeState: the post box's notices (a
+  // post box list answer's) into the notice tree.
+  virtual void SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) = 0;
+  // MirelNoticeManager.GetNoticeState: the notice of a key is lit;
+  // GetPostBoxNoticeKey names the notice of a post box tab.
+  virtual bool GetNoticeState(const std::string& key) = 0;
+  virtual std::string GetPostBoxNoticeKey(int postIndex) = 0;
+  // MirelNoticeManager.SubscribeNoticeInfo: `onUpdate` runs at every change
+  // of the notice tree (and at once when asked); the token it answers
+  // removes it again (UnsubscribeNoticeInfo).
+  virtual int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) = 0;
+  virtual void UnsubscribeNoticeInfo(int token) = 0;
   // MirelSkillNotice's list of owned skill keys, refilled at the channel
   // enter's preparation.
   virtual void SetOwnedSkillKeys(const std::vector<int>& keys) = 0;

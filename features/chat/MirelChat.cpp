@@ -12,9 +12,31 @@
 #include "features/chat/view/UINickNameClickPopup.h"
 #include "ui/framework/Manager.h"
 #include "features/chat/core/MirelChatFilter.h"
+#include "features/chat/friends/UIFindUserPopup.h"
+#include "features/chat/friends/UIFriendListPanel.h"
+#include "features/chat/friends/UIFriendSimplelInfoPopup.h"
+#include "features/chat/post/UIPostBoxPanel.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/ChatType.h"
 
+namespace {
+
+template <class Build>
+void RegisterBuilder(const char* name, Build build) {
+  engine::TemplateRegistry::Register(name, [build](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    build(root);
+  });
+}
+
+}  // namespace
+
 MirelChat::MirelChat() {
+  RegisterSocialTemplates();
+  friendList_.Start();
   UIChattingItem::RegisterPieceTemplates();
   UIMainChattingItem::RegisterPieceTemplates();
   UINickNameClickPopup::RegisterTemplate();
@@ -130,24 +152,52 @@ bool MirelChat::AsyncTranslate(int reqId, const std::string& source, const std::
   return TranslateText::Instance()->AsyncTranslate(reqId, source, destination, text, std::move(done)) > 0;
 }
 
+// ---- friends and the post box ----
+
+void MirelChat::RegisterSocialTemplates() {
+  RegisterBuilder(UIFriendListPanel::kBuilder, UIFriendListPanel::BuildTemplate);
+  RegisterBuilder(UIFindUserPopup::kBuilder, UIFindUserPopup::BuildTemplate);
+  RegisterBuilder(UIFriendSimplelInfoPopup::kBuilder, UIFriendSimplelInfoPopup::BuildTemplate);
+  RegisterBuilder(UIPostBoxPanel::kBuilder, UIPostBoxPanel::BuildTemplate);
+}
+
+void MirelChat::ClearFriendList() { friendList_.Clear(); }
+
+void MirelChat::ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) {
+  if (UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::CreateOrGetDefault())
+    popup->Process_detail_pc_info_res(res);
+}
+
+void MirelChat::OpenFriendListPanel() { UIContentsTopbar::PushContents<UIFriendListPanel>(); }
+
+bool MirelChat::IsFindUserPopupShown() {
+  UIFindUserPopup* popup = UIFindUserPopup::GetDefault();
+  return popup && popup->IsShow();
+}
+
+void MirelChat::ShowUserInfoPopup(const std::string& guid, const std::string& nickname) {
+  UIFriendSimplelInfoPopup::Show(guid, nickname, nullptr);
+}
+
+bool MirelChat::IsPostBoxShown() { return UIPostBoxPanel::GetDefault() && UIPostBoxPanel::isShow; }
+
+void MirelChat::OpenPostBoxPanel() { UIContentsTopbar::PushContents<UIPostBoxPanel>(); }
+
+void MirelChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) {
+  if (UIPostBoxPanel* panel = UIPostBoxPanel::GetDefault()) panel->OnPostBoxListRes(res);
+}
+
+void MirelChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) {
+  if (UIPostBoxPanel* panel = UIPostBoxPanel::GetDefault()) panel->OnPostBoxReceiveRes(res);
+}
+
 // ---- still to come ----
 
 void MirelChat::ShowChattingChannelBoxAndSpeakList() { Later().ShowChattingChannelBoxAndSpeakList(); }
 void MirelChat::SwitchChatTabAll() { Later().SwitchChatTabAll(); }
-void MirelChat::ClearFriendList() { Later().ClearFriendList(); }
-void MirelChat::ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) { Later().ShowFriendSummary(res); }
-bool MirelChat::IsPostBoxShown() { return Later().IsPostBoxShown(); }
-void MirelChat::OpenPostBoxPanel() { Later().OpenPostBoxPanel(); }
-void MirelChat::OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) { Later().OnPostBoxListRes(res); }
-void MirelChat::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) { Later().OnPostBoxReceiveRes(res); }
 void MirelChat::HideChattingPanel() { Later().HideChattingPanel(); }
 bool MirelChat::IsChattingPanelShown() { return Later().IsChattingPanelShown(); }
 bool MirelChat::IsChattingInputFocused() { return Later().IsChattingInputFocused(); }
-void MirelChat::OpenFriendListPanel() { Later().OpenFriendListPanel(); }
-bool MirelChat::IsFindUserPopupShown() { return Later().IsFindUserPopupShown(); }
 bool MirelChat::HasChattingPanel() { return Later().HasChattingPanel(); }
 void MirelChat::ShowChattingPanel() { Later().ShowChattingPanel(); }
-void MirelChat::ShowUserInfoPopup(const std::string& guid, const std::string& nickname) {
-  Later().ShowUserInfoPopup(guid, nickname);
-}
 void MirelChat::PrepareWhisper(const std::string& nickname) { Later().PrepareWhisper(nickname); }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/chat/core/UIChattingManager.h"
+#include "features/chat/friends/MirelFriendListManager.h"
 #include "services/ChatFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -15,13 +16,17 @@
 // templates with the context; the strip registers its view.
 //
 // Still to come, answering as the null implementation does: the full chat
-// panel (ShowChattingChannelBoxAndSpeakList, SwitchChatTabAll,
-// HideChattingPanel, IsChattingPanelShown, IsChattingInputFocused,
-// HasChattingPanel, ShowChattingPanel, PrepareWhisper), the friends
-// (ClearFriendList, ShowFriendSummary, OpenFriendListPanel,
-// IsFindUserPopupShown, ShowUserInfoPopup) and the post box
-// (IsPostBoxShown, OpenPostBoxPanel, OnPostBoxListRes, OnPostBoxReceiveRes).
-// Main thread only.
+// panel (ShowChattingChannelBoxAndSpeakList, ShowChattingHud,
+// SwitchChatTabAll, HideChattingPanel, IsChattingPanelShown,
+// IsChattingInputFocused, HasChattingPanel, ShowChattingPanel,
+// PrepareWhisper), the friends (ClearFriendList, ShowFriendSummary,
+// OpenFriendListPanel, IsFindUserPopupShown, ShowUserInfoPopup) and the
+// post box (IsPostBoxShown, OpenPostBoxPanel, OnPostBoxListRes,
+// OnPostBoxReceiveRes).
+//
+// The friend list manager lives for the run; the friend screens, the
+// find-user and user info popups and the post box are templates of their
+// own, registered here. Main thread only.
 class MirelChat final : public ChatFace {
  public:
   MirelChat();
@@ -29,6 +34,7 @@ class MirelChat final : public ChatFace {
 
   // The play scene's chat manager, or null outside the play scene.
   UIChattingManager* Manager() { return manager_.get(); }
+  MirelFriendListManager& FriendListManager() { return friendList_; }
 
   // ---- the chat manager ----
   bool CheckInstantiation() override;
@@ -54,6 +60,17 @@ class MirelChat final : public ChatFace {
   bool HasNicknameClickPopup() override;
   void OpenPartyInvitation(const std::string& guid) override;
 
+  // ---- friends and the post box ----
+  void ClearFriendList() override;
+  void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
+  void OpenFriendListPanel() override;
+  bool IsFindUserPopupShown() override;
+  void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
+  bool IsPostBoxShown() override;
+  void OpenPostBoxPanel() override;
+  void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
+  void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
+
   // ---- chat translation ----
   bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,
                       std::function<void(const std::string&)> onTranslated) override;
@@ -61,27 +78,20 @@ class MirelChat final : public ChatFace {
   // ---- still to come (see above) ----
   void ShowChattingChannelBoxAndSpeakList() override;
   void SwitchChatTabAll() override;
-  void ClearFriendList() override;
-  void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
-  bool IsPostBoxShown() override;
-  void OpenPostBoxPanel() override;
-  void OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) override;
-  void OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) override;
   void HideChattingPanel() override;
   bool IsChattingPanelShown() override;
   bool IsChattingInputFocused() override;
-  void OpenFriendListPanel() override;
-  bool IsFindUserPopupShown() override;
   bool HasChattingPanel() override;
   void ShowChattingPanel() override;
-  void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
   void PrepareWhisper(const std::string& nickname) override;
 
  private:
   // The operations still to come answer as the null implementation does.
   static ChatFace& Later() { return ChatFace::Null(); }
+  static void RegisterSocialTemplates();
   void StartPlayScene();
 
   std::unique_ptr<UIChattingManager> manager_;
   SceneLifecycle::Subscription playScene_;
+  MirelFriendListManager friendList_;
 };

@@ -1,5 +1,7 @@
 #include "services/testing/RecordingHud.h"
 
+#include "net/connector/records/shared_texts.pb.h"
+
 void RecordingHud::SetActiveSetType(bool active, ActiveSetType type) {
   Note("SetActiveSetType", active, static_cast<int>(type));
   if (active) {
@@ -347,3 +349,30 @@ void RecordingHud::InitMinimapNavigation() { Note("InitMinimapNavigation"); }
 void RecordingHud::SetEnterBossRoom(bool isEnter) { Note("SetEnterBossRoom", isEnter); }
 
 void RecordingHud::ShowMinimapNpcTarget(bool show) { Note("ShowMinimapNpcTarget", show); }
+
+void RecordingHud::SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) {
+  Note("SetMultiPostNoticeState", notices.size());
+  postNoticesTold += notices.size();
+}
+
+bool RecordingHud::GetNoticeState(const std::string& key) {
+  auto it = noticeStates.find(key);
+  return it != noticeStates.end() && it->second;
+}
+
+std::string RecordingHud::GetPostBoxNoticeKey(int postIndex) { return "postBox_" + std::to_string(postIndex); }
+
+int RecordingHud::SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) {
+  const int token = ++lastNoticeToken;
+  noticeListeners[token] = onUpdate;
+  if (isNotifyImmediate && onUpdate) onUpdate();
+  return token;
+}
+
+void RecordingHud::UnsubscribeNoticeInfo(int token) { noticeListeners.erase(token); }
+
+void RecordingHud::NotifyNotices() {
+  const auto listeners = noticeListeners;
+  for (const auto& [token, listener] : listeners)
+    if (listener) listener();
+}

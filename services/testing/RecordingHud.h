@@ -29,6 +29,18 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void SetMultiNotice(
       const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& /*notices*/) override;
   void ClearPopupNotifications() override;
+  void SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) override;
+  bool GetNoticeState(const std::string& key) override;
+  std::string GetPostBoxNoticeKey(int postIndex) override;
+  int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) override;
+  void UnsubscribeNoticeInfo(int token) override;
+  // The lit notices GetNoticeState answers, the post box notices' count
+  // told, and the notice listeners by token (NotifyNotices calls them).
+  std::map<std::string, bool> noticeStates;
+  int postNoticesTold = 0;
+  std::map<int, std::function<void()>> noticeListeners;
+  int lastNoticeToken = 0;
+  void NotifyNotices();
   void SetOwnedSkillKeys(const std::vector<int>& keys) override;
   // The skill notices: active ones by (kind, key), the weapon tabs with
   // one; a client time marks the notice seen (it goes), a server time

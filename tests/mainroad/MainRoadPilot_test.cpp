@@ -40,7 +40,12 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   // first) and the joined guilds; the skill HUD, made with the play scene,
   // reads the stored auto-battle settings. The login list's quests ask for
   // their rewards, and the play scene's load for the completed quests.
-  EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
+  // (What the field sends after play start, in the same frame, is not the
+  // road's.)
+  std::vector<std::string> upToPlayStart = Requests();
+  upToPlayStart.erase(std::find(upToPlayStart.begin(), upToPlayStart.end(), "cs_channel_playstart_req") + 1,
+                      upToPlayStart.end());
+  EXPECT_EQ(upToPlayStart, (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
                                                   "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
                                                   "cs_guild_action_req",
                                                   "cs_quest_completed_list_req", "cs_mapdata_list_req",
@@ -111,7 +116,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
       << ::testing::PrintToString(Requests());
   for (const char* step :
        {"signin", "start", "gamestart", "playstart", "chat", "walked", "talk", "fight", "hit", "kill", "tooltip", "equip", "potion",
-        "party-create", "party", "guild", "portal", "select"}) {
+        "postbox", "party-create", "party", "guild", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -187,7 +192,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, chat, walked, talk, fight, kill, tooltip, inventory, equip, enchant, potion, party, guild, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, chat, walked, talk, fight, kill, tooltip, inventory, equip, enchant, potion, postbox, party, guild, portal, select"),
             std::string::npos)
       << error;
 }

@@ -17,6 +17,8 @@
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldChat.h"
+#include "tools/devfield/DevFieldFriends.h"
+#include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldWorldMap.h"
@@ -47,6 +49,8 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldQuests::Register,
     DevFieldWorldMap::Register,
     DevFieldChat::Register,
+    DevFieldFriends::Register,
+    DevFieldPostBox::Register,
     DevFieldParty::Register,
     DevFieldGuild::Register,
 };

@@ -106,6 +106,15 @@ void MirelHud::SetToSleepModeTime(float seconds, bool resetCheckTime) {
 void MirelHud::UpdateWebEvent(int checkAny) { notice_->UpdateWebEvent(checkAny); }
 
 int MirelHud::GetNoticeValue(const std::string& key) { return notice_->GetNoticeValue(key); }
+void MirelHud::SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) {
+  notice_->SetMultiPostNoticeState(notices);
+}
+bool MirelHud::GetNoticeState(const std::string& key) { return notice_->GetNoticeState(key); }
+std::string MirelHud::GetPostBoxNoticeKey(int postIndex) { return notice_->GetPostBoxNoticeKey(postIndex); }
+int MirelHud::SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) {
+  return notice_->SubscribeNoticeInfo(std::move(onUpdate), isNotifyImmediate);
+}
+void MirelHud::UnsubscribeNoticeInfo(int token) { notice_->UnsubscribeNoticeInfo(token); }
 
 void MirelHud::SetNotice(const std::string& key, bool on) { notice_->SetNotice(key, on); }
 

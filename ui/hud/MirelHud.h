@@ -29,6 +29,11 @@ class MirelHud final : public HudFace {
   // ---- notices ----
   void UpdateWebEvent(int checkAny) override;
   int GetNoticeValue(const std::string& key) override;
+  void SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) override;
+  bool GetNoticeState(const std::string& key) override;
+  std::string GetPostBoxNoticeKey(int postIndex) override;
+  int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) override;
+  void UnsubscribeNoticeInfo(int token) override;
   void SetNotice(const std::string& key, bool on) override;
   void ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                         const std::string& language) override;

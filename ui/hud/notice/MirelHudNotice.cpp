@@ -50,6 +50,31 @@ int MirelHudNotice::GetNoticeValue(const std::string& key) {
 
 void MirelHudNotice::SetNotice(const std::string& key, bool on) { MirelNoticeManager::getDefault()->SetNotice(key, on); }
 
+void MirelHudNotice::SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) {
+  MirelNoticeManager::getDefault()->SetMultiPostNoticeState(&notices);
+}
+
+bool MirelHudNotice::GetNoticeState(const std::string& key) { return MirelNoticeManager::getDefault()->GetNoticeState(key); }
+
+std::string MirelHudNotice::GetPostBoxNoticeKey(int postIndex) { return MirelNoticeManager::GetPostBoxNoticeKey(postIndex); }
+
+int MirelHudNotice::SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) {
+  const int token = ++_lastNoticeListener;
+  _noticeListeners[token] = MirelNoticeManager::SubscribeNoticeInfo(
+      [onUpdate = std::move(onUpdate)](Data::Notice::TargetNoticeInfo*) {
+        if (onUpdate) onUpdate();
+      },
+      isNotifyImmediate);
+  return token;
+}
+
+void MirelHudNotice::UnsubscribeNoticeInfo(int token) {
+  auto it = _noticeListeners.find(token);
+  if (it == _noticeListeners.end()) return;
+  MirelNoticeManager::UnsubscribeNoticeInfo(it->second);
+  _noticeListeners.erase(it);
+}
+
 void MirelHudNotice::SetMultiNotice(
     const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices) {
   MirelNoticeManager::getDefault()->SetMultiNotice(&notices);

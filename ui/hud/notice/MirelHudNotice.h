@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,12 @@ class MirelHudNotice {
   // ---- notices ----
   void UpdateWebEvent(int checkAny);
   int GetNoticeValue(const std::string& key);
+  void SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices);
+  bool GetNoticeState(const std::string& key);
+  std::string GetPostBoxNoticeKey(int postIndex);
+  // A listener of the notice tree by a token of its own (kept here).
+  int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate);
+  void UnsubscribeNoticeInfo(int token);
   void SetNotice(const std::string& key, bool on);
   void SetMultiNotice(const google::protobuf::RepeatedPtrField<KVNF::LoginResult_PCControl_Notice>& notices);
   void SetOwnedSkillKeys(const std::vector<int>& keys);
@@ -49,4 +57,6 @@ class MirelHudNotice {
 
   SceneLifecycle::Subscription _playScene;
   engine::EventToken _activeNotice;
+  std::map<int, engine::EventToken> _noticeListeners;
+  int _lastNoticeListener = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "net/connector/records/shared_texts.pb.h"
 #include "services/SceneLifecycle.h"
 #include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/UITopButtonTemplate.h"
@@ -114,6 +115,26 @@ TEST_F(MirelHudNoticeTest, TheContentsMenuIsNewWhileAnyOfItsButtonsGroupsIsLit) 
   EXPECT_FALSE(notice_->IsContentsMenuNew({}));
   // Values outside the buttons name no group.
   EXPECT_FALSE(notice_->IsContentsMenuNew({-1, 999}));
+}
+
+TEST_F(MirelHudNoticeTest, PostBoxNoticesLightTheirTabsKeyAndTellTheListenersUntilTheyLeave) {
+  int told = 0;
+  const int token = notice_->SubscribeNoticeInfo([&] { ++told; }, true);
+  EXPECT_EQ(told, 1) << "told at once when asked";
+  google::protobuf::RepeatedPtrField<KVNF::Notice> notices;
+  KVNF::Notice* lit = notices.Add();
+  lit->set_index(1);
+  lit->set_value(2);
+  notice_->SetMultiPostNoticeState(notices);
+  EXPECT_TRUE(notice_->GetNoticeState(notice_->GetPostBoxNoticeKey(1)));
+  EXPECT_FALSE(notice_->GetNoticeState(notice_->GetPostBoxNoticeKey(0)));
+  EXPECT_GT(told, 1);
+  notice_->UnsubscribeNoticeInfo(token);
+  const int before = told;
+  lit->set_value(0);
+  notice_->SetMultiPostNoticeState(notices);
+  EXPECT_FALSE(notice_->GetNoticeState(notice_->GetPostBoxNoticeKey(1)));
+  EXPECT_EQ(told, before);
 }
 
 }  // namespace

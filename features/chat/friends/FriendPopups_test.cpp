@@ -1,0 +1,348 @@
+// The find-user popup and the user info popup.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/chat/friends/SocialViewParts.h"
+#include "features/chat/friends/MirelFriendListManager.h"
+#include "features/chat/friends/UIFindUserPopup.h"
+#include "features/chat/friends/UIFriendSimplelInfoPopup.h"
+#include "features/chat/view/UIActorInfoSummary.h"
+#include "net/connector/records/friend_postbox.pb.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+KVNF::LoginPCSlot Found(const std::string& guid) {
+  KVNF::LoginPCSlot slot;
+  slot.set_guid(guid);
+  slot.mutable_create_data()->set_pc_name("n" + guid);
+  slot.mutable_data()->set_level(3);
+  slot.mutable_data()->mutable_culture()->set_continent("EU");
+  slot.mutable_data()->mutable_culture()->set_language("en");
+  return slot;
+}
+
+class FriendPopupsTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIFindUserPopup::kTemplatePath) + ".template", "UIFindUserPopup",
+                UIFindUserPopup::BuildTemplate);
+    AddTemplate(std::string(UIFriendSimplelInfoPopup::kTemplatePath) + ".template", "UIFriendSimplelInfoPopup",
+                UIFriendSimplelInfoPopup::BuildTemplate);
+    Pack();
+    strings.texts = {{"System_error", "error"}, {"systemMsg_chasearch_notFind", "not found"}};
+  }
+
+  std::vector<const KVNF::cs_friend_list_req*> Searches() { return connector.SentOf<KVNF::cs_friend_list_req>(); }
+  std::vector<const KVNF::cs_detail_pc_info_req*> Details() { return connector.SentOf<KVNF::cs_detail_pc_info_req>(); }
+  void SearchAnswer(int count) {
+    KVNF::sc_friend_list_res res;
+    res.set_action(3);
+    for (int i = 0; i < count; ++i) *res.add_result() = Found("g" + std::to_string(i));
+    manager->On_sc_friend_list_res(AGENTTYPE::FIELD, 0, res);
+    frames.Step();
+  }
+  static KVNF::sc_detail_pc_info_res Detail(const std::string& guid, const std::string& nick, int relation) {
+    KVNF::sc_detail_pc_info_res res;
+    res.set_context(1);
+    res.set_guid(guid);
+    res.set_nickname(nick);
+    res.set_aid(77);
+    KVNF::LoginPCSlot* slot = res.mutable_slot();
+    *slot = Found(guid);
+    slot->mutable_extra()->set_friend_status(relation);
+    slot->set_housing_open(2);
+    return res;
+  }
+
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingGuildsParties parties;
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  std::unique_ptr<MirelFriendListManager> manager = [] {
+    auto m = std::make_unique<MirelFriendListManager>();
+    m->Start();
+    return m;
+  }();
+};
+
+TEST_F(FriendPopupsTest, NicknamesAreCheckedWithoutTheirSurroundingSpace) {
+  UIFindUserPopup* popup = UIFindUserPopup::CreateOrGetDefault();
+  ASSERT_NE(popup, nullptr);
+  struct Case {
+    std::string typed;
+    const char* message;  // nullptr: the search goes out
+    std::string sent;
+  };
+  const Case cases[] = {
+      {"", "W!charCreate_UI_makename", ""},
+      {"    ", "W!charCreate_UI_makename", ""},
+      {"a", "W!charCreate_UI_need2text", ""},
+      {" ab ", nullptr, "ab"},
+      {"abcdefghijkl", nullptr, "abcdefghijkl"},
+      {"abcdefghijklm", "W!charCreate_UI_minname12", ""},
+  };
+  for (const Case& c : cases) {
+    ui.boxes.clear();
+    const std::size_t before = Searches().size();
+    const bool started = popup->FindUser(c.typed);
+    EXPECT_EQ(started, c.message == nullptr) << "'" << c.typed << "'";
+    if (c.message) {
+      ASSERT_EQ(ui.boxes.size(), 1u) << c.typed;
+      EXPECT_EQ(ui.boxes[0].text, c.message);
+      EXPECT_EQ(Searches().size(), before);
+    } else {
+      ASSERT_EQ(Searches().size(), before + 1);
+      EXPECT_EQ(Searches().back()->action(), 3);
+      EXPECT_EQ(Searches().back()->nickname(), c.sent);
+    }
+  }
+}
+
+TEST_F(FriendPopupsTest, ShortResultsAreFilledUpWithEmptyRowsAndASecondSearchReplacesTheFirst) {
+  UIFindUserPopup* popup = UIFindUserPopup::CreateOrGetDefault();
+  popup->Show(true);
+  frames.Step();
+  EXPECT_TRUE(popup->IsEmptyTextShown());
+  ASSERT_TRUE(popup->FindUser("abc"));
+  SearchAnswer(3);
+  EXPECT_EQ(popup->RowCount(), 5);
+  EXPECT_FALSE(popup->IsEmptyTextShown());
+  ASSERT_NE(popup->Row(2), nullptr);
+  EXPECT_FALSE(popup->Row(2)->IsEmpty());
+  EXPECT_EQ(popup->Row(2)->NickName(), "ng2");
+  EXPECT_TRUE(widgets.Has("SetCountryLanguageIcon(true,EU,en)"));
+  EXPECT_TRUE(popup->Row(3)->IsEmpty());
+  EXPECT_TRUE(popup->Row(4)->IsEmpty());
+  ASSERT_TRUE(popup->FindUser("abc"));
+  SearchAnswer(7);
+  EXPECT_EQ(popup->RowCount(), 7);
+  ASSERT_TRUE(popup->FindUser("abc"));
+  SearchAnswer(0);
+  EXPECT_TRUE(popup->IsEmptyTextShown());
+}
+
+TEST_F(FriendPopupsTest, ARowOpensTheUserInfoByItsGuid) {
+  UIFindUserPopup* popup = UIFindUserPopup::CreateOrGetDefault();
+  ASSERT_TRUE(popup->FindUser("abc"));
+  SearchAnswer(1);
+  popup->Row(0)->OnClickInfo();
+  ASSERT_EQ(Details().size(), 1u);
+  EXPECT_EQ(Details()[0]->guid(), "g0");
+  EXPECT_EQ(Details()[0]->context(), 1);
+  EXPECT_TRUE(UIFriendSimplelInfoPopup::GetDefault()->IsShow());
+}
+
+TEST_F(FriendPopupsTest, OpeningByNicknameAsksByNicknameUntilAnAnswerGivesTheGuid) {
+  UIFriendSimplelInfoPopup::Show("", "Pal", nullptr);
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(Details().size(), 1u);
+  EXPECT_EQ(Details()[0]->nickname(), "Pal");
+  EXPECT_FALSE(popup->IsContentShown());
+  popup->RequestUpdate();
+  EXPECT_EQ(Details().back()->nickname(), "Pal");
+  popup->Process_detail_pc_info_res(Detail("7@77", "Pal", 0));
+  EXPECT_TRUE(popup->IsContentShown());
+  ASSERT_TRUE(popup->_actorInfoSummary);
+  EXPECT_EQ(popup->_actorInfoSummary->Data().NickName, "n7@77") << "the stat summary shows the slot";
+  popup->RequestUpdate();
+  EXPECT_EQ(Details().back()->guid(), "7@77");
+  EXPECT_EQ(Details().back()->nickname(), "");
+}
+
+TEST_F(FriendPopupsTest, ALateAnswerForAnotherUserIsDropped) {
+  UIFriendSimplelInfoPopup::Show("1@1", "First", nullptr);
+  UIFriendSimplelInfoPopup::Show("2@2", "Second", nullptr);
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  popup->Process_detail_pc_info_res(Detail("1@1", "First", 3));
+  EXPECT_FALSE(popup->IsContentShown());
+  EXPECT_EQ(popup->Guid(), "");
+  popup->Process_detail_pc_info_res(Detail("2@2", "Second", 3));
+  EXPECT_EQ(popup->Guid(), "2@2");
+  EXPECT_EQ(popup->_nameText->text(), "Second");
+}
+
+TEST_F(FriendPopupsTest, TheRelationPicksTheFriendButtonAndItsAction) {
+  struct Case {
+    int relation;
+    bool request;  // the request button shows, else the cancel button
+    const char* caption;
+    bool interactable;
+    int action;
+  };
+  const Case cases[] = {
+      {0, true, "W!UI_friend_add", true, 1},     {1, false, "W!UI_friend_invite1", true, 4},
+      {2, true, "W!UI_friend_invite2", false, 1}, {3, false, "W!UI_friend_del", true, 3},
+      {4, true, "W!UI_friend_invite3", false, 2},
+  };
+  for (const Case& c : cases) {
+    UIFriendSimplelInfoPopup::Show("5@5", "Pal", nullptr);
+    UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+    popup->Process_detail_pc_info_res(Detail("5@5", "Pal", c.relation));
+    engine::Button* shown = c.request ? popup->_friendRequestButton.Get() : popup->_friendCancelButton.Get();
+    engine::Button* hidden = c.request ? popup->_friendCancelButton.Get() : popup->_friendRequestButton.Get();
+    EXPECT_TRUE(shown->sceneObject()->activeSelf()) << c.relation;
+    EXPECT_FALSE(hidden->sceneObject()->activeSelf()) << c.relation;
+    EXPECT_EQ(SocialViewParts::Caption(shown)->text(), c.caption);
+    EXPECT_EQ(shown->interactable(), c.interactable) << c.relation;
+    ui.sectionPopups.clear();
+    popup->OnClickFriendButton();
+    ASSERT_EQ(ui.sectionPopups.size(), 1u);
+    ui.sectionPopups[0].onConfirm();
+    const auto actions = connector.SentOf<KVNF::cs_friend_action_req>();
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.back()->action(), c.action) << c.relation;
+    EXPECT_EQ(actions.back()->guid(), "5@5");
+    popup->Hide(false);
+    frames.Step();
+  }
+}
+
+TEST_F(FriendPopupsTest, AClosedLandCannotBeVisitedAndAFailedLookUpClosesThePopup) {
+  UIFriendSimplelInfoPopup::Show("5@5", "Pal", nullptr);
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  KVNF::sc_detail_pc_info_res res = Detail("5@5", "Pal", 3);
+  res.mutable_slot()->set_housing_open(1);
+  popup->Process_detail_pc_info_res(res);
+  EXPECT_TRUE(popup->_lockImage->activeSelf());
+  popup->OnClickMoveHousing();
+  EXPECT_EQ(hud.Count("OpenTopMessage(W!Friend_err_msg_01"), 1);
+
+  KVNF::sc_detail_pc_info_res failed;
+  failed.set_result(2);
+  failed.set_guid("5@5");
+  popup->Process_detail_pc_info_res(failed);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "not found");
+  ui.boxes[0].onConfirm();
+  frames.Step();
+  EXPECT_EQ(UIFriendSimplelInfoPopup::GetDefault(), nullptr);
+}
+
+TEST_F(FriendPopupsTest, ASlotOpensOnceItsOnlineStateIsKnownOrAtOnceWithoutTheManager) {
+  KVNF::LoginPCSlot slot = Found("x");
+  slot.set_char_id(9);
+  slot.set_lastaccesstime(100);
+  UIFriendSimplelInfoPopup::Show(slot, "Ranked", 44);
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  ASSERT_EQ(connector.SentOf<KVNF::cs_char_online_status_info_req>().size(), 1u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_char_online_status_info_req>()[0]->guid(), "9@44");
+  EXPECT_FALSE(popup->IsContentShown());
+  KVNF::sc_char_online_status_info_res online;
+  online.set_guid("9@44");
+  online.set_online_status(1);
+  manager->On_sc_char_online_status_info_res(AGENTTYPE::FIELD, 0, online);
+  EXPECT_TRUE(popup->IsContentShown());
+  EXPECT_FALSE(popup->IsOffLine());
+  popup->Hide(false);
+  frames.Step();
+
+  manager.reset();
+  UIFriendSimplelInfoPopup::Show(slot, "Ranked", 44);
+  popup = UIFriendSimplelInfoPopup::GetDefault();
+  EXPECT_TRUE(popup->IsContentShown());
+  EXPECT_TRUE(popup->IsOffLine());
+  EXPECT_EQ(popup->Guid(), "9@44");
+}
+
+TEST_F(FriendPopupsTest, TheLocalPlayersOwnInfoOffersNoFriendOrWhisper) {
+  KVNF::PC self;
+  self.set_id(1001);
+  self.set_guid("1@1");
+  self.set_name("Me");
+  actors.CreateControlActor(self);
+  actors.controlActorDisplayName = "Me";
+  UIFriendSimplelInfoPopup::Show("1@1", "Me", nullptr);
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  KVNF::sc_detail_pc_info_res res = Detail("1@1", "Me", 0);
+  res.mutable_slot()->mutable_extra()->set_online_status(1);
+  res.mutable_slot()->set_housing_open(1);
+  popup->Process_detail_pc_info_res(res);
+  EXPECT_FALSE(popup->_friendRequestButton->interactable());
+  EXPECT_FALSE(popup->_whisperButton->interactable());
+  EXPECT_FALSE(popup->_lockImage->activeSelf());
+  popup->OnClickMoveHousing();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_friend_action_req>().back()->action(), 8);
+}
+
+TEST_F(FriendPopupsTest, TheWhisperButtonReadiesTheChatPanelAndClosesThePopup) {
+  chat.chattingPanel = true;
+  bool whispered = false;
+  UIFriendSimplelInfoPopup::Show("5@5", "Pal", [&](bool isWhisper) { whispered = isWhisper; });
+  UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+  KVNF::sc_detail_pc_info_res res = Detail("5@5", "Pal", 3);
+  res.mutable_slot()->mutable_extra()->set_online_status(1);
+  popup->Process_detail_pc_info_res(res);
+  ASSERT_TRUE(popup->_whisperButton->interactable());
+  popup->_whisperButton->onClick.Invoke();
+  EXPECT_TRUE(chat.Has("PrepareWhisper(Pal)"));
+  EXPECT_TRUE(whispered);
+  frames.Step();
+  EXPECT_EQ(UIFriendSimplelInfoPopup::GetDefault(), nullptr);
+}
+
+TEST_F(FriendPopupsTest, ThePartyButtonInvitesAnOnlineUserOnlyWhereThePlayerMayInvite) {
+  using State = UIFriendSimplelInfoPopup::PartyButtonState;
+  struct Case {
+    bool online, member, inParty, leads;
+    State state;
+  };
+  const Case cases[] = {
+      {true, false, false, false, State::PosibleParty}, {true, false, true, true, State::PosibleParty},
+      {true, false, true, false, State::OffLine},       {true, true, true, false, State::MyParty},
+      {false, false, false, false, State::OffLine},     {false, true, true, false, State::MyParty},
+  };
+  KVNF::PC self;
+  self.set_id(1001);
+  self.set_guid("1@1");
+  actors.CreateControlActor(self);
+  for (const Case& c : cases) {
+    parties.partyMembers.clear();
+    if (c.member) parties.partyMembers.insert(77);
+    parties.inParty = c.inParty;
+    parties.leaderId = c.leads ? 1001 : 0;
+    UIFriendSimplelInfoPopup::Show("5@5", "Pal", nullptr);
+    UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::GetDefault();
+    KVNF::sc_detail_pc_info_res res = Detail("5@5", "Pal", 3);
+    res.mutable_slot()->mutable_extra()->set_online_status(c.online ? 1 : 0);
+    popup->Process_detail_pc_info_res(res);
+    EXPECT_EQ(popup->PartyState(), c.state) << c.online << c.member << c.inParty << c.leads;
+    parties.calls.clear();
+    popup->_partyButton->onClick.Invoke();
+    EXPECT_EQ(parties.Has("UIShowPartyInvitationPopup(Pal,5@5,77)"), c.state == State::PosibleParty);
+    popup->Hide(false);
+    frames.Step();
+  }
+}
+
+}  // namespace

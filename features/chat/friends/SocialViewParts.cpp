@@ -1,0 +1,137 @@
+#include "features/chat/friends/SocialViewParts.h"
+
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextBase.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "services/ChatFace.h"
+#include "net/connector/records/shared_accounts.pb.h"
+#include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
+#include "util/CompositeFormat.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "util/EngineEventExtensions.h"
+
+engine::SceneObject* SocialViewParts::Child(const char* name, engine::Transform* parent) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+namespace {
+
+constexpr float kFontSize = 24.0f;
+
+}  // namespace
+
+void SocialViewParts::Backdrop(engine::SceneObject* object, float r, float g, float b, float a) {
+  if (!object) return;
+  engine::Image* image = object->GetComponent<engine::Image>();
+  if (!image) image = object->AddComponent<engine::Image>();
+  image->SetColor(engine::Color(r, g, b, a));
+}
+
+void SocialViewParts::TabLook(engine::SceneObject* tab) {
+  RowBackdrop(tab);
+  UICatagoryTabItem* item = tab ? tab->GetComponent<UICatagoryTabItem>() : nullptr;
+  if (!item) return;
+  if (engine::Image* icon = item->acTabIcon.Get()) icon->sceneObject()->SetActive(false);
+  if (engine::TextBase* label = item->Label.Get()) {
+    engine::RectTransform* rect = engine::RectTransform::Of(label->sceneObject());
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    label->SetFontSize(kFontSize);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  }
+}
+
+engine::Text* SocialViewParts::Label(const char* name, engine::Transform* parent) {
+  engine::Text* label = Child(name, parent)->AddComponent<engine::Text>();
+  label->SetFontSize(kFontSize);
+  label->SetAlignment(engine::TextAnchor::MiddleLeft);
+  return label;
+}
+
+engine::Text* SocialViewParts::PlainLabel(const char* name, engine::Transform* parent) {
+  engine::Text* label = Label(name, parent);
+  label->SetSupportRichText(false);
+  return label;
+}
+
+engine::Button* SocialViewParts::MakeButton(const char* name, engine::Transform* parent, engine::Text** caption) {
+  engine::SceneObject* object = Child(name, parent);
+  object->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.4f, 0.75f, 1.0f));
+  engine::Button* button = object->AddComponent<engine::Button>();
+  engine::Text* label = Label("Text", object->transform());
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  engine::RectTransform::Of(label->sceneObject())->SetAnchors({0, 0}, {1, 1});
+  engine::RectTransform::Of(label->sceneObject())->SetSizeDelta({0, 0});
+  if (caption) *caption = label;
+  return button;
+}
+
+engine::ScrollRect* SocialViewParts::ScrollArea(const char* name, engine::Transform* parent, float width, float height,
+                                             engine::Transform** content) {
+  engine::SceneObject* scroll = Child(name, parent);
+  engine::SceneObject* viewport = Child("Viewport", scroll->transform());
+  engine::SceneObject* inner = Child("Content", viewport->transform());
+  for (engine::SceneObject* part : {scroll, viewport, inner}) engine::RectTransform::Of(part)->SetSizeDelta({width, height});
+  auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
+  scrollRect->SetViewport(engine::RectTransform::Of(viewport));
+  scrollRect->SetContent(engine::RectTransform::Of(inner));
+  scrollRect->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  scrollRect->SetInertia(false);
+  if (content) *content = inner->transform();
+  return scrollRect;
+}
+
+engine::Text* SocialViewParts::Caption(engine::Button* button) {
+  return button ? button->sceneObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+void SocialViewParts::Place(engine::SceneObject* object, float x, float y, float width, float height) {
+  engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
+  if (!rect) return;
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({x, -y});
+  rect->SetSizeDelta({width, height});
+}
+
+void SocialViewParts::SetKey(engine::Text* label, const char* key) {
+  if (label) label->SetText(StringsFace::Text(key));
+}
+
+void SocialViewParts::SetText(engine::Text* label, const std::string& text) {
+  if (label && label->text() != text) label->SetText(text);
+}
+
+void SocialViewParts::SetActive(engine::SceneObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SocialViewParts::OnClick(engine::Button* button, std::function<void()> onClick) {
+  if (button) EngineEventExtensions::AddListener(button->onClick, std::move(onClick), UISoundType::ButtonClick);
+}
+
+bool SocialViewParts::PrepareWhisper(const std::string& nickname) {
+  ChatFace& chat = ChatFace::Get();
+  if (!chat.HasChattingPanel()) return false;
+  if (!chat.IsChattingPanelShown()) chat.ShowChattingPanel();
+  chat.PrepareWhisper(nickname);
+  return true;
+}
+
+void SocialViewParts::SetCulture(engine::SceneObject* icon, const KVNF::LoginSlotData& data) {
+  if (icon) WidgetsFace::Get().SetCountryLanguageIcon(*icon, data.has_culture(), data.culture().continent(),
+                                                       data.culture().language());
+}
+
+std::string SocialViewParts::Format(const char* key, const std::string& value) {
+  return CompositeFormat::Format(StringsFace::Text(key), {value});
+}

@@ -1,0 +1,169 @@
+#include "features/chat/friends/UIFindUserPopup.h"
+
+#include "engine/core/SceneObject.h"
+#include "net/connector/records/shared_accounts.pb.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "features/chat/friends/SocialViewParts.h"
+#include "features/chat/friends/MirelFriendListManager.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/EngineEventExtensions.h"
+
+void UIFindUserPopup::BuildTemplate(engine::SceneObject& root) {
+  using P = SocialViewParts;
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({640, 600});
+  UIFindUserPopup* popup = root.AddComponent<UIFindUserPopup>();
+  engine::Transform* t = root.transform();
+  P::PanelBackdrop(&root);
+  popup->_titleText = P::Label("TitleText", t);
+  popup->_closeButton = P::MakeButton("CloseButton", t);
+  popup->_input = P::Child("NickNameInput", t)->AddComponent<engine::InputField>();
+  engine::SceneObject* group = P::Child("FindButtonGroup", t);
+  popup->_findButtonGroup = group;
+  engine::Text* caption = nullptr;
+  popup->_findButton = P::MakeButton("FindButton", group->transform(), &caption);
+  popup->_emptyText = P::Label("EmptyText", t);
+  engine::Transform* content = nullptr;
+  popup->_scrollRect = P::ScrollArea("ScrollView", t, 600, 450, &content);
+  engine::SceneObject* row = UIFindUserListItem::Build(content);
+  engine::RectTransform::Of(row)->SetSizeDelta({600, 90});
+  popup->_rowTemplate = row->GetComponent<UIFindUserListItem>();
+}
+
+UIFindUserPopup::UIFindUserPopup() = default;
+UIFindUserPopup::~UIFindUserPopup() = default;
+
+void UIFindUserPopup::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  if (_scrollRect && _rowTemplate) {
+    _rowTemplate->sceneObject()->SetActive(false);
+    _scrollView = std::make_unique<UICommonScrollView<UIFindUserListItem>>(
+        UICommonScrollView<UIFindUserListItem>::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate->sceneObject(),
+        [this](int index, UIFindUserListItem* row) { BindRow(index, row); },
+        [](engine::Transform* parent) { return UIFindUserListItem::Build(parent); }, true, nullptr, false, 0.0f,
+        false);
+  }
+  const engine::Ref<UIFindUserPopup> self(this);
+  if (engine::Button* close = _closeButton.Get())
+    EngineEventExtensions::AddListener(close->onClick, [self] {
+      if (UIFindUserPopup* popup = self.Get()) popup->Hide();
+    }, "event:/es2d/ui/UI_window_close");
+  SocialViewParts::SetKey(_titleText.Get(), "UI_chat_search");
+  if (engine::InputField* input = _input.Get()) input->SetCharacterLimit(kNickNameLimit);
+  SocialViewParts::SetKey(_emptyText.Get(), "UI_chat_search_empty");
+  SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, false);
+  if (engine::Button* find = _findButton.Get()) {
+    SocialViewParts::SetKey(SocialViewParts::Caption(find), "UI_chat_search_find");
+    EngineEventExtensions::AddListener(find->onClick, [self] {
+      if (UIFindUserPopup* popup = self.Get()) popup->OnClickFind();
+    }, "event:/se2d/ui/ui_matching_made");
+  }
+}
+
+void UIFindUserPopup::Show(bool) {
+  InitControl();
+  if (_scrollView) _scrollView->Clear();
+  _guids.clear();
+  _nickNames.clear();
+  _guildNames.clear();
+  _levels.clear();
+  _cultures.clear();
+  Show();
+}
+
+void UIFindUserPopup::Show() {
+  InitControl();
+  sceneObject()->transform()->SetAsLastSibling();
+  sceneObject()->SetActive(true);
+  SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, true);
+  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+}
+
+void UIFindUserPopup::Hide() { sceneObject()->SetActive(false); }
+
+bool UIFindUserPopup::IsShow() const { return sceneObject()->activeSelf(); }
+
+bool UIFindUserPopup::IsEmptyTextShown() const { return _emptyText && _emptyText->sceneObject()->activeSelf(); }
+
+void UIFindUserPopup::OnClickFind() {
+  engine::InputField* input = _input.Get();
+  if (input && FindUser(input->text())) input->SetText("");
+}
+
+void UIFindUserPopup::Message(const char* key) {
+  UIFrameworkFace::MessageBox box;
+  box.text = StringsFace::Text(key);
+  UIFrameworkFace::Get().Show(std::move(box));
+}
+
+bool UIFindUserPopup::FindUser(const std::string& nickName) {
+  const std::string trimmed = MirelFriendListManager::Trim(nickName);
+  // Counted in characters, not bytes.
+  int length = 0;
+  for (unsigned char c : trimmed) length += (c & 0xC0) != 0x80;
+  if (length == 0) {
+    Message("charCreate_UI_makename");
+    return false;
+  }
+  if (length == 1) {
+    Message("charCreate_UI_need2text");
+    return false;
+  }
+  if (length > kNickNameLimit) {
+    Message("charCreate_UI_minname12");
+    return false;
+  }
+  if (MirelFriendListManager* manager = MirelFriendListManager::Get())
+    manager->SendFriendListReq(MirelFriendListManager::kListFindUser, trimmed);
+  if (!IsShow()) Show();
+  return true;
+}
+
+void UIFindUserPopup::SetData(const std::vector<Slot>& loginPCSlotList) {
+  InitControl();
+  SocialViewParts::SetKey(_titleText.Get(), "UI_chat_search");
+  _guids.clear();
+  _nickNames.clear();
+  _guildNames.clear();
+  _levels.clear();
+  _cultures.clear();
+  if (loginPCSlotList.empty()) {
+    if (_scrollView) _scrollView->Clear();
+    SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, true);
+    return;
+  }
+  for (const Slot& slot : loginPCSlotList) {
+    const KVNF::LoginPCSlot& record = slot->record();
+    _guids.push_back(record.guid());
+    _nickNames.push_back(record.create_data().pc_name());
+    _guildNames.push_back(record.data().guild_name());
+    _levels.push_back(record.data().level());
+    _cultures.push_back(record.data());
+  }
+  while (static_cast<int>(_levels.size()) < DUMMY_SLOT_COUNT) _levels.push_back(EMPTY_SLOT_LEVEL);
+  SocialViewParts::SetActive(_emptyText ? _emptyText->sceneObject() : nullptr, false);
+  if (_scrollView) _scrollView->MakeList(static_cast<int>(_levels.size()));
+  SocialViewParts::SetActive(_findButtonGroup.Get(), true);
+}
+
+void UIFindUserPopup::BindRow(int index, UIFindUserListItem* row) {
+  if (!row || index < 0) return;
+  auto at = [index](const std::vector<std::string>& list) {
+    return index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : std::string();
+  };
+  const int level = index < static_cast<int>(_levels.size()) ? _levels[static_cast<std::size_t>(index)] : 0;
+  if (level == EMPTY_SLOT_LEVEL) {
+    row->SetEmpty(true);
+    return;
+  }
+  row->SetData(at(_nickNames), level, at(_guildNames), at(_guids),
+               index < static_cast<int>(_cultures.size()) ? _cultures[static_cast<std::size_t>(index)]
+                                                          : KVNF::LoginSlotData::default_instance());
+}

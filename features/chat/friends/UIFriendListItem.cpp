@@ -1,0 +1,292 @@
+#include "features/chat/friends/UIFriendListItem.h"
+
+#include "core/MirelHelper.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/chat/friends/SocialViewParts.h"
+#include "features/chat/friends/MirelFriendListManager.h"
+#include "features/chat/friends/UIFriendListPanel.h"
+#include "features/chat/friends/UIFriendSimplelInfoPopup.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/DungeonsFace.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/PvpFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr float kTopSeconds = 3.0f;
+constexpr int kTopLayer = 100;
+
+}  // namespace
+
+engine::SceneObject* UIFriendListItem::Build(engine::Transform* parent) {
+  using P = SocialViewParts;
+  engine::SceneObject* row = P::Child("UIFriendListItem", parent);
+  // Its parts are in place before it wakes.
+  row->SetActive(false);
+  SocialViewParts::RowBackdrop(row);
+  UIFriendListItem* item = row->AddComponent<UIFriendListItem>();
+  engine::Transform* t = row->transform();
+  item->_levelText = P::Label("LevelText", t);
+  item->_housingLevelText = P::Label("HousingLevelText", t);
+  item->_nameText = P::PlainLabel("NameText", t);
+  item->_guildText = P::PlainLabel("GuildText", t);
+  item->_connectText = P::Label("ConnectText", t);
+  item->_floorText = P::Label("FloorText", t);
+  item->_requestTimeText = P::Label("RequestTimeText", t);
+  item->_countryIcon = P::Child("CountryIcon", t);
+  item->_connectState0 = P::Child("ConnectState0", t);
+  item->_connectState1 = P::Child("ConnectState1", t);
+  item->_infoButton = P::MakeButton("InfoButton", t);
+  item->_whisperButton = P::MakeButton("WhisperButton", t);
+  item->_housingButton = P::MakeButton("HousingButton", t);
+  item->_lockImage = P::Child("LockImage", item->_housingButton->transform());
+  item->_housingIcon0 = P::Child("HousingIcon0", item->_housingButton->transform());
+  item->_housingIcon1 = P::Child("HousingIcon1", item->_housingButton->transform());
+  item->_housingIcon2 = P::Child("HousingIcon2", item->_housingButton->transform());
+  item->_partyButton = P::MakeButton("PartyButton", t);
+  item->_favoriteButton = P::MakeButton("FavoriteButton", t);
+  item->_starIcon = P::Child("StarIcon", item->_favoriteButton->transform());
+  item->_sendRequestButton = P::MakeButton("SendRequestButton", t);
+  item->_cancelRequestButton = P::MakeButton("CancelRequestButton", t);
+  item->_acceptButton = P::MakeButton("AcceptButton", t);
+  item->_rejectButton = P::MakeButton("RejectButton", t);
+  P::Place(row, 0, 0, 1100, 100);
+  P::Place(item->_countryIcon.Get(), 20, 10, 40, 40);
+  P::Place(item->_nameText->sceneObject(), 70, 10, 250, 40);
+  P::Place(item->_levelText->sceneObject(), 20, 55, 100, 35);
+  P::Place(item->_guildText->sceneObject(), 130, 55, 200, 35);
+  P::Place(item->_connectText->sceneObject(), 340, 10, 200, 40);
+  P::Place(item->_floorText->sceneObject(), 340, 55, 200, 35);
+  P::Place(item->_requestTimeText->sceneObject(), 560, 30, 160, 40);
+  P::Place(item->_infoButton->sceneObject(), 560, 20, 100, 60);
+  P::Place(item->_whisperButton->sceneObject(), 670, 20, 100, 60);
+  P::Place(item->_housingButton->sceneObject(), 780, 20, 100, 60);
+  P::Place(item->_partyButton->sceneObject(), 890, 20, 100, 60);
+  P::Place(item->_favoriteButton->sceneObject(), 1000, 20, 80, 60);
+  P::Place(item->_sendRequestButton->sceneObject(), 780, 20, 140, 60);
+  P::Place(item->_cancelRequestButton->sceneObject(), 780, 20, 140, 60);
+  P::Place(item->_rejectButton->sceneObject(), 780, 20, 140, 60);
+  P::Place(item->_acceptButton->sceneObject(), 930, 20, 140, 60);
+  row->SetActive(true);
+  return row;
+}
+
+void UIFriendListItem::Awake() {
+  timerKey_ = MirelUtil::GetGuidHashString();
+  const engine::Ref<UIFriendListItem> self(this);
+  auto bind = [self](engine::Button* button, void (UIFriendListItem::*press)()) {
+    SocialViewParts::OnClick(button, [self, press] {
+      if (UIFriendListItem* row = self.Get()) (row->*press)();
+    });
+  };
+  bind(_infoButton.Get(), &UIFriendListItem::OnClickInfo);
+  bind(_favoriteButton.Get(), &UIFriendListItem::OnClickFavorite);
+  bind(_whisperButton.Get(), &UIFriendListItem::OnClickWhisper);
+  bind(_partyButton.Get(), &UIFriendListItem::OnClickParty);
+  bind(_housingButton.Get(), &UIFriendListItem::OnClickHousing);
+  bind(_sendRequestButton.Get(), &UIFriendListItem::OnClickSendRequest);
+  bind(_cancelRequestButton.Get(), &UIFriendListItem::OnClickCancelRequest);
+  bind(_acceptButton.Get(), &UIFriendListItem::OnClickAccept);
+  bind(_rejectButton.Get(), &UIFriendListItem::OnClickReject);
+}
+
+void UIFriendListItem::OnDisable() { MirelTimerEvent::Stop(timerKey_, false); }
+
+void UIFriendListItem::SetData(int index, FriendListTabType tab, const Slot& record) {
+  record_ = record;
+  index_ = index;
+  tab_ = tab;
+  if (!record) return;
+  const KVNF::LoginPCSlot& slot = record->record();
+  charId_ = slot.char_id();
+  guid_ = slot.guid();
+  nickName_ = slot.create_data().pc_name();
+  SocialViewParts::SetText(_levelText.Get(), "Lv" + std::to_string(slot.data().level()));
+  SocialViewParts::SetText(_housingLevelText.Get(), "Lv" + std::to_string(slot.data().housing_lv()));
+  SocialViewParts::SetText(_nameText.Get(), MirelHelper::GetDimensionNickName(slot.create_data().dimension(), nickName_));
+  SocialViewParts::SetText(_guildText.Get(), slot.data().guild_name());
+  SocialViewParts::SetCulture(_countryIcon.Get(), slot.data());
+  SetFlags();
+  const bool login = HasFlag(Login);
+  SocialViewParts::SetActive(_connectState0.Get(), login);
+  SocialViewParts::SetActive(_connectState1.Get(), !login);
+  if (engine::Text* connect = _connectText.Get()) connect->SetColor(login ? onlineColor : offlineColor);
+  SetButtonGorup(tab);
+}
+
+void UIFriendListItem::SetFlags() {
+  const KVNF::LoginPCSlot& slot = record_->record();
+  flags_ = None;
+  const int online = slot.extra().online_status();
+  if (online == 1) {
+    SocialViewParts::SetKey(_connectText.Get(), "friendUI_Online");
+    SocialViewParts::SetText(_floorText.Get(), StringsFace::Text(slot.data().last_field()));
+    FlagAdd(Login);
+  } else if (online == 0 || online == 2 || online == 3) {
+    SocialViewParts::SetText(_floorText.Get(), "-");
+    SocialViewParts::SetText(_connectText.Get(), MirelHelper::GetPassDayHourMinute(slot.lastaccesstime()));
+  }
+  if (DungeonsFace::Get().IsAreaInstantDungeon() || PvpFace::Get().IsPvpMap()) {
+    FlagAdd(IsRestrictedHousing);
+  } else if (slot.housing_open() == 1) {
+    FlagAdd(IsLockHousing);
+  }
+  if (MirelFriendListManager* manager = MirelFriendListManager::Get(); manager && manager->GetBookMarkedGuid(guid_))
+    FlagAdd(IsFavoriteFriend);
+  if (slot.extra().party_member_count() == 3) FlagAdd(FullParty);
+  if (slot.extra().party_member_count() == 2) FlagAdd(ExistParty);
+  if (slot.extra().friend_status() != 0) FlagAdd(IsFriendRequestLock);
+}
+
+void UIFriendListItem::SetButtonGorup(FriendListTabType tab) {
+  for (engine::Button* button : {_whisperButton.Get(), _housingButton.Get(), _partyButton.Get(),
+                                 _sendRequestButton.Get(), _cancelRequestButton.Get(), _acceptButton.Get(),
+                                 _rejectButton.Get(), _favoriteButton.Get()})
+    if (button) button->sceneObject()->SetActive(false);
+  if (engine::Text* time = _requestTimeText.Get()) time->sceneObject()->SetActive(false);
+  MirelTimerEvent::Stop(timerKey_, false);
+  auto show = [](engine::Button* button, bool interactable) {
+    if (!button) return;
+    button->sceneObject()->SetActive(true);
+    button->SetInteractable(interactable);
+  };
+  switch (tab) {
+    case FriendListTabType::FriendList:
+      if (!GuildsPartiesFace::Get().IsAvailableInviteParty(charId_)) FlagAdd(FullParty);
+      show(_whisperButton.Get(), HasFlag(Login));
+      show(_housingButton.Get(), true);
+      show(_partyButton.Get(), HasFlag(Login) && !HasFlag(FullParty));
+      show(_favoriteButton.Get(), true);
+      SetHousingIcons();
+      SocialViewParts::SetActive(_starIcon.Get(), HasFlag(IsFavoriteFriend));
+      break;
+    case FriendListTabType::RecommandList:
+      show(_whisperButton.Get(), HasFlag(Login));
+      show(_sendRequestButton.Get(), !HasFlag(IsFriendRequestLock));
+      break;
+    case FriendListTabType::SendRequest:
+      show(_cancelRequestButton.Get(), true);
+      SetFriendInviteRemainTime();
+      break;
+    case FriendListTabType::ReceiveRequest:
+      show(_rejectButton.Get(), true);
+      show(_acceptButton.Get(), true);
+      SetFriendInviteRemainTime();
+      break;
+    default:
+      break;
+  }
+}
+
+void UIFriendListItem::SetHousingIcons() {
+  const bool locked = HasFlag(IsLockHousing), restricted = HasFlag(IsRestrictedHousing);
+  SocialViewParts::SetActive(_lockImage.Get(), locked && !restricted);
+  SocialViewParts::SetActive(_housingIcon0.Get(), locked || restricted);
+  const bool favourite = HasFlag(IsFavoriteHousing) && !restricted;
+  SocialViewParts::SetActive(_housingIcon1.Get(), !favourite);
+  SocialViewParts::SetActive(_housingIcon2.Get(), favourite);
+}
+
+void UIFriendListItem::SetFriendInviteRemainTime() {
+  engine::Text* text = _requestTimeText.Get();
+  if (!text || !record_) return;
+  text->sceneObject()->SetActive(true);
+  const std::int64_t seconds = record_->record().extra().friendcmdtime();
+  const char* key = "Friend_request_02";
+  std::int64_t value = seconds / 60;
+  if (seconds >= 86400) {
+    key = "Friend_request_00";
+    value = seconds / 86400;
+  } else if (seconds >= 3600) {
+    key = "Friend_request_01";
+    value = seconds / 3600;
+  }
+  text->SetText(SocialViewParts::Format(key, std::to_string(value)));
+  if (seconds <= 0) return;
+  const engine::Ref<UIFriendListItem> self(this);
+  MirelTimerEvent::Play(this, timerKey_, 0.0f, static_cast<float>(seconds), nullptr,
+                        MirelTimerEvent::FinishEvent([self] {
+                          UIFriendListItem* row = self.Get();
+                          UIFriendListPanel* panel = UIFriendListPanel::GetDefault();
+                          if (row && panel) panel->OnFinishedFriendInviteTimer(row->record_);
+                        }));
+}
+
+void UIFriendListItem::OnClickInfo() {
+  if (onSelect) onSelect(this);
+  UIFriendSimplelInfoPopup::Show(guid_, nickName_, nullptr);
+}
+
+void UIFriendListItem::OnClickWhisper() {
+  if (!HasFlag(Login) || charId_ <= 0) return;
+  SocialViewParts::PrepareWhisper(nickName_);
+  UIContentsTopbar::PopContent<UIFriendListPanel>();
+}
+
+void UIFriendListItem::OnClickParty() {
+  GuildsPartiesFace& parties = GuildsPartiesFace::Get();
+  if (parties.IsAvailableInviteParty(charId_)) parties.UIShowPartyInvitationPopup(nickName_, guid_, charId_);
+}
+
+void UIFriendListItem::OnClickFavorite() {
+  MirelFriendListManager* manager = MirelFriendListManager::Get();
+  const bool bookmarked = manager && manager->GetBookMarkedGuid(guid_);
+  if (HasFlag(IsFavoriteFriend)) {
+    FlagRemove(IsFavoriteFriend);
+  } else {
+    FlagAdd(IsFavoriteFriend);
+  }
+  SocialViewParts::SetActive(_starIcon.Get(), HasFlag(IsFavoriteFriend));
+  SendAction(MirelFriendListManager::kActionBookmark, !bookmarked);
+}
+
+void UIFriendListItem::OnClickHousing() {
+  if (HasFlag(IsLockHousing)) {
+    HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_01", nickName_), kTopSeconds, kTopLayer);
+  } else if (HasFlag(IsRestrictedHousing)) {
+    HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_02", nickName_), kTopSeconds, kTopLayer);
+  } else {
+    SendAction(MirelFriendListManager::kActionVisitHousing);
+  }
+}
+
+void UIFriendListItem::OnClickSendRequest() {
+  const engine::Ref<UIFriendListItem> self(this);
+  UIFrameworkFace::Get().OpenSectionPopup(SocialViewParts::Format("friendUI_friend_calling_msg", nickName_), [self] {
+    if (UIFriendListItem* row = self.Get()) {
+      PlatformFace::PlayIfPresent("event:/se2d/ui/ui_friend_add");
+      row->SendAction(MirelFriendListManager::kActionRequest);
+    }
+  });
+}
+
+void UIFriendListItem::OnClickCancelRequest() {
+  Confirm("friendUI_popup_friend_cancel", MirelFriendListManager::kActionCancel);
+}
+void UIFriendListItem::OnClickAccept() { Confirm("friendUI_popup_friend_add", MirelFriendListManager::kActionAccept); }
+void UIFriendListItem::OnClickReject() {
+  Confirm("friendUI_popup_friend_refusal", MirelFriendListManager::kActionReject);
+}
+
+void UIFriendListItem::Confirm(const char* textKey, int action) {
+  UIFrameworkFace::MessageBox box;
+  box.text = SocialViewParts::Format(textKey, nickName_);
+  const std::string guid = guid_, nick = nickName_;
+  box.onConfirm = [guid, nick, action] { MirelNetworkFieldServer::SendFriendActionReq(action, guid, nick, false); };
+  box.onCancel = [] {};
+  UIFrameworkFace::Get().Show(std::move(box));
+}
+
+void UIFriendListItem::SendAction(int action, bool bookmark) const {
+  MirelNetworkFieldServer::SendFriendActionReq(action, guid_, nickName_, bookmark);
+}

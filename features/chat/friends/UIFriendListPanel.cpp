@@ -1,0 +1,299 @@
+#include "features/chat/friends/UIFriendListPanel.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/chat/friends/SocialViewParts.h"
+#include "features/chat/friends/MirelFriendListManager.h"
+#include "features/chat/friends/UIFindUserPopup.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/model/DEZExtensions.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr int kTabCount = 4;
+
+}  // namespace
+
+void UIFriendListPanel::BuildTemplate(engine::SceneObject& root) {
+  using P = SocialViewParts;
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  UIFriendListPanel* panel = root.AddComponent<UIFriendListPanel>();
+  engine::Transform* t = root.transform();
+  P::PanelBackdrop(&root);
+  engine::SceneObject* background = P::Child("BackgroundImage", t);
+  panel->_backgroundImage = background->AddComponent<engine::RawImage>();
+  panel->_backgroundImage->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.92f));
+  background->SetActive(false);
+  engine::SceneObject* tabs = P::Child("TabGroup", t);
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  for (int i = 0; i < kTabCount; ++i) {
+    engine::SceneObject* item = P::Child("Tab", tabs->transform());
+    UICatagoryTabItem::BuildTemplate(*item);
+    P::Place(item, static_cast<float>(i) * 230.0f, 0, 220, 60);
+    P::TabLook(item);
+    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  }
+  panel->_tabGroup = tabs->AddComponent<UICatagoryTab>();
+  panel->_headerIcon0 = P::Child("HeaderIcon0", t);
+  panel->_headerIcon1 = P::Child("HeaderIcon1", t);
+  panel->_countText = P::Label("CountText", t);
+  panel->_emptyListPanel = P::Child("EmptyListPanel", t);
+  panel->_emptyListText = P::Label("EmptyListText", panel->_emptyListPanel->transform());
+  panel->_refreshButton = P::MakeButton("RefreshButton", t);
+  panel->_refreshTimeText = P::Label("RefreshTimeText", panel->_refreshButton->transform());
+  panel->_findButton = P::MakeButton("FindButton", t);
+  engine::Transform* content = nullptr;
+  panel->_scrollRect = P::ScrollArea("ScrollView", t, 1100, 520, &content);
+  engine::SceneObject* row = UIFriendListItem::Build(content);
+  engine::RectTransform::Of(row)->SetSizeDelta({1100, 100});
+  panel->_rowTemplate = row->GetComponent<UIFriendListItem>();
+}
+
+UIFriendListPanel::UIFriendListPanel() = default;
+UIFriendListPanel::~UIFriendListPanel() = default;
+
+void UIFriendListPanel::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  _timerKey = MirelUtil::GetGuidHashString();
+  if (const int cap = GameSystemValueData::GetValueById(kFriendCapSystemValue); cap > 0) maxFriendCount = cap;
+  _curTab = FriendListTabType::FriendList;
+  if (engine::Button* refresh = _refreshButton.Get()) refresh->sceneObject()->SetActive(false);
+  const engine::Ref<UIFriendListPanel> self(this);
+  if (UICatagoryTab* tabs = _tabGroup.Get()) {
+    tabs->SetTabNamesKey({"UI_friend_gamefriend", "friendUI_suggest", "UI_friend_SentRequest",
+                          "UI_friend_ReceivedRequest"})
+        ->SetValueChangedEvent([self](int index) {
+          if (UIFriendListPanel* panel = self.Get()) panel->OnValueChangedTab(index);
+        })
+        ->SetUnCheckTextColor(engine::Color(1, 1, 1, 1))
+        ->Apply();
+  }
+  SocialViewParts::OnClick(_findButton.Get(), [self] {
+    if (UIFriendListPanel* panel = self.Get()) panel->OnClickFind();
+  });
+  SocialViewParts::OnClick(_refreshButton.Get(), [self] {
+    if (UIFriendListPanel* panel = self.Get()) panel->OnClickRefresh();
+  });
+  if (engine::Text* caption = SocialViewParts::Caption(_findButton.Get()))
+    caption->SetText(StringsFace::Text("UI_chat_search_find"));
+  if (engine::Text* caption =
+          SocialViewParts::Caption(_refreshButton.Get()))
+    caption->SetText(StringsFace::Text("comn_list_retry"));
+  if (_rowTemplate) _rowTemplate->sceneObject()->SetActive(false);
+}
+
+void UIFriendListPanel::Start() {
+  InitControl();
+  const engine::Ref<UIFriendListPanel> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::EndOfFrame();
+    if (UIFriendListPanel* panel = self.Get()) panel->BuildList();
+  });
+}
+
+void UIFriendListPanel::BuildList() {
+  if (_scrollView || !_scrollRect || !_rowTemplate) return;
+  _scrollView = std::make_unique<UICommonScrollView<UIFriendListItem>>(
+      UICommonScrollView<UIFriendListItem>::Direction::VERTICAL, _scrollRect.Get(), _rowTemplate->sceneObject(),
+      [this](int index, UIFriendListItem* row) { BindRow(index, row); },
+      [](engine::Transform* parent) { return UIFriendListItem::Build(parent); }, true, nullptr, false, 0.0f, false);
+  _scrollView->MakeList(_curViewData ? static_cast<int>(_curViewData->size()) : 0);
+}
+
+void UIFriendListPanel::BindRow(int index, UIFriendListItem* row) {
+  if (!row || !_curViewData || index < 0 || index >= static_cast<int>(_curViewData->size())) return;
+  row->SetData(index, _curTab, (*_curViewData)[static_cast<std::size_t>(index)]);
+}
+
+void UIFriendListPanel::OnDestroy() {
+  MirelTimerEvent::Stop(_timerKey, false);
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+  _scrollView.reset();
+}
+
+void UIFriendListPanel::OnShow(ShowUIContentsParam*, const std::vector<std::any>&) {
+  InitControl();
+  if (_noticeToken == 0) {
+    const engine::Ref<UIFriendListPanel> self(this);
+    _noticeToken = HudFace::Get().SubscribeNoticeInfo([self] {
+      if (UIFriendListPanel* panel = self.Get()) panel->NoticeUpdate();
+    }, true);
+  }
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("friendUI_title"));
+  sceneObject()->SetActive(true);
+  if (UICatagoryTab* tabs = _tabGroup.Get()) tabs->SetToggleOn(0, false);
+  _curTab = FriendListTabType::FriendList;
+  RequestCurrentTab();
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (engine::RawImage* background = _backgroundImage.Get(); background && camera.GameCameraPosition()) {
+    background->SetTexture(camera.CaptureBlurBackGroundImage());
+    background->sceneObject()->SetActive(true);
+  }
+}
+
+void UIFriendListPanel::OnHide(ShowUIContentsParam*) {
+  if (UIFindUserPopup* popup = UIFindUserPopup::GetDefault()) popup->Hide();
+  sceneObject()->SetActive(false);
+  _curTab = FriendListTabType::FriendList;
+  MirelTimerEvent::Stop(_timerKey, false);
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+  ReleaseDefault();
+}
+
+bool UIFriendListPanel::IsShow() const { return sceneObject()->activeInHierarchy(); }
+
+void UIFriendListPanel::RequestCurrentTab() {
+  if (MirelFriendListManager* manager = MirelFriendListManager::Get()) manager->SendFriendListReq(_curTab);
+}
+
+void UIFriendListPanel::OnValueChangedTab(int index) {
+  const auto tab = static_cast<FriendListTabType>(index);
+  if (tab == _curTab) return;
+  if (_scrollView) _scrollView->Clear();
+  _curTab = tab;
+  RequestCurrentTab();
+  SocialViewParts::SetText(_emptyListText.Get(), "");
+  SocialViewParts::SetActive(_emptyListPanel.Get(), false);
+}
+
+void UIFriendListPanel::UpdateUI() {
+  MirelFriendListManager* manager = MirelFriendListManager::Get();
+  if (!manager) return;
+  _curViewData = manager->GetList(_curTab);
+  if (!_curViewData) return;
+  if (engine::Button* refresh = _refreshButton.Get()) refresh->sceneObject()->SetActive(false);
+  const std::string count = std::to_string(_curViewData->size());
+  const char* emptyKey = "UI_friend1";
+  switch (_curTab) {
+    case FriendListTabType::FriendList:
+      SortFriendList(*_curViewData);
+      SocialViewParts::SetText(_countText.Get(), count + "/" + std::to_string(maxFriendCount));
+      break;
+    case FriendListTabType::RecommandList:
+      emptyKey = "friendUI_suggest_msg";
+      if (engine::Button* refresh = _refreshButton.Get()) refresh->sceneObject()->SetActive(true);
+      SocialViewParts::SetText(_countText.Get(), count);
+      break;
+    case FriendListTabType::SendRequest:
+      emptyKey = "UI_friend3";
+      SocialViewParts::SetText(_countText.Get(), count);
+      break;
+    default:
+      emptyKey = "UI_friend2";
+      SocialViewParts::SetText(_countText.Get(), count);
+      break;
+  }
+  SocialViewParts::SetActive(_headerIcon0.Get(), _curTab == FriendListTabType::FriendList);
+  SocialViewParts::SetActive(_headerIcon1.Get(), _curTab != FriendListTabType::FriendList);
+  SocialViewParts::SetKey(_emptyListText.Get(), emptyKey);
+  SocialViewParts::SetActive(_emptyListPanel.Get(), _curViewData->empty());
+  if (_scrollView) _scrollView->MakeList(static_cast<int>(_curViewData->size()));
+}
+
+void UIFriendListPanel::SortFriendList(std::vector<Slot>& list) {
+  MirelFriendListManager* manager = MirelFriendListManager::Get();
+  std::stable_sort(list.begin(), list.end(), [manager](const Slot& a, const Slot& b) {
+    const bool aMarked = manager && manager->GetBookMarkedGuid(a->record().guid());
+    const bool bMarked = manager && manager->GetBookMarkedGuid(b->record().guid());
+    if (aMarked != bMarked) return aMarked;
+    return DEZExtensions::RelativeSlotIndex(&a->record()) < DEZExtensions::RelativeSlotIndex(&b->record());
+  });
+}
+
+void UIFriendListPanel::OnChangeFriendFavoriteData() {
+  MirelFriendListManager* manager = MirelFriendListManager::Get();
+  if (!manager) return;
+  _curViewData = manager->GetList(_curTab);
+  if (_curViewData) SortFriendList(*_curViewData);
+  if (_scrollView) _scrollView->Refresh();
+}
+
+void UIFriendListPanel::PlayRefreshTimer(float cur, float target) {
+  if (engine::Button* refresh = _refreshButton.Get()) refresh->SetInteractable(!(target > 0.0f));
+  if (!(target > 0.0f)) {
+    MirelTimerEvent::Stop(_timerKey, false);
+    return;
+  }
+  const engine::Ref<UIFriendListPanel> self(this);
+  MirelTimerEvent::Play(this, _timerKey, cur, target, MirelTimerEvent::UpdateEvent([self](float c, float t) {
+                          if (UIFriendListPanel* panel = self.Get()) panel->UpdateRefreshTimer(c, t);
+                        }),
+                        MirelTimerEvent::FinishEvent([self] {
+                          if (UIFriendListPanel* panel = self.Get()) panel->FinishRefreshTimer();
+                        }));
+}
+
+std::string UIFriendListPanel::RemainText(int remaining) {
+  char text[32];
+  if (remaining >= 3600) {
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", remaining / 3600, remaining % 3600 / 60, remaining % 60);
+  } else {
+    std::snprintf(text, sizeof text, "%02d:%02d", remaining / 60, remaining % 60);
+  }
+  return text;
+}
+
+void UIFriendListPanel::UpdateRefreshTimer(float cur, float target) {
+  if (engine::Button* refresh = _refreshButton.Get()) refresh->SetInteractable(false);
+  const int remaining = static_cast<int>(target - cur) + 1;
+  SocialViewParts::SetText(_refreshTimeText.Get(), RemainText(remaining));
+}
+
+void UIFriendListPanel::FinishRefreshTimer() {
+  if (engine::Button* refresh = _refreshButton.Get()) refresh->SetInteractable(true);
+  SocialViewParts::SetText(_refreshTimeText.Get(), "00:00");
+}
+
+void UIFriendListPanel::OnClickRefresh() {
+  if (engine::Button* refresh = _refreshButton.Get()) refresh->SetInteractable(false);
+  MirelNetworkFieldServer::SendFriendActionReq(MirelFriendListManager::kActionRenewRecommand, "", "", false);
+}
+
+void UIFriendListPanel::OnClickFind() {
+  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_matching_made");
+  if (UIFindUserPopup* popup = UIFindUserPopup::CreateOrGetDefault()) popup->Show(true);
+}
+
+void UIFriendListPanel::NoticeUpdate() {
+  if (UICatagoryTab* tabs = _tabGroup.Get())
+    tabs->SetNoticeIcon(static_cast<int>(FriendListTabType::ReceiveRequest), HudFace::Get().GetNoticeState(kReceivedNotice));
+}
+
+void UIFriendListPanel::OnRefresh() { RequestCurrentTab(); }
+
+void UIFriendListPanel::OnFinishedFriendInviteTimer(const Slot& record) {
+  MirelFriendListManager* manager = MirelFriendListManager::Get();
+  if (!_curViewData || !manager) return;
+  const float rate = _scrollView ? _scrollView->GetScrollRate() : 0.0f;
+  manager->RemoveRecord(*_curViewData, record);
+  if (_scrollView) {
+    _scrollView->MakeList(static_cast<int>(_curViewData->size()));
+    _scrollView->SetContentsPositionY(rate);
+  }
+  SocialViewParts::SetText(_countText.Get(), std::to_string(_curViewData->size()));
+}

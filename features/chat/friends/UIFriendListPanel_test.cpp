@@ -1,0 +1,273 @@
+#include "features/chat/friends/UIFriendListPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "features/chat/friends/MirelFriendListManager.h"
+#include "net/connector/records/friend_postbox.pb.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+KVNF::LoginPCSlot Slot(const std::string& guid, int online, int slotIndex = 0) {
+  KVNF::LoginPCSlot slot;
+  slot.set_guid(guid);
+  slot.set_slot_index(slotIndex);
+  slot.set_char_id(7);
+  slot.mutable_create_data()->set_pc_name("name-" + guid);
+  slot.mutable_data()->set_level(12);
+  slot.mutable_extra()->set_online_status(online);
+  return slot;
+}
+
+class UIFriendListPanelTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIFriendListPanel::kTemplatePath) + ".template", "UIFriendListPanel",
+                UIFriendListPanel::BuildTemplate);
+    Pack();
+    strings.texts = {{"Friend_request_02", "{0} min"}, {"UI_friend1", "no friends"}};
+    manager.Start();
+    panel = UIFriendListPanel::CreateOrGetDefault(canvas->sceneObject()->transform());
+    ASSERT_NE(panel, nullptr);
+    panel->OnShow(nullptr, {});
+    frames.Step(2);
+  }
+
+  void Answer(int action, const std::vector<KVNF::LoginPCSlot>& slots, int timeoutMs = 0) {
+    KVNF::sc_friend_list_res res;
+    res.set_action(action);
+    res.set_recommand_timeout(timeoutMs);
+    for (const auto& slot : slots) *res.add_result() = slot;
+    manager.On_sc_friend_list_res(AGENTTYPE::FIELD, 0, res);
+    frames.Step();
+  }
+  void Acted(int action, const std::string& guid) {
+    KVNF::sc_friend_action_res res;
+    res.set_action(action);
+    res.set_guid(guid);
+    manager.On_sc_friend_action_res(AGENTTYPE::FIELD, 0, res);
+    frames.Step();
+  }
+  const KVNF::cs_friend_list_req* LastListRequest() {
+    auto sent = connector.SentOf<KVNF::cs_friend_list_req>();
+    return sent.empty() ? nullptr : sent.back();
+  }
+  const KVNF::cs_friend_action_req* LastAction() {
+    auto sent = connector.SentOf<KVNF::cs_friend_action_req>();
+    return sent.empty() ? nullptr : sent.back();
+  }
+
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingGuildsParties parties;
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  MirelFriendListManager manager;
+  UIFriendListPanel* panel = nullptr;
+};
+
+TEST_F(UIFriendListPanelTest, ShowingAsksForTheFriendsAndListsThemWithTheCap) {
+  ASSERT_NE(LastListRequest(), nullptr);
+  EXPECT_EQ(LastListRequest()->action(), 0);
+  Answer(0, {Slot("a", 1), Slot("b", 0)});
+  EXPECT_EQ(panel->_countText->text(), "2/200");
+  EXPECT_FALSE(panel->_emptyListPanel->activeSelf());
+  ASSERT_NE(panel->Row(0), nullptr);
+  EXPECT_EQ(panel->Row(0)->Guid(), "a");
+  EXPECT_TRUE(panel->Row(0)->HasFlag(UIFriendListItem::Login));
+  EXPECT_TRUE(panel->Row(0)->_whisperButton->interactable());
+  EXPECT_FALSE(panel->Row(1)->_whisperButton->interactable());
+  EXPECT_TRUE(panel->Row(0)->_favoriteButton->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->Row(0)->_acceptButton->sceneObject()->activeSelf());
+
+  panel->OnRefresh();
+  Answer(0, {});
+  EXPECT_EQ(panel->_countText->text(), "0/200");
+  EXPECT_TRUE(panel->_emptyListPanel->activeSelf());
+  EXPECT_EQ(panel->_emptyListText->text(), "no friends");
+}
+
+TEST_F(UIFriendListPanelTest, TheRecommendationCountdownRunsDownAndFreesTheRefresh) {
+  panel->OnValueChangedTab(1);
+  ASSERT_EQ(LastListRequest()->action(), 4);
+  Answer(4, {Slot("r", 0)}, 90000);
+  EXPECT_TRUE(panel->_refreshButton->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_refreshButton->interactable());
+  frames.StepSeconds(0.5f);
+  EXPECT_EQ(panel->_refreshTimeText->text(), "01:30");
+  frames.StepSeconds(89.0f);
+  EXPECT_EQ(panel->_refreshTimeText->text(), "00:01");
+  frames.StepSeconds(1.0f);
+  EXPECT_EQ(panel->_refreshTimeText->text(), "00:00");
+  EXPECT_TRUE(panel->_refreshButton->interactable());
+  panel->OnClickRefresh();
+  ASSERT_NE(LastAction(), nullptr);
+  EXPECT_EQ(LastAction()->action(), 7);
+  EXPECT_EQ(LastAction()->guid(), "");
+  EXPECT_FALSE(panel->_refreshButton->interactable());
+}
+
+TEST_F(UIFriendListPanelTest, CountdownsOfAnHourOrMoreShowTheHours) {
+  EXPECT_EQ(UIFriendListPanel::RemainText(59), "00:59");
+  EXPECT_EQ(UIFriendListPanel::RemainText(3599), "59:59");
+  EXPECT_EQ(UIFriendListPanel::RemainText(3600), "1:00:00");
+  EXPECT_EQ(UIFriendListPanel::RemainText(7322), "2:02:02");
+}
+
+TEST_F(UIFriendListPanelTest, AReceivedRequestLapsesAndLeavesTheList) {
+  panel->OnValueChangedTab(3);
+  KVNF::LoginPCSlot request = Slot("q", 0);
+  request.mutable_extra()->set_friendcmdtime(30);
+  Answer(1, {request, Slot("keep", 0)});
+  ASSERT_NE(panel->Row(0), nullptr);
+  UIFriendListItem* row = panel->Row(0)->Guid() == "q" ? panel->Row(0) : panel->Row(1);
+  EXPECT_EQ(row->_requestTimeText->text(), "0 min");
+  EXPECT_TRUE(row->_acceptButton->sceneObject()->activeSelf());
+  EXPECT_TRUE(row->_rejectButton->sceneObject()->activeSelf());
+  const int pool = manager.PoolCount();
+  frames.StepSeconds(31.0f);
+  EXPECT_EQ(manager.ReceiveRequestList().size(), 1u);
+  EXPECT_EQ(manager.ReceiveRequestList()[0]->record().guid(), "keep");
+  EXPECT_EQ(panel->_countText->text(), "1");
+  EXPECT_EQ(manager.PoolCount(), pool + 1);
+}
+
+TEST_F(UIFriendListPanelTest, AcceptingAsksFirstAndSendsTheAcceptAction) {
+  panel->OnValueChangedTab(3);
+  Answer(1, {Slot("q", 0)});
+  panel->Row(0)->_acceptButton->onClick.Invoke();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(LastAction(), nullptr) << "nothing goes out before the confirmation";
+  ui.boxes[0].onConfirm();
+  ASSERT_NE(LastAction(), nullptr);
+  EXPECT_EQ(LastAction()->action(), 2);
+  EXPECT_EQ(LastAction()->guid(), "q");
+  EXPECT_EQ(LastAction()->nickname(), "name-q");
+  // The manager's answer asks for the tab again while it is shown.
+  const std::size_t asked = connector.SentOf<KVNF::cs_friend_list_req>().size();
+  Acted(2, "q");
+  EXPECT_EQ(connector.SentOf<KVNF::cs_friend_list_req>().size(), asked + 1);
+  EXPECT_EQ(LastListRequest()->action(), 1);
+}
+
+TEST_F(UIFriendListPanelTest, TheStarFlipsAtOnceAndTheAnswerSortsBookmarkedFriendsFirst) {
+  Answer(0, {Slot("a", 1, 0), Slot("b", 1, 1)});
+  UIFriendListItem* second = panel->Row(1);
+  ASSERT_EQ(second->Guid(), "b");
+  second->OnClickFavorite();
+  EXPECT_TRUE(second->_starIcon->activeSelf());
+  ASSERT_NE(LastAction(), nullptr);
+  EXPECT_EQ(LastAction()->action(), 6);
+  EXPECT_TRUE(LastAction()->bookmark());
+  Acted(6, "b");
+  EXPECT_EQ((*panel->ShownList())[0]->record().guid(), "b");
+}
+
+TEST_F(UIFriendListPanelTest, ASentRequestMarksTheRecommendedUserWhileThePanelShows) {
+  panel->OnValueChangedTab(1);
+  Answer(4, {Slot("r", 1)});
+  panel->Row(0)->OnClickSendRequest();
+  ASSERT_EQ(ui.sectionPopups.size(), 1u);
+  ui.sectionPopups[0].onConfirm();
+  EXPECT_EQ(LastAction()->action(), 1);
+  Acted(1, "r");
+  EXPECT_EQ(manager.RecommandList()[0]->record().extra().friend_status(), 1);
+  EXPECT_FALSE(panel->Row(0)->_sendRequestButton->interactable());
+}
+
+TEST_F(UIFriendListPanelTest, AnOnlineFriendsWhisperReadiesTheOpenChatPanel) {
+  Answer(0, {Slot("on", 1), Slot("off", 0)});
+  UIFriendListItem* on = panel->Row(0)->Guid() == "on" ? panel->Row(0) : panel->Row(1);
+  UIFriendListItem* off = on == panel->Row(0) ? panel->Row(1) : panel->Row(0);
+  on->_whisperButton->onClick.Invoke();
+  EXPECT_FALSE(chat.Has("PrepareWhisper(name-on)")) << "no chat panel was opened yet";
+  chat.chattingPanel = true;
+  off->OnClickWhisper();
+  EXPECT_EQ(chat.Count("PrepareWhisper"), 0) << "an offline friend hears no whisper";
+  on->_whisperButton->onClick.Invoke();
+  EXPECT_TRUE(chat.Has("PrepareWhisper(name-on)"));
+  EXPECT_TRUE(chat.chattingPanelShown);
+}
+
+TEST_F(UIFriendListPanelTest, AFriendThePartyMayTakeIsInvitedFromTheRow) {
+  Answer(0, {Slot("a", 1)});
+  EXPECT_TRUE(panel->Row(0)->HasFlag(UIFriendListItem::FullParty)) << "the party manager takes no one";
+  EXPECT_FALSE(panel->Row(0)->_partyButton->interactable());
+  parties.availableInviteParty = true;
+  panel->OnRefresh();
+  Answer(0, {Slot("a", 1)});
+  EXPECT_FALSE(panel->Row(0)->HasFlag(UIFriendListItem::FullParty));
+  EXPECT_TRUE(panel->Row(0)->_partyButton->interactable());
+  panel->Row(0)->_partyButton->onClick.Invoke();
+  EXPECT_TRUE(parties.Has("UIShowPartyInvitationPopup(name-a,a,7)"));
+}
+
+TEST_F(UIFriendListPanelTest, HousingVisitsAnswerByTheLandsState) {
+  KVNF::LoginPCSlot locked = Slot("l", 1);
+  locked.set_housing_open(1);
+  KVNF::LoginPCSlot open = Slot("o", 1);
+  open.set_housing_open(2);
+  Answer(0, {locked, open});
+  UIFriendListItem* lockedRow = panel->Row(0)->Guid() == "l" ? panel->Row(0) : panel->Row(1);
+  UIFriendListItem* openRow = lockedRow == panel->Row(0) ? panel->Row(1) : panel->Row(0);
+  lockedRow->OnClickHousing();
+  EXPECT_EQ(hud.Count("OpenTopMessage(W!Friend_err_msg_01"), 1);
+  openRow->OnClickHousing();
+  EXPECT_EQ(LastAction()->action(), 8);
+  EXPECT_EQ(LastAction()->guid(), "o");
+}
+
+TEST_F(UIFriendListPanelTest, TheReceivedTabIsMarkedWhileRequestsWait) {
+  auto mark = [&] { return panel->_tabGroup->TabItem(3)->acNotice->activeSelf(); };
+  EXPECT_FALSE(mark());
+  hud.noticeStates["friend_recv"] = true;
+  hud.NotifyNotices();
+  EXPECT_TRUE(mark());
+}
+
+TEST_F(UIFriendListPanelTest, WithAGameCameraTheScreenShowsTheBlurredField) {
+  EXPECT_FALSE(panel->_backgroundImage->sceneObject()->activeSelf());
+  panel->OnHide(nullptr);
+  frames.Step();
+  camera.gameCamera = engine::Vector3();
+  panel = UIFriendListPanel::CreateOrGetDefault(canvas->sceneObject()->transform());
+  panel->OnShow(nullptr, {});
+  EXPECT_TRUE(panel->_backgroundImage->sceneObject()->activeSelf());
+  EXPECT_GT(camera.Count("CaptureBlurBackGroundImage"), 0);
+}
+
+TEST_F(UIFriendListPanelTest, HidingReleasesThePanelAndShowingAgainOpensTheFriendsTab) {
+  panel->OnValueChangedTab(2);
+  panel->OnHide(nullptr);
+  frames.Step();
+  EXPECT_EQ(UIFriendListPanel::GetDefault(), nullptr);
+  EXPECT_TRUE(hud.noticeListeners.empty());
+  panel = UIFriendListPanel::CreateOrGetDefault(canvas->sceneObject()->transform());
+  panel->OnShow(nullptr, {});
+  EXPECT_EQ(panel->SelectedTabType(), FriendListTabType::FriendList);
+  EXPECT_EQ(LastListRequest()->action(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,349 @@
+#include "features/chat/friends/UIFriendSimplelInfoPopup.h"
+
+#include <utility>
+
+#include "core/MirelHelper.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/chat/friends/SocialViewParts.h"
+#include "features/chat/friends/MirelFriendListManager.h"
+#include "features/chat/view/UIActorInfoSummary.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/ActorsFace.h"
+#include "services/DungeonsFace.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/PvpFace.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr float kTopSeconds = 3.0f;
+constexpr int kTopLayer = 100;
+constexpr int kHousingOpen = 2;
+
+}  // namespace
+
+void UIFriendSimplelInfoPopup::BuildTemplate(engine::SceneObject& root) {
+  using P = SocialViewParts;
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({900, 620});
+  UIFriendSimplelInfoPopup* popup = root.AddComponent<UIFriendSimplelInfoPopup>();
+  engine::Transform* t = root.transform();
+  P::PanelBackdrop(&root);
+  popup->_closeButton = P::MakeButton("CloseButton", t);
+  popup->_nameText = P::PlainLabel("NameText", t);
+  engine::SceneObject* content = P::Child("ContentRoot", t);
+  popup->_contentRoot = content;
+  engine::Transform* c = content->transform();
+  popup->_levelText = P::Label("LevelText", c);
+  popup->_affiliationText = P::PlainLabel("AffiliationText", c);
+  popup->_countryIcon = P::Child("CountryIcon", c);
+  popup->_actorInfoSummary = UIActorInfoSummary::Build(*content);
+  popup->_connectText = P::Label("ConnectText", c);
+  popup->_connectState0 = P::Child("ConnectState0", c);
+  popup->_connectState1 = P::Child("ConnectState1", c);
+  popup->_whisperButton = P::MakeButton("WhisperButton", c);
+  popup->_partyButton = P::MakeButton("PartyButton", c);
+  popup->_friendRequestButton = P::MakeButton("FriendRequestButton", c);
+  popup->_friendCancelButton = P::MakeButton("FriendCancelButton", c);
+  popup->_housingButton = P::MakeButton("HousingButton", c);
+  popup->_lockImage = P::Child("LockImage", popup->_housingButton->transform());
+}
+
+UIFriendSimplelInfoPopup::UIFriendSimplelInfoPopup() = default;
+UIFriendSimplelInfoPopup::~UIFriendSimplelInfoPopup() = default;
+
+void UIFriendSimplelInfoPopup::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  _msgPopupHash = MirelUtil::GetGuidHashString();
+  SocialViewParts::SetActive(_contentRoot.Get(), false);
+  const engine::Ref<UIFriendSimplelInfoPopup> self(this);
+  auto bind = [self](engine::Button* button, const char* caption, std::function<void(UIFriendSimplelInfoPopup&)> run) {
+    if (!button) return;
+    SocialViewParts::SetKey(SocialViewParts::Caption(button), caption);
+    SocialViewParts::OnClick(button, [self, run = std::move(run)] {
+      if (UIFriendSimplelInfoPopup* popup = self.Get()) run(*popup);
+    });
+  };
+  bind(_closeButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.Hide(false); });
+  bind(_friendRequestButton.Get(), "UI_friend_add", [](UIFriendSimplelInfoPopup& p) { p.OnClickFriendButton(); });
+  bind(_friendCancelButton.Get(), "UI_friend_del", [](UIFriendSimplelInfoPopup& p) { p.OnClickFriendButton(); });
+  bind(_housingButton.Get(), "btn_action_housing_visit",
+       [](UIFriendSimplelInfoPopup& p) { p.OnClickMoveHousing(); });
+  bind(_whisperButton.Get(), "chat_ui_cat_whisper", [](UIFriendSimplelInfoPopup& p) { p.OnClickSendChatBtn(); });
+  bind(_partyButton.Get(), "", [](UIFriendSimplelInfoPopup& p) { p.OnClickPartyBtn(); });
+}
+
+void UIFriendSimplelInfoPopup::OnDisable() { SocialViewParts::SetActive(_contentRoot.Get(), false); }
+
+bool UIFriendSimplelInfoPopup::IsShow() const { return sceneObject()->activeSelf(); }
+
+bool UIFriendSimplelInfoPopup::IsContentShown() const { return _contentRoot && _contentRoot->activeSelf(); }
+
+void UIFriendSimplelInfoPopup::Open(const std::string& nick_name) {
+  InitControl();
+  sceneObject()->SetActive(true);
+  SocialViewParts::SetText(_nameText.Get(), nick_name);
+  sceneObject()->transform()->SetAsLastSibling();
+  if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(false);
+  if (engine::Button* request = _friendRequestButton.Get()) request->SetInteractable(false);
+  // No status detail popup is there to open, so its button stays hidden.
+  if (UIActorInfoSummary* summary = _actorInfoSummary.Get()) summary->ShowDetailStatBtn(false);
+}
+
+void UIFriendSimplelInfoPopup::Show(const std::string& guid, const std::string& nick_name,
+                                    std::function<void(bool)> onClickWhisper) {
+  UIFriendSimplelInfoPopup* popup = CreateOrGetDefault();
+  if (guid.empty() && nick_name.empty()) {
+    if (popup) popup->Hide(false);
+    return;
+  }
+  if (!popup) return;
+  popup->Open(nick_name);
+  popup->EventOnClickWhisper = std::move(onClickWhisper);
+  popup->_askedGuid = guid;
+  popup->_askedNickName = guid.empty() ? nick_name : std::string();
+  popup->SendDetailRequest();
+  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+}
+
+void UIFriendSimplelInfoPopup::Show(const KVNF::LoginPCSlot& slot, const std::string& nickname, std::int64_t aid) {
+  UIFriendSimplelInfoPopup* popup = CreateOrGetDefault();
+  if (!popup) return;
+  popup->Open(nickname);
+  SocialViewParts::SetText(popup->_levelText.Get(), "Lv " + std::to_string(slot.data().level()));
+  auto shown = std::make_shared<KVNF::LoginPCSlot>(slot);
+  shown->mutable_extra()->set_online_status(0);
+  const std::string guid = std::to_string(slot.char_id()) + "@" + std::to_string(aid);
+  popup->_askedGuid = guid;
+  popup->_askedNickName.clear();
+  auto process = [shown, nickname, aid, guid] {
+    UIFriendSimplelInfoPopup* live = GetDefault();
+    if (!live) return;
+    KVNF::sc_detail_pc_info_res made;
+    made.set_result(0);
+    made.set_aid(aid);
+    made.set_nickname(nickname);
+    made.set_guid(guid);
+    *made.mutable_slot() = *shown;
+    live->Process_detail_pc_info_res(made);
+  };
+  if (MirelFriendListManager* manager = MirelFriendListManager::Get()) {
+    manager->SendUserOnlineStatus(guid, [shown, guid, process](const KVNF::sc_char_online_status_info_res& res) {
+      if (res.result() == 0 && res.guid() == guid) {
+        shown->mutable_extra()->set_online_status(res.online_status());
+        shown->set_lastaccesstime(res.last_accesstime());
+      }
+      process();
+    });
+  } else {
+    process();
+  }
+  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
+}
+
+void UIFriendSimplelInfoPopup::SendDetailRequest() {
+  if (!_askedGuid.empty()) {
+    MirelNetworkFieldServer::SendDetailPCInfoReq(kDetailContext, _askedGuid, std::nullopt);
+  } else {
+    MirelNetworkFieldServer::SendDetailPCInfoReq(kDetailContext, "", _askedNickName);
+  }
+}
+
+void UIFriendSimplelInfoPopup::RequestUpdate() {
+  if (!IsShow()) return;
+  if (!_guid.empty()) {
+    _askedGuid = _guid;
+    _askedNickName.clear();
+  }
+  SendDetailRequest();
+}
+
+bool UIFriendSimplelInfoPopup::IsAskedFor(const KVNF::sc_detail_pc_info_res& res) const {
+  if (!_askedGuid.empty()) return res.guid() == _askedGuid;
+  return res.nickname() == _askedNickName;
+}
+
+void UIFriendSimplelInfoPopup::ShowFailure(int result) {
+  const char* key = result >= 1 && result <= 3 ? "systemMsg_chasearch_notFind"
+                    : result == 4              ? "systemMsg_Fail3"
+                                               : "System_error";
+  const std::string text = StringsFace::Text(key);
+  if (text.empty()) return;
+  UIFrameworkFace::MessageBox box;
+  box.text = text;
+  box.guid = _msgPopupHash;
+  box.onConfirm = [] {
+    if (UIFriendSimplelInfoPopup* popup = GetDefault()) popup->Hide(false);
+  };
+  box.onClose = box.onConfirm;
+  UIFrameworkFace::Get().Show(std::move(box));
+}
+
+void UIFriendSimplelInfoPopup::Process_detail_pc_info_res(const KVNF::sc_detail_pc_info_res& res) {
+  if (!IsAskedFor(res)) return;
+  if (res.result() != 0) {
+    ShowFailure(res.result());
+    return;
+  }
+  _bOffLine = true;
+  _isRestrictedHousing = DungeonsFace::Get().IsAreaInstantDungeon() || PvpFace::Get().IsPvpMap();
+  if (res.has_slot()) {
+    const KVNF::LoginPCSlot& slot = res.slot();
+    _nickName = res.nickname();
+    _guid = res.guid();
+    _aid = res.aid();
+    SocialViewParts::SetText(_nameText.Get(), _nickName);
+    SocialViewParts::SetText(_levelText.Get(), "Lv " + std::to_string(slot.data().level()));
+    const std::string dimension =
+        slot.has_create_data() ? MirelHelper::GetDimensionName(slot.create_data().dimension()) : std::string();
+    SocialViewParts::SetText(_affiliationText.Get(), dimension.empty() ? slot.data().guild_name()
+                                                                     : dimension + " " + slot.data().guild_name());
+    SocialViewParts::SetCulture(_countryIcon.Get(), slot.data());
+    SetConnect(slot);
+    SetHousingState(slot.housing_open() == kHousingOpen);
+    if (engine::Button* whisper = _whisperButton.Get()) whisper->SetInteractable(!_bOffLine);
+    friendStatus = static_cast<FriendStatusType>(slot.extra().friend_status());
+    SetFriendBtnStatus();
+    if (UIActorInfoSummary* summary = _actorInfoSummary.Get()) {
+      summary->sceneObject()->SetActive(true);
+      summary->SetActorInfo(&slot, &slot.data());
+    }
+  }
+  if (IsLocalPlayer()) {
+    for (engine::Button* button : {_friendRequestButton.Get(), _whisperButton.Get(), _partyButton.Get()})
+      if (button) button->SetInteractable(false);
+    SetHousingState(true);
+  }
+  CheckUpdatePartyBtn();
+  SocialViewParts::SetActive(_contentRoot.Get(), true);
+}
+
+void UIFriendSimplelInfoPopup::CheckUpdatePartyBtn() {
+  GuildsPartiesFace& parties = GuildsPartiesFace::Get();
+  if (IsLocalPlayer() || _bOffLine) {
+    _partyState = parties.IsPartyMember(_aid) && !IsLocalPlayer() ? PartyButtonState::MyParty : PartyButtonState::OffLine;
+  } else if (parties.IsPartyMember(_aid)) {
+    _partyState = PartyButtonState::MyParty;
+  } else if (parties.IsAvailablePartyLeave()) {
+    _partyState = parties.IsLeader(ActorsFace::Get().ControlActorId()) ? PartyButtonState::PosibleParty
+                                                                         : PartyButtonState::OffLine;
+  } else {
+    _partyState = PartyButtonState::PosibleParty;
+  }
+  if (engine::Button* party = _partyButton.Get()) party->SetInteractable(_partyState == PartyButtonState::PosibleParty);
+}
+
+void UIFriendSimplelInfoPopup::OnClickPartyBtn() {
+  if (_partyState == PartyButtonState::PosibleParty)
+    GuildsPartiesFace::Get().UIShowPartyInvitationPopup(_nickName, _guid, _aid);
+}
+
+void UIFriendSimplelInfoPopup::SetConnect(const KVNF::LoginPCSlot& slot) {
+  const bool online = slot.extra().online_status() == 1;
+  _bOffLine = !online;
+  if (engine::Text* connect = _connectText.Get()) {
+    connect->SetColor(online ? onlineColor : offlineColor);
+    connect->SetText(online ? StringsFace::Text("friendUI_Online")
+                            : MirelHelper::GetPassDayHourMinute(slot.lastaccesstime()));
+  }
+  SocialViewParts::SetActive(_connectState0.Get(), online);
+  SocialViewParts::SetActive(_connectState1.Get(), !online);
+}
+
+bool UIFriendSimplelInfoPopup::IsLocalPlayer() const {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return false;
+  const std::optional<std::string> name = actors.ControlActorDisplayName();
+  return actors.Guid(actors.ControlActorId()) == _guid && name && *name == _nickName;
+}
+
+void UIFriendSimplelInfoPopup::SetFriendBtnStatus() {
+  engine::Button* request = _friendRequestButton.Get();
+  engine::Button* cancel = _friendCancelButton.Get();
+  if (!request || !cancel) return;
+  request->sceneObject()->SetActive(false);
+  cancel->sceneObject()->SetActive(false);
+  auto show = [](engine::Button* button, const char* key, bool interactable) {
+    button->sceneObject()->SetActive(true);
+    SocialViewParts::SetKey(SocialViewParts::Caption(button), key);
+    button->SetInteractable(interactable);
+  };
+  switch (friendStatus) {
+    case FriendStatusType::None: show(request, "UI_friend_add", true); break;
+    case FriendStatusType::SendRequest: show(cancel, "UI_friend_invite1", true); break;
+    case FriendStatusType::RequestBlock: show(request, "UI_friend_invite2", false); break;
+    case FriendStatusType::Friend: show(cancel, "UI_friend_del", true); break;
+    case FriendStatusType::ReceiveRequest: show(request, "UI_friend_invite3", false); break;
+    default: break;
+  }
+}
+
+void UIFriendSimplelInfoPopup::OnClickFriendButton() {
+  const char* key = "System_friend_ask";
+  int action = MirelFriendListManager::kActionRequest;
+  switch (friendStatus) {
+    case FriendStatusType::SendRequest:
+      key = "friendUI_popup_friend_cancel";
+      action = MirelFriendListManager::kActionCancel;
+      break;
+    case FriendStatusType::Friend:
+      key = "friendUI_popup_friend_delete";
+      action = MirelFriendListManager::kActionDelete;
+      break;
+    case FriendStatusType::ReceiveRequest:
+      key = "friendUI_popup_friend_add";
+      action = MirelFriendListManager::kActionAccept;
+      break;
+    default:
+      break;
+  }
+  const std::string guid = _guid, nick = _nickName;
+  UIFrameworkFace::Get().OpenSectionPopup(SocialViewParts::Format(key, nick), [action, guid, nick] {
+    MirelNetworkFieldServer::SendFriendActionReq(action, guid, nick, false);
+  });
+}
+
+void UIFriendSimplelInfoPopup::SetHousingState(bool isActive) {
+  _isHousingOpen = isActive;
+  _isVisitable = isActive && !_isRestrictedHousing;
+  SocialViewParts::SetActive(_lockImage.Get(), !isActive && !_isRestrictedHousing);
+}
+
+void UIFriendSimplelInfoPopup::OnClickMoveHousing() {
+  if (IsLocalPlayer() || _isHousingOpen) {
+    if (_isRestrictedHousing) {
+      HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_02", _nickName), kTopSeconds, kTopLayer);
+    } else {
+      MirelNetworkFieldServer::SendFriendActionReq(MirelFriendListManager::kActionVisitHousing, _guid, _nickName,
+                                                   false);
+    }
+    return;
+  }
+  HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_01", _nickName), kTopSeconds, kTopLayer);
+}
+
+void UIFriendSimplelInfoPopup::OnClickSendChatBtn() {
+  SocialViewParts::PrepareWhisper(_nickName);
+  if (UIContentsTopbar::IsContentsShow()) UIContentsTopbar::Hide(false, false);
+  Hide(true);
+}
+
+void UIFriendSimplelInfoPopup::Hide(bool isWhisper) {
+  std::function<void(bool)> whisper = std::move(EventOnClickWhisper);
+  EventOnClickWhisper = nullptr;
+  if (whisper) whisper(isWhisper);
+  TooltipsFace::Get().HideAllTooltip();
+  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  ReleaseDefault();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "features/chat/friends/FriendStatusType.h"
+#include "ui/framework/UIPanel.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+class UIActorInfoSummary;
+namespace KVNF {
+class LoginPCSlot;
+class sc_detail_pc_info_res;
+}  // namespace KVNF
+
+// The user info popup: another player's name, level, dimension and guild,
+// online state or the time since the last access, and the relation to the
+// player with its friend buttons (send, cancel or answer a request, delete
+// the friend) and the private land visit. Opened by guid or nickname (the
+// detail request, context 1) or from a login slot the opener holds. Only
+// the answer for the user asked about is shown: a late answer for a user
+// asked about before is dropped. Every hide releases the instance.
+class UIFriendSimplelInfoPopup : public UIPanel<UIFriendSimplelInfoPopup> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/Friend/UIFriendSimplelInfoPopup";
+  static constexpr const char* kBuilder = "UIFriendSimplelInfoPopup";
+  static constexpr std::int64_t kDetailContext = 1;
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  UIFriendSimplelInfoPopup();
+  ~UIFriendSimplelInfoPopup() override;
+
+  static void Show(const std::string& guid, const std::string& nick_name, std::function<void(bool)> onClickWhisper);
+  static void Show(const KVNF::LoginPCSlot& slot, const std::string& nickname, std::int64_t aid);
+  void Process_detail_pc_info_res(const KVNF::sc_detail_pc_info_res& res);
+  void RequestUpdate();
+  void Hide(bool isWhisper);
+  bool IsShow() const;
+  void OnClickFriendButton();
+  void OnClickMoveHousing();
+  void OnClickSendChatBtn();
+  void OnClickPartyBtn();
+  // UIPartyRequestButton states.
+  enum class PartyButtonState : int { OffLine = 0, PosibleParty = 1, RequestingParty = 2, MyParty = 3 };
+  PartyButtonState PartyState() const { return _partyState; }
+  void CheckUpdatePartyBtn();
+
+  FriendStatusType Relation() const { return friendStatus; }
+  const std::string& Guid() const { return _guid; }
+  const std::string& NickName() const { return _nickName; }
+  bool IsOffLine() const { return _bOffLine; }
+  bool IsContentShown() const;
+  // Whether an answer is for the user last asked about.
+  bool IsAskedFor(const KVNF::sc_detail_pc_info_res& res) const;
+
+  engine::Ref<engine::SceneObject> _countryIcon, _contentRoot, _connectState0, _connectState1, _lockImage;
+  engine::Ref<engine::Text> _nameText, _levelText, _affiliationText, _connectText;
+  engine::Ref<UIActorInfoSummary> _actorInfoSummary;
+  engine::Ref<engine::Button> _closeButton, _whisperButton, _partyButton, _friendRequestButton, _friendCancelButton,
+      _housingButton;
+  engine::Color onlineColor{21 / 255.0f, 144 / 255.0f, 70 / 255.0f, 1.0f};
+  engine::Color offlineColor{241 / 255.0f, 84 / 255.0f, 63 / 255.0f, 1.0f};
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void InitControl();
+  void Open(const std::string& nick_name);
+  void SendDetailRequest();
+  void ShowFailure(int result);
+  void SetConnect(const KVNF::LoginPCSlot& slot);
+  void SetFriendBtnStatus();
+  void SetHousingState(bool isActive);
+  bool IsLocalPlayer() const;
+
+  std::string _nickName;
+  std::string _guid;
+  std::int64_t _aid = 0;
+  // Whom the last request asked for.
+  std::string _askedGuid;
+  std::string _askedNickName;
+  FriendStatusType friendStatus = FriendStatusType::None;
+  bool _bOffLine = true;
+  bool _isHousingOpen = false;
+  bool _isRestrictedHousing = false;
+  bool _isVisitable = false;
+  PartyButtonState _partyState = PartyButtonState::OffLine;
+  std::function<void(bool)> EventOnClickWhisper;
+  std::string _msgPopupHash;
+  bool _isInit = false;
+};

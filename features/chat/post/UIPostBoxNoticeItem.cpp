@@ -1,0 +1,81 @@
+#include "features/chat/post/UIPostBoxNoticeItem.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/chat/friends/SocialViewParts.h"
+#include "net/session/model/DEZExtensions.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+
+engine::SceneObject* UIPostBoxNoticeItem::Build(engine::Transform* parent) {
+  using P = SocialViewParts;
+  engine::SceneObject* line = P::Child("UIPostBoxNoticeItem", parent);
+  // Its parts are in place before it wakes.
+  line->SetActive(false);
+  SocialViewParts::RowBackdrop(line);
+  UIPostBoxNoticeItem* item = line->AddComponent<UIPostBoxNoticeItem>();
+  engine::Transform* t = line->transform();
+  item->_selectButton = P::MakeButton("_selectButton", t);
+  item->_activePanel = P::Child("_activePanel", t);
+  item->_inactivePanel = P::Child("_inactivePanel", t);
+  P::Backdrop(item->_selectButton->sceneObject(), 0, 0, 0, 0);
+  P::Backdrop(item->_activePanel.Get(), 0.3f, 0.45f, 0.8f, 0.5f);
+  item->_noticeTitleText = P::PlainLabel("_noticeTitleText", t);
+  item->_remainTimeText = P::Label("_remainTimeText", t);
+  item->_noticeRedDotImage = P::Child("_noticeRedDotImage", t);
+  P::Place(line, 0, 0, 400, 90);
+  P::Place(item->_selectButton->sceneObject(), 0, 0, 400, 90);
+  P::Place(item->_noticeTitleText->sceneObject(), 20, 10, 320, 40);
+  P::Place(item->_remainTimeText->sceneObject(), 20, 50, 320, 35);
+  P::Place(item->_noticeRedDotImage.Get(), 360, 10, 24, 24);
+  line->SetActive(true);
+  return line;
+}
+
+void UIPostBoxNoticeItem::Awake() {
+  const engine::Ref<UIPostBoxNoticeItem> self(this);
+  SocialViewParts::OnClick(_selectButton.Get(), [self] {
+    UIPostBoxNoticeItem* line = self.Get();
+    if (line && line->_onClickListener) line->_onClickListener(line->_index, line->_postItemInfo);
+  });
+}
+
+std::string UIPostBoxNoticeItem::DurationText(std::int64_t seconds, bool* expired) {
+  *expired = seconds < 1;
+  if (*expired) return StringsFace::Text("mailboxUI_DayOver");
+  const std::int64_t days = seconds / 86400, hours = seconds % 86400 / 3600, minutes = seconds % 3600 / 60;
+  const std::string hour = CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_OnlyHour"), {hours});
+  if (days >= 1) return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_Day"), {days}) + " : " + hour;
+  if (hours >= 1) return hour;
+  return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_MinuteOnly"),
+                                 {std::max<std::int64_t>(1, minutes)});
+}
+
+void UIPostBoxNoticeItem::SetData(const KVNF::CharacterPostItem& post, std::int64_t remainSeconds, int index) {
+  _postItemInfo = post;
+  _index = index;
+  KVNF::CompositeString title = post.title();
+  SetNoticeTitle(post.has_title() ? DEZExtensions::toString(title) : StringsFace::Text("chat_ui_cat_noti"));
+  bool expired = false;
+  const std::string remain = DurationText(remainSeconds, &expired);
+  if (engine::Text* text = _remainTimeText.Get()) {
+    text->SetText(remain);
+    text->SetColor(_remainTimeColor[expired ? 1 : 0]);
+  }
+  SetRedDot(post.status() == 0);
+}
+
+void UIPostBoxNoticeItem::SetNoticeTitle(const std::string& title) { SocialViewParts::SetText(_noticeTitleText.Get(), title); }
+
+void UIPostBoxNoticeItem::SetRedDot(bool show) { SocialViewParts::SetActive(_noticeRedDotImage.Get(), show); }
+
+void UIPostBoxNoticeItem::SetSelected(bool selected) {
+  SocialViewParts::SetActive(_activePanel.Get(), selected);
+  SocialViewParts::SetActive(_inactivePanel.Get(), !selected);
+}
+
+bool UIPostBoxNoticeItem::IsSelected() const { return _activePanel && _activePanel->activeSelf(); }

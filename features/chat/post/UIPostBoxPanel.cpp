@@ -1,0 +1,487 @@
+#include "features/chat/post/UIPostBoxPanel.h"
+
+#include <algorithm>
+
+#include "core/MirelHelper.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/chat/friends/SocialViewParts.h"
+#include "features/chat/post/UIPostRewardMultipleWnd.h"
+#include "features/chat/post/UIPostRewardSingleWnd.h"
+#include "net/connector/records/friend_postbox.pb.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/model/DEZExtensions.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+
+constexpr int kTabCount = 3;
+constexpr int kNoticeTab = static_cast<int>(UIPostBoxPanel::PostType::Notice);
+constexpr float kTopSeconds = 3.0f;
+constexpr int kTopLayer = 100;
+
+std::shared_ptr<KVNFCopyClass::InvenItem> CopyOf(const KVNF::InvenItem& item) {
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item);
+  return copy;
+}
+
+std::string TextOf(const KVNF::CompositeString& text) {
+  KVNF::CompositeString copy = text;
+  return DEZExtensions::toString(copy);
+}
+
+}  // namespace
+
+bool UIPostBoxPanel::isShow = false;
+
+void UIPostBoxPanel::BuildTemplate(engine::SceneObject& root) {
+  using P = SocialViewParts;
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  UIPostBoxPanel* panel = root.AddComponent<UIPostBoxPanel>();
+  engine::Transform* t = root.transform();
+  panel->MainCamBackGndRawImage = P::Child("MainCamBackGndRawImage", t)->AddComponent<engine::RawImage>();
+  panel->MainCamBackGndRawImage->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.92f));
+  engine::SceneObject* center = P::Child("acCenter", t);
+  panel->acCenter = center;
+  panel->acCenterShow = P::Child("acCenterShow", t);
+  panel->acCenterHide = P::Child("acCenterHide", t);
+  panel->_tooltipTarget = P::Child("_tooltipTarget", t);
+  engine::Transform* c = center->transform();
+  engine::SceneObject* tabs = P::Child("_CatagoryTab", c);
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  for (int i = 0; i < kTabCount; ++i) {
+    engine::SceneObject* item = P::Child("Tab", tabs->transform());
+    UICatagoryTabItem::BuildTemplate(*item);
+    P::Place(item, static_cast<float>(i) * 230.0f, 0, 220, 60);
+    P::TabLook(item);
+    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  }
+  panel->_CatagoryTab = tabs->AddComponent<UICatagoryTab>();
+
+  engine::SceneObject* posts = P::Child("_postMailPanel", c);
+  panel->_postMailPanel = posts;
+  engine::Transform* p = posts->transform();
+  engine::Transform* postContent = nullptr;
+  panel->acContentsScrollView = P::ScrollArea("acContentsScrollView", p, 1000, 480, &postContent);
+  engine::SceneObject* postLine = UIPostFullItem::Build(postContent);
+  engine::RectTransform::Of(postLine)->SetSizeDelta({1000, 110});
+  panel->_postItemObj = postLine->GetComponent<UIPostFullItem>();
+  panel->acAllRecvButton = P::MakeButton("acAllRecvButton", p);
+  panel->acMessage01Text = P::Label("acMessage01Text", p);
+  panel->acMessage02Text = P::Label("acMessage02Text", p);
+  panel->acBottomInfoBar = P::Child("acBottomInfoBar", p);
+  panel->acEmptyBackGround = P::Child("acEmptyBackGround", c);
+  panel->NoExistPostText = P::Label("NoExistPostText", panel->acEmptyBackGround->transform());
+
+  engine::SceneObject* notices = P::Child("_noticeMailPanel", c);
+  panel->_noticeMailPanel = notices;
+  engine::Transform* n = notices->transform();
+  engine::Transform* noticeContent = nullptr;
+  panel->_noticeMailScrollRect = P::ScrollArea("_noticeMailScrollRect", n, 400, 480, &noticeContent);
+  engine::SceneObject* noticeLine = UIPostBoxNoticeItem::Build(noticeContent);
+  engine::RectTransform::Of(noticeLine)->SetSizeDelta({400, 90});
+  panel->_noticeScrollItem = noticeLine->GetComponent<UIPostBoxNoticeItem>();
+  engine::SceneObject* detail = P::Child("_noticeRoot", n);
+  panel->_noticeRoot = detail;
+  panel->_noticeTitleText = P::PlainLabel("_noticeTitleText", detail->transform());
+  panel->_noticeDescText = P::PlainLabel("_noticeDescText", detail->transform());
+  panel->_noticeBottomMessageText = P::Label("_noticeBottomMessageText", n);
+
+  panel->uiPostRewardSingleWnd = UIPostRewardSingleWnd::Build(t)->GetComponent<UIPostRewardSingleWnd>();
+  panel->uiPostRewardMultipleWnd = UIPostRewardMultipleWnd::Build(t)->GetComponent<UIPostRewardMultipleWnd>();
+}
+
+UIPostBoxPanel::UIPostBoxPanel() = default;
+UIPostBoxPanel::~UIPostBoxPanel() = default;
+
+std::int64_t UIPostBoxPanel::Now() { return MirelHelper::GetNowSecondTime(); }
+
+std::int64_t UIPostBoxPanel::GetIExpireTime(std::int64_t oriRemainTime, std::int64_t timeStamp) {
+  return std::max<std::int64_t>(0, oriRemainTime + timeStamp - Now());
+}
+
+bool UIPostBoxPanel::IsEquipment(const std::string& tabSecond) {
+  return tabSecond == "weapon" || tabSecond == "armor" || tabSecond == "accessory";
+}
+
+void UIPostBoxPanel::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  const engine::Ref<UIPostBoxPanel> self(this);
+  if (UICatagoryTab* tabs = _CatagoryTab.Get()) {
+    tabs->SetTabNamesKey({"mailboxUI_account", "mailboxUI_char", "mailboxUI_notice_tab_text"})
+        ->SetValueChangedEvent([self](int index) {
+          if (UIPostBoxPanel* panel = self.Get(); panel && isShow) panel->OnValueChangedCategoryTab(index);
+        })
+        ->Apply();
+  }
+  selectedPostIndex = -1;
+  for (PostState& state : _postStates) state = PostState{};
+  SocialViewParts::SetKey(acMessage01Text.Get(), "mailboxUI_cautionDayOver");
+  SocialViewParts::SetKey(acMessage02Text.Get(), "mailboxUI_DayOverMsg");
+  SocialViewParts::SetKey(NoExistPostText.Get(), "mailboxUI_empty");
+  SocialViewParts::SetKey(SocialViewParts::Caption(acAllRecvButton.Get()), "mailboxUI_btn_AllTake");
+  SocialViewParts::OnClick(acAllRecvButton.Get(), [self] {
+    if (UIPostBoxPanel* panel = self.Get()) panel->OnClickedAllGetButton();
+  });
+  HideResultWindows();
+  SocialViewParts::SetKey(_noticeBottomMessageText.Get(), "mailboxUI_notice_tip_text");
+  SocialViewParts::SetActive(_postMailPanel.Get(), true);
+  SocialViewParts::SetActive(_noticeMailPanel.Get(), false);
+}
+
+void UIPostBoxPanel::Start() {
+  InitControl();
+  const engine::Ref<UIPostBoxPanel> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::EndOfFrame();
+    if (UIPostBoxPanel* panel = self.Get()) panel->BuildLists();
+  });
+}
+
+void UIPostBoxPanel::BuildLists() {
+  if (!_postScrollView && acContentsScrollView && _postItemObj) {
+    _postItemObj->sceneObject()->SetActive(false);
+    _postScrollView = std::make_unique<UICommonScrollView<UIPostFullItem>>(
+        UICommonScrollView<UIPostFullItem>::Direction::VERTICAL, acContentsScrollView.Get(),
+        _postItemObj->sceneObject(), [this](int index, UIPostFullItem* line) { UpdatePostListItem(index, line); },
+        [](engine::Transform* parent) { return UIPostFullItem::Build(parent); }, true, nullptr, false, 0.0f, false);
+    _postScrollView->SetPullToRefresh(true);
+    _postScrollView->SetUpPullToRefresh(false);
+    const engine::Ref<UIPostBoxPanel> self(this);
+    _postScrollView->OnRefresh().Add([self] {
+      if (UIPostBoxPanel* panel = self.Get()) panel->SendGetPostList();
+    });
+    const int count = selectedPostIndex >= 0 && selectedPostIndex != kNoticeTab
+                          ? static_cast<int>(Selected().lstReceivedPostItems.size())
+                          : 0;
+    _postScrollView->MakeList(count);
+  }
+  if (!_noticeScrollView && _noticeMailScrollRect && _noticeScrollItem) {
+    _noticeScrollItem->sceneObject()->SetActive(false);
+    _noticeScrollView = std::make_unique<UICommonScrollView<UIPostBoxNoticeItem>>(
+        UICommonScrollView<UIPostBoxNoticeItem>::Direction::VERTICAL, _noticeMailScrollRect.Get(),
+        _noticeScrollItem->sceneObject(),
+        [this](int index, UIPostBoxNoticeItem* line) { UpdateNoticeMailListItem(index, line); },
+        [](engine::Transform* parent) { return UIPostBoxNoticeItem::Build(parent); }, true, nullptr, false, 0.0f,
+        false);
+    const int count = selectedPostIndex == kNoticeTab ? static_cast<int>(Selected().lstReceivedPostItems.size()) : 0;
+    _noticeScrollView->MakeList(count);
+    if (count == 0) SocialViewParts::SetActive(_noticeRoot.Get(), false);
+  }
+  if (engine::SceneObject* anchor = _tooltipTarget.Get())
+    TooltipsFace::Get().SetTooltipPosition(anchor->transform()->position());
+}
+
+void UIPostBoxPanel::LateUpdate() {
+  if (_postScrollView) _postScrollView->OnLateUpdate();
+}
+
+void UIPostBoxPanel::OnDestroy() {
+  // Released without a hide (the scene went): no answer may reach a gone
+  // box. A new box shown meanwhile keeps the flag.
+  if (UIPostBoxPanel* live = GetDefault(); !live || live == this) isShow = false;
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+  _postScrollView.reset();
+  _noticeScrollView.reset();
+}
+
+void UIPostBoxPanel::OnShow(ShowUIContentsParam*, const std::vector<std::any>& args) {
+  InitControl();
+  if (engine::RawImage* background = MainCamBackGndRawImage.Get()) background->sceneObject()->SetActive(true);
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (!camera.GameCameraPosition()) return;
+  int tab = 0;
+  if (!args.empty()) {
+    if (const int* asked = std::any_cast<int>(&args.front())) tab = std::clamp(*asked, 0, kTabCount - 1);
+  } else if (engine::RawImage* background = MainCamBackGndRawImage.Get()) {
+    background->SetTexture(camera.CaptureBlurBackGroundImage());
+  }
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("mailboxUI_title"));
+  if (_noticeToken == 0) {
+    const engine::Ref<UIPostBoxPanel> self(this);
+    _noticeToken = HudFace::Get().SubscribeNoticeInfo([self] {
+      if (UIPostBoxPanel* panel = self.Get()) panel->NoticeUpdate();
+    }, true);
+  }
+  HideResultWindows();
+  if (_postScrollView) {
+    _postScrollView->MakeList(0);
+    _postScrollView->ResizeViewPort();
+  }
+  isShow = true;
+  OnValueChangedCategoryTab(tab);
+  if (engine::SceneObject* center = acCenter.Get(); center && acCenterShow)
+    center->transform()->SetPosition(acCenterShow->transform()->position());
+}
+
+void UIPostBoxPanel::OnHide(ShowUIContentsParam*) {
+  StopAllRoutines();
+  isShow = false;
+  for (PostState& state : _postStates) state = PostState{};
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+  TooltipsFace::Get().ClearTooltipPosition();
+  ReleaseDefault();
+}
+
+bool UIPostBoxPanel::IsShow() const { return sceneObject()->activeSelf(); }
+
+void UIPostBoxPanel::HideResultWindows() {
+  if (UIPostRewardSingleWnd* single = uiPostRewardSingleWnd.Get()) single->sceneObject()->SetActive(false);
+  if (UIPostRewardMultipleWnd* multiple = uiPostRewardMultipleWnd.Get()) multiple->sceneObject()->SetActive(false);
+}
+
+void UIPostBoxPanel::OnValueChangedCategoryTab(int index) {
+  if (index == selectedPostIndex || index < 0 || index >= kTabCount) return;
+  if (index == kNoticeTab) {
+    if (_noticeScrollView) _noticeScrollView->MakeList(0);
+    _selectNoticeIndex = -1;
+    _displayNoticeIndex = -1;
+    SocialViewParts::SetActive(_noticeMailPanel.Get(), true);
+    SocialViewParts::SetActive(_postMailPanel.Get(), false);
+    SocialViewParts::SetActive(_noticeRoot.Get(), false);
+  } else {
+    if (_postScrollView) _postScrollView->MakeList(0);
+    SocialViewParts::SetActive(_postMailPanel.Get(), true);
+    SocialViewParts::SetActive(_noticeMailPanel.Get(), false);
+  }
+  selectedPostIndex = index;
+  if (UICatagoryTab* tabs = _CatagoryTab.Get(); tabs && !tabs->IsToggleOn(index)) tabs->SetToggleOn(index, false);
+  SendGetPostList();
+}
+
+void UIPostBoxPanel::SendGetPostList() {
+  if (selectedPostIndex < 0) return;
+  UIFrameworkFace::Get().StartIndicator(true, true, true, kIndicatorSeconds);
+  KVNF::cs_postboxlist_req req;
+  req.set_target(selectedPostIndex);
+  req.set_postkey(0);
+  req.set_reqtype(1);
+  req.set_reqcount(0);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void UIPostBoxPanel::SetGetRewardItem(std::int64_t postKey) {
+  UIFrameworkFace::Get().StartIndicator(true, true, true, kIndicatorSeconds);
+  KVNF::cs_postboxreceive_req req;
+  req.set_target(selectedPostIndex);
+  req.set_reqflag(0);
+  req.set_postkey(postKey);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void UIPostBoxPanel::SetGetRewardItemList(std::int64_t minKey) {
+  UIFrameworkFace::Get().StartIndicator(true, true, true, kIndicatorSeconds);
+  KVNF::cs_postboxreceive_req req;
+  req.set_target(selectedPostIndex);
+  req.set_reqflag(1);
+  req.set_postkey(minKey);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+bool UIPostBoxPanel::IsTaken(std::int64_t postKey) {
+  const std::vector<std::int64_t>& taken = Selected().lstGettedItemPostKey;
+  return std::find(taken.begin(), taken.end(), postKey) != taken.end();
+}
+
+void UIPostBoxPanel::OnClickedAllGetButton() {
+  if (selectedPostIndex < 0) return;
+  std::vector<std::int64_t> keys;
+  for (const PostItem& post : Selected().lstReceivedPostItems) {
+    const std::int64_t key = post.postInfo.postkey();
+    // A post whose time ran out while the window was open cannot be taken.
+    if (IsTaken(key) || GetIExpireTime(post.postInfo.expiretime(), post.receiveTimeStamp) < 1) continue;
+    keys.push_back(key);
+  }
+  if (keys.empty()) return;
+  SetGetRewardItemList(*std::min_element(keys.begin(), keys.end()));
+}
+
+void UIPostBoxPanel::OnPostBoxListRes(const KVNF::sc_postboxlist_res& res) {
+  UIFrameworkFace::Get().StopIndicator();
+  // An answer for a tab the player has left would show another box's posts.
+  if (selectedPostIndex < 0 || res.target() != selectedPostIndex) return;
+  std::vector<PostItem>& list = Selected().lstReceivedPostItems;
+  list.clear();
+  const std::int64_t now = Now();
+  for (const KVNF::CharacterPostItem& post : res.postitem_list()) {
+    auto same = std::find_if(list.begin(), list.end(),
+                             [&](const PostItem& p) { return p.postInfo.postkey() == post.postkey(); });
+    if (same != list.end()) {
+      same->postInfo = post;
+    } else {
+      list.push_back({post, now});
+    }
+  }
+  HudFace::Get().SetMultiPostNoticeState(res.notices());
+  std::stable_sort(list.begin(), list.end(),
+                   [](const PostItem& a, const PostItem& b) { return a.postInfo.postkey() > b.postInfo.postkey(); });
+  if (sceneObject()->activeInHierarchy()) {
+    const int count = static_cast<int>(list.size());
+    if (selectedPostIndex == kNoticeTab) {
+      if (_noticeScrollView) _noticeScrollView->MakeList(count);
+    } else {
+      RefillPostList();
+      SocialViewParts::SetActive(acBottomInfoBar.Get(), count != 0);
+    }
+    SocialViewParts::SetActive(acEmptyBackGround.Get(), count == 0);
+    if (count == 0) SocialViewParts::SetActive(_noticeRoot.Get(), false);
+  }
+  if (selectedPostIndex != kNoticeTab && _postScrollView) _postScrollView->EndRefreshing();
+}
+
+void UIPostBoxPanel::RefillPostList() {
+  if (_postScrollView) _postScrollView->MakeList(static_cast<int>(Selected().lstReceivedPostItems.size()));
+}
+
+void UIPostBoxPanel::UpdatePostListItem(int index, UIPostFullItem* line) {
+  if (!line || selectedPostIndex < 0) return;
+  const std::vector<PostItem>& list = Selected().lstReceivedPostItems;
+  if (index < 0 || index >= static_cast<int>(list.size())) return;
+  const PostItem& post = list[static_cast<std::size_t>(index)];
+  const KVNF::CharacterPostItem& info = post.postInfo;
+  line->SetMailSendUserText(info.sender() + " / " + std::to_string(info.postkey()));
+  line->SetMailTitleText(TextOf(info.memo()));
+  line->SetPostKey(info.postkey());
+  const std::int64_t remain = GetIExpireTime(info.expiretime(), post.receiveTimeStamp);
+  line->SetRemainTimer(remain);
+  if (engine::SceneObject* icon = line->RewardItemFrame.Get()) ItemsFace::Get().SetInvenItemUseTooltip(*icon, true);
+  line->SetReceivedButton(IsTaken(info.postkey())   ? UIPostFullItem::kTaken
+                          : remain < 1              ? UIPostFullItem::kExpired
+                                                    : UIPostFullItem::kTakeable);
+  if (info.has_item()) {
+    line->SetInvenItem(CopyOf(info.item()).get());
+    const engine::Ref<UIPostBoxPanel> self(this);
+    line->onClickedRecvItemButton = [self](UIPostFullItem* pressed) {
+      if (UIPostBoxPanel* panel = self.Get(); panel && pressed) panel->SetGetRewardItem(pressed->PostKey());
+    };
+  } else {
+    line->SetInvenItem(nullptr);
+    line->onClickedRecvItemButton = nullptr;
+  }
+}
+
+void UIPostBoxPanel::TakePosts(const google::protobuf::RepeatedPtrField<KVNF::CharacterPostItem>& list) {
+  for (const KVNF::CharacterPostItem& post : list) Selected().lstGettedItemPostKey.push_back(post.postkey());
+}
+
+void UIPostBoxPanel::OnPostBoxReceiveRes(const KVNF::sc_postboxreceive_res& res) {
+  if (selectedPostIndex < 0) return;
+  HudFace& hud = HudFace::Get();
+  switch (res.result()) {
+    case 0:
+      if (res.target() == 0 || res.target() == 1) {
+        TakePosts(res.postitem_list());
+        RefillPostList();
+        ShowPostBoxReceiveResult(res.postitem_list());
+      }
+      break;
+    case 1:
+      hud.OpenTopMessageByKey("mail_GetErr_networkErr");
+      break;
+    case 2:
+      ShowPostBoxReceiveResult(res.postitem_list());
+      TakePosts(res.postitem_list());
+      for (const KVNF::CharacterPostItem& post : res.postitem_list()) {
+        if (post.expiretime() < 1) {
+          hud.OpenTopMessage(StringsFace::Text("mail_GetErr_networkErr") + "\n\n" +
+                                 StringsFace::Text("mail_GetErr_bagExceed"),
+                             kTopSeconds, kTopLayer);
+        } else {
+          hud.OpenTopMessageByKey("mail_GetErr_bagExceed");
+        }
+      }
+      break;
+    case 3:
+      ShowPostBoxReceiveResult(res.postitem_list());
+      hud.OpenTopMessageByKey("mail_GetErr_timeOver");
+      break;
+    default:
+      return;
+  }
+  SendGetPostList();
+}
+
+void UIPostBoxPanel::ShowPostBoxReceiveResult(
+    const google::protobuf::RepeatedPtrField<KVNF::CharacterPostItem>& list) {
+  if (list.empty()) return;
+  if (list.size() == 1) {
+    UIPostRewardSingleWnd* single = uiPostRewardSingleWnd.Get();
+    if (!single) return;
+    const KVNF::CharacterPostItem& post = list.Get(0);
+    std::shared_ptr<KVNFCopyClass::InvenItem> copy = post.has_item() ? CopyOf(post.item()) : nullptr;
+    single->SetItem(copy.get(), post.itemcount());
+    single->Show();
+    return;
+  }
+  UIPostRewardMultipleWnd* multiple = uiPostRewardMultipleWnd.Get();
+  if (!multiple) return;
+  std::vector<UIPostRewardMultipleWnd::Item> items;
+  for (const KVNF::CharacterPostItem& post : list)
+    if (post.has_item()) items.push_back(CopyOf(post.item()));
+  multiple->SetItems(items);
+  multiple->Show();
+}
+
+void UIPostBoxPanel::UpdateNoticeMailListItem(int index, UIPostBoxNoticeItem* line) {
+  if (!line || selectedPostIndex != kNoticeTab) return;
+  const std::vector<PostItem>& list = Selected().lstReceivedPostItems;
+  if (index < 0 || index >= static_cast<int>(list.size())) return;
+  bool justSelected = false;
+  if (_selectNoticeIndex == -1 && index == 0) {
+    _selectNoticeIndex = 0;
+    justSelected = true;
+  }
+  const PostItem& post = list[static_cast<std::size_t>(index)];
+  const engine::Ref<UIPostBoxPanel> self(this);
+  line->SetOnClickListener([self](int i, const KVNF::CharacterPostItem& p) {
+    if (UIPostBoxPanel* panel = self.Get()) panel->OnClickNoticeMail(i, p);
+  });
+  line->SetData(post.postInfo, GetIExpireTime(post.postInfo.expiretime(), post.receiveTimeStamp), index);
+  line->SetSelected(index == _selectNoticeIndex);
+  if (justSelected) OnClickNoticeMail(0, post.postInfo);
+}
+
+void UIPostBoxPanel::NoticeUpdate() {
+  UICatagoryTab* tabs = _CatagoryTab.Get();
+  if (!tabs) return;
+  HudFace& hud = HudFace::Get();
+  for (int i = 0; i < kTabCount; ++i) tabs->SetNoticeIcon(i, hud.GetNoticeState(hud.GetPostBoxNoticeKey(i)));
+}
+
+void UIPostBoxPanel::OnClickNoticeMail(int index, const KVNF::CharacterPostItem& post) {
+  if (post.status() == 0) SetGetRewardItem(post.postkey());
+  _selectNoticeIndex = index;
+  if (index != _displayNoticeIndex) {
+    _displayNoticeIndex = index;
+    SocialViewParts::SetText(_noticeTitleText.Get(),
+                           post.has_title() ? TextOf(post.title()) : StringsFace::Text("chat_ui_cat_noti"));
+    SocialViewParts::SetText(_noticeDescText.Get(),
+                           post.has_memo() ? TextOf(post.memo()) : StringsFace::Text("unionRanking_ui_02_01"));
+    SocialViewParts::SetActive(_noticeRoot.Get(), true);
+  }
+  if (_noticeScrollView)
+    for (UIPostBoxNoticeItem* line : _noticeScrollView->GetPhysicsArray())
+      if (line) line->SetSelected(line->Index() == _selectNoticeIndex);
+}

@@ -1,0 +1,121 @@
+#include "features/chat/post/UIPostFullItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/chat/friends/SocialViewParts.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+engine::SceneObject* UIPostFullItem::Build(engine::Transform* parent) {
+  using P = SocialViewParts;
+  engine::SceneObject* line = P::Child("UIPostFullItem", parent);
+  // Its parts are in place before it wakes.
+  line->SetActive(false);
+  SocialViewParts::RowBackdrop(line);
+  UIPostFullItem* item = line->AddComponent<UIPostFullItem>();
+  engine::Transform* t = line->transform();
+  item->MailSendUserText = P::PlainLabel("MailSendUserText", t);
+  item->MailTitleText = P::PlainLabel("MailTitleText", t);
+  item->RemainText = P::Label("RemainText", t);
+  item->RemainTimeText = P::Label("RemainTimeText", t);
+  engine::Text* caption = nullptr;
+  item->RecvButton = P::MakeButton("RecvButton", t, &caption);
+  item->RecvButtonText = caption;
+  item->RewardItemFrame = P::Child("RewardItemFrame", t);
+  P::Place(line, 0, 0, 1000, 110);
+  P::Place(item->RewardItemFrame.Get(), 15, 10, 90, 90);
+  P::Place(item->MailSendUserText->sceneObject(), 120, 10, 400, 40);
+  P::Place(item->MailTitleText->sceneObject(), 120, 55, 450, 40);
+  P::Place(item->RemainText->sceneObject(), 590, 10, 180, 40);
+  P::Place(item->RemainTimeText->sceneObject(), 590, 55, 180, 40);
+  P::Place(item->RecvButton->sceneObject(), 800, 25, 180, 60);
+  line->SetActive(true);
+  return line;
+}
+
+void UIPostFullItem::Awake() {
+  TIMER_HASH = MirelUtil::GetGuidHashString();
+  SocialViewParts::SetKey(RemainText.Get(), "QuestUI_week_time");
+  SocialViewParts::SetKey(RecvButtonText.Get(), "mailboxUI_take");
+  const engine::Ref<UIPostFullItem> self(this);
+  SocialViewParts::OnClick(RecvButton.Get(), [self] {
+    UIPostFullItem* line = self.Get();
+    if (line && line->onClickedRecvItemButton) line->onClickedRecvItemButton(line);
+  });
+}
+
+void UIPostFullItem::OnDisable() {
+  if (engine::SceneObject* icon = RewardItemFrame.Get()) ItemsFace::Get().SetInvenItemClickListener(*icon, nullptr);
+}
+
+void UIPostFullItem::OnDestroy() { MirelTimerEvent::Stop(TIMER_HASH, false); }
+
+void UIPostFullItem::SetMailSendUserText(const std::string& text) { SocialViewParts::SetText(MailSendUserText.Get(), text); }
+void UIPostFullItem::SetMailTitleText(const std::string& text) { SocialViewParts::SetText(MailTitleText.Get(), text); }
+
+void UIPostFullItem::SetInvenItem(const KVNFCopyClass::InvenItem* item) {
+  engine::SceneObject* icon = RewardItemFrame.Get();
+  if (!icon) return;
+  icon->SetActive(item != nullptr);
+  if (item) ItemsFace::Get().SetInvenItemData(*icon, *item, InvenItemIconPreset::QuestRewardCountable, false, false);
+}
+
+engine::Transform* UIPostFullItem::GetUIInvenItemTransform() const {
+  return RewardItemFrame ? RewardItemFrame->transform() : nullptr;
+}
+
+std::string UIPostFullItem::DurationText(std::int64_t seconds) {
+  const std::int64_t days = seconds / 86400, hours = seconds % 86400 / 3600, minutes = seconds % 3600 / 60;
+  const std::string day = StringsFace::TextByCache("comn_RemainingTime_Day");
+  const std::string hour = StringsFace::TextByCache("comn_RemainingTime_OnlyHour");
+  if (days >= 1) return CompositeFormat::Format(day, {days}) + " " + CompositeFormat::Format(hour, {hours});
+  if (hours >= 1) return CompositeFormat::Format(hour, {hours});
+  return CompositeFormat::Format(StringsFace::TextByCache("comn_RemainingTime_MinuteOnly"),
+                                 {std::max<std::int64_t>(1, minutes)});
+}
+
+void UIPostFullItem::SetRemainTimer(std::int64_t time) { SetRemainTimer(0, time); }
+
+void UIPostFullItem::SetRemainTimer(std::int64_t start, std::int64_t target) {
+  if (engine::Text* text = RemainTimeText.Get()) text->SetColor(remainTimeColor[0]);
+  if (target <= 0) {
+    MirelTimerEvent::Stop(TIMER_HASH, false);
+    Expire();
+    return;
+  }
+  SocialViewParts::SetText(RemainTimeText.Get(), DurationText(target - start));
+  const engine::Ref<UIPostFullItem> self(this);
+  MirelTimerEvent::Play(this, TIMER_HASH, static_cast<float>(start), static_cast<float>(target),
+                        MirelTimerEvent::UpdateEvent([self](float cur, float total) {
+                          if (UIPostFullItem* line = self.Get())
+                            SocialViewParts::SetText(line->RemainTimeText.Get(),
+                                                   DurationText(static_cast<std::int64_t>(total - cur)));
+                        }),
+                        MirelTimerEvent::FinishEvent([self] {
+                          if (UIPostFullItem* line = self.Get()) line->Expire();
+                        }));
+}
+
+void UIPostFullItem::Expire() {
+  if (engine::Text* text = RemainTimeText.Get()) {
+    text->SetColor(remainTimeColor[1]);
+    text->SetText(StringsFace::Text("mailboxUI_DayOver"));
+  }
+  SetReceivedButton(kExpired);
+}
+
+void UIPostFullItem::SetReceivedButton(int state) {
+  _buttonState = state;
+  const char* key = state == kTaken ? "mailboxUI_accept"
+                    : state == kTakeable ? "mailboxUI_take"
+                    : state == kExpired  ? "mailboxUI_DayOver"
+                                         : "";
+  SocialViewParts::SetText(RecvButtonText.Get(), *key ? StringsFace::Text(key) : std::string());
+  if (engine::Button* button = RecvButton.Get()) button->SetInteractable(state == kTakeable);
+}

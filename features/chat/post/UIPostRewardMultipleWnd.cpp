@@ -1,0 +1,115 @@
+#include "features/chat/post/UIPostRewardMultipleWnd.h"
+
+#include <algorithm>
+
+#include "data/rows/GameItemData.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "features/chat/friends/SocialViewParts.h"
+#include "features/chat/post/UIPostRewardSingleWnd.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/PlatformFace.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+constexpr const char* kHideSound = "event:/se2d/ui/ui_popup_item_upgrade_success";
+
+}  // namespace
+
+engine::SceneObject* UIPostRewardMultipleWnd::Build(engine::Transform* parent) {
+  using P = SocialViewParts;
+  engine::SceneObject* root = P::Child("uiPostRewardMultipleWnd", parent);
+  // Hidden until a result comes; its parts are in place before it wakes.
+  root->SetActive(false);
+  UIPostRewardMultipleWnd* wnd = root->AddComponent<UIPostRewardMultipleWnd>();
+  engine::Transform* t = root->transform();
+  P::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
+  wnd->acTitleText = P::Label("acTitleText", t);
+  wnd->acCloseButton = P::MakeButton("acCloseButton", t);
+  engine::Transform* content = nullptr;
+  wnd->GetItemsScrollView = P::ScrollArea("GetItemsScrollView", t, 560, 400, &content);
+  engine::SceneObject* line = UIPostGetItem::Build(content);
+  engine::RectTransform::Of(line)->SetSizeDelta({560, 80});
+  wnd->_lineTemplate = line->GetComponent<UIPostGetItem>();
+  wnd->AlramMessage = P::Child("AlramMessage", t);
+  wnd->AlramMessageText = P::Label("AlramMessageText", wnd->AlramMessage->transform());
+  return root;
+}
+
+UIPostRewardMultipleWnd::UIPostRewardMultipleWnd() = default;
+UIPostRewardMultipleWnd::~UIPostRewardMultipleWnd() = default;
+
+void UIPostRewardMultipleWnd::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  SocialViewParts::SetKey(acTitleText.Get(), "mailboxUI_alltake");
+  const engine::Ref<UIPostRewardMultipleWnd> self(this);
+  if (engine::Button* close = acCloseButton.Get())
+    EngineEventExtensions::AddListener(close->onClick, [self] {
+      if (UIPostRewardMultipleWnd* wnd = self.Get()) wnd->Hide();
+    }, UISoundType::PopupClose);
+}
+
+void UIPostRewardMultipleWnd::Start() {
+  const engine::Ref<UIPostRewardMultipleWnd> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::EndOfFrame();
+    if (UIPostRewardMultipleWnd* wnd = self.Get()) wnd->BuildList();
+  });
+}
+
+void UIPostRewardMultipleWnd::BuildList() {
+  Init();
+  if (_uiItemScrollView || !GetItemsScrollView || !_lineTemplate) return;
+  _lineTemplate->sceneObject()->SetActive(false);
+  _uiItemScrollView = std::make_unique<UICommonScrollView<UIPostGetItem>>(
+      UICommonScrollView<UIPostGetItem>::Direction::VERTICAL, GetItemsScrollView.Get(), _lineTemplate->sceneObject(),
+      [this](int index, UIPostGetItem* line) {
+        if (line && index >= 0 && index < static_cast<int>(lstGetPostItems.size()))
+          line->SetData(*lstGetPostItems[static_cast<std::size_t>(index)]);
+      },
+      [](engine::Transform* parent) { return UIPostGetItem::Build(parent); }, true, nullptr, false, 0.0f, false);
+  _uiItemScrollView->MakeList(_makeCount);
+  SocialViewParts::SetActive(AlramMessage.Get(), false);
+  _makeCount = 0;
+}
+
+void UIPostRewardMultipleWnd::SetItems(const std::vector<Item>& items) {
+  Init();
+  _entries.clear();
+  lstGetPostItems.clear();
+  for (const Item& item : items) {
+    if (!item) continue;
+    auto same = std::find_if(_entries.begin(), _entries.end(),
+                             [&](const AllGetPostItem& e) { return e.invenItem->Key() == item->Key(); });
+    if (same == _entries.end()) {
+      _entries.push_back({item->Count(), item});
+      continue;
+    }
+    same->Count += item->Count();
+    same->invenItem->record().mutable_item()->set_count(same->Count);
+  }
+  for (const AllGetPostItem& entry : _entries) {
+    const std::shared_ptr<const GameItemData> row = GameItemData::Find(entry.invenItem->Key());
+    const bool oneLine = !row || UIPostRewardSingleWnd::IsStacking(*row) || entry.Count < 2;
+    const std::int64_t lines = oneLine ? 1 : entry.Count;
+    for (std::int64_t i = 0; i < lines; ++i) lstGetPostItems.push_back(entry.invenItem);
+  }
+  if (_uiItemScrollView) {
+    _uiItemScrollView->MakeList(static_cast<int>(lstGetPostItems.size()));
+  } else {
+    _makeCount = static_cast<int>(lstGetPostItems.size());
+  }
+}
+
+void UIPostRewardMultipleWnd::Show() { sceneObject()->SetActive(true); }
+
+void UIPostRewardMultipleWnd::Hide() {
+  sceneObject()->SetActive(false);
+  PlatformFace::PlayIfPresent(kHideSound);
+}

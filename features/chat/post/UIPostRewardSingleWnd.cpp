@@ -1,0 +1,74 @@
+#include "features/chat/post/UIPostRewardSingleWnd.h"
+
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/chat/friends/SocialViewParts.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+
+constexpr const char* kHideSound = "event:/se2d/ui/ui_popup_item_upgrade_success";
+
+}  // namespace
+
+engine::SceneObject* UIPostRewardSingleWnd::Build(engine::Transform* parent) {
+  using P = SocialViewParts;
+  engine::SceneObject* root = P::Child("uiPostRewardSingleWnd", parent);
+  // Hidden until a result comes; its parts are in place before it wakes.
+  root->SetActive(false);
+  UIPostRewardSingleWnd* wnd = root->AddComponent<UIPostRewardSingleWnd>();
+  engine::Transform* t = root->transform();
+  P::Backdrop(root, 0.12f, 0.14f, 0.22f, 1.0f);
+  wnd->acTitleText = P::Label("acTitleText", t);
+  wnd->uiInvenItem = P::Child("uiInvenItem", t);
+  wnd->GetItemMessageText = P::Label("GetItemMessageText", t);
+  engine::Text* caption = nullptr;
+  wnd->ConfirmButton = P::MakeButton("ConfirmButton", t, &caption);
+  wnd->ConfirmButtonText = caption;
+  wnd->acCloseButton = P::MakeButton("acCloseButton", t);
+  return root;
+}
+
+bool UIPostRewardSingleWnd::IsStacking(const GameItemData& row) { return row.stackMax > 1 || row.carryMax > 1; }
+
+void UIPostRewardSingleWnd::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  SocialViewParts::SetKey(acTitleText.Get(), "mailboxUI_itemGet");
+  SocialViewParts::SetKey(ConfirmButtonText.Get(), "popUp_btn_confirm");
+  const engine::Ref<UIPostRewardSingleWnd> self(this);
+  for (engine::Button* button : {ConfirmButton.Get(), acCloseButton.Get()})
+    SocialViewParts::OnClick(button, [self] {
+      if (UIPostRewardSingleWnd* wnd = self.Get()) wnd->Hide();
+    });
+}
+
+void UIPostRewardSingleWnd::SetItem(const KVNFCopyClass::InvenItem* invenItem, std::int64_t Count) {
+  Init();
+  engine::SceneObject* icon = uiInvenItem.Get();
+  if (!invenItem) {
+    SocialViewParts::SetActive(icon, false);
+    SocialViewParts::SetText(GetItemMessageText.Get(), "");
+    return;
+  }
+  SocialViewParts::SetActive(icon, true);
+  if (icon) ItemsFace::Get().SetInvenItemData(*icon, *invenItem, InvenItemIconPreset::QuestRewardItem, false, false);
+  const std::shared_ptr<const GameItemData> row = GameItemData::Find(invenItem->Key());
+  SocialViewParts::SetText(GetItemMessageText.Get(),
+                         row ? CompositeFormat::Format(StringsFace::Text("mailboxUI_itemGetMsg"),
+                                                       {row->GetItemName(), Count})
+                             : StringsFace::Text("mailboxUI_itemGetInfo"));
+}
+
+void UIPostRewardSingleWnd::Show() { sceneObject()->SetActive(true); }
+
+void UIPostRewardSingleWnd::Hide() {
+  sceneObject()->SetActive(false);
+  PlatformFace::PlayIfPresent(kHideSound);
+}
