@@ -22,7 +22,7 @@ float GroundDistance(const engine::Vector3& a, const engine::Vector3& b) {
   return std::sqrt(dx * dx + dz * dz);
 }
 
-// The control actor's id and the map piece it stands in; none without it.
+// The control actor's id and the capsule it stands in; none without it.
 struct Self {
   std::int64_t id = -1;
   std::string capsule;
@@ -142,7 +142,7 @@ void MirelNaviInstruction::UpdateWayPoint(bool bForce) {
   const engine::Vector3 at = actors.Position(self->id);
   if (lstWaypoints.empty() || GroundDistance(lstWaypoints.front().pos, at) > kStray) {
     const std::vector<engine::Vector3> path = WorldFace::Get().CalculatePath(self->capsule, at, targetPos);
-    // A piece without a valid mesh leaves the old path.
+    // A capsule without a valid mesh leaves the old path.
     if (!path.empty()) {
       lstWaypoints.clear();
       for (const engine::Vector3& p : path) lstWaypoints.push_back(PathGuiderData{p, 0});

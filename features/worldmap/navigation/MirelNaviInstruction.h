@@ -18,7 +18,7 @@ class PCControlMap;
 
 // The server's guide line: a line on the ground from the control actor
 // along the navigation mesh to the target the player-control map names (an
-// actor, or a portal of the map piece the actor stands in). The path is
+// actor, or a portal of the capsule the actor stands in). The path is
 // refreshed at most every 0.2 s while it strays, reached points are
 // dropped every 0.1 s, and the line always has 150 positions. The guide
 // runs only while it is on (its object active); the line hides during cut
