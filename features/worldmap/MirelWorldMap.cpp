@@ -3,14 +3,22 @@
 #include <utility>
 
 #include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/panel/UIWorldmapPanel.h"
+#include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
+#include "features/worldmap/waypoint/UIWaypoint.h"
 #include "features/worldmap/waypoint/SourceMoveTarget.h"
 #include "features/worldmap/waypoint/TargetMoveTarget.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 using Data::ControlPC::SourceMoveTarget;
 using Data::ControlPC::TargetMoveTarget;
 
 MirelWorldMap::MirelWorldMap() {
+  UIWorldmapPanel::RegisterTemplate();
+  UIWayPointDropDownItem::RegisterTemplate();
+  UIWaypoint::RegisterTemplate();
+  BindPanel();
   manager_.Start();
   waypoint_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
@@ -20,16 +28,32 @@ MirelWorldMap::MirelWorldMap() {
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { playing_ = true; },
                                                              .unload = [] { MirelWorldmapData::Clear(); },
                                                              .end = [this] {
+                                                               map_.Hide();
+                                                               navi_.Hide();
                                                                playing_ = false;
                                                                waypoint_.Clear();
                                                              }});
+}
+
+MirelWorldMap::~MirelWorldMap() {
+  // An open panel closing later must not reach this map.
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  if (!panel) return;
+  panel->Bind(nullptr);
+  panel->_onChangeAreaType = nullptr;
+  panel->_onChangeMyArea = nullptr;
+  panel->_onRefresh = nullptr;
+  panel->_changeAreaEvent = nullptr;
 }
 
 void MirelWorldMap::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
   registry.AddSource<SourceMoveTarget>().AddTarget<TargetMoveTarget>();
 }
 
-void MirelWorldMap::SetNaviInstruction(const KVNF::PCControlMap& map) { SourceMoveTarget::Get().Set(&map).Update(); }
+void MirelWorldMap::SetNaviInstruction(const KVNF::PCControlMap& map) {
+  navi_.SetData(map);
+  SourceMoveTarget::Get().Set(&map).Update();
+}
 
 WorldmapManager::Callback<KVNF::sc_ttowermap_dest_res> MirelWorldMap::OnAnswer(std::function<void()> onAnswer) {
   if (!onAnswer) return nullptr;
@@ -71,4 +95,47 @@ void MirelWorldMap::UnsubscribeMoveTarget(int handle) {
   if (it == moveTargetTokens_.end()) return;
   TargetMoveTarget::Unsubscribe(it->second);
   moveTargetTokens_.erase(it);
+}
+
+namespace {
+
+// The panel when it exists, bound to the map and its callbacks.
+UIWorldmapPanel* Panel() { return UIWorldmapPanel::GetDefault(); }
+
+}  // namespace
+
+void MirelWorldMap::BindPanel() {
+  MirelWorldmap::PanelHooks hooks;
+  MirelWorldmap* map = &map_;
+  hooks.push = [map] {
+    UIContentsTopbar::ShowDelay = 1.0f;
+    UIContentsTopbar::PushContents<UIWorldmapPanel>();
+    UIWorldmapPanel* panel = Panel();
+    if (!panel) return;
+    panel->Bind(map);
+    panel->_onChangeAreaType = [map](MirelAreaType area, int tower, int floor) { map->ChangeArea(area, tower, floor); };
+    panel->_onChangeMyArea = [map] { map->GotoMyLocation(); };
+    panel->_onRefresh = [map] { map->OnRefresh(); };
+    panel->_changeAreaEvent = [map](int tower) { map->OnChangeAreaValue(tower); };
+  };
+  hooks.isShow = [] { return Panel() && Panel()->IsShow(); };
+  hooks.showInit = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->ShowInit();
+  };
+  hooks.setAreaType = [](MirelAreaType area) {
+    if (UIWorldmapPanel* panel = Panel()) panel->SetAreaType(area);
+  };
+  hooks.updateCurrentFloorStatus = [](const TTowerInfoData& info) {
+    if (UIWorldmapPanel* panel = Panel()) panel->UpdateCurrentFloorStatus(info);
+  };
+  hooks.interactionPush = [](int eventType) { UIWorldmapPanel::UIInteractionPushFromWorldMap(eventType); };
+  hooks.showCurrentFloorFastMoveBtn = [](int floor) {
+    if (UIWorldmapPanel* panel = Panel()) panel->ShowCurrentFloorFastMoveBtn(floor);
+  };
+  hooks.ignoreOverGuiComponent = [](const engine::Vector3& at) { return Panel() && Panel()->IgnoreOverGuiComponent(at); };
+  map_.SetPanelHooks(std::move(hooks));
+}
+
+void MirelWorldMap::SetMoveOptionBtns(int areaType) {
+  if (UIWorldmapPanel* panel = Panel()) panel->SetMoveOptionBtns(static_cast<MirelAreaType>(areaType));
 }

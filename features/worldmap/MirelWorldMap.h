@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "features/worldmap/map/MirelWorldmap.h"
+#include "features/worldmap/navigation/MirelNaviInstruction.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "services/SceneLifecycle.h"
@@ -20,28 +22,30 @@ class DataObserverRegistry;
 // boxes, the pending item-source target), the layouts and floor infos
 // (MirelWorldmapData, emptied when the play scene unloads), the registered
 // waypoints (MirelWaypoint, kept while the play scene runs and emptied when
-// it ends) and the player's move target as the server names it in its
-// player-control maps. The answer handlers register when the main scene
-// starts.
+// it ends), the player's move target as the server names it in its
+// player-control maps, the guide line (MirelNaviInstruction, hidden when
+// the play scene ends) and the play scene's world map (MirelWorldmap: its
+// opening and closing, status machine and touches, and its panel). The
+// answer handlers register when the main scene starts.
 //
-// Still to come, answering as the null implementation does: the navigation
-// guide and its line (IsNaviInstructionShow, ShowNaviLineRenderer), the
-// world map scene and its panel (IsWorldmapPanelShown,
-// SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon, SetMoveOptionBtns,
-// MapViewType, CheckShowConditions, ShowWorldmap, SetWorldmapStatus,
-// OnWorldmapHideEvent, the touches, WorldmapCamera, IsWorldmapShow,
-// IsWorldmapShowUI, SetControlActorTowerStageData). Main thread only.
+// Still to come, answering as the null implementation does: the floor's
+// NPCs and markers (SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon),
+// MapViewType, and the map camera and its zoom (WorldmapCamera,
+// TouchZoomInOut). Main thread only.
 class MirelWorldMap final : public WorldMapFace {
  public:
   MirelWorldMap();
+  ~MirelWorldMap() override;
+  MirelWorldMap(const MirelWorldMap&) = delete;
+  MirelWorldMap& operator=(const MirelWorldMap&) = delete;
 
   WorldmapManager& Manager() { return manager_; }
   MirelWaypoint& Waypoint() { return waypoint_; }
   // The move-target source and target, for the data observer.
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
-  // Publishes the map's destination as the move target (a map that names
-  // none changes nothing).
+  // Hands the map to the guide line and publishes its destination as the
+  // move target (a map that names none changes nothing).
   void SetNaviInstruction(const KVNF::PCControlMap& map) override;
   void SendTTowermapDestReq(int ttowerKey, int floor, bool force, const std::string& cuid, const std::string& actorUid,
                             int actorKey, int fixItem, int waypointType, const engine::Vector3& targetPos) override;
@@ -64,45 +68,55 @@ class MirelWorldMap final : public WorldMapFace {
     return waypoint_.IsEnableFloor(ttowerKey, floor, areaType);
   }
   void UnsubscribeMoveTarget(int handle) override;
+  bool IsNaviInstructionShow() override { return navi_.IsShow(); }
+  void ShowNaviLineRenderer(bool show) override {
+    if (navi_.IsShow()) navi_.ShowLineRenderer(show);
+  }
+
+  // ---- the play scene's world map ----
+  MirelWorldmap& Map() { return map_; }
+  bool CheckShowConditions(bool useMessage) override { return map_.CheckShowConditions(useMessage); }
+  void ShowWorldmap(int areaType) override { map_.Show(static_cast<MirelAreaType>(areaType)); }
+  void SetWorldmapStatus(int status) override { map_.SetStatus(static_cast<MirelWorldmap::WorldmapStatus>(status)); }
+  void OnWorldmapHideEvent() override { map_.OnHideEvent(); }
+  void TouchMoveBegin(const engine::Vector3& touchScreenPos) override { map_.TouchMoveBegin(touchScreenPos); }
+  void TouchMoveDown(float deltaX, float deltaY, const engine::Vector3& touchScreenPos) override {
+    map_.TouchMoveDown(deltaX, deltaY, touchScreenPos);
+  }
+  void TouchMoveUp(const engine::Vector3& position, float deltaX, float deltaY, const engine::Ray& touchRay) override {
+    map_.TouchMoveUp(position, deltaX, deltaY, touchRay);
+  }
+  void TouchMoveCamera(float deltaX, float deltaY) override { map_.TouchMoveCamera(deltaX, deltaY); }
+  bool IsWorldmapShow() override { return map_.IsShow(); }
+  bool IsWorldmapPanelShown() override { return map_.IsShow(); }
+  // The panel's fast move, when the panel exists.
+  void SetMoveOptionBtns(int areaType) override;
+  bool IsWorldmapShowUI() override { return map_.IsShowUI(); }
+  void SetControlActorTowerStageData(int towerKey, int floor) override {
+    map_.SetControlActorTowerStageData(towerKey, floor);
+  }
 
   // ---- still to come (see above) ----
-  bool IsNaviInstructionShow() override { return Later().IsNaviInstructionShow(); }
-  void ShowNaviLineRenderer(bool show) override { Later().ShowNaviLineRenderer(show); }
-  bool IsWorldmapPanelShown() override { return Later().IsWorldmapPanelShown(); }
   void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                        const engine::Vector3& capsulePos, const std::string& questId) override {
     Later().SetNpcQuestData(actorKey, actorPos, actorUid, capsulePos, questId);
   }
   std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override { return Later().GetCurAreaNPCInfoData(); }
   void ResetNPCIcon() override { Later().ResetNPCIcon(); }
-  void SetMoveOptionBtns(int areaType) override { Later().SetMoveOptionBtns(areaType); }
   int MapViewType() override { return Later().MapViewType(); }
-  bool CheckShowConditions(bool useMessage) override { return Later().CheckShowConditions(useMessage); }
-  void ShowWorldmap(int areaType) override { Later().ShowWorldmap(areaType); }
-  void SetWorldmapStatus(int status) override { Later().SetWorldmapStatus(status); }
-  void OnWorldmapHideEvent() override { Later().OnWorldmapHideEvent(); }
-  void TouchMoveBegin(const engine::Vector3& touchScreenPos) override { Later().TouchMoveBegin(touchScreenPos); }
-  void TouchMoveDown(float deltaX, float deltaY, const engine::Vector3& touchScreenPos) override {
-    Later().TouchMoveDown(deltaX, deltaY, touchScreenPos);
-  }
-  void TouchMoveUp(const engine::Vector3& position, float deltaX, float deltaY, const engine::Ray& touchRay) override {
-    Later().TouchMoveUp(position, deltaX, deltaY, touchRay);
-  }
-  void TouchMoveCamera(float deltaX, float deltaY) override { Later().TouchMoveCamera(deltaX, deltaY); }
   void TouchZoomInOut(float deltaX) override { Later().TouchZoomInOut(deltaX); }
   engine::Camera* WorldmapCamera() override { return Later().WorldmapCamera(); }
-  bool IsWorldmapShow() override { return Later().IsWorldmapShow(); }
-  bool IsWorldmapShowUI() override { return Later().IsWorldmapShowUI(); }
-  void SetControlActorTowerStageData(int towerKey, int floor) override {
-    Later().SetControlActorTowerStageData(towerKey, floor);
-  }
 
  private:
   static WorldMapFace& Later() { return WorldMapFace::Null(); }
+  // The map's hooks into its panel, created on first use.
+  void BindPanel();
   static WorldmapManager::Callback<KVNF::sc_ttowermap_dest_res> OnAnswer(std::function<void()> onAnswer);
 
   WorldmapManager manager_;
   MirelWaypoint waypoint_;
+  MirelWorldmap map_{manager_};
+  MirelNaviInstruction navi_;
   bool playing_ = false;
   // The face's handles of move-target subscriptions.
   std::map<int, engine::EventToken> moveTargetTokens_;

@@ -10,6 +10,7 @@
 #include "features/worldmap/waypoint/TargetMoveTarget.h"
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 
 namespace {
@@ -19,6 +20,9 @@ using Core::DataObserver::DataObserverRegistry;
 
 class MirelWorldMapTest : public engine::testing::EngineTest {
  protected:
+  // No control actor: the guide line stays off.
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   void SetUp() override {
     EngineTest::SetUp();
     auto registry = std::make_shared<DataObserverRegistry>();

@@ -2,7 +2,9 @@
 // manual clock over loopback: the item source panel of the wolf's fang asks
 // where the wolf stands, and the walk of its move action moves the control
 // actor toward the wolf's capsule, with the distance left reaching the move
-// target's subscribers.
+// target's subscribers. The world map opens in play, its panel shows once
+// the map ids and layouts of the player's floor have come, and a walk to a
+// tapped point of the map moves the control actor there.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@
 #include "engine/ui/Button.h"
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
+#include "features/worldmap/panel/UIWorldmapPanel.h"
+#include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/DEZConnector.h"
 #include "services/TooltipsFace.h"
 #include "services/WorldMapFace.h"
@@ -58,6 +62,14 @@ class WorldMapRoadTest : public ::testing::Test {
     if (!self) return -1;
     const engine::Vector3 at = self->sceneObject()->transform()->position();
     return std::sqrt(at.x * at.x + at.z * at.z);
+  }
+
+  static engine::Vector3 At() {
+    MirelControlActor* self = MirelControlActor::Get();
+    return self ? self->sceneObject()->transform()->position() : engine::Vector3();
+  }
+  static float Ground(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));
   }
 
   LocalFieldServers servers_;
@@ -102,6 +114,39 @@ TEST_F(WorldMapRoadTest, TheItemSourcePanelsWalkMovesTheControlActorTowardTheSou
   EXPECT_GT(distances.front(), 0);
   ASSERT_TRUE(Pump([&] { return FromOrigin() < before - 1.0f; }, 1200)) << "the control actor did not walk";
   ASSERT_TRUE(Pump([&] { return FromOrigin() < 1.0f; }, 3000)) << "the walk stopped short, at " << FromOrigin();
+}
+
+TEST_F(WorldMapRoadTest, TheMapsPanelOpensInPlayAndAWalkToATappedPointMovesTheControlActor) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  WorldMapFace& map = WorldMapFace::Get();
+  ASSERT_FALSE(map.IsWorldmapShow());
+
+  map.ShowWorldmap(kFieldArea);
+  ASSERT_TRUE(Pump([&] { return map.IsWorldmapShow(); }, 600))
+      << "the world map panel did not open: " << servers_.field().Count("cs_worldmap_keylist_req") << " "
+      << servers_.field().Count("cs_worldmap_datalist_req") << " " << servers_.field().Count("cs_ttowermap_overall_req")
+      << " open " << (UIWorldmapPanel::GetDefault() != nullptr);
+  EXPECT_GE(servers_.field().Count("cs_worldmap_keylist_req"), 1);
+  // The overall question leaves with the panel's opening.
+  EXPECT_TRUE(Pump([&] { return servers_.field().Count("cs_ttowermap_overall_req") >= 1; }, 600));
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+
+  // A tap on the map's model of the player's capsule, 6 units from where
+  // the player stands: the move panel asks, its button walks.
+  const engine::Vector3 from = At();
+  const engine::Vector3 to(from.x + 6.0f, from.y, from.z);
+  MirelControlActor* self = MirelControlActor::Get();
+  ASSERT_NE(self, nullptr);
+  panel->CapsuleModelClickMove(self->CurCUID(), to, engine::Vector3());
+  ASSERT_TRUE(panel->_touchMovePanel->IsShow());
+  EXPECT_EQ(servers_.field().Count("cs_ttowermap_dest_req"), 0);
+  panel->_touchMovePanel->_moveButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_ttowermap_dest_req") == 1; }, 600))
+      << "the walk never reached the field server";
+  ASSERT_TRUE(Pump([&] { return Ground(At(), to) < 1.0f; }, 3000))
+      << "the control actor did not walk to the tapped point, it stands " << Ground(At(), to) << " away";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/devfield/DevFieldWorldMap.h"
 
 #include <cmath>
+#include <string>
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
@@ -50,6 +51,54 @@ void DevFieldWorldMap::Register(DevFieldRegistry& registry) {
   registry.Add("cs_ttowermap_dest_req", OnDest);
   registry.Add("cs_actor_tower_location_req", OnTowerLocation);
   registry.Add("cs_waypoint_list_req", OnWaypointList);
+  registry.Add("cs_worldmap_keylist_req", OnKeyList);
+  registry.Add("cs_worldmap_datalist_req", OnDataList);
+  registry.Add("cs_ttowermap_overall_req", OnOverall);
+  registry.Add("cs_ttowermap_info_req", OnTowerInfo);
+}
+
+void DevFieldWorldMap::OnKeyList(DevFieldCall& call) {
+  constexpr int kField = 0, kUnion = 4;
+  const auto& req = call.Request<KVNF::cs_worldmap_keylist_req>();
+  KVNF::sc_worldmap_keylist_res res;
+  res.set_context(req.context());
+  KVNF::Worldmap_KeyMaps* maps = res.mutable_worldmap_keymaps();
+  for (const KVNF::WorldMap_KeyInfo& key : req.mapinfokeys()) {
+    if (key.stagetype() != kField && key.stagetype() != kUnion) continue;
+    KVNF::Worldmap_KeyMap* map = maps->add_worldmap_keymaps();
+    map->set_suid("stage_" + std::to_string(key.stagetype()) + "_" + std::to_string(key.ttowerkey()) + "_" +
+                  std::to_string(key.floor()));
+    *map->mutable_keyinfo() = key;
+  }
+  call.Answer(res);
+}
+
+void DevFieldWorldMap::OnDataList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_worldmap_datalist_req>();
+  KVNF::sc_worldmap_datalist_res res;
+  res.set_context(req.context());
+  for (const std::string& suid : req.suids()) res.add_worldmapdatas()->set_suid(suid);
+  call.Answer(res);
+}
+
+void DevFieldWorldMap::OnOverall(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_ttowermap_overall_req>();
+  KVNF::sc_ttowermap_overall_res res;
+  res.set_dimension_key(req.dimension_key());
+  res.set_ttowerkey(req.ttowerkey());
+  res.set_clear_floor(1);
+  res.set_roof_floor(1);
+  res.mutable_ttowerinfo()->set_floor(req.floor());
+  call.Answer(res);
+}
+
+void DevFieldWorldMap::OnTowerInfo(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_ttowermap_info_req>();
+  KVNF::sc_ttowermap_info_res res;
+  res.set_dimension_key(req.dimension_key());
+  res.set_ttowerkey(req.ttowerkey());
+  res.set_info_type(req.info_type());
+  call.Answer(res);
 }
 
 void DevFieldWorldMap::OnDest(DevFieldCall& call) {

@@ -31,7 +31,10 @@ class DevFieldRegistry;
 // source panel answers where the monsters of the asked keys stand (tower
 // 0, floor 0, the field part). The waypoint list answers the sample
 // world's registered waypoints (its "sc_waypoint_list_res" answer) of the
-// tower asked, or of every tower.
+// tower asked, or of every tower. The world map's questions of map ids
+// answer an id of its own ("stage_<type>_<tower>_<floor>") for every field
+// and union key asked, its layouts answer an empty layout per id, and the
+// tower questions answer a tower of one floor, cleared.
 class DevFieldWorldMap {
  public:
   static constexpr int kNoWay = 1;
@@ -50,6 +53,10 @@ class DevFieldWorldMap {
   static void OnDest(DevFieldCall& call);
   static void OnTowerLocation(DevFieldCall& call);
   static void OnWaypointList(DevFieldCall& call);
+  static void OnKeyList(DevFieldCall& call);
+  static void OnDataList(DevFieldCall& call);
+  static void OnOverall(DevFieldCall& call);
+  static void OnTowerInfo(DevFieldCall& call);
   static std::optional<Point> Resolve(const DevFieldCall& call, const KVNF::cs_ttowermap_dest_req& req);
   static std::optional<Point> CapsuleOrigin(const DevFieldCall& call, const std::string& cuid);
   static std::optional<Point> PortalTo(const DevFieldCall& call, const std::string& from, const std::string& to);

@@ -36,6 +36,8 @@ const MirelNetworkMethodTable<WorldmapManager>& WorldmapManager::NetworkMethods(
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_map_location_info_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_ttower_boss_gauge_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_worldmap_treasurebox_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(WorldmapManager, On_sc_ttowermap_overall_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(WorldmapManager, On_sc_ttowermap_info_res, AGENTTYPE::FIELD, false),
   };
   return table;
 }
@@ -102,6 +104,28 @@ void WorldmapManager::SendTTowerBossGaugeReq(int ttowerKey, int startFloor, int 
   req.set_ttowerkey(ttowerKey);
   req.set_floor(startFloor);
   req.set_floor_end(endFloor);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void WorldmapManager::SendTTowermapOverAllReq(int dimension_key, int ttower_key, int floor,
+                                              Callback<KVNF::sc_ttowermap_overall_res> callback) {
+  EventOverAllRes = std::move(callback);
+  KVNF::cs_ttowermap_overall_req req;
+  req.set_dimension_key(dimension_key);
+  req.set_ttowerkey(ttower_key);
+  req.set_floor(floor);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void WorldmapManager::SendTTowermapInfoReq(int infoType, int dimension_key, int ttower_key, int floor_range_begin,
+                                           int floor_range_end, Callback<KVNF::sc_ttowermap_info_res> callback) {
+  EventTowerInfoRes = std::move(callback);
+  KVNF::cs_ttowermap_info_req req;
+  req.set_info_type(infoType);
+  req.set_dimension_key(dimension_key);
+  req.set_ttowerkey(ttower_key);
+  req.set_floor_range_begin(floor_range_begin);
+  req.set_floor_range_end(floor_range_end);
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
@@ -293,6 +317,19 @@ void WorldmapManager::On_sc_worldmap_keylist_res(AGENTTYPE, std::int64_t, const 
 void WorldmapManager::On_sc_worldmap_datalist_res(AGENTTYPE, std::int64_t, const KVNF::sc_worldmap_datalist_res& res) {
   for (const KVNF::Worldmap_Mapdata& map : res.worldmapdatas()) MirelWorldmapData::SetTTowerWorldMapData(map);
   RunSlot(EventWorldMapDataListRes, res);
+}
+
+void WorldmapManager::On_sc_ttowermap_overall_res(AGENTTYPE, std::int64_t, const KVNF::sc_ttowermap_overall_res& res) {
+  MirelWorldmapData::SetHeadInfo(0, res.ttowerkey(), res.clear_floor(), res.roof_floor());
+  if (res.has_ttowerinfo()) MirelWorldmapData::UpdateData(res.ttowerinfo(), 0);
+  RunSlot(EventOverAllRes, res);
+}
+
+void WorldmapManager::On_sc_ttowermap_info_res(AGENTTYPE, std::int64_t, const KVNF::sc_ttowermap_info_res& res) {
+  for (const KVNF::TTowerInfo& info : res.ttowerinfo_list()) MirelWorldmapData::UpdateData(info, 0);
+  for (const KVNF::TTowerInfo_UnitBase& info : res.base_list()) MirelWorldmapData::UpdateData(info, 0);
+  if (res.rewardstatus_list_size() > 0) MirelWorldmapData::UpdateData(res.ttowerkey(), res.rewardstatus_list());
+  RunSlot(EventTowerInfoRes, res);
 }
 
 void WorldmapManager::ShowResultPopup(const std::string& text) {

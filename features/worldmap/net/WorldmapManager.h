@@ -56,6 +56,14 @@ class WorldmapManager : public MirelNetworkLifetime {
   // ---- tower floors ----
   void SendTTowerBossGaugeReq(int ttowerKey, int startFloor, int endFloor,
                               Callback<KVNF::sc_ttower_boss_gauge_res> callback);
+  // A tower's head data and one floor; the answer stores the tower's
+  // cleared and top floors and the floor's info (under dimension 0).
+  void SendTTowermapOverAllReq(int dimension_key, int ttower_key, int floor,
+                               Callback<KVNF::sc_ttowermap_overall_res> callback);
+  // Per-floor data of a floor range: the full floor data (type 0) or the
+  // reward statuses (type 1), stored under dimension 0.
+  void SendTTowermapInfoReq(int infoType, int dimension_key, int ttower_key, int floor_range_begin,
+                            int floor_range_end, Callback<KVNF::sc_ttowermap_info_res> callback);
   // Nothing is sent (and the slot stays) without ids.
   void SendWorldmapTreasureboxReq(const std::vector<std::string>& suidArray,
                                   Callback<KVNF::sc_worldmap_treasurebox_res> callback);
@@ -111,6 +119,8 @@ class WorldmapManager : public MirelNetworkLifetime {
   void On_sc_ttower_boss_gauge_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttower_boss_gauge_res& res);
   void On_sc_worldmap_treasurebox_res(AGENTTYPE agent, std::int64_t context,
                                       const KVNF::sc_worldmap_treasurebox_res& res);
+  void On_sc_ttowermap_overall_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttowermap_overall_res& res);
+  void On_sc_ttowermap_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttowermap_info_res& res);
 
  private:
   static constexpr float kIndicatorSeconds = 30.0f;
@@ -136,5 +146,7 @@ class WorldmapManager : public MirelNetworkLifetime {
   Callback<KVNF::sc_map_location_info_res> EventTowermapLocationInfoRes;
   Callback<KVNF::sc_worldmap_treasurebox_res> EventTreasureboxRes;
   Callback<KVNF::sc_ttowermap_dest_res> EventAutoMove;
+  Callback<KVNF::sc_ttowermap_overall_res> EventOverAllRes;
+  Callback<KVNF::sc_ttowermap_info_res> EventTowerInfoRes;
   KVNF::cs_worldmap_treasurebox_req _treasureboxReq;
 };

@@ -1,0 +1,205 @@
+#include "features/worldmap/map/MirelWorldmapMoving.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineTest.h"
+#include "features/worldmap/map/CurrentAreaParamData.h"
+#include "features/worldmap/map/MirelWorldmapDetailInfo.h"
+
+namespace {
+
+// A tower of three segments of four placeholders, 20 units apart, under a
+// field root at the scale of four units per floor.
+class MirelWorldmapMovingTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    CurrentAreaParamData::Current().Reset();
+    area().areaType = MirelAreaType::Field;
+    area().roofFloor = 100;
+    area().towerKey = 101;
+    world = engine::SceneObject::Create("worldmap");
+    root = engine::SceneObject::Create("outside_model_root", world->transform());
+    root->transform()->SetLocalScale(engine::Vector3(0.2f, 0.2f, 0.2f));
+    tower = engine::SceneObject::Create("tower", world->transform());
+    for (int s = 0; s < 3; ++s) segments.push_back(Segment(s));
+    mover = std::make_unique<MirelWorldmapMoving>(world->transform(), root->transform(), tower->transform());
+  }
+  void TearDown() override {
+    mover.reset();
+    CurrentAreaParamData::Current().Reset();
+    EngineTest::TearDown();
+  }
+  static CurrentAreaParamData& area() { return CurrentAreaParamData::Current(); }
+  MirelWorldmapDetailInfo* Segment(int s) {
+    engine::SceneObject* object = engine::SceneObject::Create("segment", root->transform());
+    auto* segment = object->AddComponent<MirelWorldmapDetailInfo>();
+    for (int k = 0; k < MirelWorldmapDetailInfo::kFloorCount; ++k) {
+      engine::SceneObject* placeholder = engine::SceneObject::Create("floor", object->transform());
+      placeholder->transform()->SetLocalPosition(engine::Vector3(0, 20.0f * k, 0));
+      segment->floorObjectArray[k] = placeholder;
+    }
+    segment->dummyObject = engine::SceneObject::Create("dummyObject", object->transform());
+    segment->InitControl();
+    (void)s;
+    return segment;
+  }
+  void Drag(engine::Vector3 from, engine::Vector3 to, float dx, float dy) {
+    mover->TouchMoveBegin(from);
+    mover->TouchMoveDown(dx, dy, to);
+  }
+
+  engine::SceneObject* world = nullptr;
+  engine::SceneObject* root = nullptr;
+  engine::SceneObject* tower = nullptr;
+  std::vector<MirelWorldmapDetailInfo*> segments;
+  std::unique_ptr<MirelWorldmapMoving> mover;
+};
+
+TEST_F(MirelWorldmapMovingTest, TheDragDirectionPicksRotationOrScroll) {
+  struct Case {
+    float angle;
+    bool horizontal;
+  };
+  for (const Case& c : {Case{100, true}, Case{180, false}, Case{240, true}, Case{10, false}, Case{45, true},
+                        Case{135, false}, Case{315, false}})
+    EXPECT_EQ(MirelWorldmapMoving::IsHorizontalDrag(c.angle), c.horizontal) << c.angle;
+  // Up is 0 degrees, to the left 90.
+  EXPECT_NEAR(MirelWorldmapMoving::DragAngle({0, 0, 0}, {-30, 0, 0}), 90.0f, 0.01f);
+  EXPECT_NEAR(MirelWorldmapMoving::DragAngle({0, 0, 0}, {0, -30, 0}), 180.0f, 0.01f);
+}
+
+TEST_F(MirelWorldmapMovingTest, AShortDragMovesNothingAndTheFirstLongerOneKeepsItsMode) {
+  mover->SetTowerPosition(-40);
+  Drag({100, 100, 0}, {110, 100, 0}, 0, 0.01f);
+  EXPECT_EQ(mover->CurrentControlType(), MirelWorldmapMoving::ControlType::None);
+  EXPECT_FLOAT_EQ(mover->RootHeight(), -40);
+  mover->TouchMoveDown(0, 0.01f, {100, 140, 0});
+  EXPECT_EQ(mover->CurrentControlType(), MirelWorldmapMoving::ControlType::FieldVerticalMove);
+  EXPECT_NEAR(mover->RootHeight(), -40 + 0.01f * 150 * 0.2f, 1e-4);
+  // A sideways drag of the same touch still scrolls.
+  mover->TouchMoveDown(5, 0, {160, 140, 0});
+  EXPECT_EQ(mover->CurrentControlType(), MirelWorldmapMoving::ControlType::FieldVerticalMove);
+}
+
+TEST_F(MirelWorldmapMovingTest, InTheUnionAVerticalDragMovesNothing) {
+  area().areaType = MirelAreaType::Union;
+  mover->SetTowerPosition(-40);
+  Drag({100, 100, 0}, {100, 160, 0}, 0, 0.1f);
+  EXPECT_EQ(mover->CurrentControlType(), MirelWorldmapMoving::ControlType::None);
+  EXPECT_FLOAT_EQ(mover->RootHeight(), -40);
+  Drag({100, 100, 0}, {160, 100, 0}, 10, 0);
+  EXPECT_EQ(mover->CurrentControlType(), MirelWorldmapMoving::ControlType::UnionRotate);
+  EXPECT_FLOAT_EQ(mover->UnionRotation(), 7.5f);
+}
+
+TEST_F(MirelWorldmapMovingTest, DraggingAboveTheFirstFloorStretchesLessThanOneUnitAndSnapsBack) {
+  mover->SetTowerPosition(-4);
+  Drag({100, 100, 0}, {100, 160, 0}, 0, 1.0f);
+  EXPECT_GT(mover->RootHeight(), -4.0f);
+  EXPECT_LT(mover->RootHeight(), -3.0f);
+  mover->TouchMoveUp({100, 160, 0}, 0, 0, engine::Ray());
+  EXPECT_TRUE(mover->IsSetFitPos());
+  EXPECT_FLOAT_EQ(mover->GetTargetScrollPos().y, -4.0f);
+}
+
+TEST_F(MirelWorldmapMovingTest, FloorsFollowTheRootHeight) {
+  struct Case {
+    float height;
+    int physical;
+  };
+  for (const Case& c : {Case{0, 1}, Case{-7.99f, 1}, Case{-8, 2}, Case{-11.99f, 2}, Case{-40, 10}}) {
+    mover->SetTowerPosition(c.height);
+    EXPECT_EQ(mover->GetPhysicalFloor(), c.physical) << c.height;
+  }
+  mover->SetTowerPosition(-10.5f);
+  EXPECT_FLOAT_EQ(mover->GetTargetScrollPos().y, -12.0f);
+  mover->SetTowerPosition(-9.9f);
+  EXPECT_FLOAT_EQ(mover->GetTargetScrollPos().y, -8.0f);
+  area().areaType = MirelAreaType::Union;
+  EXPECT_EQ(mover->GetPhysicalFloor(), 0);
+}
+
+TEST_F(MirelWorldmapMovingTest, GoingToAFloorStaysWithinTheTower) {
+  mover->GoToFloor(0, false);
+  EXPECT_FLOAT_EQ(mover->RootHeight(), -4.0f);
+  mover->GoToFloor(500, false);
+  EXPECT_FLOAT_EQ(mover->RootHeight(), -400.0f);
+  mover->GoToFloor(3, true);
+  EXPECT_TRUE(mover->IsDirectGoToFloor());
+  // Touches are ignored during the glide.
+  mover->TouchMoveBegin({0, 0, 0});
+  mover->TouchMoveDown(0, 1, {0, 100, 0});
+  EXPECT_FLOAT_EQ(mover->RootHeight(), -400.0f);
+}
+
+TEST_F(MirelWorldmapMovingTest, TheScrollAsksAheadForTheNextFloors) {
+  using Range = std::array<int, 2>;
+  EXPECT_EQ(MirelWorldmapMoving::PrefetchRange(30, 5, 100), (Range{1, 15}));
+  EXPECT_EQ(MirelWorldmapMoving::PrefetchRange(15, -5, 100), (Range{31, 45}));
+  EXPECT_EQ(MirelWorldmapMoving::PrefetchRange(90, -5, 100), (Range{0, 0}));
+  EXPECT_EQ(MirelWorldmapMoving::PrefetchRange(16, -5, 100), (Range{0, 0}));
+  EXPECT_EQ(MirelWorldmapMoving::PrefetchRange(15, 5, 100), (Range{0, 0}));
+  EXPECT_EQ(MirelWorldmapMoving::PrefetchRange(30, 0, 100), (Range{0, 0}));
+}
+
+TEST_F(MirelWorldmapMovingTest, TheTowerIsLaidOutAroundThePlayersFloorAndRecycledAsItScrolls) {
+  MirelWorldmapMoving::Hooks hooks;
+  hooks.stageFloor = [] { return 25; };
+  mover->SetHooks(hooks);
+  int active = -1;
+  mover->SetOnActiveCurrentFloor([&](int floor) { active = floor; });
+  mover->InitModel(root, nullptr);
+  ASSERT_EQ(mover->Segments().size(), 3u);
+  EXPECT_EQ(mover->RootHeight(), -100.0f);
+  // Laid out at 260, 340 and 420 (floors 12, 16 and 20), the two lower
+  // segments fall below the view and go on top of the highest one.
+  std::vector<int> firsts;
+  for (MirelWorldmapDetailInfo* s : mover->Segments()) firsts.push_back(s->FloorNumber(0));
+  EXPECT_EQ(firsts, (std::vector<int>{20, 24, 28}));
+  EXPECT_FLOAT_EQ(mover->Segments()[2]->sceneObject()->transform()->localPosition().y, 580.0f);
+  EXPECT_NE(mover->GetCurrentFloorFieldModelParent(true), nullptr);
+  // Settling on the floor makes it current.
+  mover->GoToFloor(25, false);
+  EXPECT_EQ(mover->CurFloor(), 25);
+  EXPECT_EQ(active, 25);
+}
+
+TEST_F(MirelWorldmapMovingTest, ASegmentShowsItsFloorsAndFindsThemByHeight) {
+  MirelWorldmapDetailInfo& s = *segments[0];
+  for (int k = 0; k < 4; ++k) s.SetFloorText(k, k == 0 ? 0 : k);
+  EXPECT_FALSE(s.floorObjectArray[0]->activeSelf());
+  EXPECT_TRUE(s.floorObjectArray[1]->activeSelf());
+  const float h1 = s.floorObjectArray[1]->transform()->position().y;
+  EXPECT_EQ(s.GetCurrentFloor(h1), 1);
+  EXPECT_EQ(s.GetCurrentFloor(h1 + 0.5f), -1);
+  ASSERT_NE(s.SetActiveFloorMat(h1), nullptr);
+  EXPECT_EQ(s.ActiveFloorIndex(), 1);
+  s.UpdateDummyState(2);
+  EXPECT_FALSE(s.GetDummyObjectByFloor(2)->activeSelf());
+  EXPECT_TRUE(s.GetDummyObjectByFloor(1)->activeSelf());
+  ASSERT_NE(s.GetModelObjectByFloor(3), nullptr);
+  EXPECT_EQ(s.GetModelObjectByFloor(3)->name(), "modelObject");
+  // The dissolve of an inactive segment does nothing.
+  bool ended = false;
+  s.sceneObject()->SetActive(false);
+  s.SetDissolveEffect(false, s.GetModelObjectByFloor(3), [&] { ended = true; });
+  EXPECT_FALSE(ended);
+}
+
+TEST_F(MirelWorldmapMovingTest, AFrameWithoutTimeGivesTheDragNoEndlessSpeed) {
+  mover->SetTowerPosition(-40);
+  Drag({100, 100, 0}, {100, 160, 0}, 0, 0.05f);
+  frames.SetFrameDelta(0.0);
+  frames.Step();
+  mover->ManualLateUpdate();
+  EXPECT_TRUE(std::isfinite(mover->Velocity().y));
+}
+
+}  // namespace

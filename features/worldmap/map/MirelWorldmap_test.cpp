@@ -1,0 +1,228 @@
+#include "features/worldmap/map/MirelWorldmap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/rows/GameTowerStageData.h"
+#include "data/rows/GameWayPointData.h"
+#include "engine/core/ScopedLogLevel.h"
+#include "engine/testing/EngineTest.h"
+#include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/net/WorldmapManager.h"
+#include "net/connector/records/tower_map.pb.h"
+#include "net/connector/records/worldmap.pb.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+namespace {
+
+using Status = MirelWorldmap::WorldmapStatus;
+
+class MirelWorldmapTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GameWayPointData::Clear();
+    tables.Add("GameWayPointData", R"([{"key": 1, "TTowerKey": 101, "TTowerName": "tower_a", "maxFloor": 60}])")
+        .Add("GameTowerStageData", R"([{"primaryKey": 1, "key": 101, "floor": 50, "towerName": "NuLL"},
+                                      {"primaryKey": 2, "key": 102, "floor": 50, "towerName": "tower_b"}])")
+        .Open({}, true);
+    MirelWorldmapData::Clear();
+    CurrentAreaParamData::Current().Reset();
+    camera.cameraManager = true;
+    actors.controlActorId = 1;
+    actors.spawned[1];
+    actors.towerFloor = MirelTowerFloor{101, 1};
+    manager.Start();
+    MirelWorldmap::PanelHooks hooks;
+    hooks.push = [this] { ++pushes; };
+    hooks.showInit = [this] { ++inits; };
+    map.SetPanelHooks(hooks);
+  }
+  void TearDown() override {
+    MirelWorldmapData::Clear();
+    CurrentAreaParamData::Current().Reset();
+    GameWayPointData::Clear();
+    EngineTest::TearDown();
+  }
+  static CurrentAreaParamData& area() { return CurrentAreaParamData::Current(); }
+  // The capsule ids of a tower floor and their layouts, as the server gives them.
+  void Cache(int tower, int floor) {
+    KVNF::sc_worldmap_keylist_res keys;
+    int i = 0;
+    for (const auto& [type, t, f] : {std::tuple{4, 0, 0}, std::tuple{0, tower, floor}, std::tuple{1, tower, floor}}) {
+      KVNF::Worldmap_KeyMap* m = keys.mutable_worldmap_keymaps()->add_worldmap_keymaps();
+      m->set_suid(Id(i++, tower, floor));
+      m->mutable_keyinfo()->set_stagetype(type);
+      m->mutable_keyinfo()->set_ttowerkey(t);
+      m->mutable_keyinfo()->set_floor(f);
+    }
+    manager.On_sc_worldmap_keylist_res(AGENTTYPE::FIELD, 0, keys);
+    manager.On_sc_worldmap_datalist_res(AGENTTYPE::FIELD, 0, Maps(tower, floor));
+  }
+  static std::string Id(int i, int tower, int floor) {
+    return "m" + std::to_string(i) + "_" + std::to_string(tower) + "_" + std::to_string(floor);
+  }
+  static KVNF::sc_worldmap_datalist_res Maps(int tower, int floor) {
+    KVNF::sc_worldmap_datalist_res maps;
+    for (int i = 0; i < 3; ++i) maps.add_worldmapdatas()->set_suid(Id(i, tower, floor));
+    return maps;
+  }
+  static KVNF::sc_ttowermap_overall_res Overall(int tower, int roof) {
+    KVNF::sc_ttowermap_overall_res res;
+    res.set_ttowerkey(tower);
+    res.set_roof_floor(roof);
+    res.set_clear_floor(3);
+    return res;
+  }
+  const KVNF::cs_ttowermap_info_req* LastInfo() const {
+    auto sent = connector.SentOf<KVNF::cs_ttowermap_info_req>();
+    return sent.empty() ? nullptr : sent.back();
+  }
+
+  engine::ScopedLogLevel quiet{engine::LogLevel::Fatal};
+  tablebuilder::FixtureTables tables;
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  WorldmapManager manager;
+  MirelWorldmap map{manager};
+  int pushes = 0;
+  int inits = 0;
+};
+
+TEST_F(MirelWorldmapTest, APreparationAsksForWhatIsMissingAndRunsOnlyTheFirstCallback) {
+  std::vector<int> ran;
+  map.PrepareUpdateWorldmapInfo(101, 2, false, [&] { ran.push_back(1); });
+  map.PrepareUpdateWorldmapInfo(101, 2, false, [&] { ran.push_back(2); });
+  ASSERT_EQ(connector.SentOf<KVNF::cs_worldmap_keylist_req>().size(), 2u);
+  Cache(101, 2);
+  EXPECT_EQ(ran, (std::vector<int>{1}));
+  EXPECT_FALSE(map.HasPendingPreparation());
+}
+
+TEST_F(MirelWorldmapTest, APreparationThatCannotBeAnsweredLeavesNothingWaiting) {
+  // No waypoint row: nothing can be asked.
+  bool stuck = false;
+  map.PrepareUpdateWorldmapInfo(777, 1, false, [&] { stuck = true; });
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_worldmap_keylist_req>().empty());
+  EXPECT_FALSE(map.HasPendingPreparation());
+  // An answer that leaves the floor out is not asked again and again.
+  map.PrepareUpdateWorldmapInfo(101, 9, false, [&] { stuck = true; });
+  KVNF::sc_worldmap_keylist_res other;
+  KVNF::Worldmap_KeyMap* m = other.mutable_worldmap_keymaps()->add_worldmap_keymaps();
+  m->set_suid("elsewhere");
+  m->mutable_keyinfo()->set_ttowerkey(101);
+  m->mutable_keyinfo()->set_floor(3);
+  manager.On_sc_worldmap_keylist_res(AGENTTYPE::FIELD, 0, other);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_worldmap_keylist_req>().size(), 1u);
+  EXPECT_FALSE(map.HasPendingPreparation());
+  EXPECT_FALSE(stuck);
+  // A later preparation runs.
+  Cache(101, 2);
+  bool ran = false;
+  map.PrepareUpdateWorldmapInfo(101, 2, false, [&] { ran = true; });
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(MirelWorldmapTest, TheDataCheckAsksForAWindowOfFloorsAroundTheShownOne) {
+  struct Case {
+    int tower, floor, roof, begin, end, towerRoof;
+  };
+  for (const Case& c : {Case{101, 40, 50, 11, 50, 49}, Case{102, 10, 50, 1, 39, 50}}) {
+    MirelWorldmapData::SetHeadInfo(0, c.tower, 3, c.roof);
+    map.SetAreaParameter(MirelAreaType::Field, c.tower, c.floor);
+    map.SetStatus(Status::REFRESH);
+    EXPECT_EQ(area().reqBeginFloor, c.begin) << c.tower;
+    EXPECT_EQ(area().reqEndFloor, c.end) << c.tower;
+    EXPECT_EQ(area().towerRoofFloor, c.towerRoof) << c.tower;
+    // Without the floor data the map waits for it.
+    EXPECT_TRUE(map.IsStatus(Status::CHECK_FLOOR_INFO));
+    ASSERT_NE(LastInfo(), nullptr);
+    EXPECT_EQ(LastInfo()->info_type(), 0);
+    EXPECT_EQ(LastInfo()->floor_range_begin(), c.begin);
+    EXPECT_EQ(LastInfo()->floor_range_end(), c.end);
+    // Its answer draws the view and asks only for the reward statuses.
+    map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+    EXPECT_TRUE(map.IsStatus(Status::REFRESH));
+    EXPECT_EQ(LastInfo()->info_type(), 1);
+    EXPECT_FALSE(area().isReqData);
+  }
+}
+
+TEST_F(MirelWorldmapTest, TheMapRefreshesOnceBothTheBlendAndTheOverallAnswerAreThere) {
+  for (const bool blendFirst : {true, false}) {
+    ui.indicatorShown = false;
+    Cache(101, 1);
+    map.SetAreaParameter(MirelAreaType::Field, 101, 1);
+    map.SetStatus(Status::SHOW_OPENING);
+    ASSERT_FALSE(connector.SentOf<KVNF::cs_ttowermap_overall_req>().empty());
+    if (blendFirst) {
+      map.SetStatus(Status::SHOW_OPENING_FINISH);
+      EXPECT_TRUE(ui.indicatorShown);
+      manager.On_sc_ttowermap_overall_res(AGENTTYPE::FIELD, 0, Overall(101, 50));
+    } else {
+      manager.On_sc_ttowermap_overall_res(AGENTTYPE::FIELD, 0, Overall(101, 50));
+      EXPECT_FALSE(ui.indicatorShown);
+      // The blend's end goes straight on to the refresh.
+      map.SetStatus(Status::SHOW_OPENING_FINISH);
+    }
+    EXPECT_EQ(inits, blendFirst ? 1 : 2);
+    // The refresh found the tower's head data and now waits for its floors.
+    EXPECT_TRUE(map.IsStatus(Status::CHECK_FLOOR_INFO));
+    EXPECT_TRUE(map.IsPrevStatus(Status::REFRESH));
+  }
+  EXPECT_EQ(pushes, 2);
+}
+
+TEST_F(MirelWorldmapTest, AreaParametersKeepThePreviousAreaAndTheSuidRules) {
+  CurrentAreaParamData& a = area();
+  a.SetCurAreaType(MirelAreaType::Field);
+  a.SetCurAreaType(MirelAreaType::Tower);
+  EXPECT_EQ(a.PrevAreaType(), MirelAreaType::Field);
+  EXPECT_FALSE(a.IsChangedSuid());
+  a.Suid = "s1";
+  EXPECT_TRUE(a.IsChangedSuid());
+  a.RefreshPrevSuid();
+  EXPECT_FALSE(a.IsChangedSuid());
+  a.Suid = "s2";
+  EXPECT_TRUE(a.IsChangedSuid());
+  a.Reset();
+  EXPECT_EQ(a.towerKey, -1);
+  EXPECT_EQ(a.floor, -1);
+  EXPECT_EQ(a.CurAreaType(), MirelAreaType::None);
+  EXPECT_TRUE(a.Suid.empty());
+}
+
+TEST_F(MirelWorldmapTest, TheMapOpensOnceAndNotInAForcedCameraView) {
+  camera.cameraState = 12;  // the attention camera
+  map.Show(MirelAreaType::Field);
+  EXPECT_FALSE(map.IsOpen());
+  camera.cameraState = 0;
+  map.Show(MirelAreaType::Field, {101, 1});
+  ASSERT_TRUE(map.IsOpen());
+  EXPECT_EQ(map.GetCurrentTowerKey(), 101);
+  EXPECT_EQ(map.GetCurrentTowerFloor(), 1);
+  const auto asked = connector.SentOf<KVNF::cs_worldmap_keylist_req>().size();
+  map.Show(MirelAreaType::Union);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_worldmap_keylist_req>().size(), asked);
+  EXPECT_EQ(map.GetAreaType(), MirelAreaType::Field);
+  map.Hide();
+  EXPECT_FALSE(map.IsOpen());
+  EXPECT_EQ(map.GetCurrentTowerKey(), -1);
+}
+
+}  // namespace

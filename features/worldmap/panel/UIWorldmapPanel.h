@@ -1,0 +1,124 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "features/worldmap/net/WorldmapStageType.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/IMainLayerUIContents.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+class MirelWorldmap;
+class WorldmapTouchMovePanel;
+struct TTowerInfoData;
+
+// The screen over the 3D world map: its title, the area overlays, the
+// treasure box counter and the move buttons. The map opens it under the
+// contents top bar and drives it (which area, which floor); the panel turns
+// the player's choices into the map's area changes or into moves: a walk
+// or a waypoint jump to the shown floor after a confirmation (sent once
+// the map has closed), a fast move of the shown floor, or a walk to a
+// tapped point of the map. Closing it closes the map. Main thread only.
+class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, public IMainLayerUIContents {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/WorldMap/UIWorldmapPanel";
+  static constexpr const char* kBuilder = "UIWorldmapPanel";
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static constexpr const char* kUiTag = "worldmap";
+  static constexpr int kTeleportItemValueId = 96;
+  static void RegisterTemplate();
+  static UIWorldmapPanel* BuildTemplate(engine::SceneObject& root);
+
+  // The map the panel shows; its operations read and close it.
+  void Bind(MirelWorldmap* worldmap) { _worldmap = worldmap; }
+
+  bool IsShow() const;
+  void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
+  void OnHide(ShowUIContentsParam* param) override;
+  // The map's opening finished: its UI shows.
+  void ShowInit();
+  void SetAreaType(MirelAreaType area);
+  void UpdateCurrentFloorStatus(const TTowerInfoData& info);
+  void SetMainTitle(const std::string& title, int floor);
+  void SetTresureBoxCount(bool isActive, int myCount, int totalCount);
+  bool IgnoreOverGuiComponent(const engine::Vector3& screenPos) const;
+  static void UIInteractionPushFromWorldMap(int event_type);
+
+  // ---- moves ----
+  void OnClickMoveWalkBtn();
+  void OnClickMoveTeleportBtn();
+  void OnClickBuyTeleportBtn();
+  void OnClickUnionFastMoveBtn() { SetMoveOptionBtns(MirelAreaType::Union); }
+  void OnClickFieldFastMoveBtn() { SetMoveOptionBtns(MirelAreaType::Field); }
+  void OnClickTowerFastMoveBtn() { SetMoveOptionBtns(MirelAreaType::Tower); }
+  void SetMoveOptionBtns(MirelAreaType type);
+  std::string GetMoveTargetStr() const;
+  void ShowCurrentFloorFastMoveBtn(int floor);
+  void UpdateFastMoveBtn();
+  void CapsuleModelClickMove(const std::string& cuid, const engine::Vector3& serverPos, const engine::Vector3& hitPos);
+
+  MirelAreaType CurAreaType() const { return _curAreaType; }
+  MirelAreaType PrevAreaType() const { return _prevAreaType; }
+  MirelAreaType FastMoveAreaType() const { return _fastMoveAreaType; }
+  int CurFloor() const { return _cur_floor; }
+
+  // Set by the map.
+  std::function<void(MirelAreaType, int, int)> _onChangeAreaType;
+  std::function<void()> _onChangeMyArea;
+  std::function<void()> _onRefresh;
+  std::function<void(int)> _changeAreaEvent;
+
+  engine::Ref<engine::SceneObject> _root;
+  engine::Ref<engine::Text> _worldmapTitleText;
+  engine::Ref<engine::SceneObject> _worldmapUI;
+  engine::Ref<engine::SceneObject> _villagemapUI;
+  engine::Ref<engine::SceneObject> _towermapUI;
+  engine::Ref<engine::SceneObject> _tresureboxCount;
+  engine::Ref<engine::Text> _tresureboxCountText;
+  engine::Ref<engine::Button> _worldMapBtn;
+  engine::Ref<engine::Button> _myLocationMapBtn;
+  engine::Ref<engine::SceneObject> _fastMoveBtns;
+  engine::Ref<engine::Button> _fastMoveUnionBtn;
+  engine::Ref<engine::Button> _fastMoveFieldBtn;
+  engine::Ref<engine::SceneObject> _fastMoveFieldBtnLockImg;
+  engine::Ref<engine::Button> _fastMoveTowerBtn;
+  engine::Ref<engine::SceneObject> _fastMoveTowerBtnLockImg;
+  engine::Ref<engine::Button> _moveWalkBtn;
+  engine::Ref<engine::Button> _moveTeleportBtn;
+  engine::Ref<engine::Button> _buyTeleportBtn;
+  engine::Ref<WorldmapTouchMovePanel> _touchMovePanel;
+
+ protected:
+  void Awake() override;
+
+ private:
+  struct ShownPlace {
+    int towerKey = 0;
+    int floor = 0;
+  };
+  void AddClicks();
+  ShownPlace Shown() const;
+  // Asks, and on confirm closes the map; the move leaves once it closed.
+  void ConfirmThenClose(const std::string& text, std::function<void(ShownPlace)> move);
+  void SetFastMoveButton(engine::Button* button, engine::SceneObject* lock, int answer);
+
+  MirelWorldmap* _worldmap = nullptr;
+  MirelAreaType _fastMoveAreaType = MirelAreaType::None;
+  MirelAreaType _curAreaType = MirelAreaType::None;
+  MirelAreaType _prevAreaType = MirelAreaType::None;
+  int _cur_floor = -1;
+  int _teleportItemId = 0;
+  bool _clicksAdded = false;
+};

@@ -1,0 +1,265 @@
+#include "features/worldmap/waypoint/UIWaypoint.h"
+
+#include <algorithm>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameWayPointData.h"
+#include "data/rows/GameWorldmapInfoData.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/tooltips/frames/TooltipFrames.h"
+#include "features/worldmap/waypoint/MirelWaypoint.h"
+#include "features/worldmap/waypoint/UIWaypointFloorListItem.h"
+#include "features/worldmap/waypoint/WaypointDropDown.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/ContextPopupButton.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/UIPopupOpen.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+using Fr = TooltipFrames;
+constexpr int kUnion = 1, kField = 2, kTower = 3;
+constexpr int kTeleportPossible = 2, kTeleportNotPossible = 0;
+constexpr float kMessageSeconds = 3.0f;
+constexpr int kMessageLayer = 100;
+
+void Listen(const engine::Ref<engine::Button>& button, engine::Ref<UIWaypoint> self, void (UIWaypoint::*action)()) {
+  if (!button) return;
+  EngineEventExtensions::AddListener(
+      button->onClick,
+      [self, action] {
+        if (UIWaypoint* panel = self.Get()) (panel->*action)();
+      },
+      UISoundType::ButtonClick);
+}
+
+}  // namespace
+
+void UIWaypoint::RegisterTemplate() {
+  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    BuildTemplate(root);
+  });
+}
+
+UIWaypoint* UIWaypoint::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  engine::RectTransform::Of(&root)->SetSizeDelta({900, 800});
+  auto* panel = root.AddComponent<UIWaypoint>();
+  engine::Transform* t = root.transform();
+  panel->titleText = Fr::Label("titleText", t, {600, 60}, {0, 360});
+  panel->closeButton = Fr::Press("closeButton", t, {60, 60}, {410, 360});
+  engine::SceneObject* drop = Fr::Rect("towerDropdown", t, {400, 60}, {-200, 280});
+  panel->towerDropdown = drop->AddComponent<WaypointDropDown>();
+  panel->towerDropdown->captionButton = Fr::Press("captionButton", drop->transform(), {400, 60});
+  panel->towerDropdown->captionText = Fr::Label("captionText", drop->transform(), {380, 60});
+  panel->towerDropdown->dropDownScrollRect = Fr::Rect("dropDownScrollRect", drop->transform(), {400, 300}, {0, -180});
+  panel->towerDropdown->dropdownLayoutGroupContent = panel->towerDropdown->dropDownScrollRect->transform();
+  engine::SceneObject* list = Fr::Rect("FloorListScrollView", t, {400, 560}, {-200, -60});
+  Fr::Column(list, 0);
+  panel->floorListContent = list->transform();
+  panel->bottomButtons = Fr::Rect("bottomButtons", t, {900, 80}, {0, -360});
+  panel->unionButton = Fr::Press("unionButton", panel->bottomButtons->transform(), {300, 64});
+  panel->unionNameText = Fr::Label("unionNameText", panel->unionButton->sceneObject()->transform(), {300, 64});
+  panel->fastMoveBtns = Fr::Rect("fastMoveBtns", t, {300, 150}, {200, 0});
+  engine::Transform* fast = panel->fastMoveBtns->transform();
+  panel->fieldButton = Fr::Press("fieldButton", fast, {300, 64}, {0, 38});
+  panel->fieldMoveBtnText = Fr::Label("fieldMoveBtnText", panel->fieldButton->sceneObject()->transform(), {300, 64});
+  panel->fieldmapLockImage = Fr::Rect("fieldmapLockImage", panel->fieldButton->sceneObject()->transform(), {40, 40});
+  panel->towerButton = Fr::Press("towerButton", fast, {300, 64}, {0, -38});
+  panel->towerMoveBtnText = Fr::Label("towerMoveBtnText", panel->towerButton->sceneObject()->transform(), {300, 64});
+  panel->towermapLockImage = Fr::Rect("towermapLockImage", panel->towerButton->sceneObject()->transform(), {40, 40});
+  root.SetActive(wasActive);
+  return panel;
+}
+
+int UIWaypoint::MaxFloor(int towerKey) const {
+  // A tower without a waypoint row has no floors to list.
+  GameWayPointData::ConstPtr row = GameWayPointData::GetByTowerKey(towerKey);
+  return row ? std::max(0, static_cast<int>(row->maxFloor)) : 0;
+}
+
+void UIWaypoint::InitControl() {
+  if (isInit) return;
+  isInit = true;
+  const auto& names = GameWorldmapInfoData::GetTowerNameList();
+  towerKeyArray = GameWorldmapInfoData::GetTowerKeyList();
+  curSelectedTowerKey = towerKeyArray.empty() ? 0 : towerKeyArray.front();
+  dropDownDataList.clear();
+  int selected = 0;
+  for (std::size_t i = 0; i < towerKeyArray.size() && i < names.size(); ++i) {
+    WaypointDropDownData entry;
+    entry.SetData(static_cast<int>(i), 0, towerKeyArray[i], StringsFace::Text(names[i].str()), std::string(), true);
+    dropDownDataList.push_back(entry);
+    if (towerKeyArray[i] == MirelPlayer::currentTowerKey) {
+      curSelectedTowerKey = towerKeyArray[i];
+      selected = static_cast<int>(i);
+    }
+  }
+  // Opened on the player's own tower, the list keeps the player's floor.
+  isMyTower = curSelectedTowerKey == MirelPlayer::currentTowerKey;
+  if (WaypointDropDown* drop = towerDropdown.Get()) {
+    drop->SetDropDownList(dropDownDataList);
+    engine::Ref<UIWaypoint> self(this);
+    drop->OnChangeValue = [self](int index) {
+      if (self) self->OnChangeValueTower(index);
+    };
+    drop->SetSelectedIndex(selected);
+    drop->Refresh();
+  }
+  maxFloor = MaxFloor(curSelectedTowerKey);
+  engine::Ref<UIWaypoint> self(this);
+  Listen(closeButton, self, &UIWaypoint::Hide);
+  Listen(fieldButton, self, &UIWaypoint::OnClickField);
+  Listen(towerButton, self, &UIWaypoint::OnClickTower);
+  Listen(unionButton, self, &UIWaypoint::OnClickUnion);
+  Fr::SetText(unionNameText, StringsFace::Text("union_name"));
+  Fr::SetText(titleText, StringsFace::Text("waypointUI_titleText"));
+  Fr::SetText(fieldMoveBtnText, StringsFace::Text("map_move_field_name"));
+  Fr::SetText(towerMoveBtnText, StringsFace::Text("map_move_tower_name"));
+}
+
+void UIWaypoint::Show(std::int64_t actorId) {
+  InitControl();
+  curSelectedAid = actorId;
+  sceneObject()->SetActive(true);
+  Fr::Show(bottomButtons, false);
+  MakeList();
+  OnSelectFloorListItem(MirelPlayer::currentFloor < 2 ? 0 : MirelPlayer::currentFloor - 1, true);
+}
+
+bool UIWaypoint::IsShow() const { return sceneObject()->activeSelf(); }
+
+void UIWaypoint::Hide() {
+  UIInteractionPushFromWaypoint(1);
+  Fr::Show(fastMoveBtns, false);
+  sceneObject()->SetActive(false);
+}
+
+void UIWaypoint::UIInteractionPushFromWaypoint(int event_type) {
+  KVNF::cs_ui_interaction_push push;
+  push.set_context(0);
+  push.set_ui_tagid("waypoint");
+  push.set_event_type(event_type);
+  MirelNetworkFieldServer::SendUIInteractionPush(push);
+}
+
+void UIWaypoint::OnChangeValueTower(int index) {
+  if (index < 0 || index >= static_cast<int>(dropDownDataList.size())) return;
+  if (towerDropdown) towerDropdown->SetSelectedIndex(index);
+  curSelectedTowerKey = dropDownDataList[static_cast<std::size_t>(index)].context;
+  isMyTower = curSelectedTowerKey == MirelPlayer::currentTowerKey;
+  MakeList();
+}
+
+void UIWaypoint::MakeList() {
+  maxFloor = MaxFloor(curSelectedTowerKey);
+  for (auto it = rows_.rbegin(); it != rows_.rend(); ++it)
+    if (UIWaypointFloorListItem* row = it->Get()) engine::Object::DestroyImmediate(row->sceneObject());
+  rows_.clear();
+  engine::Ref<UIWaypoint> self(this);
+  for (int index = 0; index < maxFloor && floorListContent; ++index) {
+    UIWaypointFloorListItem* row = UIWaypointFloorListItem::Build(floorListContent.Get());
+    const int floor = index + 1;
+    const bool reachable = _waypoint && (_waypoint->IsEnableFloor(curSelectedTowerKey, floor, kField) ||
+                                         _waypoint->IsEnableFloor(curSelectedTowerKey, floor, kTower));
+    row->SetData(floor, reachable, isMyTower);
+    row->onSelectItem = [self](int i, bool value) {
+      if (self) self->OnSelectFloorListItem(i, value);
+    };
+    row->SetSelected(index == curSelectedFloorListIndex);
+    rows_.emplace_back(row);
+  }
+  if (!isMyTower) OnSelectFloorListItem(0, true);
+  UpdateBtns();
+}
+
+void UIWaypoint::OnSelectFloorListItem(int index, bool value) {
+  if (index < 0 || index >= static_cast<int>(rows_.size())) return;
+  if (UIWaypointFloorListItem* row = rows_[static_cast<std::size_t>(index)].Get()) row->SetSelected(value);
+  if (!value) return;
+  if (curSelectedFloorListIndex != index && curSelectedFloorListIndex >= 0 &&
+      curSelectedFloorListIndex < static_cast<int>(rows_.size()))
+    if (UIWaypointFloorListItem* old = rows_[static_cast<std::size_t>(curSelectedFloorListIndex)].Get())
+      old->SetSelected(false);
+  curSelectedFloorListIndex = index;
+  UpdateBtns();
+}
+
+void UIWaypoint::UpdateBtns() {
+  if (curSelectedFloorListIndex < 0) return;
+  Fr::Show(bottomButtons, true);
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  Fr::Show(fastMoveBtns, true);
+  const int floor = SelectedFloor();
+  const struct {
+    engine::Button* button;
+    engine::SceneObject* lock;
+    int area;
+  } sides[] = {{fieldButton.Get(), fieldmapLockImage.Get(), kField}, {towerButton.Get(), towermapLockImage.Get(), kTower}};
+  for (const auto& side : sides) {
+    const bool possible = actors.IsPossibleTeleportArea(curSelectedTowerKey, floor, side.area) != kTeleportNotPossible;
+    if (side.lock) side.lock->SetActive(!possible);
+    if (side.button) side.button->SetInteractable(possible);
+  }
+}
+
+bool UIWaypoint::IsCheckPossibleMove(int areaType) const {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return false;
+  if (actors.IsPossibleTeleportArea(curSelectedTowerKey, SelectedFloor(), areaType) == kTeleportPossible) return true;
+  HudFace::Get().OpenTopMessage(StringsFace::Text("systemMsg_waypoint_here"), kMessageSeconds, kMessageLayer);
+  return false;
+}
+
+std::string UIWaypoint::GetMoveDescText(int areaType, int floor) const {
+  const char* word = areaType == kUnion ? "union_name" : areaType == kField ? "map_move_field_name"
+                                                     : areaType == kTower ? "map_move_tower_name"
+                                                                          : "";
+  return CompositeFormat::Format(
+      StringsFace::Text("map_move_popup_desc"),
+      {StringsFace::Text(GameWorldmapInfoData::GetTowerName(curSelectedTowerKey).str()), floor, StringsFace::Text(word)});
+}
+
+void UIWaypoint::ConfirmMove(const std::string& text, int towerKey, int floor, int areaType) {
+  using UI::Common::PopupWindow::UIPopupButtonType;
+  engine::Ref<UIWaypoint> self(this);
+  const std::int64_t aid = curSelectedAid;
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(text);
+  node->AddButton(UIPopupButtonType::Cancel);
+  node->AddButton(UIPopupButtonType::Confirm)->SetOnClick([self, towerKey, floor, areaType, aid] {
+    if (self && self->_waypoint) self->_waypoint->OnMoveReqWayPoint(towerKey, floor, areaType, aid);
+  });
+  node->Execute();
+}
+
+void UIWaypoint::OnClickField() {
+  if (IsCheckPossibleMove(kField))
+    ConfirmMove(GetMoveDescText(kField, SelectedFloor()), curSelectedTowerKey, SelectedFloor(), kField);
+}
+
+void UIWaypoint::OnClickTower() {
+  if (IsCheckPossibleMove(kTower))
+    ConfirmMove(GetMoveDescText(kTower, SelectedFloor()), curSelectedTowerKey, SelectedFloor(), kTower);
+}
+
+void UIWaypoint::OnClickUnion() {
+  if (!IsCheckPossibleMove(kUnion)) return;
+  std::string town;
+  const auto rows = GameWorldmapInfoData::FindAll("capsulelist");
+  if (!rows.empty() && rows.front()) town = StringsFace::Text(rows.front()->name.str());
+  ConfirmMove(CompositeFormat::Format(StringsFace::Text("map_move_scroll_town"), {town}), 0, 0, kUnion);
+}

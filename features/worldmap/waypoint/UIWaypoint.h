@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "features/worldmap/waypoint/WaypointDropDownData.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+class MirelWaypoint;
+class UIWaypointFloorListItem;
+class WaypointDropDown;
+
+// The panel a touched waypoint opens: a tower picked in a drop-down, its
+// floors in a list (a ban mark on floors without a registered waypoint),
+// and beside the selected floor the moves to its field and tower
+// waypoints, plus a move to the union town; each move is confirmed, then
+// asked of the waypoint manager for the waypoint actor that opened the
+// panel. Main thread only.
+class UIWaypoint : public KVUI::UITemplateBehaviour<UIWaypoint> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/Common/UIWaypoint";
+  static constexpr const char* kBuilder = "UIWaypoint";
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static void RegisterTemplate();
+  static UIWaypoint* BuildTemplate(engine::SceneObject& root);
+
+  void Bind(MirelWaypoint* waypoint) { _waypoint = waypoint; }
+  // Opens for the waypoint actor touched.
+  void Show(std::int64_t actorId);
+  void Hide();
+  bool IsShow() const;
+  void MakeList();
+  static void UIInteractionPushFromWaypoint(int event_type);
+  int GetCurSelectedTowerKey() const { return curSelectedTowerKey; }
+  int SelectedFloor() const { return curSelectedFloorListIndex + 1; }
+  bool IsMyTower() const { return isMyTower; }
+
+  void OnChangeValueTower(int index);
+  void OnSelectFloorListItem(int index, bool value);
+  void OnClickField();
+  void OnClickTower();
+  void OnClickUnion();
+  std::string GetMoveDescText(int areaType, int floor) const;
+  const std::vector<engine::Ref<UIWaypointFloorListItem>>& Rows() const { return rows_; }
+
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Transform> floorListContent;
+  engine::Ref<engine::Button> fieldButton;
+  engine::Ref<engine::Button> towerButton;
+  engine::Ref<engine::Button> unionButton;
+  engine::Ref<engine::SceneObject> bottomButtons;
+  engine::Ref<engine::SceneObject> fastMoveBtns;
+  engine::Ref<engine::Text> titleText;
+  engine::Ref<engine::Text> unionNameText;
+  engine::Ref<engine::Text> fieldMoveBtnText;
+  engine::Ref<engine::Text> towerMoveBtnText;
+  engine::Ref<engine::SceneObject> fieldmapLockImage;
+  engine::Ref<engine::SceneObject> towermapLockImage;
+  engine::Ref<WaypointDropDown> towerDropdown;
+
+ private:
+  void InitControl();
+  int MaxFloor(int towerKey) const;
+  void UpdateBtns();
+  bool IsCheckPossibleMove(int areaType) const;
+  void ConfirmMove(const std::string& text, int towerKey, int floor, int areaType);
+
+  MirelWaypoint* _waypoint = nullptr;
+  std::vector<engine::Ref<UIWaypointFloorListItem>> rows_;
+  std::vector<WaypointDropDownData> dropDownDataList;
+  std::vector<int> towerKeyArray;
+  int curSelectedTowerKey = 0;
+  int curSelectedFloorListIndex = -1;
+  std::int64_t curSelectedAid = 0;
+  int maxFloor = -1;
+  bool isMyTower = false;
+  bool isInit = false;
+};
