@@ -48,6 +48,14 @@ std::string NullChat::AllianceSubType() {
 void NullChat::SetChatAlliance(const KVNF::PCControlChatAlliance* /*state*/) { absent_.Note(); }
 
 void NullChat::ClearFriendList() { absent_.Note(); }
+bool NullChat::RequestUsersInCapsule(FriendListAnswer /*onAnswer*/) {
+  absent_.Note();
+  return false;
+}
+bool NullChat::RequestFindUser(const std::string& /*nickName*/, FriendListAnswer /*onAnswer*/) {
+  absent_.Note();
+  return false;
+}
 
 bool NullChat::HasNicknameClickPopup() {
   absent_.Note();

@@ -26,6 +26,8 @@ class NullChat final : public ChatFace {
   std::string AllianceSubType() override;
   void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override;
   void ClearFriendList() override;
+  bool RequestUsersInCapsule(FriendListAnswer onAnswer) override;
+  bool RequestFindUser(const std::string& nickName, FriendListAnswer onAnswer) override;
   bool HasNicknameClickPopup() override;
   void OpenPartyInvitation(const std::string& guid) override;
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;
