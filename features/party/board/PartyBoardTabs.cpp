@@ -8,6 +8,7 @@
 #include "data/rows/GameInstantGroupData.h"
 #include "data/rows/GameInstantTableData.h"
 #include "data/rows/GameTowerStageData.h"
+#include "net/connector/records/party.pb.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 
@@ -118,4 +119,23 @@ void PartyBoardTabs::SortTower() {
 void PartyBoardTabs::SortDungeon() {
   std::stable_sort(_tabs.begin(), _tabs.end(),
                    [](const LeftTabData& a, const LeftTabData& b) { return a.sort < b.sort; });
+}
+
+KVNF::cs_partyboard_list_req PartyBoardTabs::ListRequest(const LeftTabData& tab) {
+  constexpr int kTower = 1, kDungeon = 2;
+  KVNF::cs_partyboard_list_req req;
+  if (!tab.IsTowerData()) {
+    req.set_contents_type(kDungeon);
+    req.set_contents_type_value(tab.DungeonGroupIndex);
+    req.add_sub_value(tab.DungeonID);
+    return req;
+  }
+  req.set_contents_type(kTower);
+  req.set_contents_type_value(tab.TowerKey);
+  if (tab.ID % 10 == ALL_FLOOR_CODE) {
+    for (int floor : tab.GetFloorList().value_or(std::vector<int>{})) req.add_sub_value(floor);
+  } else {
+    req.add_sub_value(tab.Floor);
+  }
+  return req;
 }

@@ -4,6 +4,10 @@
 
 #include "features/party/board/LeftTabData.h"
 
+namespace KVNF {
+class cs_partyboard_list_req;
+}
+
 // The left tree of the party board: the parent tabs of a contents (groups
 // of ten tower floors, or the dungeons of the dungeon list) and the children
 // of at most one opened parent (all floors of the group and each floor from
@@ -33,6 +37,9 @@ class PartyBoardTabs {
   // The difficulties of the group under `parent`, in place of any children.
   void CreateChildDungeonItem(int groupIndex, const LeftTabData& parent, int clearedCount);
   void RemoveChildren();
+  // The board list request of a child tab: a tower's floor (or all the
+  // floors of an all-floors tab), or a dungeon of its group.
+  static KVNF::cs_partyboard_list_req ListRequest(const LeftTabData& tab);
   // Towers by ID, highest first; dungeons by their sort value.
   void SortTower();
   void SortDungeon();

@@ -8,6 +8,7 @@
 #include "data/rows/GameDungeonListData.h"
 #include "data/rows/GameInstantGroupData.h"
 #include "engine/testing/EngineTest.h"
+#include "net/connector/records/party.pb.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -108,6 +109,26 @@ TEST_F(PartyBoardTabsTest, DungeonDifficultiesLockBeyondOneMoreThanTheDungeonsCl
   EXPECT_EQ(tabs.Tabs()[3].sort, 1003);
   tabs.RemoveChildren();
   EXPECT_EQ(tabs.Tabs().size(), 1u);
+}
+
+TEST_F(PartyBoardTabsTest, ListRequestsNameTheTabsFloorsOrDungeon) {
+  PartyBoardTabs tabs;
+  tabs.CreateParentFloorItem(101, 25);
+  tabs.CreateChildFloorItem(101, 25);
+  tabs.SortTower();
+  const KVNF::cs_partyboard_list_req all = PartyBoardTabs::ListRequest(tabs.Tabs()[1]);
+  EXPECT_EQ(all.contents_type(), 1);
+  EXPECT_EQ(all.contents_type_value(), 101);
+  EXPECT_EQ(std::vector<int>(all.sub_value().begin(), all.sub_value().end()), (std::vector<int>{21, 22, 23, 24, 25}));
+  const KVNF::cs_partyboard_list_req one = PartyBoardTabs::ListRequest(tabs.Tabs()[3]);
+  EXPECT_EQ(std::vector<int>(one.sub_value().begin(), one.sub_value().end()), (std::vector<int>{24}));
+
+  LeftTabData dungeon;
+  dungeon.SetDungeonData(40, 4002, 2);
+  const KVNF::cs_partyboard_list_req req = PartyBoardTabs::ListRequest(dungeon);
+  EXPECT_EQ(req.contents_type(), 2);
+  EXPECT_EQ(req.contents_type_value(), 40);
+  EXPECT_EQ(std::vector<int>(req.sub_value().begin(), req.sub_value().end()), (std::vector<int>{4002}));
 }
 
 }  // namespace
