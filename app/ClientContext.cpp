@@ -191,5 +191,5 @@ void ClientContext::LogAbsentFaces() {
 }
 
 std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {CraftingFace::kFaceName, WorldMapFace::kFaceName, GuildsPartiesFace::kFaceName, ChatFace::kFaceName};
+  return {CraftingFace::kFaceName, WorldMapFace::kFaceName, GuildsPartiesFace::kFaceName};
 }

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/testing/LogCapture.h"
 #include "services/ActorsFace.h"
-#include "services/ChatFace.h"
 #include "services/CombatFace.h"
 #include "services/FaceRegistry.h"
 #include "services/FaceSlot.h"
@@ -36,10 +35,10 @@ namespace {
 // The subsystems built so far: the client core up to the UI framework,
 // the actors and their presentation, player input and the cameras, the
 // world, combat and skills, the common widgets, the HUD, quests, dialogs
-// and NPC interaction, items and inventory, the item tooltips, the settings
-// and the platform services.
+// and NPC interaction, items and inventory, the item tooltips, chat, friends
+// and mail, the settings and the platform services.
 constexpr int kLastBuiltSubsystem = 17;
-constexpr int kBuiltLater[] = {18, 19, 20, 35, 36};
+constexpr int kBuiltLater[] = {18, 19, 20, 23, 35, 36};
 
 bool IsBuilt(int subsystem) {
   if (subsystem <= kLastBuiltSubsystem) return true;
@@ -119,7 +118,7 @@ TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
   ClientContext context(ClientScenes::Settings{});
   const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
   EXPECT_EQ(provisional, (std::vector<std::string_view>{CraftingFace::kFaceName, WorldMapFace::kFaceName,
-                                                         GuildsPartiesFace::kFaceName, ChatFace::kFaceName}));
+                                                         GuildsPartiesFace::kFaceName}));
   const std::vector<FaceState> states = FaceRegistry::States();
   for (std::string_view name : provisional) {
     const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });

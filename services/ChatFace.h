@@ -34,7 +34,6 @@ class ChatFace {
   virtual ~ChatFace() = default;
 
   static ChatFace& Get() { return FaceSlot<ChatFace>::Get(); }
-  static ChatFace& Null();
 
   // ---- UIChattingManager ----
   virtual bool CheckInstantiation() = 0;

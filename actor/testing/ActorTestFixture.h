@@ -12,6 +12,7 @@
 #include "engine/testing/FrameDriver.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
@@ -94,6 +95,9 @@ class ActorTest : public ::testing::Test {
   ScopedFace<CombatFace> fieldCombatFace{&fieldCombat};
   RecordingSettings fieldSettings;
   ScopedFace<SettingsFace> fieldSettingsFace{&fieldSettings};
+  // What the actors say reaches chat's speech balloons.
+  RecordingChat fieldChat;
+  ScopedFace<ChatFace> fieldChatFace{&fieldChat};
 
  private:
   engine::LogLevel previousLevel_ = engine::Log::Level();

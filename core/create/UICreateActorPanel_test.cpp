@@ -9,6 +9,7 @@
 #include "core/create/CreateActorNameCheck.h"
 #include "core/testing/TestLobbyMain.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingPlatform.h"
 #include "core/MirelDimensionManager.h"
@@ -136,6 +137,8 @@ class CreatePanelTest : public engine::testing::EngineTest {
   RecordingConnector port_;
   RecordingHud hud_;
   ScopedFace<HudFace> hudFace_{&hud_};
+  RecordingChat chat_;
+  ScopedFace<ChatFace> chatFace_{&chat_};
   std::vector<std::string>& tops_ = hud_.topTexts;
   UICharacterCreatePopup* popup_ = nullptr;
   UICreateActorPanel* panel_ = nullptr;

@@ -26,6 +26,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingCombat.h"
@@ -126,6 +127,8 @@ class CutScenePlayerTest : public ::testing::Test {
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
   // The contents top bar a cut scene hides.
   RecordingWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};

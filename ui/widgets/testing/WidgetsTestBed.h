@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -47,6 +48,8 @@ class WidgetsTestBed : public ui_test::UITestBed {
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingSettings settings;
   ScopedFace<SettingsFace> settingsFace{&settings};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
 
  private:
   int timerHook_ = 0;
