@@ -142,9 +142,10 @@ TEST_F(PartyWidgetsTest, TheRequestButtonsCountDownAPendingInvitation) {
   EXPECT_EQ(second->_descText->text(), "W!btn_action02");
   second->SetStatus(UIPartyRequestButton::PartyRequestState::RequestingParty, 0, 10);
   EXPECT_FALSE(second->_stateIconObject->activeSelf());
-  EXPECT_TRUE(MirelTimerEvent::IsPlaying(second->TimerHash));
+  const auto timer = second->TimerHash;
+  EXPECT_TRUE(MirelTimerEvent::IsPlaying(timer));
   engine::Object::DestroyImmediate(other);
-  EXPECT_FALSE(MirelTimerEvent::IsPlaying(second->TimerHash)) << "the timer goes with its button";
+  EXPECT_FALSE(MirelTimerEvent::IsPlaying(timer)) << "the timer goes with its button";
 }
 
 }  // namespace
