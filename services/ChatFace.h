@@ -14,6 +14,7 @@ namespace KVNF {
 class ChattingMessage;
 class PCControlChatAlliance;
 class sc_detail_pc_info_res;
+class sc_friend_list_res;
 class sc_postboxlist_res;
 class sc_postboxreceive_res;
 }  // namespace KVNF
@@ -80,6 +81,14 @@ class ChatFace {
   virtual bool HasNicknameClickPopup() = 0;
   virtual void OpenPartyInvitation(const std::string& guid) = 0;
   virtual void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) = 0;
+  // MirelFriendListManager.OnRequestInCapsuleUser(5, ...) and
+  // OnRequestFindUser(3, nickName, ...): the users of the player's capsule,
+  // or those found by a nickname, whose answer reaches only `onAnswer` (a
+  // later request of the same kind takes the place of a pending one). False,
+  // with nothing sent, while there is no friend list manager.
+  using FriendListAnswer = std::function<void(const KVNF::sc_friend_list_res&)>;
+  virtual bool RequestUsersInCapsule(FriendListAnswer onAnswer) = 0;
+  virtual bool RequestFindUser(const std::string& nickName, FriendListAnswer onAnswer) = 0;
 
   // ---- the post box ----
   virtual bool IsPostBoxShown() = 0;

@@ -178,6 +178,20 @@ void MirelChat::RegisterSocialTemplates() {
 
 void MirelChat::ClearFriendList() { friendList_.Clear(); }
 
+bool MirelChat::RequestUsersInCapsule(FriendListAnswer onAnswer) {
+  MirelFriendListManager* manager = MirelFriendListManager::Get();
+  if (!manager) return false;
+  manager->OnRequestInCapsuleUser(MirelFriendListManager::kListInCapsule, std::move(onAnswer));
+  return true;
+}
+
+bool MirelChat::RequestFindUser(const std::string& nickName, FriendListAnswer onAnswer) {
+  MirelFriendListManager* manager = MirelFriendListManager::Get();
+  if (!manager) return false;
+  manager->OnRequestFindUser(MirelFriendListManager::kListFindUser, nickName, std::move(onAnswer));
+  return true;
+}
+
 void MirelChat::ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) {
   if (UIFriendSimplelInfoPopup* popup = UIFriendSimplelInfoPopup::CreateOrGetDefault())
     popup->Process_detail_pc_info_res(res);

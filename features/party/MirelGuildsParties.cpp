@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/party/ui/UIPartyCreatePopup.h"
+#include "features/party/ui/UIPartyInvitationPanel.h"
 #include "features/party/ui/UIPartyMatchingPanel.h"
 #include "features/party/ui/UIPartyNumberPad.h"
 #include "features/party/ui/UIPartyQuickJoinParty.h"
@@ -30,6 +31,7 @@ MirelGuildsParties::MirelGuildsParties() {
   RegisterTemplate<UIPartyQuickJoinParty>();
   Core::UI::Manager::Register<UIPartyQuickMenu>();
   RegisterTemplate<UIPartyMatchingPanel>();
+  RegisterTemplate<UIPartyInvitationPanel>();
   Core::UI::Manager::Register<UIPartyMatchingPanel>();
   party_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { party_.Start(); }});
@@ -57,3 +59,8 @@ std::vector<const KVNF::PartyMember*> MirelGuildsParties::GetPartyMembersWithout
 }
 
 void MirelGuildsParties::OpenPartyQuickMenu() { UIPartyQuickMenu::OpenAndGet(); }
+
+bool MirelGuildsParties::IsPartyInvitationPanelShown() {
+  const UIPartyInvitationPanel* panel = UIPartyInvitationPanel::GetDefault();
+  return panel && panel->IsShow();
+}

@@ -15,10 +15,8 @@
 // register when the main scene starts; the play scene opens the matching
 // panel (hidden), its unload empties the party state, and each of its
 // frames moves the members shown on the world map.
-//
-// Still to come, answering as the null implementation does: the invitation
-// window (IsPartyInvitationPanelShown). The guild operations go to the guild
-// manager and its windows (features/guilds).
+// The guild operations go to the guild manager and its windows
+// (features/guilds).
 // Main thread only.
 class MirelGuildsParties final : public GuildsPartiesFace {
  public:
@@ -49,12 +47,11 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId) override {
     party_.UIShowPartyInvitationPopup(nickname, guid, actorId, nullptr);
   }
-  // The party menu (its create and quick join buttons; the board and area
-  // screens are still to come).
+  // The party menu (its create, area and quick join buttons; the board
+  // screen is still to come).
   void OpenPartyQuickMenu() override;
-
-  // ---- still to come (see above) ----
-  bool IsPartyInvitationPanelShown() override { return Later().IsPartyInvitationPanelShown(); }
+  // The invitation window exists and is shown.
+  bool IsPartyInvitationPanelShown() override;
 
   // ---- the guild manager and its windows ----
   bool HasJoinedGuild() override { return guilds_.HasJoinedGuild(); }
@@ -65,8 +62,6 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void OpenGuildManagementPanel() override { guilds_.OpenGuildManagementPanel(); }
 
  private:
-  static GuildsPartiesFace& Later() { return GuildsPartiesFace::Null(); }
-
   MirelPartyManager party_;
   MirelGuilds guilds_;
   SceneLifecycle::Subscription mainScene_;

@@ -59,6 +59,18 @@ void RecordingChat::SetChatAlliance(const KVNF::PCControlChatAlliance* state) {
 }
 
 void RecordingChat::ClearFriendList() { Note("ClearFriendList"); }
+bool RecordingChat::RequestUsersInCapsule(FriendListAnswer onAnswer) {
+  Note("RequestUsersInCapsule");
+  if (!hasFriendList) return false;
+  capsuleAnswer = std::move(onAnswer);
+  return true;
+}
+bool RecordingChat::RequestFindUser(const std::string& nickName, FriendListAnswer onAnswer) {
+  Note("RequestFindUser", nickName);
+  if (!hasFriendList) return false;
+  findAnswer = std::move(onAnswer);
+  return true;
+}
 
 bool RecordingChat::HasNicknameClickPopup() { return hasNicknameClickPopup; }
 

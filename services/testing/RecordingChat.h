@@ -34,6 +34,12 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   std::string AllianceSubType() override;
   void SetChatAlliance(const KVNF::PCControlChatAlliance* state) override;
   void ClearFriendList() override;
+  // Note the request and keep its answer for the test to give (false, with
+  // nothing kept, while `hasFriendList` is false).
+  bool RequestUsersInCapsule(FriendListAnswer onAnswer) override;
+  bool RequestFindUser(const std::string& nickName, FriendListAnswer onAnswer) override;
+  bool hasFriendList = true;
+  FriendListAnswer capsuleAnswer, findAnswer;
   bool HasNicknameClickPopup() override;
   void OpenPartyInvitation(const std::string& guid) override;
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& /*res*/) override;

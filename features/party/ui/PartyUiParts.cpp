@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "services/StringsFace.h"
 
 namespace {
@@ -55,6 +56,20 @@ engine::Image* PartyUiParts::Panel(engine::Transform* parent, const char* name, 
   engine::Image* image = Rect(parent, name, size, position)->AddComponent<engine::Image>();
   image->SetColor(kControl);
   return image;
+}
+
+engine::ScrollRect* PartyUiParts::ScrollArea(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                           engine::Transform** content) {
+  engine::SceneObject* scroll = Rect(parent, name, size, {0, 0});
+  engine::SceneObject* viewport = Rect(scroll->transform(), "Viewport", size, {0, 0});
+  engine::SceneObject* inner = Rect(viewport->transform(), "Content", size, {0, 0});
+  auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
+  scrollRect->SetViewport(engine::RectTransform::Of(viewport));
+  scrollRect->SetContent(engine::RectTransform::Of(inner));
+  scrollRect->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  scrollRect->SetInertia(false);
+  if (content) *content = inner->transform();
+  return scrollRect;
 }
 
 engine::Image* PartyUiParts::Backdrop(engine::SceneObject& root) {

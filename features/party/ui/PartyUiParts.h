@@ -11,6 +11,7 @@ class Dropdown;
 class Image;
 class InputField;
 class RichTextLabel;
+class ScrollRect;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -35,6 +36,9 @@ class PartyUiParts {
                               engine::Vector2 position);
   // The label shows the localised text of the key (nothing without it).
   static void SetTextByKey(const engine::Ref<engine::RichTextLabel>& label, std::string_view key);
+  // A vertical scroll area with its viewport and content (`content`).
+  static engine::ScrollRect* ScrollArea(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                        engine::Transform** content);
   // The dark backdrop of a party window on its root object.
   static engine::Image* Backdrop(engine::SceneObject& root);
 };

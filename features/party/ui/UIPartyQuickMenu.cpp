@@ -11,6 +11,7 @@
 #include "features/party/model/MirelPartyManager.h"
 #include "features/party/ui/PartyUiParts.h"
 #include "features/party/ui/UIPartyCreatePopup.h"
+#include "features/party/ui/UIPartyInvitationPanel.h"
 #include "features/party/ui/UIPartyQuickJoinParty.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
@@ -44,14 +45,16 @@ void UIPartyQuickMenu::Awake() {
   PartyUiParts::SetTextByKey(_searchText, "party_board_config_17");
   PartyUiParts::SetTextByKey(_areaText, "party_board_config_23");
   PartyUiParts::SetTextByKey(_quickJoinText, "party_board_config_24");
-  // The board and the area list are not offered yet.
-  for (engine::Ref<engine::Button>* later : {&_searchButton, &_areaButton}) {
-    if (*later) (*later)->SetInteractable(false);
-  }
+  // The board is not offered yet.
+  if (_searchButton) _searchButton->SetInteractable(false);
   engine::Ref<UIPartyQuickMenu> self(this);
   if (_createButton) _createButton->onClick.Add([self] {
     PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
     if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickCreateParty();
+  });
+  if (_areaButton) _areaButton->onClick.Add([self] {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+    if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickPartyInArea();
   });
   if (_quickJoinButton) _quickJoinButton->onClick.Add([self] {
     PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
@@ -89,5 +92,10 @@ void UIPartyQuickMenu::OnClickQuickJoinParty() {
     return HudFace::Get().OpenTopMessageByKey("party_board_msg_13");
   }
   if (UIPartyQuickJoinParty* popup = UIPartyQuickJoinParty::CreateOrGetDefault()) popup->SendDungeonLockInfo();
+  Close();
+}
+
+void UIPartyQuickMenu::OnClickPartyInArea() {
+  if (UIPartyInvitationPanel* panel = UIPartyInvitationPanel::CreateOrGetDefault()) panel->UpdateUserList();
   Close();
 }

@@ -13,9 +13,10 @@ class SceneObject;
 // The party menu of the HUD party list's plus button. Its create button
 // opens the party creation popup once the player may create (the leader or
 // no party, a party with room, not in a solo dungeon), its quick join
-// button the quick-join popup for a player without a party; the board and
-// area buttons lead to screens of their own, which are still to come and
-// are not offered yet. A press outside the menu closes it.
+// button the quick-join popup for a player without a party, its area
+// button the invitation window with the players around; the board button
+// leads to a screen of its own, which is still to come and is not offered
+// yet. A press outside the menu closes it.
 class UIPartyQuickMenu : public Core::UI::BaseUIView<UIPartyQuickMenu> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Party/UIPartyQuickMenu";
@@ -37,6 +38,7 @@ class UIPartyQuickMenu : public Core::UI::BaseUIView<UIPartyQuickMenu> {
 
   void OnClickCreateParty();
   void OnClickQuickJoinParty();
+  void OnClickPartyInArea();
   void SetLayout(int /*index*/) {}
 
  protected:

@@ -1,0 +1,167 @@
+#include "features/party/ui/UIPartyInvitationItem.h"
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSkillKlass.h"
+#include "data/rows/GameSkillWeaponType.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/party/model/MirelPartyManager.h"
+#include "features/party/model/PartyInviteTimerData.h"
+#include "features/party/ui/PartyInvitationSearch.h"
+#include "features/party/ui/PartyUiParts.h"
+#include "features/party/ui/UIPartyRequestBtn.h"
+#include "net/connector/records/friend_postbox.pb.h"
+#include "services/AssetsFace.h"
+#include "services/ChatFace.h"
+#include "services/PlatformFace.h"
+#include "ui/widgets/controls/UICountryLangueageIcon.h"
+
+namespace {
+
+// The name as it is shown: each two-character sequence backslash-n becomes
+// a line break.
+std::string ShownNickname(const std::string& name) {
+  std::string shown;
+  shown.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '\\' && i + 1 < name.size() && name[i + 1] == 'n') {
+      shown += '\n';
+      ++i;
+    } else {
+      shown += name[i];
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+engine::SceneObject* UIPartyInvitationItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = PartyUiParts::Rect(parent, "UIPartyInvitationItem", {600, 90}, {0, 0});
+  auto* item = root->AddComponent<UIPartyInvitationItem>();
+  engine::Transform* t = root->transform();
+  item->_emptyObject = PartyUiParts::Rect(t, "_emptyObject", {600, 90}, {0, 0});
+  engine::SceneObject* active = PartyUiParts::Rect(t, "_activeObject", {600, 90}, {0, 0});
+  item->_activeObject = active;
+  engine::Transform* a = active->transform();
+  item->_weaponIcon = PartyUiParts::Panel(a, "_weaponIcon", {50, 50}, {-260, 0});
+  item->_languageIcon = UICountryLangueageIcon::On(*PartyUiParts::Rect(a, "_languageIcon", {40, 30}, {-210, 0}));
+  item->_levelText = PartyUiParts::Label(a, "_levelText", {90, 30}, {-140, 15});
+  item->_dimensionText = PartyUiParts::Label(a, "_dimensionText", {90, 30}, {-140, -15});
+  item->_nicknameText = PartyUiParts::Label(a, "_nicknameText", {200, 60}, {10, 0});
+  item->_detailButton = PartyUiParts::Button(a, "_detailButton", {60, 60}, {150, 0});
+  engine::RichTextLabel* label = nullptr;
+  engine::Button* request = PartyUiParts::LabelledButton(a, "_requestButton", {110, 60}, {240, 0}, &label);
+  item->_requestText = label;
+  item->_requestButton = UIPartyRequestBtn::Build(*request->sceneObject());
+  if (item->_requestButton) item->_requestButton->SetPartyReqBtn(request);
+  return root;
+}
+
+void UIPartyInvitationItem::Awake() {
+  if (_isInit) return;
+  _isInit = true;
+  engine::Ref<UIPartyInvitationItem> self(this);
+  if (_detailButton) _detailButton->onClick.Add([self] {
+    if (UIPartyInvitationItem* item = self.Get()) item->OnClickDetailButton();
+  });
+  if (engine::Button* request = _requestButton ? _requestButton->PartyReqBtn() : nullptr) {
+    request->onClick.Add([self] {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+      if (UIPartyInvitationItem* item = self.Get()) item->OnClickInvitationButton();
+    });
+  }
+  PartyUiParts::SetTextByKey(_requestText, "guild_config_12");
+}
+
+std::string UIPartyInvitationItem::WeaponTypeOf(const MirelActor& actor) {
+  for (const MirelPlayerData::EquippedItem& equipped : actor.PlayerData().PlayerEquipItem()) {
+    std::shared_ptr<const GameItemData> row = GameItemData::Find(equipped.key);
+    if (!row || GameSkillKlass::GetSkillItemType(row->equipItemType) == WeaponItemType::None) continue;
+    return row->GetItemTypeName();
+  }
+  return {};
+}
+
+void UIPartyInvitationItem::SetData(MirelActor* actor) {
+  Awake();
+  if (!actor) return Clear();
+  const MirelPlayerData& player = actor->PlayerData();
+  const std::string weaponType = WeaponTypeOf(*actor);
+  if (weaponType.empty() || player.nickName.empty()) return Clear();
+  if (_emptyObject) _emptyObject->SetActive(false);
+  if (_activeObject) _activeObject->SetActive(true);
+  guid = actor->Guid();
+  nickname = player.nickName;
+  instanceID = actor->InstanceID();
+  if (_languageIcon) _languageIcon->SetData(false, "", "");
+  SetWeaponIcon(weaponType);
+  SetNickname(player.Level(), MirelHelper::GetDimensionName(player.Dimension()), ShownNickname(nickname));
+  SetPartyJoinState(guid);
+}
+
+void UIPartyInvitationItem::Clear() {
+  guid.clear();
+  nickname.clear();
+  instanceID = 0;
+  for (const engine::Ref<engine::RichTextLabel>* text : {&_levelText, &_dimensionText, &_nicknameText}) {
+    if (*text) (*text)->SetText("-");
+  }
+  if (_emptyObject) _emptyObject->SetActive(true);
+  if (_activeObject) _activeObject->SetActive(false);
+}
+
+void UIPartyInvitationItem::SetWeaponIcon(const std::string& weaponType) {
+  const GameSkillWeaponType::Ptr row = GameSkillWeaponType::Find_Single(NullableString(weaponType));
+  if (!row || !_weaponIcon) return;
+  const std::string path = row->iconRes == "null" ? std::string(kFistIconPath) : row->GetIconPath();
+  engine::Ref<engine::Image> icon = _weaponIcon;
+  AssetsFace::Get().LoadSpriteAsync(sceneObject()->GetInstanceID(), path, [icon](engine::Sprite* sprite) {
+    if (engine::Image* image = icon.Get()) image->SetSprite(sprite);
+  });
+}
+
+void UIPartyInvitationItem::SetNickname(int level, const std::string& dimension, const std::string& nickName) {
+  if (_levelText) _levelText->SetText("Lv." + std::to_string(level));
+  if (_dimensionText) _dimensionText->SetText(dimension);
+  if (_nicknameText) _nicknameText->SetText(nickName);
+}
+
+void UIPartyInvitationItem::SetPartyJoinState(const std::string& targetGuid) {
+  UIPartyRequestBtn* button = _requestButton.Get();
+  MirelPartyManager* party = MirelPartyManager::Get();
+  if (!button || !party) return;
+  using State = UIPartyRequestBtn::PartyRequestBtnStateType;
+  PartyInviteTimerData timer;
+  if (party->GetInviteRemainTime(targetGuid, timer)) {
+    button->SetStatus(State::RequestingParty, timer.GetElapseTime(), timer.totalRemainTime);
+  } else {
+    button->SetStatus(party->isPartyMember(instanceID) ? State::MyParty : State::PosibleParty, 0, 0);
+  }
+}
+
+void UIPartyInvitationItem::OnClickInvitationButton() {
+  if (!MirelActorManager::GetActor(instanceID)) return FindUserReq(nickname);
+  MirelPartyManager* party = MirelPartyManager::Get();
+  if (party && party->isAvailableInviteParty(instanceID)) party->UIShowPartyInvitationPopup(instanceID);
+}
+
+void UIPartyInvitationItem::OnClickDetailButton() { ChatFace::Get().ShowUserInfoPopup(guid, nickname); }
+
+void UIPartyInvitationItem::FindUserReq(const std::string& name) {
+  engine::Ref<UIPartyInvitationItem> self(this);
+  ChatFace::Get().RequestFindUser(name, [self](const KVNF::sc_friend_list_res& reply) {
+    if (UIPartyInvitationItem* item = self.Get()) item->OnResponseFindUser(reply);
+  });
+}
+
+void UIPartyInvitationItem::OnResponseFindUser(const KVNF::sc_friend_list_res& reply) {
+  PartyInvitationSearch::OpenFoundUser(reply, nickname);
+}

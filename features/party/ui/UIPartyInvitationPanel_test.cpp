@@ -1,0 +1,219 @@
+#include "features/party/ui/UIPartyInvitationPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "core/MirelPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/party/model/MirelPartyManager.h"
+#include "features/party/ui/UIPartyRequestBtn.h"
+#include "net/connector/records/friend_postbox.pb.h"
+#include "net/connector/records/shared_content.pb.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+
+namespace {
+
+using actortest::kPlayerKey;
+using actortest::kPlayerType;
+using State = UIPartyRequestBtn::PartyRequestBtnStateType;
+constexpr int kSword = 7001;
+
+class PartyInvitationPanelTest : public actortest::ActorTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameItemData", R"([{"Key": 7001, "stringIdx": "item_sword", "equipItemType": 14}])")
+        .Add("GameSkillWeaponType", R"([{"index": 3, "klass": "humanM", "itemType": "sword", "iconRes": "null"}])");
+  }
+  void SetUp() override {
+    ActorTest::SetUp();
+    self = SpawnSelf();
+    self->PlayerData().SetDimension(1);
+    MirelPlayer::instanceId = self->InstanceID();
+    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIPartyInvitationPanel");
+    UIPartyInvitationPanel::BuildTemplate(*object);
+    panel = object->GetComponent<UIPartyInvitationPanel>();
+    panel->Show();
+  }
+  void TearDown() override {
+    if (panel) engine::Object::DestroyImmediate(panel->sceneObject());
+    ActorTest::TearDown();
+  }
+  // A player actor of that guid with a sword, unless told otherwise.
+  MirelActor* Player(std::int64_t id, const std::string& guid, const std::string& name, int level, int dimension,
+                     bool armed = true) {
+    MirelActor* actor = SpawnOther(id, kPlayerKey, kPlayerType);
+    actor->SetGuid(guid);
+    actor->PlayerData().nickName = name;
+    actor->PlayerData().SetLevel(level);
+    actor->PlayerData().SetDimension(dimension);
+    if (armed) actor->PlayerData().EquipItem(MirelPlayerData::EquippedItem{.id = id * 10, .key = kSword});
+    return actor;
+  }
+  static void AddSlot(KVNF::sc_friend_list_res& reply, const std::string& guid, const std::string& name,
+                      int online = 1, int partyCount = 0) {
+    KVNF::LoginPCSlot* slot = reply.add_result();
+    slot->set_guid(guid);
+    slot->mutable_create_data()->set_pc_name(name);
+    slot->mutable_extra()->set_online_status(online);
+    slot->mutable_extra()->set_party_member_count(partyCount);
+  }
+  void Answer(const KVNF::sc_friend_list_res& reply) {
+    ASSERT_TRUE(chat.capsuleAnswer);
+    chat.capsuleAnswer(reply);
+  }
+  std::string NameOf(int index) {
+    UIPartyInvitationItem* cell = panel->Cell(index);
+    return cell ? cell->nickname : "(no cell)";
+  }
+
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  MirelPartyManager party;
+  MirelControlActor* self = nullptr;
+  engine::Ref<UIPartyInvitationPanel> panel;
+};
+
+TEST_F(PartyInvitationPanelTest, AnEmptyCapsuleShowsTheEmptyTextOverEmptyCells) {
+  EXPECT_TRUE(chat.Has("RequestUsersInCapsule()"));
+  Answer({});
+  EXPECT_EQ(panel->RealItemCount(), 0);
+  EXPECT_TRUE(panel->_emptyObject->activeSelf());
+  EXPECT_FALSE(panel->_userListObject->activeSelf());
+  ASSERT_GT(panel->LIST_MIN_COUNT, 0);
+  EXPECT_EQ(panel->CellCount(), panel->LIST_MIN_COUNT);
+}
+
+TEST_F(PartyInvitationPanelTest, OnlyPlayersWhoCanBeInvitedNowAreListedBestFirst) {
+  Player(11, "1@11", "low", 10, 1);
+  Player(12, "1@12", "high", 50, 1);
+  Player(13, "1@13", "stranger", 90, 2);
+  Player(14, "1@14", "full", 30, 1);
+  Player(15, "1@15", "offline", 30, 1);
+  KVNF::sc_friend_list_res reply;
+  AddSlot(reply, "1@13", "stranger");
+  AddSlot(reply, "1@11", "low");
+  AddSlot(reply, "1@12", "high");
+  AddSlot(reply, "1@14", "full", 1, 3);
+  AddSlot(reply, "1@15", "offline", 0);
+  AddSlot(reply, self->Guid(), "me");
+  AddSlot(reply, "1@99", "elsewhere");  // no actor here
+  Answer(reply);
+  ASSERT_EQ(panel->RealItemCount(), 3);
+  EXPECT_FALSE(panel->_emptyObject->activeSelf());
+  EXPECT_TRUE(panel->_userListObject->activeSelf());
+  EXPECT_EQ(NameOf(0), "high");
+  EXPECT_EQ(NameOf(1), "low");
+  EXPECT_EQ(NameOf(2), "stranger") << "the player's own world comes first";
+  EXPECT_EQ(NameOf(3), "") << "cells past the players are empty";
+
+  // Inside a dimension PK capsule only players of the player's world are listed.
+  self->SetCapsulePKType(MirelControlActor::PKType::DementionFreePK);
+  panel->UpdateUserList();
+  Answer(reply);
+  EXPECT_EQ(panel->RealItemCount(), 2);
+}
+
+TEST_F(PartyInvitationPanelTest, MorePlayersThanCellsAreAllListed) {
+  KVNF::sc_friend_list_res reply;
+  const int count = panel->LIST_MIN_COUNT + 2;
+  for (int i = 0; i < count; ++i) {
+    const std::string guid = "1@" + std::to_string(20 + i);
+    Player(20 + i, guid, "p" + std::to_string(i), 10 + i, 1);
+    AddSlot(reply, guid, "p" + std::to_string(i));
+  }
+  Answer(reply);
+  EXPECT_EQ(panel->RealItemCount(), count);
+  EXPECT_EQ(panel->CellCount(), count);
+  EXPECT_FALSE(panel->_emptyObject->activeSelf());
+}
+
+TEST_F(PartyInvitationPanelTest, EntriesShowTheirPlayerOrStayEmpty) {
+  MirelActor* twoLines = Player(11, "1@11", "two\\nlines", 12, 1);
+  Player(12, "1@12", "unarmed", 99, 1, false);
+  KVNF::sc_friend_list_res reply;
+  AddSlot(reply, "1@11", "two\\nlines");
+  AddSlot(reply, "1@12", "unarmed");
+  Answer(reply);
+  ASSERT_EQ(panel->RealItemCount(), 2);
+  UIPartyInvitationItem* unarmed = panel->Cell(0);
+  ASSERT_NE(unarmed, nullptr);
+  EXPECT_EQ(unarmed->instanceID, 0) << "a player without a weapon is an empty cell";
+  EXPECT_EQ(unarmed->_levelText->text(), "-");
+  EXPECT_TRUE(unarmed->_emptyObject->activeSelf());
+  UIPartyInvitationItem* item = panel->Cell(1);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->instanceID, twoLines->InstanceID());
+  EXPECT_EQ(item->_levelText->text(), "Lv.12");
+  EXPECT_EQ(item->_nicknameText->text(), "two\nlines");
+  EXPECT_EQ(item->_requestButton->GetPartyButtonStateType(), State::PosibleParty);
+}
+
+TEST_F(PartyInvitationPanelTest, RequestButtonsFollowInvitationsAndMembers) {
+  Player(5001, "1@5001", "invited", 20, 1);
+  Player(12, "1@12", "member", 10, 1);
+  KVNF::sc_friend_list_res reply;
+  AddSlot(reply, "1@5001", "invited");
+  AddSlot(reply, "1@12", "member");
+  Answer(reply);
+  KVNF::Party state;
+  state.set_id(5);
+  state.mutable_info()->set_leader_id(self->InstanceID());
+  for (std::int64_t id : {self->InstanceID(), std::int64_t{12}}) state.add_members()->set_id(id);
+  KVNF::PartyInvited* invited = state.add_invited();
+  invited->set_id(5001);
+  invited->set_char_id(1);
+  invited->set_timeout(30);
+  party.PartyInit(&state);
+  party.EventPartyPush.Invoke();
+  EXPECT_EQ(panel->Cell(0)->_requestButton->GetPartyButtonStateType(), State::RequestingParty);
+  EXPECT_EQ(panel->Cell(1)->_requestButton->GetPartyButtonStateType(), State::MyParty);
+}
+
+TEST_F(PartyInvitationPanelTest, SearchesNeedANameAndOpenOnlyAnOnlinePlayer) {
+  panel->_nicknameInput->SetText("   ");
+  panel->OnClickSearchButton();
+  ASSERT_EQ(framework.boxes.size(), 1u);
+  for (const std::string& call : chat.calls) EXPECT_NE(call.rfind("RequestFindUser", 0), 0u) << "no blank name goes out";
+
+  panel->_nicknameInput->SetText(" Kim ");
+  panel->OnClickSearchButton();
+  EXPECT_TRUE(chat.Has("RequestFindUser(Kim)"));
+  KVNF::sc_friend_list_res reply;
+  AddSlot(reply, "1@7", "Kim", 0);
+  chat.findAnswer(reply);
+  EXPECT_TRUE(fieldHud.Has("OpenTopMessageByKey(party_system_config_09)"));
+  EXPECT_FALSE(chat.Has("ShowUserInfoPopup(1@7,Kim)"));
+
+  reply.mutable_result(0)->mutable_extra()->set_online_status(1);
+  chat.findAnswer(reply);
+  EXPECT_TRUE(chat.Has("ShowUserInfoPopup(1@7,Kim)"));
+}
+
+TEST_F(PartyInvitationPanelTest, ClosingDestroysTheWindow) {
+  EXPECT_TRUE(panel->IsShow());
+  panel->OnClickCloseButton();
+  Frame();
+  EXPECT_EQ(panel.Get(), nullptr);
+}
+
+}  // namespace
