@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
+#include "features/quests/PilotNpcDialog.h"
 #include "services/PilotStep.h"
 
 class MirelQuests;
@@ -19,11 +18,6 @@ class PilotTalkStep : public PilotStep {
   void Leave() override;
 
  private:
-  enum class Phase { LookingForTheNpc, Talking };
-  std::int64_t NpcWithAQuest() const;
-
   MirelQuests* quests_;
-  Phase phase_ = Phase::LookingForTheNpc;
-  double since_ = -1.0;
-  double pageShownAt_ = -1.0;
+  PilotNpcDialog talk_;
 };

@@ -23,7 +23,10 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "features/quests/MirelQuests.h"
+#include "features/quests/model/QuestManager.h"
 #include "services/ActorsFace.h"
+#include "services/QuestsFace.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/hud/menu/UIHUDCharacterInformation.h"
 #include "ui/hud/menu/UIHUDMenu.h"
@@ -69,6 +72,12 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
     return !wolf || wolf->IsDead();
   })) << ::testing::PrintToString(Requests());
   EXPECT_GE(field_.Count("cs_channel_action_req"), 2u);
+  // Then it talks to the elder again and hands the quest in.
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  ASSERT_TRUE(Pump([quests] { return quests->Manager().IsCompletedQuestList("main_100_1_1"); }, 1200))
+      << ::testing::PrintToString(Requests());
+  EXPECT_EQ(field_.Count("cs_quest_action_req"), 2u);
   // Then it puts its party on the party board, walks into cap1's portal,
   // and the entry takes it to cap2.
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_enter_req") == 2; }, 2000))
@@ -115,7 +124,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const char* step :
-       {"signin", "start", "gamestart", "playstart", "chat", "chatpanel", "walked", "talk", "fight", "hit", "kill", "tooltip",
+       {"signin", "start", "gamestart", "playstart", "chat", "chatpanel", "walked", "talk", "fight", "hit", "kill", "handin", "tooltip",
         "equip", "potion", "postbox", "party-create", "party", "guild", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
@@ -192,7 +201,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, chat, chatpanel, walked, talk, fight, kill, tooltip, inventory, equip, enchant, potion, postbox, party, guild, portal, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, chat, chatpanel, walked, talk, fight, kill, handin, tooltip, inventory, equip, enchant, potion, postbox, party, guild, portal, select"),
             std::string::npos)
       << error;
 }

@@ -51,6 +51,9 @@ void UIQuestRewardPanel::BuildTemplate(engine::SceneObject& root) {
   view->_buttonOk = QuestHudParts::Press("buttonOk", at, {160, 50}, {0, -140});
   QuestHudParts::Caption("Label", view->_buttonOk->sceneObject()->transform(), {160, 50}, {}, false)
       ->SetText("OK");
+  // Light text on a dark window; the OK button in the quest colour.
+  root.GetComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.92f});
+  view->_buttonOk->sceneObject()->GetComponent<engine::Image>()->SetColor({0.9f, 0.65f, 0.15f, 1});
 }
 
 void UIQuestRewardPanel::Awake() { Init(); }

@@ -1,0 +1,84 @@
+#include "features/quests/PilotNpcDialog.h"
+
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "features/quests/MirelQuests.h"
+#include "features/quests/dialog/MirelDialogManager.h"
+#include "features/quests/dialog/UINPCGameDialog.h"
+#include "services/ActorsFace.h"
+#include "services/QuestsFace.h"
+
+namespace {
+
+constexpr const char* kTag = "AutoPilot";
+constexpr int kNpcTalk = 3;
+constexpr double kLookSeconds = 10.0;
+constexpr double kTalkSeconds = 30.0;
+constexpr double kPageReadSeconds = 0.5;
+
+bool Shown(const engine::Ref<engine::Button>& button) {
+  return button.Get() && button->sceneObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+PilotNpcDialog::PilotNpcDialog(int questStatus, DialogButton button) : questStatus_(questStatus), button_(button) {}
+
+std::int64_t PilotNpcDialog::NpcWithAQuest() const {
+  ActorsFace& actors = ActorsFace::Get();
+  for (std::int64_t id : actors.GetActorList()) {
+    const std::optional<MirelActorInfo> info = actors.GetActor(id);
+    if (!info || info->isControlActor) continue;
+    for (const NpcQuestState& quest : QuestsFace::Get().GetQuestsByNpcID(info->gameActorDataKey))
+      if (quest.status == questStatus_) return id;
+  }
+  return -1;
+}
+
+engine::Button* PilotNpcDialog::ShownButton() const {
+  UINPCGameDialog* window = UINPCGameDialog::GetDefault();
+  if (!window || !window->IsShow()) return nullptr;
+  const engine::Ref<engine::Button>& button = window->parts.*button_;
+  return Shown(button) ? button.Get() : nullptr;
+}
+
+PilotNpcDialog::Stage PilotNpcDialog::Advance(MirelQuests& quests) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return Stage::Going;
+  // While talking the dialog itself holds the picks back.
+  if (phase_ == Phase::LookingForTheNpc && !actors.IsReadyToPick(true)) return Stage::Going;
+  const double now = engine::Time::time();
+  if (since_ < 0.0) since_ = now;
+  if (phase_ == Phase::LookingForTheNpc) {
+    const std::int64_t npc = NpcWithAQuest();
+    if (npc < 0) return now - since_ < kLookSeconds ? Stage::Going : Stage::NobodyToTalkTo;
+    // The monster of the last fight stays targeted after its death; with a
+    // target the walk would wait on the server.
+    if (actors.TargetId(actors.ControlActorId())) actors.UnTarget();
+    engine::Log::Info(kTag, "walking to {} to talk", npc);
+    actors.DoMoveTargetActor(npc, kNpcTalk, false);
+    phase_ = Phase::Talking;
+    since_ = now;
+    return Stage::Going;
+  }
+  MirelDialogManager& dialog = quests.Dialog();
+  if (!dialog.CurrentQuestId().empty() && !dialog.IsTyping()) {
+    if (ShownButton()) return Stage::AtTheButton;
+    ReadThePage(quests, now);
+  }
+  return now - since_ < kTalkSeconds ? Stage::Going : Stage::TimedOut;
+}
+
+// A page that waits on its next button is read for a moment, then turned.
+void PilotNpcDialog::ReadThePage(MirelQuests& quests, double now) {
+  UINPCGameDialog* window = UINPCGameDialog::GetDefault();
+  if (!window || !window->IsShow() || !Shown(window->parts._buttonNext)) return;
+  if (pageShownAt_ < 0.0) pageShownAt_ = now;
+  if (now - pageShownAt_ < kPageReadSeconds) return;
+  pageShownAt_ = -1.0;
+  quests.Dialog().DoClickSpaceKey();
+}
