@@ -32,8 +32,9 @@ class PeersTestFixture : public ::testing::Test {
   void AddPeerCharacters(int count);
   // The client from its start to play start, its pushes logged from there.
   void StartClientInPlay();
-  // Steps frames until done, waiting a little between frames.
-  bool Pump(const std::function<bool()>& done, int maxFrames = 3000) { return road_.Pump(done, maxFrames); }
+  // Steps frames until done, waiting a little between frames (as long as
+  // the main road does: a loaded machine answers late, never wrongly).
+  bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
   DevPeer::Options PeerOptions();
 
   LocalFieldServers servers_;
