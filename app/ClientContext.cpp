@@ -182,14 +182,4 @@ void ClientContext::LogAbsentFaces() {
   } else {
     engine::Log::Info("Services", "faces at their null implementation: {}", names);
   }
-  std::string provisional;
-  for (std::string_view name : ProvisionalFaces()) {
-    if (!provisional.empty()) provisional += ", ";
-    provisional += std::string(name);
-  }
-  if (!provisional.empty()) engine::Log::Info("Services", "faces filled provisionally: {}", provisional);
-}
-
-std::vector<std::string_view> ClientContext::ProvisionalFaces() {
-  return {CraftingFace::kFaceName, WorldMapFace::kFaceName, GuildsPartiesFace::kFaceName};
 }

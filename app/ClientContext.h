@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
-#include <vector>
 
 #include "core/ClientScenes.h"
 
@@ -19,17 +17,10 @@ class ClientContext {
   ClientContext(const ClientContext&) = delete;
   ClientContext& operator=(const ClientContext&) = delete;
 
-  // Logs the faces that still answer through their null implementation,
-  // and those filled by a provisional stand-in of their subsystem; a face
-  // of a built subsystem (no null implementation) left unprovided is
+  // Logs the faces that still answer through their null implementation; a
+  // face of a built subsystem (no null implementation) left unprovided is
   // logged as an error.
   static void LogAbsentFaces();
-
-  // The faces this context fills with a bounded stand-in until their
-  // subsystem is built (the field entry needs an answer from them), or with
-  // the part of their subsystem built so far (the settings store); the
-  // list shrinks as those subsystems land.
-  static std::vector<std::string_view> ProvisionalFaces();
 
  private:
   struct Parts;

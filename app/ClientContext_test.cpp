@@ -36,9 +36,11 @@ namespace {
 // the actors and their presentation, player input and the cameras, the
 // world, combat and skills, the common widgets, the HUD, quests, dialogs
 // and NPC interaction, items and inventory, the item tooltips, chat, friends
-// and mail, the settings and the platform services.
+// and mail, the settings and the platform services; and, with parts still to
+// come that answer as absent, enchanting and crafting, guilds and parties,
+// and the world map.
 constexpr int kLastBuiltSubsystem = 17;
-constexpr int kBuiltLater[] = {18, 19, 20, 23, 35, 36};
+constexpr int kBuiltLater[] = {18, 19, 20, 21, 23, 24, 31, 35, 36};
 
 bool IsBuilt(int subsystem) {
   if (subsystem <= kLastBuiltSubsystem) return true;
@@ -111,21 +113,10 @@ TEST(ClientContextTest, TheFieldEntryFindsNoControlActorYet) {
   EXPECT_FALSE(ActorsFace::Get().HasControlActor());
 }
 
-// A subsystem built in part fills its face with what is built and keeps its
-// null until the rest lands: each such face is provided by the context and
-// still has its null.
-TEST(ClientContextTest, TheFacesBuiltInPartAreProvidedAndKeepTheirNull) {
+// The faces of the subsystems built with parts still to come answer with
+// what is built.
+TEST(ClientContextTest, TheFacesOfSubsystemsBuiltInPartAnswerWithWhatIsBuilt) {
   ClientContext context(ClientScenes::Settings{});
-  const std::vector<std::string_view> provisional = ClientContext::ProvisionalFaces();
-  EXPECT_EQ(provisional, (std::vector<std::string_view>{CraftingFace::kFaceName, WorldMapFace::kFaceName,
-                                                         GuildsPartiesFace::kFaceName}));
-  const std::vector<FaceState> states = FaceRegistry::States();
-  for (std::string_view name : provisional) {
-    const auto it = std::find_if(states.begin(), states.end(), [&](const FaceState& f) { return f.name == name; });
-    ASSERT_NE(it, states.end()) << name << " is not a registered face";
-    EXPECT_TRUE(it->provided) << name;
-    EXPECT_TRUE(it->hasNull) << name << " has no null: its subsystem has landed";
-  }
   // Items and inventory: the item model answers.
   EXPECT_TRUE(ItemsFace::Get().HasItemQueryManager());
   // The world map: the move target can be subscribed.

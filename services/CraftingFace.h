@@ -15,7 +15,6 @@ class CraftingFace {
   virtual ~CraftingFace() = default;
 
   static CraftingFace& Get() { return FaceSlot<CraftingFace>::Get(); }
-  static CraftingFace& Null();
 
   // FusionControl.Open: the fusion window.
   virtual void OpenFusion() = 0;

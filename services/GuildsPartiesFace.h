@@ -22,7 +22,6 @@ class GuildsPartiesFace {
   virtual ~GuildsPartiesFace() = default;
 
   static GuildsPartiesFace& Get() { return FaceSlot<GuildsPartiesFace>::Get(); }
-  static GuildsPartiesFace& Null();
 
   // ---- MirelPartyManager ----
   virtual bool HasPartyManager() = 0;

@@ -44,7 +44,6 @@ class WorldMapFace {
   virtual ~WorldMapFace() = default;
 
   static WorldMapFace& Get() { return FaceSlot<WorldMapFace>::Get(); }
-  static WorldMapFace& Null();
 
   // MirelNaviInstruction.SetData.
   virtual void SetNaviInstruction(const KVNF::PCControlMap& map) = 0;

@@ -12,6 +12,9 @@
 #include "engine/testing/FrameDriver.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingCrafting.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingCombat.h"
@@ -98,6 +101,12 @@ class ActorTest : public ::testing::Test {
   // What the actors say reaches chat's speech balloons.
   RecordingChat fieldChat;
   ScopedFace<ChatFace> fieldChatFace{&fieldChat};
+  RecordingCrafting fieldCrafting;
+  ScopedFace<CraftingFace> fieldCraftingFace{&fieldCrafting};
+  RecordingGuildsParties fieldGuildsParties;
+  ScopedFace<GuildsPartiesFace> fieldGuildsPartiesFace{&fieldGuildsParties};
+  RecordingWorldMap fieldWorldMap;
+  ScopedFace<WorldMapFace> fieldWorldMapFace{&fieldWorldMap};
 
  private:
   engine::LogLevel previousLevel_ = engine::Log::Level();

@@ -28,8 +28,8 @@ class DataObserverRegistry;
 // opening and closing, status machine and touches, and its panel). The
 // answer handlers register when the main scene starts.
 //
-// Still to come, answering as the null implementation does: the floor's
-// NPCs and markers (SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon),
+// Not built yet, answering as a map without them: the floor's NPCs and
+// markers (SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon),
 // MapViewType, and the map camera and its zoom (WorldmapCamera,
 // TouchZoomInOut). Main thread only.
 class MirelWorldMap final : public WorldMapFace {
@@ -96,19 +96,17 @@ class MirelWorldMap final : public WorldMapFace {
     map_.SetControlActorTowerStageData(towerKey, floor);
   }
 
-  // ---- still to come (see above) ----
-  void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
-                       const engine::Vector3& capsulePos, const std::string& questId) override {
-    Later().SetNpcQuestData(actorKey, actorPos, actorUid, capsulePos, questId);
-  }
-  std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override { return Later().GetCurAreaNPCInfoData(); }
-  void ResetNPCIcon() override { Later().ResetNPCIcon(); }
-  int MapViewType() override { return Later().MapViewType(); }
-  void TouchZoomInOut(float deltaX) override { Later().TouchZoomInOut(deltaX); }
-  engine::Camera* WorldmapCamera() override { return Later().WorldmapCamera(); }
+  // ---- not built yet: the floor view's NPC icons, the map camera and its
+  // zoom; they answer as a map without them ----
+  void SetNpcQuestData(int /*actorKey*/, const engine::Vector3& /*actorPos*/, const std::string& /*actorUid*/,
+                       const engine::Vector3& /*capsulePos*/, const std::string& /*questId*/) override {}
+  std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override { return {}; }
+  void ResetNPCIcon() override {}
+  int MapViewType() override { return 0; }
+  void TouchZoomInOut(float /*deltaX*/) override {}
+  engine::Camera* WorldmapCamera() override { return nullptr; }
 
  private:
-  static WorldMapFace& Later() { return WorldMapFace::Null(); }
   // The map's hooks into its panel, created on first use.
   void BindPanel();
   static WorldmapManager::Callback<KVNF::sc_ttowermap_dest_res> OnAnswer(std::function<void()> onAnswer);

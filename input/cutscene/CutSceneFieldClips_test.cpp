@@ -41,6 +41,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
@@ -126,6 +127,8 @@ class CutSceneFieldClipsTest : public ::testing::Test {
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   RecordingDungeons dungeons;
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   OneTemplate assets;

@@ -24,6 +24,7 @@
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingQuests.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "util/MirelTimerEvent.h"
@@ -126,6 +127,8 @@ class CutSceneSkipTest : public ::testing::Test {
   ScopedFace<ConnectorFace> portFace{&port};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingWorld world;

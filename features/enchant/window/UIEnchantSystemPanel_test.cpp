@@ -21,6 +21,7 @@
 #include "features/enchant/list/UIEnchantInventoryControl.h"
 #include "features/items/testing/InvenItemRecords.h"
 #include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -86,6 +87,8 @@ class EnchantWindow : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
   std::vector<std::shared_ptr<KVNF::InvenItem>> bag;
   UIEnchantSystemPanel* window = nullptr;
 };

@@ -9,6 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
+#include "services/testing/RecordingCrafting.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -50,6 +53,12 @@ class WidgetsTestBed : public ui_test::UITestBed {
   ScopedFace<SettingsFace> settingsFace{&settings};
   RecordingChat chat;
   ScopedFace<ChatFace> chatFace{&chat};
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
+  RecordingGuildsParties guildsParties;
+  ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
 
  private:
   int timerHook_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
@@ -25,4 +26,6 @@ struct SuccessionFaces {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingCrafting crafting;
+  ScopedFace<CraftingFace> craftingFace{&crafting};
 };

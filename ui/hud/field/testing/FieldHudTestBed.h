@@ -106,8 +106,6 @@ class FieldHudTestBed : public target_test::TargetTestBed {
   ScopedFace<PvpFace> pvpFace{&pvp};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
-  RecordingWorldMap worldMap;
-  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
 };
