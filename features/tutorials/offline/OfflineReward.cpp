@@ -98,8 +98,13 @@ void OfflineReward::OnAdInfo(const KVNF::sc_ad_info_res& info) {
   if (adFree) {
     panel->SetBottomText(Text(std::to_string(info.ad_free_group(0)) + "_offline"));
   } else {
-    panel->AddButton(UIPopupButtonType::Confirm)->SetTextByKey("comn_get_reward_button")->SetOnClick([] {
+    // Taking the reward ends the presentation and closes the panel.
+    std::weak_ptr<OfflineReward*> weak = self_;
+    panel->AddButton(UIPopupButtonType::Confirm)->SetTextByKey("comn_get_reward_button")->SetOnClick([weak] {
       StopPresentation();
+      std::shared_ptr<OfflineReward*> node = weak.lock();
+      if (!node || !*node) return;
+      if (UICommonRewardPanel* open = (*node)->_rewardPanel.Get()) open->Hide();
     });
     const std::int64_t offlineSec = param_.OfflineSec;
     panel->AddButton(UIPopupButtonType::Confirm)
