@@ -50,6 +50,7 @@ OfflineReward& OfflineReward::AddItems(const std::vector<KVNF::InvenItem>& inven
 }
 
 void OfflineReward::Execute() {
+  adInfoSettled_ = false;
   if (UICommonRewardPanel* panel = _rewardPanel.Get()) panel->Hide();
   _rewardPanel = nullptr;
   if (param_.RewardType == kTypeOffline) {
@@ -67,17 +68,25 @@ void OfflineReward::StopPresentation() {
 void OfflineReward::ExecuteOffline() {
   offlineTimeText_ = MirelUtil::GetTimeString(param_.OfflineSec);
   maxTimeText_ = MirelUtil::GetTimeString(param_.MaxSec);
+  const int run = ++run_;
   std::weak_ptr<OfflineReward*> weak = self_;
+  auto node = [weak, run]() -> OfflineReward* {
+    std::shared_ptr<OfflineReward*> alive = weak.lock();
+    return alive && *alive && (*alive)->run_ == run ? *alive : nullptr;
+  };
   MirelEventSequanceManager::Play(
       EventSquanceType::SEQ_KEY_GAME_ENTERY_EVENT, EventSquanceType::SUB_KEY_GAME_ENTER_OFFLINE_REWARD, 0.0f,
-      [weak](EventSquanceParam) {
+      [node](EventSquanceParam) {
+        // The ad information decides the offer; without it in time the
+        // reward still shows, with no ad offer, and a late answer is dropped.
         CashShopFace::Get().SendAdInfo(
             kAdKey,
-            [weak](const KVNF::sc_ad_info_res& info) {
-              std::shared_ptr<OfflineReward*> node = weak.lock();
-              if (node && *node) (*node)->OnAdInfo(info);
+            [node](const KVNF::sc_ad_info_res& info) {
+              if (OfflineReward* self = node(); self && !self->adInfoSettled_) self->OnAdInfo(&info);
             },
-            [] { StopPresentation(); });
+            [node] {
+              if (OfflineReward* self = node(); self && !self->adInfoSettled_) self->OnAdInfo(nullptr);
+            });
       },
       nullptr, 0.0f);
 }
@@ -87,16 +96,17 @@ std::string OfflineReward::AdButtonCaption() const {
   return CompositeFormat::Format(Text("offline_reward_ad_bonus_reward_button"), {rate * 100.0f});
 }
 
-void OfflineReward::OnAdInfo(const KVNF::sc_ad_info_res& info) {
+void OfflineReward::OnAdInfo(const KVNF::sc_ad_info_res* info) {
+  adInfoSettled_ = true;
   UICommonRewardPanel* panel = UICommonRewardPanel::OpenAndGet();
   if (!panel) {
     StopPresentation();
     return;
   }
   _rewardPanel = panel;
-  const bool adFree = info.ad_free_group_size() > 0;
+  const bool adFree = info && info->ad_free_group_size() > 0;
   if (adFree) {
-    panel->SetBottomText(Text(std::to_string(info.ad_free_group(0)) + "_offline"));
+    panel->SetBottomText(Text(std::to_string(info->ad_free_group(0)) + "_offline"));
   } else {
     // Taking the reward ends the presentation and closes the panel.
     std::weak_ptr<OfflineReward*> weak = self_;
@@ -107,12 +117,14 @@ void OfflineReward::OnAdInfo(const KVNF::sc_ad_info_res& info) {
       if (UICommonRewardPanel* open = (*node)->_rewardPanel.Get()) open->Hide();
     });
     const std::int64_t offlineSec = param_.OfflineSec;
-    panel->AddButton(UIPopupButtonType::Confirm)
-        ->SetText(AdButtonCaption())
-        ->SetOnInteractable(
-            [offlineSec] { return offlineSec > kAdMinOfflineSeconds && CashShopFace::Get().IsHaveAdUnitID(); })
-        ->SetParentClose(false)
-        ->SetOnClick([] { CashShopFace::Get().ShowAds(kAdKey, 0, [](bool) {}); });
+    if (info) {
+      panel->AddButton(UIPopupButtonType::Confirm)
+          ->SetText(AdButtonCaption())
+          ->SetOnInteractable(
+              [offlineSec] { return offlineSec > kAdMinOfflineSeconds && CashShopFace::Get().IsHaveAdUnitID(); })
+          ->SetParentClose(false)
+          ->SetOnClick([] { CashShopFace::Get().ShowAds(kAdKey, 0, [](bool) {}); });
+    }
     panel->SetCloseButtonActive(false);
   }
   const std::string subTitle =

@@ -26,7 +26,8 @@ namespace Shortcut::OfflineReward {
 // reward panel as one of the game-entry presentations, with a button that
 // takes it and one that plays a rewarded ad for a bonus (an ad-free pass
 // shows its own line instead); the extra reward shows in the same panel
-// with its own subtitle. Set and AddItems any number of times, then
+// with its own subtitle. Ad information that does not come in time leaves
+// the offer out; the reward still shows. Set and AddItems any number of times, then
 // Execute once. Main thread only.
 class OfflineReward {
  public:
@@ -55,7 +56,8 @@ class OfflineReward {
  private:
   void ExecuteOffline();
   void ExecuteExtra();
-  void OnAdInfo(const KVNF::sc_ad_info_res& info);
+  // The ad information, none when it did not come in time.
+  void OnAdInfo(const KVNF::sc_ad_info_res* info);
   void ShowPanel(UICommonRewardPanel& panel, const std::string& subTitle, bool stopOnClose);
   static void StopPresentation();
   std::string AdButtonCaption() const;
@@ -64,6 +66,9 @@ class OfflineReward {
   engine::Ref<UICommonRewardPanel> _rewardPanel;
   std::string offlineTimeText_;
   std::string maxTimeText_;
+  // Each execute is one run; the ad answer of an earlier run does nothing.
+  int run_ = 0;
+  bool adInfoSettled_ = false;
   // Answers that come back after this node has gone do nothing.
   std::shared_ptr<OfflineReward*> self_;
 };

@@ -166,11 +166,24 @@ TEST_F(OfflineRewardTest, AnAdFreePassShowsItsLineAndClosingEndsThePresentation)
   EXPECT_FALSE(Presenting());
 }
 
-TEST_F(OfflineRewardTest, NoAdInformationEndsThePresentationWithoutAPopup) {
+TEST_F(OfflineRewardTest, WithoutAdInformationInTimeTheRewardStillShowsWithoutTheOffer) {
   node->Set(Reward(OfflineReward::kTypeOffline, 3600)).Execute();
   MirelEventSequanceManager::ManualUpdate(0.1f);
   ASSERT_TRUE(cashShop.adInfoTimeOut);
+  auto late = cashShop.adInfoResult;
   cashShop.adInfoTimeOut();
+  frames.Step();
+  ASSERT_NE(node->RewardPanel(), nullptr);
+  ASSERT_EQ(Buttons().size(), 1u);
+  EXPECT_TRUE(Presenting());
+  // An answer after the time-out opens nothing more.
+  UICommonRewardPanel* shown = node->RewardPanel();
+  late(KVNF::sc_ad_info_res());
+  frames.Step();
+  EXPECT_EQ(node->RewardPanel(), shown);
+  EXPECT_EQ(Buttons().size(), 1u);
+  Buttons()[0]->OnClickButton();
+  frames.Step();
   EXPECT_FALSE(Presenting());
   EXPECT_FALSE(UICommonRewardPanel::IsOpened());
 }
