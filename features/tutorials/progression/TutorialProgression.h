@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "features/tutorials/autoplay/AIModeManager.h"
 #include "features/tutorials/offline/OfflineReward.h"
@@ -14,9 +15,9 @@ template <typename Element>
 class RepeatedField;
 }  // namespace google::protobuf
 
-// The progression aids for the run: the content unlock checker, the auto
-// play mirror and the offline reward's return popup, fed from the
-// player-control records. The play scene's creation empties the auto
+// The progression aids for the run: the content unlock checker with its
+// content-open banner, the auto play mirror, the offline reward's return
+// popup and the dark screen, fed from the player-control records. The play scene's creation empties the auto
 // play's listeners and its unload brings the auto play back to none.
 // Main thread only.
 class TutorialProgression {
@@ -33,6 +34,8 @@ class TutorialProgression {
   void OfflineRewardSet(const KVNF::PCControlOfflineReward& reward);
   void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items);
   void OfflineRewardExecute();
+  // Shortcut.Directing.ChangeDarkPlay: the dark screen with the text.
+  static void ChangeDarkPlay(std::string_view text);
 
  private:
   MirelContentMapChecker checker_;
