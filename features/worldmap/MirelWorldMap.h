@@ -28,10 +28,9 @@ class DataObserverRegistry;
 // opening and closing, status machine and touches, and its panel). The
 // answer handlers register when the main scene starts.
 //
-// Not built yet, answering as a map without them: the floor's NPCs and
-// markers (SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon),
-// MapViewType, and the map camera and its zoom (WorldmapCamera,
-// TouchZoomInOut). Main thread only.
+// Not built yet, answering as a map without them: the floor's NPC markers
+// (SetNpcQuestData, ResetNPCIcon), MapViewType and the map camera
+// (WorldmapCamera). Main thread only.
 class MirelWorldMap final : public WorldMapFace {
  public:
   MirelWorldMap();
@@ -96,14 +95,17 @@ class MirelWorldMap final : public WorldMapFace {
     map_.SetControlActorTowerStageData(towerKey, floor);
   }
 
-  // ---- not built yet: the floor view's NPC icons, the map camera and its
-  // zoom; they answer as a map without them ----
+  // The shown floor's NPCs; none above the cleared floor.
+  std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override;
+  // The pinch and wheel zoom of the map camera.
+  void TouchZoomInOut(float deltaX) override { map_.TouchZoomInOut(deltaX); }
+
+  // ---- not built yet: the floor view's NPC markers and the map camera;
+  // they answer as a map without them ----
   void SetNpcQuestData(int /*actorKey*/, const engine::Vector3& /*actorPos*/, const std::string& /*actorUid*/,
                        const engine::Vector3& /*capsulePos*/, const std::string& /*questId*/) override {}
-  std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override { return {}; }
   void ResetNPCIcon() override {}
   int MapViewType() override { return 0; }
-  void TouchZoomInOut(float /*deltaX*/) override {}
   engine::Camera* WorldmapCamera() override { return nullptr; }
 
  private:
