@@ -40,6 +40,7 @@ class MirelWorldMap final : public WorldMapFace {
 
   WorldmapManager& Manager() { return manager_; }
   MirelWaypoint& Waypoint() { return waypoint_; }
+  MirelNaviInstruction& Navi() { return navi_; }
   // The move-target source and target, for the data observer.
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 

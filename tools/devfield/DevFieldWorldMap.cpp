@@ -77,18 +77,29 @@ void DevFieldWorldMap::OnDataList(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_worldmap_datalist_req>();
   KVNF::sc_worldmap_datalist_res res;
   res.set_context(req.context());
-  for (const std::string& suid : req.suids()) res.add_worldmapdatas()->set_suid(suid);
+  KVNF::sc_worldmap_datalist_res sample;
+  call.Fill(sample);
+  for (const std::string& suid : req.suids()) {
+    KVNF::Worldmap_Mapdata* data = res.add_worldmapdatas();
+    if (sample.worldmapdatas_size() > 0) *data = sample.worldmapdatas(0);
+    data->set_suid(suid);
+    for (KVNF::Worldmap_Mapdata_Capsule& capsule : *data->mutable_capsules()) capsule.set_suid(suid);
+  }
   call.Answer(res);
 }
 
 void DevFieldWorldMap::OnOverall(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_ttowermap_overall_req>();
   KVNF::sc_ttowermap_overall_res res;
+  if (!call.Fill(res)) {
+    res.set_clear_floor(1);
+    res.set_roof_floor(1);
+  }
   res.set_dimension_key(req.dimension_key());
   res.set_ttowerkey(req.ttowerkey());
-  res.set_clear_floor(1);
-  res.set_roof_floor(1);
   res.mutable_ttowerinfo()->set_floor(req.floor());
+  res.mutable_ttowerinfo()->set_floor_suid("ttower_0_" + std::to_string(req.ttowerkey()) + "_" +
+                                           std::to_string(req.floor()));
   call.Answer(res);
 }
 
@@ -128,7 +139,8 @@ std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::Resolve(const DevFieldC
   if (req.has_pos()) {
     const KVNF::Position& p = req.pos();
     if (p.x() * p.x() + p.y() * p.y() + p.z() * p.z() < kOriginSqr) return std::nullopt;
-    return Point{req.cuid().empty() ? here : req.cuid(), p};
+    if (!req.cuid().empty() && req.cuid() != here) return PortalTo(call, here, req.cuid());
+    return Point{here, p};
   }
   if (req.cuid().empty()) return std::nullopt;
   return req.cuid() == here ? CapsuleOrigin(call, here) : PortalTo(call, here, req.cuid());
@@ -148,7 +160,7 @@ std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::PortalTo(const DevField
   for (const nlohmann::json& map : MapData(call)) {
     for (const nlohmann::json& portal : map.value("portal", nlohmann::json::array())) {
       if (portal.value("from_cuid", "") != from || portal.value("dest_cuid", "") != to) continue;
-      return Point{from, PositionOf(portal.value("localPos", nlohmann::json::object()))};
+      return Point{from, PositionOf(portal.value("localPos", nlohmann::json::object())), portal.value("from_idx", 0)};
     }
   }
   return std::nullopt;
@@ -210,6 +222,10 @@ void DevFieldWorldMap::Move(DevFieldCall& call, const Point& to, bool walk) {
     KVNF::PCControlMap& map = *guide.add_controlupdate()->mutable_update_map();
     map.set_dest_cuid(to.cuid);
     map.set_distance(static_cast<int>(distance * 100.0f));
+    if (to.portalIdx > 0) {
+      map.set_dest_portal_idx(to.portalIdx);
+      map.set_dest_guide_view_type(1);
+    }
     call.Push(guide);
   }
   state.pos[0] = to.pos.x();

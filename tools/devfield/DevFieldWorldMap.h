@@ -27,14 +27,18 @@ class DevFieldRegistry;
 // distance (centimetres) in its player-control map, a jump as a move of no
 // time. The character then stands there. A destination that cannot be
 // resolved (a tower floor, an unknown actor, a capsule no portal leads to)
-// answers kNoWay and moves nothing. The location question of the item
+// answers kNoWay and moves nothing. A point in another capsule is walked
+// to through the portal that leads there, with the guide line on that
+// portal. The location question of the item
 // source panel answers where the monsters of the asked keys stand (tower
 // 0, floor 0, the field part). The waypoint list answers the sample
 // world's registered waypoints (its "sc_waypoint_list_res" answer) of the
 // tower asked, or of every tower. The world map's questions of map ids
 // answer an id of its own ("stage_<type>_<tower>_<floor>") for every field
-// and union key asked, its layouts answer an empty layout per id, and the
-// tower questions answer a tower of one floor, cleared.
+// and union key asked, its layouts answer the sample world's world map
+// layout (its "sc_worldmap_datalist_res" answer) per id, or an empty one,
+// and the tower questions answer the sample world's tower (its
+// "sc_ttowermap_overall_res" floors; one floor, cleared, without it).
 class DevFieldWorldMap {
  public:
   static constexpr int kNoWay = 1;
@@ -48,6 +52,7 @@ class DevFieldWorldMap {
   struct Point {
     std::string cuid;
     KVNF::Position pos;
+    int portalIdx = 0;  // the portal the walk leads to, 0 for none
   };
 
   static void OnDest(DevFieldCall& call);
