@@ -6,6 +6,7 @@
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/data/TTowerNPCInfoData.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
 #include "features/worldmap/waypoint/UIWaypoint.h"
@@ -162,3 +163,5 @@ std::vector<WorldmapNpcInfo> MirelWorldMap::GetCurAreaNPCInfoData() {
   for (const TTowerNPCInfoData& npc : *npcs) out.push_back({npc.actor_key, npc.guid, npc.cuid, npc.cpos, npc.local_pos});
   return out;
 }
+
+void MirelWorldMap::ResetNPCIcon() { map_.PositionIcon().ResetNPCIcon(); }

@@ -28,9 +28,9 @@ class DataObserverRegistry;
 // opening and closing, status machine and touches, and its panel). The
 // answer handlers register when the main scene starts.
 //
-// Not built yet, answering as a map without them: the floor's NPC markers
-// (SetNpcQuestData, ResetNPCIcon), MapViewType and the map camera
-// (WorldmapCamera). Main thread only.
+// Not built yet, answering as a map without them: the NPC quest data
+// (SetNpcQuestData), MapViewType and the map camera (WorldmapCamera).
+// Main thread only.
 class MirelWorldMap final : public WorldMapFace {
  public:
   MirelWorldMap();
@@ -100,12 +100,13 @@ class MirelWorldMap final : public WorldMapFace {
   std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override;
   // The pinch and wheel zoom of the map camera.
   void TouchZoomInOut(float deltaX) override { map_.TouchZoomInOut(deltaX); }
+  // Drops the NPC markers once the shown floor, area or tower changed.
+  void ResetNPCIcon() override;
 
-  // ---- not built yet: the floor view's NPC markers and the map camera;
+  // ---- not built yet: the NPC quest data and the map camera;
   // they answer as a map without them ----
   void SetNpcQuestData(int /*actorKey*/, const engine::Vector3& /*actorPos*/, const std::string& /*actorUid*/,
                        const engine::Vector3& /*capsulePos*/, const std::string& /*questId*/) override {}
-  void ResetNPCIcon() override {}
   int MapViewType() override { return 0; }
   engine::Camera* WorldmapCamera() override { return nullptr; }
 

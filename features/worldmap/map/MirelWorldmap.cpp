@@ -19,6 +19,7 @@
 #include "features/worldmap/map/MirelWorldmapDetailInfo.h"
 #include "features/worldmap/map/MirelWorldmapFrame.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
@@ -63,7 +64,8 @@ bool ReadsNull(const std::string& name) {
 
 }  // namespace
 
-MirelWorldmap::MirelWorldmap(WorldmapManager& manager) : manager_(manager) {}
+MirelWorldmap::MirelWorldmap(WorldmapManager& manager)
+    : manager_(manager), _worldmapPositionIcon(std::make_unique<MirelWorldmapPositionIcon>(*this)) {}
 
 MirelWorldmap::~MirelWorldmap() {
   if (!root_) return;
@@ -96,6 +98,7 @@ void MirelWorldmap::EnsureScene() {
     if (_worldmapMoving && IsStatus(WorldmapStatus::REFRESH) && area != MirelAreaType::World &&
         area != MirelAreaType::None)
       _worldmapMoving->ManualLateUpdate();
+    if (IsStatus(WorldmapStatus::REFRESH)) _worldmapPositionIcon->UpdateControlActorIcon();
   };
   frame->onFixedUpdate = [this] {
     if (_worldmapMoving && (IsAreaType(MirelAreaType::Field) || IsAreaType(MirelAreaType::Tower)))
@@ -245,6 +248,7 @@ void MirelWorldmap::Hide() {
   if (!_bShow) return;
   _OnPrepareWorldMapInfo = nullptr;
   if (_worldmapModelLoader) _worldmapModelLoader->Clear();
+  _worldmapPositionIcon->Reset();
   CurrentAreaParam().Reset();
   _showUIStartupTime = 0.0;
   if (outside_model_root) outside_model_root->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
@@ -485,6 +489,7 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   CurrentAreaParamData& area = CurrentAreaParam();
   _worldmapMoving->SetZeroVelocity();
   area.ResetSUID();
+  _worldmapPositionIcon->HideAll();
   area.floor = isInitialize ? std::min(area.floor, GetCurrentAreaExsitStageRoofFloor()) : GetPhysicalFloor();
   switch (area.areaType) {
     case MirelAreaType::Union:
@@ -508,6 +513,7 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   if (panel_.setAreaType) panel_.setAreaType(area.areaType);
   if (auto info = MirelWorldmapData::Get(area.floor, area.towerKey, 0); info && panel_.updateCurrentFloorStatus)
     panel_.updateCurrentFloorStatus(*info);
+  _worldmapPositionIcon->UpdateControlActorIcon();
 }
 
 void MirelWorldmap::SendLocation() {
@@ -626,10 +632,7 @@ std::string MirelWorldmap::PlayerCapsuleId() {
   return self->inCapsule.empty() ? self->curCUID : self->inCapsule;
 }
 
-namespace {
-
-// The floor of a tower capsule id, 0 for any other capsule.
-int FloorOfCapsule(const std::string& cuid) {
+int MirelWorldmap::FloorOfCapsule(const std::string& cuid) {
   if (cuid.rfind("ttower_", 0) != 0) return 0;
   try {
     return MirelUtil::GetFloorFromTTowerStr(cuid);
@@ -637,8 +640,6 @@ int FloorOfCapsule(const std::string& cuid) {
     return 0;
   }
 }
-
-}  // namespace
 
 void MirelWorldmap::SetRefreshCurrentFloorInform(int floor) {
   ActorsFace& actors = ActorsFace::Get();
@@ -649,6 +650,7 @@ void MirelWorldmap::SetRefreshCurrentFloorInform(int floor) {
     case MirelAreaType::Union:
       if (hasPanel) {
         area.Suid = kUnionSuid;
+        _worldmapPositionIcon->RefreshNPC();
         if (panel_.enableMyLocationBtn) panel_.enableMyLocationBtn(PlayerTowerKey() != area.towerKey);
       }
       break;
@@ -665,6 +667,7 @@ void MirelWorldmap::SetRefreshCurrentFloorInform(int floor) {
           panel_.enableMyLocationBtn(!(onShownFloor && area.towerKey == PlayerTowerKey()));
         if (panel_.enableGoToTowerBtn) panel_.enableGoToTowerBtn(area.towerRoofFloor >= floor);
       }
+      _worldmapPositionIcon->RefreshNPC();
       break;
     default:
       if (hasPanel && panel_.setTresureBoxCount) panel_.setTresureBoxCount(false, 0, 0);
@@ -682,6 +685,7 @@ void MirelWorldmap::SetDeActiveStatus() {
     if (root_) marker->transform()->SetParent(root_->transform(), false);
     marker->SetActive(false);
   }
+  _worldmapPositionIcon->HideAll();
   if (_worldmapModelLoader) _worldmapModelLoader->UnLoad();
   if (!IsShow()) return;
   Call(panel_.clearNpcLocationList);
@@ -705,6 +709,7 @@ void MirelWorldmap::LoadMapModel(engine::Transform* fieldParent, float floor, bo
 }
 
 void MirelWorldmap::OnFinishModelLoad() {
+  _worldmapPositionIcon->UpdatePartyMembersIcon();
   UpdateBossAppearTimeGage();
   UpdatePortals();
   if (PlayerCapsuleId().empty()) return;
@@ -888,10 +893,13 @@ void MirelWorldmap::OnUpdateTreasurebox(const KVNF::sc_worldmap_treasurebox_res&
 }
 
 void MirelWorldmap::OnChangePartyState() {
+  _worldmapPositionIcon->UpdatePartyMembersIcon();
   if (IsShow() && panel_.onChangePartyState) panel_.onChangePartyState(GetAreaType());
 }
 
 void MirelWorldmap::Reset() {
+  _worldmapPositionIcon->HideAll();
+  _worldmapPositionIcon->UpdatePartyMembersIcon();
   UpdatePortals();
   UpdateBossAppearTimeGage();
 }

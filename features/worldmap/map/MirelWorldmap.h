@@ -32,6 +32,7 @@ struct RaycastHit;
 }
 
 class MirelWorldmapModelLoader;
+class MirelWorldmapPositionIcon;
 struct TTowerNPCInfoData;
 
 class GameTowerStageData;
@@ -220,7 +221,11 @@ class MirelWorldmap {
   void OnChangePartyState();
   void Reset();
 
+  // The floor of a tower capsule id ("ttower_<type>_<tower>_<floor>"), 0
+  // for any other capsule.
+  static int FloorOfCapsule(const std::string& cuid);
   MirelWorldmapModelLoader* ModelLoader() const;
+  MirelWorldmapPositionIcon& PositionIcon() { return *_worldmapPositionIcon; }
   // The portal markers of the pool (filled when the map first opens).
   const std::vector<engine::Ref<engine::SceneObject>>& Portals() const { return portals; }
   engine::Transform* UnionMapTransform() const;
@@ -272,6 +277,7 @@ class MirelWorldmap {
   engine::Ref<engine::SceneObject> unionMapObject;
   std::unique_ptr<MirelWorldmapMoving> _worldmapMoving;
   engine::Ref<MirelWorldmapModelLoader> _worldmapModelLoader;
+  std::unique_ptr<MirelWorldmapPositionIcon> _worldmapPositionIcon;
   CameraHooks camera_;
   std::vector<engine::Ref<engine::SceneObject>> portals;
   std::vector<MirelCorrectFieldPosData> lstCorrectFieldPos;

@@ -20,6 +20,8 @@
 #include "features/worldmap/data/TTowerNPCInfoData.h"
 #include "features/worldmap/map/MirelWorldmap.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
+#include "net/connector/records/shared_content.pb.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
@@ -27,6 +29,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPvp.h"
@@ -53,6 +56,8 @@ class MirelWorldmapFloorTest : public engine::testing::EngineTest {
     GameWayPointData::Clear();
     tables.Add("GameWayPointData", R"([{"key": 1, "TTowerKey": 101, "TTowerName": "tower_a", "maxFloor": 60}])")
         .Add("GameTowerStageData", R"([{"primaryKey": 1, "key": 101, "floor": 2, "floor_x": 7, "floor_y": -3}])")
+        .Add("GameActorData", R"([{"key": 500, "klass": "merchant"}, {"key": 501, "klass": "nobody"}])")
+        .Add("GameActionMenuData", R"([{"key": 1, "klass": "merchant", "abilityIcon": ["shop"]}])")
         .Add("GameWorldmapInfoData", R"([{"index": 1, "name": "tower_ordeal", "showType": "tower", "showTypeValue01_int": 101}])")
         .Open({}, true);
     MirelWorldmapData::Clear();
@@ -147,6 +152,8 @@ class MirelWorldmapFloorTest : public engine::testing::EngineTest {
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   RecordingHud hud;
   ScopedFace<HudFace> hudFace{&hud};
+  RecordingGuildsParties parties;
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
   WorldmapManager manager;
   MirelWorldmap map{manager};
   bool panelShown = false;
@@ -341,6 +348,111 @@ TEST_F(MirelWorldmapFloorTest, FloorCameraDataIsFoundByTowerAndFloorAndSavedByTh
   EXPECT_EQ(map.CameraDistArray()[3], 40.0f);
   EXPECT_EQ(map.CameraDistArray()[1], 40.0f);
   EXPECT_EQ(map.CameraDistArray()[2], 0.0f);
+}
+
+// The markers the position icons hand to the icon layer and the plates.
+struct Marker {
+  std::string guid;
+  WorldmapIconType type;
+  engine::Vector3 pos;
+  std::string sprite;
+};
+
+TEST_F(MirelWorldmapFloorTest, MarkersKeepToTheShownFloorAndAreRaisedPerDisplay) {
+  std::vector<Marker> icons, plates;
+  MirelWorldmapPositionIcon::Displays displays;
+  displays.hasLayer = [] { return true; };
+  displays.showIcon = [&](const std::string& guid, WorldmapIconType type, const engine::Vector3& pos,
+                          engine::Transform*, const std::string& sprite, const std::vector<std::any>&) {
+    icons.push_back({guid, type, pos, sprite});
+  };
+  displays.hideByTypeAll = [&](WorldmapIconType type) {
+    std::erase_if(icons, [&](const Marker& m) { return m.type == type; });
+  };
+  displays.addPlateIcon = [&](const std::string&, const std::string& guid, const engine::Vector3& pos,
+                              engine::Transform*, WorldmapIconType type) { plates.push_back({guid, type, pos, {}}); };
+  MirelWorldmapPositionIcon& markers = map.PositionIcon();
+  markers.SetDisplays(displays);
+  Open(5);
+
+  // Only the shown tower's floor in its field stage.
+  EXPECT_TRUE(markers.IsCheckShow("ttower_0_101_1", 1, StageType::FIELD));
+  EXPECT_FALSE(markers.IsCheckShow("ttower_0_101_2", 2, StageType::FIELD));
+  EXPECT_FALSE(markers.IsCheckShow("ttower_0_202_1", 1, StageType::FIELD));
+  EXPECT_FALSE(markers.IsCheckShow("ttower_0_101_1", 1, StageType::DUNGEON));
+  EXPECT_FALSE(markers.IsCheckShow("", 1, StageType::FIELD));
+
+  // Floor 3 of a field lowers by 620 before the scale; a plate sits 6 higher.
+  map.Mover()->SetTowerPosition(-12.0f);
+  engine::Vector3 at;
+  engine::Transform* parent = nullptr;
+  ASSERT_TRUE(markers.GetIconDisposeInfo(engine::Vector3(10, 700, 0), WorldmapIconType::PARTY, at, parent, false));
+  EXPECT_NEAR(at.y, 80.0f * MirelWorldmap::POS_SCALE, 1e-3f);
+  EXPECT_NEAR(at.x, 3.0f, 1e-4f);
+  engine::Vector3 plate;
+  ASSERT_TRUE(markers.GetIconDisposeInfo(engine::Vector3(10, 700, 0), WorldmapIconType::PARTY, plate, parent, true));
+  EXPECT_NEAR(plate.y - at.y, 6.0f, 1e-3f);
+  // In the union area a friend or member of any union capsule shows; a
+  // plate there sits 45 higher, in a tower 26.
+  area().areaType = MirelAreaType::Union;
+  EXPECT_TRUE(markers.IsCheckShow("anything", 7, StageType::UNION));
+  ASSERT_TRUE(markers.GetIconDisposeInfo(engine::Vector3(0, 0, 0), WorldmapIconType::PARTY, at, parent, false));
+  ASSERT_TRUE(markers.GetIconDisposeInfo(engine::Vector3(0, 0, 0), WorldmapIconType::PARTY, plate, parent, true));
+  EXPECT_NEAR(plate.y - at.y, 45.0f, 1e-3f);
+  area().areaType = MirelAreaType::Tower;
+  ASSERT_TRUE(markers.GetIconDisposeInfo(engine::Vector3(0, 0, 0), WorldmapIconType::PARTY, at, parent, false));
+  ASSERT_TRUE(markers.GetIconDisposeInfo(engine::Vector3(0, 0, 0), WorldmapIconType::PARTY, plate, parent, true));
+  EXPECT_NEAR(plate.y - at.y, 26.0f, 1e-3f);
+
+  // A party member on the shown floor gets a marker and a plate.
+  area().areaType = MirelAreaType::Field;
+  map.Mover()->SetTowerPosition(-4.0f);
+  KVNF::PartyMember member;
+  member.set_id(7);
+  member.set_guid("member7");
+  member.set_cuid("ttower_0_101_1");
+  member.set_stagetype(0);
+  parties.membersWithoutMe.push_back(member);
+  markers.UpdatePartyMembersIcon();
+  ASSERT_EQ(icons.size(), 1u);
+  EXPECT_EQ(icons[0].guid, "member7");
+  EXPECT_EQ(plates.size(), 1u);
+}
+
+TEST_F(MirelWorldmapFloorTest, NpcMarkersShowTheServiceIconAndStayOnTheSameFloor) {
+  std::vector<Marker> icons;
+  int hides = 0;
+  MirelWorldmapPositionIcon::Displays displays;
+  displays.showIcon = [&](const std::string& guid, WorldmapIconType type, const engine::Vector3& pos,
+                          engine::Transform*, const std::string& sprite, const std::vector<std::any>&) {
+    icons.push_back({guid, type, pos, sprite});
+  };
+  displays.hideByTypeAll = [&](WorldmapIconType type) {
+    ++hides;
+    std::erase_if(icons, [&](const Marker& m) { return m.type == type; });
+  };
+  map.PositionIcon().SetDisplays(displays);
+  Open(5);
+  KVNF::TTowerInfo info;
+  info.set_floor(1);
+  info.set_floor_suid("ttower_0_101_1");
+  KVNF::Map_UnitInfo* unit = info.add_field_unit_list();
+  for (int key : {500, 501}) {
+    KVNF::Map_NPCInfo* npc = unit->add_npc_list();
+    npc->set_actor_key(key);
+    npc->set_guid("npc" + std::to_string(key));
+  }
+  MirelWorldmapData::UpdateData(info, 0);
+  map.PositionIcon().RefreshNPC();
+  ASSERT_EQ(icons.size(), 1u) << "an NPC without a service icon gets no marker";
+  EXPECT_EQ(icons[0].sprite, "UI/Mirel/Npc_Icon/shop_w.png");
+  EXPECT_EQ(hides, 1);
+  map.PositionIcon().RefreshNPC();
+  EXPECT_EQ(hides, 1) << "the same floor keeps its NPC markers";
+  map.Mover()->SetTowerPosition(-8.0f);
+  map.PositionIcon().ResetNPCIcon();
+  EXPECT_EQ(hides, 2);
+  EXPECT_TRUE(icons.empty());
 }
 
 }  // namespace
