@@ -6,7 +6,6 @@
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/data/TTowerNPCInfoData.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
-#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
 #include "features/worldmap/waypoint/UIWaypoint.h"
@@ -164,4 +163,4 @@ std::vector<WorldmapNpcInfo> MirelWorldMap::GetCurAreaNPCInfoData() {
   return out;
 }
 
-void MirelWorldMap::ResetNPCIcon() { map_.PositionIcon().ResetNPCIcon(); }
+void MirelWorldMap::ResetNPCIcon() { map_.ResetNPCIcon(); }

@@ -897,6 +897,8 @@ void MirelWorldmap::OnChangePartyState() {
   if (IsShow() && panel_.onChangePartyState) panel_.onChangePartyState(GetAreaType());
 }
 
+void MirelWorldmap::ResetNPCIcon() { _worldmapPositionIcon->ResetNPCIcon(); }
+
 void MirelWorldmap::Reset() {
   _worldmapPositionIcon->HideAll();
   _worldmapPositionIcon->UpdatePartyMembersIcon();

@@ -226,6 +226,8 @@ class MirelWorldmap {
   static int FloorOfCapsule(const std::string& cuid);
   MirelWorldmapModelLoader* ModelLoader() const;
   MirelWorldmapPositionIcon& PositionIcon() { return *_worldmapPositionIcon; }
+  // The position icons' NPC markers go once the shown floor, area or tower changed.
+  void ResetNPCIcon();
   // The portal markers of the pool (filled when the map first opens).
   const std::vector<engine::Ref<engine::SceneObject>>& Portals() const { return portals; }
   engine::Transform* UnionMapTransform() const;
