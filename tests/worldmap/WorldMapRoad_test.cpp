@@ -4,7 +4,10 @@
 // actor toward the wolf's capsule, with the distance left reaching the move
 // target's subscribers. The world map opens in play, its panel shows once
 // the map ids and layouts of the player's floor have come, and a walk to a
-// tapped point of the map moves the control actor there.
+// tapped point of the map moves the control actor there. A move through the
+// unlocked waypoint of the player's field jumps the control actor to it,
+// and a walk to the point a quest's marker shows on the map leads, guided,
+// to the quest's NPC.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,11 @@
 #include <vector>
 
 #include "actor/MirelControlActor.h"
+#include "data/rows/GameContentsMapData.h"
+#include "features/quests/MirelQuests.h"
+#include "features/quests/markers/MirelQuestIconManager.h"
+#include "features/quests/markers/QuestInfoData.h"
+#include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "app/ClientHost.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
@@ -25,7 +33,9 @@
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/DEZConnector.h"
+#include "services/QuestsFace.h"
 #include "services/TooltipsFace.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/WorldMapFace.h"
 #include "tests/support/LocalClientState.h"
 #include "tests/support/LocalFieldRoad.h"
@@ -36,6 +46,8 @@ namespace {
 constexpr int kFang = 2102;
 constexpr int kFieldArea = 2;
 constexpr const char* kWolfCapsule = "cap1";
+constexpr const char* kRepeatQuest = "repeat_100_1";
+const engine::Vector3 kElder(3, 0, 6);
 
 class WorldMapRoadTest : public ::testing::Test {
  protected:
@@ -147,6 +159,56 @@ TEST_F(WorldMapRoadTest, TheMapsPanelOpensInPlayAndAWalkToATappedPointMovesTheCo
       << "the walk never reached the field server";
   ASSERT_TRUE(Pump([&] { return Ground(At(), to) < 1.0f; }, 3000))
       << "the control actor did not walk to the tapped point, it stands " << Ground(At(), to) << " away";
+}
+
+TEST_F(WorldMapRoadTest, AnUnlockedWaypointJumpsThereAndAQuestMarkerLeadsToTheQuestsNpc) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  WorldMapFace& map = WorldMapFace::Get();
+  ASSERT_TRUE(Pump([&] { return map.IsEnableFloor(0, 0, kFieldArea); }, 600))
+      << "the relay start's waypoints did not reach the waypoint manager";
+  ASSERT_TRUE(Pump([] { return FromOrigin() > 1.0f; }, 600)) << "the control actor never left the origin";
+
+  // The field's waypoint is registered; the content-unlock checker is not
+  // built in this client, so the waypoint content's row is given as open.
+  {
+    RecordingTutorials unlocked;
+    auto waypointRow = std::make_shared<GameContentsMapData>();
+    unlocked.firstRowsByName[MirelWaypoint::kWaypointContent] = waypointRow;
+    unlocked.openRows.insert(waypointRow.get());
+    ScopedFace<TutorialsFace> tutorials{&unlocked};
+    map.OnMoveReqWayPoint(0, 0, kFieldArea, 0);
+  }
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_waypoint_move_req") == 1; }, 600))
+      << "the waypoint move never reached the field server";
+  ASSERT_TRUE(Pump([] { return FromOrigin() < 1.0f; }, 30))
+      << "the jump did not land at the waypoint at once, the control actor stands at " << At().x << ", " << At().z;
+
+  // The repeat quest's marker stands in the player's capsule, where the
+  // elder waits.
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  MirelQuestIconManager& markers = quests->QuestIcons();
+  ASSERT_TRUE(Pump([&] { return !markers.GetQuestIconStateByCUID(kWolfCapsule).empty(); }, 600))
+      << "the quest markers never learned where the repeat quest leads";
+  const QuestInfoData entry = markers.GetQuestIconStateByCUID(kWolfCapsule).front();
+  EXPECT_EQ(entry.quest_id, kRepeatQuest);
+  const QuestPositionData* position = entry.GetCurrentData(quests->Manager());
+  ASSERT_NE(position, nullptr);
+  ASSERT_FALSE(position->lstPositionUnitData.empty());
+  const QuestPositionUnitData& unit = position->lstPositionUnitData.front();
+  ASSERT_FALSE(unit.pos.empty());
+
+  // On the map, the marker's point is tapped and walked to.
+  map.ShowWorldmap(kFieldArea);
+  ASSERT_TRUE(Pump([&] { return map.IsWorldmapShow(); }, 600)) << "the world map panel did not open";
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  panel->CapsuleModelClickMove(unit.cuid, unit.pos.front(), engine::Vector3());
+  panel->_touchMovePanel->_moveButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return map.IsNaviInstructionShow(); }, 600)) << "no guide line to the quest's NPC";
+  ASSERT_TRUE(Pump([&] { return Ground(At(), kElder) < 1.0f; }, 3000))
+      << "the walk did not reach the elder, it stands " << Ground(At(), kElder) << " away";
 }
 
 }  // namespace
