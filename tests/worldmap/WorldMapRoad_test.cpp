@@ -154,7 +154,7 @@ TEST_F(WorldMapRoadTest, TheMapsPanelOpensInPlayAndAWalkToATappedPointMovesTheCo
   panel->CapsuleModelClickMove(self->CurCUID(), to, engine::Vector3());
   ASSERT_TRUE(panel->_touchMovePanel->IsShow());
   EXPECT_EQ(servers_.field().Count("cs_ttowermap_dest_req"), 0);
-  panel->_touchMovePanel->_moveButton->onClick.Invoke();
+  panel->_touchMovePanel->_buttonMove->onClick.Invoke();
   ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_ttowermap_dest_req") == 1; }, 600))
       << "the walk never reached the field server";
   ASSERT_TRUE(Pump([&] { return Ground(At(), to) < 1.0f; }, 3000))
@@ -205,7 +205,7 @@ TEST_F(WorldMapRoadTest, AnUnlockedWaypointJumpsThereAndAQuestMarkerLeadsToTheQu
   UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
   ASSERT_NE(panel, nullptr);
   panel->CapsuleModelClickMove(unit.cuid, unit.pos.front(), engine::Vector3());
-  panel->_touchMovePanel->_moveButton->onClick.Invoke();
+  panel->_touchMovePanel->_buttonMove->onClick.Invoke();
   ASSERT_TRUE(Pump([&] { return map.IsNaviInstructionShow(); }, 600)) << "no guide line to the quest's NPC";
   ASSERT_TRUE(Pump([&] { return Ground(At(), kElder) < 1.0f; }, 3000))
       << "the walk did not reach the elder, it stands " << Ground(At(), kElder) << " away";

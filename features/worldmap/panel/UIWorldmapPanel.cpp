@@ -109,7 +109,7 @@ UIWorldmapPanel* UIWorldmapPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_fastMoveTowerBtn = Fr::Press("_fastMoveTowerBtn", fast, {200, 64}, {0, -76});
   panel->_fastMoveTowerBtnLockImg = Fr::Picture("_fastMoveTowerBtnLockImg", panel->_fastMoveTowerBtn->sceneObject()->transform(),
                                                 {32, 32})->sceneObject();
-  panel->_touchMovePanel = WorldmapTouchMovePanel::Build(*Fr::Rect("_touchMovePanel", r, {160, 56}));
+  panel->_touchMovePanel = WorldmapTouchMovePanel::Build(*Fr::Rect("_touchMovePanel", r, {200, 110}));
   BuildAreaNavigation(*panel, r);
   root.SetActive(wasActive);
   return panel;
