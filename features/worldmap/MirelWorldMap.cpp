@@ -132,6 +132,12 @@ void MirelWorldMap::BindPanel() {
   hooks.updateCurrentFloorStatus = [](const TTowerInfoData& info) {
     if (UIWorldmapPanel* panel = Panel()) panel->UpdateCurrentFloorStatus(info);
   };
+  hooks.setInitAreaDropdown = [](int towerKey) {
+    if (UIWorldmapPanel* panel = Panel()) panel->SetInitAreaDropdown(towerKey);
+  };
+  hooks.resetCommunityIcon = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->ResetWorldmapCommunityIconUI();
+  };
   hooks.interactionPush = [](int eventType) { UIWorldmapPanel::UIInteractionPushFromWorldMap(eventType); };
   hooks.showCurrentFloorFastMoveBtn = [](int floor) {
     if (UIWorldmapPanel* panel = Panel()) panel->ShowCurrentFloorFastMoveBtn(floor);
