@@ -191,7 +191,8 @@ void MirelWorldmapModelLoader::LoadOutSideAreaMap() {
 
 void MirelWorldmapModelLoader::OnLoaded(engine::SceneObject* obj, LoadParam param, bool inside, int generation) {
   if (!obj) return;
-  const bool shown = !context_.isShow || context_.isShow();
+  // A loader without its map (the map went) keeps nothing.
+  const bool shown = context_.isShow && context_.isShow();
   engine::Transform* parent = inside ? param.parent.Get() : _outAreaModelParent.Get();
   if (generation != _generation || param.floor != _curFloor || !shown || !parent) {
     engine::Object::Destroy(obj);
