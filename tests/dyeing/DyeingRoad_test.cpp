@@ -82,12 +82,12 @@ TEST_F(DyeingRoadTest, TheWornVestDyedRedOnTheDyeingScreenCarriesTheRedInTheBagA
 
   // The screen lists the vest; picked, its model part shows two parts.
   CraftingFace::Get().ShowDyeingPanel();
-  ASSERT_TRUE(Pump([] { return UIDyeingPanel::GetDefault() && UIDyeingPanel::GetDefault()->EquipSlot(0); }, 600))
+  ASSERT_TRUE(Pump([] { return UIDyeingPanel::GetDefault() && UIDyeingPanel::GetDefault()->EquipSlot(0); }))
       << "no dyeing screen";
   UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
   screen->EquipSlot(0)->SetIsOn(true);
   UIDyeingSelectPartsPanel* parts = screen->DyeingSelectPartsPanel();
-  ASSERT_TRUE(Pump([&] { return parts->sceneObject()->activeSelf(); }, 600)) << "the vest's parts never showed";
+  ASSERT_TRUE(Pump([&] { return parts->sceneObject()->activeSelf(); })) << "the vest's parts never showed";
 
   // A frame later (as a player's tap comes), part 0 takes the table's red
   // (entry 1: the part's own colour comes first).
@@ -97,20 +97,22 @@ TEST_F(DyeingRoadTest, TheWornVestDyedRedOnTheDyeingScreenCarriesTheRedInTheBagA
   UIDyeingColorPickPanel* colors = screen->DyeingColorPickPanel();
   ASSERT_EQ(colors->ColorCellCount(), 4) << "the first part listed no colours";
   colors->OnClickColorItem(1);
-  ASSERT_TRUE(colors->dyeButton->interactable());
+  ASSERT_TRUE(colors->dyeButton->interactable())
+      << "dyes held: " << ItemsFace::Get().GetHaveInvenItemTotalCount(kDye);
+  const std::size_t changes = servers_.field().Count("cs_management_item_change_req");
   colors->dyeButton->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_management_item_change_req") == 1; }, 600));
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_management_item_change_req") == changes + 1; }));
 
   // The bag's vest carries the red, one dye is gone, and the player's own
   // model wears it.
-  ASSERT_TRUE(Pump([&] { return Vest()->item().color_size() > 0 && Vest()->item().color(0) == kTableRed; }, 600))
+  ASSERT_TRUE(Pump([&] { return Vest()->item().color_size() > 0 && Vest()->item().color(0) == kTableRed; }))
       << "the dyed vest never reached the bag";
   EXPECT_EQ(Vest()->item().id(), vestId);
   EXPECT_EQ(DyeCount(), 2);
   ASSERT_TRUE(Pump([] {
     MirelActorAsset* part = WornVestPart();
     return part && MirelHelper::ColorToUInt32(part->GetDyeB()) >> 8 == kTableRed >> 8;
-  }, 600)) << "the player's model kept its colour";
+  })) << "the player's model kept its colour";
 }
 
 }  // namespace
