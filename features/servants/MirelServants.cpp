@@ -5,21 +5,34 @@
 #include "data/rows/GameFoodExpData.h"
 #include "data/rows/GameSmRankData.h"
 #include "data/rows/GameStatGroupData.h"
-#include "engine/core/Log.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantClasses.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/SourceServantList.h"
 #include "features/servants/model/TargetInformation.h"
+#include "features/servants/ui/UIServantManagementOpen.h"
+#include "features/servants/ui/UIServantManagementPanel.h"
+#include "net/session/model/Shortcut.h"
+#include "ui/framework/Manager.h"
 
 using namespace Data::Servant;
 
 MirelServants::MirelServants() {
   ServantClasses::RegisterModules();
+  engine::TemplateRegistry::Register(UIServantManagementPanel::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIServantManagementPanel::BuildTemplate(root);
+                                     });
+  Core::UI::Manager::Register<UIServantManagementPanel>();
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Servant::UIServantManagementOpen>();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { ReadTables(); }});
 }
 
-MirelServants::~MirelServants() = default;
+MirelServants::~MirelServants() { UIServantManagementPanel::CloseAll(true); }
 
 void MirelServants::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
   ServantClasses::AddDataObserverClasses(registry);
@@ -38,13 +51,11 @@ Core::DataObserver::ISource* MirelServants::SetServantList(
 
 void MirelServants::SendSummonUnequip(int slotIndex) { Main::SendSummon(SommonType::Unequipment, 0, slotIndex); }
 
-void MirelServants::OpenServantManagement() {
-  engine::Log::Info("Servant", "the servant management window is not built yet");
-}
+void MirelServants::OpenServantManagement() { Shortcut::Servant::UIServantManagementOpen::Run({}); }
 
-bool MirelServants::IsServantManagementOpen() { return false; }
+bool MirelServants::IsServantManagementOpen() { return UIServantManagementPanel::IsOpened(); }
 
-void MirelServants::CloseServantManagement() {}
+void MirelServants::CloseServantManagement() { UIServantManagementPanel::CloseAll(false); }
 
 void MirelServants::SendServantListOwned(std::function<void()> onAnswer) {
   Main::SendServantListOwned([onAnswer = std::move(onAnswer)](const KVNF::sc_get_monster_book_list_res&) {

@@ -24,6 +24,11 @@ std::vector<std::shared_ptr<DataInformation>> Main::Informations() {
   return target ? target->Informatons() : std::vector<std::shared_ptr<DataInformation>>{};
 }
 
+std::shared_ptr<DataInformation> Main::SelectServant() {
+  TargetInformation* target = Information();
+  return target ? target->SelectServant : nullptr;
+}
+
 std::int32_t Main::MaxRank() { return GameSmRankData::MaxRank(); }
 
 const std::vector<std::int32_t>& Main::NeedExperienceByLevel() {

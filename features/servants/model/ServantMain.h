@@ -59,6 +59,8 @@ class Main {
   // ---- the model ----
   static TargetInformation* Information();
   static std::vector<std::shared_ptr<DataInformation>> Informations();
+  // SelectServant of the information target; none without one.
+  static std::shared_ptr<DataInformation> SelectServant();
   static std::int32_t MaxRank();
   static const std::vector<std::int32_t>& NeedExperienceByLevel();
   // The servant's skins, its default skin first (include default) or
