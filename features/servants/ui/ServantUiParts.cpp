@@ -11,19 +11,39 @@
 
 namespace {
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr float kFontSize = 22.0f;
 }
 
 engine::SceneObject* ServantUiParts::Part(engine::SceneObject& parent, const std::string& name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
+void ServantUiParts::Paint(engine::SceneObject& object, Face face) {
+  engine::Image* image = object.GetComponent<engine::Image>();
+  if (!image) image = object.AddComponent<engine::Image>();
+  switch (face) {
+    case Face::Ground: image->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.96f)); break;
+    case Face::Card: image->SetColor(engine::Color(0.16f, 0.2f, 0.3f, 1.0f)); break;
+    case Face::Field: image->SetColor(engine::Color(0.1f, 0.13f, 0.2f, 1.0f)); break;
+    case Face::Frame: image->SetColor(engine::Color(0.95f, 0.8f, 0.3f, 0.35f)); break;
+  }
+}
+
+engine::SceneObject* ServantUiParts::Panel(engine::SceneObject& parent, const std::string& name, Face face) {
+  engine::SceneObject* object = Part(parent, name);
+  Paint(*object, face);
+  return object;
+}
+
 engine::Text* ServantUiParts::Label(engine::SceneObject& parent, const std::string& name) {
-  return Part(parent, name)->AddComponent<engine::Text>();
+  engine::Text* label = Part(parent, name)->AddComponent<engine::Text>();
+  label->SetFontSize(kFontSize);
+  return label;
 }
 
 engine::Button* ServantUiParts::ButtonWithCaption(engine::SceneObject& parent, const std::string& name) {
   engine::SceneObject* object = Part(parent, name);
-  object->AddComponent<engine::Image>();
+  object->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.4f, 0.76f, 1.0f));
   engine::Button* button = object->AddComponent<engine::Button>();
   Label(*object, "Text");
   return button;

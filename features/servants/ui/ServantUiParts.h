@@ -15,6 +15,10 @@ class Text;
 class ServantUiParts {
  public:
   static engine::SceneObject* Part(engine::SceneObject& parent, const std::string& name);
+  // A part with a plain coloured face: the window's ground, a card, a field.
+  enum class Face { Ground, Card, Field, Frame };
+  static engine::SceneObject* Panel(engine::SceneObject& parent, const std::string& name, Face face);
+  static void Paint(engine::SceneObject& object, Face face);
   static engine::Text* Label(engine::SceneObject& parent, const std::string& name);
   // The button's caption is its child "Text".
   static engine::Button* ButtonWithCaption(engine::SceneObject& parent, const std::string& name);

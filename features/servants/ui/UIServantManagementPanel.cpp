@@ -23,10 +23,10 @@ using Data::Servant::TargetInformation;
 void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIServantManagementPanel>();
-  ServantUiParts::Part(root, "Background")->AddComponent<engine::Image>();
+  ServantUiParts::Panel(root, "Background", ServantUiParts::Face::Ground);
   panel->_titleText = ServantUiParts::Label(root, "TitleText");
   panel->_closeButton = ServantUiParts::ButtonWithCaption(root, "CloseButton");
-  engine::SceneObject* header = ServantUiParts::Part(root, "Header");
+  engine::SceneObject* header = ServantUiParts::Panel(root, "Header", ServantUiParts::Face::Field);
   panel->_header = header;
   panel->_nameText = ServantUiParts::Label(*header, "NameText");
   panel->_levelText = ServantUiParts::Label(*header, "LevelText");
@@ -34,11 +34,13 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_deadText = ServantUiParts::Label(*header, "DeadText");
   panel->_battlePowerTitle = ServantUiParts::Label(*header, "BattlePowerTitle");
   panel->_battlePowerText = ServantUiParts::Label(*header, "BattlePowerText");
-  panel->_uiViewServantList = UIViewServantList::BuildTemplate(*ServantUiParts::Part(root, "UIViewServantList"));
-  panel->_uiViewSummary =
-      UIViewServantDefaultInformation::BuildTemplate(*ServantUiParts::Part(root, "UIViewServantDefaultInformation"));
-  panel->_uiViewInformation = UIViewDetailInformation::BuildTemplate(*ServantUiParts::Part(root, "UIViewDetailInformation"));
-  engine::SceneObject* empty = ServantUiParts::Part(root, "EmptyGroup");
+  using Face = ServantUiParts::Face;
+  panel->_uiViewServantList = UIViewServantList::BuildTemplate(*ServantUiParts::Panel(root, "UIViewServantList", Face::Field));
+  panel->_uiViewSummary = UIViewServantDefaultInformation::BuildTemplate(
+      *ServantUiParts::Panel(root, "UIViewServantDefaultInformation", Face::Field));
+  panel->_uiViewInformation =
+      UIViewDetailInformation::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailInformation", Face::Field));
+  engine::SceneObject* empty = ServantUiParts::Panel(root, "EmptyGroup", Face::Ground);
   panel->_emptyGroup = empty;
   panel->_emptyText = ServantUiParts::Label(*empty, "EmptyText");
 }

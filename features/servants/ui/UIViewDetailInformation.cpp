@@ -47,8 +47,7 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   view->_foodTitleText = ServantUiParts::Label(*food, "FoodTitle");
   view->_foodRoot = ServantUiParts::Part(*food, "FoodList");
   view->_noFoodText = ServantUiParts::Label(*food, "NoFoodText");
-  engine::SceneObject* slider = ServantUiParts::Part(*food, "CountSlider");
-  slider->AddComponent<engine::Image>();
+  engine::SceneObject* slider = ServantUiParts::Panel(*food, "CountSlider", ServantUiParts::Face::Card);
   view->_countSlider = slider->AddComponent<engine::Slider>();
   view->_countText = ServantUiParts::Label(*food, "CountText");
   view->_minusButton = ServantUiParts::ButtonWithCaption(*food, "MinusButton");

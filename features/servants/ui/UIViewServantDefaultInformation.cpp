@@ -35,8 +35,7 @@ UIViewServantDefaultInformation* UIViewServantDefaultInformation::BuildTemplate(
   auto* view = root.AddComponent<UIViewServantDefaultInformation>();
   view->_nameText = ServantUiParts::Label(root, "NameText");
   view->_ethnicText = ServantUiParts::Label(root, "EthnicText");
-  engine::SceneObject* field = ServantUiParts::Part(root, "NicknameInput");
-  field->AddComponent<engine::Image>();
+  engine::SceneObject* field = ServantUiParts::Panel(root, "NicknameInput", ServantUiParts::Face::Card);
   engine::InputField* input = field->AddComponent<engine::InputField>();
   engine::Text* shown = ServantUiParts::Label(*field, "Text");
   shown->SetSupportRichText(false);

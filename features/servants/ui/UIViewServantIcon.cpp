@@ -10,14 +10,13 @@
 #include "util/CompositeFormat.h"
 
 UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
-  root.AddComponent<engine::Image>();
+  ServantUiParts::Paint(root, ServantUiParts::Face::Card);
   auto* icon = root.AddComponent<UIViewServantIcon>();
   icon->_button = root.AddComponent<engine::Button>();
   icon->_nameText = ServantUiParts::Label(root, "NameText");
   icon->_levelText = ServantUiParts::Label(root, "LevelText");
   icon->_rarityText = ServantUiParts::Label(root, "RarityText");
-  engine::SceneObject* frame = ServantUiParts::Part(root, "SelectFrame");
-  frame->AddComponent<engine::Image>();
+  engine::SceneObject* frame = ServantUiParts::Panel(root, "SelectFrame", ServantUiParts::Face::Frame);
   icon->_selectFrame = frame;
   engine::SceneObject* dead = ServantUiParts::Part(root, "DeadMark");
   ServantUiParts::SetText(dead->AddComponent<engine::Text>(), StringsFace::Text("smUI_info_DEAD"));
