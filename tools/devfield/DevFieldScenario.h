@@ -45,6 +45,8 @@ namespace devfield {
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
 //     "servants": {...}                        the character's servants, see DevFieldServant
+//     "progression": {...}                     locked contents and offline rewards,
+//                                              see DevFieldTutorialRewards
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -118,6 +120,9 @@ class DevFieldScenario {
   nlohmann::json fusion = nlohmann::json::object();
   // The servants a character starts with and their tables (see DevFieldServant).
   nlohmann::json servants = nlohmann::json::object();
+  // The locked contents, what unlocks them and the offline reward (see
+  // DevFieldTutorialRewards).
+  nlohmann::json progression = nlohmann::json::object();
 };
 
 }  // namespace devfield
