@@ -32,7 +32,12 @@ MirelServants::MirelServants() {
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { ReadTables(); }});
 }
 
-MirelServants::~MirelServants() { UIServantManagementPanel::CloseAll(true); }
+MirelServants::~MirelServants() {
+  UIServantManagementPanel::CloseAll(true);
+  // The cached skins hold static rows and inventory items: they go with
+  // the client, not at the program's exit.
+  Main::ClearCaches();
+}
 
 void MirelServants::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
   ServantClasses::AddDataObserverClasses(registry);
