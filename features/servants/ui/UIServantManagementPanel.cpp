@@ -9,6 +9,8 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/UIServantDetailPopup.h"
+#include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
 #include "features/servants/ui/UIViewServantList.h"
@@ -40,6 +42,13 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
       *ServantUiParts::Panel(root, "UIViewServantDefaultInformation", Face::Field));
   panel->_uiViewInformation =
       UIViewDetailInformation::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailInformation", Face::Field));
+  panel->_uiViewEvolution =
+      UIViewDetailEvolution::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailEvolution", Face::Field));
+  engine::SceneObject* detail = ServantUiParts::Part(root, "UIServantDetailPopup");
+  UIServantDetailPopup* host = UIServantDetailPopup::BuildTemplate(*detail, *ServantUiParts::Part(*detail, "TabStrip"));
+  host->_uiViewDetailInformation = panel->_uiViewInformation;
+  host->_uiViewEvolution = panel->_uiViewEvolution;
+  panel->_uiViewDetail = host;
   engine::SceneObject* empty = ServantUiParts::Panel(root, "EmptyGroup", Face::Ground);
   panel->_emptyGroup = empty;
   panel->_emptyText = ServantUiParts::Label(*empty, "EmptyText");
@@ -68,6 +77,7 @@ void UIServantManagementPanel::Awake() {
 }
 
 void UIServantManagementPanel::OnEnable() {
+  if (UIServantDetailPopup* detail = _uiViewDetail.Get()) detail->Show();
   engine::Ref<UIServantManagementPanel> self(this);
   _token = TargetInformation::Subscribe(
       [self](TargetInformation& target) {
@@ -97,7 +107,7 @@ void UIServantManagementPanel::Refresh(TargetInformation& target) {
   if (!selected) return;
   DrawHeader(*selected);
   if (UIViewServantDefaultInformation* summary = _uiViewSummary.Get()) summary->Refresh();
-  if (UIViewDetailInformation* info = _uiViewInformation.Get()) info->Refresh();
+  if (UIServantDetailPopup* detail = _uiViewDetail.Get()) detail->Refresh();
   _beforeSelectServant = selected;
 }
 
@@ -115,3 +125,5 @@ void UIServantManagementPanel::DrawHeader(DataInformation& servant) {
 UIViewServantList* UIServantManagementPanel::ServantList() const { return _uiViewServantList.Get(); }
 UIViewDetailInformation* UIServantManagementPanel::Information() const { return _uiViewInformation.Get(); }
 UIViewServantDefaultInformation* UIServantManagementPanel::Summary() const { return _uiViewSummary.Get(); }
+UIViewDetailEvolution* UIServantManagementPanel::Evolution() const { return _uiViewEvolution.Get(); }
+UIServantDetailPopup* UIServantManagementPanel::Detail() const { return _uiViewDetail.Get(); }
