@@ -8,6 +8,10 @@
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
+#include "features/servants/ui/UIViewDetailSkill.h"
+#include "features/servants/model/DataSkillBasic.h"
+#include "features/servants/model/SourceServantSkillSelect.h"
+#include "features/servants/model/TargetSkill.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -73,13 +77,29 @@ void UIServantDetailPopup::OnSelectTab(int index) {
   const std::string name = TabName(index);
   const bool information = name == kTabNames[kInformationTab];
   const bool evolve = name == kTabNames[kEvolveTab];
+  const bool skill = name == kTabNames[kSkillTab];
   if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) {
     view->sceneObject()->SetActive(information);
     if (information) view->Refresh();
   }
+  if (UIViewDetailSkill* view = _uiViewDetailSkill.Get()) {
+    if (skill) SelectFirstSkill();
+    view->sceneObject()->SetActive(skill);
+  }
   if (UIViewDetailEvolution* view = _uiViewEvolution.Get()) {
     view->sceneObject()->SetActive(evolve);
     if (evolve) view->Set(Data::Servant::Main::SelectServant());
+  }
+}
+
+void UIServantDetailPopup::SelectFirstSkill() {
+  const auto servant = Data::Servant::Main::SelectServant();
+  if (!servant) return;
+  const Data::Skill::TargetSkill* skills = Data::Skill::TargetSkill::Get();
+  if (skills && skills->ViewSkill && skills->ViewSkill->ActorKey == servant->ActorKey) return;
+  const auto& basics = Data::Servant::Main::GetSkillsByActorKey(servant->ActorKey);
+  if (!basics.empty() && basics.front()) {
+    Data::Servant::SourceServantSkillSelect::Run(servant->ActorKey, basics.front()->SkillKey);
   }
 }
 

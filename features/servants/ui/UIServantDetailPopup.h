@@ -14,6 +14,7 @@ class SceneObject;
 
 class UIViewDetailEvolution;
 class UIViewDetailInformation;
+class UIViewDetailSkill;
 
 // The servant window's detail area: a strip of four tabs (information,
 // skills, equipment, rank-up), each showing its tab view for the selected
@@ -33,6 +34,7 @@ class UIServantDetailPopup : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _skillReddot, _evolveReddot;
   engine::Ref<UIViewDetailInformation> _uiViewDetailInformation;
   engine::Ref<UIViewDetailEvolution> _uiViewEvolution;
+  engine::Ref<UIViewDetailSkill> _uiViewDetailSkill;
   std::function<void()> OnHideEvent;
   std::function<void(int)> OnSelectTabEvent;
 
@@ -50,6 +52,9 @@ class UIServantDetailPopup : public engine::Behaviour {
 
  private:
   std::string TabName(int index) const;
+  // The skill tab opens on the servant's first skill unless one of its
+  // skills is shown already.
+  static void SelectFirstSkill();
 
   int _selectedTab = -1;
   int _noticeToken = 0;

@@ -12,6 +12,7 @@
 #include "features/servants/ui/UIServantDetailPopup.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
+#include "features/servants/ui/UIViewDetailSkill.h"
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
 #include "features/servants/ui/UIViewServantList.h"
 #include "net/connector/records/player_reports.pb.h"
@@ -44,10 +45,12 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
       UIViewDetailInformation::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailInformation", Face::Field));
   panel->_uiViewEvolution =
       UIViewDetailEvolution::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailEvolution", Face::Field));
+  panel->_uiViewSkill = UIViewDetailSkill::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailSkill", Face::Field));
   engine::SceneObject* detail = ServantUiParts::Part(root, "UIServantDetailPopup");
   UIServantDetailPopup* host = UIServantDetailPopup::BuildTemplate(*detail, *ServantUiParts::Part(*detail, "TabStrip"));
   host->_uiViewDetailInformation = panel->_uiViewInformation;
   host->_uiViewEvolution = panel->_uiViewEvolution;
+  host->_uiViewDetailSkill = panel->_uiViewSkill;
   panel->_uiViewDetail = host;
   engine::SceneObject* empty = ServantUiParts::Panel(root, "EmptyGroup", Face::Ground);
   panel->_emptyGroup = empty;
@@ -126,4 +129,5 @@ UIViewServantList* UIServantManagementPanel::ServantList() const { return _uiVie
 UIViewDetailInformation* UIServantManagementPanel::Information() const { return _uiViewInformation.Get(); }
 UIViewServantDefaultInformation* UIServantManagementPanel::Summary() const { return _uiViewSummary.Get(); }
 UIViewDetailEvolution* UIServantManagementPanel::Evolution() const { return _uiViewEvolution.Get(); }
+UIViewDetailSkill* UIServantManagementPanel::Skill() const { return _uiViewSkill.Get(); }
 UIServantDetailPopup* UIServantManagementPanel::Detail() const { return _uiViewDetail.Get(); }

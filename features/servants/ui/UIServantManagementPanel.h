@@ -22,6 +22,7 @@ class TargetInformation;
 class UIServantDetailPopup;
 class UIViewDetailEvolution;
 class UIViewDetailInformation;
+class UIViewDetailSkill;
 class UIViewServantDefaultInformation;
 class UIViewServantList;
 
@@ -57,6 +58,7 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   engine::Ref<UIViewServantDefaultInformation> _uiViewSummary;
   engine::Ref<UIViewDetailInformation> _uiViewInformation;
   engine::Ref<UIViewDetailEvolution> _uiViewEvolution;
+  engine::Ref<UIViewDetailSkill> _uiViewSkill;
   engine::Ref<UIServantDetailPopup> _uiViewDetail;
 
   const std::string& Id() override;
@@ -65,6 +67,7 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   UIViewDetailInformation* Information() const;
   UIViewServantDefaultInformation* Summary() const;
   UIViewDetailEvolution* Evolution() const;
+  UIViewDetailSkill* Skill() const;
   UIServantDetailPopup* Detail() const;
 
  protected:
