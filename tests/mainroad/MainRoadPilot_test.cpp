@@ -125,7 +125,8 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
       << ::testing::PrintToString(Requests());
   for (const char* step :
        {"signin", "start", "gamestart", "playstart", "chat", "chatpanel", "walked", "talk", "fight", "hit", "kill", "handin", "tooltip",
-        "equip", "craft", "potion", "postbox", "party-create", "party", "guild", "servant", "portal", "select"}) {
+        "equip", "craft", "potion", "postbox", "party-create", "party", "guild", "servant", "servant-rankup", "portal",
+        "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
@@ -22,6 +23,21 @@ constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr std::array<const char*, UIServantDetailPopup::kTabs> kTabCaptions{
     "unionRanking_ui_14", "skUI_skillText", "equip_all_name", "uprank_btn_ok01"};
 constexpr int kInformationTab = 0, kSkillTab = 1, kEvolveTab = 3;
+// The strip holds the tabs side by side in equal parts (one tab's name holds
+// a colon, which no layout line can name), each caption filling its tab.
+void LayOutTab(engine::Button& tab, int index) {
+  const float left = static_cast<float>(index) / UIServantDetailPopup::kTabs;
+  const float right = static_cast<float>(index + 1) / UIServantDetailPopup::kTabs;
+  engine::RectLayout{{left, 0}, {right, 1}, {0.5f, 0.5f}, {0, 0}, {-6, 0}}.Place(tab.sceneObject());
+  engine::RectLayout::Fill().Place(ServantUiParts::Caption(&tab));
+}
+
+// A small dot on the tab's top right corner.
+engine::SceneObject* Reddot(engine::Button& tab) {
+  return engine::RectLayout::At({1, 1}, {0, 0}, {14, 14})
+      .Place(ServantUiParts::Panel(*tab.sceneObject(), "Reddot", ServantUiParts::Face::Frame));
+}
+
 }  // namespace
 
 UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& root, engine::SceneObject& tabStrip) {
@@ -35,9 +51,10 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
       if (UIServantDetailPopup* h = self.Get()) h->OnSelectTab(i);
     });
     host->_tabs[static_cast<std::size_t>(i)] = tab;
+    LayOutTab(*tab, i);
   }
-  host->_skillReddot = ServantUiParts::Panel(*host->_tabs[kSkillTab]->sceneObject(), "Reddot", ServantUiParts::Face::Frame);
-  host->_evolveReddot = ServantUiParts::Panel(*host->_tabs[kEvolveTab]->sceneObject(), "Reddot", ServantUiParts::Face::Frame);
+  host->_skillReddot = Reddot(*host->_tabs[kSkillTab]);
+  host->_evolveReddot = Reddot(*host->_tabs[kEvolveTab]);
   return host;
 }
 
