@@ -123,6 +123,23 @@ TEST_F(DevFieldWorldMapTest, AWalkToAPointWhereAnActorStandsIsGuidedToThatActor)
   const auto named = guideOf(byId);
   ASSERT_TRUE(named);
   EXPECT_EQ(named->dest_aid(), 4001);
+  // A point of the next capsule: through the portal, guided to it.
+  KVNF::cs_ttowermap_dest_req beyond;
+  beyond.set_cuid("cap2");
+  beyond.mutable_pos()->set_x(10);
+  beyond.mutable_pos()->set_z(5);
+  const auto throughPortal = guideOf(beyond);
+  ASSERT_TRUE(throughPortal);
+  EXPECT_EQ(throughPortal->dest_portal_idx(), 1);
+  EXPECT_EQ(throughPortal->dest_cuid(), "cap1");
+  // The portal's own place.
+  KVNF::cs_ttowermap_dest_req atPortal;
+  atPortal.mutable_pos()->set_x(18);
+  atPortal.mutable_pos()->set_z(10.5f);
+  const auto toPortal = guideOf(atPortal);
+  ASSERT_TRUE(toPortal);
+  EXPECT_EQ(toPortal->dest_portal_idx(), 1);
+  EXPECT_EQ(toPortal->dest_aid(), 0);
   // Open ground: no guide target.
   KVNF::cs_ttowermap_dest_req open;
   open.mutable_pos()->set_x(-8);
