@@ -78,18 +78,29 @@ void DevFieldWorldMap::OnDataList(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_worldmap_datalist_req>();
   KVNF::sc_worldmap_datalist_res res;
   res.set_context(req.context());
-  for (const std::string& suid : req.suids()) res.add_worldmapdatas()->set_suid(suid);
+  KVNF::sc_worldmap_datalist_res sample;
+  call.Fill(sample);
+  for (const std::string& suid : req.suids()) {
+    KVNF::Worldmap_Mapdata* data = res.add_worldmapdatas();
+    if (sample.worldmapdatas_size() > 0) *data = sample.worldmapdatas(0);
+    data->set_suid(suid);
+    for (KVNF::Worldmap_Mapdata_Capsule& capsule : *data->mutable_capsules()) capsule.set_suid(suid);
+  }
   call.Answer(res);
 }
 
 void DevFieldWorldMap::OnOverall(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_ttowermap_overall_req>();
   KVNF::sc_ttowermap_overall_res res;
+  if (!call.Fill(res)) {
+    res.set_clear_floor(1);
+    res.set_roof_floor(1);
+  }
   res.set_dimension_key(req.dimension_key());
   res.set_ttowerkey(req.ttowerkey());
-  res.set_clear_floor(1);
-  res.set_roof_floor(1);
   res.mutable_ttowerinfo()->set_floor(req.floor());
+  res.mutable_ttowerinfo()->set_floor_suid("ttower_0_" + std::to_string(req.ttowerkey()) + "_" +
+                                           std::to_string(req.floor()));
   call.Answer(res);
 }
 

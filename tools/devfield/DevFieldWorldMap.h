@@ -31,7 +31,9 @@ class DevFieldRegistry;
 // time from where it stands (the client keeps still on a move that starts
 // at its end). The character then stands there. A destination that cannot be
 // resolved (a tower floor, an unknown actor, a capsule no portal leads to)
-// answers kNoWay and moves nothing. The location question of the item
+// answers kNoWay and moves nothing. A point in another capsule is walked
+// to through the portal that leads there, with the guide line on that
+// portal. The location question of the item
 // source panel answers where the monsters of the asked keys stand (tower
 // 0, floor 0, the field part). The waypoint list answers the sample
 // world's registered waypoints (its "sc_waypoint_list_res" answer) of the
@@ -40,8 +42,10 @@ class DevFieldRegistry;
 // of the capsule it stands in, and a move to a waypoint not registered
 // answers kNoWay and moves nothing. The world map's questions of map ids
 // answer an id of its own ("stage_<type>_<tower>_<floor>") for every field
-// and union key asked, its layouts answer an empty layout per id, and the
-// tower questions answer a tower of one floor, cleared.
+// and union key asked, its layouts answer the sample world's world map
+// layout (its "sc_worldmap_datalist_res" answer) per id, or an empty one,
+// and the tower questions answer the sample world's tower (its
+// "sc_ttowermap_overall_res" floors; one floor, cleared, without it).
 class DevFieldWorldMap {
  public:
   static constexpr int kNoWay = 1;

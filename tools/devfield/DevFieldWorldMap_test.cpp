@@ -150,6 +150,45 @@ TEST_F(DevFieldWorldMapTest, AWalkToAPointWhereAnActorStandsIsGuidedToThatActor)
   EXPECT_EQ(nowhere->dest_aid(), 0);
 }
 
+TEST_F(DevFieldWorldMapTest, APointInAnotherCapsuleIsWalkedToThroughItsPortal) {
+  KVNF::cs_ttowermap_dest_req req;
+  req.set_cuid("cap2");
+  req.mutable_pos()->set_x(5);
+  req.mutable_pos()->set_z(5);
+  req.set_move_type(DevFieldWorldMap::kWalk);
+  const auto res = Dest(req);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  EXPECT_FLOAT_EQ(res->pos().x(), 18);
+  EXPECT_FLOAT_EQ(res->pos().z(), 10);
+}
+
+TEST_F(DevFieldWorldMapTest, TheWorldMapLayoutsAndTheTowerComeFromTheSampleWorld) {
+  KVNF::cs_worldmap_datalist_req layouts;
+  layouts.add_suids("stage_0_101_1");
+  layouts.add_suids("stage_0_101_2");
+  tester->Send(layouts);
+  const auto data = tester->Next<KVNF::sc_worldmap_datalist_res>();
+  ASSERT_TRUE(data);
+  ASSERT_EQ(data->worldmapdatas_size(), 2);
+  EXPECT_EQ(data->worldmapdatas(1).suid(), "stage_0_101_2");
+  ASSERT_EQ(data->worldmapdatas(1).capsules_size(), 2);
+  EXPECT_EQ(data->worldmapdatas(1).capsules(0).cuid(), "cap1");
+  EXPECT_EQ(data->worldmapdatas(1).capsules(0).suid(), "stage_0_101_2");
+  EXPECT_EQ(data->worldmapdatas(1).portals_size(), 1);
+
+  KVNF::cs_ttowermap_overall_req overall;
+  overall.set_ttowerkey(101);
+  overall.set_floor(2);
+  tester->Send(overall);
+  const auto tower = tester->Next<KVNF::sc_ttowermap_overall_res>();
+  ASSERT_TRUE(tower);
+  EXPECT_EQ(tower->ttowerkey(), 101);
+  EXPECT_EQ(tower->roof_floor(), 3);
+  EXPECT_EQ(tower->clear_floor(), 3);
+  EXPECT_EQ(tower->ttowerinfo().floor_suid(), "ttower_0_101_2");
+}
+
 TEST_F(DevFieldWorldMapTest, AJumpToAMonsterTakesNoTime) {
   KVNF::cs_ttowermap_dest_req req;
   req.set_actor_key(20001);
