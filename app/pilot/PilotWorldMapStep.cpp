@@ -67,7 +67,7 @@ PilotStep::Progress PilotWorldMapStep::Advance() {
       framesWaited_ = 0;
       return Progress::Going;
     case Phase::Shown:
-      if (!map.IsWorldmapShow()) return Wait("the world map did not open here");
+      if (!map.IsWorldmapShow() || !map.IsWorldmapShowUI()) return Wait("the world map did not open here");
       if (++framesWaited_ < kSettleFrames) return Progress::Going;
       return Tap();
     case Phase::Tapped: {
@@ -86,8 +86,13 @@ PilotStep::Progress PilotWorldMapStep::Advance() {
       phase_ = Phase::Guided;
       framesWaited_ = 0;
       return Progress::Going;
-    case Phase::Guided:
-      return ++framesWaited_ < kGuideFrames ? Progress::Going : Progress::Done;
+    case Phase::Guided: {
+      if (++framesWaited_ < kGuideFrames) return Progress::Going;
+      ActorsFace& actors = ActorsFace::Get();
+      const engine::Vector3 at = actors.Position(actors.ControlActorId());
+      engine::Log::Info(kTag, "walking with the guide line, at ({}, {}, {})", at.x, at.y, at.z);
+      return Progress::Done;
+    }
   }
   return Progress::GaveUp;
 }
