@@ -75,6 +75,8 @@ MirelWorldmap::~MirelWorldmap() {
     frame->onLateUpdate = nullptr;
     frame->onFixedUpdate = nullptr;
   }
+  // Models still arriving read the map through the loader's context.
+  if (MirelWorldmapModelLoader* loader = _worldmapModelLoader.Get()) loader->SetContext({});
   engine::Object::Destroy(root_.Get());
 }
 

@@ -191,7 +191,8 @@ void MirelWorldmapModelLoader::LoadOutSideAreaMap() {
 
 void MirelWorldmapModelLoader::OnLoaded(engine::SceneObject* obj, LoadParam param, bool inside, int generation) {
   if (!obj) return;
-  const bool shown = !context_.isShow || context_.isShow();
+  // A loader without its map (the map went) keeps nothing.
+  const bool shown = context_.isShow && context_.isShow();
   engine::Transform* parent = inside ? param.parent.Get() : _outAreaModelParent.Get();
   if (generation != _generation || param.floor != _curFloor || !shown || !parent) {
     engine::Object::Destroy(obj);
@@ -260,11 +261,13 @@ void MirelWorldmapModelLoader::LoadFieldmapCenterModel(int towerKey, engine::Tra
   }
   engine::Ref<MirelWorldmapModelLoader> self(this);
   engine::Ref<engine::Transform> under(parent);
+  const int generation = _generation;
   AssetsFace::Get().InstantiateAsync(
       GetInstanceID(), WithName(kCenterModelPath, std::to_string(towerKey)),
-      [self, under, towerKey, onFinish = std::move(onFinish)](engine::SceneObject* obj) {
+      [self, under, towerKey, generation, onFinish = std::move(onFinish)](engine::SceneObject* obj) {
         if (!obj) return;
-        if (!self) {
+        // A load the loader dropped (cleared or gone) keeps nothing.
+        if (!self || self->_generation != generation) {
           engine::Object::Destroy(obj);
           return;
         }

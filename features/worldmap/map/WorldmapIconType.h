@@ -1,6 +1,7 @@
 #pragma once
 
-// The kinds of marker of the world map (MAX: no icon yet).
+// What a world map icon or list row stands for (MAX: no icon yet); per-kind
+// arrays of the world map's marks are indexed by it.
 enum class WorldmapIconType : int {
   MY = 0,
   FRIEND = 1,
