@@ -2,6 +2,7 @@
 
 #include "app/pilot/PilotKillStep.h"
 #include "app/pilot/PilotSelectStep.h"
+#include "app/pilot/PilotWorldMapStep.h"
 #include "combat/PilotFightStep.h"
 #include "core/lobby/PilotGameStartStep.h"
 #include "core/login/PilotSignInStep.h"
@@ -49,6 +50,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPartyStep>());
   steps.push_back(std::make_unique<PilotGuildStep>());
   steps.push_back(std::make_unique<PilotServantStep>());
+  steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;
