@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/crafting/MakingManager.h"
+#include "features/enchant/crafting/UIMakingParts.h"
 #include "features/enchant/crafting/UIMakingRow.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
@@ -38,28 +39,6 @@ const engine::Color kRow(0.12f, 0.16f, 0.24f, 1.0f);
 const engine::Vector2 kRowSize(560, 46);
 const engine::Vector2 kRowStep(0, -52);
 constexpr float kExpWidth = 400;
-
-engine::SceneObject* Part(engine::Transform* parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::Text* Label(engine::Transform* parent, const std::string& name, float fontSize, const std::string& text = {}) {
-  auto* label = Part(parent, name)->AddComponent<engine::Text>();
-  label->SetFontSize(fontSize);
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  if (!text.empty()) label->SetText(text);
-  return label;
-}
-
-// A button with a label saying the text of `key`; its clicks run `click`.
-void LabelledButton(engine::Transform* parent, const std::string& name, engine::Color look, const std::string& key,
-                    std::function<void()> click) {
-  engine::SceneObject* object = Part(parent, name);
-  object->AddComponent<engine::Image>()->SetColor(look);
-  object->AddComponent<engine::Button>()->onClick.Add(std::move(click));
-  engine::Text* label = Label(object->transform(), "label", 26, StringsFace::Text(key));
-  if (engine::RectTransform* rect = engine::RectTransform::Of(label->sceneObject())) rect->SetAnchors({0, 0}, {1, 1});
-}
 
 std::string ItemName(const KVNF::InvenItem& item) {
   const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.item().key());
@@ -89,22 +68,23 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
       if (self) (self.Get()->*click)();
     };
   };
-  engine::SceneObject* craft = Part(root.transform(), "craftPart");
+  engine::SceneObject* craft = UIMakingParts::Part(root.transform(), "craftPart");
   engine::Transform* c = craft->transform();
   panel->craftPart_ = craft;
   // The whole part is the touch that reveals the next unit.
   craft->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
   craft->AddComponent<engine::Button>()->onClick.Add(on(&UIMakingCraftPanel::OnClickCraft));
-  Label(c, "progressLabel", 26, StringsFace::Text("create_sysmsg_15"));
-  panel->progressLabel_ = Label(c, "progressText", 40);
-  panel->unitLabel_ = Label(c, "unitText", 32);
-  Label(c, "touchHint", 24, StringsFace::Text("create_sysmsg_16"));
-  LabelledButton(c, "skipButton", kButton, "create_sysmsg_26", on(&UIMakingCraftPanel::OnClickSkip));
-  Label(c, "levelTitle", 24, StringsFace::Text("create_sysmsg_8"));
-  panel->levelLabel_ = Label(c, "levelText", 24);
-  engine::SceneObject* expBack = Part(c, "expBack");
+  UIMakingParts::Label(c, "progressLabel", 26, StringsFace::Text("create_sysmsg_15"));
+  panel->progressLabel_ = UIMakingParts::Label(c, "progressText", 40);
+  panel->unitLabel_ = UIMakingParts::Label(c, "unitText", 32);
+  UIMakingParts::Label(c, "touchHint", 24, StringsFace::Text("create_sysmsg_16"));
+  UIMakingParts::LabelledButton(c, "skipButton", kButton, StringsFace::Text("create_sysmsg_26"))
+      ->onClick.Add(on(&UIMakingCraftPanel::OnClickSkip));
+  UIMakingParts::Label(c, "levelTitle", 24, StringsFace::Text("create_sysmsg_8"));
+  panel->levelLabel_ = UIMakingParts::Label(c, "levelText", 24);
+  engine::SceneObject* expBack = UIMakingParts::Part(c, "expBack");
   expBack->AddComponent<engine::Image>()->SetColor(kExpBack);
-  engine::SceneObject* fill = Part(expBack->transform(), "expFill");
+  engine::SceneObject* fill = UIMakingParts::Part(expBack->transform(), "expFill");
   fill->AddComponent<engine::Image>()->SetColor(kExpFill);
   if (engine::RectTransform* rect = engine::RectTransform::Of(fill)) {
     rect->SetAnchors({0, 0}, {0, 1});
@@ -112,13 +92,14 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
     rect->SetSizeDelta({0, 0});
   }
   panel->expFillRect_ = fill->transform();
-  engine::SceneObject* result = Part(root.transform(), "resultPart");
+  engine::SceneObject* result = UIMakingParts::Part(root.transform(), "resultPart");
   engine::Transform* r = result->transform();
   panel->resultPart_ = result;
-  Label(r, "title", 34, StringsFace::Text("create_sysmsg_20"));
-  panel->countsLabel_ = Label(r, "counts", 26);
-  panel->resultRows_ = Part(r, "resultList")->transform();
-  LabelledButton(r, "confirmButton", kConfirm, "create_sysmsg_18", on(&UIMakingCraftPanel::Hide));
+  UIMakingParts::Label(r, "title", 34, StringsFace::Text("create_sysmsg_20"));
+  panel->countsLabel_ = UIMakingParts::Label(r, "counts", 26);
+  panel->resultRows_ = UIMakingParts::Part(r, "resultList")->transform();
+  UIMakingParts::LabelledButton(r, "confirmButton", kConfirm, StringsFace::Text("create_sysmsg_18"))
+      ->onClick.Add(on(&UIMakingCraftPanel::Hide));
   result->SetActive(false);
 }
 
