@@ -216,6 +216,9 @@ class ItemsFace {
   virtual const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) = 0;
   // The inventory's capacity as the server last sent it; 0 without one.
   virtual int GetInvenMaxCount(std::int32_t invenType) = 0;
+  // MirelItemQueryManager.SetItemCapacity: the inventory's capacity set
+  // after a slot purchase.
+  virtual void SetInvenMaxCount(std::int32_t invenType, int capacity) = 0;
   // MirelItemCommon.OnUpdateResourceItems: a handle (0 without the item
   // subsystem) for a listener of (item key, count) whenever a resource
   // item's count changes, and its removal.

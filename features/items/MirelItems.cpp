@@ -306,6 +306,10 @@ int MirelItems::GetInvenMaxCount(std::int32_t invenType) {
   return manager_.GetItemCapacity(static_cast<InvenType>(invenType));
 }
 
+void MirelItems::SetInvenMaxCount(std::int32_t invenType, int capacity) {
+  manager_.SetItemCapacity(static_cast<InvenType>(invenType), capacity);
+}
+
 int MirelItems::AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) {
   MirelItemQuery* query = QueryOf(invenType);
   const int own = query ? query->AddChangedItemEvent(std::move(onChanged)) : 0;

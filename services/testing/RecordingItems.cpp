@@ -142,6 +142,8 @@ const std::vector<std::shared_ptr<KVNF::InvenItem>>* RecordingItems::GetInvenIte
   return it == invenLists.end() ? nullptr : &it->second;
 }
 
+void RecordingItems::SetInvenMaxCount(std::int32_t invenType, int capacity) { invenMaxCounts[invenType] = capacity; }
+
 int RecordingItems::GetInvenMaxCount(std::int32_t invenType) {
   const auto it = invenMaxCounts.find(invenType);
   return it == invenMaxCounts.end() ? 0 : it->second;

@@ -83,6 +83,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   // the listeners, by handle, that the item and use-item events hold.
   const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) override;
   int GetInvenMaxCount(std::int32_t invenType) override;
+  void SetInvenMaxCount(std::int32_t invenType, int capacity) override;
   int AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) override;
   void RemoveChangedItemEvent(int handle) override;
   // The resource listeners, by handle; RaiseUpdateResourceItems runs them.

@@ -1,0 +1,59 @@
+#include "features/exchange/shop/PrivateShops.h"
+
+#include <memory>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/exchange/shop/UIChangeChannelPrivateShop.h"
+#include "features/exchange/shop/UIPrivateShop.h"
+#include "features/exchange/shop/UIPrivateShopCashItemPopup.h"
+#include "features/exchange/shop/UIPrivateShopNumpad.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+
+template <class T>
+void Register() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  T::Register();
+}
+
+}  // namespace
+
+void PrivateShops::RegisterTemplates() {
+  Register<UIPrivateShop>();
+  Register<UIPrivateShopNumpad>();
+  Register<UIPrivateShopCashItemPopup>();
+  Register<UIChangeChannelPrivateShop>();
+}
+
+void PrivateShops::OpenPrivateShop() { UIContentsTopbar::PushContents<UIPrivateShop>(); }
+
+void PrivateShops::OpenOtherPrivateShop(std::int64_t actorId) {
+  if (actorId > 0) UIContentsTopbar::PushContents<UIPrivateShop>({std::any(actorId)});
+}
+
+bool PrivateShops::HasPrivateShop() { return UIPrivateShop::GetDefault() != nullptr; }
+
+bool PrivateShops::IsPrivateShopSellStatus() {
+  const UIPrivateShop* shop = UIPrivateShop::GetDefault();
+  return shop && shop->GetSellStatus() == UIPrivateShopSellPanel::SellStatus::Sell;
+}
+
+void PrivateShops::ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
+  UIPrivateShop* shop = UIPrivateShop::GetDefault();
+  if (!shop) return;
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item.record());
+  shop->ShowRegisterWnd(copy, UIPrivateShopNumpad::NumpadMode::Sell, std::move(onClose));
+}
+
+void PrivateShops::OpenChannelWindow(std::function<void()> onClose) {
+  if (UIChangeChannelPrivateShop* window = UIChangeChannelPrivateShop::CreateOrGetDefault())
+    window->DisplayChannelList(true, nullptr, std::move(onClose));
+}
