@@ -18,7 +18,6 @@ class ExchangeFace {
   virtual ~ExchangeFace() = default;
 
   static ExchangeFace& Get() { return FaceSlot<ExchangeFace>::Get(); }
-  static ExchangeFace& Null();
 
   // UIContentsTopbar.PushContents<UIExchangePanel>() on the exchange tab of
   // that index (0: the first).
