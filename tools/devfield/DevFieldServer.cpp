@@ -21,6 +21,7 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldGuild.h"
+#include "tools/devfield/DevFieldExchange.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -53,6 +54,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPostBox::Register,
     DevFieldParty::Register,
     DevFieldGuild::Register,
+    DevFieldExchange::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
