@@ -35,6 +35,8 @@
 #include "services/ChatFace.h"
 #include "features/party/MirelGuildsParties.h"
 #include "services/GuildsPartiesFace.h"
+#include "features/exchange/MirelExchange.h"
+#include "services/ExchangeFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -121,6 +123,11 @@ struct ClientContext::Parts {
   // and the guilds are still to come.
   MirelGuildsParties guildsParties;
   ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
+  // The exchange: the market's service with its searches, item actions,
+  // item information, lists and moves; the exchange screens and the
+  // private shops are still to come.
+  MirelExchange exchange;
+  ScopedFace<ExchangeFace> exchangeFace{&exchange};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

@@ -342,6 +342,12 @@ std::int64_t MirelItems::SendItemInfo(const KVNF::cs_management_item_info_req& r
   return manager_.SendItemInfo(req, std::move(onAnswer), busyIndicator);
 }
 
+std::int64_t MirelItems::SendInvenItemListForExchange(
+    std::int64_t context, std::int32_t invenType,
+    std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) {
+  return manager_.SendInvenItemListForExchange(context, static_cast<InvenType>(invenType), std::move(onAnswer));
+}
+
 int MirelItems::AddUpdateResourceItemsEvent(std::function<void(int, std::int64_t)> onUpdate) {
   return manager_.ItemCommon().AddUpdateResourceItemsEvent(std::move(onUpdate));
 }

@@ -1,4 +1,6 @@
 #include "tools/devfield/DevFieldItems.h"
+
+#include "tools/devfield/DevFieldExchange.h"
 #include "tools/devfield/DevFieldDyeing.h"
 #include "tools/devfield/DevFieldEnchant.h"
 
@@ -309,6 +311,11 @@ void DevFieldItems::OnRelayStart(const DevFieldCall& call, google::protobuf::Mes
 
 void DevFieldItems::OnChange(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_management_item_change_req>();
+  // Moves into and out of the market are the market's.
+  if (DevFieldExchange::IsMarketMove(req)) {
+    DevFieldExchange::OnMove(call);
+    return;
+  }
   KVNF::sc_management_item_change_res res;
   res.set_id(req.id());
   res.set_context(req.context());

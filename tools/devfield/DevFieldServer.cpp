@@ -22,6 +22,7 @@
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldPrivateShop.h"
+#include "tools/devfield/DevFieldExchange.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -55,6 +56,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldParty::Register,
     DevFieldGuild::Register,
     DevFieldPrivateShop::Register,
+    DevFieldExchange::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

@@ -1,0 +1,31 @@
+#include "features/exchange/MirelExchange.h"
+
+#include "features/exchange/shop/PrivateShops.h"
+
+MirelExchange::MirelExchange() {
+  PrivateShops::RegisterTemplates();
+  manager_.Start();
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); }});
+}
+
+void MirelExchange::OpenExchangePanel(int /*tabIndex*/) {}
+
+bool MirelExchange::HasExchangePanel() { return false; }
+
+bool MirelExchange::IsExchangeSellTab() { return false; }
+
+void MirelExchange::ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& /*item*/,
+                                                std::function<void()> /*onClose*/) {}
+
+void MirelExchange::OpenPrivateShop() { PrivateShops::OpenPrivateShop(); }
+
+void MirelExchange::OpenOtherPrivateShop(std::int64_t actorId) { PrivateShops::OpenOtherPrivateShop(actorId); }
+
+bool MirelExchange::HasPrivateShop() { return PrivateShops::HasPrivateShop(); }
+
+bool MirelExchange::IsPrivateShopSellStatus() { return PrivateShops::IsPrivateShopSellStatus(); }
+
+void MirelExchange::ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
+  PrivateShops::ShowPrivateShopRegisterWnd(item, std::move(onClose));
+}
