@@ -33,7 +33,11 @@ bool NumpadEntry::Plus() {
 }
 
 bool NumpadEntry::Minus() {
-  value_ = value_ - 1 < min_ ? Limit() : value_ - 1;
+  if (value_ - 1 >= min_) {
+    value_ -= 1;
+  } else {
+    value_ = minusStops_ ? Bound(min_) : Limit();
+  }
   return true;
 }
 

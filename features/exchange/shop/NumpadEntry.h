@@ -4,8 +4,8 @@
 
 // The working value of a numpad field and what its keys do to it: digits
 // append, add keys add a power of ten, plus and minus step by one (minus
-// below the field's minimum wraps to its maximum), clear empties, back
-// drops the last digit, max takes the maximum. A field's maximum of 0 means
+// below the field's minimum wraps to its maximum, or stops there when
+// asked), clear empties, back drops the last digit, max takes the maximum. A field's maximum of 0 means
 // it has none of its own; every result stays within 0 and the window's
 // overall maximum, so a count times a price cannot run past what a total
 // holds. A digit also stops at the field's own maximum (a count never above
@@ -34,6 +34,8 @@ class NumpadEntry {
   std::int64_t OverallMax() const { return overallMax_; }
   void SetValue(std::int64_t value) { value_ = Bound(value); }
   void SetMax(std::int64_t max) { max_ = max < 0 ? 0 : max; }
+  // Minus below the minimum stops there instead of wrapping to the maximum.
+  void SetMinusStopsAtMin(bool value) { minusStops_ = value; }
 
   // a × b, held at the largest int64 instead of running over; 0 when
   // either is not positive.
@@ -48,4 +50,5 @@ class NumpadEntry {
   std::int64_t min_ = 0;
   std::int64_t max_ = 0;
   std::int64_t overallMax_ = kFallbackMax;
+  bool minusStops_ = false;
 };
