@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/TemplateRegistry.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "features/exchange/shop/ShopUiParts.h"
 #include "features/exchange/shop/UIChangeChannelPrivateShop.h"
 #include "features/exchange/shop/UIPrivateShop.h"
 #include "features/exchange/shop/UIPrivateShopCashItemPopup.h"
@@ -12,24 +10,11 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
-namespace {
-
-template <class T>
-void Register() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-  T::Register();
-}
-
-}  // namespace
-
 void PrivateShops::RegisterTemplates() {
-  Register<UIPrivateShop>();
-  Register<UIPrivateShopNumpad>();
-  Register<UIPrivateShopCashItemPopup>();
-  Register<UIChangeChannelPrivateShop>();
+  ShopUiParts::RegisterTemplate<UIPrivateShop>();
+  ShopUiParts::RegisterTemplate<UIPrivateShopNumpad>();
+  ShopUiParts::RegisterTemplate<UIPrivateShopCashItemPopup>();
+  ShopUiParts::RegisterTemplate<UIChangeChannelPrivateShop>();
 }
 
 void PrivateShops::OpenPrivateShop() { UIContentsTopbar::PushContents<UIPrivateShop>(); }

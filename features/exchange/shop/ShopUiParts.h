@@ -57,6 +57,14 @@ class ShopUiParts {
                                                    rowTemplate->sceneObject(), std::move(update),
                                                    [](engine::Transform* parent) { return T::Build(parent); });
   }
+  // A panel type's template known to the template registry by its builder
+  // name, and the type to the panel registry.
+  template <class T>
+  static void RegisterTemplate() {
+    RegisterBuilder(T::kBuilder, [](engine::SceneObject& root) { T::BuildTemplate(root); });
+    T::Register();
+  }
+  static void RegisterBuilder(const char* name, std::function<void(engine::SceneObject&)> build);
   // Own copies of the items of an inventory (none without its list).
   static std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> CopiesOf(int invenType);
   static const std::string& TextOf(const engine::Text* label);

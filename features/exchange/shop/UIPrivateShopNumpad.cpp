@@ -23,10 +23,6 @@ using P = ShopUiParts;
 
 namespace {
 
-constexpr const char* kKeySound = "event:/se2d/housing/move";
-constexpr const char* kPlusSound = "event:/se2d/ui/ui_vol_up";
-constexpr const char* kMinusSound = "event:/se2d/ui/ui_vol_down";
-constexpr const char* kApplySound = "event:/se2d/ui/ui_skip";
 const engine::Color kPossible{1, 1, 1, 1};
 const engine::Color kImpossible{0.8f, 0.0745f, 0.0745f, 1};
 
@@ -35,36 +31,18 @@ const engine::Color kImpossible{0.8f, 0.0745f, 0.0745f, 1};
 void UIPrivateShopNumpad::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* pad = root.AddComponent<UIPrivateShopNumpad>();
-  pad->_backgroundButton = P::Press("background", root.transform(), {1280, 720});
   engine::Transform* t = P::Box("window", root.transform(), {700, 600})->transform();
-  pad->_closeButton = P::Press("closeButton", t, {60, 60});
+  pad->_keypad.Build(root.transform(), t);
   pad->_icon = P::Box("icon", t, {90, 90});
   pad->_itemNameText = P::Label("itemName", t, {400, 40});
   pad->_itemNameText->SetSupportRichText(true);
   pad->_commissionText = P::Label("commission", t, {400, 40});
-  for (int i = 0; i < kFieldCount; ++i) {
-    FieldParts& field = pad->_fieldParts[i];
-    field.button = P::Press(i == kCountField ? "countField" : "priceField", t, {300, 60});
-    engine::Transform* f = field.button->transform();
-    field.selectImage = P::Box("SelectImage", f, {300, 60});
-    field.plus = P::Press("PlusBtn", f, {50, 50});
-    field.minus = P::Press("MinusBtn", f, {50, 50});
-    field.title = P::Label("TitleText", f, {120, 50});
-    field.value = P::Label("ValueText", f, {160, 50});
-  }
   pad->_averageTitleText = P::Label("averageTitle", t, {200, 40});
   pad->_averageText = P::Label("averageText", t, {200, 40});
   pad->_averageIcon = P::Box("IconImage", pad->_averageText->transform(), {30, 30});
   pad->_totalTitleText = P::Label("totalTitle", t, {200, 40});
   pad->_totalText = P::Label("totalText", t, {200, 40});
   pad->_ownedCountText = P::Label("ownedCount", t, {400, 40});
-  for (int d = 0; d < 10; ++d) pad->_digitKeys.emplace_back(P::Press("digit" + std::to_string(d), t, {80, 60}));
-  for (int a = 0; a < kAddKeyCount; ++a) pad->_addKeys.emplace_back(P::Press("add" + std::to_string(a), t, {80, 60}));
-  pad->_clearButton = P::Press("clear", t, {80, 60});
-  pad->_backButton = P::Press("back", t, {80, 60});
-  pad->_maxButton = P::Press("max", t, {80, 60});
-  pad->_applyButton = P::Press("apply", t, {160, 60});
-  pad->_cancelButton = P::Press("cancel", t, {160, 60});
 }
 
 UIPrivateShopNumpad::UIPrivateShopNumpad() = default;
@@ -86,31 +64,19 @@ void UIPrivateShopNumpad::SetUp() {
       if (UIPrivateShopNumpad* pad = self.Get()) (pad->*call)();
     };
   };
-  for (int d = 0; d < static_cast<int>(_digitKeys.size()); ++d) {
-    P::Caption(_digitKeys[d].Get(), std::to_string(d));
-    P::OnClick(_digitKeys[d].Get(), [self, d] { if (UIPrivateShopNumpad* pad = self.Get()) pad->OnClickDigit(d); }, kKeySound);
-  }
-  for (int a = 0; a < static_cast<int>(_addKeys.size()); ++a) {
-    P::Caption(_addKeys[a].Get(), "+" + std::to_string(static_cast<std::int64_t>(std::pow(10, a + 1))));
-    P::OnClick(_addKeys[a].Get(), [self, a] { if (UIPrivateShopNumpad* pad = self.Get()) pad->OnClickAdd(a); }, kKeySound);
-  }
-  for (int i = 0; i < kFieldCount; ++i) {
-    FieldParts& field = _fieldParts[i];
-    P::OnClick(field.button.Get(), [self, i] { if (UIPrivateShopNumpad* pad = self.Get()) pad->OnClickInputField(i); });
-    P::Show(field.selectImage.Get(), false);
-    P::Write(field.value.Get(), std::to_string(_fields[i].Value()));
-    P::Show(field.plus.Get(), false);
-    P::Show(field.minus.Get(), false);
-    P::OnClick(field.plus.Get(), on(&UIPrivateShopNumpad::OnClickPlusBtn), kPlusSound);
-    P::OnClick(field.minus.Get(), on(&UIPrivateShopNumpad::OnClickMinusBtn), kMinusSound);
-  }
-  P::OnClick(_backgroundButton.Get(), on(&UIPrivateShopNumpad::OnClickCancelBtn), UISoundType::PopupClose);
-  P::OnClick(_closeButton.Get(), on(&UIPrivateShopNumpad::OnClickCancelBtn), UISoundType::PopupClose);
-  P::OnClick(_clearButton.Get(), on(&UIPrivateShopNumpad::OnClickClearBtn), kKeySound);
-  P::OnClick(_backButton.Get(), on(&UIPrivateShopNumpad::OnClickBackBtn), kKeySound);
-  P::OnClick(_maxButton.Get(), on(&UIPrivateShopNumpad::OnClickMaxBtn), kKeySound);
-  P::OnClick(_applyButton.Get(), on(&UIPrivateShopNumpad::OnClickApplyBtn), kApplySound);
-  P::OnClick(_cancelButton.Get(), on(&UIPrivateShopNumpad::OnClickCancelBtn), UISoundType::ButtonCancel);
+  NumpadKeypad::Handlers keys;
+  keys.digit = [self](int d) { if (UIPrivateShopNumpad* pad = self.Get()) pad->OnClickDigit(d); };
+  keys.add = [self](int a) { if (UIPrivateShopNumpad* pad = self.Get()) pad->OnClickAdd(a); };
+  keys.select = [self](int i) { if (UIPrivateShopNumpad* pad = self.Get()) pad->OnClickInputField(i); };
+  keys.plus = on(&UIPrivateShopNumpad::OnClickPlusBtn);
+  keys.minus = on(&UIPrivateShopNumpad::OnClickMinusBtn);
+  keys.clear = on(&UIPrivateShopNumpad::OnClickClearBtn);
+  keys.back = on(&UIPrivateShopNumpad::OnClickBackBtn);
+  keys.max = on(&UIPrivateShopNumpad::OnClickMaxBtn);
+  keys.apply = on(&UIPrivateShopNumpad::OnClickApplyBtn);
+  keys.cancel = on(&UIPrivateShopNumpad::OnClickCancelBtn);
+  _keypad.Wire(keys);
+  for (int i = 0; i < kFieldCount; ++i) _keypad.WriteValue(i, std::to_string(_fields[i].Value()));
   _commissionRate = ShopCommission::Rate();
   P::Write(_commissionText.Get(),
            CompositeFormat::Format(StringsFace::Text("privateStore_ui_charge"), {_commissionRate * 100.0}));
@@ -128,7 +94,8 @@ void UIPrivateShopNumpad::SetData(NumpadMode numpadMode, std::shared_ptr<KVNFCop
   const std::int64_t count = _invenItem ? _invenItem->Count() : 0;
   const std::int64_t equipped = _invenItem ? _invenItem->record().equipped_count() : 0;
   P::Write(_itemNameText.Get(), _invenItem ? ShopItemText::Name(_invenItem->Key()) : std::string());
-  _fields[kCountField].SetMax(count == 0 ? MAX : std::max<std::int64_t>(count - equipped, 0));
+  // At least 1: a field maximum of 0 would mean no limit.
+  _fields[kCountField].SetMax(count == 0 ? MAX : std::max<std::int64_t>(count - equipped, 1));
   _selectIndex = -1;
   Select(numpadMode == NumpadMode::Sell ? kPriceField : kCountField);
   _fields[_selectIndex].SetValue(defaultQuantity);
@@ -144,11 +111,11 @@ void UIPrivateShopNumpad::SetData(NumpadMode numpadMode, std::shared_ptr<KVNFCop
 void UIPrivateShopNumpad::ApplyMode() {
   const bool sell = _numpadMode == NumpadMode::Sell;
   P::Show(_commissionText.Get(), sell);
-  P::Caption(_cancelButton.Get(), StringsFace::Text("privateStore_ui_12"));
-  P::Caption(_applyButton.Get(), StringsFace::Text(sell ? "privateStore_ui_60" : "storeUI_buy"));
-  P::Interactable(_fieldParts[kPriceField].button.Get(), sell);
-  P::Write(_fieldParts[kCountField].title.Get(), StringsFace::Text(sell ? "privateStore_ui_15" : "privateStore_ui_61"));
-  P::Write(_fieldParts[kPriceField].title.Get(), StringsFace::Text("privateStore_ui_16"));
+  P::Caption(_keypad.cancelButton.Get(), StringsFace::Text("privateStore_ui_12"));
+  P::Caption(_keypad.applyButton.Get(), StringsFace::Text(sell ? "privateStore_ui_60" : "storeUI_buy"));
+  P::Interactable(_keypad.fields[kPriceField].button.Get(), sell);
+  P::Write(_keypad.fields[kCountField].title.Get(), StringsFace::Text(sell ? "privateStore_ui_15" : "privateStore_ui_61"));
+  P::Write(_keypad.fields[kPriceField].title.Get(), StringsFace::Text("privateStore_ui_16"));
   P::Write(_averageTitleText.Get(), StringsFace::Text("privateStore_ui_28"));
   P::Write(_totalTitleText.Get(), StringsFace::Text("privateStore_ui_17"));
   const std::shared_ptr<const GameItemData> row = _invenItem ? _invenItem->itemData() : nullptr;
@@ -177,12 +144,7 @@ void UIPrivateShopNumpad::OnClickInputField(int index) {
 void UIPrivateShopNumpad::Select(int index) {
   if (index < 0 || index >= kFieldCount) return;
   _selectIndex = index;
-  for (int i = 0; i < kFieldCount; ++i) {
-    const bool selected = i == index;
-    P::Show(_fieldParts[i].selectImage.Get(), selected);
-    P::Show(_fieldParts[i].plus.Get(), selected);
-    P::Show(_fieldParts[i].minus.Get(), selected);
-  }
+  _keypad.ShowSelection(index);
 }
 
 void UIPrivateShopNumpad::Key(bool changed) {
@@ -194,7 +156,7 @@ void UIPrivateShopNumpad::OnClickDigit(int digit) {
 }
 
 void UIPrivateShopNumpad::OnClickAdd(int index) {
-  if (_selectIndex >= 0) Key(_fields[_selectIndex].Add(static_cast<std::int64_t>(std::pow(10, index + 1))));
+  if (_selectIndex >= 0) Key(_fields[_selectIndex].Add(NumpadKeypad::AddAmount(index)));
 }
 
 void UIPrivateShopNumpad::OnClickPlusBtn() {
@@ -218,8 +180,7 @@ void UIPrivateShopNumpad::OnClickMaxBtn() {
 }
 
 void UIPrivateShopNumpad::Redraw() {
-  for (int i = 0; i < kFieldCount; ++i)
-    P::Write(_fieldParts[i].value.Get(), CompositeFormat::Format("{0:n0}", {_fields[i].Value()}));
+  for (int i = 0; i < kFieldCount; ++i) _keypad.WriteValue(i, CompositeFormat::Format("{0:n0}", {_fields[i].Value()}));
   _itemTotalCount = _fields[kCountField].Value();
   _itemEachPrice = _fields[kPriceField].Value();
   const std::int64_t total = NumpadEntry::Total(_itemTotalCount, _itemEachPrice);
@@ -230,7 +191,7 @@ void UIPrivateShopNumpad::Redraw() {
   _isPurchasePossible = MirelPlayer::GetMoney(MoneyType::Gold) >= total &&
                         (selected.MaxValue() == 0 || selected.MaxValue() >= _itemTotalCount);
   if (engine::Text* label = _totalText.Get()) label->SetColor(_isPurchasePossible ? kPossible : kImpossible);
-  P::Interactable(_applyButton.Get(), _isPurchasePossible && _itemTotalCount != 0);
+  P::Interactable(_keypad.applyButton.Get(), _isPurchasePossible && _itemTotalCount != 0);
 }
 
 void UIPrivateShopNumpad::Notice(const char* key) { UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(key)); }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "features/exchange/shop/NumpadEntry.h"
+#include "features/exchange/shop/NumpadKeypad.h"
 #include "ui/framework/UITemplateBehaviour.h"
 
 namespace KVNFCopyClass {
@@ -33,10 +34,9 @@ class UIPrivateShopNumpad : public KVUI::UITemplateBehaviour<UIPrivateShopNumpad
   static constexpr const char* kTemplatePath = "GUI/Templates/PrivateShop/UIPrivateShopNumpad";
   static constexpr const char* kBuilder = "UIPrivateShopNumpad";
   static constexpr const char* kMaxKey = "PrivateStore_single_price_max";
-  static constexpr int kFieldCount = 2;
+  static constexpr int kFieldCount = NumpadKeypad::kFieldCount;
   static constexpr int kCountField = 0;
   static constexpr int kPriceField = 1;
-  static constexpr int kAddKeyCount = 3;
   enum class NumpadMode : int { Sell = 0, Purchase = 1 };
   using FinishEvent = std::function<void(std::int64_t count, std::int64_t eachPrice, std::int64_t third)>;
   static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
@@ -71,24 +71,7 @@ class UIPrivateShopNumpad : public KVUI::UITemplateBehaviour<UIPrivateShopNumpad
   bool IsPurchasePossible() const { return _isPurchasePossible; }
   NumpadMode Mode() const { return _numpadMode; }
 
-  struct FieldParts {
-    engine::Ref<engine::Button> button;
-    engine::Ref<engine::SceneObject> selectImage;
-    engine::Ref<engine::Button> plus;
-    engine::Ref<engine::Button> minus;
-    engine::Ref<engine::Text> title;
-    engine::Ref<engine::Text> value;
-  };
-  std::array<FieldParts, kFieldCount> _fieldParts;
-  std::vector<engine::Ref<engine::Button>> _digitKeys;
-  std::vector<engine::Ref<engine::Button>> _addKeys;
-  engine::Ref<engine::Button> _clearButton;
-  engine::Ref<engine::Button> _backButton;
-  engine::Ref<engine::Button> _maxButton;
-  engine::Ref<engine::Button> _applyButton;
-  engine::Ref<engine::Button> _cancelButton;
-  engine::Ref<engine::Button> _closeButton;
-  engine::Ref<engine::Button> _backgroundButton;
+  NumpadKeypad _keypad;
   engine::Ref<engine::SceneObject> _icon;
   engine::Ref<engine::Text> _itemNameText;
   engine::Ref<engine::Text> _commissionText;

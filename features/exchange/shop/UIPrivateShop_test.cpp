@@ -252,7 +252,7 @@ TEST_F(PrivateShopTest, AnotherShopIsBoughtFromAtItsPriceWhenTheGoldCoversTheTot
   EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kPriceField), 300);
   pad->OnClickDigit(4);
   EXPECT_FALSE(pad->IsPurchasePossible());  // 1,200 gold asked, 1,000 held
-  EXPECT_FALSE(pad->_applyButton->interactable());
+  EXPECT_FALSE(pad->_keypad.applyButton->interactable());
   pad->OnClickMinusBtn();
   EXPECT_TRUE(pad->IsPurchasePossible());
   pad->OnClickApplyBtn();
