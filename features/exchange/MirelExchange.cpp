@@ -1,12 +1,14 @@
 #include "features/exchange/MirelExchange.h"
 
 #include "features/exchange/sell/UIExchangeNumpad.h"
+#include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "features/exchange/shop/PrivateShops.h"
 #include "features/exchange/shop/ShopUiParts.h"
 
 MirelExchange::MirelExchange() {
   PrivateShops::RegisterTemplates();
   ShopUiParts::RegisterTemplate<UIExchangeNumpad>();
+  ShopUiParts::RegisterTemplate<UIExchangePurchasePopup>();
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); }});
