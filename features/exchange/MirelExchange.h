@@ -11,8 +11,9 @@
 // information, lists and moves) for the run. Its handlers register when
 // the main scene starts; the play scene's unload clears its search cache.
 //
-// Not built yet, answering as a client without them: the exchange panel
-// and the private shop screens (no panel opens, none is there).
+// The exchange panel opens under the contents top bar with its search tab;
+// not built yet, answering as a client without them: the sell,
+// settlement and record tabs and the private shop screens.
 // Main thread only.
 class MirelExchange final : public ExchangeFace {
  public:
