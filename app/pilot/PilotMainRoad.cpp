@@ -8,7 +8,9 @@
 #include "core/login/PilotStartStep.h"
 #include "features/chat/PilotChatStep.h"
 #include "features/chat/panel/PilotChatPanelStep.h"
+#include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
+#include "features/exchange/PilotExchangeStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
@@ -41,10 +43,12 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotInventoryStep>());
   steps.push_back(std::make_unique<PilotEquipStep>());
   steps.push_back(std::make_unique<PilotEnchantStep>());
+  steps.push_back(std::make_unique<PilotCraftStep>());
   steps.push_back(std::make_unique<PilotPotionStep>());
   steps.push_back(std::make_unique<PilotPostBoxStep>());
   steps.push_back(std::make_unique<PilotPartyStep>());
   steps.push_back(std::make_unique<PilotGuildStep>());
+  steps.push_back(std::make_unique<PilotExchangeStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;

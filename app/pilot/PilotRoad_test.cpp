@@ -160,8 +160,8 @@ TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   for (const auto& step : PilotMainRoad::Steps("dev")) names.push_back(step->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "chat", "chatpanel",
                                              "walked", "talk", "fight", "kill", "handin", "tooltip", "inventory", "equip",
-                                             "enchant",
-                                             "potion", "postbox", "party", "guild", "portal", "select"}));
+                                             "enchant", "craft",
+                                             "potion", "postbox", "party", "guild", "exchange", "portal", "select"}));
 }
 
 }  // namespace

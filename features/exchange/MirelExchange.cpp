@@ -1,11 +1,21 @@
 #include "features/exchange/MirelExchange.h"
 
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/exchange/exchange/panel/UIExchangePanel.h"
 #include "features/exchange/sell/UIExchangeNumpad.h"
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "features/exchange/shop/PrivateShops.h"
 #include "features/exchange/shop/ShopUiParts.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 MirelExchange::MirelExchange() {
+  engine::TemplateRegistry::Register(UIExchangePanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIExchangePanel::BuildTemplate(root);
+  });
+  UIExchangePanel::Register();
   PrivateShops::RegisterTemplates();
   ShopUiParts::RegisterTemplate<UIExchangeNumpad>();
   ShopUiParts::RegisterTemplate<UIExchangePurchasePopup>();
@@ -14,14 +24,22 @@ MirelExchange::MirelExchange() {
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); }});
 }
 
-void MirelExchange::OpenExchangePanel(int /*tabIndex*/) {}
+void MirelExchange::OpenExchangePanel(int tabIndex) { UIContentsTopbar::PushContents<UIExchangePanel>({std::any(tabIndex)}); }
 
-bool MirelExchange::HasExchangePanel() { return false; }
+bool MirelExchange::HasExchangePanel() { return UIExchangePanel::GetDefault() != nullptr; }
 
-bool MirelExchange::IsExchangeSellTab() { return false; }
+bool MirelExchange::IsExchangeSellTab() {
+  UIExchangePanel* panel = UIExchangePanel::GetDefault();
+  return panel && panel->CurTabIndex() == static_cast<int>(UIExchangePanel::ExchangeTabType::Sell);
+}
 
-void MirelExchange::ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& /*item*/,
-                                                std::function<void()> /*onClose*/) {}
+void MirelExchange::ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
+  if (UIExchangePanel* panel = UIExchangePanel::GetDefault()) {
+    panel->ExchangeSellShowRegistPopup(item, std::move(onClose));
+  } else if (onClose) {
+    onClose();
+  }
+}
 
 void MirelExchange::OpenPrivateShop() { PrivateShops::OpenPrivateShop(); }
 

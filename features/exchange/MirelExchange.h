@@ -11,9 +11,10 @@
 // information, lists and moves) for the run. Its handlers register when
 // the main scene starts; the play scene's unload clears its search cache.
 //
-// The private shops' screens and their templates are features/exchange/shop.
-// Not built yet, answering as a client without it: the exchange panel
-// (no panel opens, none is there).
+// The exchange panel opens under the contents top bar with its search tab;
+// the private shops' screens and their templates are features/exchange/shop.
+// Not built yet, answering as a client without them: the sell, settlement
+// and record tabs (their screens are in features/exchange/sell).
 // Main thread only.
 class MirelExchange final : public ExchangeFace {
  public:

@@ -44,6 +44,8 @@ namespace devfield {
 //     "quests": [...]                          the character's quests, see DevFieldQuests
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
+//     "progression": {...}                     locked contents and offline rewards,
+//                                              see DevFieldTutorialRewards
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -118,6 +120,9 @@ class DevFieldScenario {
   // The market's currency, fee, commission, sale time and categories (see
   // DevFieldExchange).
   nlohmann::json exchange = nlohmann::json::object();
+  // The locked contents, what unlocks them and the offline reward (see
+  // DevFieldTutorialRewards).
+  nlohmann::json progression = nlohmann::json::object();
 };
 
 }  // namespace devfield

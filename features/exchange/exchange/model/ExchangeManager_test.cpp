@@ -1,5 +1,7 @@
 #include "features/exchange/exchange/model/ExchangeManager.h"
 
+#include "features/exchange/exchange/model/ExchangeEachPrice.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -282,6 +284,37 @@ TEST_F(ExchangeManagerTest, StaticRowsAndMadeEntriesFollowTheServersInDisplayOrd
   manager.Clear();
   EXPECT_EQ(manager.GetExchangeItemInfo(1), nullptr);
   EXPECT_EQ(manager.GetExchangeItemInfo(2), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExchangeEachPriceTest, ThePriceOfOnePieceKeepsItsDigitsAndItsFloor) {
+  struct Case {
+    std::int64_t price, count;
+    const char* text;
+  };
+  const Case cases[] = {{2, 3, "0.67"},     {1, 1000, "0.01"},  {100, 4, "25"},     {7, 1, "7"}, {7, 0, "7"},
+                        {33554433, 1, "33,554,433"}, {33554433, 2, "16,777,216.50"}};
+  for (const Case& c : cases) EXPECT_EQ(ExchangeEachPrice::Text(c.price, c.count), c.text) << c.price << "/" << c.count;
+}
+
+TEST(ExchangeFilterModelsTest, CopiesFromNothingChangeNothing) {
+  FilterGroupMainOption group("tier");
+  group._optionList = {1, 2};
+  group.Copy(nullptr);
+  EXPECT_EQ(group._filterType, "tier");
+  EXPECT_EQ(group._optionList.size(), 2u);
+  FilterSubOption none(static_cast<const FilterSubOption*>(nullptr));
+  EXPECT_EQ(none._statViewKey, 0);
+  EXPECT_FALSE(none._value);
+  FilterSubOption on;
+  on._statViewKey = 9;
+  on._value = true;
+  FilterSubOption copy(&on);
+  EXPECT_EQ(copy._statViewKey, 9);
+  EXPECT_TRUE(copy._value);
 }
 
 }  // namespace
