@@ -4,23 +4,11 @@
 #include <cmath>
 
 #include "data/rows/GameSystemValueData.h"
-#include "util/CompositeFormat.h"
-
-double ExchangePrices::EachPrice(std::int64_t price, std::int64_t count, std::int64_t most) {
-  double each = count <= 1 ? static_cast<double>(price) : static_cast<double>(price) / static_cast<double>(count);
-  if (count > 1 && each < 0.01) each = 0.01;
-  if (most > 0 && each > static_cast<double>(most)) each = static_cast<double>(most);
-  return each;
-}
-
-std::string ExchangePrices::EachPriceText(double eachPrice) {
-  if (eachPrice == std::floor(eachPrice)) return CompositeFormat::Format("{0:N0}", {eachPrice});
-  const double rounded = std::round(eachPrice * 100.0) / 100.0;  // std::round: halves away from zero
-  return CompositeFormat::Format("{0:N2}", {rounded});
-}
+#include "features/exchange/exchange/model/ExchangeEachPrice.h"
 
 std::string ExchangePrices::EachPriceText(std::int64_t price, std::int64_t count, std::int64_t most) {
-  return EachPriceText(EachPrice(price, count, most));
+  if (most > 0 && ExchangeEachPrice::Value(price, count) > static_cast<double>(most)) return ExchangeEachPrice::Text(most, 1);
+  return ExchangeEachPrice::Text(price, count);
 }
 
 std::int64_t ExchangePrices::SettlementPrice(std::int64_t price, float rate) {

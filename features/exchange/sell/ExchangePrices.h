@@ -4,21 +4,16 @@
 #include <string>
 
 // The exchange's amounts. Every price is a count of the exchange currency
-// (the common item of system value 326) for the whole listed count. Unit
-// prices are worked out in double precision and payouts in whole numbers,
-// so that large prices keep all their digits.
+// (the common item of system value 326) for the whole listed count.
+// Payouts are worked out in whole numbers, so that large prices keep all
+// their digits.
 class ExchangePrices {
  public:
   static constexpr int kCurrencySystemValue = 326;
   static constexpr int kRateSystemValue = 111;
 
-  // The price of one piece: the price itself for a count of 1 or less,
-  // else price ÷ count raised to 0.01 when below it, and never above
-  // `most` (0: no limit).
-  static double EachPrice(std::int64_t price, std::int64_t count, std::int64_t most = 0);
-  // Written with "N0" when whole, else rounded to 2 decimals (midpoint away
-  // from zero) and written with "N2".
-  static std::string EachPriceText(double eachPrice);
+  // The each price of a listing (ExchangeEachPrice), never above `most`
+  // (0: no limit).
   static std::string EachPriceText(std::int64_t price, std::int64_t count, std::int64_t most = 0);
   // What a seller receives of a sale: 0 below a price of 1, else the price
   // less a fee of ceil(rate × price), at least 1.

@@ -15,7 +15,7 @@ TEST(ExchangePrices, EachPricesFollowTheRoundingAndTheFloor) {
   const Case cases[] = {{2, 3, "0.67"}, {1, 1000, "0.01"}, {100, 4, "25"}, {100, 7, "14.29"}, {5, 1, "5"},
                         {1234567, 1, "1,234,567"}};
   for (const Case& c : cases) EXPECT_EQ(ExchangePrices::EachPriceText(c.price, c.count), c.text) << c.price << "/" << c.count;
-  EXPECT_DOUBLE_EQ(ExchangePrices::EachPrice(900, 2, 100), 100.0);
+  EXPECT_EQ(ExchangePrices::EachPriceText(900, 2, 100), "100");
 }
 
 TEST(ExchangePrices, ThePayoutPaysAtLeastOneInCommissionAndKeepsLargePricesWhole) {
