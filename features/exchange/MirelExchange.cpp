@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/exchange/exchange/panel/UIExchangePanel.h"
+#include "features/exchange/exchange/search/UIExchangeSearch.h"
 #include "features/exchange/sell/UIExchangeNumpad.h"
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "features/exchange/shop/PrivateShops.h"
@@ -24,7 +25,12 @@ MirelExchange::MirelExchange() {
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); }});
 }
 
-void MirelExchange::OpenExchangePanel(int tabIndex) { UIContentsTopbar::PushContents<UIExchangePanel>({std::any(tabIndex)}); }
+void MirelExchange::OpenExchangePanel(int tabIndex) {
+  UIContentsTopbar::PushContents<UIExchangePanel>({std::any(tabIndex)});
+  UIExchangePanel* panel = UIExchangePanel::GetDefault();
+  if (auto* search = panel ? dynamic_cast<UI::Exchange::UIExchangeSearch*>(panel->Content(0)) : nullptr)
+    search->SetPurchaseConfirm(UIExchangePurchasePopup::Confirm);
+}
 
 bool MirelExchange::HasExchangePanel() { return UIExchangePanel::GetDefault() != nullptr; }
 

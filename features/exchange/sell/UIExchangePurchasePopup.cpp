@@ -42,6 +42,21 @@ void UIExchangePurchasePopup::BuildTemplate(engine::SceneObject& root) {
   popup->_cancelButton = P::Press("cancelButton", t, {200, 60});
 }
 
+void UIExchangePurchasePopup::Confirm(const ExchangeItemInfo& itemInfo, const KVNFCopyClass::InvenItem* invenItem,
+                                      std::function<void(bool)> onClose) {
+  UIExchangePurchasePopup* popup = CreateOrGetDefault();
+  if (!popup) {
+    if (onClose) onClose(false);
+    return;
+  }
+  std::shared_ptr<KVNFCopyClass::InvenItem> copy;
+  if (invenItem) {
+    copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(invenItem->record());
+  }
+  popup->SetData(itemInfo, std::move(copy), std::move(onClose));
+}
+
 UIExchangePurchasePopup::UIExchangePurchasePopup() = default;
 UIExchangePurchasePopup::~UIExchangePurchasePopup() = default;
 

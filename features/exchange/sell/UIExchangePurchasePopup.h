@@ -32,6 +32,11 @@ class UIExchangePurchasePopup : public KVUI::UITemplateBehaviour<UIExchangePurch
   UIExchangePurchasePopup();
   ~UIExchangePurchasePopup() override;
 
+  // The search's confirmation of a purchase in the popup: the answer is
+  // false when the popup cannot open.
+  static void Confirm(const ExchangeItemInfo& itemInfo, const KVNFCopyClass::InvenItem* invenItem,
+                      std::function<void(bool)> onClose);
+
   void SetData(const ExchangeItemInfo& itemInfo, std::shared_ptr<KVNFCopyClass::InvenItem> invenItem,
                std::function<void(bool)> closeCallback);
   void Hide(bool isConfirm);

@@ -53,6 +53,17 @@ TEST_F(ExchangePurchasePopupTest, BuyIsEnabledExactlyWhenTheCurrencyHeldCoversTh
   EXPECT_FALSE(popup->IsBuyEnabled());
 }
 
+TEST_F(ExchangePurchasePopupTest, TheSearchsConfirmationOpensThePopupAndHearsItsAnswer) {
+  MirelPlayer::UpdateHaveCommonItems(1, 50);
+  std::optional<bool> answer;
+  UIExchangePurchasePopup::Confirm(Listing(50, 1), nullptr, [&](bool bought) { answer = bought; });
+  UIExchangePurchasePopup* popup = UIExchangePurchasePopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsBuyEnabled());
+  popup->_buyButton->onClick.Invoke();
+  EXPECT_EQ(answer, std::optional<bool>(true));
+}
+
 TEST_F(ExchangePurchasePopupTest, ItAnswersOnceAndCloses) {
   UIExchangePurchasePopup* popup = UIExchangePurchasePopup::CreateOrGetDefault();
   std::vector<bool> answers;
