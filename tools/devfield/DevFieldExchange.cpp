@@ -273,13 +273,7 @@ bool DevFieldExchange::IsMarketMove(const KVNF::cs_management_item_change_req& r
 
 void DevFieldExchange::OnMove(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_management_item_change_req>();
-  KVNF::sc_management_item_change_res res;
-  res.set_id(req.id());
-  res.set_context(req.context());
-  res.set_action(req.action());
-  res.set_value(req.value());
-  res.set_inven_type(req.inven_type());
-  *res.mutable_itemidamounts() = req.itemidamounts();
+  KVNF::sc_management_item_change_res res = DevFieldItems::AnswerOf(req);
   const int from = req.inven_type(), to = static_cast<int>(req.value());
   int result = DevFieldItems::kRefused;
   if (call.State() && req.itemidamounts_size() > 0) {

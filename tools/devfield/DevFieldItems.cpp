@@ -309,13 +309,7 @@ void DevFieldItems::OnRelayStart(const DevFieldCall& call, google::protobuf::Mes
 
 // --------------------------------------------------------- changes
 
-void DevFieldItems::OnChange(DevFieldCall& call) {
-  const auto& req = call.Request<KVNF::cs_management_item_change_req>();
-  // Moves into and out of the market are the market's.
-  if (DevFieldExchange::IsMarketMove(req)) {
-    DevFieldExchange::OnMove(call);
-    return;
-  }
+KVNF::sc_management_item_change_res DevFieldItems::AnswerOf(const KVNF::cs_management_item_change_req& req) {
   KVNF::sc_management_item_change_res res;
   res.set_id(req.id());
   res.set_context(req.context());
@@ -323,6 +317,17 @@ void DevFieldItems::OnChange(DevFieldCall& call) {
   res.set_value(req.value());
   res.set_inven_type(req.inven_type());
   *res.mutable_itemidamounts() = req.itemidamounts();
+  return res;
+}
+
+void DevFieldItems::OnChange(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_management_item_change_req>();
+  // Moves into and out of the market are the market's.
+  if (DevFieldExchange::IsMarketMove(req)) {
+    DevFieldExchange::OnMove(call);
+    return;
+  }
+  KVNF::sc_management_item_change_res res = AnswerOf(req);
   if (!call.State()) {
     res.set_result(kRefused);
     call.Answer(res);

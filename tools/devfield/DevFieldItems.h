@@ -78,6 +78,8 @@ class DevFieldItems {
   // The key of the item of that id the character holds unused and
   // unlocked in that inventory; 0 for none.
   static int HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inven);
+  // The answer of an item change, with what the request names.
+  static KVNF::sc_management_item_change_res AnswerOf(const KVNF::cs_management_item_change_req& req);
   // The count of a key the character holds unused where that key is kept.
   static std::int64_t Holding(const DevFieldCall& call, int key);
   // Copies of the character's items in an inventory.

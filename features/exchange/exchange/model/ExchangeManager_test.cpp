@@ -13,6 +13,7 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingItems.h"
+#include "features/exchange/exchange/testing/ExchangeRecords.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -26,15 +27,10 @@ constexpr const char* kItems = R"([
   {"@lang": "Eng", "key": 13, "name": "Herb", "order_index": 2}
 ])";
 
-KVNF::InvenItemExchangeQueryResult Result(std::int64_t index, int key, std::int64_t price, int rarity = 0, int elv = 0) {
-  KVNF::InvenItemExchangeQueryResult r;
-  r.set_index(index);
-  r.set_item_key(key);
-  r.set_min_price(price);
-  r.set_total_count(1);
-  r.set_rarity(rarity);
-  r.set_elv(elv);
-  return r;
+using Records = ExchangeRecords;
+
+KVNF::InvenItemExchangeQueryResult Result(std::int64_t index, int key, std::int64_t price) {
+  return Records::Result(index, key, price);
 }
 
 KVNF::InvenItemExchangeQueryResult Listing(std::int64_t index, int key, std::int64_t order, std::int64_t price) {
@@ -63,16 +59,9 @@ class ExchangeManagerTest : public engine::testing::EngineTest {
   std::vector<const KVNF::cs_exchange_item_list_req*> Searches() const {
     return connector.SentOf<KVNF::cs_exchange_item_list_req>();
   }
-  // The answer the server gives to the latest search, with these results.
-  KVNF::sc_exchange_item_list_res AnswerTo(const KVNF::cs_exchange_item_list_req& req,
-                                           std::vector<KVNF::InvenItemExchangeQueryResult> results) const {
-    KVNF::sc_exchange_item_list_res res;
-    res.set_context(req.context());
-    res.set_step(req.step());
-    res.set_item_key(req.item_key());
-    res.set_start_idx(req.start_idx());
-    for (const auto& r : results) *res.add_result() = r;
-    return res;
+  static KVNF::sc_exchange_item_list_res AnswerTo(const KVNF::cs_exchange_item_list_req& req,
+                                                  std::vector<KVNF::InvenItemExchangeQueryResult> results) {
+    return Records::AnswerTo(req, results);
   }
   void Answer(const KVNF::sc_exchange_item_list_res& res) { manager.On_sc_exchange_item_list_res(AGENTTYPE::FIELD, 0, res); }
   std::vector<int> CachedKeys(int depth) {

@@ -12,6 +12,7 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
+#include "features/exchange/exchange/testing/ExchangeRecords.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -56,23 +57,11 @@ class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
   const KVNF::cs_exchange_item_list_req& LastSearch() const {
     return *connector.SentOf<KVNF::cs_exchange_item_list_req>().back();
   }
-  void Answer(std::vector<KVNF::InvenItemExchangeQueryResult> results) {
-    const KVNF::cs_exchange_item_list_req& req = LastSearch();
-    KVNF::sc_exchange_item_list_res res;
-    res.set_context(req.context());
-    res.set_step(req.step());
-    res.set_item_key(req.item_key());
-    res.set_start_idx(req.start_idx());
-    for (const auto& r : results) *res.add_result() = r;
-    manager.On_sc_exchange_item_list_res(AGENTTYPE::FIELD, 0, res);
+  void Answer(const std::vector<KVNF::InvenItemExchangeQueryResult>& results) {
+    manager.On_sc_exchange_item_list_res(AGENTTYPE::FIELD, 0, ExchangeRecords::AnswerTo(LastSearch(), results));
   }
   static KVNF::InvenItemExchangeQueryResult Result(std::int64_t index, int key, std::int64_t price) {
-    KVNF::InvenItemExchangeQueryResult r;
-    r.set_index(index);
-    r.set_item_key(key);
-    r.set_min_price(price);
-    r.set_total_count(1);
-    return r;
+    return ExchangeRecords::Result(index, key, price);
   }
   std::vector<int> ShownKeys() {
     std::vector<int> keys;
