@@ -24,6 +24,7 @@
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldPrivateShop.h"
 #include "tools/devfield/DevFieldExchange.h"
+#include "tools/devfield/DevFieldServant.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -58,6 +59,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldGuild::Register,
     DevFieldPrivateShop::Register,
     DevFieldExchange::Register,
+    DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
 };
 
