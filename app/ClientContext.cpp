@@ -126,8 +126,9 @@ struct ClientContext::Parts {
   MirelGuildsParties guildsParties;
   ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
   // The exchange: the market's service with its searches, item actions,
-  // item information, lists and moves; the exchange screens and the
-  // private shops are still to come.
+  // item information, lists and moves, the exchange panel with its search
+  // and the private shops; the panel's sell, settlement and record tabs
+  // are still to come.
   MirelExchange exchange;
   ScopedFace<ExchangeFace> exchangeFace{&exchange};
   // Servants: the servant requests and model, and the servant screens.
