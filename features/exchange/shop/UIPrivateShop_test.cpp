@@ -211,6 +211,20 @@ TEST_F(PrivateShopTest, RegisteringAsksForTheItemThenMovesItIntoAFreeSlotAtThePr
   EXPECT_EQ(move.itemidamounts(0).slot(), 1);
 }
 
+TEST_F(PrivateShopTest, AStackWhoseEveryPieceIsWornStillHasACountLimit) {
+  UIPrivateShop* shop = Open();
+  KVNF::InvenItem worn = Record(25, 500, 3);
+  worn.set_equipped_count(3);
+  shop->ShowRegisterWnd(Copy(worn), Mode::Sell, nullptr);
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(UIPrivateShop::kItemInfo));
+  UIPrivateShopNumpad* pad = shop->Numpad();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(pad->FieldMax(UIPrivateShopNumpad::kCountField), 1);  // 0 would mean no limit at all
+  pad->OnClickInputField(UIPrivateShopNumpad::kCountField);
+  for (int i = 0; i < 5; ++i) pad->OnClickDigit(9);
+  EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kCountField), 1);
+}
+
 TEST_F(PrivateShopTest, AFullShopOrAZeroPriceKeepsTheNumpadOpenAndSendsNothing) {
   for (int slot = 1; slot <= 3; ++slot) Hold(UIPrivateShop::kShopInven, Record(10 + slot, 500, 1, 10, slot));
   Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
