@@ -8,8 +8,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/exchange/exchange/content/ExchangeUiParts.h"
 #include "services/StringsFace.h"
-#include "util/EngineEventExtensions.h"
-#include "util/UISoundType.h"
 
 namespace UI::Exchange {
 
@@ -23,18 +21,12 @@ constexpr float kGroupHeight = 140.0f;
 void UIExchangeFilterMainPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIExchangeFilterMainPopup>();
-  engine::Transform* t = root.transform();
-  popup->_buttonBackground = P::Button(t, "Background", {1280, 720}, {0, 0});
-  P::Panel(t, "Window", {900, 600}, {0, 0}, 0.12f);
-  engine::RichTextLabel* label = nullptr;
-  P::Label(t, "TitleText", {600, 50}, {0, 260}, 26)->SetText(StringsFace::TextByCache("exchange_search_filter"));
-  popup->_groupRoot = P::Rect(t, "Groups", {860, 440}, {0, 20});
-  popup->_buttonReset = P::Button(t, "ResetButton", {160, 56}, {-240, -250}, &label);
-  P::Write(label, StringsFace::TextByCache("skUI_skResetBtnText"));
-  popup->_buttonCancel = P::Button(t, "CancelButton", {160, 56}, {60, -250}, &label);
-  P::Write(label, StringsFace::TextByCache("popUp_btn_cancel"));
-  popup->_buttonConfirm = P::Button(t, "ConfirmButton", {160, 56}, {240, -250}, &label);
-  P::Write(label, StringsFace::TextByCache("popUp_btn_confirm"));
+  const P::PopupButtons buttons = P::PopupFrame(root.transform(), "exchange_search_filter");
+  popup->_buttonBackground = buttons.background;
+  popup->_buttonReset = buttons.reset;
+  popup->_buttonCancel = buttons.cancel;
+  popup->_buttonConfirm = buttons.confirm;
+  popup->_groupRoot = P::Rect(root.transform(), "Groups", {860, 440}, {0, 20});
 }
 
 std::string UIExchangeFilterMainPopup::GetGroupTitle(const std::string& groupType) {
@@ -50,13 +42,9 @@ void UIExchangeFilterMainPopup::InitControl() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UIExchangeFilterMainPopup> self(this);
-  auto on = [self](engine::Button* button, std::function<void(UIExchangeFilterMainPopup&)> action, UISoundType sound) {
-    if (button) EngineEventExtensions::AddListener(button->onClick, [self, action] { if (self) action(*self); }, sound);
-  };
-  on(_buttonConfirm.Get(), [](UIExchangeFilterMainPopup& p) { p.Hide(true); }, UISoundType::ButtonClick);
-  on(_buttonReset.Get(), [](UIExchangeFilterMainPopup& p) { p.OnClickReset(); }, UISoundType::ButtonClick);
-  on(_buttonCancel.Get(), [](UIExchangeFilterMainPopup& p) { p.Hide(false); }, UISoundType::PopupClose);
-  on(_buttonBackground.Get(), [](UIExchangeFilterMainPopup& p) { p.Hide(false); }, UISoundType::PopupClose);
+  P::WirePopup({_buttonBackground.Get(), _buttonReset.Get(), _buttonCancel.Get(), _buttonConfirm.Get()},
+               [self] { if (self) self->Hide(true); }, [self] { if (self) self->OnClickReset(); },
+               [self] { if (self) self->Hide(false); });
 }
 
 void UIExchangeFilterMainPopup::SetFilterData(const std::vector<FilterGroupMainOption>& filterList,

@@ -8,8 +8,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/exchange/exchange/content/ExchangeUiParts.h"
 #include "services/StringsFace.h"
-#include "util/EngineEventExtensions.h"
-#include "util/UISoundType.h"
 
 namespace UI::Exchange {
 
@@ -20,31 +18,21 @@ using P = ExchangeUiParts;
 void UIExchangeFilterSubStatPopup::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
   auto* popup = root.AddComponent<UIExchangeFilterSubStatPopup>();
-  engine::Transform* t = root.transform();
-  popup->_buttonBackground = P::Button(t, "Background", {1280, 720}, {0, 0});
-  P::Panel(t, "Window", {900, 600}, {0, 0}, 0.12f);
-  P::Label(t, "TitleText", {600, 50}, {0, 260}, 26)->SetText(StringsFace::TextByCache("exchange_sub_option_filter"));
-  popup->_listRoot = P::Rect(t, "Options", {860, 440}, {0, 150});
-  engine::RichTextLabel* label = nullptr;
-  popup->_buttonReset = P::Button(t, "ResetButton", {160, 56}, {-240, -250}, &label);
-  P::Write(label, StringsFace::TextByCache("skUI_skResetBtnText"));
-  popup->_buttonCancel = P::Button(t, "CancelButton", {160, 56}, {60, -250}, &label);
-  P::Write(label, StringsFace::TextByCache("popUp_btn_cancel"));
-  popup->_buttonConfirm = P::Button(t, "ConfirmButton", {160, 56}, {240, -250}, &label);
-  P::Write(label, StringsFace::TextByCache("popUp_btn_confirm"));
+  const P::PopupButtons buttons = P::PopupFrame(root.transform(), "exchange_sub_option_filter");
+  popup->_buttonBackground = buttons.background;
+  popup->_buttonReset = buttons.reset;
+  popup->_buttonCancel = buttons.cancel;
+  popup->_buttonConfirm = buttons.confirm;
+  popup->_listRoot = P::Rect(root.transform(), "Options", {860, 440}, {0, 150});
 }
 
 void UIExchangeFilterSubStatPopup::InitControl() {
   if (_isInit) return;
   _isInit = true;
   const engine::Ref<UIExchangeFilterSubStatPopup> self(this);
-  auto on = [self](engine::Button* button, std::function<void(UIExchangeFilterSubStatPopup&)> action, UISoundType sound) {
-    if (button) EngineEventExtensions::AddListener(button->onClick, [self, action] { if (self) action(*self); }, sound);
-  };
-  on(_buttonConfirm.Get(), [](UIExchangeFilterSubStatPopup& p) { p.Hide(true); }, UISoundType::ButtonClick);
-  on(_buttonReset.Get(), [](UIExchangeFilterSubStatPopup& p) { p.OnClickReset(); }, UISoundType::ButtonClick);
-  on(_buttonCancel.Get(), [](UIExchangeFilterSubStatPopup& p) { p.Hide(false); }, UISoundType::PopupClose);
-  on(_buttonBackground.Get(), [](UIExchangeFilterSubStatPopup& p) { p.Hide(false); }, UISoundType::PopupClose);
+  P::WirePopup({_buttonBackground.Get(), _buttonReset.Get(), _buttonCancel.Get(), _buttonConfirm.Get()},
+               [self] { if (self) self->Hide(true); }, [self] { if (self) self->OnClickReset(); },
+               [self] { if (self) self->Hide(false); });
 }
 
 void UIExchangeFilterSubStatPopup::SetFilterData(const std::vector<FilterSubOption>& filter, CloseCallback closeCallback) {
