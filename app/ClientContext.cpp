@@ -37,6 +37,8 @@
 #include "services/GuildsPartiesFace.h"
 #include "features/exchange/MirelExchange.h"
 #include "services/ExchangeFace.h"
+#include "features/servants/MirelServants.h"
+#include "services/ServantsFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -128,6 +130,9 @@ struct ClientContext::Parts {
   // private shops are still to come.
   MirelExchange exchange;
   ScopedFace<ExchangeFace> exchangeFace{&exchange};
+  // Servants: the servant requests and model, and the servant screens.
+  MirelServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

@@ -76,6 +76,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.exchange = root.at("exchange");
       if (!s.exchange.is_object()) throw std::runtime_error("\"exchange\" is not an object");
     }
+    if (root.contains("servants")) {
+      s.servants = root.at("servants");
+      if (!s.servants.is_object()) throw std::runtime_error("\"servants\" is not an object");
+    }
     if (root.contains("dyeing")) {
       s.dyeing = root.at("dyeing");
       if (!s.dyeing.is_object()) throw std::runtime_error("\"dyeing\" is not an object");

@@ -23,6 +23,7 @@
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldExchange.h"
+#include "tools/devfield/DevFieldServant.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -56,6 +57,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldParty::Register,
     DevFieldGuild::Register,
     DevFieldExchange::Register,
+    DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
 };
 
