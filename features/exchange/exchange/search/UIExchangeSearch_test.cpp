@@ -180,12 +180,18 @@ TEST_F(UIExchangeSearchTest, TheNextPageOfAKeywordSearchKeepsTheFirst) {
   Answer({});
   search->OnKeywordSearch("Iron");
   std::vector<KVNF::InvenItemExchangeQueryResult> page;
-  for (int i = 1; i <= UIExchangeSearch::PAGE_COUNT; ++i) page.push_back(Result(i, i % 2 ? 11 : 13, i));
-  // A full page of 30 results (two keys, repeated): the next page is asked.
-  Answer(page);
-  const std::size_t shown = search->CurExchangeItemList().size();
-  ASSERT_EQ(shown, 2u);
+  for (int i = 1; i <= UIExchangeSearch::PAGE_COUNT; ++i) page.push_back(Result(i, 100 + i, i));
+  Answer(page);  // a full page: more may follow
   EXPECT_TRUE(search->ExistReqSearchItem(ExchangeDepth::Depth1));
+  ASSERT_EQ(search->CurExchangeItemList().size(), 30u);
+  search->SetSearchItemData(false, false);  // the next page
+  EXPECT_EQ(LastSearch().start_idx(), 30);
+  Answer({Result(31, 200, 5)});
+  // The first page stays, the second adds to it, the items named so follow.
+  std::vector<int> keys = ShownKeys();
+  ASSERT_EQ(keys.size(), 33u);
+  EXPECT_EQ(keys.front(), 101);
+  EXPECT_EQ(keys[30], 200);
 }
 
 }  // namespace
