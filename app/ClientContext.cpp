@@ -35,6 +35,8 @@
 #include "services/ChatFace.h"
 #include "features/party/MirelGuildsParties.h"
 #include "services/GuildsPartiesFace.h"
+#include "features/dungeons/MirelDungeons.h"
+#include "services/DungeonsFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -121,6 +123,11 @@ struct ClientContext::Parts {
   // and the guilds are still to come.
   MirelGuildsParties guildsParties;
   ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
+  // Dungeons: the instant dungeon manager with its requests and the
+  // dungeon groups; the dungeon windows, the boss challenges and the maze
+  // are still to come.
+  MirelDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
