@@ -44,6 +44,7 @@ namespace devfield {
 //     "quests": [...]                          the character's quests, see DevFieldQuests
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
+//     "dungeons": {...}                        the instant dungeons, see DevFieldDungeon
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -115,6 +116,8 @@ class DevFieldScenario {
   nlohmann::json dyeing = nlohmann::json::object();
   // The costume fusion rows and their random seed (see DevFieldFusion).
   nlohmann::json fusion = nlohmann::json::object();
+  // The instant dungeon groups (see DevFieldDungeon).
+  nlohmann::json dungeons = nlohmann::json::object();
 };
 
 }  // namespace devfield

@@ -20,6 +20,7 @@
 #include "tools/devfield/DevFieldFriends.h"
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
+#include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
@@ -52,6 +53,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldFriends::Register,
     DevFieldPostBox::Register,
     DevFieldParty::Register,
+    DevFieldDungeon::Register,
     DevFieldGuild::Register,
 };
 
