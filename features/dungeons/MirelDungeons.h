@@ -13,12 +13,15 @@
 // manager (the current dungeon from the PC control records, the dungeon
 // info, list, control, recommend and lock-info requests with their
 // replies, the dungeon groups of the menu, the give-up question and the
-// party waiting popup). The manager is made with the face and registers its
+// party waiting popup), and the instant dungeon window on a dungeon group
+// (UIInstantDungeon). The manager is made with the face and registers its
 // reply handlers when the play scene first starts; from then on it exists.
 //
-// Not built yet, answering as a client without them: the instant dungeon
-// window and its menu (ShowDungeonUI), the result panel, the fail popup
-// and the daily result emotion; the boss challenge HUD, its clear steps,
+// Not built yet, answering as a client without them: the window's menu
+// page (its select panel), the detail panel's missions, monsters, items and
+// reward boxes, the story and reward info popups, the result panel, the
+// fail popup and the daily result emotion (a dungeon's result changes
+// nothing on screen yet), the instant-dungeon notices; the boss challenge HUD, its clear steps,
 // trails, gauges, time record and tower reward panel (ClearBossChallengeHud,
 // SetTowerOfTrialReward, UpdateBossChallengeHud, the tower reward panel and
 // boss appear gauge operations, HasBossClearStep, ShowOrdealClearProcess,
@@ -61,9 +64,9 @@ class MirelDungeons final : public DungeonsFace {
   }
   int ClearedDungeonCount() override { return instant_.ClearedDungeonCount(); }
 
-  // ---- not built yet: the instant dungeon window ----
-  void ShowDungeonUI(int /*group*/, bool /*refresh*/) override {}
-  void ShowDungeonUI(int /*group*/, int /*level*/, bool /*refresh*/) override {}
+  // ---- the instant dungeon window ----
+  void ShowDungeonUI(int group, bool refresh) override { instant_.ShowDungeonUI(group, 0, refresh); }
+  void ShowDungeonUI(int group, int level, bool refresh) override { instant_.ShowDungeonUI(group, level, refresh); }
 
   // ---- not built yet: the boss challenges ----
   void ClearBossChallengeHud() override {}

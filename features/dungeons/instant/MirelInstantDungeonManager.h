@@ -174,6 +174,16 @@ class MirelInstantDungeonManager : public MirelNetworkLifetime {
   // The group's rows, the kind of group shown, then its info request; the
   // reply runs `onResult` (the window's drawing).
   void SendRequestDungeonInfoByGroupKey(int group_index, Action onResult);
+  // The same, the reply drawing the open window's group at `level`
+  // (1-based, 0 lets it choose), and its select list when `isInit`.
+  void SendRequestDungeonInfoByGroupKey(int group_index, int level, bool isInit);
+
+  // ---- the window ----
+  // Opens the instant dungeon window on a group (its level 1-based, 0 lets
+  // the window choose), or on the dungeon menu for group 0.
+  void ShowDungeonUI(int group_index, int level, bool useUpdateDungeoDroupData);
+  // Asks for menu page 1 and shows it in the window.
+  void ShowDungeonMain();
 
   // ---- the dungeon groups of the menu ----
   void UpdateDungeonList(const KVNF::sc_instance_dungeon_list_res& res);
@@ -204,9 +214,6 @@ class MirelInstantDungeonManager : public MirelNetworkLifetime {
   void SendDungeonExitReq(ControlCallback onResult);
   void SendDungeonRecommandReq(int groupType);
   void SendDungeonLockInfoReq(DungeonShowType groupType, LockInfoCallback onResult);
-  // Asks which group the server recommends for a group type and hands the
-  // group to `onGroup` (the window opens it).
-  std::function<void(int group_index)> onRecommendedGroup;
 
   // ---- replies ----
   void On_sc_instance_dungeon_info_res(AGENTTYPE agent, std::int64_t context,

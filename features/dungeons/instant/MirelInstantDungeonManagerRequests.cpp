@@ -200,7 +200,7 @@ void MirelInstantDungeonManager::On_sc_instance_dungeon_recommand_res(
       if (group) index = group->Index;
     }
   }
-  if (onRecommendedGroup) onRecommendedGroup(index);
+  SendRequestDungeonInfoByGroupKey(index, 0, true);
 }
 
 void MirelInstantDungeonManager::SendDungeonLockInfoReq(DungeonShowType groupType, LockInfoCallback onResult) {
