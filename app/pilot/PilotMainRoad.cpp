@@ -9,6 +9,7 @@
 #include "features/chat/PilotChatStep.h"
 #include "features/chat/panel/PilotChatPanelStep.h"
 #include "features/enchant/PilotEnchantStep.h"
+#include "app/pilot/PilotDungeonStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
@@ -45,6 +46,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPostBoxStep>());
   steps.push_back(std::make_unique<PilotPartyStep>());
   steps.push_back(std::make_unique<PilotGuildStep>());
+  steps.push_back(std::make_unique<PilotDungeonStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;

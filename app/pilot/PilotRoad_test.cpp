@@ -161,7 +161,7 @@ TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "chat", "chatpanel",
                                              "walked", "talk", "fight", "kill", "handin", "tooltip", "inventory", "equip",
                                              "enchant",
-                                             "potion", "postbox", "party", "guild", "portal", "select"}));
+                                             "potion", "postbox", "party", "guild", "dungeon", "portal", "select"}));
 }
 
 }  // namespace
