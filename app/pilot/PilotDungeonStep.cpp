@@ -15,6 +15,8 @@ constexpr const char* kTag = "AutoPilot";
 constexpr int kWaitFrames = 150;
 // The board's content of the instant dungeons.
 constexpr int kDungeonContents = 1;
+// Frames left to the hide moves of the screens before.
+constexpr int kSettleFrames = 60;
 }  // namespace
 
 PilotDungeonStep::PilotDungeonStep()
@@ -36,6 +38,9 @@ PilotStep::Progress PilotDungeonStep::Advance() {
   if (!ActorsFace::Get().HasControlActor()) return Wait("no player");
   switch (phase_) {
     case Phase::Board:
+      // The screens of the steps before close first, with their hide moves.
+      if (UIContentsTopbar::IsContentsShow()) return Wait("another content stays open");
+      if (++settleFrames_ < kSettleFrames) return Progress::Going;
       WidgetsFace::Get().PushContents("UIPartyBoard");
       phase_ = Phase::BoardTabs;
       framesWaited_ = 0;
@@ -45,12 +50,17 @@ PilotStep::Progress PilotDungeonStep::Advance() {
       if (!board) return Wait("the party board did not open");
       if (board->SelectedContentsIndex() != kDungeonContents) board->ClickContentsTab(kDungeonContents);
       if (board->LeftTabs().size() < 2) return Wait("the board's dungeon difficulties did not come");
+      // The capture is taken at the end of the frame: the board closes on
+      // the next one.
       Capture("party-board");
+      phase_ = Phase::BoardClose;
+      return Progress::Going;
+    }
+    case Phase::BoardClose:
       UIContentsTopbar::PopContents();
       phase_ = Phase::Window;
       framesWaited_ = 0;
       return Progress::Going;
-    }
     case Phase::Window: {
       if (UIPartyBoard::GetDefault()) return Wait("the party board did not close");
       const int group = FirstDungeonGroup();

@@ -17,11 +17,12 @@ class PilotDungeonStep : public PilotStep {
   void Leave() override;
 
  private:
-  enum class Phase { Board, BoardTabs, Window, WindowList, Shown };
+  enum class Phase { Board, BoardTabs, BoardClose, Window, WindowList, Shown };
   Progress Wait(const char* what);
   // The first dungeon group of the dungeon list (0 without one).
   static int FirstDungeonGroup();
 
   Phase phase_ = Phase::Board;
   int framesWaited_ = 0;
+  int settleFrames_ = 0;
 };

@@ -17,6 +17,15 @@ const nlohmann::json& Dungeons(const nlohmann::json& group) {
   return it != group.end() && it->is_array() ? *it : none;
 }
 
+// The player's combat power: the relay start's, as the scenario gives it.
+int BattlePower(const DevFieldCall& call) {
+  const nlohmann::json& answers = call.Scenario().answers;
+  const auto relay = answers.find("sc_channel_relaystart_res");
+  if (relay == answers.end() || !relay->contains("control")) return 0;
+  const nlohmann::json& power = relay->at("control").value("battle_power", nlohmann::json(0));
+  return power.is_number_integer() ? power.get<int>() : 0;
+}
+
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 void FillInfo(KVNF::InstanceDungeonInfo& info, const nlohmann::json& dungeon, bool clear) {
@@ -114,6 +123,7 @@ void DevFieldDungeon::OnInfo(DevFieldCall& call) {
   KVNF::sc_instance_dungeon_info_res res;
   res.set_group_key(req.group_key());
   *res.mutable_dungeon_id_list() = req.dungeon_id_list();
+  res.set_fp(BattlePower(call));
   for (const nlohmann::json& group : Groups(call)) {
     const bool wholeGroup = req.group_key() != 0 && group.value("index", 0) == req.group_key();
     for (const nlohmann::json& dungeon : Dungeons(group)) {

@@ -22,7 +22,7 @@ class DevFieldRegistry;
 //
 // It answers the dungeon menu's list of a page (the opened group types with
 // their dungeons and whether each is cleared), the info of a group or of
-// listed dungeons, the recommended group of a group type and which
+// listed dungeons (with the player's combat power of the relay start), the recommended group of a group type and which
 // dungeons of a group type are closed (beyond one more than the group's
 // cleared dungeons). A control request is answered with its context; an
 // entry to a dungeon that is closed to the character, or to one the world

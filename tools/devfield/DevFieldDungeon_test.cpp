@@ -72,6 +72,7 @@ TEST_F(DevFieldDungeonTest, TheMenuAndAGroupsInfoNameTheClearedDungeons) {
   const auto answer = dev->Next<KVNF::sc_instance_dungeon_info_res>();
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->group_key(), 101);
+  EXPECT_EQ(answer->fp(), 1500) << "the player's combat power";
   ASSERT_EQ(answer->instancedungeon_size(), 3);
   EXPECT_TRUE(answer->instancedungeon(0).clear());
   EXPECT_FALSE(answer->instancedungeon(1).clear());

@@ -49,6 +49,13 @@ engine::ScrollRect* InstantDungeonParts::ScrollArea(engine::Transform* parent, c
   engine::SceneObject* area = Rect(parent, name, size, position);
   engine::SceneObject* viewport = Rect(area->transform(), "Viewport", size, {0, 0});
   engine::SceneObject* inner = Rect(viewport->transform(), "Content", size, {0, 0});
+  // The content grows downwards from the viewport's top.
+  if (engine::RectTransform* rect = engine::RectTransform::Of(inner)) {
+    rect->SetAnchorMin({0.5f, 1.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetAnchoredPosition({0, 0});
+  }
   auto* scroll = area->AddComponent<engine::ScrollRect>();
   scroll->SetViewport(engine::RectTransform::Of(viewport));
   scroll->SetContent(engine::RectTransform::Of(inner));

@@ -23,6 +23,16 @@ constexpr engine::Vector2 kContentsArea{1200, 70};
 constexpr engine::Vector2 kLeftArea{320, 560};
 constexpr engine::Vector2 kBoardArea{860, 500};
 
+// The lists' contents grow from the top of their areas.
+void TopAnchored(engine::Transform* content) {
+  engine::RectTransform* rect = content ? engine::RectTransform::Of(content->sceneObject()) : nullptr;
+  if (!rect) return;
+  rect->SetAnchorMin({0.5f, 1.0f});
+  rect->SetAnchorMax({0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition({0, 0});
+}
+
 int TowerKeyOf(const std::string& text) {
   int key = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
@@ -45,6 +55,7 @@ void UIPartyBoard::BuildTemplate(engine::SceneObject& root) {
   board->_contentsTabTemplate = UIPartyContentsTabItem::Build(content)->GetComponent<UIPartyContentsTabItem>();
   engine::SceneObject* left = PartyUiParts::Rect(t, "_selectTabs", kLeftArea, {-460, -50});
   board->_selectTabScrollRect = PartyUiParts::ScrollArea(left->transform(), "_selectTabScroll", kLeftArea, &content);
+  TopAnchored(content);
   board->_selectTabTemplate = UIPartyBoardLeftTabItem::Build(content)->GetComponent<UIPartyBoardLeftTabItem>();
   engine::Transform* headers = PartyUiParts::Rect(t, "_headers", {860, 50}, {170, 220})->transform();
   board->_levelHeader = PartyUiParts::Label(headers, "_levelHeader", {100, 50}, {-370, 0}, 20);
@@ -54,6 +65,7 @@ void UIPartyBoard::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* list = PartyUiParts::Rect(t, "_boardObject", kBoardArea, {170, -60});
   board->_boardObject = list;
   board->_boardItemScrollRect = PartyUiParts::ScrollArea(list->transform(), "_boardItemScroll", kBoardArea, &content);
+  TopAnchored(content);
   board->_boardItemTemplate = UIPartyBoardItem::Build(content)->GetComponent<UIPartyBoardItem>();
   engine::SceneObject* empty = PartyUiParts::Rect(t, "_emptyBoardObject", kBoardArea, {170, -60});
   board->_emptyBoardObject = empty;
