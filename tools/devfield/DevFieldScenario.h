@@ -45,6 +45,8 @@ namespace devfield {
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
 //     "dungeons": {...}                        the instant dungeons, see DevFieldDungeon
+//     "progression": {...}                     locked contents and offline rewards,
+//                                              see DevFieldTutorialRewards
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -118,6 +120,9 @@ class DevFieldScenario {
   nlohmann::json fusion = nlohmann::json::object();
   // The instant dungeon groups (see DevFieldDungeon).
   nlohmann::json dungeons = nlohmann::json::object();
+  // The locked contents, what unlocks them and the offline reward (see
+  // DevFieldTutorialRewards).
+  nlohmann::json progression = nlohmann::json::object();
 };
 
 }  // namespace devfield
