@@ -42,6 +42,8 @@
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/DEZConnector.h"
+#include "input/camera/CameraMode.h"
+#include "services/InputCameraFace.h"
 #include "services/QuestsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/testing/RecordingTutorials.h"
@@ -302,6 +304,29 @@ TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWal
   const float first = LineLength(navi);
   ASSERT_TRUE(Pump([&] { return LineLength(navi) > 0 && LineLength(navi) < first - 2.0f; }, 1200))
       << "the guide line stayed at " << LineLength(navi) << " of " << first;
+}
+
+TEST_F(WorldMapRoadTest, TheMapKeyOpensTheMapThroughItsCameraAndClosesItAgain) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  auto* face = dynamic_cast<MirelWorldMap*>(&WorldMapFace::Get());
+  ASSERT_NE(face, nullptr);
+  MirelWorldmap& map = face->Map();
+  InputCameraFace& camera = InputCameraFace::Get();
+
+  PressKey(engine::KeyCode::M);
+  ASSERT_TRUE(Pump([&] { return face->IsWorldmapShow(); }, 900)) << "the map key opened no map";
+  EXPECT_TRUE(camera.IsCameraState(CameraMode::WORLDMAP)) << "the map opened without its camera";
+  // The camera's opening blend hands the map its finish; the map then
+  // draws and, a moment later, takes input.
+  ASSERT_TRUE(Pump([&] { return map.IsStatus(MirelWorldmap::WorldmapStatus::REFRESH); }, 900))
+      << "the map never finished opening";
+  ASSERT_TRUE(Pump([&] { return face->IsWorldmapShowUI(); }, 900)) << "the map never took input";
+
+  PressKey(engine::KeyCode::M);
+  ASSERT_TRUE(Pump([&] { return !face->IsWorldmapShow(); }, 900)) << "the map key did not close the map";
+  EXPECT_FALSE(camera.IsCameraState(CameraMode::WORLDMAP)) << "the camera stayed on the map";
+  EXPECT_FALSE(face->IsWorldmapShowUI());
 }
 
 }  // namespace
