@@ -27,6 +27,7 @@
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "app/ClientHost.h"
 #include "data/rows/GameItemData.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -322,11 +323,16 @@ TEST_F(WorldMapRoadTest, TheMapKeyOpensTheMapThroughItsCameraAndClosesItAgain) {
   ASSERT_TRUE(Pump([&] { return map.IsStatus(MirelWorldmap::WorldmapStatus::REFRESH); }, 900))
       << "the map never finished opening";
   ASSERT_TRUE(Pump([&] { return face->IsWorldmapShowUI(); }, 900)) << "the map never took input";
+  // The map is seen through its own camera meanwhile.
+  engine::Camera* mapCamera = face->WorldmapCamera();
+  ASSERT_NE(mapCamera, nullptr);
+  EXPECT_TRUE(mapCamera->isActiveAndEnabled());
 
   PressKey(engine::KeyCode::M);
   ASSERT_TRUE(Pump([&] { return !face->IsWorldmapShow(); }, 900)) << "the map key did not close the map";
   EXPECT_FALSE(camera.IsCameraState(CameraMode::WORLDMAP)) << "the camera stayed on the map";
   EXPECT_FALSE(face->IsWorldmapShowUI());
+  EXPECT_FALSE(mapCamera->isActiveAndEnabled());
 }
 
 }  // namespace
