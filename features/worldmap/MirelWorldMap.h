@@ -113,6 +113,7 @@ class MirelWorldMap final : public WorldMapFace {
  private:
   // The map's hooks into its panel, created on first use.
   void BindPanel();
+  void BindIconLayer();
   static WorldmapManager::Callback<KVNF::sc_ttowermap_dest_res> OnAnswer(std::function<void()> onAnswer);
 
   WorldmapManager manager_;

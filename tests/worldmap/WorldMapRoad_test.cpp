@@ -39,7 +39,10 @@
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
 #include "features/worldmap/MirelWorldMap.h"
+#include "features/worldmap/icons/UIWorldmapCommunityIcon.h"
+#include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/DEZConnector.h"
@@ -327,6 +330,18 @@ TEST_F(WorldMapRoadTest, TheMapKeyOpensTheMapThroughItsCameraAndClosesItAgain) {
   engine::Camera* mapCamera = face->WorldmapCamera();
   ASSERT_NE(mapCamera, nullptr);
   EXPECT_TRUE(mapCamera->isActiveAndEnabled());
+  // A marker of the shown floor reaches the panel's icon layer, over an
+  // anchor under the floor's map model (the sample field is no tower
+  // floor, so the player's own marker does not show there).
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  map.PositionIcon().AddIcon(engine::Vector3(5, 0, 5), "npc_marker", WorldmapIconType::NPC, "UI/npc_w.png");
+  auto* layer = panel->_root->GetComponentInChildren<UIWorldmapCommunityIcon>(true);
+  ASSERT_NE(layer, nullptr) << "the panel has no icon layer";
+  UIWorldmapCommunityIconItem* marker = layer->GetItemByGuid("npc_marker");
+  ASSERT_NE(marker, nullptr) << "the marker did not reach the icon layer";
+  ASSERT_NE(marker->Anchor(), nullptr);
+  EXPECT_EQ(marker->Anchor()->transform()->parent(), map.GetCurrentFloorFieldModelParent(true));
 
   PressKey(engine::KeyCode::M);
   ASSERT_TRUE(Pump([&] { return !face->IsWorldmapShow(); }, 900)) << "the map key did not close the map";
