@@ -35,6 +35,8 @@
 #include "services/ChatFace.h"
 #include "features/party/MirelGuildsParties.h"
 #include "services/GuildsPartiesFace.h"
+#include "features/servants/MirelServants.h"
+#include "services/ServantsFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -121,6 +123,9 @@ struct ClientContext::Parts {
   // and the guilds are still to come.
   MirelGuildsParties guildsParties;
   ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
+  // Servants: the servant requests and model, and the servant screens.
+  MirelServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

@@ -3,6 +3,7 @@
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "features/worldmap/MirelWorldMap.h"
+#include "features/servants/MirelServants.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
@@ -30,5 +31,6 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   registry->AddSource<SourceRewardItem>().AddSource<SourceRewardExchangeItem>().AddTarget<TargetRewardItem>();
   MirelHudMenu::AddDataObserverClasses(*registry);
   MirelWorldMap::AddDataObserverClasses(*registry);
+  MirelServants::AddDataObserverClasses(*registry);
   return registry;
 }

@@ -17,6 +17,7 @@
 #include "features/chat/post/PilotPostBoxStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/party/PilotPartyStep.h"
+#include "features/servants/PilotServantStep.h"
 #include "features/quests/PilotHandInStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
@@ -48,6 +49,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPostBoxStep>());
   steps.push_back(std::make_unique<PilotPartyStep>());
   steps.push_back(std::make_unique<PilotGuildStep>());
+  steps.push_back(std::make_unique<PilotServantStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());

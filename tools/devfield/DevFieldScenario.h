@@ -44,6 +44,7 @@ namespace devfield {
 //     "quests": [...]                          the character's quests, see DevFieldQuests
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
+//     "servants": {...}                        the character's servants, see DevFieldServant
 //     "progression": {...}                     locked contents and offline rewards,
 //                                              see DevFieldTutorialRewards
 //   }
@@ -117,6 +118,8 @@ class DevFieldScenario {
   nlohmann::json dyeing = nlohmann::json::object();
   // The costume fusion rows and their random seed (see DevFieldFusion).
   nlohmann::json fusion = nlohmann::json::object();
+  // The servants a character starts with and their tables (see DevFieldServant).
+  nlohmann::json servants = nlohmann::json::object();
   // The locked contents, what unlocks them and the offline reward (see
   // DevFieldTutorialRewards).
   nlohmann::json progression = nlohmann::json::object();

@@ -22,6 +22,7 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldGuild.h"
+#include "tools/devfield/DevFieldServant.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -54,6 +55,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPostBox::Register,
     DevFieldParty::Register,
     DevFieldGuild::Register,
+    DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
 };
 
