@@ -27,6 +27,7 @@
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "app/ClientHost.h"
 #include "data/rows/GameItemData.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -38,10 +39,15 @@
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
 #include "features/worldmap/MirelWorldMap.h"
+#include "features/worldmap/icons/UIWorldmapCommunityIcon.h"
+#include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/DEZConnector.h"
+#include "input/camera/CameraMode.h"
+#include "services/InputCameraFace.h"
 #include "services/QuestsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/testing/RecordingTutorials.h"
@@ -302,6 +308,46 @@ TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWal
   const float first = LineLength(navi);
   ASSERT_TRUE(Pump([&] { return LineLength(navi) > 0 && LineLength(navi) < first - 2.0f; }, 1200))
       << "the guide line stayed at " << LineLength(navi) << " of " << first;
+}
+
+TEST_F(WorldMapRoadTest, TheMapKeyOpensTheMapThroughItsCameraAndClosesItAgain) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  auto* face = dynamic_cast<MirelWorldMap*>(&WorldMapFace::Get());
+  ASSERT_NE(face, nullptr);
+  MirelWorldmap& map = face->Map();
+  InputCameraFace& camera = InputCameraFace::Get();
+
+  PressKey(engine::KeyCode::M);
+  ASSERT_TRUE(Pump([&] { return face->IsWorldmapShow(); }, 900)) << "the map key opened no map";
+  EXPECT_TRUE(camera.IsCameraState(CameraMode::WORLDMAP)) << "the map opened without its camera";
+  // The camera's opening blend hands the map its finish; the map then
+  // draws and, a moment later, takes input.
+  ASSERT_TRUE(Pump([&] { return map.IsStatus(MirelWorldmap::WorldmapStatus::REFRESH); }, 900))
+      << "the map never finished opening";
+  ASSERT_TRUE(Pump([&] { return face->IsWorldmapShowUI(); }, 900)) << "the map never took input";
+  // The map is seen through its own camera meanwhile.
+  engine::Camera* mapCamera = face->WorldmapCamera();
+  ASSERT_NE(mapCamera, nullptr);
+  EXPECT_TRUE(mapCamera->isActiveAndEnabled());
+  // A marker of the shown floor reaches the panel's icon layer, over an
+  // anchor under the floor's map model (the sample field is no tower
+  // floor, so the player's own marker does not show there).
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  map.PositionIcon().AddIcon(engine::Vector3(5, 0, 5), "npc_marker", WorldmapIconType::NPC, "UI/npc_w.png");
+  auto* layer = panel->_root->GetComponentInChildren<UIWorldmapCommunityIcon>(true);
+  ASSERT_NE(layer, nullptr) << "the panel has no icon layer";
+  UIWorldmapCommunityIconItem* marker = layer->GetItemByGuid("npc_marker");
+  ASSERT_NE(marker, nullptr) << "the marker did not reach the icon layer";
+  ASSERT_NE(marker->Anchor(), nullptr);
+  EXPECT_EQ(marker->Anchor()->transform()->parent(), map.GetCurrentFloorFieldModelParent(true));
+
+  PressKey(engine::KeyCode::M);
+  ASSERT_TRUE(Pump([&] { return !face->IsWorldmapShow(); }, 900)) << "the map key did not close the map";
+  EXPECT_FALSE(camera.IsCameraState(CameraMode::WORLDMAP)) << "the camera stayed on the map";
+  EXPECT_FALSE(face->IsWorldmapShowUI());
+  EXPECT_FALSE(mapCamera->isActiveAndEnabled());
 }
 
 }  // namespace
