@@ -2,6 +2,7 @@
 
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "features/tutorials/MirelTutorials.h"
 #include "features/worldmap/MirelWorldMap.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
@@ -30,5 +31,6 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   registry->AddSource<SourceRewardItem>().AddSource<SourceRewardExchangeItem>().AddTarget<TargetRewardItem>();
   MirelHudMenu::AddDataObserverClasses(*registry);
   MirelWorldMap::AddDataObserverClasses(*registry);
+  MirelTutorials::AddDataObserverClasses(*registry);
   return registry;
 }

@@ -15,6 +15,7 @@
 #include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingCombat.h"
@@ -107,6 +108,8 @@ class ActorTest : public ::testing::Test {
   ScopedFace<GuildsPartiesFace> fieldGuildsPartiesFace{&fieldGuildsParties};
   RecordingWorldMap fieldWorldMap;
   ScopedFace<WorldMapFace> fieldWorldMapFace{&fieldWorldMap};
+  RecordingTutorials fieldTutorials;
+  ScopedFace<TutorialsFace> fieldTutorialsFace{&fieldTutorials};
 
  private:
   engine::LogLevel previousLevel_ = engine::Log::Level();

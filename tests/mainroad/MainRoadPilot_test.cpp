@@ -124,7 +124,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
   ASSERT_TRUE(Pump([&] { return CaptureOfStep(shots, "select").has_value(); }, 20000))
       << ::testing::PrintToString(Requests());
   for (const char* step :
-       {"signin", "start", "gamestart", "playstart", "chat", "chatpanel", "walked", "talk", "fight", "hit", "kill", "handin", "tooltip",
+       {"signin", "start", "gamestart", "playstart", "tutorial-focus", "tutorial", "chat", "chatpanel", "walked", "talk", "fight", "hit", "kill", "handin", "tooltip",
         "equip", "potion", "postbox", "party-create", "party", "guild", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }

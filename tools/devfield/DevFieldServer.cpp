@@ -16,6 +16,7 @@
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldTutorial.h"
 #include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldFriends.h"
 #include "tools/devfield/DevFieldPostBox.h"
@@ -53,6 +54,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPostBox::Register,
     DevFieldParty::Register,
     DevFieldGuild::Register,
+    DevFieldTutorial::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

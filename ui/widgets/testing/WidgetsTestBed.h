@@ -12,6 +12,7 @@
 #include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -59,6 +60,8 @@ class WidgetsTestBed : public ui_test::UITestBed {
   ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingTutorials widgetsTutorials;
+  ScopedFace<TutorialsFace> widgetsTutorialsFace{&widgetsTutorials};
 
  private:
   int timerHook_ = 0;

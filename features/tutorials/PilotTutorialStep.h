@@ -1,0 +1,28 @@
+#pragma once
+
+#include "services/PilotStep.h"
+
+// The pilot's "tutorial" step: the forced tutorial the server starts after
+// play start is played through, each step that waits for a tap getting the
+// tap on its target on the frame after it began to wait. The first such
+// wait is captured as "tutorial-focus", showing the tutorial's focus; the
+// step is done when the tutorial has ended. With no tutorial started in a
+// while (the character finished it on an earlier run) the step passes.
+class PilotTutorialStep : public PilotStep {
+ public:
+  static constexpr int kWaitFrames = 600;
+
+  PilotTutorialStep();
+  Progress Advance() override;
+
+ private:
+  // The tap the current step waits for, on the overlay's focus or, without
+  // an overlay, on the target's own button.
+  static void Tap();
+
+  int waited_ = 0;
+  bool started_ = false;
+  bool captured_ = false;
+  // The step index that waited for a tap on the previous frame; -1 none.
+  int waitingIndex_ = -1;
+};
