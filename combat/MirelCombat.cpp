@@ -523,3 +523,11 @@ bool MirelCombat::IsSkillDPadCancelArea(const engine::Vector3& touchPosition) {
   const UISkillDPad* pad = UISkillDPad::Get();
   return pad && pad->IsCancelArea(touchPosition);
 }
+
+void MirelCombat::SkillSlotOpenCheck(int level, bool isEffect) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SkillSlotOpenCheck(level, isEffect);
+}
+
+void MirelCombat::SummonCommandContentsOpenCheck(bool useEffect) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SummonCommandContentsOpenCheck(useEffect);
+}

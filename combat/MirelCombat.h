@@ -126,6 +126,8 @@ class MirelCombat final : public CombatFace {
   void PlayUseItemSlotAnimation(bool show, float duration, int easeType) override;
   void SetMovieUseGIF(bool useGif) override;
   void DisplayQuickCheatButton() override;
+  void SkillSlotOpenCheck(int level, bool isEffect) override;
+  void SummonCommandContentsOpenCheck(bool useEffect) override;
   bool CheckSkillSlotTouchArea(const engine::Vector3& position) override;
   bool IsSkillDPadOpen() override;
   void OpenSkillDPad() override;

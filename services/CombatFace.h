@@ -286,4 +286,9 @@ class CombatFace {
   // UISkillHUDPanel.DisplayQuickCheatButton on the open skill HUD: its
   // quick cheat button shows while "bDisplayQuickCheatButton" is 1.
   virtual void DisplayQuickCheatButton() = 0;
+  // UISkillHUDPanel.SkillSlotOpenCheck and SummonCommandContentsOpenCheck
+  // on the open skill HUD: the slots and the guardian command that an
+  // unlocked content opens, with their effect when asked.
+  virtual void SkillSlotOpenCheck(int level, bool isEffect) = 0;
+  virtual void SummonCommandContentsOpenCheck(bool useEffect) = 0;
 };

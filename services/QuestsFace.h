@@ -84,6 +84,9 @@ class QuestsFace {
   // MirelQuestIconManager.Start: registers its handlers (when the play
   // scene opens its HUD).
   virtual void StartQuestIconManager() = 0;
+  // MirelQuestIconManager.Refresh: the world map's quest icons again, when
+  // the manager runs.
+  virtual void RefreshQuestIconManager() = 0;
 
   // ---- NPC interaction ----
   virtual bool IsNPCInteractionMenuShown() = 0;

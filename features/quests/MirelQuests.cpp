@@ -287,6 +287,9 @@ std::string MirelQuests::GetFormattedQuestParameters(const std::string& questId,
 void MirelQuests::ShowTeleportMovePopup() { autoQuest_.ShowTeleportMovePopup(); }
 
 void MirelQuests::StartQuestIconManager() { questIcons_.Start(); }
+void MirelQuests::RefreshQuestIconManager() {
+  if (questIcons_.IsStarted()) questIcons_.Refresh();
+}
 
 void MirelQuests::OpenQuestInfoPanel(int tabIndex) {
   if (tabIndex < 0) {

@@ -80,6 +80,7 @@ class MirelQuests final : public QuestsFace {
   void OpenQuestInfoPanel(int tabIndex) override;
 
   void StartQuestIconManager() override;
+  void RefreshQuestIconManager() override;
   MirelQuestIconManager& QuestIcons() { return questIcons_; }
 
   // ---- the quest HUD (features/quests/hud) and the mission window ----

@@ -7,8 +7,8 @@
 #include "net/session/model/DataObserverRegistry.h"
 
 MirelTutorials::MirelTutorials()
-    : manager_(MirelTutorialManager::getDefaultShared()), tapWatch_([this] { manager_->OnClickTargetEvent(); }) {
-  InstallFocusWithoutOverlay();
+    : manager_(MirelTutorialManager::getDefaultShared()),
+      overlay_(manager_->Overlay(), [this] { manager_->OnClickTargetEvent(); }) {
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { MirelNetwork::AssignMethod(&startRequest_); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play,
                                       {.update = [this](float deltaTime) { manager_->ManualUpdate(deltaTime); },
@@ -16,15 +16,7 @@ MirelTutorials::MirelTutorials()
                                        .end = [this] { manager_->OnDestroyPlayScene(); }});
 }
 
-void MirelTutorials::InstallFocusWithoutOverlay() {
-  TutorialOverlayHooks& overlay = manager_->Overlay();
-  overlay.setFocusArea = [this](const TutorialOverlayHooks::FocusRequest& request) { return tapWatch_.Focus(request); };
-  overlay.reset = [this](int /*resetType*/) { tapWatch_.Clear(); };
-}
-
 MirelTutorials::~MirelTutorials() {
-  tapWatch_.Clear();
-  manager_->Overlay() = TutorialOverlayHooks{};
   MirelNetwork::RemoveMethod(&startRequest_);
   if (MirelTutorialManager::IsDefault() && MirelTutorialManager::getDefault() == manager_.get())
     MirelTutorialManager::ReleaseDefault();

@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "features/tutorials/TutorialTargetTapWatch.h"
 #include "features/tutorials/play/MirelTutorialManager.h"
 #include "features/tutorials/play/TutorialStartRequest.h"
+#include "features/tutorials/progression/TutorialProgression.h"
+#include "features/tutorials/views/TutorialOverlayBinding.h"
 #include "services/SceneLifecycle.h"
 #include "services/TutorialsFace.h"
 
@@ -15,15 +16,13 @@ class DataObserverRegistry;
 // Tutorials as the other subsystems reach them: the tutorial manager with
 // its forced, guide and simple-guide items and its target registry, the
 // tutorial catalogue of the channel-update push, the input conditions that
-// target components clear and the tutorial-start request. The play scene's
-// update drives the tutorials every frame and its unload stops them all.
-//
-// Not built yet, and answering as absent here (MirelTutorialsProgression.cpp):
-// the content unlock checker (no content locked, every condition met), the
-// AI-mode keeper and auto play (no mode), the offline reward node, the
-// directing views (none opens) and the dark view. Until an overlay is
-// plugged into the manager's hooks, a step's target is not blocked around
-// and a tap on its own button completes a tap step. Main thread only.
+// target components clear and the tutorial-start request, the tutorial
+// overlay bound into the manager's view hooks, and the progression aids
+// (the content unlock checker, the auto play mirror, the offline reward
+// node, the dark and content-open views; MirelTutorialsProgression.cpp).
+// The play scene's update drives the tutorials every frame and its unload
+// stops them all. The model-driven directing views are not built: none
+// opens. Main thread only.
 class MirelTutorials final : public TutorialsFace {
  public:
   MirelTutorials();
@@ -48,7 +47,7 @@ class MirelTutorials final : public TutorialsFace {
   int AddTutorialEvent(std::function<void(int tutorialKey, int state)> listener) override;
   void RemoveTutorialEvent(int handle) override;
 
-  // ---- not built yet: answered as absent ----
+  // ---- the progression aids ----
   bool IsOpenContents(int contentsType) override;
   void ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& keys) override;
   void UpdateUnlcokedContentsList(
@@ -77,10 +76,9 @@ class MirelTutorials final : public TutorialsFace {
   void RemoveContentsMapConditionListener(int handle) override;
 
  private:
-  void InstallFocusWithoutOverlay();
-
   std::shared_ptr<MirelTutorialManager> manager_;
-  TutorialTargetTapWatch tapWatch_;
+  TutorialProgression progression_;
+  TutorialOverlayBinding overlay_;
   Network::Tutorial::ReturnTutorialStart startRequest_;
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;

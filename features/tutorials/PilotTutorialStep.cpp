@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "features/tutorials/overlay/UITutorial.h"
 #include "features/tutorials/play/MirelTutorialManager.h"
 #include "services/TutorialsFace.h"
 
@@ -39,11 +40,12 @@ PilotStep::Progress PilotTutorialStep::Advance() {
 }
 
 void PilotTutorialStep::Tap() {
-  MirelTutorialManager& manager = *MirelTutorialManager::getDefault();
-  if (manager.Overlay().Exists()) {
-    manager.OnClickTargetEvent();
+  UITutorial* overlay = UITutorial::Instance();
+  if (engine::Button* touchArea = overlay ? overlay->_touchAreaBtn.Get() : nullptr) {
+    touchArea->onClick.Invoke();
     return;
   }
+  MirelTutorialManager& manager = *MirelTutorialManager::getDefault();
   engine::SceneObject* target = manager.TargetControl().CurrentSceneObject();
   engine::Button* button = target ? target->GetComponentInChildren<engine::Button>(true) : nullptr;
   if (button) button->onClick.Invoke();

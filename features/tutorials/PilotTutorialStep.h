@@ -16,8 +16,8 @@ class PilotTutorialStep : public PilotStep {
   Progress Advance() override;
 
  private:
-  // The tap the current step waits for, on the overlay's focus or, without
-  // an overlay, on the target's own button.
+  // The tap the current step waits for, on the overlay's touch area over
+  // the target or, without an overlay, on the target's own button.
   static void Tap();
 
   int waited_ = 0;

@@ -257,3 +257,8 @@ std::optional<MirelSkillSlotInfo> RecordingCombat::Find(const std::map<int, Mire
   if (it == m.end()) return std::nullopt;
   return it->second;
 }
+
+void RecordingCombat::SkillSlotOpenCheck(int level, bool isEffect) { Note("SkillSlotOpenCheck", level, isEffect); }
+void RecordingCombat::SummonCommandContentsOpenCheck(bool useEffect) {
+  Note("SummonCommandContentsOpenCheck", useEffect);
+}

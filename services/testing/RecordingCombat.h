@@ -118,6 +118,8 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void SetMovieUseGIF(bool useGif) override;
 
   void DisplayQuickCheatButton() override;
+  void SkillSlotOpenCheck(int level, bool isEffect) override;
+  void SummonCommandContentsOpenCheck(bool useEffect) override;
  private:
   static std::optional<MirelSkillSlotInfo> Find(const std::map<int, MirelSkillSlotInfo>& m, int key);
 };

@@ -19,6 +19,7 @@ std::optional<QuestActorTopIconData> RecordingQuests::FindActorQuestIcon(int act
 void RecordingQuests::SetFastBtnStatus(int status) { Note("SetFastBtnStatus", status); }
 
 void RecordingQuests::StartQuestIconManager() { Note("StartQuestIconManager"); }
+void RecordingQuests::RefreshQuestIconManager() { Note("RefreshQuestIconManager"); }
 
 bool RecordingQuests::IsNPCInteractionMenuShown() { return isNPCInteractionMenuShown; }
 

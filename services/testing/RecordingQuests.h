@@ -22,6 +22,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   std::optional<QuestActorTopIconData> FindActorQuestIcon(int actorKey) override;
   void SetFastBtnStatus(int status) override;
   void StartQuestIconManager() override;
+  void RefreshQuestIconManager() override;
   bool IsNPCInteractionMenuShown() override;
   void CloseActionMenuPanels() override;
   std::optional<std::int64_t> CurrentFocusActor() override;

@@ -52,6 +52,7 @@ void RecordingWidgets::SetCashShopCostumeRewardExchangeData(const std::vector<It
 
 void RecordingWidgets::ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) {
   Note("ShowCommonDisplay", records.size());
+  commonDisplays.insert(commonDisplays.end(), records.begin(), records.end());
 }
 
 void RecordingWidgets::PressContentsTopbarBack() { Note("PressContentsTopbarBack"); }

@@ -35,6 +35,8 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
   void SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& items) override;
   void SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& /*changes*/) override;
   void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override;
+  // The records of every common display shown, in order.
+  std::vector<std::shared_ptr<KVNF::CommonDisplay>> commonDisplays;
   SelectRewardEvent selectRewardEvent;
 
   // The answers of the queries.

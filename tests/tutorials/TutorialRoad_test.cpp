@@ -1,9 +1,10 @@
 // The assembled client's forced tutorial against the local servers, on the
 // manual clock over loopback: after play start the field server sends the
 // sample world's first tutorial, which waits for the quest row of the quest
-// HUD to show, asks for a tap on it, and ends with a message; the client's
-// start and finish reports reach the server, which records them for the
-// character, and the next play start sends nothing more.
+// HUD to show, asks for a tap on it (the overlay blocks the screen around
+// the row's focus, and its touch area forwards the tap to the row), and
+// ends with a message; the client's start and finish reports reach the
+// server, which records them for the character.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/testing/FrameDriver.h"
 #include "engine/ui/Button.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
+#include "features/tutorials/overlay/UITutorial.h"
 #include "features/tutorials/play/MirelTutorialManager.h"
 #include "net/connector/DEZConnector.h"
 #include "services/TutorialsFace.h"
@@ -72,15 +74,18 @@ TEST_F(TutorialRoadTest, TheForcedTutorialPlaysThroughItsStepsEachCompletedByThe
   // focuses the row and waits.
   ASSERT_TRUE(Pump([] { return WaitsForInput(); }, 1200)) << "the tap step never waited, at " << Force().CurStepIndex();
   ASSERT_EQ(Force().CurStepIndex(), 1);
-  engine::SceneObject* row = MirelTutorialManager::getDefault()->TargetControl().CurrentSceneObject();
-  ASSERT_NE(row, nullptr);
-  ASSERT_NE(row->GetComponent<UIHUDQuestMission>(), nullptr) << "the target is not the quest row";
+  engine::SceneObject* target = MirelTutorialManager::getDefault()->TargetControl().CurrentSceneObject();
+  ASSERT_NE(target, nullptr);
+  ASSERT_NE(target->GetComponentInParent<UIHUDQuestMission>(), nullptr) << "the target is not the quest row's button";
   EXPECT_FALSE(Pump([] { return Force().CurStepIndex() != 1; }, 60)) << "the step went on without its tap";
+  UITutorial* overlay = UITutorial::Instance();
+  ASSERT_NE(overlay, nullptr) << "no tutorial overlay on the tutorial canvas";
+  EXPECT_TRUE(overlay->IsShow());
+  EXPECT_TRUE(overlay->IsUntouchableScreen()) << "the screen around the focus is not blocked";
 
-  // The tap it asks for: on the row's own button.
-  engine::Button* button = row->GetComponentInChildren<engine::Button>(true);
-  ASSERT_NE(button, nullptr);
-  button->onClick.Invoke();
+  // The tap it asks for, on the focus's touch area.
+  ASSERT_NE(overlay->_touchAreaBtn.Get(), nullptr);
+  overlay->_touchAreaBtn->onClick.Invoke();
   ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }, 600)) << "the tutorial did not end";
 
   // The server heard the start and the finish and keeps them.

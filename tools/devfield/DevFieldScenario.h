@@ -45,6 +45,8 @@ namespace devfield {
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
 //     "tutorials": [...]                       the tutorials, see DevFieldTutorial
+//     "progression": {...}                     locked contents and offline rewards,
+//                                              see DevFieldTutorialRewards
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -117,6 +119,9 @@ class DevFieldScenario {
   nlohmann::json tutorials = nlohmann::json::array();
   // The costume fusion rows and their random seed (see DevFieldFusion).
   nlohmann::json fusion = nlohmann::json::object();
+  // The locked contents, what unlocks them and the offline reward (see
+  // DevFieldTutorialRewards).
+  nlohmann::json progression = nlohmann::json::object();
 };
 
 }  // namespace devfield

@@ -17,6 +17,7 @@
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldTutorial.h"
+#include "tools/devfield/DevFieldTutorialRewards.h"
 #include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldFriends.h"
 #include "tools/devfield/DevFieldPostBox.h"
@@ -55,6 +56,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldParty::Register,
     DevFieldGuild::Register,
     DevFieldTutorial::Register,
+    DevFieldTutorialRewards::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

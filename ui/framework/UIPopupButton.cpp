@@ -1,5 +1,11 @@
 #include "ui/framework/UIPopupButton.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+
 #include "assets/MirelAddressables.h"
 #include "engine/assets/Sprite.h"
 #include "ui/framework/ContextPopupOwnedExpendables.h"
@@ -21,7 +27,24 @@ std::optional<std::string> ItemIcon(std::int32_t key) {
 
 std::int64_t Owned(std::int32_t key) { return ItemsFace::Get().GetHaveInvenItemCount(key); }
 
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
 }  // namespace
+
+void UIPopupButton::BuildTemplate(engine::SceneObject& root) {
+  auto* view = root.AddComponent<UIPopupButton>();
+  view->_background = root.AddComponent<engine::Image>();
+  view->_button = root.AddComponent<engine::Button>();
+  engine::SceneObject* cost = Child(root, "Cost");
+  view->_itemCostGroup = cost;
+  view->_costItemIcon = Child(*cost, "Icon")->AddComponent<engine::Image>();
+  engine::SceneObject* need = Child(*cost, "Need");
+  view->_needCountGroup = need;
+  view->_needCountText = Child(*need, "Count")->AddComponent<engine::RichTextLabel>();
+  view->_nameText = Child(root, "Name")->AddComponent<engine::RichTextLabel>();
+}
 
 void UIPopupButton::Awake() {
   Core::UI::ExtensionButton::AddOnClick(_button.Get(), [self = engine::Ref<UIPopupButton>(this)] {

@@ -32,6 +32,10 @@ class UIPopupButton : public Core::UI::BaseUIView<UIPopupButton>, public Core::U
   engine::Ref<engine::Image> _costItemIcon;
   engine::Ref<engine::RichTextLabel> _nameText;
 
+  static constexpr const char* kBuilder = "UIPopupButton";
+  // The button's object tree: its background, button, item cost group and caption.
+  static void BuildTemplate(engine::SceneObject& root);
+
   void OnSetContext(const std::shared_ptr<ContextPopupButton>& context) override;
   // The button's index for the integer-key compare type; 0 otherwise.
   std::any GetTutorialDynamicItemValue(int compareType, int tagId) const;

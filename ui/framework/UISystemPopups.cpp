@@ -23,6 +23,9 @@
 #include "ui/framework/RichTextFontFallbackManager.h"
 #include "ui/framework/UIBattlePowerPopup.h"
 #include "ui/framework/UIManager.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIPopupManager.h"
@@ -62,7 +65,13 @@ PopupDataContext::Ptr MakeRequest(UIFrameworkFace::MessageBox box) {
 UISystemPopups::UISystemPopups()
     : playScene_(SceneLifecycle::Listen(LifecycleScene::Play,
                                         {.update = [](float dt) { MirelEventSequanceManager::ManualUpdate(dt); },
-                                         .end = [] { MirelEventSequanceManager::Clear(); }})) {}
+                                         .end = [] { MirelEventSequanceManager::Clear(); }})) {
+  engine::TemplateRegistry::Register(UI::Common::PopupWindow::UIPopupButton::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UI::Common::PopupWindow::UIPopupButton::BuildTemplate(root);
+                                     });
+}
 
 void UISystemPopups::Show(MessageBox box) { UIPopupManager::Show(MakeRequest(std::move(box))); }
 

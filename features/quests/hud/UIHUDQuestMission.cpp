@@ -60,7 +60,11 @@ engine::SceneObject* UIHUDQuestMission::Build(engine::Transform* parent) {
   row->AddComponent<engine::RecyclingListItem>();
   auto* item = row->AddComponent<UIHUDQuestMission>();
   item->_buttonClickbtn = QuestHudParts::Press("buttonClickbtn", row->transform(), {300, 90}, {});
-  TutorialRegister::AddRegister(row)->SetType(TutorialRegister::RegisterType::DYNAMIC_ITEM).Register(kTutorialTag);
+  // The row's button is the tutorial target; the row answers its index.
+  TutorialRegister::AddRegister(item->_buttonClickbtn->sceneObject())
+      ->SetType(TutorialRegister::RegisterType::DYNAMIC_ITEM)
+      .SetDynamicItem(item, item)
+      .Register(kTutorialTag);
   engine::Transform* at = row->transform();
   item->_autoMark = QuestHudParts::Box("AutoMark", at, {20, 20}, {-140, 30});
   item->_autoMark->AddComponent<engine::Image>();

@@ -30,7 +30,8 @@ class Transform;
 // the section's list and set again whenever they show another index.
 class UIHUDQuestMission : public engine::Behaviour, public ITutorialDynamicItem {
  public:
-  // The tutorial target tag of the rows (a list item: its INDEX is its row).
+  // The tutorial target tag of the rows' buttons (list items: their INDEX is
+  // their row).
   static constexpr const char* kTutorialTag = "d_hud_quest_mission";
   static constexpr const char* kTemplateName = "UIHUDQuestMission";
   static constexpr const char* kMoveSound = "event:/es2d/ui/UI_common_click";

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "features/tutorials/testing/TutorialTestBed.h"
+#include "core/MirelHelper.h"
+#include "data/strings/MirelLanguageSetting.h"
 #include "net/connector/records/quest.pb.h"
 
 namespace {
@@ -149,6 +151,18 @@ TEST_F(TutorialPlayItemForceTest, QuitEndsTheTutorialWithoutAMessage) {
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_EQ(Reports(), (std::vector<std::string>{"start:10", "finish:10"}));
   EXPECT_NE(std::find(hud.calls.begin(), hud.calls.end(), "CloseHudQuickMenus()"), hud.calls.end());
+}
+
+TEST_F(TutorialPlayItemForceTest, TheGuidePagesKeyIsEncodedIntoItsAddress) {
+  MirelHelper::NetworkSetting.GuideServerAddr = "https://guide.example/";
+  auto page = Step(1, "open_webView");
+  page.set_targetkey_str("intro&lang=xx #1");
+  Push({Tutorial(10, 0, {page})});
+  Update(3);
+  ASSERT_EQ(platform.webviewPopupUrls.size(), 1u);
+  EXPECT_EQ(platform.webviewPopupUrls[0].rfind("https://guide.example/view?key=intro%26lang%3Dxx%20%231&language=", 0), 0u)
+      << platform.webviewPopupUrls[0];
+  MirelHelper::NetworkSetting.GuideServerAddr.clear();
 }
 
 TEST_F(TutorialPlayItemForceTest, AStartAtAMissingStepStopsAtTheNextUpdate) {

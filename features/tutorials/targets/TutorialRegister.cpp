@@ -56,6 +56,12 @@ ITutorialDynamicItem* TutorialRegister::DynamicItem() {
   return dynamic_cast<ITutorialDynamicItem*>(_dynamicItem.Get());
 }
 
+TutorialRegister& TutorialRegister::SetDynamicItem(ITutorialDynamicItem* item, engine::Component* owner) {
+  _dynamicLooked = true;
+  _dynamicItem = item ? engine::Ref<engine::Component>(owner) : engine::Ref<engine::Component>();
+  return *this;
+}
+
 ITutorialMoveScrollview* TutorialRegister::MoveScrollview() {
   if (!_moveLooked) {
     _moveLooked = true;

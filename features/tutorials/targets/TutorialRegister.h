@@ -31,6 +31,9 @@ class TutorialRegister : public engine::Behaviour {
   // For DYNAMIC_ITEM registrations the target object's dynamic item, looked
   // up once; none for the other types.
   ITutorialDynamicItem* DynamicItem();
+  // A dynamic item that sits elsewhere than on the target object (its row
+  // above the row's button); `owner` is the component that implements it.
+  TutorialRegister& SetDynamicItem(ITutorialDynamicItem* item, engine::Component* owner);
   // The target object's scroll mover, looked up once on first read.
   ITutorialMoveScrollview* MoveScrollview();
   void SetMoveScrollview(ITutorialMoveScrollview* mover, engine::Component* owner);

@@ -1,0 +1,334 @@
+#include "features/tutorials/overlay/UITutorial.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "features/tutorials/overlay/DescriptionBubblePlacement.h"
+#include "services/UIFrameworkFace.h"
+
+namespace {
+
+constexpr int kCanvasTutorial = 512;
+// The step's action type of a swipe (SWIPE_TAG_ID): the focus expects a drag.
+constexpr int kActionSwipe = 2;
+
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+engine::Image* AddImage(engine::SceneObject& object, const engine::Color& color) {
+  auto* image = object.AddComponent<engine::Image>();
+  image->SetColor(color);
+  return image;
+}
+
+}  // namespace
+
+void UITutorial::BuildTemplate(engine::SceneObject& root) {
+  auto* overlay = root.AddComponent<UITutorial>();
+  engine::SceneObject* screen = Child(root, "untouchableScreen");
+  engine::RectTransform::Of(screen)->SetStretch();
+  overlay->_untouchableScreen = AddImage(*screen, engine::Color(0, 0, 0, 0.45f));
+  overlay->_buttonUntouchableScreen = screen->AddComponent<engine::Button>();
+  engine::SceneObject* focus = Child(root, "focusArea");
+  overlay->_focusAreaRectFrame = engine::RectTransform::Of(focus);
+  engine::SceneObject* back = Child(*focus, "focusTouchBackImg");
+  overlay->_focusTouchBackImg = engine::RectTransform::Of(back);
+  AddImage(*back, engine::Color(0, 0, 0, 0))->SetRaycastTarget(false);
+  engine::SceneObject* highlight = Child(*focus, "eff_highlight");
+  engine::RectTransform::Of(highlight)->SetStretch();
+  AddImage(*highlight, engine::Color(1.0f, 0.85f, 0.2f, 0.35f))->SetRaycastTarget(false);
+  overlay->_eff_highlight = highlight;
+  engine::SceneObject* arrow = Child(*focus, "eff_tutorial_swipe_arrow");
+  AddImage(*arrow, engine::Color(1.0f, 1.0f, 1.0f, 0.8f))->SetRaycastTarget(false);
+  overlay->_eff_tutorial_swipe_arrow = arrow;
+  engine::SceneObject* touch = Child(*focus, "touchTarget");
+  engine::RectTransform::Of(touch)->SetStretch();
+  overlay->_touchTarget = AddImage(*touch, engine::Color(1, 1, 1, 0));
+  overlay->_touchAreaBtn = touch->AddComponent<engine::Button>();
+  engine::SceneObject* bubble = Child(root, "bubble");
+  AddImage(*bubble, engine::Color(0.1f, 0.12f, 0.2f, 0.9f))->SetRaycastTarget(false);
+  overlay->_bubble = engine::RectTransform::Of(bubble);
+  engine::RectTransform::Of(bubble)->SetSizeDelta({420, 120});
+  engine::SceneObject* text = Child(*bubble, "text");
+  engine::RectTransform::Of(text)->SetStretch();
+  overlay->_bubbleText = text->AddComponent<engine::RichTextLabel>();
+}
+
+// ------------------------------------------------------------ lifecycle
+
+void UITutorial::Awake() { instance_ = this; }
+
+// The children are set once the template is built, so the wiring waits
+// for the start.
+void UITutorial::Init() {
+  if (initialised_) return;
+  initialised_ = true;
+  if (engine::Image* screen = _untouchableScreen.Get()) {
+    engine::Color color = screen->color();
+    color.a = 0.0f;  // blocks without being seen
+    screen->SetColor(color);
+  }
+  if (engine::RectTransform* back = _focusTouchBackImg.Get()) _screenCentorPos = back->anchoredPosition();
+  if (engine::Button* screen = _buttonUntouchableScreen.Get()) {
+    screen->onClick.Add([this] {
+      const std::map<int, std::function<void()>> listeners = untouchableListeners_;
+      for (const auto& [handle, call] : listeners) call();
+    });
+  }
+  if (engine::Button* touch = _touchAreaBtn.Get()) {
+    touch->onClick.Add([this] {
+      const std::vector<std::function<void()>> listeners = touchAreaListeners_;
+      for (const std::function<void()>& call : listeners) call();
+    });
+  }
+  Reset(0);
+}
+
+void UITutorial::Start() {
+  Init();
+  Hide();
+}
+
+void UITutorial::OnDestroy() {
+  if (instance_.Get() == this) instance_ = nullptr;
+}
+
+void UITutorial::Update() {
+  if (effectDelay_ >= 0.0f) {
+    effectDelay_ -= engine::Time::unscaledDeltaTime();
+    if (effectDelay_ < 0.0f) {
+      if (engine::SceneObject* highlight = _eff_highlight.Get()) highlight->SetActive(true);
+      if (engine::SceneObject* arrow = _eff_tutorial_swipe_arrow.Get()) arrow->SetActive(_isDragEvent);
+    }
+  }
+  if (engine::RectTransform* target = _targetTransform.Get()) {
+    MakeFocusAreaRectFrame(target);
+    if (bubbleShown_) PlaceBubble();
+  }
+}
+
+// ------------------------------------------------------------- showing
+
+void UITutorial::Show() {
+  Init();
+  sceneObject()->SetActive(true);
+  UIFrameworkFace::Get().SetViewCanvas(kCanvasTutorial, true, 0);
+}
+
+void UITutorial::Hide() {
+  sceneObject()->SetActive(false);
+  UIFrameworkFace::Get().SetViewCanvas(kCanvasTutorial, false, 0);
+}
+
+bool UITutorial::IsShow() const { return sceneObject()->activeSelf(); }
+
+bool UITutorial::IsMaskShown() const {
+  const engine::RectTransform* focus = _focusAreaRectFrame.Get();
+  return focus && focus->sceneObject()->activeSelf();
+}
+
+bool UITutorial::IsUntouchableScreen() const {
+  const engine::Image* screen = _untouchableScreen.Get();
+  return screen && screen->sceneObject()->activeSelf() && screen->raycastTarget();
+}
+
+void UITutorial::Reset(int /*resetType*/) {
+  if (engine::EventTrigger* own = _eventTrigger.Get()) own->triggers.clear();
+  SetMask(false);
+  _buttonEvent = nullptr;
+  _toggleEvent = nullptr;
+  _sliderEvent = nullptr;
+  _targetButtonAction = nullptr;
+  SetActiveTouchAreaBtn(false);
+  _targetTransform = nullptr;
+  _isDragEvent = false;
+  if (engine::RectTransform* back = _focusTouchBackImg.Get()) {
+    back->SetAnchoredPosition3D({kParked, kParked, kParked});
+  }
+  SetActiveTouchTarget(true);
+  CloseBubble();
+}
+
+void UITutorial::SetMask(bool shown) {
+  if (engine::RectTransform* focus = _focusAreaRectFrame.Get()) focus->sceneObject()->SetActive(shown);
+  effectDelay_ = shown ? kEffectDelay : -1.0f;
+  if (!shown) {
+    if (engine::SceneObject* highlight = _eff_highlight.Get()) highlight->SetActive(false);
+    if (engine::SceneObject* arrow = _eff_tutorial_swipe_arrow.Get()) arrow->SetActive(false);
+  }
+}
+
+// ---------------------------------------------------------------- focus
+
+UITutorial::FocusFlags UITutorial::SetFocusArea(int eventType, int actionType, engine::SceneObject* target,
+                                                engine::RectTransform* targetRect,
+                                                std::function<void()> onClickEvent, bool isDeActiveMask) {
+  FocusFlags flags;
+  if (!target || !targetRect) return flags;
+  engine::RectTransform* frame = targetRect;
+  if (eventType == kEventUI) {
+    if (!CopyTriggerEntries(*target, actionType == kActionSwipe, flags)) CaptureUITarget(*target, frame, flags);
+  } else if (eventType == kEvent3D) {
+    _targetButtonAction = std::move(onClickEvent);
+    SetActiveTouchAreaBtn(true);
+    flags.isClickEvent = true;
+  }
+  _isDragEvent = flags.isDragEvent;
+  MakeFocusAreaRectFrame(frame);
+  if (!isDeActiveMask) SetMask(true);
+  return flags;
+}
+
+bool UITutorial::CopyTriggerEntries(engine::SceneObject& target, bool isSwipe, FocusFlags& flags) {
+  auto* source = target.GetComponent<engine::EventTrigger>();
+  engine::Button* touch = _touchAreaBtn.Get();
+  if (!source || !touch) return false;
+  engine::EventTrigger* own = _eventTrigger.Get();
+  if (!own) {
+    own = touch->sceneObject()->AddComponent<engine::EventTrigger>();
+    _eventTrigger = own;
+  }
+  using Type = engine::EventTriggerType;
+  int copied = 0;
+  for (std::size_t i = 0; i < source->triggers.size(); ++i) {
+    const Type type = source->triggers[i].eventID;
+    const bool drag = type == Type::Drag || type == Type::BeginDrag || type == Type::EndDrag;
+    if (isSwipe ? !drag : type != Type::PointerClick) {
+      if (!isSwipe) flags.isClickEvent = true;
+      continue;
+    }
+    engine::Ref<engine::EventTrigger> from = source;
+    own->Add(type).Add([from, i](engine::BaseEventData& e) {
+      engine::EventTrigger* trigger = from.Get();
+      if (trigger && i < trigger->triggers.size()) trigger->triggers[i].callback.Invoke(e);
+    });
+    ++copied;
+  }
+  if (copied == 0) return false;
+  (isSwipe ? flags.isDragEvent : flags.isClickEvent) = true;
+  return true;
+}
+
+void UITutorial::CaptureUITarget(engine::SceneObject& target, engine::RectTransform*& frame, FocusFlags& flags) {
+  if (auto* button = target.GetComponent<engine::Button>()) {
+    _buttonEvent = button;
+    if (engine::Graphic* graphic = button->targetGraphic()) {
+      if (engine::RectTransform* graphicFrame = engine::RectTransform::Of(graphic->sceneObject())) frame = graphicFrame;
+    }
+  } else if (auto* toggle = target.GetComponent<engine::Toggle>()) {
+    _toggleEvent = toggle;
+  } else if (auto* slider = target.GetComponent<engine::Slider>()) {
+    _sliderEvent = slider;
+  } else {
+    return;  // nothing to forward: the touch area stays off
+  }
+  flags.isClickEvent = true;
+  SetActiveTouchAreaBtn(true);
+}
+
+void UITutorial::ShowActiveMask(engine::RectTransform* target, bool isDeActiveMask) {
+  MakeFocusAreaRectFrame(target);
+  if (!isDeActiveMask) SetMask(true);
+}
+
+void UITutorial::MakeFocusAreaRectFrame(engine::RectTransform* target) {
+  engine::RectTransform* focus = _focusAreaRectFrame.Get();
+  if (!target || !focus) return;
+  _targetTransform = target;
+  focus->SetPosition(target->position());
+  const engine::Vector2 size = target->rect().size();
+  const engine::Vector2 pivot = target->pivot();
+  engine::Vector3 local = focus->localPosition();
+  local.x += -size.x * (pivot.x - 0.5f);
+  local.y += -size.y * (pivot.y - 0.5f);
+  local.z = 0.0f;
+  focus->SetLocalPosition(local);
+  const engine::Vector3 scale = target->localScale();
+  focus->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                   size.x * std::fabs(scale.x) + kFocusMargin);
+  focus->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                   size.y * std::fabs(scale.y) + kFocusMargin);
+  if (engine::RectTransform* back = _focusTouchBackImg.Get()) {
+    back->SetAnchoredPosition3D({_screenCentorPos.x, _screenCentorPos.y, 0.0f});
+  }
+}
+
+void UITutorial::PlayTargetUIClickEvent() {
+  std::function<void()> action = std::move(_targetButtonAction);
+  engine::Ref<engine::Button> button = _buttonEvent;
+  engine::Ref<engine::Toggle> toggle = _toggleEvent;
+  _targetButtonAction = nullptr;
+  _buttonEvent = nullptr;
+  _toggleEvent = nullptr;
+  if (action) action();
+  if (engine::Button* b = button.Get()) b->onClick.Invoke();
+  if (engine::Toggle* t = toggle.Get()) {
+    t->SetIsOnWithoutNotify(true);
+    t->onValueChanged.Invoke(true);
+  }
+}
+
+// ---------------------------------------------------------------- input
+
+void UITutorial::SetTouchAreaBtnEvent(std::function<void()> call) {
+  if (call) touchAreaListeners_.push_back(std::move(call));
+}
+
+void UITutorial::SetActiveTouchAreaBtn(bool interactable) {
+  if (engine::Button* touch = _touchAreaBtn.Get()) touch->SetInteractable(interactable);
+}
+
+void UITutorial::SetUntouchableScreen(bool on) {
+  if (engine::Image* screen = _untouchableScreen.Get()) screen->sceneObject()->SetActive(on);
+}
+
+void UITutorial::SetActiveTouchTarget(bool on) {
+  if (engine::Image* touch = _touchTarget.Get()) touch->SetRaycastTarget(on);
+}
+
+int UITutorial::AddUntouchableScreenEvent(std::function<void()> call) {
+  const int handle = ++nextUntouchable_;
+  untouchableListeners_.emplace(handle, std::move(call));
+  return handle;
+}
+
+void UITutorial::RemoveUntouchableScreenEvent(int handle) { untouchableListeners_.erase(handle); }
+
+// --------------------------------------------------------------- bubble
+
+void UITutorial::ShowBubbleText(const std::string& text, const std::string& sort) {
+  engine::RectTransform* bubble = _bubble.Get();
+  if (!bubble || !_targetTransform.Get()) return;
+  if (engine::RichTextLabel* label = _bubbleText.Get()) label->SetText(text);
+  bubbleSort_ = sort;
+  bubbleShown_ = true;
+  bubble->sceneObject()->SetActive(true);
+  PlaceBubble();
+}
+
+void UITutorial::CloseBubble() {
+  bubbleShown_ = false;
+  if (engine::RectTransform* bubble = _bubble.Get()) bubble->sceneObject()->SetActive(false);
+}
+
+void UITutorial::PlaceBubble() {
+  engine::RectTransform* bubble = _bubble.Get();
+  engine::RectTransform* view = engine::RectTransform::Of(sceneObject());
+  engine::RectTransform* focus = _focusAreaRectFrame.Get();
+  if (!bubble || !view || !focus) return;
+  const engine::Vector3 at =
+      DescriptionBubblePlacement::Place(*focus, *view, bubble->rect().size(), DescriptionBubblePlacement::ParseSort(bubbleSort_));
+  bubble->SetLocalPosition(at);
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Button;
+class EventTrigger;
+class Image;
+class RectTransform;
+class RichTextLabel;
+class SceneObject;
+class Slider;
+class Toggle;
+}  // namespace engine
+
+// The one overlay of the tutorial canvas. While a step waits for input it
+// blocks the whole screen with an invisible blocker, frames the step's
+// target with a focus area (20 units of margin on each side) that follows
+// the target every frame, and forwards a tap on the focus's touch area to
+// what it captured of the target (its click, its toggle); the step's
+// bubble text shows beside the focus. Touches outside the focus never
+// reach the screen below. Main thread only.
+class UITutorial : public engine::Behaviour {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/Tutorial/UITutorial.template";
+  static constexpr const char* kBuilder = "UITutorial";
+  static constexpr float kFocusMargin = 40.0f;
+  static constexpr float kParked = 99999.0f;
+  static constexpr float kEffectDelay = 0.01f;
+
+  // Event types of a focus: a UI element, a screen touch anywhere, a 3D object.
+  static constexpr int kEventUI = -1, kEventScreen = 0, kEvent3D = 1;
+
+  struct FocusFlags {
+    bool isDragEvent = false;
+    bool isClickEvent = false;
+  };
+
+  // The overlay's children, set by the template.
+  engine::Ref<engine::Image> _untouchableScreen;
+  engine::Ref<engine::Button> _buttonUntouchableScreen;
+  engine::Ref<engine::RectTransform> _focusAreaRectFrame;
+  engine::Ref<engine::Image> _touchTarget;
+  engine::Ref<engine::Button> _touchAreaBtn;
+  engine::Ref<engine::RectTransform> _focusTouchBackImg;
+  engine::Ref<engine::SceneObject> _eff_highlight;
+  engine::Ref<engine::SceneObject> _eff_tutorial_swipe_arrow;
+  engine::Ref<engine::RectTransform> _bubble;
+  engine::Ref<engine::RichTextLabel> _bubbleText;
+
+  // The object tree with its named children.
+  static void BuildTemplate(engine::SceneObject& root);
+  // The overlay alive now, none before the play scene made it.
+  static UITutorial* Instance() { return instance_.Get(); }
+
+  void Show();
+  void Hide();
+  bool IsShow() const;
+  // Clears every step effect; type 0 also stops the video.
+  void Reset(int resetType);
+
+  // Frames the target and captures what a tap forwards. Without a target
+  // object or rectangle nothing changes and neither flag is set.
+  FocusFlags SetFocusArea(int eventType, int actionType, engine::SceneObject* target,
+                          engine::RectTransform* targetRect, std::function<void()> onClickEvent, bool isDeActiveMask);
+  void ShowActiveMask(engine::RectTransform* target, bool isDeActiveMask);
+  void MakeFocusAreaRectFrame(engine::RectTransform* target);
+  // Runs what the focus captured (the plain action, the click, the toggle
+  // on), then forgets it.
+  void PlayTargetUIClickEvent();
+
+  void SetTouchAreaBtnEvent(std::function<void()> call);
+  void SetActiveTouchAreaBtn(bool interactable);
+  void SetUntouchableScreen(bool on);
+  void SetActiveTouchTarget(bool on);
+  int AddUntouchableScreenEvent(std::function<void()> call);
+  void RemoveUntouchableScreenEvent(int handle);
+  // The bubble beside the focus with the text; nothing without a focus.
+  void ShowBubbleText(const std::string& text, const std::string& sort);
+  void CloseBubble();
+
+  // Read-outs.
+  engine::RectTransform* FocusAreaRectFrame() const { return _focusAreaRectFrame.Get(); }
+  engine::RectTransform* TargetTransform() const { return _targetTransform.Get(); }
+  bool IsMaskShown() const;
+  bool IsUntouchableScreen() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Init();
+  void SetMask(bool shown);
+  // The target's pointer-event entries of the step's kind, taken over by the
+  // touch area; false when none was copied.
+  bool CopyTriggerEntries(engine::SceneObject& target, bool isSwipe, FocusFlags& flags);
+  void CaptureUITarget(engine::SceneObject& target, engine::RectTransform*& frame, FocusFlags& flags);
+  void PlaceBubble();
+
+  static inline engine::Ref<UITutorial> instance_;
+
+  engine::Ref<engine::EventTrigger> _eventTrigger;
+  engine::Ref<engine::RectTransform> _targetTransform;
+  bool _isDragEvent = false;
+  engine::Vector2 _screenCentorPos{};
+  engine::Ref<engine::Button> _buttonEvent;
+  engine::Ref<engine::Toggle> _toggleEvent;
+  engine::Ref<engine::Slider> _sliderEvent;
+  std::function<void()> _targetButtonAction;
+  std::vector<std::function<void()>> touchAreaListeners_;
+  std::map<int, std::function<void()>> untouchableListeners_;
+  int nextUntouchable_ = 0;
+  bool initialised_ = false;
+  float effectDelay_ = -1.0f;
+  std::string bubbleSort_;
+  bool bubbleShown_ = false;
+};

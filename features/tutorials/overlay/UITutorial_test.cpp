@@ -1,0 +1,150 @@
+#include "features/tutorials/overlay/UITutorial.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "features/tutorials/overlay/DescriptionBubblePlacement.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingUIFramework.h"
+
+namespace {
+
+using engine::testing::UiTestScene;
+
+// The game's canvas with two buttons (the step's target and another one)
+// and the tutorial canvas above it with the overlay over the whole screen.
+class UITutorialTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    UiTestScene::MakeEventSystem();
+    engine::Canvas* game = UiTestScene::MakeCanvas("Game", 0);
+    target = UiTestScene::MakeButton("target", game->transform(), {300, 300}, {100, 60});
+    other = UiTestScene::MakeButton("other", game->transform(), {700, 300}, {100, 60});
+    target->onClick.Add([this] { ++targetClicks; });
+    other->onClick.Add([this] { ++otherClicks; });
+    engine::Canvas* canvas = UiTestScene::MakeCanvas("Tutorial", 10);
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UITutorial", canvas->transform());
+    UITutorial::BuildTemplate(*root);
+    engine::RectTransform::Of(root)->SetStretch();
+    overlay = root->GetComponent<UITutorial>();
+    overlay->SetTouchAreaBtnEvent([this] { overlay->PlayTargetUIClickEvent(); });
+    frames.Step();
+    overlay->Show();
+  }
+
+  static engine::Vector2 Centre(engine::Component* c) { return UiTestScene::CentreOf(engine::RectTransform::Of(c)); }
+  engine::RectTransform* TargetRect() const { return engine::RectTransform::Of(target); }
+
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  engine::testing::UiTestInput input{frames};
+  engine::Button* target = nullptr;
+  engine::Button* other = nullptr;
+  UITutorial* overlay = nullptr;
+  int targetClicks = 0, otherClicks = 0;
+};
+
+TEST_F(UITutorialTest, TouchesOutsideTheFocusAreBlockedAndTheFocusForwardsTheTap) {
+  EXPECT_EQ(UITutorial::Instance(), overlay);
+  EXPECT_TRUE(framework.Has("SetViewCanvas(512,true,0)"));
+  const UITutorial::FocusFlags flags = overlay->SetFocusArea(UITutorial::kEventUI, 0, target->sceneObject(),
+                                                             TargetRect(), nullptr, false);
+  EXPECT_TRUE(flags.isClickEvent);
+  EXPECT_FALSE(flags.isDragEvent);
+  EXPECT_TRUE(overlay->IsMaskShown());
+  frames.Step();
+
+  int blocked = 0;
+  overlay->AddUntouchableScreenEvent([&] { ++blocked; });
+  input.Tap(Centre(other));
+  EXPECT_EQ(otherClicks, 0);
+  EXPECT_EQ(blocked, 1);
+
+  input.Tap(Centre(target));
+  EXPECT_EQ(targetClicks, 1);
+  // Forgotten once played: a second tap forwards nothing.
+  input.Tap(Centre(target));
+  EXPECT_EQ(targetClicks, 1);
+
+  overlay->Reset(1);
+  EXPECT_FALSE(overlay->IsMaskShown());
+  EXPECT_EQ(overlay->TargetTransform(), nullptr);
+}
+
+TEST_F(UITutorialTest, TheFocusHasAMarginAndFollowsItsTarget) {
+  engine::RectTransform* rect = TargetRect();
+  rect->SetSizeDelta({100, 50});
+  rect->SetLocalScale({-1, 2, 1});
+  overlay->ShowActiveMask(rect, false);
+  EXPECT_FLOAT_EQ(overlay->FocusAreaRectFrame()->rect().width, 140);
+  EXPECT_FLOAT_EQ(overlay->FocusAreaRectFrame()->rect().height, 140);
+  rect->SetLocalScale({1, 1, 1});
+  rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{50, 0});
+  frames.Step();
+  EXPECT_FLOAT_EQ(overlay->FocusAreaRectFrame()->rect().width, 140);
+  EXPECT_FLOAT_EQ(overlay->FocusAreaRectFrame()->rect().height, 90);
+  EXPECT_NEAR(overlay->FocusAreaRectFrame()->position().x, rect->position().x, 1e-3);
+}
+
+TEST_F(UITutorialTest, AToggleTurnsOnOnceAndASwipeTakesTheDragEntries) {
+  auto* toggle = other->sceneObject()->AddComponent<engine::Toggle>();
+  engine::Object::Destroy(other);
+  frames.Step();
+  int changes = 0;
+  toggle->onValueChanged.Add([&](bool on) { changes += on ? 1 : 100; });
+  overlay->SetFocusArea(UITutorial::kEventUI, 0, toggle->sceneObject(), engine::RectTransform::Of(toggle), nullptr,
+                        false);
+  overlay->PlayTargetUIClickEvent();
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_EQ(changes, 1);
+
+  overlay->Reset(1);
+  auto* trigger = target->sceneObject()->AddComponent<engine::EventTrigger>();
+  int drags = 0;
+  for (auto type : {engine::EventTriggerType::BeginDrag, engine::EventTriggerType::Drag,
+                    engine::EventTriggerType::EndDrag, engine::EventTriggerType::PointerClick}) {
+    trigger->Add(type).Add([&](engine::BaseEventData&) { ++drags; });
+  }
+  const UITutorial::FocusFlags flags =
+      overlay->SetFocusArea(UITutorial::kEventUI, 2, target->sceneObject(), TargetRect(), nullptr, false);
+  EXPECT_TRUE(flags.isDragEvent);
+  EXPECT_FALSE(flags.isClickEvent);
+  const auto* own = overlay->_touchAreaBtn->sceneObject()->GetComponent<engine::EventTrigger>();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->triggers.size(), 3u);
+  EXPECT_FALSE(overlay->_touchAreaBtn->interactable());
+  frames.StepSeconds(0.05);
+  EXPECT_TRUE(overlay->_eff_tutorial_swipe_arrow->activeSelf());
+  EXPECT_TRUE(overlay->_eff_highlight->activeSelf());
+}
+
+TEST_F(UITutorialTest, NoTargetChangesNothing) {
+  const UITutorial::FocusFlags flags =
+      overlay->SetFocusArea(UITutorial::kEventUI, 0, nullptr, TargetRect(), nullptr, false);
+  EXPECT_FALSE(flags.isClickEvent);
+  EXPECT_FALSE(overlay->IsMaskShown());
+  overlay->ShowBubbleText("hello", "2");  // no focus: no bubble
+  EXPECT_FALSE(overlay->_bubble->sceneObject()->activeSelf());
+}
+
+TEST(DescriptionBubblePlacementTest, SortsAndRatios) {
+  EXPECT_EQ(DescriptionBubblePlacement::ParseSort("4"), 4);
+  EXPECT_EQ(DescriptionBubblePlacement::ParseSort("left"), 2);
+  EXPECT_EQ(DescriptionBubblePlacement::ParseSort(""), 2);
+  // A target as wide as the view slides the bubble nowhere instead of to infinity.
+  EXPECT_EQ(DescriptionBubblePlacement::Ratio(10, 500, 500), 0.0f);
+  EXPECT_EQ(DescriptionBubblePlacement::Ratio(0, 500, 100), 0.0f);
+  EXPECT_FLOAT_EQ(DescriptionBubblePlacement::Ratio(100, 500, 100), 0.25f);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "features/tutorials/progression/TutorialProgression.h"
+
+#include <vector>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/tutorials/directing/ContentOpenPlay.h"
+#include "features/tutorials/directing/UIChangeDark.h"
+#include "features/tutorials/directing/UIContentOpen.h"
+#include "net/connector/records/control.pb.h"
+
+namespace {
+
+template <class View>
+void RegisterTemplate() {
+  engine::TemplateRegistry::Register(View::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    View::BuildTemplate(root);
+  });
+}
+
+}  // namespace
+
+TutorialProgression::TutorialProgression()
+    : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { aiMode_.ClearChangedListeners(); },
+                                                               .unload = [this] { aiMode_.Clear(); }})) {
+  RegisterTemplate<UIContentOpen>();
+  RegisterTemplate<UIChangeDark>();
+  checker_.SetContentOpenPlay([](const std::string& openName) { ContentOpenPlay::Play(openName); });
+}
+
+void TutorialProgression::ChangeDarkPlay(std::string_view text) { UIChangeDark::Play(std::string(text)); }
+
+void TutorialProgression::ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& keys) {
+  checker_.ChangeLockedContentsList(std::vector<int>(keys.begin(), keys.end()));
+}
+
+void TutorialProgression::UpdateUnlcokedContentsList(
+    const google::protobuf::RepeatedPtrField<KVNF::PCControlUnlockedContents>& list) {
+  checker_.UpdateUnlcokedContentsList(std::vector<KVNF::PCControlUnlockedContents>(list.begin(), list.end()));
+}
+
+void TutorialProgression::OfflineRewardSet(const KVNF::PCControlOfflineReward& reward) { offlineReward_.Set(reward); }
+
+void TutorialProgression::OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) {
+  offlineReward_.AddItems(std::vector<KVNF::InvenItem>(items.begin(), items.end()));
+}
+
+void TutorialProgression::OfflineRewardExecute() { offlineReward_.Execute(); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "features/tutorials/autoplay/AIModeManager.h"
+#include "features/tutorials/offline/OfflineReward.h"
+#include "features/tutorials/unlock/MirelContentMapChecker.h"
+#include "services/SceneLifecycle.h"
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+template <typename Element>
+class RepeatedField;
+}  // namespace google::protobuf
+
+// The progression aids for the run: the content unlock checker with its
+// content-open banner, the auto play mirror, the offline reward's return
+// popup and the dark screen, fed from the player-control records. The play scene's creation empties the auto
+// play's listeners and its unload brings the auto play back to none.
+// Main thread only.
+class TutorialProgression {
+ public:
+  TutorialProgression();
+
+  MirelContentMapChecker& Checker() { return checker_; }
+  AIModeManager& AIMode() { return aiMode_; }
+  Shortcut::OfflineReward::OfflineReward& OfflineRewardNode() { return offlineReward_; }
+
+  void ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& keys);
+  void UpdateUnlcokedContentsList(
+      const google::protobuf::RepeatedPtrField<KVNF::PCControlUnlockedContents>& list);
+  void OfflineRewardSet(const KVNF::PCControlOfflineReward& reward);
+  void OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items);
+  void OfflineRewardExecute();
+  // Shortcut.Directing.ChangeDarkPlay: the dark screen with the text.
+  static void ChangeDarkPlay(std::string_view text);
+
+ private:
+  MirelContentMapChecker checker_;
+  AIModeManager aiMode_;
+  Shortcut::OfflineReward::OfflineReward offlineReward_;
+  SceneLifecycle::Subscription playScene_;
+};

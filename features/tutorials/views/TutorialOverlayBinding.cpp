@@ -1,0 +1,86 @@
+#include "features/tutorials/views/TutorialOverlayBinding.h"
+
+#include <utility>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "features/tutorials/overlay/UITutorial.h"
+#include "features/tutorials/play/TutorialOverlayHooks.h"
+#include "features/tutorials/targets/TutorialTargetItem.h"
+#include "services/AssetsFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/UIManager.h"
+
+TutorialOverlayBinding::TutorialOverlayBinding(TutorialOverlayHooks& hooks, std::function<void()> onTouchArea)
+    : hooks_(hooks), onTouchArea_(std::move(onTouchArea)) {
+  engine::TemplateRegistry::Register(UITutorial::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UITutorial::BuildTemplate(root);
+  });
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { Overlay(); },
+                                                             .update = [this](float) {
+                                                               Overlay();
+                                                               clickScreenWait_.ManualUpdate();
+                                                             },
+                                                             .unload = [this] { clickScreenWait_.Cancel(); }});
+  Bind();
+}
+
+TutorialOverlayBinding::~TutorialOverlayBinding() { hooks_ = TutorialOverlayHooks(); }
+
+UITutorial* TutorialOverlayBinding::Overlay() {
+  if (UITutorial* overlay = UITutorial::Instance()) return overlay;
+  engine::Canvas* canvas = UIManager::_TutorialCanvas.Get();
+  if (!canvas) return nullptr;
+  engine::SceneObject* object = AssetsFace::Get().Instantiate(UITutorial::kTemplatePath);
+  if (!object) return nullptr;
+  object->transform()->SetParent(canvas->transform(), false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(object)) frame->SetStretch();
+  UITutorial* overlay = object->GetComponent<UITutorial>();
+  if (overlay) overlay->SetTouchAreaBtnEvent([this] {
+    if (onTouchArea_) onTouchArea_();
+  });
+  return overlay;
+}
+
+void TutorialOverlayBinding::Bind() {
+  using Hooks = TutorialOverlayHooks;
+  hooks_.exists = [this] { return Overlay() != nullptr; };
+  hooks_.reset = [this](int type) {
+    if (UITutorial* o = Overlay()) o->Reset(type);
+  };
+  hooks_.setUntouchable = [this](bool on) {
+    if (UITutorial* o = Overlay()) o->SetUntouchableScreen(on);
+  };
+  hooks_.show = [this] {
+    if (UITutorial* o = Overlay()) o->Show();
+  };
+  hooks_.hide = [this] {
+    if (UITutorial* o = Overlay()) o->Hide();
+  };
+  hooks_.isShown = [this] {
+    UITutorial* o = Overlay();
+    return o && o->IsShow();
+  };
+  hooks_.showBubbleText = [this](const std::string& key, const std::string& position) {
+    if (UITutorial* o = Overlay()) o->ShowBubbleText(StringsFace::Get().Find2(key), position);
+  };
+  hooks_.setFocusArea = [this](const Hooks::FocusRequest& request) {
+    Hooks::FocusResult result;
+    UITutorial* o = Overlay();
+    if (!o || !request.target) return result;
+    const UITutorial::FocusFlags flags =
+        o->SetFocusArea(request.eventType, request.actionType, request.target->Target(),
+                        request.target->TargetRectFrame(), request.on3dTap, request.hideMask);
+    result.tookDrag = flags.isDragEvent;
+    result.tookTap = flags.isClickEvent;
+    return result;
+  };
+  hooks_.playTargetUIClickEvent = [this] {
+    if (UITutorial* o = Overlay()) o->PlayTargetUIClickEvent();
+  };
+  hooks_.startClickScreenWait = [this](std::function<void()> onEnd) { clickScreenWait_.Start(std::move(onEnd)); };
+}

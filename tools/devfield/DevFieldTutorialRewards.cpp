@@ -1,0 +1,138 @@
+#include "tools/devfield/DevFieldTutorialRewards.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/quest.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldWorld.h"
+
+namespace devfield {
+
+namespace {
+
+// The automatic play's states and the mode-change actions.
+constexpr int kAINone = 0, kAIAttack = 1, kAISuppress = 2;
+constexpr int kActionAutoMode = 1, kActionHunting = 2;
+constexpr int kQuestComplete = 3;
+constexpr int kOfflineReward = 1, kExtraReward = 2;
+
+void PushControlUpdate(const DevFieldCall& call, const KVNF::PCControlUpdate& update) {
+  KVNF::sc_channel_update_push push;
+  push.set_timestamp(DevFieldWorld::NowMs());
+  *push.add_controlupdate() = update;
+  // After the answer that caused it.
+  call.Push(push, 1);
+}
+
+void AddItems(const nlohmann::json& entries, std::int64_t times, KVNF::PCControlOfflineReward& reward) {
+  for (const nlohmann::json& entry : entries) {
+    KVNF::Item& item = *reward.add_rewards()->mutable_item();
+    item.set_key(entry.value("key", 0));
+    item.set_count(entry.value("count", std::int64_t{0}) * times);
+  }
+}
+
+}  // namespace
+
+void DevFieldTutorialRewards::Register(DevFieldRegistry& registry) {
+  registry.Add("cs_pc_mode_change_req", OnModeChange);
+  registry.AddAnswerPart("sc_channel_relaystart_res", OnRelayStart);
+  registry.AddAnswerPart("sc_channel_playstart_res", OnPlayStart);
+  registry.AddAnswerPart("sc_quest_action_res", OnQuestAction);
+  registry.AddState(kFeature, CheckState);
+}
+
+bool DevFieldTutorialRewards::CheckState(const nlohmann::json& part, std::string* why) {
+  const nlohmann::json locked = part.value("locked", nlohmann::json::array());
+  const bool ok = locked.is_array() &&
+                  std::all_of(locked.begin(), locked.end(), [](const nlohmann::json& k) { return k.is_number_integer(); }) &&
+                  part.value("ai", 0) >= 0;
+  if (!ok && why) *why = "the progression part is not one: " + part.dump();
+  return ok;
+}
+
+nlohmann::json& DevFieldTutorialRewards::Locked(const DevFieldCall& call) {
+  nlohmann::json& part = call.Part(kFeature);
+  if (!part.contains("locked")) {
+    part["locked"] = call.Scenario().progression.value("locked", nlohmann::json::array());
+  }
+  return part["locked"];
+}
+
+void DevFieldTutorialRewards::OnRelayStart(const DevFieldCall& call, google::protobuf::Message& answer) {
+  if (!call.State()) return;
+  KVNF::PCControl& control = *static_cast<KVNF::sc_channel_relaystart_res&>(answer).mutable_control();
+  for (const nlohmann::json& key : Locked(call)) control.add_locked_contents_key(key.get<int>());
+  control.mutable_ai_state()->set_type(call.Part(kFeature).value("ai", kAINone));
+}
+
+void DevFieldTutorialRewards::OnModeChange(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_pc_mode_change_req>();
+  KVNF::sc_pc_mode_change_res res;
+  res.set_context(req.context());
+  res.set_action(req.action());
+  res.set_value(req.value());
+  res.set_str_value(req.str_value());
+  call.Answer(res);
+  if (!call.State() || (req.action() != kActionAutoMode && req.action() != kActionHunting)) return;
+  const int on = req.action() == kActionAutoMode ? kAIAttack : kAISuppress;
+  const int state = req.value() != 0 ? on : kAINone;
+  call.Part(kFeature)["ai"] = state;
+  call.World().MarkChanged();
+  KVNF::PCControlUpdate update;
+  update.mutable_update_ai_state()->set_type(state);
+  PushControlUpdate(call, update);
+}
+
+void DevFieldTutorialRewards::OnQuestAction(const DevFieldCall& call, google::protobuf::Message& answer) {
+  const auto& res = static_cast<const KVNF::sc_quest_action_res&>(answer);
+  if (!call.State() || res.action() != kQuestComplete) return;
+  nlohmann::json& locked = Locked(call);
+  KVNF::PCControlUpdate update;
+  for (const nlohmann::json& unlock : call.Scenario().progression.value("unlocks", nlohmann::json::array())) {
+    const int key = unlock.value("key", 0);
+    auto at = std::find(locked.begin(), locked.end(), key);
+    if (unlock.value("quest", std::string()) != res.quest_id() || at == locked.end()) continue;
+    locked.erase(at);
+    const int next = unlock.value("next", 0);
+    if (next != 0) locked.push_back(next);
+    KVNF::PCControlUnlockedContents& entry = *update.add_locked_contents();
+    entry.set_contents_type(unlock.value("contentsType", 0));
+    entry.set_unlocked_contents_key(key);
+    entry.set_locked_contents_key(next);
+  }
+  if (update.locked_contents_size() == 0) return;
+  call.World().MarkChanged();
+  PushControlUpdate(call, update);
+}
+
+void DevFieldTutorialRewards::OnPlayStart(const DevFieldCall& call, google::protobuf::Message& answer) {
+  const auto& res = static_cast<const KVNF::sc_channel_playstart_res&>(answer);
+  const nlohmann::json offline = call.Scenario().progression.value("offline", nlohmann::json());
+  nlohmann::json& link = call.LinkPart(kFeature);
+  if (!call.State() || !offline.is_object() || res.result() != 0 || link.value("offlineGiven", false)) return;
+  link["offlineGiven"] = true;
+  const std::int64_t maxSec = offline.value("maxSec", std::int64_t{0});
+  const std::int64_t away = std::min(offline.value("awaySec", std::int64_t{0}), maxSec);
+  if (away <= 0) return;
+  KVNF::PCControlUpdate update;
+  KVNF::PCControlOfflineReward& reward = *update.add_offline_reward();
+  reward.set_reward_type(kOfflineReward);
+  reward.set_offline_sec(away);
+  reward.set_max_sec(maxSec);
+  AddItems(offline.value("perMinute", nlohmann::json::array()), away / 60, reward);
+  const nlohmann::json extra = offline.value("extra", nlohmann::json::array());
+  if (!extra.empty()) {
+    KVNF::PCControlOfflineReward& bonus = *update.add_offline_reward();
+    bonus.set_reward_type(kExtraReward);
+    AddItems(extra, 1, bonus);
+  }
+  PushControlUpdate(call, update);
+}
+
+}  // namespace devfield
