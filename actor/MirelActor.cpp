@@ -729,9 +729,14 @@ void MirelActor::LoadAsyncModelParts(bool, bool bTest) {
   ChangeWeaponAnimation(bTest);
   std::vector<ActorPresentationFace::ModelPartRequest> parts = WantedParts(bTest);
   std::vector<std::string> paths;
-  for (const ActorPresentationFace::ModelPartRequest& part : parts) paths.push_back(part.path);
+  std::vector<std::vector<std::uint32_t>> colours;
+  for (const ActorPresentationFace::ModelPartRequest& part : parts) {
+    paths.push_back(part.path);
+    colours.push_back(part.colors);
+  }
   const bool changed = model_.SetPartPaths(std::move(paths));
-  if (changed || model_.PartsStatus() == LoadStatus::None) {
+  const bool recoloured = model_.SetPartColours(std::move(colours));
+  if (changed || recoloured || model_.PartsStatus() == LoadStatus::None) {
     engine::Ref<MirelActor> self(this);
     auto done = [self] {
       MirelActor* actor = self.Get();

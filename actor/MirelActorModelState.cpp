@@ -27,6 +27,12 @@ bool MirelActorModelState::SetPartPaths(std::vector<std::string> paths) {
   return true;
 }
 
+bool MirelActorModelState::SetPartColours(std::vector<std::vector<std::uint32_t>> colours) {
+  if (colours == partColours_) return false;
+  partColours_ = std::move(colours);
+  return true;
+}
+
 void MirelActorModelState::Reset() {
   baseModelLoaded_ = false;
   partsStatus_ = LoadStatus::None;
@@ -35,6 +41,7 @@ void MirelActorModelState::Reset() {
   pending_.reset();
   loading_.reset();
   partPaths_.clear();
+  partColours_.clear();
   layerWeights_.clear();
   layerStates_.clear();
   skinColor = hairColor = eyeColor = engine::Color{1, 1, 1, 1};

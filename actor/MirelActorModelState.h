@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -101,6 +102,9 @@ class MirelActorModelState {
   const std::vector<std::string>& PartPaths() const { return partPaths_; }
   // True when any path changed.
   bool SetPartPaths(std::vector<std::string> paths);
+  // The dye colours of each part slot's item; true when any changed (an
+  // item dyed while worn keeps its path).
+  bool SetPartColours(std::vector<std::vector<std::uint32_t>> colours);
 
   void Reset();
 
@@ -115,6 +119,7 @@ class MirelActorModelState {
   std::optional<MirelActorSpawn> pending_;
   std::optional<MirelActorSpawn> loading_;
   std::vector<std::string> partPaths_;
+  std::vector<std::vector<std::uint32_t>> partColours_;
   std::map<std::string, float> clipLengths_;
   std::map<int, float> layerWeights_;
   std::map<int, std::string> layerStates_;

@@ -11,6 +11,8 @@
 //   BM_FindPathBareDetour: the same four queries straight on Detour (nearest
 //     polygons, path corridor, corners) on a mesh of the same bytes.
 #include <benchmark/benchmark.h>
+
+#include "bench/BareDetourPath.h"
 #include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -166,37 +168,14 @@ BENCHMARK(BM_FindPath)->Name("BM_FindPath/NavMesh");
 
 void BM_FindPathBareDetour(benchmark::State& state) {
   const auto file = PlazaFile();
-  const int size = static_cast<int>(file.size() - engine::NavMeshFile::kHeaderBytes);
-  auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
-  std::memcpy(data, file.data() + engine::NavMeshFile::kHeaderBytes, static_cast<std::size_t>(size));
-  dtNavMesh* mesh = dtAllocNavMesh();
-  mesh->init(data, size, DT_TILE_FREE_DATA);
-  dtNavMeshQuery* query = dtAllocNavMeshQuery();
-  query->init(mesh, 4096);
-  dtQueryFilter filter;
-  const float extents[3] = {2, 4, 2};
-  static dtPolyRef polys[4096], refs[engine::kNavPathPointCapacity];
-  static float points[3 * engine::kNavPathPointCapacity];
-  static unsigned char flags[engine::kNavPathPointCapacity];
+  BareDetourPath path(file);
   int corners = 0, i = 0;
   for (auto _ : state) {
-    dtPolyRef startRef = 0, endRef = 0;
-    float s[3], e[3];
-    query->findNearestPoly(kEnds[i], extents, &filter, &startRef, s);
-    query->findNearestPoly(kEnds[i] + 3, extents, &filter, &endRef, e);
-    int npolys = 0, count = 0;
-    query->findPath(startRef, endRef, s, e, &filter, polys, &npolys, 4096);
-    if (npolys > 0) {
-      if (polys[npolys - 1] != endRef) query->closestPointOnPoly(polys[npolys - 1], e, e, nullptr);
-      query->findStraightPath(s, e, polys, npolys, points, flags, refs, &count, engine::kNavPathPointCapacity, 0);
-    }
-    corners += count;
+    corners += path.Corners(kEnds[i]);
     i = (i + 1) % 4;
   }
   benchmark::DoNotOptimize(corners);
   state.SetItemsProcessed(state.iterations());
-  dtFreeNavMeshQuery(query);
-  dtFreeNavMesh(mesh);
 }
 BENCHMARK(BM_FindPathBareDetour)->Name("BM_FindPath/bareDetour");
 

@@ -1,5 +1,8 @@
 #include "actor/presentation/ActorModelTemplates.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,7 +14,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace {
@@ -103,15 +108,38 @@ void BuildModel(engine::SceneObject& root, const engine::TemplateParams& params)
   socket->animator = root.AddComponent<engine::Animator>();
 }
 
+// "r g b a;..." colours: the part's material with as many dye channels,
+// each starting at its colour (channel 0 is "_Dye_B", 1 "_Dye_G", 2 "_Dye_R").
+void GiveDyeChannels(engine::Renderer& renderer, const std::string& text) {
+  static constexpr const char* kChannels[] = {"_Dye_B", "_Dye_G", "_Dye_R"};
+  const std::vector<std::string> colours = Split(text, ';');
+  if (colours.empty()) return;
+  auto material = std::make_shared<engine::Material>(engine::Shader::Find("Shader/Toon/MirelCharDye"),
+                                                     renderer.sceneObject()->name());
+  const std::size_t count = std::min<std::size_t>(colours.size(), std::size(kChannels));
+  for (std::size_t i = 0; i < count; ++i) {
+    std::istringstream in(colours[i]);
+    engine::Color c{1, 1, 1, 1};
+    in >> c.r >> c.g >> c.b >> c.a;
+    material->SetColor(kChannels[i], c);
+  }
+  material->SetFloat("_DyeCount", static_cast<float>(count));
+  renderer.SetSharedMaterial(std::move(material));
+}
+
 void BuildPart(engine::SceneObject& root, const engine::TemplateParams& params) {
   const std::vector<std::string> boneNames = Split(ParamOf(params, "partBones"), ',');
+  engine::Renderer* renderer = nullptr;
   if (!boneNames.empty()) {
     std::vector<engine::Transform*> bones;
     for (const std::string& name : boneNames) bones.push_back(engine::SceneObject::Create(name, root.transform())->transform());
-    root.AddComponent<engine::SkinnedMeshRenderer>()->SetBones(bones);
+    auto* skinned = root.AddComponent<engine::SkinnedMeshRenderer>();
+    skinned->SetBones(bones);
+    renderer = skinned;
   } else {
-    root.AddComponent<engine::MeshRenderer>();
+    renderer = root.AddComponent<engine::MeshRenderer>();
   }
+  GiveDyeChannels(*renderer, ParamOf(params, "dyes"));
   const std::vector<std::string> effects = Split(ParamOf(params, "effects"), ';');
   if (effects.empty()) return;
   for (const std::string& name : effects) engine::SceneObject::Create(name, root.transform());

@@ -14,6 +14,8 @@
 //   dissolve    "seconds"                 (a dissolve template object)
 //   partBones   "bone,bone"               (ActorPart: a skinned part's bone names)
 //   effects     "socket_name;..."         (ActorPart: its effect sockets)
+//   dyes        "r g b a;..."             (ActorPart: up to three dye channels
+//                                          of its material and their colours)
 class ActorModelTemplates {
  public:
   static constexpr std::string_view kModelBuilder = "ActorModel";

@@ -247,4 +247,32 @@ TEST_F(MirelActorAssetLoadControllerTest, TheActorsModelPlaysOnTheInstalledTempl
 }
 
 }  // namespace
+// The sample vest's part brings two dye channels. Dyed anew while worn, it
+// keeps its model and shows the new colours at once; its colours taken
+// off, it is no dye asset any more.
+TEST_F(MirelActorAssetLoadControllerTest, AWornPartDyedAnewShowsItsNewColoursWithoutAReload) {
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+  bool done = false;
+  ASSERT_TRUE(ActorPresentationFace::Get().LoadModelParts(
+      *self, {{ModelPartsType::BODY, "Parts/Body/armor01", 2, {0xFF000001u}}}, [&] { done = true; }));
+  ASSERT_TRUE(FramesUntil([&] { return done; }));
+  MirelActorAsset* body = ModelOf(self)->ModelAssetBundle().GetModelAsset(ModelPartsType::BODY);
+  ASSERT_EQ(body->GetDyeCount(), 2);
+  EXPECT_EQ(MirelHelper::ColorToUInt32(body->GetDyeB()), 0xFF000001u);
+  engine::SceneObject* object = body->assetObject();
+
+  bool again = false;
+  ASSERT_TRUE(ActorPresentationFace::Get().LoadModelParts(
+      *self, {{ModelPartsType::BODY, "Parts/Body/armor01", 2, {0x0000FF01u, 0x00FF0001u}}}, [&] { again = true; }));
+  EXPECT_TRUE(again) << "nothing to load";
+  EXPECT_EQ(body->assetObject(), object);
+  EXPECT_EQ(MirelHelper::ColorToUInt32(body->GetDyeB()), 0x0000FF01u);
+  EXPECT_EQ(MirelHelper::ColorToUInt32(body->GetDyeG()), 0x00FF0001u);
+
+  ActorPresentationFace::Get().LoadModelParts(*self, {{ModelPartsType::BODY, "Parts/Body/armor01", 2, {}}}, nullptr);
+  EXPECT_FALSE(body->isDyeAsset());
+  EXPECT_EQ(body->assetObject(), object);
+}
+
 }  // namespace presentation_test

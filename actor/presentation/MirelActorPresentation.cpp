@@ -1,5 +1,7 @@
 #include "actor/presentation/MirelActorPresentation.h"
 
+#include <algorithm>
+
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelActorSpawn.h"
@@ -22,6 +24,7 @@
 #include "actor/presentation/spawn/MirelActorSpawnEffect.h"
 #include "actor/presentation/spawn/MirelSummonEffect.h"
 #include "actor/presentation/MirelActorAsset.h"
+#include "core/MirelHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
@@ -82,6 +85,26 @@ bool MirelActorPresentation::IsReadyBaseLoadedStatus(const MirelActor& actor) {
   return model && model->ModelAssetBundle().IsBaseLoadedStatus(LoadStatus::Ready);
 }
 
+// A part that stays on with other colours (an item dyed while worn) takes
+// them at once; one whose colours went off loses its dye.
+void MirelActorPresentation::FollowDyeColours(MirelActorAsset& asset, const std::vector<std::uint32_t>& colors) {
+  if (colors.empty()) {
+    if (!asset.isDyeAsset()) return;
+    asset.SetIsDyeAsset(false);
+    const engine::Color black{0, 0, 0, 1};
+    asset.SetDyeColor(black, black, black);
+    return;
+  }
+  const std::vector<engine::Color>& shown = asset.SetOnDyeColors();
+  const bool same = shown.size() == colors.size() &&
+                    std::equal(colors.begin(), colors.end(), shown.begin(), [](std::uint32_t packed, engine::Color c) {
+                      return MirelHelper::UInt32ToColor(packed) == c;
+                    });
+  if (same) return;
+  asset.SetOnColor(colors);
+  asset.ApplySetOnDyeColor();
+}
+
 bool MirelActorPresentation::LoadModelParts(MirelActor& actor, const std::vector<ModelPartRequest>& parts,
                                             std::function<void()> onFinish) {
   MirelModelAssets& model = ModelOf(actor);
@@ -99,7 +122,10 @@ bool MirelActorPresentation::LoadModelParts(MirelActor& actor, const std::vector
       asset->SetModelPath({});
       continue;
     }
-    if (part.path == asset->modelPath()) continue;
+    if (part.path == asset->modelPath()) {
+      if (asset->assetObject()) FollowDyeColours(*asset, part.colors);
+      continue;
+    }
     if (bundle.IsLoadSimpleModel() && part.partsType != ModelPartsType::WEAPON) continue;
     asset->SetModelPath(part.path);
     asset->SetLoadState(LoadStatus::Loading);
@@ -274,30 +300,30 @@ std::optional<float> MirelActorPresentation::DissolveLifeTime(std::int64_t actor
 
 namespace {
 
-MirelActorAsset* DyeAsset(MirelModelAssets* model, int itemType) {
+// The part that shows an item type, on a field actor or on a preview (the
+// dyeing screen dyes its preview of the player).
+MirelActorAsset* DyeAsset(std::int64_t actorId, int itemType) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  if (!actor) actor = MirelActorManager::GetDummyActor(actorId);
+  MirelModelAssets* model = actor ? MirelActorPresentation::FindModel(*actor) : nullptr;
   return model ? model->ModelAssetBundle().GetModelAssetByItemType(itemType) : nullptr;
 }
 
 }  // namespace
 
 std::optional<int> MirelActorPresentation::GetDyeCount(std::int64_t actorId, int itemType) {
-  MirelActor* actor = MirelActorManager::GetActor(actorId);
-  MirelActorAsset* asset = DyeAsset(actor ? FindModel(*actor) : nullptr, itemType);
+  MirelActorAsset* asset = DyeAsset(actorId, itemType);
   if (!asset) return std::nullopt;
   return asset->GetDyeCount();
 }
 
 engine::Color MirelActorPresentation::GetDefaultDyeByOrder(std::int64_t actorId, int itemType, int index) {
-  MirelActor* actor = MirelActorManager::GetActor(actorId);
-  MirelActorAsset* asset = DyeAsset(actor ? FindModel(*actor) : nullptr, itemType);
+  MirelActorAsset* asset = DyeAsset(actorId, itemType);
   return asset ? asset->GetDefaultDyeByOrder(index) : engine::Color{0, 0, 0, 0};
 }
 
 void MirelActorPresentation::SetDyeByArrayIndex(std::int64_t actorId, int itemType, int index, engine::Color color) {
-  MirelActor* actor = MirelActorManager::GetActor(actorId);
-  if (MirelActorAsset* asset = DyeAsset(actor ? FindModel(*actor) : nullptr, itemType)) {
-    asset->SetDyeByArrayIndex(index, color);
-  }
+  if (MirelActorAsset* asset = DyeAsset(actorId, itemType)) asset->SetDyeByArrayIndex(index, color);
 }
 
 void MirelActorPresentation::StartDissolveEffect(std::int64_t actorId) {

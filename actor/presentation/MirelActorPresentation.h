@@ -4,6 +4,7 @@
 #include "services/ActorPresentationFace.h"
 #include "services/SceneLifecycle.h"
 
+class MirelActorAsset;
 class MirelModelAssets;
 
 // The actors' presentation as the rest of the client calls it: each
@@ -97,6 +98,8 @@ class MirelActorPresentation final : public ActorPresentationFace {
   void SetTopInfoViewDistance(float distance) override;
 
  private:
+  static void FollowDyeColours(MirelActorAsset& asset, const std::vector<std::uint32_t>& colors);
+
   SceneLifecycle::Subscription playScene_;
   MirelActorHeadInfos plates_;
   SceneLifecycle::Subscription limitCount_;

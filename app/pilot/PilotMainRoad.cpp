@@ -8,6 +8,7 @@
 #include "core/login/PilotStartStep.h"
 #include "features/chat/PilotChatStep.h"
 #include "features/chat/panel/PilotChatPanelStep.h"
+#include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
@@ -43,6 +44,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotInventoryStep>());
   steps.push_back(std::make_unique<PilotEquipStep>());
   steps.push_back(std::make_unique<PilotEnchantStep>());
+  steps.push_back(std::make_unique<PilotCraftStep>());
   steps.push_back(std::make_unique<PilotPotionStep>());
   steps.push_back(std::make_unique<PilotPostBoxStep>());
   steps.push_back(std::make_unique<PilotPartyStep>());

@@ -160,7 +160,7 @@ TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   for (const auto& step : PilotMainRoad::Steps("dev")) names.push_back(step->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "tutorial", "chat", "chatpanel",
                                              "walked", "talk", "fight", "kill", "handin", "tooltip", "inventory", "equip",
-                                             "enchant",
+                                             "enchant", "craft",
                                              "potion", "postbox", "party", "guild", "portal", "select"}));
 }
 

@@ -1,6 +1,7 @@
 #include "features/enchant/MirelCrafting.h"
 
-#include <optional>
+#include <any>
+#include <vector>
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
@@ -16,6 +17,7 @@
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 #include "features/enchant/result/UIEnchantResultPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>()) {
   engine::TemplateRegistry::Register(kDyeingPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
@@ -27,6 +29,10 @@ MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>
                                        root.ReplaceTransform<engine::RectTransform>();
                                        UIEnchantSystemPanel::BuildTemplate(root);
                                      });
+  engine::TemplateRegistry::Register(UIMakingPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIMakingPanel::BuildTemplate(root);
+  });
   engine::TemplateRegistry::Register(UIFusionPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIFusionPanel::BuildTemplate(root);
@@ -84,8 +90,12 @@ std::int64_t MirelCrafting::EnchantAttachItemId() {
 }
 
 void MirelCrafting::OpenMaking(const std::string& tabKey, int recipeKey) {
-  UIMakingPanel* panel = UIMakingPanel::CreateOrGetDefault();
-  panel->OnShow(tabKey, recipeKey > 0 ? std::optional<int>(recipeKey) : std::nullopt);
+  std::vector<std::any> arguments{std::any(tabKey)};
+  if (recipeKey > 0) {
+    arguments.emplace_back();
+    arguments.emplace_back(recipeKey);
+  }
+  UIContentsTopbar::PushContents<UIMakingPanel>(std::move(arguments));
 }
 
 void MirelCrafting::OpenEnchant(const std::string& tab) { UIEnchantSystemPanel::Open(tab); }

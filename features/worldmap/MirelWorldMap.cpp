@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "engine/ui/Button.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/data/TTowerNPCInfoData.h"
+#include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
 #include "features/worldmap/waypoint/UIWaypoint.h"
@@ -16,6 +19,7 @@ using Data::ControlPC::TargetMoveTarget;
 
 MirelWorldMap::MirelWorldMap() {
   UIWorldmapPanel::RegisterTemplate();
+  MirelWorldmapModelLoader::RegisterTemplate();
   UIWayPointDropDownItem::RegisterTemplate();
   UIWaypoint::RegisterTemplate();
   BindPanel();
@@ -128,14 +132,41 @@ void MirelWorldMap::BindPanel() {
   hooks.updateCurrentFloorStatus = [](const TTowerInfoData& info) {
     if (UIWorldmapPanel* panel = Panel()) panel->UpdateCurrentFloorStatus(info);
   };
+  hooks.setInitAreaDropdown = [](int towerKey) {
+    if (UIWorldmapPanel* panel = Panel()) panel->SetInitAreaDropdown(towerKey);
+  };
+  hooks.resetCommunityIcon = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->ResetWorldmapCommunityIconUI();
+  };
   hooks.interactionPush = [](int eventType) { UIWorldmapPanel::UIInteractionPushFromWorldMap(eventType); };
   hooks.showCurrentFloorFastMoveBtn = [](int floor) {
     if (UIWorldmapPanel* panel = Panel()) panel->ShowCurrentFloorFastMoveBtn(floor);
   };
   hooks.ignoreOverGuiComponent = [](const engine::Vector3& at) { return Panel() && Panel()->IgnoreOverGuiComponent(at); };
+  hooks.setTresureBoxCount = [](bool isActive, int myCount, int totalCount) {
+    if (UIWorldmapPanel* panel = Panel()) panel->SetTresureBoxCount(isActive, myCount, totalCount);
+  };
+  hooks.enableMyLocationBtn = [](bool enable) {
+    if (UIWorldmapPanel* panel = Panel(); panel && panel->_myLocationMapBtn)
+      panel->_myLocationMapBtn->SetInteractable(enable);
+  };
+  hooks.capsuleModelClickMove = [](const std::string& cuid, const engine::Vector3& serverPos,
+                                   const engine::Vector3& hitPos) {
+    if (UIWorldmapPanel* panel = Panel()) panel->CapsuleModelClickMove(cuid, serverPos, hitPos);
+  };
   map_.SetPanelHooks(std::move(hooks));
 }
 
 void MirelWorldMap::SetMoveOptionBtns(int areaType) {
   if (UIWorldmapPanel* panel = Panel()) panel->SetMoveOptionBtns(static_cast<MirelAreaType>(areaType));
 }
+
+std::vector<WorldmapNpcInfo> MirelWorldMap::GetCurAreaNPCInfoData() {
+  std::vector<WorldmapNpcInfo> out;
+  const std::optional<std::vector<TTowerNPCInfoData>> npcs = map_.GetCurAreaNPCInfoData();
+  if (!npcs) return out;
+  for (const TTowerNPCInfoData& npc : *npcs) out.push_back({npc.actor_key, npc.guid, npc.cuid, npc.cpos, npc.local_pos});
+  return out;
+}
+
+void MirelWorldMap::ResetNPCIcon() { map_.ResetNPCIcon(); }

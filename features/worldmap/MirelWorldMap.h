@@ -28,10 +28,9 @@ class DataObserverRegistry;
 // opening and closing, status machine and touches, and its panel). The
 // answer handlers register when the main scene starts.
 //
-// Not built yet, answering as a map without them: the floor's NPCs and
-// markers (SetNpcQuestData, GetCurAreaNPCInfoData, ResetNPCIcon),
-// MapViewType, and the map camera and its zoom (WorldmapCamera,
-// TouchZoomInOut). Main thread only.
+// Not built yet, answering as a map without them: the NPC quest data
+// (SetNpcQuestData), MapViewType and the map camera (WorldmapCamera).
+// Main thread only.
 class MirelWorldMap final : public WorldMapFace {
  public:
   MirelWorldMap();
@@ -41,6 +40,7 @@ class MirelWorldMap final : public WorldMapFace {
 
   WorldmapManager& Manager() { return manager_; }
   MirelWaypoint& Waypoint() { return waypoint_; }
+  MirelNaviInstruction& Navi() { return navi_; }
   // The move-target source and target, for the data observer.
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
@@ -96,14 +96,18 @@ class MirelWorldMap final : public WorldMapFace {
     map_.SetControlActorTowerStageData(towerKey, floor);
   }
 
-  // ---- not built yet: the floor view's NPC icons, the map camera and its
-  // zoom; they answer as a map without them ----
+  // The shown floor's NPCs; none above the cleared floor.
+  std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override;
+  // The pinch and wheel zoom of the map camera.
+  void TouchZoomInOut(float deltaX) override { map_.TouchZoomInOut(deltaX); }
+  // Drops the NPC markers once the shown floor, area or tower changed.
+  void ResetNPCIcon() override;
+
+  // ---- not built yet: the NPC quest data and the map camera;
+  // they answer as a map without them ----
   void SetNpcQuestData(int /*actorKey*/, const engine::Vector3& /*actorPos*/, const std::string& /*actorUid*/,
                        const engine::Vector3& /*capsulePos*/, const std::string& /*questId*/) override {}
-  std::vector<WorldmapNpcInfo> GetCurAreaNPCInfoData() override { return {}; }
-  void ResetNPCIcon() override {}
   int MapViewType() override { return 0; }
-  void TouchZoomInOut(float /*deltaX*/) override {}
   engine::Camera* WorldmapCamera() override { return nullptr; }
 
  private:

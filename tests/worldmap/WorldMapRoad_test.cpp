@@ -4,7 +4,13 @@
 // actor toward the wolf's capsule, with the distance left reaching the move
 // target's subscribers. The world map opens in play, its panel shows once
 // the map ids and layouts of the player's floor have come, and a walk to a
-// tapped point of the map moves the control actor there.
+// tapped point of the map moves the control actor there. Opened from its
+// key, the map switches to a tower and between its floors, and a tap on a
+// field's model walks the control actor there; a tap on the neighbouring
+// field walks it to the portal, the guide line shrinking as it goes. A
+// move through the unlocked waypoint of the player's field jumps the
+// control actor to it, and a walk to the point a quest's marker shows on
+// the map leads, guided, to the quest's NPC.
 
 #include <gtest/gtest.h>
 
@@ -14,18 +20,31 @@
 #include <vector>
 
 #include "actor/MirelControlActor.h"
+#include "data/rows/GameContentsMapData.h"
+#include "features/quests/MirelQuests.h"
+#include "features/quests/markers/MirelQuestIconManager.h"
+#include "features/quests/markers/QuestInfoData.h"
+#include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "app/ClientHost.h"
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ManualInputSource.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/ui/Button.h"
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
+#include "features/worldmap/MirelWorldMap.h"
+#include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/DEZConnector.h"
+#include "services/QuestsFace.h"
 #include "services/TooltipsFace.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/WorldMapFace.h"
 #include "tests/support/LocalClientState.h"
 #include "tests/support/LocalFieldRoad.h"
@@ -36,6 +55,9 @@ namespace {
 constexpr int kFang = 2102;
 constexpr int kFieldArea = 2;
 constexpr const char* kWolfCapsule = "cap1";
+constexpr int kGoddessTower = 101;
+constexpr const char* kRepeatQuest = "repeat_100_1";
+const engine::Vector3 kElder(3, 0, 6);
 
 class WorldMapRoadTest : public ::testing::Test {
  protected:
@@ -70,6 +92,36 @@ class WorldMapRoadTest : public ::testing::Test {
   }
   static float Ground(const engine::Vector3& a, const engine::Vector3& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));
+  }
+
+  void PressKey(engine::KeyCode key) {
+    engine::Input::manualSource().PressKey(key);
+    Pump([] { return false; }, 1);
+    engine::Input::manualSource().ReleaseKey(key);
+    Pump([] { return false; }, 1);
+  }
+  // The shown floor's model of a capsule, once it has loaded.
+  static engine::SceneObject* ModelOf(MirelWorldmap& map, const std::string& cuid) {
+    MirelWorldmapModelLoader* loader = map.ModelLoader();
+    if (!loader) return nullptr;
+    for (const auto& loaded : loader->OutsideModels())
+      if (loaded.loadParam.cuid == cuid && loaded.obj) return loaded.obj.Get();
+    return nullptr;
+  }
+  // A tap straight down onto a capsule-local point of a capsule's model.
+  static void Tap(MirelWorldMap& face, engine::SceneObject& model, const engine::Vector3& local) {
+    const engine::Vector3 at = model.transform()->TransformPoint(local);
+    const engine::Ray ray(at + engine::Vector3(0, 1, 0), engine::Vector3(0, -1, 0));
+    face.TouchMoveBegin(engine::Vector3(400, 300, 0));
+    face.TouchMoveUp(engine::Vector3(400, 300, 0), 0, 0, ray);
+  }
+  // The length of the guide line on the ground.
+  static float LineLength(MirelNaviInstruction& navi) {
+    engine::LineRenderer* line = navi.Line();
+    if (!line || !line->sceneObject()->activeInHierarchy()) return -1;
+    float length = 0;
+    for (int i = 1; i < line->positionCount(); ++i) length += Ground(line->GetPosition(i - 1), line->GetPosition(i));
+    return length;
   }
 
   LocalFieldServers servers_;
@@ -142,11 +194,114 @@ TEST_F(WorldMapRoadTest, TheMapsPanelOpensInPlayAndAWalkToATappedPointMovesTheCo
   panel->CapsuleModelClickMove(self->CurCUID(), to, engine::Vector3());
   ASSERT_TRUE(panel->_touchMovePanel->IsShow());
   EXPECT_EQ(servers_.field().Count("cs_ttowermap_dest_req"), 0);
-  panel->_touchMovePanel->_moveButton->onClick.Invoke();
+  panel->_touchMovePanel->_buttonMove->onClick.Invoke();
   ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_ttowermap_dest_req") == 1; }, 600))
       << "the walk never reached the field server";
   ASSERT_TRUE(Pump([&] { return Ground(At(), to) < 1.0f; }, 3000))
       << "the control actor did not walk to the tapped point, it stands " << Ground(At(), to) << " away";
+}
+
+TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWalksThereWithAShrinkingGuideLine) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  auto* face = dynamic_cast<MirelWorldMap*>(&WorldMapFace::Get());
+  ASSERT_NE(face, nullptr);
+  MirelWorldmap& map = face->Map();
+
+  PressKey(engine::KeyCode::M);
+  ASSERT_TRUE(Pump([&] { return face->IsWorldmapShow(); }, 900)) << "the map key opened no map";
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+
+  // The tower the panel's area choice names: its first floor shows the
+  // sample world's capsules.
+  ASSERT_TRUE(panel->_onChangeAreaType);
+  panel->_onChangeAreaType(MirelAreaType::Field, kGoddessTower, 1);
+  ASSERT_TRUE(Pump([&] { return ModelOf(map, "cap1") && ModelOf(map, "cap2"); }, 900))
+      << "floor 1 drew no capsule models, at floor " << map.GetPhysicalFloor();
+  // Up to floor 2 and, animated, back down.
+  map.GotoFloor(2, false);
+  ASSERT_TRUE(Pump([&] { return map.ModelLoader()->IsLoad(kGoddessTower, 2) && ModelOf(map, "cap1"); }, 900))
+      << "floor 2 did not load, at floor " << map.GetPhysicalFloor();
+  EXPECT_EQ(map.GetPhysicalFloor(), 2);
+  map.GotoFloor(1, true);
+  ASSERT_TRUE(Pump([&] { return map.ModelLoader()->IsLoad(kGoddessTower, 1) && ModelOf(map, "cap1"); }, 900))
+      << "floor 1 did not come back, at floor " << map.GetPhysicalFloor();
+
+  // A tap on the field, 6 units from the player: the move menu offers the
+  // walk, and the walk moves the control actor there.
+  const engine::Vector3 from = At();
+  const engine::Vector3 to(from.x + 6.0f, from.y, from.z);
+  Tap(*face, *ModelOf(map, "cap1"), to);
+  ASSERT_TRUE(panel->_touchMovePanel->IsShow()) << "the tap offered no move";
+  panel->_touchMovePanel->_buttonMove->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_ttowermap_dest_req") == 1; }, 600));
+  ASSERT_TRUE(Pump([&] { return Ground(At(), to) < 1.0f; }, 3000))
+      << "the control actor did not walk to the tapped point, it stands " << Ground(At(), to) << " away";
+
+  // A tap on the neighbouring field: the way leads through the portal, and
+  // the guide line to it shrinks as the control actor walks.
+  ASSERT_TRUE(face->IsWorldmapShow());
+  ASSERT_NE(ModelOf(map, "cap2"), nullptr);
+  frames_.Step(40);  // past the half second between taps
+  Tap(*face, *ModelOf(map, "cap2"), engine::Vector3(5, 1, 5));
+  ASSERT_TRUE(panel->_touchMovePanel->IsShow());
+  panel->_touchMovePanel->_buttonMove->onClick.Invoke();
+  MirelNaviInstruction& navi = face->Navi();
+  ASSERT_TRUE(Pump([&] { return LineLength(navi) > 0; }, 900)) << "no guide line";
+  const float first = LineLength(navi);
+  ASSERT_TRUE(Pump([&] { return LineLength(navi) > 0 && LineLength(navi) < first - 2.0f; }, 1200))
+      << "the guide line stayed at " << LineLength(navi) << " of " << first;
+}
+
+TEST_F(WorldMapRoadTest, AnUnlockedWaypointJumpsThereAndAQuestMarkerLeadsToTheQuestsNpc) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  WorldMapFace& map = WorldMapFace::Get();
+  ASSERT_TRUE(Pump([&] { return map.IsEnableFloor(0, 0, kFieldArea); }, 600))
+      << "the relay start's waypoints did not reach the waypoint manager";
+  ASSERT_TRUE(Pump([] { return FromOrigin() > 1.0f; }, 600)) << "the control actor never left the origin";
+
+  // The field's waypoint is registered; the content-unlock checker is not
+  // built in this client, so the waypoint content's row is given as open.
+  {
+    RecordingTutorials unlocked;
+    auto waypointRow = std::make_shared<GameContentsMapData>();
+    unlocked.firstRowsByName[MirelWaypoint::kWaypointContent] = waypointRow;
+    unlocked.openRows.insert(waypointRow.get());
+    ScopedFace<TutorialsFace> tutorials{&unlocked};
+    map.OnMoveReqWayPoint(0, 0, kFieldArea, 0);
+  }
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_waypoint_move_req") == 1; }, 600))
+      << "the waypoint move never reached the field server";
+  ASSERT_TRUE(Pump([] { return FromOrigin() < 1.0f; }, 30))
+      << "the jump did not land at the waypoint at once, the control actor stands at " << At().x << ", " << At().z;
+
+  // The repeat quest's marker stands in the player's capsule, where the
+  // elder waits.
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  MirelQuestIconManager& markers = quests->QuestIcons();
+  ASSERT_TRUE(Pump([&] { return !markers.GetQuestIconStateByCUID(kWolfCapsule).empty(); }, 600))
+      << "the quest markers never learned where the repeat quest leads";
+  const QuestInfoData entry = markers.GetQuestIconStateByCUID(kWolfCapsule).front();
+  EXPECT_EQ(entry.quest_id, kRepeatQuest);
+  const QuestPositionData* position = entry.GetCurrentData(quests->Manager());
+  ASSERT_NE(position, nullptr);
+  ASSERT_FALSE(position->lstPositionUnitData.empty());
+  const QuestPositionUnitData& unit = position->lstPositionUnitData.front();
+  ASSERT_FALSE(unit.pos.empty());
+
+  // On the map, the marker's point is tapped and walked to.
+  map.ShowWorldmap(kFieldArea);
+  ASSERT_TRUE(Pump([&] { return map.IsWorldmapShow(); }, 600)) << "the world map panel did not open";
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  panel->CapsuleModelClickMove(unit.cuid, unit.pos.front(), engine::Vector3());
+  panel->_touchMovePanel->_buttonMove->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return map.IsNaviInstructionShow(); }, 600)) << "no guide line to the quest's NPC";
+  ASSERT_TRUE(Pump([&] { return Ground(At(), kElder) < 1.0f; }, 3000))
+      << "the walk did not reach the elder, it stands " << Ground(At(), kElder) << " away";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using devfield::DevFieldDyeing;
 using devfield::DevFieldEnchant;
 using devfield::DevFieldScenario;
 
-constexpr int kBlade = 2101, kArmour = 2201, kPotion = 5001, kDye = 9001, kPaint = 9002;
+constexpr int kBlade = 2101, kArmour = 2201, kPotion = 5001, kDye = 9101, kPaint = 9102;
 
 // The main road with two dye items in the bag: three dyes and one paint;
 // a table colour costs a dye, a palette colour two paints, taking a

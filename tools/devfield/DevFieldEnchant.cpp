@@ -191,6 +191,17 @@ void DevFieldEnchant::OnInfo(DevFieldCall& call) {
   for (const KVNF::InvenItemInfoQuery& q : req.query()) {
     KVNF::InvenItemInfoQueryResult& result = *res.add_result();
     *result.mutable_query() = q;
+    if (q.item_id() == 0 && q.drop_key() != 0) {
+      // What a drop group makes: the sample's groups are named by the one
+      // item each makes.
+      if (inventory.Catalog().Find(q.drop_key())) {
+        Item preview;
+        preview.key = q.drop_key();
+        preview.count = 1;
+        *result.add_item() = DevFieldItems::RecordOf(inventory.Catalog(), preview);
+      }
+      continue;
+    }
     const Item* item = inventory.Find(q.item_id());
     if (!item || item->inven != q.inven_type()) continue;
     Item preview = *item;

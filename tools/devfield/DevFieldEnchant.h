@@ -14,7 +14,9 @@ class DevFieldCall;
 class DevFieldRegistry;
 
 // Enchanting in the field: the preview of a piece of equipment one level
-// up with the materials it costs (the item info request), and the enchant
+// up with the materials it costs (the item info request; a query by drop
+// group instead previews the item the group makes, for the crafting
+// window: the sample's groups are named by their one item), and the enchant
 // itself (the item change's action 4), which takes the gold and materials
 // of the step and then succeeds, fails keeping or dropping the level, or
 // destroys the item by the step's chances, drawn from a seeded random whose

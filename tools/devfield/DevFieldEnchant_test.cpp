@@ -115,6 +115,26 @@ TEST_F(DevFieldEnchantTest, ThePreviewShowsTheItemOneLevelUp) {
   EXPECT_EQ(preview.query().item_id(), ids[kBlade]);
 }
 
+// The crafting window's preview of what a recipe makes asks by drop group:
+// the sample's groups are named by their one item; an unknown group gives
+// no item.
+TEST_F(DevFieldEnchantTest, ADropGroupsPreviewIsTheItemItMakes) {
+  KVNF::cs_management_item_info_req req;
+  req.set_context(8);
+  for (int drop : {2102, 777}) {
+    KVNF::InvenItemInfoQuery& q = *req.add_query();
+    q.set_inven_type(2);
+    q.set_drop_key(drop);
+  }
+  player->Send(req);
+  const auto res = player->Next<KVNF::sc_management_item_info_res>();
+  ASSERT_TRUE(res && res->result_size() == 2);
+  ASSERT_EQ(res->result(0).item_size(), 1);
+  EXPECT_EQ(res->result(0).item(0).item().key(), 2102);
+  EXPECT_EQ(res->result(0).query().drop_key(), 2102);
+  EXPECT_EQ(res->result(1).item_size(), 0);
+}
+
 TEST_F(DevFieldEnchantTest, EnchantsRaiseTheLevelTakeTheGoldAndAFailureDropsIt) {
   for (int level = 1; level <= 3; ++level) {
     const KVNF::sc_management_item_change_res res = Enchant(ids[kBlade]);

@@ -51,6 +51,7 @@ void DevFieldWorldMap::Register(DevFieldRegistry& registry) {
   registry.Add("cs_ttowermap_dest_req", OnDest);
   registry.Add("cs_actor_tower_location_req", OnTowerLocation);
   registry.Add("cs_waypoint_list_req", OnWaypointList);
+  registry.Add("cs_waypoint_move_req", OnWaypointMove);
   registry.Add("cs_worldmap_keylist_req", OnKeyList);
   registry.Add("cs_worldmap_datalist_req", OnDataList);
   registry.Add("cs_ttowermap_overall_req", OnOverall);
@@ -77,18 +78,29 @@ void DevFieldWorldMap::OnDataList(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_worldmap_datalist_req>();
   KVNF::sc_worldmap_datalist_res res;
   res.set_context(req.context());
-  for (const std::string& suid : req.suids()) res.add_worldmapdatas()->set_suid(suid);
+  KVNF::sc_worldmap_datalist_res sample;
+  call.Fill(sample);
+  for (const std::string& suid : req.suids()) {
+    KVNF::Worldmap_Mapdata* data = res.add_worldmapdatas();
+    if (sample.worldmapdatas_size() > 0) *data = sample.worldmapdatas(0);
+    data->set_suid(suid);
+    for (KVNF::Worldmap_Mapdata_Capsule& capsule : *data->mutable_capsules()) capsule.set_suid(suid);
+  }
   call.Answer(res);
 }
 
 void DevFieldWorldMap::OnOverall(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_ttowermap_overall_req>();
   KVNF::sc_ttowermap_overall_res res;
+  if (!call.Fill(res)) {
+    res.set_clear_floor(1);
+    res.set_roof_floor(1);
+  }
   res.set_dimension_key(req.dimension_key());
   res.set_ttowerkey(req.ttowerkey());
-  res.set_clear_floor(1);
-  res.set_roof_floor(1);
   res.mutable_ttowerinfo()->set_floor(req.floor());
+  res.mutable_ttowerinfo()->set_floor_suid("ttower_0_" + std::to_string(req.ttowerkey()) + "_" +
+                                           std::to_string(req.floor()));
   call.Answer(res);
 }
 
@@ -128,7 +140,8 @@ std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::Resolve(const DevFieldC
   if (req.has_pos()) {
     const KVNF::Position& p = req.pos();
     if (p.x() * p.x() + p.y() * p.y() + p.z() * p.z() < kOriginSqr) return std::nullopt;
-    return Point{req.cuid().empty() ? here : req.cuid(), p};
+    if (!req.cuid().empty() && req.cuid() != here) return PortalTo(call, here, req.cuid());
+    return Point{here, p, ActorNear(call, p)};
   }
   if (req.cuid().empty()) return std::nullopt;
   return req.cuid() == here ? CapsuleOrigin(call, here) : PortalTo(call, here, req.cuid());
@@ -148,7 +161,8 @@ std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::PortalTo(const DevField
   for (const nlohmann::json& map : MapData(call)) {
     for (const nlohmann::json& portal : map.value("portal", nlohmann::json::array())) {
       if (portal.value("from_cuid", "") != from || portal.value("dest_cuid", "") != to) continue;
-      return Point{from, PositionOf(portal.value("localPos", nlohmann::json::object()))};
+      return Point{from, PositionOf(portal.value("localPos", nlohmann::json::object())), 0,
+                   portal.value("from_idx", 0)};
     }
   }
   return std::nullopt;
@@ -157,11 +171,22 @@ std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::PortalTo(const DevField
 std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::ActorAt(const DevFieldCall& call, const std::string& uid,
                                                                  int key) {
   for (const nlohmann::json& pc : SampleActors(call)) {
-    const bool named = !uid.empty() ? pc.value("guid", "") == uid : pc.value("key", 0) == key;
+    const long long id = pc.value("id", 0LL);
+    const bool named = !uid.empty() ? (pc.value("guid", "") == uid || std::to_string(id) == uid)
+                                    : pc.value("key", 0) == key;
     if (!named || !pc.contains("pos")) continue;
-    return Point{call.Session().capsule, PositionOf(pc.at("pos").value("current_pos", nlohmann::json::object()))};
+    return Point{call.Session().capsule, PositionOf(pc.at("pos").value("current_pos", nlohmann::json::object())), id};
   }
   return std::nullopt;
+}
+
+std::int64_t DevFieldWorldMap::ActorNear(const DevFieldCall& call, const KVNF::Position& at) {
+  for (const nlohmann::json& pc : SampleActors(call)) {
+    if (!pc.contains("pos")) continue;
+    const KVNF::Position stands = PositionOf(pc.at("pos").value("current_pos", nlohmann::json::object()));
+    if (Distance(stands, at) <= kNearActor) return pc.value("id", 0LL);
+  }
+  return 0;
 }
 
 nlohmann::json DevFieldWorldMap::SampleActors(const DevFieldCall& call) {
@@ -199,7 +224,7 @@ void DevFieldWorldMap::Move(DevFieldCall& call, const Point& to, bool walk) {
   command.set_id(kMoveCommand);
   command.set_seq(call.World().NextSeq());
   command.set_movespd(speed);
-  *command.mutable_current_pos() = walk ? from : to.pos;
+  *command.mutable_current_pos() = from;
   *command.mutable_target_pos() = to.pos;
   command.set_duration(walk ? static_cast<int>(distance / speed * 1000.0f) : 0);
   call.World().SendToCapsule(call.Session().capsule, push);
@@ -210,6 +235,11 @@ void DevFieldWorldMap::Move(DevFieldCall& call, const Point& to, bool walk) {
     KVNF::PCControlMap& map = *guide.add_controlupdate()->mutable_update_map();
     map.set_dest_cuid(to.cuid);
     map.set_distance(static_cast<int>(distance * 100.0f));
+    if (to.guideActor > 0 || to.guidePortal > 0) {
+      map.set_dest_aid(to.guideActor);
+      map.set_dest_portal_idx(to.guidePortal);
+      map.set_dest_guide_view_type(kGuideShown);
+    }
     call.Push(guide);
   }
   state.pos[0] = to.pos.x();
@@ -228,6 +258,25 @@ void DevFieldWorldMap::OnWaypointList(DevFieldCall& call) {
     if (req.ttowerkey() == 0 || waypoint.ttowerkey() == req.ttowerkey()) *res.add_waypoint() = waypoint;
   }
   call.Answer(res);
+}
+
+void DevFieldWorldMap::OnWaypointMove(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_waypoint_move_req>();
+  KVNF::sc_waypoint_list_res registered;
+  call.Fill(registered);
+  bool known = false;
+  for (const KVNF::WaypointInfo& waypoint : registered.waypoint()) {
+    known = known || (waypoint.ttowerkey() == req.target().ttowerkey() && waypoint.floor() == req.target().floor() &&
+                      waypoint.typeoption() == req.target().typeoption());
+  }
+  const std::optional<Point> to = known && call.Session().inField && call.State()
+                                      ? CapsuleOrigin(call, call.Session().capsule)
+                                      : std::nullopt;
+  KVNF::sc_waypoint_move_res res;
+  res.set_result(to ? 0 : kNoWay);
+  *res.mutable_target() = req.target();
+  call.Answer(res);
+  if (to) Move(call, *to, false);
 }
 
 void DevFieldWorldMap::OnTowerLocation(DevFieldCall& call) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,35 +25,52 @@ class DevFieldRegistry;
 // another capsule, the portal that leads there; the answer
 // echoes the request with result 0, then the character is moved there: a
 // walk as a move command at its run speed, with the destination and its
-// distance (centimetres) in its player-control map, a jump as a move of no
-// time. The character then stands there. A destination that cannot be
+// distance (centimetres) in its player-control map (which also names the
+// guide line's target: the actor walked to, or standing at the point walked
+// to, or the portal walked through), a jump as a move of no
+// time from where it stands (the client keeps still on a move that starts
+// at its end). The character then stands there. A destination that cannot be
 // resolved (a tower floor, an unknown actor, a capsule no portal leads to)
-// answers kNoWay and moves nothing. The location question of the item
+// answers kNoWay and moves nothing. A point in another capsule is walked
+// to through the portal that leads there, with the guide line on that
+// portal. The location question of the item
 // source panel answers where the monsters of the asked keys stand (tower
 // 0, floor 0, the field part). The waypoint list answers the sample
 // world's registered waypoints (its "sc_waypoint_list_res" answer) of the
-// tower asked, or of every tower. The world map's questions of map ids
+// tower asked, or of every tower; a move to one of them (the sample
+// world's only field, tower 0 floor 0) jumps the character to the origin
+// of the capsule it stands in, and a move to a waypoint not registered
+// answers kNoWay and moves nothing. The world map's questions of map ids
 // answer an id of its own ("stage_<type>_<tower>_<floor>") for every field
-// and union key asked, its layouts answer an empty layout per id, and the
-// tower questions answer a tower of one floor, cleared.
+// and union key asked, its layouts answer the sample world's world map
+// layout (its "sc_worldmap_datalist_res" answer) per id, or an empty one,
+// and the tower questions answer the sample world's tower (its
+// "sc_ttowermap_overall_res" floors; one floor, cleared, without it).
 class DevFieldWorldMap {
  public:
   static constexpr int kNoWay = 1;
   static constexpr int kWalk = 1;
   static constexpr int kJump = 2;
-  static constexpr float kRunSpeed = 5.0f;  // world units a second, when the sample world names none
+  static constexpr float kRunSpeed = 5.0f;
+  static constexpr float kNearActor = 1.5f;
+  static constexpr int kGuideShown = 1;  // world units a second, when the sample world names none
 
   static void Register(DevFieldRegistry& registry);
 
  private:
+  // Where a destination lies, and what the guide line leads to there: an
+  // actor of the sample world, or a portal of the character's capsule.
   struct Point {
     std::string cuid;
     KVNF::Position pos;
+    std::int64_t guideActor = 0;
+    int guidePortal = 0;
   };
 
   static void OnDest(DevFieldCall& call);
   static void OnTowerLocation(DevFieldCall& call);
   static void OnWaypointList(DevFieldCall& call);
+  static void OnWaypointMove(DevFieldCall& call);
   static void OnKeyList(DevFieldCall& call);
   static void OnDataList(DevFieldCall& call);
   static void OnOverall(DevFieldCall& call);
@@ -61,6 +79,8 @@ class DevFieldWorldMap {
   static std::optional<Point> CapsuleOrigin(const DevFieldCall& call, const std::string& cuid);
   static std::optional<Point> PortalTo(const DevFieldCall& call, const std::string& from, const std::string& to);
   static std::optional<Point> ActorAt(const DevFieldCall& call, const std::string& uid, int key);
+  // The actor standing within kNearActor of a point of the capsule.
+  static std::int64_t ActorNear(const DevFieldCall& call, const KVNF::Position& at);
   static void Move(DevFieldCall& call, const Point& to, bool walk);
   // The actors the sample world places when play starts.
   static nlohmann::json SampleActors(const DevFieldCall& call);

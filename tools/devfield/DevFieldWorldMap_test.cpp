@@ -83,6 +83,8 @@ TEST_F(DevFieldWorldMapTest, AWalkToAnotherCapsuleGoesToItsPortalWithTheDistance
   const KVNF::PCControlMap& map = guide->controlupdate(0).update_map();
   EXPECT_EQ(map.dest_cuid(), "cap1") << "the portal stands in the character's capsule";
   EXPECT_GT(map.distance(), 0);
+  EXPECT_EQ(map.dest_portal_idx(), 1) << "the guide line leads to the portal";
+  EXPECT_EQ(map.dest_guide_view_type(), DevFieldWorldMap::kGuideShown);
 
   // Standing at the portal now, a walk to a point starts there.
   req.clear_cuid();
@@ -95,6 +97,81 @@ TEST_F(DevFieldWorldMapTest, AWalkToAnotherCapsuleGoesToItsPortalWithTheDistance
   EXPECT_EQ(next->pc(0).command().duration(), 400) << "2 units at 5 a second";
 }
 
+TEST_F(DevFieldWorldMapTest, APointInAnotherCapsuleIsWalkedToThroughItsPortal) {
+  KVNF::cs_ttowermap_dest_req req;
+  req.set_cuid("cap2");
+  req.mutable_pos()->set_x(5);
+  req.mutable_pos()->set_z(5);
+  req.set_move_type(DevFieldWorldMap::kWalk);
+  const auto res = Dest(req);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  EXPECT_FLOAT_EQ(res->pos().x(), 18);
+  EXPECT_FLOAT_EQ(res->pos().z(), 10);
+}
+
+TEST_F(DevFieldWorldMapTest, TheWorldMapLayoutsAndTheTowerComeFromTheSampleWorld) {
+  KVNF::cs_worldmap_datalist_req layouts;
+  layouts.add_suids("stage_0_101_1");
+  layouts.add_suids("stage_0_101_2");
+  tester->Send(layouts);
+  const auto data = tester->Next<KVNF::sc_worldmap_datalist_res>();
+  ASSERT_TRUE(data);
+  ASSERT_EQ(data->worldmapdatas_size(), 2);
+  EXPECT_EQ(data->worldmapdatas(1).suid(), "stage_0_101_2");
+  ASSERT_EQ(data->worldmapdatas(1).capsules_size(), 2);
+  EXPECT_EQ(data->worldmapdatas(1).capsules(0).cuid(), "cap1");
+  EXPECT_EQ(data->worldmapdatas(1).capsules(0).suid(), "stage_0_101_2");
+  EXPECT_EQ(data->worldmapdatas(1).portals_size(), 1);
+
+  KVNF::cs_ttowermap_overall_req overall;
+  overall.set_ttowerkey(101);
+  overall.set_floor(2);
+  tester->Send(overall);
+  const auto tower = tester->Next<KVNF::sc_ttowermap_overall_res>();
+  ASSERT_TRUE(tower);
+  EXPECT_EQ(tower->ttowerkey(), 101);
+  EXPECT_EQ(tower->roof_floor(), 3);
+  EXPECT_EQ(tower->clear_floor(), 3);
+  EXPECT_EQ(tower->ttowerinfo().floor_suid(), "ttower_0_101_2");
+}
+
+TEST_F(DevFieldWorldMapTest, AWalkToAPointWhereAnActorStandsIsGuidedToThatActor) {
+  const auto guideOf = [this](KVNF::cs_ttowermap_dest_req req) -> std::optional<KVNF::PCControlMap> {
+    req.set_move_type(DevFieldWorldMap::kWalk);
+    if (!Dest(req)) return std::nullopt;
+    const auto guide = tester->NextWhere<KVNF::sc_channel_update_push>(
+        [](const KVNF::sc_channel_update_push& p) {
+          return p.controlupdate_size() > 0 && p.controlupdate(0).has_update_map();
+        },
+        500);
+    if (!guide) return std::nullopt;
+    return guide->controlupdate(0).update_map();
+  };
+  // The elder stands at (3, 0, 6): a tap a metre beside him.
+  KVNF::cs_ttowermap_dest_req near;
+  near.mutable_pos()->set_x(3.5f);
+  near.mutable_pos()->set_z(6.8f);
+  const auto toElder = guideOf(near);
+  ASSERT_TRUE(toElder);
+  EXPECT_EQ(toElder->dest_aid(), 4001);
+  EXPECT_EQ(toElder->dest_guide_view_type(), DevFieldWorldMap::kGuideShown);
+  // The elder by his id, as the map's NPC rows name him.
+  KVNF::cs_ttowermap_dest_req byId;
+  byId.set_actor_uid("4001");
+  const auto named = guideOf(byId);
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->dest_aid(), 4001);
+  // Open ground: no guide target.
+  KVNF::cs_ttowermap_dest_req open;
+  open.mutable_pos()->set_x(-8);
+  open.mutable_pos()->set_z(-8);
+  const auto nowhere = guideOf(open);
+  ASSERT_TRUE(nowhere);
+  EXPECT_EQ(nowhere->dest_guide_view_type(), 0);
+  EXPECT_EQ(nowhere->dest_aid(), 0);
+}
+
 TEST_F(DevFieldWorldMapTest, AJumpToAMonsterTakesNoTime) {
   KVNF::cs_ttowermap_dest_req req;
   req.set_actor_key(20001);
@@ -105,7 +182,7 @@ TEST_F(DevFieldWorldMapTest, AJumpToAMonsterTakesNoTime) {
   const auto move = OwnMove();
   ASSERT_TRUE(move);
   EXPECT_EQ(move->pc(0).command().duration(), 0);
-  EXPECT_FLOAT_EQ(move->pc(0).command().current_pos().x(), 7) << "the wolf's place";
+  EXPECT_FLOAT_EQ(move->pc(0).command().target_pos().x(), 7) << "the wolf's place";
   EXPECT_FLOAT_EQ(move->pc(0).command().target_pos().z(), 9);
 }
 
@@ -151,6 +228,29 @@ TEST_F(DevFieldWorldMapTest, TheWaypointListAnswersTheRegisteredWaypointsOfTheTo
     EXPECT_EQ(res->context(), tower);
     EXPECT_EQ(res->waypoint_size(), tower == 0 ? 1 : 0);
   }
+}
+
+TEST_F(DevFieldWorldMapTest, AMoveToARegisteredWaypointJumpsAndAnUnregisteredOneIsRefused) {
+  KVNF::cs_waypoint_move_req req;
+  req.mutable_target()->set_ttowerkey(0);
+  req.mutable_target()->set_floor(5);
+  req.mutable_target()->set_typeoption(2);
+  tester->Send(req);
+  const auto refused = tester->Next<KVNF::sc_waypoint_move_res>();
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->result(), DevFieldWorldMap::kNoWay);
+  EXPECT_FALSE(OwnMove()) << "an unregistered waypoint moves nothing";
+
+  req.mutable_target()->set_floor(0);
+  tester->Send(req);
+  const auto res = tester->Next<KVNF::sc_waypoint_move_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  EXPECT_EQ(res->target().typeoption(), 2);
+  const auto jump = OwnMove();
+  ASSERT_TRUE(jump);
+  EXPECT_EQ(jump->pc(0).command().duration(), 0);
+  EXPECT_FLOAT_EQ(jump->pc(0).command().target_pos().x(), 0) << "the capsule's origin";
 }
 
 TEST_F(DevFieldWorldMapTest, TheLocationQuestionAnswersWhereTheMonstersOfAKeyStand) {

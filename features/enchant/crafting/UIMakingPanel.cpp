@@ -2,42 +2,52 @@
 
 #include <algorithm>
 
-#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
+#include "features/enchant/crafting/UIMakingRow.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
+#include "services/StringsFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
 bool IsNoQuest(const NullableString& quest) { return quest.IsNullOrEmpty() || quest == "0"; }
 
-engine::Ref<UIMakingPanel>& DefaultInstance() {
-  static engine::Ref<UIMakingPanel> instance;
-  return instance;
+// The window's colours: the backdrop, a category tab and the selected one.
+const engine::Color kBackdrop(0.07f, 0.09f, 0.14f, 0.96f);
+const engine::Color kTab(0.2f, 0.26f, 0.38f, 1.0f);
+const engine::Color kSelectedTab(0.85f, 0.55f, 0.15f, 1.0f);
+const engine::Vector2 kTabSize(200, 56);
+const engine::Vector2 kTabStep(210, 0);
+
+engine::SceneObject* Part(engine::Transform* parent, const std::string& name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
 }
 
 }  // namespace
 
-UIMakingPanel* UIMakingPanel::CreateOrGetDefault() {
-  engine::Ref<UIMakingPanel>& instance = DefaultInstance();
-  if (instance) return instance;
-  engine::SceneObject* root = engine::SceneObject::Create("UIMakingPanel");
-  UIMakingPanel* panel = root->AddComponent<UIMakingPanel>();
-  auto* list = engine::SceneObject::Create("recipeList", root->transform())->AddComponent<UIMakingPanelRecipeList>();
-  auto* making = engine::SceneObject::Create("making", root->transform())->AddComponent<UIMakingPanelMaking>();
-  panel->SetParts(list, making);
-  instance = panel;
-  return panel;
+void UIMakingPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  root.AddComponent<engine::Image>()->SetColor(kBackdrop);
+  auto* panel = root.AddComponent<UIMakingPanel>();
+  engine::Transform* t = root.transform();
+  panel->tabsRoot_ = Part(t, "tabs")->transform();
+  engine::SceneObject* list = Part(t, "recipeList");
+  UIMakingPanelRecipeList::BuildTemplate(*list);
+  engine::SceneObject* making = Part(t, "making");
+  UIMakingPanelMaking::BuildTemplate(*making);
+  panel->SetParts(list->GetComponent<UIMakingPanelRecipeList>(), making->GetComponent<UIMakingPanelMaking>());
 }
-
-UIMakingPanel* UIMakingPanel::GetDefault() { return DefaultInstance(); }
 
 void UIMakingPanel::SetParts(UIMakingPanelRecipeList* recipeList, UIMakingPanelMaking* making) {
   recipeList_ = recipeList;
@@ -116,6 +126,19 @@ void UIMakingPanel::OnShow(const std::string& tabKey, std::optional<int> beginni
   if (UIMakingCraftPanel* craft = UIMakingCraftPanel::GetDefault()) craft->Hide();
 }
 
+void UIMakingPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
+  const std::string* tabKey = paramArray.empty() ? nullptr : std::any_cast<std::string>(&paramArray.front());
+  std::optional<int> recipe;
+  if (paramArray.size() > 2) {
+    if (const int* key = std::any_cast<int>(&paramArray[2])) recipe = *key;
+  }
+  sceneObject()->SetActive(true);
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("quickm_create"));
+  OnShow(tabKey ? *tabKey : std::string(), recipe);
+}
+
+void UIMakingPanel::OnHide(ShowUIContentsParam* /*param*/) { OnHide(); }
+
 void UIMakingPanel::ClearData() {
   _acceptedQuestIdList.clear();
   _recipeDic.Clear();
@@ -128,9 +151,9 @@ void UIMakingPanel::OnHide() {
   ClearData();
   SendInteraction(1);
   // Each opening makes the window anew.
-  if (DefaultInstance() == this) {
-    DefaultInstance() = nullptr;
-    engine::Object::Destroy(sceneObject());
+  if (GetDefault() == this) {
+    sceneObject()->SetActive(false);
+    ReleaseDefault();
   }
 }
 
@@ -167,12 +190,29 @@ void UIMakingPanel::SetCatagoryTab() {
       if (tab.second == _beginningRecipeData->type_option1.str()) _selectedTab = tab;
     }
   }
+  ShowTabs();
+}
+
+void UIMakingPanel::ShowTabs() {
+  engine::Transform* root = tabsRoot_.Get();
+  if (!root) return;
+  engine::Ref<UIMakingPanel> self(this);
+  int position = 0;
+  for (const auto& [index, key] : _tabKeyList) {
+    UIMakingRow* row = UIMakingRow::At(*root, position++, kTabSize, kTabStep);
+    const std::string label = StringsFace::Text("type_option1_" + key);
+    row->Show(label, index == _selectedTab.first ? kSelectedTab : kTab, [self, index = index, key = key] {
+      if (self) self->OnChangeTabScrollRect(index, key);
+    });
+  }
+  UIMakingRow::HideFrom(*root, position);
 }
 
 void UIMakingPanel::OnChangeTabScrollRect(int index, const std::string& tabKey) {
   PlatformFace::Get().Play2dShot("event:/es2d/ui/select_tab");
   if (index == _selectedTab.first) return;
   _selectedTab = {index, tabKey};
+  ShowTabs();
   RefreshMakingInfo();
   SendListRequest();
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/enchant/crafting/MakingRecipeDic.h"
 #include "net/connector/records/items.pb.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/IMainLayerUIContents.h"
 
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
 class UIMakingPanelMaking;
 class UIMakingPanelRecipeList;
 
@@ -19,16 +26,26 @@ class UIMakingPanelRecipeList;
 // tiers, narrowed to the recipes an accepted quest asks for, with the recipe
 // list on the left and the selected recipe's detail on the right. It tells
 // the server when it opens and closes and asks the crafting service for the
-// player's records of the tab. Main thread only.
-class UIMakingPanel : public engine::Behaviour {
+// player's records of the tab. A content panel of the contents top bar,
+// made from its template at each opening and released when it hides.
+// Main thread only.
+class UIMakingPanel : public KVUI::UITemplateBehaviour<UIMakingPanel>, public IMainLayerUIContents {
  public:
   using Recipe = MakingRecipeDic::Recipe;
 
-  // The window with its recipe list and detail, made on first use.
-  static UIMakingPanel* CreateOrGetDefault();
-  static UIMakingPanel* GetDefault();
+  static constexpr const char* kBuilder = "UIMakingPanel";
+  static constexpr const char* kTemplatePath = "GUI/Templates/Making/UIMakingPanel";
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  // The window: its background, category tabs, recipe list and detail.
+  static void BuildTemplate(engine::SceneObject& root);
   void SetParts(UIMakingPanelRecipeList* recipeList, UIMakingPanelMaking* making);
 
+  // From the contents top bar: the crafting tab key first and, with more
+  // than two arguments, the recipe to open at third.
+  void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
+  void OnHide(ShowUIContentsParam* param) override;
   // Opens for the crafting tab, at the recipe when one is given.
   void OnShow(const std::string& tabKey, std::optional<int> beginningRecipeKey);
   void OnHide();
@@ -61,6 +78,8 @@ class UIMakingPanel : public engine::Behaviour {
  private:
   void SetRecipeData();
   void SetCatagoryTab();
+  // The category tab buttons, one per category, the selected one marked.
+  void ShowTabs();
   void SendInteraction(int eventType) const;
   void SendListRequest() const;
   void ClearData();
@@ -74,6 +93,7 @@ class UIMakingPanel : public engine::Behaviour {
   Recipe _beginningRecipeData;
   engine::Ref<UIMakingPanelRecipeList> recipeList_;
   engine::Ref<UIMakingPanelMaking> making_;
+  engine::Ref<engine::Transform> tabsRoot_;
   int listListener_ = 0;
   bool shown_ = false;
 };

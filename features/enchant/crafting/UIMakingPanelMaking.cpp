@@ -4,13 +4,21 @@
 #include <climits>
 #include <optional>
 
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameRecipeData.h"
 #include "data/rows/GameRecipeRarityRateData.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
+#include "features/enchant/crafting/UIMakingRow.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -24,12 +32,89 @@ using Action = MakingManager::PROTO_PRODUCTION_ACTION_TYPE;
 constexpr const char* kShortColor = "#C4452E";
 constexpr const char* kEnoughColor = "#379D00";
 
+const engine::Color kMaterialRow(0.12f, 0.16f, 0.24f, 1.0f);
+const engine::Color kButton(0.22f, 0.3f, 0.44f, 1.0f);
+const engine::Color kMakeButton(0.85f, 0.55f, 0.15f, 1.0f);
+const engine::Vector2 kMaterialSize(440, 48);
+const engine::Vector2 kMaterialStep(0, -54);
+
+engine::SceneObject* Part(engine::Transform* parent, const std::string& name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+}
+
+engine::Text* Label(engine::Transform* parent, const std::string& name, float fontSize) {
+  auto* text = Part(parent, name)->AddComponent<engine::Text>();
+  text->SetFontSize(fontSize);
+  return text;
+}
+
+// A button with its label, which says the text of `key`.
+engine::Button* LabelledButton(engine::Transform* parent, const std::string& name, engine::Color look,
+                               const std::string& key) {
+  engine::SceneObject* object = Part(parent, name);
+  object->AddComponent<engine::Image>()->SetColor(look);
+  auto* button = object->AddComponent<engine::Button>();
+  engine::Text* label = Label(object->transform(), "label", 24);
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label->SetText(key);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(label->sceneObject())) rect->SetAnchors({0, 0}, {1, 1});
+  return button;
+}
+
 std::int64_t Owned(int itemKey) {
   if (itemKey < 1) return 0;
   return ItemsFace::Get().GetHaveInvenItemTotalCount(itemKey);
 }
 
 }  // namespace
+
+void UIMakingPanelMaking::BuildTemplate(engine::SceneObject& root) {
+  auto* making = root.AddComponent<UIMakingPanelMaking>();
+  engine::SceneObject* content = Part(root.transform(), "content");
+  engine::Transform* t = content->transform();
+  making->content_ = content;
+  making->nameLabel_ = Label(t, "nameText", 30);
+  making->levelLabel_ = Label(t, "levelText", 22);
+  making->materialContent_ = Part(t, "materialContent")->transform();
+  making->countLabel_ = Label(t, "countText", 24);
+  making->goldLabel_ = Label(t, "goldText", 24);
+  engine::Ref<UIMakingPanelMaking> self(making);
+  const auto on = [self](void (UIMakingPanelMaking::*click)()) {
+    return [self, click] {
+      if (self) (self.Get()->*click)();
+    };
+  };
+  LabelledButton(t, "minusButton", kButton, "-")->onClick.Add(on(&UIMakingPanelMaking::OnClickMinus));
+  LabelledButton(t, "plusButton", kButton, "+")->onClick.Add(on(&UIMakingPanelMaking::OnClickPlus));
+  LabelledButton(t, "maxButton", kButton, "MAX")->onClick.Add(on(&UIMakingPanelMaking::OnClickMax));
+  making->makeButton_ = LabelledButton(t, "makeButton", kMakeButton, StringsFace::Text("itGetUI_tab_make"));
+  making->makeButton_->onClick.Add(on(&UIMakingPanelMaking::OnClickMakeButton));
+  content->SetActive(false);
+}
+
+void UIMakingPanelMaking::Redraw() {
+  engine::SceneObject* content = content_.Get();
+  if (!content) return;
+  content->SetActive(active_ && _recipeData);
+  if (!_recipeData) return;
+  if (engine::Text* text = nameLabel_.Get()) text->SetText(nameText_);
+  if (engine::Text* text = levelLabel_.Get()) text->SetText(levelText_);
+  if (engine::Text* text = countLabel_.Get()) text->SetText(countText_);
+  if (engine::Text* text = goldLabel_.Get()) {
+    text->SetText(CompositeFormat::Format("<color={0}>{1}</color>", {goldShort_ ? kShortColor : kEnoughColor, goldText_}));
+  }
+  if (engine::Button* button = makeButton_.Get()) button->SetInteractable(makeEnabled_);
+  engine::Transform* materials = materialContent_.Get();
+  if (!materials) return;
+  int position = 0;
+  for (const MaterialRow& row : materialRows_) {
+    const std::shared_ptr<const GameItemData> item = GameItemData::Find(row.itemKey);
+    const std::string name = item ? item->GetItemName() : std::to_string(row.itemKey);
+    UIMakingRow::At(*materials, position++, kMaterialSize, kMaterialStep)
+        ->Show(name + "   " + row.countText, kMaterialRow, nullptr);
+  }
+  UIMakingRow::HideFrom(*materials, position);
+}
 
 void UIMakingPanelMaking::Awake() {
   if (MakingManager* manager = MakingManager::Instance()) {
@@ -44,7 +129,10 @@ void UIMakingPanelMaking::OnDestroy() {
   if (MakingManager::IsCheckInstance()) MakingManager::Instance()->EventProductionActionRes().Remove(actionListener_);
 }
 
-void UIMakingPanelMaking::SetActive(bool isActive) { active_ = isActive; }
+void UIMakingPanelMaking::SetActive(bool isActive) {
+  active_ = isActive;
+  Redraw();
+}
 
 bool UIMakingPanelMaking::IsFreeRecipe() const { return _recipeData && _recipeData->make_free; }
 
@@ -75,6 +163,7 @@ void UIMakingPanelMaking::Set(int recipeKey, ProductInfo info) {
   if (recipeKey == -1) {
     _recipeData.reset();
     _productInfo.reset();
+    Redraw();
     return;
   }
   _productInfo = std::move(info);
@@ -169,6 +258,7 @@ void UIMakingPanelMaking::SetMakingCount() {
                                              static_cast<std::int64_t>(need) * std::max(_makeCount, 1)});
     materialRows_.push_back(std::move(row));
   }
+  Redraw();
 }
 
 void UIMakingPanelMaking::SetSlider(int value) {

@@ -10,6 +10,12 @@
 #include "engine/core/Ref.h"
 #include "net/connector/records/items.pb.h"
 
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
 class GameRecipeData;
 class UIMakingPanel;
 
@@ -32,6 +38,10 @@ class UIMakingPanelMaking : public engine::Behaviour {
     std::string countText;
   };
 
+  // The detail's part of the window: the recipe's name and level, its
+  // material rows, the count with its buttons, the gold cost and the make
+  // button, all under one content object shown while the section is.
+  static void BuildTemplate(engine::SceneObject& root);
   void SetPanel(UIMakingPanel* panel);
   void Set(int recipeKey, ProductInfo info);
   void SetActive(bool isActive);
@@ -82,8 +92,17 @@ class UIMakingPanelMaking : public engine::Behaviour {
   void SetDimensionCondition();
   void SetSlider(int value);
   void Refuse(const std::string& key) const;
+  // The texts, rows and buttons as the section's state stands.
+  void Redraw();
 
   engine::Ref<UIMakingPanel> panel_;
+  engine::Ref<engine::SceneObject> content_;
+  engine::Ref<engine::Text> nameLabel_;
+  engine::Ref<engine::Text> levelLabel_;
+  engine::Ref<engine::Transform> materialContent_;
+  engine::Ref<engine::Text> countLabel_;
+  engine::Ref<engine::Text> goldLabel_;
+  engine::Ref<engine::Button> makeButton_;
   std::shared_ptr<GameRecipeData> _recipeData;
   ProductInfo _productInfo;
   std::vector<std::pair<int, int>> _selectedMaterialList;

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
+#include "features/enchant/crafting/UIMakingRow.h"
 #include "services/ItemsFace.h"
+#include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -15,6 +20,18 @@ using Action = MakingManager::PROTO_PRODUCTION_ACTION_TYPE;
 MakingManager::ProductInfo RecordOf(int recipeKey) {
   MakingManager* manager = MakingManager::Instance();
   return manager ? manager->GetProductInfo(recipeKey) : nullptr;
+}
+
+const engine::Color kRow(0.16f, 0.2f, 0.3f, 1.0f);
+const engine::Color kSelected(0.85f, 0.55f, 0.15f, 1.0f);
+const engine::Color kHeader(0.1f, 0.13f, 0.2f, 1.0f);
+const engine::Color kCannotMake(0.32f, 0.14f, 0.14f, 1.0f);
+const engine::Vector2 kSubGroupSize(220, 52);
+const engine::Vector2 kRecipeSize(380, 52);
+const engine::Vector2 kRowStep(0, -58);
+
+engine::SceneObject* Part(engine::Transform* parent, const std::string& name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
 }
 
 void LogMissing(const std::string& key) {
@@ -91,7 +108,62 @@ int UIMakingPanelRecipeList::IndexOfKey(int key) const {
   return -1;
 }
 
+void UIMakingPanelRecipeList::BuildTemplate(engine::SceneObject& root) {
+  auto* list = root.AddComponent<UIMakingPanelRecipeList>();
+  list->subGroupContent_ = Part(root.transform(), "subGroupContent")->transform();
+  list->makingItemContent_ = Part(root.transform(), "makingItemContent")->transform();
+}
+
 void UIMakingPanelRecipeList::MakeList() {
+  BuildList();
+  ShowRows();
+}
+
+void UIMakingPanelRecipeList::ShowRows() {
+  engine::Transform* groups = subGroupContent_.Get();
+  engine::Transform* recipes = makingItemContent_.Get();
+  if (!groups || !recipes) return;
+  const SelectedOptionInfo* entry = nullptr;
+  if (panel_) {
+    const auto it = _selectedOptionDic.find(panel_->GetSelectedTabKey());
+    if (it != _selectedOptionDic.end()) entry = &it->second;
+  }
+  engine::Ref<UIMakingPanelRecipeList> self(this);
+  int position = 0;
+  for (const SubGroup& group : _subGroupList) {
+    const bool selected = entry && entry->_SelectedSndOption == group._Instance;
+    UIMakingRow::At(*groups, position++, kSubGroupSize, kRowStep)
+        ->Show(StringsFace::Text("type_option2_" + group._Instance), selected ? kSelected : kRow,
+               [self, key = group._Instance] {
+                 if (self) self->OnClickedSubGroup(key);
+               });
+  }
+  UIMakingRow::HideFrom(*groups, position);
+  position = 0;
+  for (const MakingItem& row : _makingItemList) ShowRecipeRow(*recipes, position++, row, entry);
+  UIMakingRow::HideFrom(*recipes, position);
+}
+
+void UIMakingPanelRecipeList::ShowRecipeRow(engine::Transform& content, int position, const MakingItem& row,
+                                             const SelectedOptionInfo* entry) {
+  engine::Ref<UIMakingPanelRecipeList> self(this);
+  UIMakingRow* cell = UIMakingRow::At(content, position, kRecipeSize, kRowStep);
+  if (row._IsParent) {
+    const bool open = entry && entry->_SelectedTiers.contains(row._tier);
+    cell->Show((open ? "- " : "+ ") + std::to_string(row._tier), kHeader, [self, tier = row._tier] {
+      if (self) self->OnClickedTier(tier);
+    });
+    return;
+  }
+  const std::string name = row._recipeData ? StringsFace::Text(row._recipeData->result_name.str()) : std::string();
+  const bool selected = row._key == _curSelectRecipeKey;
+  const engine::Color look = selected ? kSelected : (row._IsCanMaking ? kRow : kCannotMake);
+  cell->Show(name + "   " + LevelText(row), look, [self, row] {
+    if (self) self->OnClickedRecipe(row);
+  });
+}
+
+void UIMakingPanelRecipeList::BuildList() {
   _curSelectIndex = 0;
   _subGroupList.clear();
   _makingItemList.clear();
@@ -163,6 +235,7 @@ void UIMakingPanelRecipeList::RefreshList() {
   }
   Sort();
   _curSelectIndex = std::max(IndexOfKey(_curSelectRecipeKey), 0);
+  ShowRows();
 }
 
 void UIMakingPanelRecipeList::OnClickedSubGroup(const std::string& key) {
@@ -196,6 +269,7 @@ void UIMakingPanelRecipeList::OnClickedRecipe(const MakingItem& row) {
   entry->_SelectedRecipeKey = row._key;
   _curSelectRecipeKey = row._key;
   ProductInfo record = RecordOf(row._key);
+  ShowRows();
   if (_onSelectedRecipeListener) _onSelectedRecipeListener(row._key, record);
 }
 

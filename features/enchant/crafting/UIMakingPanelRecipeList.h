@@ -12,6 +12,10 @@
 #include "features/enchant/crafting/MakingRecipeDic.h"
 #include "net/connector/records/items.pb.h"
 
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
 class UIMakingPanel;
 
 // The left part of the crafting window: the sub-groups of the selected
@@ -44,6 +48,9 @@ class UIMakingPanelRecipeList : public engine::Behaviour {
     ProductInfo _Info;
   };
 
+  // The list's part of the window: the sub-group column and the recipe
+  // column, whose rows follow the lists.
+  static void BuildTemplate(engine::SceneObject& root);
   void SetPanel(UIMakingPanel* panel);
   void SetOnSelectedRecipeListener(std::function<void(int, ProductInfo)> listener) {
     _onSelectedRecipeListener = std::move(listener);
@@ -74,6 +81,10 @@ class UIMakingPanelRecipeList : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void BuildList();
+  // The two columns' rows as the lists stand.
+  void ShowRows();
+  void ShowRecipeRow(engine::Transform& content, int position, const MakingItem& row, const SelectedOptionInfo* entry);
   SelectedOptionInfo* SelectedEntry();
   const SelectedOptionInfo* SelectedEntry() const;
   void AddRecipe(const Recipe& recipe, bool favoritesOnly);
@@ -81,6 +92,8 @@ class UIMakingPanelRecipeList : public engine::Behaviour {
   int IndexOfKey(int key) const;
 
   engine::Ref<UIMakingPanel> panel_;
+  engine::Ref<engine::Transform> subGroupContent_;
+  engine::Ref<engine::Transform> makingItemContent_;
   std::map<std::string, SelectedOptionInfo> _selectedOptionDic;
   std::vector<SubGroup> _subGroupList;
   std::vector<MakingItem> _makingItemList;

@@ -4,16 +4,29 @@
 #include <cctype>
 #include <utility>
 
+#include "core/MirelHelper.h"
 #include "data/rows/GameTowerStageData.h"
 #include "data/rows/GameWayPointData.h"
 #include "data/rows/GameWorldmapInfoData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/RaycastHit.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/data/TTowerInfoData.h"
+#include "features/worldmap/data/TTowerWorldMapdata.h"
+#include "features/worldmap/map/MirelWorldmapDetailInfo.h"
 #include "features/worldmap/map/MirelWorldmapFrame.h"
+#include "features/worldmap/map/MirelWorldmapModelLoader.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
+#include "net/connector/records/worldmap.pb.h"
+#include "services/AssetsFace.h"
+#include "services/DungeonsFace.h"
+#include "services/PvpFace.h"
+#include "util/MirelUtil.h"
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
@@ -31,6 +44,12 @@ constexpr int kStageUnion = 4;
 constexpr double kShowUIDelay = 0.5;
 constexpr int kFloorWindow = 29;
 constexpr const char* kFailMessage = "comn_FailMsg_worldmap";
+// The tower drawn by three segments of four floors, 20 units apart.
+constexpr int kTowerSegments = 3;
+constexpr float kFloorSpacing = 20.0f;
+// Capsule extended types that take no world map move.
+constexpr int kExTypes[] = {1, 2, 8};
+constexpr float kClickLift = 0.2f;
 
 template <class F>
 void Call(const F& f) {
@@ -45,7 +64,8 @@ bool ReadsNull(const std::string& name) {
 
 }  // namespace
 
-MirelWorldmap::MirelWorldmap(WorldmapManager& manager) : manager_(manager) {}
+MirelWorldmap::MirelWorldmap(WorldmapManager& manager)
+    : manager_(manager), _worldmapPositionIcon(std::make_unique<MirelWorldmapPositionIcon>(*this)) {}
 
 MirelWorldmap::~MirelWorldmap() {
   if (!root_) return;
@@ -55,6 +75,8 @@ MirelWorldmap::~MirelWorldmap() {
     frame->onLateUpdate = nullptr;
     frame->onFixedUpdate = nullptr;
   }
+  // Models still arriving read the map through the loader's context.
+  if (MirelWorldmapModelLoader* loader = _worldmapModelLoader.Get()) loader->SetContext({});
   engine::Object::Destroy(root_.Get());
 }
 
@@ -78,15 +100,71 @@ void MirelWorldmap::EnsureScene() {
     if (_worldmapMoving && IsStatus(WorldmapStatus::REFRESH) && area != MirelAreaType::World &&
         area != MirelAreaType::None)
       _worldmapMoving->ManualLateUpdate();
+    if (IsStatus(WorldmapStatus::REFRESH)) _worldmapPositionIcon->UpdateControlActorIcon();
   };
   frame->onFixedUpdate = [this] {
     if (_worldmapMoving && (IsAreaType(MirelAreaType::Field) || IsAreaType(MirelAreaType::Tower)))
       _worldmapMoving->ManualFixedUpdate();
   };
+  unionMapObject = engine::SceneObject::Create("unionMapObject", root->transform());
+  BuildTower(*outside_model_root);
   _worldmapMoving = std::make_unique<MirelWorldmapMoving>(root->transform(), outside_model_root->transform(),
                                                           towerMapObject->transform());
   BindMover();
+  _worldmapMoving->SetOnActiveCurrentFloor([this](int floor) { SetRefreshCurrentFloorInform(floor); });
+  _worldmapMoving->SetOnDeActiveCurrentFloor([this] { SetDeActiveStatus(); });
+  _worldmapMoving->SetOnClickMove([this](const engine::RaycastHit& hit) { OnClickMove(hit); });
+  auto* loader = root->AddComponent<MirelWorldmapModelLoader>();
+  MirelWorldmapModelLoader::Context context;
+  context.manager = &manager_;
+  context.towerKey = [] { return CurrentAreaParam().towerKey; };
+  context.modifyFloorHeight = [this](float add) { return GetModifyFloorHeight(add); };
+  context.isShow = [this] { return IsShow(); };
+  context.posScale = POS_SCALE;
+  loader->SetContext(std::move(context));
+  loader->InitControl();
+  _worldmapModelLoader = loader;
+  _worldmapMoving->InitModel(outside_model_root.Get(), [this](engine::Transform* parent, float floor, bool disabled) {
+    LoadMapModel(parent, floor, disabled);
+  });
+  UpdateCameraAttribute();
   root->SetActive(false);
+}
+
+void MirelWorldmap::BuildTower(engine::SceneObject& fieldRoot) {
+  for (int s = 0; s < kTowerSegments; ++s) {
+    engine::SceneObject* object = engine::SceneObject::Create("worldmap_detail_" + std::to_string(s), fieldRoot.transform());
+    auto* segment = object->AddComponent<MirelWorldmapDetailInfo>();
+    for (int k = 0; k < MirelWorldmapDetailInfo::kFloorCount; ++k) {
+      engine::SceneObject* placeholder = engine::SceneObject::Create("floor_" + std::to_string(k), object->transform());
+      placeholder->transform()->SetLocalPosition(engine::Vector3(0, kFloorSpacing * static_cast<float>(k), 0));
+      segment->floorObjectArray[k] = placeholder;
+    }
+    segment->dummyObject = engine::SceneObject::Create("dummyObject", object->transform());
+    segment->InitControl();
+  }
+}
+
+void MirelWorldmap::FillPortalPool() {
+  if (!portals.empty() || !root_) return;
+  for (int i = 0; i < kPortalPoolSize; ++i) {
+    engine::SceneObject* marker = AssetsFace::Get().Instantiate(kPortalMarkerPath);
+    if (!marker) return;  // no marker template: no portals drawn
+    marker->transform()->SetParent(root_->transform(), false);
+    marker->SetActive(false);
+    portals.emplace_back(marker);
+  }
+}
+
+MirelWorldmapModelLoader* MirelWorldmap::ModelLoader() const { return _worldmapModelLoader.Get(); }
+engine::Transform* MirelWorldmap::UnionMapTransform() const {
+  return unionMapObject ? unionMapObject->transform() : nullptr;
+}
+engine::Transform* MirelWorldmap::TowerMapTransform() const {
+  return towerMapObject ? towerMapObject->transform() : nullptr;
+}
+engine::Transform* MirelWorldmap::FieldModelRoot() const {
+  return outside_model_root ? outside_model_root->transform() : nullptr;
 }
 
 void MirelWorldmap::BindMover() {
@@ -153,6 +231,7 @@ void MirelWorldmap::Show(MirelAreaType startAreaType, const std::vector<int>& pa
   if (_bShow || !IsCan()) return;
   InputCameraFace::Get().SetContentSet(InputCameraFace::CONTENT_SET_KEY_WORLDMAP, true);
   EnsureScene();
+  FillPortalPool();
   _bShow = true;
   root_->SetActive(true);
   if (!ActorsFace::Get().HasControlActor()) return;
@@ -170,6 +249,8 @@ void MirelWorldmap::Show(MirelAreaType startAreaType, const std::vector<int>& pa
 void MirelWorldmap::Hide() {
   if (!_bShow) return;
   _OnPrepareWorldMapInfo = nullptr;
+  if (_worldmapModelLoader) _worldmapModelLoader->Clear();
+  _worldmapPositionIcon->Reset();
   CurrentAreaParam().Reset();
   _showUIStartupTime = 0.0;
   if (outside_model_root) outside_model_root->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
@@ -410,6 +491,7 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   CurrentAreaParamData& area = CurrentAreaParam();
   _worldmapMoving->SetZeroVelocity();
   area.ResetSUID();
+  _worldmapPositionIcon->HideAll();
   area.floor = isInitialize ? std::min(area.floor, GetCurrentAreaExsitStageRoofFloor()) : GetPhysicalFloor();
   switch (area.areaType) {
     case MirelAreaType::Union:
@@ -433,12 +515,14 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   if (panel_.setAreaType) panel_.setAreaType(area.areaType);
   if (auto info = MirelWorldmapData::Get(area.floor, area.towerKey, 0); info && panel_.updateCurrentFloorStatus)
     panel_.updateCurrentFloorStatus(*info);
+  _worldmapPositionIcon->UpdateControlActorIcon();
 }
 
 void MirelWorldmap::SendLocation() {
   const CurrentAreaParamData& area = CurrentAreaParam();
-  manager_.SendTTowermapLocationInfoReq(area.towerKey, area.reqBeginFloor, area.reqEndFloor, area.areaType,
-                                        std::string(), 0, nullptr);
+  manager_.SendTTowermapLocationInfoReq(
+      area.towerKey, area.reqBeginFloor, area.reqEndFloor, area.areaType, std::string(), 0,
+      [this](const KVNF::sc_map_location_info_res& res) { OnUpdateTowerMapLocationInfo(res); });
 }
 
 void MirelWorldmap::SetControlActorTowerStageData(int towerKey, int floor) {
@@ -462,4 +546,364 @@ void MirelWorldmap::TouchMoveUp(const engine::Vector3& position, float deltaX, f
 
 void MirelWorldmap::TouchMoveCamera(float deltaX, float deltaY) {
   if (_worldmapMoving) _worldmapMoving->TouchMoveCamera(deltaX, deltaY);
+  if (camera_.setCameraMovePosOffset) camera_.setCameraMovePosOffset(GetAreaType(), deltaX, deltaY);
+}
+
+void MirelWorldmap::TouchZoomInOut(float deltaX) {
+  if (camera_.setInverseDist) camera_.setInverseDist(GetAreaType(), deltaX);
+}
+
+void MirelWorldmap::TouchAddPoss(const engine::Vector2& delta) {
+  if (camera_.setAddPosition) camera_.setAddPosition(delta.x, delta.y, 0.0f);
+}
+
+bool MirelWorldmap::IsTouchEnable() const { return _worldmapMoving && _worldmapMoving->IsTouchEnable(); }
+
+void MirelWorldmap::SetIsTouchEnable(bool value) {
+  if (_worldmapMoving) _worldmapMoving->SetIsTouchEnable(value);
+}
+
+bool MirelWorldmap::IsUncommonCapsule() {
+  if (PvpFace::Get().IsPvpMap() || DungeonsFace::Get().IsAreaInstantDungeon()) return true;
+  const std::string cuid = PlayerCapsuleId();
+  if (cuid.empty()) return false;
+  const std::optional<MirelCapsuleRecord> record = WorldFace::Get().FindCapsuleRecord(cuid);
+  return record && std::find(std::begin(kExTypes), std::end(kExTypes), record->capsuleExType) != std::end(kExTypes);
+}
+
+void MirelWorldmap::OnClickMove(const engine::RaycastHit& rayHit) {
+  const double now = engine::Time::realtimeSinceStartup();
+  if (_lastClickTime >= 0.0 && now - _lastClickTime < kClickInterval) return;
+  _lastClickTime = now;
+  engine::Transform* hit = rayHit.transform();
+  if (!_worldmapModelLoader || !hit) return;
+  const MirelWorldmapModelLoader::LoadedMapObject info = _worldmapModelLoader->FindInfoByObject(hit->sceneObject());
+  if (info.IsEmpty() || info.loadParam.isDisableFloor) return;
+  const MirelAreaType area = GetAreaType();
+  const float w = area == MirelAreaType::Field ? REVERT_SCALE : 1.0f;
+  engine::Transform* parent = info.obj->transform()->parent();
+  const engine::Vector3 local = parent ? parent->InverseTransformPoint(rayHit.point) : rayHit.point;
+  engine::Vector3 serverPos;
+  engine::Vector3 hitPoint = rayHit.point;
+  const engine::Vector3& pos = info.loadParam.pos;
+  if (area == MirelAreaType::Field) {
+    serverPos = local * w - pos;
+  } else {
+    const engine::Vector3 turned = engine::Quaternion::Euler(0.0f, info.loadParam.degree, 0.0f) * (local * w);
+    serverPos = area == MirelAreaType::Union ? turned - pos : turned;
+    hitPoint.y += kClickLift;
+  }
+  if (info.loadParam.cuid.empty()) return;
+  if (IsUncommonCapsule()) {
+    HudFace::Get().OpenTopMessageByKey(kWorldMoveFailMessage);
+    return;
+  }
+  if (panel_.capsuleModelClickMove) panel_.capsuleModelClickMove(info.loadParam.cuid, serverPos, hitPoint);
+}
+
+// ---- the map camera's values ----
+
+void MirelWorldmap::SetCameraHooks(CameraHooks hooks) {
+  camera_ = std::move(hooks);
+  UpdateCameraAttribute();
+}
+
+void MirelWorldmap::UpdateCameraAttribute() {
+  for (MirelAreaType area : {MirelAreaType::Tower, MirelAreaType::Union}) {
+    const auto i = static_cast<std::size_t>(area);
+    _cameraDistArray[i] = _insideCameraDist;
+    _cameraPitchArray[i] = _insideCameraPitch;
+    _cameraAddPosition[i] = _insideCameraAddPosition;
+  }
+  if (camera_.setAttributeValues)
+    camera_.setAttributeValues(_outSideCameraPosition, _cameraDistArray, _cameraPitchArray, _cameraAddPosition);
+}
+
+engine::Vector3 MirelWorldmap::InsideTargetPosition() const {
+  engine::Transform* target = _worldmapModelLoader ? _worldmapModelLoader->TowerTargetTransform() : nullptr;
+  return target ? target->position() : engine::Vector3();
+}
+
+// ---- the shown floor ----
+
+std::string MirelWorldmap::PlayerCapsuleId() {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return {};
+  const std::optional<MirelActorInfo> self = actors.GetActor(actors.ControlActorId());
+  if (!self) return {};
+  return self->inCapsule.empty() ? self->curCUID : self->inCapsule;
+}
+
+int MirelWorldmap::FloorOfCapsule(const std::string& cuid) {
+  if (cuid.rfind("ttower_", 0) != 0) return 0;
+  try {
+    return MirelUtil::GetFloorFromTTowerStr(cuid);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+void MirelWorldmap::SetRefreshCurrentFloorInform(int floor) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  CurrentAreaParamData& area = CurrentAreaParam();
+  const bool hasPanel = IsShow();
+  switch (area.areaType) {
+    case MirelAreaType::Union:
+      if (hasPanel) {
+        area.Suid = kUnionSuid;
+        _worldmapPositionIcon->RefreshNPC();
+        if (panel_.enableMyLocationBtn) panel_.enableMyLocationBtn(PlayerTowerKey() != area.towerKey);
+      }
+      break;
+    case MirelAreaType::Field:
+    case MirelAreaType::Tower:
+      if (hasPanel) {
+        const StageType stage = area.areaType == MirelAreaType::Field ? StageType::FIELD : StageType::DUNGEON;
+        area.Suid = manager_.GetCurlstworldMapPortalSuid(stage, area.towerKey, floor).value_or("");
+        const std::string cuid = PlayerCapsuleId();
+        if (cuid.empty()) return;
+        const bool onShownFloor =
+            floor == FloorOfCapsule(cuid) && static_cast<int>(area.areaType) == actors.GetAreaType();
+        if (panel_.enableMyLocationBtn)
+          panel_.enableMyLocationBtn(!(onShownFloor && area.towerKey == PlayerTowerKey()));
+        if (panel_.enableGoToTowerBtn) panel_.enableGoToTowerBtn(area.towerRoofFloor >= floor);
+      }
+      _worldmapPositionIcon->RefreshNPC();
+      break;
+    default:
+      if (hasPanel && panel_.setTresureBoxCount) panel_.setTresureBoxCount(false, 0, 0);
+      break;
+  }
+  if (!area.IsChangedSuid()) return;
+  area.RefreshPrevSuid();
+  manager_.SendWorldmapTreasureboxReq({area.Suid},
+                                      [this](const KVNF::sc_worldmap_treasurebox_res& res) { OnUpdateTreasurebox(res); });
+}
+
+void MirelWorldmap::SetDeActiveStatus() {
+  for (engine::Ref<engine::SceneObject>& marker : portals) {
+    if (!marker) continue;
+    if (root_) marker->transform()->SetParent(root_->transform(), false);
+    marker->SetActive(false);
+  }
+  _worldmapPositionIcon->HideAll();
+  if (_worldmapModelLoader) _worldmapModelLoader->UnLoad();
+  if (!IsShow()) return;
+  Call(panel_.clearNpcLocationList);
+  if (panel_.setTresureBoxCount) panel_.setTresureBoxCount(false, -1, -1);
+}
+
+void MirelWorldmap::LoadMapModel(engine::Transform* fieldParent, float floor, bool isDisableFloor) {
+  if (!_worldmapModelLoader) return;
+  _worldmapModelLoader->Load(GetAreaType(), fieldParent, UnionMapTransform(), TowerMapTransform(), isDisableFloor,
+                             floor, [this] { OnFinishModelLoad(); });
+  const MirelAreaType area = GetAreaType();
+  if (area != MirelAreaType::Tower && area != MirelAreaType::Union) return;
+  WorldmapCameraAttributeData data;
+  if (!_worldmapScriptableObject.GetTowermapCamData(GetCurrentTowerKey(), static_cast<int>(floor), data)) return;
+  _insideCameraDist = data.cameraDist;
+  _insideCameraPitch = data.cameraPitch;
+  _insideCameraAddPosition = data.cameraAddPosition;
+  if (engine::Transform* target = _worldmapModelLoader->TowerTargetTransform())
+    target->SetPosition(data.cameraCenterPosition);
+  UpdateCameraAttribute();
+}
+
+void MirelWorldmap::OnFinishModelLoad() {
+  _worldmapPositionIcon->UpdatePartyMembersIcon();
+  UpdateBossAppearTimeGage();
+  UpdatePortals();
+  if (PlayerCapsuleId().empty()) return;
+  if (auto info = MirelWorldmapData::Get(GetPhysicalFloor(), GetCurrentTowerKey(), 0);
+      info && panel_.updateCurrentFloorStatus)
+    panel_.updateCurrentFloorStatus(*info);
+  if (_worldmapMoving) _worldmapMoving->ShowFastMovePanel(GetPhysicalFloor());
+}
+
+float MirelWorldmap::GetModifyFloorHeight(float addValue) const {
+  return FIELD_MAP_FLOOR_HEIGHT * static_cast<float>(GetPhysicalFloor() - 1) + addValue;
+}
+
+engine::Transform* MirelWorldmap::GetCurrentFloorFieldModelParent(bool isPositionIcon) const {
+  return _worldmapMoving ? _worldmapMoving->GetCurrentFloorFieldModelParent(isPositionIcon) : nullptr;
+}
+
+void MirelWorldmap::UpdatePortals(bool /*bPacketUpdate*/) {
+  if (!IsShow()) return;
+  for (engine::Ref<engine::SceneObject>& marker : portals)
+    if (marker) marker->SetActive(false);
+  const CurrentAreaParamData& area = CurrentAreaParam();
+  const int floor = GetPhysicalFloor();
+  if (floor > area.clearFloor && area.areaType != MirelAreaType::Union) return;
+  StageType stage;
+  switch (area.areaType) {
+    case MirelAreaType::Union: stage = StageType::UNION; break;
+    case MirelAreaType::Field: stage = StageType::FIELD; break;
+    case MirelAreaType::Tower: stage = StageType::DUNGEON; break;
+    default: return;
+  }
+  const std::optional<std::string> suid = manager_.GetCurlstworldMapPortalSuid(stage, area.towerKey, floor);
+  if (!suid || suid->empty() || *suid == "null") return;
+  const MirelWorldmapData::MapPtr map = MirelWorldmapData::GetWorldMap(*suid);
+  if (!map) return;
+  static constexpr int kShown[] = {2, 4, 5, 9, 13, 18, 21, 24, 27};
+  std::size_t next = 0;
+  for (const TTowerWorldMapPortals& portal : map->worldmapPortals) {
+    if (std::find(std::begin(kShown), std::end(kShown), portal.portalType) == std::end(kShown)) continue;
+    const auto capsule = std::find_if(map->worldMapCapsules.begin(), map->worldMapCapsules.end(),
+                                      [&](const TTowerWorldMapCapsules& c) { return c.cuid == portal.from_cuid; });
+    // A portal of a capsule the layout does not hold is left out; the
+    // portals after it are still placed.
+    if (capsule == map->worldMapCapsules.end()) continue;
+    if (next >= portals.size()) break;
+    engine::SceneObject* marker = portals[next++].Get();
+    if (!marker) continue;
+    const engine::Vector3 turned =
+        engine::Quaternion::Euler(0.0f, static_cast<float>(capsule->degree), 0.0f) * portal.localPos;
+    engine::Vector3 base = map->stagePos + capsule->pos + turned;
+    base.y -= GetModifyFloorHeight(20.0f);
+    PlacePortal(*marker, base);
+  }
+}
+
+void MirelWorldmap::PlacePortal(engine::SceneObject& marker, const engine::Vector3& base) {
+  const MirelAreaType area = GetAreaType();
+  engine::Transform* t = marker.transform();
+  if (area == MirelAreaType::Field) {
+    engine::Transform* parent = GetCurrentFloorFieldModelParent(false);
+    if (!parent) return;
+    t->SetParent(parent, false);
+    t->SetLocalPosition(base * POS_SCALE);
+    t->SetLocalScale(engine::Vector3(PORTAL_FIELD_SCALE, PORTAL_FIELD_SCALE, PORTAL_FIELD_SCALE));
+  } else {
+    engine::Transform* parent = area == MirelAreaType::Union ? UnionMapTransform() : TowerMapTransform();
+    if (!parent) return;
+    t->SetParent(parent, false);
+    t->SetLocalPosition(base);
+    t->SetLocalScale(engine::Vector3(PORTAL_DUNGEON_SCALE, PORTAL_DUNGEON_SCALE, PORTAL_DUNGEON_SCALE));
+  }
+  marker.SetActive(true);
+}
+
+void MirelWorldmap::UpdateBossAppearTimeGage() {
+  const CurrentAreaParamData& area = CurrentAreaParam();
+  if (area.areaType != MirelAreaType::Field && area.areaType != MirelAreaType::Tower) return;
+  if (GameWorldmapInfoData::GetTowerName(area.towerKey).str() != kOrdealTower) return;
+  if (!panel_.setBossAppearTimeGage) return;
+  const int floor = GetPhysicalFloor();
+  const double now = MirelHelper::RealtimeSinceStartup();
+  for (const TTowerDungeonBossStatusData& boss : manager_.GetDungeonBossStatus()) {
+    // Only the shown tower's boss: the list may hold other towers' floors.
+    if (boss.floor != floor || boss.ttowerKey != area.towerKey) continue;
+    const int elapsed = static_cast<int>(now - boss.timeStamp);
+    const int current = std::min(boss.timeout, boss.duration + elapsed);
+    panel_.setBossAppearTimeGage(boss.status, current, boss.timeout, boss.ttowerKey, area.reqBeginFloor,
+                                 area.reqEndFloor, boss.hp_ratio);
+  }
+}
+
+bool MirelWorldmap::GetBossStatusData(int towerKey, int floor, TTowerDungeonBossStatusData& statusData) const {
+  for (const TTowerDungeonBossStatusData& boss : manager_.GetDungeonBossStatus()) {
+    if (boss.ttowerKey != towerKey || boss.floor != floor) continue;
+    statusData = boss;
+    return true;
+  }
+  statusData = TTowerDungeonBossStatusData{};
+  return false;
+}
+
+std::optional<std::vector<TTowerNPCInfoData>> MirelWorldmap::GetCurAreaNPCInfoData() const {
+  const CurrentAreaParamData& area = CurrentAreaParam();
+  const int floor = GetPhysicalFloor();
+  if (floor != 0 && floor > area.clearFloor) return std::nullopt;
+  switch (area.areaType) {
+    case MirelAreaType::Union:
+      if (auto info = MirelWorldmapData::Get(0, 0, 0)) return info->field_NpcInfo;
+      return std::nullopt;
+    case MirelAreaType::Tower:
+      if (auto info = MirelWorldmapData::Get(floor, area.towerKey, 0)) return info->tower_NpcInfo;
+      return std::nullopt;
+    case MirelAreaType::Field:
+      if (auto info = MirelWorldmapData::Get(floor, area.towerKey, 0)) return info->field_NpcInfo;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+void MirelWorldmap::GetClearFloor(int towerKey, std::function<void(int)> onResult) {
+  if (!onResult) return;
+  if (MirelWorldmapData::IsHeadInfo(towerKey, 0)) {
+    onResult(MirelWorldmapData::GetClearFloor(towerKey, 0));
+    return;
+  }
+  PrepareUpdateWorldmapInfo(towerKey, 1, false, [this, towerKey, onResult = std::move(onResult)] {
+    manager_.SendTTowermapOverAllReq(1, towerKey, 1, [onResult](const KVNF::sc_ttowermap_overall_res& res) {
+      onResult(MirelWorldmapData::IsHeadInfo(res.ttowerkey(), 0) ? MirelWorldmapData::GetClearFloor(res.ttowerkey(), 0)
+                                                                  : -1);
+    });
+  });
+}
+
+int MirelWorldmap::GetTowerDefaultFloor(int towerKey) const {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return 1;
+  const int tower = PlayerTowerKey();
+  const auto area = static_cast<MirelAreaType>(actors.GetAreaType());
+  if (tower != 0 && tower == towerKey && (area == MirelAreaType::Field || area == MirelAreaType::Tower))
+    return PlayerFloor();
+  const int cleared = MirelWorldmapData::GetClearFloor(towerKey, 0);
+  return cleared < 0 ? 1 : cleared;
+}
+
+int MirelWorldmap::SearchLastWorldMapFloorReward(int towerKey) {
+  CurrentAreaParamData& area = CurrentAreaParam();
+  area.roofFloor = MirelWorldmapData::GetRoofFloor(towerKey, 0);
+  for (int floor = area.roofFloor; floor >= 1; --floor)
+    if (auto info = MirelWorldmapData::Get(floor, towerKey, 0); info && info->reward_status == 1) return floor;
+  return MirelWorldmapData::GetClearFloor(towerKey, 0);
+}
+
+void MirelWorldmap::GotoFloor(int target_floor, bool isMovingAnimation) {
+  if (panel_.isWorldmapInfoPopupShow && panel_.isWorldmapInfoPopupShow()) return;
+  const CurrentAreaParamData& area = CurrentAreaParam();
+  if (area.areaType == area.prevAreaType && _worldmapModelLoader &&
+      _worldmapModelLoader->IsLoad(area.towerKey, target_floor))
+    return;
+  if (_worldmapMoving) _worldmapMoving->GoToFloor(target_floor, isMovingAnimation);
+}
+
+engine::Vector3 MirelWorldmap::GetCorrectPos(int towerKey, int floor) {
+  for (const MirelCorrectFieldPosData& cached : lstCorrectFieldPos)
+    if (cached.towerKey == towerKey && cached.floor == floor) return cached.correctPos;
+  const auto row = GameTowerStageData::Find_Single(towerKey, floor);
+  if (!row) return engine::Vector3();
+  const engine::Vector3 pos(static_cast<float>(row->floor_x), 0.0f, static_cast<float>(row->floor_y));
+  lstCorrectFieldPos.push_back({towerKey, floor, pos});
+  return pos;
+}
+
+void MirelWorldmap::OnUpdateTowerMapLocationInfo(const KVNF::sc_map_location_info_res& msg) {
+  if (!IsShow()) return;
+  if (panel_.updateLocationInfo) panel_.updateLocationInfo(msg);
+}
+
+void MirelWorldmap::OnUpdateTreasurebox(const KVNF::sc_worldmap_treasurebox_res& msg) {
+  if (msg.list_size() == 0 || msg.list(0).suid() != CurrentAreaParam().Suid) return;
+  if (panel_.setTresureBoxCount) panel_.setTresureBoxCount(true, msg.list(0).mycount(), msg.list(0).totalcount());
+}
+
+void MirelWorldmap::OnChangePartyState() {
+  _worldmapPositionIcon->UpdatePartyMembersIcon();
+  if (IsShow() && panel_.onChangePartyState) panel_.onChangePartyState(GetAreaType());
+}
+
+void MirelWorldmap::ResetNPCIcon() { _worldmapPositionIcon->ResetNPCIcon(); }
+
+void MirelWorldmap::Reset() {
+  _worldmapPositionIcon->HideAll();
+  _worldmapPositionIcon->UpdatePartyMembersIcon();
+  UpdatePortals();
+  UpdateBossAppearTimeGage();
 }

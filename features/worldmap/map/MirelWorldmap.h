@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,8 +8,12 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "features/worldmap/map/CurrentAreaParamData.h"
+#include "features/worldmap/map/GameWorldmapScriptableObject.h"
+#include "features/worldmap/map/MirelCorrectFieldPosData.h"
 #include "features/worldmap/map/MirelWorldmapMoving.h"
+#include "features/worldmap/net/TTowerDungeonBossStatusData.h"
 #include "features/worldmap/net/WorldmapStageType.h"
 
 namespace engine {
@@ -16,9 +21,19 @@ class SceneObject;
 }
 
 namespace KVNF {
+class sc_map_location_info_res;
 class sc_ttowermap_overall_res;
 class sc_ttowermap_info_res;
+class sc_worldmap_treasurebox_res;
 }  // namespace KVNF
+
+namespace engine {
+struct RaycastHit;
+}
+
+class MirelWorldmapModelLoader;
+class MirelWorldmapPositionIcon;
+struct TTowerNPCInfoData;
 
 class GameTowerStageData;
 struct TTowerInfoData;
@@ -68,7 +83,38 @@ class MirelWorldmap {
     std::function<void(int)> updateFloorSelectImg;
     std::function<void(int)> showCurrentFloorFastMoveBtn;
     std::function<bool(const engine::Vector3&)> ignoreOverGuiComponent;
+    // The shown floor's panel parts.
+    std::function<void(bool isActive, int myCount, int totalCount)> setTresureBoxCount;
+    std::function<void(bool)> enableMyLocationBtn;
+    std::function<void(bool)> enableGoToTowerBtn;
+    std::function<void()> clearNpcLocationList;
+    std::function<bool()> isWorldmapInfoPopupShow;
+    std::function<void(const std::string& cuid, const engine::Vector3& serverPos, const engine::Vector3& hitPos)>
+        capsuleModelClickMove;
+    std::function<void(int status, int current, int timeout, int ttowerKey, int reqBeginFloor, int reqEndFloor,
+                       float hpRatio)>
+        setBossAppearTimeGage;
+    std::function<void(const KVNF::sc_map_location_info_res&)> updateLocationInfo;
+    std::function<void(MirelAreaType)> onChangePartyState;
   };
+
+  // The map camera placement the map hands its camera values and zoom to;
+  // each may be empty (no map camera).
+  struct CameraHooks {
+    std::function<void(const engine::Vector3& outsidePosition, const std::array<float, 5>& dist,
+                       const std::array<float, 5>& pitch, const std::array<engine::Vector3, 5>& addPosition)>
+        setAttributeValues;
+    std::function<void(MirelAreaType, float deltaX, float deltaY)> setCameraMovePosOffset;
+    std::function<void(MirelAreaType, float deltaX)> setInverseDist;
+    std::function<void(float x, float y, float z)> setAddPosition;
+  };
+
+  static constexpr int kPortalPoolSize = 40;
+  static constexpr double kClickInterval = 0.5;
+  static constexpr const char* kUnionSuid = "mirelUnion";
+  static constexpr const char* kOrdealTower = "tower_ordeal";
+  static constexpr const char* kWorldMoveFailMessage = "comn_FailMsg_worldmove";
+  static constexpr const char* kPortalMarkerPath = "Background/worldmap/Portal/Cycle2.template";
 
   explicit MirelWorldmap(WorldmapManager& manager);
   ~MirelWorldmap();
@@ -76,6 +122,7 @@ class MirelWorldmap {
   MirelWorldmap& operator=(const MirelWorldmap&) = delete;
 
   void SetPanelHooks(PanelHooks hooks);
+  void SetCameraHooks(CameraHooks hooks);
   static CurrentAreaParamData& CurrentAreaParam() { return CurrentAreaParamData::Current(); }
 
   bool IsShow() const;
@@ -127,6 +174,65 @@ class MirelWorldmap {
   void TouchMoveDown(float deltaX, float deltaY, const engine::Vector3& touchScreenPos);
   void TouchMoveUp(const engine::Vector3& position, float deltaX, float deltaY, const engine::Ray& touchRay);
   void TouchMoveCamera(float deltaX, float deltaY);
+  void TouchZoomInOut(float deltaX);
+  void TouchAddPoss(const engine::Vector2& delta);
+  bool IsTouchEnable() const;
+  void SetIsTouchEnable(bool value);
+  // A tapped map model becomes a move offer of the panel.
+  void OnClickMove(const engine::RaycastHit& rayHit);
+
+  // ---- the map camera's values ----
+  void UpdateCameraAttribute();
+  const engine::Vector3& TowerCameraAddPosition() const { return _insideCameraAddPosition; }
+  void SetTowerCameraAddPosition(const engine::Vector3& v) { _insideCameraAddPosition = v; }
+  float TowerCameraDist() const { return _insideCameraDist; }
+  void SetTowerCameraDist(float v) { _insideCameraDist = v; }
+  float TowerCameraPitch() const { return _insideCameraPitch; }
+  void SetTowerCameraPitch(float v) { _insideCameraPitch = v; }
+  const std::array<float, 5>& CameraDistArray() const { return _cameraDistArray; }
+  const std::array<float, 5>& CameraPitchArray() const { return _cameraPitchArray; }
+  const std::array<engine::Vector3, 5>& CameraAddPositionArray() const { return _cameraAddPosition; }
+  engine::Vector3 _outSideCameraPosition;
+  engine::Vector3 _outSideCameraTargetAddPosition;
+  GameWorldmapScriptableObject& WorldmapScriptableObject() { return _worldmapScriptableObject; }
+  // The world position the inside view looks at.
+  engine::Vector3 InsideTargetPosition() const;
+
+  // ---- the shown floor ----
+  void SetRefreshCurrentFloorInform(int floor);
+  void SetDeActiveStatus();
+  void LoadMapModel(engine::Transform* fieldParent, float floor, bool isDisableFloor);
+  void OnFinishModelLoad();
+  void UpdatePortals(bool bPacketUpdate = false);
+  void UpdateBossAppearTimeGage();
+  bool GetBossStatusData(int towerKey, int floor, TTowerDungeonBossStatusData& statusData) const;
+  // Empty when the floor shows no NPCs (above the cleared floor, or not cached).
+  std::optional<std::vector<TTowerNPCInfoData>> GetCurAreaNPCInfoData() const;
+  void GetClearFloor(int towerKey, std::function<void(int)> onResult);
+  int GetTowerDefaultFloor(int towerKey) const;
+  int SearchLastWorldMapFloorReward(int towerKey);
+  void GotoFloor(int target_floor, bool isMovingAnimation);
+  float GetModifyFloorHeight(float addValue) const;
+  static float GetFieldMapFloorHeight(int floor) { return FIELD_MAP_FLOOR_HEIGHT * static_cast<float>(floor - 1); }
+  engine::Transform* GetCurrentFloorFieldModelParent(bool isPositionIcon) const;
+  engine::Vector3 GetCorrectPos(int towerKey, int floor);
+  void OnUpdateTowerMapLocationInfo(const KVNF::sc_map_location_info_res& msg);
+  void OnUpdateTreasurebox(const KVNF::sc_worldmap_treasurebox_res& msg);
+  void OnChangePartyState();
+  void Reset();
+
+  // The floor of a tower capsule id ("ttower_<type>_<tower>_<floor>"), 0
+  // for any other capsule.
+  static int FloorOfCapsule(const std::string& cuid);
+  MirelWorldmapModelLoader* ModelLoader() const;
+  MirelWorldmapPositionIcon& PositionIcon() { return *_worldmapPositionIcon; }
+  // The position icons' NPC markers go once the shown floor, area or tower changed.
+  void ResetNPCIcon();
+  // The portal markers of the pool (filled when the map first opens).
+  const std::vector<engine::Ref<engine::SceneObject>>& Portals() const { return portals; }
+  engine::Transform* UnionMapTransform() const;
+  engine::Transform* TowerMapTransform() const;
+  engine::Transform* FieldModelRoot() const;
 
  private:
   struct Preparation {
@@ -136,6 +242,11 @@ class MirelWorldmap {
   };
 
   void EnsureScene();
+  void BuildTower(engine::SceneObject& fieldRoot);
+  void FillPortalPool();
+  void PlacePortal(engine::SceneObject& marker, const engine::Vector3& base);
+  static std::string PlayerCapsuleId();
+  static bool IsUncommonCapsule();
   void BindMover();
   void EnterShowOpening();
   void EnterShowOpeningFinish();
@@ -165,5 +276,19 @@ class MirelWorldmap {
   engine::Ref<engine::SceneObject> root_;
   engine::Ref<engine::SceneObject> outside_model_root;
   engine::Ref<engine::SceneObject> towerMapObject;
+  engine::Ref<engine::SceneObject> unionMapObject;
   std::unique_ptr<MirelWorldmapMoving> _worldmapMoving;
+  engine::Ref<MirelWorldmapModelLoader> _worldmapModelLoader;
+  std::unique_ptr<MirelWorldmapPositionIcon> _worldmapPositionIcon;
+  CameraHooks camera_;
+  std::vector<engine::Ref<engine::SceneObject>> portals;
+  std::vector<MirelCorrectFieldPosData> lstCorrectFieldPos;
+  GameWorldmapScriptableObject _worldmapScriptableObject;
+  std::array<float, 5> _cameraDistArray{};
+  std::array<float, 5> _cameraPitchArray{};
+  std::array<engine::Vector3, 5> _cameraAddPosition{};
+  float _insideCameraDist = 0.0f;
+  float _insideCameraPitch = 0.0f;
+  engine::Vector3 _insideCameraAddPosition;
+  double _lastClickTime = -1.0;
 };

@@ -14,6 +14,7 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingTutorials.h"
@@ -98,6 +99,8 @@ class MirelWorldmapTest : public engine::testing::EngineTest {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   WorldmapManager manager;
   MirelWorldmap map{manager};
   int pushes = 0;

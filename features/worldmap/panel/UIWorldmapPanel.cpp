@@ -1,8 +1,17 @@
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <set>
 #include <utility>
 
+#include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameSystemValueData.h"
+#include "data/rows/GameWorldmapInfoData.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -12,15 +21,27 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/frames/TooltipFrames.h"
+#include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/data/TTowerInfoData.h"
 #include "features/worldmap/map/MirelWorldmap.h"
+#include "features/worldmap/panel/UIWorldMapRecommendStaff.h"
+#include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"
+#include "features/worldmap/panel/WorldMapButton.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
+#include "features/worldmap/waypoint/MirelWaypoint.h"
+#include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
+#include "features/worldmap/waypoint/WaypointDropDown.h"
+#include "net/connector/records/shared_content.pb.h"
+#include "net/connector/records/worldmap.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/WorldMapFace.h"
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
@@ -28,10 +49,12 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
 using Fr = TooltipFrames;
+constexpr const char* kLogTag = "UIWorldmapPanel";
 constexpr int kCameraModeWorldmap = 7;
 // IsPossibleTeleportArea: not possible, the player's own place, possible.
 constexpr int kTeleportPossible = 2;
@@ -86,7 +109,8 @@ UIWorldmapPanel* UIWorldmapPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_fastMoveTowerBtn = Fr::Press("_fastMoveTowerBtn", fast, {200, 64}, {0, -76});
   panel->_fastMoveTowerBtnLockImg = Fr::Picture("_fastMoveTowerBtnLockImg", panel->_fastMoveTowerBtn->sceneObject()->transform(),
                                                 {32, 32})->sceneObject();
-  panel->_touchMovePanel = WorldmapTouchMovePanel::Build(*Fr::Rect("_touchMovePanel", r, {160, 56}));
+  panel->_touchMovePanel = WorldmapTouchMovePanel::Build(*Fr::Rect("_touchMovePanel", r, {200, 110}));
+  BuildAreaNavigation(*panel, r);
   root.SetActive(wasActive);
   return panel;
 }
@@ -112,13 +136,10 @@ void UIWorldmapPanel::AddClicks() {
   Listen(_moveWalkBtn, self, &UIWorldmapPanel::OnClickMoveWalkBtn);
   Listen(_moveTeleportBtn, self, &UIWorldmapPanel::OnClickMoveTeleportBtn);
   Listen(_buyTeleportBtn, self, &UIWorldmapPanel::OnClickBuyTeleportBtn);
-  if (_myLocationMapBtn)
-    EngineEventExtensions::AddListener(
-        _myLocationMapBtn->onClick,
-        [self] {
-          if (self && self->_onChangeMyArea) self->_onChangeMyArea();
-        },
-        UISoundType::ButtonClick);
+  Listen(_myLocationMapBtn, self, &UIWorldmapPanel::OnMyLocationMapbtn);
+  Listen(_worldMapBtn, self, &UIWorldmapPanel::OnClickWorldMapBtn);
+  Listen(_gotoFieldBtn, self, &UIWorldmapPanel::OnClickGotoFieldBtn);
+  Listen(_gotoTowerBtn, self, &UIWorldmapPanel::OnClickGotoTowerBtn);
 }
 
 // ---- opening and closing ----
@@ -127,6 +148,8 @@ bool UIWorldmapPanel::IsShow() const { return sceneObject()->activeSelf(); }
 
 void UIWorldmapPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& /*paramArray*/) {
   sceneObject()->SetActive(true);
+  SetWorldmapTowerContent();
+  SetAreaDropdown();
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("map_title"));
   PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_open");
 }
@@ -139,6 +162,8 @@ void UIWorldmapPanel::ShowInit() {
 void UIWorldmapPanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (_root) _root->SetActive(false);
   StopAllRoutines();
+  StopChangeWorldMapEffect();
+  ResetWorldmapCommunityIconUI();
   sceneObject()->SetActive(false);
   InputCameraFace& camera = InputCameraFace::Get();
   if (_worldmap && camera.IsCameraState(kCameraModeWorldmap)) {
@@ -164,7 +189,7 @@ void UIWorldmapPanel::UIInteractionPushFromWorldMap(int event_type) {
 // ---- what the map shows ----
 
 void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
-  for (engine::SceneObject* object : {_worldmapUI.Get(), _villagemapUI.Get(), _towermapUI.Get()})
+  for (engine::SceneObject* object : {_worldmapUI.Get(), _villagemapUI.Get(), _towermapUI.Get(), _footMenu.Get()})
     if (object) object->SetActive(false);
   if (_worldMapBtn) _worldMapBtn->SetInteractable(false);
   _prevAreaType = _curAreaType;
@@ -181,6 +206,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       break;
     case MirelAreaType::Field:
     case MirelAreaType::Tower:
+      Fr::Show(_footMenu, true);
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
       if (area == MirelAreaType::Tower) Fr::Show(_towermapUI, true);
       break;
@@ -325,4 +351,305 @@ void UIWorldmapPanel::CapsuleModelClickMove(const std::string& cuid, const engin
   _touchMovePanel->Show(screen, [cuid, serverPos] {
     WorldMapFace::Get().SendTTowermapDestReq(0, 0, false, cuid, std::string(), 0, 0, 0, serverPos);
   });
+}
+
+// ---- area navigation and the tower buttons ----
+
+namespace {
+
+// The drop-down's entry look, built in.
+const engine::Template* DropDownItemTemplate() {
+  static const std::unique_ptr<engine::Template> item = engine::Template::BuiltIn(UIWayPointDropDownItem::kBuilder);
+  return item.get();
+}
+
+bool IsNullContentType(const NullableString& type) {
+  std::string lower = type.str();
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return type.IsNullOrEmpty() || lower == "null";
+}
+
+bool IsUnionStage(const std::string& stageKey) {
+  std::string lower = stageKey;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("mirelunion") != std::string::npos;
+}
+
+}  // namespace
+
+void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transform* root) {
+  panel._worldMapBtnNotiImg =
+      Fr::Picture("_worldMapBtnNotiImg", panel._worldMapBtn->sceneObject()->transform(), {20, 20}, {80, 24})->sceneObject();
+  engine::Transform* world = panel._worldmapUI->transform();
+  engine::SceneObject* towers = Fr::Rect("TowerButtons", world, {1600, 420});
+  Fr::Row(towers, 40);
+  for (int i = 0; i < kWorldMapButtonCount; ++i) {
+    engine::SceneObject* slot = Fr::Rect("WorldMapButton", towers->transform(), {340, 420});
+    panel._worldMapButtons.emplace_back(WorldMapButton::Build(*slot, {340, 420}));
+  }
+  engine::SceneObject* drop = Fr::Rect("_areaDropdown", root, {360, 60}, {-760, 400});
+  auto* dropdown = drop->AddComponent<WaypointDropDown>();
+  dropdown->captionButton = Fr::Press("captionButton", drop->transform(), {360, 60});
+  dropdown->captionText = Fr::Label("captionText", drop->transform(), {340, 60});
+  dropdown->dropDownScrollRect = Fr::Rect("dropDownScrollRect", drop->transform(), {360, 300}, {0, -180});
+  Fr::Column(dropdown->dropDownScrollRect.Get(), 0);
+  dropdown->dropdownLayoutGroupContent = dropdown->dropDownScrollRect->transform();
+  if (const engine::Template* item = DropDownItemTemplate()) dropdown->dropdownItems = {item};
+  panel._areaDropdown = dropdown;
+  panel._footMenu = Fr::Rect("_footMenu", root, {420, 72}, {0, -470});
+  panel._gotoFieldBtn = Fr::Press("_gotoFieldBtn", panel._footMenu->transform(), {200, 64}, {-105, 0});
+  Fr::Label("Text", panel._gotoFieldBtn->sceneObject()->transform(), {200, 64});
+  panel._gotoTowerBtn = Fr::Press("_gotoTowerBtn", panel._footMenu->transform(), {200, 64}, {105, 0});
+  Fr::Label("Text", panel._gotoTowerBtn->sceneObject()->transform(), {200, 64});
+  panel._uiRecommendStaff =
+      UIWorldMapRecommendStaff::Build(*Fr::Rect("_uiRecommendStaff", root, {320, 40}, {-760, 340}));
+  panel._uiRecommendStaff->sceneObject()->SetActive(false);
+  engine::SceneObject* cloud = Fr::Picture("_worldmapChangeAnimator", panel.sceneObject()->transform(), {1920, 1080})->sceneObject();
+  auto* animator = cloud->AddComponent<engine::Animator>();
+  animator->SetClipSource([](std::string_view) -> std::optional<engine::Animator::ClipInfo> {
+    return engine::Animator::ClipInfo{kCloudSeconds, false};
+  });
+  animator->SetController(cloud);
+  panel._worldmapChangeAnimator = animator;
+  cloud->SetActive(false);
+}
+
+void UIWorldmapPanel::OnClickWorldMapBtn() {
+  Fr::Show(_worldMapBtnNotiImg, false);
+  SetMainTitle(StringsFace::Text("hollin"), 0);
+  ChangeArea(MirelAreaType::World, 0, 1);
+}
+
+void UIWorldmapPanel::OnMyLocationMapbtn() {
+  if (_onChangeMyArea) _onChangeMyArea();
+}
+
+void UIWorldmapPanel::OnClickGotoFieldBtn() { ChangeArea(MirelAreaType::Field, Shown().towerKey, 0); }
+
+void UIWorldmapPanel::OnClickGotoTowerBtn() { ChangeArea(MirelAreaType::Tower, Shown().towerKey, 0); }
+
+void UIWorldmapPanel::OnClickVillageMapBtn() {
+  engine::Ref<UIWorldmapPanel> self(this);
+  ShowChangeWorldMapEffect([self] {
+    if (self) self->ChangeArea(MirelAreaType::Union, 0, 1);
+  });
+}
+
+int UIWorldmapPanel::GetTowerDefaultFloor(int towerKey) {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return 1;
+  const int area = actors.GetAreaType();
+  const std::optional<MirelTowerFloor> at = actors.ControlActorTowerFloor();
+  if (at && at->towerKey == towerKey &&
+      (area == static_cast<int>(MirelAreaType::Field) || area == static_cast<int>(MirelAreaType::Tower)))
+    return at->floor;
+  const int cleared = MirelWorldmapData::GetClearFloor(towerKey, 0);
+  return cleared < 0 ? 1 : cleared;
+}
+
+void UIWorldmapPanel::OnClickTowerFieldMapBtn(int towerKey) {
+  const int floor = GetTowerDefaultFloor(towerKey);
+  engine::Ref<UIWorldmapPanel> self(this);
+  ShowChangeWorldMapEffect([self, towerKey, floor] {
+    if (self) self->ChangeArea(MirelAreaType::Field, towerKey, floor);
+  });
+}
+
+void UIWorldmapPanel::StopChangeWorldMapEffect() {
+  if (_routineAnimation.IsRunning()) StopRoutine(_routineAnimation);
+  _routineAnimation = engine::RoutineHandle();
+  engine::Animator* animator = _worldmapChangeAnimator.Get();
+  if (!animator) return;
+  animator->sceneObject()->transform()->SetParent(sceneObject()->transform(), false);
+  animator->sceneObject()->SetActive(false);
+}
+
+void UIWorldmapPanel::ShowChangeWorldMapEffect(std::function<void()> callback) {
+  if (_routineAnimation.IsRunning()) StopRoutine(_routineAnimation);
+  engine::Animator* animator = _worldmapChangeAnimator.Get();
+  if (!animator) {
+    // Without the cloud the switch happens at once.
+    if (callback) callback();
+    return;
+  }
+  engine::SceneObject* cloud = animator->sceneObject();
+  cloud->SetActive(true);
+  if (engine::Transform* parent = sceneObject()->transform()->parent()) cloud->transform()->SetParent(parent, false);
+  animator->Play(kCloudState, 0, 0.0f);
+  PlatformFace::PlayIfPresent(kCloudSound);
+  engine::Ref<UIWorldmapPanel> self(this);
+  _routineAnimation = StartRoutine(WaitForAnimation(animator, std::move(callback), [self] {
+    if (!self) return;
+    self->_routineAnimation = engine::RoutineHandle();
+    self->StopChangeWorldMapEffect();
+  }));
+}
+
+engine::Routine UIWorldmapPanel::WaitForAnimation(engine::Ref<engine::Animator> target,
+                                                  std::function<void()> callbackChange,
+                                                  std::function<void()> callbackEnd) {
+  bool changed = false;
+  co_await engine::NextFrame();
+  while (true) {
+    const float time = target ? target->GetCurrentAnimatorStateInfo(0).normalizedTime : 1.0f;
+    if (!changed && time >= kCloudChangeTime) {
+      changed = true;
+      if (callbackChange) callbackChange();
+    }
+    if (time >= 1.0f) {
+      if (callbackEnd) callbackEnd();
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+void UIWorldmapPanel::SetAreaDropdown() {
+  _towerKeyArray = GameWorldmapInfoData::GetTowerKeyList();
+  _strTowerNameArray.clear();
+  for (const NullableString& name : GameWorldmapInfoData::GetTowerNameList()) _strTowerNameArray.push_back(name.str());
+  _dropDownDataList.clear();
+  for (std::size_t i = 0; i < _towerKeyArray.size() && i < _strTowerNameArray.size(); ++i) {
+    std::string reason;
+    const bool open = MirelWaypoint::CheckOpenTower(_strTowerNameArray[i], reason);
+    WaypointDropDownData entry;
+    entry.SetData(static_cast<int>(i), 0, _towerKeyArray[i], StringsFace::Text(_strTowerNameArray[i]), std::string(),
+                  open);
+    _dropDownDataList.push_back(entry);
+  }
+  WaypointDropDown* drop = _areaDropdown.Get();
+  if (!drop) return;
+  drop->SetDropDownList(_dropDownDataList);
+  engine::Ref<UIWorldmapPanel> self(this);
+  drop->OnChangeValue = [self](int index) {
+    if (self) self->OnChangeAreaEvent(index);
+  };
+}
+
+void UIWorldmapPanel::SetInitAreaDropdown(int curTowerKey) {
+  WaypointDropDown* drop = _areaDropdown.Get();
+  if (!drop) return;
+  for (const WaypointDropDownData& entry : _dropDownDataList) {
+    if (entry.context != curTowerKey) continue;
+    drop->SetSelectedIndex(entry.index);
+    drop->Refresh();
+    return;
+  }
+}
+
+void UIWorldmapPanel::OnChangeAreaEvent(int index) {
+  engine::Log::Debug(kLogTag, "[TEST_WAYPOINT] OnChangeAreaEvent INDEX : {}", index);
+  if (index < 0 || index >= static_cast<int>(_dropDownDataList.size())) return;
+  if (_changeAreaEvent) _changeAreaEvent(_dropDownDataList[static_cast<std::size_t>(index)].context);
+  if (WaypointDropDown* drop = _areaDropdown.Get()) {
+    drop->SetSelectedIndex(index);
+    drop->Refresh();
+  }
+}
+
+std::vector<WorldMapButtonData> UIWorldmapPanel::GetWorldMapButtonData() const {
+  std::vector<WorldMapButtonData> list;
+  for (std::size_t i = 0; i < _worldMapButtons.size(); ++i) {
+    WorldMapButtonData data;
+    if (GameWorldmapInfoData::ConstPtr row = GameWorldmapInfoData::FindByOrder(static_cast<int>(i) + 1)) {
+      data._showType = row->showType.str();
+      data._towerKey = row->showTypeValue01_int;
+      data._towerName = row->name.str();
+      data._ad_LvMin = row->ad_LvMin;
+      data._ad_LvMax = row->ad_LvMax;
+      data._towerIcon = row->towerIcon.str();
+      if (!IsNullContentType(row->contentsType)) data._openContentType = row->contentsType.str();
+    }
+    list.push_back(std::move(data));
+  }
+  return list;
+}
+
+void UIWorldmapPanel::SetWorldmapTowerContent() {
+  _worldMapButtonData = GetWorldMapButtonData();
+  for (std::size_t i = 0; i < _worldMapButtons.size() && i < _worldMapButtonData.size(); ++i)
+    if (WorldMapButton* button = _worldMapButtons[i].Get()) SetTowerButton(*button, _worldMapButtonData[i]);
+}
+
+void UIWorldmapPanel::SetTowerButton(WorldMapButton& button, const WorldMapButtonData& data) {
+  button.SetData(data);
+  button.OnClickEvent = nullptr;
+  auto topMessage = [](std::string text) {
+    return [text = std::move(text)] { HudFace::Get().OpenTopMessage(text, 3.0f, 100); };
+  };
+  engine::Ref<UIWorldmapPanel> self(this);
+  const int towerKey = data._towerKey;
+  if (towerKey == -1) {
+    button.SetLock(true, false);
+    button.OnClickEvent = topMessage(StringsFace::Text("system_updataComingSoon"));
+  } else if (data._showType == "ttower") {
+    if (button._uiSeasonStatus) button._uiSeasonStatus->Show(towerKey);
+    bool open = true;
+    std::string condition;
+    if (data._openContentType) {
+      TutorialsFace& tutorials = TutorialsFace::Get();
+      if (std::shared_ptr<GameContentsMapData> row = tutorials.FindFirstContentMapDataByContentType(*data._openContentType)) {
+        open = tutorials.IsOpenContentsMapData(row.get());
+        condition = tutorials.GetOpeningConditionString(row.get());
+      }
+    }
+    button.SetLock(!open, true);
+    if (open)
+      button.OnClickEvent = [self, towerKey] {
+        if (self) self->OnClickTowerFieldMapBtn(towerKey);
+      };
+    else
+      button.OnClickEvent = topMessage(condition);
+  } else if (data._towerName == "union_name") {
+    button.SetLock(false, true);
+    button.SetShowLevelState(WorldMapButton::LevelState::Hide);
+    button.OnClickEvent = [self] {
+      if (self) self->OnClickVillageMapBtn();
+    };
+  }
+}
+
+WorldMapButton* UIWorldmapPanel::GetWorldMapButtonIndexByTowerKey(int towerKey) const {
+  for (std::size_t i = 0; i < _worldMapButtonData.size() && i < _worldMapButtons.size(); ++i)
+    if (_worldMapButtonData[i]._towerKey == towerKey) return _worldMapButtons[i].Get();
+  return nullptr;
+}
+
+void UIWorldmapPanel::SetSummaryCommunityIconUI(int towerKey, WorldmapIconType type, bool value) {
+  if (WorldMapButton* button = GetWorldMapButtonIndexByTowerKey(towerKey)) button->SetCommunityIcon(type, value);
+}
+
+void UIWorldmapPanel::UpdateSummaryCommunityIcon(
+    const google::protobuf::RepeatedPtrField<KVNF::WorldMapSummary>& list) {
+  for (const KVNF::WorldMapSummary& summary : list) {
+    GameWorldmapInfoData::ConstPtr row = GameWorldmapInfoData::FindByIndex(summary.index());
+    if (!row) continue;
+    const int key = row->showTypeValue01_int;
+    SetSummaryCommunityIconUI(key, WorldmapIconType::FRIEND, summary.friend_mark());
+    SetSummaryCommunityIconUI(key, WorldmapIconType::PARTY, summary.party_mark());
+    SetSummaryCommunityIconUI(key, WorldmapIconType::QUEST_ACTIVE, summary.quest_active_mark());
+    SetSummaryCommunityIconUI(key, WorldmapIconType::QUEST_COMPLETABLE, summary.quest_completable_mark());
+  }
+  const std::int64_t me = ActorsFace::Get().ControlActorId();
+  for (const KVNF::PartyMember* member : GuildsPartiesFace::Get().GetPartyMembersWithoutMe()) {
+    if (member->id() == me) continue;
+    const int key = MirelUtil::GetTTowerKeyFromTTowerStr(member->stagekey());
+    if (key > 0 || IsUnionStage(member->stagekey())) SetSummaryCommunityIconUI(key, WorldmapIconType::PARTY, true);
+  }
+}
+
+void UIWorldmapPanel::UpdateSummaryCommunityPartyIcon() {
+  std::set<int> keys;
+  for (const KVNF::PartyMember* member : GuildsPartiesFace::Get().GetPartyMembersWithoutMe()) {
+    const int key = MirelUtil::GetTTowerKeyFromTTowerStr(member->stagekey());
+    if (key > 0 || IsUnionStage(member->stagekey())) keys.insert(key);
+  }
+  for (const GameWorldmapInfoData::ConstPtr& row : GameWorldmapInfoData::GetCache())
+    SetSummaryCommunityIconUI(row->showTypeValue01_int, WorldmapIconType::PARTY,
+                              keys.count(row->showTypeValue01_int) > 0);
+}
+
+void UIWorldmapPanel::ResetWorldmapCommunityIconUI() {
+  for (const engine::Ref<WorldMapButton>& button : _worldMapButtons)
+    if (button) button->ResetCommunityIcon();
 }

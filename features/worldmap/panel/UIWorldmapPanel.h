@@ -6,19 +6,36 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "features/worldmap/net/WorldmapStageType.h"
+#include "features/worldmap/panel/WorldMapButtonData.h"
+#include "features/worldmap/panel/WorldmapIconType.h"
+#include "features/worldmap/waypoint/WaypointDropDownData.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
+namespace KVNF {
+class WorldMapSummary;
+}
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+
 namespace engine {
+class Animator;
 class Button;
 class SceneObject;
 class Text;
 }  // namespace engine
 
 class MirelWorldmap;
+class UIWorldMapRecommendStaff;
+class WaypointDropDown;
+class WorldMapButton;
 class WorldmapTouchMovePanel;
 struct TTowerInfoData;
 
@@ -69,6 +86,33 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void UpdateFastMoveBtn();
   void CapsuleModelClickMove(const std::string& cuid, const engine::Vector3& serverPos, const engine::Vector3& hitPos);
 
+  // ---- area navigation and the tower buttons ----
+  static constexpr int kWorldMapButtonCount = 4;
+  static constexpr const char* kCloudSound = "event:/se2d/ui/tower_cloud_move";
+  static constexpr const char* kCloudState = "cloud_move";
+  static constexpr float kCloudChangeTime = 0.4f;
+  static constexpr float kCloudSeconds = 1.2f;
+  void OnClickWorldMapBtn();
+  void OnMyLocationMapbtn();
+  void OnClickGotoFieldBtn();
+  void OnClickGotoTowerBtn();
+  void OnClickVillageMapBtn();
+  void OnClickTowerFieldMapBtn(int towerKey);
+  void ShowChangeWorldMapEffect(std::function<void()> callback);
+  void SetInitAreaDropdown(int curTowerKey);
+  void OnChangeAreaEvent(int index);
+  std::vector<WorldMapButtonData> GetWorldMapButtonData() const;
+  void SetWorldmapTowerContent();
+  void SetSummaryCommunityIconUI(int towerKey, WorldmapIconType type, bool value);
+  void UpdateSummaryCommunityIcon(const google::protobuf::RepeatedPtrField<KVNF::WorldMapSummary>& list);
+  void UpdateSummaryCommunityPartyIcon();
+  void ResetWorldmapCommunityIconUI();
+  WorldMapButton* GetWorldMapButtonIndexByTowerKey(int towerKey) const;
+  // The floor a tower's field opens on: the player's when the player stands
+  // in that tower, else the tower's cleared floor (at least 1).
+  static int GetTowerDefaultFloor(int towerKey);
+  bool IsChangingArea() const { return _routineAnimation.IsRunning(); }
+
   MirelAreaType CurAreaType() const { return _curAreaType; }
   MirelAreaType PrevAreaType() const { return _prevAreaType; }
   MirelAreaType FastMoveAreaType() const { return _fastMoveAreaType; }
@@ -99,6 +143,18 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<engine::Button> _moveTeleportBtn;
   engine::Ref<engine::Button> _buyTeleportBtn;
   engine::Ref<WorldmapTouchMovePanel> _touchMovePanel;
+  engine::Ref<engine::SceneObject> _worldMapBtnNotiImg;
+  std::vector<engine::Ref<WorldMapButton>> _worldMapButtons;
+  std::vector<WorldMapButtonData> _worldMapButtonData;
+  engine::Ref<engine::Animator> _worldmapChangeAnimator;
+  engine::Ref<WaypointDropDown> _areaDropdown;
+  std::vector<WaypointDropDownData> _dropDownDataList;
+  std::vector<std::string> _strTowerNameArray;
+  std::vector<int> _towerKeyArray;
+  engine::Ref<engine::SceneObject> _footMenu;
+  engine::Ref<engine::Button> _gotoFieldBtn;
+  engine::Ref<engine::Button> _gotoTowerBtn;
+  engine::Ref<UIWorldMapRecommendStaff> _uiRecommendStaff;
 
  protected:
   void Awake() override;
@@ -113,6 +169,15 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   // Asks, and on confirm closes the map; the move leaves once it closed.
   void ConfirmThenClose(const std::string& text, std::function<void(ShownPlace)> move);
   void SetFastMoveButton(engine::Button* button, engine::SceneObject* lock, int answer);
+  static void BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transform* root);
+  void SetAreaDropdown();
+  void SetTowerButton(WorldMapButton& button, const WorldMapButtonData& data);
+  void StopChangeWorldMapEffect();
+  engine::Routine WaitForAnimation(engine::Ref<engine::Animator> target, std::function<void()> callbackChange,
+                                   std::function<void()> callbackEnd);
+  void ChangeArea(MirelAreaType area, int towerKey, int floor) {
+    if (_onChangeAreaType) _onChangeAreaType(area, towerKey, floor);
+  }
 
   MirelWorldmap* _worldmap = nullptr;
   MirelAreaType _fastMoveAreaType = MirelAreaType::None;
@@ -121,4 +186,5 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   int _cur_floor = -1;
   int _teleportItemId = 0;
   bool _clicksAdded = false;
+  engine::RoutineHandle _routineAnimation;
 };

@@ -76,7 +76,7 @@ TEST_F(UIWorldmapPanelTest, ATapOnTheMapOffersAWalkThatLeavesOnlyWhenPressed) {
   panel->CapsuleModelClickMove("cap1", {12, 0, -7}, {1, 2, 3});
   ASSERT_TRUE(panel->_touchMovePanel->IsShow());
   EXPECT_TRUE(Dests().empty());
-  panel->_touchMovePanel->_moveButton->onClick.Invoke();
+  panel->_touchMovePanel->_buttonMove->onClick.Invoke();
   ASSERT_EQ(Dests().size(), 1u);
   const KVNF::cs_ttowermap_dest_req& req = *Dests()[0];
   EXPECT_EQ(req.cuid(), "cap1");

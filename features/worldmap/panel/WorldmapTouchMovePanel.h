@@ -9,10 +9,13 @@
 namespace engine {
 class Button;
 class SceneObject;
+class Text;
 }  // namespace engine
 
 // The small move panel shown at a tapped point of the world map: its move
-// button runs the action the map gave with the point.
+// button runs the action the map gave with the point and closes it; a
+// press anywhere outside closes it without the action (not during a forced
+// tutorial).
 class WorldmapTouchMovePanel : public engine::Behaviour {
  public:
   static WorldmapTouchMovePanel* Build(engine::SceneObject& object);
@@ -22,9 +25,16 @@ class WorldmapTouchMovePanel : public engine::Behaviour {
   void Hide();
   bool IsShow() const;
   // The move button's press.
-  void OnClickMove();
+  void OnClickButton();
+  // The primary pointer is held down outside the active panel.
+  static bool OnClickOutside(engine::SceneObject* panel);
 
-  engine::Ref<engine::Button> _moveButton;
+  engine::Ref<engine::Button> _buttonMove;
+  engine::Ref<engine::Text> _moveText;
+  engine::Ref<engine::Text> _shareText;
+
+ protected:
+  void Update() override;
 
  private:
   std::function<void()> _EventButtonClick;

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "data/rows/GameContentsMapData.h"
+#include "data/rows/GameWorldmapInfoData.h"
 #include "features/worldmap/net/WorldmapStageType.h"
 #include "net/session/MirelNetwork.h"
 #include "services/HudFace.h"
+#include "services/PvpFace.h"
 #include "services/TutorialsFace.h"
 
 MirelWaypoint::~MirelWaypoint() { MirelNetwork::RemoveMethod(this); }
@@ -72,6 +74,22 @@ bool MirelWaypoint::IsEnableFloor(int ttowerKey, int floor, int areaType) const 
   for (const WaypointData& entry : it->second)
     if (entry.floor == floor && entry.typeOption == areaType) return true;
   return false;
+}
+
+bool MirelWaypoint::CheckOpenTower(const std::string& towerName, std::string& lockReasonStr) {
+  lockReasonStr.clear();
+  GameWorldmapInfoData::ConstPtr region = GameWorldmapInfoData::FindByTTowerName(NullableString(towerName));
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  std::shared_ptr<GameContentsMapData> row;
+  if (region && !region->contentsType.IsNullOrEmpty())
+    row = tutorials.FindFirstContentMapDataByContentType(region->contentsType.str());
+  if (row && !tutorials.IsOpenContentsMapData(row.get())) {
+    lockReasonStr = tutorials.GetOpeningConditionString(row.get());
+    return false;
+  }
+  if (towerName != kOrdealTower) return true;
+  PvpFace::RankingStatus status;
+  return PvpFace::Get().TryGetRankingStatus(kOrdealRankingType, status) && status.status == kOrdealSeasonOpen;
 }
 
 bool MirelWaypoint::IsEnableLeastOneFloor(int ttowerKey, int floor) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "features/worldmap/waypoint/WaypointData.h"
@@ -24,6 +25,10 @@ class MirelWaypoint : public MirelNetworkLifetime {
  public:
   // The waypoint content's type name in the content-unlock rows.
   static constexpr const char* kWaypointContent = "waypoint";
+  // The ordeal tower's region, its ranking and the ranking's running status.
+  static constexpr const char* kOrdealTower = "tower_ordeal";
+  static constexpr int kOrdealRankingType = 5;
+  static constexpr int kOrdealSeasonOpen = 2;
   static constexpr float kTopMessageSeconds = 3.0f;
   static constexpr int kTopMessageLayer = 100;
 
@@ -44,6 +49,10 @@ class MirelWaypoint : public MirelNetworkLifetime {
   // The move to a registered waypoint, when the waypoint content is open;
   // otherwise its opening condition shows as a top message.
   void OnMoveReqWayPoint(int ttowerKey, int floor, int typeOption, std::int64_t aid);
+  // A tower (its region name) is open unless its region's content type is
+  // locked; the ordeal tower also needs its ranking season running. The
+  // reason names the opening condition when it is locked.
+  static bool CheckOpenTower(const std::string& towerName, std::string& lockReasonStr);
 
   // A total list replaces every tower; a partial one replaces the lists of
   // exactly the towers it names.

@@ -9,6 +9,7 @@
 #include "engine/testing/EngineTest.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingTutorials.h"
 
 namespace {
@@ -83,6 +84,20 @@ TEST_F(MirelWaypointTest, AMoveGoesOutOnlyWhileTheWaypointContentIsOpen) {
   EXPECT_EQ(moves[0]->target().floor(), 2);
   EXPECT_EQ(moves[0]->target().typeoption(), kField);
   EXPECT_EQ(connector.SentOf<KVNF::cs_waypoint_add_req>().back()->aid(), aid) << "the whole 64-bit actor id";
+}
+
+
+TEST_F(MirelWaypointTest, TheOrdealTowerOpensOnlyWhileItsRankingSeasonRuns) {
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
+  std::string reason = "stale";
+  EXPECT_TRUE(MirelWaypoint::CheckOpenTower("tower_goddess", reason));
+  EXPECT_EQ(reason, "");
+  EXPECT_FALSE(MirelWaypoint::CheckOpenTower(MirelWaypoint::kOrdealTower, reason)) << "no ranking status";
+  pvp.rankingStatuses[MirelWaypoint::kOrdealRankingType] = {1, "soon", 10};
+  EXPECT_FALSE(MirelWaypoint::CheckOpenTower(MirelWaypoint::kOrdealTower, reason));
+  pvp.rankingStatuses[MirelWaypoint::kOrdealRankingType] = {MirelWaypoint::kOrdealSeasonOpen, "on", 10};
+  EXPECT_TRUE(MirelWaypoint::CheckOpenTower(MirelWaypoint::kOrdealTower, reason));
 }
 
 }  // namespace

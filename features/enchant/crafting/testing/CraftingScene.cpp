@@ -4,6 +4,7 @@
 
 #include "data/rows/GameRecipeData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
@@ -31,11 +32,11 @@ void CraftingScene::Rows(const std::string& recipes, const std::string& rates) {
 }
 
 void CraftingScene::MakeWindow() {
-  engine::SceneObject* root = engine::SceneObject::Create("UIMakingPanel");
-  panel = root->AddComponent<UIMakingPanel>();
-  list = engine::SceneObject::Create("recipeList", root->transform())->AddComponent<UIMakingPanelRecipeList>();
-  making = engine::SceneObject::Create("making", root->transform())->AddComponent<UIMakingPanelMaking>();
-  panel->SetParts(list, making);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIMakingPanel");
+  UIMakingPanel::BuildTemplate(*root);
+  panel = root->GetComponent<UIMakingPanel>();
+  list = panel->GetRecipeList();
+  making = panel->GetMaking();
 }
 
 void CraftingScene::Deliver(const google::protobuf::Message& record) {

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "features/worldmap/map/WorldmapIconType.h"
+#include "features/worldmap/net/WorldmapStageType.h"
+
+namespace engine {
+class Transform;
+}
+
+class MirelWorldmap;
+
+// Decides which people and places get a marker on the world map and where:
+// the player, the NPCs with a service icon and the party members, kept to
+// the shown area and floor. A marker's game-world position becomes a
+// position on the shown map model, and the marker goes to the screen icon
+// layer (one icon per guid over a 3D anchor) and to the head-info plates
+// of its capsule, both reached through the displays the map's owner sets.
+// Created with the map; main thread only.
+class MirelWorldmapPositionIcon {
+ public:
+  static constexpr const char* kControlActorGuid = "controlActor";
+  static constexpr const char* kNpcIconPath = "UI/Mirel/Npc_Icon/{0}_w.png";
+
+  // The icon layer and the head-info plates; each may be empty.
+  struct Displays {
+    std::function<bool()> hasLayer;
+    std::function<void(const std::string& guid, WorldmapIconType type, const engine::Vector3& pos,
+                       engine::Transform* parent, const std::string& spritePath, const std::vector<std::any>& extra)>
+        showIcon;
+    std::function<void()> hideAll;
+    std::function<void(WorldmapIconType)> hideByTypeAll;
+    std::function<void(const std::string&)> hideByGuid;
+    std::function<void(const std::string&)> hideByContainGuid;
+    std::function<void(bool)> setActiveLayer;
+    std::function<void(const std::string& cuid, const std::string& guid, const engine::Vector3& pos,
+                       engine::Transform* parent, WorldmapIconType type)>
+        addPlateIcon;
+    std::function<void()> clearPlates;
+    std::function<void(WorldmapIconType)> removePlatesByType;
+    std::function<void(const std::string&)> removePlateByGuid;
+    std::function<void(const std::string&)> removePlateByContainGuid;
+    std::function<void(int towerKey, WorldmapIconType type, bool show)> setSummaryCommunityIconUI;
+    std::function<void()> refreshNPCLocation;
+  };
+
+  explicit MirelWorldmapPositionIcon(const MirelWorldmap& worldmap) : _worldmap(worldmap) {}
+
+  void SetDisplays(Displays displays) { displays_ = std::move(displays); }
+  void Reset();
+  void ResetNPCIcon();
+  void RefreshNPC();
+  void AddIcon(const engine::Vector3& position, const std::string& guid, WorldmapIconType type,
+               const std::string& spritePath);
+  void UpdateControlActorIcon();
+  void UpdatePartyMembersIcon();
+  void HidePartyMemberIcon();
+  void ShowCommunityIcon(const engine::Vector3& position, const std::string& guid, WorldmapIconType type,
+                         const std::vector<std::any>& extra);
+  void ShowHeadInfoIcon(const engine::Vector3& position, const std::string& cuid, const std::string& guid,
+                        WorldmapIconType type);
+  void HideAll();
+  void HideByTypeAll(WorldmapIconType type);
+  void HideByGuid(const std::string& guid);
+  void HideByContainGuid(const std::string& text);
+  bool GetIconParent(engine::Transform*& parent) const;
+  float GetModifyFloorHeight(float add) const;
+  void SetActiveCommnityIcon(bool value);
+
+  // Whether a marker of that capsule, floor and stage belongs to the shown map.
+  bool IsCheckShow(const std::string& cuid, int floor, StageType stageType) const;
+  // The marker's position on the shown map and its parent; false when it
+  // cannot be placed.
+  bool GetIconDisposeInfo(const engine::Vector3& position, WorldmapIconType type, engine::Vector3& out,
+                          engine::Transform*& parent, bool isHeadInfo) const;
+
+  int CurNPCIconFloor() const { return _curNPCIconFloor; }
+
+ private:
+  bool CanShow() const;
+  bool HasLayer() const { return displays_.hasLayer && displays_.hasLayer(); }
+
+  const MirelWorldmap& _worldmap;
+  Displays displays_;
+  int _curNPCIconFloor = -1;
+  MirelAreaType _curNPCIconAreaType = MirelAreaType::None;
+  int _curNPCIconTowerKey = -1;
+};
