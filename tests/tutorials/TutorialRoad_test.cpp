@@ -1,9 +1,9 @@
 // The assembled client's forced tutorial against the local servers, on the
 // manual clock over loopback: after play start the field server sends the
 // sample world's first tutorial, which waits for the quest row of the quest
-// HUD to show, asks for a tap on it (the overlay blocks the screen around
-// the row's focus, and its touch area forwards the tap to the row), and
-// ends with a message; the client's start and finish reports reach the
+// HUD to show, frames it with its bubble and asks for a tap on the screen
+// (the overlay blocks the screen around the row's focus), and ends with a
+// message; the client's start and finish reports reach the
 // server, which records them for the character.
 
 #include <gtest/gtest.h>
@@ -14,12 +14,15 @@
 #include "app/ClientHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/FrameDriver.h"
-#include "engine/ui/Button.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
+#include "engine/ui/RectTransform.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/tutorials/overlay/UITutorial.h"
 #include "features/tutorials/play/MirelTutorialManager.h"
 #include "net/connector/DEZConnector.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/UIManager.h"
 #include "tests/support/LocalClientState.h"
 #include "tests/support/LocalFieldRoad.h"
 #include "tests/support/LocalFieldServers.h"
@@ -29,6 +32,7 @@ namespace {
 
 constexpr int kFirstTutorial = 100;
 constexpr std::int64_t kCharacter = 1001;
+constexpr int kFinger = 7;
 
 class TutorialRoadTest : public ::testing::Test {
  protected:
@@ -78,15 +82,26 @@ TEST_F(TutorialRoadTest, TheForcedTutorialPlaysThroughItsStepsEachCompletedByThe
   ASSERT_NE(target, nullptr);
   ASSERT_NE(target->GetComponentInParent<UIHUDQuestMission>(), nullptr) << "the target is not the quest row's button";
   EXPECT_FALSE(Pump([] { return Force().CurStepIndex() != 1; }, 60)) << "the step went on without its tap";
+  EXPECT_EQ(servers_.field().Count("cs_quest_action_req"), 0u) << "the framed quest row was acted on";
   UITutorial* overlay = UITutorial::Instance();
   ASSERT_NE(overlay, nullptr) << "no tutorial overlay on the tutorial canvas";
   EXPECT_TRUE(overlay->IsShow());
   EXPECT_TRUE(overlay->IsUntouchableScreen()) << "the screen around the focus is not blocked";
 
-  // The tap it asks for, on the focus's touch area.
-  ASSERT_NE(overlay->_touchAreaBtn.Get(), nullptr);
-  overlay->_touchAreaBtn->onClick.Invoke();
+  // The tap it asks for, anywhere on the screen: a touch on the step's
+  // bubble, lifted on the next frame.
+  ASSERT_NE(overlay->_bubble.Get(), nullptr);
+  ASSERT_TRUE(overlay->_bubble->sceneObject()->activeInHierarchy()) << "the step's bubble does not show";
+  const auto corners = overlay->_bubble->GetWorldCorners();
+  const engine::Vector2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  engine::Input::manualSource().BeginTouch(kFinger, at);
+  frames_.Step();
+  engine::Input::manualSource().EndTouch(kFinger);
   ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }, 600)) << "the tutorial did not end";
+  // Its overlay went with it, on a canvas of its own: the HUD stays.
+  EXPECT_FALSE(overlay->IsShow());
+  EXPECT_TRUE(UIManager::Instance()->IsViewCanvas(UICanvasType::HUD)) << "the tutorial's end hid the HUD";
+  EXPECT_EQ(servers_.field().Count("cs_quest_action_req"), 0u) << "the tap reached the quest row below";
 
   // The server heard the start and the finish and keeps them.
   ASSERT_TRUE(Pump([&] { return Recorded().contains("finished"); }, 600)) << Recorded().dump();
