@@ -2,9 +2,9 @@
 // manual clock over loopback: after play start the field server sends the
 // sample world's first tutorial, which waits for the quest row of the quest
 // HUD to show, frames it with its bubble and asks for a tap on the screen
-// (the overlay blocks the screen around the row's focus), and ends with a
-// message; the client's start and finish reports reach the
-// server, which records them for the character.
+// (the overlay blocks the screen around the row's focus), and then ends;
+// the client's start and finish reports reach the server, which records
+// them for the character.
 
 #include <gtest/gtest.h>
 
