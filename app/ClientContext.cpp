@@ -35,6 +35,12 @@
 #include "services/ChatFace.h"
 #include "features/party/MirelGuildsParties.h"
 #include "services/GuildsPartiesFace.h"
+#include "features/exchange/MirelExchange.h"
+#include "services/ExchangeFace.h"
+#include "features/servants/MirelServants.h"
+#include "services/ServantsFace.h"
+#include "features/dungeons/MirelDungeons.h"
+#include "services/DungeonsFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -128,6 +134,20 @@ struct ClientContext::Parts {
   // checker, auto play, offline rewards and the directing are still to come.
   MirelTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  // The exchange: the market's service with its searches, item actions,
+  // item information, lists and moves, the exchange panel with its search
+  // and the private shops; the panel's sell, settlement and record tabs
+  // are still to come.
+  MirelExchange exchange;
+  ScopedFace<ExchangeFace> exchangeFace{&exchange};
+  // Servants: the servant requests and model, and the servant screens.
+  MirelServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  // Dungeons: the instant dungeon manager with its requests and the
+  // dungeon groups; the dungeon windows, the boss challenges and the maze
+  // are still to come.
+  MirelDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

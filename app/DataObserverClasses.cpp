@@ -4,6 +4,7 @@
 #include "net/session/model/DataObserverRegistry.h"
 #include "features/tutorials/MirelTutorials.h"
 #include "features/worldmap/MirelWorldMap.h"
+#include "features/servants/MirelServants.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
@@ -32,5 +33,6 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   MirelHudMenu::AddDataObserverClasses(*registry);
   MirelWorldMap::AddDataObserverClasses(*registry);
   MirelTutorials::AddDataObserverClasses(*registry);
+  MirelServants::AddDataObserverClasses(*registry);
   return registry;
 }

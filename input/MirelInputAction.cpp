@@ -93,9 +93,10 @@ void MirelInputAction::Release() {
 
 void MirelInputAction::SetRegistInputAction(Map map, const std::string& action, int contentType,
                                             std::function<void()> checkVaildInputCallback,
-                                            std::function<void()> inputCallback) {
+                                            std::function<void()> inputCallback, std::string ownPanel) {
   engine::InputAction* input = _actionMaps->Actions(map)[action];
-  auto regist = std::make_shared<Regist>(Regist{contentType, std::move(checkVaildInputCallback), std::move(inputCallback)});
+  auto regist = std::make_shared<Regist>(
+      Regist{contentType, std::move(checkVaildInputCallback), std::move(inputCallback), std::move(ownPanel)});
   const engine::EventToken token =
       input->performed.Add([this, regist](const engine::InputAction::CallbackContext&) { Dispatch(*regist); });
   _subscriptions.emplace_back(input, token);
@@ -107,7 +108,8 @@ void MirelInputAction::Dispatch(const Regist& regist) {
     regist.inputCallback();
     return;
   }
-  if (!CheckValidInputCommon() || !CheckValidInputContents()) return;
+  const bool ownPanelShown = !regist.ownPanel.empty() && WidgetsFace::Get().IsShowContents(regist.ownPanel);
+  if (!CheckValidInputCommon() || !(ownPanelShown || CheckValidInputContents())) return;
   if (regist.contentType != kContentsNone && !CheckOpenContents(regist.contentType)) return;
   if (regist.checkVaildInputCallback) regist.checkVaildInputCallback();
 }

@@ -65,9 +65,13 @@ class MirelInputAction : public Singleton<MirelInputAction> {
     int contentType = kContentsNone;
     std::function<void()> checkVaildInputCallback;  // runs after the input checks
     std::function<void()> inputCallback;            // runs without them
+    // The content panel the key also closes: while it shows under the top
+    // bar, the top bar does not stop the key.
+    std::string ownPanel;
   };
   void SetRegistInputAction(MirelInputActionMaps::Map map, const std::string& action, int contentType,
-                            std::function<void()> checkVaildInputCallback, std::function<void()> inputCallback);
+                            std::function<void()> checkVaildInputCallback, std::function<void()> inputCallback,
+                            std::string ownPanel = {});
   void Dispatch(const Regist& regist);
   void SetMapsOf(InputActionType type, bool isActive);
   void RegisterActions();

@@ -25,6 +25,8 @@ class InputActionKeysTest : public InputActionTestBed {
 };
 
 TEST_F(InputActionKeysTest, EachContentKeyOpensItsPanelAndASecondPressGoesBack) {
+  // In play, where the top bar of a shown panel stops other keys.
+  EnterPlayScene();
   const std::pair<KeyCode, const char*> opens[] = {
       {KeyCode::R, "UISkillSettingPanel"},    {KeyCode::Y, "UIMissionPanel"},
       {KeyCode::U, "UIConstellationPanel"},   {KeyCode::O, "UIStampPanel"},
@@ -148,6 +150,7 @@ TEST_F(InputActionKeysTest, TheWorldMapKeyOpensAtThePlayersAreaUnlessTheCameraOr
   Tap(KeyCode::M);
   EXPECT_FALSE(worldmap.Has("ShowWorldmap(3)"));
   worldmap.mapViewType = 0;
+  EnterPlayScene();
   Tap(KeyCode::M);
   EXPECT_TRUE(ui.Has("SetViewCanvas(8,false,0)"));
   EXPECT_TRUE(worldmap.Has("ShowWorldmap(3)"));

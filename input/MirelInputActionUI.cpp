@@ -77,10 +77,11 @@ void MirelInputAction::RegisterUIActions() {
   SetRegistInputAction(Map::UI, "QuickMenu", kContentsNone, [this] { OnUIActionQuickMenu(); }, nullptr);
   for (const ContentHotKey& key : kContentHotKeys) {
     SetRegistInputAction(Map::UI, key.action, key.contentType,
-                         [this, key] { OnUIActionContents(key.panel, key.contentOpenType); }, nullptr);
+                         [this, key] { OnUIActionContents(key.panel, key.contentOpenType); }, nullptr, key.panel);
   }
   SetRegistInputAction(Map::UI, "Servant", kContentsGuardian, [this] { OnUIActionServant(); }, nullptr);
-  SetRegistInputAction(Map::UI, "WorldMap", kContentsWorldmap, [this] { OnUIActionWorldMap(); }, nullptr);
+  SetRegistInputAction(Map::UI, "WorldMap", kContentsWorldmap, [this] { OnUIActionWorldMap(); }, nullptr,
+                       kWorldmapPanel);
   SetRegistInputAction(Map::UI, "Inventory", kContentsNone, nullptr, [this] { OnUIActionInventory(); });
   SetRegistInputAction(Map::UI, "Chatting", kContentsNone, nullptr, [this] { OnUIActionChatting(); });
   SetRegistInputAction(Map::Escape, "CloseUI", kContentsNone, nullptr, [this] { OnUIActionCloseUI(); });

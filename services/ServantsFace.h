@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/FaceSlot.h"
 
@@ -27,7 +30,17 @@ class ServantsFace {
   virtual ~ServantsFace() = default;
 
   static ServantsFace& Get() { return FaceSlot<ServantsFace>::Get(); }
-  static ServantsFace& Null();
+
+  // One of the character's own servants as other screens list it.
+  struct OwnedServant {
+    int actorKey = 0;
+    int rank = 0;
+    int level = 0;
+    // The rarity text of its actor row ("normal" ... "mythic").
+    std::string rarity;
+    int soulStoneItemKey = 0;
+    bool isDead = false;
+  };
 
   // Data.Servant.SourceServantList.Set: the source, filled and ready for
   // the update pass; none without the servants.
@@ -42,4 +55,12 @@ class ServantsFace {
   // its CloseAll(false).
   virtual bool IsServantManagementOpen() = 0;
   virtual void CloseServantManagement() = 0;
+  // Data.Servant.Main.SendServantListOwned: asks for the character's own
+  // servants; `onAnswer` (may be empty) runs once the model has them.
+  virtual void SendServantListOwned(std::function<void()> onAnswer) = 0;
+  // The character's own servants the model knows, in the order first seen.
+  virtual std::vector<OwnedServant> OwnedServants() = 0;
+  // TargetInformation.RemoveByActorKey: a servant used up elsewhere (the
+  // fusion) leaves the model; false when it was not there.
+  virtual bool RemoveServant(int actorKey) = 0;
 };

@@ -13,6 +13,7 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingCrafting.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingTutorials.h"
@@ -110,6 +111,8 @@ class ActorTest : public ::testing::Test {
   ScopedFace<WorldMapFace> fieldWorldMapFace{&fieldWorldMap};
   RecordingTutorials fieldTutorials;
   ScopedFace<TutorialsFace> fieldTutorialsFace{&fieldTutorials};
+  RecordingDungeons fieldDungeons;
+  ScopedFace<DungeonsFace> fieldDungeonsFace{&fieldDungeons};
 
  private:
   engine::LogLevel previousLevel_ = engine::Log::Level();

@@ -2,6 +2,7 @@
 
 #include "app/pilot/PilotKillStep.h"
 #include "app/pilot/PilotSelectStep.h"
+#include "app/pilot/PilotWorldMapStep.h"
 #include "combat/PilotFightStep.h"
 #include "core/lobby/PilotGameStartStep.h"
 #include "core/login/PilotSignInStep.h"
@@ -10,12 +11,15 @@
 #include "features/chat/panel/PilotChatPanelStep.h"
 #include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
+#include "app/pilot/PilotDungeonStep.h"
+#include "features/exchange/PilotExchangeStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
 #include "features/chat/post/PilotPostBoxStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/party/PilotPartyStep.h"
+#include "features/servants/PilotServantStep.h"
 #include "features/quests/PilotHandInStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
@@ -49,6 +53,10 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPostBoxStep>());
   steps.push_back(std::make_unique<PilotPartyStep>());
   steps.push_back(std::make_unique<PilotGuildStep>());
+  steps.push_back(std::make_unique<PilotExchangeStep>());
+  steps.push_back(std::make_unique<PilotServantStep>());
+  steps.push_back(std::make_unique<PilotDungeonStep>());
+  steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;

@@ -5,7 +5,10 @@
 #include "engine/ui/Button.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/data/TTowerNPCInfoData.h"
+#include "features/worldmap/icons/UIWorldmapCommunityIcon.h"
+#include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
 #include "features/worldmap/waypoint/UIWaypoint.h"
@@ -22,7 +25,9 @@ MirelWorldMap::MirelWorldMap() {
   MirelWorldmapModelLoader::RegisterTemplate();
   UIWayPointDropDownItem::RegisterTemplate();
   UIWaypoint::RegisterTemplate();
+  UIWorldmapCommunityIconItem::RegisterTemplates();
   BindPanel();
+  BindIconLayer();
   manager_.Start();
   waypoint_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
@@ -155,6 +160,45 @@ void MirelWorldMap::BindPanel() {
     if (UIWorldmapPanel* panel = Panel()) panel->CapsuleModelClickMove(cuid, serverPos, hitPos);
   };
   map_.SetPanelHooks(std::move(hooks));
+}
+
+namespace {
+
+// The panel's icon layer, made under its root the first time it is needed.
+UIWorldmapCommunityIcon* IconLayer() {
+  UIWorldmapPanel* panel = Panel();
+  engine::SceneObject* root = panel ? panel->_root.Get() : nullptr;
+  if (!root) return nullptr;
+  if (auto* layer = root->GetComponentInChildren<UIWorldmapCommunityIcon>(true)) return layer;
+  return UIWorldmapCommunityIcon::Build(*root->transform());
+}
+
+}  // namespace
+
+// The map's markers go to the panel's icon layer.
+void MirelWorldMap::BindIconLayer() {
+  MirelWorldmapPositionIcon::Displays displays;
+  displays.hasLayer = [] { return IconLayer() != nullptr; };
+  displays.showIcon = [](const std::string& guid, WorldmapIconType type, const engine::Vector3& pos,
+                         engine::Transform* parent, const std::string& spritePath, const std::vector<std::any>& extra) {
+    if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->ShowIcon(guid, type, pos, parent, spritePath, extra);
+  };
+  displays.hideAll = [] {
+    if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->HideAll();
+  };
+  displays.hideByTypeAll = [](WorldmapIconType type) {
+    if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->HideByTypeAll(type);
+  };
+  displays.hideByGuid = [](const std::string& guid) {
+    if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->HideByGuid(guid);
+  };
+  displays.hideByContainGuid = [](const std::string& text) {
+    if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->HideByContainGuid(text);
+  };
+  displays.setActiveLayer = [](bool value) {
+    if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->sceneObject()->SetActive(value);
+  };
+  map_.PositionIcon().SetDisplays(std::move(displays));
 }
 
 void MirelWorldMap::SetMoveOptionBtns(int areaType) {

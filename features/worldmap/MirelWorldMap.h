@@ -108,11 +108,12 @@ class MirelWorldMap final : public WorldMapFace {
   void SetNpcQuestData(int /*actorKey*/, const engine::Vector3& /*actorPos*/, const std::string& /*actorUid*/,
                        const engine::Vector3& /*capsulePos*/, const std::string& /*questId*/) override {}
   int MapViewType() override { return 0; }
-  engine::Camera* WorldmapCamera() override { return nullptr; }
+  engine::Camera* WorldmapCamera() override { return map_.WorldmapCamera(); }
 
  private:
   // The map's hooks into its panel, created on first use.
   void BindPanel();
+  void BindIconLayer();
   static WorldmapManager::Callback<KVNF::sc_ttowermap_dest_res> OnAnswer(std::function<void()> onAnswer);
 
   WorldmapManager manager_;

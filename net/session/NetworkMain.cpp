@@ -118,6 +118,11 @@ void Main::Receive(AGENTTYPE agent, const ResultData& event) {
   }
 }
 
+const std::vector<IProtocol*>* Main::Find(AGENTTYPE agent, const google::protobuf::Descriptor* recordType) {
+  const auto msgid = recordType ? RecordRegistry::MessageIdOf(*recordType) : std::nullopt;
+  return msgid ? Find(agent, *msgid) : nullptr;
+}
+
 const std::vector<IProtocol*>* Main::Find(AGENTTYPE agent, std::uint16_t msgid) {
   EnsureBuilt();
   const auto it = S().protocols.find(GetKey(agent, msgid));

@@ -50,6 +50,20 @@ class Main {
     return raw;
   }
 
+  // The module of class M, registered when there is none yet (a second
+  // client context in the process finds the first one's).
+  template <class M>
+  static M* RegisterOnce() {
+    if (const auto* modules = Find(M::Option.AgentType, M::Record::descriptor())) {
+      for (IProtocol* module : *modules) {
+        if (auto* found = dynamic_cast<M*>(module)) return found;
+      }
+    }
+    return Register<M>();
+  }
+  // The modules of a record type's message id on an agent; null when none.
+  static const std::vector<IProtocol*>* Find(AGENTTYPE agent, const google::protobuf::Descriptor* recordType);
+
   // The modules of a key, in registration order; null when none.
   static const std::vector<IProtocol*>* Find(AGENTTYPE agent, std::uint16_t msgid);
 

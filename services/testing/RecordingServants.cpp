@@ -1,5 +1,7 @@
 #include "services/testing/RecordingServants.h"
 
+#include <vector>
+
 #include "net/connector/records/shared_items.pb.h"
 
 Core::DataObserver::ISource* RecordingServants::SetServantList(
@@ -17,4 +19,14 @@ bool RecordingServants::IsServantManagementOpen() { return servantManagementOpen
 void RecordingServants::CloseServantManagement() {
   Note("CloseServantManagement");
   servantManagementOpen = false;
+}
+
+void RecordingServants::SendServantListOwned(std::function<void()> onAnswer) {
+  Note("SendServantListOwned");
+  if (onAnswer) onAnswer();
+}
+
+bool RecordingServants::RemoveServant(int actorKey) {
+  Note("RemoveServant", actorKey);
+  return std::erase_if(ownedServants, [&](const OwnedServant& s) { return s.actorKey == actorKey; }) > 0;
 }

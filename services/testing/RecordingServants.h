@@ -12,5 +12,10 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   void OpenServantManagement() override;
   bool IsServantManagementOpen() override;
   void CloseServantManagement() override;
+  void SendServantListOwned(std::function<void()> onAnswer) override;
+  std::vector<OwnedServant> OwnedServants() override { return ownedServants; }
+  bool RemoveServant(int actorKey) override;
   bool servantManagementOpen = false;
+  // What OwnedServants answers; SendServantListOwned runs its callback at once.
+  std::vector<OwnedServant> ownedServants;
 };

@@ -7,10 +7,10 @@
 // tapped point of the map moves the control actor there. Opened from its
 // key, the map switches to a tower and between its floors, and a tap on a
 // field's model walks the control actor there; a tap on the neighbouring
-// field walks it to the portal, the guide line shrinking as it goes. A
-// move through the unlocked waypoint of the player's field jumps the
-// control actor to it, and a walk to the point a quest's marker shows on
-// the map leads, guided, to the quest's NPC.
+// field walks it to the portal, the guide line shrinking as it goes. A move
+// through the unlocked waypoint of the player's field jumps the control
+// actor to it, and a walk to the point a quest's marker shows on the map
+// leads, guided, to the quest's NPC.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "app/ClientHost.h"
 #include "data/rows/GameItemData.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -38,10 +39,15 @@
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
 #include "features/worldmap/MirelWorldMap.h"
+#include "features/worldmap/icons/UIWorldmapCommunityIcon.h"
+#include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/DEZConnector.h"
+#include "input/camera/CameraMode.h"
+#include "services/InputCameraFace.h"
 #include "services/QuestsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/testing/RecordingTutorials.h"
@@ -55,9 +61,9 @@ namespace {
 constexpr int kFang = 2102;
 constexpr int kFieldArea = 2;
 constexpr const char* kWolfCapsule = "cap1";
-constexpr int kGoddessTower = 101;
 constexpr const char* kRepeatQuest = "repeat_100_1";
 const engine::Vector3 kElder(3, 0, 6);
+constexpr int kGoddessTower = 101;
 
 class WorldMapRoadTest : public ::testing::Test {
  protected:
@@ -201,6 +207,56 @@ TEST_F(WorldMapRoadTest, TheMapsPanelOpensInPlayAndAWalkToATappedPointMovesTheCo
       << "the control actor did not walk to the tapped point, it stands " << Ground(At(), to) << " away";
 }
 
+TEST_F(WorldMapRoadTest, AnUnlockedWaypointJumpsThereAndAQuestMarkerLeadsToTheQuestsNpc) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  WorldMapFace& map = WorldMapFace::Get();
+  ASSERT_TRUE(Pump([&] { return map.IsEnableFloor(0, 0, kFieldArea); }, 600))
+      << "the relay start's waypoints did not reach the waypoint manager";
+  ASSERT_TRUE(Pump([] { return FromOrigin() > 1.0f; }, 600)) << "the control actor never left the origin";
+
+  // The field's waypoint is registered; the content-unlock checker is not
+  // built in this client, so the waypoint content's row is given as open.
+  {
+    RecordingTutorials unlocked;
+    auto waypointRow = std::make_shared<GameContentsMapData>();
+    unlocked.firstRowsByName[MirelWaypoint::kWaypointContent] = waypointRow;
+    unlocked.openRows.insert(waypointRow.get());
+    ScopedFace<TutorialsFace> tutorials{&unlocked};
+    map.OnMoveReqWayPoint(0, 0, kFieldArea, 0);
+  }
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_waypoint_move_req") == 1; }, 600))
+      << "the waypoint move never reached the field server";
+  ASSERT_TRUE(Pump([] { return FromOrigin() < 1.0f; }, 30))
+      << "the jump did not land at the waypoint at once, the control actor stands at " << At().x << ", " << At().z;
+
+  // The repeat quest's marker stands in the player's capsule, where the
+  // elder waits.
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  MirelQuestIconManager& markers = quests->QuestIcons();
+  ASSERT_TRUE(Pump([&] { return !markers.GetQuestIconStateByCUID(kWolfCapsule).empty(); }, 600))
+      << "the quest markers never learned where the repeat quest leads";
+  const QuestInfoData entry = markers.GetQuestIconStateByCUID(kWolfCapsule).front();
+  EXPECT_EQ(entry.quest_id, kRepeatQuest);
+  const QuestPositionData* position = entry.GetCurrentData(quests->Manager());
+  ASSERT_NE(position, nullptr);
+  ASSERT_FALSE(position->lstPositionUnitData.empty());
+  const QuestPositionUnitData& unit = position->lstPositionUnitData.front();
+  ASSERT_FALSE(unit.pos.empty());
+
+  // On the map, the marker's point is tapped and walked to.
+  map.ShowWorldmap(kFieldArea);
+  ASSERT_TRUE(Pump([&] { return map.IsWorldmapShow(); }, 600)) << "the world map panel did not open";
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  panel->CapsuleModelClickMove(unit.cuid, unit.pos.front(), engine::Vector3());
+  panel->_touchMovePanel->_buttonMove->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return map.IsNaviInstructionShow(); }, 600)) << "no guide line to the quest's NPC";
+  ASSERT_TRUE(Pump([&] { return Ground(At(), kElder) < 1.0f; }, 3000))
+      << "the walk did not reach the elder, it stands " << Ground(At(), kElder) << " away";
+}
+
 TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWalksThereWithAShrinkingGuideLine) {
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
@@ -254,54 +310,44 @@ TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWal
       << "the guide line stayed at " << LineLength(navi) << " of " << first;
 }
 
-TEST_F(WorldMapRoadTest, AnUnlockedWaypointJumpsThereAndAQuestMarkerLeadsToTheQuestsNpc) {
+TEST_F(WorldMapRoadTest, TheMapKeyOpensTheMapThroughItsCameraAndClosesItAgain) {
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
-  WorldMapFace& map = WorldMapFace::Get();
-  ASSERT_TRUE(Pump([&] { return map.IsEnableFloor(0, 0, kFieldArea); }, 600))
-      << "the relay start's waypoints did not reach the waypoint manager";
-  ASSERT_TRUE(Pump([] { return FromOrigin() > 1.0f; }, 600)) << "the control actor never left the origin";
+  auto* face = dynamic_cast<MirelWorldMap*>(&WorldMapFace::Get());
+  ASSERT_NE(face, nullptr);
+  MirelWorldmap& map = face->Map();
+  InputCameraFace& camera = InputCameraFace::Get();
 
-  // The field's waypoint is registered; the content-unlock checker is not
-  // built in this client, so the waypoint content's row is given as open.
-  {
-    RecordingTutorials unlocked;
-    auto waypointRow = std::make_shared<GameContentsMapData>();
-    unlocked.firstRowsByName[MirelWaypoint::kWaypointContent] = waypointRow;
-    unlocked.openRows.insert(waypointRow.get());
-    ScopedFace<TutorialsFace> tutorials{&unlocked};
-    map.OnMoveReqWayPoint(0, 0, kFieldArea, 0);
-  }
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_waypoint_move_req") == 1; }, 600))
-      << "the waypoint move never reached the field server";
-  ASSERT_TRUE(Pump([] { return FromOrigin() < 1.0f; }, 30))
-      << "the jump did not land at the waypoint at once, the control actor stands at " << At().x << ", " << At().z;
-
-  // The repeat quest's marker stands in the player's capsule, where the
-  // elder waits.
-  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
-  ASSERT_NE(quests, nullptr);
-  MirelQuestIconManager& markers = quests->QuestIcons();
-  ASSERT_TRUE(Pump([&] { return !markers.GetQuestIconStateByCUID(kWolfCapsule).empty(); }, 600))
-      << "the quest markers never learned where the repeat quest leads";
-  const QuestInfoData entry = markers.GetQuestIconStateByCUID(kWolfCapsule).front();
-  EXPECT_EQ(entry.quest_id, kRepeatQuest);
-  const QuestPositionData* position = entry.GetCurrentData(quests->Manager());
-  ASSERT_NE(position, nullptr);
-  ASSERT_FALSE(position->lstPositionUnitData.empty());
-  const QuestPositionUnitData& unit = position->lstPositionUnitData.front();
-  ASSERT_FALSE(unit.pos.empty());
-
-  // On the map, the marker's point is tapped and walked to.
-  map.ShowWorldmap(kFieldArea);
-  ASSERT_TRUE(Pump([&] { return map.IsWorldmapShow(); }, 600)) << "the world map panel did not open";
+  PressKey(engine::KeyCode::M);
+  ASSERT_TRUE(Pump([&] { return face->IsWorldmapShow(); }, 900)) << "the map key opened no map";
+  EXPECT_TRUE(camera.IsCameraState(CameraMode::WORLDMAP)) << "the map opened without its camera";
+  // The camera's opening blend hands the map its finish; the map then
+  // draws and, a moment later, takes input.
+  ASSERT_TRUE(Pump([&] { return map.IsStatus(MirelWorldmap::WorldmapStatus::REFRESH); }, 900))
+      << "the map never finished opening";
+  ASSERT_TRUE(Pump([&] { return face->IsWorldmapShowUI(); }, 900)) << "the map never took input";
+  // The map is seen through its own camera meanwhile.
+  engine::Camera* mapCamera = face->WorldmapCamera();
+  ASSERT_NE(mapCamera, nullptr);
+  EXPECT_TRUE(mapCamera->isActiveAndEnabled());
+  // A marker of the shown floor reaches the panel's icon layer, over an
+  // anchor under the floor's map model (the sample field is no tower
+  // floor, so the player's own marker does not show there).
   UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
   ASSERT_NE(panel, nullptr);
-  panel->CapsuleModelClickMove(unit.cuid, unit.pos.front(), engine::Vector3());
-  panel->_touchMovePanel->_buttonMove->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return map.IsNaviInstructionShow(); }, 600)) << "no guide line to the quest's NPC";
-  ASSERT_TRUE(Pump([&] { return Ground(At(), kElder) < 1.0f; }, 3000))
-      << "the walk did not reach the elder, it stands " << Ground(At(), kElder) << " away";
+  map.PositionIcon().AddIcon(engine::Vector3(5, 0, 5), "npc_marker", WorldmapIconType::NPC, "UI/npc_w.png");
+  auto* layer = panel->_root->GetComponentInChildren<UIWorldmapCommunityIcon>(true);
+  ASSERT_NE(layer, nullptr) << "the panel has no icon layer";
+  UIWorldmapCommunityIconItem* marker = layer->GetItemByGuid("npc_marker");
+  ASSERT_NE(marker, nullptr) << "the marker did not reach the icon layer";
+  ASSERT_NE(marker->Anchor(), nullptr);
+  EXPECT_EQ(marker->Anchor()->transform()->parent(), map.GetCurrentFloorFieldModelParent(true));
+
+  PressKey(engine::KeyCode::M);
+  ASSERT_TRUE(Pump([&] { return !face->IsWorldmapShow(); }, 900)) << "the map key did not close the map";
+  EXPECT_FALSE(camera.IsCameraState(CameraMode::WORLDMAP)) << "the camera stayed on the map";
+  EXPECT_FALSE(face->IsWorldmapShowUI());
+  EXPECT_FALSE(mapCamera->isActiveAndEnabled());
 }
 
 }  // namespace

@@ -167,8 +167,8 @@ TEST_F(DevFieldItemsTest, TheRelayStartListsTheStartItemsPerSubscription) {
   ASSERT_TRUE(bag);
   EXPECT_EQ(bag->inven_type(), 2);
   EXPECT_EQ(bag->inven_size(), 30);
-  EXPECT_EQ(bag->inven_remains(), 25);
-  ASSERT_EQ(bag->item_size(), 5);
+  EXPECT_EQ(bag->inven_remains(), 24);
+  ASSERT_EQ(bag->item_size(), 6);  // with the servant treats
   ASSERT_TRUE(ByKey(bag->item(), kPotion));
   EXPECT_EQ(ByKey(bag->item(), kPotion)->item().count(), 5);
   EXPECT_EQ(ByKey(bag->item(), kPotion)->slot(), 1001) << "on the first quick slot";
@@ -432,7 +432,7 @@ TEST_F(DevFieldItemsTest, ASortNumbersTheBagInItsOrder) {
 TEST_F(DevFieldItemsTest, WhatTheServerRefusesChangesNothing) {
   Stop();
   DevFieldScenario small = MainRoad();
-  small.items.bagSize = 5;  // the start items fill it
+  small.items.bagSize = 6;  // the start items fill it
   Start(std::move(small));
   auto tester = Enter("dev");
   const std::string before = Listed(*tester).ShortDebugString();

@@ -76,6 +76,14 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.tutorials = root.at("tutorials");
       if (!s.tutorials.is_array()) throw std::runtime_error("\"tutorials\" is not an array");
     }
+    if (root.contains("exchange")) {
+      s.exchange = root.at("exchange");
+      if (!s.exchange.is_object()) throw std::runtime_error("\"exchange\" is not an object");
+    }
+    if (root.contains("servants")) {
+      s.servants = root.at("servants");
+      if (!s.servants.is_object()) throw std::runtime_error("\"servants\" is not an object");
+    }
     if (root.contains("dyeing")) {
       s.dyeing = root.at("dyeing");
       if (!s.dyeing.is_object()) throw std::runtime_error("\"dyeing\" is not an object");
@@ -87,6 +95,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     if (root.contains("questBoards")) {
       s.questBoards = root.at("questBoards");
       if (!s.questBoards.is_object()) throw std::runtime_error("\"questBoards\" is not an object");
+    }
+    if (root.contains("dungeons")) {
+      s.dungeons = root.at("dungeons");
+      if (!s.dungeons.is_object()) throw std::runtime_error("\"dungeons\" is not an object");
     }
     if (root.contains("progression")) {
       s.progression = root.at("progression");

@@ -45,6 +45,8 @@ namespace devfield {
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
 //     "tutorials": [...]                       the tutorials, see DevFieldTutorial
+//     "servants": {...}                        the character's servants, see DevFieldServant
+//     "dungeons": {...}                        the instant dungeons, see DevFieldDungeon
 //     "progression": {...}                     locked contents and offline rewards,
 //                                              see DevFieldTutorialRewards
 //   }
@@ -119,6 +121,13 @@ class DevFieldScenario {
   nlohmann::json tutorials = nlohmann::json::array();
   // The costume fusion rows and their random seed (see DevFieldFusion).
   nlohmann::json fusion = nlohmann::json::object();
+  // The market's currency, fee, commission, sale time and categories (see
+  // DevFieldExchange).
+  nlohmann::json exchange = nlohmann::json::object();
+  // The servants a character starts with and their tables (see DevFieldServant).
+  nlohmann::json servants = nlohmann::json::object();
+  // The instant dungeon groups (see DevFieldDungeon).
+  nlohmann::json dungeons = nlohmann::json::object();
   // The locked contents, what unlocks them and the offline reward (see
   // DevFieldTutorialRewards).
   nlohmann::json progression = nlohmann::json::object();

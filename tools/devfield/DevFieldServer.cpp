@@ -22,7 +22,11 @@
 #include "tools/devfield/DevFieldFriends.h"
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
+#include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldGuild.h"
+#include "tools/devfield/DevFieldPrivateShop.h"
+#include "tools/devfield/DevFieldExchange.h"
+#include "tools/devfield/DevFieldServant.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldOptions.h"
@@ -54,8 +58,12 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldFriends::Register,
     DevFieldPostBox::Register,
     DevFieldParty::Register,
+    DevFieldDungeon::Register,
     DevFieldGuild::Register,
     DevFieldTutorial::Register,
+    DevFieldPrivateShop::Register,
+    DevFieldExchange::Register,
+    DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
 };
 

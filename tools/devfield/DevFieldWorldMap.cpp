@@ -140,8 +140,9 @@ std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::Resolve(const DevFieldC
   if (req.has_pos()) {
     const KVNF::Position& p = req.pos();
     if (p.x() * p.x() + p.y() * p.y() + p.z() * p.z() < kOriginSqr) return std::nullopt;
+    // A point of another capsule is reached through the portal that leads there.
     if (!req.cuid().empty() && req.cuid() != here) return PortalTo(call, here, req.cuid());
-    return Point{here, p, ActorNear(call, p)};
+    return Point{here, p, ActorNear(call, p), PortalNear(call, here, p)};
   }
   if (req.cuid().empty()) return std::nullopt;
   return req.cuid() == here ? CapsuleOrigin(call, here) : PortalTo(call, here, req.cuid());
@@ -178,6 +179,17 @@ std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::ActorAt(const DevFieldC
     return Point{call.Session().capsule, PositionOf(pc.at("pos").value("current_pos", nlohmann::json::object())), id};
   }
   return std::nullopt;
+}
+
+int DevFieldWorldMap::PortalNear(const DevFieldCall& call, const std::string& cuid, const KVNF::Position& at) {
+  for (const nlohmann::json& map : MapData(call)) {
+    for (const nlohmann::json& portal : map.value("portal", nlohmann::json::array())) {
+      if (portal.value("from_cuid", "") != cuid) continue;
+      if (Distance(PositionOf(portal.value("localPos", nlohmann::json::object())), at) <= kNearActor)
+        return portal.value("from_idx", 0);
+    }
+  }
+  return 0;
 }
 
 std::int64_t DevFieldWorldMap::ActorNear(const DevFieldCall& call, const KVNF::Position& at) {

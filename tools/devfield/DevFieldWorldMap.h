@@ -22,12 +22,12 @@ class DevFieldRegistry;
 // (walk or jump) is resolved to a point in the character's capsule: a
 // position given, a monster of that key, another character of that id
 // string, the capsule's origin for the capsule it stands in, or, for
-// another capsule, the portal that leads there; the answer
+// another capsule (or a position in one), the portal that leads there; the answer
 // echoes the request with result 0, then the character is moved there: a
 // walk as a move command at its run speed, with the destination and its
 // distance (centimetres) in its player-control map (which also names the
-// guide line's target: the actor walked to, or standing at the point walked
-// to, or the portal walked through), a jump as a move of no
+// guide line's target: the actor walked to, or the actor or portal standing
+// at the point walked to, or the portal walked through), a jump as a move of no
 // time from where it stands (the client keeps still on a move that starts
 // at its end). The character then stands there. A destination that cannot be
 // resolved (a tower floor, an unknown actor, a capsule no portal leads to)
@@ -81,6 +81,8 @@ class DevFieldWorldMap {
   static std::optional<Point> ActorAt(const DevFieldCall& call, const std::string& uid, int key);
   // The actor standing within kNearActor of a point of the capsule.
   static std::int64_t ActorNear(const DevFieldCall& call, const KVNF::Position& at);
+  // The index of the capsule's portal within kNearActor of a point; 0 for none.
+  static int PortalNear(const DevFieldCall& call, const std::string& cuid, const KVNF::Position& at);
   static void Move(DevFieldCall& call, const Point& to, bool walk);
   // The actors the sample world places when play starts.
   static nlohmann::json SampleActors(const DevFieldCall& call);

@@ -97,6 +97,59 @@ TEST_F(DevFieldWorldMapTest, AWalkToAnotherCapsuleGoesToItsPortalWithTheDistance
   EXPECT_EQ(next->pc(0).command().duration(), 400) << "2 units at 5 a second";
 }
 
+TEST_F(DevFieldWorldMapTest, AWalkToAPointWhereAnActorStandsIsGuidedToThatActor) {
+  const auto guideOf = [this](KVNF::cs_ttowermap_dest_req req) -> std::optional<KVNF::PCControlMap> {
+    req.set_move_type(DevFieldWorldMap::kWalk);
+    if (!Dest(req)) return std::nullopt;
+    const auto guide = tester->NextWhere<KVNF::sc_channel_update_push>(
+        [](const KVNF::sc_channel_update_push& p) {
+          return p.controlupdate_size() > 0 && p.controlupdate(0).has_update_map();
+        },
+        500);
+    if (!guide) return std::nullopt;
+    return guide->controlupdate(0).update_map();
+  };
+  // The elder stands at (3, 0, 6): a tap a metre beside him.
+  KVNF::cs_ttowermap_dest_req near;
+  near.mutable_pos()->set_x(3.5f);
+  near.mutable_pos()->set_z(6.8f);
+  const auto toElder = guideOf(near);
+  ASSERT_TRUE(toElder);
+  EXPECT_EQ(toElder->dest_aid(), 4001);
+  EXPECT_EQ(toElder->dest_guide_view_type(), DevFieldWorldMap::kGuideShown);
+  // The elder by his id, as the map's NPC rows name him.
+  KVNF::cs_ttowermap_dest_req byId;
+  byId.set_actor_uid("4001");
+  const auto named = guideOf(byId);
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->dest_aid(), 4001);
+  // A point of the next capsule: through the portal, guided to it.
+  KVNF::cs_ttowermap_dest_req beyond;
+  beyond.set_cuid("cap2");
+  beyond.mutable_pos()->set_x(10);
+  beyond.mutable_pos()->set_z(5);
+  const auto throughPortal = guideOf(beyond);
+  ASSERT_TRUE(throughPortal);
+  EXPECT_EQ(throughPortal->dest_portal_idx(), 1);
+  EXPECT_EQ(throughPortal->dest_cuid(), "cap1");
+  // The portal's own place.
+  KVNF::cs_ttowermap_dest_req atPortal;
+  atPortal.mutable_pos()->set_x(18);
+  atPortal.mutable_pos()->set_z(10.5f);
+  const auto toPortal = guideOf(atPortal);
+  ASSERT_TRUE(toPortal);
+  EXPECT_EQ(toPortal->dest_portal_idx(), 1);
+  EXPECT_EQ(toPortal->dest_aid(), 0);
+  // Open ground: no guide target.
+  KVNF::cs_ttowermap_dest_req open;
+  open.mutable_pos()->set_x(-8);
+  open.mutable_pos()->set_z(-8);
+  const auto nowhere = guideOf(open);
+  ASSERT_TRUE(nowhere);
+  EXPECT_EQ(nowhere->dest_guide_view_type(), 0);
+  EXPECT_EQ(nowhere->dest_aid(), 0);
+}
+
 TEST_F(DevFieldWorldMapTest, APointInAnotherCapsuleIsWalkedToThroughItsPortal) {
   KVNF::cs_ttowermap_dest_req req;
   req.set_cuid("cap2");
@@ -134,42 +187,6 @@ TEST_F(DevFieldWorldMapTest, TheWorldMapLayoutsAndTheTowerComeFromTheSampleWorld
   EXPECT_EQ(tower->roof_floor(), 3);
   EXPECT_EQ(tower->clear_floor(), 3);
   EXPECT_EQ(tower->ttowerinfo().floor_suid(), "ttower_0_101_2");
-}
-
-TEST_F(DevFieldWorldMapTest, AWalkToAPointWhereAnActorStandsIsGuidedToThatActor) {
-  const auto guideOf = [this](KVNF::cs_ttowermap_dest_req req) -> std::optional<KVNF::PCControlMap> {
-    req.set_move_type(DevFieldWorldMap::kWalk);
-    if (!Dest(req)) return std::nullopt;
-    const auto guide = tester->NextWhere<KVNF::sc_channel_update_push>(
-        [](const KVNF::sc_channel_update_push& p) {
-          return p.controlupdate_size() > 0 && p.controlupdate(0).has_update_map();
-        },
-        500);
-    if (!guide) return std::nullopt;
-    return guide->controlupdate(0).update_map();
-  };
-  // The elder stands at (3, 0, 6): a tap a metre beside him.
-  KVNF::cs_ttowermap_dest_req near;
-  near.mutable_pos()->set_x(3.5f);
-  near.mutable_pos()->set_z(6.8f);
-  const auto toElder = guideOf(near);
-  ASSERT_TRUE(toElder);
-  EXPECT_EQ(toElder->dest_aid(), 4001);
-  EXPECT_EQ(toElder->dest_guide_view_type(), DevFieldWorldMap::kGuideShown);
-  // The elder by his id, as the map's NPC rows name him.
-  KVNF::cs_ttowermap_dest_req byId;
-  byId.set_actor_uid("4001");
-  const auto named = guideOf(byId);
-  ASSERT_TRUE(named);
-  EXPECT_EQ(named->dest_aid(), 4001);
-  // Open ground: no guide target.
-  KVNF::cs_ttowermap_dest_req open;
-  open.mutable_pos()->set_x(-8);
-  open.mutable_pos()->set_z(-8);
-  const auto nowhere = guideOf(open);
-  ASSERT_TRUE(nowhere);
-  EXPECT_EQ(nowhere->dest_guide_view_type(), 0);
-  EXPECT_EQ(nowhere->dest_aid(), 0);
 }
 
 TEST_F(DevFieldWorldMapTest, AJumpToAMonsterTakesNoTime) {

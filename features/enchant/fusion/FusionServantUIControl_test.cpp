@@ -132,9 +132,19 @@ TEST_F(ServantFusionTest, AFailedFusionPlacesTheServantAgainUnlessItWasUsedUp) {
   }
 }
 
-TEST_F(ServantFusionTest, ASuccessEmptiesTheSlotAndTheServantListShowsNoneWithoutTheServants) {
+// The list shows the servants the servants' model owns; after a success
+// it is asked for again, and the fused servant is gone from it.
+TEST_F(ServantFusionTest, ASuccessEmptiesTheSlotAndTheServantListIsAskedForAgain) {
+  servants.ownedServants = {{3001, 5, 12, "hero", kStone, false}, {3003, 2, 4, "normal", kStone, false}};
+  UIServantInventoryControl& list = *Body().ServantInventoryControl();
+  list.RequestServerDataAndUpdate();
+  ASSERT_EQ(list.ViewServantList().size(), 2u);
+  EXPECT_EQ(list.ViewServantList()[0].actorDataKey, 3001);
+  EXPECT_EQ(list.ViewServantList()[1].rank, 2);
+
   ASSERT_TRUE(control->OnAttachServantItem(Wolf(5)));
   control->SendServantFusionActionReq();
+  servants.ownedServants.erase(servants.ownedServants.begin());
   KVNF::sc_fusion_action_res made;
   made.set_action(1);
   auto* unit = made.add_result_list();
@@ -144,7 +154,8 @@ TEST_F(ServantFusionTest, ASuccessEmptiesTheSlotAndTheServantListShowsNoneWithou
   frames.StepSeconds(2.5f);
   EXPECT_FALSE(control->ServantContext().Target().has_value());
   EXPECT_FALSE(RunEnabled());
-  EXPECT_TRUE(Body().ServantInventoryControl()->ViewServantList().empty());
+  ASSERT_EQ(list.ViewServantList().size(), 1u);
+  EXPECT_EQ(list.ViewServantList()[0].actorKey, 3003);
   EXPECT_FALSE(hud.Has("OpenTopMessageByKey(fusionUI_fail_sysmsg)"));
 }
 

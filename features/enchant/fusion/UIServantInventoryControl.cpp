@@ -1,8 +1,8 @@
 #include "features/enchant/fusion/UIServantInventoryControl.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "services/ServantsFace.h"
 
 UIServantInventoryControl* UIServantInventoryControl::BuildTemplate(engine::SceneObject& root) {
   auto* control = root.AddComponent<UIServantInventoryControl>();
@@ -24,11 +24,26 @@ void UIServantInventoryControl::Show() {
 
 void UIServantInventoryControl::Hide() { sceneObject()->SetActive(false); }
 
-void UIServantInventoryControl::RequestServerDataAndUpdate() { UpdateServantList(); }
+void UIServantInventoryControl::RequestServerDataAndUpdate() {
+  engine::Ref<UIServantInventoryControl> self(this);
+  ServantsFace::Get().SendServantListOwned([self] {
+    if (UIServantInventoryControl* control = self.Get()) control->UpdateServantList();
+  });
+}
 
 void UIServantInventoryControl::UpdateServantList() {
   _viewServantList.clear();
-  engine::Log::Info("Fusion", "[FUSION] servant list: the servants give no owned servants; the list is empty");
+  for (const ServantsFace::OwnedServant& owned : ServantsFace::Get().OwnedServants()) {
+    Servant servant;
+    // A servant is known by the key of its kind, which is its actor row.
+    servant.actorKey = owned.actorKey;
+    servant.actorDataKey = owned.actorKey;
+    servant.rank = owned.rank;
+    servant.level = owned.level;
+    servant.rarity = owned.rarity;
+    servant.soulStoneItemKey = owned.soulStoneItemKey;
+    _viewServantList.push_back(std::move(servant));
+  }
   if (IsUpdateSelectedItem && !_selectServant && !_viewServantList.empty()) OnSelect(_viewServantList.front());
 }
 

@@ -15,8 +15,8 @@ class SceneObject;
 // The list of the player's owned servants, shared by the servant fusion
 // tab and the enchant window: the servants the servant information lists,
 // a selection (the first one by itself when the owner asks for it) and
-// the selected servant's handler. The servants subsystem does not give
-// the owned servants yet, so the list shows none and says so in the log.
+// the selected servant's handler. The owned servants come from the
+// servants' model (ServantsFace).
 class UIServantInventoryControl : public engine::Behaviour {
  public:
   using Servant = FusionServantControlContext::Servant;

@@ -8,6 +8,7 @@
 #include "data/rows/GameTowerStageData.h"
 #include "data/rows/GameWayPointData.h"
 #include "data/rows/GameWorldmapInfoData.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -42,6 +43,8 @@ constexpr int kCameraModeAuto = 5;
 constexpr int kCameraModeAttention = 12;
 constexpr int kStageUnion = 4;
 constexpr double kShowUIDelay = 0.5;
+// The map's camera draws over the game camera.
+constexpr float kWorldmapCameraDepth = 10.0f;
 constexpr int kFloorWindow = 29;
 constexpr const char* kFailMessage = "comn_FailMsg_worldmap";
 // The tower drawn by three segments of four floors, 20 units apart.
@@ -107,6 +110,11 @@ void MirelWorldmap::EnsureScene() {
       _worldmapMoving->ManualFixedUpdate();
   };
   unionMapObject = engine::SceneObject::Create("unionMapObject", root->transform());
+  engine::SceneObject* cameraObject = engine::SceneObject::Create("worldmapCamera", root->transform());
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetDepth(kWorldmapCameraDepth);
+  worldmapCamera = camera;
+  cameraObject->SetActive(false);
   BuildTower(*outside_model_root);
   _worldmapMoving = std::make_unique<MirelWorldmapMoving>(root->transform(), outside_model_root->transform(),
                                                           towerMapObject->transform());
@@ -258,6 +266,7 @@ void MirelWorldmap::Hide() {
   _bShowWithFloorReward = false;
   MirelWorldmapData::ClearHeadInfo();
   _bShowInitPacket = false;
+  if (worldmapCamera) worldmapCamera->sceneObject()->SetActive(false);
   if (root_) root_->SetActive(false);
 }
 
@@ -305,6 +314,7 @@ void MirelWorldmap::EnterShowOpeningFinish() {
     UIFrameworkFace::Get().StartIndicator();
     return;
   }
+  if (worldmapCamera) worldmapCamera->sceneObject()->SetActive(true);
   Call(panel_.showInit);
   InputCameraFace::Get().SetClearCameraLayer();
   _showUIStartupTime = engine::Time::realtimeSinceStartup();

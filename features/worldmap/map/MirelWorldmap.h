@@ -17,6 +17,7 @@
 #include "features/worldmap/net/WorldmapStageType.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
 }
 
@@ -230,6 +231,8 @@ class MirelWorldmap {
   void ResetNPCIcon();
   // The portal markers of the pool (filled when the map first opens).
   const std::vector<engine::Ref<engine::SceneObject>>& Portals() const { return portals; }
+  // The map's camera, or null before the map first opened.
+  engine::Camera* WorldmapCamera() const { return worldmapCamera.Get(); }
   engine::Transform* UnionMapTransform() const;
   engine::Transform* TowerMapTransform() const;
   engine::Transform* FieldModelRoot() const;
@@ -277,6 +280,8 @@ class MirelWorldmap {
   engine::Ref<engine::SceneObject> outside_model_root;
   engine::Ref<engine::SceneObject> towerMapObject;
   engine::Ref<engine::SceneObject> unionMapObject;
+  // The map's own camera: on while the shown map draws, off with the map.
+  engine::Ref<engine::Camera> worldmapCamera;
   std::unique_ptr<MirelWorldmapMoving> _worldmapMoving;
   engine::Ref<MirelWorldmapModelLoader> _worldmapModelLoader;
   std::unique_ptr<MirelWorldmapPositionIcon> _worldmapPositionIcon;

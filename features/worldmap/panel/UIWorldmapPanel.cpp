@@ -123,7 +123,18 @@ void UIWorldmapPanel::Awake() {
   if (_worldmapTitleText) _worldmapTitleText->sceneObject()->transform()->parent()->sceneObject()->SetActive(false);
   if (_fastMoveBtns) _fastMoveBtns->SetActive(false);
   AddClicks();
+  SetCaptions();
   sceneObject()->SetActive(false);
+}
+
+void UIWorldmapPanel::SetCaptions() {
+  Fr::SetText(_worldMapBtnText, StringsFace::Text("map_move_worldmap"));
+  Fr::SetText(_myLocationMapBtnText, StringsFace::Text("map_move_myPIN"));
+  Fr::SetText(_gotoFieldBtnText, StringsFace::Text("map_move_field"));
+  Fr::SetText(_gotoTowerBtnText, StringsFace::Text("map_move_tower"));
+  Fr::SetText(_fastMoveFieldBtnText, StringsFace::Text("map_move_field_name"));
+  Fr::SetText(_fastMoveTowerBtnText, StringsFace::Text("map_move_tower_name"));
+  Fr::SetText(_fastMoveUnionBtnText, StringsFace::Text("union_name"));
 }
 
 void UIWorldmapPanel::AddClicks() {
@@ -191,6 +202,9 @@ void UIWorldmapPanel::UIInteractionPushFromWorldMap(int event_type) {
 void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
   for (engine::SceneObject* object : {_worldmapUI.Get(), _villagemapUI.Get(), _towermapUI.Get(), _footMenu.Get()})
     if (object) object->SetActive(false);
+  Fr::Show(_gotoFieldBtn.Get(), false);
+  Fr::Show(_gotoTowerBtn.Get(), false);
+  if (_uiRecommendStaff) _uiRecommendStaff->Hide();
   if (_worldMapBtn) _worldMapBtn->SetInteractable(false);
   _prevAreaType = _curAreaType;
   _curAreaType = area;
@@ -202,16 +216,20 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
     case MirelAreaType::Union:
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
       Fr::Show(_villagemapUI, true);
+      Fr::Show(_footMenu, true);
       SetMainTitle(StringsFace::Text("union_name"), 0);
       break;
     case MirelAreaType::Field:
     case MirelAreaType::Tower:
       Fr::Show(_footMenu, true);
+      Fr::Show(area == MirelAreaType::Field ? _gotoTowerBtn.Get() : _gotoFieldBtn.Get(), true);
+      if (_uiRecommendStaff) _uiRecommendStaff->Show(MirelWorldmap::CurrentAreaParam().towerKey, _cur_floor);
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
       if (area == MirelAreaType::Tower) Fr::Show(_towermapUI, true);
       break;
     case MirelAreaType::World:
       Fr::Show(_worldmapUI, true);
+      Fr::Show(_footMenu, true);
       Fr::Show(_worldMapBtn ? engine::Ref<engine::SceneObject>(_worldMapBtn->sceneObject()) : nullptr, false);
       break;
     default:
@@ -398,9 +416,17 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
   panel._areaDropdown = dropdown;
   panel._footMenu = Fr::Rect("_footMenu", root, {420, 72}, {0, -470});
   panel._gotoFieldBtn = Fr::Press("_gotoFieldBtn", panel._footMenu->transform(), {200, 64}, {-105, 0});
-  Fr::Label("Text", panel._gotoFieldBtn->sceneObject()->transform(), {200, 64});
+  panel._gotoFieldBtnText = Fr::Label("_gotoFieldBtnText", panel._gotoFieldBtn->sceneObject()->transform(), {200, 64});
   panel._gotoTowerBtn = Fr::Press("_gotoTowerBtn", panel._footMenu->transform(), {200, 64}, {105, 0});
-  Fr::Label("Text", panel._gotoTowerBtn->sceneObject()->transform(), {200, 64});
+  panel._gotoTowerBtnText = Fr::Label("_gotoTowerBtnText", panel._gotoTowerBtn->sceneObject()->transform(), {200, 64});
+  const auto caption = [](const engine::Ref<engine::Button>& button, const char* name) {
+    return Fr::Label(name, button->sceneObject()->transform(), button->sceneObject()->GetComponent<engine::RectTransform>()->sizeDelta());
+  };
+  panel._worldMapBtnText = caption(panel._worldMapBtn, "_worldMapBtnText");
+  panel._myLocationMapBtnText = caption(panel._myLocationMapBtn, "_myLocationMapBtnText");
+  panel._fastMoveFieldBtnText = caption(panel._fastMoveFieldBtn, "_fastMoveFieldBtnText");
+  panel._fastMoveTowerBtnText = caption(panel._fastMoveTowerBtn, "_fastMoveTowerBtnText");
+  panel._fastMoveUnionBtnText = caption(panel._fastMoveUnionBtn, "_fastMoveUnionBtnText");
   panel._uiRecommendStaff =
       UIWorldMapRecommendStaff::Build(*Fr::Rect("_uiRecommendStaff", root, {320, 40}, {-760, 340}));
   panel._uiRecommendStaff->sceneObject()->SetActive(false);

@@ -155,6 +155,13 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<engine::Button> _gotoFieldBtn;
   engine::Ref<engine::Button> _gotoTowerBtn;
   engine::Ref<UIWorldMapRecommendStaff> _uiRecommendStaff;
+  engine::Ref<engine::Text> _worldMapBtnText;
+  engine::Ref<engine::Text> _myLocationMapBtnText;
+  engine::Ref<engine::Text> _gotoFieldBtnText;
+  engine::Ref<engine::Text> _gotoTowerBtnText;
+  engine::Ref<engine::Text> _fastMoveFieldBtnText;
+  engine::Ref<engine::Text> _fastMoveTowerBtnText;
+  engine::Ref<engine::Text> _fastMoveUnionBtnText;
 
  protected:
   void Awake() override;
@@ -165,6 +172,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
     int floor = 0;
   };
   void AddClicks();
+  void SetCaptions();
   ShownPlace Shown() const;
   // Asks, and on confirm closes the map; the move leaves once it closed.
   void ConfirmThenClose(const std::string& text, std::function<void(ShownPlace)> move);

@@ -77,12 +77,7 @@ void RegisterBuilder(const char* name) {
 // A module of the menu's requests, once (a second menu finds it there).
 template <class M>
 void RegisterProtocol() {
-  const auto msgid = RecordRegistry::MessageIdOf(*M::Record::descriptor());
-  if (!msgid) return;
-  if (const auto* modules = Network::Main::Find(M::Option.AgentType, *msgid))
-    for (Network::IProtocol* module : *modules)
-      if (dynamic_cast<M*>(module)) return;
-  Network::Main::Register<M>();
+  Network::Main::RegisterOnce<M>();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
 #include "services/testing/RecordingCrafting.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingTutorials.h"
@@ -62,6 +63,8 @@ class WidgetsTestBed : public ui_test::UITestBed {
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   RecordingTutorials widgetsTutorials;
   ScopedFace<TutorialsFace> widgetsTutorialsFace{&widgetsTutorials};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
 
  private:
   int timerHook_ = 0;

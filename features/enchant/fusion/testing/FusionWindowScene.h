@@ -6,6 +6,7 @@
 
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -50,5 +51,7 @@ class FusionWindowScene : public widgets_test::WidgetsTestBed {
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
   FusionControl* control = nullptr;
 };

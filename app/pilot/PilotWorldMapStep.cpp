@@ -1,0 +1,98 @@
+#include "app/pilot/PilotWorldMapStep.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/play/PilotField.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "features/worldmap/panel/UIWorldmapPanel.h"
+#include "features/worldmap/panel/WorldmapTouchMovePanel.h"
+#include "services/ActorsFace.h"
+#include "services/WorldFace.h"
+#include "services/WorldMapFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+constexpr const char* kTag = "AutoPilot";
+constexpr int kFieldArea = 2;
+constexpr int kWaitFrames = 300;
+// Frames the map shows before the tap, and the guide leads before the capture.
+constexpr int kSettleFrames = 30;
+constexpr int kGuideFrames = 45;
+
+std::string PlayersCapsule() {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
+  return info ? info->inCapsule : std::string();
+}
+}  // namespace
+
+PilotWorldMapStep::PilotWorldMapStep()
+    : PilotStep("worldmap", {WorldMapFace::kFaceName, ActorsFace::kFaceName, WorldFace::kFaceName}) {}
+
+PilotStep::Progress PilotWorldMapStep::Wait(const char* what) {
+  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
+  engine::Log::Info(kTag, "{}", what);
+  return Progress::GaveUp;
+}
+
+PilotStep::Progress PilotWorldMapStep::Tap() {
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  const std::string cuid = PlayersCapsule();
+  const std::vector<MirelPortalArea> portals = WorldFace::Get().PortalAreas(cuid);
+  if (!panel || !panel->_touchMovePanel || portals.empty()) {
+    engine::Log::Info(kTag, "no portal to tap on the world map of capsule \"{}\"", cuid);
+    return Progress::GaveUp;
+  }
+  const engine::Vector3 at = portals.front().position;
+  engine::Log::Info(kTag, "tapping the world map at the portal of {}, ({}, {}, {})", cuid, at.x, at.y, at.z);
+  panel->CapsuleModelClickMove(cuid, at, at);
+  Capture("worldmap-open");
+  phase_ = Phase::Tapped;
+  framesWaited_ = 0;
+  return Progress::Going;
+}
+
+PilotStep::Progress PilotWorldMapStep::Advance() {
+  WorldMapFace& map = WorldMapFace::Get();
+  switch (phase_) {
+    case Phase::Open:
+      if (!PilotField::InPlay()) return Progress::Going;
+      // As the map's button opens it (its key also asks for a tower floor,
+      // which the sample world's field is not).
+      map.ShowWorldmap(kFieldArea);
+      phase_ = Phase::Shown;
+      framesWaited_ = 0;
+      return Progress::Going;
+    case Phase::Shown:
+      if (!map.IsWorldmapShow() || !map.IsWorldmapShowUI()) return Wait("the world map did not open here");
+      if (++framesWaited_ < kSettleFrames) return Progress::Going;
+      return Tap();
+    case Phase::Tapped: {
+      // The panel's button, on the frame after the capture.
+      UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+      if (!panel || !panel->_touchMovePanel || !panel->_touchMovePanel->_buttonMove) return Wait("the move panel went");
+      panel->_touchMovePanel->_buttonMove->onClick.Invoke();
+      UIContentsTopbar::Hide(false, true);
+      phase_ = Phase::Walking;
+      framesWaited_ = 0;
+      return Progress::Going;
+    }
+    case Phase::Walking:
+      if (map.IsWorldmapShow() || !map.IsNaviInstructionShow()) return Wait("no guide line led the walk");
+      engine::Log::Info(kTag, "the guide line leads the walk");
+      phase_ = Phase::Guided;
+      framesWaited_ = 0;
+      return Progress::Going;
+    case Phase::Guided: {
+      if (++framesWaited_ < kGuideFrames) return Progress::Going;
+      ActorsFace& actors = ActorsFace::Get();
+      const engine::Vector3 at = actors.Position(actors.ControlActorId());
+      engine::Log::Info(kTag, "walking with the guide line, at ({}, {}, {})", at.x, at.y, at.z);
+      return Progress::Done;
+    }
+  }
+  return Progress::GaveUp;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "services/PilotStep.h"
+
+// The pilot's "worldmap" step: opens the world map on the player's field,
+// taps the map where the capsule's portal stands (the touch-move panel
+// shows over the map: the "worldmap-open" capture), walks there with the
+// panel's button, closes the map and is done once the guide line has led
+// the player a little way (the step's capture). A map that cannot open
+// passes the step by; a map, walk or guide that does not come within five
+// seconds of frames gives up.
+class PilotWorldMapStep : public PilotStep {
+ public:
+  PilotWorldMapStep();
+
+  Progress Advance() override;
+
+ private:
+  enum class Phase { Open, Shown, Tapped, Walking, Guided };
+  Progress Wait(const char* what);
+  Progress Tap();
+
+  Phase phase_ = Phase::Open;
+  int framesWaited_ = 0;
+};

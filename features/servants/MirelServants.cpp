@@ -1,0 +1,84 @@
+#include "features/servants/MirelServants.h"
+
+#include <utility>
+
+#include "data/rows/GameFoodExpData.h"
+#include "data/rows/GameSmRankData.h"
+#include "data/rows/GameStatGroupData.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/servants/model/DataInformation.h"
+#include "features/servants/model/ServantClasses.h"
+#include "features/servants/model/ServantMain.h"
+#include "features/servants/model/SourceServantList.h"
+#include "features/servants/model/TargetInformation.h"
+#include "features/servants/ui/UIServantManagementOpen.h"
+#include "features/servants/ui/UIServantManagementPanel.h"
+#include "net/session/model/Shortcut.h"
+#include "ui/framework/Manager.h"
+
+using namespace Data::Servant;
+
+MirelServants::MirelServants() {
+  ServantClasses::RegisterModules();
+  engine::TemplateRegistry::Register(UIServantManagementPanel::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIServantManagementPanel::BuildTemplate(root);
+                                     });
+  Core::UI::Manager::Register<UIServantManagementPanel>();
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Servant::UIServantManagementOpen>();
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { ReadTables(); }});
+}
+
+MirelServants::~MirelServants() {
+  UIServantManagementPanel::CloseAll(true);
+  // The cached skins hold static rows and inventory items: they go with
+  // the client, not at the program's exit.
+  Main::ClearCaches();
+}
+
+void MirelServants::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
+  ServantClasses::AddDataObserverClasses(registry);
+}
+
+void MirelServants::ReadTables() {
+  GameSmRankData::ReadAll();
+  GameFoodExpData::ReadAll();
+  if (GameStatGroupData::Get().empty()) GameStatGroupData::ReadAll();
+}
+
+Core::DataObserver::ISource* MirelServants::SetServantList(
+    const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) {
+  return &SourceServantList::Get().Set(&list);
+}
+
+void MirelServants::SendSummonUnequip(int slotIndex) { Main::SendSummon(SommonType::Unequipment, 0, slotIndex); }
+
+void MirelServants::OpenServantManagement() { Shortcut::Servant::UIServantManagementOpen::Run({}); }
+
+bool MirelServants::IsServantManagementOpen() { return UIServantManagementPanel::IsOpened(); }
+
+void MirelServants::CloseServantManagement() { UIServantManagementPanel::CloseAll(false); }
+
+void MirelServants::SendServantListOwned(std::function<void()> onAnswer) {
+  Main::SendServantListOwned([onAnswer = std::move(onAnswer)](const KVNF::sc_get_monster_book_list_res&) {
+    if (onAnswer) onAnswer();
+  });
+}
+
+std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {
+  std::vector<OwnedServant> owned;
+  for (const auto& info : Main::Informations()) {
+    if (!info->IsOwned) continue;
+    owned.push_back(
+        {info->ActorKey, info->Rank, info->Level, info->Rarity(), info->SoulStoneItemKey(), info->IsDead()});
+  }
+  return owned;
+}
+
+bool MirelServants::RemoveServant(int actorKey) {
+  TargetInformation* target = Main::Information();
+  return target && target->RemoveByActorKey(actorKey);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "services/SceneLifecycle.h"
+#include "services/ServantsFace.h"
+
+namespace Core::DataObserver {
+class DataObserverRegistry;
+}
+
+// Servants as the other subsystems reach them: the servant requests and
+// reply modules, the servant model (information, skins, skills, revival)
+// on the data observer, and the servant screens. The reply modules
+// register when it is made; the servant tables it reads whole are read
+// when the main scene starts. Main thread only.
+class MirelServants final : public ServantsFace {
+ public:
+  MirelServants();
+  ~MirelServants() override;
+  MirelServants(const MirelServants&) = delete;
+  MirelServants& operator=(const MirelServants&) = delete;
+
+  // The servant sources, targets and listener, for the data observer.
+  static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
+  // The servant tables kept whole for the run.
+  static void ReadTables();
+
+  Core::DataObserver::ISource* SetServantList(
+      const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) override;
+  void SendSummonUnequip(int slotIndex) override;
+  void OpenServantManagement() override;
+  bool IsServantManagementOpen() override;
+  void CloseServantManagement() override;
+  void SendServantListOwned(std::function<void()> onAnswer) override;
+  std::vector<OwnedServant> OwnedServants() override;
+  bool RemoveServant(int actorKey) override;
+
+ private:
+  SceneLifecycle::Subscription mainScene_;
+};

@@ -1,0 +1,16 @@
+#include "features/servants/model/ReturnServantState.h"
+
+#include "features/servants/model/SourceServantSelect.h"
+#include "features/servants/model/SourceSkill.h"
+
+namespace Network::Servant {
+
+void ReturnServantState::OnReceive(std::int64_t /*context*/, const KVNF::sc_get_summoned_monster_stats_res& packet) {
+  using namespace Data::Servant;
+  for (const KVNF::MonsterInfo& info : packet.monsterinfos()) {
+    SourceSkill::Get().Set(info.data().actor_key(), &info.monster_skill()).Update();
+  }
+  SourceServantSelect::Get().Set(&packet.monsterinfos()).Update();
+}
+
+}  // namespace Network::Servant

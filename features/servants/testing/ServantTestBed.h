@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace Core::DataObserver {
+class DataObserverRegistry;
+}
+
+// What the servant model's tests stand on: the faces it calls as recording
+// doubles, the servant classes installed on the data observer, the reply
+// modules registered, and the delivery of a reply record to its modules.
+// Made after the test's tables are open (the model reads them on demand).
+class ServantTestBed {
+ public:
+  ServantTestBed();
+  ~ServantTestBed();
+  ServantTestBed(const ServantTestBed&) = delete;
+  ServantTestBed& operator=(const ServantTestBed&) = delete;
+
+  // Hands a reply to the modules of its type, as the session's dispatch does.
+  void Deliver(const google::protobuf::Message& reply);
+  // The texts of the top messages shown, in order.
+  std::vector<std::string> TopMessages() const;
+
+  RecordingStrings strings;
+  RecordingHud hud;
+  RecordingItems items;
+  RecordingQuests quests;
+  RecordingConnector connector;
+  RecordingUIFramework ui;
+
+ private:
+  ScopedFace<StringsFace> stringsFace_{&strings};
+  ScopedFace<HudFace> hudFace_{&hud};
+  ScopedFace<ItemsFace> itemsFace_{&items};
+  ScopedFace<QuestsFace> questsFace_{&quests};
+  ScopedFace<ConnectorFace> connectorFace_{&connector};
+  ScopedFace<UIFrameworkFace> uiFace_{&ui};
+  std::shared_ptr<const Core::DataObserver::DataObserverRegistry> previous_;
+};

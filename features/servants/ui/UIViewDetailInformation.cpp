@@ -1,0 +1,282 @@
+#include "features/servants/ui/UIViewDetailInformation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+
+#include "data/rows/GameFoodExpData.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "features/servants/model/DataInformation.h"
+#include "features/servants/model/ReturnLevelUp.h"
+#include "features/servants/model/ServantMain.h"
+#include "features/servants/model/TargetInformation.h"
+#include "features/servants/ui/ServantUiParts.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/CompositeFormat.h"
+
+using Data::Servant::DataInformation;
+using Data::Servant::Main;
+
+namespace {
+
+constexpr int kCharacterInven = 2;
+constexpr int kDepository = 3;
+constexpr int kServantLevelUpEvent = 7;
+constexpr float kLevelUpSeconds = 10.0f;
+
+}  // namespace
+
+UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObject& root) {
+  auto* view = root.AddComponent<UIViewDetailInformation>();
+  view->_levelText = ServantUiParts::Label(root, "LevelText");
+  view->_expText = ServantUiParts::Label(root, "ExpText");
+  view->_statRoot = ServantUiParts::Part(root, "StatList");
+  view->_expButton = ServantUiParts::ButtonWithCaption(root, "ExpButton");
+  engine::SceneObject* food = ServantUiParts::Part(root, "FoodGroup");
+  view->_foodGroup = food;
+  view->_foodTitleText = ServantUiParts::Label(*food, "FoodTitle");
+  view->_foodRoot = ServantUiParts::Part(*food, "FoodList");
+  view->_noFoodText = ServantUiParts::Label(*food, "NoFoodText");
+  engine::SceneObject* slider = ServantUiParts::Panel(*food, "CountSlider", ServantUiParts::Face::Card);
+  view->_countSlider = slider->AddComponent<engine::Slider>();
+  view->_countText = ServantUiParts::Label(*food, "CountText");
+  view->_minusButton = ServantUiParts::ButtonWithCaption(*food, "MinusButton");
+  view->_plusButton = ServantUiParts::ButtonWithCaption(*food, "PlusButton");
+  engine::SceneObject* confirm = ServantUiParts::Part(root, "ConfirmGroup");
+  view->_confirmGroup = confirm;
+  view->_confirmButton = ServantUiParts::ButtonWithCaption(*confirm, "ConfirmButton");
+  view->_cancelButton = ServantUiParts::ButtonWithCaption(*confirm, "CancelButton");
+
+  ServantUiParts::SetText(ServantUiParts::Caption(view->_confirmButton.Get()), StringsFace::Text("smUI_Guardian_msg_4"));
+  ServantUiParts::SetText(ServantUiParts::Caption(view->_cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
+  ServantUiParts::SetText(ServantUiParts::Caption(view->_minusButton.Get()), "-");
+  ServantUiParts::SetText(ServantUiParts::Caption(view->_plusButton.Get()), "+");
+  ServantUiParts::SetText(view->_noFoodText.Get(), StringsFace::Text("smUI_Guardian_msg_3"));
+  ServantUiParts::SetText(view->_foodTitleText.Get(), StringsFace::Text("smUI_info_foodTitle"));
+  for (int i = 0; i < kTemplateStats; ++i) view->AddStatRow();
+  view->AddFoodCell();
+  view->_countSlider->SetWholeNumbers(true);
+  view->_countSlider->SetMinValue(0);
+
+  engine::Ref<UIViewDetailInformation> self(view);
+  const auto with = [self](auto action) {
+    return [self, action] {
+      if (UIViewDetailInformation* v = self.Get()) action(*v);
+    };
+  };
+  ServantUiParts::OnClick(view->_expButton.Get(), with([](UIViewDetailInformation& v) {
+    v.SetViewUsingFoodItem(true);
+    v.SetFoodItemSelect(0);
+  }));
+  ServantUiParts::OnClick(view->_cancelButton.Get(), with([](UIViewDetailInformation& v) { v.SetViewUsingFoodItem(false); }));
+  ServantUiParts::OnClick(view->_confirmButton.Get(), with([](UIViewDetailInformation& v) { v.OnClickConfirm(); }));
+  ServantUiParts::OnClick(view->_minusButton.Get(), with([](UIViewDetailInformation& v) {
+    if (engine::Slider* s = v._countSlider.Get()) s->SetValue(s->value() - 1);
+  }));
+  ServantUiParts::OnClick(view->_plusButton.Get(), with([](UIViewDetailInformation& v) {
+    if (engine::Slider* s = v._countSlider.Get()) s->SetValue(s->value() + 1);
+  }));
+  view->_countSlider->onValueChanged.Add([self](float value) {
+    if (UIViewDetailInformation* v = self.Get()) v->OnCountChanged(value);
+  });
+  view->SetViewUsingFoodItem(false);
+  return view;
+}
+
+void UIViewDetailInformation::OnEnable() {
+  _levelUpHandle = Main::SubscribeOnLevelUp([](DataInformation& servant) {
+    HudFace::Get().CloseServantLevelUps();
+    const int actorKey = servant.ActorKey;
+    const int level = servant.Level;
+    UIFrameworkFace::Get().PlayGameEnterEvent(kServantLevelUpEvent, kLevelUpSeconds, [actorKey, level] {
+      HudFace::Get().CloseServantLevelUps();
+      HudFace::Get().OpenServantLevelUp(actorKey, level);
+    });
+  });
+}
+
+void UIViewDetailInformation::OnDisable() {
+  Main::UnsubscribeOnLevelUp(_levelUpHandle);
+  _levelUpHandle = 0;
+}
+
+void UIViewDetailInformation::SetViewUsingFoodItem(bool on) {
+  _isViewUsingFoodItem = on;
+  if (engine::SceneObject* stats = _statRoot.Get()) stats->SetActive(!on);
+  if (engine::Button* exp = _expButton.Get()) exp->sceneObject()->SetActive(!on);
+  if (engine::SceneObject* food = _foodGroup.Get()) food->SetActive(on);
+  if (engine::SceneObject* confirm = _confirmGroup.Get()) confirm->SetActive(on);
+}
+
+void UIViewDetailInformation::Refresh() {
+  const std::shared_ptr<DataInformation> servant = Main::SelectServant();
+  if (!servant) return;
+  ServantUiParts::SetText(_levelText.Get(), CompositeFormat::Format("Lv{0}", {servant->Level}));
+  ServantUiParts::SetText(_expText.Get(),
+                          CompositeFormat::Format("{0} / {1}", {servant->CurrentExperience, servant->MaxExperience}));
+  DrawStats();
+  const std::optional<int> player = ActorsFace::Get().ControlActorLevel();
+  if (!player) return;
+  const bool below = servant->Level < *player;
+  if (engine::Button* exp = _expButton.Get()) {
+    ServantUiParts::SetText(ServantUiParts::Caption(exp),
+                            StringsFace::Text(below ? "smUI_info_level_text01" : "smUI_info_level_max_toast_02"));
+    exp->SetInteractable(below);
+  }
+  DrawFoods();
+  if (_selectFoodItemIndex < 0 || _selectFoodItemIndex >= static_cast<int>(_itemFoods.size())) _selectFoodItemIndex = 0;
+  RefreshFoodMaxValue();
+  if (engine::Button* confirm = _confirmButton.Get()) confirm->SetInteractable(!_itemFoods.empty());
+  SetViewUsingFoodItem(false);
+}
+
+void UIViewDetailInformation::DrawStats() {
+  const std::shared_ptr<DataInformation> servant = Main::SelectServant();
+  engine::SceneObject* root = _statRoot.Get();
+  if (!servant || !root) return;
+  std::vector<std::string> lines;
+  for (const auto& line : servant->DetailStateViews()) {
+    if (line.IsGroup) {
+      lines.push_back(StringsFace::Text(line.Name));
+    } else if (line.IsViewMain()) {
+      const std::string format = StringsFace::Text(line.ValueFormat);
+      lines.push_back(StringsFace::Text(line.Name) + "  " + CompositeFormat::Format(format.empty() ? "{0}" : format, {line.Value}));
+    }
+  }
+  while (_statRows.size() < lines.size()) AddStatRow();
+  for (std::size_t i = 0; i < _statRows.size(); ++i) {
+    engine::Text* row = _statRows[i].Get();
+    if (!row) continue;
+    row->sceneObject()->SetActive(i < lines.size());
+    if (i < lines.size()) row->SetText(lines[i]);
+  }
+}
+
+void UIViewDetailInformation::DrawFoods() {
+  std::set<std::int32_t> keys;
+  for (int inven : {kCharacterInven, kDepository}) {
+    const auto* items = ItemsFace::Get().GetInvenItemList(inven);
+    for (const auto& item : items ? *items : std::vector<std::shared_ptr<KVNF::InvenItem>>{}) {
+      if (item) keys.insert(item->item().key());
+    }
+  }
+  _itemFoods.clear();
+  for (const std::int32_t key : keys) {
+    const auto row = GameItemData::Find(key);
+    if (row && row->itemtype.str() == kFoodType) _itemFoods.push_back(row);
+  }
+  while (_foodRoot.Get() && _foodCells.size() < _itemFoods.size()) AddFoodCell();
+  for (std::size_t i = 0; i < _foodCells.size(); ++i) {
+    engine::Button* cell = _foodCells[i].Get();
+    if (!cell) continue;
+    cell->sceneObject()->SetActive(i < _itemFoods.size());
+    if (i >= _itemFoods.size()) continue;
+    const GameItemData& row = *_itemFoods[i];
+    ServantUiParts::SetText(ServantUiParts::Caption(cell),
+                            CompositeFormat::Format("{0} x{1}", {row.GetItemName(), ItemsFace::Get().GetHaveInvenItemCount(row.Key)}));
+  }
+  if (engine::Text* none = _noFoodText.Get()) none->sceneObject()->SetActive(_itemFoods.empty());
+}
+
+void UIViewDetailInformation::AddStatRow() {
+  engine::SceneObject* root = _statRoot.Get();
+  if (!root) return;
+  engine::Text* row = ServantUiParts::Label(*root, "Stat" + std::to_string(_statRows.size()));
+  row->sceneObject()->SetActive(false);
+  _statRows.emplace_back(row);
+}
+
+void UIViewDetailInformation::AddFoodCell() {
+  engine::SceneObject* root = _foodRoot.Get();
+  if (!root) return;
+  const int index = static_cast<int>(_foodCells.size());
+  engine::Button* cell = ServantUiParts::ButtonWithCaption(*root, "Food" + std::to_string(index));
+  engine::Ref<UIViewDetailInformation> self(this);
+  cell->onClick.Add([self, index] {
+    if (UIViewDetailInformation* v = self.Get()) v->SetFoodItemSelect(index);
+  });
+  cell->sceneObject()->SetActive(false);
+  _foodCells.emplace_back(cell);
+}
+
+void UIViewDetailInformation::SetFoodItemSelect(int index) {
+  _selectFoodItemIndex = index >= 0 && index < static_cast<int>(_itemFoods.size()) ? index : 0;
+  RefreshFoodMaxValue();
+  engine::Slider* slider = _countSlider.Get();
+  if (!slider) return;
+  const float target = slider->maxValue() > 0 ? 1.0f : 0.0f;
+  if (slider->value() != target) {
+    slider->SetValue(target);
+  } else {
+    OnCountChanged(slider->value());
+  }
+}
+
+std::int64_t UIViewDetailInformation::FoodCap(std::int64_t needExp, std::int64_t currentExp, std::int64_t foodExp,
+                                              std::int64_t owned) {
+  if (foodExp <= 0) return 0;
+  const std::int64_t gap = needExp - currentExp;
+  const std::int64_t foods = gap <= 0 ? 0 : (gap + foodExp - 1) / foodExp;
+  return std::max<std::int64_t>(0, std::min(owned, foods));
+}
+
+void UIViewDetailInformation::RefreshFoodMaxValue() {
+  const std::shared_ptr<DataInformation> servant = Main::SelectServant();
+  const std::optional<int> player = ActorsFace::Get().ControlActorLevel();
+  if (!servant || !player) return;
+  const std::vector<std::int32_t>& table = Main::NeedExperienceByLevel();
+  std::int64_t need = 0;
+  for (int k = servant->Level; k < *player; ++k) {
+    if (k >= 0 && k < static_cast<int>(table.size())) need += table[static_cast<std::size_t>(k)];
+  }
+  _maxFoodCount = 0;
+  if (_selectFoodItemIndex < static_cast<int>(_itemFoods.size()) && servant->Level != *player) {
+    const GameItemData& food = *_itemFoods[static_cast<std::size_t>(_selectFoodItemIndex)];
+    const auto exp = GameFoodExpData::Find(food.foodExp_Key);
+    _maxFoodCount = FoodCap(need, servant->CurrentExperience, exp ? exp->exp : 0,
+                            ItemsFace::Get().GetHaveInvenItemTotalCount(food.Key));
+  }
+  const bool any = _maxFoodCount > 0;
+  if (engine::Slider* slider = _countSlider.Get()) {
+    slider->SetMaxValue(static_cast<float>(_maxFoodCount));
+    slider->SetInteractable(any);
+  }
+  if (engine::Button* minus = _minusButton.Get()) minus->SetInteractable(any);
+  if (engine::Button* plus = _plusButton.Get()) plus->SetInteractable(any);
+}
+
+void UIViewDetailInformation::OnCountChanged(float value) {
+  ServantUiParts::SetText(_countText.Get(), CompositeFormat::Format("{0:d}", {static_cast<int>(std::lround(value))}));
+}
+
+void UIViewDetailInformation::OnClickConfirm() {
+  const std::shared_ptr<DataInformation> servant = Main::SelectServant();
+  engine::Slider* slider = _countSlider.Get();
+  if (!servant || !slider || _selectFoodItemIndex >= static_cast<int>(_itemFoods.size())) return;
+  const int count = static_cast<int>(std::lround(slider->value()));
+  if (count < 1) return;
+  KVNF::cs_summoned_monster_item_use_req request;
+  request.set_actor_key(servant->ActorKey);
+  request.set_item_key(_itemFoods[static_cast<std::size_t>(_selectFoodItemIndex)]->Key);
+  request.set_item_count(count);
+  engine::Ref<UIViewDetailInformation> self(this);
+  Network::Servant::ReturnLevelUp::Send(&request, [self](const KVNF::sc_summoned_monster_item_use_res& reply) {
+    if (UIViewDetailInformation* view = self.Get()) view->OnFeedAnswer(reply);
+  });
+}
+
+void UIViewDetailInformation::OnFeedAnswer(const KVNF::sc_summoned_monster_item_use_res& reply) {
+  if (reply.result() != 0) return;
+  const std::array<std::int32_t, 1> keys{reply.actor_key()};
+  Main::SendServantDetails(nullptr, keys);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class GameItemData;
+
+namespace engine {
+class Button;
+class SceneObject;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace KVNF {
+class sc_summoned_monster_item_use_res;
+}
+
+// The servant window's information tab: the selected servant's main stats
+// and the food level-up. In food mode the player picks one of the servant
+// foods he holds and a count, at most what brings the servant to the
+// player's own level, and feeds it; the reply's servant details redraw
+// every screen. While shown, a level change of any servant queues the
+// servant level-up presentation.
+class UIViewDetailInformation : public engine::Behaviour {
+ public:
+  static constexpr const char* kFoodType = "summonFoodExp";
+  static UIViewDetailInformation* BuildTemplate(engine::SceneObject& root);
+
+  engine::Ref<engine::SceneObject> _statRoot, _foodGroup, _foodRoot, _confirmGroup;
+  engine::Ref<engine::Text> _levelText, _expText, _countText, _noFoodText, _foodTitleText;
+  engine::Ref<engine::Slider> _countSlider;
+  engine::Ref<engine::Button> _expButton, _minusButton, _plusButton, _confirmButton, _cancelButton;
+
+  // Redraws for the selected servant and leaves food mode.
+  void Refresh();
+  void SetViewUsingFoodItem(bool on);
+  bool IsViewUsingFoodItem() const { return _isViewUsingFoodItem; }
+  void SetFoodItemSelect(int index);
+  void OnClickConfirm();
+  const std::vector<std::shared_ptr<const GameItemData>>& Foods() const { return _itemFoods; }
+  int SelectedFood() const { return _selectFoodItemIndex; }
+  std::int64_t MaxFoodCount() const { return _maxFoodCount; }
+  // The most food of `foodExp` experience that brings a servant from
+  // `currentExp` to `needExp`: a partial last food counts, none when
+  // nothing is needed.
+  static std::int64_t FoodCap(std::int64_t needExp, std::int64_t currentExp, std::int64_t foodExp,
+                              std::int64_t owned);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void RefreshFoodMaxValue();
+  void OnCountChanged(float value);
+  void OnFeedAnswer(const KVNF::sc_summoned_monster_item_use_res& reply);
+  void DrawStats();
+  void DrawFoods();
+  static constexpr int kTemplateStats = 4;
+  void AddFoodCell();
+  void AddStatRow();
+
+  std::vector<std::shared_ptr<const GameItemData>> _itemFoods;
+  std::vector<engine::Ref<engine::Button>> _foodCells;
+  std::vector<engine::Ref<engine::Text>> _statRows;
+  int _selectFoodItemIndex = 0;
+  std::int64_t _maxFoodCount = 0;
+  bool _isViewUsingFoodItem = false;
+  int _levelUpHandle = 0;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Data::Servant {
+class DataInformation;
+class TargetInformation;
+}  // namespace Data::Servant
+
+class UIViewServantIcon;
+
+// The servant management window's list of the player's own servants:
+// summoned ones first, then by level, rarity and rank (highest first), then
+// by actor key; a count label, and the summon and revive buttons of the
+// selected servant. Tapping another servant asks for its details, which
+// select it. Each showing lists the owned servants anew and asks for the
+// first one's details.
+class UIViewServantList : public engine::Behaviour {
+ public:
+  static UIViewServantList* BuildTemplate(engine::SceneObject& root);
+
+  engine::Ref<engine::Text> _countText, _emptyText, _reviveCostText;
+  engine::Ref<engine::SceneObject> _listRoot;
+  engine::Ref<engine::Button> _summonButton, _reviveButton;
+  // Raised on every showing with whether the player owns no servant.
+  std::function<void(bool isEmpty)> _onIsEmpty;
+  // Run after a summon was sent (the window closes).
+  std::function<void()> _onSummon;
+
+  bool IsEmpty() const { return _owndServantList.empty(); }
+  void RefreshViewList();
+  const std::vector<std::shared_ptr<Data::Servant::DataInformation>>& ViewServantList() const {
+    return _viewServantList;
+  }
+  UIViewServantIcon* Cell(int index) const;
+  void OnClickSummonButton();
+  void OnClickReviveButton();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  static constexpr int kTemplateCells = 4;
+  void AddCell();
+  void RefreshServant(Data::Servant::TargetInformation& target);
+  void OnClickIcon(std::int32_t actorKey);
+  std::int32_t SelectedActorKey() const;
+
+  std::vector<std::shared_ptr<Data::Servant::DataInformation>> _owndServantList;
+  std::vector<std::shared_ptr<Data::Servant::DataInformation>> _viewServantList;
+  std::vector<engine::Ref<UIViewServantIcon>> _cells;
+  engine::EventToken _token{};
+};

@@ -1,0 +1,162 @@
+#include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/tooltips/frames/TooltipFrames.h"
+#include "services/AssetsFace.h"
+#include "ui/hud/target/UIPartyIcon.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+
+using Fr = TooltipFrames;
+
+constexpr engine::Vector2 kIconSize{48, 48};
+// The builders of the three icon templates (the common one, the party's
+// and the quest's).
+constexpr const char* kBuilders[] = {"UIWorldmapCommunityIconItem", "UICommunityPartyIconItem",
+                                     "UICommunityQuestIconItem"};
+
+template <typename T>
+T ExtraAt(const std::vector<std::any>& extra, std::size_t index, T fallback) {
+  if (index >= extra.size()) return fallback;
+  if (const T* value = std::any_cast<T>(&extra[index])) return *value;
+  return fallback;
+}
+
+}  // namespace
+
+UIWorldmapCommunityIconItem* UIWorldmapCommunityIconItem::Build(engine::SceneObject& root) {
+  if (!engine::RectTransform::Of(&root)) root.ReplaceTransform<engine::RectTransform>();
+  engine::RectTransform::Of(&root)->SetSizeDelta(kIconSize);
+  auto* item = root.AddComponent<UIWorldmapCommunityIconItem>();
+  engine::Transform* t = root.transform();
+  item->_myLocationEffect = Fr::Rect("_myLocationEffect", t, {64, 64});
+  item->_iconImage = Fr::Picture("_iconImage", t, kIconSize);
+  item->_iconButton = Fr::Press("_iconButton", t, kIconSize);
+  item->_numberText = Fr::Label("_numberText", t, {32, 32}, {16, 16});
+  item->_questIcon = Fr::Rect("_questIcon", t, kIconSize);
+  item->_partyIcon = UIPartyIcon::Build("_partyIcon", t, kIconSize);
+  item->_myLocationEffect->SetActive(false);
+  item->_numberText->sceneObject()->SetActive(false);
+  item->_questIcon->SetActive(false);
+  item->_partyIcon->sceneObject()->SetActive(false);
+  engine::Ref<UIWorldmapCommunityIconItem> self(item);
+  EngineEventExtensions::AddListener(
+      item->_iconButton->onClick,
+      [self] {
+        if (UIWorldmapCommunityIconItem* live = self.Get()) live->OnClick();
+      },
+      UISoundType::ButtonClick);
+  return item;
+}
+
+void UIWorldmapCommunityIconItem::RegisterTemplates() {
+  for (const char* name : kBuilders)
+    engine::TemplateRegistry::Register(name, [](engine::SceneObject& root, const engine::TemplateParams&) {
+      Build(root);
+    });
+}
+
+void UIWorldmapCommunityIconItem::SetData(WorldmapIconType type, const std::string& guid, const std::string& spritePath,
+                                          std::function<void(const std::string&)> callback,
+                                          const std::vector<std::any>& extra) {
+  _isShow = true;
+  _guid = guid;
+  _iconType = type;
+  _onClickListener = type == WorldmapIconType::NPC ? std::move(callback) : nullptr;
+  SetButtonEnable(type == WorldmapIconType::NPC);
+  Fr::Show(_questIcon, false);
+  ResetSubIconObject();
+  Fr::Show(_myLocationEffect, false);
+  switch (type) {
+    case WorldmapIconType::MY:
+      Fr::Show(_myLocationEffect, true);
+      LoadSprite(kMySprite);
+      break;
+    case WorldmapIconType::FRIEND:
+      LoadSprite(kFriendSprite);
+      break;
+    case WorldmapIconType::PARTY:
+      if (UIPartyIcon* party = _partyIcon.Get()) party->ShowPartyIcon(true, ExtraAt<int>(extra, 0, 0));
+      LoadSprite(std::string());
+      break;
+    case WorldmapIconType::QUEST_ACTIVE:
+      Fr::SetText(_numberText, std::to_string(ExtraAt<int>(extra, 0, 0)));
+      Fr::Show(_numberText.Get(), true);
+      Fr::Show(_questIcon, true);
+      _quest_id = ExtraAt<std::string>(extra, 2, std::string());
+      _cuid = ExtraAt<std::string>(extra, 3, std::string());
+      SetButtonEnable(true);
+      _onClickListener = [this](const std::string& id) { OnClickQuestIcon(id); };
+      LoadSprite(std::string());
+      break;
+    case WorldmapIconType::MOVE_POINT:
+      SetSubIconObject(kMovePointSubSprite);
+      LoadSprite(kMySprite);
+      break;
+    default:
+      LoadSprite(spritePath);
+      break;
+  }
+}
+
+void UIWorldmapCommunityIconItem::SetButtonEnable(bool enable) {
+  if (engine::Image* image = _iconImage.Get()) image->SetRaycastTarget(enable);
+  if (engine::Button* button = _iconButton.Get()) button->SetEnabled(enable);
+}
+
+void UIWorldmapCommunityIconItem::ResetSubIconObject() { Fr::Show(_iconSubImage.Get(), false); }
+
+void UIWorldmapCommunityIconItem::LoadSprite(const std::string& path) {
+  Fr::Show(_iconImage.Get(), false);
+  LoadInto(_iconImage, path);
+}
+
+void UIWorldmapCommunityIconItem::SetSubIconObject(const std::string& path) {
+  if (path.empty()) return;
+  if (!_iconSubImage) {
+    engine::Image* sub = Fr::Picture("subIconImage", sceneObject()->transform(), kIconSize);
+    sub->sceneObject()->transform()->SetLocalPosition(engine::Vector3());
+    _iconSubImage = sub;
+  }
+  Fr::Show(_iconSubImage.Get(), false);
+  LoadInto(_iconSubImage, path);
+}
+
+// The sprite comes later; an item or image gone by then takes nothing.
+void UIWorldmapCommunityIconItem::LoadInto(const engine::Ref<engine::Image>& image, const std::string& path) {
+  if (path.empty() || !image) return;
+  engine::Ref<engine::Image> target = image;
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [target](engine::Sprite* sprite) {
+    engine::Image* live = target.Get();
+    if (!live || !sprite) return;
+    if (engine::Sprite* previous = live->sprite(); previous && previous != sprite)
+      AssetsFace::Get().ReleaseAsset(previous);
+    live->SetSprite(sprite);
+    live->SetNativeSize();
+    live->sceneObject()->SetActive(true);
+  });
+}
+
+void UIWorldmapCommunityIconItem::OnClick() {
+  if (_onClickListener) _onClickListener(_guid);
+}
+
+// The own marker opens nothing; the detail of the quest's capsule is the
+// map panel's (which knows the capsule's plate).
+void UIWorldmapCommunityIconItem::OnClickQuestIcon(const std::string& /*guid*/) {
+  if (_iconType == WorldmapIconType::MY || _cuid.empty()) return;
+  if (onOpenQuestDetail) onOpenQuestDetail(_cuid);
+}
+
+void UIWorldmapCommunityIconItem::OnDestroy() {
+  if (engine::SceneObject* anchor = _posObject.Get()) engine::Object::Destroy(anchor);
+  _posObject = nullptr;
+  engine::Behaviour::OnDestroy();
+}

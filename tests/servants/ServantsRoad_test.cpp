@@ -1,0 +1,99 @@
+// The assembled client against the local servers, on the manual clock over
+// loopback: the servant key opens the servant window, which lists the
+// character's two servants with the higher level first and selects it;
+// feeding it two servant treats raises its level from the server's answer,
+// and a new nickname comes back as the servant's name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/ManualInputSource.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "features/servants/model/DataInformation.h"
+#include "features/servants/model/ServantMain.h"
+#include "features/servants/model/TargetInformation.h"
+#include "features/servants/ui/UIServantManagementPanel.h"
+#include "features/servants/ui/UIViewDetailInformation.h"
+#include "features/servants/ui/UIViewServantDefaultInformation.h"
+#include "features/servants/ui/UIViewServantIcon.h"
+#include "features/servants/ui/UIViewServantList.h"
+#include "services/ItemsFace.h"
+#include "services/ServantsFace.h"
+#include "tests/support/LocalRoadTest.h"
+
+namespace {
+
+using Data::Servant::DataInformation;
+using Data::Servant::Main;
+
+constexpr int kGreyWolf = 40001;
+constexpr int kEmberFox = 40002;
+constexpr int kTreat = 7201;
+
+class ServantsRoadTest : public LocalRoadTest {
+ protected:
+  void PressKey(engine::KeyCode key) {
+    engine::Input::manualSource().PressKey(key);
+    Pump([] { return false; }, 1);
+    engine::Input::manualSource().ReleaseKey(key);
+    Pump([] { return false; }, 1);
+  }
+  static DataInformation* Selected() {
+    const auto* target = Main::Information();
+    return target && target->SelectServant ? target->SelectServant.get() : nullptr;
+  }
+};
+
+TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kTreat) == 20; })) << "no servant treats";
+
+  PressKey(engine::KeyCode::Z);
+  ASSERT_TRUE(Pump([] { return UIServantManagementPanel::IsOpened(); }, 600)) << "the servant window never opened";
+  EXPECT_TRUE(ServantsFace::Get().IsServantManagementOpen());
+  UIServantManagementPanel* panel = UIServantManagementPanel::Get();
+  UIViewServantList* list = panel->ServantList();
+  ASSERT_EQ(list->ViewServantList().size(), 2u);
+  EXPECT_EQ(list->ViewServantList()[0]->ActorKey, kEmberFox) << "the higher level first";
+  EXPECT_EQ(list->ViewServantList()[1]->ActorKey, kGreyWolf);
+  ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kEmberFox; }, 600)) << "no details came";
+  EXPECT_EQ(panel->_nameText->text(), "Ember Fox");
+
+  // The wolf is chosen by a tap; its details select it.
+  list->Cell(1)->Click();
+  ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kGreyWolf; }, 600));
+  EXPECT_EQ(Selected()->Level, 1);
+
+  // Two treats (120 experience) bring the wolf from level 1 to 2.
+  UIViewDetailInformation* info = panel->Information();
+  info->SetViewUsingFoodItem(true);
+  info->SetFoodItemSelect(0);
+  ASSERT_EQ(info->Foods().size(), 1u);
+  EXPECT_GT(info->MaxFoodCount(), 2);
+  info->_countSlider->SetValue(2);
+  info->OnClickConfirm();
+  ASSERT_TRUE(Pump([] { return Selected() && Selected()->Level == 2; }, 600)) << "the level never rose";
+  EXPECT_EQ(Selected()->CurrentExperience, 20);
+  ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kTreat) == 18; }, 600));
+  EXPECT_EQ(servers_.field().Count("cs_summoned_monster_item_use_req"), 1u);
+
+  // A nickname with markup characters is refused by the filter; a plain one
+  // comes back as the servant's name, shown as plain text.
+  UIViewServantDefaultInformation* summary = panel->Summary();
+  summary->OnInputChanged("Rex<b>");
+  EXPECT_EQ(summary->InputText(), "Rexb");
+  summary->OnInputChanged("Rex");
+  summary->SendChange();
+  ASSERT_TRUE(Pump([] { return Selected() && Selected()->Nickname == "Rex"; }, 600));
+  EXPECT_EQ(panel->_nameText->text(), "Rex (Grey Wolf)");
+
+  PressKey(engine::KeyCode::Z);
+  EXPECT_TRUE(Pump([] { return !UIServantManagementPanel::IsOpened(); }, 60)) << "the key closes it again";
+}
+
+}  // namespace

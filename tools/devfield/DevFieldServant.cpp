@@ -1,0 +1,271 @@
+#include "tools/devfield/DevFieldServant.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+#include "net/connector/records/servant.pb.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldScenario.h"
+
+namespace devfield {
+
+namespace {
+
+constexpr const char* kTag = "devfield";
+using Json = nlohmann::json;
+// The book list's parts: the whole book, the owned keys, the character's
+// servants and the soul stones of the others.
+constexpr int kListBook = 1, kListKeys = 2, kListOwned = 4, kListStones = 8;
+constexpr int kSummon = 1, kDismiss = 2;
+constexpr int kNameMin = 2, kNameMax = 12;
+// The stat lines of a servant's details: attack, defence, health.
+constexpr int kStatAttack = 10002, kStatDefence = 10003, kStatHealth = 10006;
+constexpr int kCharacterAbility = 5;
+
+const Json* ScenarioList(const DevFieldCall& call, const char* name) {
+  const Json& servants = call.Scenario().servants;
+  const auto it = servants.find(name);
+  return it != servants.end() && it->is_array() ? &*it : nullptr;
+}
+
+void AddStat(google::protobuf::RepeatedPtrField<KVNF::TextItem>& stats, int key, double value) {
+  KVNF::TextItem& stat = *stats.Add();
+  stat.set_id(kCharacterAbility);
+  stat.set_string_id(key);
+  stat.set_fvalue(value);
+}
+
+}  // namespace
+
+void DevFieldServant::Register(DevFieldRegistry& registry) {
+  registry.Add("cs_get_monster_book_list_req", OnList);
+  registry.Add("cs_get_summoned_monster_stats_req", OnStats);
+  registry.Add("cs_equip_summoned_monster_req", OnSummon);
+  registry.Add("cs_summoned_monster_item_use_req", OnFood);
+  registry.Add("cs_summoned_monster_set_nickname_req", OnNickname);
+  registry.AddState(kFeature, CheckState);
+}
+
+bool DevFieldServant::CheckState(const Json& part, std::string* why) {
+  if (part.is_object() && (!part.contains("list") || part.at("list").is_array())) return true;
+  if (why) *why = "the servants part is not an object with a list";
+  return false;
+}
+
+Json& DevFieldServant::Servants(const DevFieldCall& call) {
+  Json& part = call.Part(kFeature);
+  if (!part.contains("list")) {
+    Json list = Json::array();
+    if (const Json* owned = ScenarioList(call, "owned")) {
+      for (const Json& s : *owned) {
+        list.push_back({{"actorKey", s.value("actorKey", 0)}, {"rank", s.value("rank", 1)},
+                        {"level", s.value("level", 1)}, {"exp", 0}, {"hp", s.value("hp", 100)},
+                        {"nickname", ""}, {"status", 0}, {"slot", -1}});
+      }
+    }
+    part["list"] = std::move(list);
+  }
+  return part["list"];
+}
+
+Json* DevFieldServant::Find(const DevFieldCall& call, int actorKey) {
+  for (Json& servant : Servants(call)) {
+    if (servant.value("actorKey", 0) == actorKey) return &servant;
+  }
+  return nullptr;
+}
+
+int DevFieldServant::MaxLevel(const DevFieldCall& call, int rank) {
+  if (const Json* ranks = ScenarioList(call, "ranks")) {
+    for (const Json& r : *ranks) {
+      if (r.value("rank", 0) == rank) return r.value("maxLevel", 1);
+    }
+  }
+  return 1;
+}
+
+std::int64_t DevFieldServant::NeedExp(const DevFieldCall& call, int level) {
+  const Json* levels = ScenarioList(call, "levels");
+  if (!levels || level < 1 || level > static_cast<int>(levels->size())) return 0;
+  return (*levels)[static_cast<std::size_t>(level - 1)].get<std::int64_t>();
+}
+
+KVNF::ThumbnailMonster DevFieldServant::Thumbnail(const Json& servant) {
+  KVNF::ThumbnailMonster t;
+  t.set_actor_key(servant.value("actorKey", 0));
+  t.set_rank(servant.value("rank", 1));
+  t.set_level(servant.value("level", 1));
+  t.set_status(servant.value("status", 0));
+  t.set_hp(servant.value("hp", std::int64_t{100}));
+  t.set_hp_max(servant.value("hp", std::int64_t{100}));
+  t.set_nickname(servant.value("nickname", std::string()));
+  return t;
+}
+
+KVNF::MonsterInfo DevFieldServant::Info(const DevFieldCall& call, const Json& servant) {
+  KVNF::MonsterInfo info;
+  *info.mutable_data() = Thumbnail(servant);
+  const int level = servant.value("level", 1);
+  info.set_exp(servant.value("exp", std::int64_t{0}));
+  info.set_max_exp(NeedExp(call, level));
+  info.set_battle_power(100 * level);
+  AddStat(*info.mutable_before_stat(), kStatAttack, 10 * level);
+  AddStat(*info.mutable_before_stat(), kStatDefence, 5 * level);
+  AddStat(*info.mutable_before_stat(), kStatHealth, servant.value("hp", 100));
+  return info;
+}
+
+void DevFieldServant::OnList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_get_monster_book_list_req>();
+  KVNF::sc_get_monster_book_list_res res;
+  const Json& servants = Servants(call);
+  if (req.flag() & kListBook) {
+    for (const Json& s : servants) *res.add_total_monsterbook_sm() = Thumbnail(s);
+  }
+  if (req.flag() & kListKeys) {
+    if (const Json* book = ScenarioList(call, "book")) {
+      for (const Json& key : *book) res.add_user_owned_actorkeys(key.get<int>());
+    }
+  }
+  if (req.flag() & kListOwned) {
+    for (const Json& s : servants) *res.add_pc_owned_sm() = Thumbnail(s);
+  }
+  if (req.flag() & kListStones) {
+    if (const Json* stones = ScenarioList(call, "stones")) {
+      for (const Json& s : *stones) {
+        KVNF::PreSummonedMonster& stone = *res.add_pc_notowned_sm();
+        stone.set_actor_key(s.value("actorKey", 0));
+        stone.set_stone_amount(s.value("stones", 0));
+        stone.set_summonable_stone_amount(s.value("need", 0));
+      }
+    }
+  }
+  call.Answer(res);
+}
+
+void DevFieldServant::OnStats(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_get_summoned_monster_stats_req>();
+  KVNF::sc_get_summoned_monster_stats_res res;
+  for (const int key : req.actor_keys()) {
+    if (const Json* servant = Find(call, key)) *res.add_monsterinfos() = Info(call, *servant);
+  }
+  call.Answer(res);
+}
+
+void DevFieldServant::OnSummon(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_equip_summoned_monster_req>();
+  KVNF::sc_equip_summoned_monster_res res;
+  res.set_action_type(req.action_type());
+  res.set_actor_key(req.actor_key());
+  res.set_slot(req.slot());
+  int result = 0;
+  if (req.slot() < 0 || req.slot() >= kSlots) {
+    result = kLockedSlot;
+  } else if (req.action_type() == kSummon) {
+    Json* servant = Find(call, req.actor_key());
+    if (!servant) {
+      result = kNotFound;
+    } else if (servant->value("status", 0) == 1) {
+      result = kDead;
+    } else {
+      for (Json& other : Servants(call)) {
+        if (other.value("slot", -1) == req.slot()) other["slot"] = -1;
+      }
+      (*servant)["slot"] = req.slot();
+    }
+  } else if (req.action_type() == kDismiss) {
+    for (Json& other : Servants(call)) {
+      if (other.value("slot", -1) == req.slot()) other["slot"] = -1;
+    }
+  } else {
+    result = kNotFound;
+  }
+  res.set_result(result);
+  call.Answer(res);
+}
+
+void DevFieldServant::OnFood(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_summoned_monster_item_use_req>();
+  KVNF::sc_summoned_monster_item_use_res res;
+  res.set_actor_key(req.actor_key());
+  Json* servant = Find(call, req.actor_key());
+  std::int64_t foodExp = 0;
+  if (const Json* foods = ScenarioList(call, "foods")) {
+    for (const Json& f : *foods) {
+      if (f.value("key", 0) == req.item_key()) foodExp = f.value("exp", std::int64_t{0});
+    }
+  }
+  const auto refuse = [&](int result, const char* why) {
+    engine::Log::Info(kTag, "servant food refused with {}: {}", result, why);
+    res.set_result(result);
+    if (servant) {
+      res.set_level(servant->value("level", 1));
+      res.set_exp(static_cast<double>(servant->value("exp", std::int64_t{0})));
+    }
+    call.Answer(res);
+  };
+  if (!servant || foodExp <= 0 || req.item_count() < 1) return refuse(kInvalid, "no such servant or food");
+  const int maxLevel = MaxLevel(call, servant->value("rank", 1));
+  int level = servant->value("level", 1);
+  if (level >= maxLevel) return refuse(kMaxLevel, "the servant is at its rank's highest level");
+  if (DevFieldItems::Holding(call, req.item_key()) < req.item_count()) return refuse(kShort, "not enough food");
+  std::int64_t exp = servant->value("exp", std::int64_t{0}) + foodExp * req.item_count();
+  while (level < maxLevel && NeedExp(call, level) > 0 && exp >= NeedExp(call, level)) {
+    exp -= NeedExp(call, level);
+    ++level;
+  }
+  if (level >= maxLevel) exp = 0;
+  const int taken = DevFieldItems::Exchange(call, {{req.item_key(), req.item_count()}}, {},
+                                            [&](const std::vector<KVNF::InvenItem>&) {
+                                              (*servant)["level"] = level;
+                                              (*servant)["exp"] = exp;
+                                              res.set_level(level);
+                                              res.set_exp(static_cast<double>(exp));
+                                              call.Answer(res);
+                                            });
+  if (taken != 0) refuse(kShort, "the food could not be taken");
+}
+
+int DevFieldServant::CheckName(const std::string& name) {
+  std::size_t at = 0;
+  int length = 0;
+  while (at < name.size()) {
+    const char32_t c = engine::Utf8::Next(name, at);
+    ++length;
+    if (c >= 0x1F000 || (c >= 0x2600 && c <= 0x27BF)) return kNameEmoji;
+    const bool letter = (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+                        (c >= 0xC0 && c <= 0x17F && c != 0xD7 && c != 0xF7) || (c >= 0x400 && c <= 0x4FF) ||
+                        (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FBF) || (c >= 0xAC00 && c <= 0xD7A3);
+    if (!letter) return kNameSymbols;
+  }
+  return length < kNameMin || length > kNameMax ? kNameLength : 0;
+}
+
+void DevFieldServant::OnNickname(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_summoned_monster_set_nickname_req>();
+  KVNF::sc_summoned_monster_set_nickname_res res;
+  res.set_actor_key(req.actor_key());
+  res.set_name_init(req.name_init());
+  Json* servant = Find(call, req.actor_key());
+  const std::string name = req.name_init() == 1 ? std::string() : req.nickname();
+  int result = servant ? 0 : kNameNotFound;
+  if (result == 0 && req.name_init() != 1) result = CheckName(name);
+  if (result == 0 && !name.empty()) {
+    for (const Json& other : Servants(call)) {
+      if (&other != servant && other.value("nickname", std::string()) == name) result = kNameUsed;
+    }
+  }
+  if (result == 0) {
+    (*servant)["nickname"] = name;
+    res.set_nickname(name);
+  }
+  res.set_result(result);
+  call.Answer(res);
+}
+
+}  // namespace devfield

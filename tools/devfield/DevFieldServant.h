@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace KVNF {
+class MonsterInfo;
+class ThumbnailMonster;
+}  // namespace KVNF
+
+namespace devfield {
+
+class DevFieldCall;
+class DevFieldRegistry;
+
+// Servants in the field: the character's servants (its "servants" part,
+// made from the scenario's "servants" the first time the character asks),
+// the servant book list, the servants' details, summoning into a slot and
+// dismissing, food level-ups and nicknames. The scenario's part:
+//
+//   {"book": [30001, 30002],
+//    "owned": [{"actorKey": 30001, "rank": 1, "level": 3, "hp": 300}],
+//    "stones": [{"actorKey": 30002, "stones": 4, "need": 10}],
+//    "ranks": [{"rank": 1, "maxLevel": 10}],
+//    "levels": [100, 150, 200],          experience to the next level, from level 1
+//    "foods": [{"key": 7201, "exp": 60}]}
+//
+// A food level-up takes the food from the bag and raises the level while
+// the experience reaches the next level, up to the rank's highest, where
+// the rest is dropped. Refused, changing nothing: a servant the character
+// does not own (the result codes of the client's servant errors), a food
+// without its row or a count below 1 (kInvalid), one the bag lacks
+// (kShort), a servant at its rank's highest level (kMaxLevel). Nicknames
+// are checked as character names are: 2 to 12 characters of letters and
+// digits (kNameLength, kNameSymbols, kNameEmoji) and none another servant
+// of the character wears (kNameUsed); a name given back (name_init 1)
+// always passes.
+class DevFieldServant {
+ public:
+  static constexpr const char* kFeature = "servants";
+  // Servant errors (0xA0000 and a sub-code).
+  static constexpr int kNotFound = 655360;
+  static constexpr int kLockedSlot = 655373;
+  static constexpr int kDead = 655375;
+  // Food level-up results.
+  static constexpr int kInvalid = 1;
+  static constexpr int kShort = 2;
+  static constexpr int kMaxLevel = 3;
+  // Nickname results.
+  static constexpr int kNameNotFound = 3;
+  static constexpr int kNameUsed = 4;
+  static constexpr int kNameLength = 7;
+  static constexpr int kNameSymbols = 9;
+  static constexpr int kNameEmoji = 10;
+  static constexpr int kSlots = 3;
+
+  static void Register(DevFieldRegistry& registry);
+  static bool CheckState(const nlohmann::json& part, std::string* why);
+  // The nickname result of a name (0: it may be worn).
+  static int CheckName(const std::string& name);
+
+ private:
+  static void OnList(DevFieldCall& call);
+  static void OnStats(DevFieldCall& call);
+  static void OnSummon(DevFieldCall& call);
+  static void OnFood(DevFieldCall& call);
+  static void OnNickname(DevFieldCall& call);
+
+  // The character's servants, made from the scenario on first use.
+  static nlohmann::json& Servants(const DevFieldCall& call);
+  static nlohmann::json* Find(const DevFieldCall& call, int actorKey);
+  static int MaxLevel(const DevFieldCall& call, int rank);
+  // Experience from a level to the next; 0 past the table.
+  static std::int64_t NeedExp(const DevFieldCall& call, int level);
+  static KVNF::ThumbnailMonster Thumbnail(const nlohmann::json& servant);
+  static KVNF::MonsterInfo Info(const DevFieldCall& call, const nlohmann::json& servant);
+};
+
+}  // namespace devfield

@@ -1,0 +1,125 @@
+// Servants in the field server: the character's servants from the
+// scenario, a food level-up that takes the food and raises the level to the
+// rank's highest, and the refusals of foods, summons and nicknames.
+#include <gtest/gtest.h>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/servant.pb.h"
+#include "tools/devfield/DevFieldServant.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldScenario;
+using devfield::DevFieldServant;
+using Player = devfield::testing::DevFieldPlayer;
+
+constexpr int kWolf = 40001, kFox = 40002, kTreat = 7201;
+
+class DevFieldServantTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    player = std::make_unique<Player>(gw.Port());
+    ASSERT_TRUE(player->Open());
+    player->Enter("dev", KVNF::cs_channel_relaystart_req{});
+  }
+  void TearDown() override {
+    player.reset();
+    field->Detach();
+    gw.Stop();
+  }
+  KVNF::sc_summoned_monster_item_use_res Feed(int actorKey, int item, std::int64_t count) {
+    KVNF::cs_summoned_monster_item_use_req req;
+    req.set_actor_key(actorKey);
+    req.set_item_key(item);
+    req.set_item_count(count);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_summoned_monster_item_use_res>();
+    return res ? *res : KVNF::sc_summoned_monster_item_use_res{};
+  }
+  int Rename(int actorKey, const std::string& name, int init = 0) {
+    KVNF::cs_summoned_monster_set_nickname_req req;
+    req.set_actor_key(actorKey);
+    req.set_nickname(name);
+    req.set_name_init(init);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_summoned_monster_set_nickname_res>();
+    return res ? res->result() : -1;
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<devfield::DevFieldServer> field;
+  std::unique_ptr<Player> player;
+};
+
+TEST_F(DevFieldServantTest, TheListNamesTheCharactersServantsAndTheBook) {
+  KVNF::cs_get_monster_book_list_req req;
+  req.set_flag(15);
+  player->Send(req);
+  auto res = player->Next<KVNF::sc_get_monster_book_list_res>();
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->pc_owned_sm_size(), 2);
+  EXPECT_EQ(res->pc_owned_sm(0).actor_key(), kWolf);
+  EXPECT_EQ(res->user_owned_actorkeys_size(), 2);
+  req.set_flag(4);
+  player->Send(req);
+  res = player->Next<KVNF::sc_get_monster_book_list_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->user_owned_actorkeys_size(), 0) << "the owned servants alone";
+  EXPECT_EQ(res->pc_owned_sm_size(), 2);
+}
+
+TEST_F(DevFieldServantTest, FoodRaisesTheLevelUpToTheRanksHighest) {
+  const auto fed = Feed(kWolf, kTreat, 2);  // 120 experience: level 1 needs 100
+  EXPECT_EQ(fed.result(), 0);
+  EXPECT_EQ(fed.level(), 2);
+  EXPECT_DOUBLE_EQ(fed.exp(), 20);
+  const auto more = Feed(kWolf, kTreat, 18);  // 1080 more: 120 + 140 + ... + 220 take it to level 8
+  EXPECT_EQ(more.result(), 0);
+  EXPECT_EQ(more.level(), 8);
+  EXPECT_DOUBLE_EQ(more.exp(), 80);
+  const auto none = Feed(kFox, kTreat, 1);
+  EXPECT_EQ(none.result(), DevFieldServant::kShort) << "the treats are eaten";
+  EXPECT_EQ(none.level(), 2) << "a refusal repeats the servant as it is";
+  EXPECT_EQ(Feed(kFox, 1001, 1).result(), DevFieldServant::kInvalid) << "not a food";
+  EXPECT_EQ(Feed(99999, kTreat, 1).result(), DevFieldServant::kInvalid);
+}
+
+TEST_F(DevFieldServantTest, SummonsTakeAnOwnedLivingServantIntoAnOpenSlot) {
+  struct Case {
+    int action, actorKey, slot, result;
+  };
+  for (const Case c : {Case{1, kWolf, 0, 0}, Case{1, 99999, 0, DevFieldServant::kNotFound},
+                       Case{1, kWolf, 7, DevFieldServant::kLockedSlot}, Case{2, 0, 0, 0}}) {
+    KVNF::cs_equip_summoned_monster_req req;
+    req.set_action_type(c.action);
+    req.set_actor_key(c.actorKey);
+    req.set_slot(c.slot);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_equip_summoned_monster_res>();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->result(), c.result) << c.action << " " << c.actorKey << " " << c.slot;
+  }
+}
+
+TEST_F(DevFieldServantTest, NicknamesAreCheckedAsCharacterNames) {
+  EXPECT_EQ(Rename(kWolf, "Rex"), 0);
+  EXPECT_EQ(Rename(kFox, "Rex"), DevFieldServant::kNameUsed);
+  EXPECT_EQ(Rename(kFox, "R"), DevFieldServant::kNameLength);
+  EXPECT_EQ(Rename(kFox, "ABCDEFGHIJKLM"), DevFieldServant::kNameLength);
+  EXPECT_EQ(Rename(kFox, "<b>Fox"), DevFieldServant::kNameSymbols);
+  EXPECT_EQ(Rename(kFox, "Fox\xF0\x9F\x98\x80"), DevFieldServant::kNameEmoji);
+  EXPECT_EQ(Rename(99999, "Rexy"), DevFieldServant::kNameNotFound);
+  EXPECT_EQ(Rename(kWolf, "", 1), 0) << "the own name back";
+  EXPECT_EQ(Rename(kFox, "Rex"), 0) << "free again";
+}
+
+}  // namespace
