@@ -5,6 +5,9 @@
 #include "engine/ui/Button.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/data/TTowerNPCInfoData.h"
+#include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
+#include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
+#include "features/worldmap/headinfo/WorldmapIconHeadInfo.h"
 #include "features/worldmap/icons/UIWorldmapCommunityIcon.h"
 #include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
@@ -26,6 +29,8 @@ MirelWorldMap::MirelWorldMap() {
   UIWayPointDropDownItem::RegisterTemplate();
   UIWaypoint::RegisterTemplate();
   UIWorldmapCommunityIconItem::RegisterTemplates();
+  UIWorldmapIconHeadInfo::RegisterTemplate();
+  UIWorldmapIconDetailHeadInfo::RegisterTemplate();
   BindPanel();
   BindIconLayer();
   manager_.Start();
@@ -164,13 +169,35 @@ void MirelWorldMap::BindPanel() {
 
 namespace {
 
+void OpenQuestDetail(const std::string& cuid);
+
 // The panel's icon layer, made under its root the first time it is needed.
 UIWorldmapCommunityIcon* IconLayer() {
   UIWorldmapPanel* panel = Panel();
   engine::SceneObject* root = panel ? panel->_root.Get() : nullptr;
   if (!root) return nullptr;
   if (auto* layer = root->GetComponentInChildren<UIWorldmapCommunityIcon>(true)) return layer;
-  return UIWorldmapCommunityIcon::Build(*root->transform());
+  UIWorldmapCommunityIcon* layer = UIWorldmapCommunityIcon::Build(*root->transform());
+  layer->onOpenQuestDetail = &OpenQuestDetail;
+  return layer;
+}
+
+// The panel's head-info markers, made under its root the first time.
+WorldmapIconHeadInfo* HeadInfo() {
+  UIWorldmapPanel* panel = Panel();
+  engine::SceneObject* root = panel ? panel->_root.Get() : nullptr;
+  if (!root) return nullptr;
+  if (auto* heads = root->GetComponentInChildren<WorldmapIconHeadInfo>(true)) return heads;
+  return WorldmapIconHeadInfo::Build(*root->transform());
+}
+
+// A quest icon opens the detail list of its capsule's marker on the quest tab.
+void OpenQuestDetail(const std::string& cuid) {
+  WorldmapIconHeadInfo* heads = HeadInfo();
+  UIWorldmapIconHeadInfo* marker = heads ? heads->Get(cuid) : nullptr;
+  if (!marker) return;
+  if (UIWorldmapIconDetailHeadInfo* popup = UIWorldmapIconDetailHeadInfo::CreateOrGetDefault())
+    popup->Show(cuid, marker->IconFlag(), marker, WorldmapIconFlag::QUEST_ACTIVE);
 }
 
 }  // namespace
@@ -197,6 +224,22 @@ void MirelWorldMap::BindIconLayer() {
   };
   displays.setActiveLayer = [](bool value) {
     if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->sceneObject()->SetActive(value);
+  };
+  displays.addPlateIcon = [](const std::string& cuid, const std::string& guid, const engine::Vector3& pos,
+                            engine::Transform* parent, WorldmapIconType type) {
+    if (WorldmapIconHeadInfo* heads = HeadInfo()) heads->AddIcon(cuid, guid, pos, parent, type);
+  };
+  displays.clearPlates = [] {
+    if (WorldmapIconHeadInfo* heads = HeadInfo()) heads->Clear();
+  };
+  displays.removePlatesByType = [](WorldmapIconType type) {
+    if (WorldmapIconHeadInfo* heads = HeadInfo()) heads->RemoveAllByIconType(type);
+  };
+  displays.removePlateByGuid = [](const std::string& guid) {
+    if (WorldmapIconHeadInfo* heads = HeadInfo()) heads->RemoveByGUID(guid);
+  };
+  displays.removePlateByContainGuid = [](const std::string& text) {
+    if (WorldmapIconHeadInfo* heads = HeadInfo()) heads->RemoveByContainGUID(text);
   };
   map_.PositionIcon().SetDisplays(std::move(displays));
 }
