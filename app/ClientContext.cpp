@@ -35,6 +35,8 @@
 #include "services/ChatFace.h"
 #include "features/party/MirelGuildsParties.h"
 #include "services/GuildsPartiesFace.h"
+#include "features/exchange/MirelExchange.h"
+#include "services/ExchangeFace.h"
 #include "features/servants/MirelServants.h"
 #include "services/ServantsFace.h"
 #include "features/enchant/MirelCrafting.h"
@@ -123,6 +125,12 @@ struct ClientContext::Parts {
   // and the guilds are still to come.
   MirelGuildsParties guildsParties;
   ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
+  // The exchange: the market's service with its searches, item actions,
+  // item information, lists and moves, the exchange panel with its search
+  // and the private shops; the panel's sell, settlement and record tabs
+  // are still to come.
+  MirelExchange exchange;
+  ScopedFace<ExchangeFace> exchangeFace{&exchange};
   // Servants: the servant requests and model, and the servant screens.
   MirelServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};

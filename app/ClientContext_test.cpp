@@ -38,9 +38,9 @@ namespace {
 // and NPC interaction, items and inventory, the item tooltips, chat, friends
 // and mail, the settings and the platform services; and, with parts still to
 // come that answer as absent, enchanting and crafting, guilds and parties,
-// and the world map.
+// the world map, and the exchange.
 constexpr int kLastBuiltSubsystem = 17;
-constexpr int kBuiltLater[] = {18, 19, 20, 21, 23, 24, 27, 31, 35, 36};
+constexpr int kBuiltLater[] = {18, 19, 20, 21, 23, 24, 27, 30, 31, 35, 36};
 
 bool IsBuilt(int subsystem) {
   if (subsystem <= kLastBuiltSubsystem) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -18,13 +19,15 @@ class ExchangeFace {
   virtual ~ExchangeFace() = default;
 
   static ExchangeFace& Get() { return FaceSlot<ExchangeFace>::Get(); }
-  static ExchangeFace& Null();
 
   // UIContentsTopbar.PushContents<UIExchangePanel>() on the exchange tab of
   // that index (0: the first).
   virtual void OpenExchangePanel(int tabIndex) = 0;
   // UIContentsTopbar.PushContents<UIPrivateShop>(), no arguments.
   virtual void OpenPrivateShop() = 0;
+  // UIContentsTopbar.PushContents<UIPrivateShop>(actor): the shop of the
+  // actor (its instance id), once the player reached the shop's sign.
+  virtual void OpenOtherPrivateShop(std::int64_t actorId) = 0;
 
   // ---- what the item tooltips ask of the open screens ----
   // UIExchangePanel exists; its current tab is Sell (1).

@@ -38,6 +38,7 @@ class cs_management_item_change_req;
 class cs_management_item_info_req;
 class sc_management_item_info_res;
 class sc_management_item_change_res;
+class sc_management_item_list_res;
 }  // namespace KVNF
 
 namespace google::protobuf {
@@ -216,6 +217,9 @@ class ItemsFace {
   virtual const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) = 0;
   // The inventory's capacity as the server last sent it; 0 without one.
   virtual int GetInvenMaxCount(std::int32_t invenType) = 0;
+  // MirelItemQueryManager.SetItemCapacity: the inventory's capacity set
+  // after a slot purchase.
+  virtual void SetInvenMaxCount(std::int32_t invenType, int capacity) = 0;
   // MirelItemCommon.OnUpdateResourceItems: a handle (0 without the item
   // subsystem) for a listener of (item key, count) whenever a resource
   // item's count changes, and its removal.
@@ -258,6 +262,13 @@ class ItemsFace {
   virtual std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,
                                     std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
                                     bool busyIndicator) = 0;
+  // MirelItemQueryManager.SendInvenItemListForExchange: the item list of
+  // one inventory under the given context (a new one when below 1), with
+  // the modal busy indicator; `onAnswer` hears the answer of that context.
+  // The context, 0 when nothing went out.
+  virtual std::int64_t SendInvenItemListForExchange(
+      std::int64_t context, std::int32_t invenType,
+      std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) = 0;
   // MirelItemChangeControl.NetSendItemEquipRequest(item, mode, onStart,
   // onFinish): equips the item (a top message while its cool time runs, a
   // confirmation first for an item that would lose tradability).

@@ -11,6 +11,7 @@
 #include "data/rows/GameNpcType.h"
 #include "engine/core/Ref.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "services/ExchangeFace.h"
 #include "services/QuestsFace.h"
 #include "util/MirelLocation.h"
 
@@ -168,9 +169,12 @@ void MirelActorMoveTargetState::PlayArraiveBehavior(MoveAfterActionType actionTy
       MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
       GoIdle();
       break;
-    case MoveAfterActionType::PrivateShop:
+    case MoveAfterActionType::PrivateShop: {
+      const std::int64_t shop = _targetId;
       GoIdle();
+      ExchangeFace::Get().OpenOtherPrivateShop(shop);
       break;
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "features/chat/panel/PilotChatPanelStep.h"
 #include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
+#include "features/exchange/PilotExchangeStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
@@ -49,6 +50,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPostBoxStep>());
   steps.push_back(std::make_unique<PilotPartyStep>());
   steps.push_back(std::make_unique<PilotGuildStep>());
+  steps.push_back(std::make_unique<PilotExchangeStep>());
   steps.push_back(std::make_unique<PilotServantStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());

@@ -6,6 +6,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/dyeing/MirelDyeingPanel.h"
 #include "features/enchant/dyeing/UIDyeingPanel.h"
@@ -28,6 +29,11 @@ MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();
                                        UIEnchantSystemPanel::BuildTemplate(root);
+                                     });
+  engine::TemplateRegistry::Register(UIMakingCraftPanel::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIMakingCraftPanel::BuildTemplate(root);
                                      });
   engine::TemplateRegistry::Register(UIMakingPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();

@@ -306,6 +306,10 @@ int MirelItems::GetInvenMaxCount(std::int32_t invenType) {
   return manager_.GetItemCapacity(static_cast<InvenType>(invenType));
 }
 
+void MirelItems::SetInvenMaxCount(std::int32_t invenType, int capacity) {
+  manager_.SetItemCapacity(static_cast<InvenType>(invenType), capacity);
+}
+
 int MirelItems::AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) {
   MirelItemQuery* query = QueryOf(invenType);
   const int own = query ? query->AddChangedItemEvent(std::move(onChanged)) : 0;
@@ -336,6 +340,12 @@ std::int64_t MirelItems::SendItemInfo(const KVNF::cs_management_item_info_req& r
                                       std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
                                       bool busyIndicator) {
   return manager_.SendItemInfo(req, std::move(onAnswer), busyIndicator);
+}
+
+std::int64_t MirelItems::SendInvenItemListForExchange(
+    std::int64_t context, std::int32_t invenType,
+    std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) {
+  return manager_.SendInvenItemListForExchange(context, static_cast<InvenType>(invenType), std::move(onAnswer));
 }
 
 int MirelItems::AddUpdateResourceItemsEvent(std::function<void(int, std::int64_t)> onUpdate) {

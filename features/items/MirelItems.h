@@ -61,6 +61,7 @@ class MirelItems final : public ItemsFace {
   std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override;
   const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) override;
   int GetInvenMaxCount(std::int32_t invenType) override;
+  void SetInvenMaxCount(std::int32_t invenType, int capacity) override;
   int AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) override;
   void RemoveChangedItemEvent(int handle) override;
   std::int32_t GetInvenTypeByItemId(std::int64_t id) override;
@@ -72,6 +73,9 @@ class MirelItems final : public ItemsFace {
   std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,
                             std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
                             bool busyIndicator) override;
+  std::int64_t SendInvenItemListForExchange(
+      std::int64_t context, std::int32_t invenType,
+      std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) override;
   // Equips with the client's checks: a cool time refuses, a tradeable item
   // asks first.
   void NetSendItemEquipRequest(const KVNF::InvenItem& item, int equipmentMode, std::function<void()> onStart,

@@ -6,6 +6,8 @@ void RecordingExchange::OpenExchangePanel(int tabIndex) { Note("OpenExchangePane
 
 void RecordingExchange::OpenPrivateShop() { Note("OpenPrivateShop"); }
 
+void RecordingExchange::OpenOtherPrivateShop(std::int64_t actorId) { Note("OpenOtherPrivateShop", actorId); }
+
 bool RecordingExchange::HasExchangePanel() { return exchangePanel; }
 bool RecordingExchange::IsExchangeSellTab() { return exchangeSellTab; }
 void RecordingExchange::ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {

@@ -8,6 +8,7 @@ class RecordingExchange : public ExchangeFace, public RecordingDouble {
  public:
   void OpenExchangePanel(int tabIndex) override;
   void OpenPrivateShop() override;
+  void OpenOtherPrivateShop(std::int64_t actorId) override;
   bool HasExchangePanel() override;
   bool IsExchangeSellTab() override;
   void ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) override;

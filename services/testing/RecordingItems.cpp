@@ -13,6 +13,15 @@ std::int64_t RecordingItems::SendInvenItemChange(
   return static_cast<std::int64_t>(itemChanges.size());
 }
 
+std::int64_t RecordingItems::SendInvenItemListForExchange(
+    std::int64_t context, std::int32_t invenType,
+    std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) {
+  Note("SendInvenItemListForExchange", invenType);
+  if (!hasItemQueryManager) return 0;
+  itemLists.push_back({context, invenType, std::move(onAnswer)});
+  return context > 0 ? context : static_cast<std::int64_t>(itemLists.size());
+}
+
 std::int64_t RecordingItems::SendItemInfo(const KVNF::cs_management_item_info_req& req,
                                           std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
                                           bool busyIndicator) {
@@ -141,6 +150,8 @@ const std::vector<std::shared_ptr<KVNF::InvenItem>>* RecordingItems::GetInvenIte
   const auto it = invenLists.find(invenType);
   return it == invenLists.end() ? nullptr : &it->second;
 }
+
+void RecordingItems::SetInvenMaxCount(std::int32_t invenType, int capacity) { invenMaxCounts[invenType] = capacity; }
 
 int RecordingItems::GetInvenMaxCount(std::int32_t invenType) {
   const auto it = invenMaxCounts.find(invenType);

@@ -83,6 +83,7 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   // the listeners, by handle, that the item and use-item events hold.
   const std::vector<std::shared_ptr<KVNF::InvenItem>>* GetInvenItemList(std::int32_t invenType) override;
   int GetInvenMaxCount(std::int32_t invenType) override;
+  void SetInvenMaxCount(std::int32_t invenType, int capacity) override;
   int AddChangedItemEvent(std::int32_t invenType, std::function<void()> onChanged) override;
   void RemoveChangedItemEvent(int handle) override;
   // The resource listeners, by handle; RaiseUpdateResourceItems runs them.
@@ -129,6 +130,15 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   std::int64_t SendItemInfo(const KVNF::cs_management_item_info_req& req,
                             std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer,
                             bool busyIndicator) override;
+  struct ItemList {
+    std::int64_t context = 0;
+    std::int32_t invenType = 0;
+    std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer;
+  };
+  std::vector<ItemList> itemLists;
+  std::int64_t SendInvenItemListForExchange(
+      std::int64_t context, std::int32_t invenType,
+      std::function<void(const KVNF::sc_management_item_list_res&)> onAnswer) override;
   void NetSendItemEquipRequest(const KVNF::InvenItem&, int equipmentMode, std::function<void()> onStart,
                                std::function<void()> onFinish) override;
   bool inventoryPanelShown = false;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "net/connector/DEZConnector.h"
+#include "net/connector/records/items.pb.h"
 #include "tests/support/LocalClientState.h"
 #include "tools/devfield/DevFieldScenario.h"
 
@@ -52,4 +53,15 @@ devpeer::DevPeer::Options PeersTestFixture::PeerOptions() {
   DevPeer::Options o;
   o.port = servers_.gateway().Port();
   return o;
+}
+
+std::optional<std::vector<KVNF::InvenItem>> PeersTestFixture::PeerItems(DevPeer& peer, int inven, std::int64_t context) {
+  KVNF::cs_management_item_list_req list;
+  list.set_context(context);
+  list.add_query()->set_inven_type(inven);
+  if (!peer.Send(list)) return std::nullopt;
+  const auto answer = peer.Next<KVNF::sc_management_item_list_res>(
+      [context](const KVNF::sc_management_item_list_res& r) { return r.context() == context; });
+  if (!answer || answer->query_size() != 1) return std::nullopt;
+  return std::vector<KVNF::InvenItem>(answer->query(0).item().begin(), answer->query(0).item().end());
 }

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ClientHost.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "engine/testing/FrameDriver.h"
 #include "tests/peers/ClientPushLog.h"
 #include "tests/support/LocalFieldRoad.h"
@@ -36,6 +39,9 @@ class PeersTestFixture : public ::testing::Test {
   // the main road does: a loaded machine answers late, never wrongly).
   bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
   DevPeer::Options PeerOptions();
+  // The peer's items of an inventory as an item list request answers
+  // them (under `context`); none when it is not answered.
+  static std::optional<std::vector<KVNF::InvenItem>> PeerItems(DevPeer& peer, int inven, std::int64_t context);
 
   LocalFieldServers servers_;
   std::unique_ptr<ClientHost> host_;

@@ -15,7 +15,7 @@ void Need(bool ok, const std::string& what) {
 }
 
 DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
-  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot", "locked", "elv", "colors"};
+  static const std::set<std::string> kKnown = {"id", "key", "count", "inven", "equipped", "quickSlot", "locked", "elv", "colors", "price", "slot"};
   Need(j.is_object(), "an item is not an object");
   for (const auto& [name, value] : j.items()) Need(kKnown.contains(name), "an item has the unknown member \"" + name + "\"");
   for (const char* name : {"id", "key", "count", "inven", "quickSlot"}) {
@@ -33,6 +33,10 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
   item.locked = j.value("locked", false);
   Need(!j.contains("elv") || j.at("elv").is_number_integer(), "an item's \"elv\" is not a whole number");
   item.elv = j.value("elv", 0);
+  for (const char* name : {"price", "slot"})
+    Need(!j.contains(name) || j.at(name).is_number_integer(), std::string("an item's \"") + name + "\" is not a whole number");
+  item.price = j.value("price", std::int64_t{0});
+  item.slot = j.value("slot", 0);
   if (j.contains("colors")) {
     const nlohmann::json& colors = j.at("colors");
     Need(colors.is_array() && colors.size() <= 3, "an item's \"colors\" is not a list of up to three colours");
@@ -45,7 +49,8 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
   Need(item.id > 0 && item.key > 0, who + ": bad id or key");
   Need(item.count > 0, who + ": a count below 1");
   Need((item.inven >= DevItemCatalog::kUserInven && item.inven <= DevItemCatalog::kDepository) ||
-           item.inven == DevItemCatalog::kRawMaterial || item.inven == DevItemCatalog::kCostumeInven,
+           item.inven == DevItemCatalog::kRawMaterial || item.inven == DevItemCatalog::kCostumeInven ||
+           item.inven == DevItemCatalog::kPrivateShop || item.inven == DevItemCatalog::kPrivateShopCalculate,
        who + ": no such inventory");
   Need(item.quickSlot >= DevItemCatalog::kNoSlot && item.quickSlot <= 7, who + ": no such quick slot");
   Need(!(item.equipped && item.quickSlot != DevItemCatalog::kNoSlot), who + ": worn and on a quick slot");
@@ -59,6 +64,8 @@ nlohmann::json ItemToJson(const DevFieldInventory::Item& item) {
   if (item.locked) j["locked"] = true;
   if (item.elv != 0) j["elv"] = item.elv;
   if (!item.colors.empty()) j["colors"] = item.colors;
+  if (item.price != 0) j["price"] = item.price;
+  if (item.slot != 0) j["slot"] = item.slot;
   return j;
 }
 
@@ -177,6 +184,7 @@ int DevFieldInventory::Used(int inven) const {
 int DevFieldInventory::Size(int inven) const {
   if (inven == DevItemCatalog::kCharInven) return catalog_->bagSize;
   if (inven == DevItemCatalog::kDepository) return std::max(catalog_->storageSize, storageSize_);
+  if (inven == DevItemCatalog::kPrivateShop) return kShopSlots;
   return kUserInvenSize;
 }
 
@@ -253,6 +261,25 @@ bool DevFieldInventory::Move(std::int64_t id, std::int64_t count, int inven, Cha
   const int key = item->key;
   Take(id, count, changes);
   return Add(key, count, inven, changes);
+}
+
+DevFieldInventory::Item* DevFieldInventory::Place(std::int64_t id, std::int64_t count, int inven, Changes& changes) {
+  Item* item = Find(id);
+  if (!item || count < 1 || count > item->count) return nullptr;
+  if (count == item->count) {
+    Mark(changes, item->inven, item->id, item->key, Change::kDeleted);
+    item->inven = inven;
+    Mark(changes, inven, item->id, item->key, Change::kAdded);
+    return item;
+  }
+  item->count -= count;
+  Touch(*item, changes);
+  const Item source = *item;
+  Item& placed = NewItem(source.key, count, inven, changes);
+  placed.elv = source.elv;
+  placed.colors = source.colors;
+  placed.price = source.price;
+  return &placed;
 }
 
 std::int64_t DevFieldInventory::CoolingUntil(int key) const {

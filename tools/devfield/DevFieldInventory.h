@@ -41,6 +41,9 @@ class DevFieldInventory {
     int elv = 0;
     // The dye colour of each dye part (0 for the part's own colour).
     std::vector<std::uint32_t> colors;
+    // The unit price and the slot of a private shop's good (0: none).
+    std::int64_t price = 0;
+    int slot = 0;
 
     // Worn or on a quick slot: it does not move, nor is it taken apart.
     bool InUse() const { return equipped || quickSlot != DevItemCatalog::kNoSlot; }
@@ -55,6 +58,7 @@ class DevFieldInventory {
 
   static constexpr int kMaxItems = 2000;     // records one character may hold
   static constexpr int kMaxKeyValues = 32;   // key-value pairs kept
+  static constexpr int kShopSlots = 3;       // the slots of a private shop
   static bool CheckState(const nlohmann::json& part, std::string* why);
 
   DevFieldInventory(const DevItemCatalog& catalog, const nlohmann::json& part);
@@ -81,6 +85,9 @@ class DevFieldInventory {
   void Take(std::int64_t id, std::int64_t count, Changes& changes);
   // Moves a count of an item into another inventory; false when it does not fit.
   bool Move(std::int64_t id, std::int64_t count, int inven, Changes& changes);
+  // Moves a count of an item into another inventory as a record of its
+  // own (the same record when the whole count moves); none when it cannot.
+  Item* Place(std::int64_t id, std::int64_t count, int inven, Changes& changes);
   void Touch(const Item& item, Changes& changes);
 
   // The end of a key's cool time in wall-clock milliseconds, 0 when none.

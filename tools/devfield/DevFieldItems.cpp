@@ -1,4 +1,6 @@
 #include "tools/devfield/DevFieldItems.h"
+
+#include "tools/devfield/DevFieldExchange.h"
 #include "tools/devfield/DevFieldDyeing.h"
 #include "tools/devfield/DevFieldEnchant.h"
 
@@ -70,6 +72,8 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
     r.set_equipped_type(kNormalEquipment);
   }
   for (std::uint32_t color : item.colors) r.mutable_item()->add_color(color);
+  if (item.price != 0) r.set_price(item.price);
+  if (item.slot != 0) r.set_slot(item.slot);
   if (item.locked) r.add_icon_badge(kBadgeLock);
   if (item.quickSlot != DevItemCatalog::kNoSlot) {
     // On a quick slot: its slot is set; it is not worn (a worn item on a
@@ -305,8 +309,7 @@ void DevFieldItems::OnRelayStart(const DevFieldCall& call, google::protobuf::Mes
 
 // --------------------------------------------------------- changes
 
-void DevFieldItems::OnChange(DevFieldCall& call) {
-  const auto& req = call.Request<KVNF::cs_management_item_change_req>();
+KVNF::sc_management_item_change_res DevFieldItems::AnswerOf(const KVNF::cs_management_item_change_req& req) {
   KVNF::sc_management_item_change_res res;
   res.set_id(req.id());
   res.set_context(req.context());
@@ -314,6 +317,17 @@ void DevFieldItems::OnChange(DevFieldCall& call) {
   res.set_value(req.value());
   res.set_inven_type(req.inven_type());
   *res.mutable_itemidamounts() = req.itemidamounts();
+  return res;
+}
+
+void DevFieldItems::OnChange(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_management_item_change_req>();
+  // Moves into and out of the market are the market's.
+  if (DevFieldExchange::IsMarketMove(req)) {
+    DevFieldExchange::OnMove(call);
+    return;
+  }
+  KVNF::sc_management_item_change_res res = AnswerOf(req);
   if (!call.State()) {
     res.set_result(kRefused);
     call.Answer(res);
@@ -501,6 +515,7 @@ int DevFieldItems::TakeOff(std::int64_t id) {
 int DevFieldItems::Move(const KVNF::cs_management_item_change_req& req) {
   const int from = req.inven_type();
   const int to = static_cast<int>(req.value());
+  if (from == DevItemCatalog::kPrivateShop || to == DevItemCatalog::kPrivateShop) return ShopMove(req);
   const bool bagAndStorage = (from == DevItemCatalog::kCharInven && to == DevItemCatalog::kDepository) ||
                              (from == DevItemCatalog::kDepository && to == DevItemCatalog::kCharInven);
   if (!bagAndStorage || req.itemidamounts_size() == 0) return kRefused;
@@ -511,6 +526,64 @@ int DevFieldItems::Move(const KVNF::cs_management_item_change_req& req) {
     if (moved.amount() > item->count) return kTooMany;
     if (!inventory_.Move(item->id, moved.amount(), to, changes_)) return kFull;
   }
+  return 0;
+}
+
+bool DevFieldItems::ShopOpen(const DevFieldCall& call) {
+  const nlohmann::json& shop = call.Part("privateshop");
+  return shop.is_object() && shop.value("status", 0) != 0;
+}
+
+bool DevFieldItems::IsShopHome(int inven) {
+  return inven == DevItemCatalog::kCharInven || inven == DevItemCatalog::kRawMaterial || inven == DevItemCatalog::kHousing;
+}
+
+int DevFieldItems::ShopMove(const KVNF::cs_management_item_change_req& req) {
+  const int from = req.inven_type();
+  const int to = static_cast<int>(req.value());
+  const bool in = IsShopHome(from) && to == DevItemCatalog::kPrivateShop;
+  const bool out = from == DevItemCatalog::kPrivateShop && IsShopHome(to);
+  if ((!in && !out) || req.itemidamounts_size() != 1 || ShopOpen(call_)) return kRefused;
+  const KVNF::ItemIdAmountParam& moved = req.itemidamounts(0);
+  Item* item = nullptr;
+  if (const int held = Held(moved.itemids(), from, &item)) return held;
+  if (out) {
+    item->price = 0;
+    item->slot = 0;
+    return inventory_.Place(item->id, item->count, Home(item->key), changes_) ? 0 : kRefused;
+  }
+  const int slot = moved.slot();
+  const std::vector<const Item*> goods = inventory_.In(to);
+  const bool slotFree = std::none_of(goods.begin(), goods.end(), [slot](const Item* i) { return i->slot == slot; });
+  if (item->InUse() || item->locked || moved.amount() < 1 || moved.price() < 1 || moved.price() > kMaxShopPrice ||
+      slot < 1 || slot > inventory_.Size(to) || !slotFree)
+    return kRefused;
+  if (moved.amount() > item->count) return kTooMany;
+  Item* placed = inventory_.Place(item->id, moved.amount(), to, changes_);
+  if (!placed) return kRefused;
+  placed->price = moved.price();
+  placed->slot = slot;
+  return 0;
+}
+
+std::vector<DevFieldInventory::Item> DevFieldItems::ItemsIn(const DevFieldCall& call, int inven) {
+  std::vector<Item> copies;
+  if (!call.State()) return copies;
+  const DevFieldItems items(call);
+  for (const Item* item : items.inventory_.In(inven)) copies.push_back(*item);
+  return copies;
+}
+
+int DevFieldItems::SellFromShop(DevFieldCall& seller, std::int64_t id, std::int64_t count) {
+  if (!seller.State()) return kRefused;
+  DevFieldItems items(seller);
+  Item* item = nullptr;
+  if (const int held = items.Held(id, DevItemCatalog::kPrivateShop, &item)) return held;
+  if (count < 1 || count > item->count) return kTooMany;
+  Item* sold = items.inventory_.Place(id, count, DevItemCatalog::kPrivateShopCalculate, items.changes_);
+  if (!sold) return kRefused;
+  sold->slot = 0;
+  items.Commit();
   return 0;
 }
 

@@ -78,8 +78,20 @@ class DevFieldItems {
   // The key of the item of that id the character holds unused and
   // unlocked in that inventory; 0 for none.
   static int HeldKeyIn(const DevFieldCall& call, std::int64_t id, int inven);
+  // The answer of an item change, with what the request names.
+  static KVNF::sc_management_item_change_res AnswerOf(const KVNF::cs_management_item_change_req& req);
   // The count of a key the character holds unused where that key is kept.
   static std::int64_t Holding(const DevFieldCall& call, int key);
+  // Copies of the character's items in an inventory.
+  static std::vector<DevFieldInventory::Item> ItemsIn(const DevFieldCall& call, int inven);
+  // A sale of the seller's private shop: the count of the good moves to
+  // the sales waiting to be collected, at its price; kNotHeld when the shop
+  // has no such good, kTooMany above its count.
+  static int SellFromShop(DevFieldCall& seller, std::int64_t id, std::int64_t count);
+  // Whether the character's private shop is open (its "privateshop"
+  // part): its goods stay put then.
+  static bool ShopOpen(const DevFieldCall& call);
+  static constexpr std::int64_t kMaxShopPrice = 1000000000;
 
  private:
   explicit DevFieldItems(const DevFieldCall& call);
@@ -102,6 +114,10 @@ class DevFieldItems {
   int Equip(const KVNF::cs_management_item_change_req& req);
   int TakeOff(std::int64_t id);
   int Move(const KVNF::cs_management_item_change_req& req);
+  // Into a private shop's slot at a unit price, or back to the item's own
+  // inventory; only while the shop is closed.
+  int ShopMove(const KVNF::cs_management_item_change_req& req);
+  static bool IsShopHome(int inven);
   int Disassemble(const KVNF::cs_management_item_change_req& req, KVNF::sc_management_item_change_res& res);
   // Locks or unlocks an item of the request's inventory; the answer carries
   // the changed record.

@@ -72,6 +72,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.fusion = root.at("fusion");
       if (!s.fusion.is_object()) throw std::runtime_error("\"fusion\" is not an object");
     }
+    if (root.contains("exchange")) {
+      s.exchange = root.at("exchange");
+      if (!s.exchange.is_object()) throw std::runtime_error("\"exchange\" is not an object");
+    }
     if (root.contains("servants")) {
       s.servants = root.at("servants");
       if (!s.servants.is_object()) throw std::runtime_error("\"servants\" is not an object");

@@ -118,6 +118,9 @@ class DevFieldScenario {
   nlohmann::json dyeing = nlohmann::json::object();
   // The costume fusion rows and their random seed (see DevFieldFusion).
   nlohmann::json fusion = nlohmann::json::object();
+  // The market's currency, fee, commission, sale time and categories (see
+  // DevFieldExchange).
+  nlohmann::json exchange = nlohmann::json::object();
   // The servants a character starts with and their tables (see DevFieldServant).
   nlohmann::json servants = nlohmann::json::object();
   // The locked contents, what unlocks them and the offline reward (see

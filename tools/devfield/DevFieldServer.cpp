@@ -22,6 +22,8 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldGuild.h"
+#include "tools/devfield/DevFieldPrivateShop.h"
+#include "tools/devfield/DevFieldExchange.h"
 #include "tools/devfield/DevFieldServant.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/DevFieldMoves.h"
@@ -55,6 +57,8 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPostBox::Register,
     DevFieldParty::Register,
     DevFieldGuild::Register,
+    DevFieldPrivateShop::Register,
+    DevFieldExchange::Register,
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
 };

@@ -40,6 +40,9 @@ class DevItemCatalog {
   static constexpr int kCharInven = 2;
   static constexpr int kDepository = 3;
   static constexpr int kRawMaterial = 7;
+  static constexpr int kPrivateShop = 5;           // a private shop's goods
+  static constexpr int kPrivateShopCalculate = 6;  // its sales waiting to be collected
+  static constexpr int kHousing = 8;
   static constexpr int kCostumeInven = 12;
   static constexpr int kNoSlot = -1;
 

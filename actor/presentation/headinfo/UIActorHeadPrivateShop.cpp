@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/ExchangeFace.h"
 #include "ui/framework/UIRichText.h"
 
 namespace {
@@ -49,9 +50,12 @@ void UIActorHeadPrivateShop::OnTouchUp(bool isSuccess) {
   MirelActor* shop = _actor.Get();
   if (!self || !shop) return;
   const bool own = shop->InstanceID() == self->InstanceID() || shop->Owner_Guid() == self->Guid();
-  // The shop screen is the private shop's own; walking to another player's
-  // shop opens it on arrival.
-  if (own) return;
+  // The own sign opens the own shop; walking to another player's shop
+  // opens it on arrival.
+  if (own) {
+    ExchangeFace::Get().OpenPrivateShop();
+    return;
+  }
   if (self->IsPossiblePrivateShopEvent()) {
     self->DoMoveTargetActor(*shop, MirelControlActor::MoveAfterActionType::PrivateShop, false);
   }

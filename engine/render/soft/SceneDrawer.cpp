@@ -11,6 +11,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/soft/ColorHint.h"
 #include "engine/render/soft/Rasterizer.h"
@@ -67,6 +68,10 @@ void SceneDrawer::Draw() {
   for (const Renderer* renderer : SceneManager::FindObjectsOfType<Renderer>()) {
     const SceneObject& object = *renderer->sceneObject();
     if (!renderer->isVisible() || !Shows(object) || object.GetComponent<Collider>()) continue;
+    if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
+      DrawLine(*line);
+      continue;
+    }
     if (renderer->localBounds().size().SqrMagnitude() <= 0.0f) continue;
     DrawBounds(*renderer);
   }
@@ -104,6 +109,30 @@ void SceneDrawer::DrawBounds(const Renderer& renderer) {
   ShapeTriangles::Box(box.center, Quaternion::Identity(), box.extents, scratch_);
   const SceneObject& object = *renderer.sceneObject();
   DrawTriangles(scratch_, ColorOf(object, object.layer() == kWaterLayer ? kWater : kBounds));
+}
+
+// A ribbon along the points, lying flat (across the world's up), its
+// width eased from the start width to the end width.
+void SceneDrawer::DrawLine(const LineRenderer& line) {
+  const std::vector<Vector3>& points = line.positions();
+  if (points.size() < 2) return;
+  const Matrix4x4& world = line.transform()->localToWorldMatrix();
+  auto at = [&](std::size_t i) { return line.useWorldSpace ? points[i] : world.MultiplyPoint3x4(points[i]); };
+  scratch_.clear();
+  const float last = static_cast<float>(points.size() - 1);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vector3 a = at(i), b = at(i + 1);
+    const Vector3 along = b - a;
+    if (along.SqrMagnitude() <= 1e-10f) continue;
+    Vector3 side = Vector3::Cross(Vector3(0, 1, 0), along);
+    if (side.SqrMagnitude() <= 1e-10f) side = Vector3::Cross(Vector3(1, 0, 0), along);
+    side = side.Normalized();
+    auto half = [&](float t) { return 0.5f * (line.startWidth + (line.endWidth - line.startWidth) * t / last); };
+    const Vector3 sa = side * half(static_cast<float>(i)), sb = side * half(static_cast<float>(i + 1));
+    scratch_.push_back({a - sa, a + sa, b + sb});
+    scratch_.push_back({a - sa, b + sb, b - sb});
+  }
+  DrawTriangles(scratch_, ColorOf(*line.sceneObject(), line.startColor));
 }
 
 void SceneDrawer::DrawTriangles(const std::vector<ShapeTriangles::Triangle>& triangles, const Color& base) {

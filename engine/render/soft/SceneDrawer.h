@@ -11,14 +11,16 @@ namespace engine {
 
 class Camera;
 class Collider;
+class LineRenderer;
 class Rasterizer;
 class Renderer;
 class SceneObject;
 
 // Draws the world as one camera sees it: every collider the physics world
 // holds (triggers aside, and those whose object's renderers are all
-// switched off) as its shape, and the bounds of renderers on objects
-// without a collider as boxes, on the layers the camera shows.
+// switched off) as its shape, lines as flat ribbons, and the bounds of
+// other renderers on objects without a collider as boxes, on the layers
+// the camera shows.
 // Faces are flat-shaded by their normal. Colours: an object's ColorHint
 // (or its nearest ancestor's); else walkable meshes green, water blue,
 // other colliders grey and bounds sand.
@@ -39,6 +41,7 @@ class SceneDrawer {
   bool Shows(const SceneObject& object) const;
   void DrawCollider(const Collider& collider);
   void DrawBounds(const Renderer& renderer);
+  void DrawLine(const LineRenderer& line);
   void DrawTriangles(const std::vector<ShapeTriangles::Triangle>& triangles, const Color& base);
 
   Rasterizer& raster_;

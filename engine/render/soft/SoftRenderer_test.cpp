@@ -15,6 +15,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/soft/ColorHint.h"
 #include "engine/render/soft/GlyphFont.h"
@@ -83,6 +84,25 @@ TEST_F(SoftRendererTest, ABoxInFrontOfTheCameraIsFlatShadedOverTheClearColour) {
   int rows = 0;
   for (int y = 0; y < kHeight; ++y) rows += picture.At(80, y).r > 100 ? 1 : 0;
   EXPECT_NEAR(rows, 39, 2);
+}
+
+TEST_F(SoftRendererTest, ALineIsDrawnAsAFlatRibbonOfItsWidthAndColour) {
+  // Looking straight down at a line along x through the view's centre.
+  camera->transform()->SetPosition(Vector3(0, 5, 0));
+  camera->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+  SceneObject* guide = SceneObject::Create("line");
+  LineRenderer* line = guide->AddComponent<LineRenderer>();
+  line->SetPositions({Vector3(-2, 0, 0), Vector3(0, 0, 0), Vector3(2, 0, 0)});
+  line->startWidth = line->endWidth = 0.5f;
+  line->startColor = Color(1, 0, 0);
+  RgbaImage picture = Render();
+  EXPECT_GT(picture.At(80, 45).r, 150) << "no line at the centre";
+  EXPECT_EQ(picture.At(80, 45).g, 0);
+  EXPECT_EQ(picture.At(80, 20).r, 0) << "the ribbon is wider than its width";
+  // A line switched off draws nothing.
+  line->SetEnabled(false);
+  picture = Render();
+  EXPECT_EQ(picture.At(80, 45).r, 0);
 }
 
 TEST_F(SoftRendererTest, TheNearerShapeHidesTheFartherWhateverTheOrder) {

@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameRecipeData.h"
 #include "data/rows/GameRecipeRarityRateData.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/enchant/crafting/MakingManager.h"
+#include "features/enchant/crafting/UIMakingParts.h"
+#include "features/enchant/crafting/UIMakingRow.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
+#include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 
 namespace {
@@ -21,9 +30,19 @@ constexpr float kExpPhase = 1.0f;
 constexpr float kLevelUpPhase = 0.5f;
 constexpr float kLevelWaitSeconds = 0.5f;
 
-engine::Ref<UIMakingCraftPanel>& DefaultInstance() {
-  static engine::Ref<UIMakingCraftPanel> instance;
-  return instance;
+const engine::Color kBackdrop(0.05f, 0.06f, 0.1f, 0.94f);
+const engine::Color kButton(0.22f, 0.3f, 0.44f, 1.0f);
+const engine::Color kConfirm(0.85f, 0.55f, 0.15f, 1.0f);
+const engine::Color kExpBack(0.15f, 0.18f, 0.25f, 1.0f);
+const engine::Color kExpFill(0.35f, 0.75f, 0.95f, 1.0f);
+const engine::Color kRow(0.12f, 0.16f, 0.24f, 1.0f);
+const engine::Vector2 kRowSize(560, 46);
+const engine::Vector2 kRowStep(0, -52);
+constexpr float kExpWidth = 400;
+
+std::string ItemName(const KVNF::InvenItem& item) {
+  const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.item().key());
+  return row ? row->GetItemName() : std::to_string(item.item().key());
 }
 
 // The divisor of a level: the experience its next level needs, or, at the
@@ -39,13 +58,100 @@ int Divisor(int rateKey, int level, int fallback, bool& isMax) {
 
 }  // namespace
 
-UIMakingCraftPanel* UIMakingCraftPanel::CreateOrGetDefault() {
-  engine::Ref<UIMakingCraftPanel>& instance = DefaultInstance();
-  if (!instance) instance = engine::SceneObject::Create("UIMakingCraftPanel")->AddComponent<UIMakingCraftPanel>();
-  return instance;
+void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  root.AddComponent<engine::Image>()->SetColor(kBackdrop);
+  auto* panel = root.AddComponent<UIMakingCraftPanel>();
+  engine::Ref<UIMakingCraftPanel> self(panel);
+  const auto on = [self](void (UIMakingCraftPanel::*click)()) {
+    return [self, click] {
+      if (self) (self.Get()->*click)();
+    };
+  };
+  engine::SceneObject* craft = UIMakingParts::Part(root.transform(), "craftPart");
+  engine::Transform* c = craft->transform();
+  panel->craftPart_ = craft;
+  // The whole part is the touch that reveals the next unit.
+  craft->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+  craft->AddComponent<engine::Button>()->onClick.Add(on(&UIMakingCraftPanel::OnClickCraft));
+  UIMakingParts::Label(c, "progressLabel", 26, StringsFace::Text("create_sysmsg_15"));
+  panel->progressLabel_ = UIMakingParts::Label(c, "progressText", 40);
+  panel->unitLabel_ = UIMakingParts::Label(c, "unitText", 32);
+  UIMakingParts::Label(c, "touchHint", 24, StringsFace::Text("create_sysmsg_16"));
+  UIMakingParts::LabelledButton(c, "skipButton", kButton, StringsFace::Text("create_sysmsg_26"))
+      ->onClick.Add(on(&UIMakingCraftPanel::OnClickSkip));
+  UIMakingParts::Label(c, "levelTitle", 24, StringsFace::Text("create_sysmsg_8"));
+  panel->levelLabel_ = UIMakingParts::Label(c, "levelText", 24);
+  engine::SceneObject* expBack = UIMakingParts::Part(c, "expBack");
+  expBack->AddComponent<engine::Image>()->SetColor(kExpBack);
+  engine::SceneObject* fill = UIMakingParts::Part(expBack->transform(), "expFill");
+  fill->AddComponent<engine::Image>()->SetColor(kExpFill);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(fill)) {
+    rect->SetAnchors({0, 0}, {0, 1});
+    rect->SetPivot({0, 0.5f});
+    rect->SetSizeDelta({0, 0});
+  }
+  panel->expFillRect_ = fill->transform();
+  engine::SceneObject* result = UIMakingParts::Part(root.transform(), "resultPart");
+  engine::Transform* r = result->transform();
+  panel->resultPart_ = result;
+  UIMakingParts::Label(r, "title", 34, StringsFace::Text("create_sysmsg_20"));
+  panel->countsLabel_ = UIMakingParts::Label(r, "counts", 26);
+  panel->resultRows_ = UIMakingParts::Part(r, "resultList")->transform();
+  UIMakingParts::LabelledButton(r, "confirmButton", kConfirm, StringsFace::Text("create_sysmsg_18"))
+      ->onClick.Add(on(&UIMakingCraftPanel::Hide));
+  result->SetActive(false);
 }
 
-UIMakingCraftPanel* UIMakingCraftPanel::GetDefault() { return DefaultInstance(); }
+std::string UIMakingCraftPanel::OutcomeText(CraftResult result, bool bonus) {
+  switch (result) {
+    case CraftResult::Fail: return StringsFace::Text("create_sysmsg_3");
+    case CraftResult::Success: return StringsFace::Text("create_sysmsg_1");
+    case CraftResult::Huge_Success: return StringsFace::Text(bonus ? "create_sysmsg_lucky" : "create_sysmsg_2");
+  }
+  return {};
+}
+
+void UIMakingCraftPanel::Redraw() {
+  if (engine::SceneObject* craft = craftPart_.Get()) craft->SetActive(!resultShown_);
+  if (engine::SceneObject* result = resultPart_.Get()) result->SetActive(resultShown_);
+  if (engine::Text* text = progressLabel_.Get()) text->SetText(progressText_);
+  if (engine::Text* text = levelLabel_.Get()) text->SetText(levelText_);
+  if (engine::RectTransform* fill = engine::RectTransform::Of(expFillRect_.Get() ? expFillRect_->sceneObject() : nullptr)) {
+    fill->SetSizeDelta({kExpWidth * std::clamp(expFill_, 0.0f, 1.0f), 0});
+  }
+  if (engine::Text* text = unitLabel_.Get()) {
+    std::string unit;
+    if (_curState == CraftProcessState::Result && _curCraftIndex < static_cast<int>(_craftItemList.size())) {
+      const CraftInfo& info = _craftItemList[_curCraftIndex];
+      unit = OutcomeText(info.craftResult, false);
+      for (const KVNF::InvenItem& item : info.itemList) unit += "  " + ItemName(item);
+    }
+    text->SetText(unit);
+  }
+  if (resultShown_ && !rowsShown_) ShowResultRows();
+}
+
+void UIMakingCraftPanel::ShowResultRows() {
+  rowsShown_ = true;
+  if (engine::Text* text = countsLabel_.Get()) {
+    std::string counts = CompositeFormat::Format("{0} {1}   {2} {3}   {4} {5}",
+                                                 {StringsFace::Text("create_sysmsg_3"), _failCount,
+                                                  StringsFace::Text("create_sysmsg_1"), _successCount,
+                                                  StringsFace::Text("create_sysmsg_2"), _hugeSuccessCount});
+    if (_hugeSuccessBonusCount > 0) counts += "   " + StringsFace::Text("create_sysmsg_lucky") + " " + BonusText();
+    text->SetText(counts);
+  }
+  engine::Transform* rows = resultRows_.Get();
+  if (!rows) return;
+  int position = 0;
+  for (const ResultInfo& row : _resultItemList) {
+    const std::string name = row.craftItem ? ItemName(*row.craftItem) : std::string();
+    UIMakingRow::At(*rows, position++, kRowSize, kRowStep)
+        ->Show(OutcomeText(row.craftResult, row.IsBonusItem) + "   " + name, kRow, nullptr);
+  }
+  UIMakingRow::HideFrom(*rows, position);
+}
 
 bool UIMakingCraftPanel::IsShow() const { return sceneObject() && sceneObject()->activeSelf() && !hiding_; }
 
@@ -137,6 +243,7 @@ void UIMakingCraftPanel::ShowCraftPanel(const KVNF::ProductInfo& pre, const KVNF
     _craftItemList.push_back(std::move(info));
     AddResultRows(result, unit);
   }
+  rowsShown_ = false;
   // A start without any unit that made items has nothing to reveal.
   CraftProcess(_craftItemList.empty() ? CraftProcessState::End : CraftProcessState::Ready);
 }
@@ -172,6 +279,7 @@ void UIMakingCraftPanel::CraftProcess(CraftProcessState state) {
       break;
     case CraftProcessState::None: break;
   }
+  Redraw();
 }
 
 void UIMakingCraftPanel::OnClickCraft() {
@@ -244,7 +352,10 @@ void UIMakingCraftPanel::Update() {
     animationLeft_ -= dt;
     if (animationLeft_ < 0 && animationIsResult_) craftEnabled_ = true;
   }
-  if (levelRunning_) UpdateLevelUp(dt);
+  if (levelRunning_) {
+    UpdateLevelUp(dt);
+    Redraw();
+  }
 }
 
 void UIMakingCraftPanel::Hide() {
@@ -257,12 +368,13 @@ void UIMakingCraftPanel::Hide() {
   }
   _craftItemList.clear();
   _resultItemList.clear();
-  if (DefaultInstance() == this) DefaultInstance() = nullptr;
-  engine::Object::Destroy(sceneObject());
+  if (GetDefault() == this) {
+    ReleaseDefault();
+  } else {
+    engine::Object::Destroy(sceneObject());
+  }
 }
 
 void UIMakingCraftPanel::OnDisable() { Hide(); }
 
-void UIMakingCraftPanel::OnDestroy() {
-  if (DefaultInstance() == this) DefaultInstance() = nullptr;
-}
+void UIMakingCraftPanel::OnDestroy() {}

@@ -4,10 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/items.pb.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
 
+namespace engine {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
 class GameRecipeData;
 
 // The craft run: after the server accepted a crafting start, each made unit
@@ -16,9 +24,20 @@ class GameRecipeData;
 // outcomes, lists every item gained (big successes may add bonus copies)
 // and fills the recipe's level and experience from the state before the
 // craft to the state after it. Closing tells the server with a skip
-// action. One instance at a time; main thread only.
-class UIMakingCraftPanel : public engine::Behaviour {
+// action. One instance at a time, made from its template on the contents
+// canvas; main thread only.
+class UIMakingCraftPanel : public KVUI::UITemplateBehaviour<UIMakingCraftPanel> {
  public:
+  static constexpr const char* kBuilder = "UIMakingCraftPanel";
+  static constexpr const char* kTemplatePath = "GUI/Templates/Making/UIMakingCraftPanel";
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  // The screen: the craft part (progress, the revealed unit, the touch to
+  // go on, skip, the recipe's level and experience) and the result part
+  // (the outcome counts, a row per item gained, the confirm button).
+  static void BuildTemplate(engine::SceneObject& root);
+
   enum class CraftResult { Fail = 1, Success = 2, Huge_Success = 3 };
   enum class CraftProcessState { None = 0, Ready = 1, Result = 2, End = 3 };
 
@@ -45,8 +64,6 @@ class UIMakingCraftPanel : public engine::Behaviour {
     bool IsBonusItem = false;
   };
 
-  static UIMakingCraftPanel* CreateOrGetDefault();
-  static UIMakingCraftPanel* GetDefault();
 
   void Show(std::shared_ptr<const KVNF::ProductInfo> curProductInfo, const KVNF::sc_production_action_res& res);
   void Hide();
@@ -85,6 +102,10 @@ class UIMakingCraftPanel : public engine::Behaviour {
   void StartLevelUp();
   void UpdateLevelUp(float dt);
   void PlaySound(const std::string& path) const;
+  // The two parts as the run stands; the result rows once per result.
+  void Redraw();
+  void ShowResultRows();
+  static std::string OutcomeText(CraftResult result, bool bonus);
 
   KVNF::sc_production_action_res _actionRes;
   std::shared_ptr<GameRecipeData> _recipeData;
@@ -114,4 +135,13 @@ class UIMakingCraftPanel : public engine::Behaviour {
   float levelTime_ = 0;
   int levelDiff_ = 0;
   float levelStartFill_ = 0;
+  bool rowsShown_ = false;
+  engine::Ref<engine::SceneObject> craftPart_;
+  engine::Ref<engine::SceneObject> resultPart_;
+  engine::Ref<engine::Text> progressLabel_;
+  engine::Ref<engine::Text> unitLabel_;
+  engine::Ref<engine::Text> levelLabel_;
+  engine::Ref<engine::Transform> expFillRect_;
+  engine::Ref<engine::Text> countsLabel_;
+  engine::Ref<engine::Transform> resultRows_;
 };

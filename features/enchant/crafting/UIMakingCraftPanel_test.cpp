@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/rows/RowKeys.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "features/enchant/crafting/testing/CraftingScene.h"
 
 namespace {
@@ -71,6 +73,14 @@ TEST_F(CraftRunTest, BigSuccessCopiesBecomeBonusRowsAndEachUnitIsAStep) {
     Play(UIMakingCraftPanel::kAnimationSeconds + 0.1f);
   }
   EXPECT_TRUE(craft->ResultPartShown());
+  // The screen shows the result part with a row per item gained.
+  engine::Transform* screen = craft->transform();
+  EXPECT_FALSE(screen->Find("craftPart")->sceneObject()->activeSelf());
+  ASSERT_TRUE(screen->Find("resultPart")->sceneObject()->activeSelf());
+  engine::Transform* rows = screen->Find("resultPart/resultList");
+  int shown = 0;
+  for (int i = 0; i < rows->childCount(); ++i) shown += rows->GetChild(i)->sceneObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 5);
 }
 
 TEST_F(CraftRunTest, ABigSuccessItemOfOneAfterTheFirstIsABonusAndCountDiffWins) {

@@ -10,6 +10,7 @@
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanelMaking.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
+#include "features/enchant/crafting/UIMakingParts.h"
 #include "features/enchant/crafting/UIMakingRow.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -30,10 +31,6 @@ const engine::Color kSelectedTab(0.85f, 0.55f, 0.15f, 1.0f);
 const engine::Vector2 kTabSize(200, 56);
 const engine::Vector2 kTabStep(210, 0);
 
-engine::SceneObject* Part(engine::Transform* parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
 }  // namespace
 
 void UIMakingPanel::BuildTemplate(engine::SceneObject& root) {
@@ -41,10 +38,10 @@ void UIMakingPanel::BuildTemplate(engine::SceneObject& root) {
   root.AddComponent<engine::Image>()->SetColor(kBackdrop);
   auto* panel = root.AddComponent<UIMakingPanel>();
   engine::Transform* t = root.transform();
-  panel->tabsRoot_ = Part(t, "tabs")->transform();
-  engine::SceneObject* list = Part(t, "recipeList");
+  panel->tabsRoot_ = UIMakingParts::Part(t, "tabs")->transform();
+  engine::SceneObject* list = UIMakingParts::Part(t, "recipeList");
   UIMakingPanelRecipeList::BuildTemplate(*list);
-  engine::SceneObject* making = Part(t, "making");
+  engine::SceneObject* making = UIMakingParts::Part(t, "making");
   UIMakingPanelMaking::BuildTemplate(*making);
   panel->SetParts(list->GetComponent<UIMakingPanelRecipeList>(), making->GetComponent<UIMakingPanelMaking>());
 }

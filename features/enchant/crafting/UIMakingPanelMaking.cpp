@@ -18,6 +18,7 @@
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/crafting/UIMakingPanelRecipeList.h"
+#include "features/enchant/crafting/UIMakingParts.h"
 #include "features/enchant/crafting/UIMakingRow.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
@@ -38,29 +39,6 @@ const engine::Color kMakeButton(0.85f, 0.55f, 0.15f, 1.0f);
 const engine::Vector2 kMaterialSize(440, 48);
 const engine::Vector2 kMaterialStep(0, -54);
 
-engine::SceneObject* Part(engine::Transform* parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
-
-engine::Text* Label(engine::Transform* parent, const std::string& name, float fontSize) {
-  auto* text = Part(parent, name)->AddComponent<engine::Text>();
-  text->SetFontSize(fontSize);
-  return text;
-}
-
-// A button with its label, which says the text of `key`.
-engine::Button* LabelledButton(engine::Transform* parent, const std::string& name, engine::Color look,
-                               const std::string& key) {
-  engine::SceneObject* object = Part(parent, name);
-  object->AddComponent<engine::Image>()->SetColor(look);
-  auto* button = object->AddComponent<engine::Button>();
-  engine::Text* label = Label(object->transform(), "label", 24);
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  label->SetText(key);
-  if (engine::RectTransform* rect = engine::RectTransform::Of(label->sceneObject())) rect->SetAnchors({0, 0}, {1, 1});
-  return button;
-}
-
 std::int64_t Owned(int itemKey) {
   if (itemKey < 1) return 0;
   return ItemsFace::Get().GetHaveInvenItemTotalCount(itemKey);
@@ -70,24 +48,24 @@ std::int64_t Owned(int itemKey) {
 
 void UIMakingPanelMaking::BuildTemplate(engine::SceneObject& root) {
   auto* making = root.AddComponent<UIMakingPanelMaking>();
-  engine::SceneObject* content = Part(root.transform(), "content");
+  engine::SceneObject* content = UIMakingParts::Part(root.transform(), "content");
   engine::Transform* t = content->transform();
   making->content_ = content;
-  making->nameLabel_ = Label(t, "nameText", 30);
-  making->levelLabel_ = Label(t, "levelText", 22);
-  making->materialContent_ = Part(t, "materialContent")->transform();
-  making->countLabel_ = Label(t, "countText", 24);
-  making->goldLabel_ = Label(t, "goldText", 24);
+  making->nameLabel_ = UIMakingParts::Label(t, "nameText", 30);
+  making->levelLabel_ = UIMakingParts::Label(t, "levelText", 22);
+  making->materialContent_ = UIMakingParts::Part(t, "materialContent")->transform();
+  making->countLabel_ = UIMakingParts::Label(t, "countText", 24);
+  making->goldLabel_ = UIMakingParts::Label(t, "goldText", 24);
   engine::Ref<UIMakingPanelMaking> self(making);
   const auto on = [self](void (UIMakingPanelMaking::*click)()) {
     return [self, click] {
       if (self) (self.Get()->*click)();
     };
   };
-  LabelledButton(t, "minusButton", kButton, "-")->onClick.Add(on(&UIMakingPanelMaking::OnClickMinus));
-  LabelledButton(t, "plusButton", kButton, "+")->onClick.Add(on(&UIMakingPanelMaking::OnClickPlus));
-  LabelledButton(t, "maxButton", kButton, "MAX")->onClick.Add(on(&UIMakingPanelMaking::OnClickMax));
-  making->makeButton_ = LabelledButton(t, "makeButton", kMakeButton, StringsFace::Text("itGetUI_tab_make"));
+  UIMakingParts::LabelledButton(t, "minusButton", kButton, "-")->onClick.Add(on(&UIMakingPanelMaking::OnClickMinus));
+  UIMakingParts::LabelledButton(t, "plusButton", kButton, "+")->onClick.Add(on(&UIMakingPanelMaking::OnClickPlus));
+  UIMakingParts::LabelledButton(t, "maxButton", kButton, "MAX")->onClick.Add(on(&UIMakingPanelMaking::OnClickMax));
+  making->makeButton_ = UIMakingParts::LabelledButton(t, "makeButton", kMakeButton, StringsFace::Text("itGetUI_tab_make"));
   making->makeButton_->onClick.Add(on(&UIMakingPanelMaking::OnClickMakeButton));
   content->SetActive(false);
 }

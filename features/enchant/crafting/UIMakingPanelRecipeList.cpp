@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
+#include "features/enchant/crafting/UIMakingParts.h"
 #include "features/enchant/crafting/UIMakingRow.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
@@ -29,10 +30,6 @@ const engine::Color kCannotMake(0.32f, 0.14f, 0.14f, 1.0f);
 const engine::Vector2 kSubGroupSize(220, 52);
 const engine::Vector2 kRecipeSize(380, 52);
 const engine::Vector2 kRowStep(0, -58);
-
-engine::SceneObject* Part(engine::Transform* parent, const std::string& name) {
-  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-}
 
 void LogMissing(const std::string& key) {
   engine::Log::Error("Making", "KeyNotFoundException: The given key '{}' was not present in the dictionary.", key);
@@ -110,8 +107,8 @@ int UIMakingPanelRecipeList::IndexOfKey(int key) const {
 
 void UIMakingPanelRecipeList::BuildTemplate(engine::SceneObject& root) {
   auto* list = root.AddComponent<UIMakingPanelRecipeList>();
-  list->subGroupContent_ = Part(root.transform(), "subGroupContent")->transform();
-  list->makingItemContent_ = Part(root.transform(), "makingItemContent")->transform();
+  list->subGroupContent_ = UIMakingParts::Part(root.transform(), "subGroupContent")->transform();
+  list->makingItemContent_ = UIMakingParts::Part(root.transform(), "makingItemContent")->transform();
 }
 
 void UIMakingPanelRecipeList::MakeList() {

@@ -153,10 +153,13 @@ void MirelNaviInstruction::UpdateWayPoint(bool bForce) {
 
 void MirelNaviInstruction::UpdateLineRenderer() {
   if (lstWaypoints.empty() || !navi_lineRenderer) return;
-  navi_lineRenderer->SetPositions(LinePositions(lstWaypoints));
+  std::optional<engine::Vector3> from;
+  if (std::optional<Self> self = ControlActor()) from = ActorsFace::Get().Position(self->id);
+  navi_lineRenderer->SetPositions(LinePositions(lstWaypoints, from ? &*from : nullptr));
 }
 
-std::vector<engine::Vector3> MirelNaviInstruction::LinePositions(const std::vector<PathGuiderData>& path) {
+std::vector<engine::Vector3> MirelNaviInstruction::LinePositions(const std::vector<PathGuiderData>& path,
+                                                                 const engine::Vector3* from) {
   std::vector<engine::Vector3> line(line_renrer_point_count);
   if (path.empty()) return line;
   line[0] = path.back().pos;
@@ -167,6 +170,8 @@ std::vector<engine::Vector3> MirelNaviInstruction::LinePositions(const std::vect
     p.y += kLift;
     line[static_cast<std::size_t>(written++)] = p;
   }
+  if (from && written < line_renrer_point_count)
+    line[static_cast<std::size_t>(written++)] = *from + engine::Vector3(0.0f, kLift, 0.0f);
   for (int i = written; i < line_renrer_point_count; ++i) line[static_cast<std::size_t>(i)] = line[written - 1];
   return line;
 }

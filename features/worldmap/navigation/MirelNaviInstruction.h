@@ -50,8 +50,11 @@ class MirelNaviInstruction {
 
   // The 150 positions of a path: its last point, then the points from the
   // last index down (those of index 149 and above left out), raised by
-  // 0.1, the rest collapsed onto the last written one.
-  static std::vector<engine::Vector3> LinePositions(const std::vector<PathGuiderData>& path);
+  // 0.1, then, when given, where the walker stands (raised too: the path's
+  // start is dropped as soon as it is reached, and a straight path would
+  // otherwise draw no line), the rest collapsed onto the last written one.
+  static std::vector<engine::Vector3> LinePositions(const std::vector<PathGuiderData>& path,
+                                                    const engine::Vector3* from = nullptr);
   // Drops the points within 0.5 m of `at` on the ground.
   static void RemoveReached(std::vector<PathGuiderData>& path, const engine::Vector3& at);
 

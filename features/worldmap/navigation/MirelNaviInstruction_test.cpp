@@ -53,6 +53,13 @@ TEST_F(MirelNaviInstructionTest, TheLineDrawsTheLastPointTwiceAndCollapsesTheRes
   EXPECT_FLOAT_EQ(many[0].x, 199.0f);
   EXPECT_FLOAT_EQ(many[1].x, 148.0f);
   EXPECT_FLOAT_EQ(many[149].x, 0.0f);
+  // With the walker's place the line ends at its feet: a path whose start
+  // was reached (only the destination left) still draws a line.
+  const engine::Vector3 walker(5, 0, 10);
+  std::vector<engine::Vector3> led = MirelNaviInstruction::LinePositions({{engine::Vector3(18, 0, 10), 0}}, &walker);
+  EXPECT_FLOAT_EQ(led[0].x, 18.0f);
+  EXPECT_FLOAT_EQ(led[1].x, 18.0f);
+  for (std::size_t i = 2; i < led.size(); ++i) EXPECT_EQ(led[i], engine::Vector3(5, 0.1f, 10)) << i;
 }
 
 TEST_F(MirelNaviInstructionTest, APointCloseOnTheGroundIsReachedWhateverItsHeight) {

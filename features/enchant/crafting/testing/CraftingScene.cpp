@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/rows/GameRecipeData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -13,18 +15,21 @@
 #include "net/session/MirelNetwork.h"
 
 void CraftingScene::SetUp() {
-  EngineTest::SetUp();
+  WidgetsTestBed::SetUp();
+  AddTemplate(std::string(UIMakingCraftPanel::kTemplatePath) + ".template", UIMakingCraftPanel::kBuilder,
+              UIMakingCraftPanel::BuildTemplate);
+  Pack();
   manager = MakingManager::Instance();
   ASSERT_NE(manager, nullptr);
   frames.Step();  // the service registers its handlers when it wakes
 }
 
 void CraftingScene::TearDown() {
-  if (UIMakingCraftPanel* craft = UIMakingCraftPanel::GetDefault()) engine::Object::Destroy(craft->sceneObject());
+  UIMakingCraftPanel::ReleaseDefault();
   MakingManager::ClearVariablesSingleton();
   frames.Step();
   MakingManager::ClearVariablesSingleton();
-  EngineTest::TearDown();
+  WidgetsTestBed::TearDown();
 }
 
 void CraftingScene::Rows(const std::string& recipes, const std::string& rates) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/testing/EngineTest.h"
 #include "features/enchant/crafting/MakingManager.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -12,6 +11,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
 
 class UIMakingPanel;
 class UIMakingPanelMaking;
@@ -22,9 +22,9 @@ class Message;
 }
 
 // Tests: the crafting service on the manual clock with the faces it and
-// the crafting screens talk to recorded, recipe rows from JSON, and a
-// crafting window made of its three parts.
-class CraftingScene : public engine::testing::EngineTest {
+// the crafting screens talk to recorded, recipe rows from JSON, a
+// crafting window made of its three parts, and the craft run's template.
+class CraftingScene : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -1,0 +1,60 @@
+#include "features/exchange/MirelExchange.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/exchange/exchange/panel/UIExchangePanel.h"
+#include "features/exchange/exchange/search/UIExchangeSearch.h"
+#include "features/exchange/sell/UIExchangeNumpad.h"
+#include "features/exchange/sell/UIExchangePurchasePopup.h"
+#include "features/exchange/shop/PrivateShops.h"
+#include "features/exchange/shop/ShopUiParts.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+MirelExchange::MirelExchange() {
+  engine::TemplateRegistry::Register(UIExchangePanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIExchangePanel::BuildTemplate(root);
+  });
+  UIExchangePanel::Register();
+  PrivateShops::RegisterTemplates();
+  ShopUiParts::RegisterTemplate<UIExchangeNumpad>();
+  ShopUiParts::RegisterTemplate<UIExchangePurchasePopup>();
+  manager_.Start();
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); }});
+}
+
+void MirelExchange::OpenExchangePanel(int tabIndex) {
+  UIContentsTopbar::PushContents<UIExchangePanel>({std::any(tabIndex)});
+  UIExchangePanel* panel = UIExchangePanel::GetDefault();
+  if (auto* search = panel ? dynamic_cast<UI::Exchange::UIExchangeSearch*>(panel->Content(0)) : nullptr)
+    search->SetPurchaseConfirm(UIExchangePurchasePopup::Confirm);
+}
+
+bool MirelExchange::HasExchangePanel() { return UIExchangePanel::GetDefault() != nullptr; }
+
+bool MirelExchange::IsExchangeSellTab() {
+  UIExchangePanel* panel = UIExchangePanel::GetDefault();
+  return panel && panel->CurTabIndex() == static_cast<int>(UIExchangePanel::ExchangeTabType::Sell);
+}
+
+void MirelExchange::ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
+  if (UIExchangePanel* panel = UIExchangePanel::GetDefault()) {
+    panel->ExchangeSellShowRegistPopup(item, std::move(onClose));
+  } else if (onClose) {
+    onClose();
+  }
+}
+
+void MirelExchange::OpenPrivateShop() { PrivateShops::OpenPrivateShop(); }
+
+void MirelExchange::OpenOtherPrivateShop(std::int64_t actorId) { PrivateShops::OpenOtherPrivateShop(actorId); }
+
+bool MirelExchange::HasPrivateShop() { return PrivateShops::HasPrivateShop(); }
+
+bool MirelExchange::IsPrivateShopSellStatus() { return PrivateShops::IsPrivateShopSellStatus(); }
+
+void MirelExchange::ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
+  PrivateShops::ShowPrivateShopRegisterWnd(item, std::move(onClose));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "services/ExchangeFace.h"
+#include "services/SceneLifecycle.h"
+
+// The exchange and the private shops as the other subsystems reach them:
+// the exchange manager (the market's searches, item actions, item
+// information, lists and moves) for the run. Its handlers register when
+// the main scene starts; the play scene's unload clears its search cache.
+//
+// The exchange panel opens under the contents top bar with its search tab,
+// whose purchases are confirmed in the purchase popup;
+// the private shops' screens and their templates are features/exchange/shop.
+// Not built yet, answering as a client without them: the sell, settlement
+// and record tabs (their screens are in features/exchange/sell).
+// Main thread only.
+class MirelExchange final : public ExchangeFace {
+ public:
+  MirelExchange();
+
+  UI::Exchange::ExchangeManager& Manager() { return manager_; }
+
+  void OpenExchangePanel(int tabIndex) override;
+  void OpenPrivateShop() override;
+  void OpenOtherPrivateShop(std::int64_t actorId) override;
+  bool HasExchangePanel() override;
+  bool IsExchangeSellTab() override;
+  void ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) override;
+  bool HasPrivateShop() override;
+  bool IsPrivateShopSellStatus() override;
+  void ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) override;
+
+ private:
+  UI::Exchange::ExchangeManager manager_;
+  SceneLifecycle::Subscription mainScene_;
+  SceneLifecycle::Subscription playScene_;
+};

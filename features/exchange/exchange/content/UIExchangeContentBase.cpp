@@ -1,0 +1,5 @@
+#include "features/exchange/exchange/content/UIExchangeContentBase.h"
+
+void UIExchangeContentBase::OnShow(const std::vector<std::any>& /*param*/) {}
+
+void UIExchangeContentBase::OnHide() {}

@@ -1,0 +1,207 @@
+#include "features/exchange/exchange/panel/UIExchangePanel.h"
+
+#include <charconv>
+
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/exchange/exchange/content/ExchangeUiParts.h"
+#include "features/exchange/exchange/content/UIExchangeContentBase.h"
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "features/exchange/exchange/search/UIExchangeSearch.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "services/TutorialsFace.h"
+#include "ui/widgets/tabs/UIScrollRectTabItem.h"
+#include "ui/widgets/tabs/UIScrollViewTab.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+
+using P = ExchangeUiParts;
+constexpr const char* kSellContent = "exchange_sell";
+constexpr float kTopMessageSeconds = 3.0f;
+constexpr int kTopMessageLayer = 100;
+constexpr int kEventOpen = 0, kEventClose = 1;
+
+UIScrollViewTab* BuildTabStrip(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "TabStrip", {1200, 60}, {0, 300});
+  root->SetActive(false);
+  auto* scroll = root->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* content = P::Rect(root->transform(), "Content", {1200, 60}, {0, 0});
+  engine::RectTransform* rect = engine::RectTransform::Of(content);
+  rect->SetAnchorMin({0, 0.5f});
+  rect->SetAnchorMax({0, 0.5f});
+  rect->SetPivot({0, 0.5f});
+  scroll->SetContent(rect);
+  scroll->SetViewport(engine::RectTransform::Of(root));
+  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("Cell", content->transform());
+  UIScrollRectTabItem::BuildTemplate(*cell);
+  auto* strip = root->AddComponent<UIScrollViewTab>();
+  strip->_uiviewTabItem = cell->GetComponent<UIScrollRectTabItem>();
+  strip->_scrollRectTab = scroll;
+  root->SetActive(true);
+  return strip;
+}
+
+}  // namespace
+
+UIExchangePanel* UIExchangePanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.08f);
+  auto* panel = root.AddComponent<UIExchangePanel>();
+  panel->_uiviewTab = BuildTabStrip(root.transform());
+  UIExchangeContentBase* search = UI::Exchange::UIExchangeSearch::Build(root.transform());
+  search->_UIExchangePanel = panel;
+  panel->_uiviewContents.push_back(search);
+  panel->_buttonBanner = P::Button(root.transform(), "BannerButton", {200, 50}, {520, -330});
+  panel->_toolTipTarget = P::Rect(root.transform(), "ToolTipTarget", {10, 10}, {-300, 0});
+  return panel;
+}
+
+int UIExchangePanel::GetTabIndexByTabString(const std::string& tabStr) {
+  static const char* const kNames[] = {"Search", "Sell", "Settlement", "Record_Settlement"};
+  for (int i = 0; i < 4; ++i) {
+    if (tabStr == kNames[i]) return i;
+  }
+  int value = 0;
+  const auto [end, error] = std::from_chars(tabStr.data(), tabStr.data() + tabStr.size(), value);
+  if (error != std::errc() || end != tabStr.data() + tabStr.size() || value < 0 || value > 3) return 0;
+  return value;
+}
+
+bool UIExchangePanel::IsAllowedBannerUrl(const std::string& url) {
+  return url.size() > 8 && url.compare(0, 8, "https://") == 0 && url.find_first_of(" \t\r\n") == std::string::npos;
+}
+
+UIExchangeContentBase* UIExchangePanel::Content(int index) const {
+  if (index < 0 || index >= static_cast<int>(_uiviewContents.size())) return nullptr;
+  return _uiviewContents[index].Get();
+}
+
+void UIExchangePanel::InitControl() {
+  _tabCount = static_cast<int>(_tabNameKeys.size());
+  if (_isInit) return;
+  _isInit = true;
+  URL_BANNER = GameSystemValueData::GetValueStringByKeystring("exchange_ad_url").str();
+  for (const engine::Ref<UIExchangeContentBase>& content : _uiviewContents) {
+    if (content) content->sceneObject()->SetActive(false);
+  }
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  if (auto row = tutorials.FindFirstContentMapDataByContentType(kSellContent)) {
+    _contentConditionMsg = tutorials.GetOpeningConditionString(row.get());
+  }
+  if (engine::Button* banner = _buttonBanner.Get()) {
+    const engine::Ref<UIExchangePanel> self(this);
+    EngineEventExtensions::AddListener(banner->onClick, [self] { if (self) self->OnClickBanner(); },
+                                       UISoundType::ButtonClick);
+  }
+}
+
+std::vector<int> UIExchangePanel::LockedTabs() const {
+  return TutorialsFace::Get().IsOpenContentsByName(kSellContent) ? std::vector<int>() : _tabLockConditionIndexArray;
+}
+
+void UIExchangePanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) {
+  sceneObject()->SetActive(true);
+  InitControl();
+  _searchInvenItem.reset();
+  int initial = 0;
+  if (!paramArray.empty()) {
+    if (const int* tab = std::any_cast<int>(&paramArray[0])) initial = *tab;
+    if (initial < 0 || initial >= static_cast<int>(_tabNameKeys.size())) initial = 0;
+    if (paramArray.size() > 1 && initial == 0) {
+      if (const auto* item = std::any_cast<const KVNFCopyClass::InvenItem*>(&paramArray[1]); item && *item) {
+        _searchInvenItem = std::make_unique<KVNFCopyClass::InvenItem>();
+        _searchInvenItem->CopyEx((*item)->record());
+      }
+    }
+  }
+  if (param) param->TitleStr = StringsFace::TextByCache("exchange_title");
+  const std::vector<int> locked = LockedTabs();
+  const engine::Ref<UIExchangePanel> self(this);
+  auto onLocked = [self](int) {
+    if (self) HudFace::Get().OpenTopMessage(self->_contentConditionMsg, kTopMessageSeconds, kTopMessageLayer);
+  };
+  if (UIScrollViewTab* tabs = _uiviewTab.Get()) {
+    tabs->InitTab(&_tabNameKeys, [self](int index) { if (self) self->OnClickTab(index, false); }, initial, false,
+                  &locked, onLocked);
+  } else {
+    OnClickTab(initial, false);
+  }
+  if (!conditionListener_) {
+    conditionListener_ = TutorialsFace::Get().AddContentsMapConditionListener([self] {
+      if (!self || !self->_uiviewTab) return;
+      const std::vector<int> now = self->LockedTabs();
+      self->_uiviewTab->SetAllLockTabCondition(&now);
+    });
+  }
+  if (UI::Exchange::ExchangeManager* exchange = UI::Exchange::ExchangeManager::Get()) {
+    exchange->SendUIInteractionPushFromExchange(kEventOpen);
+  }
+  if (_toolTipTarget) TooltipsFace::Get().SetTooltipPosition(_toolTipTarget->transform()->position());
+}
+
+void UIExchangePanel::OnHide(ShowUIContentsParam* /*param*/) {
+  if (conditionListener_) TutorialsFace::Get().RemoveContentsMapConditionListener(conditionListener_);
+  conditionListener_ = 0;
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  tooltips.ClearTooltipPosition();
+  tooltips.HideAllTooltip();
+  if (UI::Exchange::ExchangeManager* exchange = UI::Exchange::ExchangeManager::Get()) {
+    exchange->SendUIInteractionPushFromExchange(kEventClose);
+  }
+  ReleaseDefault();
+}
+
+void UIExchangePanel::OnRefresh() { OnClickTab(_tabIndex, true); }
+
+void UIExchangePanel::OnClickTab(int index, bool isRefresh) {
+  if (index < 0 || index >= _tabCount) return;
+  _prevTabIndex = _tabIndex;
+  _tabIndex = index;
+  if (_uiviewTab) _uiviewTab->SetActiveNotice(static_cast<int>(ExchangeTabType::Settlement), false);
+  if (_prevTabIndex == _tabIndex && !isRefresh) return;
+  for (int i = 0; i < static_cast<int>(_uiviewContents.size()); ++i) {
+    UIExchangeContentBase* content = _uiviewContents[i].Get();
+    if (!content) continue;
+    if (i != _tabIndex) {
+      content->OnHide();
+      content->sceneObject()->SetActive(false);
+      continue;
+    }
+    content->sceneObject()->SetActive(true);
+    std::vector<std::any> args;
+    if (i == 0 && _searchInvenItem) {
+      // The item waits in the panel until the search has it.
+      const KVNFCopyClass::InvenItem* item = _searchInvenItem.get();
+      args.emplace_back(item);
+      content->OnShow(args);
+      _searchInvenItem.reset();
+      continue;
+    }
+    content->OnShow(args);
+  }
+}
+
+void UIExchangePanel::OnClickBanner() {
+  if (URL_BANNER.empty() || URL_BANNER == "null") return;
+  // A downloaded address goes to the browser only as an https link.
+  if (!IsAllowedBannerUrl(URL_BANNER)) return;
+  PlatformFace::Get().OpenURL(URL_BANNER);
+}
+
+void UIExchangePanel::ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& /*invenItem*/,
+                                                  std::function<void()> onCloseEvent) {
+  // The sell tab's registration is not here yet: the tooltip's flow ends.
+  if (onCloseEvent) onCloseEvent();
+}
+
+bool UIExchangePanel::IsShow() const { return sceneObject() && sceneObject()->activeSelf(); }

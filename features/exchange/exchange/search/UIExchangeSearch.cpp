@@ -1,0 +1,560 @@
+#include "features/exchange/exchange/search/UIExchangeSearch.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameExchangeItemData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Utf8.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/exchange/exchange/content/ExchangeUiParts.h"
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "features/exchange/exchange/search/UIExchangeSearchCategory.h"
+#include "features/exchange/exchange/search/UIExchangeSearchItem.h"
+#include "net/connector/records/housing_exchange.pb.h"
+#include "net/connector/records/items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIThrobber.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
+
+namespace UI::Exchange {
+
+namespace {
+
+using P = ExchangeUiParts;
+constexpr const char* kTag = "Exchange";
+constexpr int kCurrencyValue = 326;
+constexpr int kPurchase = static_cast<int>(ExchangeManager::CS_EXCHANGE_ITEM_ACTION_TYPE::Purchase);
+
+ExchangeDepth Next(ExchangeDepth d) { return static_cast<ExchangeDepth>(static_cast<int>(d) + 1); }
+ExchangeDepth Prev(ExchangeDepth d) { return static_cast<ExchangeDepth>(static_cast<int>(d) - 1); }
+
+std::vector<NullableString> Nullable(const std::vector<std::string>& texts) {
+  return std::vector<NullableString>(texts.begin(), texts.end());
+}
+
+void Show(engine::Button* button, bool active) { P::Show(button ? button->sceneObject() : nullptr, active); }
+
+// A purchase confirmed in the common message box.
+void ConfirmInMessageBox(const ExchangeItemInfo& entry, const KVNFCopyClass::InvenItem* /*item*/,
+                         std::function<void(bool)> onClose) {
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  const std::int64_t price = entry._detailInfo ? entry._detailInfo->_price : 0;
+  box->SetContents(CompositeFormat::Format("{0} ({1:N0})", {entry._itemData.name, price}))
+      ->SetPositiveAction([onClose] { onClose(true); }, StringsFace::Text("popUp_btn_confirm"))
+      ->SetNegativeAction([onClose] { onClose(false); }, StringsFace::Text("popUp_btn_cancel"));
+  UIPopupManager::Show(box);
+}
+
+}  // namespace
+
+UIExchangeSearch* UIExchangeSearch::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "UIExchangeSearch", {1280, 600}, {0, -40});
+  auto* search = root->AddComponent<UIExchangeSearch>();
+  engine::Transform* t = root->transform();
+  engine::Transform* categories = nullptr;
+  search->_categoryScrollRect = P::ScrollArea(t, "CategoryList", {250, 560}, {-500, -10}, &categories);
+  search->_categoryRow = UIExchangeSearchCategory::Build(categories);
+  search->_inputKeyword = P::Input(t, "KeywordInput", {300, 50}, {-200, 265});
+  search->_buttonSearch = P::Button(t, "SearchButton", {100, 50}, {10, 265});
+  search->_buttonReset = P::Button(t, "ResetButton", {100, 50}, {120, 265});
+  engine::RichTextLabel* label = nullptr;
+  search->_buttonSubFilter = P::Button(t, "SubFilterButton", {140, 50}, {260, 265}, &label);
+  search->_markMainFilter = P::Panel(t, "MainFilterMark", {12, 12}, {200, 285}, 0.9f)->sceneObject();
+  search->_markSubFilter = P::Panel(t, "SubFilterMark", {12, 12}, {330, 285}, 0.9f)->sceneObject();
+  search->_textFavoriteCount = P::Label(t, "FavoriteCountText", {160, 40}, {500, 265});
+  search->_textRemainTimeTitle = P::Label(t, "RemainTimeTitle", {140, 36}, {10, 215});
+  search->_buttonSortTotal = P::Button(t, "SortTotalButton", {150, 36}, {160, 215}, &label);
+  search->_textTotalTitle = label;
+  search->_markSortTotal = P::Panel(t, "SortTotalMark", {10, 10}, {230, 215}, 0.9f)->sceneObject();
+  search->_buttonSortEach = P::Button(t, "SortEachButton", {150, 36}, {320, 215}, &label);
+  search->_textEachTitle = label;
+  search->_markSortEach = P::Panel(t, "SortEachMark", {10, 10}, {390, 215}, 0.9f)->sceneObject();
+  engine::Transform* rows = nullptr;
+  search->_searchScrollRect = P::ScrollArea(t, "SearchList", {880, 440}, {110, -20}, &rows);
+  search->_searchRow = UIExchangeSearchItem::Build(rows);
+  search->_emptyPanel = P::Rect(t, "EmptyPanel", {880, 440}, {110, -20});
+  search->_emptyText = P::Label(search->_emptyPanel->transform(), "EmptyText", {600, 60}, {0, 0});
+  search->_buttonPrevDepth = P::Button(t, "PrevDepthButton", {160, 50}, {-250, -270}, &label);
+  P::Write(label, "<");
+  search->_buttonRefresh = P::Button(t, "RefreshButton", {160, 50}, {-80, -270}, &label);
+  search->_textMoney = P::Label(t, "MoneyText", {260, 40}, {420, -270});
+  return search;
+}
+
+void UIExchangeSearch::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  USE_ITEM_KEY = std::max(GameSystemValueData::GetValueById(kCurrencyValue), 1);
+  STR_FORMAT_FAVORITE_COUNT = StringsFace::TextByCache("exchange_favorites_count");
+  if (!purchaseConfirm_) purchaseConfirm_ = ConfirmInMessageBox;
+  P::Show(_emptyPanel.Get(), false);
+  const engine::Ref<UIExchangeSearch> self(this);
+  auto on = [self](engine::Button* button, std::function<void(UIExchangeSearch&)> action) {
+    if (!button) return;
+    EngineEventExtensions::AddListener(button->onClick, [self, action] { if (self) action(*self); },
+                                       UISoundType::ButtonClick);
+  };
+  on(_buttonSearch.Get(), [](UIExchangeSearch& s) {
+    s.OnKeywordSearch(s._inputKeyword ? s._inputKeyword->text() : std::string());
+  });
+  on(_buttonReset.Get(), [](UIExchangeSearch& s) { s.OnClickFilterSearchReset(); });
+  on(_buttonPrevDepth.Get(), [](UIExchangeSearch& s) { s.OnClickPrevDepth(); });
+  on(_buttonRefresh.Get(), [](UIExchangeSearch& s) { s.OnClickSellInfoRefresh(); });
+  on(_buttonSortTotal.Get(), [](UIExchangeSearch& s) { s.OnClickSortPriceOrder(1, false); });
+  on(_buttonSortEach.Get(), [](UIExchangeSearch& s) { s.OnClickSortPriceOrder(0, false); });
+  if (engine::Button* b = _buttonRefresh.Get()) {
+    if (auto* text = b->transform()->Find("RefreshButtonText")) {
+      P::Write(text->sceneObject()->GetComponent<engine::RichTextLabel>(), StringsFace::TextByCache("comn_refresh"));
+    }
+  }
+  BuildLists();
+  InitCategoryData();
+  InitFilterMainData();
+}
+
+void UIExchangeSearch::BuildLists() {
+  const engine::Ref<UIExchangeSearch> self(this);
+  if (_searchScrollRect && _searchRow) {
+    _scrollViewSearchItem = std::make_unique<UICommonScrollView<UIExchangeSearchItem>>(
+        UICommonScrollView<UIExchangeSearchItem>::Direction::VERTICAL, _searchScrollRect.Get(),
+        _searchRow->sceneObject(),
+        [self](int index, UIExchangeSearchItem* row) {
+          if (self) self->OnUpdateUIExchangeSearchItem(index, row);
+        },
+        [](engine::Transform* parent) { return UIExchangeSearchItem::Build(parent)->sceneObject(); }, true, nullptr,
+        false, 0.0f, false);
+    EngineEventExtensions::AddListener<engine::Vector2>(
+        _searchScrollRect->onValueChanged,
+        [self](engine::Vector2 position) {
+          if (self && position.y <= 0.0f) self->OnScrollBottom();
+        },
+        UISoundType::None);
+  }
+  if (_categoryScrollRect && _categoryRow) {
+    _scrollViewCategory = std::make_unique<UICommonScrollView<UIExchangeSearchCategory>>(
+        UICommonScrollView<UIExchangeSearchCategory>::Direction::VERTICAL, _categoryScrollRect.Get(),
+        _categoryRow->sceneObject(),
+        [self](int index, UIExchangeSearchCategory* row) {
+          if (self) self->OnUpdateUIExchangeSearchCategory(index, row);
+        },
+        [](engine::Transform* parent) { return UIExchangeSearchCategory::Build(parent)->sceneObject(); }, true,
+        nullptr, false, 0.0f, false);
+  }
+}
+
+void UIExchangeSearch::OnShow(const std::vector<std::any>& param) {
+  sceneObject()->SetActive(true);
+  InitControl();
+  UpdateHaveMoney(ItemsFace::Get().GetHaveInvenItemCount(USE_ITEM_KEY));
+  UpdateFavoriteList();
+  RefreshCategoryData();
+  const KVNFCopyClass::InvenItem* const* item =
+      param.empty() ? nullptr : std::any_cast<const KVNFCopyClass::InvenItem*>(&param[0]);
+  if (item && *item) {
+    if (_inputKeyword) _inputKeyword->SetTextWithoutNotify((*item)->name());
+    OnKeywordSearch((*item)->name());
+    return;
+  }
+  if (_curDepth == ExchangeDepth::None) ChangeSearchDepth(ExchangeDepth::Depth1);
+  SetSearchItemData(true, false);
+}
+
+void UIExchangeSearch::OnHide() { sceneObject()->SetActive(false); }
+
+// ---- depth ----
+
+void UIExchangeSearch::ChangeSearchDepth(ExchangeDepth depth) {
+  if (depth == ExchangeDepth::None || depth == ExchangeDepth::Max) return;
+  if (depth == _curDepth && _curDepth != ExchangeDepth::None) return;
+  _curDepth = depth;
+  const bool listings = depth == ExchangeDepth::Depth3;
+  P::Show(_textFavoriteCount ? _textFavoriteCount->sceneObject() : nullptr, depth == ExchangeDepth::Depth1);
+  Show(_buttonSubFilter.Get(), depth != ExchangeDepth::Depth1);
+  P::Show(_textRemainTimeTitle ? _textRemainTimeTitle->sceneObject() : nullptr, listings);
+  Show(_buttonPrevDepth.Get(), depth != ExchangeDepth::Depth1);
+  _sortPriceOrder = 0;
+  P::Show(_markSortEach.Get(), listings);
+  P::Show(_markSortTotal.Get(), false);
+  P::Write(_textRemainTimeTitle.Get(), StringsFace::TextByCache("comn_remaining_time"));
+  P::Write(_textTotalTitle.Get(), StringsFace::TextByCache(listings ? "exchange_sale_price" : "exchange_cheapest_price"));
+  P::Write(_textEachTitle.Get(), StringsFace::TextByCache(listings ? "exchange_sale_ea_price" : "exchange_sale_info"));
+  if (_buttonSortTotal) _buttonSortTotal->SetInteractable(listings);
+  if (_buttonSortEach) _buttonSortEach->SetInteractable(listings);
+}
+
+const ExchangeItemInfo* UIExchangeSearch::CurSelectedExchangeItemInfo() const {
+  auto it = _selectedExchangeItemInfoDataDic.find(_curDepth);
+  return it == _selectedExchangeItemInfoDataDic.end() ? nullptr : &it->second;
+}
+
+bool UIExchangeSearch::ExistReqSearchItem(ExchangeDepth depth) const {
+  auto it = _existReqSearchItem.find(depth);
+  return it != _existReqSearchItem.end() && it->second;
+}
+
+// ---- requests ----
+
+void UIExchangeSearch::SetSearchItemData(bool useResetData, bool useDelayIndicator) {
+  if (!_curCategoryData) {
+    engine::Log::Error(kTag, "Current category data is null. Cannot set search item list.");
+    return;
+  }
+  _exchangeItemInfoDataDic.try_emplace(_curDepth);
+  _searchIndexDic.try_emplace(_curDepth, 0);
+  if (useResetData) {
+    _searchIndexDic[_curDepth] = 0;
+    _existReqSearchItem[_curDepth] = true;
+    CurExchangeItemList().clear();
+  }
+  ExchangeManager* exchange = ExchangeManager::Get();
+  if (!exchange) return;
+  if (_curDepth != ExchangeDepth::Depth1) {
+    SendExchangeItemInfoForDepth(useResetData, useDelayIndicator);
+    return;
+  }
+  if (_isSearchKeywordMode) {
+    if (useResetData) exchange->ClearExchangeItemInfo(ExchangeManager::kDepthItem);
+    RequestKeywordSearchExchangeItemListForDepth1(useResetData);
+  } else if (_curCategoryData->_categoryType == CategoryType::Favorite) {
+    if (useResetData) exchange->ClearExchangeItemInfo(ExchangeManager::kDepthItem);
+    SendExchangeItemInfoByItemKeyList(useResetData, _favoriteItemKeyList);
+  } else {
+    SendExchangeItemInfoForDepth(useResetData, useDelayIndicator);
+  }
+}
+
+void UIExchangeSearch::SendExchangeItemInfoForDepth(bool useResetData, bool useDelayIndicator) {
+  UIThrobber::StartIndicator(true);
+  if (useResetData) _existReqSearchItem[_curDepth] = true;
+  if (!ExistReqSearchItem(_curDepth)) {
+    UpdateExchangeInfo(useResetData, useDelayIndicator, nullptr);
+    return;
+  }
+  const int depth = static_cast<int>(_curDepth);
+  const bool depth1 = _curDepth == ExchangeDepth::Depth1;
+  const engine::Ref<UIExchangeSearch> self(this);
+  ExchangeManager::Get()->SendExchangeSearchItemInfo(
+      depth, useResetData, _curCategoryData->_key, &_filterGroupMainOptionInfo, depth1 ? nullptr : &_filterSubOptionInfo,
+      depth1 ? nullptr : CurSelectedExchangeItemInfo(), _curDepth == ExchangeDepth::Depth3 ? _sortPriceOrder : 0,
+      [self, useResetData, useDelayIndicator](const KVNF::sc_exchange_item_list_res& res) {
+        if (self) {
+          self->UpdateExchangeInfo(useResetData, useDelayIndicator, &res);
+        } else {
+          UIThrobber::StopIndicator();
+        }
+      });
+}
+
+void UIExchangeSearch::SendExchangeItemInfoByItemKeyList(bool useResetData, const std::vector<std::int32_t>& keys) {
+  UIThrobber::StartIndicator(true);
+  if (!keys.empty()) {
+    if (useResetData) _existReqSearchItem[_curDepth] = true;
+    if (ExistReqSearchItem(_curDepth)) {
+      const engine::Ref<UIExchangeSearch> self(this);
+      ExchangeManager::Get()->SendExchangeSearchItemInfoByItemKeyList(
+          static_cast<int>(_curDepth), useResetData, _curCategoryData->_key, keys, &_filterGroupMainOptionInfo,
+          _sortPriceOrder, [self, useResetData](const KVNF::sc_exchange_item_list_res& res) {
+            if (self) {
+              self->UpdateExchangeInfo(useResetData, false, &res);
+            } else {
+              UIThrobber::StopIndicator();
+            }
+          });
+      return;
+    }
+  }
+  UpdateExchangeInfo(useResetData, false, nullptr);
+}
+
+std::string UIExchangeSearch::TrimmedKeyword() const {
+  const std::size_t first = _curSearchKeyword.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const std::size_t last = _curSearchKeyword.find_last_not_of(" \t\r\n");
+  return _curSearchKeyword.substr(first, last - first + 1);
+}
+
+std::vector<std::string> UIExchangeSearch::CategoryItemTypes() const {
+  if (!_curCategoryData || !_curCategoryData->_item_type_array) return {};
+  return *_curCategoryData->_item_type_array;
+}
+
+void UIExchangeSearch::RequestKeywordSearchExchangeItemListForDepth1(bool useResetData) {
+  if (!_preSearchKeyword.empty() && _preSearchKeyword == _curSearchKeyword && !CurExchangeItemList().empty()) return;
+  if (static_cast<int>(engine::Utf8::Utf16Length(TrimmedKeyword())) < SEARCH_KEYWORD_MIN_LENTGH) {
+    HudFace::Get().OpenTopMessageByKey("exchange_search_error_min_letter");
+    return;
+  }
+  std::optional<GameExchangeItemData::List> rows;
+  const int start = _searchIndexDic[_curDepth];
+  const NullableString keyword(_curSearchKeyword);
+  const bool sub = _curCategoryData->_categoryType == CategoryType::Sub;
+  const bool found = sub ? GameExchangeItemData::FindAll(start, PAGE_COUNT, keyword, Nullable(CategoryItemTypes()), rows)
+                         : GameExchangeItemData::FindAll(start, PAGE_COUNT, keyword, rows);
+  if (!found || !rows || rows->empty()) return;
+  std::vector<std::int32_t> keys;
+  for (const std::shared_ptr<GameExchangeItemData>& row : *rows) {
+    if (!row) continue;
+    if (!sub && _curCategoryData->_categoryType == CategoryType::Favorite &&
+        std::find(_favoriteItemKeyList.begin(), _favoriteItemKeyList.end(), row->key) == _favoriteItemKeyList.end()) {
+      continue;
+    }
+    keys.push_back(row->key);
+  }
+  SendExchangeItemInfoByItemKeyList(useResetData, keys);
+}
+
+// ---- answers ----
+
+void UIExchangeSearch::UpdateExchangeInfo(bool isResetData, bool /*useDelayIndicator*/,
+                                          const KVNF::sc_exchange_item_list_res* res) {
+  UIThrobber::StopIndicator();
+  ExchangeManager* exchange = ExchangeManager::Get();
+  if (res && res->result_size() >= PAGE_COUNT) {
+    _existReqSearchItem[_curDepth] = true;
+  } else {
+    _existReqSearchItem[_curDepth] = false;
+    _searchIndexDic.try_emplace(_curDepth, 0);
+    if (_curDepth == ExchangeDepth::Depth1) SetLocalDataForDepth1();
+    if (_curDepth == ExchangeDepth::Depth2) SetLocalDataForDepth2();
+  }
+  ++answerCount_;
+  std::vector<ExchangeItemInfo>& shown = CurExchangeItemList();
+  shown.clear();
+  if (exchange) {
+    if (const ExchangeManager::List* cache = exchange->GetExchangeItemInfo(static_cast<int>(_curDepth))) shown = *cache;
+  }
+  RefreshScrollViewSearchItem(isResetData);
+}
+
+void UIExchangeSearch::SetLocalDataForDepth1() {
+  ExchangeManager* exchange = ExchangeManager::Get();
+  if (!exchange) return;
+  std::optional<GameExchangeItemData::List> rows;
+  const int start = _searchIndexDic[_curDepth];
+  const CategoryType type = _curCategoryData->_categoryType;
+  const std::vector<NullableString> itemTypes = Nullable(CategoryItemTypes());
+  if (!_isSearchKeywordMode || _curSearchKeyword.empty()) {
+    if (type == CategoryType::All) {
+      GameExchangeItemData::FindAll(start, PAGE_COUNT, rows);
+    } else if (type == CategoryType::Favorite) {
+      if (!_favoriteItemKeyList.empty()) GameExchangeItemData::FindAll_ItemKeys(start, PAGE_COUNT, _favoriteItemKeyList, rows);
+    } else {
+      GameExchangeItemData::FindAll(start, PAGE_COUNT, itemTypes, rows);
+    }
+  } else {
+    GameExchangeItemData::FindAll(start, PAGE_COUNT, NullableString(_curSearchKeyword), rows);
+    if (rows && type != CategoryType::All) {
+      std::erase_if(*rows, [&](const std::shared_ptr<GameExchangeItemData>& row) {
+        if (!row) return true;
+        if (type == CategoryType::Favorite) {
+          return std::find(_favoriteItemKeyList.begin(), _favoriteItemKeyList.end(), row->key) ==
+                 _favoriteItemKeyList.end();
+        }
+        return std::find(itemTypes.begin(), itemTypes.end(), row->item_type) == itemTypes.end();
+      });
+    }
+  }
+  if (!rows || rows->empty()) return;
+  _searchIndexDic[_curDepth] += static_cast<int>(rows->size()) - 1;
+  exchange->UpdateExchangeItemInfo(ExchangeManager::kDepthItem, *rows);
+}
+
+void UIExchangeSearch::SetLocalDataForDepth2() {
+  ExchangeManager* exchange = ExchangeManager::Get();
+  const ExchangeItemInfo* selected = CurSelectedExchangeItemInfo();
+  if (!exchange || !selected) return;
+  const ItemData& data = selected->_itemData;
+  if (data.display_max_enchant_lv < 0) return;
+  std::vector<std::int32_t> rarities(data.display_rarity.rbegin(), data.display_rarity.rend());
+  if (rarities.empty()) rarities.push_back(0);
+  const int start = _searchIndexDic[_curDepth];
+  ExchangeManager::List made;
+  int p = 0;
+  for (std::int32_t rarity : rarities) {
+    for (int level = 0; level <= data.display_max_enchant_lv; ++level, ++p) {
+      if (p < start || static_cast<int>(made.size()) >= PAGE_COUNT) continue;
+      ItemData copy = data;
+      copy.order = data.order + p;
+      made.emplace_back(-1, selected->_itemKey, rarity, level, 0, 0, 0, copy);
+    }
+  }
+  if (made.empty()) return;
+  _searchIndexDic[_curDepth] += static_cast<int>(made.size()) - 1;
+  exchange->UpdateExchangeItemInfo(ExchangeManager::kDepthVariant, made);
+}
+
+// ---- list view ----
+
+void UIExchangeSearch::RefreshScrollViewSearchItem(bool useResetData) {
+  const int count = static_cast<int>(CurExchangeItemList().size());
+  P::Show(_emptyPanel.Get(), count == 0);
+  const bool favoriteDefault = _curCategoryData && _curCategoryData->_categoryType == CategoryType::Favorite &&
+                               !_isSearchKeywordMode && !_isFilteredMainOptions && !_isFilteredSubOptions;
+  P::Write(_emptyText.Get(),
+           StringsFace::TextByCache(favoriteDefault ? "exchange_favorites_default_desc" : "exchange_search_list_null_desc"));
+  if (!_scrollViewSearchItem) return;
+  _scrollViewSearchItem->MakeList(count, 0);
+  _scrollViewSearchItem->Refresh();
+  if (useResetData && _searchScrollRect) _searchScrollRect->SetNormalizedPosition({0, 1});
+}
+
+bool UIExchangeSearch::IsEmptyShown() const { return _emptyPanel && _emptyPanel->activeSelf(); }
+
+void UIExchangeSearch::OnUpdateUIExchangeSearchItem(int index, UIExchangeSearchItem* row) {
+  std::vector<ExchangeItemInfo>& shown = CurExchangeItemList();
+  if (!row || index < 0 || index >= static_cast<int>(shown.size())) return;
+  const engine::Ref<UIExchangeSearch> self(this);
+  const ExchangeItemInfo& entry = shown[index];
+  auto next = [self](const ExchangeItemInfo& e) { if (self) self->OnClickNextDepth(e); };
+  switch (_curDepth) {
+    case ExchangeDepth::Depth3:
+      row->SetDataSearchDepth3(entry, [self](const ExchangeItemInfo& e, const KVNFCopyClass::InvenItem* item) {
+        if (self) self->OnClickBuyExchangeItem(e, item);
+      });
+      break;
+    case ExchangeDepth::Depth2:
+      row->SetDataSearchDepth2(entry, next);
+      break;
+    default: {
+      const bool favorite = ExchangeManager::Get() && ExchangeManager::Get()->CheckExchangeItemFavorite(entry._itemKey);
+      row->SetDataSearchDepth1(entry, favorite, nullptr, next);
+      break;
+    }
+  }
+  row->SetOnChangeItemInvenEvent([self](const KVNF::sc_management_item_info_res& res) {
+    if (self) self->OnChangeItemInven(res);
+  });
+}
+
+void UIExchangeSearch::OnScrollBottom() {
+  if (_refreshBlock || static_cast<int>(CurExchangeItemList().size()) < PAGE_COUNT) return;
+  if (!ExistReqSearchItem(_curDepth)) return;
+  if (_searchScrollRect) _searchScrollRect->StopMovement();
+  SetSearchItemData(false, false);
+}
+
+// ---- going down and up ----
+
+void UIExchangeSearch::OnClickNextDepth(const ExchangeItemInfo& itemInfo) {
+  if (_curDepth == ExchangeDepth::Depth3) return;
+  // The entry is copied first: the list it lies in is about to change.
+  const ExchangeItemInfo entry = itemInfo;
+  ChangeSearchDepth(Next(_curDepth));
+  _selectedExchangeItemInfoDataDic[_curDepth] = entry;
+  if (_curDepth == ExchangeDepth::Depth2) SetFilterSubData();
+  SetSearchItemData(true, false);
+}
+
+void UIExchangeSearch::OnClickPrevDepth() {
+  if (_curDepth == ExchangeDepth::Depth1 || _curDepth == ExchangeDepth::None) return;
+  ChangeSearchDepth(Prev(_curDepth));
+  RefreshScrollViewSearchItem(false);
+}
+
+void UIExchangeSearch::OnClickSortPriceOrder(int sortType, bool /*isFirst*/) {
+  _sortPriceOrder = sortType == 1 ? 1 : 0;
+  P::Show(_markSortTotal.Get(), _sortPriceOrder == 1);
+  P::Show(_markSortEach.Get(), _sortPriceOrder == 0);
+  SetSearchItemData(true, true);
+}
+
+void UIExchangeSearch::OnClickSellInfoRefresh() { SetSearchItemData(true, true); }
+
+void UIExchangeSearch::OnClickFilterSearchReset() {
+  ClearSearchKeyword();
+  SetSearchItemData(true, true);
+}
+
+void UIExchangeSearch::OnKeywordSearch(const std::string& searchKeyword) {
+  // The keyword reaches the name search only as a bound value; a very long
+  // one is cut.
+  _curSearchKeyword = engine::Utf8::Prefix(searchKeyword, SEARCH_KEYWORD_MAX_LENGTH);
+  _isSearchKeywordMode = true;
+  ChangeSearchDepth(ExchangeDepth::Depth1);
+  SetSearchItemData(true, false);
+}
+
+void UIExchangeSearch::ClearSearchKeyword() {
+  _curSearchKeyword.clear();
+  _preSearchKeyword.clear();
+  if (_inputKeyword) _inputKeyword->SetTextWithoutNotify("");
+  _isSearchKeywordMode = false;
+}
+
+// ---- purchase ----
+
+void UIExchangeSearch::OnClickBuyExchangeItem(const ExchangeItemInfo& itemInfo,
+                                              const KVNFCopyClass::InvenItem* invenItem) {
+  if (!itemInfo._detailInfo) return;
+  if (itemInfo._detailInfo->_ownerAid == MirelPlayer::instanceId) {
+    HudFace::Get().OpenTopMessageByKey("exchange_error_buy_myself");
+    return;
+  }
+  _purchaseItemData = std::make_unique<ExchangeItemInfo>(itemInfo);
+  const engine::Ref<UIExchangeSearch> self(this);
+  const PurchaseConfirm confirm = purchaseConfirm_ ? purchaseConfirm_ : PurchaseConfirm(ConfirmInMessageBox);
+  confirm(*_purchaseItemData, invenItem, [self](bool confirmed) {
+    if (!self) return;
+    ExchangeManager* exchange = ExchangeManager::Get();
+    if (!confirmed || !exchange || !self->_purchaseItemData) {
+      self->_purchaseItemData.reset();
+      return;
+    }
+    const ExchangeItemInfo& p = *self->_purchaseItemData;
+    exchange->SendExchangeItemAction(0, ExchangeManager::CS_EXCHANGE_ITEM_ACTION_TYPE::Purchase,
+                                     p._detailInfo->_ownerAid, {p._detailInfo->_orderID}, p._detailInfo->_price,
+                                     p._itemKey, p._detailInfo->_count,
+                                     [self](const KVNF::sc_exchange_item_action_res& res) {
+                                       if (self) self->OnChangeItemInven(res);
+                                     });
+  });
+}
+
+void UIExchangeSearch::OnChangeItemInven(const KVNF::sc_exchange_item_action_res& res) {
+  engine::Log::Info(kTag, "[Exchange][UIExchangeSearch] OnChangeItemInven Action:{} Result:{}", res.action(),
+                    res.result());
+  if (res.action() != kPurchase) return;
+  static const char* const kFailed[] = {"exchange_buy_failed_msg1", "exchange_buy_failed_msg2",
+                                        "exchange_buy_failed_msg3"};
+  if (res.result() == 0) {
+    if (_purchaseItemData && _purchaseItemData->_detailInfo) {
+      const std::int64_t order = _purchaseItemData->_detailInfo->_orderID;
+      std::erase_if(CurExchangeItemList(),
+                    [order](const ExchangeItemInfo& e) { return e._detailInfo && e._detailInfo->_orderID == order; });
+    }
+    _purchaseItemData.reset();
+    HudFace::Get().OpenTopMessageByKey("exchange_buy_complete");
+  } else if (res.result() >= 1 && res.result() <= 3) {
+    HudFace::Get().OpenTopMessageByKey(kFailed[res.result() - 1]);
+  } else {
+    HudFace::Get().OpenTopMessageByKey("exchange_sale_refresh_sysmsg");
+  }
+  UpdateHaveMoney(ItemsFace::Get().GetHaveInvenItemCount(USE_ITEM_KEY));
+  SetSearchItemData(true, true);
+}
+
+void UIExchangeSearch::OnChangeItemInven(const KVNF::sc_management_item_info_res& res) {
+  if (res.error_code() == 0) return;
+  HudFace::Get().OpenTopMessageByKey("exchange_sale_refresh_sysmsg");
+  SetSearchItemData(true, true);
+}
+
+void UIExchangeSearch::UpdateHaveMoney(std::int64_t count) {
+  P::Write(_textMoney.Get(), CompositeFormat::Format("{0:N0}", {count}));
+}
+
+}  // namespace UI::Exchange

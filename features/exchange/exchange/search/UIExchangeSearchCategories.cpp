@@ -1,0 +1,161 @@
+// The categories, filters and favourites of UIExchangeSearch.
+#include <algorithm>
+
+#include "data/rows/GameExchangeCategoryData.h"
+#include "data/rows/GameExchangeMainFilterData.h"
+#include "data/rows/GameExchangeSubFilterData.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/exchange/exchange/content/ExchangeUiParts.h"
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "features/exchange/exchange/search/UIExchangeSearch.h"
+#include "features/exchange/exchange/search/UIExchangeSearchCategory.h"
+#include "util/CompositeFormat.h"
+
+namespace UI::Exchange {
+
+namespace {
+
+using P = ExchangeUiParts;
+
+CategoryData Category(CategoryType type, bool selected, std::string name) {
+  CategoryData c;
+  c._categoryType = type;
+  c._isSelected = selected;
+  c._name = std::move(name);
+  return c;
+}
+
+}  // namespace
+
+void UIExchangeSearch::InitCategoryData() {
+  if (!_categoryGroupInfo.empty()) return;
+  _categoryGroupInfo.push_back({Category(CategoryType::All, true, "comn_all"), {}});
+  _categoryGroupInfo.push_back({Category(CategoryType::Favorite, false, "comn_favorites"), {}});
+  for (const auto& row : GameExchangeCategoryData::GetCache()) {
+    if (!row) continue;
+    auto group = std::find_if(_categoryGroupInfo.begin(), _categoryGroupInfo.end(), [&](const CategoryGroupInfo& g) {
+      return g._mainCategory._name == row->category_1.str();
+    });
+    if (group == _categoryGroupInfo.end()) {
+      _categoryGroupInfo.push_back({Category(CategoryType::Main, true, row->category_1.str()), {}});
+      group = std::prev(_categoryGroupInfo.end());
+    }
+    CategoryData sub = Category(CategoryType::Sub, false, row->category_2.str());
+    sub._key = row->key;
+    std::vector<std::string> types;
+    if (row->item_type) {
+      for (const NullableString& t : *row->item_type) types.push_back(t.str());
+    }
+    sub._item_type_array = std::move(types);
+    group->_subCategoryList.push_back(std::move(sub));
+  }
+}
+
+void UIExchangeSearch::RefreshCategoryData() {
+  if (!_isInit) InitCategoryData();
+  _curCategoryDataList.clear();
+  for (const CategoryGroupInfo& group : _categoryGroupInfo) {
+    if (!_curCategoryData) _curCategoryData = group._mainCategory;
+    _curCategoryDataList.push_back(group._mainCategory);
+    if (!group._mainCategory._isSelected) continue;
+    for (const CategoryData& sub : group._subCategoryList) _curCategoryDataList.push_back(sub);
+  }
+  RefreshScrollViewCategory();
+}
+
+void UIExchangeSearch::RefreshScrollViewCategory() {
+  if (!_scrollViewCategory) return;
+  _scrollViewCategory->MakeList(static_cast<int>(_curCategoryDataList.size()), 0);
+  _scrollViewCategory->Refresh();
+}
+
+void UIExchangeSearch::OnUpdateUIExchangeSearchCategory(int index, UIExchangeSearchCategory* row) {
+  if (!row || index < 0 || index >= static_cast<int>(_curCategoryDataList.size())) return;
+  const engine::Ref<UIExchangeSearch> self(this);
+  row->SetCatetory(_curCategoryDataList[index], [self](const CategoryData& data) {
+    if (self) self->OnClickCategory(data);
+  });
+}
+
+void UIExchangeSearch::OnClickCategory(const CategoryData& data) {
+  if (_curCategoryData && data._name == _curCategoryData->_name) return;
+  auto stored = [this](const CategoryData& wanted) -> CategoryData* {
+    for (CategoryGroupInfo& group : _categoryGroupInfo) {
+      if (group._mainCategory._categoryType == wanted._categoryType && group._mainCategory._name == wanted._name) {
+        return &group._mainCategory;
+      }
+      for (CategoryData& sub : group._subCategoryList) {
+        if (sub._key == wanted._key && sub._name == wanted._name) return &sub;
+      }
+    }
+    return nullptr;
+  };
+  CategoryData* chosen = stored(data);
+  if (!chosen) return;
+  chosen->_isSelected = !chosen->_isSelected;
+  const bool reset = chosen->_categoryType != CategoryType::Main;
+  if (reset) {
+    if (CategoryData* previous = _curCategoryData ? stored(*_curCategoryData) : nullptr) previous->_isSelected = false;
+    chosen->_isSelected = true;
+    _curCategoryData = *chosen;
+    if (_isSearchKeywordMode) ClearSearchKeyword();
+  }
+  RefreshCategoryData();
+  ChangeSearchDepth(ExchangeDepth::Depth1);
+  SetSearchItemData(reset, false);
+}
+
+void UIExchangeSearch::InitFilterMainData() {
+  if (!_filterGroupMainOptionInfo.empty()) return;
+  for (const auto& row : GameExchangeMainFilterData::GetCache()) {
+    if (!row) continue;
+    auto group = std::find_if(_filterGroupMainOptionInfo.begin(), _filterGroupMainOptionInfo.end(),
+                              [&](const FilterGroupMainOption& g) { return g._filterType == row->type.str(); });
+    if (group == _filterGroupMainOptionInfo.end()) {
+      _filterGroupMainOptionInfo.emplace_back(row->type.str());
+      group = std::prev(_filterGroupMainOptionInfo.end());
+    }
+    group->_optionList.push_back(row->option);
+    group->_optionStringList.push_back(row->option_text.str());
+  }
+  RefreshFilterButtonState();
+}
+
+void UIExchangeSearch::SetFilterSubData() {
+  const ExchangeItemInfo* selected = CurSelectedExchangeItemInfo();
+  if (!selected) return;
+  std::shared_ptr<const GameItemData> item = GameItemData::Find(selected->_itemKey);
+  if (!item) return;
+  _filterSubOptionInfo.clear();
+  std::optional<GameExchangeSubFilterData::List> rows;
+  if (GameExchangeSubFilterData::FindAll(item->itemtype, rows) && rows) {
+    for (const auto& row : *rows) {
+      if (row) _filterSubOptionInfo.emplace_back(row.get());
+    }
+  }
+  std::stable_sort(_filterSubOptionInfo.begin(), _filterSubOptionInfo.end(),
+                   [](const FilterSubOption& a, const FilterSubOption& b) { return a._order < b._order; });
+  RefreshFilterButtonState();
+}
+
+void UIExchangeSearch::RefreshFilterButtonState() {
+  _isFilteredMainOptions = std::any_of(_filterGroupMainOptionInfo.begin(), _filterGroupMainOptionInfo.end(),
+                                       [](const FilterGroupMainOption& g) { return !g._optionValues.empty(); });
+  _isFilteredSubOptions = std::any_of(_filterSubOptionInfo.begin(), _filterSubOptionInfo.end(),
+                                      [](const FilterSubOption& o) { return o._value; });
+  P::Show(_markMainFilter.Get(), _isFilteredMainOptions);
+  P::Show(_markSubFilter.Get(), _isFilteredSubOptions);
+  if (_buttonSubFilter) _buttonSubFilter->SetInteractable(!_filterSubOptionInfo.empty());
+}
+
+void UIExchangeSearch::UpdateFavoriteList() {
+  if (ExchangeManager* exchange = ExchangeManager::Get()) _favoriteItemKeyList = exchange->GetExchangeItemFavoriteList();
+  P::Write(_textFavoriteCount.Get(), CompositeFormat::Format(STR_FORMAT_FAVORITE_COUNT,
+                                                             {static_cast<int>(_favoriteItemKeyList.size()),
+                                                              FAVORITE_COUNT_MAX}));
+}
+
+}  // namespace UI::Exchange

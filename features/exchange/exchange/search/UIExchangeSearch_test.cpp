@@ -1,0 +1,182 @@
+#include "features/exchange/exchange/search/UIExchangeSearch.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameExchangeCategoryData.h"
+#include "data/rows/GameExchangeItemData.h"
+#include "data/rows/GameExchangeMainFilterData.h"
+#include "data/strings/MirelLanguageSetting.h"
+#include "engine/core/SceneObject.h"
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "net/connector/records/housing_exchange.pb.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "features/exchange/exchange/testing/ExchangeRecords.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using UI::Exchange::ExchangeManager;
+using UI::Exchange::UIExchangeSearch;
+
+constexpr const char* kItems = R"([
+  {"@lang": "Eng", "key": 11, "name": "Iron Sword", "item_type": "sword", "order_index": 2, "display_enchant_max_lv": 1},
+  {"@lang": "Eng", "key": 12, "name": "Oak Bow", "item_type": "bow", "order_index": 1, "display_rarity": [1, 2],
+   "display_enchant_max_lv": 0},
+  {"@lang": "Eng", "key": 13, "name": "Iron Shield", "item_type": "shield", "order_index": 3}
+])";
+
+class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    MirelLanguageSetting::_languageApp = std::string("eng");
+    GameExchangeItemData::SingleData = std::make_shared<GameExchangeItemData>();
+    GameExchangeCategoryData::Clear();
+    GameExchangeMainFilterData::Clear();
+    tables.Add("GameExchangeItemData", kItems)
+        .Add("GameExchangeCategoryData", R"([{"key": 7, "category_1": "weapons", "category_2": "blades",
+                                             "item_type": ["sword"]}])")
+        .Add("GameExchangeMainFilterData", R"([{"key": 1, "type": "enchant", "option": 0},
+                                               {"key": 2, "type": "enchant", "option": 1}])")
+        .Open();
+    MirelPlayer::instanceId = 1001;
+    search = UIExchangeSearch::Build(canvas->transform());
+    search->SetPurchaseConfirm([this](const ExchangeItemInfo&, const KVNFCopyClass::InvenItem*,
+                                      std::function<void(bool)> onClose) { onClose(confirm); });
+  }
+  void TearDown() override {
+    MirelPlayer::instanceId = -1;
+    MirelLanguageSetting::_languageApp = std::string();
+    GameExchangeCategoryData::Clear();
+    GameExchangeMainFilterData::Clear();
+    WidgetsTestBed::TearDown();
+  }
+  const KVNF::cs_exchange_item_list_req& LastSearch() const {
+    return *connector.SentOf<KVNF::cs_exchange_item_list_req>().back();
+  }
+  void Answer(const std::vector<KVNF::InvenItemExchangeQueryResult>& results) {
+    manager.On_sc_exchange_item_list_res(AGENTTYPE::FIELD, 0, ExchangeRecords::AnswerTo(LastSearch(), results));
+  }
+  static KVNF::InvenItemExchangeQueryResult Result(std::int64_t index, int key, std::int64_t price) {
+    return ExchangeRecords::Result(index, key, price);
+  }
+  std::vector<int> ShownKeys() {
+    std::vector<int> keys;
+    for (const ExchangeItemInfo& e : search->CurExchangeItemList()) keys.push_back(e._itemKey);
+    return keys;
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  ExchangeManager manager;
+  UIExchangeSearch* search = nullptr;
+  bool confirm = true;
+};
+
+TEST_F(UIExchangeSearchTest, TheFirstDepthShowsTheServersEntriesThenTheStaticOnesAndNarrowsByCategory) {
+  search->OnShow({});
+  EXPECT_EQ(search->CurDepth(), ExchangeDepth::Depth1);
+  ASSERT_EQ(connector.SentOf<KVNF::cs_exchange_item_list_req>().size(), 1u);
+  EXPECT_EQ(LastSearch().filter(), 0);
+  Answer({Result(1, 13, 40)});
+  EXPECT_EQ(ShownKeys(), (std::vector<int>{13, 12, 11}));  // then by static order
+  EXPECT_EQ(search->AnswerCount(), 1);
+  // The category tree: All, Favourites, the weapons group with its blades.
+  ASSERT_EQ(search->VisibleCategories().size(), 4u);
+  CategoryData blades = search->VisibleCategories()[3];
+  EXPECT_EQ(blades._key, 7);
+  search->OnClickCategory(blades);
+  EXPECT_EQ(LastSearch().filter(), 7);
+  Answer({});
+  EXPECT_EQ(ShownKeys(), (std::vector<int>{11}));
+  // Main filters were built from the rows, one group per kind.
+  ASSERT_EQ(search->MainFilters().size(), 1u);
+  EXPECT_EQ(search->MainFilters()[0]._optionList, (std::vector<int>{0, 1}));
+}
+
+TEST_F(UIExchangeSearchTest, GoingDownFillsTheVariantsThenTheListingsAndAListingIsBoughtOnce) {
+  search->OnShow({});
+  Answer({});
+  const ExchangeItemInfo bow = search->CurExchangeItemList()[0];
+  ASSERT_EQ(bow._itemKey, 12);
+  search->OnClickNextDepth(bow);
+  EXPECT_EQ(search->CurDepth(), ExchangeDepth::Depth2);
+  EXPECT_EQ(LastSearch().item_key(), 12);
+  Answer({});
+  // Rarities from the last offered to the first, enchant levels 0 to 0.
+  ASSERT_EQ(search->CurExchangeItemList().size(), 2u);
+  EXPECT_EQ(search->CurExchangeItemList()[0]._rarity, 2);
+  EXPECT_EQ(search->CurExchangeItemList()[1]._rarity, 1);
+  search->OnClickNextDepth(search->CurExchangeItemList()[1]);
+  EXPECT_EQ(LastSearch().step(), 3);
+  EXPECT_EQ(LastSearch().rarity(), 1);
+  KVNF::InvenItemExchangeQueryResult listing = Result(1, 12, 90);
+  listing.mutable_item()->set_order_id(77);
+  listing.mutable_item()->set_onwer_aid(500);
+  listing.mutable_item()->set_price(90);
+  listing.mutable_item()->set_count(3);
+  Answer({listing});
+  ASSERT_EQ(search->CurExchangeItemList().size(), 1u);
+
+  search->OnClickBuyExchangeItem(search->CurExchangeItemList()[0], nullptr);
+  const auto bought = connector.SentOf<KVNF::cs_exchange_item_action_req>();
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0]->item_id(), 77);
+  EXPECT_EQ(bought[0]->aid(), 500);
+  EXPECT_EQ(bought[0]->price(), 90);
+  EXPECT_EQ(bought[0]->value(), 3);
+  KVNF::sc_exchange_item_action_res res;
+  res.set_context(bought[0]->context());
+  res.set_action(0);
+  res.set_result(1);
+  manager.On_sc_exchange_item_action_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(hud.calls.back(), "OpenTopMessageByKey(exchange_buy_failed_msg1)");
+  EXPECT_EQ(LastSearch().step(), 3);  // the listings again, from the first page
+  EXPECT_EQ(LastSearch().start_idx(), 0);
+
+  search->OnClickPrevDepth();
+  EXPECT_EQ(search->CurDepth(), ExchangeDepth::Depth2);
+  EXPECT_EQ(search->CurExchangeItemList().size(), 2u);
+}
+
+TEST_F(UIExchangeSearchTest, OwnListingsAndShortKeywordsSendNothing) {
+  search->OnShow({});
+  Answer({});
+  ExchangeItemInfo own(1, 11, 0, 0, 10, 1, 0, {});
+  own._detailInfo = std::make_unique<ExchangeItemDetailInfo>();
+  own._detailInfo->_ownerAid = 1001;
+  own._detailInfo->_orderID = 5;
+  search->OnClickBuyExchangeItem(own, nullptr);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_exchange_item_action_req>().empty());
+  EXPECT_EQ(hud.calls.back(), "OpenTopMessageByKey(exchange_error_buy_myself)");
+  const std::size_t searches = connector.SentOf<KVNF::cs_exchange_item_list_req>().size();
+  search->OnKeywordSearch(" I ");
+  EXPECT_EQ(hud.calls.back(), "OpenTopMessageByKey(exchange_search_error_min_letter)");
+  EXPECT_EQ(connector.SentOf<KVNF::cs_exchange_item_list_req>().size(), searches);
+  // A keyword goes out as the keys of the items whose name holds it.
+  search->OnKeywordSearch("Iron");
+  const auto& byName = LastSearch();
+  EXPECT_EQ(std::vector<int>(byName.query().item_key().begin(), byName.query().item_key().end()),
+            (std::vector<int>{11, 13}));
+}
+
+TEST_F(UIExchangeSearchTest, TheNextPageOfAKeywordSearchKeepsTheFirst) {
+  search->OnShow({});
+  Answer({});
+  search->OnKeywordSearch("Iron");
+  std::vector<KVNF::InvenItemExchangeQueryResult> page;
+  for (int i = 1; i <= UIExchangeSearch::PAGE_COUNT; ++i) page.push_back(Result(i, i % 2 ? 11 : 13, i));
+  // A full page of 30 results (two keys, repeated): the next page is asked.
+  Answer(page);
+  const std::size_t shown = search->CurExchangeItemList().size();
+  ASSERT_EQ(shown, 2u);
+  EXPECT_TRUE(search->ExistReqSearchItem(ExchangeDepth::Depth1));
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include "features/exchange/sell/UIExchangeNumpad.h"
+
+#include <algorithm>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/exchange/sell/ExchangePrices.h"
+#include "features/exchange/shop/ShopCommission.h"
+#include "features/exchange/shop/ShopItemText.h"
+#include "features/exchange/shop/ShopUiParts.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/CompositeFormat.h"
+
+using P = ShopUiParts;
+
+namespace {
+
+const engine::Color kNormal{1, 1, 1, 1};
+const engine::Color kWarning{0.8f, 0.0745f, 0.0745f, 1};
+
+}  // namespace
+
+void UIExchangeNumpad::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  auto* pad = root.AddComponent<UIExchangeNumpad>();
+  engine::Transform* t = P::Box("window", root.transform(), {700, 640})->transform();
+  pad->_keypad.Build(root.transform(), t);
+  pad->_icon = P::Box("icon", t, {90, 90});
+  pad->_itemNameText = P::Label("itemName", t, {400, 40});
+  pad->_itemNameText->SetSupportRichText(true);
+  pad->_eachPriceText = P::Label("eachPrice", t, {200, 40});
+  engine::SceneObject* fee = P::Box("feeBlock", t, {300, 40});
+  pad->_feeBlock = fee;
+  pad->_feeText = P::Label("fee", fee->transform(), {200, 40});
+  pad->_descText1 = P::Label("desc1", t, {600, 30});
+  pad->_descText2 = P::Label("desc2", t, {600, 30});
+  pad->_descText3 = P::Label("desc3", t, {600, 30});
+}
+
+UIExchangeNumpad::UIExchangeNumpad() = default;
+UIExchangeNumpad::~UIExchangeNumpad() = default;
+
+void UIExchangeNumpad::Awake() {
+  const std::int64_t max = GameSystemValueData::GetValueByKeystring(NullableString("PrivateStore_single_price_max"));
+  MAX = max < 1 ? NumpadEntry::kFallbackMax : max;
+}
+
+void UIExchangeNumpad::SetUp() {
+  if (_isSetUp) return;
+  _isSetUp = true;
+  _registFee = std::max(GameSystemValueData::GetValueById(kFeeSystemValue), 0);
+  _minPrice = std::max(GameSystemValueData::GetValueById(kMinPriceSystemValue), 1);
+  _fields[kCountField] = NumpadEntry(1, 1, MAX, MAX);
+  _fields[kPriceField] = NumpadEntry(_minPrice, _minPrice, MAX, MAX);
+  for (NumpadEntry& field : _fields) field.SetMinusStopsAtMin(true);
+  const engine::Ref<UIExchangeNumpad> self(this);
+  auto on = [self](void (UIExchangeNumpad::*call)()) {
+    return [self, call] {
+      if (UIExchangeNumpad* pad = self.Get()) (pad->*call)();
+    };
+  };
+  NumpadKeypad::Handlers keys;
+  keys.digit = [self](int d) { if (UIExchangeNumpad* pad = self.Get()) pad->OnClickDigit(d); };
+  keys.add = [self](int a) { if (UIExchangeNumpad* pad = self.Get()) pad->OnClickAdd(a); };
+  keys.select = [self](int i) { if (UIExchangeNumpad* pad = self.Get()) pad->OnClickInputField(i); };
+  keys.plus = on(&UIExchangeNumpad::OnClickPlusBtn);
+  keys.minus = on(&UIExchangeNumpad::OnClickMinusBtn);
+  keys.clear = on(&UIExchangeNumpad::OnClickClearBtn);
+  keys.back = on(&UIExchangeNumpad::OnClickBackBtn);
+  keys.max = on(&UIExchangeNumpad::OnClickMaxBtn);
+  keys.apply = on(&UIExchangeNumpad::OnClickApplyBtn);
+  keys.cancel = on(&UIExchangeNumpad::OnClickCancelBtn);
+  _keypad.Wire(keys);
+  for (int i = 0; i < NumpadKeypad::kFieldCount; ++i) _keypad.WriteValue(i, std::to_string(_fields[i].Value()));
+  P::Caption(_keypad.cancelButton.Get(), StringsFace::Text("popUp_btn_cancel"));
+  P::Caption(_keypad.applyButton.Get(), StringsFace::Text("privateStore_ui_60"));
+  P::Write(_keypad.fields[kCountField].title.Get(), StringsFace::Text("privateStore_ui_15"));
+  P::Write(_keypad.fields[kPriceField].title.Get(), StringsFace::Text("exchange_sale_price"));
+  _commissionRate = ShopCommission::Rate();
+  P::Write(_descText1.Get(), CompositeFormat::Format(StringsFace::Text("exchange_sale_fee_percent_desc"), {_commissionRate * 100.0}));
+  P::Write(_descText2.Get(), CompositeFormat::Format(StringsFace::Text("exchange_sale_min_price_desc"), {_minPrice}));
+  P::Write(_descText3.Get(), StringsFace::Text("exchange_sale_ready_time_desc"));
+  Select(kCountField);
+  sceneObject()->transform()->SetAsLastSibling();
+}
+
+void UIExchangeNumpad::SetData(Mode mode, std::shared_ptr<KVNFCopyClass::InvenItem> invenItem,
+                               std::int64_t /*defaultQuantity*/, FinishEvent onFinishEvent,
+                               std::function<void()> onCloseEvent) {
+  SetUp();
+  _mode = mode;
+  _invenItem = std::move(invenItem);
+  const bool regist = mode == Mode::Regist;
+  const std::int64_t count = _invenItem ? _invenItem->Count() : 0;
+  const std::int64_t equipped = _invenItem ? _invenItem->record().equipped_count() : 0;
+  P::Write(_itemNameText.Get(), _invenItem ? ShopItemText::Name(_invenItem->Key()) : std::string());
+  P::Show(_feeBlock.Get(), regist);
+  NumpadKeypad::FieldParts& countField = _keypad.fields[kCountField];
+  P::Interactable(countField.plus.Get(), regist);
+  P::Interactable(countField.minus.Get(), regist);
+  P::Interactable(countField.button.Get(), regist && count > 1);
+  // At least 1: a field maximum of 0 would mean no limit.
+  _fields[kCountField].SetMax(count == 0 ? MAX : std::max<std::int64_t>(count - equipped, 1));
+  _selectIndex = -1;
+  Select(kPriceField);
+  _fields[kPriceField].SetValue(!regist && _invenItem ? _invenItem->record().price() : _minPrice);
+  if (engine::Text* price = _keypad.fields[kPriceField].value.Get()) price->SetColor(kNormal);
+  _onFinishEvent = std::move(onFinishEvent);
+  _onCloseEvent = std::move(onCloseEvent);
+  if (engine::SceneObject* icon = _icon.Get(); icon && _invenItem) {
+    ItemsFace::Get().SetInvenItemData(*icon, *_invenItem, InvenItemIconPreset::ExchangeItem, false, false);
+    ItemsFace::Get().SetInvenItemUseTooltip(*icon, true);
+  }
+  Redraw();
+}
+
+void UIExchangeNumpad::OnClickInputField(int index) {
+  if (index != _selectIndex) Select(index);
+}
+
+void UIExchangeNumpad::Select(int index) {
+  if (index < 0 || index >= NumpadKeypad::kFieldCount) return;
+  _selectIndex = index;
+  _keypad.ShowSelection(index);
+}
+
+void UIExchangeNumpad::Key(bool changed) {
+  if (changed) Redraw();
+}
+
+void UIExchangeNumpad::OnClickDigit(int digit) {
+  if (_selectIndex >= 0) Key(_fields[_selectIndex].Digit(digit));
+}
+
+void UIExchangeNumpad::OnClickAdd(int index) {
+  if (_selectIndex >= 0) Key(_fields[_selectIndex].Add(NumpadKeypad::AddAmount(index)));
+}
+
+void UIExchangeNumpad::OnClickPlusBtn() {
+  if (_selectIndex >= 0) Key(_fields[_selectIndex].Plus());
+}
+
+void UIExchangeNumpad::OnClickMinusBtn() {
+  if (_selectIndex >= 0) Key(_fields[_selectIndex].Minus());
+}
+
+void UIExchangeNumpad::OnClickClearBtn() {
+  if (_selectIndex >= 0) Key(_fields[_selectIndex].Clear());
+}
+
+void UIExchangeNumpad::OnClickBackBtn() {
+  if (_selectIndex >= 0) Key(_fields[_selectIndex].Back());
+}
+
+void UIExchangeNumpad::OnClickMaxBtn() {
+  if (_selectIndex >= 0) Key(_fields[_selectIndex].Max());
+}
+
+bool UIExchangeNumpad::IsApplyEnabled() const {
+  const engine::Button* apply = _keypad.applyButton.Get();
+  return apply && apply->interactable();
+}
+
+void UIExchangeNumpad::SetApplyButtonState(bool isActive) { P::Interactable(_keypad.applyButton.Get(), isActive); }
+
+void UIExchangeNumpad::Redraw() {
+  const std::int64_t count = _fields[kCountField].Value();
+  const std::int64_t price = _fields[kPriceField].Value();
+  for (int i = 0; i < NumpadKeypad::kFieldCount; ++i) _keypad.WriteValue(i, CompositeFormat::Format("{0:n0}", {_fields[i].Value()}));
+  if (engine::Text* label = _keypad.fields[kPriceField].value.Get(); label && _selectIndex == kPriceField)
+    label->SetColor(price < _minPrice ? kWarning : kNormal);
+  P::Write(_eachPriceText.Get(), ExchangePrices::EachPriceText(price, count, MAX));
+  P::Write(_feeText.Get(), CompositeFormat::Format("{0:N0}", {_registFee}));
+  if (_mode == Mode::Edit) return SetApplyButtonState(true);
+  const bool goldEnough = MirelPlayer::GetMoney(MoneyType::Gold) >= _registFee;
+  if (engine::Text* fee = _feeText.Get()) fee->SetColor(goldEnough ? kNormal : kWarning);
+  SetApplyButtonState(goldEnough && price >= _minPrice);
+}
+
+void UIExchangeNumpad::OnClickApplyBtn() {
+  const std::int64_t count = _fields[kCountField].Value();
+  const std::int64_t price = _fields[kPriceField].Value();
+  if (count == 0 || price == 0) {
+    UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(price == 0 ? "privateStore_ui_42" : "privateStore_ui_41"));
+    return;
+  }
+  if (FinishEvent finish = _onFinishEvent) finish(_invenItem, count, price);
+}
+
+void UIExchangeNumpad::OnClickCancelBtn() {
+  if (std::function<void()> close = _onCloseEvent) close();
+  Hide();
+}
+
+void UIExchangeNumpad::Hide() {
+  if (_isHidden) return;
+  _isHidden = true;
+  ReleaseDefault();
+}

@@ -1,0 +1,95 @@
+// The exchange numpad's fields, its fee and minimum-price gate and apply.
+#include "features/exchange/sell/UIExchangeNumpad.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MirelPlayer.h"
+#include "engine/ui/Button.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using Mode = UIExchangeNumpad::Mode;
+
+class ExchangeNumpadTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIExchangeNumpad::kTemplatePath) + ".template", UIExchangeNumpad::kBuilder,
+                [](engine::SceneObject& r) { UIExchangeNumpad::BuildTemplate(r); });
+    Pack();
+    tables.Add("GameSystemValueData", R"([{"id": 330, "keyString": "fee", "value": 10},
+                                          {"id": 331, "keyString": "min_price", "value": 5},
+                                          {"id": 332, "keyString": "PrivateStore_single_price_max", "value": 1000}])")
+        .Open({}, true);
+    MirelPlayer::SetGold(100);
+  }
+  void TearDown() override {
+    MirelPlayer::SetGold(0);
+    WidgetsTestBed::TearDown();
+  }
+  static std::shared_ptr<KVNFCopyClass::InvenItem> Stack(std::int64_t count, std::int64_t equipped, std::int64_t price = 0) {
+    KVNF::InvenItem r;
+    r.mutable_item()->set_id(1);
+    r.mutable_item()->set_key(500);
+    r.mutable_item()->set_count(count);
+    r.set_equipped_count(equipped);
+    r.set_price(price);
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(r);
+    return copy;
+  }
+
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  tablebuilder::FixtureTables tables;
+};
+
+TEST_F(ExchangeNumpadTest, TheCountStopsAtWhatIsUnequippedAndApplyWaitsForTheFeeAndTheMinimum) {
+  UIExchangeNumpad* pad = UIExchangeNumpad::CreateOrGetDefault();
+  ASSERT_NE(pad, nullptr);
+  std::int64_t count = 0, price = 0;
+  pad->SetData(Mode::Regist, Stack(5, 2), 0, [&](const auto&, std::int64_t c, std::int64_t p) { count = c, price = p; }, nullptr);
+  EXPECT_EQ(pad->SelectIndex(), UIExchangeNumpad::kPriceField);
+  EXPECT_EQ(pad->FieldValue(UIExchangeNumpad::kPriceField), 5);
+  EXPECT_EQ(pad->FieldMax(UIExchangeNumpad::kCountField), 3);
+  EXPECT_TRUE(pad->IsApplyEnabled());
+  pad->OnClickMinusBtn();  // minus stops at the minimum price
+  EXPECT_EQ(pad->FieldValue(UIExchangeNumpad::kPriceField), 5);
+  pad->OnClickClearBtn();
+  pad->OnClickDigit(4);
+  EXPECT_FALSE(pad->IsApplyEnabled());  // below the minimum
+  for (int i = 0; i < 3; ++i) pad->OnClickDigit(0);  // 4000 stops at 1000
+  EXPECT_EQ(pad->FieldValue(UIExchangeNumpad::kPriceField), 1000);
+  pad->OnClickInputField(UIExchangeNumpad::kCountField);
+  pad->OnClickDigit(9);
+  EXPECT_EQ(pad->FieldValue(UIExchangeNumpad::kCountField), 3);
+  pad->OnClickApplyBtn();
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(price, 1000);
+
+  MirelPlayer::SetGold(9);
+  pad->OnClickBackBtn();
+  EXPECT_FALSE(pad->IsApplyEnabled());  // the fee is not covered
+}
+
+TEST_F(ExchangeNumpadTest, EditStartsAtTheListedPriceAndAZeroPriceIsRefused) {
+  UIExchangeNumpad* pad = UIExchangeNumpad::CreateOrGetDefault();
+  bool finished = false;
+  pad->SetData(Mode::Edit, Stack(1, 0, 70), 0, [&](const auto&, std::int64_t, std::int64_t) { finished = true; }, nullptr);
+  EXPECT_EQ(pad->FieldValue(UIExchangeNumpad::kPriceField), 70);
+  pad->OnClickClearBtn();
+  EXPECT_TRUE(pad->IsApplyEnabled());
+  pad->OnClickApplyBtn();
+  EXPECT_FALSE(finished);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "W!privateStore_ui_42");
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "ui/framework/UITemplateBehaviour.h"
+
+class ExchangeItemInfo;
+namespace KVNFCopyClass {
+class InvenItem;
+}
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+// Asks the player to confirm the purchase of one listing found by the
+// exchange search: the item, the listing's price, the price of one piece
+// and the exchange currency held; buy is enabled only when the player can
+// pay. It answers its caller once (bought or not) and closes; the caller
+// sends the purchase.
+class UIExchangePurchasePopup : public KVUI::UITemplateBehaviour<UIExchangePurchasePopup> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/Exchange/UIExchangePurchasePopup";
+  static constexpr const char* kBuilder = "UIExchangePurchasePopup";
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  UIExchangePurchasePopup();
+  ~UIExchangePurchasePopup() override;
+
+  // The search's confirmation of a purchase in the popup: the answer is
+  // false when the popup cannot open.
+  static void Confirm(const ExchangeItemInfo& itemInfo, const KVNFCopyClass::InvenItem* invenItem,
+                      std::function<void(bool)> onClose);
+
+  void SetData(const ExchangeItemInfo& itemInfo, std::shared_ptr<KVNFCopyClass::InvenItem> invenItem,
+               std::function<void(bool)> closeCallback);
+  void Hide(bool isConfirm);
+  bool IsShow() const;
+  bool IsBuyEnabled() const;
+
+  engine::Ref<engine::Button> _buyButton;
+  engine::Ref<engine::Button> _cancelButton;
+  engine::Ref<engine::Button> _closeButton;
+  engine::Ref<engine::Button> _backgroundButton;
+  engine::Ref<engine::SceneObject> _icon;
+  engine::Ref<engine::Text> _titleText;
+  engine::Ref<engine::Text> _nameText;
+  engine::Ref<engine::Text> _descText;
+  engine::Ref<engine::Text> _priceText;
+  engine::Ref<engine::Text> _eachPriceText;
+  engine::Ref<engine::Text> _holdingText;
+
+ protected:
+  void Awake() override { SetUp(); }
+
+ private:
+  void SetUp();
+
+  bool _isSetUp = false;
+  bool _isClosed = false;
+  std::int32_t USE_ITEM_KEY = 1;
+  std::int64_t _itemPice = 0;
+  std::int64_t _itemCount = 1;
+  std::function<void(bool)> EventClose;
+};

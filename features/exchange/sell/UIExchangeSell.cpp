@@ -1,0 +1,299 @@
+#include "features/exchange/sell/UIExchangeSell.h"
+
+#include "data/rows/GameItemStorageData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "features/exchange/exchange/model/ExchangeManagementItemContext.h"
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "features/exchange/sell/ExchangePrices.h"
+#include "features/exchange/shop/ShopUiParts.h"
+#include "features/exchange/shop/UIPrivateShop.h"
+#include "features/exchange/shop/UIPrivateShopInvenItem.h"
+#include "net/connector/records/housing_exchange.pb.h"
+#include "net/connector/records/items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/CompositeFormat.h"
+
+using P = ShopUiParts;
+using State = SellItemInfo::SellItemState;
+using UI::Exchange::ExchangeManager;
+using Action = ExchangeManager::CS_EXCHANGE_ITEM_ACTION_TYPE;
+namespace Ctx = ExchangeManagementItemContext;
+
+namespace {
+
+constexpr int kCharInven = 2, kRawMaterial = 7, kHousing = 8;
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+
+void Top(const char* key) { HudFace::Get().OpenTopMessageByKey(key); }
+
+}  // namespace
+
+engine::SceneObject* UIExchangeSell::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Box("UIExchangeSell", parent, {1200, 620});
+  auto* screen = root->AddComponent<UIExchangeSell>();
+  engine::Transform* t = root->transform();
+  engine::Transform* content = nullptr;
+  screen->_inventoryScroll = P::Scroll("inventory", t, {420, 560}, &content);
+  screen->_inventoryRowTemplate = UIPrivateShopInvenItem::Build(content)->GetComponent<UIPrivateShopInvenItem>();
+  screen->_listScroll = P::Scroll("listings", t, {760, 460}, &content);
+  screen->_rowTemplate = UIExchangeSellItem::Build(content)->GetComponent<UIExchangeSellItem>();
+  screen->_emptyMark = P::Box("empty", t, {760, 460});
+  screen->_countText = P::Label("count", t, {200, 40});
+  screen->_sumText = P::Label("sum", t, {200, 40});
+  screen->_commissionText = P::Label("commission", t, {300, 40});
+  screen->_cancelAllButton = P::Press("cancelAll", t, {180, 60});
+  screen->_collectAllButton = P::Press("collectAll", t, {180, 60});
+  screen->_reregistAllButton = P::Press("reregistAll", t, {180, 60});
+  screen->_selectAllButton = P::Press("selectAll", t, {60, 60});
+  return root;
+}
+
+UIExchangeSell::UIExchangeSell() = default;
+UIExchangeSell::~UIExchangeSell() = default;
+
+void UIExchangeSell::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  _sellDuration = GameSystemValueData::GetValueById(kSaleSecondsSystemValue);
+  P::Write(_commissionText.Get(), CompositeFormat::Format(StringsFace::Text("exchange_sale_fee_percent"),
+                                                          {CompositeFormat::Format("{0:0.##}", {ExchangePrices::Rate() * 100.0f})}));
+  const engine::Ref<UIExchangeSell> self(this);
+  auto on = [self](void (UIExchangeSell::*call)()) {
+    return [self, call] {
+      if (UIExchangeSell* screen = self.Get()) (screen->*call)();
+    };
+  };
+  P::OnClick(_cancelAllButton.Get(), on(&UIExchangeSell::OnClickCancelAll), kClickSound);
+  P::OnClick(_collectAllButton.Get(), on(&UIExchangeSell::OnClickCollectAll), kClickSound);
+  P::OnClick(_reregistAllButton.Get(), on(&UIExchangeSell::OnClickReregistAll), kClickSound);
+  P::OnClick(_selectAllButton.Get(), [self] {
+    if (UIExchangeSell* screen = self.Get()) screen->OnSelectAll(!screen->_selectAll);
+  });
+  P::Show(_emptyMark.Get(), false);
+  RedrawBottom();
+}
+
+void UIExchangeSell::Start() {
+  InitControl();
+  const engine::Ref<UIExchangeSell> self(this);
+  _listView = P::VerticalList<UIExchangeSellItem>(_listScroll.Get(), _rowTemplate.Get(), [self](int index, UIExchangeSellItem* row) {
+    UIExchangeSell* screen = self.Get();
+    if (!screen || !row) return;
+    row->onCheck = [self](const InfoPtr& info, bool isOn) { if (UIExchangeSell* s = self.Get()) s->OnCheck(info, isOn); };
+    row->onAction = [self](State state, const InfoPtr& info) { if (UIExchangeSell* s = self.Get()) s->OnRowAction(state, info); };
+    row->onEdit = [self](const InfoPtr& info) {
+      if (UIExchangeSell* s = self.Get()) s->ShowRegistPopup(UIExchangeNumpad::Mode::Edit, info->InvenItem, nullptr);
+    };
+    const auto& items = screen->_list.Items();
+    row->SetData(index, index < static_cast<int>(items.size()) ? items[index] : nullptr);
+  });
+  _inventoryView = P::VerticalList<UIPrivateShopInvenItem>(
+      _inventoryScroll.Get(), _inventoryRowTemplate.Get(), [self](int index, UIPrivateShopInvenItem* row) {
+        UIExchangeSell* screen = self.Get();
+        if (!screen || !row) return;
+        row->onPick = [self](const ItemPtr& item) {
+          if (UIExchangeSell* s = self.Get()) s->ShowRegistPopup(UIExchangeNumpad::Mode::Regist, item, nullptr);
+        };
+        const auto& items = screen->_inventoryItems;
+        row->SetData(index < static_cast<int>(items.size()) ? items[index] : nullptr);
+      });
+  UpdateInventory();
+  Redraw();
+}
+
+void UIExchangeSell::OnEnable() {
+  const engine::Ref<UIExchangeSell> self(this);
+  if (ExchangeManager* exchange = ExchangeManager::Get()) {
+    _listToken = exchange->EventManagementItemListRes.Add([self](const KVNF::sc_management_item_list_res& res) {
+      if (UIExchangeSell* screen = self.Get()) screen->OnListAnswer(res);
+    });
+  }
+  for (int inven : {kRawMaterial, kHousing, kCharInven}) {
+    _changeHandles.push_back(ItemsFace::Get().AddChangedItemEvent(inven, [self] {
+      if (UIExchangeSell* screen = self.Get()) screen->UpdateInventory();
+    }));
+  }
+}
+
+void UIExchangeSell::OnDisable() {
+  ExchangeManager* exchange = ExchangeManager::Get();
+  if (exchange && _listToken) exchange->EventManagementItemListRes.Remove(_listToken);
+  _listToken = {};
+  for (int handle : _changeHandles) ItemsFace::Get().RemoveChangedItemEvent(handle);
+  _changeHandles.clear();
+}
+
+void UIExchangeSell::OnShow() {
+  InitControl();
+  sceneObject()->SetActive(true);
+  UpdateSellItemList();
+}
+
+void UIExchangeSell::OnHide() { sceneObject()->SetActive(false); }
+
+void UIExchangeSell::UpdateSellItemList() {
+  InitControl();
+  if (ExchangeManager* exchange = ExchangeManager::Get())
+    exchange->SendRequestInventoryItemListByQuery(ExchangeSellList::kSellContext, ExchangeSellList::kSellInven);
+}
+
+void UIExchangeSell::UpdateInventory() {
+  _inventoryItems = UIPrivateShop::FilterInPrivateShop(P::CopiesOf(kCharInven));
+  if (_inventoryView) _inventoryView->MakeList(static_cast<int>(_inventoryItems.size()), 0);
+}
+
+void UIExchangeSell::OnListAnswer(const KVNF::sc_management_item_list_res& res) {
+  if (!_list.Apply(res, _sellDuration)) return;
+  P::Write(_countText.Get(), CompositeFormat::Format(StringsFace::Text("exchange_sale_register"),
+                                                     {static_cast<int>(_list.Items().size()), _list.SlotCount()}));
+  P::Write(_sumText.Get(), CompositeFormat::Format("{0:N0}", {_list.PriceSum()}));
+  Redraw();
+}
+
+void UIExchangeSell::Redraw() {
+  if (_listView) _listView->MakeList(static_cast<int>(_list.Items().size()), 0);
+  P::Show(_emptyMark.Get(), _list.Items().empty());
+  RedrawBottom();
+}
+
+void UIExchangeSell::RedrawBottom() {
+  const int onSale = _list.TickedOnSale();
+  const int expired = _list.TickedExpired();
+  P::Caption(_cancelAllButton.Get(), CompositeFormat::Format(StringsFace::Text("exchange_multi_cancel"), {onSale}));
+  P::Caption(_collectAllButton.Get(), CompositeFormat::Format(StringsFace::Text("exchange_multi_collect"), {expired}));
+  P::Caption(_reregistAllButton.Get(), CompositeFormat::Format(StringsFace::Text("exchange_multi_re_register"), {expired}));
+  P::Interactable(_cancelAllButton.Get(), onSale > 0);
+  P::Interactable(_collectAllButton.Get(), expired > 0);
+  P::Interactable(_reregistAllButton.Get(), expired > 0);
+}
+
+void UIExchangeSell::OnCheck(const InfoPtr& info, bool isOn) {
+  info->SetCheckBoxValue(isOn);
+  if (!isOn) _selectAll = false;
+  Redraw();
+}
+
+void UIExchangeSell::OnSelectAll(bool isOn) {
+  _selectAll = isOn;
+  _list.SetAll(isOn);
+  Redraw();
+}
+
+// ---- registering and re-pricing ----
+
+void UIExchangeSell::ShowRegistPopup(UIExchangeNumpad::Mode mode, const ItemPtr& invenItem, std::function<void()> onCloseEvent) {
+  _OnCloseNumpad = onCloseEvent;
+  UIExchangeNumpad* pad = UIExchangeNumpad::CreateOrGetDefault();
+  if (!pad || !invenItem) return;
+  const engine::Ref<UIExchangeSell> self(this);
+  pad->SetData(mode, invenItem, 0,
+               [self, mode](const ItemPtr& item, std::int64_t count, std::int64_t price) {
+                 if (UIExchangeSell* screen = self.Get()) screen->OnNumpadFinish(mode, item, count, price);
+               },
+               std::move(onCloseEvent));
+}
+
+int UIExchangeSell::HomeOf(const KVNFCopyClass::InvenItem& item) {
+  const std::shared_ptr<GameItemStorageData> storage = GameItemStorageData::FindSingle(item.record().filter());
+  const int loc = storage ? storage->dataStoreLoc : 0;
+  return loc == kRawMaterial ? kRawMaterial : loc == kHousing ? kHousing : kCharInven;
+}
+
+void UIExchangeSell::OnNumpadFinish(UIExchangeNumpad::Mode mode, const ItemPtr& item, std::int64_t count,
+                                    std::int64_t price) {
+  if (count < 1 || price < 1) {
+    UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(count < 1 ? "privateStore_ui_41" : "privateStore_ui_42"));
+    return;
+  }
+  if (!item || !ItemsFace::Get().HasItemQueryManager()) return;
+  if (std::function<void()> close = _OnCloseNumpad) close();
+  if (UIExchangeNumpad* pad = UIExchangeNumpad::GetDefault()) pad->Hide();
+  if (mode == UIExchangeNumpad::Mode::Edit) {
+    SendAction(static_cast<int>(Action::EditPrice), {item->Id()}, price, "exchange_sale_edit_price_sysmsg");
+    return;
+  }
+  KVNF::ItemIdAmountParam entry;
+  entry.set_itemids(item->Id());
+  entry.set_amount(count);
+  entry.set_price(price);
+  SendMove(Ctx::Regist, {entry}, HomeOf(*item), ExchangeSellList::kSellInven);
+}
+
+// ---- taking back and re-registering ----
+
+void UIExchangeSell::OnRowAction(State state, const InfoPtr& info) {
+  if (!info || !ItemsFace::Get().HasItemQueryManager()) return;
+  KVNF::ItemIdAmountParam entry;
+  entry.set_itemids(info->ID);
+  entry.set_amount(info->InvenItem->Count());
+  entry.set_price(info->InvenItem->record().price());
+  SendMove(state == State::Failed ? Ctx::Retrieval : Ctx::Regist_Cancel, {entry}, ExchangeSellList::kSellInven, kNone);
+}
+
+void UIExchangeSell::OnClickCancelAll() {
+  const auto entries = _list.Entries(State::InProgress);
+  if (!entries.empty()) SendMove(Ctx::Regist_Cancel, entries, ExchangeSellList::kSellInven, kNone);
+}
+
+void UIExchangeSell::OnClickCollectAll() {
+  const auto entries = _list.Entries(State::Failed);
+  if (!entries.empty()) SendMove(Ctx::Retrieval, entries, ExchangeSellList::kSellInven, kNone);
+}
+
+void UIExchangeSell::OnClickReregistAll() {
+  const auto ids = _list.Ids(State::Failed);
+  if (!ids.empty()) SendAction(static_cast<int>(Action::Reregist), ids, 0, "exchange_sale_re_register_sysmsg");
+}
+
+void UIExchangeSell::SendMove(std::int64_t context, const std::vector<KVNF::ItemIdAmountParam>& entries, int from, int to) {
+  ExchangeManager* exchange = ExchangeManager::Get();
+  if (!exchange) return;
+  const engine::Ref<UIExchangeSell> self(this);
+  exchange->SendManagementItemChangeReq(context, kMove, entries, from, to, [self](const KVNF::sc_management_item_change_res& res) {
+    if (UIExchangeSell* screen = self.Get()) screen->OnChangeAnswer(res);
+  });
+}
+
+void UIExchangeSell::SendAction(int actionType, const std::vector<std::int64_t>& ids, std::int64_t price, const char* successKey) {
+  ExchangeManager* exchange = ExchangeManager::Get();
+  if (!exchange) return;
+  const engine::Ref<UIExchangeSell> self(this);
+  exchange->SendExchangeItemAction(0, static_cast<Action>(actionType), 0, ids, price, 0, 0,
+                                   [self, successKey](const KVNF::sc_exchange_item_action_res& res) {
+                                     if (UIExchangeSell* screen = self.Get()) screen->OnActionAnswer(res, successKey);
+                                   });
+}
+
+void UIExchangeSell::OnChangeAnswer(const KVNF::sc_management_item_change_res& res) {
+  if (res.result() != 0) {
+    const bool back = res.action() == kMove && res.inven_type() == ExchangeSellList::kSellInven;
+    Top(res.result() == 4    ? "comn_FailMsg_gold"
+        : res.result() == 5  ? (back ? "exchange_error_bag_slot" : "exchange_error_sell_slot")
+        : res.result() == 19 ? "item_change_failed19"
+                             : "comn_FailMsg_redo");
+    UpdateSellItemList();
+    return;
+  }
+  UpdateSellItemList();
+  if (res.context() == Ctx::Regist) Top("exchange_sale_register_sysmsg");
+  if (res.context() == Ctx::Regist_Cancel) Top("exchange_sale_cancel_sysmsg");
+  if (res.context() == Ctx::Retrieval) Top("exchange_sale_collect_sysmsg");
+}
+
+void UIExchangeSell::OnActionAnswer(const KVNF::sc_exchange_item_action_res& res, const char* successKey) {
+  if (res.result() != 0) {
+    Top("exchange_sale_refresh_sysmsg");
+    UpdateSellItemList();
+    return;
+  }
+  UpdateSellItemList();
+  Top(successKey);
+}

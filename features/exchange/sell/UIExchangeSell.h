@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "features/exchange/sell/ExchangeSellList.h"
+#include "features/exchange/sell/UIExchangeNumpad.h"
+#include "features/exchange/sell/UIExchangeSellItem.h"
+#include "ui/framework/UICommonScrollView.h"
+
+class UIPrivateShopInvenItem;
+namespace KVNF {
+class sc_exchange_item_action_res;
+class sc_management_item_change_res;
+class sc_management_item_list_res;
+}  // namespace KVNF
+namespace KVNFCopyClass {
+class InvenItem;
+}
+namespace engine {
+class Button;
+class ScrollRect;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The Sell tab of the exchange: the player's tradeable items on one side
+// (a press registers one through the numpad) and its listings on the
+// other (ExchangeSellList). A listing on sale is cancelled, an expired one
+// collected, re-registered or re-priced; the bulk buttons do so for the
+// ticked ones. Every change goes through the exchange service, after which
+// the listings are asked for again and a top message tells the outcome.
+class UIExchangeSell : public engine::Behaviour {
+ public:
+  static constexpr int kSaleSecondsSystemValue = 328;
+  static constexpr int kMove = 2;
+  static constexpr int kNone = 0;
+  using InfoPtr = ExchangeSellList::InfoPtr;
+  using ItemPtr = std::shared_ptr<KVNFCopyClass::InvenItem>;
+
+  static engine::SceneObject* Build(engine::Transform* parent);
+
+  UIExchangeSell();
+  ~UIExchangeSell() override;
+
+  void OnShow();
+  void OnHide();
+  void UpdateSellItemList();
+  void ShowRegistPopup(UIExchangeNumpad::Mode mode, const ItemPtr& invenItem, std::function<void()> onCloseEvent);
+  void OnListAnswer(const KVNF::sc_management_item_list_res& res);
+  void OnRowAction(SellItemInfo::SellItemState state, const InfoPtr& info);
+  void OnCheck(const InfoPtr& info, bool isOn);
+  void OnSelectAll(bool isOn);
+  void OnClickCancelAll();
+  void OnClickCollectAll();
+  void OnClickReregistAll();
+  void OnChangeAnswer(const KVNF::sc_management_item_change_res& res);
+  void OnActionAnswer(const KVNF::sc_exchange_item_action_res& res, const char* successKey);
+
+  const ExchangeSellList& List() const { return _list; }
+  const std::vector<ItemPtr>& InventoryItems() const { return _inventoryItems; }
+  UIExchangeSellItem* Row(int index) { return _listView ? _listView->Get(index) : nullptr; }
+
+  engine::Ref<engine::ScrollRect> _listScroll;
+  engine::Ref<UIExchangeSellItem> _rowTemplate;
+  engine::Ref<engine::ScrollRect> _inventoryScroll;
+  engine::Ref<UIPrivateShopInvenItem> _inventoryRowTemplate;
+  engine::Ref<engine::SceneObject> _emptyMark;
+  engine::Ref<engine::Text> _countText;
+  engine::Ref<engine::Text> _sumText;
+  engine::Ref<engine::Text> _commissionText;
+  engine::Ref<engine::Button> _cancelAllButton;
+  engine::Ref<engine::Button> _collectAllButton;
+  engine::Ref<engine::Button> _reregistAllButton;
+  engine::Ref<engine::Button> _selectAllButton;
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void InitControl();
+  void Redraw();
+  void RedrawBottom();
+  void UpdateInventory();
+  void OnNumpadFinish(UIExchangeNumpad::Mode mode, const ItemPtr& item, std::int64_t count, std::int64_t price);
+  void SendMove(std::int64_t context, const std::vector<KVNF::ItemIdAmountParam>& entries, int from, int to);
+  void SendAction(int actionType, const std::vector<std::int64_t>& ids, std::int64_t price, const char* successKey);
+  static int HomeOf(const KVNFCopyClass::InvenItem& item);
+
+  bool _isInit = false;
+  bool _selectAll = false;
+  std::int64_t _sellDuration = 0;
+  ExchangeSellList _list;
+  std::vector<ItemPtr> _inventoryItems;
+  std::function<void()> _OnCloseNumpad;
+  engine::EventToken _listToken;
+  std::vector<int> _changeHandles;
+  std::unique_ptr<UICommonScrollView<UIExchangeSellItem>> _listView;
+  std::unique_ptr<UICommonScrollView<UIPrivateShopInvenItem>> _inventoryView;
+};

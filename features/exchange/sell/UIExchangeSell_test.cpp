@@ -1,0 +1,102 @@
+// The sell tab's requests: a registration through the numpad, taking back
+// an expired listing, and the bulk re-registration of the ticked ones.
+#include "features/exchange/sell/UIExchangeSell.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MirelPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "net/connector/records/housing_exchange.pb.h"
+#include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using State = SellItemInfo::SellItemState;
+
+class ExchangeSellTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIExchangeNumpad::kTemplatePath) + ".template", UIExchangeNumpad::kBuilder,
+                [](engine::SceneObject& r) { UIExchangeNumpad::BuildTemplate(r); });
+    Pack();
+    items_.hasItemQueryManager = true;
+    KVNF::InvenItem sword;
+    sword.mutable_item()->set_id(21);
+    sword.mutable_item()->set_key(500);
+    sword.mutable_item()->set_count(1);
+    items_.invenLists[2].push_back(std::make_shared<KVNF::InvenItem>(sword));
+    MirelPlayer::SetGold(100);
+    root = engine::SceneObject::CreateWith<engine::RectTransform>("root", canvas->transform());
+    screen = UIExchangeSell::Build(root->transform())->GetComponent<UIExchangeSell>();
+    frames.Step();
+  }
+  void TearDown() override {
+    MirelPlayer::SetGold(0);
+    WidgetsTestBed::TearDown();
+  }
+  static KVNF::sc_management_item_list_res Listings() {
+    KVNF::sc_management_item_list_res res;
+    res.set_context(ExchangeSellList::kSellContext);
+    res.set_timestamp_unix(1000);
+    KVNF::InvenItemQueryResult& query = *res.add_query();
+    query.set_inven_type(ExchangeSellList::kSellInven);
+    KVNF::InvenItem& expired = *query.add_item();  // no registration time: expired
+    expired.mutable_item()->set_id(31);
+    expired.mutable_item()->set_key(500);
+    expired.mutable_item()->set_count(1);
+    expired.set_price(120);
+    return res;
+  }
+
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  UI::Exchange::ExchangeManager exchange;
+  engine::SceneObject* root = nullptr;
+  UIExchangeSell* screen = nullptr;
+};
+
+TEST_F(ExchangeSellTest, AnItemIsRegisteredAtThePriceTypedAndAnExpiredListingTakenBackOrRelisted) {
+  ASSERT_EQ(screen->InventoryItems().size(), 1u);
+  screen->ShowRegistPopup(UIExchangeNumpad::Mode::Regist, screen->InventoryItems()[0], nullptr);
+  UIExchangeNumpad* pad = UIExchangeNumpad::GetDefault();
+  ASSERT_NE(pad, nullptr);
+  pad->OnClickClearBtn();
+  pad->OnClickDigit(9);
+  pad->OnClickApplyBtn();
+  ASSERT_EQ(items_.itemChanges.size(), 1u);
+  const KVNF::cs_management_item_change_req& regist = items_.lastItemChange;
+  EXPECT_EQ(regist.context(), 2);
+  EXPECT_EQ(regist.inven_type(), 2);
+  EXPECT_EQ(regist.value(), ExchangeSellList::kSellInven);
+  ASSERT_EQ(regist.itemidamounts_size(), 1);
+  EXPECT_EQ(regist.itemidamounts(0).price(), 9);
+  EXPECT_EQ(UIExchangeNumpad::GetDefault(), nullptr);
+
+  screen->OnListAnswer(Listings());
+  ASSERT_EQ(screen->List().Items().size(), 1u);
+  screen->OnRowAction(State::Failed, screen->List().Items()[0]);
+  EXPECT_EQ(items_.lastItemChange.context(), 4);  // taken back after its sale ran out
+  EXPECT_EQ(items_.lastItemChange.value(), 0);
+
+  screen->OnClickReregistAll();  // nothing ticked: nothing sent
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_exchange_item_action_req>().empty());
+  screen->OnSelectAll(true);
+  screen->OnClickReregistAll();
+  ASSERT_EQ(connector.SentOf<KVNF::cs_exchange_item_action_req>().size(), 1u);
+  const auto* relist = connector.SentOf<KVNF::cs_exchange_item_action_req>()[0];
+  EXPECT_EQ(relist->action(), 2);
+  EXPECT_EQ(std::vector<std::int64_t>(relist->item_ids().begin(), relist->item_ids().end()), std::vector<std::int64_t>{31});
+}
+
+}  // namespace

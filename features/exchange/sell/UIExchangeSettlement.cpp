@@ -1,0 +1,155 @@
+#include "features/exchange/sell/UIExchangeSettlement.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "features/exchange/exchange/model/ExchangeManagementItemContext.h"
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "features/exchange/sell/SettlementItemInfo.h"
+#include "features/exchange/shop/ShopUiParts.h"
+#include "net/connector/records/items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+
+using P = ShopUiParts;
+using UI::Exchange::ExchangeManager;
+
+engine::SceneObject* UIExchangeSettlement::Build(engine::Transform* parent, bool isRecord) {
+  engine::SceneObject* root = P::Box(isRecord ? "UIExchangeRecordSettlement" : "UIExchangeSettlement", parent, {1000, 600});
+  auto* screen = root->AddComponent<UIExchangeSettlement>();
+  screen->_isRecord = isRecord;
+  engine::Transform* t = root->transform();
+  engine::Transform* content = nullptr;
+  screen->_scrollRect = P::Scroll("list", t, {960, 460}, &content);
+  screen->_rowTemplate = UIExchangeSettlementItem::Build(content)->GetComponent<UIExchangeSettlementItem>();
+  screen->_emptyPanel = P::Box("empty", t, {960, 460});
+  screen->_countText = P::Label("count", t, {120, 40});
+  screen->_sumText = P::Label("sum", t, {200, 40});
+  screen->_settleAllButton = P::Press("settleAll", t, {200, 60});
+  screen->_noticeMark = P::Box("notice", t, {20, 20});
+  P::Show(screen->_settleAllButton.Get(), !isRecord);
+  return root;
+}
+
+UIExchangeSettlement::UIExchangeSettlement() = default;
+UIExchangeSettlement::~UIExchangeSettlement() = default;
+
+void UIExchangeSettlement::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  P::Show(_noticeMark.Get(), false);
+  P::Show(_emptyPanel.Get(), false);
+  P::Write(_countText.Get(), "0");
+  P::Write(_sumText.Get(), "0");
+  if (!_isRecord) {
+    P::Caption(_settleAllButton.Get(), StringsFace::Text("exchange_payout_all"));
+    const engine::Ref<UIExchangeSettlement> self(this);
+    P::OnClick(_settleAllButton.Get(), [self] {
+      if (UIExchangeSettlement* screen = self.Get()) screen->OnSettleAll();
+    });
+  }
+}
+
+void UIExchangeSettlement::Start() {
+  InitControl();
+  _scrollView = P::VerticalList<UIExchangeSettlementItem>(
+      _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UIExchangeSettlementItem* row) {
+        if (!row) return;
+        const engine::Ref<UIExchangeSettlement> self(this);
+        row->SetSettlementButtonEvent([self](const InfoPtr& sale) {
+          if (UIExchangeSettlement* screen = self.Get()) screen->Settle({sale});
+        });
+        row->SetData(index, index < static_cast<int>(_items.size()) ? _items[index] : nullptr, _isRecord);
+      });
+  Redraw();
+}
+
+void UIExchangeSettlement::OnEnable() {
+  if (ExchangeManager* exchange = ExchangeManager::Get()) {
+    const engine::Ref<UIExchangeSettlement> self(this);
+    _listToken = exchange->EventManagementItemListRes.Add([self](const KVNF::sc_management_item_list_res& res) {
+      if (UIExchangeSettlement* screen = self.Get()) screen->OnListAnswer(res);
+    });
+  }
+}
+
+void UIExchangeSettlement::OnDisable() {
+  ExchangeManager* exchange = ExchangeManager::Get();
+  if (exchange && _listToken) exchange->EventManagementItemListRes.Remove(_listToken);
+  _listToken = {};
+}
+
+void UIExchangeSettlement::OnShow() {
+  InitControl();
+  sceneObject()->SetActive(true);
+  UpdateSettlementItemList();
+}
+
+void UIExchangeSettlement::OnHide() { sceneObject()->SetActive(false); }
+
+void UIExchangeSettlement::UpdateSettlementItemList() {
+  InitControl();
+  if (ExchangeManager* exchange = ExchangeManager::Get()) exchange->SendRequestInventoryItemListByQuery(Context(), Inven());
+}
+
+void UIExchangeSettlement::OnListAnswer(const KVNF::sc_management_item_list_res& res) {
+  if (res.context() != Context()) return;  // another screen's list
+  _items.clear();
+  for (const KVNF::InvenItemQueryResult& query : res.query()) {
+    if (query.inven_type() != Inven()) continue;
+    for (const KVNF::InvenItem& record : query.item()) _items.push_back(std::make_shared<SettlementItemInfo>(&record));
+  }
+  std::stable_sort(_items.begin(), _items.end(), [](const InfoPtr& a, const InfoPtr& b) {
+    if (a->SellRecordTimeUTC != b->SellRecordTimeUTC) return a->SellRecordTimeUTC > b->SellRecordTimeUTC;
+    return a->ID > b->ID;
+  });
+  Redraw();
+}
+
+void UIExchangeSettlement::Redraw() {
+  if (_scrollView) _scrollView->MakeList(static_cast<int>(_items.size()), 0);
+  P::Show(_emptyPanel.Get(), _items.empty());
+  std::int64_t sum = 0;
+  for (const InfoPtr& sale : _items)
+    sum = sale->Settlement_Price > std::numeric_limits<std::int64_t>::max() - sum ? std::numeric_limits<std::int64_t>::max()
+                                                                                 : sum + sale->Settlement_Price;
+  P::Write(_countText.Get(), CompositeFormat::Format("{0}", {static_cast<int>(_items.size())}));
+  P::Write(_sumText.Get(), CompositeFormat::Format("{0:N0}", {sum}));
+  if (_isRecord) return;
+  P::Interactable(_settleAllButton.Get(), !_items.empty());
+  P::Show(_noticeMark.Get(), !_items.empty());
+}
+
+void UIExchangeSettlement::OnSettleAll() { Settle(_items); }
+
+void UIExchangeSettlement::Settle(const std::vector<InfoPtr>& sales) {
+  ExchangeManager* exchange = ExchangeManager::Get();
+  if (_isRecord || sales.empty() || !exchange || !ItemsFace::Get().HasItemQueryManager()) return;
+  std::vector<KVNF::ItemIdAmountParam> entries;
+  for (const InfoPtr& sale : sales) entries.emplace_back().set_itemids(sale->ID);
+  const engine::Ref<UIExchangeSettlement> self(this);
+  exchange->SendManagementItemChangeReq(ExchangeManagementItemContext::Settlement, kMove, entries, kSettlementInven,
+                                        kRecordInven, [self](const KVNF::sc_management_item_change_res& res) {
+                                          if (UIExchangeSettlement* screen = self.Get()) screen->OnSettleAnswer(res);
+                                        });
+}
+
+void UIExchangeSettlement::OnSettleAnswer(const KVNF::sc_management_item_change_res& res) {
+  HudFace& hud = HudFace::Get();
+  switch (res.result()) {
+    case 0:
+      hud.OpenTopMessageByKey("exchange_payout_complete_sysmsg");
+      UpdateSettlementItemList();
+      return;
+    case 4: hud.OpenTopMessageByKey("comn_FailMsg_gold"); return;
+    case 5: hud.OpenTopMessageByKey("exchange_error_bag_slot"); return;
+    default: hud.OpenTopMessageByKey("comn_FailMsg_redo"); return;
+  }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "features/exchange/sell/UIExchangeSettlementItem.h"
+#include "ui/framework/UICommonScrollView.h"
+
+class SettlementItemInfo;
+namespace KVNF {
+class sc_management_item_change_res;
+class sc_management_item_list_res;
+}  // namespace KVNF
+namespace engine {
+class Button;
+class ScrollRect;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The Settlement tab of the exchange panel: the player's sold listings
+// waiting in the settlement inventory (11), newest sale first, with what
+// each pays after the commission; a row settles one sale, the settle-all
+// button every one (a move into the settlement record, 13), after which
+// the server pays out. Lists come only from list answers of its own
+// context; another screen's answer changes nothing here. Built as the
+// record, it is the Record tab: the settled sales (13) with their sale
+// time, settling nothing.
+class UIExchangeSettlement : public engine::Behaviour {
+ public:
+  static constexpr std::int64_t kSettlementContext = 13;
+  static constexpr std::int64_t kRecordContext = 14;
+  static constexpr int kSettlementInven = 11;
+  static constexpr int kRecordInven = 13;
+  static constexpr int kMove = 2;
+  using InfoPtr = std::shared_ptr<SettlementItemInfo>;
+
+  static engine::SceneObject* Build(engine::Transform* parent, bool isRecord = false);
+
+  UIExchangeSettlement();
+  ~UIExchangeSettlement() override;
+
+  void OnShow();
+  void OnHide();
+  void UpdateSettlementItemList();
+  void OnListAnswer(const KVNF::sc_management_item_list_res& res);
+  void Settle(const std::vector<InfoPtr>& sales);
+  void OnSettleAll();
+  void OnSettleAnswer(const KVNF::sc_management_item_change_res& res);
+
+  bool IsRecord() const { return _isRecord; }
+  const std::vector<InfoPtr>& Items() const { return _items; }
+  UIExchangeSettlementItem* Row(int index) { return _scrollView ? _scrollView->Get(index) : nullptr; }
+
+  engine::Ref<engine::ScrollRect> _scrollRect;
+  engine::Ref<UIExchangeSettlementItem> _rowTemplate;
+  engine::Ref<engine::SceneObject> _emptyPanel;
+  engine::Ref<engine::Text> _countText;
+  engine::Ref<engine::Text> _sumText;
+  engine::Ref<engine::Button> _settleAllButton;
+  engine::Ref<engine::SceneObject> _noticeMark;
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void InitControl();
+  void Redraw();
+  std::int64_t Context() const { return _isRecord ? kRecordContext : kSettlementContext; }
+  int Inven() const { return _isRecord ? kRecordInven : kSettlementInven; }
+
+  bool _isRecord = false;
+  bool _isInit = false;
+  std::vector<InfoPtr> _items;
+  engine::EventToken _listToken;
+  std::unique_ptr<UICommonScrollView<UIExchangeSettlementItem>> _scrollView;
+};

@@ -1,0 +1,82 @@
+// The settlement screen's list, its totals and the settle request.
+#include "features/exchange/sell/UIExchangeSettlement.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "features/exchange/sell/SettlementItemInfo.h"
+#include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+class ExchangeSettlementTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    Pack();
+    items_.hasItemQueryManager = true;
+    root = engine::SceneObject::CreateWith<engine::RectTransform>("root", canvas->transform());
+    screen = UIExchangeSettlement::Build(root->transform())->GetComponent<UIExchangeSettlement>();
+    frames.Step();
+  }
+  static KVNF::sc_management_item_list_res List(std::int64_t context, std::vector<std::pair<std::int64_t, std::int64_t>> sales) {
+    KVNF::sc_management_item_list_res res;
+    res.set_context(context);
+    KVNF::InvenItemQueryResult& query = *res.add_query();
+    query.set_inven_type(UIExchangeSettlement::kSettlementInven);
+    for (auto [id, price] : sales) {
+      KVNF::InvenItem& item = *query.add_item();
+      item.mutable_item()->set_id(id);
+      item.mutable_item()->set_key(500);
+      item.mutable_item()->set_count(1);
+      item.set_price(price);
+    }
+    return res;
+  }
+
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  UI::Exchange::ExchangeManager exchange;
+  engine::SceneObject* root = nullptr;
+  UIExchangeSettlement* screen = nullptr;
+};
+
+TEST_F(ExchangeSettlementTest, ItsOwnListIsShownAndSettledAndAnotherScreensListChangesNothing) {
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->_settleAllButton->interactable());
+  screen->OnSettleAll();
+  EXPECT_TRUE(items_.itemChanges.empty());
+
+  // Same sale time: the larger id first.
+  screen->OnListAnswer(List(UIExchangeSettlement::kSettlementContext, {{7, 100}, {9, 10}}));
+  ASSERT_EQ(screen->Items().size(), 2u);
+  EXPECT_EQ(screen->Items()[0]->ID, 9);
+  EXPECT_EQ(screen->_countText->text(), "2");
+  EXPECT_EQ(screen->_sumText->text(), "108");  // no rate loaded: each pays the least fee, 1
+  screen->OnListAnswer(List(12, {}));
+  EXPECT_EQ(screen->Items().size(), 2u);
+
+  screen->OnSettleAll();
+  ASSERT_EQ(items_.itemChanges.size(), 1u);
+  const KVNF::cs_management_item_change_req& settle = items_.lastItemChange;
+  EXPECT_EQ(settle.context(), 7);
+  EXPECT_EQ(settle.action(), UIExchangeSettlement::kMove);
+  EXPECT_EQ(settle.inven_type(), UIExchangeSettlement::kSettlementInven);
+  EXPECT_EQ(settle.value(), UIExchangeSettlement::kRecordInven);
+  ASSERT_EQ(settle.itemidamounts_size(), 2);
+  EXPECT_EQ(settle.itemidamounts(0).itemids(), 9);
+  EXPECT_EQ(settle.itemidamounts(0).amount(), 0);
+}
+
+}  // namespace

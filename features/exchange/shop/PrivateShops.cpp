@@ -1,0 +1,44 @@
+#include "features/exchange/shop/PrivateShops.h"
+
+#include <memory>
+
+#include "features/exchange/shop/ShopUiParts.h"
+#include "features/exchange/shop/UIChangeChannelPrivateShop.h"
+#include "features/exchange/shop/UIPrivateShop.h"
+#include "features/exchange/shop/UIPrivateShopCashItemPopup.h"
+#include "features/exchange/shop/UIPrivateShopNumpad.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+void PrivateShops::RegisterTemplates() {
+  ShopUiParts::RegisterTemplate<UIPrivateShop>();
+  ShopUiParts::RegisterTemplate<UIPrivateShopNumpad>();
+  ShopUiParts::RegisterTemplate<UIPrivateShopCashItemPopup>();
+  ShopUiParts::RegisterTemplate<UIChangeChannelPrivateShop>();
+}
+
+void PrivateShops::OpenPrivateShop() { UIContentsTopbar::PushContents<UIPrivateShop>(); }
+
+void PrivateShops::OpenOtherPrivateShop(std::int64_t actorId) {
+  if (actorId > 0) UIContentsTopbar::PushContents<UIPrivateShop>({std::any(actorId)});
+}
+
+bool PrivateShops::HasPrivateShop() { return UIPrivateShop::GetDefault() != nullptr; }
+
+bool PrivateShops::IsPrivateShopSellStatus() {
+  const UIPrivateShop* shop = UIPrivateShop::GetDefault();
+  return shop && shop->GetSellStatus() == UIPrivateShopSellPanel::SellStatus::Sell;
+}
+
+void PrivateShops::ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
+  UIPrivateShop* shop = UIPrivateShop::GetDefault();
+  if (!shop) return;
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item.record());
+  shop->ShowRegisterWnd(copy, UIPrivateShopNumpad::NumpadMode::Sell, std::move(onClose));
+}
+
+void PrivateShops::OpenChannelWindow(std::function<void()> onClose) {
+  if (UIChangeChannelPrivateShop* window = UIChangeChannelPrivateShop::CreateOrGetDefault())
+    window->DisplayChannelList(true, nullptr, std::move(onClose));
+}

@@ -1,0 +1,188 @@
+#include "features/exchange/shop/UIChangeChannelPrivateShop.h"
+
+#include <map>
+
+#include "core/MirelHelper.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "features/exchange/shop/ShopUiParts.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/InputCameraFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+
+using P = ShopUiParts;
+
+namespace {
+
+const std::map<int, const char*>& ChannelErrorKeys() {
+  static const std::map<int, const char*> keys = {
+      {12, "privateStore_ch_err01"}, {13, "privateStore_ch_err02"}, {14, "privateStore_ch_err03"},
+      {15, "privateStore_ch_err04"}, {16, "privateStore_ch_err05"}, {17, "privateStore_server08"},
+  };
+  return keys;
+}
+
+}  // namespace
+
+void UIChangeChannelPrivateShop::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  auto* window = root.AddComponent<UIChangeChannelPrivateShop>();
+  engine::SceneObject* frame = P::Box("windowRect", root.transform(), {440, 520});
+  window->_windowRect = engine::RectTransform::Of(frame);
+  engine::Transform* t = frame->transform();
+  window->_titleText = P::Label("titleText", t, {400, 60});
+  window->_closeButton = P::Press("closeButton", t, {60, 60});
+  engine::SceneObject* area = P::Box("listArea", t, {400, 420});
+  window->_listArea = area;
+  engine::Transform* content = nullptr;
+  window->_scrollRect = P::Scroll("scrollView", area->transform(), {400, 420}, &content);
+  window->_rowTemplate = UIChannelListItem::Build(content)->GetComponent<UIChannelListItem>();
+}
+
+const MirelNetworkMethodTable<UIChangeChannelPrivateShop>& UIChangeChannelPrivateShop::NetworkMethods() {
+  static const MirelNetworkMethodTable<UIChangeChannelPrivateShop> table = {
+      MIREL_NETWORK_METHOD(UIChangeChannelPrivateShop, On_sc_privateshop_item_action_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+UIChangeChannelPrivateShop::UIChangeChannelPrivateShop() = default;
+UIChangeChannelPrivateShop::~UIChangeChannelPrivateShop() = default;
+
+void UIChangeChannelPrivateShop::Awake() { InitControl(); }
+
+void UIChangeChannelPrivateShop::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  MirelNetwork::AssignMethod(this);
+  P::Write(_titleText.Get(), StringsFace::Text("privateStore_ui_55"));
+  const engine::Ref<UIChangeChannelPrivateShop> self(this);
+  P::OnClick(
+      _closeButton.Get(),
+      [self] {
+        if (UIChangeChannelPrivateShop* window = self.Get()) window->Show(false);
+      },
+      UISoundType::PopupClose);
+  _scrollView = P::VerticalList<UIChannelListItem>(
+      _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UIChannelListItem* item) { OnUpdateChannelListItem(index, item); });
+  _channelInfoList.clear();
+}
+
+void UIChangeChannelPrivateShop::OnEnable() {
+  InputCameraFace::Get().AddHideObject(sceneObject());
+  const engine::Ref<UIChangeChannelPrivateShop> self(this);
+  _hudCanvasToken = MirelHelper::EventChangeHUDCanvasState.Add([self](bool isView) {
+    if (UIChangeChannelPrivateShop* window = self.Get(); window && !isView) window->Show(false);
+  });
+}
+
+void UIChangeChannelPrivateShop::OnDisable() {
+  InputCameraFace::Get().RemoveHideObject(sceneObject());
+  if (_hudCanvasToken) MirelHelper::EventChangeHUDCanvasState.Remove(_hudCanvasToken);
+  _hudCanvasToken = {};
+}
+
+void UIChangeChannelPrivateShop::OnDestroy() { Release(); }
+
+void UIChangeChannelPrivateShop::Release() {
+  if (_isRelease) return;
+  _isRelease = true;
+  MirelNetwork::RemoveMethod(this);
+}
+
+void UIChangeChannelPrivateShop::Update() {
+  if (!_isInit || _isRelease || _isClosed || !engine::Input::GetMouseButtonDown(0)) return;
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(_windowRect.Get(), engine::Vector2(pointer.x, pointer.y)))
+    Show(false);
+}
+
+void UIChangeChannelPrivateShop::DisplayChannelList(bool isShow, std::function<void(std::string)> /*onStoreCount*/,
+                                                    std::function<void()> onClose) {
+  OnCloseEvent = std::move(onClose);
+  Show(isShow);
+  if (isShow) MirelNetworkFieldServer::SendPrivateShopItemActionForChannelReq(kListAction, 0, 0);
+}
+
+void UIChangeChannelPrivateShop::Show(bool bShow) {
+  if (bShow) {
+    InitControl();
+    sceneObject()->SetActive(true);
+    return;
+  }
+  if (_isClosed) return;
+  _isClosed = true;
+  if (sceneObject()->activeInHierarchy()) P::Show(_listArea.Get(), false);
+  sceneObject()->SetActive(false);
+  std::function<void()> onClose = std::move(OnCloseEvent);
+  OnCloseEvent = nullptr;
+  if (onClose) onClose();
+  ReleaseDefault();
+}
+
+bool UIChangeChannelPrivateShop::IsShow() const { return !_isClosed && sceneObject()->activeInHierarchy(); }
+
+void UIChangeChannelPrivateShop::DisplayChannelList(bool isShow) {
+  if (!sceneObject()->activeInHierarchy()) return;
+  P::Show(_listArea.Get(), isShow);
+  if (isShow && _scrollView) _scrollView->MakeList(static_cast<int>(_channelInfoList.size()), 0);
+}
+
+void UIChangeChannelPrivateShop::OnClickChangeChannel(const KVNF::ChannelMove_Info& channelInfo) {
+  _moveChannelInfo = channelInfo;
+  MirelNetworkFieldServer::SendPrivateShopItemActionForChannelReq(kMoveAction, channelInfo.server_sid(),
+                                                                  channelInfo.room_id());
+}
+
+std::string UIChangeChannelPrivateShop::GetPrivateStoreCount(int storeCount) {
+  return storeCount > MaxCount - 1 ? "99+" : std::to_string(storeCount);
+}
+
+void UIChangeChannelPrivateShop::On_sc_privateshop_item_action_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                                   const KVNF::sc_privateshop_item_action_res& msg) {
+  UIFrameworkFace::Get().StopIndicator();
+  engine::Log::Debug("UIChangeChannelPrivateShop",
+                     "[UIChangeChannel] On_sc_privateshop_item_action_res : result - {} / action - {}", msg.result(),
+                     msg.action());
+  if (msg.result() != 0) {
+    if (auto it = ChannelErrorKeys().find(msg.result()); it != ChannelErrorKeys().end())
+      UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(it->second));
+    Show(false);
+    return;
+  }
+  if (msg.action() == kMoveAction) {
+    _currentChannelInfo = _moveChannelInfo;
+    Show(false);
+  } else if (msg.action() == kListAction) {
+    FillList(msg);
+    DisplayChannelList(true);
+  }
+}
+
+void UIChangeChannelPrivateShop::FillList(const KVNF::sc_privateshop_item_action_res& msg) {
+  _channelInfoList.clear();
+  _currentChannelInfo.reset();
+  for (const KVNF::ChannelMove_Info& channel : msg.channels()) {
+    _channelInfoList.emplace_back(channel);
+    if (!_currentChannelInfo && channel.is_my_channel() != 0) _currentChannelInfo = channel;
+  }
+  while (static_cast<int>(_channelInfoList.size()) < BasicDummyCount) _channelInfoList.emplace_back(std::nullopt);
+}
+
+void UIChangeChannelPrivateShop::OnUpdateChannelListItem(int index, UIChannelListItem* item) {
+  if (!item) return;
+  const engine::Ref<UIChangeChannelPrivateShop> self(this);
+  item->OnChangeChannel = [self](const KVNF::ChannelMove_Info& info) {
+    if (UIChangeChannelPrivateShop* window = self.Get()) window->OnClickChangeChannel(info);
+  };
+  const bool inList = index >= 0 && index < static_cast<int>(_channelInfoList.size());
+  item->SetData(index, inList ? _channelInfoList[index] : std::nullopt);
+}

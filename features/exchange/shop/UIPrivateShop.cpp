@@ -1,0 +1,540 @@
+#include "features/exchange/shop/UIPrivateShop.h"
+
+#include <algorithm>
+#include <map>
+
+#include "actor/MirelControlActor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/exchange/shop/ShopUiParts.h"
+#include "features/exchange/shop/UIPrivateShopCalcPanel.h"
+#include "features/exchange/shop/UIPrivateShopCashItemPopup.h"
+#include "features/exchange/shop/UIPrivateShopInvenItem.h"
+#include "net/connector/records/items.pb.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/model/DEZExtensions.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "ui/hud/field/UILocationNavigation.h"
+#include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "ui/hud/field/HudViewParts.h"
+#include "world/capsule/MirelCapsuleManager.h"
+
+using P = ShopUiParts;
+
+namespace {
+
+constexpr int kBadgeLock = 2;
+constexpr int kBadgeNotTradeable = 6;
+constexpr int kMove = 2;
+constexpr int kIncreaseCapacity = 1;
+constexpr int kResultFull = 5;
+constexpr int kResultGold = 4;
+
+void Notice(const std::string& key) { UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(key)); }
+
+std::shared_ptr<KVNFCopyClass::InvenItem> CopyOf(const KVNF::InvenItem& record) {
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(record);
+  return copy;
+}
+
+}  // namespace
+
+void UIPrivateShop::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  auto* shop = root.AddComponent<UIPrivateShop>();
+  engine::Transform* t = root.transform();
+  shop->_catagoryTab = HudViewParts::Tabs("catagoryTab", t, 2, 200);
+  engine::SceneObject* middle = P::Box("middleArea", t, {800, 620});
+  shop->_middleArea = middle;
+  shop->_sellPanel = UIPrivateShopSellPanel::Build(middle->transform())->GetComponent<UIPrivateShopSellPanel>();
+  shop->_sellPanel->_uiPrivateShop = shop;
+  shop->_calcPanel = UIPrivateShopCalcPanel::Build(middle->transform())->GetComponent<UIPrivateShopCalcPanel>();
+  engine::SceneObject* inventory = P::Box("inventoryPanel", t, {440, 620});
+  shop->_inventoryPanel = inventory;
+  shop->_upperInvenTab = HudViewParts::Tabs("upperInvenTab", inventory->transform(), 3, 140);
+  engine::Transform* content = nullptr;
+  shop->_inventoryScroll = P::Scroll("inventoryList", inventory->transform(), {440, 540}, &content);
+  shop->_inventoryRowTemplate = UIPrivateShopInvenItem::Build(content)->GetComponent<UIPrivateShopInvenItem>();
+}
+
+const MirelNetworkMethodTable<UIPrivateShop>& UIPrivateShop::NetworkMethods() {
+  static const MirelNetworkMethodTable<UIPrivateShop> table = {
+      MIREL_NETWORK_METHOD(UIPrivateShop, On_sc_privateshop_item_action_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(UIPrivateShop, On_sc_privateshop_item_list_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(UIPrivateShop, On_sc_privateshop_item_update_push, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+const char* UIPrivateShop::ResultMessageKey(int result) {
+  static const std::map<int, const char*> keys = {
+      {1, "privateStore_server01"}, {2, "privateStore_server02"}, {3, "privateStore_server03"},
+      {4, "privateStore_server04"}, {5, "privateStore_server05"}, {6, "privateStore_server06"},
+      {8, "item_bagOver_cancel"},   {10, "privateStore_server05"}, {524291, "privateStore_ui_56"},
+  };
+  const auto it = keys.find(result);
+  return it == keys.end() ? nullptr : it->second;
+}
+
+UIPrivateShop::UIPrivateShop() = default;
+UIPrivateShop::~UIPrivateShop() = default;
+
+void UIPrivateShop::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  MirelNetwork::AssignMethod(this);
+  P::Show(_inventoryPanel.Get(), false);
+  const engine::Ref<UIPrivateShop> self(this);
+  if (UICatagoryTab* tabs = _catagoryTab.Get()) {
+    tabs->sceneObject()->SetActive(false);
+    tabs->SetTabNamesKey({"privateStore_ui_02", "privateStore_ui_03"})
+        ->SetValueChangedEvent([self](int index) {
+          if (UIPrivateShop* shop = self.Get()) shop->OnChangeprivateShopCatagoryTab(index);
+        })
+        ->SetUnCheckTextColor(engine::Color(1, 1, 1, 1));
+  }
+  if (UICatagoryTab* tabs = _upperInvenTab.Get()) {
+    tabs->SetTabNamesKey({"invenUI_inventory", "invenUI_material", "invenUI_furniture"})
+        ->SetValueChangedEvent([self](int index) {
+          if (UIPrivateShop* shop = self.Get()) shop->OnValueChangedUpperCategoryTab(index);
+        })
+        ->SetUnCheckTextColor(engine::Color(1, 1, 1, 1))
+        ->SetToggleOnIndex(0)
+        ->Apply();
+  }
+}
+
+void UIPrivateShop::Start() {
+  InitControl();
+  _inventoryList = P::VerticalList<UIPrivateShopInvenItem>(
+      _inventoryScroll.Get(), _inventoryRowTemplate.Get(),
+      [this](int index, UIPrivateShopInvenItem* row) { OnUpdateInventoryRow(index, row); });
+  UpdateInventoryItemListUI();
+}
+
+void UIPrivateShop::OnEnable() {
+  ItemsFace& items = ItemsFace::Get();
+  const engine::Ref<UIPrivateShop> self(this);
+  auto inventory = [self] {
+    if (UIPrivateShop* shop = self.Get()) shop->UpdateInventoryItemListUI();
+  };
+  for (int type : {kRawMaterial, kHousing, kCharInven}) _changeHandles.push_back(items.AddChangedItemEvent(type, inventory));
+  _changeHandles.push_back(items.AddChangedItemEvent(kShopInven, [self] {
+    if (UIPrivateShop* shop = self.Get(); shop && shop->_catagoryType == CatagoryType::Sell) shop->UpdatePrivateShopItemListUI();
+  }));
+  _changeHandles.push_back(items.AddChangedItemEvent(kCalcInven, [self] {
+    if (UIPrivateShop* shop = self.Get(); shop && shop->_catagoryType == CatagoryType::Calculate)
+      shop->UpdatePrivateShopItemListUI();
+  }));
+}
+
+void UIPrivateShop::OnDisable() {
+  for (int handle : _changeHandles) ItemsFace::Get().RemoveChangedItemEvent(handle);
+  _changeHandles.clear();
+}
+
+void UIPrivateShop::OnDestroy() {
+  if (_isRelease) return;
+  _isRelease = true;
+  MirelNetwork::RemoveMethod(this);
+}
+
+// ---- show and hide ----
+
+void UIPrivateShop::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
+  InitControl();
+  if (!paramArray.empty()) {
+    const std::int64_t* actor = std::any_cast<std::int64_t>(&paramArray.front());
+    _otherActor = actor ? *actor : 0;
+  }
+  _shopMode = _otherActor != 0 ? ShopMode::Other : ShopMode::My;
+  const bool mine = _shopMode == ShopMode::My;
+  P::Show(_inventoryPanel.Get(), mine);
+  SetActiveCatagoryTab(1, mine);
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("privateStore_ui_01"));
+  UICatagoryTab* tabs = _catagoryTab.Get();
+  if (!mine) {
+    MirelNetworkFieldServer::SendPrivateShopItemListReq(_otherActor);
+    if (tabs) {
+      tabs->SetTabNamesKey({"privateStore_ui_02"})->SetToggleOnIndex(0)->Apply();
+      tabs->SetToggleInteractable(0, true);
+      tabs->sceneObject()->SetActive(true);
+    }
+    if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) {
+      sell->SetSellStatus(1);
+      sell->SetSellRemainTime(0);
+    }
+  } else {
+    if (ItemsFace::Get().HasItemQueryManager()) {
+      KVNF::cs_management_item_list_req req;
+      req.set_privatestore(true);
+      req.add_query()->set_inven_type(kShopInven);
+      const engine::Ref<UIPrivateShop> self(this);
+      req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_management_item_list_res>(
+          [self](const KVNF::sc_management_item_list_res& res) {
+            if (UIPrivateShop* shop = self.Get()) shop->OnMyShopReqInit(res);
+          },
+          0));
+      MirelNetwork::Send(AGENTTYPE::FIELD, req);
+    }
+    if (tabs) {
+      tabs->SetTabNamesKey({"privateStore_ui_02", "privateStore_ui_03"})
+          ->SetStartToggleOnWithoutNotify(true)
+          ->SetToggleOnIndex(0)
+          ->Apply();
+      tabs->SetToggleInteractable(0, true);
+      tabs->sceneObject()->SetActive(true);
+    }
+  }
+  _catagoryType = CatagoryType::Sell;
+  UpdatePrivateShopItemListUI();
+  SendUIInteractionPush(0);
+}
+
+void UIPrivateShop::OnHide(ShowUIContentsParam* /*param*/) {
+  HideNumpad();
+  P::Show(_inventoryPanel.Get(), false);
+  SendUIInteractionPush(1);
+  ReleaseDefault();
+}
+
+void UIPrivateShop::SendUIInteractionPush(int eventType) {
+  KVNF::cs_ui_interaction_push push;
+  push.set_context(0);
+  push.set_ui_tagid(_shopMode == ShopMode::Other ? "private_store_trade" : "private_store_setup");
+  push.set_event_type(eventType);
+  MirelNetworkFieldServer::SendUIInteractionPush(push);
+}
+
+void UIPrivateShop::OnMyShopReqInit(const KVNF::sc_management_item_list_res& res) {
+  UpdatePrivateShopItemListUI();
+  if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) {
+    sell->SetSellStatus(res.privatestore().status());
+    sell->SetSellRemainTime(static_cast<float>(res.privatestore().duration()) * 0.001f);
+  }
+}
+
+void UIPrivateShop::ClosedPrivateShop() { UIContentsTopbar::PopContent<UIPrivateShop>(); }
+
+UIPrivateShopSellPanel::SellStatus UIPrivateShop::GetSellStatus() const {
+  const UIPrivateShopSellPanel* sell = _sellPanel.Get();
+  return sell ? sell->GetSellStatus() : UIPrivateShopSellPanel::SellStatus::Ready;
+}
+
+// ---- lists and tabs ----
+
+void UIPrivateShop::UpdatePrivateShopItemListUI() {
+  InitControl();
+  SwitchPrivateShopPanel(_catagoryType);
+  if (_shopMode == ShopMode::Other) {
+    if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) sell->SetSellItems();
+    return;
+  }
+  if (_catagoryType == CatagoryType::Calculate) {
+    P::Show(_inventoryPanel.Get(), false);
+    if (UIPrivateShopCalcPanel* calc = _calcPanel.Get()) calc->SetCalcItems();
+    return;
+  }
+  if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) sell->SetSellItems();
+  P::Show(_inventoryPanel.Get(), true);
+}
+
+void UIPrivateShop::SwitchPrivateShopPanel(CatagoryType tabType) {
+  if (!_middleArea) return;
+  if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) sell->sceneObject()->SetActive(tabType == CatagoryType::Sell);
+  if (UIPrivateShopCalcPanel* calc = _calcPanel.Get())
+    calc->sceneObject()->SetActive(tabType == CatagoryType::Calculate);
+}
+
+void UIPrivateShop::OnChangeprivateShopCatagoryTab(int index) {
+  _catagoryType = index == 1 ? CatagoryType::Calculate : CatagoryType::Sell;
+  UpdatePrivateShopItemListUI();
+}
+
+void UIPrivateShop::SetActiveCatagoryTab(int index, bool isActive) {
+  if (UICatagoryTab* tabs = _catagoryTab.Get(); tabs && index < tabs->GetTabCount())
+    tabs->SetToggleInteractable(index, isActive);
+}
+
+void UIPrivateShop::OnValueChangedUpperCategoryTab(int index) {
+  static constexpr int kTypes[] = {kCharInven, kRawMaterial, kHousing};
+  if (index < 0 || index > 2) return;
+  _curInvenType = kTypes[index];
+  UpdateInventoryItemListUI();
+}
+
+std::vector<UIPrivateShop::ItemPtr> UIPrivateShop::FilterInPrivateShop(std::vector<ItemPtr> filteredList) {
+  std::erase_if(filteredList, [](const ItemPtr& item) {
+    if (!item) return true;
+    const KVNF::InvenItem& r = item->record();
+    if (r.owner_actorkey() != 0) return true;
+    if (DEZExtensions::IsBadge(r, kBadgeNotTradeable) || DEZExtensions::IsBadge(r, kBadgeLock)) return true;
+    return item->equipped() && (r.equipped_count() == 0 || r.equipped_count() >= item->Count());
+  });
+  return filteredList;
+}
+
+void UIPrivateShop::UpdateInventoryItemListUI() {
+  _inventoryItems = FilterInPrivateShop(P::CopiesOf(_curInvenType));
+  if (_inventoryList) _inventoryList->MakeList(static_cast<int>(_inventoryItems.size()), 0);
+}
+
+void UIPrivateShop::OnUpdateInventoryRow(int index, UIPrivateShopInvenItem* row) {
+  if (!row) return;
+  const engine::Ref<UIPrivateShop> self(this);
+  row->onPick = [self](const ItemPtr& item) {
+    if (UIPrivateShop* shop = self.Get()) shop->OnPickInventoryItem(item);
+  };
+  row->SetData(index >= 0 && index < static_cast<int>(_inventoryItems.size()) ? _inventoryItems[index] : nullptr);
+}
+
+void UIPrivateShop::OnPickInventoryItem(const ItemPtr& item) {
+  if (!item || GetSellStatus() == UIPrivateShopSellPanel::SellStatus::Sell) return;
+  if (DEZExtensions::IsBadge(item->record(), kBadgeLock)) return;
+  ShowRegisterWnd(item, UIPrivateShopNumpad::NumpadMode::Sell, nullptr);
+}
+
+// ---- register and purchase ----
+
+void UIPrivateShop::ShowRegisterWnd(const ItemPtr& invenItem, UIPrivateShopNumpad::NumpadMode mode,
+                                    std::function<void()> onCloseEvent) {
+  const std::int64_t me = ActorsFace::Get().ControlActorId();
+  if (me < 0 || !invenItem) return;
+  _OnClosePrivateShopNumpad = nullptr;
+  _curRegisterInvenItem = invenItem;
+  _numpadMode = mode;
+  if (mode == UIPrivateShopNumpad::NumpadMode::Sell) {
+    _OnClosePrivateShopNumpad = std::move(onCloseEvent);
+    SendPrivateShopItemActionReq(kItemInfo, 0, me, invenItem->Id(), 0, 0, nullptr, _curInvenType, "");
+  } else {
+    SendPrivateShopItemActionReq(kItemInfo, 0, _otherActor, invenItem->Id(), 0, 0, nullptr, 0, "");
+  }
+}
+
+void UIPrivateShop::OpenNumpad(const KVNF::sc_privateshop_item_action_res& msg) {
+  if (!_curRegisterInvenItem) return;
+  UIPrivateShopNumpad* pad = UIPrivateShopNumpad::CreateOrGetDefault();
+  if (!pad) return;
+  _uiPrivateShopNumpad = pad;
+  const engine::Ref<UIPrivateShop> self(this);
+  if (_numpadMode == UIPrivateShopNumpad::NumpadMode::Purchase) {
+    pad->SetData(UIPrivateShopNumpad::NumpadMode::Purchase, _curRegisterInvenItem,
+                 _curRegisterInvenItem->Count() == 1 ? 1 : 0, msg.price(),
+                 [self](std::int64_t count, std::int64_t each, std::int64_t) {
+                   if (UIPrivateShop* shop = self.Get()) shop->OnPurchaseItemApply(count, each);
+                 },
+                 nullptr);
+  } else {
+    pad->SetData(UIPrivateShopNumpad::NumpadMode::Sell, _curRegisterInvenItem, 0, 0,
+                 [self](std::int64_t count, std::int64_t each, std::int64_t) {
+                   if (UIPrivateShop* shop = self.Get()) shop->OnRegisterItemApply(count, each);
+                 },
+                 _OnClosePrivateShopNumpad);
+  }
+}
+
+void UIPrivateShop::HideNumpad() {
+  if (UIPrivateShopNumpad* pad = _uiPrivateShopNumpad.Get()) pad->Hide();
+  _uiPrivateShopNumpad = nullptr;
+}
+
+void UIPrivateShop::OnRegisterItemApply(std::int64_t itemCount, std::int64_t itemEachPrice) {
+  ItemsFace& items = ItemsFace::Get();
+  if (!items.HasItemQueryManager() || !_curRegisterInvenItem) return;
+  const auto* registered = items.GetInvenItemList(kShopInven);
+  const int count = registered ? static_cast<int>(registered->size()) : 0;
+  UIPrivateShopSellPanel* sell = _sellPanel.Get();
+  const int slots = sell ? sell->GetOpenSlotCount() : 0;
+  if (itemCount < 1) return Notice("privateStore_ui_41");
+  if (itemEachPrice < 1) return Notice("privateStore_ui_42");
+  if (count >= slots) return Notice("privateStore_ui_43");
+  if (std::function<void()> close = _OnClosePrivateShopNumpad) close();
+  HideNumpad();
+  const int slot = sell ? sell->GetSlotIndexPossibleRegist() : -1;
+  if (slot <= 0) return;
+  KVNF::ItemIdAmountParam param;
+  param.set_price(itemEachPrice);
+  param.set_slot(slot);
+  param.set_itemids(_curRegisterInvenItem->Id());
+  param.set_amount(itemCount);
+  SendItemSlotActionReq(kMove, _curRegisterInvenItem.get(), &param, _curInvenType, kShopInven);
+}
+
+void UIPrivateShop::OnPurchaseItemApply(std::int64_t itemTotalCount, std::int64_t itemEachPrice) {
+  HideNumpad();
+  if (!_curRegisterInvenItem) return;
+  SendPrivateShopItemActionReq(kBuy, itemTotalCount, _otherActor, _curRegisterInvenItem->Id(), itemEachPrice, 0,
+                               nullptr, 0, "");
+}
+
+void UIPrivateShop::SendItemSlotActionReq(int action, const KVNFCopyClass::InvenItem* itemData,
+                                          const KVNF::ItemIdAmountParam* param, int invenType, int itemInvenType) {
+  KVNF::cs_management_item_change_req req;
+  req.set_action(action);
+  req.set_inven_type(invenType);
+  req.set_value(itemInvenType);
+  req.set_id(itemData ? itemData->Id() : 0);
+  if (param) *req.add_itemidamounts() = *param;
+  const engine::Ref<UIPrivateShop> self(this);
+  ItemsFace::Get().SendInvenItemChange(
+      req,
+      [self](const KVNF::sc_management_item_change_res& res) {
+        if (UIPrivateShop* shop = self.Get()) shop->OnChangeItemInven(res);
+      },
+      true);
+}
+
+void UIPrivateShop::OnChangeItemInven(const KVNF::sc_management_item_change_res& res) {
+  if (res.result() == kResultFull) return HudFace::Get().OpenTopMessageByKey("UI_invenslot");
+  if (res.result() == kResultGold) return HudFace::Get().OpenTopMessageByKey("comn_FailMsg_gold");
+  if (res.result() != 0) return;
+  UIPrivateShopSellPanel* sell = _sellPanel.Get();
+  if (res.action() == kIncreaseCapacity && sell && sell->GetNextOpenSlotCount() > 0)
+    ItemsFace::Get().SetInvenMaxCount(kShopInven, sell->GetNextOpenSlotCount());
+  UpdatePrivateShopItemListUI();
+}
+
+// ---- opening and stopping ----
+
+void UIPrivateShop::OnClickChangeSell(ShopRequestType type, const std::string& msg) {
+  const int action = type == ShopRequestType::SellMyself ? kOpenMyself
+                     : type == ShopRequestType::SellNFC  ? kOpenTicket
+                     : type == ShopRequestType::Stop     ? kStop
+                                                         : 0;
+  SendPrivateShopItemActionReq(action, 0, 0, 0, 0, 0, nullptr, 0, msg);
+}
+
+void UIPrivateShop::SendPrivateShopItemActionReq(int action, std::int64_t value, std::int64_t aid, std::int64_t itemid,
+                                                 std::int64_t price, int itemKey,
+                                                 const std::vector<std::int64_t>* itemIds, int invenType,
+                                                 const std::string& msg) {
+  MirelNetworkFieldServer::SendPrivateShopItemActionReq(action, value, aid, itemid, price, itemKey, itemIds, invenType,
+                                                        msg);
+}
+
+void UIPrivateShop::OnChangeChannelButton(bool show) {
+  UIMinimapNpcTarget* minimap = UIMinimapNpcTarget::Get();
+  UILocationNavigation* navigation = minimap ? minimap->LocationNavigation() : nullptr;
+  if (!navigation) return;
+  bool condition = show && MirelControlActor::Get() != nullptr;
+  if (condition) {
+    const CapsuleData capsule = MirelCapsuleManager::Instance()->FindCapsuleDataByCUID(
+        MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID());
+    condition = capsule.changeChannelPrivateShop && UILocationNavigation::CheckOpenPrivateShopContent() &&
+                !MirelControlActor::Get()->PlayerData().IsOpenedPrivateShop;
+  }
+  navigation->ShowChangeChannelBtn(condition);
+}
+
+// ---- answers and pushes ----
+
+float UIPrivateShop::RemainSeconds(const google::protobuf::RepeatedPtrField<KVNF::PayPrivateStoreItem>& list) {
+  return list.empty() ? 0.0f : static_cast<float>(list.Get(0).remained_time()) * 0.001f;
+}
+
+void UIPrivateShop::On_sc_privateshop_item_action_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                     const KVNF::sc_privateshop_item_action_res& msg) {
+  UIFrameworkFace::Get().StopIndicator();
+  if (msg.result() != 0) {
+    if (const char* key = ResultMessageKey(msg.result())) Notice(key);
+    return;
+  }
+  OnActionDone(msg);
+}
+
+void UIPrivateShop::OnActionDone(const KVNF::sc_privateshop_item_action_res& msg) {
+  UIPrivateShopSellPanel* sell = _sellPanel.Get();
+  switch (msg.action()) {
+    case kOpenMyself:
+    case kTicket:
+      if (sell) {
+        sell->SetSellStatus(1);
+        sell->SetSellRemainTime(RemainSeconds(msg.remain_list()));
+      }
+      if (msg.action() == kOpenMyself) OnChangeChannelButton(false);
+      return;
+    case kStop:
+      if (sell) {
+        sell->SetSellStatus(0);
+        sell->SetSellRemainTime(0);
+      }
+      OnChangeChannelButton(true);
+      return;
+    case kBuy:
+      Notice("privateStore_ui_63");
+      MirelNetworkFieldServer::SendPrivateShopItemListReq(_otherActor);
+      return;
+    case kItemInfo:
+      OpenNumpad(msg);
+      return;
+    case kOpenTicket:
+      if (UIPrivateShopCashItemPopup* popup = UIPrivateShopCashItemPopup::CreateOrGetDefault())
+        popup->ShowCashItemWnd(msg.remain_list(), SellTitleText);
+      return;
+    default:
+      return;
+  }
+}
+
+void UIPrivateShop::On_sc_privateshop_item_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                   const KVNF::sc_privateshop_item_list_res& msg) {
+  if (_shopMode == ShopMode::My && !msg.remain_list().empty()) {
+    if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) sell->SetSellRemainTime(RemainSeconds(msg.remain_list()));
+  }
+  for (const KVNF::InvenItem& record : msg.items()) {
+    const auto it = std::find_if(_lstPrivateShopInvenItem.begin(), _lstPrivateShopInvenItem.end(),
+                                 [&](const ItemPtr& item) { return item->Id() == record.item().id(); });
+    if (it != _lstPrivateShopInvenItem.end()) {
+      (*it)->CopyEx(record);
+    } else {
+      _lstPrivateShopInvenItem.push_back(CopyOf(record));
+    }
+  }
+  std::erase_if(_lstPrivateShopInvenItem, [&](const ItemPtr& item) {
+    return std::none_of(msg.items().begin(), msg.items().end(),
+                        [&](const KVNF::InvenItem& record) { return record.item().id() == item->Id(); });
+  });
+  UpdatePrivateShopItemListUI();
+}
+
+bool UIPrivateShop::IsAboutShownShop(const KVNF::sc_privateshop_item_update_push& msg) const {
+  const std::int64_t shop = _shopMode == ShopMode::Other ? _otherActor : ActorsFace::Get().ControlActorId();
+  return shop > 0 && (msg.actor_aid() == shop || msg.owner_aid() == shop);
+}
+
+void UIPrivateShop::On_sc_privateshop_item_update_push(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                      const KVNF::sc_privateshop_item_update_push& msg) {
+  if (!IsAboutShownShop(msg)) return;
+  if (msg.is_sold_out() == 1 && _shopMode == ShopMode::Other) {
+    UIFrameworkFace::MessageBox box;
+    box.text = StringsFace::Text("privateStore_notice02");
+    box.onConfirm = [] { UIContentsTopbar::PopContents(); };
+    UIFrameworkFace::Get().Show(std::move(box));
+  }
+  if (msg.is_closed() != 1) return;
+  if (_shopMode == ShopMode::My) {
+    if (UIPrivateShopSellPanel* sell = _sellPanel.Get()) {
+      sell->SetSellStatus(0);
+      sell->SetSellRemainTime(0);
+    }
+    return;
+  }
+  UIFrameworkFace::MessageBox box;
+  box.text = StringsFace::Text("privateStore_notice03");
+  box.onConfirm = [] { UIContentsTopbar::PopContents(); };
+  UIFrameworkFace::Get().Show(std::move(box));
+}

@@ -1,0 +1,99 @@
+#include "features/exchange/shop/UIPrivateShopCalcPanel.h"
+
+#include "core/MirelPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "features/exchange/shop/ShopCommission.h"
+#include "features/exchange/shop/ShopUiParts.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+
+using P = ShopUiParts;
+
+engine::SceneObject* UIPrivateShopCalcPanel::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Box("UIPrivateShopCalcPanel", parent, {800, 600});
+  auto* panel = root->AddComponent<UIPrivateShopCalcPanel>();
+  engine::Transform* t = root->transform();
+  panel->_soldCountTitle = P::Label("soldCountTitle", t, {200, 40});
+  panel->_soldCountText = P::Label("soldCountText", t, {120, 40});
+  panel->_totalTitle = P::Label("totalTitle", t, {200, 40});
+  panel->_totalText = P::Label("totalText", t, {200, 40});
+  panel->_collectAllButton = P::Press("collectAllButton", t, {200, 60});
+  engine::Transform* content = nullptr;
+  panel->_scrollRect = P::Scroll("scroll", t, {780, 460}, &content);
+  panel->_rowTemplate = UISellListItem::Build(content)->GetComponent<UISellListItem>();
+  return root;
+}
+
+UIPrivateShopCalcPanel::UIPrivateShopCalcPanel() = default;
+UIPrivateShopCalcPanel::~UIPrivateShopCalcPanel() = default;
+
+void UIPrivateShopCalcPanel::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  const engine::Ref<UIPrivateShopCalcPanel> self(this);
+  P::OnClick(
+      _collectAllButton.Get(),
+      [self] {
+        if (UIPrivateShopCalcPanel* panel = self.Get()) panel->OnClickCalcTotalActionBtn();
+      },
+      "event:/se2d/ui/ui_calculate");
+  P::Caption(_collectAllButton.Get(), StringsFace::Text("privateStore_ui_35"));
+  P::Write(_soldCountTitle.Get(), CompositeFormat::Format("{0} :", {StringsFace::Text("privateStore_ui_37")}));
+  P::Write(_totalTitle.Get(), CompositeFormat::Format("{0} :", {StringsFace::Text("privateStore_ui_36")}));
+  _commissionRate = ShopCommission::Rate();
+}
+
+void UIPrivateShopCalcPanel::Start() {
+  InitControl();
+  _scrollView = P::VerticalList<UISellListItem>(
+      _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UISellListItem* item) { OnUpdateSellListItem(index, item); });
+  if (_scrollView) _scrollView->MakeList(static_cast<int>(_lstPrivateCalculateShopItem.size()), 0);
+}
+
+void UIPrivateShopCalcPanel::SetCalcItems() {
+  InitControl();
+  _lstPrivateCalculateShopItem = P::CopiesOf(kCalcInven);
+  P::Interactable(_collectAllButton.Get(), !_lstPrivateCalculateShopItem.empty());
+  if (_scrollView) _scrollView->MakeList(static_cast<int>(_lstPrivateCalculateShopItem.size()), 0);
+  SetSoldItemText(&_lstPrivateCalculateShopItem);
+}
+
+std::int64_t UIPrivateShopCalcPanel::Commission(const ItemPtr& item) const {
+  return ShopCommission::Fee(ShopCommission::Gross(item->record().price(), item->Count()), _commissionRate);
+}
+
+void UIPrivateShopCalcPanel::OnUpdateSellListItem(int index, UISellListItem* item) {
+  if (!item || index < 0 || index >= static_cast<int>(_lstPrivateCalculateShopItem.size())) return;
+  const ItemPtr& sold = _lstPrivateCalculateShopItem[index];
+  item->SetData(UISellListItem::ShowType::Calculate, sold, MirelPlayer::instanceId, Commission(sold));
+  SetSoldItemText(&_lstPrivateCalculateShopItem);
+}
+
+void UIPrivateShopCalcPanel::SetSoldItemText(const std::vector<ItemPtr>* lstSoldItem) {
+  if (!lstSoldItem || lstSoldItem->empty()) {
+    P::Write(_soldCountText.Get(), "0");
+    P::Write(_totalText.Get(), "0");
+    return;
+  }
+  std::int64_t total = 0;
+  for (const ItemPtr& sold : *lstSoldItem) {
+    const std::int64_t proceeds = ShopCommission::Proceeds(sold->record().price(), sold->Count(), _commissionRate);
+    total = proceeds > INT64_MAX - total ? INT64_MAX : total + proceeds;
+  }
+  P::Write(_soldCountText.Get(), CompositeFormat::Format("{0}", {static_cast<int>(lstSoldItem->size())}));
+  P::Write(_totalText.Get(), CompositeFormat::Format("{0:n0}", {total}));
+}
+
+void UIPrivateShopCalcPanel::OnClickCalcTotalActionBtn() {
+  if (_lstPrivateCalculateShopItem.empty()) return;
+  _collectIds.clear();
+  for (const ItemPtr& sold : _lstPrivateCalculateShopItem) _collectIds.push_back(sold->Id());
+  MirelNetworkFieldServer::SendPrivateShopItemActionReq(kCollectAction, 0, MirelPlayer::instanceId, 0, 0, 0,
+                                                        &_collectIds, 0, "");
+}

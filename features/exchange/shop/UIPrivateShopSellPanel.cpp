@@ -1,0 +1,343 @@
+#include "features/exchange/shop/UIPrivateShopSellPanel.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "actor/ActorCodes.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameItemStorageData.h"
+#include "data/rows/GameStorageSlotData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "features/chat/core/MirelChatFilter.h"
+#include "features/exchange/shop/ShopCommission.h"
+#include "features/exchange/shop/ShopUiParts.h"
+#include "features/exchange/shop/UIPrivateShop.h"
+#include "net/connector/records/items.pb.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ActorsFace.h"
+#include "services/ChatFace.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelUtil.h"
+#include "world/capsule/MirelCapsuleManager.h"
+
+using P = ShopUiParts;
+
+namespace {
+
+constexpr const char* kOpenSound = "event:/se2d/ui/ui_matching_made";
+constexpr int kIncreaseCapacity = 1;
+constexpr int kMove = 2;
+constexpr int kCharInven = 2, kRawMaterial = 7, kHousing = 8;
+
+void Notice(const char* key) { UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(key)); }
+
+}  // namespace
+
+engine::SceneObject* UIPrivateShopSellPanel::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Box("UIPrivateShopSellPanel", parent, {800, 600});
+  auto* panel = root->AddComponent<UIPrivateShopSellPanel>();
+  engine::Transform* t = root->transform();
+  panel->_commissionTitle = P::Label("commissionTitle", t, {200, 40});
+  panel->_commissionText = P::Label("commissionText", t, {120, 40});
+  panel->_registCountText = P::Label("registCount", t, {200, 40});
+  panel->_remainTimeTitle = P::Label("remainTimeTitle", t, {200, 40});
+  panel->_remainTimeText = P::Label("remainTimeText", panel->_remainTimeTitle->transform(), {200, 40});
+  panel->_sellActionButton = P::Press("sellActionButton", t, {200, 60});
+  panel->_chattingButton = P::Press("chattingButton", t, {200, 60});
+  panel->_addSlotButton = P::Press("addSlotButton", t, {200, 60});
+  engine::SceneObject* list = P::Box("list", t, {780, 460});
+  panel->_listObject = list;
+  engine::Transform* content = nullptr;
+  panel->_scrollRect = P::Scroll("scroll", list->transform(), {780, 460}, &content);
+  panel->_rowTemplate = UISellListItem::Build(content)->GetComponent<UISellListItem>();
+  return root;
+}
+
+UIPrivateShopSellPanel::UIPrivateShopSellPanel() = default;
+UIPrivateShopSellPanel::~UIPrivateShopSellPanel() = default;
+
+void UIPrivateShopSellPanel::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  const engine::Ref<UIPrivateShopSellPanel> self(this);
+  auto on = [self](void (UIPrivateShopSellPanel::*call)()) {
+    return [self, call] {
+      if (UIPrivateShopSellPanel* panel = self.Get()) (panel->*call)();
+    };
+  };
+  P::OnClick(_addSlotButton.Get(), on(&UIPrivateShopSellPanel::OnClickSlotExpend));
+  P::OnClick(_chattingButton.Get(), on(&UIPrivateShopSellPanel::OnClickChattingButton));
+  P::OnClick(_sellActionButton.Get(), on(&UIPrivateShopSellPanel::OnClickSellActionButton), kOpenSound);
+  P::Write(_commissionTitle.Get(), StringsFace::Text("privateStore_ui_09"));
+  P::Write(_remainTimeTitle.Get(), StringsFace::Text("privateStore_ui_08"));
+  P::Caption(_sellActionButton.Get(), StringsFace::Text("privateStore_ui_13"));
+  P::Caption(_chattingButton.Get(), StringsFace::Text("privateStore_ui_29"));
+  _commitionRate = static_cast<float>(ShopCommission::Rate());
+}
+
+void UIPrivateShopSellPanel::Start() {
+  InitControl();
+  _scrollView = P::VerticalList<UISellListItem>(
+      _scrollRect.Get(), _rowTemplate.Get(), [this](int index, UISellListItem* item) { OnUpdateSellListItem(index, item); });
+  if (_scrollView) _scrollView->MakeList(_rowCount, 0);
+}
+
+bool UIPrivateShopSellPanel::IsOtherMode() const {
+  const UIPrivateShop* shop = _uiPrivateShop.Get();
+  return shop && shop->GetShopMode() == UIPrivateShop::ShopMode::Other;
+}
+
+void UIPrivateShopSellPanel::RemakeList(int count) {
+  _rowCount = count;
+  if (_scrollView) _scrollView->MakeList(count, 0);
+}
+
+int UIPrivateShopSellPanel::GetOpenSlotCount() const { return _openSlotData ? _openSlotData->slotCount : 0; }
+
+int UIPrivateShopSellPanel::GetNextOpenSlotCount() const { return _nextOpenSlotData ? _nextOpenSlotData->slotCount : 0; }
+
+void UIPrivateShopSellPanel::SetSellItems() {
+  InitControl();
+  _rowCount = 0;
+  P::Show(_commissionText.Get(), true);
+  if (IsOtherMode()) {
+    P::Show(_addSlotButton.Get(), false);
+    P::Show(_commissionTitle.Get(), false);
+    _registItemList = _uiPrivateShop->GetShopItemList();
+    std::stable_sort(_registItemList.begin(), _registItemList.end(),
+                     [](const ItemPtr& a, const ItemPtr& b) { return a->record().slot() < b->record().slot(); });
+    P::Show(_listObject.Get(), !_registItemList.empty());
+    RemakeList(static_cast<int>(_registItemList.size()));
+    P::Show(_registCountText.Get(), false);
+    return;
+  }
+  const int capacity = ItemsFace::Get().GetInvenMaxCount(kShopInven);
+  _openSlotData = GameStorageSlotData::FindBySlotCount(kShopInven, capacity);
+  _nextOpenSlotData = GameStorageSlotData::FindNextBySlotCount(kShopInven, capacity);
+  _openSlotCnt = capacity + (_nextOpenSlotData ? 1 : 0);
+  P::Show(_addSlotButton.Get(), _nextOpenSlotData && _sellStatus != SellStatus::Sell);
+  RefreshItemList();
+}
+
+void UIPrivateShopSellPanel::RefreshItemList() {
+  _registItemList = P::CopiesOf(kShopInven);
+  P::Write(_commissionText.Get(), CompositeFormat::Format("{0:.##}%", {_commitionRate * 100.0f}));
+  P::Show(_registCountText.Get(), true);
+  P::Write(_registCountText.Get(),
+           CompositeFormat::Format(StringsFace::Text("privateStore_ui_10"),
+                                   {static_cast<int>(_registItemList.size()), GetOpenSlotCount()}));
+  RemakeList(_openSlotCnt);
+}
+
+void UIPrivateShopSellPanel::OnUpdateSellListItem(int index, UISellListItem* item) {
+  if (!item) return;
+  const engine::Ref<UIPrivateShopSellPanel> self(this);
+  item->OnChangeItemInven = [self](const ItemPtr& invenItem) {
+    if (UIPrivateShopSellPanel* panel = self.Get()) panel->OnUnRegistItemSlot(invenItem);
+  };
+  item->onClickSlotExpend = [self] {
+    if (UIPrivateShopSellPanel* panel = self.Get()) panel->OnClickSlotExpend();
+  };
+  if (IsOtherMode()) {
+    if (index >= 0 && index < static_cast<int>(_registItemList.size()))
+      item->SetData(UISellListItem::ShowType::Buy, _registItemList[index], _uiPrivateShop->GetOtherActor(), 0);
+    return;
+  }
+  const auto it = std::find_if(_registItemList.begin(), _registItemList.end(),
+                               [index](const ItemPtr& i) { return i->record().slot() == index + 1; });
+  if (it != _registItemList.end()) {
+    item->SetData(UISellListItem::ShowType::Cancel, *it, -1, 0);
+  } else if (GetOpenSlotCount() == index) {
+    item->SetData(UISellListItem::ShowType::Expend, nullptr, -1, 0);
+  } else {
+    item->SetData(UISellListItem::ShowType::Empty, nullptr, -1, 0);
+    return;
+  }
+  item->SetEnableButton(_sellStatus != SellStatus::Sell);
+}
+
+int UIPrivateShopSellPanel::GetSlotIndexPossibleRegist() const {
+  for (int i = 0; i < GetOpenSlotCount(); ++i) {
+    const bool taken = std::any_of(_registItemList.begin(), _registItemList.end(),
+                                   [i](const ItemPtr& item) { return item->record().slot() == i + 1; });
+    if (!taken) return i + 1;
+  }
+  return -1;
+}
+
+void UIPrivateShopSellPanel::OnUnRegistItemSlot(const ItemPtr& invenItem) {
+  UIPrivateShop* shop = _uiPrivateShop.Get();
+  if (!shop || !invenItem) return;
+  KVNF::ItemIdAmountParam param;
+  param.set_amount(invenItem->Count());
+  param.set_itemids(invenItem->Id());
+  param.set_slot(0);
+  param.set_price(invenItem->record().price());
+  const std::shared_ptr<GameItemStorageData> storage = GameItemStorageData::FindSingle(invenItem->record().filter());
+  const int loc = storage ? storage->dataStoreLoc : 0;
+  const int back = loc == kRawMaterial ? kRawMaterial : loc == kHousing ? kHousing : kCharInven;
+  shop->SendItemSlotActionReq(kMove, invenItem.get(), &param, kShopInven, back);
+}
+
+void UIPrivateShopSellPanel::OnClickSlotExpend() {
+  if (!_openSlotData || !_nextOpenSlotData) return;
+  PopupDataContext::Ptr popup = PopupDataContext::Pop();
+  const engine::Ref<UIPrivateShopSellPanel> self(this);
+  popup->SetContents(CompositeFormat::Format(StringsFace::Text("chStorage_slotBuy"),
+                                             {_openSlotData->slotCount, _nextOpenSlotData->slotCount}))
+      ->SetNegativeAction([] {})
+      ->SetPositiveAction(
+          [self] {
+            UIPrivateShopSellPanel* panel = self.Get();
+            if (panel && panel->_uiPrivateShop)
+              panel->_uiPrivateShop->SendItemSlotActionReq(kIncreaseCapacity, nullptr, nullptr, kShopInven, kShopInven);
+          },
+          StringsFace::Text("chStorage_btn_add"), std::nullopt, true, PopupDataContext::BUTTON_COLOR::BLUE,
+          CompositeFormat::Format("{0:#,0}", {_nextOpenSlotData->coinAmount}))
+      ->SetModal(true);
+  UIPopupManager::Show(popup);
+}
+
+std::string UIPrivateShopSellPanel::CleanTitle(const std::string& typed) {
+  std::string clean;
+  for (char c : typed)
+    if (!std::isspace(static_cast<unsigned char>(c))) clean += c;
+  // Cut at a character boundary of the UTF-8 text.
+  std::size_t bytes = 0;
+  for (int chars = 0; bytes < clean.size() && chars < kTitleLength; ++chars) {
+    ++bytes;
+    while (bytes < clean.size() && (static_cast<unsigned char>(clean[bytes]) & 0xC0) == 0x80) ++bytes;
+  }
+  return clean.substr(0, bytes);
+}
+
+void UIPrivateShopSellPanel::OnClickSellActionButton() {
+  UIPrivateShop* shop = _uiPrivateShop.Get();
+  if (!shop || ActorsFace::Get().ControlActorId() < 0) return;
+  shop->SellTitleText.clear();
+  if (_sellStatus == SellStatus::Sell) {
+    UIFrameworkFace::MessageBox box;
+    box.text = StringsFace::Text("privateStore_ui_44");
+    const engine::Ref<UIPrivateShop> held(shop);
+    box.onConfirm = [held] {
+      if (UIPrivateShop* s = held.Get()) s->OnClickChangeSell(UIPrivateShop::ShopRequestType::Stop, "");
+    };
+    box.onCancel = [] {};
+    UIFrameworkFace::Get().Show(std::move(box));
+    return;
+  }
+  const CapsuleData capsule = MirelCapsuleManager::Instance()->FindCapsuleDataByCUID(
+      MirelEnterPacketContext::getDefault()->currentLoadCapsuleGUID());
+  if (capsule.maxUserPrivateStore < 1) return Notice("privateStore_ui_56");
+  if (_registItemList.empty()) return Notice("privateStore_server02");
+  AskTitleAndOpen();
+}
+
+std::shared_ptr<PopupDataContext> UIPrivateShopSellPanel::MakeTitlePopup() {
+  _typedTitle.clear();
+  const engine::Ref<UIPrivateShopSellPanel> self(this);
+  auto open = [self](UIPrivateShop::ShopRequestType type) {
+    return [self, type] {
+      UIPrivateShopSellPanel* panel = self.Get();
+      UIPrivateShop* shop = panel ? panel->_uiPrivateShop.Get() : nullptr;
+      if (!shop) return;
+      shop->SellTitleText = MirelChatFilter::Filter(panel->_typedTitle, ChatFilterType::Chat);
+      shop->OnClickChangeSell(type, shop->SellTitleText);
+    };
+  };
+  PopupDataContext::Ptr popup = PopupDataContext::Pop();
+  popup->SetContents(StringsFace::Text("privateStore_ui_52"))
+      ->SetInputFieldRichText("", StringsFace::Text("privateStore_ui_title_write"), kTitleLength,
+                              [self](const std::string& typed) {
+                                std::string clean = CleanTitle(typed);
+                                if (UIPrivateShopSellPanel* panel = self.Get()) panel->_typedTitle = clean;
+                                return clean;
+                              })
+      ->SetNegativeAction(open(UIPrivateShop::ShopRequestType::SellNFC), StringsFace::Text("privateStore_ui_22"))
+      ->SetPositiveAction(open(UIPrivateShop::ShopRequestType::SellMyself), StringsFace::Text("privateStore_ui_21"))
+      ->SetModal(true);
+  return popup;
+}
+
+void UIPrivateShopSellPanel::AskTitleAndOpen() { UIPopupManager::Show(MakeTitlePopup()); }
+
+void UIPrivateShopSellPanel::SetSellStatus(int status) {
+  InitControl();
+  _sellStatus = status != 0 ? SellStatus::Sell : SellStatus::Ready;
+  P::Show(_remainTimeTitle.Get(), false);
+  P::Show(_commissionTitle.Get(), false);
+  if (IsOtherMode()) {
+    P::Show(_sellActionButton.Get(), false);
+    ShowWhisperButton();
+    return;
+  }
+  P::Show(_sellActionButton.Get(), true);
+  P::Show(_chattingButton.Get(), false);
+  const bool selling = _sellStatus == SellStatus::Sell;
+  P::Show(_commissionTitle.Get(), !selling);
+  P::Show(_addSlotButton.Get(), !selling && _nextOpenSlotData != nullptr);
+  P::Caption(_sellActionButton.Get(), StringsFace::Text(selling ? "privateStore_ui_14" : "privateStore_ui_13"));
+  if (_scrollView) _scrollView->Refresh();
+}
+
+std::optional<std::int64_t> UIPrivateShopSellPanel::WhisperTarget() const {
+  const UIPrivateShop* shop = _uiPrivateShop.Get();
+  if (!shop) return std::nullopt;
+  const std::optional<MirelActorInfo> actor = ActorsFace::Get().GetActor(shop->GetOtherActor());
+  if (!actor) return std::nullopt;
+  if (actor->owner_instanceId > 0) return actor->owner_instanceId;
+  if (actor->actorTypeValue == ActorType::PC) return actor->instanceId;
+  return std::nullopt;
+}
+
+void UIPrivateShopSellPanel::ShowWhisperButton() { P::Show(_chattingButton.Get(), WhisperTarget().has_value()); }
+
+void UIPrivateShopSellPanel::OnClickChattingButton() {
+  const std::optional<std::int64_t> target = WhisperTarget();
+  if (!target) return;
+  ChatFace& chat = ChatFace::Get();
+  if (chat.HasChattingPanel()) {
+    const std::optional<std::string> name = ActorsFace::Get().DisplayName(*target);
+    if (!name) return;
+    chat.ShowChattingPanel();
+    chat.PrepareWhisper(*name);
+  }
+  if (UIPrivateShop* shop = _uiPrivateShop.Get()) shop->ClosedPrivateShop();
+}
+
+void UIPrivateShopSellPanel::SetSellRemainTime(double remainTime) {
+  InitControl();
+  _countdown = false;
+  if (remainTime <= 0.0) {
+    P::Show(_remainTimeTitle.Get(), false);
+    return;
+  }
+  P::Show(_remainTimeTitle.Get(), true);
+  P::Write(_remainTimeText.Get(), MirelUtil::ConvertTimeText(remainTime, std::string_view()));
+  _countdownTarget = MirelHelper::Now().AddSeconds(remainTime);
+  _countdown = true;
+}
+
+void UIPrivateShopSellPanel::Update() {
+  if (!_countdown) return;
+  const double left = (_countdownTarget - MirelHelper::Now()).TotalSeconds();
+  if (left <= 0.0) {
+    P::Write(_remainTimeText.Get(), "-");
+    _countdown = false;
+    return;
+  }
+  P::Write(_remainTimeText.Get(), MirelUtil::ConvertTimeText(left, std::string_view()));
+}
+
+const std::string& UIPrivateShopSellPanel::RemainTimeText() const { return P::TextOf(_remainTimeText.Get()); }

@@ -1,0 +1,421 @@
+// The private shop screens driven frame by frame, with the field server's
+// answers handed to them by hand: the own shop's registration, the other
+// shop's purchase, the change pushes, the calculation panel, the ticket
+// popup and the channel window.
+#include "features/exchange/shop/UIPrivateShop.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GamePrivateStoreData.h"
+#include "data/rows/GameStorageSlotData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/exchange/shop/UIChangeChannelPrivateShop.h"
+#include "features/exchange/shop/UIPrivateShopCalcPanel.h"
+#include "features/exchange/shop/UIPrivateShopCashItemPopup.h"
+#include "features/exchange/shop/UIPrivateShopNumpad.h"
+#include "features/exchange/shop/UIPrivateShopSellPanel.h"
+#include "net/connector/records/items.pb.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using Mode = UIPrivateShopNumpad::NumpadMode;
+using Show = UISellListItem::ShowType;
+constexpr std::int64_t kMe = 1001;
+constexpr std::int64_t kSeller = 2002;
+
+class PrivateShopTest : public widgets_test::WidgetsTestBed {
+ protected:
+  template <class T>
+  void AddPanel() {
+    AddTemplate(std::string(T::kTemplatePath) + ".template", T::kBuilder, [](engine::SceneObject& r) { T::BuildTemplate(r); });
+  }
+
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    MirelNetowrkEventReceiver::ClearVariables();
+    AddPanel<UIPrivateShop>();
+    AddPanel<UIPrivateShopNumpad>();
+    AddPanel<UIPrivateShopCashItemPopup>();
+    AddPanel<UIChangeChannelPrivateShop>();
+    Pack();
+    ClearRows();
+    tables.Add("GameSystemValueData", R"([{"id": 111, "keyString": "exchange_fee", "valueFloat": 0.05},
+                                          {"id": 900, "keyString": "PrivateStore_single_price_max", "value": 100000}])")
+        .Add("GameItemData", R"([{"Key": 500, "stringIdx": "item_500", "sort": "material", "itemtype": "ore"},
+                                 {"Key": 70, "stringIdx": "ticket_70", "sort": "consume", "itemtype": "ticket"}])")
+        .Add("GameStorageSlotData", R"([{"id": 1, "dataStoreLoc": 5, "storageLv": 1, "slotCount": 3},
+                                        {"id": 2, "dataStoreLoc": 5, "storageLv": 2, "slotCount": 4, "coinType": 101,
+                                         "coinAmount": 500}])")
+        .Add("GamePrivateStoreData", R"([{"psKey": 1, "actorDuraion": 3600, "ticketItem": 70}])")
+        .Open({}, true);
+    GamePrivateStoreData::ReadAll();
+    actors.SetControlActor(kMe);
+    MirelPlayer::instanceId = kMe;
+    items_.hasItemQueryManager = true;
+    items_.invenMaxCounts[UIPrivateShop::kShopInven] = 3;
+    MirelPlayer::SetGold(1000);
+  }
+
+  void TearDown() override {
+    MirelPlayer::SetGold(0);
+    MirelPlayer::instanceId = -1;
+    MirelNetowrkEventReceiver::ClearVariables();
+    WidgetsTestBed::TearDown();
+    ClearRows();
+  }
+
+  static void ClearRows() {
+    GameItemData::CachedData.clear();
+    GameItemData::ITEM_QUEUE.Clear();
+    GamePrivateStoreData::Clear();
+  }
+
+  static KVNF::InvenItem Record(std::int64_t id, int key, std::int64_t count, std::int64_t price = 0, int slot = 0) {
+    KVNF::InvenItem r;
+    r.mutable_item()->set_id(id);
+    r.mutable_item()->set_key(key);
+    r.mutable_item()->set_count(count);
+    r.set_price(price);
+    r.set_slot(slot);
+    return r;
+  }
+  void Hold(int inven, const KVNF::InvenItem& record) {
+    items_.invenLists[inven].push_back(std::make_shared<KVNF::InvenItem>(record));
+  }
+
+  UIPrivateShop* Open(std::vector<std::any> args = {}) {
+    UIPrivateShop* shop = UIPrivateShop::CreateOrGetDefault();
+    if (!shop) return nullptr;
+    shop->OnShow(nullptr, args);
+    frames.Step();
+    return shop;
+  }
+  std::vector<const KVNF::cs_privateshop_item_action_req*> Actions(int action) const {
+    std::vector<const KVNF::cs_privateshop_item_action_req*> out;
+    for (const auto* req : connector.SentOf<KVNF::cs_privateshop_item_action_req>())
+      if (req->action() == action) out.push_back(req);
+    return out;
+  }
+  static KVNF::sc_privateshop_item_action_res Reply(int action, int result = 0, std::int64_t price = 0) {
+    KVNF::sc_privateshop_item_action_res res;
+    res.set_action(action);
+    res.set_result(result);
+    res.set_price(price);
+    return res;
+  }
+  static UIPrivateShop::ItemPtr Copy(const KVNF::InvenItem& record) {
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(record);
+    return copy;
+  }
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : ui.boxes) texts.push_back(box.text);
+    return texts;
+  }
+
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  tablebuilder::FixtureTables tables;
+};
+
+TEST_F(PrivateShopTest, TheOwnShopListsItsSlotsTheBuyRowAndWhatMayGoIntoIt) {
+  Hold(UIPrivateShop::kShopInven, Record(11, 500, 2, 100, 2));
+  Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
+  KVNF::InvenItem locked = Record(22, 500, 1);
+  locked.add_icon_badge(2);
+  Hold(UIPrivateShop::kCharInven, locked);
+  KVNF::InvenItem worn = Record(23, 500, 1);
+  worn.set_equipped(true);
+  Hold(UIPrivateShop::kCharInven, worn);
+  KVNF::InvenItem owned = Record(24, 500, 1);
+  owned.set_owner_actorkey(9);
+  Hold(UIPrivateShop::kCharInven, owned);
+  UIPrivateShop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->GetShopMode(), UIPrivateShop::ShopMode::My);
+  const auto* push = connector.SentOf<KVNF::cs_ui_interaction_push>().back();
+  EXPECT_EQ(push->ui_tagid(), "private_store_setup");
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_management_item_list_req>().back()->privatestore());
+
+  ASSERT_EQ(shop->InventoryItems().size(), 1u);
+  EXPECT_EQ(shop->InventoryItems()[0]->Id(), 21);
+  UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
+  EXPECT_EQ(sell->RowCount(), 4);  // three slots and the buy row
+  EXPECT_EQ(sell->GetSlotIndexPossibleRegist(), 1);
+  frames.Step();
+  ASSERT_NE(sell->Row(1), nullptr);
+  EXPECT_EQ(sell->Row(0)->GetShowType(), Show::Empty);
+  EXPECT_EQ(sell->Row(1)->GetShowType(), Show::Cancel);
+  EXPECT_EQ(sell->Row(3)->GetShowType(), Show::Expend);
+  EXPECT_EQ(sell->_registCountText->text(), "W!privateStore_ui_10");
+
+  sell->SetSellStatus(1);
+  EXPECT_FALSE(sell->Row(1)->_cancelButton->sceneObject()->activeSelf());
+  sell->SetSellStatus(0);
+  EXPECT_TRUE(sell->Row(1)->_cancelButton->sceneObject()->activeSelf());
+}
+
+TEST_F(PrivateShopTest, RegisteringAsksForTheItemThenMovesItIntoAFreeSlotAtThePriceTyped) {
+  Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
+  UIPrivateShop* shop = Open();
+  shop->ShowRegisterWnd(shop->InventoryItems()[0], Mode::Sell, nullptr);
+  ASSERT_EQ(Actions(UIPrivateShop::kItemInfo).size(), 1u);
+  const auto* ask = Actions(UIPrivateShop::kItemInfo)[0];
+  EXPECT_EQ(ask->aid(), kMe);
+  EXPECT_EQ(ask->item_id(), 21);
+  EXPECT_EQ(ask->inven_type(), UIPrivateShop::kCharInven);
+
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(UIPrivateShop::kItemInfo));
+  UIPrivateShopNumpad* pad = shop->Numpad();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(pad->SelectIndex(), UIPrivateShopNumpad::kPriceField);
+  EXPECT_EQ(pad->FieldMax(UIPrivateShopNumpad::kCountField), 5);
+  pad->OnClickDigit(2);
+  pad->OnClickDigit(5);
+  pad->OnClickDigit(0);
+  pad->OnClickInputField(UIPrivateShopNumpad::kCountField);
+  pad->OnClickDigit(9);  // the count stops at the five held
+  EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kCountField), 5);
+  pad->OnClickApplyBtn();
+  EXPECT_EQ(shop->Numpad(), nullptr);
+  ASSERT_EQ(items_.itemChanges.size(), 1u);
+  const KVNF::cs_management_item_change_req& move = items_.lastItemChange;
+  EXPECT_EQ(move.action(), 2);
+  EXPECT_EQ(move.inven_type(), UIPrivateShop::kCharInven);
+  EXPECT_EQ(move.value(), UIPrivateShop::kShopInven);
+  ASSERT_EQ(move.itemidamounts_size(), 1);
+  EXPECT_EQ(move.itemidamounts(0).itemids(), 21);
+  EXPECT_EQ(move.itemidamounts(0).amount(), 5);
+  EXPECT_EQ(move.itemidamounts(0).price(), 250);
+  EXPECT_EQ(move.itemidamounts(0).slot(), 1);
+}
+
+TEST_F(PrivateShopTest, AStackWhoseEveryPieceIsWornStillHasACountLimit) {
+  UIPrivateShop* shop = Open();
+  KVNF::InvenItem worn = Record(25, 500, 3);
+  worn.set_equipped_count(3);
+  shop->ShowRegisterWnd(Copy(worn), Mode::Sell, nullptr);
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(UIPrivateShop::kItemInfo));
+  UIPrivateShopNumpad* pad = shop->Numpad();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(pad->FieldMax(UIPrivateShopNumpad::kCountField), 1);  // 0 would mean no limit at all
+  pad->OnClickInputField(UIPrivateShopNumpad::kCountField);
+  for (int i = 0; i < 5; ++i) pad->OnClickDigit(9);
+  EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kCountField), 1);
+}
+
+TEST_F(PrivateShopTest, AFullShopOrAZeroPriceKeepsTheNumpadOpenAndSendsNothing) {
+  for (int slot = 1; slot <= 3; ++slot) Hold(UIPrivateShop::kShopInven, Record(10 + slot, 500, 1, 10, slot));
+  Hold(UIPrivateShop::kCharInven, Record(21, 500, 5));
+  UIPrivateShop* shop = Open();
+  shop->ShowRegisterWnd(shop->InventoryItems()[0], Mode::Sell, nullptr);
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(UIPrivateShop::kItemInfo));
+  UIPrivateShopNumpad* pad = shop->Numpad();
+  ASSERT_NE(pad, nullptr);
+  pad->OnClickApplyBtn();
+  pad->OnClickDigit(7);
+  pad->OnClickApplyBtn();
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"W!privateStore_ui_42", "W!privateStore_ui_43"}));
+  EXPECT_EQ(shop->Numpad(), pad);
+  EXPECT_TRUE(items_.itemChanges.empty());
+}
+
+TEST_F(PrivateShopTest, AnotherShopIsBoughtFromAtItsPriceWhenTheGoldCoversTheTotal) {
+  UIPrivateShop* shop = Open({std::any(kSeller)});
+  ASSERT_EQ(shop->GetShopMode(), UIPrivateShop::ShopMode::Other);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_privateshop_item_list_req>().back()->aid(), kSeller);
+  KVNF::sc_privateshop_item_list_res list;
+  *list.add_items() = Record(31, 500, 4, 300, 2);
+  *list.add_items() = Record(32, 500, 1, 50, 1);
+  shop->On_sc_privateshop_item_list_res(AGENTTYPE::FIELD, 0, list);
+  frames.Step();
+  UIPrivateShopSellPanel* sell = shop->_sellPanel.Get();
+  ASSERT_NE(sell->Row(1), nullptr);
+  EXPECT_EQ(sell->Row(0)->Item()->Id(), 32);  // slot order
+  EXPECT_EQ(sell->Row(1)->GetShowType(), Show::Buy);
+
+  sell->Row(1)->OnClickActionBtn();
+  const auto* ask = Actions(UIPrivateShop::kItemInfo).back();
+  EXPECT_EQ(ask->aid(), kSeller);
+  EXPECT_EQ(ask->inven_type(), 0);
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(UIPrivateShop::kItemInfo, 0, 280));
+  UIPrivateShopNumpad* pad = shop->Numpad();
+  ASSERT_NE(pad, nullptr);
+  EXPECT_EQ(pad->Mode(), Mode::Purchase);
+  EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kPriceField), 300);
+  pad->OnClickDigit(4);
+  EXPECT_FALSE(pad->IsPurchasePossible());  // 1,200 gold asked, 1,000 held
+  EXPECT_FALSE(pad->_keypad.applyButton->interactable());
+  pad->OnClickMinusBtn();
+  EXPECT_TRUE(pad->IsPurchasePossible());
+  pad->OnClickApplyBtn();
+  ASSERT_EQ(Actions(UIPrivateShop::kBuy).size(), 1u);
+  const auto* buy = Actions(UIPrivateShop::kBuy)[0];
+  EXPECT_EQ(buy->value(), 3);
+  EXPECT_EQ(buy->aid(), kSeller);
+  EXPECT_EQ(buy->item_id(), 31);
+  EXPECT_EQ(buy->price(), 300);
+
+  const std::size_t lists = connector.SentOf<KVNF::cs_privateshop_item_list_req>().size();
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(UIPrivateShop::kBuy));
+  EXPECT_EQ(BoxTexts().back(), "W!privateStore_ui_63");
+  EXPECT_EQ(connector.SentOf<KVNF::cs_privateshop_item_list_req>().size(), lists + 1);
+
+  KVNF::sc_privateshop_item_list_res after;
+  *after.add_items() = Record(32, 500, 1, 50, 1);
+  shop->On_sc_privateshop_item_list_res(AGENTTYPE::FIELD, 0, after);
+  ASSERT_EQ(shop->GetShopItemList().size(), 1u);
+  EXPECT_EQ(shop->GetShopItemList()[0]->Id(), 32);
+}
+
+TEST_F(PrivateShopTest, RefusalsShowTheirMessagesAndChangeNothing) {
+  UIPrivateShop* shop = Open();
+  for (int result : {7, 9, 11}) shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(1, result));
+  EXPECT_TRUE(ui.boxes.empty());
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(1, 524291));
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(1, 8));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"W!privateStore_ui_56", "W!item_bagOver_cancel"}));
+  EXPECT_EQ(shop->GetSellStatus(), UIPrivateShopSellPanel::SellStatus::Ready);
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(1));
+  EXPECT_EQ(shop->GetSellStatus(), UIPrivateShopSellPanel::SellStatus::Sell);
+}
+
+TEST_F(PrivateShopTest, ShopPushesCountOnlyForTheShownShop) {
+  UIPrivateShop* shop = Open();
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(1));
+  KVNF::sc_privateshop_item_update_push other;
+  other.set_owner_aid(555);
+  other.set_actor_aid(555);
+  other.set_is_closed(1);
+  shop->On_sc_privateshop_item_update_push(AGENTTYPE::FIELD, 0, other);
+  EXPECT_EQ(shop->GetSellStatus(), UIPrivateShopSellPanel::SellStatus::Sell);
+  KVNF::sc_privateshop_item_update_push mine = other;
+  mine.set_owner_aid(kMe);
+  mine.set_is_sold_out(1);
+  shop->On_sc_privateshop_item_update_push(AGENTTYPE::FIELD, 0, mine);
+  EXPECT_TRUE(ui.boxes.empty());  // sold out shows nothing in the own shop
+  EXPECT_EQ(shop->GetSellStatus(), UIPrivateShopSellPanel::SellStatus::Ready);
+  EXPECT_EQ(shop->_sellPanel->_remainTimeTitle->sceneObject()->activeSelf(), false);
+}
+
+TEST_F(PrivateShopTest, TheCalculationPanelTotalsTheProceedsAndCollectsThemAll) {
+  Hold(UIPrivateShop::kCalcInven, Record(41, 500, 3, 333));
+  Hold(UIPrivateShop::kCalcInven, Record(42, 500, 1, 100));
+  UIPrivateShop* shop = Open();
+  shop->OnChangeprivateShopCatagoryTab(1);
+  frames.Step();
+  UIPrivateShopCalcPanel* calc = shop->_calcPanel.Get();
+  EXPECT_EQ(calc->_soldCountText->text(), "2");
+  EXPECT_EQ(calc->_totalText->text(), "1,045");  // 950 + 95
+  ASSERT_NE(calc->Row(0), nullptr);
+  EXPECT_EQ(calc->Row(0)->_unitPriceText->text(), "999");
+  EXPECT_EQ(calc->Row(0)->_totalPriceText->text(), "950");
+  calc->OnClickCalcTotalActionBtn();
+  const auto* collect = Actions(UIPrivateShop::kCollect).back();
+  EXPECT_EQ(collect->aid(), kMe);
+  EXPECT_EQ(std::vector<std::int64_t>(collect->item_ids().begin(), collect->item_ids().end()),
+            (std::vector<std::int64_t>{41, 42}));
+
+  items_.invenLists[UIPrivateShop::kCalcInven].clear();
+  calc->SetCalcItems();
+  EXPECT_EQ(calc->_soldCountText->text(), "0");
+  EXPECT_EQ(calc->_totalText->text(), "0");
+  EXPECT_FALSE(calc->_collectAllButton->interactable());
+}
+
+TEST_F(PrivateShopTest, TheTicketPopupListsTicketsWithTheirTimeAndPadsToFiveRows) {
+  UIPrivateShop* shop = Open();
+  shop->SellTitleText = "Cheap";
+  KVNF::sc_privateshop_item_action_res res = Reply(UIPrivateShop::kOpenTicket);
+  KVNF::PayPrivateStoreItem* ticket = res.add_remain_list();
+  ticket->set_item_key(70);
+  ticket->set_count(2);
+  ticket->set_remained_time(90000);
+  KVNF::PayPrivateStoreItem* unknown = res.add_remain_list();
+  unknown->set_item_key(77);
+  shop->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, res);
+  UIPrivateShopCashItemPopup* popup = UIPrivateShopCashItemPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Records().size(), 5u);
+  EXPECT_FLOAT_EQ(popup->Records()[0].duration, 7290.0f);
+  EXPECT_EQ(popup->Records()[1].name, "NoName");
+  EXPECT_EQ(popup->Records()[1].count, -1);
+  EXPECT_EQ(popup->Records()[4].count, UIPrivateShopCashItem::kEmptyCount);
+  frames.Step();
+  UIPrivateShopCashItem* unknownRow = popup->Row(1);
+  ASSERT_NE(unknownRow, nullptr);
+  EXPECT_EQ(unknownRow->State(), UIPrivateShopCashItem::ButtonState::Buy);
+  unknownRow->OnClickBtn();
+  EXPECT_TRUE(Actions(UIPrivateShopCashItem::kApplyAction).empty());
+  EXPECT_EQ(hud.Count("OpenTopMessage"), 1);
+
+  popup->Row(0)->OnClickBtn();
+  ASSERT_EQ(Actions(UIPrivateShopCashItem::kApplyAction).size(), 1u);
+  EXPECT_EQ(Actions(UIPrivateShopCashItem::kApplyAction)[0]->item_key(), 70);
+  EXPECT_EQ(Actions(UIPrivateShopCashItem::kApplyAction)[0]->msg(), "Cheap");
+  EXPECT_EQ(UIPrivateShopCashItemPopup::GetDefault(), nullptr);
+}
+
+TEST_F(PrivateShopTest, TheChannelWindowListsMarksAndMovesThenCloses) {
+  UIChangeChannelPrivateShop* window = UIChangeChannelPrivateShop::CreateOrGetDefault();
+  ASSERT_NE(window, nullptr);
+  bool closed = false;
+  window->DisplayChannelList(true, nullptr, [&] { closed = true; });
+  ASSERT_EQ(Actions(UIChangeChannelPrivateShop::kListAction).size(), 1u);
+  KVNF::sc_privateshop_item_action_res res = Reply(UIChangeChannelPrivateShop::kListAction);
+  for (int count : {98, 99, 150}) {
+    KVNF::ChannelMove_Info* channel = res.add_channels();
+    channel->set_server_sid(7);
+    channel->set_room_id(static_cast<std::uint32_t>(count));
+    channel->set_privatestore_count(count);
+    channel->set_is_my_channel(count == 99 ? 1 : 0);
+  }
+  window->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(window->ChannelInfoList().size(), 7u);
+  ASSERT_TRUE(window->CurrentChannelInfo().has_value());
+  EXPECT_EQ(window->CurrentChannelInfo()->room_id(), 99u);
+  frames.Step();
+  ASSERT_NE(window->Row(2), nullptr);
+  EXPECT_FALSE(window->Row(1)->_moveButton->interactable());
+  EXPECT_FALSE(window->Row(5)->_moveButton->sceneObject()->activeSelf());
+  EXPECT_EQ(UIChangeChannelPrivateShop::GetPrivateStoreCount(98), "98");
+  EXPECT_EQ(UIChangeChannelPrivateShop::GetPrivateStoreCount(99), "99+");
+  EXPECT_EQ(UIChangeChannelPrivateShop::GetPrivateStoreCount(150), "99+");
+
+  window->Row(2)->OnClickMove();
+  const auto* move = Actions(UIChangeChannelPrivateShop::kMoveAction).back();
+  EXPECT_EQ(move->room_id(), 150u);
+  window->On_sc_privateshop_item_action_res(AGENTTYPE::FIELD, 0, Reply(UIChangeChannelPrivateShop::kMoveAction, 14));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"W!privateStore_ch_err03"}));
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(UIChangeChannelPrivateShop::GetDefault(), nullptr);
+}
+
+TEST_F(PrivateShopTest, TheShopTitleLosesItsSpacesAndStopsAtTwentyCharacters) {
+  EXPECT_EQ(UIPrivateShopSellPanel::CleanTitle(" Cheap  ore\there "), "Cheaporehere");
+  EXPECT_EQ(UIPrivateShopSellPanel::CleanTitle("abcdefghijklmnopqrstuvwxyz"), "abcdefghijklmnopqrst");
+  EXPECT_EQ(UIPrivateShopSellPanel::CleanTitle("\xC3\xA9\xC3\xA9"), "\xC3\xA9\xC3\xA9");
+}
+
+}  // namespace

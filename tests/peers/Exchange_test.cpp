@@ -1,0 +1,126 @@
+// The market between the assembled client and a scripted peer: the peer
+// puts its sword up for sale; the client finds it by a category and an
+// enchant-level filter, down to the single listing, buys it and holds it
+// in its bag; a second purchase of the same listing is refused, and the
+// listing is gone from the search.
+#include <vector>
+
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "net/connector/records/housing_exchange.pb.h"
+#include "net/connector/records/items.pb.h"
+#include "services/ItemsFace.h"
+#include "tests/peers/PeersTestFixture.h"
+
+namespace {
+
+using UI::Exchange::ExchangeManager;
+
+constexpr int kSword = 2101, kWeapons = 1, kBag = 2, kSell = 10, kMove = 2;
+constexpr std::int64_t kPrice = 120;
+// The purchase result of a listing already sold.
+constexpr int kGone = 1;
+
+class ExchangeTest : public PeersTestFixture {
+ protected:
+  // The peer's sword, listed at the price.
+  static bool PeerSellsSword(DevPeer& peer) {
+    KVNF::cs_management_item_list_req list;
+    list.set_context(31);
+    list.add_query()->set_inven_type(kBag);
+    if (!peer.Send(list)) return false;
+    const auto bag = peer.Next<KVNF::sc_management_item_list_res>(
+        [](const KVNF::sc_management_item_list_res& r) { return r.context() == 31; });
+    if (!bag || bag->query_size() != 1) return false;
+    std::int64_t sword = 0;
+    for (const KVNF::InvenItem& item : bag->query(0).item()) {
+      if (item.item().key() == kSword) sword = item.item().id();
+    }
+    KVNF::cs_management_item_change_req regist;
+    regist.set_context(2);
+    regist.set_action(kMove);
+    regist.set_inven_type(kBag);
+    regist.set_value(kSell);
+    KVNF::ItemIdAmountParam& entry = *regist.add_itemidamounts();
+    entry.set_itemids(sword);
+    entry.set_amount(1);
+    entry.set_price(kPrice);
+    if (sword == 0 || !peer.Send(regist)) return false;
+    const auto answer = peer.Next<KVNF::sc_management_item_change_res>();
+    return answer && answer->result() == 0;
+  }
+
+  // One search of the client's exchange, pumped until it is answered.
+  const KVNF::sc_exchange_item_list_res* Search(int depth, const ExchangeItemInfo* selected,
+                                                const std::vector<FilterGroupMainOption>* filters) {
+    ExchangeManager& exchange = *ExchangeManager::Get();
+    answer_.reset();
+    exchange.SendExchangeSearchItemInfo(depth, true, kWeapons, filters, nullptr, selected, 0,
+                                        [this](const KVNF::sc_exchange_item_list_res& res) { answer_ = res; });
+    if (!Pump([&] { return answer_.has_value(); })) return nullptr;
+    return &*answer_;
+  }
+  // One purchase of the listing; its result.
+  int Buy(const ExchangeItemInfo& listing) {
+    std::optional<int> result;
+    ExchangeManager::Get()->SendExchangeItemAction(
+        0, ExchangeManager::CS_EXCHANGE_ITEM_ACTION_TYPE::Purchase, listing._detailInfo->_ownerAid,
+        {listing._detailInfo->_orderID}, listing._detailInfo->_price, listing._itemKey, listing._detailInfo->_count,
+        [&](const KVNF::sc_exchange_item_action_res& res) { result = res.result(); });
+    if (!Pump([&] { return result.has_value(); })) return -1;
+    return *result;
+  }
+
+  std::optional<KVNF::sc_exchange_item_list_res> answer_;
+};
+
+TEST_F(ExchangeTest, TheClientFindsThePeersListingBuysItOnceAndHoldsIt) {
+  ASSERT_NO_FATAL_FAILURE(AddPeerCharacters(1));
+  ASSERT_NO_FATAL_FAILURE(StartClientInPlay());
+  DevPeer peer(PeerOptions());
+  ASSERT_TRUE(peer.Connect()) << peer.Error();
+  ASSERT_TRUE(peer.Login("peer-0")) << peer.Error();
+  ASSERT_TRUE(peer.SelectCharacter(0)) << peer.Error();
+  ASSERT_TRUE(peer.EnterField()) << peer.Error();
+  ASSERT_TRUE(PeerSellsSword(peer)) << "the peer could not list its sword";
+
+  ExchangeManager* exchange = ExchangeManager::Get();
+  ASSERT_NE(exchange, nullptr);
+  // An enchant-level filter that leaves the sword out finds nothing; one
+  // that takes it in finds it.
+  FilterGroupMainOption enchant("enchant");
+  enchant._optionList = {0, 5, 10};
+  enchant._optionValues = {5, 10};
+  std::vector<FilterGroupMainOption> filters = {enchant};
+  const KVNF::sc_exchange_item_list_res* none = Search(1, nullptr, &filters);
+  ASSERT_NE(none, nullptr) << "the search was never answered";
+  EXPECT_EQ(none->result_size(), 0);
+  filters[0]._optionValues = {0, 5};
+  ASSERT_NE(Search(1, nullptr, &filters), nullptr);
+  ASSERT_EQ(exchange->GetExchangeItemInfo(1)->size(), 1u) << "the client never found the sword";
+  const ExchangeItemInfo item = exchange->GetExchangeItemInfo(1)->front();
+  EXPECT_EQ(item._itemKey, kSword);
+  EXPECT_EQ(item._minPrice, kPrice);
+
+  // Down to its variant and its single listing.
+  ASSERT_NE(Search(2, &item, &filters), nullptr);
+  ASSERT_EQ(exchange->GetExchangeItemInfo(2)->size(), 1u);
+  const ExchangeItemInfo variant = exchange->GetExchangeItemInfo(2)->front();
+  ASSERT_NE(Search(3, &variant, &filters), nullptr);
+  ASSERT_EQ(exchange->GetExchangeItemInfo(3)->size(), 1u);
+  const ExchangeItemInfo listing = exchange->GetExchangeItemInfo(3)->front();
+  ASSERT_NE(listing._detailInfo, nullptr);
+  EXPECT_EQ(listing._detailInfo->_ownerAid, peer.CharacterId());
+
+  // The client buys it: the sword lands in its bag; a second purchase of
+  // the same listing is refused and the market lists it no more.
+  ItemsFace& items = ItemsFace::Get();
+  const std::int64_t swords = items.GetHaveInvenItemCount(kSword);
+  EXPECT_EQ(Buy(listing), 0);
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kSword) == swords + 1; }))
+      << "the bought sword never reached the client's bag";
+  EXPECT_EQ(Buy(listing), kGone);
+  ASSERT_NE(Search(1, nullptr, &filters), nullptr);
+  EXPECT_TRUE(exchange->GetExchangeItemInfo(1)->empty());
+}
+
+}  // namespace
