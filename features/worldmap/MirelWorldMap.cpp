@@ -5,11 +5,16 @@
 #include "engine/ui/Button.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/data/TTowerNPCInfoData.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "features/worldmap/camera/WorldmapWeatherEffectLoader.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
 #include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
 #include "features/worldmap/headinfo/WorldmapIconHeadInfo.h"
 #include "features/worldmap/icons/UIWorldmapCommunityIcon.h"
 #include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
+#include "features/worldmap/map/MirelWorldmapFrame.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
@@ -33,6 +38,7 @@ MirelWorldMap::MirelWorldMap() {
   UIWorldmapIconDetailHeadInfo::RegisterTemplate();
   BindPanel();
   BindIconLayer();
+  BindCamera();
   manager_.Start();
   waypoint_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
@@ -242,6 +248,57 @@ void MirelWorldMap::BindIconLayer() {
     if (WorldmapIconHeadInfo* heads = HeadInfo()) heads->RemoveByContainGUID(text);
   };
   map_.PositionIcon().SetDisplays(std::move(displays));
+}
+
+void MirelWorldMap::BindCamera() {
+  WorldmapCameraState::Context context;
+  context.areaType = [this] { return playing_ ? map_.GetAreaType() : MirelAreaType::None; };
+  context.isReqData = [] { return MirelWorldmap::CurrentAreaParam().isReqData; };
+  context.insideTarget = [this]() -> engine::Transform* {
+    MirelWorldmapModelLoader* loader = map_.ModelLoader();
+    return loader ? loader->TowerTargetTransform() : nullptr;
+  };
+  context.outsideTarget = [this]() -> engine::Transform* {
+    MirelWorldmapModelLoader* loader = map_.ModelLoader();
+    return loader ? loader->FieldTargetTransform() : nullptr;
+  };
+  cameraState_.SetContext(std::move(context));
+  MirelWorldmap::CameraHooks hooks;
+  // The map hands over its camera values once its camera exists.
+  hooks.setAttributeValues = [this](const engine::Vector3& outside, const std::array<float, 5>& dist,
+                                    const std::array<float, 5>& pitch, const std::array<engine::Vector3, 5>& add) {
+    AttachCamera();
+    cameraState_.SetAttributeValues(outside, &dist, &pitch, &add);
+  };
+  hooks.setCameraMovePosOffset = [this](MirelAreaType area, float deltaX, float deltaY) {
+    cameraState_.SetCameraMovePosOffset(area, deltaX, deltaY);
+  };
+  hooks.setInverseDist = [this](MirelAreaType area, float deltaX) { cameraState_.SetInverseDist(area, deltaX); };
+  hooks.setAddPosition = [this](float x, float y, float z) { cameraState_.SetAddPosition(engine::Vector3(x, y, z)); };
+  hooks.clearUserView = [this] {
+    cameraState_.ClearInverseDist();
+    cameraState_.ClearMovePosition();
+  };
+  map_.SetCameraHooks(std::move(hooks));
+}
+
+// Once per camera: the placement runs after each frame's updates while the
+// camera is on, the mover's turns become the camera's yaw, and the weather
+// object sits at the camera's pose.
+void MirelWorldMap::AttachCamera() {
+  engine::Camera* camera = map_.WorldmapCamera();
+  if (!camera || cameraState_.activeCamera() == camera) return;
+  cameraState_.SetCamera(camera);
+  engine::SceneObject* object = camera->sceneObject();
+  auto* frame = object->AddComponent<MirelWorldmapFrame>();
+  frame->onLateUpdate = [this] { cameraState_.OnUpdate(); };
+  if (MirelWorldmapMoving* mover = map_.Mover())
+    mover->SetOnRotationCamera([this](MirelAreaType area, float yaw) { cameraState_.SetRotation(area, yaw); });
+  cameraState_.SetRotation(MirelAreaType::Union, MirelWorldmap::UNION_MAP_DEFAULT_YAW);
+  engine::Transform* parent = object->transform()->parent();
+  engine::SceneObject* weather = engine::SceneObject::Create("worldmapWeather", parent);
+  weather->transform()->SetPositionAndRotation(object->transform()->position(), object->transform()->rotation());
+  weather->AddComponent<WorldmapWeatherEffectLoader>()->InitLoader(weather->transform(), object->transform());
 }
 
 void MirelWorldMap::SetMoveOptionBtns(int areaType) {

@@ -371,6 +371,11 @@ TEST_F(WorldMapRoadTest, ACapsulesHeadInfoMarkerFollowsTheMapAndOpensItsDetailLi
   ASSERT_TRUE(Pump([&] { return face->IsWorldmapShowUI(); }, 900)) << "the map never took input";
   UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
   ASSERT_NE(panel, nullptr);
+  // The camera placement drives the map's own camera, and the field view
+  // has its focus point.
+  EXPECT_EQ(face->CameraState().activeCamera(), face->WorldmapCamera());
+  ASSERT_NE(map.ModelLoader(), nullptr);
+  EXPECT_NE(map.ModelLoader()->FieldTargetTransform(), nullptr);
   map.PositionIcon().ShowHeadInfoIcon(At(), kWolfCapsule, kRepeatQuest, WorldmapIconType::QUEST_ACTIVE);
   auto* heads = panel->_root->GetComponentInChildren<WorldmapIconHeadInfo>(true);
   ASSERT_NE(heads, nullptr) << "the panel has no head-info plates";
