@@ -39,6 +39,8 @@
 #include "services/ExchangeFace.h"
 #include "features/servants/MirelServants.h"
 #include "services/ServantsFace.h"
+#include "features/dungeons/MirelDungeons.h"
+#include "services/DungeonsFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -134,6 +136,11 @@ struct ClientContext::Parts {
   // Servants: the servant requests and model, and the servant screens.
   MirelServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
+  // Dungeons: the instant dungeon manager with its requests and the
+  // dungeon groups; the dungeon windows, the boss challenges and the maze
+  // are still to come.
+  MirelDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

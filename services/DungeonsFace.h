@@ -31,7 +31,6 @@ class DungeonsFace {
   virtual ~DungeonsFace() = default;
 
   static DungeonsFace& Get() { return FaceSlot<DungeonsFace>::Get(); }
-  static DungeonsFace& Null();
 
   // ---- the instant-dungeon manager ----
   virtual bool HasInstantDungeonManager() = 0;
@@ -57,6 +56,13 @@ class DungeonsFace {
   virtual int CurPlayDungeonType() = 0;
   virtual void SetCurPlayDungeonId(int dungeonId) = 0;
   virtual void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) = 0;
+  // MirelInstantDungeonManager.SendDungeonInfoReq: asks for the dungeons of
+  // a dungeon group; `onAnswer` runs once the answer is stored (a later
+  // request for the same group takes the callback over).
+  virtual void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) = 0;
+  // The dungeons of the last dungeon info answer that are cleared (0
+  // before the first answer).
+  virtual int ClearedDungeonCount() = 0;
 
   // ---- UIBossChallengeHUD ----
   virtual void ClearBossChallengeHud() = 0;

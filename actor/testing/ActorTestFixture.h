@@ -13,6 +13,7 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingCrafting.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingChat.h"
@@ -107,6 +108,8 @@ class ActorTest : public ::testing::Test {
   ScopedFace<GuildsPartiesFace> fieldGuildsPartiesFace{&fieldGuildsParties};
   RecordingWorldMap fieldWorldMap;
   ScopedFace<WorldMapFace> fieldWorldMapFace{&fieldWorldMap};
+  RecordingDungeons fieldDungeons;
+  ScopedFace<DungeonsFace> fieldDungeonsFace{&fieldDungeons};
 
  private:
   engine::LogLevel previousLevel_ = engine::Log::Level();

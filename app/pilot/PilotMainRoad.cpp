@@ -11,6 +11,7 @@
 #include "features/chat/panel/PilotChatPanelStep.h"
 #include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
+#include "app/pilot/PilotDungeonStep.h"
 #include "features/exchange/PilotExchangeStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
@@ -52,6 +53,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotGuildStep>());
   steps.push_back(std::make_unique<PilotExchangeStep>());
   steps.push_back(std::make_unique<PilotServantStep>());
+  steps.push_back(std::make_unique<PilotDungeonStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());

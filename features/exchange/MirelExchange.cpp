@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/exchange/exchange/panel/UIExchangePanel.h"
+#include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
+#include "features/exchange/exchange/search/UIExchangeFilterSubStatPopup.h"
 #include "features/exchange/exchange/search/UIExchangeSearch.h"
 #include "features/exchange/sell/UIExchangeNumpad.h"
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
@@ -11,11 +13,22 @@
 #include "features/exchange/shop/ShopUiParts.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
-MirelExchange::MirelExchange() {
-  engine::TemplateRegistry::Register(UIExchangePanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+namespace {
+
+template <class View>
+void RegisterTemplate() {
+  engine::TemplateRegistry::Register(View::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
-    UIExchangePanel::BuildTemplate(root);
+    View::BuildTemplate(root);
   });
+}
+
+}  // namespace
+
+MirelExchange::MirelExchange() {
+  RegisterTemplate<UIExchangePanel>();
+  RegisterTemplate<UI::Exchange::UIExchangeFilterMainPopup>();
+  RegisterTemplate<UI::Exchange::UIExchangeFilterSubStatPopup>();
   UIExchangePanel::Register();
   PrivateShops::RegisterTemplates();
   ShopUiParts::RegisterTemplate<UIExchangeNumpad>();

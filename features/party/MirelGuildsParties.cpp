@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/party/board/UIPartyBoard.h"
 #include "features/party/ui/UIPartyCreatePopup.h"
 #include "features/party/ui/UIPartyInvitationPanel.h"
 #include "features/party/ui/UIPartyMatchingPanel.h"
@@ -32,6 +33,8 @@ MirelGuildsParties::MirelGuildsParties() {
   Core::UI::Manager::Register<UIPartyQuickMenu>();
   RegisterTemplate<UIPartyMatchingPanel>();
   RegisterTemplate<UIPartyInvitationPanel>();
+  RegisterTemplate<UIPartyBoard>();
+  UIPartyBoard::Register();
   Core::UI::Manager::Register<UIPartyMatchingPanel>();
   party_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { party_.Start(); }});

@@ -47,8 +47,7 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void UIShowPartyInvitationPopup(const std::string& nickname, const std::string& guid, std::int64_t actorId) override {
     party_.UIShowPartyInvitationPopup(nickname, guid, actorId, nullptr);
   }
-  // The party menu (its create, area and quick join buttons; the board
-  // screen is still to come).
+  // The party menu (its create, board, area and quick join buttons).
   void OpenPartyQuickMenu() override;
   // The invitation window exists and is shown.
   bool IsPartyInvitationPanelShown() override;

@@ -25,6 +25,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingQuests.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "util/MirelTimerEvent.h"
@@ -129,6 +130,8 @@ class CutSceneSkipTest : public ::testing::Test {
   ScopedFace<QuestsFace> questsFace{&quests};
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
   RecordingWorld world;

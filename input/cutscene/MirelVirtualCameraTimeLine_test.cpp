@@ -32,6 +32,7 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingWidgets.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -125,6 +126,8 @@ class CutScenePlayerTest : public ::testing::Test {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
   RecordingChat chat;

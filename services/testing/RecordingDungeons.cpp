@@ -17,6 +17,13 @@ void RecordingDungeons::SendDungeonInfoReqForDropItem(int groupKey, std::functio
   dropItemInfoAnswers.push_back(std::move(onAnswer));
 }
 
+void RecordingDungeons::SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) {
+  Note("SendDungeonInfoReq", groupKey);
+  infoAnswers.push_back(std::move(onAnswer));
+}
+
+int RecordingDungeons::ClearedDungeonCount() { return clearedDungeonCount; }
+
 bool RecordingDungeons::IsAreaThreeInstantDungeon() { return isAreaInstantDungeon && curPlayDungeonType == 2; }
 
 bool RecordingDungeons::IsAreaAloneInstantDungeon() { return isAreaInstantDungeon && curPlayDungeonType == 1; }

@@ -24,6 +24,12 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   // The questions wait in `dropItemInfoAnswers` for the test to answer.
   void SendDungeonInfoReqForDropItem(int groupKey, std::function<void()> onAnswer) override;
   std::vector<std::function<void()>> dropItemInfoAnswers;
+  // The group questions wait in `infoAnswers`; ClearedDungeonCount answers
+  // `clearedDungeonCount`.
+  void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) override;
+  std::vector<std::function<void()>> infoAnswers;
+  int ClearedDungeonCount() override;
+  int clearedDungeonCount = 0;
   bool IsAreaThreeInstantDungeon() override;
   bool IsAreaAloneInstantDungeon() override;
   int CurPlayDungeonType() override;

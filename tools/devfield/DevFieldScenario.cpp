@@ -92,6 +92,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.questBoards = root.at("questBoards");
       if (!s.questBoards.is_object()) throw std::runtime_error("\"questBoards\" is not an object");
     }
+    if (root.contains("dungeons")) {
+      s.dungeons = root.at("dungeons");
+      if (!s.dungeons.is_object()) throw std::runtime_error("\"dungeons\" is not an object");
+    }
     if (root.contains("progression")) {
       s.progression = root.at("progression");
       if (!s.progression.is_object()) throw std::runtime_error("\"progression\" is not an object");

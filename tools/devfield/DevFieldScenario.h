@@ -45,6 +45,7 @@ namespace devfield {
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
 //     "servants": {...}                        the character's servants, see DevFieldServant
+//     "dungeons": {...}                        the instant dungeons, see DevFieldDungeon
 //     "progression": {...}                     locked contents and offline rewards,
 //                                              see DevFieldTutorialRewards
 //   }
@@ -123,6 +124,8 @@ class DevFieldScenario {
   nlohmann::json exchange = nlohmann::json::object();
   // The servants a character starts with and their tables (see DevFieldServant).
   nlohmann::json servants = nlohmann::json::object();
+  // The instant dungeon groups (see DevFieldDungeon).
+  nlohmann::json dungeons = nlohmann::json::object();
   // The locked contents, what unlocks them and the offline reward (see
   // DevFieldTutorialRewards).
   nlohmann::json progression = nlohmann::json::object();

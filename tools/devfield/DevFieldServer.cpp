@@ -21,6 +21,7 @@
 #include "tools/devfield/DevFieldFriends.h"
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
+#include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldPrivateShop.h"
 #include "tools/devfield/DevFieldExchange.h"
@@ -56,6 +57,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldFriends::Register,
     DevFieldPostBox::Register,
     DevFieldParty::Register,
+    DevFieldDungeon::Register,
     DevFieldGuild::Register,
     DevFieldPrivateShop::Register,
     DevFieldExchange::Register,

@@ -23,6 +23,7 @@
 #include "core/MirelPlayer.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
@@ -209,7 +210,6 @@ TEST_F(PartyCreatePopupTest, TheQuickMenuOpensThePopupOnlyForWhoMayCreate) {
   UIPartyQuickMenu::BuildTemplate(*object);
   UIPartyQuickMenu* menu = object->GetComponent<UIPartyQuickMenu>();
   ASSERT_NE(menu, nullptr);
-  EXPECT_FALSE(menu->_searchButton->interactable()) << "the board is not offered yet";
 
   KVNF::Party led;
   led.set_id(5);
@@ -230,6 +230,13 @@ TEST_F(PartyCreatePopupTest, TheQuickMenuOpensThePopupOnlyForWhoMayCreate) {
   party.PartyInit(&led);
   menu->OnClickCreateParty();
   EXPECT_EQ(hud.Count("OpenTopMessageByKey"), 2) << "the leader of a party with room may create";
+  // The board button opens the party board under the contents top bar.
+  {
+    RecordingWidgets widgets;
+    ScopedFace<WidgetsFace> widgetsFace{&widgets};
+    menu->OnClickSearchParty();
+    EXPECT_EQ(widgets.shownContents, (std::vector<std::string>{"UIPartyBoard"}));
+  }
   MirelPlayer::instanceId = -1;
 }
 

@@ -17,6 +17,7 @@
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
 
 void UIPartyQuickMenu::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -45,9 +46,11 @@ void UIPartyQuickMenu::Awake() {
   PartyUiParts::SetTextByKey(_searchText, "party_board_config_17");
   PartyUiParts::SetTextByKey(_areaText, "party_board_config_23");
   PartyUiParts::SetTextByKey(_quickJoinText, "party_board_config_24");
-  // The board is not offered yet.
-  if (_searchButton) _searchButton->SetInteractable(false);
   engine::Ref<UIPartyQuickMenu> self(this);
+  if (_searchButton) _searchButton->onClick.Add([self] {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+    if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickSearchParty();
+  });
   if (_createButton) _createButton->onClick.Add([self] {
     PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
     if (UIPartyQuickMenu* menu = self.Get()) menu->OnClickCreateParty();
@@ -92,6 +95,12 @@ void UIPartyQuickMenu::OnClickQuickJoinParty() {
     return HudFace::Get().OpenTopMessageByKey("party_board_msg_13");
   }
   if (UIPartyQuickJoinParty* popup = UIPartyQuickJoinParty::CreateOrGetDefault()) popup->SendDungeonLockInfo();
+  Close();
+}
+
+// The board window is the main content of the contents top bar.
+void UIPartyQuickMenu::OnClickSearchParty() {
+  WidgetsFace::Get().PushContents("UIPartyBoard");
   Close();
 }
 

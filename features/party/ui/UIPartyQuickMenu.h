@@ -38,6 +38,7 @@ class UIPartyQuickMenu : public Core::UI::BaseUIView<UIPartyQuickMenu> {
 
   void OnClickCreateParty();
   void OnClickQuickJoinParty();
+  void OnClickSearchParty();
   void OnClickPartyInArea();
   void SetLayout(int /*index*/) {}
 

@@ -21,6 +21,7 @@ void PartyBoardInfo::Copy(KVNF::PartyBoardInfo& o, const KVNF::PartyBoardInfo& t
   o.set_master_name(t.master_name());
   o.set_party_sid(t.party_sid());
   o.set_party_context_id(t.party_context_id());
+  o.set_not_allow(t.not_allow());
   KVNFCopyImplement::CopyList(*o.mutable_member(), t.member(), CopyMember);
 }
 

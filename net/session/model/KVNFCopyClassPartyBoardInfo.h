@@ -16,8 +16,8 @@ class PartyBoardInfo : public RecordCopy<KVNF::PartyBoardInfo>,
   void CopyEx(const KVNF::PartyBoardInfo& src) override { Copy(record(), src); }
   bool EqualsEx(const KVNF::PartyBoardInfo& src) const override { return record().party_id() == src.party_id(); }
 
-  // The party board copy: the entry's values and a copy of each member
-  // (dimension and not_allow are left out).
+  // The party board copy: the entry's values, whether the player may not
+  // join it, and a copy of each member (the dimension is left out).
   static void Copy(KVNF::PartyBoardInfo& o, const KVNF::PartyBoardInfo& t);
 };
 

@@ -57,6 +57,17 @@ TEST(CopyClasses, KeyedCopiesAnswerTheirKey) {
       [](KVNF::InvenItem& r, std::int64_t k) { r.mutable_item()->set_id(k); }, 1LL << 37, 2LL);
 }
 
+TEST(CopyClasses, ABoardEntryKeepsWhetherThePlayerMayNotJoin) {
+  KVNF::PartyBoardInfo entry;
+  entry.set_party_id(8);
+  entry.set_not_allow(true);
+  entry.set_dimension(3);
+  KVNFCopyClass::PartyBoardInfo copy;
+  copy.CopyEx(entry);
+  EXPECT_TRUE(copy->not_allow());
+  EXPECT_FALSE(copy->has_dimension());
+}
+
 TEST(CopyClasses, PlainCopiesFillFromTheirRecord) {
   KVNF::PCStatInfo stat;
   stat.set_ap(12);

@@ -322,8 +322,8 @@ const std::vector<CopyRule>& Rules() {
                                              static_cast<const KVNF::PartyBoardInfo&>(t));
        },
        {"party_id", "contents_type", "contents_type_value", "sub_value", "limit_lv", "goal", "intro_msg", "master_aid",
-        "master_name", "party_sid", "party_context_id"},
-       {"dimension", "not_allow"},
+        "master_name", "party_sid", "party_context_id", "not_allow"},
+       {"dimension"},
        {{"member", "KVNF.PartyMember"}},
        &PrototypeOf<KVNF::PartyBoardInfo>},
   };

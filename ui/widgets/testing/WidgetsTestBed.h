@@ -10,6 +10,7 @@
 #include "engine/testing/UiTestInput.h"
 #include "engine/testing/UiTestScene.h"
 #include "services/testing/RecordingCrafting.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "services/testing/RecordingChat.h"
@@ -59,6 +60,8 @@ class WidgetsTestBed : public ui_test::UITestBed {
   ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
 
  private:
   int timerHook_ = 0;

@@ -9,6 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
 
 engine::SceneObject* ExchangeUiParts::Rect(engine::Transform* parent, const char* name, engine::Vector2 size,
                                            engine::Vector2 position) {
@@ -74,4 +77,27 @@ void ExchangeUiParts::Write(engine::RichTextLabel* label, std::string_view text)
 
 void ExchangeUiParts::Show(engine::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
+}
+
+ExchangeUiParts::PopupButtons ExchangeUiParts::PopupFrame(engine::Transform* parent, const char* titleKey) {
+  PopupButtons b;
+  b.background = Button(parent, "Background", {1280, 720}, {0, 0});
+  Panel(parent, "Window", {900, 600}, {0, 0}, 0.12f);
+  Label(parent, "TitleText", {600, 50}, {0, 260}, 26)->SetText(StringsFace::TextByCache(titleKey));
+  engine::RichTextLabel* label = nullptr;
+  b.reset = Button(parent, "ResetButton", {160, 56}, {-240, -250}, &label);
+  Write(label, StringsFace::TextByCache("skUI_skResetBtnText"));
+  b.cancel = Button(parent, "CancelButton", {160, 56}, {60, -250}, &label);
+  Write(label, StringsFace::TextByCache("popUp_btn_cancel"));
+  b.confirm = Button(parent, "ConfirmButton", {160, 56}, {240, -250}, &label);
+  Write(label, StringsFace::TextByCache("popUp_btn_confirm"));
+  return b;
+}
+
+void ExchangeUiParts::WirePopup(const PopupButtons& buttons, std::function<void()> confirm, std::function<void()> reset,
+                                std::function<void()> cancel) {
+  if (buttons.confirm) EngineEventExtensions::AddListener(buttons.confirm->onClick, confirm, UISoundType::ButtonClick);
+  if (buttons.reset) EngineEventExtensions::AddListener(buttons.reset->onClick, reset, UISoundType::ButtonClick);
+  if (buttons.cancel) EngineEventExtensions::AddListener(buttons.cancel->onClick, cancel, UISoundType::PopupClose);
+  if (buttons.background) EngineEventExtensions::AddListener(buttons.background->onClick, cancel, UISoundType::PopupClose);
 }

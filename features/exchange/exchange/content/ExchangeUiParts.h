@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/math/Vector2.h"
@@ -32,6 +33,20 @@ class ExchangeUiParts {
                                         engine::Vector2 position, engine::Transform** content);
   static engine::InputField* Input(engine::Transform* parent, const char* name, engine::Vector2 size,
                                    engine::Vector2 position);
+  // The frame of a filter popup on its root: the background button over
+  // the screen, the window, its title (a text key) and the reset, cancel
+  // and confirm buttons.
+  struct PopupButtons {
+    engine::Button* background = nullptr;
+    engine::Button* reset = nullptr;
+    engine::Button* cancel = nullptr;
+    engine::Button* confirm = nullptr;
+  };
+  static PopupButtons PopupFrame(engine::Transform* parent, const char* titleKey);
+  // Confirm and reset play the click sound, cancel and the background the
+  // close sound.
+  static void WirePopup(const PopupButtons& buttons, std::function<void()> confirm, std::function<void()> reset,
+                        std::function<void()> cancel);
   // The label shows the text (nothing without a label).
   static void Write(engine::RichTextLabel* label, std::string_view text);
   static void Show(engine::SceneObject* object, bool active);

@@ -72,7 +72,10 @@ UIExchangeSearch* UIExchangeSearch::Build(engine::Transform* parent) {
   search->_buttonSearch = P::Button(t, "SearchButton", {100, 50}, {10, 265});
   search->_buttonReset = P::Button(t, "ResetButton", {100, 50}, {120, 265});
   engine::RichTextLabel* label = nullptr;
-  search->_buttonSubFilter = P::Button(t, "SubFilterButton", {140, 50}, {260, 265}, &label);
+  search->_buttonMainFilter = P::Button(t, "MainFilterButton", {140, 50}, {260, 265}, &label);
+  P::Write(label, StringsFace::TextByCache("exchange_search_filter"));
+  search->_buttonSubFilter = P::Button(t, "SubFilterButton", {140, 50}, {410, 265}, &label);
+  P::Write(label, StringsFace::TextByCache("exchange_sub_option_filter"));
   search->_markMainFilter = P::Panel(t, "MainFilterMark", {12, 12}, {200, 285}, 0.9f)->sceneObject();
   search->_markSubFilter = P::Panel(t, "SubFilterMark", {12, 12}, {330, 285}, 0.9f)->sceneObject();
   search->_textFavoriteCount = P::Label(t, "FavoriteCountText", {160, 40}, {500, 265});
@@ -112,6 +115,8 @@ void UIExchangeSearch::InitControl() {
     s.OnKeywordSearch(s._inputKeyword ? s._inputKeyword->text() : std::string());
   });
   on(_buttonReset.Get(), [](UIExchangeSearch& s) { s.OnClickFilterSearchReset(); });
+  on(_buttonMainFilter.Get(), [](UIExchangeSearch& s) { s.OnClickMainFilterPopup(); });
+  on(_buttonSubFilter.Get(), [](UIExchangeSearch& s) { s.OnClickFilterSubStat(); });
   on(_buttonPrevDepth.Get(), [](UIExchangeSearch& s) { s.OnClickPrevDepth(); });
   on(_buttonRefresh.Get(), [](UIExchangeSearch& s) { s.OnClickSellInfoRefresh(); });
   on(_buttonSortTotal.Get(), [](UIExchangeSearch& s) { s.OnClickSortPriceOrder(1, false); });

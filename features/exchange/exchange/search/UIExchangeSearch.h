@@ -88,6 +88,10 @@ class UIExchangeSearch : public UIExchangeContentBase {
   void InitFilterMainData();
   void SetFilterSubData();
   void RefreshFilterButtonState();
+  // The two filter popups; a confirmed main filter goes back to the first
+  // depth, both search again.
+  void OnClickMainFilterPopup();
+  void OnClickFilterSubStat();
   void UpdateFavoriteList();
 
   ExchangeDepth CurDepth() const { return _curDepth; }
@@ -124,6 +128,7 @@ class UIExchangeSearch : public UIExchangeContentBase {
   engine::Ref<engine::SceneObject> _markMainFilter;
   engine::Ref<engine::SceneObject> _markSubFilter;
   engine::Ref<engine::Button> _buttonSubFilter;
+  engine::Ref<engine::Button> _buttonMainFilter;
   engine::Ref<engine::RichTextLabel> _textFavoriteCount;
   engine::Ref<engine::RichTextLabel> _textRemainTimeTitle;
   engine::Ref<engine::RichTextLabel> _textTotalTitle;

@@ -12,6 +12,8 @@
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/exchange/search/UIExchangeSearch.h"
 #include "features/exchange/exchange/search/UIExchangeSearchCategory.h"
+#include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
+#include "features/exchange/exchange/search/UIExchangeFilterSubStatPopup.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::Exchange {
@@ -149,6 +151,34 @@ void UIExchangeSearch::RefreshFilterButtonState() {
   P::Show(_markMainFilter.Get(), _isFilteredMainOptions);
   P::Show(_markSubFilter.Get(), _isFilteredSubOptions);
   if (_buttonSubFilter) _buttonSubFilter->SetInteractable(!_filterSubOptionInfo.empty());
+}
+
+void UIExchangeSearch::OnClickMainFilterPopup() {
+  UIExchangeFilterMainPopup* popup = UIExchangeFilterMainPopup::OpenAndGet();
+  if (!popup) return;
+  const engine::Ref<UIExchangeSearch> self(this);
+  popup->SetFilterData(_filterGroupMainOptionInfo, [self](bool confirmed, const std::vector<FilterGroupMainOption>& filters) {
+    if (!self || !confirmed) return;
+    for (std::size_t i = 0; i < filters.size() && i < self->_filterGroupMainOptionInfo.size(); ++i) {
+      self->_filterGroupMainOptionInfo[i].Copy(&filters[i]);
+    }
+    self->RefreshFilterButtonState();
+    self->ChangeSearchDepth(ExchangeDepth::Depth1);
+    self->SetSearchItemData(true, false);
+  });
+}
+
+void UIExchangeSearch::OnClickFilterSubStat() {
+  if (_filterSubOptionInfo.empty()) return;
+  UIExchangeFilterSubStatPopup* popup = UIExchangeFilterSubStatPopup::OpenAndGet();
+  if (!popup) return;
+  const engine::Ref<UIExchangeSearch> self(this);
+  popup->SetFilterData(_filterSubOptionInfo, [self](bool confirmed, const std::vector<FilterSubOption>& filters) {
+    if (!self || !confirmed) return;
+    self->_filterSubOptionInfo = filters;
+    self->RefreshFilterButtonState();
+    self->SetSearchItemData(true, false);
+  });
 }
 
 void UIExchangeSearch::UpdateFavoriteList() {

@@ -9,11 +9,15 @@
 #include "data/strings/MirelLanguageSetting.h"
 #include "engine/core/SceneObject.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
+#include "features/exchange/exchange/search/ExchangeFilterToggles.h"
+#include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
+#include "engine/ui/RectTransform.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "features/exchange/exchange/testing/ExchangeRecords.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -41,8 +45,13 @@ class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
                                              "item_type": ["sword"]}])")
         .Add("GameExchangeMainFilterData", R"([{"key": 1, "type": "enchant", "option": 0},
                                                {"key": 2, "type": "enchant", "option": 1}])")
-        .Open();
+        .Open({}, true);
     MirelPlayer::instanceId = 1001;
+    AddTemplate(std::string(UI::Exchange::UIExchangeFilterMainPopup::kTemplatePath) + ".template",
+                "UIExchangeFilterMainPopup",
+                [](engine::SceneObject& root) { UI::Exchange::UIExchangeFilterMainPopup::BuildTemplate(root); });
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     search = UIExchangeSearch::Build(canvas->transform());
     search->SetPurchaseConfirm([this](const ExchangeItemInfo&, const KVNFCopyClass::InvenItem*,
                                       std::function<void(bool)> onClose) { onClose(confirm); });
@@ -171,12 +180,64 @@ TEST_F(UIExchangeSearchTest, TheNextPageOfAKeywordSearchKeepsTheFirst) {
   Answer({});
   search->OnKeywordSearch("Iron");
   std::vector<KVNF::InvenItemExchangeQueryResult> page;
-  for (int i = 1; i <= UIExchangeSearch::PAGE_COUNT; ++i) page.push_back(Result(i, i % 2 ? 11 : 13, i));
-  // A full page of 30 results (two keys, repeated): the next page is asked.
-  Answer(page);
-  const std::size_t shown = search->CurExchangeItemList().size();
-  ASSERT_EQ(shown, 2u);
+  for (int i = 1; i <= UIExchangeSearch::PAGE_COUNT; ++i) page.push_back(Result(i, 100 + i, i));
+  Answer(page);  // a full page: more may follow
   EXPECT_TRUE(search->ExistReqSearchItem(ExchangeDepth::Depth1));
+  ASSERT_EQ(search->CurExchangeItemList().size(), 30u);
+  search->SetSearchItemData(false, false);  // the next page
+  EXPECT_EQ(LastSearch().start_idx(), 30);
+  Answer({Result(31, 200, 5)});
+  // The first page stays, the second adds to it, the items named so follow.
+  std::vector<int> keys = ShownKeys();
+  ASSERT_EQ(keys.size(), 33u);
+  EXPECT_EQ(keys.front(), 101);
+  EXPECT_EQ(keys[30], 200);
+}
+
+}  // namespace
+
+namespace {
+
+using UI::Exchange::ExchangeFilterToggles;
+using UI::Exchange::UIExchangeFilterMainPopup;
+
+TEST_F(UIExchangeSearchTest, TheAllToggleIsOnExactlyWhenNothingIsChosen) {
+  ExchangeFilterToggles toggles;
+  engine::SceneObject* area = engine::SceneObject::CreateWith<engine::RectTransform>("Area", canvas->transform());
+  toggles.Build(area->transform(), "comn_all", {"+0", "+1"}, {false, true});
+  EXPECT_FALSE(toggles.IsOn(0));
+  toggles.OnToggle(1, true);
+  EXPECT_EQ(toggles.Chosen(), (std::vector<bool>{true, true}));
+  toggles.OnToggle(1, false);
+  toggles.OnToggle(2, false);  // the last one off: All again
+  EXPECT_TRUE(toggles.IsOn(0));
+  toggles.OnToggle(2, true);
+  toggles.OnToggle(0, false);  // All cannot be tapped off: it clears the choice
+  EXPECT_TRUE(toggles.IsOn(0));
+  EXPECT_EQ(toggles.Chosen(), (std::vector<bool>{false, false}));
+}
+
+TEST_F(UIExchangeSearchTest, TheMainFilterPopupWritesBackOnlyOnConfirm) {
+  search->OnShow({});
+  Answer({});
+  search->OnClickMainFilterPopup();
+  UIExchangeFilterMainPopup* popup = UIExchangeFilterMainPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->Group(0), nullptr);
+  popup->Group(0)->OnToggle(2, true);
+  popup->Hide(false);
+  EXPECT_TRUE(search->MainFilters()[0]._optionValues.empty());
+  EXPECT_FALSE(search->IsFilteredMainOptions());
+
+  search->OnClickMainFilterPopup();
+  popup = UIExchangeFilterMainPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  popup->Group(0)->OnToggle(2, true);
+  popup->Hide(true);
+  EXPECT_EQ(search->MainFilters()[0]._optionValues, (std::vector<int>{1}));
+  EXPECT_TRUE(search->IsFilteredMainOptions());
+  EXPECT_EQ(std::vector<int>(LastSearch().query().elv().begin(), LastSearch().query().elv().end()),
+            (std::vector<int>{1}));
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "app/pilot/PilotDungeonStep.h"
+
+#include "data/rows/GameDungeonListData.h"
+#include "engine/core/Log.h"
+#include "features/dungeons/instant/UIInstantDungeon.h"
+#include "features/party/board/UIPartyBoard.h"
+#include "services/ActorsFace.h"
+#include "services/DungeonsFace.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/WidgetsFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+constexpr const char* kTag = "AutoPilot";
+constexpr int kWaitFrames = 150;
+// The board's content of the instant dungeons.
+constexpr int kDungeonContents = 1;
+// Frames left to the hide moves of the screens before.
+constexpr int kSettleFrames = 60;
+}  // namespace
+
+PilotDungeonStep::PilotDungeonStep()
+    : PilotStep("dungeon", {DungeonsFace::kFaceName, GuildsPartiesFace::kFaceName, ActorsFace::kFaceName}) {}
+
+PilotStep::Progress PilotDungeonStep::Wait(const char* what) {
+  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
+  engine::Log::Info(kTag, "the dungeon step gave way: {}", what);
+  UIContentsTopbar::PopContents();
+  return Progress::Passed;
+}
+
+int PilotDungeonStep::FirstDungeonGroup() {
+  const auto& rows = GameDungeonListData::GetCache();
+  return rows.empty() || !rows.front() ? 0 : rows.front()->dungeon_key;
+}
+
+PilotStep::Progress PilotDungeonStep::Advance() {
+  if (!ActorsFace::Get().HasControlActor()) return Wait("no player");
+  switch (phase_) {
+    case Phase::Board:
+      // The screens of the steps before close first, with their hide moves.
+      if (UIContentsTopbar::IsContentsShow()) return Wait("another content stays open");
+      if (++settleFrames_ < kSettleFrames) return Progress::Going;
+      WidgetsFace::Get().PushContents("UIPartyBoard");
+      phase_ = Phase::BoardTabs;
+      framesWaited_ = 0;
+      return Progress::Going;
+    case Phase::BoardTabs: {
+      UIPartyBoard* board = UIPartyBoard::GetDefault();
+      if (!board) return Wait("the party board did not open");
+      if (board->SelectedContentsIndex() != kDungeonContents) board->ClickContentsTab(kDungeonContents);
+      if (board->LeftTabs().size() < 2) return Wait("the board's dungeon difficulties did not come");
+      // The capture is taken at the end of the frame: the board closes on
+      // the next one.
+      Capture("party-board");
+      phase_ = Phase::BoardClose;
+      return Progress::Going;
+    }
+    case Phase::BoardClose:
+      UIContentsTopbar::PopContents();
+      phase_ = Phase::Window;
+      framesWaited_ = 0;
+      return Progress::Going;
+    case Phase::Window: {
+      if (UIPartyBoard::GetDefault()) return Wait("the party board did not close");
+      const int group = FirstDungeonGroup();
+      if (group == 0) return Wait("no dungeon group");
+      DungeonsFace::Get().ShowDungeonUI(group, 0, true);
+      phase_ = Phase::WindowList;
+      framesWaited_ = 0;
+      return Progress::Going;
+    }
+    case Phase::WindowList: {
+      UIInstantDungeon* window = UIInstantDungeon::GetDefault();
+      if (!window || window->SelectItems().empty() || !window->CurInstanceDungeonInfo()) {
+        return Wait("the instant dungeon window did not list its group");
+      }
+      engine::Log::Info(kTag, "the instant dungeon window shows dungeon {}", window->SelectedDungeonID());
+      phase_ = Phase::Shown;
+      return Progress::Done;
+    }
+    case Phase::Shown:
+      return Progress::Done;
+  }
+  return Progress::GaveUp;
+}
+
+void PilotDungeonStep::Leave() { UIContentsTopbar::PopContents(); }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "services/PilotStep.h"
+
+// The pilot's "dungeon" step: opens the party board on its dungeon content
+// and, once the dungeons have answered with the first dungeon group's
+// difficulties, captures it ("party-board"); then opens the instant dungeon
+// window on that group and ends when the window lists the group's
+// difficulties from the server's answer (the step's capture), closing it
+// on the next frame. When a screen does not come within a few seconds of
+// frames the step passes by.
+class PilotDungeonStep : public PilotStep {
+ public:
+  PilotDungeonStep();
+
+  Progress Advance() override;
+  void Leave() override;
+
+ private:
+  enum class Phase { Board, BoardTabs, BoardClose, Window, WindowList, Shown };
+  Progress Wait(const char* what);
+  // The first dungeon group of the dungeon list (0 without one).
+  static int FirstDungeonGroup();
+
+  Phase phase_ = Phase::Board;
+  int framesWaited_ = 0;
+  int settleFrames_ = 0;
+};

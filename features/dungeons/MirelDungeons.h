@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "services/DungeonsFace.h"
+#include "services/SceneLifecycle.h"
+
+// The dungeons as the other subsystems reach them: the instant dungeon
+// manager (the current dungeon from the PC control records, the dungeon
+// info, list, control, recommend and lock-info requests with their
+// replies, the dungeon groups of the menu, the give-up question and the
+// party waiting popup), and the instant dungeon window on a dungeon group
+// (UIInstantDungeon). The manager is made with the face and registers its
+// reply handlers when the play scene first starts; from then on it exists.
+//
+// Not built yet, answering as a client without them: the window's menu
+// page (its select panel), the detail panel's missions, monsters, items and
+// reward boxes, the story and reward info popups, the result panel, the
+// fail popup and the daily result emotion (a dungeon's result changes
+// nothing on screen yet), the instant-dungeon notices; the boss challenge HUD, its clear steps,
+// trails, gauges, time record and tower reward panel (ClearBossChallengeHud,
+// SetTowerOfTrialReward, UpdateBossChallengeHud, the tower reward panel and
+// boss appear gauge operations, HasBossClearStep, ShowOrdealClearProcess,
+// SetBossClearRewardData, OpenBossClearRewardBoxAtOnce, CreateBossClearTrail,
+// IsStoryBossStatus, ChangeStoryBossStep, OpenAndGetBossChallengeHud,
+// GetBossChallengeHud, InitBossClearTrail, CleanupBossClearTrail,
+// IsShowLoadingScreen); the boss ready cut scene (SetBossReadyCutSceneActive,
+// BossReadyCutSceneHideActors, IsBossReadyCutScenePlayed,
+// AddBossReadyHiddenActor); the instant maze's HUD, panel and dungeon
+// information (IsInstantMazeHudOpen, NotifyInstantMazeActor,
+// SelectSummonSlotIndex, IsChangeSummonMode, HasJokerSummonSlot,
+// SetChangeJockerPosition, SetPickActor, OpenInstantMazePanel).
+// Main thread only.
+class MirelDungeons final : public DungeonsFace {
+ public:
+  MirelDungeons();
+  MirelDungeons(const MirelDungeons&) = delete;
+  MirelDungeons& operator=(const MirelDungeons&) = delete;
+
+  MirelInstantDungeonManager& InstantDungeon() { return instant_; }
+
+  // ---- the instant-dungeon manager ----
+  bool HasInstantDungeonManager() override { return instant_.bInit(); }
+  void ClearInstantDungeon() override { instant_.Clear(); }
+  bool IsAreaInstantDungeon() override { return instant_.IsAreaInstantDungeon(); }
+  void ShowExistDungeonPopup() override { instant_.ShowExistDungeonPopup(); }
+  bool IsPlayDungeon() override { return instant_.IsPlayDungeon(); }
+  void SendDungeonInfoReqForDropItem(int groupKey, std::function<void()> onAnswer) override {
+    instant_.SendDungeonInfoReqForDropItem(groupKey, std::move(onAnswer));
+  }
+  bool IsAreaThreeInstantDungeon() override { return instant_.IsAreaThreeInstantDungeon(); }
+  bool IsAreaAloneInstantDungeon() override { return instant_.IsAreaAloneInstantDungeon(); }
+  int CurPlayDungeonType() override { return instant_.GetCurPlayingDungeonType(); }
+  void SetCurPlayDungeonId(int dungeonId) override { instant_.cur_Play_dungeon_id = dungeonId; }
+  void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) override {
+    instant_.SetPCControl(dungeon);
+  }
+  void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) override {
+    instant_.SendDungeonInfoReq(groupKey, std::move(onAnswer));
+  }
+  int ClearedDungeonCount() override { return instant_.ClearedDungeonCount(); }
+
+  // ---- the instant dungeon window ----
+  void ShowDungeonUI(int group, bool refresh) override { instant_.ShowDungeonUI(group, 0, refresh); }
+  void ShowDungeonUI(int group, int level, bool refresh) override { instant_.ShowDungeonUI(group, level, refresh); }
+
+  // ---- not built yet: the boss challenges ----
+  void ClearBossChallengeHud() override {}
+  void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
+                             const std::vector<std::int64_t>& /*itemCounts*/) override {}
+  void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) override {}
+  void SetBossReadyCutSceneActive() override {}
+  void BossReadyCutSceneHideActors() override {}
+  bool IsBossReadyCutScenePlayed() override { return false; }
+  void AddBossReadyHiddenActor(std::int64_t /*actorId*/) override {}
+  // No story-boss step runs, so the loading cover may show.
+  bool IsShowLoadingScreen() override { return true; }
+  void AddTowerReward(engine::SceneObject& /*panel*/, const KVNF::PCTtowerGauge* /*info*/) override {}
+  void SkipAllTowerRewards(engine::SceneObject& /*panel*/) override {}
+  void SetTowerRewardDirect(engine::SceneObject& /*panel*/, const KVNF::PCTtowerGauge* /*info*/) override {}
+  int TowerRewardRemainCount(engine::SceneObject& /*panel*/) override { return 0; }
+  void PlayNextTowerReward(engine::SceneObject& /*panel*/, int /*dropType*/) override {}
+  void HideRewardBoxHelpMsg(engine::SceneObject& /*panel*/) override {}
+  void ShowBossAppearTimeGage(engine::SceneObject& /*gauge*/, int /*status*/, int /*ttowerKey*/) override {}
+  void SetBossAppearTimer(engine::SceneObject& /*gauge*/, int /*current*/, int /*max*/) override {}
+  void SetBossAppearGauge(engine::SceneObject& /*gauge*/, float /*ratio*/) override {}
+  void HideBossAppearTimeGage(engine::SceneObject& /*gauge*/) override {}
+  void CloseBossAppearHelpMessage(engine::SceneObject& /*gauge*/) override {}
+  bool HasBossClearStep() override { return false; }
+  void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& /*info*/) override {}
+  void SetBossClearRewardData(const KVNF::PCTtowerGauge& /*info*/, int /*grade*/, int /*jackpot*/) override {}
+  void OpenBossClearRewardBoxAtOnce() override {}
+  bool CreateBossClearTrail(const engine::Vector3& /*start*/, const engine::Vector3& /*target*/,
+                            float /*delayTime*/, float /*speed*/) override {
+    return false;
+  }
+  bool IsStoryBossStatus(int /*step*/) override { return false; }
+  void ChangeStoryBossStep(int /*step*/) override {}
+  std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override { return std::nullopt; }
+  std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override { return std::nullopt; }
+  void InitBossClearTrail() override {}
+  void CleanupBossClearTrail() override {}
+
+  // ---- not built yet: the instant maze ----
+  bool IsInstantMazeHudOpen() override { return false; }
+  void NotifyInstantMazeActor(std::int64_t /*actorId*/) override {}
+  int SelectSummonSlotIndex() override { return -1; }
+  bool IsChangeSummonMode() override { return false; }
+  bool HasJokerSummonSlot() override { return false; }
+  void SetChangeJockerPosition(const engine::Vector3& /*serverPosition*/) override {}
+  void SetPickActor(std::int64_t /*actorId*/) override {}
+  void OpenInstantMazePanel() override {}
+
+ private:
+  MirelInstantDungeonManager instant_;
+  SceneLifecycle::Subscription playScene_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Button;
+class Image;
+class RichTextLabel;
+class SceneObject;
+class ScrollRect;
+class Transform;
+}  // namespace engine
+
+// The pieces the instant dungeon window's built-in template is made of:
+// plain rectangles, coloured panels, labels, buttons and a vertical scroll
+// area, each named and placed under its parent.
+class InstantDungeonParts {
+ public:
+  static engine::SceneObject* Rect(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                   engine::Vector2 position);
+  static engine::Image* Panel(engine::Transform* parent, const char* name, engine::Vector2 size,
+                              engine::Vector2 position);
+  static engine::RichTextLabel* Label(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                      engine::Vector2 position, float fontSize = 24);
+  static engine::Button* Button(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                engine::Vector2 position);
+  static engine::ScrollRect* ScrollArea(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                        engine::Vector2 position, engine::Transform** content);
+  // The localised text of the key on the label (nothing without a label).
+  static void Write(engine::RichTextLabel* label, std::string_view key);
+};

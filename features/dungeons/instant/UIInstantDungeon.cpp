@@ -1,0 +1,551 @@
+#include "features/dungeons/instant/UIInstantDungeon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/MirelHelper.h"
+#include "core/MirelPlayer.h"
+#include "data/rows/GameInstantGroupData.h"
+#include "data/rows/GameInstantTableData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameTowerStageData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "services/ActorsFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/WorldMapFace.h"
+#include "ui/framework/ButtonCustom.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIThrobber.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+
+using M = MirelInstantDungeonManager;
+using P = InstantDungeonParts;
+
+constexpr const char* kTag = "instant";
+
+M* Manager() { return M::Get(); }
+
+// Server texts pick the format: a pattern that does not format shows as it
+// is.
+std::string FormatText(const std::string& pattern, const std::vector<CompositeFormat::Arg>& args) {
+  std::string out;
+  return CompositeFormat::TryFormat(pattern, args, out) ? out : pattern;
+}
+
+void MessageBox(const std::string& text) {
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetContents(text)->SetPositiveAction([] {})->SetModal(true);
+  UIPopupManager::Show(box);
+}
+
+}  // namespace
+
+const MirelNetworkMethodTable<UIInstantDungeon>& UIInstantDungeon::NetworkMethods() {
+  static const MirelNetworkMethodTable<UIInstantDungeon> table = {
+      MIREL_NETWORK_METHOD(UIInstantDungeon, On_sc_waitting_action_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* window = root.AddComponent<UIInstantDungeon>();
+  engine::Transform* t = root.transform();
+  P::Panel(t, "_background", {1280, 720}, {0, 0})->SetColor(engine::Color(0.06f, 0.08f, 0.12f, 0.96f));
+  engine::Transform* content = nullptr;
+  window->dungeonSelectListScrollView = P::ScrollArea(t, "dungeonSelectListScrollView", {330, 600}, {-460, -20},
+                                                      &content);
+  window->dungeonSelectItemObj =
+      UIInstantDungeonSelectItem::Build(content)->GetComponent<UIInstantDungeonSelectItem>();
+  engine::SceneObject* tab = P::Rect(t, "dungeonInfoTab", {880, 620}, {170, -20});
+  window->dungeonInfoTab = tab;
+  engine::Transform* d = tab->transform();
+  window->difficultyText = P::Label(d, "difficultyText", {600, 50}, {-100, 270}, 30);
+  window->recommnadPowerTitle = P::Label(d, "recommnadPowerTitle", {600, 40}, {-100, 220});
+  window->limitTitle = P::Label(d, "limitTitle", {200, 40}, {-300, 170});
+  window->limitTimeText = P::Label(d, "limitTimeText", {200, 40}, {-100, 170});
+  window->needConditionTitle = P::Label(d, "needConditionTitle", {400, 40}, {-200, 110});
+  for (int i = 0; i < kConditionRows; ++i) {
+    const std::string row = "conditionRow" + std::to_string(i);
+    engine::SceneObject* line = P::Rect(d, row.c_str(), {700, 36}, {-50, 70.0f - 40.0f * i});
+    window->_missionTextArray[i] = P::Label(line->transform(), "conditionText", {620, 36}, {20, 0}, 20);
+    window->_completeArray[i] = P::Panel(line->transform(), "completeMark", {24, 24}, {-330, 0})->sceneObject();
+  }
+  engine::SceneObject* mission = P::Rect(d, "missionPanel", {800, 120}, {0, -150});
+  window->missionPanel = mission;
+  window->misstionTitle = P::Label(mission->transform(), "misstionTitle", {300, 40}, {-250, 40});
+  engine::SceneObject* slider = P::Panel(mission->transform(), "rewardProgressSlider", {600, 20}, {-50, -10})
+                                    ->sceneObject();
+  window->rewardProgressSlider = slider->AddComponent<engine::Slider>();
+  window->progressHead = P::Panel(mission->transform(), "progressHead", {20, 20}, {260, -10})->sceneObject();
+  window->missionProgressText = P::Label(mission->transform(), "missionProgressText", {80, 40}, {300, -10});
+  window->missionProgressTotalText =
+      P::Label(mission->transform(), "missionProgressTotalText", {100, 40}, {370, -10});
+  window->noMissionPanel = P::Rect(d, "noMissionPanel", {800, 120}, {0, -150});
+  engine::SceneObject* enter = P::Panel(d, "playDungeonBtn", {240, 70}, {300, -270})->sceneObject();
+  auto* button = enter->AddComponent<ButtonCustom>();
+  engine::SceneObject* active = P::Rect(enter->transform(), "activeObject", {240, 70}, {0, 0});
+  engine::SceneObject* inactive = P::Rect(enter->transform(), "inactiveObject", {240, 70}, {0, 0});
+  button->_activeObject = active;
+  button->_inactiveObject = inactive;
+  window->playDungeonBtn = button;
+  window->activeEnterText = P::Label(active->transform(), "activeEnterText", {240, 70}, {0, 0});
+  window->inactiveEnterText = P::Label(inactive->transform(), "inactiveEnterText", {240, 70}, {0, 0});
+  root.SetActive(wasActive);
+}
+
+UIInstantDungeon::UIInstantDungeon() = default;
+UIInstantDungeon::~UIInstantDungeon() = default;
+
+void UIInstantDungeon::Awake() { InitControl(); }
+
+void UIInstantDungeon::OnDestroy() {
+  MirelNetwork::RemoveMethod(this);
+  _selectList.reset();
+}
+
+void UIInstantDungeon::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  MirelNetwork::AssignMethod(this);
+  P::Write(needConditionTitle.Get(), "instant_dungeon_joinCondition");
+  P::Write(activeEnterText.Get(), "instant_dungeon_btn_join");
+  P::Write(inactiveEnterText.Get(), "instant_dungeon_btn_join");
+  P::Write(limitTitle.Get(), "instant_dungeon_info_playtime");
+  P::Write(misstionTitle.Get(), "instant_dungeon_task");
+  engine::Ref<UIInstantDungeon> self(this);
+  if (ButtonCustom* button = playDungeonBtn.Get()) button->onClick.Add([self] {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/ui_enter");
+    if (UIInstantDungeon* window = self.Get()) window->OnClickPlayDungeonBtn();
+  });
+  if (dungeonSelectListScrollView && dungeonSelectItemObj) {
+    dungeonSelectItemObj->sceneObject()->SetActive(false);
+    _selectList = std::make_unique<UICommonScrollView<UIInstantDungeonSelectItem>>(
+        UICommonScrollView<UIInstantDungeonSelectItem>::Direction::VERTICAL, dungeonSelectListScrollView.Get(),
+        dungeonSelectItemObj->sceneObject(),
+        [this](int index, UIInstantDungeonSelectItem* cell) { OnUpdateDungeonSelectListItem(index, cell); },
+        [](engine::Transform* parent) { return UIInstantDungeonSelectItem::Build(parent); });
+  }
+}
+
+// ---- the contents top bar ----
+
+void UIInstantDungeon::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("instant_dungeon_title"));
+  InitControl();
+  if (dungeonInfoTab) dungeonInfoTab->SetActive(false);
+  int group = 0;
+  if (!paramArray.empty()) {
+    if (const int* index = std::any_cast<int>(&paramArray[0])) group = *index;
+  }
+  if (group == 0) return UIInteractionPushFromDungeon(0, 0);
+  if (M* manager = Manager()) {
+    engine::Ref<UIInstantDungeon> self(this);
+    manager->SendDungeonInfoReq(group, [self, group] {
+      if (UIInstantDungeon* window = self.Get()) window->InitSelectItemListData(group);
+    });
+  }
+}
+
+void UIInstantDungeon::OnHide(ShowUIContentsParam* /*param*/) {
+  if (_viewUIIndex != -1) UIInteractionPushFromDungeon(1, _viewUIIndex);
+  _viewUIIndex = -1;
+  _comfirmNotiDungeonIDs.clear();
+  UIInteractionPushFromDungeon(1, 0);
+  if (GetDefault() == this) ReleaseDefault();
+}
+
+void UIInstantDungeon::UIInteractionPushFromDungeon(int event_type, int value) {
+  KVNF::cs_ui_interaction_push push;
+  push.set_context(0);
+  push.set_ui_tagid(kTag);
+  push.set_event_type(event_type);
+  push.set_event_value(value);
+  MirelNetworkFieldServer::SendUIInteractionPush(push);
+}
+
+// ---- modes ----
+
+void UIInstantDungeon::ShowMainDetailUI(const KVNF::sc_instance_dungeon_list_res& /*result*/) {
+  if (dungeonInfoTab) dungeonInfoTab->SetActive(false);
+  if (missionPanel) missionPanel->SetActive(false);
+  if (noMissionPanel) noMissionPanel->SetActive(false);
+  _dungeonSelectItemList.clear();
+  MakeSelectList();
+  if (_viewUIIndex != -1) {
+    UIInteractionPushFromDungeon(1, _viewUIIndex);
+    _viewUIIndex = -1;
+  }
+}
+
+void UIInstantDungeon::ShowPartyAlloneDetailUI(int forceSelectLevel) {
+  M* manager = Manager();
+  if (!manager) return;
+  if (dungeonInfoTab) dungeonInfoTab->SetActive(true);
+  if (missionPanel) missionPanel->SetActive(true);
+  if (noMissionPanel) noMissionPanel->SetActive(false);
+  ShowDetail(forceSelectLevel != 0 ? forceSelectLevel - 1 : manager->GetPossibleChallengeLv());
+}
+
+void UIInstantDungeon::ShowDailyDetailUI(int forceSelectedIndex) {
+  M* manager = Manager();
+  if (!manager) return;
+  if (dungeonInfoTab) dungeonInfoTab->SetActive(true);
+  if (missionPanel) missionPanel->SetActive(false);
+  if (noMissionPanel) noMissionPanel->SetActive(true);
+  int index = forceSelectedIndex - 1;
+  if (forceSelectedIndex == 0) {
+    const KVNF::sc_instance_dungeon_info_res* info = manager->GetDungeonInfo();
+    index = std::clamp((info ? info->day_type() : 0) - 1, 0, 4);
+  }
+  ShowDetail(index);
+}
+
+void UIInstantDungeon::ShowDetail(int levelIndex) {
+  M* manager = Manager();
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) {
+    static const char* const kShowTypes[] = {"MAIN", "ALLONE_DUNGEON", "PARTY_DUNGEON", "DAYIL_DUNGEON", "NONE"};
+    bar->ShowResourceBar_new("UIInstantDungeon", kShowTypes[static_cast<int>(manager->ShowType())]);
+  }
+  manager->SetDungeonLv(levelIndex);
+  if (const KVNF::InstanceDungeonInfo* info = manager->GetCurLvDungeonInfo(levelIndex)) UpdateDungeonInfo(info);
+}
+
+// ---- the select list ----
+
+std::string UIInstantDungeon::LevelTabName(int level) {
+  static const char* const kNames[] = {"instant_dungeon_lowlv", "instant_dungeon_middlelv", "instant_dungeon_highlv"};
+  if (level < 1 || level > 3) return {};
+  return kNames[level - 1];
+}
+
+void UIInstantDungeon::InitSelectItemListData(int groupIndex) {
+  const GameInstantGroupData::ConstPtr requested = GameInstantGroupData::FindByIndex(groupIndex);
+  if (!requested) return;
+  _dungeonSelectItemList.clear();
+  _dungeonOpenedGroupIndex.clear();
+  const bool daily = requested->groupType.str() == "day";
+  M* manager = Manager();
+  GameInstantGroupData::ConstList rows;
+  GameInstantGroupData::FindAllByGroupType(requested->groupType, rows);
+  for (const GameInstantGroupData::ConstPtr& row : rows) {
+    if (!row) continue;
+    const bool listed = std::any_of(_dungeonSelectItemList.begin(), _dungeonSelectItemList.end(),
+                                    [&](const DungeonSelectItemData& item) { return item.ViewListGroup == row->viewlistGroup; });
+    const GameInstantTableData::Ptr table = GameInstantTableData::FindSingle(row->DungeonID);
+    if (listed || !table) continue;
+    DungeonSelectItemData item;
+    item.GroupIndex = row->Index;
+    item.ViewListGroup = row->viewlistGroup;
+    item.Name = StringsFace::Text(table->Dungeon_Name.str());
+    if (daily) {
+      item.DungeonID = row->DungeonID;
+      item.DungeonLV = 1;
+      const KVNF::InstanceDungeonInfo* info = manager ? manager->GetDungeonInfo(row->DungeonID) : nullptr;
+      item.IsLock = !info || info->is_closed() == 1;
+    } else {
+      item.IsParent = true;
+    }
+    _dungeonSelectItemList.push_back(std::move(item));
+  }
+  if (!daily) OnClickDungeonSelectParentItem(groupIndex, 0, false);
+  MakeSelectList();
+}
+
+void UIInstantDungeon::OnClickDungeonSelectParentItem(int key, int /*viewListGroup*/, bool isOpen) {
+  auto& items = _dungeonSelectItemList;
+  if (isOpen) {
+    _dungeonOpenedGroupIndex.erase(key);
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [key](const DungeonSelectItemData& item) { return !item.IsParent && item.GroupIndex == key; }),
+                items.end());
+  } else if (M* manager = Manager(); manager && manager->GetDungeonInfo()) {
+    _dungeonOpenedGroupIndex.insert(key);
+    const int cleared = manager->ClearedDungeonCount();
+    int position = 0;
+    for (const KVNF::InstanceDungeonInfo& info : manager->GetDungeonInfo()->instancedungeon()) {
+      const int i = position++;
+      const GameInstantGroupData::ConstPtr row = GameInstantGroupData::FindByDungeonID(info.dungeon_id());
+      if (!row) continue;
+      DungeonSelectItemData item;
+      item.GroupIndex = key;
+      item.ViewListGroup = row->viewlistGroup;
+      item.DungeonID = info.dungeon_id();
+      item.DungeonLV = info.level();
+      item.Name = StringsFace::Text(LevelTabName(info.level()));
+      item.Info = info;
+      item.IsLock = i > cleared || info.is_closed() == 1;
+      items.push_back(std::move(item));
+    }
+  }
+  UpdateDundeonSelectList();
+}
+
+void UIInstantDungeon::UpdateDundeonSelectList() {
+  std::stable_sort(_dungeonSelectItemList.begin(), _dungeonSelectItemList.end(),
+                   [](const DungeonSelectItemData& a, const DungeonSelectItemData& b) {
+                     if (a.ViewListGroup != b.ViewListGroup) return a.ViewListGroup < b.ViewListGroup;
+                     return a.IsParent && !b.IsParent;
+                   });
+  MakeSelectList();
+}
+
+void UIInstantDungeon::MakeSelectList() {
+  if (!_selectList) return;
+  if (_dungeonSelectItemList.empty()) return _selectList->Clear();
+  _selectList->MakeList(static_cast<int>(_dungeonSelectItemList.size()));
+}
+
+void UIInstantDungeon::OnUpdateDungeonSelectListItem(int index, UIInstantDungeonSelectItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_dungeonSelectItemList.size())) return;
+  const DungeonSelectItemData item = _dungeonSelectItemList[static_cast<std::size_t>(index)];
+  cell->SetNoticeIcon(false);
+  engine::Ref<UIInstantDungeon> self(this);
+  if (item.IsParent) {
+    cell->SetLockIcon(false);
+    const bool expanded = _dungeonOpenedGroupIndex.count(item.GroupIndex) > 0;
+    cell->SetParentItem(item.Name, [self, item, expanded] {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+      M* manager = Manager();
+      if (!manager) return;
+      manager->SendDungeonInfoReq(item.GroupIndex, [self, item, expanded] {
+        if (UIInstantDungeon* window = self.Get()) window->OnClickDungeonSelectParentItem(item.GroupIndex, 0, expanded);
+      });
+    });
+    cell->SetParentArrow(expanded);
+    cell->SetParentSelectItem(expanded);
+    return;
+  }
+  cell->SetLockIcon(item.IsLock);
+  cell->ShowArrowGroup(false);
+  M* manager = Manager();
+  const bool daily = manager && manager->ShowType() == DungeonShowType::DAYIL_DUNGEON;
+  auto onClick = [self, item, daily] {
+    UIInstantDungeon* window = self.Get();
+    M* dungeons = Manager();
+    if (!window || !dungeons) return;
+    window->_selected_dungeonID = item.DungeonID;
+    const int level = daily ? item.ViewListGroup : item.DungeonLV;
+    engine::Ref<UIInstantDungeon> again(window);
+    dungeons->SendRequestDungeonInfoByGroupKey(item.GroupIndex, level, false);
+    if (window->_selectList) window->_selectList->Refresh();
+    PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+  };
+  if (daily) {
+    cell->SetParentItem(item.Name, onClick);
+    cell->ShowArrowGroup(false);
+    cell->SetParentSelectItem(item.DungeonID == _selected_dungeonID);
+    cell->SetDailyIcon(item.ViewListGroup);
+  } else {
+    cell->SetChildItem(item.Name, onClick);
+    cell->SetChildSelectItem(item.DungeonID == _selected_dungeonID);
+    cell->SetDifficultyIcon(item.DungeonLV);
+  }
+}
+
+// ---- entering ----
+
+const KVNF::InstanceDungeonInfo* UIInstantDungeon::ShownOrCurrentInfo() const {
+  if (_curInstanceDungeonInfo) return &*_curInstanceDungeonInfo;
+  const M* manager = Manager();
+  return manager ? manager->GetCurDungeonInfo() : nullptr;
+}
+
+void UIInstantDungeon::ShowEnterRefusal(const std::string& text) { MessageBox(text); }
+
+void UIInstantDungeon::OnClickPlayDungeonBtn() {
+  const float now = MirelHelper::RealtimeSinceStartup();
+  if (now - _playDungeonBtnClickTime < kEnterPressInterval) return;
+  _playDungeonBtnClickTime = now;
+  M* manager = Manager();
+  const KVNF::InstanceDungeonInfo* info = ShownOrCurrentInfo();
+  if (!manager || !info) return;
+  if (manager->IsAreaInWaitRoom() && info->dungeon_id() == manager->GetCurPlayingDungeonID()) {
+    return ShowEnterRefusal(StringsFace::Text("instant_dungeon_enter_sameDun"));
+  }
+  int fail = 0;
+  if (!IsEnterableCondition(*info, fail)) {
+    if (fail == 1) {
+      const auto item = GameItemData::Find(info->entrance_key());
+      return ShowEnterRefusal(FormatText(StringsFace::Text("instant_dungeon_try_enter_noneticket"),
+                                         {item ? item->GetItemName() : std::string()}));
+    }
+    return ShowEnterRefusal(StringsFace::Text("instant_dungeon_condition_popupstring"));
+  }
+  engine::Ref<UIInstantDungeon> self(this);
+  manager->SendDungeonControlReq(info->dungeon_id(), M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_ENTER_START_CAPSULE,
+                                 [self](const KVNF::sc_instance_dungeon_control_res& reply) {
+                                   if (UIInstantDungeon* window = self.Get()) window->RecvDungeonControl(reply);
+                                   if (reply.result() == 0) UIContentsTopbar::PopContents();
+                                 },
+                                 0);
+}
+
+bool UIInstantDungeon::IsEnterableCondition(const KVNF::InstanceDungeonInfo& dungeonInfo, int& failCondition) const {
+  failCondition = 0;
+  if (dungeonInfo.entrance_count() > 0 && MirelPlayer::GetHaveCommonItem(dungeonInfo.entrance_key()) <
+                                              dungeonInfo.entrance_count()) {
+    failCondition = 1;
+    return false;
+  }
+  const std::optional<int> level = ActorsFace::Get().ControlActorLevel();
+  if (level && dungeonInfo.min_lv() != -1 && *level < dungeonInfo.min_lv()) {
+    failCondition = 2;
+    return false;
+  }
+  // A dungeon without a floor condition asks for no waypoint.
+  WorldMapFace& map = WorldMapFace::Get();
+  if (dungeonInfo.join_floor() != 0 && map.HasWaypointManager() &&
+      !map.IsEnableFloor(dungeonInfo.join_ttowerkey(), dungeonInfo.join_floor(), kAreaTower) &&
+      !map.IsEnableFloor(dungeonInfo.join_ttowerkey(), dungeonInfo.join_floor(), kAreaField)) {
+    failCondition = 3;
+    return false;
+  }
+  const M* manager = Manager();
+  if (manager && !manager->IsPosibleCurDungeonPlay()) {
+    failCondition = 4;
+    return false;
+  }
+  return true;
+}
+
+void UIInstantDungeon::OnClickRewardTakeBtn(int lv) {
+  M* manager = Manager();
+  const KVNF::InstanceDungeonInfo* info = ShownOrCurrentInfo();
+  if (!manager || !info || lv < 0 || lv >= info->reward_list_size()) return;
+  _requireSendedChallengeReward = info->reward_list(lv);
+  engine::Ref<UIInstantDungeon> self(this);
+  manager->SendDungeonControlReq(info->dungeon_id(), M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_CHALLENGE_REWARD,
+                                 [self](const KVNF::sc_instance_dungeon_control_res& reply) {
+                                   if (UIInstantDungeon* window = self.Get()) window->RecvDungeonControl(reply);
+                                 },
+                                 info->reward_list(lv).reward_step());
+}
+
+void UIInstantDungeon::RecvDungeonControl(const KVNF::sc_instance_dungeon_control_res& reply) {
+  UIThrobber::StopIndicator();
+  if (reply.control_type() != M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_CHALLENGE_REWARD || !_requireSendedChallengeReward) {
+    return;
+  }
+  // The step is taken: its box shows so without a new info request.
+  if (_curInstanceDungeonInfo) {
+    for (KVNF::InstanceDungeonChallengeReward& step : *_curInstanceDungeonInfo->mutable_reward_list()) {
+      if (step.reward_step() == _requireSendedChallengeReward->reward_step()) step.set_is_received(1);
+    }
+    UpdateProgressUI(*_curInstanceDungeonInfo);
+  }
+  _requireSendedChallengeReward.reset();
+}
+
+void UIInstantDungeon::On_sc_waitting_action_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                 const KVNF::sc_waitting_action_res& msg) {
+  if (msg.type() == kWaitingInstanceDungeon && msg.result() == 0) UIContentsTopbar::Hide(true, true);
+}
+
+// ---- the detail panel ----
+
+std::string UIInstantDungeon::LimitTimeText(int playTime) {
+  const int rest = playTime % 3600;
+  return CompositeFormat::Format("{0:00}:{1:00}", {rest / 60, rest % 60});
+}
+
+std::string UIInstantDungeon::PowerMark(int playerPower, int recommended) {
+  const int d = playerPower - recommended;
+  return CompositeFormat::Format(d < 0 ? "<color=#FF0000>({0})</color>" : "<color=#00FF00>({0})</color>", {d});
+}
+
+void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeonInfo) {
+  if (!dungeonInfo) return;
+  _curInstanceDungeonInfo = *dungeonInfo;
+  const KVNF::InstanceDungeonInfo& info = *_curInstanceDungeonInfo;
+  _selected_dungeonID = info.dungeon_id();
+  const GameInstantTableData::Ptr row = GameInstantTableData::FindSingle(info.dungeon_id());
+  if (!row) {
+    engine::Log::Error("Dungeons", "CheckEnterCondition, Not found InstantTableData, key = {}", info.dungeon_id());
+    return;
+  }
+  UpdateDungeonConditionPopup(info, row->Join_floor);
+  if (!ActorsFace::Get().HasControlActor()) return;
+  const M* manager = Manager();
+  const int power = manager && manager->GetDungeonInfo() ? manager->GetDungeonInfo()->fp() : 0;
+  if (recommnadPowerTitle) {
+    recommnadPowerTitle->SetText(FormatText(StringsFace::Text("instant_dungeon_condition_warpoint"),
+                                            {row->FightingPower, PowerMark(power, row->FightingPower)}));
+  }
+  if (difficultyText) difficultyText->SetText(StringsFace::Text(LevelTabName(info.level())));
+  if (limitTimeText) limitTimeText->SetText(LimitTimeText(info.play_time()));
+  UpdateProgressUI(info);
+  if (row->DungeonType == 1) _viewUIIndex = 2;
+  if (row->DungeonType == 2) _viewUIIndex = 3;
+  if (row->DungeonType == 3) _viewUIIndex = 1;
+  UIInteractionPushFromDungeon(0, _viewUIIndex);
+  _comfirmNotiDungeonIDs.push_back(_selected_dungeonID);
+}
+
+void UIInstantDungeon::UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& info, int Join_floor) {
+  _lstDetailInfoStr.clear();
+  _lstDetailInfoCheck.clear();
+  const std::string pattern = StringsFace::Text("instant_dungeon_condition_level");
+  if (info.join_floor() != 0) {
+    const GameTowerStageData::Ptr stage = GameTowerStageData::Find_Single(info.join_ttowerkey(), Join_floor);
+    if (!stage) engine::Log::Warning("Dungeons", "Not found GameTowerStageData - key : {}", info.join_ttowerkey());
+    const std::string tower = stage ? StringsFace::Text(stage->TTowerName.str()) : std::string();
+    WorldMapFace& map = WorldMapFace::Get();
+    _lstDetailInfoStr.push_back(FormatText(StringsFace::Text("instant_dungeon_condition_floor"), {tower, Join_floor}));
+    _lstDetailInfoCheck.push_back(map.IsEnableFloor(info.join_ttowerkey(), Join_floor, kAreaField) ||
+                                  map.IsEnableFloor(info.join_ttowerkey(), Join_floor, kAreaTower));
+  }
+  if (info.level() > 1) {
+    const M* manager = Manager();
+    _lstDetailInfoStr.push_back(FormatText(pattern, {StringsFace::Text(LevelTabName(info.level() - 1))}));
+    _lstDetailInfoCheck.push_back(manager && manager->IsPosibleCurDungeonPlay());
+  }
+  const std::optional<int> level = ActorsFace::Get().ControlActorLevel();
+  if (level && info.min_lv() != -1) {
+    _lstDetailInfoStr.push_back(FormatText(pattern, {info.min_lv()}));
+    _lstDetailInfoCheck.push_back(*level >= info.min_lv());
+  }
+  for (int i = 0; i < kConditionRows; ++i) {
+    if (engine::RichTextLabel* label = _missionTextArray[i].Get()) {
+      if (engine::Transform* parent = label->transform()->parent()) parent->sceneObject()->SetActive(false);
+    }
+  }
+  const std::size_t shown = std::min<std::size_t>(_lstDetailInfoStr.size(), kConditionRows);
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (engine::RichTextLabel* label = _missionTextArray[i].Get()) {
+      if (engine::Transform* parent = label->transform()->parent()) parent->sceneObject()->SetActive(true);
+      label->SetText(_lstDetailInfoStr[i]);
+    }
+    if (engine::SceneObject* mark = _completeArray[i].Get()) mark->SetActive(_lstDetailInfoCheck[i]);
+  }
+}
+
+void UIInstantDungeon::UpdateProgressUI(const KVNF::InstanceDungeonInfo& info) {
+  float ratio = info.max_challenge_point() > 0
+                    ? static_cast<float>(info.current_challenge_point()) / static_cast<float>(info.max_challenge_point())
+                    : 0.0f;
+  if (std::isnan(ratio)) ratio = 0.0f;
+  if (engine::Slider* slider = rewardProgressSlider.Get()) slider->SetValue(ratio);
+  if (progressHead) progressHead->SetActive(ratio > 0.99f);
+  if (missionProgressText) missionProgressText->SetText(std::to_string(info.current_challenge_point()));
+  if (missionProgressTotalText) {
+    missionProgressTotalText->SetText(CompositeFormat::Format("/{0}", {info.max_challenge_point()}));
+  }
+}

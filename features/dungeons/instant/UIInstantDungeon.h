@@ -1,0 +1,152 @@
+#pragma once
+
+#include <any>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "features/dungeons/instant/UIInstantDungeonSelectItem.h"
+#include "net/connector/records/freefight.pb.h"
+#include "net/connector/records/instance_dungeon.pb.h"
+#include "net/session/MirelNetworkMethod.h"
+#include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/IMainLayerUIContents.h"
+
+class ButtonCustom;
+namespace engine {
+class RichTextLabel;
+class ScrollRect;
+class SceneObject;
+class Slider;
+}  // namespace engine
+
+// The window of the solo, party and daily instant dungeons, a main content
+// of the contents top bar that the instant dungeon manager opens and fills
+// from its replies. On a group it lists the group's dungeons on the left (a
+// tree of group rows opened to one row per difficulty, locked beyond the
+// cleared ones; one row per daily dungeon) and describes the chosen one on
+// the right: its entry conditions with a mark for each met, the
+// recommended combat power against the player's, the play time limit, the
+// mission points gathered and the enter button, which checks the entry
+// conditions before it asks to enter. It reports to the server which view
+// the player looks at (tag "instant": 0 shown, 1 left; 0 the window, 1 a
+// daily, 2 a solo, 3 a party detail) and closes when the player starts
+// waiting for a dungeon. Every hide releases it.
+class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, public IMainLayerUIContents {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/InstantDungeon/UIInstantDungeon";
+  static constexpr const char* kBuilder = "UIInstantDungeon";
+  static constexpr float kEnterPressInterval = 0.2f;
+  static constexpr int kConditionRows = 4;
+  // PROTO_WAITTING_ACTION_TYPE INSTANCE_DUNGEON.
+  static constexpr int kWaitingInstanceDungeon = 3;
+  // Areas of a waypoint.
+  static constexpr int kAreaField = 2;
+  static constexpr int kAreaTower = 3;
+
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+  static const MirelNetworkMethodTable<UIInstantDungeon>& NetworkMethods();
+
+  // One row of the select list.
+  struct DungeonSelectItemData {
+    bool IsParent = false;
+    int GroupIndex = 0;
+    std::string Name;
+    bool IsLock = false;
+    int ViewListGroup = 0;
+    int DungeonID = 0;
+    int DungeonLV = 0;
+    std::optional<KVNF::InstanceDungeonInfo> Info;
+  };
+
+  UIInstantDungeon();
+  ~UIInstantDungeon() override;
+
+  // ---- template elements ----
+  engine::Ref<engine::SceneObject> dungeonInfoTab, missionPanel, noMissionPanel;
+  engine::Ref<engine::ScrollRect> dungeonSelectListScrollView;
+  engine::Ref<UIInstantDungeonSelectItem> dungeonSelectItemObj;
+  engine::Ref<ButtonCustom> playDungeonBtn;
+  engine::Ref<engine::RichTextLabel> activeEnterText, inactiveEnterText, needConditionTitle, misstionTitle;
+  engine::Ref<engine::RichTextLabel> difficultyText, recommnadPowerTitle, limitTitle, limitTimeText;
+  std::array<engine::Ref<engine::RichTextLabel>, kConditionRows> _missionTextArray;
+  std::array<engine::Ref<engine::SceneObject>, kConditionRows> _completeArray;
+  engine::Ref<engine::Slider> rewardProgressSlider;
+  engine::Ref<engine::SceneObject> progressHead;
+  engine::Ref<engine::RichTextLabel> missionProgressText, missionProgressTotalText;
+
+  // ---- the contents top bar ----
+  void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
+  void OnHide(ShowUIContentsParam* param) override;
+
+  // ---- modes ----
+  void ShowMainDetailUI(const KVNF::sc_instance_dungeon_list_res& result);
+  void ShowPartyAlloneDetailUI(int forceSelectLevel);
+  void ShowDailyDetailUI(int forceSelectedIndex);
+
+  // ---- the select list ----
+  void InitSelectItemListData(int groupIndex);
+  void OnClickDungeonSelectParentItem(int key, int viewListGroup, bool isOpen);
+  const std::vector<DungeonSelectItemData>& SelectItems() const { return _dungeonSelectItemList; }
+  UIInstantDungeonSelectItem* SelectCell(int index) { return _selectList ? _selectList->Get(index) : nullptr; }
+
+  // ---- entering and mission rewards ----
+  void OnClickPlayDungeonBtn();
+  bool IsEnterableCondition(const KVNF::InstanceDungeonInfo& dungeonInfo, int& failCondition) const;
+  void OnClickRewardTakeBtn(int lv);
+  void RecvDungeonControl(const KVNF::sc_instance_dungeon_control_res& reply);
+  void On_sc_waitting_action_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_waitting_action_res& msg);
+
+  // ---- the detail panel ----
+  void UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeonInfo);
+  void UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& dungeonInfo, int Join_floor);
+  void UpdateProgressUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  static std::string LimitTimeText(int playTime);
+  static std::string PowerMark(int playerPower, int recommended);
+  const std::vector<std::string>& ConditionTexts() const { return _lstDetailInfoStr; }
+  const std::vector<bool>& ConditionChecks() const { return _lstDetailInfoCheck; }
+  int SelectedDungeonID() const { return _selected_dungeonID; }
+  int ViewUIIndex() const { return _viewUIIndex; }
+  const KVNF::InstanceDungeonInfo* CurInstanceDungeonInfo() const {
+    return _curInstanceDungeonInfo ? &*_curInstanceDungeonInfo : nullptr;
+  }
+
+  // The name of a difficulty level (1 to 3); empty for any other level.
+  static std::string LevelTabName(int level);
+  static void UIInteractionPushFromDungeon(int event_type, int value);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void InitControl();
+  void MakeSelectList();
+  void UpdateDundeonSelectList();
+  void OnUpdateDungeonSelectListItem(int index, UIInstantDungeonSelectItem* cell);
+  void ShowDetail(int levelIndex);
+  void ShowEnterRefusal(const std::string& text);
+  const KVNF::InstanceDungeonInfo* ShownOrCurrentInfo() const;
+
+  std::unique_ptr<UICommonScrollView<UIInstantDungeonSelectItem>> _selectList;
+  std::vector<DungeonSelectItemData> _dungeonSelectItemList;
+  std::set<int> _dungeonOpenedGroupIndex;
+  std::vector<std::string> _lstDetailInfoStr;
+  std::vector<bool> _lstDetailInfoCheck;
+  std::vector<int> _comfirmNotiDungeonIDs;
+  std::optional<KVNF::InstanceDungeonInfo> _curInstanceDungeonInfo;
+  std::optional<KVNF::InstanceDungeonChallengeReward> _requireSendedChallengeReward;
+  float _playDungeonBtnClickTime = -1000.0f;
+  int _selected_dungeonID = -1;
+  int _viewUIIndex = -1;
+  bool _isInit = false;
+};

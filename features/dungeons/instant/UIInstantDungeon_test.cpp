@@ -1,0 +1,204 @@
+#include "features/dungeons/instant/UIInstantDungeon.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameInstantGroupData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWorldMap.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/framework/UIPopupManager.h"
+
+namespace {
+
+using M = MirelInstantDungeonManager;
+
+class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIInstantDungeon::kTemplatePath) + ".template", "UIInstantDungeon",
+                [](engine::SceneObject& root) { UIInstantDungeon::BuildTemplate(root); });
+    Pack();
+    tables.Add("GameInstantGroupData", R"([
+          {"key": 1, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1011},
+          {"key": 2, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1012},
+          {"key": 3, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1013}])")
+        .Add("GameInstantTableData", R"([
+          {"Index": 1011, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 1, "FightingPower": 1000},
+          {"Index": 1012, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 2, "FightingPower": 1000},
+          {"Index": 1013, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 3, "FightingPower": 1000}])")
+        .Open();
+    UIPopupManager::Reset();
+    strings.texts = {{"den", "Wolf Den"},
+                     {"instant_dungeon_lowlv", "Easy"},
+                     {"instant_dungeon_middlelv", "Normal"},
+                     {"instant_dungeon_highlv", "Hard"},
+                     {"instant_dungeon_condition_level", "Needs {0}"},
+                     {"instant_dungeon_condition_warpoint", "Power {0} {1}"}};
+    GameInstantGroupData::ReadAll();
+    actors.controlActorId = 1001;
+    actors.spawned[1001].info.instanceId = 1001;
+    actors.controlActorLevel = 20;
+    manager.Init();
+    // The window the manager fills is the default one.
+    window = UIInstantDungeon::CreateOrGetDefault();
+    ASSERT_NE(window, nullptr);
+    window->sceneObject()->SetActive(true);
+  }
+  void TearDown() override {
+    if (UIInstantDungeon::GetDefault()) UIInstantDungeon::ReleaseDefault();
+    GameInstantGroupData::Clear();
+    WidgetsTestBed::TearDown();
+  }
+  // The group's info: the first `cleared` dungeons cleared.
+  KVNF::sc_instance_dungeon_info_res Info(int cleared) const {
+    KVNF::sc_instance_dungeon_info_res res;
+    res.set_group_key(101);
+    res.set_fp(900);
+    for (int level = 1; level <= 3; ++level) {
+      KVNF::InstanceDungeonInfo* info = res.add_instancedungeon();
+      info->set_dungeon_id(1010 + level);
+      info->set_level(level);
+      info->set_min_lv(level == 3 ? 50 : -1);
+      info->set_play_time(3725);
+      info->set_clear(level <= cleared);
+      info->set_max_challenge_point(0);
+      KVNF::InstanceDungeonChallengeReward* step = info->add_reward_list();
+      step->set_reward_step(2);
+      step->set_goal_point(30);
+    }
+    return res;
+  }
+  // The window opened on the group as the manager opens it.
+  void OpenOnGroup(int cleared) {
+    window->OnShow(nullptr, {std::any(101)});
+    manager.SendRequestDungeonInfoByGroupKey(101, 0, true);
+    manager.On_sc_instance_dungeon_info_res(AGENTTYPE::FIELD, 0, Info(cleared));
+  }
+  std::vector<const KVNF::cs_instance_dungeon_control_req*> Controls() const {
+    return connector.SentOf<KVNF::cs_instance_dungeon_control_req>();
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingAssets assetsDouble;
+  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingWorldMap fieldWorldMap;
+  ScopedFace<WorldMapFace> fieldWorldMapFace{&fieldWorldMap};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  M manager;
+  UIInstantDungeon* window = nullptr;
+};
+
+TEST_F(InstantDungeonWindowTest, AGroupListsItsLevelsAndShowsTheHighestOpenOne) {
+  OpenOnGroup(1);
+  const auto& items = window->SelectItems();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_TRUE(items[0].IsParent);
+  EXPECT_EQ(items[0].Name, "Wolf Den");
+  EXPECT_FALSE(items[2].IsLock) << "the second level after one cleared";
+  EXPECT_TRUE(items[3].IsLock) << "the third level";
+  EXPECT_EQ(items[3].Name, "Hard");
+  // One cleared: the second level shows.
+  EXPECT_EQ(window->SelectedDungeonID(), 1012);
+  EXPECT_EQ(window->limitTimeText->text(), "02:05");
+  EXPECT_EQ(window->recommnadPowerTitle->text(), "Power 1000 <color=#FF0000>(-100)</color>");
+  EXPECT_EQ(window->ConditionTexts(), (std::vector<std::string>{"Needs Easy"}));
+  EXPECT_EQ(window->ViewUIIndex(), 2);
+  const auto reports = connector.SentOf<KVNF::cs_ui_interaction_push>();
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back()->ui_tagid(), "instant");
+  EXPECT_EQ(reports.back()->event_value(), 2);
+  EXPECT_EQ(UIInstantDungeon::PowerMark(1000, 1000), "<color=#00FF00>(0)</color>");
+  EXPECT_EQ(UIInstantDungeon::LevelTabName(4), "");
+
+  // Collapsing the group removes its levels.
+  window->OnClickDungeonSelectParentItem(101, 0, true);
+  EXPECT_EQ(window->SelectItems().size(), 1u);
+}
+
+TEST_F(InstantDungeonWindowTest, EnteringChecksItsConditionsAndIgnoresAQuickSecondPress) {
+  OpenOnGroup(1);
+  MirelHelper::SetRealtimeSinceStartup(10.0f);
+  window->OnClickPlayDungeonBtn();
+  MirelHelper::SetRealtimeSinceStartup(10.1f);
+  window->OnClickPlayDungeonBtn();
+  ASSERT_EQ(Controls().size(), 1u);
+  EXPECT_EQ(Controls()[0]->control_type(), M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_ENTER_START_CAPSULE);
+  EXPECT_EQ(Controls()[0]->dungeon_id(), 1012);
+
+  // Without a floor condition no waypoint is asked for.
+  fieldWorldMap.hasWaypointManager = true;
+  int fail = -1;
+  EXPECT_TRUE(window->IsEnterableCondition(*window->CurInstanceDungeonInfo(), fail));
+  EXPECT_EQ(fail, 0);
+  KVNF::InstanceDungeonInfo floor = *window->CurInstanceDungeonInfo();
+  floor.set_join_ttowerkey(101);
+  floor.set_join_floor(3);
+  EXPECT_FALSE(window->IsEnterableCondition(floor, fail));
+  EXPECT_EQ(fail, 3);
+  fieldWorldMap.enabledFloors.insert({101, 3, UIInstantDungeon::kAreaField});
+  EXPECT_TRUE(window->IsEnterableCondition(floor, fail));
+
+  // Too low a level: the player is told and nothing is sent.
+  KVNF::InstanceDungeonInfo high = *window->CurInstanceDungeonInfo();
+  high.set_min_lv(50);
+  EXPECT_FALSE(window->IsEnterableCondition(high, fail));
+  EXPECT_EQ(fail, 2);
+  KVNF::InstanceDungeonInfo ticket = *window->CurInstanceDungeonInfo();
+  ticket.set_entrance_key(7001);
+  ticket.set_entrance_count(3);
+  EXPECT_FALSE(window->IsEnterableCondition(ticket, fail));
+  EXPECT_EQ(fail, 1);
+}
+
+TEST_F(InstantDungeonWindowTest, InTheWaitingRoomTheSameDungeonIsNotAskedForAgain) {
+  OpenOnGroup(1);
+  KVNF::PCControlInstanceDungeon waiting;
+  waiting.set_dungeon_id(1012);
+  waiting.set_dungeontype(1);
+  waiting.set_pc_status(M::PROTO_INSTANCE_DUNGEON_PLAYER_STATUS_WAIT_ROOM);
+  manager.SetPCControl(waiting);
+  MirelHelper::SetRealtimeSinceStartup(20.0f);
+  window->OnClickPlayDungeonBtn();
+  EXPECT_TRUE(Controls().empty());
+  EXPECT_EQ(UIPopupManager::PreLoad().size(), 1u);
+}
+
+TEST_F(InstantDungeonWindowTest, ATakenRewardStepIsMarkedWithoutANewInfoRequest) {
+  OpenOnGroup(1);
+  const std::size_t infos = connector.SentOf<KVNF::cs_instance_dungeon_info_req>().size();
+  window->OnClickRewardTakeBtn(0);
+  ASSERT_EQ(Controls().size(), 1u);
+  EXPECT_EQ(Controls()[0]->param(), 2);
+  KVNF::sc_instance_dungeon_control_res reply;
+  reply.set_context(Controls()[0]->context());
+  reply.set_control_type(M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_CHALLENGE_REWARD);
+  manager.On_sc_instance_dungeon_control_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_EQ(window->CurInstanceDungeonInfo()->reward_list(0).is_received(), 1);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_instance_dungeon_info_req>().size(), infos);
+  // An empty gauge: no division by zero.
+  EXPECT_EQ(window->missionProgressTotalText->text(), "/0");
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/exchange/exchange/content/ExchangeUiParts.h"
+#include "services/StringsFace.h"
+
+namespace UI::Exchange {
+
+namespace {
+
+using P = ExchangeUiParts;
+constexpr float kGroupHeight = 140.0f;
+
+}  // namespace
+
+void UIExchangeFilterMainPopup::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  auto* popup = root.AddComponent<UIExchangeFilterMainPopup>();
+  const P::PopupButtons buttons = P::PopupFrame(root.transform(), "exchange_search_filter");
+  popup->_buttonBackground = buttons.background;
+  popup->_buttonReset = buttons.reset;
+  popup->_buttonCancel = buttons.cancel;
+  popup->_buttonConfirm = buttons.confirm;
+  popup->_groupRoot = P::Rect(root.transform(), "Groups", {860, 440}, {0, 20});
+}
+
+std::string UIExchangeFilterMainPopup::GetGroupTitle(const std::string& groupType) {
+  if (groupType == "tier") return "invenUI_tier";
+  if (groupType == "rarity") return "comn_grade";
+  if (groupType == "enchant") return "enchant_title";
+  if (groupType == "attribute") return "smUI_filter_element";
+  if (groupType == "skill") return "comn_item_skill";
+  return "comn_none";
+}
+
+void UIExchangeFilterMainPopup::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  const engine::Ref<UIExchangeFilterMainPopup> self(this);
+  P::WirePopup({_buttonBackground.Get(), _buttonReset.Get(), _buttonCancel.Get(), _buttonConfirm.Get()},
+               [self] { if (self) self->Hide(true); }, [self] { if (self) self->OnClickReset(); },
+               [self] { if (self) self->Hide(false); });
+}
+
+void UIExchangeFilterMainPopup::SetFilterData(const std::vector<FilterGroupMainOption>& filterList,
+                                              CloseCallback closeCallback) {
+  InitControl();
+  _closeCallback = std::move(closeCallback);
+  _working = filterList;
+  _groups.clear();
+  for (int i = 0; i < static_cast<int>(_working.size()); ++i) {
+    const FilterGroupMainOption& group = _working[i];
+    engine::SceneObject* area = P::Rect(_groupRoot ? _groupRoot->transform() : transform(), "UIExchangeFilterGroupItem",
+                                        {860, kGroupHeight}, {0, 150.0f - kGroupHeight * i});
+    P::Label(area->transform(), "GroupTitle", {200, 40}, {-320, 50})
+        ->SetText(StringsFace::TextByCache(GetGroupTitle(group._filterType)));
+    std::vector<bool> chosen;
+    for (std::int32_t option : group._optionList) {
+      chosen.push_back(std::find(group._optionValues.begin(), group._optionValues.end(), option) !=
+                       group._optionValues.end());
+    }
+    auto toggles = std::make_unique<ExchangeFilterToggles>();
+    toggles->Build(area->transform(), "comn_all", group._optionStringList, chosen);
+    _groups.push_back(std::move(toggles));
+  }
+}
+
+ExchangeFilterToggles* UIExchangeFilterMainPopup::Group(int index) {
+  return index >= 0 && index < static_cast<int>(_groups.size()) ? _groups[index].get() : nullptr;
+}
+
+void UIExchangeFilterMainPopup::OnClickReset() {
+  for (const auto& group : _groups) group->Clear();
+}
+
+void UIExchangeFilterMainPopup::Hide(bool isConfirm) {
+  if (isConfirm) {
+    // The working choices become the groups' chosen values, in option order.
+    for (std::size_t i = 0; i < _working.size() && i < _groups.size(); ++i) {
+      FilterGroupMainOption& group = _working[i];
+      group.ClearSelectOptions();
+      const std::vector<bool>& chosen = _groups[i]->Chosen();
+      for (std::size_t o = 0; o < group._optionList.size() && o < chosen.size(); ++o) {
+        if (chosen[o]) group._optionValues.push_back(group._optionList[o]);
+      }
+    }
+  }
+  CloseCallback callback = std::move(_closeCallback);
+  _closeCallback = nullptr;
+  const std::vector<FilterGroupMainOption> result = _working;
+  Close();
+  if (callback) callback(isConfirm, result);
+}
+
+bool UIExchangeFilterMainPopup::IsShow() const { return sceneObject() && sceneObject()->activeInHierarchy(); }
+
+}  // namespace UI::Exchange

@@ -1,0 +1,73 @@
+#include "features/party/board/UIPartyBoardLeftTabItem.h"
+
+#include "core/playfx/MirelIconCache.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/party/ui/PartyUiParts.h"
+
+engine::SceneObject* UIPartyBoardLeftTabItem::Build(engine::Transform* parent) {
+  engine::SceneObject* cell = PartyUiParts::Rect(parent, "UIPartyBoardLeftTabItem", {300, 60}, {0, 0});
+  auto* item = cell->AddComponent<UIPartyBoardLeftTabItem>();
+  engine::Transform* t = cell->transform();
+  item->_button = PartyUiParts::Button(t, "_button", {300, 60}, {0, 0});
+  item->_parentObject = PartyUiParts::Rect(t, "_parentObject", {300, 60}, {0, 0});
+  engine::Transform* p = item->_parentObject->transform();
+  item->_parentActive = PartyUiParts::Panel(p, "_parentActive", {300, 60}, {0, 0})->sceneObject();
+  item->_parentInactive = PartyUiParts::Rect(p, "_parentInactive", {300, 60}, {0, 0});
+  item->_parentText = PartyUiParts::Label(p, "_parentText", {280, 60}, {0, 0});
+  item->_childObject = PartyUiParts::Rect(t, "_childObject", {300, 60}, {0, 0});
+  engine::Transform* c = item->_childObject->transform();
+  item->_difficultyIcon = PartyUiParts::Panel(c, "_difficultyIcon", {40, 30}, {-120, 0});
+  item->_childText = PartyUiParts::Label(c, "_childText", {220, 60}, {20, 0}, 20);
+  item->_selectLine = PartyUiParts::Panel(c, "_selectLine", {300, 4}, {0, -28})->sceneObject();
+  item->_lockIcon = PartyUiParts::Panel(t, "_lockIcon", {30, 30}, {130, 0})->sceneObject();
+  return cell;
+}
+
+void UIPartyBoardLeftTabItem::Awake() {
+  if (_isInit) return;
+  _isInit = true;
+  engine::Ref<UIPartyBoardLeftTabItem> self(this);
+  if (_button) _button->onClick.Add([self] {
+    UIPartyBoardLeftTabItem* item = self.Get();
+    if (!item || !item->_OnClickItemListener) return;
+    // The listener may rebuild the list and re-bind this cell: it gets its
+    // own copy of the tab.
+    const LeftTabData tab = item->_leftTabData;
+    const auto listener = item->_OnClickItemListener;
+    listener(tab);
+  });
+}
+
+void UIPartyBoardLeftTabItem::SetData(bool isParent, bool isSelected, const LeftTabData& data) {
+  _leftTabData = data;
+  SetLockIcon(data.DungeonLock);
+  if (_parentObject) _parentObject->SetActive(isParent);
+  if (_childObject) _childObject->SetActive(!isParent);
+  if (isParent) {
+    SetParent(isSelected, data.TabText);
+  } else {
+    SetChild(isSelected, data.TabText, data.DungeonLv);
+  }
+}
+
+void UIPartyBoardLeftTabItem::SetParent(bool isSelected, const std::string& label) {
+  if (_parentActive) _parentActive->SetActive(isSelected);
+  if (_parentInactive) _parentInactive->SetActive(!isSelected);
+  if (_parentText) _parentText->SetText(label);
+}
+
+void UIPartyBoardLeftTabItem::SetChild(bool isSelected, const std::string& label, int dungeonLv) {
+  if (_childText) _childText->SetText(label);
+  if (_difficultyIcon) {
+    _difficultyIcon->sceneObject()->SetActive(dungeonLv > 0);
+    if (dungeonLv > 0) _difficultyIcon->SetSprite(MirelIconCache::GetDungeonDifficultyIcon(dungeonLv));
+  }
+  if (_selectLine) _selectLine->SetActive(isSelected);
+}
+
+void UIPartyBoardLeftTabItem::SetLockIcon(bool isLock) {
+  if (_lockIcon) _lockIcon->SetActive(isLock);
+}

@@ -1,0 +1,99 @@
+// The assembled client's party board and instant dungeon window against the
+// local servers, on the manual clock over loopback. In play the party board
+// opens under the contents top bar; its dungeon content asks the dungeons
+// for the wolf den's difficulties, which come with the character's cleared
+// dungeon (the second open, the third locked), and the first difficulty's
+// board list is asked of the field server. The instant dungeon window opens
+// on the wolf den, lists its three difficulties from the server's answer,
+// shows the highest open one, and its enter button's request reaches the
+// server, whose answer closes the window.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/ClientHost.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/FrameDriver.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/instant/UIInstantDungeon.h"
+#include "features/party/board/UIPartyBoard.h"
+#include "net/connector/DEZConnector.h"
+#include "services/DungeonsFace.h"
+#include "services/WidgetsFace.h"
+#include "tests/support/LocalClientState.h"
+#include "tests/support/LocalFieldRoad.h"
+#include "tests/support/LocalFieldServers.h"
+
+namespace {
+
+constexpr int kWolfDen = 101;
+constexpr int kDungeonContents = 1;
+
+class DungeonsRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LocalClientState::Reset();
+    std::string error;
+    ASSERT_TRUE(servers_.Start(&error)) << error;
+    host_ = std::make_unique<ClientHost>(servers_.ClientOptions(
+        R"("options": "on")", getenv("MAINROAD_LOG") ? engine::LogLevel::Info : engine::LogLevel::Warning));
+    ASSERT_TRUE(host_->Start(error)) << error;
+  }
+  void TearDown() override {
+    if (host_) host_->Shutdown();
+    DEZConnector::Destroy();
+    servers_.Stop();
+    LocalClientState::Reset();
+  }
+
+  bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
+
+  LocalFieldServers servers_;
+  std::unique_ptr<ClientHost> host_;
+  engine::testing::FrameDriver frames_;
+  LocalFieldRoad road_{frames_};
+};
+
+TEST_F(DungeonsRoadTest, ThePartyBoardsDungeonDifficultiesComeFromTheServer) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  WidgetsFace::Get().PushContents("UIPartyBoard");
+  ASSERT_TRUE(Pump([] { return UIPartyBoard::GetDefault() != nullptr; }, 600)) << "the party board did not open";
+  UIPartyBoard* board = UIPartyBoard::GetDefault();
+  ASSERT_EQ(board->ContentsNames().size(), 2u);
+
+  board->ClickContentsTab(kDungeonContents);
+  ASSERT_TRUE(Pump([&] { return board->LeftTabs().size() == 4; }, 600))
+      << "no difficulties: " << servers_.field().Count("cs_instance_dungeon_info_req") << " info requests";
+  EXPECT_FALSE(board->LeftTabs()[2].DungeonLock) << "one dungeon cleared: the second difficulty is open";
+  EXPECT_TRUE(board->LeftTabs()[3].DungeonLock);
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_partyboard_list_req") >= 1; }, 600))
+      << "the first difficulty's list was not asked for";
+  // Nobody waits on the board: the empty board.
+  ASSERT_TRUE(Pump([&] { return board->_emptyBoardObject->activeSelf(); }, 600));
+  EXPECT_TRUE(board->BoardInfos().empty());
+}
+
+TEST_F(DungeonsRoadTest, TheInstantDungeonWindowShowsTheGroupAndAsksToEnter) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  DungeonsFace::Get().ShowDungeonUI(kWolfDen, 0, true);
+  ASSERT_TRUE(Pump([] { return UIInstantDungeon::GetDefault() != nullptr; }, 600)) << "the window did not open";
+  UIInstantDungeon* window = UIInstantDungeon::GetDefault();
+  ASSERT_TRUE(Pump([&] { return window->SelectItems().size() == 4; }, 600))
+      << "the group was not listed: " << servers_.field().Count("cs_instance_dungeon_info_req") << " info requests";
+  EXPECT_TRUE(window->SelectItems()[3].IsLock);
+  EXPECT_EQ(window->SelectedDungeonID(), 1012) << "the highest open difficulty";
+  ASSERT_NE(window->CurInstanceDungeonInfo(), nullptr);
+  EXPECT_EQ(window->limitTimeText->text(), "10:00");
+
+  window->OnClickPlayDungeonBtn();
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_control_req") == 1; }, 600))
+      << "the entry never reached the field server";
+  ASSERT_TRUE(Pump([] { return UIInstantDungeon::GetDefault() == nullptr; }, 600))
+      << "the server's answer did not close the window";
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "tools/devfield/DevFieldDungeon.h"
+
+#include <algorithm>
+
+#include "net/connector/records/instance_dungeon.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldScenario.h"
+
+namespace devfield {
+
+namespace {
+
+const nlohmann::json& Dungeons(const nlohmann::json& group) {
+  static const nlohmann::json none = nlohmann::json::array();
+  const auto it = group.find("dungeons");
+  return it != group.end() && it->is_array() ? *it : none;
+}
+
+// The player's combat power: the relay start's, as the scenario gives it.
+int BattlePower(const DevFieldCall& call) {
+  const nlohmann::json& answers = call.Scenario().answers;
+  const auto relay = answers.find("sc_channel_relaystart_res");
+  if (relay == answers.end() || !relay->contains("control")) return 0;
+  const nlohmann::json& power = relay->at("control").value("battle_power", nlohmann::json(0));
+  return power.is_number_integer() ? power.get<int>() : 0;
+}
+
+bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+void FillInfo(KVNF::InstanceDungeonInfo& info, const nlohmann::json& dungeon, bool clear) {
+  info.set_dungeon_id(dungeon.value("id", 0));
+  info.set_level(dungeon.value("level", 1));
+  info.set_dungeon_name(dungeon.value("name", ""));
+  info.set_min_lv(dungeon.value("minLv", -1));
+  info.set_recommand_power(dungeon.value("power", 0));
+  info.set_play_time(dungeon.value("playTime", 0));
+  info.set_max_user(dungeon.value("maxUser", 1));
+  info.set_clear(clear);
+}
+
+}  // namespace
+
+void DevFieldDungeon::Register(DevFieldRegistry& registry) {
+  registry.Add("cs_instance_dungeon_list_req", OnList);
+  registry.Add("cs_instance_dungeon_info_req", OnInfo);
+  registry.Add("cs_instance_dungeon_control_req", OnControl);
+  registry.Add("cs_instance_dungeon_recommand_req", OnRecommend);
+  registry.Add("cs_instance_dungeon_lockked_info_req", OnLockedInfo);
+}
+
+const nlohmann::json& DevFieldDungeon::Groups(const DevFieldCall& call) {
+  static const nlohmann::json none = nlohmann::json::array();
+  const nlohmann::json& dungeons = call.Scenario().dungeons;
+  const auto it = dungeons.find("groups");
+  return it != dungeons.end() && it->is_array() ? *it : none;
+}
+
+std::vector<int> DevFieldDungeon::Cleared(const DevFieldCall& call) {
+  const nlohmann::json& part = call.Part(kFeature);
+  const nlohmann::json& source =
+      part.contains("cleared") ? part.at("cleared") : call.Scenario().dungeons.value("cleared", nlohmann::json::array());
+  std::vector<int> ids;
+  if (!source.is_array()) return ids;
+  for (const nlohmann::json& id : source) {
+    if (id.is_number_integer()) ids.push_back(id.get<int>());
+  }
+  return ids;
+}
+
+const nlohmann::json* DevFieldDungeon::GroupOf(const DevFieldCall& call, int dungeonId) {
+  for (const nlohmann::json& group : Groups(call)) {
+    for (const nlohmann::json& dungeon : Dungeons(group)) {
+      if (dungeon.value("id", 0) == dungeonId) return &group;
+    }
+  }
+  return nullptr;
+}
+
+int DevFieldDungeon::ClearedIn(const DevFieldCall& call, const nlohmann::json& group) {
+  const std::vector<int> cleared = Cleared(call);
+  int count = 0;
+  for (const nlohmann::json& dungeon : Dungeons(group)) {
+    if (Contains(cleared, dungeon.value("id", 0))) ++count;
+  }
+  return count;
+}
+
+bool DevFieldDungeon::IsOpen(const DevFieldCall& call, const nlohmann::json& group, int level) {
+  return level <= ClearedIn(call, group) + 1;
+}
+
+void DevFieldDungeon::OnList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_instance_dungeon_list_req>();
+  const std::vector<int> cleared = Cleared(call);
+  KVNF::sc_instance_dungeon_list_res res;
+  res.set_group_page(req.group_page());
+  res.set_skip_group_infos(req.skip_group_infos());
+  res.set_result(0);
+  for (const nlohmann::json& group : Groups(call)) {
+    if (group.value("page", 1) != req.group_page()) continue;
+    const int type = group.value("type", 0);
+    res.add_opend_group_type(type);
+    KVNF::InstanceDungeonSelectMenuInfo& menu = *res.add_opened_groups();
+    menu.set_opend_group_type(type);
+    menu.set_entrance_key(group.value("entranceKey", 0));
+    if (req.skip_group_infos()) continue;
+    for (const nlohmann::json& dungeon : Dungeons(group)) {
+      KVNF::InstanceDungeonSelectMenuGroupInfo& info = *menu.add_group_infos();
+      info.set_group_key(group.value("index", 0));
+      info.set_dungeon_id(dungeon.value("id", 0));
+      info.set_dungeon_level(dungeon.value("level", 1));
+      info.set_clear(Contains(cleared, info.dungeon_id()));
+      info.set_is_closed(IsOpen(call, group, info.dungeon_level()) ? 0 : 1);
+    }
+  }
+  call.Answer(res);
+}
+
+void DevFieldDungeon::OnInfo(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_instance_dungeon_info_req>();
+  const std::vector<int> cleared = Cleared(call);
+  KVNF::sc_instance_dungeon_info_res res;
+  res.set_group_key(req.group_key());
+  *res.mutable_dungeon_id_list() = req.dungeon_id_list();
+  res.set_fp(BattlePower(call));
+  for (const nlohmann::json& group : Groups(call)) {
+    const bool wholeGroup = req.group_key() != 0 && group.value("index", 0) == req.group_key();
+    for (const nlohmann::json& dungeon : Dungeons(group)) {
+      const int id = dungeon.value("id", 0);
+      const bool listed = std::find(req.dungeon_id_list().begin(), req.dungeon_id_list().end(), id) !=
+                          req.dungeon_id_list().end();
+      if (wholeGroup || listed) FillInfo(*res.add_instancedungeon(), dungeon, Contains(cleared, id));
+    }
+  }
+  call.Answer(res);
+}
+
+void DevFieldDungeon::OnControl(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_instance_dungeon_control_req>();
+  KVNF::sc_instance_dungeon_control_res res;
+  res.set_context(req.context());
+  res.set_control_type(req.control_type());
+  res.set_dungeon_id(req.dungeon_id());
+  res.set_param(req.param());
+  res.set_result(0);
+  if (req.control_type() == kEnter) {
+    const nlohmann::json* group = GroupOf(call, req.dungeon_id());
+    int level = 1;
+    if (group) {
+      for (const nlohmann::json& dungeon : Dungeons(*group)) {
+        if (dungeon.value("id", 0) == req.dungeon_id()) level = dungeon.value("level", 1);
+      }
+    }
+    if (!group) {
+      res.set_result(kInvalidState);
+    } else if (!IsOpen(call, *group, level)) {
+      res.set_result(kClearLowDungeon);
+    }
+  }
+  call.Answer(res);
+}
+
+void DevFieldDungeon::OnRecommend(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_instance_dungeon_recommand_req>();
+  KVNF::sc_instance_dungeon_recommand_res res;
+  res.set_context(req.context());
+  res.set_group_type(req.group_type());
+  res.set_result(1);
+  for (const nlohmann::json& group : Groups(call)) {
+    if (group.value("type", 0) != req.group_type() || Dungeons(group).empty()) continue;
+    res.set_result(0);
+    res.set_group_id(group.value("index", 0));
+    res.set_dungeon_id(Dungeons(group).front().value("id", 0));
+    break;
+  }
+  call.Answer(res);
+}
+
+void DevFieldDungeon::OnLockedInfo(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_instance_dungeon_lockked_info_req>();
+  KVNF::sc_instance_dungeon_lockked_info_res res;
+  res.set_context(req.context());
+  res.set_group_type(req.group_type());
+  for (const nlohmann::json& group : Groups(call)) {
+    if (group.value("type", 0) != req.group_type()) continue;
+    for (const nlohmann::json& dungeon : Dungeons(group)) {
+      KVNF::InstanceDungeonLockedInfo& info = *res.add_info();
+      info.set_dungeon_id(dungeon.value("id", 0));
+      info.set_is_closed(IsOpen(call, group, dungeon.value("level", 1)) ? 0 : 1);
+    }
+  }
+  call.Answer(res);
+}
+
+}  // namespace devfield

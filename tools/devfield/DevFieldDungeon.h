@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace devfield {
+
+class DevFieldCall;
+class DevFieldRegistry;
+
+// The instant dungeons of the sample world, from the scenario's "dungeons"
+// member (the same dungeons as the sample static data's dungeon rows):
+//
+//   "dungeons": {
+//     "groups": [{"index": 101, "type": 1, "page": 1, "entranceKey": 0,
+//                 "dungeons": [{"id": 1011, "level": 1, "name": "dungeon_wolfden",
+//                               "minLv": 1, "power": 100, "playTime": 600}]}],
+//     "cleared": [1011]                          the character's cleared dungeons at start
+//   }
+//
+// It answers the dungeon menu's list of a page (the opened group types with
+// their dungeons and whether each is cleared), the info of a group or of
+// listed dungeons (with the player's combat power of the relay start), the recommended group of a group type and which
+// dungeons of a group type are closed (beyond one more than the group's
+// cleared dungeons). A control request is answered with its context; an
+// entry to a dungeon that is closed to the character, or to one the world
+// has not, is refused with the dungeons' result codes. The run itself (the
+// dungeon's capsule, its waves, the result) is not played here.
+class DevFieldDungeon {
+ public:
+  static constexpr const char* kFeature = "dungeons";
+  static constexpr int kInvalidState = 0xF000;
+  static constexpr int kClearLowDungeon = 0xF00C;
+  static constexpr int kEnter = 1;
+
+  static void Register(DevFieldRegistry& registry);
+
+  // The character's cleared dungeons (the scenario's until the character's
+  // part holds its own).
+  static std::vector<int> Cleared(const DevFieldCall& call);
+  // The dungeon's group entry and the dungeon in it; null when unknown.
+  static const nlohmann::json* GroupOf(const DevFieldCall& call, int dungeonId);
+  // Whether the character may enter the dungeon: every lower level of its
+  // group cleared, up to one level beyond the cleared count.
+  static bool IsOpen(const DevFieldCall& call, const nlohmann::json& group, int level);
+
+ private:
+  static void OnList(DevFieldCall& call);
+  static void OnInfo(DevFieldCall& call);
+  static void OnControl(DevFieldCall& call);
+  static void OnRecommend(DevFieldCall& call);
+  static void OnLockedInfo(DevFieldCall& call);
+  static const nlohmann::json& Groups(const DevFieldCall& call);
+  static int ClearedIn(const DevFieldCall& call, const nlohmann::json& group);
+};
+
+}  // namespace devfield

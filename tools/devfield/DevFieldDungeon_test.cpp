@@ -1,0 +1,129 @@
+// The instant dungeons in the field server: the menu's list, a group's
+// info with the cleared dungeons, control answers carrying their context,
+// an entry refused beyond the cleared levels, the recommended group and
+// the closed dungeons of a group type.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "net/connector/records/instance_dungeon.pb.h"
+#include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldDungeon;
+using devfield::DevFieldScenario;
+using devfield::DevFieldServer;
+using Player = devfield::testing::DevFieldPlayer;
+
+class DevFieldDungeonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    dev = std::make_unique<Player>(gw.Port());
+    ASSERT_TRUE(dev->Open());
+    dev->Enter("dev");
+  }
+  void TearDown() override {
+    dev.reset();
+    field->Detach();
+    gw.Stop();
+  }
+  std::optional<KVNF::sc_instance_dungeon_control_res> Enter(int dungeonId, std::int64_t context) {
+    KVNF::cs_instance_dungeon_control_req req;
+    req.set_context(context);
+    req.set_control_type(DevFieldDungeon::kEnter);
+    req.set_dungeon_id(dungeonId);
+    dev->Send(req);
+    return dev->Next<KVNF::sc_instance_dungeon_control_res>();
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<DevFieldServer> field;
+  std::unique_ptr<Player> dev;
+};
+
+TEST_F(DevFieldDungeonTest, TheMenuAndAGroupsInfoNameTheClearedDungeons) {
+  KVNF::cs_instance_dungeon_list_req list;
+  list.set_group_page(1);
+  dev->Send(list);
+  const auto menu = dev->Next<KVNF::sc_instance_dungeon_list_res>();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->result(), 0);
+  ASSERT_EQ(menu->opened_groups_size(), 1);
+  const KVNF::InstanceDungeonSelectMenuInfo& group = menu->opened_groups(0);
+  EXPECT_EQ(group.opend_group_type(), 1);
+  ASSERT_EQ(group.group_infos_size(), 3);
+  EXPECT_TRUE(group.group_infos(0).clear());
+  EXPECT_EQ(group.group_infos(1).is_closed(), 0);
+  EXPECT_EQ(group.group_infos(2).is_closed(), 1);
+
+  KVNF::cs_instance_dungeon_info_req info;
+  info.set_group_key(101);
+  dev->Send(info);
+  const auto answer = dev->Next<KVNF::sc_instance_dungeon_info_res>();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->group_key(), 101);
+  EXPECT_EQ(answer->fp(), 1500) << "the player's combat power";
+  ASSERT_EQ(answer->instancedungeon_size(), 3);
+  EXPECT_TRUE(answer->instancedungeon(0).clear());
+  EXPECT_FALSE(answer->instancedungeon(1).clear());
+  EXPECT_EQ(answer->instancedungeon(2).level(), 3);
+  EXPECT_EQ(answer->instancedungeon(0).play_time(), 600);
+
+  KVNF::cs_instance_dungeon_info_req byId;
+  byId.add_dungeon_id_list(1012);
+  dev->Send(byId);
+  const auto one = dev->Next<KVNF::sc_instance_dungeon_info_res>();
+  ASSERT_TRUE(one);
+  ASSERT_EQ(one->instancedungeon_size(), 1);
+  EXPECT_EQ(one->dungeon_id_list(0), 1012);
+}
+
+TEST_F(DevFieldDungeonTest, AnEntryBeyondTheClearedLevelsIsRefused) {
+  const auto open = Enter(1012, 7);
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open->result(), 0);
+  EXPECT_EQ(open->context(), 7);
+  const auto closed = Enter(1013, 8);
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(closed->result(), DevFieldDungeon::kClearLowDungeon);
+  EXPECT_EQ(closed->context(), 8);
+  const auto unknown = Enter(9999, 9);
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->result(), DevFieldDungeon::kInvalidState);
+}
+
+TEST_F(DevFieldDungeonTest, TheRecommendedGroupAndTheClosedDungeonsOfAType) {
+  KVNF::cs_instance_dungeon_recommand_req recommend;
+  recommend.set_group_type(1);
+  dev->Send(recommend);
+  const auto group = dev->Next<KVNF::sc_instance_dungeon_recommand_res>();
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->result(), 0);
+  EXPECT_EQ(group->group_id(), 101);
+  recommend.set_group_type(3);
+  dev->Send(recommend);
+  const auto none = dev->Next<KVNF::sc_instance_dungeon_recommand_res>();
+  ASSERT_TRUE(none);
+  EXPECT_NE(none->result(), 0);
+
+  KVNF::cs_instance_dungeon_lockked_info_req locked;
+  locked.set_group_type(1);
+  dev->Send(locked);
+  const auto closed = dev->Next<KVNF::sc_instance_dungeon_lockked_info_res>();
+  ASSERT_TRUE(closed);
+  ASSERT_EQ(closed->info_size(), 3);
+  EXPECT_EQ(closed->info(1).is_closed(), 0);
+  EXPECT_NE(closed->info(2).is_closed(), 0);
+}
+
+}  // namespace
