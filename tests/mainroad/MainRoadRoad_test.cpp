@@ -38,6 +38,7 @@
 #include "platform/UICreatorSupportRegistPopup.h"
 #include "platform/web/UIEventWebview.h"
 #include "platform/web/UIWebview.h"
+#include "services/TutorialsFace.h"
 #include "sdk/webview/WebView.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
@@ -223,6 +224,12 @@ TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {
   }
   EXPECT_GE(seen, 1);
 
+  // The sample world's first tutorial holds the screen while it plays and
+  // the event page opens over the field at play start: both are let go.
+  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 900)) << "the first tutorial never started";
+  TutorialsFace::Get().StopTutorials(true);
+  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }));
+  if (UIEventWebview* page = UIEventWebview::Get()) page->OnClickClose();
   // A finger on the move pad in the lower left of the screen, pushed up
   // the screen: the player walks away from the camera, along the mesh.
   engine::ManualInputSource& touches = engine::Input::manualSource();
