@@ -11,17 +11,12 @@
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
-#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
-#include "services/TooltipsFace.h"
 #include "util/EngineEventExtensions.h"
 
 using Fr = TooltipFrames;
 
-namespace {
-constexpr float kSlotSize = 72.0f;
-constexpr int kSlotsPerLine = 4;
-}  // namespace
+UIFloorRewardInfo::UIFloorRewardInfo() : _slots(kSlotsPerLine, kSlotSize) {}
 
 UIFloorRewardInfo* UIFloorRewardInfo::Build(engine::Transform* parent) {
   engine::SceneObject* root = Fr::Rect("UIFloorRewardInfo", parent, {340, 520});
@@ -105,34 +100,5 @@ void UIFloorRewardInfo::OnActionRes(const KVNF::sc_ttowermap_action_res& /*res*/
 }
 
 void UIFloorRewardInfo::RebuildSlots() {
-  for (const engine::Ref<engine::SceneObject>& slot : _slots) {
-    if (engine::SceneObject* object = slot.Get()) engine::SceneObject::Destroy(object);
-  }
-  _slots.clear();
-  engine::SceneObject* area = _clearRewardIconScrollView.Get();
-  if (!area) return;
-  for (int i = 0; i < static_cast<int>(_clearRewardItems.size()); ++i) {
-    const float x = -1.5f * kSlotSize + kSlotSize * static_cast<float>(i % kSlotsPerLine);
-    const float y = 120.0f - kSlotSize * static_cast<float>(i / kSlotsPerLine);
-    engine::SceneObject* slot = Fr::Rect("slot", area->transform(), {kSlotSize - 4, kSlotSize - 4}, {x, y});
-    _slots.emplace_back(slot);
-    UpdateSlot(i, *slot);
-  }
-}
-
-void UIFloorRewardInfo::UpdateSlot(int index, engine::SceneObject& slot) {
-  const std::shared_ptr<KVNFCopyClass::InvenItem>& item = _clearRewardItems[static_cast<std::size_t>(index)];
-  if (!item) return;  // an empty slot shows only its frame
-  engine::SceneObject* icon = Fr::Rect("icon", slot.transform(), {kSlotSize - 4, kSlotSize - 4});
-  ItemsFace& items = ItemsFace::Get();
-  items.SetInvenItemData(*icon, *item, InvenItemIconPreset::None, false, false);
-  engine::Ref<engine::SceneObject> anchor = _toolTipRectItem;
-  items.SetInvenItemClickListener(*icon, [anchor](bool isOn) {
-    if (!isOn) return false;
-    TooltipsFace& tooltips = TooltipsFace::Get();
-    tooltips.ClearTooltipPosition();
-    if (engine::SceneObject* at = anchor.Get()) tooltips.SetTooltipPosition(at->transform()->position());
-    return true;
-  });
-  items.SetInvenItemUseTooltip(*icon, true);
+  _slots.Rebuild(_clearRewardIconScrollView.Get(), _clearRewardItems, InvenItemIconPreset::None, _toolTipRectItem);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/worldmap/data/TTowerInfoData.h"
+#include "features/worldmap/floorinfo/WorldmapItemSlots.h"
 
 namespace engine {
 class Button;
@@ -31,7 +32,10 @@ class UIFloorRewardInfo : public engine::Behaviour {
   static constexpr int kRewardTab = 2;
   static constexpr int kRewardReady = 1;
   static constexpr int kRewardTaken = 2;
+  static constexpr int kSlotsPerLine = 4;
+  static constexpr float kSlotSize = 72.0f;
 
+  UIFloorRewardInfo();
   static UIFloorRewardInfo* Build(engine::Transform* parent);
 
   void Bind(WorldmapManager* manager) { _manager = manager; }
@@ -44,7 +48,7 @@ class UIFloorRewardInfo : public engine::Behaviour {
 
   // The slots' items in order; an empty slot holds none.
   const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& ClearRewardItems() const { return _clearRewardItems; }
-  const std::vector<engine::Ref<engine::SceneObject>>& Slots() const { return _slots; }
+  const std::vector<engine::Ref<engine::SceneObject>>& Slots() const { return _slots.Slots(); }
 
   engine::Ref<engine::SceneObject> _clearRewardIconScrollView;
   engine::Ref<engine::Button> _receiveBtn;
@@ -59,12 +63,11 @@ class UIFloorRewardInfo : public engine::Behaviour {
  private:
   void OnActionRes(const KVNF::sc_ttowermap_action_res& res);
   void RebuildSlots();
-  void UpdateSlot(int index, engine::SceneObject& slot);
 
   WorldmapManager* _manager = nullptr;
   std::shared_ptr<TTowerInfoData> _curTtowerInfoData;
   int _towerKey = 0;
   std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _clearRewardItems;
-  std::vector<engine::Ref<engine::SceneObject>> _slots;
+  WorldmapItemSlots _slots;
   bool _isInit = false;
 };
