@@ -82,7 +82,7 @@ void UIFloorRewardInfo::SetReceiveBtnEnable(bool value) {
 }
 
 void UIFloorRewardInfo::OnClickReceiveBtn() {
-  if (!_manager || !_curTtowerInfoData || !IsShow()) return;
+  if (!_manager || !_curTtowerInfoData) return;
   engine::Ref<UIFloorRewardInfo> self(this);
   std::shared_ptr<TTowerInfoData> info = _curTtowerInfoData;
   _manager->SendTTowermapActionReq(kTakeReward, info->floor, _towerKey, 0,

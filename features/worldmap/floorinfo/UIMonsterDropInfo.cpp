@@ -174,12 +174,15 @@ void UIMonsterDropInfo::SelectMonster(int index, bool isActive) {
   SendDropInfo();
 }
 
+bool UIMonsterDropInfo::NamesMonster(const TTowerAppearMonsterData& data) {
+  // Neither a locked monster nor a filler entry (a floor without monsters).
+  return data.monster_key != NOT_FOUND_ACTOR_KEY && data.monster_key > 0;
+}
+
 void UIMonsterDropInfo::SendDropInfo() {
   if (_selectIndex < 0 || _selectIndex >= static_cast<int>(_lstAppearMonster.size())) return;
   _curTTowerAppearMonsterData = _lstAppearMonster[static_cast<std::size_t>(_selectIndex)];
-  // A filler slot names no monster either.
-  if (_curTTowerAppearMonsterData.monster_key == NOT_FOUND_ACTOR_KEY || _curTTowerAppearMonsterData.monster_key < 0)
-    return;
+  if (!NamesMonster(_curTTowerAppearMonsterData)) return;
   UIFrameworkFace::Get().StartIndicator(true, true, true, kIndicatorSeconds);
   const engine::Ref<UIMonsterDropInfo> self(this);
   const std::int64_t context = MirelNetowrkEventReceiver::Create<KVNF::sc_drop_info_res>(
@@ -202,7 +205,11 @@ void UIMonsterDropInfo::On_sc_drop_info_res(AGENTTYPE /*agent*/, std::int64_t /*
 void UIMonsterDropInfo::OnDropInfoRes(const KVNF::sc_drop_info_res& res) {
   UIFrameworkFace::Get().StopIndicator();
   _lstDropItem.clear();
-  if (res.action() != kByMonster) return;
+  if (res.action() != kByMonster) {
+    // No slot keeps showing the drops of the monster asked before.
+    if (IsShow()) RebuildDropSlots();
+    return;
+  }
   for (const KVNF::InvenItem& record : res.items()) {
     auto item = std::make_shared<KVNFCopyClass::InvenItem>();
     item->CopyEx(record);
@@ -257,7 +264,7 @@ void UIMonsterDropInfo::UpdateMonsterSlot(int index, UIMonsterDropInfoSlotItem& 
 }
 
 void UIMonsterDropInfo::OnClickMove() {
-  if (!_manager || _curTTowerAppearMonsterData.monster_key == NOT_FOUND_ACTOR_KEY) return;
+  if (!_manager || !NamesMonster(_curTTowerAppearMonsterData)) return;
   const int towerKey = MirelUtil::GetTTowerKeyFromTTowerStr(_indoor_suid);
   if (towerKey == 0) return;
   const engine::Ref<UIMonsterDropInfo> self(this);

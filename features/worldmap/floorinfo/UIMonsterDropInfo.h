@@ -91,6 +91,7 @@ class UIMonsterDropInfo : public engine::Behaviour {
   void SelectMonster(int index, bool isActive);
   void SetTab(TabType tab);
   void SetStoryText();
+  static bool NamesMonster(const TTowerAppearMonsterData& data);
   void SendDropInfo();
   void OnDropInfoRes(const KVNF::sc_drop_info_res& res);
   void RebuildMonsterSlots();

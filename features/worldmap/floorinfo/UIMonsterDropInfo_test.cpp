@@ -122,8 +122,11 @@ TEST_F(UIMonsterDropInfoTest, TheDropListHoldsTheAnsweredItemsFilledUpToTwenty) 
     EXPECT_EQ(FilledDrops(), c.items);
     view->Show(101, 3, kSuid, {Monster(20001)}, MirelAreaType::Field);
   }
+  AnswerDrops(3);
+  view->Show(101, 3, kSuid, {Monster(20001)}, MirelAreaType::Field);
   AnswerDrops(3, 1);
   EXPECT_TRUE(view->DropItems().empty()) << "an answer of another action leaves the list empty";
+  EXPECT_TRUE(view->DropSlots().empty()) << "and no slot shows the drops asked before";
   EXPECT_FALSE(ui.indicatorShown);
 }
 
@@ -197,6 +200,15 @@ TEST_F(UIMonsterDropInfoTest, TheMoveWalksToTheMonsterAndClosesThePopupWhenTheSe
   view->Show(101, 3, "no_tower_here", {Monster(20001)}, MirelAreaType::Field);
   view->OnClickMove();
   EXPECT_EQ(connector.SentOf<KVNF::cs_ttowermap_dest_req>().size(), 2u) << "a stage id without a tower moves nothing";
+}
+
+TEST_F(UIMonsterDropInfoTest, AFloorWithoutMonstersAsksForNothingAndMovesNowhere) {
+  Show({});
+  EXPECT_EQ(view->MonsterSlots().size(), 6u);
+  EXPECT_TRUE(Asked().empty());
+  EXPECT_FALSE(ui.indicatorShown);
+  view->OnClickMove();
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_ttowermap_dest_req>().empty());
 }
 
 TEST_F(UIMonsterDropInfoTest, TheDropInfoOpensOnTheSidesWhoseWaypointsAreOpen) {
