@@ -10,6 +10,7 @@
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
+#include "tools/devfield/DevFieldWorldMapInfo.h"
 
 namespace devfield {
 
@@ -56,6 +57,7 @@ void DevFieldWorldMap::Register(DevFieldRegistry& registry) {
   registry.Add("cs_worldmap_datalist_req", OnDataList);
   registry.Add("cs_ttowermap_overall_req", OnOverall);
   registry.Add("cs_ttowermap_info_req", OnTowerInfo);
+  DevFieldWorldMapInfo::Register(registry);
 }
 
 void DevFieldWorldMap::OnKeyList(DevFieldCall& call) {
@@ -110,6 +112,7 @@ void DevFieldWorldMap::OnTowerInfo(DevFieldCall& call) {
   res.set_dimension_key(req.dimension_key());
   res.set_ttowerkey(req.ttowerkey());
   res.set_info_type(req.info_type());
+  DevFieldWorldMapInfo::FillTowerInfo(call, req, res);
   call.Answer(res);
 }
 

@@ -46,6 +46,7 @@ class DevFieldRegistry;
 // layout (its "sc_worldmap_datalist_res" answer) per id, or an empty one,
 // and the tower questions answer the sample world's tower (its
 // "sc_ttowermap_overall_res" floors; one floor, cleared, without it).
+// The tower info question answers the floors of DevFieldWorldMapInfo.
 class DevFieldWorldMap {
  public:
   static constexpr int kNoWay = 1;
@@ -56,6 +57,8 @@ class DevFieldWorldMap {
   static constexpr int kGuideShown = 1;  // world units a second, when the sample world names none
 
   static void Register(DevFieldRegistry& registry);
+  // The actors the sample world places when play starts.
+  static nlohmann::json SampleActors(const DevFieldCall& call);
 
  private:
   // Where a destination lies, and what the guide line leads to there: an
@@ -84,8 +87,6 @@ class DevFieldWorldMap {
   // The index of the capsule's portal within kNearActor of a point; 0 for none.
   static int PortalNear(const DevFieldCall& call, const std::string& cuid, const KVNF::Position& at);
   static void Move(DevFieldCall& call, const Point& to, bool walk);
-  // The actors the sample world places when play starts.
-  static nlohmann::json SampleActors(const DevFieldCall& call);
   static float RunSpeed(const DevFieldCall& call);
 };
 

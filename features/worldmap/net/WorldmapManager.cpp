@@ -38,6 +38,7 @@ const MirelNetworkMethodTable<WorldmapManager>& WorldmapManager::NetworkMethods(
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_worldmap_treasurebox_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_ttowermap_overall_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_ttowermap_info_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(WorldmapManager, On_sc_ttowermap_action_res, AGENTTYPE::FIELD, false),
   };
   return table;
 }
@@ -126,6 +127,17 @@ void WorldmapManager::SendTTowermapInfoReq(int infoType, int dimension_key, int 
   req.set_ttowerkey(ttower_key);
   req.set_floor_range_begin(floor_range_begin);
   req.set_floor_range_end(floor_range_end);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void WorldmapManager::SendTTowermapActionReq(int action, int floor, int ttowerKey, int value,
+                                             Callback<KVNF::sc_ttowermap_action_res> callback) {
+  EventTowerActionRes = std::move(callback);
+  KVNF::cs_ttowermap_action_req req;
+  req.set_ttowerkey(ttowerKey);
+  req.set_floor(floor);
+  req.set_action(action);
+  req.set_value(value);
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
@@ -330,6 +342,11 @@ void WorldmapManager::On_sc_ttowermap_info_res(AGENTTYPE, std::int64_t, const KV
   for (const KVNF::TTowerInfo_UnitBase& info : res.base_list()) MirelWorldmapData::UpdateData(info, 0);
   if (res.rewardstatus_list_size() > 0) MirelWorldmapData::UpdateData(res.ttowerkey(), res.rewardstatus_list());
   RunSlot(EventTowerInfoRes, res);
+}
+
+void WorldmapManager::On_sc_ttowermap_action_res(AGENTTYPE, std::int64_t,
+                                                 const KVNF::sc_ttowermap_action_res& res) {
+  RunSlot(EventTowerActionRes, res);
 }
 
 void WorldmapManager::ShowResultPopup(const std::string& text) {

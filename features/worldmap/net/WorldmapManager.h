@@ -64,6 +64,9 @@ class WorldmapManager : public MirelNetworkLifetime {
   // reward statuses (type 1), stored under dimension 0.
   void SendTTowermapInfoReq(int infoType, int dimension_key, int ttower_key, int floor_range_begin,
                             int floor_range_end, Callback<KVNF::sc_ttowermap_info_res> callback);
+  // An action on a floor (action 1 takes the floor's clear reward).
+  void SendTTowermapActionReq(int action, int floor, int ttowerKey, int value,
+                              Callback<KVNF::sc_ttowermap_action_res> callback);
   // Nothing is sent (and the slot stays) without ids.
   void SendWorldmapTreasureboxReq(const std::vector<std::string>& suidArray,
                                   Callback<KVNF::sc_worldmap_treasurebox_res> callback);
@@ -121,6 +124,7 @@ class WorldmapManager : public MirelNetworkLifetime {
                                       const KVNF::sc_worldmap_treasurebox_res& res);
   void On_sc_ttowermap_overall_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttowermap_overall_res& res);
   void On_sc_ttowermap_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttowermap_info_res& res);
+  void On_sc_ttowermap_action_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttowermap_action_res& res);
 
  private:
   static constexpr float kIndicatorSeconds = 30.0f;
@@ -148,5 +152,6 @@ class WorldmapManager : public MirelNetworkLifetime {
   Callback<KVNF::sc_ttowermap_dest_res> EventAutoMove;
   Callback<KVNF::sc_ttowermap_overall_res> EventOverAllRes;
   Callback<KVNF::sc_ttowermap_info_res> EventTowerInfoRes;
+  Callback<KVNF::sc_ttowermap_action_res> EventTowerActionRes;
   KVNF::cs_worldmap_treasurebox_req _treasureboxReq;
 };

@@ -1,0 +1,16 @@
+#include "features/worldmap/floorinfo/UIFloorIconItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "features/tooltips/frames/TooltipFrames.h"
+#include "util/EngineEventExtensions.h"
+
+UIFloorIconItem* UIFloorIconItem::Build(const char* name, engine::Transform* parent, FloorIconType type) {
+  engine::SceneObject* root = TooltipFrames::Rect(name, parent, {32, 32});
+  auto* icon = root->AddComponent<UIFloorIconItem>();
+  icon->floorType = type;
+  icon->button = TooltipFrames::Press("button", root->transform(), {32, 32});
+  EngineEventExtensions::AddListener(icon->button->onClick, [] {}, UISoundType::ButtonClick);
+  root->SetActive(false);
+  return icon;
+}

@@ -1,0 +1,139 @@
+#include "features/worldmap/floorinfo/UIFloorInfoItem.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "features/tooltips/frames/TooltipFrames.h"
+#include "features/worldmap/map/CurrentAreaParamData.h"
+#include "net/connector/records/shared_content.pb.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/hud/target/UIPartyIcon.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+#include "util/MirelUtil.h"
+
+using Fr = TooltipFrames;
+using IconType = UIFloorIconItem::FloorIconType;
+
+UIFloorInfoItem* UIFloorInfoItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = Fr::Rect("UIFloorInfoItem", parent, {220, 56});
+  auto* row = root->AddComponent<UIFloorInfoItem>();
+  engine::Transform* t = root->transform();
+  row->backImg = Fr::Rect("backImg", t, {220, 56});
+  row->selectImg = Fr::Picture("selectImg", t, {220, 56});
+  row->button = Fr::Press("button", t, {220, 56});
+  row->floorText = Fr::Label("floorText", t, {140, 40});
+  row->floorItemNotiImg = Fr::Picture("floorItemNotiImg", t, {16, 16}, {100, 20});
+  row->myIconImg = Fr::Rect("myIconImg", t, {28, 28}, {-90, 0});
+  row->lockIconImg = Fr::Rect("lockIconImg", t, {28, 28}, {90, 0});
+  row->disableIconImg = Fr::Rect("disableIconImg", t, {220, 56});
+  row->lockIconImg->SetActive(false);
+  row->disableIconImg->SetActive(false);
+  row->myIconImg->SetActive(false);
+  for (int i = 0; i < kPartyIconCount; ++i) {
+    row->_partyIcons.emplace_back(UIPartyIcon::Build("PartyIcon", t, {20, 20}));
+    row->_partyIcons.back()->ShowPartyIcon(false, 0);
+  }
+  for (IconType type : {IconType::Me, IconType::QuestActive, IconType::QuestComplete, IconType::Boss,
+                        IconType::Friends, IconType::Party}) {
+    row->lstIconItem.emplace_back(UIFloorIconItem::Build("UIFloorIconItem", t, type));
+  }
+  engine::Ref<UIFloorInfoItem> self(row);
+  EngineEventExtensions::AddListener(
+      row->button->onClick,
+      [self] {
+        if (self) self->OnClickButton();
+      },
+      UISoundType::ButtonClick);
+  return row;
+}
+
+void UIFloorInfoItem::SetIndex(int rowIndex) {
+  index = rowIndex;
+  for (const engine::Ref<UIFloorIconItem>& icon : lstIconItem) {
+    if (icon) icon->floor = rowIndex + 1;
+  }
+}
+
+void UIFloorInfoItem::SetFloorText(int floor) {
+  itemFloor = floor;
+  const bool filler = floor < 1;
+  if (engine::Text* text = floorText.Get(); text && Fr::IsShown(text) == filler) Fr::Show(text, !filler);
+  Fr::Show(backImg, !filler);
+  Fr::Show(selectImg.Get(), filler);
+  if (filler) {
+    Fr::SetText(floorText, "");
+    Fr::Show(floorItemNotiImg.Get(), false);
+  } else {
+    Fr::SetText(floorText, CompositeFormat::Format(StringsFace::Text("UI_floorInfo"), {floor}));
+  }
+  NoticeUpdate();
+}
+
+bool UIFloorInfoItem::UpdateFloorSelectImg(int currentFloor) {
+  const bool selected = currentFloor == itemFloor;
+  Fr::Show(selectImg.Get(), selected);
+  return selected;
+}
+
+void UIFloorInfoItem::ShowIcon(IconType type) {
+  for (const engine::Ref<UIFloorIconItem>& icon : lstIconItem) {
+    if (icon && icon->floorType == type) {
+      icon->sceneObject()->SetActive(true);
+      return;
+    }
+  }
+}
+
+void UIFloorInfoItem::ShowDisableIcon(bool value) { Fr::Show(disableIconImg, value); }
+void UIFloorInfoItem::ShowMyIcon(bool value) { Fr::Show(myIconImg, value); }
+void UIFloorInfoItem::ShowFloor(bool value) { sceneObject()->SetActive(value); }
+
+void UIFloorInfoItem::RefreshPartyIcons() {
+  const std::vector<const KVNF::PartyMember*> members = GuildsPartiesFace::Get().GetPartyMembersWithoutMe();
+  const int towerKey = CurrentAreaParamData::Current().towerKey;
+  for (std::size_t i = 0; i < _partyIcons.size(); ++i) {
+    UIPartyIcon* icon = _partyIcons[i].Get();
+    if (!icon) continue;
+    const KVNF::PartyMember* member = i < members.size() ? members[i] : nullptr;
+    const bool here = member && MirelUtil::GetTTowerKeyFromTTowerStr(member->stagekey()) == towerKey &&
+                      MirelUtil::GetFloorFromTTowerStr(member->stagekey()) == itemFloor;
+    icon->ShowPartyIcon(here, here ? member->index() : 0);
+  }
+}
+
+void UIFloorInfoItem::NoticeUpdate() {
+  const CurrentAreaParamData& area = CurrentAreaParamData::Current();
+  bool on = false;
+  if (itemFloor >= 1 && itemFloor <= area.clearFloor) {
+    const std::string key = MirelNoticeManager::GetWorldMapNoticeKey(area.towerKey, itemFloor);
+    on = HudFace::Get().GetNoticeValue(key) == 1;
+  }
+  Fr::Show(floorItemNotiImg.Get(), on);
+}
+
+void UIFloorInfoItem::OnEnable() {
+  engine::Ref<UIFloorInfoItem> self(this);
+  _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+      [self] {
+        if (self) self->NoticeUpdate();
+      },
+      true);
+}
+
+void UIFloorInfoItem::OnDisable() {
+  if (_noticeToken != 0) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+}
+
+void UIFloorInfoItem::OnClickButton() {
+  engine::SceneObject* lockIcon = lockIconImg.Get();
+  if (!lockIcon || lockIcon->activeSelf()) return;
+  if (gotoFloor) gotoFloor(itemFloor, true);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/worldmap/data/TTowerInfoData.h"
+#include "features/worldmap/floorinfo/WorldmapItemSlots.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+namespace KVNF {
+class sc_ttowermap_action_res;
+}
+class WorldmapManager;
+
+// The floor-reward tab of the world map info popup: the clear rewards of a
+// floor (from the world map data cache) in a grid of at least 16 slots, a
+// tapped item opening the single item tooltip, and a button that claims
+// them from the server while the floor's reward waits. The world map
+// manager it is bound to outlives the tab (both belong to the open map).
+class UIFloorRewardInfo : public engine::Behaviour {
+ public:
+  static constexpr int DUMMY_ITEM_LIMIT = 16;
+  static constexpr int kTakeReward = 1;
+  static constexpr int kRewardTab = 2;
+  static constexpr int kRewardReady = 1;
+  static constexpr int kRewardTaken = 2;
+  static constexpr int kSlotsPerLine = 4;
+  static constexpr float kSlotSize = 72.0f;
+
+  UIFloorRewardInfo();
+  static UIFloorRewardInfo* Build(engine::Transform* parent);
+
+  void Bind(WorldmapManager* manager) { _manager = manager; }
+  void InitControl();
+  void Show(int towerKey, int floor);
+  void Hide();
+  bool IsShow() const;
+  void SetReceiveBtnEnable(bool value);
+  void OnClickReceiveBtn();
+
+  // The slots' items in order; an empty slot holds none.
+  const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& ClearRewardItems() const { return _clearRewardItems; }
+  const std::vector<engine::Ref<engine::SceneObject>>& Slots() const { return _slots.Slots(); }
+
+  engine::Ref<engine::SceneObject> _clearRewardIconScrollView;
+  engine::Ref<engine::Button> _receiveBtn;
+  engine::Ref<engine::SceneObject> _receiveBtnNotice;
+  engine::Ref<engine::Text> _descText;
+  engine::Ref<engine::Text> _rewardTitleText;
+  engine::Ref<engine::Text> _receiveBtnText;
+  engine::Ref<engine::SceneObject> _toolTipRectItem;
+  // The popup's tab notice marks (tab index, on); may be empty.
+  std::function<void(int tab, bool on)> setCategoryNotice;
+
+ private:
+  void OnActionRes(const KVNF::sc_ttowermap_action_res& res);
+  void RebuildSlots();
+
+  WorldmapManager* _manager = nullptr;
+  std::shared_ptr<TTowerInfoData> _curTtowerInfoData;
+  int _towerKey = 0;
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _clearRewardItems;
+  WorldmapItemSlots _slots;
+  bool _isInit = false;
+};

@@ -1,0 +1,142 @@
+#include "features/worldmap/floorinfo/UIFloorRewardInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ScopedLogLevel.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/net/WorldmapManager.h"
+#include "net/connector/records/tower_map.pb.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+class UIFloorRewardInfoTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    MirelWorldmapData::ClearVariables();
+    Pack();
+    manager.Start();
+    tab = UIFloorRewardInfo::Build(canvas->transform());
+    tab->Bind(&manager);
+    tab->setCategoryNotice = [this](int index, bool on) { notices.emplace_back(index, on); };
+    frames.Step();
+  }
+  void TearDown() override {
+    MirelWorldmapData::ClearVariables();
+    WidgetsTestBed::TearDown();
+  }
+  static void CacheFloor(int floor, int rewardCount, int rewardStatus) {
+    KVNF::TTowerInfo info;
+    info.set_floor_suid("ttower_field_101_" + std::to_string(floor));
+    info.set_floor(floor);
+    info.set_reward_status(rewardStatus);
+    for (int i = 0; i < rewardCount; ++i) {
+      KVNF::Item& item = *info.add_reward_items()->mutable_item();
+      item.set_key(1000 + i);
+      item.set_count(i + 1);
+    }
+    MirelWorldmapData::UpdateData(info, 0);
+  }
+  int Filled() const {
+    int n = 0;
+    for (const auto& item : tab->ClearRewardItems()) n += item ? 1 : 0;
+    return n;
+  }
+  bool ButtonOn() const { return tab->_receiveBtn->interactable(); }
+  void Answer(int result) {
+    KVNF::sc_ttowermap_action_res res;
+    res.set_ttowerkey(101);
+    res.set_floor(3);
+    res.set_action(1);
+    res.set_result(result);
+    manager.On_sc_ttowermap_action_res(AGENTTYPE::FIELD, 0, res);
+  }
+
+  engine::ScopedLogLevel quiet{engine::LogLevel::Fatal};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  WorldmapManager manager;
+  UIFloorRewardInfo* tab = nullptr;
+  std::vector<std::pair<int, bool>> notices;
+};
+
+TEST_F(UIFloorRewardInfoTest, TheGridHoldsTheRewardsFilledUpToSixteenSlotsAndNeverCut) {
+  const struct {
+    int floor;
+    int rewards;
+    std::size_t slots;
+  } cases[] = {{3, 3, 16}, {4, 20, 20}, {5, 0, 16}};
+  for (const auto& c : cases) {
+    CacheFloor(c.floor, c.rewards, 1);
+    tab->Show(101, c.floor);
+    EXPECT_EQ(tab->ClearRewardItems().size(), c.slots) << c.rewards << " rewards";
+    EXPECT_EQ(tab->Slots().size(), c.slots);
+    EXPECT_EQ(Filled(), c.rewards);
+  }
+  ASSERT_TRUE(tab->ClearRewardItems()[0] == nullptr);
+  items_.icons.clear();
+  CacheFloor(6, 2, 1);
+  tab->Show(101, 6);
+  EXPECT_EQ(tab->ClearRewardItems()[1]->Count(), 2);
+  EXPECT_EQ(items_.icons.size(), 2u) << "only filled slots show an item icon";
+  for (const auto& [icon, data] : items_.icons) EXPECT_TRUE(data.useTooltip);
+}
+
+TEST_F(UIFloorRewardInfoTest, AFloorWithoutTowerInfoHidesTheTab) {
+  tab->Show(101, 9);
+  EXPECT_FALSE(tab->IsShow());
+  CacheFloor(9, 1, 2);
+  tab->Show(101, 9);
+  EXPECT_TRUE(tab->IsShow());
+  EXPECT_FALSE(ButtonOn()) << "a claimed reward cannot be claimed again";
+  EXPECT_FALSE(tab->_receiveBtnNotice->activeSelf());
+}
+
+TEST_F(UIFloorRewardInfoTest, AClaimTakesTheRewardOnlyWhenTheServerAgrees) {
+  CacheFloor(3, 3, 1);
+  tab->Show(101, 3);
+  EXPECT_TRUE(ButtonOn());
+  EXPECT_TRUE(tab->_receiveBtnNotice->activeSelf());
+  tab->_receiveBtn->onClick.Invoke();
+  const auto sent = connector.SentOf<KVNF::cs_ttowermap_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->ttowerkey(), 101);
+  EXPECT_EQ(sent[0]->floor(), 3);
+  EXPECT_EQ(sent[0]->action(), 1);
+  EXPECT_EQ(sent[0]->value(), 0);
+
+  Answer(4);
+  EXPECT_TRUE(ButtonOn()) << "a refused claim can be tried again";
+  EXPECT_EQ(MirelWorldmapData::Get(3, 101, 0)->reward_status, 1);
+  EXPECT_TRUE(notices.empty());
+
+  tab->_receiveBtn->onClick.Invoke();
+  Answer(0);
+  EXPECT_FALSE(ButtonOn());
+  EXPECT_EQ(MirelWorldmapData::Get(3, 101, 0)->reward_status, 2);
+  EXPECT_EQ(notices, (std::vector<std::pair<int, bool>>{{2, false}}));
+}
+
+TEST_F(UIFloorRewardInfoTest, AClaimAnsweredAfterTheTabIsGoneStillMarksTheFloorClaimed) {
+  CacheFloor(3, 1, 1);
+  tab->Show(101, 3);
+  tab->_receiveBtn->onClick.Invoke();
+  engine::SceneObject::Destroy(tab->sceneObject());
+  frames.Step();
+  Answer(0);
+  EXPECT_EQ(MirelWorldmapData::Get(3, 101, 0)->reward_status, 2);
+  EXPECT_TRUE(notices.empty());
+}
+
+}  // namespace

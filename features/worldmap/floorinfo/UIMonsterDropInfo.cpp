@@ -1,0 +1,276 @@
+#include "features/worldmap/floorinfo/UIMonsterDropInfo.h"
+
+#include <utility>
+
+#include "data/rows/GameActorData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/tooltips/frames/TooltipFrames.h"
+#include "features/worldmap/floorinfo/UIMonsterDropInfoSlotItem.h"
+#include "features/worldmap/net/WorldmapManager.h"
+#include "net/connector/records/items.pb.h"
+#include "net/connector/records/tower_map.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "engine/ui/RectTransform.h"
+#include "services/WorldMapFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "util/EngineEventExtensions.h"
+#include "util/MirelUtil.h"
+
+using Fr = TooltipFrames;
+
+namespace {
+constexpr float kIndicatorSeconds = 30.0f;
+constexpr float kMonsterSlotHeight = 96.0f;
+constexpr float kDropSlotSize = 80.0f;
+constexpr int kDropSlotsPerLine = 5;
+constexpr const char* kTabNames[] = {"map_info_normal_item", "map_info_story"};
+}  // namespace
+
+const MirelNetworkMethodTable<UIMonsterDropInfo>& UIMonsterDropInfo::NetworkMethods() {
+  static const MirelNetworkMethodTable<UIMonsterDropInfo> table = {
+      MIREL_NETWORK_METHOD(UIMonsterDropInfo, On_sc_drop_info_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+UIMonsterDropInfo::UIMonsterDropInfo() : _dropSlots(kDropSlotsPerLine, kDropSlotSize) {}
+
+UIMonsterDropInfo* UIMonsterDropInfo::Build(engine::Transform* parent) {
+  engine::SceneObject* root = Fr::Rect("UIMonsterDropInfo", parent, {760, 560});
+  auto* view = root->AddComponent<UIMonsterDropInfo>();
+  engine::Transform* t = root->transform();
+  view->_leftObject = Fr::Rect("_leftObject", t, {320, 560}, {-210, 0});
+  view->_monsterListScrollView = Fr::Rect("_monsterListScrollView", view->_leftObject->transform(), {320, 560});
+  view->_rightObject = Fr::Rect("_rightObject", t, {420, 560}, {170, 0});
+  engine::Transform* right = view->_rightObject->transform();
+  view->_rightActivePanel = Fr::Rect("_rightActivePanel", right, {420, 560});
+  view->_rightInactivePanel = Fr::Rect("_rightInactivePanel", right, {420, 560});
+  view->_rightInactiveMessageText = Fr::Label("_rightInactiveMessageText", view->_rightInactivePanel->transform(),
+                                              {400, 60});
+  engine::Transform* active = view->_rightActivePanel->transform();
+  for (int i = 0; i < 2; ++i) {
+    engine::Button* tab = Fr::Press(kTabNames[i], active, {200, 48}, {-105.0f + 210.0f * static_cast<float>(i), 250});
+    Fr::Label("label", tab->transform(), {200, 48});
+    view->_tabButtons.emplace_back(tab);
+    view->_tabOutlines.emplace_back(Fr::Rect("outline", tab->transform(), {204, 52}));
+  }
+  view->_dropItemScrollView = Fr::Rect("_dropItemScrollView", active, {420, 400}, {0, 180});
+  view->_monsterStoryScrollView = Fr::Rect("_monsterStoryScrollView", active, {420, 400}, {0, 20});
+  view->_monsterStoryText = Fr::Label("_monsterStoryText", view->_monsterStoryScrollView->transform(), {400, 380});
+  view->_toolTipRectItem = Fr::Rect("_toolTipRectItem", t, {10, 10}, {-420, 0});
+  view->_moveBtn = Fr::Press("_moveBtn", active, {200, 56}, {0, -240});
+  view->_moveText = Fr::Label("_moveText", view->_moveBtn->transform(), {200, 56});
+  view->InitControl();
+  return view;
+}
+
+void UIMonsterDropInfo::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  MirelNetwork::AssignMethod(this);
+  _selectIndex = 0;
+  engine::Ref<UIMonsterDropInfo> self(this);
+  for (std::size_t i = 0; i < _tabButtons.size(); ++i) {
+    engine::Button* tab = _tabButtons[i].Get();
+    if (!tab) continue;
+    if (auto* label = tab->sceneObject()->transform()->Find("label")) {
+      if (auto* text = label->sceneObject()->GetComponent<engine::Text>()) {
+        text->SetText(StringsFace::Text(kTabNames[i]));
+        text->SetColor({0.4235294f, 0.4235294f, 0.4235294f, 1.0f});
+      }
+    }
+    const int index = static_cast<int>(i);
+    EngineEventExtensions::AddListener(
+        tab->onClick,
+        [self, index] {
+          if (self) self->OnChangeCatagoryTab(index);
+        },
+        UISoundType::ButtonClick);
+  }
+  if (engine::Button* move = _moveBtn.Get()) {
+    EngineEventExtensions::AddListener(
+        move->onClick,
+        [self] {
+          if (self) self->OnClickMove();
+        },
+        UISoundType::ButtonClick);
+  }
+  Fr::SetText(_moveText, StringsFace::Text("comn_move"));
+  Fr::SetText(_rightInactiveMessageText, StringsFace::Text("map_info_notVisit"));
+}
+
+void UIMonsterDropInfo::OnDestroy() { MirelNetwork::RemoveMethod(this); }
+
+void UIMonsterDropInfo::Show(int towerKey, int floor, const std::string& indoorSuid,
+                             const std::vector<TTowerAppearMonsterData>& monsters, MirelAreaType areaType) {
+  InitControl();
+  sceneObject()->SetActive(true);
+  _curAreaType = areaType;
+  _ttowerKey = towerKey;
+  _floor = floor;
+  _indoor_suid = indoorSuid;
+  if (areaType == MirelAreaType::Field || areaType == MirelAreaType::Tower) {
+    WorldMapFace& map = WorldMapFace::Get();
+    _curDropInfoState = None;
+    if (map.IsEnableFloor(towerKey, floor, static_cast<int>(MirelAreaType::Field))) _curDropInfoState |= Field;
+    if (map.IsEnableFloor(towerKey, floor, static_cast<int>(MirelAreaType::Tower))) _curDropInfoState |= Tower;
+    _lstAppearMonster = monsters;
+    TTowerAppearMonsterData filler;
+    filler.monster_key = -1;
+    while (static_cast<int>(_lstAppearMonster.size()) < DUMMY_MONSTER_LIMIT) _lstAppearMonster.push_back(filler);
+  }
+  _selectIndex = 0;
+  _tabIndex = -1;
+  OnChangeCatagoryTab(static_cast<int>(TabType::DropItem));
+  RebuildMonsterSlots();
+  SetStoryText();
+  SendDropInfo();
+}
+
+void UIMonsterDropInfo::Hide() { sceneObject()->SetActive(false); }
+
+bool UIMonsterDropInfo::IsShow() const { return sceneObject()->activeInHierarchy(); }
+
+bool UIMonsterDropInfo::CheckOpenDropInfo(MirelAreaType areaType) const {
+  if (areaType == MirelAreaType::Field) return (_curDropInfoState & Field) != 0;
+  if (areaType == MirelAreaType::Tower) return (_curDropInfoState & Tower) != 0;
+  return false;
+}
+
+void UIMonsterDropInfo::OnChangeCatagoryTab(int index) {
+  if (index == _tabIndex) return;
+  _tabIndex = index;
+  SetTab(static_cast<TabType>(index));
+}
+
+void UIMonsterDropInfo::SetTab(TabType tab) {
+  const bool story = tab == TabType::Story;
+  Fr::Show(_monsterStoryScrollView, story);
+  Fr::Show(_dropItemScrollView, !story);
+  if (story) SetStoryText();
+  for (std::size_t i = 0; i < _tabOutlines.size(); ++i) Fr::Show(_tabOutlines[i], static_cast<int>(i) == _tabIndex);
+}
+
+void UIMonsterDropInfo::SetStoryText() {
+  const bool inList = _selectIndex >= 0 && _selectIndex < static_cast<int>(_lstAppearMonster.size());
+  const int key = inList ? _lstAppearMonster[static_cast<std::size_t>(_selectIndex)].monster_key : 0;
+  const GameActorData::Ptr actor = key > 0 ? GameActorData::Find(key) : nullptr;
+  Fr::SetText(_monsterStoryText, actor && !actor->actor_desc.str().empty() ? StringsFace::Text(actor->actor_desc.str())
+                                                                           : std::string());
+}
+
+void UIMonsterDropInfo::SelectMonster(int index, bool isActive) {
+  _selectIndex = index;
+  RefreshMonsterSlots();
+  if (!isActive) return;
+  _tabIndex = -1;
+  OnChangeCatagoryTab(static_cast<int>(TabType::DropItem));
+  SendDropInfo();
+}
+
+bool UIMonsterDropInfo::NamesMonster(const TTowerAppearMonsterData& data) {
+  // Neither a locked monster nor a filler entry (a floor without monsters).
+  return data.monster_key != NOT_FOUND_ACTOR_KEY && data.monster_key > 0;
+}
+
+void UIMonsterDropInfo::SendDropInfo() {
+  if (_selectIndex < 0 || _selectIndex >= static_cast<int>(_lstAppearMonster.size())) return;
+  _curTTowerAppearMonsterData = _lstAppearMonster[static_cast<std::size_t>(_selectIndex)];
+  if (!NamesMonster(_curTTowerAppearMonsterData)) return;
+  UIFrameworkFace::Get().StartIndicator(true, true, true, kIndicatorSeconds);
+  const engine::Ref<UIMonsterDropInfo> self(this);
+  const std::int64_t context = MirelNetowrkEventReceiver::Create<KVNF::sc_drop_info_res>(
+      [self](const KVNF::sc_drop_info_res& res) {
+        if (UIMonsterDropInfo* view = self.Get()) {
+          view->OnDropInfoRes(res);
+        } else {
+          UIFrameworkFace::Get().StopIndicator();
+        }
+      },
+      0);
+  MirelNetworkFieldServer::SendDropInfo(kByMonster, _curTTowerAppearMonsterData.monster_key, _indoor_suid, 0, context);
+}
+
+void UIMonsterDropInfo::On_sc_drop_info_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                            const KVNF::sc_drop_info_res& res) {
+  MirelNetowrkEventReceiver::ApplyEvent(res.context(), res);
+}
+
+void UIMonsterDropInfo::OnDropInfoRes(const KVNF::sc_drop_info_res& res) {
+  UIFrameworkFace::Get().StopIndicator();
+  _lstDropItem.clear();
+  if (res.action() != kByMonster) {
+    // No slot keeps showing the drops of the monster asked before.
+    if (IsShow()) RebuildDropSlots();
+    return;
+  }
+  for (const KVNF::InvenItem& record : res.items()) {
+    auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+    item->CopyEx(record);
+    _lstDropItem.push_back(std::move(item));
+  }
+  while (static_cast<int>(_lstDropItem.size()) < DUMMY_ITEM_LIMIT) _lstDropItem.push_back(nullptr);
+  if (IsShow()) RebuildDropSlots();
+}
+
+void UIMonsterDropInfo::RebuildDropSlots() {
+  _dropSlots.Rebuild(_dropItemScrollView.Get(), _lstDropItem, InvenItemIconPreset::WorldmapFloorRewardItem,
+                     _toolTipRectItem);
+}
+
+void UIMonsterDropInfo::RebuildMonsterSlots() {
+  for (const engine::Ref<UIMonsterDropInfoSlotItem>& slot : _monsterSlots) {
+    if (slot) engine::SceneObject::Destroy(slot->sceneObject());
+  }
+  _monsterSlots.clear();
+  engine::SceneObject* area = _monsterListScrollView.Get();
+  if (!area) return;
+  for (int i = 0; i < static_cast<int>(_lstAppearMonster.size()); ++i) {
+    UIMonsterDropInfoSlotItem* slot = UIMonsterDropInfoSlotItem::Build(area->transform());
+    engine::RectTransform::Of(slot->sceneObject())->SetAnchoredPosition({0, 232.0f - kMonsterSlotHeight * i});
+    _monsterSlots.emplace_back(slot);
+  }
+  RefreshMonsterSlots();
+}
+
+void UIMonsterDropInfo::RefreshMonsterSlots() {
+  for (int i = 0; i < static_cast<int>(_monsterSlots.size()); ++i) {
+    if (UIMonsterDropInfoSlotItem* slot = _monsterSlots[static_cast<std::size_t>(i)].Get()) UpdateMonsterSlot(i, *slot);
+  }
+}
+
+void UIMonsterDropInfo::UpdateMonsterSlot(int index, UIMonsterDropInfoSlotItem& slot) {
+  const TTowerAppearMonsterData& data = _lstAppearMonster[static_cast<std::size_t>(index)];
+  if (data.monster_key == -1) {
+    slot.SetEmptySlot(true);
+    return;
+  }
+  slot.SetEmptySlot(false);
+  const bool isActive = data.monster_key != NOT_FOUND_ACTOR_KEY;
+  const bool isSelected = index == _selectIndex;
+  const engine::Ref<UIMonsterDropInfo> self(this);
+  slot.SetData(isActive, index, data, isSelected, [self](int at, bool active) {
+    if (self) self->SelectMonster(at, active);
+  });
+  if (!isSelected) return;
+  Fr::Show(_rightActivePanel, isActive);
+  Fr::Show(_rightInactivePanel, !isActive);
+}
+
+void UIMonsterDropInfo::OnClickMove() {
+  if (!_manager || !NamesMonster(_curTTowerAppearMonsterData)) return;
+  const int towerKey = MirelUtil::GetTTowerKeyFromTTowerStr(_indoor_suid);
+  if (towerKey == 0) return;
+  const engine::Ref<UIMonsterDropInfo> self(this);
+  _manager->SendTTowermapDestReq(towerKey, _floor, false, "", "", _curTTowerAppearMonsterData.monster_key, 0,
+                                 static_cast<int>(_curTTowerAppearMonsterData.areaType), engine::Vector3(),
+                                 [self](const KVNF::sc_ttowermap_dest_res& res) {
+                                   if (res.result() == 0 && self && self->closePopup) self->closePopup();
+                                 });
+}

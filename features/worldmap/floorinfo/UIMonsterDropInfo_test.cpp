@@ -1,0 +1,222 @@
+#include "features/worldmap/floorinfo/UIMonsterDropInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/rows/GameActorData.h"
+#include "engine/core/ScopedLogLevel.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/worldmap/floorinfo/UIMonsterDropInfoSlotItem.h"
+#include "features/worldmap/net/WorldmapManager.h"
+#include "net/connector/records/items.pb.h"
+#include "net/connector/records/tower_map.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+constexpr const char* kSuid = "ttower_field_101_3";
+
+class UIMonsterDropInfoTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    GameActorData::ActorCache.clear();
+    tables
+        .Add("GameActorData", R"([
+            {"key": 20001, "stringKey": "wolf", "grade": 1, "klass": "beast", "actor_desc": "wolf_desc"},
+            {"key": 20002, "stringKey": "bear", "grade": 4, "klass": "beast", "actor_desc": "bear_desc"},
+            {"key": 20003, "stringKey": "boar", "grade": 2, "klass": "beast"}])")
+        .Open({}, true);
+    strings.texts = {{"wolf_desc", "A grey wolf."}, {"bear_desc", "A brown bear."},
+                     {"map_info_notVisit", "Not visited"}};
+    Pack();
+    manager.Start();
+    view = UIMonsterDropInfo::Build(canvas->transform());
+    view->Bind(&manager);
+    view->closePopup = [this] { ++closed; };
+    frames.Step();
+  }
+  void TearDown() override {
+    MirelNetowrkEventReceiver::ClearVariables();
+    GameActorData::ActorCache.clear();
+    WidgetsTestBed::TearDown();
+  }
+  static TTowerAppearMonsterData Monster(int key, int minLvl = 10, int maxLvl = 15) {
+    return {MirelAreaType::Field, key, maxLvl, minLvl};
+  }
+  void Show(const std::vector<TTowerAppearMonsterData>& monsters) {
+    view->Show(101, 3, kSuid, monsters, MirelAreaType::Field);
+  }
+  std::vector<const KVNF::cs_drop_info_req*> Asked() const { return connector.SentOf<KVNF::cs_drop_info_req>(); }
+  // Answers the last drop request with that many items.
+  void AnswerDrops(int count, int action = UIMonsterDropInfo::kByMonster) {
+    ASSERT_FALSE(Asked().empty());
+    KVNF::sc_drop_info_res res;
+    res.set_context(Asked().back()->context());
+    res.set_action(action);
+    for (int i = 0; i < count; ++i) res.add_items()->mutable_item()->set_key(1000 + i);
+    view->On_sc_drop_info_res(AGENTTYPE::FIELD, res.context(), res);
+  }
+  int FilledDrops() const {
+    int n = 0;
+    for (const auto& item : view->DropItems()) n += item ? 1 : 0;
+    return n;
+  }
+  UIMonsterDropInfoSlotItem& Slot(int i) const { return *view->MonsterSlots()[static_cast<std::size_t>(i)]; }
+
+  engine::ScopedLogLevel quiet{engine::LogLevel::Fatal};
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  WorldmapManager manager;
+  UIMonsterDropInfo* view = nullptr;
+  int closed = 0;
+};
+
+TEST_F(UIMonsterDropInfoTest, TheMonsterListIsFilledUpToSixSlotsAndAsksForTheFirstMonstersDrops) {
+  Show({Monster(20001), Monster(20002)});
+  ASSERT_EQ(view->MonsterSlots().size(), 6u);
+  EXPECT_TRUE(Slot(0)._nameText->sceneObject()->activeSelf());
+  EXPECT_TRUE(Slot(0).IsSelected());
+  EXPECT_FALSE(Slot(1).IsSelected());
+  for (int i = 2; i < 6; ++i) {
+    EXPECT_FALSE(Slot(i)._nameText->sceneObject()->activeSelf()) << "slot " << i;
+    EXPECT_FALSE(Slot(i)._selectButton->interactable());
+  }
+  ASSERT_EQ(Asked().size(), 1u);
+  EXPECT_EQ(Asked()[0]->action(), 2);
+  EXPECT_EQ(Asked()[0]->actor_key(), 20001);
+  EXPECT_EQ(Asked()[0]->suid(), kSuid);
+  EXPECT_EQ(Asked()[0]->dropgroup_key(), 0);
+  EXPECT_TRUE(ui.indicatorShown);
+  EXPECT_EQ(view->CurrentTab(), UIMonsterDropInfo::TabType::DropItem);
+
+  std::vector<TTowerAppearMonsterData> eight(8, Monster(20001));
+  Show(eight);
+  EXPECT_EQ(view->MonsterSlots().size(), 8u);
+}
+
+TEST_F(UIMonsterDropInfoTest, TheDropListHoldsTheAnsweredItemsFilledUpToTwenty) {
+  Show({Monster(20001)});
+  const struct {
+    int items;
+    std::size_t slots;
+  } cases[] = {{25, 25}, {0, 20}, {3, 20}};
+  for (const auto& c : cases) {
+    AnswerDrops(c.items);
+    EXPECT_EQ(view->DropItems().size(), c.slots) << c.items << " items";
+    EXPECT_EQ(view->DropSlots().size(), c.slots);
+    EXPECT_EQ(FilledDrops(), c.items);
+    view->Show(101, 3, kSuid, {Monster(20001)}, MirelAreaType::Field);
+  }
+  AnswerDrops(3);
+  view->Show(101, 3, kSuid, {Monster(20001)}, MirelAreaType::Field);
+  AnswerDrops(3, 1);
+  EXPECT_TRUE(view->DropItems().empty()) << "an answer of another action leaves the list empty";
+  EXPECT_TRUE(view->DropSlots().empty()) << "and no slot shows the drops asked before";
+  EXPECT_FALSE(ui.indicatorShown);
+}
+
+TEST_F(UIMonsterDropInfoTest, ALockedMonsterKeepsTheDropsAndShowsTheNotVisitedPanel) {
+  Show({Monster(20001), Monster(UIMonsterDropInfo::NOT_FOUND_ACTOR_KEY)});
+  AnswerDrops(3);
+  EXPECT_TRUE(view->_rightActivePanel->activeSelf());
+  EXPECT_TRUE(Slot(1)._lockObject->activeSelf());
+  Slot(1)._selectButton->onClick.Invoke();
+  EXPECT_EQ(view->SelectIndex(), 1);
+  EXPECT_EQ(Asked().size(), 1u) << "no drop request for a locked monster";
+  EXPECT_EQ(FilledDrops(), 3);
+  EXPECT_FALSE(view->_rightActivePanel->activeSelf());
+  EXPECT_TRUE(view->_rightInactivePanel->activeSelf());
+  EXPECT_EQ(view->_rightInactiveMessageText->text(), "Not visited");
+
+  view->OnClickMove();
+  const auto moves = connector.SentOf<KVNF::cs_ttowermap_dest_req>();
+  ASSERT_EQ(moves.size(), 1u) << "the move concerns the monster of the last drop request";
+  EXPECT_EQ(moves[0]->actor_key(), 20001);
+}
+
+TEST_F(UIMonsterDropInfoTest, SelectingAnotherActiveMonsterReturnsFromTheStoryTab) {
+  Show({Monster(20001), Monster(20002)});
+  view->OnChangeCatagoryTab(static_cast<int>(UIMonsterDropInfo::TabType::Story));
+  EXPECT_EQ(view->CurrentTab(), UIMonsterDropInfo::TabType::Story);
+  EXPECT_TRUE(view->_monsterStoryScrollView->activeSelf());
+  EXPECT_FALSE(view->_dropItemScrollView->activeSelf());
+  EXPECT_EQ(view->_monsterStoryText->text(), "A grey wolf.");
+
+  Slot(1)._selectButton->onClick.Invoke();
+  EXPECT_EQ(view->CurrentTab(), UIMonsterDropInfo::TabType::DropItem);
+  EXPECT_TRUE(view->_dropItemScrollView->activeSelf());
+  EXPECT_FALSE(view->_monsterStoryScrollView->activeSelf());
+  ASSERT_EQ(Asked().size(), 2u);
+  EXPECT_EQ(Asked()[1]->actor_key(), 20002);
+  view->OnChangeCatagoryTab(static_cast<int>(UIMonsterDropInfo::TabType::Story));
+  EXPECT_EQ(view->_monsterStoryText->text(), "A brown bear.");
+}
+
+TEST_F(UIMonsterDropInfoTest, ALevelRangeOfOneLevelShowsThatLevelOnly) {
+  Show({Monster(20001, 10, 10), Monster(20002, 10, 15)});
+  EXPECT_EQ(Slot(0)._levelText->text(), "Lv10");
+  EXPECT_EQ(Slot(1)._levelText->text(), "Lv10 ~ 15");
+  EXPECT_TRUE(Slot(0)._uiServantAttributeIcon->sceneObject()->activeSelf()) << "grade 1 shows its attribute";
+  EXPECT_FALSE(Slot(1)._uiServantAttributeIcon->sceneObject()->activeSelf()) << "grade 4 does not";
+}
+
+TEST_F(UIMonsterDropInfoTest, TheMoveWalksToTheMonsterAndClosesThePopupWhenTheServerAgrees) {
+  Show({Monster(20001)});
+  view->_moveBtn->onClick.Invoke();
+  const auto moves = connector.SentOf<KVNF::cs_ttowermap_dest_req>();
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0]->ttowerkey(), 101);
+  EXPECT_EQ(moves[0]->floor(), 3);
+  EXPECT_EQ(moves[0]->actor_key(), 20001);
+  EXPECT_EQ(moves[0]->waypoint_type(), static_cast<int>(MirelAreaType::Field));
+  EXPECT_FALSE(moves[0]->force());
+  EXPECT_FALSE(moves[0]->has_pos());
+
+  KVNF::sc_ttowermap_dest_res res;
+  res.set_result(1);
+  manager.On_sc_ttowermap_dest_res(AGENTTYPE::FIELD, 0, res);
+  frames.Step();
+  EXPECT_EQ(closed, 0);
+  view->OnClickMove();
+  res.set_result(0);
+  manager.On_sc_ttowermap_dest_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(closed, 1);
+
+  view->Show(101, 3, "no_tower_here", {Monster(20001)}, MirelAreaType::Field);
+  view->OnClickMove();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_ttowermap_dest_req>().size(), 2u) << "a stage id without a tower moves nothing";
+}
+
+TEST_F(UIMonsterDropInfoTest, AFloorWithoutMonstersAsksForNothingAndMovesNowhere) {
+  Show({});
+  EXPECT_EQ(view->MonsterSlots().size(), 6u);
+  EXPECT_TRUE(Asked().empty());
+  EXPECT_FALSE(ui.indicatorShown);
+  view->OnClickMove();
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_ttowermap_dest_req>().empty());
+}
+
+TEST_F(UIMonsterDropInfoTest, TheDropInfoOpensOnTheSidesWhoseWaypointsAreOpen) {
+  worldMap.enabledFloors = {{101, 3, static_cast<int>(MirelAreaType::Tower)}};
+  Show({Monster(20001)});
+  EXPECT_FALSE(view->CheckOpenDropInfo(MirelAreaType::Field));
+  EXPECT_TRUE(view->CheckOpenDropInfo(MirelAreaType::Tower));
+  EXPECT_FALSE(view->CheckOpenDropInfo(MirelAreaType::Union));
+}
+
+}  // namespace
