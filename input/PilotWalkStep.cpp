@@ -6,6 +6,7 @@
 #include "engine/input/ManualInputSource.h"
 #include "input/PilotPlayStartStep.h"
 #include "input/UITouchDPad.h"
+#include "platform/web/UIEventWebview.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 
@@ -45,6 +46,13 @@ PilotStep::Progress PilotWalkStep::Advance() {
   switch (phase_) {
     case Phase::WaitingForTheField: {
       if (!PilotPlayStartStep::FieldReady()) return Progress::Going;
+      // The day's first entry shows the event page over the field: the
+      // player closes it before walking.
+      if (UIEventWebview* page = UIEventWebview::Get()) {
+        engine::Log::Info(kTag, "closes the event page");
+        page->OnClickClose();
+        return Progress::Going;
+      }
       const engine::Vector3 home = pad->GetOriginStartPos();
       engine::Log::Info(kTag, "walking with the move pad");
       touches.BeginTouch(kFinger, {home.x, home.y});

@@ -24,8 +24,10 @@
 #include "features/quests/hud/UIHUDQuestStory.h"
 #include "net/connector/DEZConnector.h"
 #include "platform/MirelAudioManager.h"
+#include "platform/web/UIEventWebview.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
+#include "services/TutorialsFace.h"
 #include "tests/support/LocalClientState.h"
 
 ClientMainRoadTest::ClientMainRoadTest() = default;
@@ -61,6 +63,25 @@ bool ClientMainRoadTest::WolfStands() {
 UILobbyMain* ClientMainRoadTest::Lobby() { return LocalFieldRoad::Lobby(); }
 
 std::vector<std::string> ClientMainRoadTest::Requests() const { return field_.RequestNames(); }
+
+void ClientMainRoadTest::LetTheFirstTutorialAndTheEventPageGo() {
+  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 900)) << "the first tutorial never started";
+  TutorialsFace::Get().StopTutorials(true);
+  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }));
+  if (UIEventWebview* page = UIEventWebview::Get()) page->OnClickClose();
+}
+
+std::vector<std::string> ClientMainRoadTest::RequestsWithOneWebEventList() const {
+  std::vector<std::string> names = Requests();
+  bool seen = false;
+  std::erase_if(names, [&seen](const std::string& name) {
+    if (name != "cs_web_event_info_req") return false;
+    const bool repeat = seen;
+    seen = true;
+    return repeat;
+  });
+  return names;
+}
 
 UIHUDQuestMission* ClientMainRoadTest::HudQuestRow(const std::string& id) {
   UIHUDQuest* view = UIHUDQuest::Get();

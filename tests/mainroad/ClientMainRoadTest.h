@@ -44,6 +44,14 @@ class ClientMainRoadTest : public ::testing::Test {
   static bool WolfStands();
   static UILobbyMain* Lobby();
   std::vector<std::string> Requests() const;
+  // The sample world's first tutorial holds the screen while it plays and
+  // the day's event page opens over the field: both are let go, as a
+  // player does, before a test touches the field or the HUD.
+  void LetTheFirstTutorialAndTheEventPageGo();
+  // The same with the web events' list once: the HUD menu asks for it again
+  // when the locked contents arrive, before or after play start as the
+  // frames fall.
+  std::vector<std::string> RequestsWithOneWebEventList() const;
   // The quest HUD's shown row of the quest, none while it lists none.
   static UIHUDQuestMission* HudQuestRow(const std::string& id);
   // A number of a request's text: field `name` of record `record`.

@@ -207,6 +207,7 @@ TEST_F(ClientMainRoadTest, AnEmptySlotOpensTheSkillScreenWhereTheSlashLevelsUp) 
     Pump([] { return false; }, 1);
     touches.EndTouch(2);
   };
+  ASSERT_NO_FATAL_FAILURE(LetTheFirstTutorialAndTheEventPageGo());
   const UISkillSlotIcon* empty = UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(2);
   ASSERT_NE(empty, nullptr);
   ASSERT_EQ(empty->context().SkillKey, -1);

@@ -45,7 +45,7 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   // their rewards, and the play scene's load for the completed quests.
   // (What the field sends after play start, in the same frame, is not the
   // road's.)
-  std::vector<std::string> upToPlayStart = Requests();
+  std::vector<std::string> upToPlayStart = RequestsWithOneWebEventList();
   upToPlayStart.erase(std::find(upToPlayStart.begin(), upToPlayStart.end(), "cs_channel_playstart_req") + 1,
                       upToPlayStart.end());
   EXPECT_EQ(upToPlayStart, (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",

@@ -80,7 +80,7 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   // reads the stored auto-battle settings. The login list's quests ask for
   // their rewards, and the play scene's load for the completed quests and,
   // with its HUD, where the quests lead on the world map.
-  EXPECT_EQ(Requests(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
+  EXPECT_EQ(RequestsWithOneWebEventList(), (std::vector<std::string>{"cs_login_req", "cs_dimension_info_req", "cs_login_select_pc_req",
                                                   "cs_reward_info_req", "cs_channel_enter_req", "cs_web_event_info_req",
                                                   "cs_guild_action_req",
                                                   "cs_quest_completed_list_req", "cs_mapdata_list_req",
@@ -224,12 +224,7 @@ TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {
   }
   EXPECT_GE(seen, 1);
 
-  // The sample world's first tutorial holds the screen while it plays and
-  // the event page opens over the field at play start: both are let go.
-  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 900)) << "the first tutorial never started";
-  TutorialsFace::Get().StopTutorials(true);
-  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }));
-  if (UIEventWebview* page = UIEventWebview::Get()) page->OnClickClose();
+  ASSERT_NO_FATAL_FAILURE(LetTheFirstTutorialAndTheEventPageGo());
   // A finger on the move pad in the lower left of the screen, pushed up
   // the screen: the player walks away from the camera, along the mesh.
   engine::ManualInputSource& touches = engine::Input::manualSource();

@@ -126,6 +126,7 @@ TEST_F(MirelWidgetsTest, TheCashShopOpensTheCostumePanelThroughTheFace) {
   ScopedFace<ActorsFace> actorsFace{&actors};
   ASSERT_NE(Core::UI::Manager::instance(), nullptr);
   RewardManager::MakeInstance();
+  widgetsTutorials.nextHandle = 0;  // no directing view opens
   // An exchange first stays for the costumes that follow it.
   WidgetsFace::Get().SetCashShopCostumeRewardExchangeData({});
   ASSERT_TRUE(UICostumeRewardPanel::IsOpened());

@@ -8,6 +8,7 @@
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
 
@@ -40,6 +41,8 @@ struct QuestsTestFaces {
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   // What reaches the quests through their face (the store itself is the
   // test's own).
   RecordingQuests quests;
