@@ -50,6 +50,7 @@
 #include "services/InputCameraFace.h"
 #include "services/QuestsFace.h"
 #include "services/TooltipsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/WorldMapFace.h"
 #include "tests/support/LocalClientState.h"
@@ -313,6 +314,11 @@ TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWal
 TEST_F(WorldMapRoadTest, TheMapKeyOpensTheMapThroughItsCameraAndClosesItAgain) {
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
+  // The sample world's first tutorial holds the keys while it plays: it is
+  // let go here.
+  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 900)) << "the first tutorial never started";
+  TutorialsFace::Get().StopTutorials(true);
+  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }, 60));
   auto* face = dynamic_cast<MirelWorldMap*>(&WorldMapFace::Get());
   ASSERT_NE(face, nullptr);
   MirelWorldmap& map = face->Map();

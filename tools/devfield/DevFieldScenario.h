@@ -45,6 +45,7 @@ namespace devfield {
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //     "cashShop": {...}                        the cash shop's products, see DevFieldCashShop
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
+//     "tutorials": [...]                       the tutorials, see DevFieldTutorial
 //     "servants": {...}                        the character's servants, see DevFieldServant
 //     "dungeons": {...}                        the instant dungeons, see DevFieldDungeon
 //     "progression": {...}                     locked contents and offline rewards,
@@ -120,6 +121,7 @@ class DevFieldScenario {
   nlohmann::json dyeing = nlohmann::json::object();
   // The cash shop's products (see DevFieldCashShop).
   nlohmann::json cashShop = nlohmann::json::object();
+  nlohmann::json tutorials = nlohmann::json::array();
   // The costume fusion rows and their random seed (see DevFieldFusion).
   nlohmann::json fusion = nlohmann::json::object();
   // The market's currency, fee, commission, sale time and categories (see
