@@ -36,6 +36,8 @@
 #include "features/party/MirelGuildsParties.h"
 #include "services/GuildsPartiesFace.h"
 #include "features/exchange/MirelExchange.h"
+#include "features/cashshop/MirelCashShop.h"
+#include "services/CashShopFace.h"
 #include "services/ExchangeFace.h"
 #include "features/servants/MirelServants.h"
 #include "services/ServantsFace.h"
@@ -140,6 +142,11 @@ struct ClientContext::Parts {
   // are still to come.
   MirelExchange exchange;
   ScopedFace<ExchangeFace> exchangeFace{&exchange};
+  // The cash shop: the cash shop manager with its product lists and
+  // pages; the store purchases, the rewarded ads and the shop screens are
+  // still to come.
+  MirelCashShop cashShop;
+  ScopedFace<CashShopFace> cashShopFace{&cashShop};
   // Servants: the servant requests and model, and the servant screens.
   MirelServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};

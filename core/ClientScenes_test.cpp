@@ -16,6 +16,7 @@
 #include "ui/framework/UIFadeInOut.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingCashShop.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ class ClientScenesTest : public engine::testing::EngineTest {
   ScopedFace<PlatformFace> platformFace_{&platform_};
   RecordingHud hud_;
   ScopedFace<HudFace> hudFace_{&hud_};
+  RecordingCashShop cashShop_;
+  ScopedFace<CashShopFace> cashShopFace_{&cashShop_};
 };
 
 TEST_F(ClientScenesTest, RootLeadsToTheMainSceneAndTheLoginScene) {

@@ -32,6 +32,7 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "ui/framework/UIFadeInOut.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingCashShop.h"
 
 namespace {
 
@@ -91,6 +92,9 @@ class CoreSessionServicesTest : public engine::testing::EngineTest {
   ScopedFace<InputCameraFace> cameraDoubleFace{&cameraDouble_};
   RecordingHud hudDouble_;
   ScopedFace<HudFace> hudDoubleFace{&hudDouble_};
+  // The reconnect overlay asks whether a purchase is open.
+  RecordingCashShop cashShopDouble_;
+  ScopedFace<CashShopFace> cashShopDoubleFace{&cashShopDouble_};
 };
 
 TEST_F(CoreSessionServicesTest, TheLayersBelowReadTheHelpersClockFlagsAndContexts) {

@@ -20,7 +20,6 @@ class CashShopFace {
   virtual ~CashShopFace() = default;
 
   static CashShopFace& Get() { return FaceSlot<CashShopFace>::Get(); }
-  static CashShopFace& Null();
 
   // The cash shop manager is made when it does not exist yet.
   virtual void EnsureCashShopManager() = 0;

@@ -14,6 +14,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingInputCamera.h"
 
 // What the main scene's tests put around it: the UI framework's, the asset
@@ -60,6 +61,10 @@ class MainSceneTestBed {
   ScopedFace<HudFace> hudFace{&hud};
   RecordingInputCamera input;
   ScopedFace<InputCameraFace> inputFace{&input};
+  // The login answer makes the cash shop manager; the reconnect overlay
+  // asks whether a purchase is open.
+  RecordingCashShop cashShop;
+  ScopedFace<CashShopFace> cashShopFace{&cashShop};
 
  private:
   int Calls(const std::string& prefix) const {

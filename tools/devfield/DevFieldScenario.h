@@ -43,6 +43,7 @@ namespace devfield {
 //     "enchant": {...}                         the enchant steps, see DevFieldEnchant
 //     "quests": [...]                          the character's quests, see DevFieldQuests
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
+//     "cashShop": {...}                        the cash shop's products, see DevFieldCashShop
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
 //     "tutorials": [...]                       the tutorials, see DevFieldTutorial
 //     "servants": {...}                        the character's servants, see DevFieldServant
@@ -118,6 +119,8 @@ class DevFieldScenario {
   nlohmann::json questBoards = nlohmann::json::object();
   // The dye costs (see DevFieldDyeing).
   nlohmann::json dyeing = nlohmann::json::object();
+  // The cash shop's products (see DevFieldCashShop).
+  nlohmann::json cashShop = nlohmann::json::object();
   nlohmann::json tutorials = nlohmann::json::array();
   // The costume fusion rows and their random seed (see DevFieldFusion).
   nlohmann::json fusion = nlohmann::json::object();

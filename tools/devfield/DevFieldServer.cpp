@@ -12,6 +12,7 @@
 #include "tools/devfield/DevFieldEntry.h"
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -65,6 +66,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldExchange::Register,
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
+    DevFieldCashShop::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

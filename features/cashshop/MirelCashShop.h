@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "features/cashshop/model/MirelCashShopManager.h"
+#include "services/CashShopFace.h"
+#include "services/SceneLifecycle.h"
+
+// The cash shop as the other subsystems reach it: the cash shop manager
+// (MirelCashShopManager: the product lists of the shop pages, the active
+// pages and the season-pass progress), made on first use with its answer
+// handlers registered, emptied when the play scene is cleaned up. The
+// store user id of the login answer is kept for the store's purchases.
+//
+// Not built yet, answering as a client without them: the store purchases
+// (nothing is being purchased; ClearPurchasing has nothing to end), the
+// rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
+// IsHaveAdUnitID is false; SendAdCompleted and SendAdCancelled send
+// nothing), and the shop's screens (ShowCashShopPage, OpenCashShopPanel,
+// ShowInGameShopExchangePopup, CloseInGameShopExchangePopup,
+// ShowSeasonPassPanel, OpenLimitedPackage open nothing).
+// Main thread only.
+class MirelCashShop final : public CashShopFace {
+ public:
+  MirelCashShop();
+  MirelCashShop(const MirelCashShop&) = delete;
+  MirelCashShop& operator=(const MirelCashShop&) = delete;
+
+  MirelCashShopManager& Manager() { return manager_; }
+  const std::string& UserUuid() const { return userUuid_; }
+
+  void EnsureCashShopManager() override { manager_.Init(); }
+  bool IsPurchasing() override { return false; }
+  void ClearPurchasing() override {}
+  void SetUserUuid(const std::string& uuid) override { userUuid_ = uuid; }
+
+  // ---- not built yet: the rewarded ads ----
+  void SendAdCompleted() override {}
+  void SendAdCancelled() override {}
+  void SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result,
+                  std::function<void()> timeOut) override;
+  void ShowAds(int /*adKey*/, int /*uid*/, std::function<void(bool)> /*callback*/) override {}
+  bool IsHaveAdUnitID() override { return false; }
+
+  // ---- not built yet: the shop's screens ----
+  void ShowCashShopPage(int /*pageKey*/) override {}
+  void ShowInGameShopExchangePopup(int /*shopKey*/) override {}
+  void CloseInGameShopExchangePopup() override {}
+  void OpenCashShopPanel() override {}
+  void ShowSeasonPassPanel(int /*tab*/) override {}
+  void OpenLimitedPackage(int /*uid*/) override {}
+
+ private:
+  MirelCashShopManager manager_;
+  std::string userUuid_;
+  SceneLifecycle::Subscription playScene_;
+};

@@ -1,0 +1,328 @@
+#include "features/cashshop/model/MirelCashShopManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "data/rows/GameCashShopData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/Log.h"
+#include "net/session/MirelNetwork.h"
+#include "ui/framework/UIThrobber.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr const char* kTag = "cashshop";
+
+// An empty key or "null" in any letter case names no text.
+bool IsNoKey(const std::string& key) {
+  if (key.empty()) return true;
+  if (key.size() != 4) return false;
+  std::string lower = key;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower == "null";
+}
+
+KVNFCopyClass::InvenItem CopyOf(const KVNF::InvenItem& record) {
+  KVNFCopyClass::InvenItem item;
+  item.CopyEx(record);
+  return item;
+}
+
+}  // namespace
+
+// ---- records ----
+
+void MirelCashShopManager::MarketInfo::Copy(const KVNF::Client_Common_Shop_Product_Market* record) {
+  if (!record) {
+    Clear();
+    return;
+  }
+  Copy(record->market_currency(), record->market_amount());
+}
+
+void MirelCashShopManager::MarketInfo::Copy(const std::string& code, std::int64_t value) {
+  currencyCode = code;
+  amount = value;
+}
+
+void MirelCashShopManager::MarketInfo::Clear() {
+  currencyCode.clear();
+  amount = 0;
+}
+
+MirelCashShopManager::ConditionReward::ConditionReward(const KVNF::Client_Common_Shop_Condition_Reward& record)
+    : id(record.id()),
+      status(record.status()),
+      mainDisplay(record.main_display()),
+      popupDisplay(record.popup_display()),
+      conditionType(record.condition_type()),
+      conditionValue(record.condition_value()) {
+  for (const KVNF::InvenItem& item : record.reward_items()) rewardList.push_back(CopyOf(item));
+}
+
+const std::string& MirelCashShopManager::CashShopItem::ItemName() {
+  if (_itemName.empty() && !IsNoKey(itemNameStrKey)) _itemName = GameStringData::Find2(itemNameStrKey);
+  return _itemName;
+}
+
+std::int64_t MirelCashShopManager::CashShopItem::GetRemainTime(std::int64_t now) const {
+  if (status_duration < 1) return status_duration;
+  return std::max<std::int64_t>(0, status_duration + status_timeStamp - now);
+}
+
+std::int64_t MirelCashShopManager::CashShopItem::GetRemainTime() const {
+  return GetRemainTime(MirelUtil::UnixTimeNow());
+}
+
+// ---- life cycle ----
+
+const MirelNetworkMethodTable<MirelCashShopManager>& MirelCashShopManager::NetworkMethods() {
+  static const MirelNetworkMethodTable<MirelCashShopManager> table = {
+      MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_product_list_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_page_info_list_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+MirelCashShopManager::MirelCashShopManager() {
+  lstCashShopItem.reserve(64);
+  lstCashShopItemInfo.reserve(64);
+  lstSeasonPassInfo.reserve(4);
+}
+
+MirelCashShopManager::~MirelCashShopManager() {
+  Shutdown();
+  Clear();
+}
+
+void MirelCashShopManager::Init() {
+  if (_init) return;
+  MirelNetwork::AssignMethod(this);
+  _init = true;
+}
+
+void MirelCashShopManager::Shutdown() {
+  if (!_init) return;
+  _init = false;
+  MirelNetwork::RemoveMethod(this);
+}
+
+void MirelCashShopManager::Clear() {
+  _OnReceivedProductList = nullptr;
+  _OnActivationPageCount = nullptr;
+  eventChangeProductList_.Clear();
+  lstCashShopItem.clear();
+  lstCashShopItemInfo.clear();
+  _activationPageList.clear();
+  lstSeasonPassInfo.clear();
+  hasSeasonPassInfo_ = false;
+  _isActiveAdPass = false;
+}
+
+void MirelCashShopManager::Release() { Clear(); }
+
+// ---- requests ----
+
+void MirelCashShopManager::SendProductList(int page, ProductListCallback result, const std::vector<int>* /*skip*/,
+                                           int adKey) {
+  if (page == 0) return;
+  _OnReceivedProductList = std::move(result);
+  UIThrobber::StartIndicator(true, true, true, 30.0f);
+  KVNF::cs_common_shop_product_list_req req;
+  req.set_shop_type(kShopType);
+  req.set_shop_page(page);
+  req.set_show_seasonpass_info(true);
+  req.set_ad_key(adKey);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void MirelCashShopManager::SendActivationPageCount(std::function<void()> result) {
+  _OnActivationPageCount = std::move(result);
+  UIThrobber::StartIndicator(true, true, true, 30.0f);
+  KVNF::cs_common_shop_page_info_list_req req;
+  req.set_shop_type(kShopType);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+// ---- answers ----
+
+MirelCashShopManager::CashShopItem MirelCashShopManager::MakeItem(const KVNF::Client_Common_Shop_Product& product,
+                                                                  std::int64_t now) const {
+  const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(product.uid());
+  CashShopItem item;
+  item.page = row->page;
+  item.uid = product.uid();
+  item.index = static_cast<int>(lstCashShopItem.size());
+  item.itemNameStrKey = IsNoKey(row->itemName.str()) ? std::string() : row->itemName.str();
+  item.itemType = row->type;
+  item.tagType = row->tag_package;
+  item.order = row->order;
+  item.dailyFree_Group1 = row->dailyFree_Group1;
+  item.dailyFree_Group2 = row->dailyFree_Group2;
+  item.seasonPassGroupkey = row->seasonPassGroup;
+  item.marketInfo.Copy(product.has_market_info() ? &product.market_info() : nullptr);
+  if (product.has_limit_info()) {
+    const KVNF::Client_Common_Shop_Product_Limit& limit = product.limit_info();
+    item.itemStatus = item.status = limit.status();
+    item.status_duration = limit.status_duration();
+    item.status_count = limit.status_count();
+    item.status_dayDiff = limit.status_daydiff();
+    item.status_timeStamp = now;
+  }
+  for (const auto& reward : product.condition_rewards()) item.conditionRewards.emplace_back(reward);
+  item.invenItems.reserve(15);
+  for (const KVNF::InvenItem& reward : product.reward_items()) item.invenItems.push_back(CopyOf(reward));
+  return item;
+}
+
+bool MirelCashShopManager::NoticeOf(const CashShopItem& item, int reddotOn, bool incoming) {
+  if (reddotOn == 1) return item.IsBuyAvailableItem();
+  if (item.itemType == static_cast<int>(CashItemType::MONTLY_PAY)) return false;
+  if (item.itemType == static_cast<int>(CashItemType::DAILY_FREE)) return item.IsBuyAvailableItem();
+  return incoming;
+}
+
+void MirelCashShopManager::AddToTile(const CashShopItem& item) {
+  if (item.dailyFree_Group1 != 0) {
+    for (CashShopItemInfo& tile : lstCashShopItemInfo) {
+      if (tile.groupKey == item.dailyFree_Group1) {
+        tile.cashShopItemList.push_back(item);
+        return;
+      }
+    }
+  }
+  CashShopItemInfo tile;
+  tile.groupKey = item.dailyFree_Group1 != 0 ? item.dailyFree_Group1 : -1;
+  tile.order = item.order;
+  tile.itemType = item.itemType;
+  tile.cashShopItemList.push_back(item);
+  lstCashShopItemInfo.push_back(std::move(tile));
+}
+
+void MirelCashShopManager::SortTiles() {
+  // Buyable tiles first, then by order.
+  const auto weight = [](const CashShopItemInfo& tile) {
+    return tile.cashShopItemList.front().status > 2 ? 1000000 : 100000;
+  };
+  std::stable_sort(lstCashShopItemInfo.begin(), lstCashShopItemInfo.end(),
+                   [&](const CashShopItemInfo& a, const CashShopItemInfo& b) {
+                     if (weight(a) != weight(b)) return weight(a) < weight(b);
+                     return a.order < b.order;
+                   });
+}
+
+void MirelCashShopManager::On_sc_common_shop_product_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                              const KVNF::sc_common_shop_product_list_res& msg) {
+  UIThrobber::StopIndicator();
+  lstCashShopItemInfo.clear();
+  lstCashShopItem.clear();
+  engine::Log::Info(kTag, "[CASHSHOP][sc_common_shop_product_list_res] shopType:{} / shopPage:{} / showSeasonPassInfo:{}",
+                    msg.shop_type(), msg.shop_page(), msg.show_seasonpass_info());
+  if (msg.ad_key() >= 1) _isActiveAdPass = msg.ad_free_group_size() > 0;
+  if (msg.seasonpass_info_size() > 0) {
+    lstSeasonPassInfo.clear();
+    hasSeasonPassInfo_ = true;
+    for (const KVNF::Client_Common_Shop_SeasonPass& s : msg.seasonpass_info()) {
+      lstSeasonPassInfo.push_back({s.groupkey(), msg.shop_page(), s.status(), s.status_duration(), s.level(), s.exp(),
+                                   s.last_level(), s.last_exp()});
+    }
+  }
+  const std::int64_t now = MirelUtil::UnixTimeNow();
+  std::vector<int> noticed, quiet;
+  for (const KVNF::Client_Common_Shop_Product& product : msg.products()) {
+    const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(product.uid());
+    if (!row) continue;
+    CashShopItem item = MakeItem(product, now);
+    bool notice = std::any_of(item.conditionRewards.begin(), item.conditionRewards.end(),
+                              [](const ConditionReward& r) { return r.IsEnableReward(); });
+    notice = NoticeOf(item, row->reddotOn, notice);
+    (notice ? noticed : quiet).push_back(item.uid);
+    lstCashShopItem.push_back(item);
+    AddToTile(item);
+  }
+  SortTiles();
+  if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) {
+    notices->SetNoticeCashShopPageByUIDs(msg.shop_page(), &noticed, &quiet);
+  }
+  // The callback stays set for the next answer.
+  if (_OnReceivedProductList) {
+    const ProductListCallback callback = _OnReceivedProductList;
+    callback();
+  }
+  eventChangeProductList_.Invoke();
+}
+
+void MirelCashShopManager::On_sc_common_shop_page_info_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                                const KVNF::sc_common_shop_page_info_list_res& msg) {
+  UIThrobber::StopIndicator();
+  _activationPageList.clear();
+  for (const KVNF::Client_Common_Shop_Page& page : msg.pages()) _activationPageList.push_back(page.shop_page());
+  std::sort(_activationPageList.begin(), _activationPageList.end());
+  if (msg.notices_size() > 0) {
+    if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) notices->SetMultiNoticeCashShop(&msg.notices());
+  }
+  std::function<void()> callback = std::move(_OnActivationPageCount);
+  _OnActivationPageCount = nullptr;
+  if (callback) callback();
+}
+
+// ---- lookups ----
+
+const MirelCashShopManager::CashShopItemInfo* MirelCashShopManager::GetCashShopItemInfoByIndex(int index) const {
+  if (index < 0 || index >= CashShopItemInfoCount()) return nullptr;
+  return &lstCashShopItemInfo[static_cast<std::size_t>(index)];
+}
+
+const MirelCashShopManager::CashShopItemInfo* MirelCashShopManager::GetCashShopItemInfoByGroupKey(int groupKey) const {
+  for (const CashShopItemInfo& tile : lstCashShopItemInfo) {
+    if (tile.groupKey == groupKey) return &tile;
+  }
+  return nullptr;
+}
+
+MirelCashShopManager::CashShopItem MirelCashShopManager::GetCashShopItemByIndex(int index) const {
+  if (index < 0 || index >= CashShopItemCount()) return CashShopItem{};
+  return lstCashShopItem[static_cast<std::size_t>(index)];
+}
+
+bool MirelCashShopManager::GetCashShopItemByUid(int uid, CashShopItem& item) const {
+  for (const CashShopItem& i : lstCashShopItem) {
+    if (i.uid == uid) {
+      item = i;
+      return true;
+    }
+  }
+  item = CashShopItem{};
+  return false;
+}
+
+bool MirelCashShopManager::GetCashShopItemByItemType(int type, int& page, std::vector<int>& uids) const {
+  page = 0;
+  uids.clear();
+  for (const CashShopItem& i : lstCashShopItem) {
+    if (i.itemType != type) continue;
+    page = i.page;
+    uids.push_back(i.uid);
+  }
+  return !uids.empty();
+}
+
+bool MirelCashShopManager::IsActivationPage(int page) const {
+  return std::find(_activationPageList.begin(), _activationPageList.end(), page) != _activationPageList.end();
+}
+
+int MirelCashShopManager::GetFirstActiaionPage() const {
+  return _activationPageList.empty() ? 0 : _activationPageList.front();
+}
+
+std::vector<MirelCashShopManager::CashShopSeasonPassInfo> MirelCashShopManager::GetSeasonPassInfo(int page,
+                                                                                                 int groupKey) const {
+  std::vector<CashShopSeasonPassInfo> out;
+  for (const CashShopSeasonPassInfo& s : lstSeasonPassInfo) {
+    if (s.page == page && s.groupKey == groupKey) out.push_back(s);
+  }
+  return out;
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "net/connector/records/shop.pb.h"
+#include "net/session/MirelNetworkMethod.h"
+#include "net/session/MirelNetworkTarget.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+
+// The client's model of the cash shop: asks the field server for the
+// products of a shop page and for the active pages, keeps the products of
+// the last answer as value records grouped into tiles for display (a
+// product alone, or the products sharing a daily-free group), the
+// season-pass progress that came with them and the active page list, and
+// answers lookups from the shop's pages and popups. Every request carries
+// shop type 1 (the cash shop) and goes to the field agent; the answer
+// handlers register with Init and leave with Shutdown.
+//
+// Not built yet: the tag and product icons, the store price texts and the
+// terms notice, the pages' ProductData and PageInfo records and the limit
+// texts of the data observer's text source. Main thread only.
+class MirelCashShopManager : public MirelNetworkLifetime {
+ public:
+  static constexpr int kShopType = 1;
+
+  enum class CashItemType : std::int32_t {
+    NONE = -1, NORMAL = 1, DRAW = 2, DAILY_ATTENDANCE = 3, MONTLY_PAY = 4, LINK_TYPE = 5, STAGE_TYPE = 6,
+    DAILY_FREE = 7, SEASON_PASS_PAID_STANDARD = 8, SEASON_PASS_PAID_PREMIUM_1 = 9, SEASON_PASS_PAID_PREMIUM_2 = 10,
+    SEASON_PASS_LEVEL_EXP = 11, ATTENDANCE_CHECK = 12, SEASON_PASS_FREE = 13, AD_FREE_COMMON = 14,
+    AD_FREE_DRAW = 15, GROWTH_PACKAGER = 16
+  };
+  enum class AD_KEY : std::int32_t { QUEST_REPEAT = 1, PACKAGE_ITEM = 2, PURCHASE_ITEM = 3, DEATH_PENALTY = 4, OFFLINE_REWARD = 5 };
+
+  // A store price the server sent: amount in millionths of the unit.
+  struct MarketInfo {
+    std::string currencyCode;
+    std::int64_t amount = 0;
+    void Copy(const KVNF::Client_Common_Shop_Product_Market* record);
+    void Copy(const std::string& code, std::int64_t value);
+    void Clear();
+    bool IsValidInfo() const { return !currencyCode.empty() && amount > 0; }
+  };
+
+  // A reward of a product that unlocks on a condition; 1 and 3 can be taken.
+  struct ConditionReward {
+    std::int32_t id = 0;
+    std::int32_t status = 0;
+    bool mainDisplay = false;
+    bool popupDisplay = false;
+    std::string conditionType;
+    std::string conditionValue;
+    std::vector<KVNFCopyClass::InvenItem> rewardList;
+    explicit ConditionReward(const KVNF::Client_Common_Shop_Condition_Reward& record);
+    bool IsEnableReward() const { return status == 1 || status == 3; }
+  };
+
+  // One product of the last list answer; a copy, so changing it changes
+  // nothing in the manager.
+  struct CashShopItem {
+    std::int32_t page = 0;
+    std::int32_t uid = 0;
+    std::int32_t index = 0;
+    std::string _itemName;
+    std::string itemNameStrKey;
+    std::int32_t itemStatus = -1;
+    std::int32_t status = -1;
+    std::int64_t status_duration = 0;
+    std::int32_t status_count = 0;
+    std::int32_t status_dayDiff = 0;
+    std::int64_t status_timeStamp = 0;
+    std::int32_t itemType = -1;
+    std::int32_t tagType = 0;
+    std::int32_t order = 0;
+    std::int32_t dailyFree_Group1 = 0;
+    std::int32_t dailyFree_Group2 = 0;
+    std::int32_t seasonPassGroupkey = 0;
+    bool isSkipInvenItemInfo = false;
+    std::vector<KVNFCopyClass::InvenItem> invenItems;
+    // Empty when the answer had none.
+    std::vector<ConditionReward> conditionRewards;
+    MarketInfo marketInfo;
+
+    // The display name, resolved from its string key on first use.
+    const std::string& ItemName();
+    // Seconds left in the current status at `now` (UTC Unix seconds), at least 0.
+    std::int64_t GetRemainTime(std::int64_t now) const;
+    std::int64_t GetRemainTime() const;
+    bool IsBuyAvailableItem() const { return status < 3; }
+    // Already bought: a reward remains or the buying time is over.
+    bool IsPaidItem() const { return status == 3 || status == 4 || status == 13; }
+  };
+
+  // One tile of a shop page; groupKey -1 for a product shown alone.
+  struct CashShopItemInfo {
+    std::int32_t groupKey = -1;
+    std::int32_t order = 0;
+    std::int32_t itemType = -1;
+    std::vector<CashShopItem> cashShopItemList;
+  };
+
+  struct CashShopSeasonPassInfo {
+    std::int32_t groupKey = 0;
+    std::int32_t page = 0;
+    std::int32_t status = 0;
+    std::int64_t duration = 0;
+    std::int32_t curLevel = 0, curExp = 0, preLevel = 0, preExp = 0;
+  };
+
+  using ProductListCallback = std::function<void()>;
+
+  MirelCashShopManager();
+  ~MirelCashShopManager();
+  MirelCashShopManager(const MirelCashShopManager&) = delete;
+  MirelCashShopManager& operator=(const MirelCashShopManager&) = delete;
+
+  static const MirelNetworkMethodTable<MirelCashShopManager>& NetworkMethods();
+  void Init();
+  void Shutdown();
+  bool IsInit() const { return _init; }
+
+  // Page 0 asks nothing and never calls back.
+  void SendProductList(int page, ProductListCallback result, const std::vector<int>* skip = nullptr, int adKey = 0);
+  void SendActivationPageCount(std::function<void()> result);
+
+  int CashShopItemInfoCount() const { return static_cast<int>(lstCashShopItemInfo.size()); }
+  int CashShopItemCount() const { return static_cast<int>(lstCashShopItem.size()); }
+  const CashShopItemInfo* GetCashShopItemInfoByIndex(int index) const;
+  const CashShopItemInfo* GetCashShopItemInfoByGroupKey(int groupKey) const;
+  CashShopItem GetCashShopItemByIndex(int index) const;
+  const std::vector<CashShopItem>& GetCashShopItemList() const { return lstCashShopItem; }
+  // Not found: a zeroed record and false.
+  bool GetCashShopItemByUid(int uid, CashShopItem& item) const;
+  bool GetCashShopItemByItemType(int type, int& page, std::vector<int>& uids) const;
+  bool IsActivationPage(int page) const;
+  int GetFirstActiaionPage() const;
+  std::vector<CashShopSeasonPassInfo> GetSeasonPassInfo(int page, int groupKey) const;
+  bool isActiveAdPass() const { return _isActiveAdPass; }
+
+  // Raised after every product-list answer.
+  engine::Event<>& EventChangeProductList() { return eventChangeProductList_; }
+
+  void Clear();
+  void Release();
+
+  void On_sc_common_shop_product_list_res(AGENTTYPE agent, std::int64_t context,
+                                          const KVNF::sc_common_shop_product_list_res& msg);
+  void On_sc_common_shop_page_info_list_res(AGENTTYPE agent, std::int64_t context,
+                                            const KVNF::sc_common_shop_page_info_list_res& msg);
+
+ private:
+  CashShopItem MakeItem(const KVNF::Client_Common_Shop_Product& product, std::int64_t now) const;
+  static bool NoticeOf(const CashShopItem& item, int reddotOn, bool incoming);
+  void AddToTile(const CashShopItem& item);
+  void SortTiles();
+
+  bool _init = false;
+  std::vector<CashShopItem> lstCashShopItem;
+  std::vector<CashShopItemInfo> lstCashShopItemInfo;
+  std::vector<CashShopSeasonPassInfo> lstSeasonPassInfo;
+  bool hasSeasonPassInfo_ = false;
+  std::vector<int> _activationPageList;
+  ProductListCallback _OnReceivedProductList;
+  std::function<void()> _OnActivationPageCount;
+  engine::Event<> eventChangeProductList_;
+  bool _isActiveAdPass = false;
+};

@@ -1,0 +1,192 @@
+// The cash shop manager: what it asks, how it keeps a page's products as
+// tiles, and its lookups.
+#include "features/cashshop/model/MirelCashShopManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/rows/GameCashShopData.h"
+#include "engine/testing/EngineTest.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+
+namespace {
+
+using M = MirelCashShopManager;
+
+class MirelCashShopManagerTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GameCashShopData::SingleData = std::make_shared<GameCashShopData>();
+    tables
+        .Add("GameCashShopData", R"([
+          {"uid": 11, "page": 3, "order": 5, "type": 7, "itemName": "cash_11", "dailyFree_Group1": 7, "reddotOn": 1},
+          {"uid": 12, "page": 3, "order": 1, "type": 1, "itemName": "NULL"},
+          {"uid": 13, "page": 3, "order": 9, "type": 7, "dailyFree_Group1": 7},
+          {"uid": 14, "page": 3, "order": 0, "type": 4, "reddotOn": 0}])")
+        .Open();
+  }
+  void TearDown() override {
+    manager.Clear();
+    MirelNoticeManager::ReleaseDefault();
+    EngineTest::TearDown();
+  }
+  static void Add(KVNF::sc_common_shop_product_list_res& res, int uid, int status = -2) {
+    KVNF::Client_Common_Shop_Product& p = *res.add_products();
+    p.set_uid(uid);
+    if (status != -2) p.mutable_limit_info()->set_status(status);
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  M manager;
+};
+
+TEST_F(MirelCashShopManagerTest, AskingForPageZeroSendsNothingAndNeverCallsBack) {
+  int calls = 0;
+  manager.SendProductList(0, [&] { ++calls; });
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_product_list_req>().empty());
+  manager.SendProductList(3, [&] { ++calls; }, nullptr, 2);
+  const auto sent = connector.SentOf<KVNF::cs_common_shop_product_list_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->shop_type(), 1);
+  EXPECT_EQ(sent[0]->shop_page(), 3);
+  EXPECT_TRUE(sent[0]->show_seasonpass_info());
+  EXPECT_EQ(sent[0]->ad_key(), 2);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(MirelCashShopManagerTest, ProductsOfADailyFreeGroupShareATileAndBuyableTilesComeFirst) {
+  int calls = 0, events = 0;
+  manager.SendProductList(3, [&] { ++calls; });
+  manager.EventChangeProductList().Add([&] { ++events; });
+  KVNF::sc_common_shop_product_list_res res;
+  res.set_shop_page(3);
+  Add(res, 11);
+  Add(res, 99);  // no static row: skipped
+  Add(res, 12, 3);
+  Add(res, 13);
+  Add(res, 14, 0);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  ASSERT_EQ(manager.CashShopItemCount(), 4);
+  EXPECT_EQ(manager.GetCashShopItemByIndex(1).uid, 12);
+  EXPECT_EQ(manager.GetCashShopItemByIndex(1).index, 1);
+  // Group 7 holds 11 and 13 with 11's order; 12 is bought (status 3) and
+  // goes last whatever its order.
+  ASSERT_EQ(manager.CashShopItemInfoCount(), 3);
+  EXPECT_EQ(manager.GetCashShopItemInfoByIndex(0)->cashShopItemList[0].uid, 14);
+  const M::CashShopItemInfo* group = manager.GetCashShopItemInfoByIndex(1);
+  EXPECT_EQ(group->groupKey, 7);
+  EXPECT_EQ(group->order, 5);
+  ASSERT_EQ(group->cashShopItemList.size(), 2u);
+  EXPECT_EQ(group->cashShopItemList[1].uid, 13);
+  EXPECT_EQ(manager.GetCashShopItemInfoByIndex(2)->groupKey, -1);
+  EXPECT_EQ(manager.GetCashShopItemInfoByIndex(3), nullptr);
+  EXPECT_EQ(manager.GetCashShopItemInfoByGroupKey(7), group);
+  // The callback stays for the next answer.
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(events, 2);
+}
+
+TEST_F(MirelCashShopManagerTest, LookupsCopyTheProductsAndAnswerMissesPlainly) {
+  KVNF::sc_common_shop_product_list_res res;
+  Add(res, 11);
+  Add(res, 13);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  M::CashShopItem item;
+  ASSERT_TRUE(manager.GetCashShopItemByUid(13, item));
+  item.status = 3;
+  EXPECT_EQ(manager.GetCashShopItemList()[1].status, -1);
+  EXPECT_FALSE(manager.GetCashShopItemByUid(12, item));
+  EXPECT_EQ(item.uid, 0);
+  int page = -1;
+  std::vector<int> uids;
+  EXPECT_TRUE(manager.GetCashShopItemByItemType(7, page, uids));
+  EXPECT_EQ(uids, (std::vector<int>{11, 13}));
+  EXPECT_EQ(page, 3);
+  EXPECT_FALSE(manager.GetCashShopItemByItemType(4, page, uids));
+  EXPECT_EQ(page, 0);
+  // "NULL" names no text.
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, [] {
+    KVNF::sc_common_shop_product_list_res r;
+    Add(r, 12);
+    return r;
+  }());
+  EXPECT_TRUE(manager.GetCashShopItemByIndex(0).itemNameStrKey.empty());
+}
+
+TEST_F(MirelCashShopManagerTest, TheAdPassFollowsOnlyAnswersForAnAdKind) {
+  KVNF::sc_common_shop_product_list_res res;
+  res.set_ad_key(2);
+  res.add_ad_free_group(1);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_TRUE(manager.isActiveAdPass());
+  res.set_ad_key(0);
+  res.clear_ad_free_group();
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_TRUE(manager.isActiveAdPass());
+  res.set_ad_key(2);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_FALSE(manager.isActiveAdPass());
+}
+
+TEST_F(MirelCashShopManagerTest, ActivePagesAreSortedAndTheirCallbackRunsOnce) {
+  int calls = 0;
+  EXPECT_EQ(manager.GetFirstActiaionPage(), 0);
+  manager.SendActivationPageCount([&] { ++calls; });
+  ASSERT_EQ(connector.SentOf<KVNF::cs_common_shop_page_info_list_req>().size(), 1u);
+  KVNF::sc_common_shop_page_info_list_res res;
+  res.add_pages()->set_shop_page(5);
+  res.add_pages()->set_shop_page(2);
+  manager.On_sc_common_shop_page_info_list_res(AGENTTYPE::FIELD, 0, res);
+  manager.On_sc_common_shop_page_info_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(manager.GetFirstActiaionPage(), 2);
+  EXPECT_TRUE(manager.IsActivationPage(5));
+  EXPECT_FALSE(manager.IsActivationPage(3));
+  manager.Clear();
+  EXPECT_FALSE(manager.IsActivationPage(5));
+}
+
+TEST_F(MirelCashShopManagerTest, SeasonPassProgressIsKeptPerPageAndGroup) {
+  KVNF::sc_common_shop_product_list_res res;
+  res.set_shop_page(4);
+  KVNF::Client_Common_Shop_SeasonPass& s = *res.add_seasonpass_info();
+  s.set_groupkey(8);
+  s.set_level(3);
+  s.set_last_level(2);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  // An answer without progress keeps the last one.
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, KVNF::sc_common_shop_product_list_res{});
+  const auto info = manager.GetSeasonPassInfo(4, 8);
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_EQ(info[0].curLevel, 3);
+  EXPECT_EQ(info[0].preLevel, 2);
+  EXPECT_TRUE(manager.GetSeasonPassInfo(4, 9).empty());
+}
+
+TEST(CashShopItemTest, TheRemainingTimeCountsDownFromTheAnswerAndStopsAtZero) {
+  M::CashShopItem item;
+  EXPECT_EQ(item.GetRemainTime(1000), 0);
+  item.status_duration = 100;
+  item.status_timeStamp = 1000;
+  EXPECT_EQ(item.GetRemainTime(1030), 70);
+  EXPECT_EQ(item.GetRemainTime(2000), 0);
+  for (int status : {-1, 0, 1, 2}) EXPECT_TRUE(M::CashShopItem{.status = status}.IsBuyAvailableItem()) << status;
+  for (int status : {3, 4, 13}) {
+    M::CashShopItem paid;
+    paid.status = status;
+    EXPECT_TRUE(paid.IsPaidItem());
+    EXPECT_FALSE(paid.IsBuyAvailableItem());
+  }
+}
+
+}  // namespace

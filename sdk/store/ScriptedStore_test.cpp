@@ -1,0 +1,105 @@
+// The store stand-in: its catalogue, purchases pending until confirmed,
+// refusals, restore, and reports that arrive later on the main thread.
+#include "sdk/store/ScriptedStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/MainThread.h"
+
+namespace {
+
+using sdk::store::ScriptedStore;
+
+class Reports : public ScriptedStore::Listener {
+ public:
+  void OnInitialized() override { lines.push_back("initialized"); }
+  void OnInitializeFailed(ScriptedStore::FailureReason reason, const std::string&) override {
+    lines.push_back(std::string("init failed ") + ScriptedStore::NameOf(reason));
+  }
+  void ProcessPurchase(const ScriptedStore::Product& product) override {
+    lines.push_back("paid " + product.id + " " + product.transactionID);
+  }
+  void OnPurchaseFailed(const ScriptedStore::Product& product, ScriptedStore::FailureReason reason) override {
+    lines.push_back("failed " + product.id + " " + ScriptedStore::NameOf(reason));
+  }
+  std::vector<std::string> lines;
+};
+
+class ScriptedStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::MainThread::MarkCurrent();
+    store.script.listed["1"] = {"$0.99", "Gems", "A few gems", "USD", 0.99};
+    store.script.listed["2"] = {"$4.99", "Pack", "", "USD", 4.99};
+    store.script.refuse["2"] = ScriptedStore::FailureReason::UserCancelled;
+  }
+  void TearDown() override { engine::MainThread::DiscardPending(); }
+  void Start() {
+    store.Initialize(reports, {{"1", {{"GooglePlay", "gems_small"}, {"AppleAppStore", "ios.gems"}}}, {"2", {}}, {"3", {}}});
+    engine::MainThread::RunPending();
+  }
+
+  Reports reports;
+  ScriptedStore store;
+};
+
+TEST_F(ScriptedStoreTest, TheCatalogueListsWhatTheScriptSellsOnceInitialised) {
+  store.Initialize(reports, {{"1", {{"GooglePlay", "gems_small"}}}, {"3", {}}});
+  EXPECT_FALSE(store.IsInitialized()) << "the answer comes later";
+  EXPECT_FALSE(store.InitiatePurchase("1"));
+  engine::MainThread::RunPending();
+  EXPECT_TRUE(store.IsInitialized());
+  EXPECT_EQ(reports.lines, (std::vector<std::string>{"initialized"}));
+  const ScriptedStore::Product* gems = store.WithID("1");
+  ASSERT_NE(gems, nullptr);
+  EXPECT_EQ(gems->storeSpecificId, "gems_small");
+  EXPECT_TRUE(gems->availableToPurchase);
+  EXPECT_EQ(gems->metadata->localizedPriceString, "$0.99");
+  // Not in the script: listed without metadata, not for sale.
+  const ScriptedStore::Product* unlisted = store.WithID("3");
+  ASSERT_NE(unlisted, nullptr);
+  EXPECT_FALSE(unlisted->availableToPurchase);
+  EXPECT_FALSE(unlisted->metadata);
+  EXPECT_FALSE(store.InitiatePurchase("3"));
+  EXPECT_EQ(store.WithID("9"), nullptr);
+}
+
+TEST_F(ScriptedStoreTest, APaidPurchaseStaysPendingUntilConfirmedAndRestoreReportsItAgain) {
+  Start();
+  ASSERT_TRUE(store.InitiatePurchase("1"));
+  ASSERT_TRUE(store.InitiatePurchase("2"));
+  engine::MainThread::RunPending();
+  EXPECT_EQ(reports.lines, (std::vector<std::string>{"initialized", "paid 1 T1", "failed 2 UserCancelled"}));
+  EXPECT_EQ(store.PendingTransactions(), (std::vector<std::string>{"T1"}));
+  store.RestoreTransactions();
+  engine::MainThread::RunPending();
+  EXPECT_EQ(reports.lines.back(), "paid 1 T1");
+  EXPECT_TRUE(store.ConfirmPendingPurchase("1"));
+  EXPECT_FALSE(store.ConfirmPendingPurchase("1")) << "confirmed once";
+  EXPECT_TRUE(store.PendingTransactions().empty());
+  reports.lines.clear();
+  store.RestoreTransactions();
+  engine::MainThread::RunPending();
+  EXPECT_TRUE(reports.lines.empty());
+}
+
+TEST_F(ScriptedStoreTest, AFailedInitialisationSellsNothingAndAGoneStoreReportsNothing) {
+  store.script.initFailure = ScriptedStore::FailureReason::PurchasingUnavailable;
+  Start();
+  EXPECT_EQ(reports.lines, (std::vector<std::string>{"init failed PurchasingUnavailable"}));
+  EXPECT_FALSE(store.IsInitialized());
+  EXPECT_FALSE(store.InitiatePurchase("1"));
+
+  Reports later;
+  {
+    ScriptedStore gone;
+    gone.Initialize(later, {{"1", {}}});
+  }
+  engine::MainThread::RunPending();
+  EXPECT_TRUE(later.lines.empty());
+}
+
+}  // namespace

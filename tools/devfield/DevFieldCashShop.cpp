@@ -1,0 +1,174 @@
+#include "tools/devfield/DevFieldCashShop.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "net/connector/records/shop.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldWorld.h"
+
+namespace devfield {
+
+namespace {
+
+constexpr const char* kTag = "devfield";
+
+DevItemCatalog::Count ParseCount(const nlohmann::json& c) {
+  DevItemCatalog::Count count{c.at("key").get<int>(), c.value("count", std::int64_t{1})};
+  if (count.key < 1 || count.count < 1) throw std::runtime_error("a cash shop count that is not one: " + c.dump());
+  return count;
+}
+
+const DevFieldCashShop::Product* FindProduct(const std::vector<DevFieldCashShop::Product>& products, int uid) {
+  for (const auto& p : products) {
+    if (p.uid == uid) return &p;
+  }
+  return nullptr;
+}
+
+KVNF::InvenItem RewardRecord(const DevItemCatalog::Count& reward) {
+  KVNF::InvenItem record;
+  record.mutable_item()->set_key(reward.key);
+  record.mutable_item()->set_count(reward.count);
+  return record;
+}
+
+}  // namespace
+
+std::vector<DevFieldCashShop::Product> DevFieldCashShop::Parse(const nlohmann::json& shop) {
+  std::vector<Product> out;
+  for (const nlohmann::json& p : shop.value("products", nlohmann::json::array())) {
+    Product product;
+    product.uid = p.at("uid").get<int>();
+    product.page = p.at("page").get<int>();
+    product.type = p.value("type", 1);
+    if (p.contains("price")) product.price = ParseCount(p.at("price"));
+    for (const nlohmann::json& r : p.value("rewards", nlohmann::json::array())) product.rewards.push_back(ParseCount(r));
+    product.limit = p.value("limit", 0);
+    if (product.uid < 1 || product.page < 1 || product.limit < 0) {
+      throw std::runtime_error("a cash shop product that is not one: " + p.dump());
+    }
+    out.push_back(std::move(product));
+  }
+  return out;
+}
+
+void DevFieldCashShop::Register(DevFieldRegistry& registry) {
+  registry.Add("cs_common_shop_page_info_list_req", OnPageList);
+  registry.Add("cs_common_shop_product_list_req", OnProductList);
+  registry.Add("cs_common_shop_purchase_req", OnPurchase);
+  registry.AddState(kFeature, CheckState);
+}
+
+bool DevFieldCashShop::CheckState(const nlohmann::json& part, std::string* why) {
+  if (!part.is_object() || (part.contains("bought") && !part.at("bought").is_object())) {
+    if (why) *why = "the cash shop part is not an object of bought counts";
+    return false;
+  }
+  for (const auto& [uid, count] : part.value("bought", nlohmann::json::object()).items()) {
+    if (!count.is_number_integer()) {
+      if (why) *why = "a bought count that is not one: " + uid;
+      return false;
+    }
+  }
+  return true;
+}
+
+int DevFieldCashShop::Bought(const nlohmann::json& part, int uid) {
+  const auto bought = part.find("bought");
+  if (bought == part.end() || !bought->is_object()) return 0;
+  return bought->value(std::to_string(uid), 0);
+}
+
+void DevFieldCashShop::OnPageList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_common_shop_page_info_list_req>();
+  KVNF::sc_common_shop_page_info_list_res res;
+  call.Fill(res);
+  res.set_shop_type(req.shop_type());
+  if (req.shop_type() == kShopType) {
+    std::map<int, int> counts;
+    for (const Product& p : Parse(call.Scenario().cashShop)) ++counts[p.page];
+    for (const auto& [page, count] : counts) {
+      KVNF::Client_Common_Shop_Page& entry = *res.add_pages();
+      entry.set_shop_page(page);
+      entry.set_product_count(count);
+    }
+  }
+  call.Answer(res);
+}
+
+void DevFieldCashShop::OnProductList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_common_shop_product_list_req>();
+  KVNF::sc_common_shop_product_list_res res;
+  call.Fill(res);
+  res.set_shop_type(req.shop_type());
+  res.set_shop_page(req.shop_page());
+  res.set_show_seasonpass_info(req.show_seasonpass_info());
+  res.set_ad_key(req.ad_key());
+  if (req.shop_type() == kShopType && call.State()) {
+    const nlohmann::json& part = call.Part(kFeature);
+    for (const Product& p : Parse(call.Scenario().cashShop)) {
+      if (p.page != req.shop_page()) continue;
+      KVNF::Client_Common_Shop_Product& product = *res.add_products();
+      product.set_uid(p.uid);
+      for (const auto& reward : p.rewards) *product.add_reward_items() = RewardRecord(reward);
+      KVNF::Client_Common_Shop_Product_Limit& limit = *product.mutable_limit_info();
+      if (p.limit == 0) {
+        limit.set_status(kBuyable);
+        continue;
+      }
+      const int left = std::max(0, p.limit - Bought(part, p.uid));
+      limit.set_status(left > 0 ? kBuyableCount : kSoldOut);
+      limit.set_status_count(left);
+    }
+  }
+  call.Answer(res);
+}
+
+void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_common_shop_purchase_req>();
+  KVNF::sc_common_shop_purchase_res res;
+  call.Fill(res);
+  res.set_shop_type(req.shop_type());
+  res.set_uid(req.uid());
+  res.set_count(req.count());
+  res.set_purchase_type(req.purchase_type());
+  res.set_ad_value(req.ad_value());
+  const std::vector<Product> products = Parse(call.Scenario().cashShop);
+  const Product* product = FindProduct(products, req.uid());
+  const auto refuse = [&](int result) {
+    engine::Log::Info(kTag, "cash shop purchase of {} x{} refused with {}", req.uid(), req.count(), result);
+    res.set_result(result);
+    call.Answer(res);
+  };
+  if (req.shop_type() != kShopType) return refuse(kBadShopType);
+  if (!product || !call.State()) return refuse(kBadUid);
+  res.set_type(product->type);
+  const int count = req.count();
+  if (count < 1 || count > kMaxCount || req.purchase_type() != 0 || req.ad_value() == "True" ||
+      product->price.key == 0) {
+    return refuse(kBadRequest);
+  }
+  nlohmann::json& part = call.Part(kFeature);
+  if (product->limit > 0 && Bought(part, product->uid) + count > product->limit) return refuse(kAccountLimit);
+  if (DevFieldItems::Holding(call, product->price.key) < product->price.count * count) return refuse(kNoMoney);
+  std::vector<DevItemCatalog::Count> made;
+  for (int i = 0; i < count; ++i) made.insert(made.end(), product->rewards.begin(), product->rewards.end());
+  const std::vector<DevItemCatalog::Count> taken{{product->price.key, product->price.count * count}};
+  const int result = DevFieldItems::Exchange(call, taken, made, [&](const std::vector<KVNF::InvenItem>& records) {
+    part["bought"][std::to_string(product->uid)] = Bought(part, product->uid) + count;
+    for (const KVNF::InvenItem& r : records) *res.add_result_items() = r;
+    call.World().MarkChanged();
+    engine::Log::Info(kTag, "cash shop sold {} x{}", product->uid, count);
+    call.Answer(res);
+  });
+  if (result == 0) return;
+  refuse(result == DevFieldItems::kFull ? kFull : kNoMoney);
+}
+
+}  // namespace devfield

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/devfield/DevItemCatalog.h"
+
+namespace devfield {
+
+class DevFieldCall;
+class DevFieldRegistry;
+
+// The cash shop in the field: the scenario's products (its "cashShop"
+// part) and what each character bought (the character's "cashShop" part).
+// A product in the scenario is
+//
+//   {"uid": 1001, "page": 1, "type": 1, "price": {"key": 101, "count": 100},
+//    "rewards": [{"key": 5001, "count": 3}], "limit": 2}
+//
+// (no "limit" or 0 sells without end). The page list answers the pages
+// that hold products with their counts; the product list answers a page's
+// products with their rewards and, for a limited one, how many the
+// character may still buy. A purchase paid with in-game currency takes the
+// price of every unit and adds the rewards as item changes.
+//
+// Refused, changing nothing, with the shop's result: another shop type
+// (kBadShopType), an unknown product or one of another shop (kBadUid), a
+// count below 1 or above kMaxCount, a payment by advert or substitute, or
+// a product without an in-game price, which the platform store sells
+// (kBadRequest), too little currency (kNoMoney), no room for the rewards
+// (kFull), more than the limit leaves (kAccountLimit).
+class DevFieldCashShop {
+ public:
+  static constexpr const char* kFeature = "cashShop";
+  static constexpr int kShopType = 1;
+  static constexpr int kBadShopType = 1;
+  static constexpr int kNoMoney = 2;
+  static constexpr int kBadUid = 3;
+  static constexpr int kFull = 4;
+  static constexpr int kAccountLimit = 5;
+  static constexpr int kBadRequest = 8;
+  static constexpr int kMaxCount = 100;
+  // Product status: buyable, buyable up to a count, none left.
+  static constexpr int kBuyable = 0;
+  static constexpr int kBuyableCount = 2;
+  static constexpr int kSoldOut = 10;
+
+  struct Product {
+    int uid = 0;
+    int page = 0;
+    int type = 1;
+    DevItemCatalog::Count price;
+    std::vector<DevItemCatalog::Count> rewards;
+    int limit = 0;
+  };
+
+  static void Register(DevFieldRegistry& registry);
+  static bool CheckState(const nlohmann::json& part, std::string* why);
+  // The scenario's products; throws on one that is not a product.
+  static std::vector<Product> Parse(const nlohmann::json& shop);
+
+ private:
+  static void OnPageList(DevFieldCall& call);
+  static void OnProductList(DevFieldCall& call);
+  static void OnPurchase(DevFieldCall& call);
+  // The units of a product the character bought.
+  static int Bought(const nlohmann::json& part, int uid);
+};
+
+}  // namespace devfield

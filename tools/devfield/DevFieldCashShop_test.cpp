@@ -1,0 +1,154 @@
+// The cash shop in the field server: the pages and their products, a
+// purchase with in-game currency, its limit and what the server refuses.
+#include <gtest/gtest.h>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/items.pb.h"
+#include "net/connector/records/shop.pb.h"
+#include "tools/devfield/DevFieldCashShop.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldCashShop;
+using devfield::DevFieldScenario;
+using Player = devfield::testing::DevFieldPlayer;
+
+constexpr int kGold = 101, kPotion = 5001;
+// The main road's products: a limited potion pack for gold, a store-priced
+// box, and a daily offer on page 2.
+constexpr int kPack = 1001, kStoreBox = 1002, kDaily = 1003;
+
+class DevFieldCashShopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    player = std::make_unique<Player>(gw.Port());
+    ASSERT_TRUE(player->Open());
+    KVNF::cs_channel_relaystart_req relay;
+    for (auto [inven, sub] : {std::pair{1, 2}, std::pair{2, 3}}) {
+      KVNF::InvenItemQuery& q = *relay.add_subscribe();
+      q.set_inven_type(inven);
+      q.set_subscribe_id(sub);
+    }
+    player->Enter("dev", relay);
+  }
+  void TearDown() override {
+    player.reset();
+    field->Detach();
+    gw.Stop();
+  }
+  KVNF::sc_common_shop_purchase_res Buy(int uid, int count, int shopType = 1, int purchaseType = 0,
+                                        const std::string& ad = "False") {
+    KVNF::cs_common_shop_purchase_req req;
+    req.set_shop_type(shopType);
+    req.set_uid(uid);
+    req.set_count(count);
+    req.set_purchase_type(purchaseType);
+    req.set_ad_value(ad);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_common_shop_purchase_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_common_shop_purchase_res{});
+  }
+  KVNF::sc_common_shop_product_list_res List(int page) {
+    KVNF::cs_common_shop_product_list_req req;
+    req.set_shop_type(1);
+    req.set_shop_page(page);
+    req.set_show_seasonpass_info(true);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_common_shop_product_list_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_common_shop_product_list_res{});
+  }
+  std::int64_t Owned(int key) {
+    KVNF::cs_management_item_list_req req;
+    req.add_query()->set_inven_type(key == kGold ? 1 : 2);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_management_item_list_res>();
+    std::int64_t total = 0;
+    if (res && res->query_size() == 1) {
+      for (const KVNF::InvenItem& i : res->query(0).item()) total += i.item().key() == key ? i.item().count() : 0;
+    }
+    return total;
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<devfield::DevFieldServer> field;
+  std::unique_ptr<Player> player;
+};
+
+TEST_F(DevFieldCashShopTest, ThePagesAndTheirProductsComeFromTheScenario) {
+  KVNF::cs_common_shop_page_info_list_req req;
+  req.set_shop_type(1);
+  player->Send(req);
+  auto pages = player->Next<KVNF::sc_common_shop_page_info_list_res>();
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->pages_size(), 2);
+  EXPECT_EQ(pages->pages(0).shop_page(), 1);
+  EXPECT_EQ(pages->pages(0).product_count(), 2);
+  EXPECT_EQ(pages->pages(1).shop_page(), 2);
+
+  const auto list = List(1);
+  EXPECT_EQ(list.shop_page(), 1);
+  ASSERT_EQ(list.products_size(), 2);
+  EXPECT_EQ(list.products(0).uid(), kPack);
+  EXPECT_EQ(list.products(0).limit_info().status(), DevFieldCashShop::kBuyableCount);
+  EXPECT_EQ(list.products(0).limit_info().status_count(), 2);
+  ASSERT_EQ(list.products(0).reward_items_size(), 1);
+  EXPECT_EQ(list.products(0).reward_items(0).item().key(), kPotion);
+  EXPECT_EQ(list.products(1).limit_info().status(), DevFieldCashShop::kBuyable);
+  EXPECT_EQ(List(9).products_size(), 0);
+}
+
+TEST_F(DevFieldCashShopTest, APurchaseTakesThePriceOfEveryUnitAndGivesTheRewardsUpToTheLimit) {
+  const std::int64_t gold = Owned(kGold), potions = Owned(kPotion);
+  const auto bought = Buy(kPack, 1);
+  EXPECT_EQ(bought.result(), 0);
+  EXPECT_EQ(bought.uid(), kPack);
+  EXPECT_EQ(bought.count(), 1);
+  ASSERT_GE(bought.result_items_size(), 1);
+  EXPECT_EQ(bought.result_items(0).item().key(), kPotion);
+  EXPECT_EQ(Owned(kGold), gold - 100);
+  EXPECT_EQ(Owned(kPotion), potions + 2);
+  // One of two left: two more pass the limit and change nothing.
+  EXPECT_EQ(Buy(kPack, 2).result(), DevFieldCashShop::kAccountLimit);
+  EXPECT_EQ(Owned(kGold), gold - 100);
+  EXPECT_EQ(List(1).products(0).limit_info().status_count(), 1);
+  EXPECT_EQ(Buy(kPack, 1).result(), 0);
+  EXPECT_EQ(List(1).products(0).limit_info().status(), DevFieldCashShop::kSoldOut);
+  EXPECT_EQ(Buy(kPack, 1).result(), DevFieldCashShop::kAccountLimit);
+}
+
+TEST_F(DevFieldCashShopTest, WhatTheServerRefusesChangesNothing) {
+  const std::int64_t gold = Owned(kGold);
+  struct Case {
+    const char* what;
+    int uid, count, shopType, purchaseType;
+    std::string ad;
+    int result;
+  };
+  const Case cases[] = {
+      {"another shop", kPack, 1, 4, 0, "False", DevFieldCashShop::kBadShopType},
+      {"an unknown product", 4242, 1, 1, 0, "False", DevFieldCashShop::kBadUid},
+      {"no units", kPack, 0, 1, 0, "False", DevFieldCashShop::kBadRequest},
+      {"too many units", kDaily, DevFieldCashShop::kMaxCount + 1, 1, 0, "False", DevFieldCashShop::kBadRequest},
+      {"a substitute", kPack, 1, 1, 1, "False", DevFieldCashShop::kBadRequest},
+      {"an advert", kPack, 1, 1, 0, "True", DevFieldCashShop::kBadRequest},
+      {"a store product", kStoreBox, 1, 1, 0, "False", DevFieldCashShop::kBadRequest},
+      {"more than the gold pays", kDaily, 51, 1, 0, "False", DevFieldCashShop::kNoMoney},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Buy(c.uid, c.count, c.shopType, c.purchaseType, c.ad).result(), c.result) << c.what;
+  }
+  EXPECT_EQ(Owned(kGold), gold);
+}
+
+}  // namespace
