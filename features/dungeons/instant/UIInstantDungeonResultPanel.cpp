@@ -70,7 +70,7 @@ void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* panel = root.AddComponent<UIInstantDungeonResultPanel>();
-  P::Panel(root.transform(), "_dim", {1280, 720}, {0, 0})->SetColor(engine::Color(0, 0, 0, 0.7f));
+  P::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0})->SetColor(engine::Color(0, 0, 0, 0.7f));
   engine::SceneObject* body = P::Panel(root.transform(), "_panelRoot", {900, 620}, {0, 0})->sceneObject();
   body->GetComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.96f));
   panel->_panelRoot = body;
@@ -96,6 +96,12 @@ void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_progressValue = P::Label(s, "_progressValue", {240, 30}, {300, 80});
   engine::SceneObject* fill = P::Panel(s, "_progressFill", {600, 16}, {-140, -110})->sceneObject();
   panel->_progressFill = fill->AddComponent<engine::Slider>();
+  engine::Image* bar = P::Panel(fill->transform(), "_fill", {600, 16}, {0, 0});
+  bar->SetColor(engine::Color(0.95f, 0.75f, 0.2f, 1.0f));
+  // The slider's anchors size the fill.
+  engine::RectTransform* barRect = engine::RectTransform::Of(bar->sceneObject());
+  barRect->SetSizeDelta({0, 0});
+  panel->_progressFill->SetFillRect(barRect);
   for (int i = 0; i < kBoxImages; ++i) {
     const std::string name = "_rewardBoxImage" + std::to_string(i);
     panel->_rewardBoxImages.emplace_back(P::Panel(s, name.c_str(), {40, 40}, {220, -110})->sceneObject());
