@@ -44,10 +44,12 @@
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
+#include "features/tutorials/MirelTutorials.h"
 #include "features/tooltips/MirelTooltips.h"
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
 #include "services/QuestsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/WorldMapFace.h"
 #include "services/TooltipsFace.h"
 #include "data/rows/ContentRows.h"
@@ -127,6 +129,11 @@ struct ClientContext::Parts {
   // and the guilds are still to come.
   MirelGuildsParties guildsParties;
   ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
+  // Tutorials: the tutorial manager with its forced, guide and simple-guide
+  // tutorials, their targets and the tutorial catalogue; the content unlock
+  // checker, auto play, offline rewards and the directing are still to come.
+  MirelTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   // The exchange: the market's service with its searches, item actions,
   // item information, lists and moves, the exchange panel with its search
   // and the private shops; the panel's sell, settlement and record tabs

@@ -2,6 +2,7 @@
 
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "features/tutorials/MirelTutorials.h"
 #include "features/worldmap/MirelWorldMap.h"
 #include "features/servants/MirelServants.h"
 #include "ui/hud/menu/MirelHudMenu.h"
@@ -31,6 +32,7 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   registry->AddSource<SourceRewardItem>().AddSource<SourceRewardExchangeItem>().AddTarget<TargetRewardItem>();
   MirelHudMenu::AddDataObserverClasses(*registry);
   MirelWorldMap::AddDataObserverClasses(*registry);
+  MirelTutorials::AddDataObserverClasses(*registry);
   MirelServants::AddDataObserverClasses(*registry);
   return registry;
 }

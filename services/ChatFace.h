@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/FaceSlot.h"
 
@@ -123,6 +124,15 @@ class ChatFace {
   // UIChattingHUDPanel.UpdateControlActorInfo: the open HUD chat panel
   // shows the local player's info anew (nothing while it is closed).
   virtual void UpdateControlActorInfo() = 0;
+
+  // MirelFriendListManager.GetFriendListPosition: where the friends stand
+  // (guid, capsule id, nickname); empty without the friend list.
+  struct FriendLocation {
+    std::string guid;
+    std::string cuid;
+    std::string nickName;
+  };
+  virtual std::vector<FriendLocation> GetFriendLocations() { return {}; }
 
   // ---- the nickname menu's buttons ----
   // UIFriendSimplelInfoPopup.Show(guid, nick, null): the user info popup

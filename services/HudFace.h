@@ -107,6 +107,10 @@ class HudFace {
   // MirelNoticeManager.GetNoticeState: the notice of a key is lit;
   // GetPostBoxNoticeKey names the notice of a post box tab.
   virtual bool GetNoticeState(const std::string& key) = 0;
+  // MirelNoticeManager.GetNoticeInfo(key).ContainsDetailInfoList(value):
+  // the notice of a key lists the value among its details (false without
+  // the notice).
+  virtual bool NoticeContainsDetail(const std::string& key, int value) = 0;
   virtual std::string GetPostBoxNoticeKey(int postIndex) = 0;
   // MirelNoticeManager.SubscribeNoticeInfo: `onUpdate` runs at every change
   // of the notice tree (and at once when asked); the token it answers

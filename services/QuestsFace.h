@@ -165,6 +165,36 @@ class QuestsFace {
     (void)questId;
     return std::nullopt;
   }
+  // The world map's quest markers of one map piece (MirelQuestIconManager
+  // GetQuestIconStateByCUID): each marked quest's id and marker number,
+  // whether the quest store knows the quest (GetQuestStateByCUID lists only
+  // those) and its title as the quest list shows it. Empty without them.
+  struct CapsuleQuest {
+    std::string quest_id;
+    int quest_number = 0;
+    bool known = false;
+    std::string title;
+  };
+  virtual std::vector<CapsuleQuest> GetQuestsByCUID(const std::string& cuid) {
+    (void)cuid;
+    return {};
+  }
+  // MirelQuestIconManager.ApplyStatus of a quest-id marker widget: the
+  // first marked quest among the ids, with its number, its completable mark,
+  // its tab and whether auto-play runs it; none hides the widget.
+  struct QuestMarkerLook {
+    std::string quest_id;
+    int quest_number = 0;
+    bool completable = false;
+    std::string quest_tab;
+    bool autoPlaying = false;
+  };
+  virtual std::optional<QuestMarkerLook> FindQuestMarker(const std::vector<std::string>& questIds) {
+    (void)questIds;
+    return std::nullopt;
+  }
+  // QuestManager.SetAutoQuest(questId, null): auto-play that quest.
+  virtual void SetAutoQuest(const std::string& questId) { (void)questId; }
   // QuestManager.FastBtnStatus: 1 while a quick (teleport) move to the
   // quest target is offered; ShowTeleportMovePopup offers it.
   virtual int FastBtnStatus() = 0;

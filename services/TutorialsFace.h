@@ -67,7 +67,6 @@ class TutorialsFace {
   virtual ~TutorialsFace() = default;
 
   static TutorialsFace& Get() { return FaceSlot<TutorialsFace>::Get(); }
-  static TutorialsFace& Null();
 
   // ---- MirelContentMapChecker.Instance ----
   virtual bool IsOpenContents(int contentsType) = 0;

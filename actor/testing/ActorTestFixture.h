@@ -16,6 +16,7 @@
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingCombat.h"
@@ -108,6 +109,8 @@ class ActorTest : public ::testing::Test {
   ScopedFace<GuildsPartiesFace> fieldGuildsPartiesFace{&fieldGuildsParties};
   RecordingWorldMap fieldWorldMap;
   ScopedFace<WorldMapFace> fieldWorldMapFace{&fieldWorldMap};
+  RecordingTutorials fieldTutorials;
+  ScopedFace<TutorialsFace> fieldTutorialsFace{&fieldTutorials};
   RecordingDungeons fieldDungeons;
   ScopedFace<DungeonsFace> fieldDungeonsFace{&fieldDungeons};
 

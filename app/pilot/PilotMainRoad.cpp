@@ -23,6 +23,7 @@
 #include "features/quests/PilotHandInStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
+#include "features/tutorials/PilotTutorialStep.h"
 #include "input/PilotPlayStartStep.h"
 #include "input/PilotWalkStep.h"
 #include "launcher/PilotDownloadStep.h"
@@ -35,6 +36,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotStartStep>());
   steps.push_back(std::make_unique<PilotGameStartStep>());
   steps.push_back(std::make_unique<PilotPlayStartStep>());
+  steps.push_back(std::make_unique<PilotTutorialStep>());
   steps.push_back(std::make_unique<PilotChatStep>());
   steps.push_back(std::make_unique<PilotChatPanelStep>());
   steps.push_back(std::make_unique<PilotWalkStep>());

@@ -158,7 +158,7 @@ TEST_F(PilotRoadTest, AnUnknownNameIsRefusedNamingItAndTheRoadsSteps) {
 TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   std::vector<std::string> names;
   for (const auto& step : PilotMainRoad::Steps("dev")) names.push_back(step->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "chat", "chatpanel",
+  EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "tutorial", "chat", "chatpanel",
                                              "walked", "talk", "fight", "kill", "handin", "tooltip", "inventory", "equip",
                                              "enchant", "craft",
                                              "potion", "postbox", "party", "guild", "exchange", "servant", "dungeon", "worldmap", "portal", "select"}));

@@ -105,9 +105,11 @@ void MirelPlayScene::RegisterSceneBuilder() {
     scene->SetMainCamera(camera);
     // The field's canvases, named by depth; the HUD's panels go on "HUD",
     // the content screens (under the contents top bar) on "Contents", drawn
-    // over the HUD and taking touches while the HUD is hidden for them.
+    // over the HUD and taking touches while the HUD is hidden for them, and
+    // the tutorial overlay on "Tutorial", over both.
     engine::SceneObject* canvasRoot = engine::SceneObject::CreateWith<engine::RectTransform>("UICanvasRoot");
-    for (const auto& [name, order] : {std::pair{"HUD", 0}, std::pair{"Contents", kContentsSortingOrder}}) {
+    for (const auto& [name, order] : {std::pair{"HUD", 0}, std::pair{"Contents", kContentsSortingOrder},
+                                      std::pair{"Tutorial", kTutorialSortingOrder}}) {
       engine::SceneObject* layer = engine::SceneObject::CreateWith<engine::RectTransform>(name, canvasRoot->transform());
       layer->AddComponent<engine::Canvas>()->SetSortingOrder(order);
       layer->AddComponent<engine::GraphicRaycaster>();

@@ -117,6 +117,8 @@ class MirelPlayScene : public MirelSceneBehaviour {
   static constexpr const char* kSceneName = "MirelPlayScene";
   // The drawing order of the field's content canvas over its HUD canvas.
   static constexpr int kContentsSortingOrder = 40;
+  // The tutorial canvas's, over both.
+  static constexpr int kTutorialSortingOrder = 80;
 
   MirelPlayScene();
   ~MirelPlayScene() override;

@@ -249,3 +249,10 @@ void MirelChat::ShowChattingPanel() {
 void MirelChat::PrepareWhisper(const std::string& nickname) {
   if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->PrepareWhisper(nickname, true, true);
 }
+
+std::vector<ChatFace::FriendLocation> MirelChat::GetFriendLocations() {
+  std::vector<FriendLocation> out;
+  for (const MirelCommunityLocationInfo& info : friendList_.GetFriendListPosition())
+    out.push_back({info.guid, info.cuid, info.nickName});
+  return out;
+}

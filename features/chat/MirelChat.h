@@ -54,6 +54,7 @@ class MirelChat final : public ChatFace {
 
   // ---- friends and the post box ----
   void ClearFriendList() override;
+  std::vector<FriendLocation> GetFriendLocations() override;
   bool RequestUsersInCapsule(FriendListAnswer onAnswer) override;
   bool RequestFindUser(const std::string& nickName, FriendListAnswer onAnswer) override;
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;

@@ -1,5 +1,7 @@
 #include "features/quests/MirelQuests.h"
 
+#include <algorithm>
+
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +16,8 @@
 #include "features/quests/npc/UINPCInteractionMenu.h"
 #include "features/quests/npc/UINPCInteractionSimple.h"
 #include "features/quests/text/QuestTextFormatter.h"
+#include "features/quests/model/QuestStat.h"
+#include "services/StringsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 #include "features/quests/board/UIQuestBoardPanel.h"
@@ -354,6 +358,38 @@ std::optional<QuestsFace::QuestProgress> MirelQuests::GetQuestState(const std::s
   progress.status = state->status();
   for (const QuestMission& mission : state->missions) progress.missionCompleted.push_back(mission.completed);
   return progress;
+}
+
+// The marked quests of a map piece, the titles as the quest list shows them.
+std::vector<QuestsFace::CapsuleQuest> MirelQuests::GetQuestsByCUID(const std::string& cuid) {
+  std::vector<CapsuleQuest> out;
+  for (const QuestInfoData& entry : questIcons_.GetQuestIconStateByCUID(cuid)) {
+    CapsuleQuest quest{entry.quest_id, entry.quest_number, false, std::string()};
+    if (QuestState* state = manager_.GetQuestState(entry.quest_id)) {
+      quest.known = true;
+      if (const GameQuestData::Ptr& row = state->questData())
+        quest.title = QuestTextFormatter::GetFormattedQuestParameters(row.get(),
+                                                                      StringsFace::TextByCache(row->quest_title.str()));
+    }
+    out.push_back(std::move(quest));
+  }
+  return out;
+}
+
+// The first stored and active entry among the ids, in the manager's order.
+std::optional<QuestsFace::QuestMarkerLook> MirelQuests::FindQuestMarker(const std::vector<std::string>& questIds) {
+  for (const QuestInfoData& entry : questIcons_.QuestInfos()) {
+    if (!entry.isInit || !entry.isActived) continue;
+    if (std::find(questIds.begin(), questIds.end(), entry.quest_id) == questIds.end()) continue;
+    QuestMarkerLook look{entry.quest_id, entry.quest_number, false, std::string(), false};
+    if (QuestState* state = manager_.GetQuestState(entry.quest_id)) {
+      look.completable = state->status() == QuestStat::COMPLETABLE;
+      look.quest_tab = state->quest_tab();
+      look.autoPlaying = state->isAuto;
+    }
+    return look;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> MirelQuests::GetAcceptedQuestIds() {

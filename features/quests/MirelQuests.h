@@ -74,6 +74,9 @@ class MirelQuests final : public QuestsFace {
   std::string GetFormattedQuestParameters(const std::string& questId, const std::string& format) override;
   // The stored quest's status and the completion of its missions.
   std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
+  std::vector<CapsuleQuest> GetQuestsByCUID(const std::string& cuid) override;
+  std::optional<QuestMarkerLook> FindQuestMarker(const std::vector<std::string>& questIds) override;
+  void SetAutoQuest(const std::string& questId) override { autoQuest_.SetAutoQuest(questId, nullptr); }
   void ShowTeleportMovePopup() override;
   // The quest journal on the contents top bar, at the tab (-1: the first
   // tab with a quest in progress).

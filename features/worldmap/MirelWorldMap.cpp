@@ -5,8 +5,16 @@
 #include "engine/ui/Button.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/data/TTowerNPCInfoData.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "features/worldmap/camera/WorldmapWeatherEffectLoader.h"
+#include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
+#include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
+#include "features/worldmap/headinfo/WorldmapIconHeadInfo.h"
 #include "features/worldmap/icons/UIWorldmapCommunityIcon.h"
 #include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
+#include "features/worldmap/map/MirelWorldmapFrame.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
@@ -26,8 +34,11 @@ MirelWorldMap::MirelWorldMap() {
   UIWayPointDropDownItem::RegisterTemplate();
   UIWaypoint::RegisterTemplate();
   UIWorldmapCommunityIconItem::RegisterTemplates();
+  UIWorldmapIconHeadInfo::RegisterTemplate();
+  UIWorldmapIconDetailHeadInfo::RegisterTemplate();
   BindPanel();
   BindIconLayer();
+  BindCamera();
   manager_.Start();
   waypoint_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
@@ -164,13 +175,35 @@ void MirelWorldMap::BindPanel() {
 
 namespace {
 
+void OpenQuestDetail(const std::string& cuid);
+
 // The panel's icon layer, made under its root the first time it is needed.
 UIWorldmapCommunityIcon* IconLayer() {
   UIWorldmapPanel* panel = Panel();
   engine::SceneObject* root = panel ? panel->_root.Get() : nullptr;
   if (!root) return nullptr;
   if (auto* layer = root->GetComponentInChildren<UIWorldmapCommunityIcon>(true)) return layer;
-  return UIWorldmapCommunityIcon::Build(*root->transform());
+  UIWorldmapCommunityIcon* layer = UIWorldmapCommunityIcon::Build(*root->transform());
+  layer->onOpenQuestDetail = &OpenQuestDetail;
+  return layer;
+}
+
+// The panel's head-info markers, made under its root the first time.
+WorldmapIconHeadInfo* HeadInfo() {
+  UIWorldmapPanel* panel = Panel();
+  engine::SceneObject* root = panel ? panel->_root.Get() : nullptr;
+  if (!root) return nullptr;
+  if (auto* heads = root->GetComponentInChildren<WorldmapIconHeadInfo>(true)) return heads;
+  return WorldmapIconHeadInfo::Build(*root->transform());
+}
+
+// A quest icon opens the detail list of its capsule's marker on the quest tab.
+void OpenQuestDetail(const std::string& cuid) {
+  WorldmapIconHeadInfo* heads = HeadInfo();
+  UIWorldmapIconHeadInfo* marker = heads ? heads->Get(cuid) : nullptr;
+  if (!marker) return;
+  if (UIWorldmapIconDetailHeadInfo* popup = UIWorldmapIconDetailHeadInfo::CreateOrGetDefault())
+    popup->Show(cuid, marker->IconFlag(), marker, WorldmapIconFlag::QUEST_ACTIVE);
 }
 
 }  // namespace
@@ -198,7 +231,74 @@ void MirelWorldMap::BindIconLayer() {
   displays.setActiveLayer = [](bool value) {
     if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->sceneObject()->SetActive(value);
   };
+  displays.addPlateIcon = [](const std::string& cuid, const std::string& guid, const engine::Vector3& pos,
+                            engine::Transform* parent, WorldmapIconType type) {
+    if (WorldmapIconHeadInfo* heads = HeadInfo()) heads->AddIcon(cuid, guid, pos, parent, type);
+  };
+  displays.clearPlates = [] {
+    if (WorldmapIconHeadInfo* heads = HeadInfo()) heads->Clear();
+  };
+  displays.removePlatesByType = [](WorldmapIconType type) {
+    if (WorldmapIconHeadInfo* heads = HeadInfo()) heads->RemoveAllByIconType(type);
+  };
+  displays.removePlateByGuid = [](const std::string& guid) {
+    if (WorldmapIconHeadInfo* heads = HeadInfo()) heads->RemoveByGUID(guid);
+  };
+  displays.removePlateByContainGuid = [](const std::string& text) {
+    if (WorldmapIconHeadInfo* heads = HeadInfo()) heads->RemoveByContainGUID(text);
+  };
   map_.PositionIcon().SetDisplays(std::move(displays));
+}
+
+void MirelWorldMap::BindCamera() {
+  WorldmapCameraState::Context context;
+  context.areaType = [this] { return playing_ ? map_.GetAreaType() : MirelAreaType::None; };
+  context.isReqData = [] { return MirelWorldmap::CurrentAreaParam().isReqData; };
+  context.insideTarget = [this]() -> engine::Transform* {
+    MirelWorldmapModelLoader* loader = map_.ModelLoader();
+    return loader ? loader->TowerTargetTransform() : nullptr;
+  };
+  context.outsideTarget = [this]() -> engine::Transform* {
+    MirelWorldmapModelLoader* loader = map_.ModelLoader();
+    return loader ? loader->FieldTargetTransform() : nullptr;
+  };
+  cameraState_.SetContext(std::move(context));
+  MirelWorldmap::CameraHooks hooks;
+  // The map hands over its camera values once its camera exists.
+  hooks.setAttributeValues = [this](const engine::Vector3& outside, const std::array<float, 5>& dist,
+                                    const std::array<float, 5>& pitch, const std::array<engine::Vector3, 5>& add) {
+    AttachCamera();
+    cameraState_.SetAttributeValues(outside, &dist, &pitch, &add);
+  };
+  hooks.setCameraMovePosOffset = [this](MirelAreaType area, float deltaX, float deltaY) {
+    cameraState_.SetCameraMovePosOffset(area, deltaX, deltaY);
+  };
+  hooks.setInverseDist = [this](MirelAreaType area, float deltaX) { cameraState_.SetInverseDist(area, deltaX); };
+  hooks.setAddPosition = [this](float x, float y, float z) { cameraState_.SetAddPosition(engine::Vector3(x, y, z)); };
+  hooks.clearUserView = [this] {
+    cameraState_.ClearInverseDist();
+    cameraState_.ClearMovePosition();
+  };
+  map_.SetCameraHooks(std::move(hooks));
+}
+
+// Once per camera: the placement runs after each frame's updates while the
+// camera is on, the mover's turns become the camera's yaw, and the weather
+// object sits at the camera's pose.
+void MirelWorldMap::AttachCamera() {
+  engine::Camera* camera = map_.WorldmapCamera();
+  if (!camera || cameraState_.activeCamera() == camera) return;
+  cameraState_.SetCamera(camera);
+  engine::SceneObject* object = camera->sceneObject();
+  auto* frame = object->AddComponent<MirelWorldmapFrame>();
+  frame->onLateUpdate = [this] { cameraState_.OnUpdate(); };
+  if (MirelWorldmapMoving* mover = map_.Mover())
+    mover->SetOnRotationCamera([this](MirelAreaType area, float yaw) { cameraState_.SetRotation(area, yaw); });
+  cameraState_.SetRotation(MirelAreaType::Union, MirelWorldmap::UNION_MAP_DEFAULT_YAW);
+  engine::Transform* parent = object->transform()->parent();
+  engine::SceneObject* weather = engine::SceneObject::Create("worldmapWeather", parent);
+  weather->transform()->SetPositionAndRotation(object->transform()->position(), object->transform()->rotation());
+  weather->AddComponent<WorldmapWeatherEffectLoader>()->InitLoader(weather->transform(), object->transform());
 }
 
 void MirelWorldMap::SetMoveOptionBtns(int areaType) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "features/worldmap/camera/WorldmapCameraState.h"
 #include "features/worldmap/map/MirelWorldmap.h"
 #include "features/worldmap/navigation/MirelNaviInstruction.h"
 #include "features/worldmap/net/WorldmapManager.h"
@@ -28,8 +29,10 @@ class DataObserverRegistry;
 // opening and closing, status machine and touches, and its panel). The
 // answer handlers register when the main scene starts.
 //
-// Not built yet, answering as a map without them: the NPC quest data
-// (SetNpcQuestData), MapViewType and the map camera (WorldmapCamera).
+// The map camera's placement (WorldmapCameraState: per area, with the
+// user's zoom and drag) and the weather effect in front of it come with
+// the camera. Not built yet, answering as a map without them: the NPC
+// quest data (SetNpcQuestData) and MapViewType.
 // Main thread only.
 class MirelWorldMap final : public WorldMapFace {
  public:
@@ -75,6 +78,7 @@ class MirelWorldMap final : public WorldMapFace {
 
   // ---- the play scene's world map ----
   MirelWorldmap& Map() { return map_; }
+  WorldmapCameraState& CameraState() { return cameraState_; }
   bool CheckShowConditions(bool useMessage) override { return map_.CheckShowConditions(useMessage); }
   void ShowWorldmap(int areaType) override { map_.Show(static_cast<MirelAreaType>(areaType)); }
   void SetWorldmapStatus(int status) override { map_.SetStatus(static_cast<MirelWorldmap::WorldmapStatus>(status)); }
@@ -103,8 +107,8 @@ class MirelWorldMap final : public WorldMapFace {
   // Drops the NPC markers once the shown floor, area or tower changed.
   void ResetNPCIcon() override;
 
-  // ---- not built yet: the NPC quest data and the map camera;
-  // they answer as a map without them ----
+  // ---- not built yet: the NPC quest data and the view type; they
+  // answer as a map without them ----
   void SetNpcQuestData(int /*actorKey*/, const engine::Vector3& /*actorPos*/, const std::string& /*actorUid*/,
                        const engine::Vector3& /*capsulePos*/, const std::string& /*questId*/) override {}
   int MapViewType() override { return 0; }
@@ -114,12 +118,17 @@ class MirelWorldMap final : public WorldMapFace {
   // The map's hooks into its panel, created on first use.
   void BindPanel();
   void BindIconLayer();
+  // The map camera's placement and the weather effect in front of it, set
+  // up with the camera when the map first opens.
+  void BindCamera();
+  void AttachCamera();
   static WorldmapManager::Callback<KVNF::sc_ttowermap_dest_res> OnAnswer(std::function<void()> onAnswer);
 
   WorldmapManager manager_;
   MirelWaypoint waypoint_;
   MirelWorldmap map_{manager_};
   MirelNaviInstruction navi_;
+  WorldmapCameraState cameraState_;
   bool playing_ = false;
   // The face's handles of move-target subscriptions.
   std::map<int, engine::EventToken> moveTargetTokens_;

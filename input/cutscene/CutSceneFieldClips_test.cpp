@@ -42,6 +42,7 @@
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
@@ -129,6 +130,8 @@ class CutSceneFieldClipsTest : public ::testing::Test {
   ScopedFace<QuestsFace> questsFace{&quests};
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingDungeons dungeons;
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   OneTemplate assets;

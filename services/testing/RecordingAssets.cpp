@@ -36,6 +36,10 @@ engine::SceneObject* RecordingAssets::Instantiate(std::string_view assetPath) {
 void RecordingAssets::InstantiateAsync(int instanceId, std::string_view assetPath,
                                        std::function<void(engine::SceneObject*)> onResult) {
   Note("InstantiateAsync", instanceId, assetPath);
+  if (holdInstances) {
+    pendingInstances.emplace_back(std::string(assetPath), std::move(onResult));
+    return;
+  }
   engine::SceneObject* made = nullptr;
   if (instantiable.count(std::string(assetPath))) made = engine::SceneObject::Create(std::string(assetPath));
   if (onResult) onResult(made);
@@ -71,6 +75,15 @@ engine::Sprite* RecordingAssets::SpriteOf(std::string_view path) {
   auto& s = sprites_[std::string(path)];
   if (!s) s = std::make_unique<engine::Sprite>(std::string(path), 8, 8);
   return s.get();
+}
+
+void RecordingAssets::CompleteInstances() {
+  auto now = std::move(pendingInstances);
+  pendingInstances.clear();
+  for (auto& [path, onResult] : now) {
+    engine::SceneObject* made = instantiable.count(path) ? engine::SceneObject::Create(path) : nullptr;
+    if (onResult) onResult(made);
+  }
 }
 
 void RecordingAssets::CompleteAll(bool reverse) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -48,6 +49,11 @@ class RecordingAssets : public AssetsFace, public RecordingDouble {
   // The addresses Instantiate and InstantiateAsync make an object for
   // (named by the address); any other gives none.
   std::set<std::string> instantiable;
+  // With `holdInstances`, InstantiateAsync waits in `pendingInstances`
+  // until CompleteInstances (first asked, first made).
+  bool holdInstances = false;
+  std::vector<std::pair<std::string, std::function<void(engine::SceneObject*)>>> pendingInstances;
+  void CompleteInstances();
 
   DownloadState CurDownloadState() override;
   void ForceAllStop() override;

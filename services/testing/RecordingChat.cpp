@@ -115,3 +115,5 @@ void RecordingChat::ShowUserInfoPopup(const std::string& guid, const std::string
   Note("ShowUserInfoPopup", guid, nickname);
 }
 void RecordingChat::PrepareWhisper(const std::string& nickname) { Note("PrepareWhisper", nickname); }
+
+std::vector<ChatFace::FriendLocation> RecordingChat::GetFriendLocations() { return friendLocations; }

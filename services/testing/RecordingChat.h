@@ -73,5 +73,8 @@ class RecordingChat : public ChatFace, public RecordingDouble {
 
   void UpdateControlActorInfo() override;
   void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) override;
+  // Where the friends stand, as the test sets it.
+  std::vector<FriendLocation> friendLocations;
+  std::vector<FriendLocation> GetFriendLocations() override;
   void PrepareWhisper(const std::string& nickname) override;
 };

@@ -1,5 +1,7 @@
 #include "services/testing/RecordingHud.h"
 
+#include <algorithm>
+
 #include "net/connector/records/shared_texts.pb.h"
 
 void RecordingHud::SetActiveSetType(bool active, ActiveSetType type) {
@@ -362,6 +364,11 @@ void RecordingHud::SetMultiPostNoticeState(const google::protobuf::RepeatedPtrFi
 bool RecordingHud::GetNoticeState(const std::string& key) {
   auto it = noticeStates.find(key);
   return it != noticeStates.end() && it->second;
+}
+
+bool RecordingHud::NoticeContainsDetail(const std::string& key, int value) {
+  auto it = noticeDetails.find(key);
+  return it != noticeDetails.end() && std::find(it->second.begin(), it->second.end(), value) != it->second.end();
 }
 
 std::string RecordingHud::GetPostBoxNoticeKey(int postIndex) { return "postBox_" + std::to_string(postIndex); }

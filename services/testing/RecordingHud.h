@@ -31,6 +31,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ClearPopupNotifications() override;
   void SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) override;
   bool GetNoticeState(const std::string& key) override;
+  // The details of each notice key NoticeContainsDetail answers from.
+  std::map<std::string, std::vector<int>> noticeDetails;
+  bool NoticeContainsDetail(const std::string& key, int value) override;
   std::string GetPostBoxNoticeKey(int postIndex) override;
   int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) override;
   void UnsubscribeNoticeInfo(int token) override;

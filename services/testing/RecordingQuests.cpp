@@ -103,3 +103,16 @@ std::optional<QuestsFace::QuestProgress> RecordingQuests::GetQuestState(const st
   if (it == questStates.end()) return std::nullopt;
   return it->second;
 }
+
+std::vector<QuestsFace::CapsuleQuest> RecordingQuests::GetQuestsByCUID(const std::string& cuid) {
+  auto found = capsuleQuests.find(cuid);
+  return found == capsuleQuests.end() ? std::vector<CapsuleQuest>() : found->second;
+}
+
+std::optional<QuestsFace::QuestMarkerLook> RecordingQuests::FindQuestMarker(const std::vector<std::string>& questIds) {
+  for (const QuestMarkerLook& look : markedQuests)
+    if (std::find(questIds.begin(), questIds.end(), look.quest_id) != questIds.end()) return look;
+  return std::nullopt;
+}
+
+void RecordingQuests::SetAutoQuest(const std::string& questId) { Note("SetAutoQuest", questId); }

@@ -53,6 +53,13 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   bool questHudActive = true;
   int questHudShowMode = kQuestHudMaxShow;
   bool isDialogShow = false;
+  // The world map's quest markers: the quests of each map piece, the
+  // marked quests in marker order; auto-play requests are noted.
+  std::map<std::string, std::vector<CapsuleQuest>> capsuleQuests;
+  std::vector<QuestMarkerLook> markedQuests;
+  std::vector<CapsuleQuest> GetQuestsByCUID(const std::string& cuid) override;
+  std::optional<QuestMarkerLook> FindQuestMarker(const std::vector<std::string>& questIds) override;
+  void SetAutoQuest(const std::string& questId) override;
   void SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) override;
   const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override;
   // Each reward cell keeps the key of the item it shows.

@@ -133,7 +133,7 @@ TEST_F(PrivateShopTest, TheClientSellsItsSwordToThePeerOnTheExchangeAndSettles) 
   // The client's settlement screen lists the sale and settles it.
   engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("settlement", nullptr);
   UIExchangeSettlement* settlement = UIExchangeSettlement::Build(root->transform())->GetComponent<UIExchangeSettlement>();
-  settlement->OnShow();
+  settlement->OnShow({});
   ASSERT_TRUE(Pump([&] { return settlement->Items().size() == 1; })) << "the sale never reached the settlement screen";
   EXPECT_EQ(settlement->Items()[0]->Sell_Price, kSwordPrice);
   EXPECT_EQ(settlement->Items()[0]->Settlement_Price, kSwordPrice - kCommission);

@@ -2,7 +2,8 @@
 // loopback: the servant key opens the servant window, which lists the
 // character's two servants with the higher level first and selects it;
 // feeding it two servant treats raises its level from the server's answer,
-// and a new nickname comes back as the servant's name.
+// a new nickname comes back as the servant's name, and the rank-up tab
+// ranks the fox up with its soul stones.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,16 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ManualInputSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
+#include "features/servants/ui/UIServantDetailPopup.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
+#include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
 #include "features/servants/ui/UIViewServantIcon.h"
@@ -33,6 +38,8 @@ using Data::Servant::Main;
 constexpr int kGreyWolf = 40001;
 constexpr int kEmberFox = 40002;
 constexpr int kTreat = 7201;
+constexpr int kFoxStone = 7002;
+constexpr int kEvolveTab = 3;
 
 class ServantsRoadTest : public LocalRoadTest {
  protected:
@@ -91,6 +98,23 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   summary->SendChange();
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->Nickname == "Rex"; }, 600));
   EXPECT_EQ(panel->_nameText->text(), "Rex (Grey Wolf)");
+
+  // The fox, at its rank's highest level with twelve soul stones, ranks up
+  // for ten of them; the next rank then needs level 20.
+  list->Cell(0)->Click();
+  ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kEmberFox; }, 600));
+  panel->Detail()->OnSelectTab(kEvolveTab);
+  UIViewDetailEvolution* evolution = panel->Evolution();
+  ASSERT_TRUE(evolution->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->Information()->sceneObject()->activeSelf());
+  ASSERT_EQ(evolution->Servant()->ActorKey, kEmberFox);
+  EXPECT_TRUE(evolution->_rankUpButton->interactable());
+  EXPECT_EQ(evolution->_soulStoneNeedText->text(), "10");
+  evolution->SendRankUp();
+  ASSERT_TRUE(Pump([] { return Selected() && Selected()->Rank == 2; }, 600)) << "the rank never rose";
+  ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kFoxStone) == 2; }, 600));
+  EXPECT_EQ(evolution->_requireLevelText->text(), "<color=#bc1212>20</color>");
+  EXPECT_FALSE(evolution->_rankUpButton->interactable());
 
   PressKey(engine::KeyCode::Z);
   EXPECT_TRUE(Pump([] { return !UIServantManagementPanel::IsOpened(); }, 60)) << "the key closes it again";

@@ -10,7 +10,9 @@
 // field walks it to the portal, the guide line shrinking as it goes. A move
 // through the unlocked waypoint of the player's field jumps the control
 // actor to it, and a walk to the point a quest's marker shows on the map
-// leads, guided, to the quest's NPC.
+// leads, guided, to the quest's NPC. A capsule's head-info marker loads
+// from the sample bundle over the map, follows the map camera, shows the
+// capsule's quest and opens the capsule's detail list.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,10 @@
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
 #include "features/worldmap/MirelWorldMap.h"
+#include "features/worldmap/headinfo/UIQuestIcon.h"
+#include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
+#include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
+#include "features/worldmap/headinfo/WorldmapIconHeadInfo.h"
 #include "features/worldmap/icons/UIWorldmapCommunityIcon.h"
 #include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
@@ -50,6 +56,7 @@
 #include "services/InputCameraFace.h"
 #include "services/QuestsFace.h"
 #include "services/TooltipsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/WorldMapFace.h"
 #include "tests/support/LocalClientState.h"
@@ -313,6 +320,11 @@ TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWal
 TEST_F(WorldMapRoadTest, TheMapKeyOpensTheMapThroughItsCameraAndClosesItAgain) {
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
+  // The sample world's first tutorial holds the keys while it plays: it is
+  // let go here.
+  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 900)) << "the first tutorial never started";
+  TutorialsFace::Get().StopTutorials(true);
+  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }, 60));
   auto* face = dynamic_cast<MirelWorldMap*>(&WorldMapFace::Get());
   ASSERT_NE(face, nullptr);
   MirelWorldmap& map = face->Map();
@@ -348,6 +360,59 @@ TEST_F(WorldMapRoadTest, TheMapKeyOpensTheMapThroughItsCameraAndClosesItAgain) {
   EXPECT_FALSE(camera.IsCameraState(CameraMode::WORLDMAP)) << "the camera stayed on the map";
   EXPECT_FALSE(face->IsWorldmapShowUI());
   EXPECT_FALSE(mapCamera->isActiveAndEnabled());
+}
+
+TEST_F(WorldMapRoadTest, ACapsulesHeadInfoMarkerFollowsTheMapAndOpensItsDetailList) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  auto* face = dynamic_cast<MirelWorldMap*>(&WorldMapFace::Get());
+  ASSERT_NE(face, nullptr);
+  MirelWorldmap& map = face->Map();
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  ASSERT_TRUE(Pump([&] { return !quests->QuestIcons().GetQuestIconStateByCUID(kWolfCapsule).empty(); }, 600))
+      << "the quest markers never learned where the repeat quest leads";
+
+  PressKey(engine::KeyCode::M);
+  ASSERT_TRUE(Pump([&] { return face->IsWorldmapShowUI(); }, 900)) << "the map never took input";
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  ASSERT_NE(panel, nullptr);
+  // The camera placement drives the map's own camera, and the field view
+  // has its focus point.
+  EXPECT_EQ(face->CameraState().activeCamera(), face->WorldmapCamera());
+  ASSERT_NE(map.ModelLoader(), nullptr);
+  EXPECT_NE(map.ModelLoader()->FieldTargetTransform(), nullptr);
+  map.PositionIcon().ShowHeadInfoIcon(At(), kWolfCapsule, kRepeatQuest, WorldmapIconType::QUEST_ACTIVE);
+  auto* heads = panel->_root->GetComponentInChildren<WorldmapIconHeadInfo>(true);
+  ASSERT_NE(heads, nullptr) << "the panel has no head-info plates";
+  ASSERT_TRUE(Pump([&] { return heads->Get(kWolfCapsule) != nullptr; }, 300)) << "the marker never loaded";
+  UIWorldmapIconHeadInfo* marker = heads->Get(kWolfCapsule);
+  EXPECT_EQ(marker->IconFlag(), WorldmapIconFlag::QUEST_ACTIVE);
+  ASSERT_NE(marker->_posObject.Get(), nullptr);
+  EXPECT_EQ(marker->_posObject->transform()->parent(), map.GetCurrentFloorFieldModelParent(true));
+  auto* questIcon = marker->_iconArray[UIWorldmapIconHeadInfo::kQuestIcon]->GetComponentInChildren<UIQuestIcon>(true);
+  ASSERT_NE(questIcon, nullptr);
+  EXPECT_EQ(questIcon->QuestIds(), std::vector<std::string>{kRepeatQuest});
+  EXPECT_TRUE(questIcon->sceneObject()->activeSelf()) << "the capsule's quest is not shown as marked";
+  Pump([] { return false; }, 2);
+  const engine::Vector3 expected =
+      face->WorldmapCamera()->WorldToScreenPoint(marker->_posObject->transform()->position());
+  EXPECT_LT((marker->sceneObject()->transform()->position() - expected).SqrMagnitude(), 0.01f)
+      << "the marker does not stand where the map camera shows its anchor";
+
+  marker->ShowDetail();
+  UIWorldmapIconDetailHeadInfo* detail = UIWorldmapIconDetailHeadInfo::GetDefault();
+  ASSERT_NE(detail, nullptr) << "the detail list did not open";
+  EXPECT_TRUE(detail->IsShow());
+  ASSERT_EQ(detail->Rows().size(), 1u);
+  EXPECT_EQ(detail->Rows()[0].questId, kRepeatQuest);
+  EXPECT_FALSE(detail->Rows()[0].descStr.empty()) << "the quest row has no title";
+
+  // Closing the map closes the list and releases the markers.
+  PressKey(engine::KeyCode::M);
+  ASSERT_TRUE(Pump([&] { return !face->IsWorldmapShow(); }, 900)) << "the map key did not close the map";
+  EXPECT_EQ(UIWorldmapIconDetailHeadInfo::GetDefault(), nullptr);
+  EXPECT_TRUE(heads->Entries().empty());
 }
 
 }  // namespace

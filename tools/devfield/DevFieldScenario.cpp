@@ -72,6 +72,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.fusion = root.at("fusion");
       if (!s.fusion.is_object()) throw std::runtime_error("\"fusion\" is not an object");
     }
+    if (root.contains("tutorials")) {
+      s.tutorials = root.at("tutorials");
+      if (!s.tutorials.is_array()) throw std::runtime_error("\"tutorials\" is not an array");
+    }
     if (root.contains("exchange")) {
       s.exchange = root.at("exchange");
       if (!s.exchange.is_object()) throw std::runtime_error("\"exchange\" is not an object");

@@ -44,6 +44,7 @@ namespace devfield {
 //     "quests": [...]                          the character's quests, see DevFieldQuests
 //     "dyeing": {...}                          the dye costs, see DevFieldDyeing
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
+//     "tutorials": [...]                       the tutorials, see DevFieldTutorial
 //     "servants": {...}                        the character's servants, see DevFieldServant
 //     "dungeons": {...}                        the instant dungeons, see DevFieldDungeon
 //     "progression": {...}                     locked contents and offline rewards,
@@ -117,6 +118,7 @@ class DevFieldScenario {
   nlohmann::json questBoards = nlohmann::json::object();
   // The dye costs (see DevFieldDyeing).
   nlohmann::json dyeing = nlohmann::json::object();
+  nlohmann::json tutorials = nlohmann::json::array();
   // The costume fusion rows and their random seed (see DevFieldFusion).
   nlohmann::json fusion = nlohmann::json::object();
   // The market's currency, fee, commission, sale time and categories (see

@@ -26,6 +26,8 @@ constexpr int kNameMin = 2, kNameMax = 12;
 // The stat lines of a servant's details: attack, defence, health.
 constexpr int kStatAttack = 10002, kStatDefence = 10003, kStatHealth = 10006;
 constexpr int kCharacterAbility = 5;
+// The main stat lines a rank-up compares: health, attack, defence.
+constexpr int kMainHealth = 8, kMainAttack = 9, kMainDefence = 10;
 
 const Json* ScenarioList(const DevFieldCall& call, const char* name) {
   const Json& servants = call.Scenario().servants;
@@ -40,6 +42,18 @@ void AddStat(google::protobuf::RepeatedPtrField<KVNF::TextItem>& stats, int key,
   stat.set_fvalue(value);
 }
 
+void AddMainStats(google::protobuf::RepeatedPtrField<KVNF::TextItem>& stats, int level, int rank, double hp) {
+  AddStat(stats, kMainHealth, hp + 50.0 * (rank - 1));
+  AddStat(stats, kMainAttack, 10.0 * level + 25.0 * (rank - 1));
+  AddStat(stats, kMainDefence, 5.0 * level + 15.0 * (rank - 1));
+}
+
+void AddItem(google::protobuf::RepeatedPtrField<KVNF::ItemNeeded>& items, int key, std::int64_t value) {
+  KVNF::ItemNeeded& item = *items.Add();
+  item.set_key(key);
+  item.set_value(value);
+}
+
 }  // namespace
 
 void DevFieldServant::Register(DevFieldRegistry& registry) {
@@ -48,6 +62,7 @@ void DevFieldServant::Register(DevFieldRegistry& registry) {
   registry.Add("cs_equip_summoned_monster_req", OnSummon);
   registry.Add("cs_summoned_monster_item_use_req", OnFood);
   registry.Add("cs_summoned_monster_set_nickname_req", OnNickname);
+  registry.Add("cs_evolve_summoned_monster_req", OnRankUp);
   registry.AddState(kFeature, CheckState);
 }
 
@@ -65,7 +80,7 @@ Json& DevFieldServant::Servants(const DevFieldCall& call) {
       for (const Json& s : *owned) {
         list.push_back({{"actorKey", s.value("actorKey", 0)}, {"rank", s.value("rank", 1)},
                         {"level", s.value("level", 1)}, {"exp", 0}, {"hp", s.value("hp", 100)},
-                        {"nickname", ""}, {"status", 0}, {"slot", -1}});
+                        {"nickname", ""}, {"status", 0}, {"slot", -1}, {"stoneItem", s.value("stoneItem", 0)}});
       }
     }
     part["list"] = std::move(list);
@@ -81,13 +96,20 @@ Json* DevFieldServant::Find(const DevFieldCall& call, int actorKey) {
 }
 
 int DevFieldServant::MaxLevel(const DevFieldCall& call, int rank) {
+  const Json* row = RankRow(call, rank);
+  return row ? row->value("maxLevel", 1) : 1;
+}
+
+const Json* DevFieldServant::RankRow(const DevFieldCall& call, int rank) {
   if (const Json* ranks = ScenarioList(call, "ranks")) {
     for (const Json& r : *ranks) {
-      if (r.value("rank", 0) == rank) return r.value("maxLevel", 1);
+      if (r.value("rank", 0) == rank) return &r;
     }
   }
-  return 1;
+  return nullptr;
 }
+
+bool DevFieldServant::IsHighestRank(const DevFieldCall& call, int rank) { return RankRow(call, rank + 1) == nullptr; }
 
 std::int64_t DevFieldServant::NeedExp(const DevFieldCall& call, int level) {
   const Json* levels = ScenarioList(call, "levels");
@@ -117,6 +139,18 @@ KVNF::MonsterInfo DevFieldServant::Info(const DevFieldCall& call, const Json& se
   AddStat(*info.mutable_before_stat(), kStatAttack, 10 * level);
   AddStat(*info.mutable_before_stat(), kStatDefence, 5 * level);
   AddStat(*info.mutable_before_stat(), kStatHealth, servant.value("hp", 100));
+  const int rank = servant.value("rank", 1);
+  const double hp = servant.value("hp", 100);
+  AddMainStats(*info.mutable_before_stat(), level, rank, hp);
+  if (IsHighestRank(call, rank)) return info;
+  AddMainStats(*info.mutable_after_stat(), level, rank + 1, hp);
+  const int stoneItem = servant.value("stoneItem", 0);
+  const Json* row = RankRow(call, rank);
+  if (stoneItem != 0 && row) {
+    AddItem(*info.mutable_needed_item_amount(), stoneItem, row->value("stones", 0));
+    AddItem(*info.mutable_owned_item_amount(), stoneItem, DevFieldItems::Holding(call, stoneItem));
+  }
+  info.set_needed_level(MaxLevel(call, rank));
   return info;
 }
 
@@ -265,6 +299,32 @@ void DevFieldServant::OnNickname(DevFieldCall& call) {
     res.set_nickname(name);
   }
   res.set_result(result);
+  call.Answer(res);
+}
+
+void DevFieldServant::OnRankUp(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_evolve_summoned_monster_req>();
+  KVNF::sc_evolve_summoned_monster_res res;
+  res.set_actor_key(req.actor_key());
+  Json* servant = Find(call, req.actor_key());
+  const auto refuse = [&](int result, const char* why) {
+    engine::Log::Info(kTag, "servant rank-up refused with {}: {}", result, why);
+    res.set_result(result);
+    call.Answer(res);
+  };
+  if (!servant) return refuse(kNotFound, "no such servant");
+  const int rank = servant->value("rank", 1);
+  if (IsHighestRank(call, rank)) return refuse(kMaxRank, "the servant is at the highest rank");
+  if (servant->value("level", 1) < MaxLevel(call, rank)) return refuse(kRequirement, "below its rank's highest level");
+  const int stoneItem = servant->value("stoneItem", 0);
+  const std::int64_t need = RankRow(call, rank)->value("stones", std::int64_t{0});
+  if (stoneItem == 0 || need <= 0) return refuse(kMissingData, "the servant has no soul stones to rank up with");
+  if (DevFieldItems::Holding(call, stoneItem) < need) return refuse(kNotEnough, "not enough soul stones");
+  const int taken = DevFieldItems::Exchange(call, {{stoneItem, need}}, {},
+                                            [&](const std::vector<KVNF::InvenItem>&) { (*servant)["rank"] = rank + 1; });
+  if (taken != 0) return refuse(kNotEnough, "the soul stones could not be taken");
+  // Answered once the stones are gone, so that the details count what is left.
+  *res.mutable_update_monsterinfo() = Info(call, *servant);
   call.Answer(res);
 }
 

@@ -21,9 +21,9 @@ class DevFieldRegistry;
 // dismissing, food level-ups and nicknames. The scenario's part:
 //
 //   {"book": [30001, 30002],
-//    "owned": [{"actorKey": 30001, "rank": 1, "level": 3, "hp": 300}],
+//    "owned": [{"actorKey": 30001, "rank": 1, "level": 3, "hp": 300, "stoneItem": 7001}],
 //    "stones": [{"actorKey": 30002, "stones": 4, "need": 10}],
-//    "ranks": [{"rank": 1, "maxLevel": 10}],
+//    "ranks": [{"rank": 1, "maxLevel": 10, "stones": 10}, {"rank": 2, "maxLevel": 20}],
 //    "levels": [100, 150, 200],          experience to the next level, from level 1
 //    "foods": [{"key": 7201, "exp": 60}]}
 //
@@ -36,7 +36,13 @@ class DevFieldRegistry;
 // are checked as character names are: 2 to 12 characters of letters and
 // digits (kNameLength, kNameSymbols, kNameEmoji) and none another servant
 // of the character wears (kNameUsed); a name given back (name_init 1)
-// always passes.
+// always passes. A rank-up takes the rank row's soul stones (the servant's
+// "stoneItem") from the bag and raises the rank by one; the details then
+// name the next rank's main stats, its soul stones against those held and
+// the level the rank needs. Refused, changing nothing: a servant not owned
+// (kNotFound), at the last rank row (kMaxRank), below its rank's highest
+// level (kRequirement), without soul stones to rank up with (kMissingData)
+// or short of them (kNotEnough).
 class DevFieldServant {
  public:
   static constexpr const char* kFeature = "servants";
@@ -44,6 +50,10 @@ class DevFieldServant {
   static constexpr int kNotFound = 655360;
   static constexpr int kLockedSlot = 655373;
   static constexpr int kDead = 655375;
+  static constexpr int kMissingData = 655365;
+  static constexpr int kNotEnough = 655370;
+  static constexpr int kMaxRank = 655376;
+  static constexpr int kRequirement = 655377;
   // Food level-up results.
   static constexpr int kInvalid = 1;
   static constexpr int kShort = 2;
@@ -67,11 +77,15 @@ class DevFieldServant {
   static void OnSummon(DevFieldCall& call);
   static void OnFood(DevFieldCall& call);
   static void OnNickname(DevFieldCall& call);
+  static void OnRankUp(DevFieldCall& call);
 
   // The character's servants, made from the scenario on first use.
   static nlohmann::json& Servants(const DevFieldCall& call);
   static nlohmann::json* Find(const DevFieldCall& call, int actorKey);
   static int MaxLevel(const DevFieldCall& call, int rank);
+  static const nlohmann::json* RankRow(const DevFieldCall& call, int rank);
+  // No rank row follows the rank.
+  static bool IsHighestRank(const DevFieldCall& call, int rank);
   // Experience from a level to the next; 0 past the table.
   static std::int64_t NeedExp(const DevFieldCall& call, int level);
   static KVNF::ThumbnailMonster Thumbnail(const nlohmann::json& servant);

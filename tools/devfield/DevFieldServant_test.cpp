@@ -1,6 +1,7 @@
 // Servants in the field server: the character's servants from the
 // scenario, a food level-up that takes the food and raises the level to the
-// rank's highest, and the refusals of foods, summons and nicknames.
+// rank's highest, a rank-up that takes the soul stones, and the refusals
+// of foods, summons, rank-ups and nicknames.
 #include <gtest/gtest.h>
 
 #include "net/connector/records/channel.pb.h"
@@ -16,7 +17,7 @@ using devfield::DevFieldScenario;
 using devfield::DevFieldServant;
 using Player = devfield::testing::DevFieldPlayer;
 
-constexpr int kWolf = 40001, kFox = 40002, kTreat = 7201;
+constexpr int kWolf = 40001, kFox = 40002, kTreat = 7201, kFoxStone = 7002;
 
 class DevFieldServantTest : public ::testing::Test {
  protected:
@@ -44,6 +45,19 @@ class DevFieldServantTest : public ::testing::Test {
     player->Send(req);
     auto res = player->Next<KVNF::sc_summoned_monster_item_use_res>();
     return res ? *res : KVNF::sc_summoned_monster_item_use_res{};
+  }
+  KVNF::sc_evolve_summoned_monster_res RankUp(int actorKey) {
+    KVNF::cs_evolve_summoned_monster_req req;
+    req.set_actor_key(actorKey);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_evolve_summoned_monster_res>();
+    return res ? *res : KVNF::sc_evolve_summoned_monster_res{};
+  }
+  static std::int64_t Amount(const google::protobuf::RepeatedPtrField<KVNF::ItemNeeded>& items, int key) {
+    for (const auto& item : items) {
+      if (item.key() == key) return item.value();
+    }
+    return -1;
   }
   int Rename(int actorKey, const std::string& name, int init = 0) {
     KVNF::cs_summoned_monster_set_nickname_req req;
@@ -86,9 +100,10 @@ TEST_F(DevFieldServantTest, FoodRaisesTheLevelUpToTheRanksHighest) {
   EXPECT_EQ(more.result(), 0);
   EXPECT_EQ(more.level(), 8);
   EXPECT_DOUBLE_EQ(more.exp(), 80);
-  const auto none = Feed(kFox, kTreat, 1);
+  const auto none = Feed(kWolf, kTreat, 1);
   EXPECT_EQ(none.result(), DevFieldServant::kShort) << "the treats are eaten";
-  EXPECT_EQ(none.level(), 2) << "a refusal repeats the servant as it is";
+  EXPECT_EQ(none.level(), 8) << "a refusal repeats the servant as it is";
+  EXPECT_EQ(Feed(kFox, kTreat, 1).result(), DevFieldServant::kMaxLevel) << "the fox is at its rank's highest";
   EXPECT_EQ(Feed(kFox, 1001, 1).result(), DevFieldServant::kInvalid) << "not a food";
   EXPECT_EQ(Feed(99999, kTreat, 1).result(), DevFieldServant::kInvalid);
 }
@@ -120,6 +135,20 @@ TEST_F(DevFieldServantTest, NicknamesAreCheckedAsCharacterNames) {
   EXPECT_EQ(Rename(99999, "Rexy"), DevFieldServant::kNameNotFound);
   EXPECT_EQ(Rename(kWolf, "", 1), 0) << "the own name back";
   EXPECT_EQ(Rename(kFox, "Rex"), 0) << "free again";
+}
+
+TEST_F(DevFieldServantTest, ARankUpTakesTheSoulStonesAndNamesTheNextRank) {
+  EXPECT_EQ(RankUp(kWolf).result(), DevFieldServant::kRequirement) << "level 1 of a rank that ends at 10";
+  EXPECT_EQ(RankUp(99999).result(), DevFieldServant::kNotFound);
+  const auto up = RankUp(kFox);
+  ASSERT_EQ(up.result(), 0);
+  const KVNF::MonsterInfo& fox = up.update_monsterinfo();
+  EXPECT_EQ(fox.data().rank(), 2);
+  EXPECT_EQ(fox.needed_level(), 20);
+  EXPECT_EQ(Amount(fox.needed_item_amount(), kFoxStone), 20);
+  EXPECT_EQ(Amount(fox.owned_item_amount(), kFoxStone), 2) << "ten of the twelve stones were taken";
+  EXPECT_GT(fox.after_stat_size(), 0) << "rank 3 follows";
+  EXPECT_EQ(RankUp(kFox).result(), DevFieldServant::kRequirement) << "level 10 of a rank that ends at 20";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldQuests.h"
+#include "tools/devfield/DevFieldTutorial.h"
 #include "tools/devfield/DevFieldTutorialRewards.h"
 #include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldFriends.h"
@@ -59,6 +60,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldParty::Register,
     DevFieldDungeon::Register,
     DevFieldGuild::Register,
+    DevFieldTutorial::Register,
     DevFieldPrivateShop::Register,
     DevFieldExchange::Register,
     DevFieldServant::Register,

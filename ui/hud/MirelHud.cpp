@@ -110,6 +110,9 @@ void MirelHud::SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<
   notice_->SetMultiPostNoticeState(notices);
 }
 bool MirelHud::GetNoticeState(const std::string& key) { return notice_->GetNoticeState(key); }
+bool MirelHud::NoticeContainsDetail(const std::string& key, int value) {
+  return notice_->NoticeContainsDetail(key, value);
+}
 std::string MirelHud::GetPostBoxNoticeKey(int postIndex) { return notice_->GetPostBoxNoticeKey(postIndex); }
 int MirelHud::SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) {
   return notice_->SubscribeNoticeInfo(std::move(onUpdate), isNotifyImmediate);

@@ -131,7 +131,7 @@ void UIExchangeSell::OnDisable() {
   _changeHandles.clear();
 }
 
-void UIExchangeSell::OnShow() {
+void UIExchangeSell::OnShow(const std::vector<std::any>& /*param*/) {
   InitControl();
   sceneObject()->SetActive(true);
   UpdateSellItemList();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/sell/ExchangeSellList.h"
 #include "features/exchange/sell/UIExchangeNumpad.h"
 #include "features/exchange/sell/UIExchangeSellItem.h"
@@ -36,7 +38,7 @@ class Transform;
 // collected, re-registered or re-priced; the bulk buttons do so for the
 // ticked ones. Every change goes through the exchange service, after which
 // the listings are asked for again and a top message tells the outcome.
-class UIExchangeSell : public engine::Behaviour {
+class UIExchangeSell : public UIExchangeContentBase {
  public:
   static constexpr int kSaleSecondsSystemValue = 328;
   static constexpr int kMove = 2;
@@ -49,8 +51,8 @@ class UIExchangeSell : public engine::Behaviour {
   UIExchangeSell();
   ~UIExchangeSell() override;
 
-  void OnShow();
-  void OnHide();
+  void OnShow(const std::vector<std::any>& param) override;
+  void OnHide() override;
   void UpdateSellItemList();
   void ShowRegistPopup(UIExchangeNumpad::Mode mode, const ItemPtr& invenItem, std::function<void()> onCloseEvent);
   void OnListAnswer(const KVNF::sc_management_item_list_res& res);

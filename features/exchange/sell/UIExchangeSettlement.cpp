@@ -86,7 +86,7 @@ void UIExchangeSettlement::OnDisable() {
   _listToken = {};
 }
 
-void UIExchangeSettlement::OnShow() {
+void UIExchangeSettlement::OnShow(const std::vector<std::any>& /*param*/) {
   InitControl();
   sceneObject()->SetActive(true);
   UpdateSettlementItemList();

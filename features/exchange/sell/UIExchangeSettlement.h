@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/sell/UIExchangeSettlementItem.h"
 #include "ui/framework/UICommonScrollView.h"
 
@@ -31,7 +33,7 @@ class Transform;
 // context; another screen's answer changes nothing here. Built as the
 // record, it is the Record tab: the settled sales (13) with their sale
 // time, settling nothing.
-class UIExchangeSettlement : public engine::Behaviour {
+class UIExchangeSettlement : public UIExchangeContentBase {
  public:
   static constexpr std::int64_t kSettlementContext = 13;
   static constexpr std::int64_t kRecordContext = 14;
@@ -45,8 +47,8 @@ class UIExchangeSettlement : public engine::Behaviour {
   UIExchangeSettlement();
   ~UIExchangeSettlement() override;
 
-  void OnShow();
-  void OnHide();
+  void OnShow(const std::vector<std::any>& param) override;
+  void OnHide() override;
   void UpdateSettlementItemList();
   void OnListAnswer(const KVNF::sc_management_item_list_res& res);
   void Settle(const std::vector<InfoPtr>& sales);

@@ -20,6 +20,7 @@
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/text/QuestTextFormatter.h"
+#include "features/tutorials/targets/TutorialRegister.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
@@ -59,6 +60,11 @@ engine::SceneObject* UIHUDQuestMission::Build(engine::Transform* parent) {
   row->AddComponent<engine::RecyclingListItem>();
   auto* item = row->AddComponent<UIHUDQuestMission>();
   item->_buttonClickbtn = QuestHudParts::Press("buttonClickbtn", row->transform(), {300, 90}, {});
+  // The row's button is the tutorial target; the row answers its index.
+  TutorialRegister::AddRegister(item->_buttonClickbtn->sceneObject())
+      ->SetType(TutorialRegister::RegisterType::DYNAMIC_ITEM)
+      .SetDynamicItem(item, item)
+      .Register(kTutorialTag);
   engine::Transform* at = row->transform();
   item->_autoMark = QuestHudParts::Box("AutoMark", at, {20, 20}, {-140, 30});
   item->_autoMark->AddComponent<engine::Image>();
@@ -463,6 +469,10 @@ void UIHUDQuestMission::SetMoveButton(QuestState& quest) {
 }
 
 // ---- touch ----
+
+TutorialDynamicValue UIHUDQuestMission::GetTutorialDynamicItemValue(int valueType, const std::string& /*tag_id*/) {
+  return valueType == static_cast<int>(TutorialRegister::CompareValueType::INDEX) ? _index : -1;
+}
 
 void UIHUDQuestMission::OnClickedQuestMission() {
   if (QuestManager* manager = UIHUDQuest::Manager()) {

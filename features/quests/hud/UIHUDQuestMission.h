@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "features/tutorials/targets/ITutorialDynamicItem.h"
 
 class QuestState;
 class UIHUDQuest;
@@ -27,8 +28,11 @@ class Transform;
 // mark, the helping toggle and the immediate-move button. A touch expands a
 // collapsed HUD, or hands the quest to the auto quest. Rows are recycled by
 // the section's list and set again whenever they show another index.
-class UIHUDQuestMission : public engine::Behaviour {
+class UIHUDQuestMission : public engine::Behaviour, public ITutorialDynamicItem {
  public:
+  // The tutorial target tag of the rows' buttons (list items: their INDEX is
+  // their row).
+  static constexpr const char* kTutorialTag = "d_hud_quest_mission";
   static constexpr const char* kTemplateName = "UIHUDQuestMission";
   static constexpr const char* kMoveSound = "event:/es2d/ui/UI_common_click";
   static constexpr const char* kTouchSound = "event:/se2d/ui/item_inven_select";
@@ -52,6 +56,8 @@ class UIHUDQuestMission : public engine::Behaviour {
   void UpdateQuestEffect();
   void SetMoveButton(QuestState& quest);
   void OnClickedQuestMission();
+  // The row's index for INDEX, -1 for every other value type.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) override;
   // The time text of a countdown: "mm:ss" below a minute, then the common
   // time text.
   static std::string TimeText(double seconds);

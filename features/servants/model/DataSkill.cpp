@@ -28,7 +28,8 @@ DataSkill& DataSkill::Set(const KVNF::Skill& skill) {
   AddedLevel = skill.added_level();
   AttributeRank = skill.attributerank();
   IsNew = skill.bnew();
-  State = skill.has_active() ? DataState::From(skill.active()) : DataState{};
+  HasState = skill.has_active();
+  State = HasState ? DataState::From(skill.active()) : DataState{};
   _consolidation.clear();
   for (const KVNF::Skill_Consolidation& c : skill.consolidation()) _consolidation.push_back({c.key(), c.level()});
   Description = Tooltip(Level < 2 ? 1 : Level);

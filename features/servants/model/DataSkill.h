@@ -30,6 +30,8 @@ class DataSkill {
   std::int32_t AttributeRank = 0;
   bool IsNew = false;
   DataState State;
+  // The server sent the skill's state record (State is zeros without one).
+  bool HasState = false;
   std::shared_ptr<const DataSkillBasic> Basic;
   std::string UseType;
   std::string Description;

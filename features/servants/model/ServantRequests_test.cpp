@@ -168,6 +168,24 @@ TEST_F(ServantRequestsTest, DetailsOfOneServantSelectIt) {
   EXPECT_EQ(Info().SelectServant->ActorKey, 8);
 }
 
+TEST_F(ServantRequestsTest, DetailsThatNameNoServantMakeNoRecordForActorZero) {
+  KVNF::MonsterInfo nameless;
+  nameless.add_monster_skill()->set_key(901);
+  KVNF::sc_get_summoned_monster_stats_res alone;
+  *alone.add_monsterinfos() = nameless;
+  bed->Deliver(alone);
+  EXPECT_EQ(Info().GetByActorKey(0), nullptr);
+  EXPECT_EQ(Info().SelectServant, nullptr);
+  KVNF::sc_get_summoned_monster_stats_res several;
+  *several.add_monsterinfos() = Details(7, 2);
+  *several.add_monsterinfos() = nameless;
+  bed->Deliver(several);
+  EXPECT_EQ(Info().GetByActorKey(0), nullptr);
+  EXPECT_EQ(Data::Skill::TargetSkill::Get()->GetSkillCountByActorKey(0), 0);
+  ASSERT_NE(Info().GetByActorKey(7), nullptr) << "the named servant still merges";
+  EXPECT_EQ(Info().SelectServant, nullptr) << "two entries select none";
+}
+
 TEST_F(ServantRequestsTest, ARankUpWithoutAServantPushesNoSkillsForActorZero) {
   KVNF::sc_evolve_summoned_monster_res res;
   res.mutable_update_monsterinfo()->add_monster_skill()->set_key(901);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "services/HudFace.h"
 #include "util/CompositeFormat.h"
 
@@ -66,15 +67,22 @@ void TargetInformation::OnUpdate(SourceServantSoulstone& source) {
 }
 
 void TargetInformation::OnUpdate(SourceServantSelect& source) {
-  const auto& list = source.List();
-  if (list.size() == 1) {
-    DataInformation& info = GetOrCreateByActorKey(list.front().data().actor_key());
-    info.Set(&list.front());
+  std::vector<const KVNF::MonsterInfo*> named;
+  for (const KVNF::MonsterInfo& details : source.List()) {
+    if (details.has_data() && details.data().actor_key() != 0) {
+      named.push_back(&details);
+    } else {
+      engine::Log::Warning("Servant", "servant details without an actor key refused");
+    }
+  }
+  if (source.List().size() == 1 && named.size() == 1) {
+    DataInformation& info = GetOrCreateByActorKey(named.front()->data().actor_key());
+    info.Set(named.front());
     SelectServant = Find(info.ActorKey);
     return;
   }
-  SetStorageSize(list.size());
-  for (const KVNF::MonsterInfo& details : list) GetOrCreateByActorKey(details.data().actor_key()).Set(&details);
+  SetStorageSize(named.size());
+  for (const KVNF::MonsterInfo* details : named) GetOrCreateByActorKey(details->data().actor_key()).Set(details);
 }
 
 void TargetInformation::OnUpdate(SourceRevive& source) {

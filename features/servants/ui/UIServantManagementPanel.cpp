@@ -9,7 +9,10 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/UIServantDetailPopup.h"
+#include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
+#include "features/servants/ui/UIViewDetailSkill.h"
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
 #include "features/servants/ui/UIViewServantList.h"
 #include "net/connector/records/player_reports.pb.h"
@@ -40,6 +43,15 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
       *ServantUiParts::Panel(root, "UIViewServantDefaultInformation", Face::Field));
   panel->_uiViewInformation =
       UIViewDetailInformation::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailInformation", Face::Field));
+  panel->_uiViewEvolution =
+      UIViewDetailEvolution::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailEvolution", Face::Field));
+  panel->_uiViewSkill = UIViewDetailSkill::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailSkill", Face::Field));
+  engine::SceneObject* detail = ServantUiParts::Part(root, "UIServantDetailPopup");
+  UIServantDetailPopup* host = UIServantDetailPopup::BuildTemplate(*detail, *ServantUiParts::Part(*detail, "TabStrip"));
+  host->_uiViewDetailInformation = panel->_uiViewInformation;
+  host->_uiViewEvolution = panel->_uiViewEvolution;
+  host->_uiViewDetailSkill = panel->_uiViewSkill;
+  panel->_uiViewDetail = host;
   engine::SceneObject* empty = ServantUiParts::Panel(root, "EmptyGroup", Face::Ground);
   panel->_emptyGroup = empty;
   panel->_emptyText = ServantUiParts::Label(*empty, "EmptyText");
@@ -68,6 +80,7 @@ void UIServantManagementPanel::Awake() {
 }
 
 void UIServantManagementPanel::OnEnable() {
+  if (UIServantDetailPopup* detail = _uiViewDetail.Get()) detail->Show();
   engine::Ref<UIServantManagementPanel> self(this);
   _token = TargetInformation::Subscribe(
       [self](TargetInformation& target) {
@@ -97,7 +110,7 @@ void UIServantManagementPanel::Refresh(TargetInformation& target) {
   if (!selected) return;
   DrawHeader(*selected);
   if (UIViewServantDefaultInformation* summary = _uiViewSummary.Get()) summary->Refresh();
-  if (UIViewDetailInformation* info = _uiViewInformation.Get()) info->Refresh();
+  if (UIServantDetailPopup* detail = _uiViewDetail.Get()) detail->Refresh();
   _beforeSelectServant = selected;
 }
 
@@ -115,3 +128,6 @@ void UIServantManagementPanel::DrawHeader(DataInformation& servant) {
 UIViewServantList* UIServantManagementPanel::ServantList() const { return _uiViewServantList.Get(); }
 UIViewDetailInformation* UIServantManagementPanel::Information() const { return _uiViewInformation.Get(); }
 UIViewServantDefaultInformation* UIServantManagementPanel::Summary() const { return _uiViewSummary.Get(); }
+UIViewDetailEvolution* UIServantManagementPanel::Evolution() const { return _uiViewEvolution.Get(); }
+UIViewDetailSkill* UIServantManagementPanel::Skill() const { return _uiViewSkill.Get(); }
+UIServantDetailPopup* UIServantManagementPanel::Detail() const { return _uiViewDetail.Get(); }

@@ -19,7 +19,10 @@ class DataInformation;
 class TargetInformation;
 }  // namespace Data::Servant
 
+class UIServantDetailPopup;
+class UIViewDetailEvolution;
 class UIViewDetailInformation;
+class UIViewDetailSkill;
 class UIViewServantDefaultInformation;
 class UIViewServantList;
 
@@ -54,12 +57,18 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   engine::Ref<UIViewServantList> _uiViewServantList;
   engine::Ref<UIViewServantDefaultInformation> _uiViewSummary;
   engine::Ref<UIViewDetailInformation> _uiViewInformation;
+  engine::Ref<UIViewDetailEvolution> _uiViewEvolution;
+  engine::Ref<UIViewDetailSkill> _uiViewSkill;
+  engine::Ref<UIServantDetailPopup> _uiViewDetail;
 
   const std::string& Id() override;
   void Refresh(Data::Servant::TargetInformation& target);
   UIViewServantList* ServantList() const;
   UIViewDetailInformation* Information() const;
   UIViewServantDefaultInformation* Summary() const;
+  UIViewDetailEvolution* Evolution() const;
+  UIViewDetailSkill* Skill() const;
+  UIServantDetailPopup* Detail() const;
 
  protected:
   void Awake() override;

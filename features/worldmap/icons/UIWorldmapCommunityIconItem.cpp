@@ -10,7 +10,6 @@
 #include "features/tooltips/frames/TooltipFrames.h"
 #include "services/AssetsFace.h"
 #include "ui/hud/target/UIPartyIcon.h"
-#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -47,12 +46,9 @@ UIWorldmapCommunityIconItem* UIWorldmapCommunityIconItem::Build(engine::SceneObj
   item->_questIcon->SetActive(false);
   item->_partyIcon->sceneObject()->SetActive(false);
   engine::Ref<UIWorldmapCommunityIconItem> self(item);
-  EngineEventExtensions::AddListener(
-      item->_iconButton->onClick,
-      [self] {
-        if (UIWorldmapCommunityIconItem* live = self.Get()) live->OnClick();
-      },
-      UISoundType::ButtonClick);
+  item->_iconButton->onClick.Add([self] {
+    if (UIWorldmapCommunityIconItem* live = self.Get()) live->OnClickButton();
+  });
   return item;
 }
 
@@ -115,7 +111,7 @@ void UIWorldmapCommunityIconItem::ResetSubIconObject() { Fr::Show(_iconSubImage.
 
 void UIWorldmapCommunityIconItem::LoadSprite(const std::string& path) {
   Fr::Show(_iconImage.Get(), false);
-  LoadInto(_iconImage, path);
+  LoadInto(_iconImage, path, false);
 }
 
 void UIWorldmapCommunityIconItem::SetSubIconObject(const std::string& path) {
@@ -126,27 +122,34 @@ void UIWorldmapCommunityIconItem::SetSubIconObject(const std::string& path) {
     _iconSubImage = sub;
   }
   Fr::Show(_iconSubImage.Get(), false);
-  LoadInto(_iconSubImage, path);
+  LoadInto(_iconSubImage, path, true);
 }
 
 // The sprite comes later; an item or image gone by then takes nothing.
-void UIWorldmapCommunityIconItem::LoadInto(const engine::Ref<engine::Image>& image, const std::string& path) {
+// The image's sprite so far is let go; a load that brought none leaves
+// the main image empty and hidden, the sub image empty but shown.
+void UIWorldmapCommunityIconItem::LoadInto(const engine::Ref<engine::Image>& image, const std::string& path,
+                                           bool showWithoutSprite) {
   if (path.empty() || !image) return;
   engine::Ref<engine::Image> target = image;
-  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [target](engine::Sprite* sprite) {
+  engine::Ref<UIWorldmapCommunityIconItem> self(this);
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, target, showWithoutSprite](engine::Sprite* sprite) {
     engine::Image* live = target.Get();
-    if (!live || !sprite) return;
-    if (engine::Sprite* previous = live->sprite(); previous && previous != sprite)
-      AssetsFace::Get().ReleaseAsset(previous);
+    if (!live || !self) return;
+    if (engine::Sprite* previous = live->sprite()) AssetsFace::Get().ReleaseAsset(previous);
     live->SetSprite(sprite);
-    live->SetNativeSize();
-    live->sceneObject()->SetActive(true);
+    if (sprite) live->SetNativeSize();
+    if (sprite || showWithoutSprite) live->sceneObject()->SetActive(true);
   });
 }
 
-void UIWorldmapCommunityIconItem::OnClick() {
+void UIWorldmapCommunityIconItem::OnClickButton() {
   if (_onClickListener) _onClickListener(_guid);
 }
+
+void UIWorldmapCommunityIconItem::Hide(WorldmapIconType /*type*/) { _isShow = false; }
+void UIWorldmapCommunityIconItem::Hide(const std::string& /*guid*/) { _isShow = false; }
+void UIWorldmapCommunityIconItem::Clear() { _isShow = false; }
 
 // The own marker opens nothing; the detail of the quest's capsule is the
 // map panel's (which knows the capsule's plate).

@@ -50,8 +50,12 @@ class UIWorldmapCommunityIconItem : public engine::Behaviour {
   bool IsShow() const { return _isShow; }
   const std::string& QuestId() const { return _quest_id; }
   const std::string& Cuid() const { return _cuid; }
-  // The press of the icon's button.
-  void OnClick();
+  // The press of the icon's button: the guid to the click listener.
+  void OnClickButton();
+  // The layer hides or reuses an item once it is no longer shown.
+  void Hide(WorldmapIconType type);
+  void Hide(const std::string& guid);
+  void Clear();
   // Opens the icon detail of a quest icon's capsule; set by the layer.
   std::function<void(const std::string& cuid)> onOpenQuestDetail;
 
@@ -68,7 +72,7 @@ class UIWorldmapCommunityIconItem : public engine::Behaviour {
 
  private:
   void OnClickQuestIcon(const std::string& guid);
-  void LoadInto(const engine::Ref<engine::Image>& image, const std::string& path);
+  void LoadInto(const engine::Ref<engine::Image>& image, const std::string& path, bool showWithoutSprite);
 
   std::string _quest_id;
   std::string _cuid;

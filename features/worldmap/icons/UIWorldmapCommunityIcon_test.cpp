@@ -18,6 +18,7 @@
 #include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "ui/hud/target/UIPartyIcon.h"
 
@@ -134,8 +135,8 @@ TEST_F(CommunityIconTest, ATapOnAnNpcIconWalksToTheNpcAndOtherIconsIgnoreTaps) {
   UIWorldmapCommunityIconItem* buddy = Show("friend_1", Type::FRIEND);
   EXPECT_TRUE(npc->_iconButton->enabled());
   EXPECT_FALSE(buddy->_iconButton->enabled());
-  npc->OnClick();
-  buddy->OnClick();
+  npc->OnClickButton();
+  buddy->OnClickButton();
   EXPECT_EQ(worldmap.Count("SendTTowermapDestReq"), 1);
   EXPECT_TRUE(worldmap.Has("SendTTowermapDestReq(npc_elder)"));
 
@@ -144,7 +145,7 @@ TEST_F(CommunityIconTest, ATapOnAnNpcIconWalksToTheNpcAndOtherIconsIgnoreTaps) {
   layer->onOpenQuestDetail = [&](const std::string& cuid) { opened.push_back(cuid); };
   Show("quest_1", Type::QUEST_ACTIVE, {}, {std::any(1), std::any(0), std::any(std::string("q")),
                                            std::any(std::string("cap2"))})
-      ->OnClick();
+      ->OnClickButton();
   EXPECT_EQ(opened, std::vector<std::string>{"cap2"});
 }
 
@@ -158,6 +159,40 @@ TEST_F(CommunityIconTest, IconsFollowTheirAnchorsAndTheOwnIconsStopRemovesTheMov
   frames.Step();
   EXPECT_FALSE(my->IsMove);
   EXPECT_EQ(layer->GetItemByGuid("move"), nullptr) << "the own icon stopped, the move target stayed";
+}
+
+TEST_F(CommunityIconTest, ASpriteLoadLetsThePreviousSpriteGoAndAMissingOneLeavesTheImageEmpty) {
+  UIWorldmapCommunityIconItem* npc = Show("npc_elder", Type::NPC);
+  ASSERT_EQ(assets.pending.size(), 1u);
+  assets.CompleteAll();
+  engine::Sprite* first = npc->_iconImage->sprite();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(npc->_iconImage->sceneObject()->activeSelf());
+  assets.missing.insert("UI/gone.png");
+  npc->LoadSprite("UI/gone.png");
+  assets.CompleteAll();
+  EXPECT_EQ(npc->_iconImage->sprite(), nullptr);
+  EXPECT_FALSE(npc->_iconImage->sceneObject()->activeSelf());
+  EXPECT_EQ(assets.released, std::vector<std::string>{first->name()});
+  // The sub image shows even without a sprite.
+  npc->SetSubIconObject("UI/gone.png");
+  assets.CompleteAll();
+  ASSERT_NE(npc->_iconSubImage, nullptr);
+  EXPECT_TRUE(npc->_iconSubImage->sceneObject()->activeSelf());
+  EXPECT_EQ(npc->_iconSubImage->sprite(), nullptr);
+}
+
+TEST_F(CommunityIconTest, AnIconsPressRunsItsListenerWithoutASoundAndHidingOnlyMarksItHidden) {
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  UIWorldmapCommunityIconItem* npc = Show("npc_elder", Type::NPC);
+  npc->_iconButton->onClick.Invoke();
+  EXPECT_TRUE(worldmap.Has("SendTTowermapDestReq(npc_elder)"));
+  EXPECT_TRUE(platform.played.empty());
+  EXPECT_TRUE(npc->IsShow());
+  npc->Hide(Type::FRIEND);
+  EXPECT_FALSE(npc->IsShow());
+  EXPECT_EQ(layer->GetItemByGuid("npc_elder"), npc) << "the layer decides what goes";
 }
 
 }  // namespace

@@ -500,6 +500,7 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
   if (!_worldmapMoving) return;
   CurrentAreaParamData& area = CurrentAreaParam();
   _worldmapMoving->SetZeroVelocity();
+  Call(camera_.clearUserView);
   area.ResetSUID();
   _worldmapPositionIcon->HideAll();
   area.floor = isInitialize ? std::min(area.floor, GetCurrentAreaExsitStageRoofFloor()) : GetPhysicalFloor();

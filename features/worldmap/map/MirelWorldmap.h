@@ -108,6 +108,8 @@ class MirelWorldmap {
     std::function<void(MirelAreaType, float deltaX, float deltaY)> setCameraMovePosOffset;
     std::function<void(MirelAreaType, float deltaX)> setInverseDist;
     std::function<void(float x, float y, float z)> setAddPosition;
+    // The user's zoom and drag back to none, on every refresh.
+    std::function<void()> clearUserView;
   };
 
   static constexpr int kPortalPoolSize = 40;

@@ -83,7 +83,10 @@ bool MirelWorldmapModelLoader::IsSafeAssetName(const std::string& name) {
 void MirelWorldmapModelLoader::InitControl() {
   if (_initialised) return;
   _initialised = true;
-  if (loadedFieldmapTargetObj) _loadedOutSideAreaTargetTransform = loadedFieldmapTargetObj->transform();
+  // The field view's focus point: the map's origin unless one was given.
+  if (!loadedFieldmapTargetObj)
+    loadedFieldmapTargetObj = engine::SceneObject::Create("loadedFieldmapTargetObj", sceneObject()->transform());
+  _loadedOutSideAreaTargetTransform = loadedFieldmapTargetObj->transform();
   _loadedInsideAreaTargetTransform =
       engine::SceneObject::Create("loadedTowerTargetObj", sceneObject()->transform())->transform();
 }

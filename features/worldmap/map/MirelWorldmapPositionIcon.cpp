@@ -30,8 +30,11 @@ int TowerOfCapsule(const std::string& cuid) {
 
 engine::Vector3 Vec(const KVNF::Position& p) { return engine::Vector3(p.x(), p.y(), p.z()); }
 
-// The service icon of an NPC's class, empty without one.
-std::string NpcIcon(int actorKey) {
+}  // namespace
+
+// The NPC's service icon: the first ability icon of its class's action
+// menu row; empty without one.
+std::string MirelWorldmapPositionIcon::NpcIconPath(int actorKey) {
   const GameActorData::Ptr actor = GameActorData::Find(actorKey);
   if (!actor) return {};
   const GameActionMenuData::Ptr menu = GameActionMenuData::FindByKlass(actor->klass);
@@ -39,12 +42,10 @@ std::string NpcIcon(int actorKey) {
   const std::string name = menu->abilityIcon->front().str();
   // The icon name picks an asset: a plain name only.
   if (!MirelWorldmapModelLoader::IsSafeAssetName(name)) return {};
-  std::string path(MirelWorldmapPositionIcon::kNpcIconPath);
+  std::string path(kNpcIconPath);
   path.replace(path.find("{0}"), 3, name);
   return path;
 }
-
-}  // namespace
 
 bool MirelWorldmapPositionIcon::CanShow() const { return _worldmap.IsOpen() && _worldmap.IsShow(); }
 
@@ -70,7 +71,7 @@ void MirelWorldmapPositionIcon::RefreshNPC() {
   ResetNPCIcon();
   if (npcs)
     for (const TTowerNPCInfoData& npc : *npcs) {
-      const std::string icon = NpcIcon(npc.actor_key);
+      const std::string icon = NpcIconPath(npc.actor_key);
       if (!icon.empty()) AddIcon(npc.cpos + npc.local_pos, npc.guid, WorldmapIconType::NPC, icon);
     }
   if (CanShow() && displays_.refreshNPCLocation) displays_.refreshNPCLocation();

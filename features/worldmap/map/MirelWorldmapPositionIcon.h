@@ -49,6 +49,8 @@ class MirelWorldmapPositionIcon {
     std::function<void()> refreshNPCLocation;
   };
 
+  static std::string NpcIconPath(int actorKey);
+
   explicit MirelWorldmapPositionIcon(const MirelWorldmap& worldmap) : _worldmap(worldmap) {}
 
   void SetDisplays(Displays displays) { displays_ = std::move(displays); }

@@ -16,7 +16,6 @@
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
-#include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/target/UIPartyIcon.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -177,7 +176,5 @@ void WorldMapButton::ResetCommunityIcon() {
 }
 
 void WorldMapButton::NoticeUpdate() {
-  MirelNoticeManager* notices = MirelNoticeManager::getDefault();
-  MirelNoticeManager::NoticeInfo* notice = notices ? notices->GetNoticeInfo(kTowerNoticeKey) : nullptr;
-  Fr::Show(_noticeIconObj, notice && notice->ContainsDetailInfoList(_towerKey));
+  Fr::Show(_noticeIconObj, HudFace::Get().NoticeContainsDetail(kTowerNoticeKey, _towerKey));
 }

@@ -207,3 +207,19 @@ TEST_F(WorldMapButtonTest, TheAreaDropDownListsOpenTowersAndReportsTheChosenTowe
 }
 
 }  // namespace
+
+namespace {
+
+// The red dot of a tower button: the tower notice lists the button's tower.
+TEST_F(WorldMapButtonTest, ATowerButtonsDotShowsWhileTheTowerNoticeListsItsTower) {
+  hud.noticeDetails[WorldMapButton::kTowerNoticeKey] = {102};
+  Button(0).NoticeUpdate();
+  Button(1).NoticeUpdate();
+  EXPECT_FALSE(Button(0)._noticeIconObj->activeSelf());
+  EXPECT_TRUE(Button(1)._noticeIconObj->activeSelf());
+  hud.noticeDetails.clear();
+  Button(1).NoticeUpdate();
+  EXPECT_FALSE(Button(1)._noticeIconObj->activeSelf());
+}
+
+}  // namespace

@@ -379,7 +379,9 @@ TEST_F(UIHUDMenuTest, RefreshingTheButtonsSetsTheSkillHudsAutoMarksFromTheAIMode
   ASSERT_TRUE(autoButton._autoOn->activeSelf());
   {
     // Without the AI-mode keeper no AI mode runs: the marks read off.
-    ScopedFace<TutorialsFace> absent{&TutorialsFace::Null()};
+    RecordingTutorials withoutAIMode;
+    withoutAIMode.aiModeState = TutorialsFace::AI_NONE;
+    ScopedFace<TutorialsFace> absent{&withoutAIMode};
     menu.RefreshHudMenuButton();
     EXPECT_FALSE(autoButton._autoOn->activeSelf());
     EXPECT_TRUE(autoButton._autoOff->activeSelf());

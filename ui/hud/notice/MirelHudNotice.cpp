@@ -56,6 +56,12 @@ void MirelHudNotice::SetMultiPostNoticeState(const google::protobuf::RepeatedPtr
 
 bool MirelHudNotice::GetNoticeState(const std::string& key) { return MirelNoticeManager::getDefault()->GetNoticeState(key); }
 
+bool MirelHudNotice::NoticeContainsDetail(const std::string& key, int value) {
+  MirelNoticeManager* notices = MirelNoticeManager::getDefault();
+  MirelNoticeManager::NoticeInfo* notice = notices ? notices->GetNoticeInfo(key) : nullptr;
+  return notice && notice->ContainsDetailInfoList(value);
+}
+
 std::string MirelHudNotice::GetPostBoxNoticeKey(int postIndex) { return MirelNoticeManager::GetPostBoxNoticeKey(postIndex); }
 
 int MirelHudNotice::SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) {

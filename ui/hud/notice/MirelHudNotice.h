@@ -28,6 +28,7 @@ class MirelHudNotice {
   int GetNoticeValue(const std::string& key);
   void SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices);
   bool GetNoticeState(const std::string& key);
+  bool NoticeContainsDetail(const std::string& key, int value);
   std::string GetPostBoxNoticeKey(int postIndex);
   // A listener of the notice tree by a token of its own (kept here).
   int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate);

@@ -13,6 +13,7 @@
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
@@ -60,6 +61,8 @@ class WidgetsTestBed : public ui_test::UITestBed {
   ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  RecordingTutorials widgetsTutorials;
+  ScopedFace<TutorialsFace> widgetsTutorialsFace{&widgetsTutorials};
   RecordingDungeons dungeons;
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
 

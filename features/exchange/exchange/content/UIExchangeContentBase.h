@@ -3,15 +3,16 @@
 #include <any>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 class UIExchangePanel;
 
 // The base of the exchange panel's tab contents (search, sell, settlement,
 // settlement record): shown with the tab's argument list, hidden when
-// another tab shows. Both do nothing by default.
-class UIExchangeContentBase : public engine::Component {
+// another tab shows. Both do nothing by default. A behaviour, so that a
+// content can listen while it is shown.
+class UIExchangeContentBase : public engine::Behaviour {
  public:
   virtual void OnShow(const std::vector<std::any>& param);
   virtual void OnHide();

@@ -11,6 +11,8 @@
 #include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/exchange/search/UIExchangeSearch.h"
+#include "features/exchange/sell/UIExchangeSell.h"
+#include "features/exchange/sell/UIExchangeSettlement.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
@@ -58,9 +60,16 @@ UIExchangePanel* UIExchangePanel::BuildTemplate(engine::SceneObject& root) {
   P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.08f);
   auto* panel = root.AddComponent<UIExchangePanel>();
   panel->_uiviewTab = BuildTabStrip(root.transform());
-  UIExchangeContentBase* search = UI::Exchange::UIExchangeSearch::Build(root.transform());
-  search->_UIExchangePanel = panel;
-  panel->_uiviewContents.push_back(search);
+  UIExchangeContentBase* contents[] = {
+      UI::Exchange::UIExchangeSearch::Build(root.transform()),
+      UIExchangeSell::Build(root.transform())->GetComponent<UIExchangeSell>(),
+      UIExchangeSettlement::Build(root.transform())->GetComponent<UIExchangeSettlement>(),
+      UIExchangeSettlement::Build(root.transform(), true)->GetComponent<UIExchangeSettlement>(),
+  };
+  for (UIExchangeContentBase* content : contents) {
+    content->_UIExchangePanel = panel;
+    panel->_uiviewContents.push_back(content);
+  }
   panel->_buttonBanner = P::Button(root.transform(), "BannerButton", {200, 50}, {520, -330});
   panel->_toolTipTarget = P::Rect(root.transform(), "ToolTipTarget", {10, 10}, {-300, 0});
   return panel;
@@ -152,6 +161,7 @@ void UIExchangePanel::OnShow(ShowUIContentsParam* param, const std::vector<std::
 void UIExchangePanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (conditionListener_) TutorialsFace::Get().RemoveContentsMapConditionListener(conditionListener_);
   conditionListener_ = 0;
+  UIExchangeNumpad::ReleaseDefault();
   TooltipsFace& tooltips = TooltipsFace::Get();
   tooltips.ClearTooltipPosition();
   tooltips.HideAllTooltip();
@@ -198,10 +208,17 @@ void UIExchangePanel::OnClickBanner() {
   PlatformFace::Get().OpenURL(URL_BANNER);
 }
 
-void UIExchangePanel::ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& /*invenItem*/,
+void UIExchangePanel::ExchangeSellShowRegistPopup(const KVNFCopyClass::InvenItem& invenItem,
                                                   std::function<void()> onCloseEvent) {
-  // The sell tab's registration is not here yet: the tooltip's flow ends.
-  if (onCloseEvent) onCloseEvent();
+  auto* sell = dynamic_cast<UIExchangeSell*>(Content(static_cast<int>(ExchangeTabType::Sell)));
+  if (_tabIndex != static_cast<int>(ExchangeTabType::Sell) || !sell) {
+    // Registration is offered on the Sell tab only: the tooltip's flow ends.
+    if (onCloseEvent) onCloseEvent();
+    return;
+  }
+  auto item = std::make_shared<KVNFCopyClass::InvenItem>();
+  item->CopyEx(invenItem.record());
+  sell->ShowRegistPopup(UIExchangeNumpad::Mode::Regist, item, std::move(onCloseEvent));
 }
 
 bool UIExchangePanel::IsShow() const { return sceneObject() && sceneObject()->activeSelf(); }

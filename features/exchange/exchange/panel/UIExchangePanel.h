@@ -36,8 +36,8 @@ class UIExchangePanel : public KVUI::UITemplateBehaviour<UIExchangePanel>, publi
   }
   enum class ExchangeTabType : int { Search = 0, Sell = 1, Settlement = 2, Record_Settlement = 3 };
 
-  // The panel's template: the tab strip, the search content and a place
-  // for the other three contents (their subsystems' parts fill them).
+  // The panel's template: the tab strip and the four contents in tab order
+  // (search, sell, settlement, settlement record).
   static UIExchangePanel* BuildTemplate(engine::SceneObject& root);
   // The tab whose name (or number) is the text; 0 when it does not parse.
   static int GetTabIndexByTabString(const std::string& tabStr);

@@ -4,11 +4,17 @@
 
 #include "engine/core/SceneObject.h"
 #include "features/exchange/exchange/content/UIExchangeContentBase.h"
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "features/exchange/sell/UIExchangeNumpad.h"
+#include "features/exchange/sell/UIExchangeSell.h"
+#include "features/exchange/sell/UIExchangeSettlement.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -26,7 +32,20 @@ class NotedContent : public UIExchangeContentBase {
   int hides = 0;
 };
 
-class UIExchangePanelTest : public widgets_test::WidgetsTestBed {
+// The faces the panel speaks to.
+class PanelTestBed : public widgets_test::WidgetsTestBed {
+ protected:
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+};
+
+class UIExchangePanelTest : public PanelTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
@@ -40,14 +59,6 @@ class UIExchangePanelTest : public widgets_test::WidgetsTestBed {
     sword.record().mutable_item()->set_key(2101);
   }
 
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingTooltips tooltips;
-  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
-  RecordingTutorials tutorials;
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
   engine::SceneObject* root = nullptr;
   UIExchangePanel* panel = nullptr;
   std::vector<NotedContent*> contents;
@@ -82,6 +93,91 @@ TEST_F(UIExchangePanelTest, TabNamesAndBannerAddresses) {
                               "https://a b"}) {
     EXPECT_FALSE(UIExchangePanel::IsAllowedBannerUrl(refused)) << refused;
   }
+}
+
+// The panel as its template builds it: every tab shows its own content,
+// which asks for its list, and the item tooltip's register request opens
+// the numpad only on the Sell tab.
+class UIExchangePanelTabsTest : public PanelTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIExchangeNumpad::kTemplatePath) + ".template", UIExchangeNumpad::kBuilder,
+                [](engine::SceneObject& r) { UIExchangeNumpad::BuildTemplate(r); });
+    Pack();
+    items_.hasItemQueryManager = true;
+    root = engine::SceneObject::CreateWith<engine::RectTransform>("Panel", canvas->transform());
+    panel = UIExchangePanel::BuildTemplate(*root);
+    frames.Step();
+    sword.record().mutable_item()->set_id(21);
+    sword.record().mutable_item()->set_key(500);
+    sword.record().mutable_item()->set_count(1);
+  }
+  void TearDown() override {
+    UIExchangeNumpad::ReleaseDefault();
+    WidgetsTestBed::TearDown();
+  }
+
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  UI::Exchange::ExchangeManager exchange;
+  engine::SceneObject* root = nullptr;
+  UIExchangePanel* panel = nullptr;
+  KVNFCopyClass::InvenItem sword;
+};
+
+TEST_F(UIExchangePanelTabsTest, EachTabShowsItsContentWhichAsksForItsList) {
+  ASSERT_EQ(panel->_uiviewContents.size(), 4u);
+  auto* sell = dynamic_cast<UIExchangeSell*>(panel->Content(1));
+  auto* settlement = dynamic_cast<UIExchangeSettlement*>(panel->Content(2));
+  auto* record = dynamic_cast<UIExchangeSettlement*>(panel->Content(3));
+  ASSERT_NE(sell, nullptr);
+  ASSERT_NE(settlement, nullptr);
+  ASSERT_NE(record, nullptr);
+  EXPECT_FALSE(settlement->IsRecord());
+  EXPECT_TRUE(record->IsRecord());
+
+  const struct {
+    int tab;
+    std::int32_t invenType;
+  } cases[] = {{1, ExchangeSellList::kSellInven},
+               {2, UIExchangeSettlement::kSettlementInven},
+               {3, UIExchangeSettlement::kRecordInven}};
+  for (const auto& c : cases) {
+    const std::size_t asked = items_.itemLists.size();
+    panel->OnShow(nullptr, {std::any(c.tab)});
+    frames.Step();
+    EXPECT_EQ(panel->CurTabIndex(), c.tab);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(panel->Content(i)->sceneObject()->activeSelf(), i == c.tab) << "tab " << c.tab << " content " << i;
+    }
+    ASSERT_GT(items_.itemLists.size(), asked) << "tab " << c.tab;
+    EXPECT_EQ(items_.itemLists.back().invenType, c.invenType) << "tab " << c.tab;
+  }
+}
+
+TEST_F(UIExchangePanelTabsTest, TheTooltipsRegisterRequestOpensTheNumpadOnlyOnTheSellTab) {
+  panel->OnShow(nullptr, {});
+  frames.Step();
+  int closed = 0;
+  panel->ExchangeSellShowRegistPopup(sword, [&closed] { ++closed; });
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(UIExchangeNumpad::GetDefault(), nullptr);
+
+  panel->OnClickTab(1, false);
+  frames.Step();
+  panel->ExchangeSellShowRegistPopup(sword, [&closed] { ++closed; });
+  EXPECT_EQ(closed, 1);
+  UIExchangeNumpad* pad = UIExchangeNumpad::GetDefault();
+  ASSERT_NE(pad, nullptr);
+  pad->OnClickClearBtn();
+  pad->OnClickDigit(9);
+  pad->OnClickApplyBtn();
+  ASSERT_EQ(items_.itemChanges.size(), 1u);
+  EXPECT_EQ(items_.lastItemChange.itemidamounts(0).price(), 9);
+  EXPECT_EQ(items_.lastItemChange.value(), ExchangeSellList::kSellInven);
 }
 
 }  // namespace

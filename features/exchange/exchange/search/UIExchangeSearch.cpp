@@ -165,7 +165,7 @@ void UIExchangeSearch::OnShow(const std::vector<std::any>& param) {
   sceneObject()->SetActive(true);
   InitControl();
   UpdateHaveMoney(ItemsFace::Get().GetHaveInvenItemCount(USE_ITEM_KEY));
-  UpdateFavoriteList();
+  SendFavoriteUpdate();
   RefreshCategoryData();
   const KVNFCopyClass::InvenItem* const* item =
       param.empty() ? nullptr : std::any_cast<const KVNFCopyClass::InvenItem*>(&param[0]);
@@ -435,8 +435,10 @@ void UIExchangeSearch::OnUpdateUIExchangeSearchItem(int index, UIExchangeSearchI
       row->SetDataSearchDepth2(entry, next);
       break;
     default: {
-      const bool favorite = ExchangeManager::Get() && ExchangeManager::Get()->CheckExchangeItemFavorite(entry._itemKey);
-      row->SetDataSearchDepth1(entry, favorite, nullptr, next);
+      const bool favorite =
+          std::find(_favoriteItemKeyList.begin(), _favoriteItemKeyList.end(), entry._itemKey) != _favoriteItemKeyList.end();
+      row->SetDataSearchDepth1(entry, favorite, [self](const ExchangeItemInfo& e) { if (self) self->OnClickFavorite(e); },
+                               next);
       break;
     }
   }

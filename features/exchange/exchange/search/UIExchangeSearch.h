@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/exchange/model/CategoryData.h"
 #include "features/exchange/exchange/model/CategoryGroupInfo.h"
@@ -16,6 +17,7 @@
 #include "features/exchange/exchange/model/FilterGroupMainOption.h"
 #include "features/exchange/exchange/model/FilterSubOption.h"
 #include "features/exchange/exchange/search/ExchangeDepth.h"
+#include "net/connector/records/shared_commands.pb.h"
 #include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
@@ -92,7 +94,14 @@ class UIExchangeSearch : public UIExchangeContentBase {
   // depth, both search again.
   void OnClickMainFilterPopup();
   void OnClickFilterSubStat();
+  // The favourites are the player's bookmark options on the server: asked
+  // for on show, one added or removed by a first-depth row's star.
+  void SendFavoriteUpdate();
+  void OnClickFavorite(const ExchangeItemInfo& itemInfo);
+  void SendFavoriteAdd(std::int32_t itemKey);
+  void SendFavoriteRemove(std::int32_t itemKey);
   void UpdateFavoriteList();
+  const std::vector<std::int32_t>& FavoriteItemKeys() const { return _favoriteItemKeyList; }
 
   ExchangeDepth CurDepth() const { return _curDepth; }
   const CategoryData* CurCategory() const { return _curCategoryData ? &*_curCategoryData : nullptr; }
@@ -138,6 +147,7 @@ class UIExchangeSearch : public UIExchangeContentBase {
   engine::Ref<engine::RichTextLabel> _textMoney;
 
  private:
+  void SendFavoriteChange(const std::vector<KVNF::Param>& updates, const std::vector<int>& deletes);
   void InitControl();
   void BuildLists();
   void SendExchangeItemInfoForDepth(bool useResetData, bool useDelayIndicator);
@@ -173,6 +183,9 @@ class UIExchangeSearch : public UIExchangeContentBase {
   std::map<ExchangeDepth, ExchangeItemInfo> _selectedExchangeItemInfoDataDic;
   std::unique_ptr<ExchangeItemInfo> _purchaseItemData;
   std::vector<std::int32_t> _favoriteItemKeyList;
+  std::vector<KVNF::Param> tempFavoriteAdd;
+  std::vector<int> tempFavoriteRemove;
+  engine::RoutineHandle _indicatorStop;
   bool _refreshBlock = false;
   int FAVORITE_COUNT_MAX = 50;
   std::string STR_FORMAT_FAVORITE_COUNT;

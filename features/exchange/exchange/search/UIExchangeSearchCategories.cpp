@@ -14,6 +14,8 @@
 #include "features/exchange/exchange/search/UIExchangeSearchCategory.h"
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
 #include "features/exchange/exchange/search/UIExchangeFilterSubStatPopup.h"
+#include "services/ActorsFace.h"
+#include "services/UIFrameworkFace.h"
 #include "util/CompositeFormat.h"
 
 namespace UI::Exchange {
@@ -181,11 +183,69 @@ void UIExchangeSearch::OnClickFilterSubStat() {
   });
 }
 
+namespace {
+
+constexpr int kExchangeBookmark = 9;  // the actor's option type of the bookmarks
+constexpr float kFavoriteIndicatorSeconds = 30.0f;
+constexpr double kFavoriteIndicatorLinger = 1.5;
+
+}  // namespace
+
+void UIExchangeSearch::SendFavoriteChange(const std::vector<KVNF::Param>& updates, const std::vector<int>& deletes) {
+  UIFrameworkFace::Get().StartIndicator(true, true, true, kFavoriteIndicatorSeconds);
+  const engine::Ref<UIExchangeSearch> self(this);
+  const bool sent = ActorsFace::Get().SendOptionChange(kExchangeBookmark, updates, deletes, [self](bool) {
+    if (self) self->UpdateFavoriteList();
+  });
+  if (!sent) UIFrameworkFace::Get().StopIndicator();
+}
+
+void UIExchangeSearch::SendFavoriteUpdate() { SendFavoriteChange({}, {}); }
+
+void UIExchangeSearch::OnClickFavorite(const ExchangeItemInfo& itemInfo) {
+  const bool isFavorite = std::find(_favoriteItemKeyList.begin(), _favoriteItemKeyList.end(), itemInfo._itemKey) !=
+                          _favoriteItemKeyList.end();
+  if (isFavorite) {
+    SendFavoriteRemove(itemInfo._itemKey);
+  } else {
+    SendFavoriteAdd(itemInfo._itemKey);
+  }
+}
+
+void UIExchangeSearch::SendFavoriteAdd(std::int32_t itemKey) {
+  if (static_cast<int>(_favoriteItemKeyList.size()) >= FAVORITE_COUNT_MAX) return;
+  tempFavoriteAdd.clear();
+  tempFavoriteAdd.emplace_back().set_id(itemKey);
+  SendFavoriteChange(tempFavoriteAdd, {});
+}
+
+void UIExchangeSearch::SendFavoriteRemove(std::int32_t itemKey) {
+  tempFavoriteRemove.assign(1, itemKey);
+  SendFavoriteChange({}, tempFavoriteRemove);
+}
+
 void UIExchangeSearch::UpdateFavoriteList() {
-  if (ExchangeManager* exchange = ExchangeManager::Get()) _favoriteItemKeyList = exchange->GetExchangeItemFavoriteList();
+  StopRoutine(_indicatorStop);
+  _indicatorStop = StartRoutine([]() -> engine::Routine {
+    co_await engine::Seconds(kFavoriteIndicatorLinger);
+    UIFrameworkFace::Get().StopIndicator();
+  });
+  if (!_indicatorStop) UIFrameworkFace::Get().StopIndicator();
+  _favoriteItemKeyList.clear();
+  if (const std::vector<KVNF::Param>* options = ActorsFace::Get().GetOptionList(kExchangeBookmark)) {
+    for (const KVNF::Param& option : *options) _favoriteItemKeyList.push_back(static_cast<std::int32_t>(option.id()));
+  }
   P::Write(_textFavoriteCount.Get(), CompositeFormat::Format(STR_FORMAT_FAVORITE_COUNT,
                                                              {static_cast<int>(_favoriteItemKeyList.size()),
                                                               FAVORITE_COUNT_MAX}));
+  // The latest removal leaves the shown favourites at once, and only once:
+  // a later answer (say, of adding the same item back) keeps it.
+  const std::int32_t removed = tempFavoriteRemove.empty() ? 0 : tempFavoriteRemove.front();
+  tempFavoriteRemove.clear();
+  if (removed != 0 && _curCategoryData && _curCategoryData->_categoryType == CategoryType::Favorite) {
+    std::erase_if(CurExchangeItemList(), [removed](const ExchangeItemInfo& e) { return e._itemKey == removed; });
+  }
+  RefreshScrollViewSearchItem(false);
 }
 
 }  // namespace UI::Exchange

@@ -13,8 +13,10 @@
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
 #include "engine/ui/RectTransform.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "features/exchange/exchange/testing/ExchangeRecords.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
@@ -47,6 +49,8 @@ class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
                                                {"key": 2, "type": "enchant", "option": 1}])")
         .Open({}, true);
     MirelPlayer::instanceId = 1001;
+    actors.controlActorId = 1001;
+    actors.spawned[1001];
     AddTemplate(std::string(UI::Exchange::UIExchangeFilterMainPopup::kTemplatePath) + ".template",
                 "UIExchangeFilterMainPopup",
                 [](engine::SceneObject& root) { UI::Exchange::UIExchangeFilterMainPopup::BuildTemplate(root); });
@@ -83,6 +87,10 @@ class UIExchangeSearchTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
   ExchangeManager manager;
   UIExchangeSearch* search = nullptr;
   bool confirm = true;
@@ -238,6 +246,81 @@ TEST_F(UIExchangeSearchTest, TheMainFilterPopupWritesBackOnlyOnConfirm) {
   EXPECT_TRUE(search->IsFilteredMainOptions());
   EXPECT_EQ(std::vector<int>(LastSearch().query().elv().begin(), LastSearch().query().elv().end()),
             (std::vector<int>{1}));
+}
+
+constexpr int kBookmarks = 9;
+
+void Bookmark(RecordingActors& actors, std::vector<int> keys) {
+  std::vector<KVNF::Param>& stored = actors.storedOptions[kBookmarks];
+  stored.clear();
+  for (int key : keys) stored.emplace_back().set_id(key);
+}
+
+TEST_F(UIExchangeSearchTest, TheStarAddsOrRemovesABookmarkOptionUpToTheMaximum) {
+  Bookmark(actors, {12});
+  search->OnShow({});
+  ASSERT_EQ(actors.optionChanges.size(), 1u);  // the bookmarks asked for, nothing changed
+  EXPECT_EQ(actors.optionChanges[0].type, kBookmarks);
+  EXPECT_TRUE(actors.optionChanges[0].updates.empty());
+  EXPECT_TRUE(actors.optionChanges[0].deletes.empty());
+  actors.AnswerOptionChange();
+  EXPECT_EQ(search->FavoriteItemKeys(), (std::vector<std::int32_t>{12}));
+  Answer({});
+  ASSERT_EQ(ShownKeys(), (std::vector<int>{12, 11, 13}));
+
+  search->OnClickFavorite(search->CurExchangeItemList()[1]);  // 11: not a favourite
+  ASSERT_EQ(actors.optionChanges.size(), 1u);
+  ASSERT_EQ(actors.optionChanges[0].updates.size(), 1u);
+  EXPECT_EQ(actors.optionChanges[0].updates[0].id(), 11);
+  EXPECT_TRUE(actors.optionChanges[0].deletes.empty());
+  actors.AnswerOptionChange();
+  EXPECT_EQ(search->FavoriteItemKeys(), (std::vector<std::int32_t>{12, 11}));
+
+  search->OnClickFavorite(search->CurExchangeItemList()[0]);  // 12: a favourite
+  ASSERT_EQ(actors.optionChanges.size(), 1u);
+  EXPECT_TRUE(actors.optionChanges[0].updates.empty());
+  EXPECT_EQ(actors.optionChanges[0].deletes, (std::vector<int>{12}));
+  actors.AnswerOptionChange();
+  EXPECT_EQ(search->FavoriteItemKeys(), (std::vector<std::int32_t>{11}));
+  EXPECT_EQ(ShownKeys(), (std::vector<int>{12, 11, 13}));  // the All category keeps its rows
+
+  // At the maximum a new star does nothing; a favourite's star still removes.
+  std::vector<int> full;
+  for (int key = 100; key < 150; ++key) full.push_back(key);
+  full.push_back(11);
+  Bookmark(actors, full);
+  search->UpdateFavoriteList();
+  search->OnClickFavorite(search->CurExchangeItemList()[2]);  // 13
+  EXPECT_TRUE(actors.optionChanges.empty());
+  search->OnClickFavorite(search->CurExchangeItemList()[1]);  // 11
+  ASSERT_EQ(actors.optionChanges.size(), 1u);
+  EXPECT_EQ(actors.optionChanges[0].deletes, (std::vector<int>{11}));
+}
+
+TEST_F(UIExchangeSearchTest, ARemovedFavouriteLeavesTheFavouriteListAtOnceAndAReAddedOneStays) {
+  Bookmark(actors, {11, 12});
+  search->OnShow({});
+  actors.AnswerOptionChange();
+  Answer({});
+  CategoryData favorites = search->VisibleCategories()[1];
+  ASSERT_EQ(favorites._categoryType, CategoryType::Favorite);
+  search->OnClickCategory(favorites);
+  Answer({});
+  ASSERT_EQ(ShownKeys(), (std::vector<int>{12, 11}));
+  const std::size_t searches = connector.SentOf<KVNF::cs_exchange_item_list_req>().size();
+
+  search->OnClickFavorite(search->CurExchangeItemList()[0]);  // 12 goes
+  actors.AnswerOptionChange();
+  EXPECT_EQ(ShownKeys(), (std::vector<int>{11}));
+  EXPECT_EQ(connector.SentOf<KVNF::cs_exchange_item_list_req>().size(), searches);  // no new search
+
+  // Shown again (say, by a search that found it) and bookmarked again: it stays.
+  search->CurExchangeItemList().insert(search->CurExchangeItemList().begin(), ExchangeItemInfo());
+  search->CurExchangeItemList()[0]._itemKey = 12;
+  search->OnClickFavorite(search->CurExchangeItemList()[0]);
+  actors.AnswerOptionChange();
+  EXPECT_EQ(ShownKeys(), (std::vector<int>{12, 11}));
+  EXPECT_EQ(search->FavoriteItemKeys(), (std::vector<std::int32_t>{11, 12}));
 }
 
 }  // namespace

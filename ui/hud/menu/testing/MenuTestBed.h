@@ -13,6 +13,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/menu/UIMessageItem.h"
 #include "ui/hud/menu/UIMessageLeft.h"
@@ -54,6 +55,8 @@ class MenuTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingTutorials menuTutorials;
+  ScopedFace<TutorialsFace> menuTutorialsFace{&menuTutorials};
 };
 
 }  // namespace hud_menu_test

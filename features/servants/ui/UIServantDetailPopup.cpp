@@ -1,0 +1,143 @@
+#include "features/servants/ui/UIServantDetailPopup.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "features/servants/model/DataInformation.h"
+#include "features/servants/model/ServantMain.h"
+#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/UIViewDetailEvolution.h"
+#include "features/servants/ui/UIViewDetailInformation.h"
+#include "features/servants/ui/UIViewDetailSkill.h"
+#include "features/servants/model/DataSkillBasic.h"
+#include "features/servants/model/SourceServantSkillSelect.h"
+#include "features/servants/model/TargetSkill.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
+constexpr std::array<const char*, UIServantDetailPopup::kTabs> kTabCaptions{
+    "unionRanking_ui_14", "skUI_skillText", "equip_all_name", "uprank_btn_ok01"};
+constexpr int kInformationTab = 0, kSkillTab = 1, kEvolveTab = 3;
+// The strip holds the tabs side by side in equal parts (one tab's name holds
+// a colon, which no layout line can name), each caption filling its tab.
+void LayOutTab(engine::Button& tab, int index) {
+  const float left = static_cast<float>(index) / UIServantDetailPopup::kTabs;
+  const float right = static_cast<float>(index + 1) / UIServantDetailPopup::kTabs;
+  engine::RectLayout{{left, 0}, {right, 1}, {0.5f, 0.5f}, {0, 0}, {-6, 0}}.Place(tab.sceneObject());
+  engine::RectLayout::Fill().Place(ServantUiParts::Caption(&tab));
+}
+
+// A small dot on the tab's top right corner.
+engine::SceneObject* Reddot(engine::Button& tab) {
+  return engine::RectLayout::At({1, 1}, {0, 0}, {14, 14})
+      .Place(ServantUiParts::Panel(*tab.sceneObject(), "Reddot", ServantUiParts::Face::Frame));
+}
+
+}  // namespace
+
+UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& root, engine::SceneObject& tabStrip) {
+  auto* host = root.AddComponent<UIServantDetailPopup>();
+  engine::Ref<UIServantDetailPopup> self(host);
+  for (int i = 0; i < kTabs; ++i) {
+    engine::Button* tab = ServantUiParts::ButtonWithCaption(tabStrip, kTabNames[static_cast<std::size_t>(i)]);
+    ServantUiParts::SetText(ServantUiParts::Caption(tab), StringsFace::Text(kTabCaptions[static_cast<std::size_t>(i)]));
+    tab->onClick.Add([self, i] {
+      PlatformFace::PlayIfPresent(kTabSound);
+      if (UIServantDetailPopup* h = self.Get()) h->OnSelectTab(i);
+    });
+    host->_tabs[static_cast<std::size_t>(i)] = tab;
+    LayOutTab(*tab, i);
+  }
+  host->_skillReddot = Reddot(*host->_tabs[kSkillTab]);
+  host->_evolveReddot = Reddot(*host->_tabs[kEvolveTab]);
+  return host;
+}
+
+std::string UIServantDetailPopup::TabName(int index) const {
+  if (index < 0 || index >= kTabs) return {};
+  const engine::Button* tab = _tabs[static_cast<std::size_t>(index)].Get();
+  return tab ? tab->sceneObject()->name() : std::string();
+}
+
+void UIServantDetailPopup::OnEnable() {
+  engine::Ref<UIServantDetailPopup> self(this);
+  _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+      [self] {
+        if (UIServantDetailPopup* h = self.Get()) h->RefreshReddot();
+      },
+      true);
+}
+
+void UIServantDetailPopup::OnDisable() {
+  if (_noticeToken) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+}
+
+void UIServantDetailPopup::Show() {
+  sceneObject()->SetActive(true);
+  OnSelectTab(0);
+}
+
+void UIServantDetailPopup::Hide() {
+  if (OnHideEvent) OnHideEvent();
+  sceneObject()->SetActive(false);
+}
+
+void UIServantDetailPopup::OnSelectTab(int index) {
+  if (OnSelectTabEvent) OnSelectTabEvent(index);
+  _selectedTab = index;
+  const std::string name = TabName(index);
+  const bool information = name == kTabNames[kInformationTab];
+  const bool evolve = name == kTabNames[kEvolveTab];
+  const bool skill = name == kTabNames[kSkillTab];
+  if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) {
+    view->sceneObject()->SetActive(information);
+    if (information) view->Refresh();
+  }
+  if (UIViewDetailSkill* view = _uiViewDetailSkill.Get()) {
+    if (skill) SelectFirstSkill();
+    view->sceneObject()->SetActive(skill);
+  }
+  if (UIViewDetailEvolution* view = _uiViewEvolution.Get()) {
+    view->sceneObject()->SetActive(evolve);
+    if (evolve) view->Set(Data::Servant::Main::SelectServant());
+  }
+}
+
+void UIServantDetailPopup::SelectFirstSkill() {
+  const auto servant = Data::Servant::Main::SelectServant();
+  if (!servant) return;
+  const Data::Skill::TargetSkill* skills = Data::Skill::TargetSkill::Get();
+  if (skills && skills->ViewSkill && skills->ViewSkill->ActorKey == servant->ActorKey) return;
+  const auto& basics = Data::Servant::Main::GetSkillsByActorKey(servant->ActorKey);
+  if (!basics.empty() && basics.front()) {
+    Data::Servant::SourceServantSkillSelect::Run(servant->ActorKey, basics.front()->SkillKey);
+  }
+}
+
+void UIServantDetailPopup::Refresh() {
+  if (_selectedTab < 0) return;
+  OnSelectTab(_selectedTab);
+  RefreshReddot();
+}
+
+void UIServantDetailPopup::RefreshReddot() {
+  const auto servant = Data::Servant::Main::SelectServant();
+  if (!servant) return;
+  HudFace& hud = HudFace::Get();
+  bool skill = false;
+  for (const std::int32_t key : servant->SkillKeys()) {
+    if (!hud.GetNoticeState(CompositeFormat::Format("summon_notice_skill_lvup#{0}#{1}", {servant->ActorKey, key}))) continue;
+    skill = true;
+    break;
+  }
+  if (engine::SceneObject* dot = _skillReddot.Get()) dot->SetActive(skill);
+  if (engine::SceneObject* dot = _evolveReddot.Get()) {
+    dot->SetActive(hud.GetNoticeState(CompositeFormat::Format("summon_notice_evolvable#{0}", {servant->ActorKey})));
+  }
+}

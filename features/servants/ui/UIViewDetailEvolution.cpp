@@ -1,0 +1,168 @@
+#include "features/servants/ui/UIViewDetailEvolution.h"
+
+#include "data/rows/GameStateViewData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/servants/model/DataInformation.h"
+#include "features/servants/model/ServantMain.h"
+#include "features/servants/ui/ServantUiParts.h"
+#include "net/session/model/StatText.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
+#include "ui/framework/ExtensionRichTextLabel.h"
+#include "ui/framework/StatTextValue.h"
+#include "ui/framework/UIRichText.h"
+#include "util/CompositeFormat.h"
+
+using Data::Servant::DataInformation;
+
+namespace {
+
+constexpr int kCharacterAbility = 5;
+// The string ids of the main stats, in line order.
+constexpr std::array<int, UIViewDetailEvolution::kMainStats> kMainStatIds{8, 9, 10, 46, 47};
+constexpr std::array<const char*, UIViewDetailEvolution::kMainStats> kMainStatNames{
+    "smUI_revolution_result_text05", "smUI_revolution_result_text01", "smUI_revolution_result_text03",
+    "smUI_revolution_result_text02", "smUI_revolution_result_text04"};
+
+std::string EvolvableNotice(int actorKey) { return CompositeFormat::Format("summon_notice_evolvable#{0}", {actorKey}); }
+
+// The value in the stat's number pattern when the stat has its view row.
+std::string StatValue(const Data::StatText& stat) {
+  const std::string id = std::to_string(stat.StringId());
+  if (!GameStateViewData::FindByStat(NullableString(id))) return CompositeFormat::Format("{0:N0}", {stat.FloatValue()});
+  const StatTextValue value{id, static_cast<float>(stat.FloatValue())};
+  return ExtensionRichTextLabel::StatText(&value);
+}
+
+}  // namespace
+
+UIViewDetailEvolution* UIViewDetailEvolution::BuildTemplate(engine::SceneObject& root) {
+  auto* view = root.AddComponent<UIViewDetailEvolution>();
+  engine::SceneObject* current = ServantUiParts::Part(root, "CurrentColumn");
+  engine::SceneObject* next = ServantUiParts::Part(root, "NextColumn");
+  view->_nextColumn = next;
+  for (int i = 0; i < kMainStats; ++i) {
+    const std::string name = "Stat" + std::to_string(i);
+    ServantUiParts::SetText(ServantUiParts::Label(root, name + "Title"), StringsFace::Text(kMainStatNames[i]));
+    view->_currentTexts[i] = ServantUiParts::Label(*current, name);
+    view->_nextTexts[i] = ServantUiParts::Label(*next, name);
+  }
+  engine::SceneObject* resources = ServantUiParts::Part(root, "ResourceGroup");
+  view->_resourceGroup = resources;
+  ServantUiParts::SetText(ServantUiParts::Label(*resources, "SoulStoneTitle"), StringsFace::Text("smUI_info_stone_text01"));
+  view->_soulStoneNeedText = ServantUiParts::Label(*resources, "SoulStoneNeedText");
+  view->_attributeStoneNeedText = ServantUiParts::Label(*resources, "AttributeStoneNeedText");
+  engine::SceneObject* level = ServantUiParts::Part(root, "RequireLevelGroup");
+  view->_requireLevelGroup = level;
+  view->_requireLevelText = ServantUiParts::Label(*level, "RequireLevelText");
+  view->_maxRankText = ServantUiParts::Label(root, "MaxRankText");
+  view->_rankUpButton = ServantUiParts::ButtonWithCaption(root, "RankUpButton");
+  view->_reddot = ServantUiParts::Panel(*view->_rankUpButton->sceneObject(), "Reddot", ServantUiParts::Face::Frame);
+
+  ServantUiParts::SetText(view->_maxRankText.Get(), StringsFace::Text("smUI_revolution_text02"));
+  ServantUiParts::SetText(ServantUiParts::Caption(view->_rankUpButton.Get()), StringsFace::Text("smUI_revolution_text01"));
+  engine::Ref<UIViewDetailEvolution> self(view);
+  // The rank-up button has no click sound of its own: the question plays one.
+  view->_rankUpButton->onClick.Add([self] {
+    if (UIViewDetailEvolution* v = self.Get()) v->OnClickRankUp();
+  });
+  return view;
+}
+
+int UIViewDetailEvolution::MainStatLine(const Data::StatText& stat) {
+  if (stat.Id() != kCharacterAbility) return -1;
+  for (int i = 0; i < kMainStats; ++i) {
+    if (kMainStatIds[static_cast<std::size_t>(i)] == stat.StringId()) return i;
+  }
+  return -1;
+}
+
+std::string UIViewDetailEvolution::NeedText(std::int64_t need, bool isShort) {
+  return CompositeFormat::Format(isShort ? "<color=#bc1212>{0}</color>" : "{0}", {need});
+}
+
+void UIViewDetailEvolution::OnEnable() {
+  engine::Ref<UIViewDetailEvolution> self(this);
+  _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+      [self] {
+        if (UIViewDetailEvolution* v = self.Get()) v->RefreshReddot();
+      },
+      true);
+}
+
+void UIViewDetailEvolution::OnDisable() {
+  if (_noticeToken) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+}
+
+void UIViewDetailEvolution::Set(const std::shared_ptr<DataInformation>& servant) {
+  if (!servant) return;
+  _servant = servant;
+  const bool isMax = servant->IsMaxRank();
+  if (engine::Text* max = _maxRankText.Get()) max->sceneObject()->SetActive(isMax);
+  if (engine::SceneObject* next = _nextColumn.Get()) next->SetActive(!isMax);
+  if (engine::SceneObject* resources = _resourceGroup.Get()) resources->SetActive(!isMax);
+  DrawStats(servant->CurrentStatText(), _currentTexts);
+  DrawStats(servant->RankupStatText(), _nextTexts);
+  const bool can = servant->IsCanRankUp();
+  if (engine::Button* button = _rankUpButton.Get()) button->SetInteractable(can);
+  if (!can) HudFace::Get().SetNotice(EvolvableNotice(servant->ActorKey), false);
+  DrawCosts(*servant);
+  RefreshReddot();
+}
+
+void UIViewDetailEvolution::DrawStats(std::span<const Data::StatText> stats,
+                                      std::array<engine::Ref<engine::Text>, kMainStats>& labels) {
+  for (auto& label : labels) ServantUiParts::SetText(label.Get(), "");
+  for (const Data::StatText& stat : stats) {
+    const int line = MainStatLine(stat);
+    if (line >= 0) ServantUiParts::SetText(labels[static_cast<std::size_t>(line)].Get(), StatValue(stat));
+  }
+}
+
+void UIViewDetailEvolution::DrawCosts(DataInformation& servant) {
+  const int needLevel = servant.MaxLevelByRank;
+  if (engine::SceneObject* group = _requireLevelGroup.Get()) group->SetActive(needLevel > 0);
+  ServantUiParts::SetText(_requireLevelText.Get(), NeedText(needLevel, servant.Level < needLevel));
+  const std::int64_t soul = servant.NeedEvolutionSoulStone.Value();
+  ServantUiParts::SetText(_soulStoneNeedText.Get(), NeedText(soul, servant.OwnedSoulStone.Value() < soul));
+  const std::int64_t element = servant.NeedEvolutionAttributeStone.Value();
+  if (engine::Text* label = _attributeStoneNeedText.Get()) label->sceneObject()->SetActive(element > 0);
+  ServantUiParts::SetText(_attributeStoneNeedText.Get(),
+                          NeedText(element, servant.OwnedAttributeStone.Value() < element));
+}
+
+void UIViewDetailEvolution::RefreshReddot() {
+  engine::SceneObject* dot = _reddot.Get();
+  if (!dot || !_servant) return;
+  dot->SetActive(HudFace::Get().GetNoticeState(EvolvableNotice(_servant->ActorKey)));
+}
+
+void UIViewDetailEvolution::OnClickRankUp() {
+  if (!_servant || !_servant->IsCanRankUp()) return;
+  // The servant's name may be the player's nickname: never markup.
+  const std::string question = CompositeFormat::Format(
+      StringsFace::Text("smUI_revolution_msg01"), {UIRichText::Escape(_servant->ViewName())});
+  const std::string ranks = CompositeFormat::Format("{0} > {1}", {_servant->Rank, _servant->Rank + 1});
+  engine::Ref<UIViewDetailEvolution> self(this);
+  UIFrameworkFace::Get().OpenSectionPopup(ranks + "\n" + question, [self] {
+    if (UIViewDetailEvolution* v = self.Get()) v->SendRankUp();
+  });
+}
+
+void UIViewDetailEvolution::SendRankUp() {
+  if (!_servant) return;
+  engine::Ref<UIViewDetailEvolution> self(this);
+  Data::Servant::Main::SendRankUp(_servant->ActorKey, [self](const KVNF::sc_evolve_summoned_monster_res& reply) {
+    if (UIViewDetailEvolution* v = self.Get()) v->OnRankUpAnswer(reply);
+  });
+}
+
+void UIViewDetailEvolution::OnRankUpAnswer(const KVNF::sc_evolve_summoned_monster_res& reply) {
+  if (reply.result() != 0) return;
+  Set(_servant);
+  if (OnReceiveRankUp) OnReceiveRankUp();
+}

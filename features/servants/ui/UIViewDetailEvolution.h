@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Data {
+class StatText;
+}
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace KVNF {
+class sc_evolve_summoned_monster_res;
+}
+
+namespace Data::Servant {
+class DataInformation;
+}
+
+// The servant window's rank-up tab: the servant's five main stats now and
+// after the next rank, the soul stones and element stones the rank-up costs
+// against those held, the level the servant must reach first, and the
+// rank-up button, which asks before it sends. A servant at the highest rank
+// shows that instead of the next column and the costs.
+class UIViewDetailEvolution : public engine::Behaviour {
+ public:
+  // Health, attack, defence, magic attack, magic defence.
+  static constexpr int kMainStats = 5;
+  static UIViewDetailEvolution* BuildTemplate(engine::SceneObject& root);
+  // The line of a main stat (by its string id), -1 for any other stat.
+  static int MainStatLine(const Data::StatText& stat);
+  // "<color=#bc1212>{0}</color>" when the owned amount is short, else "{0}".
+  static std::string NeedText(std::int64_t need, bool isShort);
+
+  std::array<engine::Ref<engine::Text>, kMainStats> _currentTexts, _nextTexts;
+  engine::Ref<engine::SceneObject> _nextColumn, _resourceGroup, _requireLevelGroup, _reddot;
+  engine::Ref<engine::Text> _soulStoneNeedText, _attributeStoneNeedText, _requireLevelText, _maxRankText;
+  engine::Ref<engine::Button> _rankUpButton;
+  // Run after a successful rank-up (the owner refreshes what it lists).
+  std::function<void()> OnReceiveRankUp;
+
+  void Set(const std::shared_ptr<Data::Servant::DataInformation>& servant);
+  void RefreshReddot();
+  // The question before the rank-up; its confirmation sends it.
+  void OnClickRankUp();
+  // Sends the rank-up of the servant shown (the question's confirmation).
+  void SendRankUp();
+  const std::shared_ptr<Data::Servant::DataInformation>& Servant() const { return _servant; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void DrawStats(std::span<const Data::StatText> stats, std::array<engine::Ref<engine::Text>, kMainStats>& labels);
+  void DrawCosts(Data::Servant::DataInformation& servant);
+  void OnRankUpAnswer(const KVNF::sc_evolve_summoned_monster_res& reply);
+
+  std::shared_ptr<Data::Servant::DataInformation> _servant;
+  int _noticeToken = 0;
+};

@@ -1,0 +1,181 @@
+#include "features/servants/ui/UIViewDetailSkill.h"
+
+#include "data/rows/GameContentsMapData.h"
+#include "data/rows/GamePMSControlData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "features/servants/model/DataInformation.h"
+#include "features/servants/model/DataSkill.h"
+#include "features/servants/model/ServantMain.h"
+#include "features/servants/model/TargetInformation.h"
+#include "features/servants/model/TargetSkill.h"
+#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/UIViewDetailEvolution.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
+#include "util/CompositeFormat.h"
+
+using Data::Servant::DataInformation;
+using Data::Skill::DataSkill;
+using Data::Skill::TargetSkill;
+
+namespace {
+constexpr const char* kSkillUpSound = "event:/se2d/ui/ui_popup_pet_skillup";
+constexpr const char* kContentName = "skillLvup_summon";
+constexpr float kConditionSeconds = 3.0f;
+constexpr int kConditionLayer = 100;
+}  // namespace
+
+UIViewDetailSkill* UIViewDetailSkill::BuildTemplate(engine::SceneObject& root) {
+  auto* view = root.AddComponent<UIViewDetailSkill>();
+  view->_nameText = ServantUiParts::Label(root, "NameText");
+  view->_elementText = ServantUiParts::Label(root, "ElementText");
+  view->_useTypeText = ServantUiParts::Label(root, "UseTypeText");
+  view->_levelText = ServantUiParts::Label(root, "LevelText");
+  for (int i = 0; i < kCoolTimeLabels; ++i) {
+    view->_coolTimeTexts[static_cast<std::size_t>(i)] = ServantUiParts::Label(root, "CoolTimeText" + std::to_string(i));
+  }
+  view->_currentLevelText = ServantUiParts::Label(root, "CurrentLevelText");
+  view->_descriptionText = ServantUiParts::Label(root, "DescriptionText");
+  engine::SceneObject* next = ServantUiParts::Part(root, "NextGroup");
+  view->_nextGroup = next;
+  view->_nextLevelText = ServantUiParts::Label(*next, "NextLevelText");
+  view->_nextDescriptionText = ServantUiParts::Label(*next, "NextDescriptionText");
+  engine::SceneObject* costs = ServantUiParts::Part(root, "LevelUpGroup");
+  view->_levelUpGroup = costs;
+  view->_soulStoneNeedText = ServantUiParts::Label(*costs, "SoulStoneNeedText");
+  view->_attributeStoneNeedText = ServantUiParts::Label(*costs, "AttributeStoneNeedText");
+  view->_requireLevelText = ServantUiParts::Label(*costs, "RequireLevelText");
+  engine::SceneObject* rank = ServantUiParts::Part(root, "RankNeedGroup");
+  view->_rankNeedGroup = rank;
+  view->_rankNeedText = ServantUiParts::Label(*rank, "RankNeedText");
+  view->_maxLevelText = ServantUiParts::Label(root, "MaxLevelText");
+  view->_levelUpButton = ServantUiParts::ButtonWithCaption(root, "LevelUpButton");
+  view->_reddot = ServantUiParts::Panel(*view->_levelUpButton->sceneObject(), "Reddot", ServantUiParts::Face::Frame);
+  view->_lockButton = ServantUiParts::ButtonWithCaption(root, "LockButton");
+
+  ServantUiParts::SetText(view->_maxLevelText.Get(), StringsFace::Text("skUI_cpLvBtnText_Max"));
+  ServantUiParts::SetText(ServantUiParts::Caption(view->_levelUpButton.Get()), StringsFace::Text("enchant_btn_ok"));
+  engine::Ref<UIViewDetailSkill> self(view);
+  ServantUiParts::OnClick(view->_levelUpButton.Get(), [self] {
+    if (UIViewDetailSkill* v = self.Get()) v->OnClickLevelUp();
+  });
+  ServantUiParts::OnClick(view->_lockButton.Get(), [] {
+    const auto row = GameContentsMapData::FindFirstLevel(NullableString(kContentName));
+    HudFace::Get().OpenTopMessage(TutorialsFace::Get().GetOpeningConditionString(row.get()), kConditionSeconds,
+                                  kConditionLayer);
+  });
+  return view;
+}
+
+std::string UIViewDetailSkill::CoolTimeText(std::int32_t milliseconds) {
+  return CompositeFormat::Format("{0:0.0}s", {milliseconds * 0.001});
+}
+
+void UIViewDetailSkill::OnEnable() {
+  engine::Ref<UIViewDetailSkill> self(this);
+  _token = TargetSkill::Subscribe(
+      [self](TargetSkill& target) {
+        if (UIViewDetailSkill* v = self.Get()) v->Refresh(target);
+      },
+      true);
+  _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+      [self] {
+        if (UIViewDetailSkill* v = self.Get()) v->RefreshReddot();
+      },
+      true);
+}
+
+void UIViewDetailSkill::OnDisable() {
+  if (_token) TargetSkill::Unsubscribe(_token);
+  _token = {};
+  if (_noticeToken) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
+}
+
+void UIViewDetailSkill::Refresh(TargetSkill& target) {
+  const std::shared_ptr<DataSkill> skill = target.ViewSkill;
+  const Data::Servant::TargetInformation* servants = Data::Servant::Main::Information();
+  DataInformation* servant = skill && servants ? servants->GetByActorKey(skill->ActorKey) : nullptr;
+  // Without a skill of a known servant the view keeps what it shows.
+  if (!skill || !servant) return;
+  _skill = skill;
+  _actorKey = skill->ActorKey;
+  ServantUiParts::SetText(_nameText.Get(), skill->Name());
+  ServantUiParts::SetText(_elementText.Get(), skill->Attribute());
+  ServantUiParts::SetText(_useTypeText.Get(), skill->UseType);
+  ServantUiParts::SetText(_levelText.Get(), CompositeFormat::Format("<color=#FFDA00>Lv{0}/</color><size=30>Lv{1}</size>",
+                                                                    {skill->Level, skill->MaxLevel()}));
+  for (auto& label : _coolTimeTexts) {
+    ServantUiParts::SetText(label.Get(), skill->HasState ? CoolTimeText(skill->State.CoolTime) : "");
+  }
+  DrawLevels(*skill);
+  const bool can = skill->IsCanLevelUp();
+  if (engine::Button* button = _levelUpButton.Get()) button->SetInteractable(can);
+  if (!can) HudFace::Get().SetNotice(CompositeFormat::Format("summon_notice_skill_lvup#{0}|{1}", {_actorKey, skill->SkillKey()}), false);
+  DrawCosts(*skill, *servant);
+  UpdateContentsOpenState();
+  RefreshReddot();
+}
+
+void UIViewDetailSkill::DrawLevels(const DataSkill& skill) {
+  ServantUiParts::SetText(_currentLevelText.Get(), CompositeFormat::Format("Lv{0}", {skill.Level == 0 ? 1 : skill.Level}));
+  ServantUiParts::SetText(_descriptionText.Get(), skill.Description);
+  const bool growing = skill.IsLearned() && !skill.IsMaxLevel();
+  if (engine::SceneObject* next = _nextGroup.Get()) next->SetActive(growing);
+  if (growing) {
+    ServantUiParts::SetText(_nextLevelText.Get(), CompositeFormat::Format("Lv{0}", {skill.Level + 1}));
+    ServantUiParts::SetText(_nextDescriptionText.Get(), skill.DescriptionNext);
+  }
+  if (engine::SceneObject* costs = _levelUpGroup.Get()) costs->SetActive(growing);
+  if (engine::Text* max = _maxLevelText.Get()) max->sceneObject()->SetActive(skill.IsMaxLevel());
+  if (engine::SceneObject* rank = _rankNeedGroup.Get()) rank->SetActive(!skill.IsLearned());
+  if (!skill.IsLearned()) {
+    ServantUiParts::SetText(_rankNeedText.Get(), CompositeFormat::Format("{0} {1}", {GamePMSControlData::GetNeedRank(skill.SkillKey()),
+                                                                                     StringsFace::Text("smUI_skillGetRank")}));
+  }
+}
+
+void UIViewDetailSkill::DrawCosts(const DataSkill& skill, const DataInformation& servant) {
+  ServantUiParts::SetText(_requireLevelText.Get(),
+                          UIViewDetailEvolution::NeedText(skill.RequireActorLevel, servant.Level < skill.RequireActorLevel));
+  const std::int64_t soul = skill.NeedSoulStone.Value();
+  ServantUiParts::SetText(_soulStoneNeedText.Get(), UIViewDetailEvolution::NeedText(soul, skill.OwnedSoulStone.Value() < soul));
+  const std::int64_t element = skill.NeedAttributeStone.Value();
+  ServantUiParts::SetText(_attributeStoneNeedText.Get(),
+                          UIViewDetailEvolution::NeedText(element, skill.OwnedAttributeStone.Value() < element));
+}
+
+void UIViewDetailSkill::UpdateContentsOpenState() {
+  _isOpenContentSkillLevelUp = TutorialsFace::Get().IsOpenContents(kContentSkillLevelUp);
+  if (engine::Button* lock = _lockButton.Get()) lock->sceneObject()->SetActive(!_isOpenContentSkillLevelUp);
+}
+
+std::string UIViewDetailSkill::LevelUpNotice() const {
+  return _skill ? CompositeFormat::Format("summon_notice_skill_lvup#{0}#{1}", {_actorKey, _skill->SkillKey()}) : "";
+}
+
+void UIViewDetailSkill::RefreshReddot() {
+  engine::SceneObject* dot = _reddot.Get();
+  if (!dot || !_skill) return;
+  dot->SetActive(HudFace::Get().GetNoticeState(LevelUpNotice()));
+}
+
+void UIViewDetailSkill::OnClickLevelUp() {
+  if (!_skill) return;
+  engine::Ref<UIViewDetailSkill> self(this);
+  Data::Servant::Main::SendSkillSkillLevelUp(_actorKey, _skill->SkillKey(),
+                                             [self](const KVNF::sc_skill_lvup_summoned_monster_res& reply) {
+                                               if (UIViewDetailSkill* v = self.Get()) v->OnLevelUpAnswer(reply);
+                                             });
+}
+
+void UIViewDetailSkill::OnLevelUpAnswer(const KVNF::sc_skill_lvup_summoned_monster_res& reply) {
+  // The new level reaches the skill target through the reply module, which
+  // redraws this view.
+  if (reply.result() != 0) return;
+  PlatformFace::PlayIfPresent(kSkillUpSound);
+}

@@ -1,0 +1,64 @@
+#include "features/tutorials/MirelTutorials.h"
+
+#include "features/tutorials/data/SourceTutorialSet.h"
+#include "features/tutorials/data/TargetTutorial.h"
+#include "features/tutorials/play/ListenerTargetTutorial.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/model/DataObserverRegistry.h"
+
+MirelTutorials::MirelTutorials()
+    : manager_(MirelTutorialManager::getDefaultShared()),
+      overlay_(manager_->Overlay(), [this] { manager_->OnClickTargetEvent(); }) {
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { MirelNetwork::AssignMethod(&startRequest_); }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play,
+                                      {.update = [this](float deltaTime) { manager_->ManualUpdate(deltaTime); },
+                                       .unload = [this] { manager_->OnDestroyPlayScene(); },
+                                       .end = [this] { manager_->OnDestroyPlayScene(); }});
+}
+
+MirelTutorials::~MirelTutorials() {
+  MirelNetwork::RemoveMethod(&startRequest_);
+  if (MirelTutorialManager::IsDefault() && MirelTutorialManager::getDefault() == manager_.get())
+    MirelTutorialManager::ReleaseDefault();
+}
+
+void MirelTutorials::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
+  using namespace Data::Tutorial;
+  registry.AddSource<SourceTutorialSet>().AddTarget<TargetTutorial>().AddListener<ListenerTargetTutorial>();
+}
+
+void MirelTutorials::SetCheckInputConditionClick(bool value) {
+  manager_->SetCheckInputConditionFlag(value, TutorialCheckInputConditionFlag::CLICK);
+}
+
+void MirelTutorials::SetCheckInputConditionDrag(bool value) {
+  manager_->SetCheckInputConditionFlag(value, TutorialCheckInputConditionFlag::DRAG);
+}
+
+Core::DataObserver::ISource* MirelTutorials::SetTutorialSet(
+    const google::protobuf::RepeatedPtrField<KVNF::TutorialDisplay>* list) {
+  return &Data::Tutorial::SourceTutorialSet::Get().Set(list);
+}
+
+void MirelTutorials::StopTutorial(int tutorialKey) { manager_->Stop(tutorialKey); }
+
+void MirelTutorials::StopTutorials(bool isAll) { manager_->Stop(isAll); }
+
+bool MirelTutorials::IsPlayingNormal() { return manager_->IsPlayingNormal(); }
+
+bool MirelTutorials::IsPlayingAll() { return manager_->IsPlayingAll(); }
+
+void MirelTutorials::ReturnTutorialStart(int tutorialKey, int step) {
+  Network::Tutorial::ReturnTutorialStart::Send(tutorialKey, step, "");
+}
+
+int MirelTutorials::AddTutorialEvent(std::function<void(int tutorialKey, int state)> listener) {
+  if (!listener) return 0;
+  return manager_->AddTutorialEvent(
+      [listener = std::move(listener)](int key, TutorialState state) { listener(key, static_cast<int>(state)); },
+      MirelTutorialManager::TYPE_FORCE);
+}
+
+void MirelTutorials::RemoveTutorialEvent(int handle) {
+  manager_->RemoveTutorialEvent(handle, MirelTutorialManager::TYPE_FORCE);
+}

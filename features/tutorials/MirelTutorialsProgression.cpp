@@ -1,0 +1,84 @@
+// The progression aids of MirelTutorials: the content unlock checker, the
+// auto play mirror, the offline reward node and the directing views.
+#include "features/tutorials/MirelTutorials.h"
+
+bool MirelTutorials::IsOpenContents(int contentsType) { return progression_.Checker().IsOpenContents(contentsType); }
+
+void MirelTutorials::ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& keys) {
+  progression_.ChangeLockedContentsList(keys);
+}
+
+void MirelTutorials::UpdateUnlcokedContentsList(
+    const google::protobuf::RepeatedPtrField<KVNF::PCControlUnlockedContents>& list) {
+  progression_.UpdateUnlcokedContentsList(list);
+}
+
+void MirelTutorials::ClearContentMapChecker() { progression_.Checker().Clear(); }
+
+void MirelTutorials::AddContentMapChangeOnce(std::function<void()> callback) {
+  progression_.Checker().AddChangeOnce(std::move(callback));
+}
+
+int MirelTutorials::GetContentsType(int contentsButtonType) {
+  return MirelContentMapChecker::GetContentsType(contentsButtonType);
+}
+
+std::shared_ptr<GameContentsMapData> MirelTutorials::FindFirstContentsMapData(int contentsType) {
+  return MirelContentMapChecker::FindFirstContentsMapData(contentsType);
+}
+
+std::shared_ptr<GameContentsMapData> MirelTutorials::FindFirstContentMapDataByContentType(
+    const std::string& contentsType) {
+  return MirelContentMapChecker::FindFirstContentMapDataByContentType(contentsType);
+}
+
+bool MirelTutorials::IsOpenContentsMapData(const GameContentsMapData* row) {
+  return progression_.Checker().IsOpenContents(row);
+}
+
+bool MirelTutorials::IsOpenContentsByName(const std::string& contentsType) {
+  return progression_.Checker().IsOpenContents(contentsType);
+}
+
+std::string MirelTutorials::GetOpeningConditionString(const GameContentsMapData* row) {
+  return progression_.Checker().GetOpeningConditionString(row);
+}
+
+bool MirelTutorials::IsOpened(int contentsType) { return progression_.Checker().IsOpened(contentsType); }
+
+int MirelTutorials::AddContentsMapConditionListener(std::function<void()> listener) {
+  return progression_.Checker().AddConditionListener(std::move(listener));
+}
+
+void MirelTutorials::RemoveContentsMapConditionListener(int handle) {
+  progression_.Checker().RemoveConditionListener(handle);
+}
+
+bool MirelTutorials::HasAIModeManager() { return true; }
+
+void MirelTutorials::ClearAIMode() { progression_.AIMode().Clear(); }
+
+void MirelTutorials::SetAIModeState(const KVNF::PCAIMode& state) { progression_.AIMode().SetState(state); }
+
+bool MirelTutorials::IsAIModeState(int state) {
+  return progression_.AIMode().IsState(static_cast<AIModeManager::AIState>(state));
+}
+
+void MirelTutorials::SendAutoModeSetting(bool on) { progression_.AIMode().SendAutoModeSetting(on); }
+
+void MirelTutorials::OfflineRewardSet(const KVNF::PCControlOfflineReward& reward) {
+  progression_.OfflineRewardSet(reward);
+}
+
+void MirelTutorials::OfflineRewardAddItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) {
+  progression_.OfflineRewardAddItems(items);
+}
+
+void MirelTutorials::OfflineRewardExecute() { progression_.OfflineRewardExecute(); }
+
+// The model-driven directing views are not built: none opens (handle 0,
+// its close callback never runs).
+int MirelTutorials::ShowDirectUI(const DirectingData& /*data*/, engine::SceneObject* /*parent*/) { return 0; }
+void MirelTutorials::HideDirectUI(int /*handle*/) {}
+
+void MirelTutorials::ChangeDarkPlay(std::string_view text) { TutorialProgression::ChangeDarkPlay(text); }

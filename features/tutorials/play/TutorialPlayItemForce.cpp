@@ -1,0 +1,232 @@
+#include "features/tutorials/play/TutorialPlayItemForce.h"
+
+#include <cmath>
+
+#include "features/tutorials/data/ActionTypeEnumInt.h"
+#include "features/tutorials/play/MirelTutorialManager.h"
+#include "features/tutorials/play/TutorialStartRequest.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+
+using Data::Tutorial::ActionTypeEnumInt;
+using Data::Tutorial::DataAction;
+using Data::Tutorial::TargetKeyTypeEnumInt;
+
+void TutorialPlayItemForce::OnReset() { ResetPresentation(); }
+
+void TutorialPlayItemForce::OnSetStep() {
+  if (!SetStepDefault(true)) return;
+  _manager.Overlay().Show();
+  ChangeState(TutorialState::CHECK_CONDITION_STEP);
+  RaiseTutorialEvent(TutorialState::SET_STEP);
+}
+
+void TutorialPlayItemForce::OnCheckConditionStep(float deltaTime) {
+  std::shared_ptr<DataAction> action = CurrentTutorialData();
+  if (!action) {
+    Stop();
+    return;
+  }
+  TutorialCheckConditionStateParam& p = _checkConditionStateParam;
+  if (p.WaitOpenDelay(deltaTime)) return;
+  p._checkDuration -= deltaTime;
+  if (action->ActionTypeInt == ActionTypeEnumInt::RESET_HOUSE_CAMERA) {
+    // The private land's editing camera is not reachable from here: the step
+    // waits as outside the private land, then ends.
+    if (p._checkDuration <= 0.0f) ForceStop("[TUTORIAL] TutorialPlayItemForce: the current capsule is missing");
+    return;
+  }
+  p._findTargetTermTick -= deltaTime;
+  if (p._findTargetTermTick > 0.0f) return;
+  p._findTargetTermTick = 0.0f;
+  if (!action->TargetKeyType().empty()) {
+    p._targetKeyTypeMaxTick += deltaTime;
+    if (p._targetKeyTypeMaxTick <= kFixedActorWait && action->TargetKeyTypeInt == TargetKeyTypeEnumInt::FIX_TARGET) {
+      if (!_manager.HasActorByKey(action->TargetKey_Int)) return;
+      _manager.SetForceTargetActorKey(action->TargetKey_Int);
+    }
+  }
+  MirelTutorialTargetControl& control = _manager.TargetControl();
+  const TutorialOverlayHooks& overlay = _manager.Overlay();
+  if (control.FindCurrentTarget(action)) {
+    if (!control.IsCurrentCanvasEnabled()) {
+      overlay.Hide();
+    } else if (!overlay.IsShown()) {
+      overlay.Show();
+    }
+    ChangeState(_targetState);
+    _targetState = TutorialState::NONE;
+    return;
+  }
+  p._findTargetTermTick = kDefaultTerm;
+  if (p._checkDuration > 0.0f) return;
+  // The target never appeared: the tutorial ends rather than keep the
+  // screen blocked.
+  FailFindTarget("");
+}
+
+void TutorialPlayItemForce::OnExcuteStep(float deltaTime) {
+  _excuteStepTick += deltaTime;
+  _excuteStepTermTick -= deltaTime;
+  if (_excuteStepTermTick > 0.0f) return;
+  _excuteStepTermTick = kDefaultTerm;
+  std::shared_ptr<DataAction> action = CurrentTutorialData();
+  if (!action) {
+    Stop();
+    return;
+  }
+  _checkInputStateParam.Reset();
+  // Only a step with a negative delay advances by itself.
+  _isAutoPlay = action->OpenDelay < 0.0f;
+  _autoPlayTime = !_isAutoPlay || action->IsDeactiveFocusUI() ? 0.0f : -action->OpenDelay;
+  if (!ExcuteAction(*action)) return;
+  const TutorialOverlayHooks& overlay = _manager.Overlay();
+  if (!action->BubbleText.empty() && action->ActionTypeInt != ActionTypeEnumInt::MESSAGE_TOP)
+    overlay.ShowBubbleText(action->BubbleText, action->BubblePosition);
+  overlay.ShowArrow(*action);
+  overlay.UpdateArrowPosition();
+  if (!action->FailInputDescStr.empty())
+    _checkInputStateParam.WaitInputDescStrText = StringsFace::Text(action->FailInputDescStr);
+  ChangeState(TutorialState::CHECK_INPUT);
+}
+
+bool TutorialPlayItemForce::ExcuteAction(DataAction& action) {
+  using A = ActionTypeEnumInt;
+  if (action.IsObjectInteraction()) {
+    ExcuteObjectInteraction(action);
+    return true;
+  }
+  switch (action.ActionTypeInt) {
+    case A::CLICK_ACTOR:
+      ExcuteClickActor(action);
+      return true;
+    case A::RESET_TUTORIAL:
+      ExcuteResetTutorial(action);
+      return false;
+    case A::EXCUTE_ACTION_MENU:
+      ExcuteActionMenu(action);
+      return true;
+    case A::OPEN_WEBVIEW:
+      ExcuteOpenWebView(action);
+      return true;
+    case A::PLAY_CUTSCENE:
+      ExcutePlayCutScene(action);
+      return true;
+    case A::CLEAR:
+      ExcuteClear();
+      return true;
+    case A::QUICKSLOT_PAGE:
+      ExecuteQuickSlotPage(action);
+      return true;
+    case A::QUICKSLOT_EQUIP_ITEM:
+      ExecuteQuickSlotEquipItem(action);
+      return true;
+    case A::PLAY_VIDEO:
+      ExcutePlayVideo(true, action);
+      return true;
+    case A::STOP_VIDEO:
+      ExcutePlayVideo(false, action);
+      return true;
+    case A::MOVE_SCROLL_VIEW:
+      return ExcuteMoveScrollView(action);
+    case A::CHECK_EQUIPPED_ITEM:
+      return ExcuteCheckEquippedItem(action);
+    case A::MESSAGE_TOP:
+      ExcuteMessageTop(action);
+      return true;
+    case A::TUTORIAL_QUIT:
+      ForceStop("");
+      return false;
+    default:
+      // The check steps were done by the target search; the private land's
+      // drag, move and camera steps run no node here and pass.
+      return true;
+  }
+}
+
+void TutorialPlayItemForce::ExcuteObjectInteraction(DataAction& action) {
+  const TutorialOverlayHooks& overlay = _manager.Overlay();
+  TutorialOverlayHooks::FocusRequest request;
+  request.actionType = action.ActionTypeInt;
+  request.hideMask = action.IsDeactiveFocusUI();
+  request.target = _manager.TargetControl().CurrentTarget();
+  if (action.TouchScreen) {
+    request.eventType = 0;
+    overlay.SetFocusArea(request);
+    _checkInputStateParam.SetConditionFlag(true, TutorialCheckInputConditionFlag::ON_END);
+    const bool started = overlay.StartClickScreenWait(
+        [this] { _checkInputStateParam.SetConditionFlag(false, TutorialCheckInputConditionFlag::ON_END); });
+    if (!started) _checkInputStateParam.SetConditionFlag(false, TutorialCheckInputConditionFlag::ON_END);
+    return;
+  }
+  request.eventType = action.Is3dObjectInteraction() ? 1 : -1;
+  const TutorialOverlayHooks::FocusResult result = overlay.SetFocusArea(request);
+  if (result.tookDrag) {
+    _checkInputStateParam.SetConditionFlag(true, TutorialCheckInputConditionFlag::DRAG);
+  } else if (result.tookTap) {
+    _checkInputStateParam.SetConditionFlag(true, TutorialCheckInputConditionFlag::CLICK);
+  }
+}
+
+void TutorialPlayItemForce::ExcuteResetTutorial(const DataAction& action) {
+  const auto group = _tutorialDataGroup;
+  const int index = _curStepIndex;
+  _manager.Play(action.TargetKey_Int, action.ExtraValue0_int, false, false);
+  // A tutorial of another type leaves this one as it was: the action ran
+  // once, so the tutorial goes on with its next position instead of
+  // starting the other tutorial again every pass.
+  if (_tutorialDataGroup == group && _curStepIndex == index && _curState == TutorialState::EXCUTE_STEP)
+    GoToStep(index + 1);
+}
+
+void TutorialPlayItemForce::OnCheckInput(float deltaTime) {
+  std::shared_ptr<DataAction> action = CurrentTutorialData();
+  if (!action) {
+    Stop();
+    return;
+  }
+  const TutorialOverlayHooks& overlay = _manager.Overlay();
+  overlay.UpdateArrowPosition();
+  if (_isAutoPlay) {
+    _autoPlayTime -= deltaTime;
+    if (_autoPlayTime <= 0.0f) {
+      _isAutoPlay = false;
+      overlay.PlayTargetUIClickEvent();
+      _checkInputStateParam.SetConditionFlag(false, TutorialCheckInputConditionFlag::ALL);
+    }
+  }
+  if (_checkInputStateParam.IsCanNextState()) {
+    if (action->FailInputType == 4) Network::Tutorial::ReturnTutorialStart::Send(action->FailInputValue, 0, "");
+    GoToStep(_curStepIndex + 1);
+    return;
+  }
+  if (!_manager.TargetControl().IsCurrentCanvasEnabled()) {
+    if (overlay.IsShown()) overlay.Hide();
+    _checkInputStateParam.CheckCanvasTick += deltaTime;
+    if (_checkInputStateParam.CheckCanvasTick > kCanvasOffLimit)
+      ForceStop("Forced stop because Canvas of Target Object is not turned on");
+    return;
+  }
+  _checkInputStateParam.CheckCanvasTick = 0.0f;
+  if (!overlay.IsShown()) overlay.Show();
+  if (action->IsFailInputType()) UpdateFailCountdown(*action, deltaTime);
+}
+
+bool TutorialPlayItemForce::UpdateFailCountdown(const DataAction& action, float deltaTime) {
+  TutorialCheckInputStateParam& p = _checkInputStateParam;
+  p.WaitInputTimeOutDelta += deltaTime;
+  if (p.WaitInputTimeOutDelta >= action.FailInputTimeout) {
+    FailStepCheckInput();
+    return true;
+  }
+  if (p.WaitInputElapsedTime < p.WaitInputTimeOutDelta) {
+    p.WaitInputElapsedTime = std::floor(p.WaitInputTimeOutDelta);
+    const double left = static_cast<double>(action.FailInputTimeout) - (p.WaitInputElapsedTime + 1.0);
+    const std::string text = CompositeFormat::Format("{0} ({1})", {p.WaitInputDescStrText, left});
+    HudFace::Get().OpenTopMessage(text, 0.0f, 100);
+  }
+  return false;
+}
+
+void TutorialPlayItemForce::OnStop() { StopDefault(); }

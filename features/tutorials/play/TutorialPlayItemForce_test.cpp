@@ -1,0 +1,176 @@
+#include "features/tutorials/play/TutorialPlayItemForce.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "features/tutorials/testing/TutorialTestBed.h"
+#include "core/MirelHelper.h"
+#include "data/strings/MirelLanguageSetting.h"
+#include "net/connector/records/quest.pb.h"
+
+namespace {
+
+class TutorialPlayItemForceTest : public TutorialTestBed {
+ protected:
+  TutorialPlayItem& Force() { return Manager().ForceTutorialItem(); }
+  // Updates until the forced item waits for input, at most `frames` frames.
+  void UntilInput(int frames = 20) {
+    for (int i = 0; i < frames && Force().CurState() != TutorialState::CHECK_INPUT && Force().IsPlaying(); ++i) Update();
+  }
+};
+
+TEST_F(TutorialPlayItemForceTest, PlaysThroughItsStepsOneTapEach) {
+  Target("btn_a");
+  Target("btn_b");
+  auto tap = Step(1, "click_tagid", "btn_a");
+  tap.set_bubbledesc01("tutorial_tap_a");
+  tap.set_bubbleposition01("left");
+  Push({Tutorial(10, 0, {tap, Step(2, "swipe_tagid", "btn_b")})});
+  UntilInput();
+  ASSERT_EQ(Force().CurStepIndex(), 0);
+  EXPECT_EQ(Count("Bubble(tutorial_tap_a,left)"), 1);
+  EXPECT_EQ(Count("Untouchable(on)"), 1);
+  Update(5);
+  EXPECT_EQ(Force().CurStepIndex(), 0);  // nothing moves without the tap
+
+  Manager().OnClickTargetEvent();
+  overlayTakesDrag = true;  // the overlay took over the swipe target's drag
+  Update();
+  UntilInput();
+  ASSERT_EQ(Force().CurStepIndex(), 1);
+  Manager().SetCheckInputConditionFlag(false, TutorialCheckInputConditionFlag::CLICK);
+  Update(3);
+  EXPECT_EQ(Force().CurStepIndex(), 1) << "the swipe step waits for its drag";
+  Manager().SetCheckInputConditionFlag(false, TutorialCheckInputConditionFlag::DRAG);
+  Update(2);
+  EXPECT_FALSE(Manager().IsPlayingNormal());
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"start:10", "finish:10"}));
+  EXPECT_FALSE(overlayShown);
+}
+
+TEST_F(TutorialPlayItemForceTest, ATargetThatNeverAppearsEndsTheTutorial) {
+  Push({Tutorial(10, 0, {Step(1, "click_tagid", "missing")})});
+  Update(50);  // 5 seconds
+  EXPECT_TRUE(Manager().IsPlayingNormal());
+  Update(55);
+  EXPECT_FALSE(Manager().IsPlayingNormal());
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"start:10", "finish:10"}));
+  EXPECT_FALSE(overlayShown);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find("Fail Find RealTarget Type : click_tagid, TargetKey 10"), std::string::npos);
+  EXPECT_EQ(hud.calls.back(), "OpenTopMessageByKey(tutorial_err_msg)");
+}
+
+TEST_F(TutorialPlayItemForceTest, AnInactiveTargetIsNotFocused) {
+  engine::SceneObject* target = Target("btn_a", false);
+  Push({Tutorial(10, 0, {Step(1, "click_tagid", "btn_a")})});
+  Update(20);
+  EXPECT_EQ(Force().CurState(), TutorialState::CHECK_CONDITION_STEP);
+  target->SetActive(true);
+  UntilInput();
+  EXPECT_EQ(Force().CurState(), TutorialState::CHECK_INPUT);
+}
+
+TEST_F(TutorialPlayItemForceTest, UnknownActionsAreSkippedOnePositionPerFrame) {
+  Target("btn_a");
+  Push({Tutorial(10, 0, {Step(1, "no_such_action"), Step(2, "also_unknown"), Step(3, "click_tagid", "btn_a")})});
+  Update();
+  EXPECT_EQ(Force().CurStepIndex(), 1);
+  Update();
+  EXPECT_EQ(Force().CurStepIndex(), 2);
+}
+
+TEST_F(TutorialPlayItemForceTest, ANegativeDelayAdvancesByItselfByReplayingTheTap) {
+  Target("btn_a");
+  Target("btn_b");
+  auto automatic = Step(1, "click_tagid", "btn_a");
+  automatic.set_opendelay(-2000);
+  Push({Tutorial(10, 0, {automatic, Step(2, "click_tagid", "btn_b")})});
+  UntilInput();
+  Update(15);
+  EXPECT_EQ(Force().CurStepIndex(), 0);
+  Update(6);
+  EXPECT_EQ(Force().CurStepIndex(), 1);
+  EXPECT_EQ(Count("PlayTargetClick"), 1);
+  Update(20);
+  EXPECT_EQ(Force().CurStepIndex(), 1) << "the next step waits for its own tap";
+}
+
+TEST_F(TutorialPlayItemForceTest, ATimedJumpCountsDownAndPlaysTheTargetsTap) {
+  Target("btn_a");
+  Target("btn_b");
+  strings.texts = {{"tutorial_wait", "Tap it"}};
+  auto timed = Step(1, "click_tagid", "btn_a");
+  timed.set_failinputtype(1);
+  timed.set_failinputvalue(0);
+  timed.set_failinputtimeout(5);
+  timed.set_failinputdescstr("tutorial_wait");
+  Push({Tutorial(10, 0, {timed, Step(2, "click_tagid", "btn_b")})});
+  UntilInput();
+  Update(52);
+  std::vector<std::string> shown;
+  for (const auto& text : hud.topTexts) {
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Tap it (4)", "Tap it (3)", "Tap it (2)", "Tap it (1)", "Tap it (0)"}));
+  EXPECT_EQ(Force().CurStepIndex(), 1);
+  EXPECT_EQ(Count("PlayTargetClick"), 1);
+}
+
+TEST_F(TutorialPlayItemForceTest, ASuccessfulStepOfFailTypeFourAsksTheServerOnce) {
+  Target("btn_a");
+  auto step = Step(1, "click_tagid", "btn_a");
+  step.set_failinputtype(4);
+  step.set_failinputvalue(77);
+  Push({Tutorial(10, 0, {step, Step(2, "check_tagid", "btn_a")})});
+  UntilInput();
+  Manager().OnClickTargetEvent();
+  Update(10);
+  const auto requests = connector.SentOf<KVNF::cs_tutorial_start_req>();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0]->key(), 77);
+  EXPECT_EQ(requests[0]->step(), 0);
+}
+
+TEST_F(TutorialPlayItemForceTest, AResetToAnotherKindOfTutorialRunsOnceAndGoesOn) {
+  Target("btn_a");
+  auto reset = Step(1, "reset_tutorial");
+  reset.set_targetkey_int(30);
+  Push({Tutorial(10, 0, {reset, Step(2, "click_tagid", "btn_a")}),
+        Tutorial(30, 2, {Step(1, "click_tagid", "btn_a")})});
+  Update(20);
+  EXPECT_EQ(Force().CurStepIndex(), 1);
+  EXPECT_EQ(Force().CurState(), TutorialState::CHECK_INPUT);
+}
+
+TEST_F(TutorialPlayItemForceTest, QuitEndsTheTutorialWithoutAMessage) {
+  Push({Tutorial(10, 0, {Step(1, "clear"), Step(2, "quit_tutorial")})});
+  Update(10);
+  EXPECT_FALSE(Manager().IsPlayingNormal());
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"start:10", "finish:10"}));
+  EXPECT_NE(std::find(hud.calls.begin(), hud.calls.end(), "CloseHudQuickMenus()"), hud.calls.end());
+}
+
+TEST_F(TutorialPlayItemForceTest, TheGuidePagesKeyIsEncodedIntoItsAddress) {
+  MirelHelper::NetworkSetting.GuideServerAddr = "https://guide.example/";
+  auto page = Step(1, "open_webView");
+  page.set_targetkey_str("intro&lang=xx #1");
+  Push({Tutorial(10, 0, {page})});
+  Update(3);
+  ASSERT_EQ(platform.webviewPopupUrls.size(), 1u);
+  EXPECT_EQ(platform.webviewPopupUrls[0].rfind("https://guide.example/view?key=intro%26lang%3Dxx%20%231&language=", 0), 0u)
+      << platform.webviewPopupUrls[0];
+  MirelHelper::NetworkSetting.GuideServerAddr.clear();
+}
+
+TEST_F(TutorialPlayItemForceTest, AStartAtAMissingStepStopsAtTheNextUpdate) {
+  Push({Tutorial(10, 0, {Step(1, "clear")})});
+  Manager().Play(10, 9, false, false);
+  Update();
+  EXPECT_FALSE(Manager().IsPlayingNormal());
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"start:10", "start:10", "finish:10"}));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "features/tutorials/play/TutorialPlayItemGuide.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "features/tutorials/targets/TutorialRegisterSimpleGuide.h"
+#include "features/tutorials/testing/TutorialTestBed.h"
+
+namespace {
+
+constexpr int kGuide = MirelTutorialManager::TYPE_GUIDE;
+constexpr int kSimple = MirelTutorialManager::TYPE_SIMPLE_GUIDE;
+
+class TutorialPlayItemGuideTest : public TutorialTestBed {
+ protected:
+  void SetUp() override {
+    TutorialTestBed::SetUp();
+    quests.questStates["q1"] = QuestsFace::QuestProgress{MirelFastBtnQuest::ACCEPTED, {}};
+  }
+  TutorialPlayItemGuide& Guide() { return static_cast<TutorialPlayItemGuide&>(Manager().GuideTutorialItem()); }
+  std::shared_ptr<TutorialTargetItem> Cached(int step) {
+    return Manager().TargetControl().GetTarget(Guide().TutorialDataGroup()->GetByStep(step).front());
+  }
+  // A guide of quest q1: tap a, then tap b once a was tapped and b was not.
+  void PlayGuide() {
+    auto second = Step(2, "click_tagid", "b");
+    second.set_checkstep("1, !2");
+    auto record = Tutorial(40, kGuide, {Step(1, "click_tagid", "a"), second});
+    record.set_quest_id("q1");
+    Push({record});
+  }
+};
+
+TEST_F(TutorialPlayItemGuideTest, HighlightsMoveToTheStepThePlayerReached) {
+  Target("a");
+  Target("b");
+  PlayGuide();
+  Update(4);
+  ASSERT_TRUE(Manager().IsPlayingHelp());
+  EXPECT_EQ(Guide().CurrentStep(), 1);
+  EXPECT_EQ(Count("Highlight(a)"), 1);
+  EXPECT_EQ(Count("Highlight(b)"), 0);
+  EXPECT_EQ(Count("Untouchable(off)"), 1) << "a guide lets touches through";
+
+  Cached(1)->IsOnClick = true;  // the highlight saw the tap on a
+  Update(4);
+  EXPECT_EQ(Guide().CurrentStep(), 2);
+  EXPECT_GE(Count("Highlight(b)"), 1);
+}
+
+TEST_F(TutorialPlayItemGuideTest, AMissingTargetOfAReversedCheckCountsAsNotTapped) {
+  Target("a");
+  PlayGuide();
+  Update(4);
+  Cached(1)->IsOnClick = true;
+  Target("b");
+  Update(4);
+  EXPECT_EQ(Guide().CurrentStep(), 2);
+}
+
+TEST_F(TutorialPlayItemGuideTest, TheGuideEndsWhenItsQuestCanBeCompletedOrIsGone) {
+  Target("a");
+  PlayGuide();
+  Update(4);
+  ASSERT_TRUE(Manager().IsPlayingHelp());
+  quests.questStates["q1"].status = MirelFastBtnQuest::COMPLETABLE;
+  Update(4);
+  EXPECT_FALSE(Manager().IsPlayingHelp());
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"start:40", "finish:40"}));
+
+  quests.questStates.clear();
+  PlayGuide();
+  Update(4);
+  EXPECT_FALSE(Manager().IsPlayingHelp());
+}
+
+TEST_F(TutorialPlayItemGuideTest, ASimpleGuideShowsItsHintUntilThePlayerIsDone) {
+  engine::SceneObject* target = Target("slot");
+  engine::SceneObject* hintObject = engine::SceneObject::CreateWith<engine::RectTransform>("hint", target->transform());
+  auto* hint = hintObject->AddComponent<TutorialRegisterSimpleGuide>();
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("root", hintObject->transform());
+  hint->_root = root;
+  root->SetActive(false);  // hidden until the guide loads
+  engine::SceneObject* stop = engine::SceneObject::CreateWith<engine::RectTransform>("stop", root->transform());
+  hint->_onStopButtonClickEvent = stop->AddComponent<engine::Button>();
+  engine::TemplateRegistry::Register("TutorialTestEffect", [](engine::SceneObject&, const engine::TemplateParams&) {});
+  auto effect = std::make_shared<engine::Template>("Effect", "TutorialTestEffect", "Effect", true, engine::TemplateParams{});
+  hint->_cachedObjects.push_back(effect);
+
+  Push({Tutorial(50, kSimple, {Step(1, "click_tagid", "slot"), Step(2, "clear")})});
+  Update(3);
+  ASSERT_EQ(Manager().SimpleGuideItems().items.size(), 1u);
+  EXPECT_TRUE(root->activeSelf());
+  EXPECT_TRUE(hint->IsLoaded());
+  Update(10);
+  EXPECT_EQ(Manager().SimpleGuideItems().items.front()->CurStepIndex(), 0);
+
+  hint->_onStopButtonClickEvent->onClick.Invoke();  // the player did the step
+  Update(10);
+  EXPECT_TRUE(Manager().SimpleGuideItems().items.empty());
+  EXPECT_FALSE(root->activeSelf());
+  EXPECT_FALSE(hint->IsLoaded());
+  EXPECT_TRUE(Reports().empty());
+}
+
+}  // namespace

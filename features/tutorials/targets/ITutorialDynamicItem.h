@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+// A value a list item reports to the tutorial target search: an integer
+// (INDEX, KEY_INT; -1 for a kind the item does not have) or a string
+// (KEY_STRING).
+using TutorialDynamicValue = std::variant<int, std::string>;
+
+// Implemented by components of list items and slots that tutorials point
+// at: the item's position, integer key or string key under a tag id.
+class ITutorialDynamicItem {
+ public:
+  virtual ~ITutorialDynamicItem() = default;
+  // valueType: TutorialRegister::CompareValueType.
+  virtual TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tag_id) = 0;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The numbered quest marker of a world map widget: shows the first marked
+// quest among its quest ids (its number, a completable mark, the colour of
+// the quest's tab and a highlight while auto-play runs it) and hides itself
+// when none of them is marked. The floor names the floor it stands for.
+class UIQuestIcon : public engine::Behaviour {
+ public:
+  // The tab colours: main, board and repeat, the other tabs.
+  static constexpr int kColorMain = 0;
+  static constexpr int kColorBoardRepeat = 1;
+  static constexpr int kColorOther = 2;
+
+  static UIQuestIcon* Build(const char* name, engine::Transform* parent, engine::Vector2 size);
+
+  void SetQuestID(const std::string& questID, bool isClearList);
+  void ClearQuestID() { lstQuestID.clear(); }
+  bool ConatinQuestID(const std::string& questID) const;
+  // Asks the quests for the look of the marker's quest.
+  void ApplyStatus();
+  void SetQuestType(const std::string& quest_tab);
+  void ShowAutoParticle(bool show);
+  void ShowCompatableImg(bool show);
+  void NumberText(const std::string& text);
+
+  int Floor() const { return floor; }
+  void SetFloor(int value) { floor = value; }
+  int QuestTypeColor() const { return questTypeColor; }
+  const std::vector<std::string>& QuestIds() const { return lstQuestID; }
+
+  engine::Ref<engine::SceneObject> activeParticle;
+  engine::Ref<engine::SceneObject> activeObject;
+  engine::Ref<engine::SceneObject> compatableImg;
+  engine::Ref<engine::Text> numberText;
+
+ private:
+  int questTypeColor = kColorOther;
+  int floor = 0;
+  std::vector<std::string> lstQuestID;
+};

@@ -1,0 +1,316 @@
+#include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
+
+#include <algorithm>
+
+#include "data/rows/GameActorData.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "features/tooltips/frames/TooltipFrames.h"
+#include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfoItem.h"
+#include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
+#include "features/worldmap/map/MirelWorldmapPositionIcon.h"
+#include "features/worldmap/panel/WorldmapTouchMovePanel.h"
+#include "net/connector/records/shared_content.pb.h"
+#include "services/ActorsFace.h"
+#include "services/ChatFace.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/QuestsFace.h"
+#include "services/StringsFace.h"
+#include "services/WorldMapFace.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
+
+namespace {
+
+using Fr = TooltipFrames;
+using Row = UIWorldmapIconDetailHeadInfo::DetailHeadInfoItemData;
+
+constexpr engine::Vector2 kPopupSize{500, 420};
+constexpr engine::Vector2 kRowSize{460, 56};
+
+bool IsPartyGuid(const std::string& guid) {
+  for (const KVNF::PartyMember* member : GuildsPartiesFace::Get().GetPartyMembersWithoutMe())
+    if (member && member->guid() == guid) return true;
+  return false;
+}
+
+// A party member whose actor stands in the field as a stone monster is
+// not listed.
+bool IsStoneMonster(std::int64_t actorId) {
+  const std::optional<MirelActorInfo> actor = ActorsFace::Get().GetActor(actorId);
+  return actor && actor->actorTypeValue == ActorsFace::STONE_MONSTER;
+}
+
+}  // namespace
+
+void UIWorldmapIconDetailHeadInfo::RegisterTemplate() {
+  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    BuildTemplate(root);
+  });
+}
+
+UIWorldmapIconDetailHeadInfo* UIWorldmapIconDetailHeadInfo::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  engine::RectTransform* area = engine::RectTransform::Of(&root);
+  area->SetSizeDelta(kPopupSize);
+  auto* popup = root.AddComponent<UIWorldmapIconDetailHeadInfo>();
+  popup->_touchAreaTransform = area;
+  engine::Transform* t = root.transform();
+  engine::SceneObject* tabs = Fr::Rect("_iconCatagoryTab", t, {kPopupSize.x, 56}, {0, 170});
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  for (int i = 0; i < kTabSlots; ++i) {
+    engine::SceneObject* item = Fr::Rect("Tab", tabs->transform(), {100, 52}, {-180.0f + 120 * i, 0});
+    UICatagoryTabItem::BuildTemplate(*item);
+    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  }
+  popup->_iconCatagoryTab = tabs->AddComponent<UICatagoryTab>();
+  engine::SceneObject* list = Fr::Rect("_iconListScrollView", t, {kPopupSize.x, 320}, {0, -40});
+  auto* scroll = list->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* viewport = Fr::Rect("Viewport", list->transform(), {kPopupSize.x, 320});
+  engine::SceneObject* content = Fr::Rect("Content", viewport->transform(), {kPopupSize.x, 320});
+  scroll->SetViewport(engine::RectTransform::Of(viewport));
+  scroll->SetContent(engine::RectTransform::Of(content));
+  popup->_iconListScrollView = scroll;
+  engine::SceneObject* row = Fr::Rect("_iconInfoItem", content->transform(), kRowSize);
+  UIWorldmapIconDetailHeadInfoItem::Build(*row);
+  row->SetActive(false);
+  popup->_iconInfoItem = row;
+  root.SetActive(wasActive);
+  return popup;
+}
+
+std::string UIWorldmapIconDetailHeadInfo::GetIconPath(WorldmapIconType type) {
+  switch (type) {
+    case WorldmapIconType::FRIEND:
+      return "UI/Mirel/world_map/ingame_n_party_icon_03.png";
+    case WorldmapIconType::PARTY:
+      return "UI/Mirel/world_map/2022_qb_world_map_n_party.png";
+    case WorldmapIconType::QUEST_ACTIVE:
+    case WorldmapIconType::QUEST_COMPLETABLE:
+      return "UI/Mirel/Npc_Icon/npc_menuIcon_q_w.png";
+    case WorldmapIconType::NPC:
+      return "UI/Mirel/Npc_Icon/npc_menuIcon_waypoint_w.png";
+    default:
+      return std::string();
+  }
+}
+
+void UIWorldmapIconDetailHeadInfo::Show(const std::string& target_cuid, WorldmapIconFlag catagoryTabFlag,
+                                        UIWorldmapIconHeadInfo* uiHeadInfo, WorldmapIconFlag selectTabFlag) {
+  _currentCUID = target_cuid;
+  _uiHeadInfo = uiHeadInfo;
+  _currentSelectedTab = -1;
+  sceneObject()->SetActive(true);
+  if (uiHeadInfo) {
+    SetPosition(uiHeadInfo->sceneObject()->transform()->position());
+    uiHeadInfo->sceneObject()->SetActive(false);
+  }
+  _lstCatagoryTabType = {WorldmapIconFlag::ALL};
+  std::vector<std::string> iconPaths{std::string()};
+  for (WorldmapIconType type : {WorldmapIconType::PARTY, WorldmapIconType::FRIEND, WorldmapIconType::QUEST_ACTIVE}) {
+    if (!HasFlag(catagoryTabFlag, FlagOf(type))) continue;
+    _lstCatagoryTabType.push_back(FlagOf(type));
+    iconPaths.push_back(GetIconPath(type));
+  }
+  auto selected = std::find(_lstCatagoryTabType.begin(), _lstCatagoryTabType.end(), selectTabFlag);
+  const int index = selected == _lstCatagoryTabType.end() ? 0 : static_cast<int>(selected - _lstCatagoryTabType.begin());
+  if (UICatagoryTab* tabs = _iconCatagoryTab.Get()) {
+    engine::Ref<UIWorldmapIconDetailHeadInfo> self(this);
+    tabs->SetTabNames(std::vector<std::string>(_lstCatagoryTabType.size()))
+        ->SetIsShowTabNames(std::vector<bool>(_lstCatagoryTabType.size(), false))
+        ->SetTabIconPath(iconPaths)
+        ->SetValueChangedEvent([self](int tab) {
+          if (UIWorldmapIconDetailHeadInfo* live = self.Get()) live->OnChangeCatagoryTab(tab);
+        })
+        ->SetToggleOnIndex(index)
+        ->Apply();
+  }
+  OnChangeCatagoryTab(index);
+}
+
+// Keeps the popup inside the screen, 10 pixels from an edge it crossed.
+void UIWorldmapIconDetailHeadInfo::SetPosition(const engine::Vector3& pos) {
+  engine::Transform* t = sceneObject()->transform();
+  t->SetPosition(pos);
+  engine::RectTransform* area = _touchAreaTransform.Get();
+  if (!area) return;
+  const auto corners = area->GetWorldCorners();
+  const engine::Vector3 bottomLeft = corners[0];
+  const engine::Vector3 topRight = corners[2];
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  float dx = 0.0f;
+  float dy = 0.0f;
+  if (bottomLeft.x < 0.0f) dx += kScreenMargin - bottomLeft.x;
+  if (topRight.x > width) dx += width - topRight.x - kScreenMargin;
+  if (bottomLeft.y < 0.0f) dy += kScreenMargin - bottomLeft.y;
+  if (topRight.y > height) dy += height - topRight.y - kScreenMargin;
+  if (dx != 0.0f || dy != 0.0f) t->SetPosition(t->position() + engine::Vector3(dx, dy, 0.0f));
+}
+
+void UIWorldmapIconDetailHeadInfo::OnChangeCatagoryTab(int index) {
+  if (index == _currentSelectedTab) return;
+  if (index < 0 || index >= static_cast<int>(_lstCatagoryTabType.size())) return;
+  _currentSelectedTab = index;
+  _lstDetailHeadInfoItemData.clear();
+  switch (_lstCatagoryTabType[static_cast<std::size_t>(index)]) {
+    case WorldmapIconFlag::PARTY:
+      SetPartyMember();
+      break;
+    case WorldmapIconFlag::QUEST_ACTIVE:
+      SetQuest();
+      break;
+    case WorldmapIconFlag::NPC:
+      SetNPC();
+      break;
+    case WorldmapIconFlag::ALL:
+      SetQuest();
+      SetPartyMember();
+      SetFriendMember();
+      break;
+    case WorldmapIconFlag::FRIEND:
+      SetFriendMember();
+      break;
+    default:
+      break;
+  }
+  Refresh();
+}
+
+void UIWorldmapIconDetailHeadInfo::SetQuest() {
+  for (const QuestsFace::CapsuleQuest& quest : QuestsFace::Get().GetQuestsByCUID(_currentCUID)) {
+    if (!quest.known) continue;
+    Row row;
+    row.iconType = WorldmapIconType::QUEST_ACTIVE;
+    row.descStr = row.nickName = quest.title;
+    row.questId = quest.quest_id;
+    _lstDetailHeadInfoItemData.push_back(std::move(row));
+  }
+}
+
+void UIWorldmapIconDetailHeadInfo::SetPartyMember() {
+  const std::int64_t me = ActorsFace::Get().ControlActorId();
+  for (const KVNF::PartyMember* member : GuildsPartiesFace::Get().GetPartyMembersWithoutMe()) {
+    if (!member || member->id() == me || member->cuid() != _currentCUID || IsStoneMonster(member->id())) continue;
+    Row row;
+    row.iconType = WorldmapIconType::PARTY;
+    row.descStr = row.nickName = member->name();
+    row.guid = member->guid();
+    row.partyNumber = member->index();
+    _lstDetailHeadInfoItemData.push_back(std::move(row));
+  }
+}
+
+void UIWorldmapIconDetailHeadInfo::SetFriendMember() {
+  for (const ChatFace::FriendLocation& friendAt : ChatFace::Get().GetFriendLocations()) {
+    if (friendAt.cuid != _currentCUID || IsPartyGuid(friendAt.guid)) continue;
+    Row row;
+    row.iconType = WorldmapIconType::FRIEND;
+    row.descStr = row.nickName = friendAt.nickName;
+    row.guid = friendAt.guid;
+    _lstDetailHeadInfoItemData.push_back(std::move(row));
+  }
+}
+
+void UIWorldmapIconDetailHeadInfo::SetNPC() {
+  for (const WorldmapNpcInfo& npc : WorldMapFace::Get().GetCurAreaNPCInfoData()) {
+    if (npc.cuid != _currentCUID) continue;
+    const GameActorData::Ptr actor = GameActorData::Find(npc.actor_key);
+    const std::string iconPath = actor ? MirelWorldmapPositionIcon::NpcIconPath(npc.actor_key) : std::string();
+    if (iconPath.empty()) continue;
+    Row row;
+    row.iconType = WorldmapIconType::NPC;
+    row.iconPath = iconPath;
+    row.descStr = row.nickName = StringsFace::Text(actor->stringKey.str() + "_name");
+    row.guid = npc.guid;
+    _lstDetailHeadInfoItemData.push_back(std::move(row));
+  }
+}
+
+void UIWorldmapIconDetailHeadInfo::Refresh() {
+  if (!_uiItemListScrollView && _iconListScrollView && _iconInfoItem) {
+    using List = UICommonScrollView<UIWorldmapIconDetailHeadInfoItem>;
+    engine::Ref<UIWorldmapIconDetailHeadInfo> self(this);
+    _uiItemListScrollView = std::make_unique<List>(
+        List::Direction::VERTICAL, _iconListScrollView.Get(), _iconInfoItem.Get(),
+        [self](int index, UIWorldmapIconDetailHeadInfoItem* item) {
+          if (UIWorldmapIconDetailHeadInfo* live = self.Get()) live->DetailListUpdateItem(index, item);
+        },
+        [](engine::Transform* parent) {
+          engine::SceneObject* cell = Fr::Rect("_iconInfoItem", parent, kRowSize);
+          UIWorldmapIconDetailHeadInfoItem::Build(*cell);
+          return cell;
+        });
+  }
+  if (_uiItemListScrollView) _uiItemListScrollView->MakeList(static_cast<int>(_lstDetailHeadInfoItemData.size()), 0);
+}
+
+void UIWorldmapIconDetailHeadInfo::BindFriend(const Row& data, UIWorldmapIconDetailHeadInfoItem* item, bool party) {
+  const std::string guid = data.guid;
+  const std::string nickName = data.nickName;
+  auto info = [guid, nickName] { ChatFace::Get().ShowUserInfoPopup(guid, nickName); };
+  const std::string caption = StringsFace::Text("btn_action06");
+  if (party)
+    item->SetPartyData(data.descStr, caption, data.partyNumber, info, nullptr);
+  else
+    item->SetData(WorldmapIconType::FRIEND, GetIconPath(WorldmapIconType::FRIEND), data.descStr, caption, info,
+                  nullptr);
+}
+
+void UIWorldmapIconDetailHeadInfo::DetailListUpdateItem(int index, UIWorldmapIconDetailHeadInfoItem* item) {
+  if (!item || index < 0 || index >= static_cast<int>(_lstDetailHeadInfoItemData.size())) return;
+  const Row& data = _lstDetailHeadInfoItemData[static_cast<std::size_t>(index)];
+  switch (data.iconType) {
+    case WorldmapIconType::MY:
+      item->SetData(WorldmapIconType::MY, std::string(), data.descStr, std::string(), nullptr, nullptr);
+      break;
+    case WorldmapIconType::FRIEND:
+      BindFriend(data, item, false);
+      break;
+    case WorldmapIconType::PARTY:
+      BindFriend(data, item, true);
+      break;
+    case WorldmapIconType::QUEST_ACTIVE: {
+      const std::string questId = data.questId;
+      item->SetQuestData(data.descStr, StringsFace::Text("System_choice"), questId, nullptr,
+                         [questId] { QuestsFace::Get().SetAutoQuest(questId); });
+      break;
+    }
+    case WorldmapIconType::NPC: {
+      const std::string guid = data.guid;
+      engine::Ref<UIWorldmapIconDetailHeadInfo> self(this);
+      item->SetData(WorldmapIconType::NPC, data.iconPath, data.descStr, StringsFace::Text("comn_move"), nullptr,
+                    [self, guid] {
+                      WorldMapFace::Get().SendTTowermapDestReq(0, 0, false, std::string(), guid, 0, 0, 0,
+                                                               engine::Vector3());
+                      if (UIWorldmapIconDetailHeadInfo* live = self.Get()) live->Hide();
+                    });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void UIWorldmapIconDetailHeadInfo::Update() {
+  if (!IsShow()) return;
+  engine::RectTransform* area = _touchAreaTransform.Get();
+  if (area && WorldmapTouchMovePanel::OnClickOutside(area->sceneObject())) Hide();
+}
+
+void UIWorldmapIconDetailHeadInfo::Hide() {
+  if (UIWorldmapIconHeadInfo* marker = _uiHeadInfo.Get()) marker->sceneObject()->SetActive(true);
+  _uiHeadInfo = nullptr;
+  sceneObject()->SetActive(false);
+  if (GetDefault() == this) ReleaseDefault();
+}
+
+bool UIWorldmapIconDetailHeadInfo::IsShow() const { return sceneObject()->activeSelf(); }

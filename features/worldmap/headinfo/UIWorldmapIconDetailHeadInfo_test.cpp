@@ -1,0 +1,174 @@
+// A capsule's detail list: its tabs, the rows of each tab, the rows'
+// actions, staying on screen and showing its marker again on closing.
+#include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/camera/Screen.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "features/worldmap/headinfo/UIQuestIcon.h"
+#include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfoItem.h"
+#include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
+#include "net/connector/records/shared_content.pb.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWorldMap.h"
+#include "ui/hud/target/UIPartyIcon.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using Type = WorldmapIconType;
+using Flag = WorldmapIconFlag;
+
+KVNF::PartyMember Member(std::int64_t id, const std::string& name, const std::string& guid, const std::string& cuid,
+                         int index) {
+  KVNF::PartyMember m;
+  m.set_id(id);
+  m.set_name(name);
+  m.set_guid(guid);
+  m.set_cuid(cuid);
+  m.set_index(index);
+  return m;
+}
+
+class DetailHeadInfoTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    engine::Screen::SetResolution(1920, 1080);
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIWorldmapIconDetailHeadInfo");
+    popup = UIWorldmapIconDetailHeadInfo::BuildTemplate(*root);
+    engine::SceneObject* markerObject = engine::SceneObject::CreateWith<engine::RectTransform>("marker");
+    marker = UIWorldmapIconHeadInfo::Build(*markerObject);
+    markerObject->transform()->SetPosition({600, 500, 0});
+    quests.capsuleQuests["c1"] = {{"q1", 1, true, "Find the key"}, {"q2", 2, false, ""}};
+    quests.markedQuests = {{"q1", 1, false, "main", false}};
+    parties.membersWithoutMe = {Member(11, "Ana", "g-ana", "c1", 1), Member(12, "Bo", "g-bo", "c9", 2),
+                                Member(13, "Stone", "g-st", "c1", 3)};
+    actors.controlActorId = 1;
+    actors.spawned[13].info.actorTypeValue = ActorsFace::STONE_MONSTER;
+    chat.friendLocations = {{"g-ana", "c1", "Ana"}, {"g-cy", "c1", "Cy"}, {"g-di", "c2", "Di"}};
+    worldmap.areaNpcs = {{5, "npc-1", "c1", {}, {}}};
+  }
+  std::vector<std::string> RowTexts() const {
+    std::vector<std::string> out;
+    for (const auto& row : popup->Rows()) out.push_back(row.descStr);
+    return out;
+  }
+
+  RecordingStrings strings;
+  RecordingQuests quests;
+  RecordingGuildsParties parties;
+  RecordingActors actors;
+  RecordingChat chat;
+  RecordingWorldMap worldmap;
+  RecordingAssets assets;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  ScopedFace<QuestsFace> questsFace{&quests};
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  ScopedFace<ChatFace> chatFace{&chat};
+  ScopedFace<WorldMapFace> worldmapFace{&worldmap};
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  UIWorldmapIconDetailHeadInfo* popup = nullptr;
+  UIWorldmapIconHeadInfo* marker = nullptr;
+};
+
+TEST_F(DetailHeadInfoTest, TheAllTabListsQuestsThenPartyThenFriendsAndNeverNPCs) {
+  popup->Show("c1", static_cast<Flag>(252), marker, Flag::NONE);
+  EXPECT_EQ(popup->TabTypes(), (std::vector<Flag>{Flag::ALL, Flag::PARTY, Flag::FRIEND, Flag::QUEST_ACTIVE}));
+  EXPECT_EQ(popup->SelectedTab(), 0);
+  // Only quests the store knows; the stone monster member is left out; a
+  // friend in the party is a party row only.
+  EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Find the key", "Ana", "Cy"}));
+  EXPECT_EQ(popup->Rows()[0].iconType, Type::QUEST_ACTIVE);
+  EXPECT_EQ(popup->Rows()[1].iconType, Type::PARTY);
+  EXPECT_EQ(popup->Rows()[1].partyNumber, 1);
+  EXPECT_EQ(popup->Rows()[2].iconType, Type::FRIEND);
+  EXPECT_FALSE(marker->sceneObject()->activeSelf()) << "the marker hides while its list is open";
+}
+
+TEST_F(DetailHeadInfoTest, TabsFollowTheMarkersFlagsAndEachListsItsOwnRows) {
+  popup->Show("c1", static_cast<Flag>(static_cast<int>(Flag::FRIEND) | static_cast<int>(Flag::QUEST_ACTIVE)), marker,
+              Flag::QUEST_ACTIVE);
+  EXPECT_EQ(popup->TabTypes(), (std::vector<Flag>{Flag::ALL, Flag::FRIEND, Flag::QUEST_ACTIVE}));
+  EXPECT_EQ(popup->SelectedTab(), 2);
+  EXPECT_EQ(RowTexts(), std::vector<std::string>{"Find the key"});
+  popup->OnChangeCatagoryTab(1);
+  EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Cy"}));
+  // The selected tab again changes nothing.
+  chat.friendLocations.clear();
+  popup->OnChangeCatagoryTab(1);
+  EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Cy"}));
+}
+
+TEST_F(DetailHeadInfoTest, APopupPastAnEdgeIsPulledTenPixelsInside) {
+  const float half = 250.0f;  // half the popup's width
+  popup->SetPosition({1900, 500, 0});
+  EXPECT_FLOAT_EQ(popup->sceneObject()->transform()->position().x, 1920 - 10 - half);
+  popup->SetPosition({100, 100, 0});
+  EXPECT_FLOAT_EQ(popup->sceneObject()->transform()->position().x, 10 + half);
+  EXPECT_FLOAT_EQ(popup->sceneObject()->transform()->position().y, 10 + 210);
+  popup->SetPosition({960, 540, 0});
+  EXPECT_EQ(popup->sceneObject()->transform()->position(), engine::Vector3(960, 540, 0));
+}
+
+TEST_F(DetailHeadInfoTest, RowsRunTheirActionsAndClosingShowsTheMarkerAgain) {
+  popup->Show("c1", Flag::ALL, marker, Flag::NONE);
+  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("row");
+  UIWorldmapIconDetailHeadInfoItem* row = UIWorldmapIconDetailHeadInfoItem::Build(*cell);
+
+  popup->DetailListUpdateItem(0, row);
+  EXPECT_FALSE(row->_infoBtn->sceneObject()->activeSelf());
+  EXPECT_TRUE(row->_controlBtn->sceneObject()->activeSelf());
+  EXPECT_TRUE(row->_uiQuestIcon->sceneObject()->activeSelf());
+  EXPECT_EQ(row->_uiQuestIcon->QuestIds(), std::vector<std::string>{"q1"});
+  row->OnClickControl();
+  EXPECT_TRUE(quests.Has("SetAutoQuest(q1)"));
+
+  popup->DetailListUpdateItem(2, row);
+  EXPECT_TRUE(row->_infoBtn->sceneObject()->activeSelf());
+  EXPECT_FALSE(row->_controlBtn->sceneObject()->activeSelf());
+  EXPECT_FALSE(row->_uiQuestIcon->sceneObject()->activeSelf());
+  EXPECT_EQ(row->IconImagePath(), UIWorldmapIconDetailHeadInfo::GetIconPath(Type::FRIEND));
+  row->OnClickInfo();
+  EXPECT_TRUE(chat.Has("ShowUserInfoPopup(g-cy,Cy)"));
+
+  popup->Hide();
+  EXPECT_TRUE(marker->sceneObject()->activeSelf());
+  EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(DetailHeadInfoTest, AQuestIconHidesWhenNoneOfItsQuestsIsMarked) {
+  engine::SceneObject* holder = engine::SceneObject::CreateWith<engine::RectTransform>("holder");
+  UIQuestIcon* icon = UIQuestIcon::Build("icon", holder->transform(), {40, 40});
+  icon->SetQuestID("q9", true);
+  icon->ApplyStatus();
+  EXPECT_FALSE(icon->sceneObject()->activeSelf());
+  quests.markedQuests.push_back({"q9", 4, true, "repeat", true});
+  icon->SetQuestID("q1", false);
+  icon->ApplyStatus();
+  // The first marked quest in the quests' order shows.
+  EXPECT_TRUE(icon->sceneObject()->activeSelf());
+  EXPECT_EQ(icon->QuestTypeColor(), UIQuestIcon::kColorMain);
+  EXPECT_FALSE(icon->compatableImg->activeSelf());
+  icon->SetQuestID("q9", true);
+  icon->ApplyStatus();
+  EXPECT_EQ(icon->QuestTypeColor(), UIQuestIcon::kColorBoardRepeat);
+  EXPECT_TRUE(icon->compatableImg->activeSelf());
+  EXPECT_TRUE(icon->activeParticle->activeSelf());
+}
+
+}  // namespace

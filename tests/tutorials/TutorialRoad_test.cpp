@@ -1,0 +1,112 @@
+// The assembled client's forced tutorial against the local servers, on the
+// manual clock over loopback: after play start the field server sends the
+// sample world's first tutorial, which waits for the quest row of the quest
+// HUD to show, frames it with its bubble and asks for a tap on the screen
+// (the overlay blocks the screen around the row's focus), and then ends;
+// the client's start and finish reports reach the server, which records
+// them for the character.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/ClientHost.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/FrameDriver.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
+#include "engine/ui/RectTransform.h"
+#include "features/quests/hud/UIHUDQuestMission.h"
+#include "features/tutorials/overlay/UITutorial.h"
+#include "features/tutorials/play/MirelTutorialManager.h"
+#include "net/connector/DEZConnector.h"
+#include "services/TutorialsFace.h"
+#include "ui/framework/UIManager.h"
+#include "tests/support/LocalClientState.h"
+#include "tests/support/LocalFieldRoad.h"
+#include "tests/support/LocalFieldServers.h"
+#include "tools/devfield/DevFieldCharacter.h"
+
+namespace {
+
+constexpr int kFirstTutorial = 100;
+constexpr std::int64_t kCharacter = 1001;
+constexpr int kFinger = 7;
+
+class TutorialRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LocalClientState::Reset();
+    std::string error;
+    ASSERT_TRUE(servers_.Start(&error)) << error;
+    host_ = std::make_unique<ClientHost>(servers_.ClientOptions(
+        R"("options": "on")", getenv("MAINROAD_LOG") ? engine::LogLevel::Info : engine::LogLevel::Warning));
+    ASSERT_TRUE(host_->Start(error)) << error;
+  }
+  void TearDown() override {
+    if (host_) host_->Shutdown();
+    DEZConnector::Destroy();
+    servers_.Stop();
+    LocalClientState::Reset();
+  }
+
+  bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
+  static TutorialPlayItem& Force() { return MirelTutorialManager::getDefault()->ForceTutorialItem(); }
+  static bool WaitsForInput() {
+    return Force().CurState() == TutorialState::CHECK_INPUT && !Force().CheckInputStateParam().IsCanNextState();
+  }
+  nlohmann::json Recorded() const {
+    auto state = servers_.field().CharacterState(kCharacter);
+    return state ? state->Feature("tutorial") : nlohmann::json();
+  }
+
+  LocalFieldServers servers_;
+  std::unique_ptr<ClientHost> host_;
+  engine::testing::FrameDriver frames_;
+  LocalFieldRoad road_{frames_};
+};
+
+TEST_F(TutorialRoadTest, TheForcedTutorialPlaysThroughItsStepsEachCompletedByTheTapItAsksFor) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 1200))
+      << "the field server's tutorial never started";
+  EXPECT_TRUE(Force().IsTutorialPlayingByKey(kFirstTutorial));
+
+  // The check step passes once the quest row shows; the tap step then
+  // focuses the row and waits.
+  ASSERT_TRUE(Pump([] { return WaitsForInput(); }, 1200)) << "the tap step never waited, at " << Force().CurStepIndex();
+  ASSERT_EQ(Force().CurStepIndex(), 1);
+  engine::SceneObject* target = MirelTutorialManager::getDefault()->TargetControl().CurrentSceneObject();
+  ASSERT_NE(target, nullptr);
+  ASSERT_NE(target->GetComponentInParent<UIHUDQuestMission>(), nullptr) << "the target is not the quest row's button";
+  EXPECT_FALSE(Pump([] { return Force().CurStepIndex() != 1; }, 60)) << "the step went on without its tap";
+  EXPECT_EQ(servers_.field().Count("cs_quest_action_req"), 0u) << "the framed quest row was acted on";
+  UITutorial* overlay = UITutorial::Instance();
+  ASSERT_NE(overlay, nullptr) << "no tutorial overlay on the tutorial canvas";
+  EXPECT_TRUE(overlay->IsShow());
+  EXPECT_TRUE(overlay->IsUntouchableScreen()) << "the screen around the focus is not blocked";
+
+  // The tap it asks for, anywhere on the screen: a touch on the step's
+  // bubble, lifted on the next frame.
+  ASSERT_NE(overlay->_bubble.Get(), nullptr);
+  ASSERT_TRUE(overlay->_bubble->sceneObject()->activeInHierarchy()) << "the step's bubble does not show";
+  const auto corners = overlay->_bubble->GetWorldCorners();
+  const engine::Vector2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  engine::Input::manualSource().BeginTouch(kFinger, at);
+  frames_.Step();
+  engine::Input::manualSource().EndTouch(kFinger);
+  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }, 600)) << "the tutorial did not end";
+  // Its overlay went with it, on a canvas of its own: the HUD stays.
+  EXPECT_FALSE(overlay->IsShow());
+  EXPECT_TRUE(UIManager::Instance()->IsViewCanvas(UICanvasType::HUD)) << "the tutorial's end hid the HUD";
+  EXPECT_EQ(servers_.field().Count("cs_quest_action_req"), 0u) << "the tap reached the quest row below";
+
+  // The server heard the start and the finish and keeps them.
+  ASSERT_TRUE(Pump([&] { return Recorded().contains("finished"); }, 600)) << Recorded().dump();
+  EXPECT_EQ(Recorded()["started"], nlohmann::json::array({kFirstTutorial}));
+  EXPECT_EQ(Recorded()["finished"], nlohmann::json::array({kFirstTutorial}));
+}
+
+}  // namespace

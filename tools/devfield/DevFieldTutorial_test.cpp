@@ -1,0 +1,121 @@
+// The tutorials in the field server: the sample world's first tutorial sent
+// after play start, the client's start and finish reports recorded for the
+// character, a finished tutorial not sent again, and the start request's
+// answer.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/quest.pb.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/DevFieldTutorial.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldTutorial;
+
+constexpr std::int64_t kCharacter = 1001;
+
+nlohmann::json Tutorials() {
+  return nlohmann::json::array({{{"key", 100}, {"type", 0}, {"datas", {{{"step", 1}, {"actionType", "clear"}}}}},
+                                {{"key", 101}, {"type", 1}, {"datas", {{{"step", 1}, {"actionType", "clear"}}}}}});
+}
+
+std::vector<int> Keys(const KVNF::sc_channel_update_push& push) {
+  std::vector<int> keys;
+  for (const auto& t : push.tutorial()) keys.push_back(t.key());
+  return keys;
+}
+
+TEST(DevFieldTutorialCatalogueTest, TheFirstUnfinishedTutorialGoesInFront) {
+  KVNF::sc_channel_update_push push;
+  ASSERT_TRUE(DevFieldTutorial::Catalogue(Tutorials(), nlohmann::json::object(), push));
+  EXPECT_EQ(Keys(push), (std::vector<int>{100, 101}));
+  EXPECT_EQ(push.tutorial(0).datas(0).actiontype(), "clear");
+
+  KVNF::sc_channel_update_push next;
+  ASSERT_TRUE(DevFieldTutorial::Catalogue(Tutorials(), {{"finished", {100}}}, next));
+  EXPECT_EQ(Keys(next), (std::vector<int>{101, 100}));
+
+  KVNF::sc_channel_update_push none;
+  EXPECT_FALSE(DevFieldTutorial::Catalogue(Tutorials(), {{"finished", {100, 101}}}, none));
+  EXPECT_FALSE(DevFieldTutorial::Catalogue(nlohmann::json::array(), nlohmann::json::object(), none));
+}
+
+class DevFieldTutorialTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream file(DEVFIELD_SCENARIOS "/main_road.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    std::optional<devfield::DevFieldScenario> s = devfield::DevFieldScenario::Parse(text.str(), &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_FALSE(s->tutorials.empty()) << "the sample world has tutorials";
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    player = std::make_unique<devfield::testing::DevFieldPlayer>(gw.Port());
+    ASSERT_TRUE(player->Open());
+    player->Enter("dev");
+  }
+  void TearDown() override {
+    player.reset();
+    field->Detach();
+    gw.Stop();
+  }
+  void Report(int eventType, int key) {
+    KVNF::cs_ui_interaction_push push;
+    push.set_ui_tagid("tutorial");
+    push.set_event_type(eventType);
+    push.set_event_value(key);
+    player->Send(push);
+  }
+  nlohmann::json Recorded() {
+    auto state = field->CharacterState(kCharacter);
+    return state ? state->Feature(DevFieldTutorial::kFeature) : nlohmann::json();
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<devfield::DevFieldServer> field;
+  std::unique_ptr<devfield::testing::DevFieldPlayer> player;
+};
+
+TEST_F(DevFieldTutorialTest, PlayStartSendsTheFirstTutorialAndItsReportsAreRecorded) {
+  auto push = player->NextWhere<KVNF::sc_channel_update_push>([](const auto& p) { return p.tutorial_size() > 0; });
+  ASSERT_TRUE(push);
+  EXPECT_EQ(push->tutorial(0).key(), 100);
+
+  Report(0, 100);
+  Report(1, 100);
+  KVNF::cs_ui_interaction_push other;
+  other.set_ui_tagid("skill_manage");
+  other.set_event_value(7);
+  player->Send(other);
+  KVNF::cs_tutorial_start_req start;
+  start.set_key(100);
+  start.set_step(0);
+  player->Send(start);
+  auto answer = player->Next<KVNF::sc_tutorial_start_res>();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->key(), 100);
+  EXPECT_EQ(Recorded()["started"], nlohmann::json::array({100}));
+  EXPECT_EQ(Recorded()["finished"], nlohmann::json::array({100}));
+  EXPECT_EQ(Recorded()["startRequests"], nlohmann::json::array({{{"key", 100}, {"step", 0}}}));
+
+  // The next play start sends nothing: the only tutorial is finished.
+  KVNF::cs_channel_playstart_req again;
+  player->Send(again);
+  ASSERT_TRUE(player->Next<KVNF::sc_channel_playstart_res>());
+  EXPECT_FALSE(player->NextWhere<KVNF::sc_channel_update_push>([](const auto& p) { return p.tutorial_size() > 0; }, 300));
+}
+
+}  // namespace
