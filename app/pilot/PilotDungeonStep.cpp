@@ -3,6 +3,7 @@
 #include "data/rows/GameDungeonListData.h"
 #include "engine/core/Log.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
+#include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
 #include "features/party/board/UIPartyBoard.h"
 #include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
@@ -76,13 +77,23 @@ PilotStep::Progress PilotDungeonStep::Advance() {
         return Wait("the instant dungeon window did not list its group");
       }
       engine::Log::Info(kTag, "the instant dungeon window shows dungeon {}", window->SelectedDungeonID());
+      Capture("dungeon-window");
+      window->OnClickPlayDungeonBtn();
+      phase_ = Phase::Result;
+      framesWaited_ = 0;
+      return Progress::Going;
+    }
+    case Phase::Result:
+      if (!UIInstantDungeonResultPanel::Get()) return Wait("the dungeon's result did not come");
       phase_ = Phase::Shown;
       return Progress::Done;
-    }
     case Phase::Shown:
       return Progress::Done;
   }
   return Progress::GaveUp;
 }
 
-void PilotDungeonStep::Leave() { UIContentsTopbar::PopContents(); }
+void PilotDungeonStep::Leave() {
+  if (UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::Get()) panel->OnClickedOKButton();
+  UIContentsTopbar::PopContents();
+}

@@ -5,9 +5,11 @@
 // The pilot's "dungeon" step: opens the party board on its dungeon content
 // and, once the dungeons have answered with the first dungeon group's
 // difficulties, captures it ("party-board"); then opens the instant dungeon
-// window on that group and ends when the window lists the group's
-// difficulties from the server's answer (the step's capture), closing it
-// on the next frame. When a screen does not come within a few seconds of
+// window on that group and, once the window lists the group's
+// difficulties from the server's answer, captures it ("dungeon-window") and
+// asks to enter the dungeon it shows; it ends when that run's result panel
+// shows (the step's capture), and leaves by the panel's OK button (which
+// asks to leave the dungeon) or, without a result, closing the window. When a screen does not come within a few seconds of
 // frames the step passes by.
 class PilotDungeonStep : public PilotStep {
  public:
@@ -17,7 +19,7 @@ class PilotDungeonStep : public PilotStep {
   void Leave() override;
 
  private:
-  enum class Phase { Board, BoardTabs, BoardClose, Window, WindowList, Shown };
+  enum class Phase { Board, BoardTabs, BoardClose, Window, WindowList, Result, Shown };
   Progress Wait(const char* what);
   // The first dungeon group of the dungeon list (0 without one).
   static int FirstDungeonGroup();

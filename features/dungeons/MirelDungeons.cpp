@@ -4,6 +4,22 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
+#include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
+#include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "ui/framework/Manager.h"
+
+namespace {
+
+template <class T>
+void RegisterView() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  Core::UI::Manager::Register<T>();
+}
+
+}  // namespace
 
 MirelDungeons::MirelDungeons() {
   engine::TemplateRegistry::Register(UIInstantDungeon::kBuilder,
@@ -12,5 +28,7 @@ MirelDungeons::MirelDungeons() {
                                        UIInstantDungeon::BuildTemplate(root);
                                      });
   UIInstantDungeon::Register();
+  RegisterView<UIInstantDungeonResultPanel>();
+  RegisterView<UIInstantDungeonFailPopup>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { instant_.Init(); }});
 }

@@ -13,15 +13,18 @@
 // manager (the current dungeon from the PC control records, the dungeon
 // info, list, control, recommend and lock-info requests with their
 // replies, the dungeon groups of the menu, the give-up question and the
-// party waiting popup), and the instant dungeon window on a dungeon group
-// (UIInstantDungeon). The manager is made with the face and registers its
-// reply handlers when the play scene first starts; from then on it exists.
+// party waiting popup), the instant dungeon window on a dungeon group
+// (UIInstantDungeon), and the end of a run: the result panel, whose
+// countdown or OK button asks to leave the dungeon, and the fail popup.
+// The manager is made with the face and registers its reply handlers when
+// the play scene first starts; from then on it exists.
 //
 // Not built yet, answering as a client without them: the window's menu
 // page (its select panel), the detail panel's missions, monsters, items and
-// reward boxes, the story and reward info popups, the result panel, the
-// fail popup and the daily result emotion (a dungeon's result changes
-// nothing on screen yet), the instant-dungeon notices; the boss challenge HUD, its clear steps,
+// reward boxes, the story and reward info popups, the daily result emotion
+// (a daily result shows at once), the reward grid's icons and the daily
+// package-opening presentation (rewards are listed by name and count), the
+// instant-dungeon notices; the boss challenge HUD, its clear steps,
 // trails, gauges, time record and tower reward panel (ClearBossChallengeHud,
 // SetTowerOfTrialReward, UpdateBossChallengeHud, the tower reward panel and
 // boss appear gauge operations, HasBossClearStep, ShowOrdealClearProcess,

@@ -6,7 +6,9 @@
 // board list is asked of the field server. The instant dungeon window opens
 // on the wolf den, lists its three difficulties from the server's answer,
 // shows the highest open one, and its enter button's request reaches the
-// server, whose answer closes the window.
+// server, whose answer closes the window. The server plays that run to a
+// win at once: the result panel shows the clear time and the reward, and
+// the end of its countdown asks to leave the dungeon once.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "engine/testing/FrameDriver.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
+#include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
 #include "features/party/board/UIPartyBoard.h"
 #include "net/connector/DEZConnector.h"
 #include "services/DungeonsFace.h"
@@ -94,6 +97,19 @@ TEST_F(DungeonsRoadTest, TheInstantDungeonWindowShowsTheGroupAndAsksToEnter) {
       << "the entry never reached the field server";
   ASSERT_TRUE(Pump([] { return UIInstantDungeon::GetDefault() == nullptr; }, 600))
       << "the server's answer did not close the window";
+
+  ASSERT_TRUE(Pump([] { return UIInstantDungeonResultPanel::Get() != nullptr; }, 600)) << "no result panel";
+  UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::Get();
+  EXPECT_EQ(panel->_clearTimeText->text(), "00:05:12");
+  ASSERT_EQ(panel->RewardItems().size(), 1u);
+  EXPECT_EQ(panel->RewardItems()[0].item().key(), 1001);
+  EXPECT_EQ(servers_.field().Count("cs_instance_dungeon_control_req"), 1) << "nobody asked to leave yet";
+  ASSERT_TRUE(Pump([] { return !UIInstantDungeonResultPanel::IsOpened(); }, 2000))
+      << "the countdown did not close the result";
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_control_req") == 2; }, 600))
+      << "the countdown's end did not ask to leave";
+  for (int i = 0; i < 60; ++i) frames_.Step();
+  EXPECT_EQ(servers_.field().Count("cs_instance_dungeon_control_req"), 2) << "the exit is asked once";
 }
 
 }  // namespace

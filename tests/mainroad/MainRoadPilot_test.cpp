@@ -125,7 +125,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
       << ::testing::PrintToString(Requests());
   for (const char* step :
        {"signin", "start", "gamestart", "playstart", "tutorial-focus", "tutorial", "chat", "chatpanel", "walked", "talk", "fight", "hit", "kill", "handin", "tooltip",
-        "equip", "craft", "potion", "postbox", "party-create", "party", "guild", "exchange", "servant", "servant-rankup", "party-board", "dungeon", "worldmap-open", "worldmap", "portal", "select"}) {
+        "equip", "craft", "potion", "postbox", "party-create", "party", "guild", "exchange", "servant", "servant-rankup", "party-board", "dungeon-window", "dungeon", "worldmap-open", "worldmap", "portal", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
 
@@ -24,6 +27,49 @@ int BattlePower(const DevFieldCall& call) {
   if (relay == answers.end() || !relay->contains("control")) return 0;
   const nlohmann::json& power = relay->at("control").value("battle_power", nlohmann::json(0));
   return power.is_number_integer() ? power.get<int>() : 0;
+}
+
+// The dungeon's entry in the scenario; null when unknown.
+const nlohmann::json* DungeonEntry(const nlohmann::json& group, int dungeonId) {
+  for (const nlohmann::json& dungeon : Dungeons(group)) {
+    if (dungeon.value("id", 0) == dungeonId) return &dungeon;
+  }
+  return nullptr;
+}
+
+void PushDungeonState(const DevFieldCall& call, const KVNF::PCControlInstanceDungeon& state) {
+  KVNF::sc_channel_update_push push;
+  push.set_timestamp(DevFieldWorld::NowMs());
+  *push.add_controlupdate()->mutable_update_instance_dungeon() = state;
+  // After the answer that caused it.
+  call.Push(push, 1);
+}
+
+// The end of a run as the scenario's "result" of the dungeon gives it.
+KVNF::PCControlInstanceDungeon RunEnd(int dungeonId, int dungeonType, const nlohmann::json& result) {
+  KVNF::PCControlInstanceDungeon state;
+  state.set_dungeon_id(dungeonId);
+  state.set_dungeontype(dungeonType);
+  state.set_status(DevFieldDungeon::kStatusFinish);
+  state.set_pc_status(DevFieldDungeon::kPlayerNormal);
+  KVNF::PCControlInstanceDungeon_Result& end = *state.mutable_result();
+  end.set_result(result.value("result", 1));
+  end.set_exit_duration(result.value("exitMs", 10000));
+  end.set_clear_time(result.value("clearTime", 0));
+  end.set_total_challenge_point(result.value("totalPoint", 0));
+  end.set_gain_challenge_point(result.value("gainPoint", 0));
+  end.set_max_challenge_point(result.value("maxPoint", 0));
+  for (const nlohmann::json& name : result.value("challenges", nlohmann::json::array())) {
+    KVNF::PCControlInstanceDungeon_Challenge& challenge = *end.add_clear_challenge();
+    challenge.set_name(name.get<std::string>());
+    challenge.set_new_(true);
+  }
+  for (const nlohmann::json& reward : result.value("rewards", nlohmann::json::array())) {
+    KVNF::Item& item = *end.add_add_list()->mutable_item();
+    item.set_key(reward.value("key", 0));
+    item.set_count(reward.value("count", 1));
+  }
+  return state;
 }
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
@@ -146,12 +192,8 @@ void DevFieldDungeon::OnControl(DevFieldCall& call) {
   res.set_result(0);
   if (req.control_type() == kEnter) {
     const nlohmann::json* group = GroupOf(call, req.dungeon_id());
-    int level = 1;
-    if (group) {
-      for (const nlohmann::json& dungeon : Dungeons(*group)) {
-        if (dungeon.value("id", 0) == req.dungeon_id()) level = dungeon.value("level", 1);
-      }
-    }
+    const nlohmann::json* dungeon = group ? DungeonEntry(*group, req.dungeon_id()) : nullptr;
+    const int level = dungeon ? dungeon->value("level", 1) : 1;
     if (!group) {
       res.set_result(kInvalidState);
     } else if (!IsOpen(call, *group, level)) {
@@ -159,6 +201,21 @@ void DevFieldDungeon::OnControl(DevFieldCall& call) {
     }
   }
   call.Answer(res);
+  if (res.result() == 0) PushRunState(call, req);
+}
+
+// An entry to a dungeon whose scenario entry asks for a result plays the
+// run to that result at once; leaving takes the player out of it.
+void DevFieldDungeon::PushRunState(DevFieldCall& call, const KVNF::cs_instance_dungeon_control_req& req) {
+  if (req.control_type() == kExit) {
+    PushDungeonState(call, KVNF::PCControlInstanceDungeon());
+    return;
+  }
+  if (req.control_type() != kEnter) return;
+  const nlohmann::json* group = GroupOf(call, req.dungeon_id());
+  const nlohmann::json* dungeon = group ? DungeonEntry(*group, req.dungeon_id()) : nullptr;
+  if (!dungeon || !dungeon->contains("result")) return;
+  PushDungeonState(call, RunEnd(req.dungeon_id(), group->value("type", 1), dungeon->at("result")));
 }
 
 void DevFieldDungeon::OnRecommend(DevFieldCall& call) {

@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace KVNF {
+class cs_instance_dungeon_control_req;
+}  // namespace KVNF
+
 namespace devfield {
 
 class DevFieldCall;
@@ -27,13 +31,24 @@ class DevFieldRegistry;
 // cleared dungeons). A control request is answered with its context; an
 // entry to a dungeon that is closed to the character, or to one the world
 // has not, is refused with the dungeons' result codes. The run itself (the
-// dungeon's capsule, its waves, the result) is not played here.
+// dungeon's capsule, its waves) is not played here: a dungeon whose entry
+// carries a "result" ends as soon as it is entered, pushed as the player's
+// dungeon state after the answer,
+//
+//     "result": {"result": 1, "exitMs": 10000, "clearTime": 300,
+//                "totalPoint": 7, "gainPoint": 5, "maxPoint": 9,
+//                "challenges": ["name"], "rewards": [{"key": 1, "count": 2}]}
+//
+// and leaving it (control type 4) pushes the state of no dungeon.
 class DevFieldDungeon {
  public:
   static constexpr const char* kFeature = "dungeons";
   static constexpr int kInvalidState = 0xF000;
   static constexpr int kClearLowDungeon = 0xF00C;
   static constexpr int kEnter = 1;
+  static constexpr int kExit = 4;
+  static constexpr int kStatusFinish = 3;
+  static constexpr int kPlayerNormal = 1;
 
   static void Register(DevFieldRegistry& registry);
 
@@ -50,6 +65,7 @@ class DevFieldDungeon {
   static void OnList(DevFieldCall& call);
   static void OnInfo(DevFieldCall& call);
   static void OnControl(DevFieldCall& call);
+  static void PushRunState(DevFieldCall& call, const KVNF::cs_instance_dungeon_control_req& req);
   static void OnRecommend(DevFieldCall& call);
   static void OnLockedInfo(DevFieldCall& call);
   static const nlohmann::json& Groups(const DevFieldCall& call);

@@ -1,11 +1,12 @@
 // The instant dungeons in the field server: the menu's list, a group's
 // info with the cleared dungeons, control answers carrying their context,
 // an entry refused beyond the cleared levels, the recommended group and
-// the closed dungeons of a group type.
+// the closed dungeons of a group type; a run played to its result.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldServer.h"
@@ -124,6 +125,34 @@ TEST_F(DevFieldDungeonTest, TheRecommendedGroupAndTheClosedDungeonsOfAType) {
   ASSERT_EQ(closed->info_size(), 3);
   EXPECT_EQ(closed->info(1).is_closed(), 0);
   EXPECT_NE(closed->info(2).is_closed(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevFieldDungeonTest, ADungeonWithAResultEndsWhenEnteredAndLeavingEndsTheDungeon) {
+  ASSERT_TRUE(Enter(1012, 7));
+  const auto ended = dev->Next<KVNF::sc_channel_update_push>();
+  ASSERT_TRUE(ended);
+  ASSERT_EQ(ended->controlupdate_size(), 1);
+  const KVNF::PCControlInstanceDungeon& state = ended->controlupdate(0).update_instance_dungeon();
+  EXPECT_EQ(state.dungeon_id(), 1012);
+  EXPECT_EQ(state.result().result(), 1);
+  EXPECT_EQ(state.result().exit_duration(), 10000);
+  ASSERT_EQ(state.result().add_list_size(), 1);
+  EXPECT_EQ(state.result().add_list(0).item().key(), 1001);
+
+  KVNF::cs_instance_dungeon_control_req exit;
+  exit.set_context(8);
+  exit.set_control_type(DevFieldDungeon::kExit);
+  exit.set_dungeon_id(1012);
+  dev->Send(exit);
+  ASSERT_TRUE(dev->Next<KVNF::sc_instance_dungeon_control_res>());
+  const auto left = dev->Next<KVNF::sc_channel_update_push>();
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->controlupdate(0).update_instance_dungeon().dungeon_id(), 0);
+  EXPECT_FALSE(left->controlupdate(0).update_instance_dungeon().has_result());
 }
 
 }  // namespace

@@ -68,3 +68,8 @@ engine::ScrollRect* InstantDungeonParts::ScrollArea(engine::Transform* parent, c
 void InstantDungeonParts::Write(engine::RichTextLabel* label, std::string_view key) {
   if (label) label->SetText(StringsFace::Text(key));
 }
+
+std::string InstantDungeonParts::Format(const std::string& pattern, const std::vector<CompositeFormat::Arg>& args) {
+  std::string out;
+  return CompositeFormat::TryFormat(pattern, args, out) ? out : pattern;
+}

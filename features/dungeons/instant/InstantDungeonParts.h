@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector2.h"
+#include "util/CompositeFormat.h"
 
 namespace engine {
 class Button;
@@ -30,4 +33,8 @@ class InstantDungeonParts {
                                         engine::Vector2 position, engine::Transform** content);
   // The localised text of the key on the label (nothing without a label).
   static void Write(engine::RichTextLabel* label, std::string_view key);
+  // The pattern formatted with the arguments; a pattern that does not
+  // format (texts and keys come from the server and the tables) shows as it
+  // is.
+  static std::string Format(const std::string& pattern, const std::vector<CompositeFormat::Arg>& args);
 };

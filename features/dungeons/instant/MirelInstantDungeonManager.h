@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/rows/GameInstantGroupData.h"
+#include "data/rows/GameInstantTableData.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "features/dungeons/instant/DungeonShowType.h"
@@ -200,6 +201,10 @@ class MirelInstantDungeonManager : public MirelNetworkLifetime {
   // Asks to give up the running dungeon or to leave it; the answer sends
   // the exit request. Nothing outside a dungeon.
   void ShowExistDungeonPopup();
+  // Opens the result panel on a run's result; closing it asks to leave the
+  // dungeon.
+  void ShowDungeonResult(const GameInstantTableData::Ptr& groupData,
+                         const KVNF::PCControlInstanceDungeon_Result& result);
 
   // ---- requests ----
   void SendDungeonInfoReq(int groupKey, Action onResult);
@@ -246,6 +251,7 @@ class MirelInstantDungeonManager : public MirelNetworkLifetime {
   void SendControl(KVNF::cs_instance_dungeon_control_req& req, ControlCallback onResult);
   void ApplyState(const KVNF::PCControlInstanceDungeon& state);
   void ApplyTimers(const KVNF::PCControlInstanceDungeon& state);
+  void ApplyResult(const KVNF::PCControlInstanceDungeon& state);
   void ShowPartyWaitPopup(std::int64_t remainSec);
   static void ShowControlErrorBox(const std::string& key);
   int EmotionKey(int& kept, int valueId);

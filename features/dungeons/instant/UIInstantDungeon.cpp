@@ -40,13 +40,6 @@ constexpr const char* kTag = "instant";
 
 M* Manager() { return M::Get(); }
 
-// Server texts pick the format: a pattern that does not format shows as it
-// is.
-std::string FormatText(const std::string& pattern, const std::vector<CompositeFormat::Arg>& args) {
-  std::string out;
-  return CompositeFormat::TryFormat(pattern, args, out) ? out : pattern;
-}
-
 void MessageBox(const std::string& text) {
   PopupDataContext::Ptr box = PopupDataContext::Pop();
   box->SetContents(text)->SetPositiveAction([] {})->SetModal(true);
@@ -384,7 +377,7 @@ void UIInstantDungeon::OnClickPlayDungeonBtn() {
   if (!IsEnterableCondition(*info, fail)) {
     if (fail == 1) {
       const auto item = GameItemData::Find(info->entrance_key());
-      return ShowEnterRefusal(FormatText(StringsFace::Text("instant_dungeon_try_enter_noneticket"),
+      return ShowEnterRefusal(P::Format(StringsFace::Text("instant_dungeon_try_enter_noneticket"),
                                          {item ? item->GetItemName() : std::string()}));
     }
     return ShowEnterRefusal(StringsFace::Text("instant_dungeon_condition_popupstring"));
@@ -486,7 +479,7 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
   const M* manager = Manager();
   const int power = manager && manager->GetDungeonInfo() ? manager->GetDungeonInfo()->fp() : 0;
   if (recommnadPowerTitle) {
-    recommnadPowerTitle->SetText(FormatText(StringsFace::Text("instant_dungeon_condition_warpoint"),
+    recommnadPowerTitle->SetText(P::Format(StringsFace::Text("instant_dungeon_condition_warpoint"),
                                             {row->FightingPower, PowerMark(power, row->FightingPower)}));
   }
   if (difficultyText) difficultyText->SetText(StringsFace::Text(LevelTabName(info.level())));
@@ -508,18 +501,18 @@ void UIInstantDungeon::UpdateDungeonConditionPopup(const KVNF::InstanceDungeonIn
     if (!stage) engine::Log::Warning("Dungeons", "Not found GameTowerStageData - key : {}", info.join_ttowerkey());
     const std::string tower = stage ? StringsFace::Text(stage->TTowerName.str()) : std::string();
     WorldMapFace& map = WorldMapFace::Get();
-    _lstDetailInfoStr.push_back(FormatText(StringsFace::Text("instant_dungeon_condition_floor"), {tower, Join_floor}));
+    _lstDetailInfoStr.push_back(P::Format(StringsFace::Text("instant_dungeon_condition_floor"), {tower, Join_floor}));
     _lstDetailInfoCheck.push_back(map.IsEnableFloor(info.join_ttowerkey(), Join_floor, kAreaField) ||
                                   map.IsEnableFloor(info.join_ttowerkey(), Join_floor, kAreaTower));
   }
   if (info.level() > 1) {
     const M* manager = Manager();
-    _lstDetailInfoStr.push_back(FormatText(pattern, {StringsFace::Text(LevelTabName(info.level() - 1))}));
+    _lstDetailInfoStr.push_back(P::Format(pattern, {StringsFace::Text(LevelTabName(info.level() - 1))}));
     _lstDetailInfoCheck.push_back(manager && manager->IsPosibleCurDungeonPlay());
   }
   const std::optional<int> level = ActorsFace::Get().ControlActorLevel();
   if (level && info.min_lv() != -1) {
-    _lstDetailInfoStr.push_back(FormatText(pattern, {info.min_lv()}));
+    _lstDetailInfoStr.push_back(P::Format(pattern, {info.min_lv()}));
     _lstDetailInfoCheck.push_back(*level >= info.min_lv());
   }
   for (int i = 0; i < kConditionRows; ++i) {

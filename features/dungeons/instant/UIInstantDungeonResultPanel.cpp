@@ -1,0 +1,423 @@
+#include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameChallengeFactorData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSkillData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+using P = InstantDungeonParts;
+
+void Write(engine::RichTextLabel* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void SetShown(engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+std::string ItemName(int key) {
+  const auto row = GameItemData::Find(key);
+  return row ? row->GetItemName() : std::string();
+}
+
+}  // namespace
+
+// ---- the track ----
+
+void UIInstantDungeonResultPanel::ProgressData::SetPoint(int cur, int gain, int max) {
+  curPoint = cur;
+  gainPoint = gain;
+  maxPoint = max;
+  startPoint = cur - gain;
+}
+
+void UIInstantDungeonResultPanel::ProgressData::SetStep(int start, int target, float amount) {
+  startStep = start;
+  targetStep = target;
+  startAmount = amount;
+}
+
+float UIInstantDungeonResultPanel::ProgressData::GetFillAmount() const {
+  if (maxPoint == 0) return 0;
+  return static_cast<float>(startPoint) / static_cast<float>(maxPoint);
+}
+
+// ---- the template ----
+
+void UIInstantDungeonResultPanel::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* panel = root.AddComponent<UIInstantDungeonResultPanel>();
+  P::Panel(root.transform(), "_dim", {2560, 1440}, {0, 0})->SetColor(engine::Color(0, 0, 0, 0.7f));
+  engine::SceneObject* body = P::Panel(root.transform(), "_panelRoot", {900, 620}, {0, 0})->sceneObject();
+  body->GetComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.1f, 0.16f, 0.96f));
+  panel->_panelRoot = body;
+  engine::Transform* b = body->transform();
+  panel->_titleText = P::Label(b, "_titleText", {800, 60}, {0, 270}, 36);
+  panel->_subTitleText = P::Label(b, "_subTitleText", {800, 40}, {0, 220});
+  engine::SceneObject* clear = P::Rect(b, "_clearTimeGroup", {400, 40}, {0, 180});
+  panel->_clearTimeGroup = clear;
+  panel->_clearTimeText = P::Label(clear->transform(), "_clearTimeText", {400, 40}, {0, 0});
+  for (int i = 0; i < kRewardRows; ++i) {
+    const std::string name = "_rewardCell" + std::to_string(i);
+    panel->_rewardCells.emplace_back(
+        P::Label(b, name.c_str(), {200, 32}, {-300.0f + 200.0f * (i % 4), 130.0f - 36.0f * (i / 4)}, 20));
+  }
+  engine::SceneObject* status = P::Rect(b, "_statusGroup", {860, 300}, {0, -90});
+  panel->_statusGroup = status;
+  engine::Transform* s = status->transform();
+  for (int i = 0; i < kChallengeRows; ++i) {
+    const std::string name = "_challengeCell" + std::to_string(i);
+    panel->_challengeCells.emplace_back(P::Label(s, name.c_str(), {560, 30}, {-140, 130.0f - 32.0f * i}, 20));
+  }
+  panel->_progressTitle = P::Label(s, "_progressTitle", {240, 30}, {300, 120});
+  panel->_progressValue = P::Label(s, "_progressValue", {240, 30}, {300, 80});
+  engine::SceneObject* fill = P::Panel(s, "_progressFill", {600, 16}, {-140, -110})->sceneObject();
+  panel->_progressFill = fill->AddComponent<engine::Slider>();
+  engine::Image* bar = P::Panel(fill->transform(), "_fill", {600, 16}, {0, 0});
+  bar->SetColor(engine::Color(0.95f, 0.75f, 0.2f, 1.0f));
+  // The slider's anchors size the fill.
+  engine::RectTransform* barRect = engine::RectTransform::Of(bar->sceneObject());
+  barRect->SetSizeDelta({0, 0});
+  panel->_progressFill->SetFillRect(barRect);
+  for (int i = 0; i < kBoxImages; ++i) {
+    const std::string name = "_rewardBoxImage" + std::to_string(i);
+    panel->_rewardBoxImages.emplace_back(P::Panel(s, name.c_str(), {40, 40}, {220, -110})->sceneObject());
+  }
+  panel->_rewardBoxEffect = P::Rect(s, "_rewardBoxEffect", {60, 60}, {220, -110});
+  engine::SceneObject* okTitle = P::Rect(b, "_okTitleGroup", {800, 40}, {0, -250});
+  panel->_okTitleGroup = okTitle;
+  panel->_remainTimeText = P::Label(okTitle->transform(), "_remainTimeText", {500, 40}, {-150, 0});
+  panel->_okButton = P::Button(b, "_okButton", {220, 60}, {300, -270});
+  panel->_okText = P::Label(panel->_okButton->sceneObject()->transform(), "_okText", {220, 60}, {0, 0});
+  root.SetActive(wasActive);
+}
+
+UIInstantDungeonResultPanel::UIInstantDungeonResultPanel()
+    : TIMER_GUID(MirelUtil::GetGuidHashString()), _okUnlockTimerGuid(MirelUtil::GetGuidHashString()) {}
+
+UIInstantDungeonResultPanel::~UIInstantDungeonResultPanel() = default;
+
+void UIInstantDungeonResultPanel::Awake() { InitControl(); }
+
+void UIInstantDungeonResultPanel::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  P::Write(_subTitleText.Get(), "dungeon_daily_result_title_02");
+  P::Write(_okText.Get(), "instant_move_first");
+  engine::Ref<UIInstantDungeonResultPanel> self(this);
+  if (engine::Button* ok = _okButton.Get()) {
+    ok->onClick.Add([self] {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      if (UIInstantDungeonResultPanel* panel = self.Get()) panel->OnClickedOKButton();
+    });
+    ok->SetInteractable(false);
+  }
+}
+
+// ---- filling ----
+
+void UIInstantDungeonResultPanel::SetData(const GameInstantTableData::Ptr& tableData,
+                                          const KVNF::PCControlInstanceDungeon_Result* dungeonResult) {
+  InitControl();
+  SetShown(_okTitleGroup.Get(), false);
+  SetShown(_panelRoot.Get(), false);
+  SetShown(_clearTimeGroup.Get(), false);
+  _curShowType = tableData && tableData->DungeonType == 3 ? ShowType::Day : ShowType::Normal;
+  WidgetsFace::Get().SetPlayingRewardWnd(true);
+  P::Write(_titleText.Get(), _curShowType == ShowType::Day ? "dungeon_daily_result_title_01" : "instant_dungeon_end");
+  _newClearChallengeList.clear();
+  _invenItemDataList.clear();
+  _dungeonID = tableData ? tableData->Index : 0;
+  if (!dungeonResult) return;
+  if (_curShowType == ShowType::Normal) {
+    SetProgressData(dungeonResult->total_challenge_point(), dungeonResult->gain_challenge_point(),
+                    dungeonResult->max_challenge_point());
+  }
+  for (const KVNF::PCControlInstanceDungeon_Challenge& challenge : dungeonResult->clear_challenge()) {
+    if (challenge.new_()) _newClearChallengeList.push_back({challenge.name(), false});
+  }
+  if (dungeonResult->clear_time() > 0) {
+    SetShown(_clearTimeGroup.Get(), true);
+    Write(_clearTimeText.Get(), MirelUtil::ConvertTimeText3(dungeonResult->clear_time()));
+  }
+  PlayHideRemainTime(static_cast<float>(dungeonResult->exit_duration()) * 0.001f);
+  _invenItemDataList.assign(dungeonResult->add_list().begin(), dungeonResult->add_list().end());
+}
+
+void UIInstantDungeonResultPanel::SetData(const std::vector<KVNF::InvenItem>& rewardList) {
+  InitControl();
+  _curShowType = ShowType::MissionClearReward;
+  SetShown(_okTitleGroup.Get(), false);
+  SetShown(_clearTimeGroup.Get(), false);
+  P::Write(_titleText.Get(), "itGetUI_dropText_instantClear");
+  P::Write(_subTitleText.Get(), "instant_dungeon_rewardMsg");
+  _invenItemDataList = rewardList;
+}
+
+// ---- the presentation ----
+
+void UIInstantDungeonResultPanel::Show(std::function<void()> closeEvent) {
+  _OnCloseEvent = std::move(closeEvent);
+  _hidden = false;
+  sceneObject()->SetActive(true);
+  InitControl();
+  ShowRewards();
+  const bool normal = _curShowType == ShowType::Normal;
+  PlatformFace::PlayIfPresent(_curShowType == ShowType::Day ? "event:/se2d/ui/ui_item_reward"
+                                                            : "event:/se2d/quest/quest_complete");
+  if (engine::RectTransform* rect = engine::RectTransform::Of(_panelRoot.Get())) {
+    rect->SetAnchoredPosition({0, normal ? -70.0f : 0.0f});
+  }
+  SetShown(_okTitleGroup.Get(), _curShowType != ShowType::MissionClearReward);
+  SetShown(_panelRoot.Get(), true);
+  UnlockOk();
+  SetShown(_statusGroup.Get(), normal);
+  if (!normal) return;
+  ShowChallenges();
+  _progressStep = progressData.startStep;
+  _progressTime = 0;
+  _playingProgress = progressData.startStep < progressData.targetStep;
+  if (_playingProgress) SetShown(_rewardBoxEffect.Get(), false);
+}
+
+void UIInstantDungeonResultPanel::ShowRewards() {
+  const std::size_t shown = std::min(_invenItemDataList.size(), _rewardCells.size());
+  for (std::size_t i = 0; i < _rewardCells.size(); ++i) {
+    engine::RichTextLabel* cell = _rewardCells[i].Get();
+    if (!cell) continue;
+    cell->sceneObject()->SetActive(i < shown);
+    if (i >= shown) continue;
+    const KVNF::Item& item = _invenItemDataList[i].item();
+    cell->SetText(ItemName(item.key()) + " x" + std::to_string(item.count()));
+  }
+}
+
+void UIInstantDungeonResultPanel::ShowChallenges() {
+  for (std::size_t i = 0; i < _challengeCells.size(); ++i) {
+    engine::RichTextLabel* cell = _challengeCells[i].Get();
+    if (!cell) continue;
+    const bool shown = i < _newClearChallengeList.size();
+    cell->sceneObject()->SetActive(shown);
+    if (shown) cell->SetText(ChallengeText(static_cast<int>(i)));
+  }
+  _challengeMarked = 0;
+  _challengeWait = 0;
+  _playingChallenges = !_newClearChallengeList.empty();
+}
+
+std::string UIInstantDungeonResultPanel::ChallengeText(int index) const {
+  if (index < 0 || index >= static_cast<int>(_newClearChallengeList.size())) return {};
+  const NewClearChallengeData& entry = _newClearChallengeList[static_cast<std::size_t>(index)];
+  const auto row = GameChallengeFactorData::Find(NullableString(entry.challengeName));
+  if (!row) return {};
+  std::string text = GetInstantDungeonChallengeStr(row->Challenge_Factor, StringsFace::Text(row->name.str()),
+                                                   row->Challenge_Factor_Value, row->Challenge_Factor_Value_2);
+  text += "  " + std::to_string(row->Reward_Point);
+  if (entry.isComplete) text = "<color=#FFD700>" + text + "</color>";
+  return text;
+}
+
+std::string UIInstantDungeonResultPanel::GetInstantDungeonChallengeStr(int challengeFactor,
+                                                                       const std::string& challengeStr, int value0,
+                                                                       int value1) {
+  switch (challengeFactor) {
+    case 4: {
+      const GameSkillData::Ptr skill = GameSkillData::Find(value0);
+      if (!skill) return {};
+      return P::Format(challengeStr, {StringsFace::Text(skill->skillNameString.str())});
+    }
+    case 11:
+    case 12: {
+      if (!GameItemData::Find(value0)) return {};
+      if (challengeFactor == 11) return P::Format(challengeStr, {ItemName(value0), std::to_string(value1)});
+      return P::Format(challengeStr, {ItemName(value0)});
+    }
+    case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 9: case 10:
+      return P::Format(challengeStr, {value0});
+    default:
+      return challengeStr;
+  }
+}
+
+// ---- the track ----
+
+void UIInstantDungeonResultPanel::SetProgressData(int curPoint, int gainPoint, int maxPoint) {
+  progressData = ProgressData{};
+  progressData.SetPoint(curPoint, gainPoint, maxPoint);
+  for (auto& box : _rewardBoxImages) SetShown(box.Get(), false);
+  const int step = maxPoint / 3;
+  // Below three points the steps have no size: no track to play.
+  if (step <= 0) {
+    SetFill(progressData.GetFillAmount());
+    return;
+  }
+  const int start = std::max(progressData.startPoint, 0);
+  progressData.SetStep(start / step, curPoint / step, static_cast<float>(start % step) / static_cast<float>(step));
+  ShowBoxImage(std::min(static_cast<int>(_rewardBoxImages.size()) - 1, progressData.startStep));
+  P::Write(_progressTitle.Get(), "instant_dungeon_mission_clear");
+  SetFill(progressData.GetFillAmount());
+  for (int p = curPoint; p > 0; p -= step) {
+    progressData.Add(p / step > 0 ? 1.0f : static_cast<float>(p % step) / static_cast<float>(step));
+  }
+}
+
+void UIInstantDungeonResultPanel::SetFill(float amount) {
+  if (engine::Slider* fill = _progressFill.Get()) fill->SetValueWithoutNotify(amount);
+  Write(_progressValue.Get(), std::to_string(static_cast<int>(amount * 100.0f)) + "%");
+}
+
+void UIInstantDungeonResultPanel::ShowBoxImage(int index) {
+  if (index < 0 || index >= static_cast<int>(_rewardBoxImages.size())) return;
+  SetShown(_rewardBoxImages[static_cast<std::size_t>(index)].Get(), true);
+}
+
+bool UIInstantDungeonResultPanel::IsChangeRewardBoxImage(float targetAmount, int index) const {
+  return targetAmount == 1.0f && index + 1 < static_cast<int>(_rewardBoxImages.size());
+}
+
+void UIInstantDungeonResultPanel::Update() {
+  const float dt = engine::Time::unscaledDeltaTime();
+  if (_playingChallenges) UpdateChallenges(dt);
+  if (_playingProgress) UpdateProgressBar(dt);
+}
+
+// The challenges are marked completed one after another.
+void UIInstantDungeonResultPanel::UpdateChallenges(float dt) {
+  _challengeWait -= dt;
+  if (_challengeWait > 0) return;
+  if (_challengeMarked >= static_cast<int>(_newClearChallengeList.size())) {
+    _playingChallenges = false;
+    return;
+  }
+  const int i = _challengeMarked++;
+  _newClearChallengeList[static_cast<std::size_t>(i)].SetComplete();
+  if (i < static_cast<int>(_challengeCells.size())) {
+    Write(_challengeCells[static_cast<std::size_t>(i)].Get(), ChallengeText(i));
+  }
+  _challengeWait = kChallengeWaitComplete;
+}
+
+// Each begun step fills over its time, then the next waits its turn.
+void UIInstantDungeonResultPanel::UpdateProgressBar(float dt) {
+  const std::vector<float>& targets = progressData.ProgressTargetAmountList;
+  if (_progressStep >= static_cast<int>(targets.size())) {
+    _playingProgress = false;
+    return;
+  }
+  const float before = _progressTime;
+  _progressTime += dt;
+  const float from = _progressStep == progressData.startStep ? progressData.startAmount : 0.0f;
+  const float to = targets[static_cast<std::size_t>(_progressStep)];
+  if (_progressTime < kStepFillSeconds) {
+    SetFill(from + std::clamp(_progressTime / kStepFillSeconds, 0.0f, 1.0f) * (to - from));
+    return;
+  }
+  if (before < kStepFillSeconds) {
+    SetFill(to);
+    SetShown(_rewardBoxEffect.Get(), true);
+    if (IsChangeRewardBoxImage(to, _progressStep)) {
+      SetShown(_rewardBoxImages[static_cast<std::size_t>(_progressStep)].Get(), false);
+      ShowBoxImage(_progressStep + 1);
+    }
+  }
+  if (_progressTime < kStepWaitSeconds) return;
+  ++_progressStep;
+  _progressTime = 0;
+}
+
+// ---- the OK button and the exit countdown ----
+
+void UIInstantDungeonResultPanel::UnlockOk() {
+  engine::Button* ok = _okButton.Get();
+  if (!ok) return;
+  ok->SetInteractable(false);
+  const float delay = static_cast<float>(GameSystemValueData::GetValueById(kTouchDelayValueId)) * 0.001f;
+  engine::Ref<engine::Button> button(ok);
+  MirelTimerEvent::Play(this, _okUnlockTimerGuid, 0.0f, std::max(delay, 0.0f), nullptr,
+                        MirelTimerEvent::FinishEvent([button] {
+                          if (engine::Button* shown = button.Get()) shown->SetInteractable(true);
+                        }));
+}
+
+void UIInstantDungeonResultPanel::PlayHideRemainTime(float remainTime) {
+  SetShown(_remainTimeText.Get() ? _remainTimeText->sceneObject() : nullptr, remainTime > 0);
+  if (remainTime <= 0) return;
+  if (remainTimeFormatStr.empty()) remainTimeFormatStr = StringsFace::Text("instant_dungeon_outmsg");
+  engine::Ref<UIInstantDungeonResultPanel> self(this);
+  auto write = [self, remainTime](float current, float /*target*/) {
+    UIInstantDungeonResultPanel* panel = self.Get();
+    if (!panel || !panel->_remainTimeText) return;
+    const double left = std::max(0.0, static_cast<double>(remainTime - current));
+    panel->_remainTimeText->SetText(P::Format(panel->remainTimeFormatStr, {std::round(left)}));
+  };
+  write(0.0f, remainTime);
+  MirelTimerEvent::Play(this, TIMER_GUID, 0.0f, remainTime, MirelTimerEvent::UpdateEvent(write),
+                        MirelTimerEvent::FinishEvent([self] {
+                          if (UIInstantDungeonResultPanel* panel = self.Get()) panel->OnRemainTimeFinished();
+                        }));
+}
+
+// The countdown's end asks to leave once: the close callback, which would
+// ask again, is dropped first.
+void UIInstantDungeonResultPanel::OnRemainTimeFinished() {
+  if (MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get()) {
+    _OnCloseEvent = nullptr;
+    manager->SendDungeonExitReq(nullptr);
+  }
+  Hide();
+}
+
+void UIInstantDungeonResultPanel::OnClickedOKButton() {
+  WidgetsFace::Get().ExcuteRewardFinishedEvent();
+  Hide();
+}
+
+void UIInstantDungeonResultPanel::StopTimers() {
+  MirelTimerEvent::Stop(TIMER_GUID, false);
+  MirelTimerEvent::Stop(_okUnlockTimerGuid, false);
+  _playingChallenges = false;
+  _playingProgress = false;
+}
+
+void UIInstantDungeonResultPanel::Hide() {
+  if (_hidden) return;
+  if (MirelHelper::isApplicationQuit || MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) return;
+  _hidden = true;
+  _invenItemDataList.clear();
+  StopTimers();
+  if (engine::Button* ok = _okButton.Get()) ok->SetInteractable(false);
+  if (_OnCloseEvent) {
+    std::function<void()> once = std::move(_OnCloseEvent);
+    _OnCloseEvent = nullptr;
+    once();
+  }
+  Close();
+}
+
+void UIInstantDungeonResultPanel::OnDisable() {
+  StopTimers();
+  WidgetsFace::Get().SetPlayingRewardWnd(false);
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/rows/GameInstantTableData.h"
+#include "engine/core/Ref.h"
+#include "net/connector/records/control_content.pb.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+class Slider;
+class Transform;
+}  // namespace engine
+
+// The full-screen result of an instant dungeon: a solo or party run (the
+// clear time, the rewards, the challenges newly cleared in the run marked
+// one after another, and a three-step mission point track filling from the
+// points held before the run to those after it), a daily run (the rewards
+// only), or the rewards of one mission point step taken in the dungeon
+// window. A run's result counts down to the moment the server takes the
+// player out and then asks to leave the dungeon itself; the OK button
+// closes the panel once the touch delay has passed. Closing runs the close
+// callback once. Each opening makes a new panel. Main thread only.
+class UIInstantDungeonResultPanel : public Core::UI::BaseUIView<UIInstantDungeonResultPanel> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/InstantDungeon/UIInstantDungeonResultPanel";
+  static constexpr const char* kBuilder = "UIInstantDungeonResultPanel";
+  static constexpr int kTouchDelayValueId = 334;
+  static constexpr int kRewardRows = 8;
+  static constexpr int kChallengeRows = 6;
+  static constexpr int kBoxImages = 3;
+  static constexpr float kChallengeWaitComplete = 0.6f;
+  static constexpr float kStepFillSeconds = 0.75f;
+  static constexpr float kStepWaitSeconds = 0.825f;
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = "UIInstantDungeonResultPanel", .Path = kTemplatePath, .Layer = Core::UI::Layer::Contents};
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  enum class ShowType : int { None = 0, Normal = 1, Day = 2, MissionClearReward = 3 };
+
+  struct NewClearChallengeData {
+    std::string challengeName;
+    bool isComplete = false;
+    void SetComplete() { isComplete = true; }
+  };
+
+  // The mission point track: three equal steps of the maximum.
+  struct ProgressData {
+    int startPoint = 0, curPoint = 0, gainPoint = 0, maxPoint = 0, startStep = 0, targetStep = 0;
+    float startAmount = 0;
+    std::vector<float> ProgressTargetAmountList;
+    void SetPoint(int cur, int gain, int max);
+    void SetStep(int start, int target, float amount);
+    float GetFillAmount() const;
+    void Add(float value) { ProgressTargetAmountList.push_back(value); }
+  };
+
+  // ---- template elements ----
+  engine::Ref<engine::SceneObject> _panelRoot, _okTitleGroup, _clearTimeGroup, _statusGroup, _rewardBoxEffect;
+  engine::Ref<engine::Button> _okButton;
+  engine::Ref<engine::RichTextLabel> _okText, _titleText, _subTitleText, _clearTimeText, _remainTimeText;
+  engine::Ref<engine::RichTextLabel> _progressTitle, _progressValue;
+  engine::Ref<engine::Slider> _progressFill;
+  std::vector<engine::Ref<engine::SceneObject>> _rewardBoxImages;
+  std::vector<engine::Ref<engine::RichTextLabel>> _rewardCells;
+  std::vector<engine::Ref<engine::RichTextLabel>> _challengeCells;
+
+  UIInstantDungeonResultPanel();
+  ~UIInstantDungeonResultPanel() override;
+
+  // A run's result.
+  void SetData(const GameInstantTableData::Ptr& tableData, const KVNF::PCControlInstanceDungeon_Result* dungeonResult);
+  // The rewards of a mission point step.
+  void SetData(const std::vector<KVNF::InvenItem>& rewardList);
+  void Show(std::function<void()> closeEvent);
+  void Hide();
+  void OnClickedOKButton();
+
+  static std::string GetInstantDungeonChallengeStr(int challengeFactor, const std::string& challengeStr, int value0,
+                                                   int value1);
+  bool IsChangeRewardBoxImage(float targetAmount, int index) const;
+
+  ShowType CurShowType() const { return _curShowType; }
+  const std::vector<KVNF::InvenItem>& RewardItems() const { return _invenItemDataList; }
+  const std::vector<NewClearChallengeData>& NewClearChallenges() const { return _newClearChallengeList; }
+  const ProgressData& Progress() const { return progressData; }
+  // The challenge cell's text (empty for a hidden cell).
+  std::string ChallengeText(int index) const;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void InitControl();
+  void SetProgressData(int curPoint, int gainPoint, int maxPoint);
+  void SetFill(float amount);
+  void ShowRewards();
+  void ShowChallenges();
+  void UnlockOk();
+  void PlayHideRemainTime(float remainTime);
+  void OnRemainTimeFinished();
+  void StopTimers();
+  void UpdateChallenges(float dt);
+  void UpdateProgressBar(float dt);
+  void ShowBoxImage(int index);
+
+  ShowType _curShowType = ShowType::None;
+  int _dungeonID = 0;
+  std::vector<KVNF::InvenItem> _invenItemDataList;
+  std::vector<NewClearChallengeData> _newClearChallengeList;
+  ProgressData progressData;
+  std::function<void()> _OnCloseEvent;
+  std::string remainTimeFormatStr;
+  std::string TIMER_GUID;
+  std::string _okUnlockTimerGuid;
+  bool _isInit = false;
+  bool _hidden = false;
+  // The presentation's clocks: the challenges marked so far and the time
+  // to the next; the track step playing and the time into it.
+  int _challengeMarked = 0;
+  float _challengeWait = 0;
+  bool _playingChallenges = false;
+  int _progressStep = 0;
+  float _progressTime = 0;
+  bool _playingProgress = false;
+};

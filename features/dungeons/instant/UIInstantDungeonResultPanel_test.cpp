@@ -1,0 +1,221 @@
+#include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWidgets.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using M = MirelInstantDungeonManager;
+using Panel = UIInstantDungeonResultPanel;
+
+class InstantDungeonResultTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddView<Panel>("UIInstantDungeonResultPanel");
+    AddView<UIInstantDungeonFailPopup>("UIInstantDungeonFailPopup");
+    Core::UI::Manager::Register<Panel>();
+    Core::UI::Manager::Register<UIInstantDungeonFailPopup>();
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    tables.Add("GameInstantTableData", R"([
+          {"Index": 1011, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 1},
+          {"Index": 3001, "Dungeon_Name": "day", "DungeonType": 3, "DungeonLevel": 1}])")
+        .Add("GameChallengeFactorData", R"([
+          {"name": "kill_fast", "Challenge_Factor": 1, "Challenge_Factor_Value": 60, "Reward_Point": 10},
+          {"name": "no_potion", "Challenge_Factor": 20, "Challenge_Factor_Value": 0, "Reward_Point": 5}])")
+        .Add("GameSystemValueData", R"([{"id": 334, "keyString": "touch_delay", "value": 500}])")
+        .Open();
+    strings.texts = {{"kill_fast", "Clear within {0} s"},
+                     {"no_potion", "No potion {0}"},
+                     {"instant_dungeon_outmsg", "Leaving in {0} s"}};
+    manager.Init();
+  }
+  void TearDown() override {
+    Core::UI::Manager::CloseAll(true);
+    WidgetsTestBed::TearDown();
+  }
+  template <class T>
+  void AddView(const std::string& root) {
+    AddTemplate(std::string(T::kTemplatePath) + ".template", root,
+                [](engine::SceneObject& r) { T::BuildTemplate(r); });
+  }
+  // The pushed state of a run that ended.
+  static KVNF::PCControlInstanceDungeon Ended(int dungeonId, int result, int exitMs) {
+    KVNF::PCControlInstanceDungeon state;
+    state.set_dungeon_id(dungeonId);
+    state.set_status(M::PROTO_INSTANCE_DUNGEON_STATUS_FINISH);
+    state.set_pc_status(M::PROTO_INSTANCE_DUNGEON_PLAYER_STATUS_NORMAL);
+    KVNF::PCControlInstanceDungeon_Result& r = *state.mutable_result();
+    r.set_result(result);
+    r.set_exit_duration(exitMs);
+    r.set_total_challenge_point(7);
+    r.set_gain_challenge_point(5);
+    r.set_max_challenge_point(9);
+    r.set_clear_time(3725);
+    for (const char* name : {"kill_fast", "no_potion"}) {
+      auto& c = *r.add_clear_challenge();
+      c.set_name(name);
+      c.set_new_(true);
+    }
+    auto& old = *r.add_clear_challenge();
+    old.set_name("kill_fast");
+    old.set_new_(false);
+    auto& item = *r.add_add_list()->mutable_item();
+    item.set_key(5001);
+    item.set_count(3);
+    return state;
+  }
+  std::vector<const KVNF::cs_instance_dungeon_control_req*> Exits() const {
+    std::vector<const KVNF::cs_instance_dungeon_control_req*> exits;
+    for (const auto* req : connector.SentOf<KVNF::cs_instance_dungeon_control_req>()) {
+      if (req->control_type() == M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_EXIT) exits.push_back(req);
+    }
+    return exits;
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  M manager;
+};
+
+TEST_F(InstantDungeonResultTest, AWinShowsTheRunAndTheCountdownAsksToLeaveOnce) {
+  manager.SetPCControl(Ended(1011, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 3000));
+  Panel* panel = Panel::Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->CurShowType(), Panel::ShowType::Normal);
+  EXPECT_EQ(panel->_clearTimeText->text(), "01:02:05");
+  EXPECT_EQ(panel->_remainTimeText->text(), "Leaving in 3 s");
+  ASSERT_EQ(panel->NewClearChallenges().size(), 2u) << "only the challenges new in this run";
+  EXPECT_EQ(panel->ChallengeText(0), "Clear within 60 s  10");
+  EXPECT_EQ(panel->ChallengeText(1), "No potion {0}  5") << "a factor outside the table stays unformatted";
+  EXPECT_FALSE(panel->_okButton->interactable()) << "the touch delay has not passed";
+
+  frames.StepSeconds(1.0);
+  EXPECT_TRUE(panel->_okButton->interactable());
+  EXPECT_TRUE(panel->NewClearChallenges()[0].isComplete);
+  EXPECT_TRUE(panel->NewClearChallenges()[1].isComplete);
+  EXPECT_EQ(Exits().size(), 0u);
+
+  frames.StepSeconds(2.5);
+  EXPECT_EQ(Exits().size(), 1u) << "the countdown's end asks to leave exactly once";
+  EXPECT_FALSE(Panel::IsOpened());
+}
+
+TEST_F(InstantDungeonResultTest, OkClosesTheResultAndAsksToLeave) {
+  manager.SetPCControl(Ended(1011, M::PROTO_INSTANCE_DUNGEON_RESULT_COMPLETE, 0));
+  Panel* panel = Panel::Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->_remainTimeText->sceneObject()->activeSelf()) << "no exit duration: no countdown";
+  EXPECT_FALSE(panel->_okButton->interactable()) << "pressing OK before the touch delay does nothing";
+  frames.StepSeconds(1.0);
+  ASSERT_TRUE(panel->_okButton->interactable());
+  panel->_okButton->onClick.Invoke();
+  frames.Step();
+  EXPECT_EQ(Exits().size(), 1u);
+  EXPECT_FALSE(Panel::IsOpened());
+}
+
+TEST_F(InstantDungeonResultTest, TheTrackFillsStepByStep) {
+  manager.SetPCControl(Ended(1011, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0));
+  Panel* panel = Panel::Get();
+  ASSERT_NE(panel, nullptr);
+  const Panel::ProgressData& track = panel->Progress();
+  EXPECT_EQ(track.startStep, 0);
+  EXPECT_EQ(track.targetStep, 2);
+  EXPECT_NEAR(track.startAmount, 0.667f, 0.001f);
+  ASSERT_EQ(track.ProgressTargetAmountList.size(), 3u);
+  EXPECT_FLOAT_EQ(track.ProgressTargetAmountList[0], 1.0f);
+  EXPECT_FLOAT_EQ(track.ProgressTargetAmountList[1], 1.0f);
+  EXPECT_NEAR(track.ProgressTargetAmountList[2], 0.333f, 0.001f);
+  EXPECT_EQ(panel->_progressValue->text(), "22%") << "the points held before the run";
+  EXPECT_TRUE(panel->_rewardBoxImages[0]->activeSelf());
+  frames.StepSeconds(3.0);
+  EXPECT_EQ(panel->_progressValue->text(), "33%") << "the last step ends a third full";
+  EXPECT_FALSE(panel->_rewardBoxImages[0]->activeSelf());
+  EXPECT_TRUE(panel->_rewardBoxImages[2]->activeSelf());
+}
+
+TEST_F(InstantDungeonResultTest, TinyMaximumsBuildNoTrack) {
+  auto state = Ended(1011, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0);
+  state.mutable_result()->set_max_challenge_point(2);
+  state.mutable_result()->set_total_challenge_point(2);
+  state.mutable_result()->set_gain_challenge_point(1);
+  manager.SetPCControl(state);
+  ASSERT_NE(Panel::Get(), nullptr);
+  EXPECT_TRUE(Panel::Get()->Progress().ProgressTargetAmountList.empty());
+  frames.StepSeconds(2.0);
+}
+
+TEST_F(InstantDungeonResultTest, ADailyResultShowsRewardsWithoutTheTrack) {
+  manager.SetPCControl(Ended(3001, M::PROTO_INSTANCE_DUNGEON_RESULT_WIN, 0));
+  Panel* panel = Panel::Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->CurShowType(), Panel::ShowType::Day);
+  EXPECT_FALSE(panel->_statusGroup->activeSelf());
+  ASSERT_EQ(panel->RewardItems().size(), 1u);
+  EXPECT_EQ(panel->RewardItems()[0].item().count(), 3);
+}
+
+TEST_F(InstantDungeonResultTest, ADefeatCountsDownInTheFailPopupAndClosesIt) {
+  manager.SetPCControl(Ended(1011, M::PROTO_INSTANCE_DUNGEON_RESULT_DEFEAT, 5400));
+  EXPECT_FALSE(Panel::IsOpened());
+  UIInstantDungeonFailPopup* popup = UIInstantDungeonFailPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->_titleGroup->activeSelf());
+  EXPECT_EQ(popup->_descText->text(), "Leaving in 5 s");
+  frames.StepSeconds(1.2);
+  EXPECT_EQ(popup->_descText->text(), "Leaving in 4 s");
+  frames.StepSeconds(5.0);
+  EXPECT_FALSE(UIInstantDungeonFailPopup::IsOpened());
+}
+
+TEST_F(InstantDungeonResultTest, LeavingTheDungeonClosesTheFailPopup) {
+  manager.SetPCControl(Ended(1011, M::PROTO_INSTANCE_DUNGEON_RESULT_DEFEAT, 30000));
+  ASSERT_TRUE(UIInstantDungeonFailPopup::IsOpened());
+  KVNF::PCControlInstanceDungeon dead;
+  dead.set_pc_status(M::PROTO_INSTANCE_DUNGEON_PLAYER_STATUS_DEATH);
+  manager.SetPCControl(dead);
+  frames.Step();
+  EXPECT_TRUE(UIInstantDungeonFailPopup::IsOpened()) << "a dead player keeps the popup";
+  manager.SetPCControl(KVNF::PCControlInstanceDungeon());
+  frames.StepSeconds(1.0);
+  EXPECT_FALSE(UIInstantDungeonFailPopup::IsOpened());
+}
+
+TEST_F(InstantDungeonResultTest, ShowWithoutCountdownLeavesTheDescriptionEmpty) {
+  UIInstantDungeonFailPopup* popup = UIInstantDungeonFailPopup::OpenAndGet();
+  ASSERT_NE(popup, nullptr);
+  popup->Show(UIInstantDungeonFailPopup::DungeonState::Dead, -1);
+  EXPECT_FALSE(popup->_titleGroup->activeSelf());
+  EXPECT_EQ(popup->_descText->text(), "");
+  frames.StepSeconds(10.0);
+  EXPECT_TRUE(UIInstantDungeonFailPopup::IsOpened());
+}
+
+}  // namespace
