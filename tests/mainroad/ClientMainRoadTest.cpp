@@ -24,10 +24,8 @@
 #include "features/quests/hud/UIHUDQuestStory.h"
 #include "net/connector/DEZConnector.h"
 #include "platform/MirelAudioManager.h"
-#include "platform/web/UIEventWebview.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
-#include "services/TutorialsFace.h"
 #include "tests/support/LocalClientState.h"
 
 ClientMainRoadTest::ClientMainRoadTest() = default;
@@ -65,10 +63,8 @@ UILobbyMain* ClientMainRoadTest::Lobby() { return LocalFieldRoad::Lobby(); }
 std::vector<std::string> ClientMainRoadTest::Requests() const { return field_.RequestNames(); }
 
 void ClientMainRoadTest::LetTheFirstTutorialAndTheEventPageGo() {
-  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 900)) << "the first tutorial never started";
-  TutorialsFace::Get().StopTutorials(true);
-  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }));
-  if (UIEventWebview* page = UIEventWebview::Get()) page->OnClickClose();
+  const char* missed = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(missed, nullptr) << missed;
 }
 
 std::vector<std::string> ClientMainRoadTest::RequestsWithOneWebEventList() const {

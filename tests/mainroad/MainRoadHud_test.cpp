@@ -136,11 +136,8 @@ TEST_F(ClientMainRoadTest, ATapThroughTheQuickMenusContentsLineOpensTheContentsM
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
   ASSERT_TRUE(Pump([] { return UI::HUD::Menu::UIHUDMenu::Get() != nullptr; })) << "no HUD menu in play";
-  // The sample world's first tutorial blocks the screen while it plays: it
-  // is let go here.
-  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); })) << "the first tutorial never started";
-  TutorialsFace::Get().StopTutorials(true);
-  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }));
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
   engine::testing::UiTestInput input(frames_);
   const auto centre = [](engine::Component* c) {
     return engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(c->sceneObject()));

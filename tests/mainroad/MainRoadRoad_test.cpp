@@ -38,7 +38,6 @@
 #include "platform/UICreatorSupportRegistPopup.h"
 #include "platform/web/UIEventWebview.h"
 #include "platform/web/UIWebview.h"
-#include "services/TutorialsFace.h"
 #include "sdk/webview/WebView.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"

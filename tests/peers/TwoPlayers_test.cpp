@@ -17,7 +17,6 @@
 #include "net/session/MirelNetwork.h"
 #include "platform/web/UIEventWebview.h"
 #include "services/ActorsFace.h"
-#include "services/TutorialsFace.h"
 #include "services/CombatFace.h"
 #include "tests/peers/PeersTestFixture.h"
 #include "tools/devpeer/DevPeerCrowd.h"
@@ -51,12 +50,8 @@ class TwoPlayersTest : public PeersTestFixture {
   }
   // The client walks with a finger on its move pad for a few frames.
   void ClientWalks() {
-    // The sample world's first tutorial holds the screen while it plays and
-    // the event page opens over the field at play start: both are let go.
-    ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 900)) << "the first tutorial never started";
-    TutorialsFace::Get().StopTutorials(true);
-    ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }));
-    if (UIEventWebview* page = UIEventWebview::Get()) page->OnClickClose();
+    const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+    ASSERT_EQ(letGo, nullptr) << letGo;
     ASSERT_TRUE(Pump([] { return UIEventWebview::Get() == nullptr; }));
     ASSERT_TRUE(Pump([] {
       return MirelTouchDpadControl::getDefault()->IsCanDpad() && MirelTouchDpadControl::getDefault()->IsCanAheadMove();

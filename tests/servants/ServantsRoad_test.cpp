@@ -28,7 +28,6 @@
 #include "features/servants/ui/UIViewServantList.h"
 #include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
-#include "services/TutorialsFace.h"
 #include "tests/support/LocalRoadTest.h"
 
 namespace {
@@ -59,11 +58,8 @@ class ServantsRoadTest : public LocalRoadTest {
 TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
-  // The sample world's first tutorial holds the keys while it plays: it is
-  // let go here.
-  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 900)) << "the first tutorial never started";
-  TutorialsFace::Get().StopTutorials(true);
-  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }));
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
   ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kTreat) == 20; })) << "no servant treats";
 
   PressKey(engine::KeyCode::Z);

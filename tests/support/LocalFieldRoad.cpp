@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/web/UIEventWebview.h"
+#include "services/TutorialsFace.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
 #include "core/MirelHelper.h"
@@ -67,6 +69,14 @@ const char* LocalFieldRoad::EnterPlay(const LocalFieldServers& servers, int maxF
       },
       maxFrames);
   return playing ? nullptr : "play start";
+}
+
+const char* LocalFieldRoad::LetTheFirstTutorialAndTheEventPageGo() {
+  if (!Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 900)) return "the first tutorial never started";
+  TutorialsFace::Get().StopTutorials(true);
+  if (!Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); })) return "the first tutorial did not stop";
+  if (UIEventWebview* page = UIEventWebview::Get()) page->OnClickClose();
+  return nullptr;
 }
 
 void LocalFieldRoad::TapSkillSlot(int slot) { Tap(*UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(slot)); }

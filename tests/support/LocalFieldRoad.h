@@ -37,6 +37,11 @@ class LocalFieldRoad {
   // step the client did not reach, or none.
   const char* EnterPlay(const LocalFieldServers& servers, int maxFrames = 10000);
 
+  // In play: the sample world's first tutorial holds the screen and the
+  // keys while it plays, and the day's event page opens over the field;
+  // both are let go, as a player does. The step that did not come, or none.
+  const char* LetTheFirstTutorialAndTheEventPageGo();
+
   // In play, a finger taps the skill HUD's icon of a slot (from 1) for a frame.
   void TapSkillSlot(int slot);
   // A finger taps the middle of a UI element for a frame.

@@ -320,11 +320,8 @@ TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWal
 TEST_F(WorldMapRoadTest, TheMapKeyOpensTheMapThroughItsCameraAndClosesItAgain) {
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
-  // The sample world's first tutorial holds the keys while it plays: it is
-  // let go here.
-  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 900)) << "the first tutorial never started";
-  TutorialsFace::Get().StopTutorials(true);
-  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }, 60));
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
   auto* face = dynamic_cast<MirelWorldMap*>(&WorldMapFace::Get());
   ASSERT_NE(face, nullptr);
   MirelWorldmap& map = face->Map();
@@ -365,11 +362,8 @@ TEST_F(WorldMapRoadTest, TheMapKeyOpensTheMapThroughItsCameraAndClosesItAgain) {
 TEST_F(WorldMapRoadTest, ACapsulesHeadInfoMarkerFollowsTheMapAndOpensItsDetailList) {
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
-  // The sample world's first tutorial holds the keys while it plays: it is
-  // let go here.
-  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 900)) << "the first tutorial never started";
-  TutorialsFace::Get().StopTutorials(true);
-  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }));
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
   auto* face = dynamic_cast<MirelWorldMap*>(&WorldMapFace::Get());
   ASSERT_NE(face, nullptr);
   MirelWorldmap& map = face->Map();

@@ -117,7 +117,7 @@ void UIMakingCraftPanel::Redraw() {
   if (engine::SceneObject* result = resultPart_.Get()) result->SetActive(resultShown_);
   if (engine::Text* text = progressLabel_.Get()) text->SetText(progressText_);
   if (engine::Text* text = levelLabel_.Get()) text->SetText(levelText_);
-  if (engine::RectTransform* fill = engine::RectTransform::Of(expFillRect_.Get() ? expFillRect_->sceneObject() : nullptr)) {
+  if (engine::RectTransform* fill = engine::RectTransform::Of(expFillRect_.Get())) {
     fill->SetSizeDelta({kExpWidth * std::clamp(expFill_, 0.0f, 1.0f), 0});
   }
   if (engine::Text* text = unitLabel_.Get()) {
