@@ -16,6 +16,8 @@
 #include "features/servants/ui/UIViewDetailInformation.h"
 #include "features/servants/ui/UIViewDetailSkill.h"
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
+#include "features/servants/ui/detail/UIViewDetailItem.h"
+#include "features/servants/ui/detail/UIViewEquipItems.h"
 #include "features/servants/ui/detail/UIViewServantEvolution.h"
 #include "features/servants/ui/detail/UIViewServantServantExperience.h"
 #include "features/servants/model/DataSkillBasic.h"
@@ -79,6 +81,12 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
       UIViewServantEvolution::BuildTemplate(*ServantUiParts::Panel(*gauges, "UIViewServantEvolution", ServantUiParts::Face::Field));
   host->_uiViewServantLevel = UIViewServantServantExperience::BuildTemplate(
       *ServantUiParts::Panel(*gauges, "UIViewServantServantExperience", ServantUiParts::Face::Field));
+  UIViewDetailItem* items = UIViewDetailItem::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailItem", ServantUiParts::Face::Field));
+  items->sceneObject()->SetActive(false);
+  host->_uiViewItems = items;
+  UIViewEquipItems* worn = UIViewEquipItems::BuildTemplate(*ServantUiParts::Part(root, "UIViewEquipItems"));
+  worn->sceneObject()->SetActive(false);
+  host->_uiViewEquipItems = worn;
   return host;
 }
 
@@ -154,6 +162,7 @@ void UIServantDetailPopup::OnSelectTab(int index) {
   const bool information = name == kTabNames[kInformationTab];
   const bool evolve = name == kTabNames[kEvolveTab];
   const bool skill = name == kTabNames[kSkillTab];
+  const bool item = name == kTabNames[kItemTab];
   if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) {
     view->sceneObject()->SetActive(information);
     if (information) view->Refresh();
@@ -165,6 +174,15 @@ void UIServantDetailPopup::OnSelectTab(int index) {
   if (UIViewDetailEvolution* view = _uiViewEvolution.Get()) {
     view->sceneObject()->SetActive(evolve);
     if (evolve) view->Set(Data::Servant::Main::SelectServant());
+  }
+  const auto servant = Data::Servant::Main::SelectServant();
+  if (UIViewDetailItem* view = _uiViewItems.Get()) {
+    view->sceneObject()->SetActive(item);
+    if (item) view->Set(servant);
+  }
+  if (UIViewEquipItems* view = _uiViewEquipItems.Get()) {
+    view->sceneObject()->SetActive(item);
+    if (item) view->Set(servant);
   }
   ShowTabParts(information, evolve);
 }

@@ -14,7 +14,9 @@ class SceneObject;
 
 class UIViewDetailEvolution;
 class UIViewDetailInformation;
+class UIViewDetailItem;
 class UIViewDetailSkill;
+class UIViewEquipItems;
 class UIViewServantDefaultInformation;
 class UIViewServantEvolution;
 class UIViewServantServantExperience;
@@ -47,6 +49,9 @@ class UIServantDetailPopup : public engine::Behaviour {
   engine::Ref<UIViewDetailInformation> _uiViewDetailInformation;
   engine::Ref<UIViewDetailEvolution> _uiViewEvolution;
   engine::Ref<UIViewDetailSkill> _uiViewDetailSkill;
+  engine::Ref<UIViewDetailItem> _uiViewItems;
+  // The servant's worn gear, shown with the equipment tab.
+  engine::Ref<UIViewEquipItems> _uiViewEquipItems;
   engine::Ref<UIViewServantDefaultInformation> _uiViewDefalutInformation;
   engine::Ref<engine::SceneObject> _gaugeObject;
   engine::Ref<UIViewServantServantExperience> _uiViewServantLevel;

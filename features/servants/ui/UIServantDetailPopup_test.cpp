@@ -78,7 +78,7 @@ TEST_F(UIServantDetailPopupTest, EachTabShowsItsViewAndATabWithoutOneShowsNone) 
   ASSERT_TRUE(evolution->sceneObject()->activeSelf());
   ASSERT_NE(evolution->Servant(), nullptr);
   EXPECT_EQ(evolution->Servant()->ActorKey, 40002) << "the rank-up tab shows the selected servant";
-  host->OnSelectTab(2);  // the equipment tab has no view here
+  host->OnSelectTab(2);  // the equipment tab shows its own view
   EXPECT_FALSE(info->sceneObject()->activeSelf());
   EXPECT_FALSE(evolution->sceneObject()->activeSelf());
   EXPECT_EQ(selected, (std::vector<int>{0, 3, 2}));

@@ -61,11 +61,9 @@ class DetailGaugesTest : public engine::testing::EngineTest {
     bed->Deliver(res);
   }
   template <class T>
-  T* Build(const char* name) {
-    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>(name);
-    root->SetActive(false);
-    T* view = T::BuildTemplate(*root);
-    root->SetActive(true);
+  static T* Build(const char* name) {
+    T* view = nullptr;
+    ServantTestBed::BuildShown(name, [&](engine::SceneObject& root) { view = T::BuildTemplate(root); });
     return view;
   }
 

@@ -58,12 +58,9 @@ class UIItemTootipSubServantTest : public engine::testing::EngineTest {
     tutorials.firstRowsByName["guardian_go_summon"] = locked;
     tutorials.conditionTexts[locked.get()] = "Reach level 12";
   }
-  UIItemTootipSubServant* Build() {
-    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIItemTootipSubServant");
-    root->SetActive(false);
-    UIItemTootipSubServant::BuildTemplate(*root);
-    root->SetActive(true);
-    return root->GetComponent<UIItemTootipSubServant>();
+  static UIItemTootipSubServant* Build() {
+    return ServantTestBed::BuildShown("UIItemTootipSubServant", UIItemTootipSubServant::BuildTemplate)
+        ->GetComponent<UIItemTootipSubServant>();
   }
   static KVNFCopyClass::InvenItem Pieces(std::int64_t count) {
     KVNFCopyClass::InvenItem item;
