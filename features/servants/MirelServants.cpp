@@ -15,6 +15,8 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/UIServantManagementOpen.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
+#include "features/servants/ui/slots/UIServantFilter.h"
+#include "features/servants/ui/slots/UIServantItem.h"
 #include "features/servants/ui/stone/UIItemTootipSubServant.h"
 #include "net/session/model/Shortcut.h"
 #include "ui/framework/Manager.h"
@@ -35,6 +37,15 @@ MirelServants::MirelServants() {
                                        UIItemTootipSubServant::BuildTemplate(root);
                                      });
   Core::UI::Manager::Register<UIItemTootipSubServant>();
+  engine::TemplateRegistry::Register(UIServantFilter::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIServantFilter::BuildTemplate(root);
+  });
+  Core::UI::Manager::Register<UIServantFilter>();
+  engine::TemplateRegistry::Register("UIServantItem", [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIServantItem::BuildTemplate(root);
+  });
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Servant::UIServantManagementOpen>();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { ReadTables(); }});
 }

@@ -28,19 +28,14 @@ UIViewEquipItems* UIViewEquipItems::BuildTemplate(engine::SceneObject& root) {
     view->_uiViewItem[static_cast<std::size_t>(i)] = slot;
   }
   view->_tooltipPosition = engine::RectTransform::Of(ServantUiParts::Part(root, "TooltipPosition"));
-  return view;
-}
-
-void UIViewEquipItems::Awake() {
-  engine::Ref<UIViewEquipItems> self(this);
+  engine::Ref<UIViewEquipItems> self(view);
   for (int i = 0; i < kSlots; ++i) {
-    engine::SceneObject* slot = _uiViewItem[static_cast<std::size_t>(i)].Get();
-    if (!slot) continue;
-    ItemsFace::Get().SetInvenItemClickListener(*slot, [self, i](bool isOn) {
+    ItemsFace::Get().SetInvenItemClickListener(*view->_uiViewItem[static_cast<std::size_t>(i)], [self, i](bool isOn) {
       if (UIViewEquipItems* v = self.Get()) v->OnSelectSlot(i, isOn);
       return true;
     });
   }
+  return view;
 }
 
 void UIViewEquipItems::OnEnable() {

@@ -40,7 +40,6 @@ class UIViewEquipItems : public engine::Behaviour {
   const std::vector<int>& ResetIndex() const { return _resetIndex; }
 
  protected:
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -38,12 +38,9 @@ UIViewServantEvolution* UIViewServantEvolution::BuildTemplate(engine::SceneObjec
     engine::RectLayout{{left, 0}, {left + 1.0f / kStars, 1}, {0.5f, 0.5f}, {0, 0}, {-4, -4}}.Place(star);
     view->_stars.emplace_back(star);
   }
+  view->_gauge->SetMaxValue(0);
+  ServantUiParts::SetText(view->_maxRankText.Get(), StringsFace::Text("smUI_revolution_text02"));
   return view;
-}
-
-void UIViewServantEvolution::Awake() {
-  if (engine::Slider* gauge = _gauge.Get()) gauge->SetMaxValue(0);
-  ServantUiParts::SetText(_maxRankText.Get(), StringsFace::Text("smUI_revolution_text02"));
 }
 
 void UIViewServantEvolution::SetViewRankUp(bool on) {

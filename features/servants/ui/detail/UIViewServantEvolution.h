@@ -33,7 +33,4 @@ class UIViewServantEvolution : public engine::Behaviour {
 
   void Refesh();
   void SetViewRankUp(bool on);
-
- protected:
-  void Awake() override;
 };

@@ -33,13 +33,10 @@ UIViewServantServantExperience* UIViewServantServantExperience::BuildTemplate(en
   ServantUiParts::SetText(view->_arrow->GetComponent<engine::Text>(), ">");
   view->_nextLevelText = ServantUiParts::Label(root, "NextLevelText");
   view->_levelInformationText = ServantUiParts::Label(root, "LevelInformationText");
+  ServantUiParts::SetText(view->_titleText.Get(), StringsFace::Text("smUI_info_exp_text01"));
+  view->_gauge->SetMinValue(0);
+  view->OnLevelupMode(false);
   return view;
-}
-
-void UIViewServantServantExperience::Awake() {
-  ServantUiParts::SetText(_titleText.Get(), StringsFace::Text("smUI_info_exp_text01"));
-  if (engine::Slider* gauge = _gauge.Get()) gauge->SetMinValue(0);
-  OnLevelupMode(false);
 }
 
 void UIViewServantServantExperience::Set(std::int64_t currentExperience, std::int64_t needExperience, int) {

@@ -28,7 +28,4 @@ class UIViewServantServantExperience : public engine::Behaviour {
   void OnChangeFoodCount(int foodExpDataKey, int foodCount);
   void OnLevelupMode(bool on);
   engine::Slider* ExpGauge() const { return _gauge.Get(); }
-
- protected:
-  void Awake() override;
 };
