@@ -59,7 +59,9 @@ void CMainCore::Init() {
 }
 
 void CMainCore::InitGame() {
-  if (m_pGame) m_pGame->BeginGameEngine(_PROCESS_INTERVAL);
+  if (!m_pGame) return;
+  _rankingBoard = std::make_unique<CRankingBoard>(m_pGame);
+  m_pGame->BeginGameEngine(_PROCESS_INTERVAL);
 }
 
 void CMainCore::UseDefaultInput(bool flag) {

@@ -7,6 +7,7 @@
 #include "features/minigames/arcade/CGAME.h"
 #include "features/minigames/arcade/CIMAGEMGR.h"
 #include "features/minigames/arcade/CINPUT.h"
+#include "features/minigames/arcade/CRankingBoard.h"
 #include "features/minigames/arcade/CSOUND.h"
 #include "features/minigames/arcade/CTIMER.h"
 #include "features/minigames/arcade/TFUNC_KEY.h"
@@ -64,6 +65,7 @@ class CMainCore {
   std::unique_ptr<CIMAGEMGR> m_imageMgr;
   std::unique_ptr<CACTIONMGR> m_actionMgr;
   CGAME* m_pGame = nullptr;
+  std::unique_ptr<CRankingBoard> _rankingBoard;
   std::shared_ptr<ArcadeSprite> clearScreen;
   std::shared_ptr<ArcadeTexture> screenTexture;
   int iDrawBack = 0;

@@ -33,13 +33,14 @@ int CSOUND::GetFreeChannel() {
 }
 
 void CSOUND::SndPlay(int sid, bool loop, int nchannel) {
-  if (!ValidSid(sid)) return;
+  // A clip the pack lacks stays silent and takes no channel.
+  if (!ValidSid(sid) || !clips_[sid].clip) return;
   const int channel = nchannel == -1 ? GetFreeChannel() : nchannel;
   if (channel < 0 || channel >= static_cast<int>(audios_.size())) return;
   ArcadeAudioChannel& a = audios_[channel];
   a.loop = loop;
-  a.clip = clips_[sid].clip ? sid : -1;
-  a.clipLength = clips_[sid].clip.value_or(0.0f);
+  a.clip = sid;
+  a.clipLength = *clips_[sid].clip;
   a.playing = true;
   a.startedAt = clock_();
   ++a.playCount;
