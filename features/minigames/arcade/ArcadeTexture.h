@@ -30,6 +30,11 @@ class ArcadeTexture {
   int applyCount() const { return applyCount_; }
   ArcadeColor32 GetAppliedPixel(int x, int y) const;
   ArcadeColor32 GetAppliedPixelTop(int x, int y) const { return GetAppliedPixel(x, height_ - 1 - y); }
+  // Row y (from the bottom) of the applied pixels, or none before the first Apply.
+  const ArcadeColor32* AppliedRow(int y) const {
+    return applied_.empty() ? nullptr : applied_.data() + static_cast<std::size_t>(y) * width_;
+  }
+  ArcadeColor32* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
 
  private:
   int width_;

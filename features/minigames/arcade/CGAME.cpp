@@ -446,6 +446,28 @@ bool CGAME::UnLinkObjRemove(CSPR_OBJECT_BASE* obj) {
 }
 
 namespace {
+ArcadeColor32 Over(ArcadeColor32 d, ArcadeColor32 c, const ArcadeColorF& tint) {
+  const float a = c.a / 255.0f * tint.a;
+  return {Blend(d.r, c.r * tint.r, a), Blend(d.g, c.g * tint.g, a), Blend(d.b, c.b * tint.b, a),
+          static_cast<std::uint8_t>(std::lround(255.0f * a + d.a * (1.0f - a)))};
+}
+
+// An unscaled picture without tint: opaque pixels are copied, transparent
+// ones skipped, the rest blended.
+void DrawPlain(ArcadeTexture& screen, const ArcadeSprite& s, int left, int top) {
+  const int x0 = std::max(left, 0), x1 = std::min(left + s.rectW, screen.width());
+  const int y0 = std::max(top, 0), y1 = std::min(top + s.rectH, screen.height());
+  if (x0 >= x1 || !s.texture->AppliedRow(0)) return;
+  for (int ty = y0; ty < y1; ++ty) {
+    const ArcadeColor32* src = s.texture->AppliedRow(s.rectY + s.rectH - 1 - (ty - top)) + s.rectX + (x0 - left);
+    ArcadeColor32* dst = screen.Row(screen.height() - 1 - ty) + x0;
+    for (int x = x0; x < x1; ++x, ++src, ++dst) {
+      if (src->a == 255) *dst = *src;
+      else if (src->a != 0) *dst = Over(*dst, *src, ArcadeColorF{});
+    }
+  }
+}
+
 void DrawSlot(ArcadeTexture& screen, const ArcadeSpriteRenderer& r, float baseX, float baseY) {
   const ArcadeSprite& s = *r.sprite;
   const float unit = 100.0f;
@@ -455,6 +477,11 @@ void DrawSlot(ArcadeTexture& screen, const ArcadeSpriteRenderer& r, float baseX,
   const float px = (baseX + r.localX) * unit - s.pivotX * sx;
   const float py = -(baseY + r.localY) * unit - (s.rectH - s.pivotY) * sy;
   const int left = static_cast<int>(std::lround(px)), top = static_cast<int>(std::lround(py));
+  if (sx == 1.0f && sy == 1.0f && r.color == ArcadeColorF{} && s.rectX >= 0 && s.rectY >= 0 &&
+      s.rectX + s.rectW <= s.texture->width() && s.rectY + s.rectH <= s.texture->height()) {
+    DrawPlain(screen, s, left, top);
+    return;
+  }
   for (int y = 0; y < h; ++y) {
     const int ty = top + y;
     if (ty < 0 || ty >= screen.height()) continue;
@@ -462,13 +489,9 @@ void DrawSlot(ArcadeTexture& screen, const ArcadeSpriteRenderer& r, float baseX,
       const int tx = left + x;
       if (tx < 0 || tx >= screen.width()) continue;
       const ArcadeColor32 c = s.PixelTop(static_cast<int>(x / sx), static_cast<int>(y / sy));
-      const float a = c.a / 255.0f * r.color.a;
-      if (a <= 0.0f) continue;
+      if (c.a == 0 || r.color.a <= 0.0f) continue;
       const int row = screen.height() - 1 - ty;
-      const ArcadeColor32 d = screen.GetPixel(tx, row);
-      screen.SetPixel(tx, row,
-                      {Blend(d.r, c.r * r.color.r, a), Blend(d.g, c.g * r.color.g, a), Blend(d.b, c.b * r.color.b, a),
-                       static_cast<std::uint8_t>(std::lround(255.0f * a + d.a * (1.0f - a)))});
+      screen.SetPixel(tx, row, Over(screen.GetPixel(tx, row), c, r.color));
     }
   }
 }

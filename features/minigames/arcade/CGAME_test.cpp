@@ -21,7 +21,8 @@ class GameCoreTest : public ::testing::Test {
                         .Action(1, 2).Frame(0, 0, 2).Image(0, 0, 0, 0).Image(1, 4, 0, 1)
                         .Frame(1, 0, 1).Image(0, 2, 0, 0)
                         .Action(2, 1).Frame(0, 0, 2).Shape(0, 0, 0, false, 192, 255, 4, 3).Text(1, 0, 8, 7, "HI")
-                        .Action(3, 1).Frame(0, 255, 1).Image(0, 0, 0, 1));
+                        .Action(3, 1).Frame(0, 255, 1).Image(0, 0, 0, 1)
+                        .Action(4, 1).Frame(0, 0, 1).Image(0, 0, 0, 0).Shape(0, 1, 1, true, 0, 255, 3, 3));
     core.SetGamePack(&pack.resources, ArcadeTestPack::kPackId);
   }
   void Start() { core.OnTurnON(); }
@@ -177,6 +178,18 @@ TEST_F(GameCoreTest, BoxesAndTextsArePaintedInSortingOrder) {
   // "H" is glyph 40 of the sheet, tinted with palette colour 7 (pure blue).
   EXPECT_EQ(ScreenAt(20, 38), (ArcadeColor32{0, 0, 20, 255}));
   EXPECT_EQ(obj->sprTextLayer[1]->sprite->rectW, 16);
+}
+
+TEST_F(GameCoreTest, UnfilledBoxShowsWhatLiesUnderIt) {
+  Start();
+  auto* obj = core.game().AddObj(1, 1, false, {4}, 1);
+  // Cut at the screen's right and bottom edges.
+  obj->SetXY(253, 189);
+  core.Steps(2);
+  EXPECT_EQ(ScreenAt(254, 190), (ArcadeColor32{255, 255, 255, 255}));
+  EXPECT_EQ(ScreenAt(255, 190), (ArcadeColor32{255, 255, 255, 255}));
+  EXPECT_EQ(ScreenAt(255, 191), kRed);
+  EXPECT_EQ(ScreenAt(253, 189), kRed);
 }
 
 TEST_F(GameCoreTest, TwoObjectsOfOneViewAndHigherViewsPaintAbove) {
