@@ -7,6 +7,7 @@
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
 #include "features/exchange/exchange/search/UIExchangeFilterSubStatPopup.h"
 #include "features/exchange/exchange/search/UIExchangeSearch.h"
+#include "features/exchange/exchange/search/UIExchangeTooltip.h"
 #include "features/exchange/sell/UIExchangeNumpad.h"
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "features/exchange/shop/PrivateShops.h"
@@ -29,6 +30,7 @@ MirelExchange::MirelExchange() {
   RegisterTemplate<UIExchangePanel>();
   RegisterTemplate<UI::Exchange::UIExchangeFilterMainPopup>();
   RegisterTemplate<UI::Exchange::UIExchangeFilterSubStatPopup>();
+  RegisterTemplate<UI::Exchange::UIExchangeTooltip>();
   UIExchangePanel::Register();
   PrivateShops::RegisterTemplates();
   ShopUiParts::RegisterTemplate<UIExchangeNumpad>();
