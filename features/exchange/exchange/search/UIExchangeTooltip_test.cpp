@@ -262,10 +262,12 @@ TEST_F(ExchangeSearchRowTest, AListingsTooltipButtonFetchesItsItemShowsItAndBuys
   tooltip->_buyButton->onClick.Invoke();
   EXPECT_EQ(bought, (std::vector<std::int64_t>{77, 41}));
   EXPECT_FALSE(IconOf(row).toggle);
-  // The icon holds the item: the next press shows it without a new request.
-  row->_buttonTooltip->onClick.Invoke();
+  // The icon holds the item: the next tap shows it without a new request,
+  // and the release of that tap does not close it again.
+  input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(row->_buttonTooltip.Get())));
   EXPECT_EQ(items_.itemInfos.size(), 1u);
   EXPECT_NE(UIExchangeTooltip::Get(), nullptr);
+  EXPECT_TRUE(IconOf(row).toggle);
 }
 
 TEST_F(ExchangeSearchRowTest, AnAnswerForAnEarlierRequestOrAnEarlierBindIsDropped) {
