@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
@@ -38,7 +39,9 @@ UIExchangeSearchItem* UIExchangeSearchItem::Build(engine::Transform* parent) {
   engine::Transform* t = row->transform();
   item->_buttonFavorite = P::Button(t, "FavoriteButton", {44, 44}, {-400, 0});
   item->_favoriteIcon = P::Label(t, "FavoriteIcon", {44, 44}, {-400, 0}, 26)->sceneObject();
-  item->_itemIcon = P::Rect(t, "ItemIcon", {56, 56}, {-345, 0});
+  // The item icon's parts are drawn for 88 pixels: scaled to the row.
+  item->_itemIcon = P::Rect(t, "ItemIcon", {88, 88}, {-345, 0});
+  item->_itemIcon->transform()->SetLocalScale({0.64f, 0.64f, 1.0f});
   item->_textName = P::Label(t, "NameText", {260, 50}, {-180, 0});
   item->_textRemainTime = P::Label(t, "RemainTimeText", {140, 50}, {10, 0});
   item->_textTotalPrice = P::Label(t, "TotalPriceText", {150, 50}, {160, 0});
