@@ -34,7 +34,7 @@ MirelExchange::MirelExchange() {
   UIExchangePanel::Register();
   PrivateShops::RegisterTemplates();
   ShopUiParts::RegisterTemplate<UIExchangeNumpad>();
-  ShopUiParts::RegisterTemplate<UIExchangePurchasePopup>();
+  RegisterTemplate<UIExchangePurchasePopup>();
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); }});

@@ -3,7 +3,8 @@
 // enchant-level filter, down to the single listing, buys it and holds it
 // in its bag; a second purchase of the same listing is refused, and the
 // listing is gone from the search. Through the exchange panel, a tap on
-// the peer's listing shows it in the exchange tooltip with its full item.
+// the peer's listing shows it in the exchange tooltip with its full item,
+// whose buy button buys it after the purchase confirmation.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "features/exchange/exchange/search/UIExchangeSearch.h"
 #include "features/exchange/exchange/search/UIExchangeSearchItem.h"
 #include "features/exchange/exchange/search/UIExchangeTooltip.h"
+#include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "engine/ui/Button.h"
 #include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -211,6 +213,20 @@ TEST_F(ExchangeTest, TappingThePeersListingShowsItsFullItemInTheExchangeTooltip)
   EXPECT_EQ(detail->curItem()->Key(), kSword);
   EXPECT_EQ(detail->curItem()->record().price(), kPrice);
   EXPECT_GT(detail->curItem()->record().property_size(), 0) << "the tooltip shows the bare item, not the listed one";
+
+  // Its buy button leads to the purchase confirmation, and the sword is bought.
+  ASSERT_TRUE(tooltip->IsBuyEnabled());
+  ItemsFace& items = ItemsFace::Get();
+  const std::int64_t swords = items.GetHaveInvenItemCount(kSword);
+  road_.Tap(*tooltip->_buyButton);
+  ASSERT_TRUE(Pump([] { return UIExchangePurchasePopup::Get() != nullptr; }, 600))
+      << "the purchase confirmation never opened";
+  EXPECT_EQ(UIExchangeTooltip::Get(), nullptr);
+  EXPECT_TRUE(UIExchangePurchasePopup::Get()->IsBuyEnabled());
+  road_.Tap(*UIExchangePurchasePopup::Get()->_buyButton);
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kSword) == swords + 1; }, 600))
+      << "the sword bought from the tooltip never reached the client's bag";
+  EXPECT_EQ(UIExchangePurchasePopup::Get(), nullptr);
 }
 
 }  // namespace

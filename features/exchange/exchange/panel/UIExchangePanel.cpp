@@ -12,6 +12,7 @@
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/exchange/search/UIExchangeSearch.h"
 #include "features/exchange/exchange/search/UIExchangeTooltip.h"
+#include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "features/exchange/sell/UIExchangeSell.h"
 #include "features/exchange/sell/UIExchangeSettlement.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -168,6 +169,7 @@ void UIExchangePanel::OnHide(ShowUIContentsParam* /*param*/) {
   tooltips.ClearTooltipPosition();
   tooltips.HideAllTooltip();
   UI::Exchange::UIExchangeTooltip::CloseAll(true);
+  UIExchangePurchasePopup::CloseAll(true);
   if (UI::Exchange::ExchangeManager* exchange = UI::Exchange::ExchangeManager::Get()) {
     exchange->SendUIInteractionPushFromExchange(kEventClose);
   }
