@@ -15,11 +15,14 @@
 // handlers register on first use, and the collection model is cleared
 // when the play scene ends.
 //
+// The collection window (UICollectionPanel, a main content of the contents
+// top bar) with its registration popup, stat filter popup and completion
+// message has its built-in templates registered with the face.
+//
 // Not built yet, answering as a client without them: the pictorial book
 // (AddPictorialCostumeSection adds no section, OpenPictorialBookPanel opens
 // nothing), the constellation window and the stamp window
-// (OpenConstellationPanel and OpenStampPanel open nothing), and the
-// collection window (OpenCollectionPanel opens nothing).
+// (OpenConstellationPanel and OpenStampPanel open nothing).
 // Main thread only.
 class MirelCollections final : public CollectionsFace {
  public:
@@ -30,6 +33,7 @@ class MirelCollections final : public CollectionsFace {
   CharacterDevelopmentManager& Growth() { return growth_; }
   CollectionManager& Collections() { return collections_; }
 
+  void OpenCollectionPanel() override;
   void SendSkillListReq(int contentType, bool getPCstat) override {
     growth_.SendSkillListReq(contentType, getPCstat, nullptr, 0, 0);
   }
@@ -37,7 +41,6 @@ class MirelCollections final : public CollectionsFace {
   // ---- not built yet ----
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* /*node*/, std::int32_t /*costumeGroupKey*/) override {}
   void OpenPictorialBookPanel() override {}
-  void OpenCollectionPanel() override {}
   void OpenConstellationPanel() override {}
   void OpenStampPanel() override {}
 

@@ -161,16 +161,17 @@ void CollectionManager::UpdateStats(const std::string& category,
 
 // ---- the model ----
 
-std::vector<CollectionInfo>* CollectionManager::GetCollectionList(const std::string& sort) {
+const CollectionManager::CollectionList* CollectionManager::GetCollectionList(const std::string& sort) const {
   const auto it = _collectionInfoDic.find(sort);
   return it == _collectionInfoDic.end() ? nullptr : &it->second;
 }
 
-CollectionInfo* CollectionManager::GetCollectionInfo(const std::string& sort, std::int32_t key) {
-  std::vector<CollectionInfo>* list = GetCollectionList(sort);
+CollectionManager::CollectionPtr CollectionManager::GetCollectionInfo(const std::string& sort,
+                                                                      std::int32_t key) const {
+  const CollectionList* list = GetCollectionList(sort);
   if (!list) return nullptr;
-  for (CollectionInfo& info : *list) {
-    if (info.Key == key) return &info;
+  for (const CollectionPtr& info : *list) {
+    if (info->Key == key) return info;
   }
   return nullptr;
 }
@@ -195,7 +196,7 @@ void CollectionManager::SendCollectionCategoryInfo(ListCallback callback) {
 void CollectionManager::SendCollectionList(const std::string& sort, int startIndex) {
   Init();
   StartBusy();
-  const std::vector<CollectionInfo>* held = GetCollectionList(sort);
+  const CollectionList* held = GetCollectionList(sort);
   const bool registOnly = held && startIndex != static_cast<int>(held->size());
   _cs_clt_list_req.Clear();
   _cs_clt_list_req.set_sort(sort);
@@ -292,7 +293,7 @@ void CollectionManager::MergeCategoryProgress(const KVNF::sc_clt_list_res& msg) 
 void CollectionManager::MergeFull(const std::string& sort,
                                   const google::protobuf::RepeatedPtrField<KVNF::Clt_ListUnit>& units,
                                   bool continuation) {
-  std::vector<CollectionInfo>& list = _collectionInfoDic[sort];
+  CollectionList& list = _collectionInfoDic[sort];
   if (units.empty()) {
     list.clear();
     return;
@@ -300,16 +301,16 @@ void CollectionManager::MergeFull(const std::string& sort,
   if (!continuation) {
     for (std::size_t i = list.size(); i-- > 0;) {
       const bool kept = std::any_of(units.begin(), units.end(),
-                                    [&](const KVNF::Clt_ListUnit& unit) { return unit.clt_key() == list[i].Key; });
+                                    [&](const KVNF::Clt_ListUnit& unit) { return unit.clt_key() == list[i]->Key; });
       if (!kept) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
   const float now = MirelHelper::RealtimeSinceStartup();
   for (const KVNF::Clt_ListUnit& unit : units) {
-    CollectionInfo* info = GetCollectionInfo(sort, unit.clt_key());
+    CollectionPtr info = GetCollectionInfo(sort, unit.clt_key());
     if (!info) {
-      list.emplace_back();
-      info = &list.back();
+      info = std::make_shared<CollectionInfo>();
+      list.push_back(info);
       info->Key = unit.clt_key();
       info->Sort = sort;
       info->SortOrder = GetSortOrder(sort);
@@ -342,7 +343,7 @@ void CollectionManager::MergeRegist(const std::string& sort,
   _collectionInfoDic[sort];
   const float now = MirelHelper::RealtimeSinceStartup();
   for (const KVNF::Clt_RegistOrder& entry : entries) {
-    CollectionInfo* info = GetCollectionInfo(sort, entry.clt_key());
+    const CollectionPtr info = GetCollectionInfo(sort, entry.clt_key());
     if (!info) continue;
     info->RemainTime = entry.remained_sec();
     info->TimeStamp = now;
@@ -354,13 +355,16 @@ void CollectionManager::MergeRegist(const std::string& sort,
 }
 
 void CollectionManager::SortList(const std::string& sort) {
-  std::vector<CollectionInfo>* list = GetCollectionList(sort);
-  if (!list) return;
+  const auto found = _collectionInfoDic.find(sort);
+  if (found == _collectionInfoDic.end()) return;
+  CollectionList* list = &found->second;
   const std::vector<std::int32_t>* regist = GetRegistCollectionList(sort, GetCategoryKey(sort));
   const auto registerable = [regist](const CollectionInfo& c) {
     return regist && std::find(regist->begin(), regist->end(), c.Key) != regist->end();
   };
-  std::stable_sort(list->begin(), list->end(), [&](const CollectionInfo& x, const CollectionInfo& y) {
+  std::stable_sort(list->begin(), list->end(), [&](const CollectionPtr& px, const CollectionPtr& py) {
+    const CollectionInfo& x = *px;
+    const CollectionInfo& y = *py;
     if (x.IsComplete != y.IsComplete) return !x.IsComplete;
     if (!x.IsComplete) {
       const bool rx = registerable(x), ry = registerable(y);
@@ -383,20 +387,22 @@ void CollectionManager::On_sc_clt_action_res(AGENTTYPE, std::int64_t, const KVNF
 }
 
 void CollectionManager::ApplyFavorite(const KVNF::sc_clt_action_res& msg, const std::string& favorites) {
-  CollectionInfo* source = GetCollectionInfo(msg.sort(), msg.clt_key());
+  const CollectionPtr source = GetCollectionInfo(msg.sort(), msg.clt_key());
   if (source) source->IsFavorite = msg.favorite() > 0;
-  if (std::vector<CollectionInfo>* list = GetCollectionList(favorites)) {
+  const auto held = _collectionInfoDic.find(favorites);
+  if (held != _collectionInfoDic.end()) {
+    CollectionList* list = &held->second;
     if (source && msg.favorite() > 0) {
       if (!GetCollectionInfo(favorites, msg.clt_key())) {
-        CollectionInfo copy;
-        copy.Copy(*source);
+        auto copy = std::make_shared<CollectionInfo>();
+        copy->Copy(*source);
         list->push_back(std::move(copy));
       }
       SetRegistCollectionList(favorites, GetCategoryKey(msg.sort()));
       SortList(favorites);
     } else {
       list->erase(std::remove_if(list->begin(), list->end(),
-                                 [&](const CollectionInfo& c) { return c.Key == msg.clt_key(); }),
+                                 [&](const CollectionPtr& c) { return c->Key == msg.clt_key(); }),
                   list->end());
     }
   }
@@ -404,7 +410,7 @@ void CollectionManager::ApplyFavorite(const KVNF::sc_clt_action_res& msg, const 
 }
 
 void CollectionManager::ApplyRegist(const KVNF::sc_clt_action_res& msg, const std::string& favorites) {
-  const auto apply = [&](CollectionInfo* info) {
+  const auto apply = [&](const CollectionPtr& info) {
     if (!info) return;
     info->AddRegistOrder(msg.order());
     info->IsComplete = msg.complete() > 0;
@@ -427,7 +433,7 @@ void CollectionManager::ApplyRegist(const KVNF::sc_clt_action_res& msg, const st
 
 const std::vector<std::int32_t>* CollectionManager::GetRegistCollectionList(const std::string& sort,
                                                                            std::int32_t categoryKey) {
-  const std::vector<CollectionInfo>* list = GetCollectionList(sort);
+  const CollectionList* list = GetCollectionList(sort);
   if (!list || list->empty()) return nullptr;
   if (_registCollectionDic.find(sort) == _registCollectionDic.end()) SetRegistCollectionList(sort, categoryKey);
   const auto it = _registCollectionDic.find(sort);
@@ -435,7 +441,7 @@ const std::vector<std::int32_t>* CollectionManager::GetRegistCollectionList(cons
 }
 
 void CollectionManager::SetRegistCollectionList(const std::string& sort, std::int32_t categoryKey) {
-  const std::vector<CollectionInfo>* list = GetCollectionList(sort);
+  const CollectionList* list = GetCollectionList(sort);
   if (!list || list->empty()) return;
   std::vector<std::int32_t>& set = _registCollectionDic[sort];
   set.clear();
@@ -444,8 +450,8 @@ void CollectionManager::SetRegistCollectionList(const std::string& sort, std::in
   };
   if (categoryKey == CollectionSlotRule::kServantCategoryKey) {
     for (const ServantsFace::OwnedServant& servant : ServantsFace::Get().OwnedServants()) {
-      for (const CollectionInfo& c : *list) {
-        if (!c.IsComplete && c.CompareRegistServant(servant)) add(c.Key);
+      for (const CollectionPtr& c : *list) {
+        if (!c->IsComplete && c->CompareRegistServant(servant)) add(c->Key);
       }
     }
     return;
@@ -453,8 +459,8 @@ void CollectionManager::SetRegistCollectionList(const std::string& sort, std::in
   const bool checkEquipped = !CollectionSlotRule::WaivesEquippedTest(sort);
   for (std::int32_t type : CollectionSlotRule::GetInventoryTypes(sort)) {
     for (const KVNFCopyClass::InvenItem& item : CollectionSlotRule::OwnedItems(type)) {
-      for (const CollectionInfo& c : *list) {
-        if (!c.IsComplete && c.CompareRegistItem(item, checkEquipped)) add(c.Key);
+      for (const CollectionPtr& c : *list) {
+        if (!c->IsComplete && c->CompareRegistItem(item, checkEquipped)) add(c->Key);
       }
     }
   }

@@ -49,6 +49,10 @@ class CollectionManager : public MirelNetworkLifetime {
     std::int32_t Order = 0;
   };
   using ListCallback = std::function<void(const KVNF::sc_clt_list_res&)>;
+  // A sort's collections. They are shared: a screen that holds one keeps a
+  // live object while replies reorder, page or trim the list.
+  using CollectionPtr = std::shared_ptr<CollectionInfo>;
+  using CollectionList = std::vector<CollectionPtr>;
 
   static constexpr const char* SORT_FAVORITES = "favorites";
   static constexpr int kActionRegist = 1;
@@ -70,8 +74,8 @@ class CollectionManager : public MirelNetworkLifetime {
   bool IsInit() const { return init_; }
 
   // ---- the model ----
-  std::vector<CollectionInfo>* GetCollectionList(const std::string& sort);
-  CollectionInfo* GetCollectionInfo(const std::string& sort, std::int32_t key);
+  const CollectionList* GetCollectionList(const std::string& sort) const;
+  CollectionPtr GetCollectionInfo(const std::string& sort, std::int32_t key) const;
   const std::vector<CategoryProgressInfo>& GetCategoryProgressList() const { return _categoryProgressList; }
   const std::vector<StatInfo>* GetStatList(const std::string& category);
   const StatProgress& GetTotalProgress() const { return _totalStatProgress; }
@@ -122,7 +126,7 @@ class CollectionManager : public MirelNetworkLifetime {
 
   bool init_ = false;
   std::vector<CategoryProgressInfo> _categoryProgressList;
-  std::map<std::string, std::vector<CollectionInfo>> _collectionInfoDic;
+  std::map<std::string, CollectionList> _collectionInfoDic;
   std::map<std::string, std::vector<StatInfo>> _statInfoDic;
   StatProgress _totalStatProgress;
   std::map<std::string, StatProgress> _sortStatProgressDic;

@@ -82,7 +82,7 @@ class CollectionManagerTest : public engine::testing::EngineTest {
   std::vector<int> Keys(const std::string& sort) {
     std::vector<int> keys;
     if (const auto* list = manager.GetCollectionList(sort)) {
-      for (const CollectionInfo& c : *list) keys.push_back(c.Key);
+      for (const auto& c : *list) keys.push_back(c->Key);
     }
     return keys;
   }
@@ -186,7 +186,7 @@ TEST_F(CollectionManagerTest, RegisterableCollectionsComeFirstAndCompleteOnesLas
   Answer(res);
   EXPECT_EQ(Keys("equip_weapon"), (std::vector<int>{12, 11, 5}));
   EXPECT_TRUE(manager.GetRegistCollectionNoticeState("equip_weapon"));
-  const CollectionInfo* info = manager.GetCollectionInfo("equip_weapon", 11);
+  const auto info = manager.GetCollectionInfo("equip_weapon", 11);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->SortOrder, 2);
   EXPECT_EQ(info->Sort, "equip_weapon");
@@ -204,7 +204,7 @@ TEST_F(CollectionManagerTest, TheRegistrationMergeAddsPlacesAndIgnoresUnknownCol
   entry.add_reg_order(1);
   state.add_reg_list()->set_clt_key(77);
   Answer(state);
-  const CollectionInfo* info = manager.GetCollectionInfo("equip_weapon", 11);
+  const auto info = manager.GetCollectionInfo("equip_weapon", 11);
   ASSERT_NE(info, nullptr);
   EXPECT_TRUE(info->IsComplete);
   EXPECT_EQ(info->RegistOrderList, (std::vector<std::int32_t>{1}));
@@ -274,7 +274,7 @@ TEST_F(CollectionManagerTest, RegisteringSendsThePlaceAndACompletionUpdatesProgr
   done.mutable_stat(0)->set_fvalue(4);
   Answer(done);
   EXPECT_EQ(events, 1);
-  const CollectionInfo* info = manager.GetCollectionInfo("equip_weapon", 11);
+  const auto info = manager.GetCollectionInfo("equip_weapon", 11);
   EXPECT_TRUE(info->IsComplete);
   EXPECT_EQ(info->RegistOrderList, (std::vector<std::int32_t>{1}));
   EXPECT_EQ(manager.GetSortProgress("equip_weapon").MaxProgress, 2);
@@ -309,7 +309,7 @@ TEST_F(CollectionManagerTest, AFavouriteIsCopiedIntoTheHeldFavouritesSortAndTake
   Answer(on);
   Answer(on);
   EXPECT_EQ(Keys("favorites_equip"), (std::vector<int>{11})) << "held once";
-  const CollectionInfo* copy = manager.GetCollectionInfo("favorites_equip", 11);
+  const auto copy = manager.GetCollectionInfo("favorites_equip", 11);
   EXPECT_EQ(copy->Sort, "equip_weapon");
   EXPECT_EQ(copy->SortOrder, 2);
   EXPECT_EQ(copy->InvenItems.size(), 1u);
