@@ -10,12 +10,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ClientHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
 #include "features/quests/hud/UIHUDQuestMission.h"
 #include "features/tutorials/overlay/UITutorial.h"
@@ -56,6 +60,16 @@ class TutorialRoadTest : public ::testing::Test {
   static bool WaitsForInput() {
     return Force().CurState() == TutorialState::CHECK_INPUT && !Force().CheckInputStateParam().IsCanNextState();
   }
+  // The topmost UI element under a screen point.
+  static engine::SceneObject* TopmostAt(engine::Vector2 point) {
+    engine::EventSystem* system = engine::EventSystem::current();
+    if (!system) return nullptr;
+    engine::PointerEventData pointer(system);
+    pointer.position = point;
+    std::vector<engine::RaycastResult> hits;
+    system->RaycastAll(pointer, hits);
+    return hits.empty() ? nullptr : hits.front().sceneObject.Get();
+  }
   nlohmann::json Recorded() const {
     auto state = servers_.field().CharacterState(kCharacter);
     return state ? state->Feature("tutorial") : nlohmann::json();
@@ -94,6 +108,18 @@ TEST_F(TutorialRoadTest, TheForcedTutorialPlaysThroughItsStepsEachCompletedByThe
   ASSERT_TRUE(overlay->_bubble->sceneObject()->activeInHierarchy()) << "the step's bubble does not show";
   const auto corners = overlay->_bubble->GetWorldCorners();
   const engine::Vector2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  // The bubble shows whole beside the framed row: whatever of the HUD lies
+  // under it (the quest list's next row), the overlay is on top there.
+  for (const float fx : {0.1f, 0.5f, 0.9f}) {
+    for (const float fy : {0.1f, 0.5f, 0.9f}) {
+      const engine::Vector2 point{corners[0].x + (corners[2].x - corners[0].x) * fx,
+                                  corners[0].y + (corners[2].y - corners[0].y) * fy};
+      engine::SceneObject* top = TopmostAt(point);
+      ASSERT_NE(top, nullptr);
+      EXPECT_NE(top->GetComponentInParent<UITutorial>(), nullptr)
+          << top->name() << " is drawn over the bubble at " << point.x << "," << point.y;
+    }
+  }
   engine::Input::manualSource().BeginTouch(kFinger, at);
   frames_.Step();
   engine::Input::manualSource().EndTouch(kFinger);
