@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/tutorials/directing/ContentOpenPlay.h"
+#include "features/tutorials/directing/MirelDirectingUI.h"
 #include "features/tutorials/directing/UIChangeDark.h"
 #include "features/tutorials/directing/UIContentOpen.h"
 #include "net/connector/records/control.pb.h"
@@ -27,6 +28,7 @@ TutorialProgression::TutorialProgression()
                                                                .unload = [this] { aiMode_.Clear(); }})) {
   RegisterTemplate<UIContentOpen>();
   RegisterTemplate<UIChangeDark>();
+  MirelDirectingUI::Register();
   checker_.SetContentOpenPlay([](const std::string& openName) { ContentOpenPlay::Play(openName); });
 }
 

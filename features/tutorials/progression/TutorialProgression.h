@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "features/tutorials/autoplay/AIModeManager.h"
+#include "features/tutorials/directing/DirectingHandles.h"
 #include "features/tutorials/offline/OfflineReward.h"
 #include "features/tutorials/unlock/MirelContentMapChecker.h"
 #include "services/SceneLifecycle.h"
@@ -17,7 +18,8 @@ class RepeatedField;
 
 // The progression aids for the run: the content unlock checker with its
 // content-open banner, the auto play mirror, the offline reward's return
-// popup and the dark screen, fed from the player-control records. The play scene's creation empties the auto
+// popup, the dark screen and the directings the reward panels open, fed
+// from the player-control records. The play scene's creation empties the auto
 // play's listeners and its unload brings the auto play back to none.
 // Main thread only.
 class TutorialProgression {
@@ -27,6 +29,7 @@ class TutorialProgression {
   MirelContentMapChecker& Checker() { return checker_; }
   AIModeManager& AIMode() { return aiMode_; }
   Shortcut::OfflineReward::OfflineReward& OfflineRewardNode() { return offlineReward_; }
+  DirectingHandles& Directings() { return directings_; }
 
   void ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& keys);
   void UpdateUnlcokedContentsList(
@@ -41,5 +44,6 @@ class TutorialProgression {
   MirelContentMapChecker checker_;
   AIModeManager aiMode_;
   Shortcut::OfflineReward::OfflineReward offlineReward_;
+  DirectingHandles directings_;
   SceneLifecycle::Subscription playScene_;
 };
