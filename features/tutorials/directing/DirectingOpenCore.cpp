@@ -41,6 +41,8 @@ void DirectingOpenCore::BuildParts(engine::SceneObject& root, DirectingOpenCore&
   engine::SceneObject* render = Child(*visuals, "rawImageView");
   view._rawImageView = render->AddComponent<engine::RawImage>();
   view._rawImageView->SetRaycastTarget(false);
+  // Clear until the presentation camera renders into it.
+  view._rawImageView->SetColor(engine::Color(1, 1, 1, 0));
   view._transformTarget = Child(*visuals, "transformTarget")->transform();
   engine::SceneObject* touch = Child(*visuals, "touch");
   view._gameObjectTouch = touch;

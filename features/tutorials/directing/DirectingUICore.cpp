@@ -21,7 +21,10 @@
 
 DirectingUICore::DirectingUICore() = default;
 
-DirectingUICore::~DirectingUICore() = default;
+DirectingUICore::~DirectingUICore() {
+  modelLife_.reset();
+  StopTimelines();
+}
 
 // ---------------------------------------------------------------- driving
 
@@ -122,6 +125,7 @@ void DirectingUICore::LoadModel(std::function<void(engine::SceneObject*)> onLoad
   }
   ReleaseModel();
   _directingObj = model;
+  modelLife_ = std::make_shared<const char>(0);
   _isReady = true;
   SetController(*model);
   SetRarityFx(*model);
@@ -158,10 +162,21 @@ void DirectingUICore::SetJackpotFx(engine::SceneObject& model) {
 }
 
 void DirectingUICore::ReleaseModel() {
+  modelLife_.reset();
+  StopTimelines();
   if (engine::SceneObject* model = _directingObj.Get()) engine::Object::Destroy(model);
   _directingObj = nullptr;
   _isReady = false;
   _controller.reset();
+}
+
+void DirectingUICore::StopTimelines() {
+  // A timeline still playing stops now, while its controller still hears
+  // it, rather than when the model goes after the controller.
+  engine::SceneObject* model = _directingObj.Get();
+  if (!model) return;
+  for (engine::PlayableDirector* director : model->GetComponentsInChildren<engine::PlayableDirector>(true))
+    director->Stop();
 }
 
 void DirectingUICore::DropLoadTarget() {
@@ -179,8 +194,14 @@ void DirectingUICore::Play(DirectingState state) {
   aniData.animationName = DirectingStateName::Of(state);
   aniData.context = aniData.animationName;
   aniData.endDelayTime = state == DirectingState::end ? 1.0f : 0.0f;
-  aniData.animationEndEvent = [this](const std::string& context) { OnFinishedAnimationEnd(context); };
-  aniData.normalizedTimeEndEvent = [this](const std::string& context) { OnFinishedNormalizedTimeEnd(context); };
+  // A phase of a model since released reports nothing.
+  std::weak_ptr<const char> model = modelLife_;
+  aniData.animationEndEvent = [this, model](const std::string& context) {
+    if (model.lock()) OnFinishedAnimationEnd(context);
+  };
+  aniData.normalizedTimeEndEvent = [this, model](const std::string& context) {
+    if (model.lock()) OnFinishedNormalizedTimeEnd(context);
+  };
   _controller->Play(aniData);
 }
 

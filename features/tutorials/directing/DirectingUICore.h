@@ -94,6 +94,7 @@ class DirectingUICore : public IDirectingUI {
   void MoveTo(float y);
   // The view's own part of the disable and destroy hooks.
   void ReleaseModel();
+  void StopTimelines();
   void DropLoadTarget();
 
   static constexpr float kOutOfSight = 500000.0f;
@@ -111,4 +112,6 @@ class DirectingUICore : public IDirectingUI {
   // LoadEnd has run for the current request.
   bool loadEnded_ = false;
   engine::Ref<engine::SceneObject> loadTarget_;
+  // Lives as long as the current model.
+  std::shared_ptr<const char> modelLife_;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/tutorials/offline/DataOfflineReward.h"
@@ -28,6 +29,7 @@ void UIOfflineRewardInformationList::BuildTemplate(engine::SceneObject& root) {
   view->_richTextLabelLevel = OfflineRewardParts::Label(*window, "levelHeader");
   view->_richTextLabelReward = OfflineRewardParts::Label(*window, "rewardHeader");
   engine::SceneObject* viewport = OfflineRewardParts::Child(*window, "viewport");
+  viewport->AddComponent<engine::RectMask2D>();
   view->_content = OfflineRewardParts::Child(*viewport, "content")->transform();
   view->_rowTemplate = UIViewOfflineReward::Build(*view->_content->sceneObject())->sceneObject();
 }

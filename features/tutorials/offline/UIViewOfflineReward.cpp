@@ -37,7 +37,8 @@ UIViewOfflineReward* UIViewOfflineReward::Build(engine::SceneObject& parent) {
   row->_richTextLabelMana = OfflineRewardParts::Label(*root, "mana");
   row->_gridRewardItems = OfflineRewardParts::Child(*root, "gridRewardItems")->transform();
   engine::SceneObject* current = OfflineRewardParts::Child(*root, "current");
-  OfflineRewardParts::Panel(*current, "tag", 0.9f, 0.7f, 0.1f, 1.0f);
+  engine::RectTransform::Of(OfflineRewardParts::Panel(*current, "tag", 0.9f, 0.7f, 0.1f, 1.0f)->sceneObject())
+      ->SetStretch();
   current->SetActive(false);
   row->_current = current;
   // The row's own places: level, the three amounts, the items, the tag.
@@ -48,7 +49,7 @@ UIViewOfflineReward* UIViewOfflineReward::Build(engine::SceneObject& parent) {
   Place(*row->_richTextLabelGold->sceneObject(), {-40, 0}, {240, 44});
   Place(*row->_richTextLabelMana->sceneObject(), {200, 0}, {240, 44});
   Place(*row->_gridRewardItems->sceneObject(), {380, 0}, {100, 80});
-  Place(*current, {500, 30}, {60, 30});
+  Place(*current, {500, 0}, {40, 40});
   return row;
 }
 
