@@ -16,6 +16,7 @@
 #include "features/tutorials/directing/UIDirectingPackageOpen.h"
 #include "features/tutorials/directing/UIDirectingSummonPackageOpen.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/framework/Manager.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr const char* kBox = "FX/Test/box.template";
+constexpr const char* kCutScene = "Cut/Events/box_open.template";
 
 // The sample model with the effects the edge cases name.
 void BuildBox(engine::SceneObject& root) {
@@ -56,6 +58,7 @@ class DirectingOpenTest : public ui_test::UITestBed {
     AddTemplate(std::string(UIDirectingSummonPackageOpen::kTemplatePath) + ".template",
                 "UIDirectingSummonPackageOpen", UIDirectingSummonPackageOpen::BuildTemplate);
     AddTemplate(kBox, "box", BuildBox);
+    AddTemplate(kCutScene, "cutscene", BuildBox);
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
   }
@@ -82,6 +85,8 @@ class DirectingOpenTest : public ui_test::UITestBed {
   ScopedFace<StringsFace> stringsFace{&strings};
   MirelAddressablesServiceImpl assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
 };
 
 TEST_F(DirectingOpenTest, PathsGetTheTemplateExtensionAndCutScenePathsAreToldApart) {
@@ -186,6 +191,17 @@ TEST_F(DirectingOpenTest, ADirectingWhoseModelDoesNotLoadEndsAndReportsItsClose)
     EXPECT_FALSE(UIDirectingPackageOpen::IsOpened());
     EXPECT_FALSE(UIDirectingCostumePackageOpen::IsOpened());
   }
+}
+
+TEST_F(DirectingOpenTest, ACutScenePathIsStartedByTheCutScenePlayerAndPlaysAsTheModel) {
+  UIDirectingPackageOpen* view = Package(Request(DirectingView::PackageOpen, "Cut/Events/box_open", false));
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(camera.Has("PlayCreateActor(INGAME,0)"));
+  ASSERT_TRUE(view->IsReady());
+  EXPECT_NE(view->DirectingObject()->transform()->parent(), view->_transformTarget.Get())
+      << "a cut scene plays in the world, not under the view";
+  frames.StepSeconds(0.3 + DirectingPackageModel::kStartSeconds + DirectingPackageModel::kEndSeconds + 0.3);
+  EXPECT_EQ(closes.size(), 1u);
 }
 
 TEST_F(DirectingOpenTest, TheLoadCallbackOfTheShowRunsForAModelThatLoadedWithTheData) {

@@ -14,12 +14,13 @@
 #include "engine/ui/Button.h"
 #include "features/tutorials/directing/DirectingStateName.h"
 #include "services/AssetsFace.h"
+#include "services/InputCameraFace.h"
 #include "ui/framework/AnimatorController.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/PlaybleDirectorController.h"
 
-DirectingUICore::DirectingUICore() = default;
+DirectingUICore::DirectingUICore() : viewLife_(std::make_shared<const char>(0)) {}
 
 DirectingUICore::~DirectingUICore() {
   modelLife_.reset();
@@ -113,25 +114,44 @@ void DirectingUICore::LoadModel(std::function<void(engine::SceneObject*)> onLoad
     onLoaded(nullptr);
     return;
   }
-  // Cut-scene presentations are not played as directing models: the view
-  // stays without a model and its delayed start ends it.
-  if (IsCutScenePath(path)) return;
   engine::SceneObject* model = AssetsFace::Get().Instantiate(path);
   if (!model) return;
+  if (IsCutScenePath(path)) {
+    // An in-game cut scene: the cut-scene player starts it and hands it
+    // back; the view keeps it and lets it go like any model.
+    std::weak_ptr<const char> view = viewLife_;
+    engine::Ref<engine::SceneObject> made(model);
+    InputCameraFace::Get().PlayCreateActor(
+        model, CutSceneMode::INGAME,
+        [this, view, made, onLoaded](engine::SceneObject* started) {
+          if (!view.lock()) return;
+          if (started) {
+            TakeModel(*started, onLoaded);
+          } else if (made) {
+            engine::Object::Destroy(made.Get());
+          }
+        },
+        {});
+    return;
+  }
   engine::Transform* target = _transformTarget.Get();
   if (target) {
     model->transform()->SetPositionAndRotation(target->position(), engine::Quaternion());
     model->transform()->SetParent(target, true);
   }
+  TakeModel(*model, onLoaded);
+}
+
+void DirectingUICore::TakeModel(engine::SceneObject& model, const std::function<void(engine::SceneObject*)>& onLoaded) {
   ReleaseModel();
-  _directingObj = model;
+  _directingObj = &model;
   modelLife_ = std::make_shared<const char>(0);
   _isReady = true;
-  SetController(*model);
-  SetRarityFx(*model);
-  SetJackpotFx(*model);
+  SetController(model);
+  SetRarityFx(model);
+  SetJackpotFx(model);
   if (_curState != DirectingState::none) Play(_curState);
-  onLoaded(model);
+  onLoaded(&model);
 }
 
 void DirectingUICore::SetController(engine::SceneObject& model) {

@@ -31,7 +31,9 @@ class Transform;
 // next and when the requester's close callback runs. The model goes when
 // the view is disabled. A request whose model never loads ends when the
 // concrete view's delayed start finds none: its close callback runs and the
-// view closes, so the requesting panel always goes on. Main thread only.
+// view closes, so the requesting panel always goes on. A model path with a
+// part holding "events" is an in-game cut scene, which the cut-scene player
+// starts and hands back as the model. Main thread only.
 class DirectingUICore : public IDirectingUI {
  public:
   DirectingUICore();
@@ -112,6 +114,11 @@ class DirectingUICore : public IDirectingUI {
   // LoadEnd has run for the current request.
   bool loadEnded_ = false;
   engine::Ref<engine::SceneObject> loadTarget_;
-  // Lives as long as the current model.
+  // Step 4 on of the loading: the model kept, its controller and effects
+  // set, the phase under way played on it, the loaded callback run.
+  void TakeModel(engine::SceneObject& model, const std::function<void(engine::SceneObject*)>& onLoaded);
+
+  // Lives as long as the current model; the other as long as the view.
   std::shared_ptr<const char> modelLife_;
+  std::shared_ptr<const char> viewLife_;
 };
