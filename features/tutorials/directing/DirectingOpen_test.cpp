@@ -204,6 +204,23 @@ TEST_F(DirectingOpenTest, ACutScenePathIsStartedByTheCutScenePlayerAndPlaysAsThe
   EXPECT_EQ(closes.size(), 1u);
 }
 
+TEST_F(DirectingOpenTest, ABoxWithoutItsModelEndsAndTheRequestItsEndSendsPlaysOnInTheSameView) {
+  DirectingHandles handles;
+  int pick = 0;
+  DirectingData box = Request(DirectingView::CostumePackageOpen, "FX/Test/missing", false, 0, 0, "opening");
+  box.closeEvent = [&](const std::string& context) {
+    closes.push_back(context);
+    pick = handles.Show(Request(DirectingView::CostumePackageOpen, kBox, false, 0, 0, "costume"), nullptr);
+  };
+  ASSERT_NE(handles.Show(box, nullptr), 0);
+  frames.StepSeconds(0.15);
+  ASSERT_EQ(closes, std::vector<std::string>{"opening"});
+  ASSERT_NE(pick, 0);
+  EXPECT_TRUE(handles.IsOpen(pick)) << "the ended box closed the costume's view";
+  frames.StepSeconds(0.15 + DirectingPackageModel::kStartSeconds + 0.1);
+  EXPECT_EQ(closes, (std::vector<std::string>{"opening", "costume"}));
+}
+
 TEST_F(DirectingOpenTest, TheLoadCallbackOfTheShowRunsForAModelThatLoadedWithTheData) {
   int loaded = 0;
   std::vector<std::string> modelLoads;

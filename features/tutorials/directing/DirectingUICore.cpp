@@ -249,8 +249,13 @@ void DirectingUICore::RunCloseEvent() {
 engine::Routine DirectingUICore::StartAfter(float seconds) {
   co_await engine::Seconds(seconds);
   if (!_isReady) {
-    RunCloseEvent();
+    // The view goes first: the requester's next request may take a
+    // one-at-a-time view of this class.
+    auto closeEvent = std::move(_directingData.closeEvent);
+    const std::string context = _directingData.context;
+    ClearData();
     Hide();
+    if (closeEvent) closeEvent(context);
     co_return;
   }
   ShowRoot(true);
