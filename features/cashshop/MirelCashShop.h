@@ -13,9 +13,10 @@
 // handlers registered, emptied when the play scene is cleaned up. The
 // store user id of the login answer is kept for the store's purchases.
 //
-// Not built yet, answering as a client without them: the store purchases
-// (nothing is being purchased; ClearPurchasing has nothing to end), the
-// rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
+// The manager presents purchase answers and holds the desktop store's
+// purchasing flag.
+//
+// Not built yet, answering as a client without them: the rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
 // IsHaveAdUnitID is false; SendAdCompleted and SendAdCancelled send
 // nothing), and the shop's screens (ShowCashShopPage, OpenCashShopPanel,
 // ShowInGameShopExchangePopup, CloseInGameShopExchangePopup,
@@ -31,8 +32,8 @@ class MirelCashShop final : public CashShopFace {
   const std::string& UserUuid() const { return userUuid_; }
 
   void EnsureCashShopManager() override { manager_.Init(); }
-  bool IsPurchasing() override { return false; }
-  void ClearPurchasing() override {}
+  bool IsPurchasing() override { return manager_.IsPurchasing(); }
+  void ClearPurchasing() override { manager_.SetPurchasing(false); }
   void SetUserUuid(const std::string& uuid) override { userUuid_ = uuid; }
 
   // ---- not built yet: the rewarded ads ----

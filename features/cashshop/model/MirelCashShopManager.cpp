@@ -5,16 +5,29 @@
 #include <utility>
 
 #include "data/rows/GameCashShopData.h"
+#include "data/rows/GameItemData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
+#include "features/cashshop/model/CashShopResultCode.h"
 #include "net/session/MirelNetwork.h"
+#include "services/ChatFace.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
 constexpr const char* kTag = "cashshop";
+constexpr float kTopMessageSeconds = 3.0f;
+constexpr int kTopMessageLayer = 100;
+constexpr float kIndicatorSeconds = 30.0f;
 
 // An empty key or "null" in any letter case names no text.
 bool IsNoKey(const std::string& key) {
@@ -83,6 +96,8 @@ const MirelNetworkMethodTable<MirelCashShopManager>& MirelCashShopManager::Netwo
   static const MirelNetworkMethodTable<MirelCashShopManager> table = {
       MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_product_list_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_page_info_list_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_purchase_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_receive_extra_reward_res, AGENTTYPE::FIELD, false),
   };
   return table;
 }
@@ -120,6 +135,7 @@ void MirelCashShopManager::Clear() {
   lstSeasonPassInfo.clear();
   hasSeasonPassInfo_ = false;
   _isActiveAdPass = false;
+  _OnReceivedDailyReward = nullptr;
 }
 
 void MirelCashShopManager::Release() { Clear(); }
@@ -325,4 +341,205 @@ std::vector<MirelCashShopManager::CashShopSeasonPassInfo> MirelCashShopManager::
     if (s.page == page && s.groupKey == groupKey) out.push_back(s);
   }
   return out;
+}
+
+// ---- purchases and rewards ----
+
+bool MirelCashShopManager::CheckShowDirectionType(int type) { return CashShopResultCode::CheckShowDirectionType(type); }
+
+bool MirelCashShopManager::CheckShowSummonDirectionType(int type) {
+  return CashShopResultCode::CheckShowSummonDirectionType(type);
+}
+
+std::int64_t MirelCashShopManager::GetAdCoolTime(int uid) const {
+  const auto it = _adItemCoolTime.find(uid);
+  if (it == _adItemCoolTime.end()) return 0;
+  return std::max<std::int64_t>(0, MirelUtil::UnixTimeNow() - it->second);
+}
+
+void MirelCashShopManager::SendBuyProduct(int uid, int count, bool isSubstitue, bool isShowAd, PurchaseCallback result) {
+  _OnReceivedBuyProduct = std::move(result);
+  UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+  KVNF::cs_common_shop_purchase_req req;
+  req.set_shop_type(kShopType);
+  req.set_uid(uid);
+  req.set_count(count);
+  req.set_purchase_type(isSubstitue ? 1 : 0);
+  req.set_ad_value(isShowAd ? "True" : "False");
+  engine::Log::Info(kTag, "[CASHSHOP][cs_common_shop_purchase_req] uid:{} / count:{} / purchase_type:{} / ad_value:{}",
+                    uid, count, req.purchase_type(), req.ad_value());
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void MirelCashShopManager::SendReceiveReward(int uid, RewardCallback result) {
+  _OnReceivedDailyReward = std::move(result);
+  UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+  KVNF::cs_common_shop_receive_extra_reward_req req;
+  req.set_shop_type(kShopType);
+  req.set_uid(uid);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void MirelCashShopManager::SendReceiveConditionReward(bool isAllReceive, const std::vector<int>& uids,
+                                                      const std::vector<int>* rewardID, RewardCallback result) {
+  _OnReceivedDailyReward = std::move(result);
+  UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+  KVNF::cs_common_shop_receive_extra_reward_req req;
+  req.set_context(isAllReceive ? 1 : 0);
+  req.set_shop_type(kShopType);
+  req.set_uid(0);
+  for (int uid : uids) {
+    KVNF::CommonShopExtraReward& reward = *req.add_rewards();
+    reward.set_uid(uid);
+    if (rewardID) {
+      for (int id : *rewardID) reward.add_condition_rewards(id);
+    }
+  }
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void MirelCashShopManager::On_sc_common_shop_purchase_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                          const KVNF::sc_common_shop_purchase_res& msg) {
+  UIThrobber::StopIndicator();
+  engine::Log::Info(kTag,
+                    "[CASHSHOP][On_sc_common_shop_purchase_res] result:{} / itemType:{} / uid:{} / count:{} / "
+                    "purchase_type:{}",
+                    msg.result(), msg.type(), msg.uid(), msg.count(), msg.purchase_type());
+  if (CashShopResultCode::IsGranted(msg.result())) {
+    if (!PresentGrantedPurchase(msg)) OnCommonShopPurchaseResult(msg);
+  } else if (msg.result() == CashShopResultCode::kStoreProcessing) {
+    // Not an outcome: the final answer follows, and the callback waits for it.
+    UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+    engine::Log::Info(kTag, "[STEAM] On_sc_common_shop_purchase_res - the server waits for the store's payment");
+  } else {
+    OnCommonShopPurchaseResult(msg);
+  }
+  // A store transaction is finished only once its goods were granted; a
+  // refused one stays pending, to be reported again.
+  if (!msg.tid().empty() && CashShopResultCode::IsGranted(msg.result()) && confirmPending_) confirmPending_(msg.tid());
+}
+
+bool MirelCashShopManager::PresentGrantedPurchase(const KVNF::sc_common_shop_purchase_res& msg) {
+  const int type = msg.type();
+  if (type == static_cast<int>(CashItemType::DAILY_FREE)) {
+    int page = 0;
+    std::vector<int> uids;
+    if (GetCashShopItemByItemType(type, page, uids)) {
+      if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) {
+        notices->SetNoticeCashShopByUID(false, page, uids);
+      }
+    }
+  }
+  if ((type == static_cast<int>(CashItemType::AD_FREE_COMMON) || type == static_cast<int>(CashItemType::AD_FREE_DRAW)) &&
+      !_isActiveAdPass) {
+    _adItemCoolTime[msg.uid()] = MirelUtil::UnixTimeNow();
+  }
+  CashShopItem item;
+  if (CheckShowDirectionType(type) && GetCashShopItemByUid(msg.uid(), item)) {
+    std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> rewards;
+    const std::int64_t units = std::max(1, msg.count());
+    for (const KVNFCopyClass::InvenItem& reward : item.invenItems) {
+      KVNF::InvenItem record = reward.record();
+      const std::int64_t each = record.count_diff() > 0 ? record.count_diff() : record.item().count();
+      record.mutable_item()->set_count(each * units);
+      record.set_count_diff(0);
+      auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+      copy->CopyEx(record);
+      rewards.push_back(std::move(copy));
+    }
+    const std::weak_ptr<int> alive = alive_;
+    WidgetsFace::Get().ShowCommonRewardPanel(rewards, StringsFace::Text("comn_buy_complete"), item.ItemName(), false, "",
+                                             false, true, [this, alive, msg] {
+                                               if (!alive.expired()) OnCommonShopPurchaseResult(msg);
+                                             });
+    return true;
+  }
+  if (CheckShowSummonDirectionType(type)) PresentSummonReward(msg);
+  return false;
+}
+
+void MirelCashShopManager::PresentSummonReward(const KVNF::sc_common_shop_purchase_res& msg) {
+  const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(msg.uid());
+  if (!row || row->giveType01.str() != "cashshop_cosmetic_reward") return;
+  // The costume panel shows the box's costumes; a summon reward has no panel
+  // in this client and is reported at once.
+  WidgetsFace::Get().SetCashShopCostumeRewardData({msg.result_items().begin(), msg.result_items().end()});
+}
+
+void MirelCashShopManager::OnCommonShopPurchaseResult(const KVNF::sc_common_shop_purchase_res& msg) {
+  _isPurchasing = false;
+  const std::string key = CashShopResultCode::MessageKey(msg.result());
+  if (msg.result() == CashShopResultCode::kSuccessToPostBox) {
+    ShowFullBagPopup();
+  } else if (!key.empty()) {
+    PopupDataContext::Ptr box = PopupDataContext::Pop();
+    box->SetContents(StringsFace::Text(key))->SetPositiveAction(nullptr);
+    UIPopupManager::Show(box);
+  }
+  PurchaseCallback callback = std::move(_OnReceivedBuyProduct);
+  _OnReceivedBuyProduct = nullptr;
+  if (callback) callback(msg);
+  if (msg.result() == CashShopResultCode::kSuccessToPostBox) eventClosePurchasePopups_.Invoke();
+}
+
+void MirelCashShopManager::ShowFullBagPopup() {
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetHasCloseButton(false)
+      ->SetContents(StringsFace::Text("cashshop_popup_fullbag"))
+      ->SetPositiveAction(nullptr)
+      ->SetNeutralAction([] { MoveToPostBoxUI(); }, StringsFace::Text("btn_action17"));
+  UIPopupManager::Show(box);
+}
+
+void MirelCashShopManager::MoveToPostBoxUI() { ChatFace::Get().OpenPostBoxPanel(); }
+
+void MirelCashShopManager::On_sc_common_shop_receive_extra_reward_res(
+    AGENTTYPE /*agent*/, std::int64_t /*context*/, const KVNF::sc_common_shop_receive_extra_reward_res& msg) {
+  UIThrobber::StopIndicator();
+  const std::string key = CashShopResultCode::MessageKey(msg.result());
+  if (msg.result() == CashShopResultCode::kSuccessToPostBox) {
+    ShowFullBagPopup();
+  } else if (!key.empty()) {
+    HudFace::Get().OpenTopMessage(StringsFace::Text(key), kTopMessageSeconds, kTopMessageLayer);
+  }
+  // The reward callback stays for the next collection.
+  if (_OnReceivedDailyReward) {
+    const RewardCallback callback = _OnReceivedDailyReward;
+    callback(msg);
+  }
+}
+
+bool MirelCashShopManager::ShowSubstitutePurchasePopup(const GameCashShopData& row, int buyCount, int substituteItemKey,
+                                                       const std::string& lackItemName, std::int64_t lackCount,
+                                                       std::function<void(int, int)> onPurchase,
+                                                       std::function<void()> onCancel) {
+  // 64-bit, so that a large count times the price cannot run over.
+  const std::int64_t need = lackCount * static_cast<std::int64_t>(row.substitute_price);
+  const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemTotalCount(substituteItemKey);
+  if (owned < need) return false;
+  const std::shared_ptr<const GameItemData> substitute = GameItemData::Find(substituteItemKey);
+  const std::string substituteName = substitute ? substitute->GetItemName() : std::string();
+  const int uid = row.uid;
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetContents(CompositeFormat::Format(StringsFace::Text("substitute_buy_popup_desc"),
+                                           {lackItemName, substituteName, need, lackItemName, lackCount}))
+      ->SetNegativeAction([onCancel] { if (onCancel) onCancel(); }, StringsFace::Text("popUp_btn_cancel"))
+      ->SetPositiveAction([onPurchase, uid, buyCount] { if (onPurchase) onPurchase(uid, buyCount); },
+                          StringsFace::Text("cash_ui_purchase"))
+      ->SetPositiveItemIcon(substitute ? std::optional<std::string>(substitute->icon.str()) : std::nullopt)
+      ->SetPositiveItemCount(std::to_string(need));
+  UIPopupManager::Show(box);
+  return true;
+}
+
+void MirelCashShopManager::ShowPurchaseSubstitueItemLinkPagePopup(int substituteItemKey, int page,
+                                                                  std::function<void(int)> onPurchase,
+                                                                  std::function<void()> onCancel) {
+  const std::shared_ptr<const GameItemData> substitute = GameItemData::Find(substituteItemKey);
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetContents(CompositeFormat::Format(StringsFace::Text("substitute_link_page_popup_desc"),
+                                           {substitute ? substitute->GetItemName() : std::string()}))
+      ->SetNegativeAction([onCancel] { if (onCancel) onCancel(); }, StringsFace::Text("popUp_btn_cancel"))
+      ->SetPositiveAction([onPurchase, page] { if (onPurchase) onPurchase(page); }, StringsFace::Text("comn_move"));
+  UIPopupManager::Show(box);
 }

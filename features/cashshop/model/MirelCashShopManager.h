@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "net/session/MirelNetworkTarget.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
+class GameCashShopData;
+
 // The client's model of the cash shop: asks the field server for the
 // products of a shop page and for the active pages, keeps the products of
 // the last answer as value records grouped into tiles for display (a
@@ -19,6 +23,12 @@
 // answers lookups from the shop's pages and popups. Every request carries
 // shop type 1 (the cash shop) and goes to the field agent; the answer
 // handlers register with Init and leave with Shutdown.
+//
+// Purchases: every purchase, whatever pays for it, ends in the server's
+// purchase answer; the manager presents its outcome (reward panel, message,
+// full-bag popup) and then reports it to the one waiting callback. The
+// goods are never taken as granted before that answer says so, and a store
+// transaction named in it is finished only when the goods were granted.
 //
 // Not built yet: the tag and product icons, the store price texts and the
 // terms notice, the pages' ProductData and PageInfo records and the limit
@@ -111,6 +121,10 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   };
 
   using ProductListCallback = std::function<void()>;
+  using PurchaseCallback = std::function<void(const KVNF::sc_common_shop_purchase_res&)>;
+  using RewardCallback = std::function<void(const KVNF::sc_common_shop_receive_extra_reward_res&)>;
+  // Finishes the store's pending transaction of that id.
+  using ConfirmPendingPurchase = std::function<void(const std::string& tid)>;
 
   MirelCashShopManager();
   ~MirelCashShopManager();
@@ -140,6 +154,45 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   std::vector<CashShopSeasonPassInfo> GetSeasonPassInfo(int page, int groupKey) const;
   bool isActiveAdPass() const { return _isActiveAdPass; }
 
+  // ---- purchases and rewards ----
+  // Buys `count` of a product with in-game currency, a substitute item or
+  // an advert; `result` (replacing any earlier one) hears the answer.
+  void SendBuyProduct(int uid, int count, bool isSubstitue, bool isShowAd, PurchaseCallback result);
+  // The callback of a purchase that another path started (the store, an
+  // advert): it hears the next purchase answer.
+  void SetOnReceivedBuyProduct(PurchaseCallback result) { _OnReceivedBuyProduct = std::move(result); }
+  bool IsWaitingPurchase() const { return static_cast<bool>(_OnReceivedBuyProduct); }
+  // Collects a bought product's daily reward.
+  void SendReceiveReward(int uid, RewardCallback result);
+  // Collects condition rewards: of each product in `uids`, the rewards in
+  // `rewardID` (none named: an empty list), or all at once.
+  void SendReceiveConditionReward(bool isAllReceive, const std::vector<int>& uids, const std::vector<int>* rewardID,
+                                  RewardCallback result);
+  static bool CheckShowDirectionType(int type);
+  static bool CheckShowSummonDirectionType(int type);
+  // The store's confirmation of a pending transaction; none set confirms
+  // nothing.
+  void SetConfirmPendingPurchase(ConfirmPendingPurchase confirm) { confirmPending_ = std::move(confirm); }
+  // Whether a purchase is under way at the desktop store; the purchase
+  // answer ends it.
+  bool IsPurchasing() const { return _isPurchasing; }
+  void SetPurchasing(bool purchasing) { _isPurchasing = purchasing; }
+  // Seconds since the last advert purchase of the product (0 for none).
+  std::int64_t GetAdCoolTime(int uid) const;
+  // When the substitute item covers what the player lacks, asks whether to
+  // pay with it (onPurchase(uid, buyCount)) and returns true; else false and
+  // nothing is shown.
+  static bool ShowSubstitutePurchasePopup(const GameCashShopData& row, int buyCount, int substituteItemKey,
+                                          const std::string& lackItemName, std::int64_t lackCount,
+                                          std::function<void(int, int)> onPurchase, std::function<void()> onCancel);
+  // Offers to move to the shop page that sells the substitute item.
+  static void ShowPurchaseSubstitueItemLinkPagePopup(int substituteItemKey, int page,
+                                                     std::function<void(int)> onPurchase,
+                                                     std::function<void()> onCancel);
+  // Raised when a full bag sent the goods to the post box: the purchase
+  // popups close.
+  engine::Event<>& EventClosePurchasePopups() { return eventClosePurchasePopups_; }
+
   // Raised after every product-list answer.
   engine::Event<>& EventChangeProductList() { return eventChangeProductList_; }
 
@@ -150,12 +203,23 @@ class MirelCashShopManager : public MirelNetworkLifetime {
                                           const KVNF::sc_common_shop_product_list_res& msg);
   void On_sc_common_shop_page_info_list_res(AGENTTYPE agent, std::int64_t context,
                                             const KVNF::sc_common_shop_page_info_list_res& msg);
+  void On_sc_common_shop_purchase_res(AGENTTYPE agent, std::int64_t context,
+                                      const KVNF::sc_common_shop_purchase_res& msg);
+  void On_sc_common_shop_receive_extra_reward_res(AGENTTYPE agent, std::int64_t context,
+                                                  const KVNF::sc_common_shop_receive_extra_reward_res& msg);
 
  private:
   CashShopItem MakeItem(const KVNF::Client_Common_Shop_Product& product, std::int64_t now) const;
   static bool NoticeOf(const CashShopItem& item, int reddotOn, bool incoming);
   void AddToTile(const CashShopItem& item);
   void SortTiles();
+  // The reward presentation of a granted purchase; false when none opened
+  // that reports the answer on its close.
+  bool PresentGrantedPurchase(const KVNF::sc_common_shop_purchase_res& msg);
+  void PresentSummonReward(const KVNF::sc_common_shop_purchase_res& msg);
+  void OnCommonShopPurchaseResult(const KVNF::sc_common_shop_purchase_res& msg);
+  static void ShowFullBagPopup();
+  static void MoveToPostBoxUI();
 
   bool _init = false;
   std::vector<CashShopItem> lstCashShopItem;
@@ -167,4 +231,11 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   std::function<void()> _OnActivationPageCount;
   engine::Event<> eventChangeProductList_;
   bool _isActiveAdPass = false;
+  PurchaseCallback _OnReceivedBuyProduct;
+  RewardCallback _OnReceivedDailyReward;
+  ConfirmPendingPurchase confirmPending_;
+  bool _isPurchasing = false;
+  std::map<int, std::int64_t> _adItemCoolTime;
+  engine::Event<> eventClosePurchasePopups_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
