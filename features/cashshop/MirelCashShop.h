@@ -16,6 +16,10 @@
 // The manager presents purchase answers and holds the desktop store's
 // purchasing flag.
 //
+// The cash shop screen opens on the contents top bar, on the first active
+// page or on a page asked for; its templates register when the face is
+// made.
+//
 // Not built yet, answering as a client without them: the rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
 // IsHaveAdUnitID is false; SendAdCompleted and SendAdCancelled send
 // nothing), and the shop's screens (ShowCashShopPage, OpenCashShopPanel,
@@ -45,10 +49,10 @@ class MirelCashShop final : public CashShopFace {
   bool IsHaveAdUnitID() override { return false; }
 
   // ---- not built yet: the shop's screens ----
-  void ShowCashShopPage(int /*pageKey*/) override {}
+  void ShowCashShopPage(int pageKey) override;
   void ShowInGameShopExchangePopup(int /*shopKey*/) override {}
   void CloseInGameShopExchangePopup() override {}
-  void OpenCashShopPanel() override {}
+  void OpenCashShopPanel() override;
   void ShowSeasonPassPanel(int /*tab*/) override {}
   void OpenLimitedPackage(int /*uid*/) override {}
 

@@ -102,13 +102,40 @@ const MirelNetworkMethodTable<MirelCashShopManager>& MirelCashShopManager::Netwo
   return table;
 }
 
+namespace {
+MirelCashShopManager* sInstance = nullptr;
+}  // namespace
+
+MirelCashShopManager* MirelCashShopManager::Get() { return sInstance; }
+
+bool MirelCashShopManager::CashShopItem::IsNoticeActive() const {
+  MirelNoticeManager* notices = MirelNoticeManager::getDefault();
+  return notices && notices->GetNoticeStateByCashShopUID(page, uid);
+}
+
+void MirelCashShopManager::GetLocalizedProductInfoByKey(const GameCashShopData* row,
+                                                        std::function<void(const std::string&)> onPrice) const {
+  if (!row) {
+    engine::Log::Warning(kTag, "GetLocalizedProductInfoByKey without a product row");
+    return;
+  }
+  if (!onPrice) return;
+  if (!localizedPrice_) {
+    onPrice("N/A");
+    return;
+  }
+  localizedPrice_(*row, std::move(onPrice));
+}
+
 MirelCashShopManager::MirelCashShopManager() {
+  sInstance = this;
   lstCashShopItem.reserve(64);
   lstCashShopItemInfo.reserve(64);
   lstSeasonPassInfo.reserve(4);
 }
 
 MirelCashShopManager::~MirelCashShopManager() {
+  if (sInstance == this) sInstance = nullptr;
   Shutdown();
   Clear();
 }

@@ -102,6 +102,8 @@ class MirelCashShopManager : public MirelNetworkLifetime {
     bool IsBuyAvailableItem() const { return status < 3; }
     // Already bought: a reward remains or the buying time is over.
     bool IsPaidItem() const { return status == 3 || status == 4 || status == 13; }
+    // The red-dot notice of the product's page and uid is set.
+    bool IsNoticeActive() const;
   };
 
   // One tile of a shop page; groupKey -1 for a product shown alone.
@@ -130,6 +132,9 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   ~MirelCashShopManager();
   MirelCashShopManager(const MirelCashShopManager&) = delete;
   MirelCashShopManager& operator=(const MirelCashShopManager&) = delete;
+
+  // The run's one manager (the cash shop face's); null before it exists.
+  static MirelCashShopManager* Get();
 
   static const MirelNetworkMethodTable<MirelCashShopManager>& NetworkMethods();
   void Init();
@@ -179,6 +184,7 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   void SetPurchasing(bool purchasing) { _isPurchasing = purchasing; }
   // Seconds since the last advert purchase of the product (0 for none).
   std::int64_t GetAdCoolTime(int uid) const;
+  bool HasAdCoolTime(int uid) const { return _adItemCoolTime.count(uid) > 0; }
   // When the substitute item covers what the player lacks, asks whether to
   // pay with it (onPurchase(uid, buyCount)) and returns true; else false and
   // nothing is shown.
@@ -189,6 +195,11 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   static void ShowPurchaseSubstitueItemLinkPagePopup(int substituteItemKey, int page,
                                                      std::function<void(int)> onPurchase,
                                                      std::function<void()> onCancel);
+  // The store's localised price text of a store-priced product; "N/A"
+  // while no store answers for this platform.
+  using LocalizedPriceSource = std::function<void(const GameCashShopData& row, std::function<void(const std::string&)>)>;
+  void SetLocalizedPriceSource(LocalizedPriceSource source) { localizedPrice_ = std::move(source); }
+  void GetLocalizedProductInfoByKey(const GameCashShopData* row, std::function<void(const std::string&)> onPrice) const;
   // Raised when a full bag sent the goods to the post box: the purchase
   // popups close.
   engine::Event<>& EventClosePurchasePopups() { return eventClosePurchasePopups_; }
@@ -234,6 +245,7 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   PurchaseCallback _OnReceivedBuyProduct;
   RewardCallback _OnReceivedDailyReward;
   ConfirmPendingPurchase confirmPending_;
+  LocalizedPriceSource localizedPrice_;
   bool _isPurchasing = false;
   std::map<int, std::int64_t> _adItemCoolTime;
   engine::Event<> eventClosePurchasePopups_;
