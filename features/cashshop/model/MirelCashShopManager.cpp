@@ -398,6 +398,14 @@ void MirelCashShopManager::SendBuyProduct(int uid, int count, bool isSubstitue, 
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
+bool MirelCashShopManager::BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result) {
+  if (!storeBuyer_) return false;
+  _OnReceivedBuyProduct = std::move(result);
+  if (storeBuyer_(row)) return true;
+  _OnReceivedBuyProduct = nullptr;
+  return false;
+}
+
 void MirelCashShopManager::SendReceiveReward(int uid, RewardCallback result) {
   _OnReceivedDailyReward = std::move(result);
   UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);

@@ -175,6 +175,12 @@ class MirelCashShopManager : public MirelNetworkLifetime {
                                   RewardCallback result);
   static bool CheckShowDirectionType(int type);
   static bool CheckShowSummonDirectionType(int type);
+  // The store purchase of a store-priced product: the store sells, the
+  // server verifies the payment and answers the purchase, which `result`
+  // hears. False (and nothing waits) when no store sells here.
+  using StoreBuyer = std::function<bool(const GameCashShopData& row)>;
+  void SetStoreBuyer(StoreBuyer buyer) { storeBuyer_ = std::move(buyer); }
+  bool BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result);
   // The store's confirmation of a pending transaction; none set confirms
   // nothing.
   void SetConfirmPendingPurchase(ConfirmPendingPurchase confirm) { confirmPending_ = std::move(confirm); }
@@ -246,6 +252,7 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   RewardCallback _OnReceivedDailyReward;
   ConfirmPendingPurchase confirmPending_;
   LocalizedPriceSource localizedPrice_;
+  StoreBuyer storeBuyer_;
   bool _isPurchasing = false;
   std::map<int, std::int64_t> _adItemCoolTime;
   engine::Event<> eventClosePurchasePopups_;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
 #include "services/StringsFace.h"
@@ -93,7 +94,11 @@ void UICashShopPanel::RefreshPage() {
 void UICashShopPanel::AddOnRefreshEvent(std::function<void()> callback) { refreshEvent_.Add(std::move(callback)); }
 
 void UICashShopPanel::ShowCashItemPopup(int uid) {
-  engine::Log::Info(kTag, "the package popup of {} is not built yet", uid);
+  const engine::Ref<CashItemPackagePopup> popup(CashItemPackagePopup::CreateOrGetDefault());
+  if (!popup) return;
+  popup->SetData(uid);
+  // A product that cannot be bound closes the popup at once.
+  if (popup && popup->sceneObject()->activeSelf()) popup->Show();
 }
 
 void UICashShopPanel::ShowDailyFreePopup(int groupKey) {
@@ -110,6 +115,7 @@ void UICashShopPanel::ShowDailyFreeInfoPopup(const MirelCashShopManager::CashSho
 
 void UICashShopPanel::OnHide(ShowUIContentsParam* /*param*/) {
   refreshEvent_.Clear();
+  if (CashItemPackagePopup::GetDefault()) CashItemPackagePopup::ReleaseDefault();
   if (UICashShopPageContents* contents = pageContents.Get()) contents->Hide();
   ReleaseDefault();
 }
