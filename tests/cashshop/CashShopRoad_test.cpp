@@ -1,0 +1,89 @@
+// The assembled client against the local servers, on the manual clock over
+// loopback: the cash shop opens on its first active page with one slot per
+// product, the potion pack's slot opens its package popup, and buying it
+// with gold puts the potions in the bag once the server has answered; the
+// gold is taken by the server, and the pack's account limit counts down.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashShopPageContents.h"
+#include "features/cashshop/ui/UICashShopPageGridPack.h"
+#include "features/cashshop/ui/UICashShopPageItem.h"
+#include "features/cashshop/ui/UICashShopPanel.h"
+#include "services/CashShopFace.h"
+#include "services/ItemsFace.h"
+#include "tests/support/LocalRoadTest.h"
+#include "ui/widgets/rewards/UICommonRewardPanel.h"
+
+namespace {
+
+constexpr int kPotionPack = 1001;
+constexpr int kPotion = 5001;
+constexpr int kGold = 101;
+
+class CashShopRoadTest : public LocalRoadTest {
+ protected:
+  static UICashShopPageGridPack* ShownGrid() {
+    UICashShopPanel* panel = UICashShopPanel::GetDefault();
+    if (!panel || !panel->IsShow() || !panel->pageContents) return nullptr;
+    auto* grid = dynamic_cast<UICashShopPageGridPack*>(panel->pageContents->CurContents());
+    return grid && grid->List() && grid->List()->GetItemTotalCount() > 0 ? grid : nullptr;
+  }
+  static UICashShopPageItem* SlotOf(int uid) {
+    UICashShopPageGridPack* grid = ShownGrid();
+    if (!grid) return nullptr;
+    for (int i = 0; i < grid->List()->GetItemTotalCount(); ++i) {
+      UICashShopPageItem* slot = grid->List()->Get(i);
+      if (slot && slot->Uid() == uid) return slot;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBag) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  ItemsFace& items = ItemsFace::Get();
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 500; })) << "no gold";
+  const std::int64_t potions = items.GetHaveInvenItemCount(kPotion);
+
+  CashShopFace::Get().OpenCashShopPanel();
+  ASSERT_TRUE(Pump([] { return ShownGrid() != nullptr; }, 600)) << "the shop never showed its first page";
+  EXPECT_EQ(UICashShopPanel::GetDefault()->CurrentPage(), 1);
+  EXPECT_EQ(ShownGrid()->List()->GetItemTotalCount(), 2);
+  UICashShopPageItem* slot = SlotOf(kPotionPack);
+  ASSERT_TRUE(slot);
+  ASSERT_TRUE(slot->purchaseButton->interactable());
+
+  slot->purchaseButton->onClick.Invoke();
+  CashItemPackagePopup* popup = CashItemPackagePopup::GetDefault();
+  ASSERT_TRUE(popup && popup->IsShow()) << "the pack's popup never opened";
+  EXPECT_EQ(popup->MaxQuantity(), 2) << "two packs per account";
+  ASSERT_TRUE(popup->buyButton->interactable());
+  popup->OnClickBuy();
+  // Nothing is granted on the client's word: the bag changes with the answer.
+  EXPECT_EQ(items.GetHaveInvenItemCount(kPotion), potions);
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kPotion) == potions + 2; }, 600))
+      << "the potions never reached the bag";
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 400; }, 600));
+  EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 1u);
+
+  ASSERT_TRUE(Pump([] { return UICommonRewardPanel::IsOpened(); }, 600)) << "no reward panel";
+  UICommonRewardPanel::Get()->OnClickOkButton();
+  ASSERT_TRUE(Pump([] { return !CashItemPackagePopup::GetDefault(); }, 600)) << "the popup stayed open";
+  // The page is asked for again and shows one pack left.
+  ASSERT_TRUE(Pump(
+      [] {
+        UICashShopPageItem* s = SlotOf(kPotionPack);
+        return s && s->CurItem().status_count == 1;
+      },
+      600));
+}
+
+}  // namespace
