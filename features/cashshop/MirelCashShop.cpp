@@ -6,6 +6,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
@@ -27,10 +28,12 @@ void RegisterTemplate() {
 MirelCashShop::MirelCashShop() {
   RegisterTemplate<UICashShopPanel>();
   RegisterTemplate<CashItemPackagePopup>();
+  RegisterTemplate<CashItemDailyFreePopup>();
   RegisterTemplate<UICashShopPageGridPack>();
   RegisterTemplate<UICashShopPageItem>();
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();
+  CashItemDailyFreePopup::Register();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { manager_.Release(); }});
 }
 

@@ -2,13 +2,15 @@
 // loopback: the cash shop opens on its first active page with one slot per
 // product, the potion pack's slot opens its package popup, and buying it
 // with gold puts the potions in the bag once the server has answered; the
-// gold is taken by the server, and the pack's account limit counts down.
+// gold is taken by the server, and the pack's account limit counts down;
+// the second page's daily gift is taken free through the daily-free popup.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
@@ -17,6 +19,9 @@
 #include "services/CashShopFace.h"
 #include "services/ItemsFace.h"
 #include "tests/support/LocalRoadTest.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/framework/UIPopupView.h"
 #include "ui/widgets/rewards/UICommonRewardPanel.h"
 
 namespace {
@@ -24,6 +29,8 @@ namespace {
 constexpr int kPotionPack = 1001;
 constexpr int kPotion = 5001;
 constexpr int kGold = 101;
+constexpr int kDailyGift = 1004;
+constexpr int kFang = 1001;
 
 class CashShopRoadTest : public LocalRoadTest {
  protected:
@@ -84,6 +91,35 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
         return s && s->CurItem().status_count == 1;
       },
       600));
+
+  // The daily gift on the second page is taken free, once.
+  const std::int64_t fangs = items.GetHaveInvenItemCount(kFang);
+  CashShopFace::Get().ShowCashShopPage(2);
+  ASSERT_TRUE(Pump([] { return UICashShopPanel::GetDefault()->CurrentPage() == 2 && SlotOf(kDailyGift); }, 600))
+      << "the second page never showed the gift";
+  SlotOf(kDailyGift)->purchaseButton->onClick.Invoke();
+  CashItemDailyFreePopup* daily = CashItemDailyFreePopup::GetDefault();
+  ASSERT_TRUE(daily) << "the daily-free popup never opened";
+  ASSERT_EQ(daily->Offers().size(), 1u);
+  daily->OnClickDailyFreeItem(0);
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kFang) == fangs + 1; }, 600)) << "no fang came";
+  ASSERT_TRUE(Pump([] { return UICommonRewardPanel::IsOpened(); }, 600));
+  UICommonRewardPanel::Get()->OnClickOkButton();
+  // The popup tells where the goods went; its confirm closes the offers.
+  const auto told = [] {
+    UIPopupView* view = UIPopupManager::View(0);
+    return view && view->Request() && view->Request()->mainContents == "The goods are in your bag.";
+  };
+  ASSERT_TRUE(Pump(told, 600)) << "no message of the goods";
+  UIPopupManager::View(0)->Request()->onPositiveAction();
+  EXPECT_FALSE(CashItemDailyFreePopup::GetDefault());
+  ASSERT_TRUE(Pump(
+      [] {
+        UICashShopPageItem* s = SlotOf(kDailyGift);
+        return s && !s->CurItem().IsBuyAvailableItem();
+      },
+      600))
+      << "the gift still shows as free to take";
 }
 
 }  // namespace

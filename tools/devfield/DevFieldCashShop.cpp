@@ -150,16 +150,22 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
   if (!product || !call.State()) return refuse(kBadUid);
   res.set_type(product->type);
   const int count = req.count();
+  // A daily-free product without a price is given; any other product
+  // without an in-game price is the platform store's.
+  const bool free = product->type == kDailyFree && product->price.key == 0;
   if (count < 1 || count > kMaxCount || req.purchase_type() != 0 || req.ad_value() == "True" ||
-      product->price.key == 0) {
+      (product->price.key == 0 && !free)) {
     return refuse(kBadRequest);
   }
   nlohmann::json& part = call.Part(kFeature);
   if (product->limit > 0 && Bought(part, product->uid) + count > product->limit) return refuse(kAccountLimit);
-  if (DevFieldItems::Holding(call, product->price.key) < product->price.count * count) return refuse(kNoMoney);
+  if (!free && DevFieldItems::Holding(call, product->price.key) < product->price.count * count) {
+    return refuse(kNoMoney);
+  }
   std::vector<DevItemCatalog::Count> made;
   for (int i = 0; i < count; ++i) made.insert(made.end(), product->rewards.begin(), product->rewards.end());
-  const std::vector<DevItemCatalog::Count> taken{{product->price.key, product->price.count * count}};
+  std::vector<DevItemCatalog::Count> taken;
+  if (!free) taken.push_back({product->price.key, product->price.count * count});
   const int result = DevFieldItems::Exchange(call, taken, made, [&](const std::vector<KVNF::InvenItem>& records) {
     part["bought"][std::to_string(product->uid)] = Bought(part, product->uid) + count;
     for (const KVNF::InvenItem& r : records) *res.add_result_items() = r;

@@ -24,7 +24,8 @@ class DevFieldRegistry;
 // that hold products with their counts; the product list answers a page's
 // products with their rewards and, for a limited one, how many the
 // character may still buy. A purchase paid with in-game currency takes the
-// price of every unit and adds the rewards as item changes.
+// price of every unit and adds the rewards as item changes; a daily-free
+// product (type 7) without a price is given, within its limit.
 //
 // Refused, changing nothing, with the shop's result: another shop type
 // (kBadShopType), an unknown product or one of another shop (kBadUid), a
@@ -43,6 +44,7 @@ class DevFieldCashShop {
   static constexpr int kAccountLimit = 5;
   static constexpr int kBadRequest = 8;
   static constexpr int kMaxCount = 100;
+  static constexpr int kDailyFree = 7;
   // Product status: buyable, buyable up to a count, none left.
   static constexpr int kBuyable = 0;
   static constexpr int kBuyableCount = 2;

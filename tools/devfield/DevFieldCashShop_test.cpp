@@ -18,8 +18,8 @@ using Player = devfield::testing::DevFieldPlayer;
 
 constexpr int kGold = 101, kPotion = 5001;
 // The main road's products: a limited potion pack for gold, a store-priced
-// box, and a daily offer on page 2.
-constexpr int kPack = 1001, kStoreBox = 1002, kDaily = 1003;
+// box, and on page 2 a fang bundle for gold and a daily free gift.
+constexpr int kPack = 1001, kStoreBox = 1002, kDaily = 1003, kGift = 1004;
 
 class DevFieldCashShopTest : public ::testing::Test {
  protected:
@@ -125,6 +125,18 @@ TEST_F(DevFieldCashShopTest, APurchaseTakesThePriceOfEveryUnitAndGivesTheRewards
   EXPECT_EQ(Buy(kPack, 1).result(), 0);
   EXPECT_EQ(List(1).products(0).limit_info().status(), DevFieldCashShop::kSoldOut);
   EXPECT_EQ(Buy(kPack, 1).result(), DevFieldCashShop::kAccountLimit);
+}
+
+TEST_F(DevFieldCashShopTest, TheDailyGiftIsGivenFreeOnceAndOnlyWithoutAnAdvertClaim) {
+  const std::int64_t gold = Owned(kGold), fangs = Owned(1001);
+  EXPECT_EQ(Buy(kGift, 1, 1, 0, "True").result(), DevFieldCashShop::kBadRequest);
+  const auto given = Buy(kGift, 1);
+  EXPECT_EQ(given.result(), 0);
+  EXPECT_EQ(given.type(), DevFieldCashShop::kDailyFree);
+  EXPECT_EQ(Owned(1001), fangs + 1);
+  EXPECT_EQ(Owned(kGold), gold);
+  EXPECT_EQ(Buy(kGift, 1).result(), DevFieldCashShop::kAccountLimit);
+  EXPECT_EQ(Owned(1001), fangs + 1);
 }
 
 TEST_F(DevFieldCashShopTest, WhatTheServerRefusesChangesNothing) {

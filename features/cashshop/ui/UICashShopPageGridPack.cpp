@@ -3,6 +3,7 @@
 #include "data/rows/GameCashCategoryData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
@@ -10,6 +11,19 @@
 
 namespace {
 constexpr const char* kTag = "cashshop";
+constexpr float kSpacing = 16.0f;
+
+// A list cell, placed from the content's top-left corner: the list lines
+// its cells up from there.
+UICashShopPageItem* MakeCell(engine::Transform* parent) {
+  UICashShopPageItem* cell = UICashShopPageItem::Build(parent);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(cell->sceneObject())) {
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({20, -20});
+  }
+  return cell;
+}
 }  // namespace
 
 UICashShopPageGridPack* UICashShopPageGridPack::BuildTemplate(engine::SceneObject& root) {
@@ -17,7 +31,7 @@ UICashShopPageGridPack* UICashShopPageGridPack::BuildTemplate(engine::SceneObjec
       CashShopUiParts::HorizontalScrollArea(root.transform(), "ScrollArea", {1180, 420}, {0, -20})->sceneObject();
   auto* page = root.AddComponent<UICashShopPageGridPack>();
   page->scrollArea = area->GetComponent<engine::ScrollRect>();
-  page->cellTemplate = UICashShopPageItem::Build(root.transform());
+  page->cellTemplate = MakeCell(root.transform());
   return page;
 }
 
@@ -41,7 +55,7 @@ void UICashShopPageGridPack::InitControlExtra() {
   _uiGridPackItemList = std::make_unique<UICommonScrollView<UICashShopPageItem>>(
       UICommonScrollView<UICashShopPageItem>::Direction::HORIZONTAL, scrollArea.Get(), cellTemplate->sceneObject(),
       [this](int index, UICashShopPageItem* cell) { UpdateGridItemSlotListItem(index, cell); },
-      [](engine::Transform* parent) { return UICashShopPageItem::Build(parent)->sceneObject(); });
+      [](engine::Transform* parent) { return MakeCell(parent)->sceneObject(); }, nullptr, false, false, kSpacing);
   _uiGridPackItemList->MakeList(0);
 }
 

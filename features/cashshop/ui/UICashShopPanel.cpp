@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
@@ -102,7 +103,15 @@ void UICashShopPanel::ShowCashItemPopup(int uid) {
 }
 
 void UICashShopPanel::ShowDailyFreePopup(int groupKey) {
-  engine::Log::Info(kTag, "the daily-free popup of group {} is not built yet", groupKey);
+  const MirelCashShopManager* manager = MirelCashShopManager::Get();
+  const MirelCashShopManager::CashShopItemInfo* group = manager ? manager->GetCashShopItemInfoByGroupKey(groupKey) : nullptr;
+  if (!group) return;
+  CashItemDailyFreePopup* popup = CashItemDailyFreePopup::CreateOrGetDefault();
+  if (!popup) return;
+  const engine::Ref<UICashShopPanel> self(this);
+  popup->Show(*group, [self](bool isRefresh) {
+    if (self && isRefresh) self->RefreshPage();
+  });
 }
 
 void UICashShopPanel::ShowAdFreePopup(int uid) {
@@ -116,6 +125,7 @@ void UICashShopPanel::ShowDailyFreeInfoPopup(const MirelCashShopManager::CashSho
 void UICashShopPanel::OnHide(ShowUIContentsParam* /*param*/) {
   refreshEvent_.Clear();
   if (CashItemPackagePopup::GetDefault()) CashItemPackagePopup::ReleaseDefault();
+  if (CashItemDailyFreePopup::GetDefault()) CashItemDailyFreePopup::ReleaseDefault();
   if (UICashShopPageContents* contents = pageContents.Get()) contents->Hide();
   ReleaseDefault();
 }
