@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashShopPageAttendance.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
@@ -30,6 +31,7 @@ MirelCashShop::MirelCashShop() {
   RegisterTemplate<CashItemPackagePopup>();
   RegisterTemplate<CashItemDailyFreePopup>();
   RegisterTemplate<UICashShopPageGridPack>();
+  RegisterTemplate<UICashShopPageAttendance>();
   RegisterTemplate<UICashShopPageItem>();
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();

@@ -3,7 +3,8 @@
 // product, the potion pack's slot opens its package popup, and buying it
 // with gold puts the potions in the bag once the server has answered; the
 // gold is taken by the server, and the pack's account limit counts down;
-// the second page's daily gift is taken free through the daily-free popup.
+// the second page's daily gift is taken free through the daily-free popup,
+// and the third page's attendance is bought and its first day collected.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashShopPageAttendance.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
@@ -120,6 +122,30 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
       },
       600))
       << "the gift still shows as free to take";
+
+  // The attendance on the third page is bought for gold; its first day is
+  // then collected.
+  CashShopFace::Get().ShowCashShopPage(3);
+  const auto attendance = [] {
+    UICashShopPageAttendance* page = UICashShopPageAttendance::Get();
+    return page && page->CurProductData() ? page : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return attendance() && attendance()->purchaseButton->sceneObject()->activeSelf(); }, 600))
+      << "the attendance page never offered its purchase";
+  attendance()->OnClickBuyAttendance();
+  CashItemPackagePopup* buy = CashItemPackagePopup::GetDefault();
+  ASSERT_TRUE(buy && buy->IsShow());
+  buy->OnClickBuy();
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 350; }, 600)) << "the attendance cost nothing";
+  ASSERT_TRUE(Pump([&] { return attendance() && attendance()->receiveAllButton->sceneObject()->activeSelf(); }, 600))
+      << "the bought attendance never offered its days";
+  ASSERT_TRUE(attendance()->receiveAllButton->interactable());
+  const std::int64_t potionsBefore = items.GetHaveInvenItemCount(kPotion);
+  attendance()->OnClickReceiveAll();
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kPotion) == potionsBefore + 1; }, 600))
+      << "the first day's potion never came";
+  ASSERT_TRUE(Pump([&] { return attendance() && !attendance()->receiveAllButton->interactable(); }, 600))
+      << "the collected day still shows as collectable";
 }
 
 }  // namespace

@@ -90,6 +90,41 @@ std::int64_t MirelCashShopManager::CashShopItem::GetRemainTime() const {
   return GetRemainTime(MirelUtil::UnixTimeNow());
 }
 
+void MirelCashShopManager::ProductData::Copy(const CashShopItem& item) {
+  UID = item.uid;
+  ItemType = item.itemType;
+  Status = item.status;
+  DurationTime = item.GetRemainTime(item.status_timeStamp);
+  ConditionRewardList = item.conditionRewards;
+}
+
+void MirelCashShopManager::PageInfo::SetData(int page, std::string title, std::string desc) {
+  Page = page;
+  TitleStr = std::move(title);
+  DescStr = std::move(desc);
+}
+
+const MirelCashShopManager::ProductData* MirelCashShopManager::PageInfo::GetProductData(int itemType) const {
+  for (const ProductData& p : ProductDataList) {
+    if (p.ItemType == itemType) return &p;
+  }
+  return nullptr;
+}
+
+bool MirelCashShopManager::PageInfo::CheckPaidProduct(int itemType) const {
+  return std::any_of(ProductDataList.begin(), ProductDataList.end(),
+                     [&](const ProductData& p) { return p.ItemType == itemType && p.IsPaidItem(); });
+}
+
+MirelCashShopManager::ProductData& MirelCashShopManager::PageInfo::FindOrAdd(int uid) {
+  for (ProductData& p : ProductDataList) {
+    if (p.UID == uid) return p;
+  }
+  ProductDataList.emplace_back();
+  ProductDataList.back().UID = uid;
+  return ProductDataList.back();
+}
+
 // ---- life cycle ----
 
 const MirelNetworkMethodTable<MirelCashShopManager>& MirelCashShopManager::NetworkMethods() {

@@ -114,6 +114,30 @@ class MirelCashShopManager : public MirelNetworkLifetime {
     std::vector<CashShopItem> cashShopItemList;
   };
 
+  // A product as the pages keep it across lists: its state and its days.
+  struct ProductData {
+    std::int32_t UID = 0;
+    std::int32_t ItemType = -1;
+    std::int32_t Status = -1;
+    std::int64_t DurationTime = 0;
+    std::vector<ConditionReward> ConditionRewardList;
+    void Copy(const CashShopItem& item);
+    bool IsBuyAvailableItem() const { return Status < 3; }
+    bool IsPaidItem() const { return Status == 3 || Status == 4 || Status == 13; }
+  };
+  // A shop page as a page object keeps it: its texts and its products.
+  struct PageInfo {
+    std::int32_t Page = 0;
+    std::string TitleStr;
+    std::string DescStr;
+    std::vector<ProductData> ProductDataList;
+    void SetData(int page, std::string title, std::string desc);
+    // The first product of the kind; null without one.
+    const ProductData* GetProductData(int itemType) const;
+    bool CheckPaidProduct(int itemType) const;
+    ProductData& FindOrAdd(int uid);
+  };
+
   struct CashShopSeasonPassInfo {
     std::int32_t groupKey = 0;
     std::int32_t page = 0;

@@ -5,18 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/testing/EngineTest.h"
+#include "features/cashshop/ui/testing/CashShopUiTestBed.h"
+#include "services/testing/RecordingCashShop.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashItemDailyFreePopupItem.h"
-#include "services/testing/RecordingCashShop.h"
-#include "services/testing/RecordingChat.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingHud.h"
-#include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingWidgets.h"
-#include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 
@@ -24,11 +17,10 @@ namespace {
 
 using Item = MirelCashShopManager::CashShopItem;
 
-class CashItemDailyFreePopupTest : public engine::testing::EngineTest {
+class CashItemDailyFreePopupTest : public CashShopUiTestBed {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    UIPopupManager::Reset();
+    CashShopUiTestBed::SetUp();
     tables
         .Add("GameCashShopData", R"([
           {"uid": 61, "page": 7, "type": 7, "itemDesc": "free_61", "dailyFree_Group1": 3, "dailyFree_Group2": 101},
@@ -40,12 +32,6 @@ class CashItemDailyFreePopupTest : public engine::testing::EngineTest {
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("DailyFree");
     CashItemDailyFreePopup::BuildTemplate(*root);
     popup = root->GetComponent<CashItemDailyFreePopup>();
-  }
-  void TearDown() override {
-    manager.Clear();
-    UIPopupManager::Reset();
-    MirelNoticeManager::ReleaseDefault();
-    EngineTest::TearDown();
   }
   static Item Offer(int uid, int status, int group2 = 101) {
     Item item;
@@ -71,22 +57,8 @@ class CashItemDailyFreePopupTest : public engine::testing::EngineTest {
     manager.On_sc_common_shop_purchase_res(AGENTTYPE::FIELD, 0, res);
   }
 
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingPlatform platform;
-  ScopedFace<PlatformFace> platformFace{&platform};
-  RecordingHud hud;
-  ScopedFace<HudFace> hudFace{&hud};
-  RecordingWidgets widgets;
-  ScopedFace<WidgetsFace> widgetsFace{&widgets};
-  RecordingChat chat;
-  ScopedFace<ChatFace> chatFace{&chat};
   RecordingCashShop cashShop;
   ScopedFace<CashShopFace> cashShopFace{&cashShop};
-  tablebuilder::FixtureTables tables;
-  MirelCashShopManager manager;
   CashItemDailyFreePopup* popup = nullptr;
   std::vector<bool> closes;
 };

@@ -6,29 +6,19 @@
 
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
-#include "engine/testing/EngineTest.h"
+#include "features/cashshop/ui/testing/CashShopUiTestBed.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "services/testing/RecordingAssets.h"
-#include "services/testing/RecordingChat.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingHud.h"
-#include "services/testing/RecordingItems.h"
-#include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingWidgets.h"
-#include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 
 namespace {
 
-class CashItemPackagePopupTest : public engine::testing::EngineTest {
+class CashItemPackagePopupTest : public CashShopUiTestBed {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    UIPopupManager::Reset();
+    CashShopUiTestBed::SetUp();
     tables
         .Add("GameCashShopData", R"([
           {"uid": 51, "page": 6, "type": 1, "priceType": 101, "price": 100},
@@ -53,11 +43,8 @@ class CashItemPackagePopupTest : public engine::testing::EngineTest {
     popup = root->GetComponent<CashItemPackagePopup>();
   }
   void TearDown() override {
-    manager.Clear();
     MirelPlayer::ClearCommonItems();
-    UIPopupManager::Reset();
-    MirelNoticeManager::ReleaseDefault();
-    EngineTest::TearDown();
+    CashShopUiTestBed::TearDown();
   }
   void Hold(std::int64_t gold) { MirelPlayer::dicHaveCommonItem[101] = gold; }
   void Answer(int uid, int type, int result) {
@@ -70,24 +57,6 @@ class CashItemPackagePopupTest : public engine::testing::EngineTest {
   }
   bool BuyEnabled() const { return popup->buyButton->interactable(); }
 
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingAssets assets;
-  ScopedFace<AssetsFace> assetsFace{&assets};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingPlatform platform;
-  ScopedFace<PlatformFace> platformFace{&platform};
-  RecordingHud hud;
-  ScopedFace<HudFace> hudFace{&hud};
-  RecordingItems items;
-  ScopedFace<ItemsFace> itemsFace{&items};
-  RecordingWidgets widgets;
-  ScopedFace<WidgetsFace> widgetsFace{&widgets};
-  RecordingChat chat;
-  ScopedFace<ChatFace> chatFace{&chat};
-  tablebuilder::FixtureTables tables;
-  MirelCashShopManager manager;
   CashItemPackagePopup* popup = nullptr;
 };
 

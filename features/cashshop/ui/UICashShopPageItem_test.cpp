@@ -5,16 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/testing/EngineTest.h"
+#include "features/cashshop/ui/testing/CashShopUiTestBed.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
-#include "services/testing/RecordingAssets.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingStrings.h"
-#include "tools/tablebuilder/FixtureTables.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "util/DateTime.h"
 #include "util/MirelTimerEvent.h"
@@ -23,10 +18,10 @@ namespace {
 
 using Item = MirelCashShopManager::CashShopItem;
 
-class UICashShopPageItemTest : public engine::testing::EngineTest {
+class UICashShopPageItemTest : public CashShopUiTestBed {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    CashShopUiTestBed::SetUp();
     DateTime::SetClock([this] { return DateTime::UnixEpoch().Ticks() + now * TimeSpan::TicksPerSecond; });
     strings.texts = {{"cash_byNumType_1", "Account"}, {"cash_UI_03", "-{0}%"}, {"popUp_btn_free", "Free"},
                      {"comn_repurchase_cooltime", "again in {0}"}, {"comn_buy_complete", "Bought"}};
@@ -43,11 +38,8 @@ class UICashShopPageItemTest : public engine::testing::EngineTest {
     slot = UICashShopPageItem::BuildTemplate(*root);
   }
   void TearDown() override {
-    manager.Clear();
-    MirelNoticeManager::ReleaseDefault();
-    MirelTimerEvent::ClearVariables();
     DateTime::SetClock({});
-    EngineTest::TearDown();
+    CashShopUiTestBed::TearDown();
   }
   static Item Product(int uid, int type, int status = 0, int statusCount = 0) {
     Item item;
@@ -62,16 +54,6 @@ class UICashShopPageItemTest : public engine::testing::EngineTest {
   static std::string Text(const engine::Ref<engine::RichTextLabel>& label) { return label ? label->text() : ""; }
 
   std::int64_t now = 5000;
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingAssets assets;
-  ScopedFace<AssetsFace> assetsFace{&assets};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingPlatform platform;
-  ScopedFace<PlatformFace> platformFace{&platform};
-  tablebuilder::FixtureTables tables;
-  MirelCashShopManager manager;
   UICashShopPageItem* slot = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
 #include "services/StringsFace.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
@@ -27,6 +28,7 @@ UICashShopPanel* UICashShopPanel::BuildTemplate(engine::SceneObject& root) {
   contents->poolRoot = P::Rect(host->transform(), "PoolRoot", {10, 10}, {0, 0})->transform();
   contents->poolRoot->sceneObject()->SetActive(false);
   panel->pageContents = contents;
+  panel->conditionBoard = UICashShopPageConditionBoard::Build(root.transform());
   return panel;
 }
 
@@ -85,6 +87,7 @@ void UICashShopPanel::SendProductList(int page) {
 }
 
 void UICashShopPanel::ShowPageList(int page) {
+  if (UICashShopPageConditionBoard* board = conditionBoard.Get()) board->SetData(page);
   if (UICashShopPageContents* contents = pageContents.Get()) contents->Show(PageTypeOf(page), page);
 }
 

@@ -15,6 +15,7 @@
 namespace engine {
 class SceneObject;
 }
+class UICashShopPageConditionBoard;
 class UICashShopPageContents;
 
 // The cash shop screen, a main content of the contents top bar: it asks
@@ -52,6 +53,7 @@ class UICashShopPanel : public KVUI::UITemplateBehaviour<UICashShopPanel>, publi
   void ShowDailyFreeInfoPopup(const MirelCashShopManager::CashShopItem& item);
 
   engine::Ref<UICashShopPageContents> pageContents;
+  engine::Ref<UICashShopPageConditionBoard> conditionBoard;
 
  protected:
   void OnDisable() override;
