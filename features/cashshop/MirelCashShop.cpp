@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
@@ -36,13 +38,20 @@ MirelCashShop::MirelCashShop() {
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();
   CashItemDailyFreePopup::Register();
+  manager_.SetAdsService(&ads_);
+  frameHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate,
+                                            [this] { manager_.Tick(engine::Time::deltaTime()); });
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { manager_.Release(); }});
 }
 
-void MirelCashShop::SendAdInfo(int /*key*/, std::function<void(const KVNF::sc_ad_info_res&)> /*result*/,
+MirelCashShop::~MirelCashShop() {
+  engine::Engine::RemoveFrameHook(frameHook_);
+  manager_.SetAdsService(nullptr);
+}
+
+void MirelCashShop::SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result,
                                std::function<void()> timeOut) {
-  // No ad service answers: the caller's wait ends at once.
-  if (timeOut) timeOut();
+  manager_.SendAdInfo(key, std::move(result), std::move(timeOut));
 }
 
 void MirelCashShop::OpenCashShopPanel() { UIContentsTopbar::PushContents<UICashShopPanel>(); }

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "features/cashshop/ads/GoogleRewardAdsService.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
+#include "sdk/ads/ScriptedRewardedAds.h"
 #include "services/CashShopFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -29,10 +31,12 @@
 class MirelCashShop final : public CashShopFace {
  public:
   MirelCashShop();
+  ~MirelCashShop() override;
   MirelCashShop(const MirelCashShop&) = delete;
   MirelCashShop& operator=(const MirelCashShop&) = delete;
 
   MirelCashShopManager& Manager() { return manager_; }
+  sdk::ads::ScriptedRewardedAds& AdNetwork() { return adNetwork_; }
   const std::string& UserUuid() const { return userUuid_; }
 
   void EnsureCashShopManager() override { manager_.Init(); }
@@ -40,13 +44,15 @@ class MirelCashShop final : public CashShopFace {
   void ClearPurchasing() override { manager_.SetPurchasing(false); }
   void SetUserUuid(const std::string& uuid) override { userUuid_ = uuid; }
 
-  // ---- not built yet: the rewarded ads ----
-  void SendAdCompleted() override {}
-  void SendAdCancelled() override {}
+  // ---- rewarded ads ----
+  void SendAdCompleted() override { ads_.SendCompletedAdsActioniReq(); }
+  void SendAdCancelled() override { ads_.SendCanceledAdsActioniReq(); }
   void SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result,
                   std::function<void()> timeOut) override;
-  void ShowAds(int /*adKey*/, int /*uid*/, std::function<void(bool)> /*callback*/) override {}
-  bool IsHaveAdUnitID() override { return false; }
+  void ShowAds(int adKey, int uid, std::function<void(bool)> callback) override {
+    manager_.ShowAds(adKey, uid, std::move(callback));
+  }
+  bool IsHaveAdUnitID() override { return manager_.IsHaveAdUnitID(); }
 
   // ---- not built yet: the shop's screens ----
   void ShowCashShopPage(int pageKey) override;
@@ -58,6 +64,9 @@ class MirelCashShop final : public CashShopFace {
 
  private:
   MirelCashShopManager manager_;
+  sdk::ads::ScriptedRewardedAds adNetwork_;
+  GoogleRewardAdsService ads_{adNetwork_};
+  int frameHook_ = 0;
   std::string userUuid_;
   SceneLifecycle::Subscription playScene_;
 };

@@ -8,6 +8,8 @@
 #include "data/rows/GameItemData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
+#include "core/MirelHelper.h"
+#include "features/cashshop/ads/GoogleRewardAdsService.h"
 #include "features/cashshop/model/CashShopResultCode.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ChatFace.h"
@@ -133,6 +135,7 @@ const MirelNetworkMethodTable<MirelCashShopManager>& MirelCashShopManager::Netwo
       MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_page_info_list_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_purchase_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_receive_extra_reward_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_ad_info_res, AGENTTYPE::FIELD, false),
   };
   return table;
 }
@@ -200,7 +203,10 @@ void MirelCashShopManager::Clear() {
   _OnReceivedDailyReward = nullptr;
 }
 
-void MirelCashShopManager::Release() { Clear(); }
+void MirelCashShopManager::Release() {
+  Clear();
+  _adItemCoolTime.clear();
+}
 
 // ---- requests ----
 
@@ -612,4 +618,113 @@ void MirelCashShopManager::ShowPurchaseSubstitueItemLinkPagePopup(int substitute
       ->SetNegativeAction([onCancel] { if (onCancel) onCancel(); }, StringsFace::Text("popUp_btn_cancel"))
       ->SetPositiveAction([onPurchase, page] { if (onPurchase) onPurchase(page); }, StringsFace::Text("comn_move"));
   UIPopupManager::Show(box);
+}
+
+// ---- rewarded ads ----
+
+void MirelCashShopManager::SetAdsService(GoogleRewardAdsService* service) {
+  AdsService = service;
+  if (!AdsService) return;
+  AdsService->Init([this](bool result) { OnLoadAds(result); }, [] {},
+                   [this](bool result) { OnCompletedAds(result); });
+}
+
+bool MirelCashShopManager::IsLoadedAds() const { return AdsService && AdsService->IsLoadedAds(); }
+
+bool MirelCashShopManager::IsHaveAdUnitID() const { return !MirelHelper::AdMob_AdId.empty(); }
+
+void MirelCashShopManager::PreloadAds(bool force) {
+  if (!AdsService || !IsHaveAdUnitID() || _adKey > 0 || _OnCompletedAds) return;
+  if (AdsService->IsPreloading() || AdsService->IsLoading() || (AdsService->IsLoadedAds() && !force)) return;
+  engine::Log::Info(kTag, "[AD][Preload] Start");
+  _isPreloadingAd = true;
+  AdsService->PreloadAds();
+}
+
+void MirelCashShopManager::ShowAds(int adKey, int uid, std::function<void(bool)> callback) {
+  if (!AdsService) {
+    // No ad network on this platform: nothing is shown, nothing is granted.
+    if (callback) callback(false);
+    return;
+  }
+  _OnCompletedAds = std::move(callback);
+  _adCurUID = uid;
+  _adKey = adKey;
+  UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+  AdsService->SendPlayAdsActioniReq(adKey, uid, [this, adKey, uid](int result) {
+    if (result != 0 || !AdsService) return;
+    if (AdsService->IsLoadedAds()) {
+      engine::Log::Info(kTag, "[AD][ShowAds] Call ShowAd() - adKey:{} / adCurUID:{}", adKey, uid);
+      AdsService->ShowAds(adKey, uid);
+    } else if (!AdsService->IsLoading()) {
+      engine::Log::Info(kTag, "[AD][ShowAds] Call LoadAds()");
+      AdsService->LoadAds();
+    }
+  });
+}
+
+void MirelCashShopManager::OnLoadAds(bool result) {
+  const bool preload = _isPreloadingAd || (AdsService && AdsService->IsPreloading());
+  _isPreloadingAd = false;
+  UIThrobber::StopIndicator();
+  const bool waiting = _adKey > 0 || static_cast<bool>(_OnCompletedAds);
+  engine::Log::Info(kTag, "[AD][OnLoadAds] result:{} / preload:{} / adKey:{} / adCurUID:{} / _OnCompletedAds:{}",
+                    result, preload, _adKey, _adCurUID, static_cast<bool>(_OnCompletedAds));
+  if (result) {
+    if (preload && !waiting) {
+      engine::Log::Info(kTag, "[AD][OnLoadAds] Preload success cached.");
+    } else if (waiting && AdsService) {
+      engine::Log::Info(kTag, "[AD][OnLoadAds] Interactive retry ShowAd");
+      AdsService->ShowAds(_adKey, _adCurUID);
+    }
+    return;
+  }
+  if (preload) {
+    engine::Log::Warning(kTag, "[AD][OnLoadAds] Preload failed (silent)");
+    return;
+  }
+  engine::Log::Info(kTag, "[AD][OnLoadAds] Interactive load failed");
+  if (AdsService) AdsService->SendCanceledAdsActioniReq();
+}
+
+void MirelCashShopManager::OnCompletedAds(bool result) {
+  engine::Log::Info(kTag, "[AD]OnCompletedAds result is {} / _adCurUID : {}", result, _adCurUID);
+  std::function<void(bool)> callback = std::move(_OnCompletedAds);
+  _OnCompletedAds = nullptr;
+  _adCurUID = 0;
+  _adKey = -1;
+  UIThrobber::StopIndicator();
+  if (callback) callback(result);
+  PreloadAds(false);
+}
+
+void MirelCashShopManager::SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result,
+                                      std::function<void()> timeOut) {
+  _OnReceivedAdInfo = std::move(result);
+  UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+  KVNF::cs_ad_info_req req;
+  req.set_key(key);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  adInfoTimeOut_ = std::move(timeOut);
+  adInfoWait_ = adInfoTimeOut_ ? 0.0f : -1.0f;
+}
+
+void MirelCashShopManager::Tick(float deltaTime) {
+  if (AdsService) AdsService->Tick(deltaTime);
+  if (adInfoWait_ < 0 || (adInfoWait_ += deltaTime) < kAdInfoTimeOut) return;
+  adInfoWait_ = -1;
+  std::function<void()> timeOut = std::move(adInfoTimeOut_);
+  adInfoTimeOut_ = nullptr;
+  if (timeOut) timeOut();
+}
+
+void MirelCashShopManager::On_sc_ad_info_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                             const KVNF::sc_ad_info_res& msg) {
+  UIThrobber::StopIndicator();
+  adInfoWait_ = -1;
+  adInfoTimeOut_ = nullptr;
+  _isActiveAdPass = msg.ad_free_group_size() > 0;
+  std::function<void(const KVNF::sc_ad_info_res&)> callback = std::move(_OnReceivedAdInfo);
+  _OnReceivedAdInfo = nullptr;
+  if (callback) callback(msg);
 }

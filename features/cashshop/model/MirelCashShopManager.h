@@ -14,6 +14,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 class GameCashShopData;
+class GoogleRewardAdsService;
 
 // The client's model of the cash shop: asks the field server for the
 // products of a shop page and for the active pages, keeps the products of
@@ -230,6 +231,25 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   using LocalizedPriceSource = std::function<void(const GameCashShopData& row, std::function<void(const std::string&)>)>;
   void SetLocalizedPriceSource(LocalizedPriceSource source) { localizedPrice_ = std::move(source); }
   void GetLocalizedProductInfoByKey(const GameCashShopData* row, std::function<void(const std::string&)> onPrice) const;
+  // ---- rewarded ads ----
+  // The ad service the manager runs ads through; none plays no ad.
+  void SetAdsService(GoogleRewardAdsService* service);
+  // Runs one ad for the caller: `callback` hears once whether the server
+  // confirmed a watched ad.
+  void ShowAds(int adKey, int uid, std::function<void(bool)> callback);
+  // Asks for the player's ad state; `timeOut` (may be none) runs once when
+  // no answer came within 5 seconds, and a late answer still reaches
+  // `result`.
+  void SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result, std::function<void()> timeOut);
+  void PreloadAds(bool force);
+  bool IsLoadedAds() const;
+  bool IsHaveAdUnitID() const;
+  int AdKey() const { return _adKey; }
+  // The frame's scaled time, for the ad-info wait.
+  void Tick(float deltaTime);
+  void On_sc_ad_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ad_info_res& msg);
+  static constexpr float kAdInfoTimeOut = 5.0f;
+
   // Raised when a full bag sent the goods to the post box: the purchase
   // popups close.
   engine::Event<>& EventClosePurchasePopups() { return eventClosePurchasePopups_; }
@@ -261,6 +281,8 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   void OnCommonShopPurchaseResult(const KVNF::sc_common_shop_purchase_res& msg);
   static void ShowFullBagPopup();
   static void MoveToPostBoxUI();
+  void OnLoadAds(bool result);
+  void OnCompletedAds(bool result);
 
   bool _init = false;
   std::vector<CashShopItem> lstCashShopItem;
@@ -277,6 +299,14 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   ConfirmPendingPurchase confirmPending_;
   LocalizedPriceSource localizedPrice_;
   StoreBuyer storeBuyer_;
+  GoogleRewardAdsService* AdsService = nullptr;
+  std::function<void(bool)> _OnCompletedAds;
+  int _adKey = -1;
+  int _adCurUID = 0;
+  bool _isPreloadingAd = false;
+  std::function<void(const KVNF::sc_ad_info_res&)> _OnReceivedAdInfo;
+  std::function<void()> adInfoTimeOut_;
+  float adInfoWait_ = -1;
   bool _isPurchasing = false;
   std::map<int, std::int64_t> _adItemCoolTime;
   engine::Event<> eventClosePurchasePopups_;
