@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
@@ -32,12 +33,14 @@ MirelCashShop::MirelCashShop() {
   RegisterTemplate<UICashShopPanel>();
   RegisterTemplate<CashItemPackagePopup>();
   RegisterTemplate<CashItemDailyFreePopup>();
+  RegisterTemplate<UICashItemAdFreePopup>();
   RegisterTemplate<UICashShopPageGridPack>();
   RegisterTemplate<UICashShopPageAttendance>();
   RegisterTemplate<UICashShopPageItem>();
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();
   CashItemDailyFreePopup::Register();
+  UICashItemAdFreePopup::Register();
   manager_.SetAdsService(&ads_);
   frameHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate,
                                             [this] { manager_.Tick(engine::Time::deltaTime()); });

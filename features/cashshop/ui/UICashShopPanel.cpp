@@ -8,6 +8,7 @@
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
 #include "services/StringsFace.h"
@@ -95,7 +96,9 @@ void UICashShopPanel::RefreshPage() {
   if (_currentPage != 0) SendProductList(_currentPage);
 }
 
-void UICashShopPanel::AddOnRefreshEvent(std::function<void()> callback) { refreshEvent_.Add(std::move(callback)); }
+engine::EventToken UICashShopPanel::AddOnRefreshEvent(std::function<void()> callback) {
+  return refreshEvent_.Add(std::move(callback));
+}
 
 void UICashShopPanel::ShowCashItemPopup(int uid) {
   const engine::Ref<CashItemPackagePopup> popup(CashItemPackagePopup::CreateOrGetDefault());
@@ -118,7 +121,12 @@ void UICashShopPanel::ShowDailyFreePopup(int groupKey) {
 }
 
 void UICashShopPanel::ShowAdFreePopup(int uid) {
-  engine::Log::Info(kTag, "the ad-free popup of {} is not built yet", uid);
+  UICashItemAdFreePopup* popup = UICashItemAdFreePopup::CreateOrGetDefault();
+  if (!popup) return;
+  const engine::Ref<UICashShopPanel> self(this);
+  popup->Show(uid, [self](bool isRefresh) {
+    if (self && isRefresh) self->RefreshPage();
+  });
 }
 
 void UICashShopPanel::ShowDailyFreeInfoPopup(const MirelCashShopManager::CashShopItem& item) {
@@ -129,6 +137,7 @@ void UICashShopPanel::OnHide(ShowUIContentsParam* /*param*/) {
   refreshEvent_.Clear();
   if (CashItemPackagePopup::GetDefault()) CashItemPackagePopup::ReleaseDefault();
   if (CashItemDailyFreePopup::GetDefault()) CashItemDailyFreePopup::ReleaseDefault();
+  if (UICashItemAdFreePopup::GetDefault()) UICashItemAdFreePopup::ReleaseDefault();
   if (UICashShopPageContents* contents = pageContents.Get()) contents->Hide();
   ReleaseDefault();
 }

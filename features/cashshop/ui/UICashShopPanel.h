@@ -44,7 +44,8 @@ class UICashShopPanel : public KVUI::UITemplateBehaviour<UICashShopPanel>, publi
   void ShowPageList(int page);
   void RefreshPage();
   int CurrentPage() const { return _currentPage; }
-  void AddOnRefreshEvent(std::function<void()> callback);
+  engine::EventToken AddOnRefreshEvent(std::function<void()> callback);
+  void RemoveRefreshEvent(engine::EventToken token) { refreshEvent_.Remove(token); }
 
   // The product popups the slots open.
   void ShowCashItemPopup(int uid);
