@@ -13,6 +13,7 @@
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
+#include "features/cashshop/ui/UICashShopPageGroupItem.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -36,6 +37,7 @@ MirelCashShop::MirelCashShop() {
   RegisterTemplate<UICashItemAdFreePopup>();
   RegisterTemplate<UICashShopPageGridPack>();
   RegisterTemplate<UICashShopPageAttendance>();
+  RegisterTemplate<UICashShopPageGroupItem>();
   RegisterTemplate<UICashShopPageItem>();
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/cashshop/ui/BaseCashShopPage.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
+#include "features/cashshop/ui/UICashShopPageItemLoader.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -55,6 +56,10 @@ class UICashShopPageContentsTest : public engine::testing::EngineTest {
           {"uniqueId": "CASHSHOP_CATEGORY_2", "page": 2, "background": "Pages/A"},
           {"uniqueId": "CASHSHOP_CATEGORY_3", "page": 3, "background": "Pages/B"},
           {"uniqueId": "CASHSHOP_CATEGORY_4", "page": 4, "background": "NULL"}])")
+        .Add("GameCashShopData", R"([
+          {"uid": 91, "page": 1, "type": 1, "itemPath": "GUI/Templates/Purchaser/Cell.template"},
+          {"uid": 92, "page": 1, "type": 1, "itemPath": "GUI/Templates/Purchaser/Other.template"},
+          {"uid": 93, "page": 1, "type": 1, "itemPath": "GUI/Templates/Purchaser/Cell.template"}])")
         .Open();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Host");
     host = root->AddComponent<UICashShopPageContents>();
@@ -140,6 +145,27 @@ TEST_F(UICashShopPageContentsTest, ThePoolLendsTwentyFirstThenGrowsByTenAndTakes
   host->PoolAllPushActivatedItem();
   for (UICashShopPageItem* cell : lent) EXPECT_EQ(cell->transform()->parent(), host->poolRoot.Get());
   EXPECT_EQ(host->PooledCount(kCell), 30);
+}
+
+TEST_F(UICashShopPageContentsTest, ALoaderCellKeepsItsSlotForTheSameTemplateAndBorrowsAnotherOnAChange) {
+  host->Show(2, 1);
+  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("Loader", slot);
+  auto* loader = cell->AddComponent<UICashShopPageItemLoader>();
+  MirelCashShopManager::CashShopItem product;
+  product.uid = 91;
+  loader->SetData<UICashShopPageItem>(0, product, nullptr);
+  UICashShopPageItem* first = loader->GetCashShopPageItem();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Uid(), 91);
+  EXPECT_EQ(first->transform()->parent(), cell->transform());
+  product.uid = 93;
+  loader->SetData<UICashShopPageItem>(1, product, nullptr);
+  EXPECT_EQ(loader->GetCashShopPageItem(), first);
+  EXPECT_EQ(first->Uid(), 93);
+  product.uid = 92;  // another template, which does not load: the slot goes back and none is held
+  loader->SetData<UICashShopPageItem>(2, product, nullptr);
+  EXPECT_FALSE(loader->GetCashShopPageItem());
+  EXPECT_EQ(first->transform()->parent(), host->poolRoot.Get());
 }
 
 }  // namespace
