@@ -67,3 +67,28 @@ void CashShopSlotRules::OnRecevieDailyReward(const KVNF::sc_common_shop_receive_
   });
   UIPopupManager::Show(box);
 }
+
+CashShopSlotRules::RemainTime CashShopSlotRules::RemainTimeOf(int type, int status, int typeValue01,
+                                                              int statusDayDiff) {
+  constexpr int kGrowth = 16;
+  RemainTime out;
+  if (type == kMonthlyType && (status == 3 || status == 13)) {
+    const int days = typeValue01 - statusDayDiff;
+    const std::string left = days < 1 ? StringsFace::Text("comn_end")
+                                      : CashShopUiParts::Format(StringsFace::Text("comn_RemainingTime_Day"), {days});
+    out.fixedText = CashShopUiParts::Format(StringsFace::Text("comn_RemainingTime_Text"), {left});
+  } else if (type == kGrowth) {
+    out.headerKey = status >= 0 && status <= 3 ? "comn_RemainingTime_Purchase_Text" : "missionpackage_reward_period";
+  } else if (status == 11 || (status == 13 && type != kMonthlyType)) {
+    out.headerKey = "cash_UI_resetTime";
+  } else if (status == 12) {
+    out.headerKey = "cash_UI_openTime";
+  } else {
+    out.headerKey = "cash_UI_limitTime";
+  }
+  return out;
+}
+
+std::string CashShopSlotRules::UntilNoticeText() {
+  return CashShopUiParts::Format(StringsFace::Text("comn_RemainingTime_Text"), {StringsFace::Text("comn_until_notice")});
+}

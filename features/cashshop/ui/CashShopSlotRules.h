@@ -36,6 +36,17 @@ class CashShopSlotRules {
 
   static bool IsSoldOut(int itemStatus) { return itemStatus > 3; }
 
+  // The remaining-time text of a timed product: for a monthly product
+  // whose reward runs (status 3 or 13) the days left, shown without a timer
+  // (`fixedText` set); else the header key of the countdown.
+  struct RemainTime {
+    std::string headerKey;
+    std::string fixedText;
+  };
+  static RemainTime RemainTimeOf(int type, int status, int typeValue01, int statusDayDiff);
+  // The text of a growth package without a duration.
+  static std::string UntilNoticeText();
+
   // The answer to a daily reward claim (the service has shown any error):
   // a plain product's success is told in a message box whose confirm
   // refreshes the page; otherwise the page refreshes at once. A success

@@ -67,6 +67,25 @@ TEST_F(CashShopSlotRulesTest, TheDiscountBadgeShowsOneKindWithItsFormat) {
   for (int status : {4, 10, 11, 12, 13, 14}) EXPECT_TRUE(R::IsSoldOut(status)) << status;
 }
 
+TEST_F(CashShopSlotRulesTest, AMonthlyRewardShowsItsDaysLeftAndOtherProductsACountdownHeader) {
+  strings.texts["comn_RemainingTime_Text"] = "left: {0}";
+  strings.texts["comn_RemainingTime_Day"] = "{0} days";
+  strings.texts["comn_end"] = "over";
+  EXPECT_EQ(R::RemainTimeOf(4, 3, 30, 30).fixedText, "left: over");
+  EXPECT_EQ(R::RemainTimeOf(4, 13, 30, 27).fixedText, "left: 3 days");
+  struct Case {
+    int type, status;
+    const char* key;
+  } cases[] = {{4, 11, "cash_UI_resetTime"}, {4, 12, "cash_UI_openTime"}, {4, 0, "cash_UI_limitTime"},
+               {16, 2, "comn_RemainingTime_Purchase_Text"}, {16, 4, "missionpackage_reward_period"},
+               {1, 13, "cash_UI_resetTime"}, {1, 12, "cash_UI_openTime"}, {1, 0, "cash_UI_limitTime"}};
+  for (const Case& c : cases) {
+    const R::RemainTime remain = R::RemainTimeOf(c.type, c.status, 30, 0);
+    EXPECT_EQ(remain.headerKey, c.key) << c.type << "/" << c.status;
+    EXPECT_TRUE(remain.fixedText.empty());
+  }
+}
+
 TEST_F(CashShopSlotRulesTest, AClaimTellsAPlainSuccessInABoxAndRefreshesAtOnceOtherwise) {
   int refreshes = 0;
   const auto refresh = [&] { ++refreshes; };

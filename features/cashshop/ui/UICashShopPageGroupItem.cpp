@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopSlotRules.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
@@ -19,7 +20,7 @@
 namespace {
 using P = CashShopUiParts;
 constexpr const char* kTag = "cashshop";
-constexpr int kMonthly = 4, kGrowth = 16;
+constexpr int kGrowth = 16;
 constexpr float kSlotPitch = 266.0f;
 }  // namespace
 
@@ -142,27 +143,17 @@ void UICashShopPageGroupItem::SetRemainTime() {
     MirelTimerEvent::Stop(_timerHash, false);
     if (type == kGrowth) {
       P::Show(remainGroup.Get(), true);
-      P::SetText(remainLabel.Get(),
-                 P::Format(StringsFace::Text("comn_RemainingTime_Text"), {StringsFace::Text("comn_until_notice")}));
+      P::SetText(remainLabel.Get(), CashShopSlotRules::UntilNoticeText());
     }
     return;
   }
-  if (type == kMonthly && (status == 3 || status == 13)) {
-    const int days = (row ? row->type_value01 : 0) - item.status_dayDiff;
-    const std::string left =
-        days < 1 ? StringsFace::Text("comn_end") : P::Format(StringsFace::Text("comn_RemainingTime_Day"), {days});
-    P::SetText(remainLabel.Get(), P::Format(StringsFace::Text("comn_RemainingTime_Text"), {left}));
+  const CashShopSlotRules::RemainTime remain =
+      CashShopSlotRules::RemainTimeOf(type, status, row ? row->type_value01 : 0, item.status_dayDiff);
+  if (!remain.fixedText.empty()) {
+    P::SetText(remainLabel.Get(), remain.fixedText);
     return;
   }
-  if (type == kGrowth) {
-    _remainTimeStringKey = status >= 0 && status <= 3 ? "comn_RemainingTime_Purchase_Text" : "missionpackage_reward_period";
-  } else if (status == 11 || (status == 13 && type != kMonthly)) {
-    _remainTimeStringKey = "cash_UI_resetTime";
-  } else if (status == 12) {
-    _remainTimeStringKey = "cash_UI_openTime";
-  } else {
-    _remainTimeStringKey = "cash_UI_limitTime";
-  }
+  _remainTimeStringKey = remain.headerKey;
   const float target = static_cast<float>(item.GetRemainTime());
   if (target < 0) return;
   const engine::Ref<UICashShopPageGroupItem> self(this);

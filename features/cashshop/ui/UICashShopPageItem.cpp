@@ -264,8 +264,6 @@ void UICashShopPageItem::SetItemPrice() {
 
 void UICashShopPageItem::SetRemainTime(int type) {
   if (!remainGroup) return;
-  const GameCashShopData& row = *_cashshopData;
-  const int status = _curItem.itemStatus;
   const bool timed = _curItem.status_duration > 0;
   P::Show(remainGroup.Get(), timed);
   if (!timed) {
@@ -273,28 +271,17 @@ void UICashShopPageItem::SetRemainTime(int type) {
     MirelTimerEvent::Stop(TIMER_HASH, false);
     if (IsType(type, Type::GROWTH_PACKAGER)) {
       P::Show(remainGroup.Get(), true);
-      P::SetText(remainLabel.Get(), P::Format(StringsFace::Text("comn_RemainingTime_Text"),
-                                              {StringsFace::Text("comn_until_notice")}));
+      P::SetText(remainLabel.Get(), CashShopSlotRules::UntilNoticeText());
     }
     return;
   }
-  std::string key;
-  if (IsType(type, Type::GROWTH_PACKAGER)) {
-    key = status >= 0 && status <= 3 ? "comn_RemainingTime_Purchase_Text" : "missionpackage_reward_period";
-  } else if (IsType(type, Type::MONTLY_PAY) && (status == 3 || status == 13)) {
-    const int days = row.type_value01 - _curItem.status_dayDiff;
-    const std::string left = days < 1 ? StringsFace::Text("comn_end")
-                                      : P::Format(StringsFace::Text("comn_RemainingTime_Day"), {days});
-    P::SetText(remainLabel.Get(), P::Format(StringsFace::Text("comn_RemainingTime_Text"), {left}));
+  const CashShopSlotRules::RemainTime remain = CashShopSlotRules::RemainTimeOf(
+      type, _curItem.itemStatus, _cashshopData->type_value01, _curItem.status_dayDiff);
+  if (!remain.fixedText.empty()) {
+    P::SetText(remainLabel.Get(), remain.fixedText);
     return;
-  } else if (status == 11 || (status == 13 && !IsType(type, Type::MONTLY_PAY))) {
-    key = "cash_UI_resetTime";
-  } else if (status == 12) {
-    key = "cash_UI_openTime";
-  } else {
-    key = "cash_UI_limitTime";
   }
-  timerHeaderStr = StringsFace::Text(key);
+  timerHeaderStr = StringsFace::Text(remain.headerKey);
   PlayRemainTimer(static_cast<float>(_curItem.GetRemainTime()));
 }
 
