@@ -14,6 +14,7 @@
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageGroupItem.h"
+#include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -38,6 +39,7 @@ MirelCashShop::MirelCashShop() {
   RegisterTemplate<UICashShopPageGridPack>();
   RegisterTemplate<UICashShopPageAttendance>();
   RegisterTemplate<UICashShopPageGroupItem>();
+  RegisterTemplate<UICashShopPageLoaderMonthlyPack>();
   RegisterTemplate<UICashShopPageItem>();
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();

@@ -15,6 +15,10 @@
 #include "features/cashshop/ui/BaseCashShopPage.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
+#include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingPlatform.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -59,7 +63,8 @@ class UICashShopPageContentsTest : public engine::testing::EngineTest {
         .Add("GameCashShopData", R"([
           {"uid": 91, "page": 1, "type": 1, "itemPath": "GUI/Templates/Purchaser/Cell.template"},
           {"uid": 92, "page": 1, "type": 1, "itemPath": "GUI/Templates/Purchaser/Other.template"},
-          {"uid": 93, "page": 1, "type": 1, "itemPath": "GUI/Templates/Purchaser/Cell.template"}])")
+          {"uid": 93, "page": 1, "type": 7, "dailyFree_Group1": 7, "itemPath": "GUI/Templates/Purchaser/Cell.template"},
+          {"uid": 94, "page": 1, "type": 7, "dailyFree_Group1": 7, "itemPath": "GUI/Templates/Purchaser/Cell.template"}])")
         .Open();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Host");
     host = root->AddComponent<UICashShopPageContents>();
@@ -83,6 +88,10 @@ class UICashShopPageContentsTest : public engine::testing::EngineTest {
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   tablebuilder::FixtureTables tables;
   std::vector<std::unique_ptr<engine::Template>> pages;
   std::unique_ptr<engine::Template> cell;
@@ -166,6 +175,30 @@ TEST_F(UICashShopPageContentsTest, ALoaderCellKeepsItsSlotForTheSameTemplateAndB
   loader->SetData<UICashShopPageItem>(2, product, nullptr);
   EXPECT_FALSE(loader->GetCashShopPageItem());
   EXPECT_EQ(first->transform()->parent(), host->poolRoot.Get());
+}
+
+TEST_F(UICashShopPageContentsTest, TheMonthlyPageShowsEveryProductOfTheListInItsOrder) {
+  MirelCashShopManager manager;
+  KVNF::sc_common_shop_product_list_res res;
+  for (int uid : {91, 93, 94}) res.add_products()->set_uid(uid);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  ASSERT_EQ(manager.CashShopItemInfoCount(), 2);  // 93 and 94 share a group
+  host->Show(2, 1);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Monthly", host->transform());
+  UICashShopPageLoaderMonthlyPack* page = UICashShopPageLoaderMonthlyPack::BuildTemplate(*root);
+  page->Show(1);
+  frames.Step(3);
+  ASSERT_TRUE(page->List());
+  ASSERT_EQ(page->List()->GetItemTotalCount(), 3);
+  std::vector<int> uids;
+  for (int i = 0; i < 3; ++i) {
+    UICashShopPageItemLoader* cell = page->List()->Get(i);
+    uids.push_back(cell && cell->GetCashShopPageItem() ? cell->GetCashShopPageItem()->Uid() : 0);
+  }
+  EXPECT_EQ(uids, (std::vector<int>{91, 93, 94}));
+  engine::Object::DestroyImmediate(root);
+  manager.Clear();
+  MirelNoticeManager::ReleaseDefault();
 }
 
 }  // namespace
