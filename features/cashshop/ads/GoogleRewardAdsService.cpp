@@ -39,8 +39,9 @@ GoogleRewardAdsService::~GoogleRewardAdsService() {
   DestroyAds();
 }
 
-void GoogleRewardAdsService::Post(std::function<void()> work) {
-  engine::MainThread::Post([alive = std::weak_ptr<int>(alive_), work = std::move(work)] {
+void GoogleRewardAdsService::Post(std::weak_ptr<int> alive, std::function<void()> work) {
+  // Runs on the network's threads too: it touches nothing of the service.
+  engine::MainThread::Post([alive = std::move(alive), work = std::move(work)] {
     if (!alive.expired()) work();
   });
 }
@@ -87,8 +88,7 @@ void GoogleRewardAdsService::Load(bool preload) {
   network_.Load(_AdUnitId, [this, alive, preload](std::shared_ptr<sdk::ads::ScriptedRewardedAds::Ad> ad,
                                                   std::optional<int> errorCode) {
     // The network's thread: everything moves to the main thread.
-    if (alive.expired()) return;
-    Post([this, ad = std::move(ad), errorCode, preload]() mutable { OnLoaded(std::move(ad), errorCode, preload); });
+    Post(alive, [this, ad = std::move(ad), errorCode, preload]() mutable { OnLoaded(std::move(ad), errorCode, preload); });
   });
 }
 
@@ -109,7 +109,7 @@ void GoogleRewardAdsService::OnLoaded(std::shared_ptr<sdk::ads::ScriptedRewarded
     return;
   }
   _RewardedAd = std::move(ad);
-  WireEvents(*_RewardedAd);
+  WireEvents(_RewardedAd);
   engine::Log::Info(kTag, "[AD][LoadAds] SUCCESS (preload:{})", preload);
   ReportLoaded(true);
 }
@@ -119,18 +119,26 @@ void GoogleRewardAdsService::ReportLoaded(bool result) {
   _isPreloadMode = false;
 }
 
-void GoogleRewardAdsService::WireEvents(sdk::ads::ScriptedRewardedAds::Ad& ad) {
+void GoogleRewardAdsService::WireEvents(const std::shared_ptr<sdk::ads::ScriptedRewardedAds::Ad>& ad) {
   const std::weak_ptr<int> alive = alive_;
-  ad.onClosed = [this, alive] {
-    if (!alive.expired()) Post([this] { OnClosed(); });
+  // Events of an ad the service no longer holds are dropped on the main
+  // thread.
+  const std::weak_ptr<sdk::ads::ScriptedRewardedAds::Ad> which = ad;
+  ad->onClosed = [this, alive, which] {
+    Post(alive, [this, which] {
+      if (which.lock() == _RewardedAd) OnClosed();
+    });
   };
-  ad.onFailedToOpen = [this, alive](const std::string& error) {
-    if (!alive.expired()) Post([this, error] { OnFailedToOpen(error); });
+  ad->onFailedToOpen = [this, alive, which](const std::string& error) {
+    Post(alive, [this, which, error] {
+      if (which.lock() == _RewardedAd) OnFailedToOpen(error);
+    });
   };
-  ad.onOpened = [] { engine::Log::Info(kTag, "[AD]Rewarded ad full screen content opened."); };
-  ad.onImpression = [] { engine::Log::Info(kTag, "[AD]Rewarded ad recorded an impression."); };
-  ad.onClicked = [] { engine::Log::Info(kTag, "[AD]Rewarded ad was clicked."); };
-  ad.onPaid = [](const std::string& code, int precision, std::int64_t value) {
+  sdk::ads::ScriptedRewardedAds::Ad& events = *ad;
+  events.onOpened = [] { engine::Log::Info(kTag, "[AD]Rewarded ad full screen content opened."); };
+  events.onImpression = [] { engine::Log::Info(kTag, "[AD]Rewarded ad recorded an impression."); };
+  events.onClicked = [] { engine::Log::Info(kTag, "[AD]Rewarded ad was clicked."); };
+  events.onPaid = [](const std::string& code, int precision, std::int64_t value) {
     engine::Log::Info(kTag, "[AD]ON_AD_PAID - CurrencyCode:{} / Precision:{} / Value:{}", code, precision, value);
   };
 }
@@ -151,7 +159,7 @@ void GoogleRewardAdsService::ShowAds(int adKey, std::int64_t itemValue) {
   engine::Log::Info(kTag, "[AD]Showing rewarded ad.");
   const std::weak_ptr<int> alive = alive_;
   network_.Show(_RewardedAd, [this, alive](int amount, const std::string& type) {
-    if (!alive.expired()) Post([this, amount, type] { OnReward(amount, type); });
+    Post(alive, [this, amount, type] { OnReward(amount, type); });
   });
   if (_OnOpenedFullscreenAdMovie) _OnOpenedFullscreenAdMovie();
 }
@@ -238,8 +246,6 @@ void GoogleRewardAdsService::SendAction(int action) {
 void GoogleRewardAdsService::DestroyAds() {
   if (!_RewardedAd) return;
   engine::Log::Info(kTag, "[AD]Destroying rewarded ad.");
-  _RewardedAd->onClosed = nullptr;
-  _RewardedAd->onFailedToOpen = nullptr;
   network_.Destroy(_RewardedAd);
   _RewardedAd.reset();
 }

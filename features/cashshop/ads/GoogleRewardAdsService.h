@@ -53,13 +53,13 @@ class GoogleRewardAdsService : public MirelNetworkLifetime {
   void Load(bool preload);
   void OnLoaded(std::shared_ptr<sdk::ads::ScriptedRewardedAds::Ad> ad, std::optional<int> errorCode, bool preload);
   void ReportLoaded(bool result);
-  void WireEvents(sdk::ads::ScriptedRewardedAds::Ad& ad);
+  void WireEvents(const std::shared_ptr<sdk::ads::ScriptedRewardedAds::Ad>& ad);
   void OnReward(int amount, const std::string& type);
   void OnClosed();
   void OnFailedToOpen(const std::string& error);
   void SendCloseResult();
   void SendAction(int action);
-  void Post(std::function<void()> work);
+  static void Post(std::weak_ptr<int> alive, std::function<void()> work);
 
   sdk::ads::ScriptedRewardedAds& network_;
   std::shared_ptr<sdk::ads::ScriptedRewardedAds::Ad> _RewardedAd;
