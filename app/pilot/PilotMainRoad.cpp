@@ -13,6 +13,7 @@
 #include "features/enchant/PilotEnchantStep.h"
 #include "app/pilot/PilotDungeonStep.h"
 #include "features/exchange/PilotExchangeStep.h"
+#include "features/cashshop/PilotCashShopStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
@@ -55,6 +56,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPartyStep>());
   steps.push_back(std::make_unique<PilotGuildStep>());
   steps.push_back(std::make_unique<PilotExchangeStep>());
+  steps.push_back(std::make_unique<PilotCashShopStep>());
   steps.push_back(std::make_unique<PilotServantStep>());
   steps.push_back(std::make_unique<PilotCollectionStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
