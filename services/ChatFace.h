@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
 namespace KVNC {
@@ -126,11 +127,16 @@ class ChatFace {
   virtual void UpdateControlActorInfo() = 0;
 
   // MirelFriendListManager.GetFriendListPosition: where the friends stand
-  // (guid, capsule id, nickname); empty without the friend list.
+  // (guid, capsule id, nickname; floor, stage type, capsule and local
+  // position); empty without the friend list.
   struct FriendLocation {
     std::string guid;
     std::string cuid;
     std::string nickName;
+    int floor = 0;
+    int stageType = 0;
+    engine::Vector3 capsulePos;
+    engine::Vector3 localPos;
   };
   virtual std::vector<FriendLocation> GetFriendLocations() { return {}; }
 

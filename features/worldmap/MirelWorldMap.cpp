@@ -17,6 +17,7 @@
 #include "features/worldmap/map/MirelWorldmapFrame.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
+#include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
 #include "features/worldmap/waypoint/UIWaypoint.h"
@@ -30,6 +31,7 @@ using Data::ControlPC::TargetMoveTarget;
 
 MirelWorldMap::MirelWorldMap() {
   UIWorldmapPanel::RegisterTemplate();
+  UIWorldMapInfoPopup::RegisterTemplate();
   MirelWorldmapModelLoader::RegisterTemplate();
   UIWayPointDropDownItem::RegisterTemplate();
   UIWaypoint::RegisterTemplate();
@@ -170,7 +172,36 @@ void MirelWorldMap::BindPanel() {
                                    const engine::Vector3& hitPos) {
     if (UIWorldmapPanel* panel = Panel()) panel->CapsuleModelClickMove(cuid, serverPos, hitPos);
   };
+  hooks.showWorldmapInfo = [](int towerKey, int floor) {
+    if (UIWorldmapPanel* panel = Panel()) panel->ShowWorldmapInfo(towerKey, floor);
+  };
+  hooks.isWorldmapInfoPopupShow = [] { return Panel() && Panel()->IsWorldmapInfoPopupShow(); };
+  hooks.moveFloorInfoItem = [](float ratio) {
+    if (UIWorldmapPanel* panel = Panel()) panel->MoveFloorInfoItem(ratio);
+  };
+  hooks.updateFloorSelectImg = [](int floor) {
+    if (UIWorldmapPanel* panel = Panel()) panel->UpdateFloorSelectImg(floor);
+  };
+  hooks.clearNpcLocationList = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->ClearNPCLocation();
+  };
+  hooks.onChangePartyState = [](MirelAreaType area) {
+    if (UIWorldmapPanel* panel = Panel()) panel->OnChangePartyState(area);
+  };
+  hooks.refreshFloorItemMark = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->RefreshFloorItemMark();
+  };
+  hooks.refreshWaypointData = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->RefreshWaypointData();
+  };
+  hooks.refreshNpcLocation = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->RefreshNPCLocation();
+  };
   map_.SetPanelHooks(std::move(hooks));
+  // The tower overall answer also fills the open floor info popup.
+  manager_.SetOnOverallFloorInfo([](int towerKey, const KVNF::TTowerInfo& info) {
+    if (UIWorldMapInfoPopup* popup = UIWorldMapInfoPopup::GetDefault()) popup->SetData(towerKey, info);
+  });
 }
 
 namespace {

@@ -97,6 +97,10 @@ class MirelWorldmap {
         setBossAppearTimeGage;
     std::function<void(const KVNF::sc_map_location_info_res&)> updateLocationInfo;
     std::function<void(MirelAreaType)> onChangePartyState;
+    // The floor list's marks, its rows after the waypoint list, the NPC list.
+    std::function<void()> refreshFloorItemMark;
+    std::function<void()> refreshWaypointData;
+    std::function<void()> refreshNpcLocation;
   };
 
   // The map camera placement the map hands its camera values and zoom to;
@@ -125,6 +129,7 @@ class MirelWorldmap {
   MirelWorldmap& operator=(const MirelWorldmap&) = delete;
 
   void SetPanelHooks(PanelHooks hooks);
+  WorldmapManager& Manager() { return manager_; }
   void SetCameraHooks(CameraHooks hooks);
   static CurrentAreaParamData& CurrentAreaParam() { return CurrentAreaParamData::Current(); }
 
