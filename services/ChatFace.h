@@ -12,8 +12,13 @@
 namespace KVNC {
 class ChattingMessage;
 }
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
 namespace KVNF {
 class ChattingMessage;
+class LocationInfo;
 class PCControlChatAlliance;
 class sc_detail_pc_info_res;
 class sc_friend_list_res;
@@ -139,6 +144,13 @@ class ChatFace {
     engine::Vector3 localPos;
   };
   virtual std::vector<FriendLocation> GetFriendLocations() { return {}; }
+  // MirelFriendListManager.UpdateFriendPosition: the friends among the
+  // world map's location entries replace the friend positions; true when
+  // any was taken (false, and nothing kept, without the friend list).
+  virtual bool UpdateFriendPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>& locationInfos) {
+    (void)locationInfos;
+    return false;
+  }
 
   // ---- the nickname menu's buttons ----
   // UIFriendSimplelInfoPopup.Show(guid, nick, null): the user info popup

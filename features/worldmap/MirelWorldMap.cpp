@@ -23,6 +23,7 @@
 #include "features/worldmap/waypoint/UIWaypoint.h"
 #include "features/worldmap/waypoint/SourceMoveTarget.h"
 #include "features/worldmap/waypoint/TargetMoveTarget.h"
+#include "net/connector/records/worldmap.pb.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -188,6 +189,10 @@ void MirelWorldMap::BindPanel() {
   hooks.onChangePartyState = [](MirelAreaType area) {
     if (UIWorldmapPanel* panel = Panel()) panel->OnChangePartyState(area);
   };
+  hooks.updateLocationInfo = [](const KVNF::sc_map_location_info_res& res) {
+    UIWorldmapPanel* panel = Panel();
+    if (panel && res.worldmapsummaries_size() > 0) panel->UpdateSummaryCommunityIcon(res.worldmapsummaries());
+  };
   hooks.refreshFloorItemMark = [] {
     if (UIWorldmapPanel* panel = Panel()) panel->RefreshFloorItemMark();
   };
@@ -306,6 +311,9 @@ void MirelWorldMap::BindCamera() {
   };
   hooks.setInverseDist = [this](MirelAreaType area, float deltaX) { cameraState_.SetInverseDist(area, deltaX); };
   hooks.setAddPosition = [this](float x, float y, float z) { cameraState_.SetAddPosition(engine::Vector3(x, y, z)); };
+  hooks.loadWeatherEffect = [this](int weatherId) {
+    if (WorldmapWeatherEffectLoader* loader = weatherLoader_.Get()) loader->LoadWeatherEffect(weatherId);
+  };
   hooks.clearUserView = [this] {
     cameraState_.ClearInverseDist();
     cameraState_.ClearMovePosition();
@@ -329,7 +337,9 @@ void MirelWorldMap::AttachCamera() {
   engine::Transform* parent = object->transform()->parent();
   engine::SceneObject* weather = engine::SceneObject::Create("worldmapWeather", parent);
   weather->transform()->SetPositionAndRotation(object->transform()->position(), object->transform()->rotation());
-  weather->AddComponent<WorldmapWeatherEffectLoader>()->InitLoader(weather->transform(), object->transform());
+  auto* loader = weather->AddComponent<WorldmapWeatherEffectLoader>();
+  loader->InitLoader(weather->transform(), object->transform());
+  weatherLoader_ = loader;
 }
 
 void MirelWorldMap::SetMoveOptionBtns(int areaType) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "core/MirelHelper.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "data/rows/GameWorldmapInfoData.h"
@@ -140,7 +141,18 @@ void UIWorldmapPanel::Awake() {
   if (_fastMoveBtns) _fastMoveBtns->SetActive(false);
   AddClicks();
   SetCaptions();
+  engine::Ref<UIWorldmapPanel> self(this);
+  _weatherToken = MirelHelper::EventWeatherForecastRes.Add([self](const KVNF::sc_weather_forecast_res& res) {
+    if (UIWorldmapPanel* panel = self.Get()) panel->EventWeatherForecastResListener(res);
+  });
   sceneObject()->SetActive(false);
+}
+
+void UIWorldmapPanel::OnDestroy() { MirelHelper::EventWeatherForecastRes.Remove(_weatherToken); }
+
+void UIWorldmapPanel::EventWeatherForecastResListener(const KVNF::sc_weather_forecast_res& res) {
+  if (res.infos_size() == 0 || res.infos(0).weather_size() == 0 || !_worldmap) return;
+  _worldmap->LoadWeatherEffect(res.infos(0).weather(0).weather_type());
 }
 
 void UIWorldmapPanel::SetCaptions() {

@@ -21,6 +21,7 @@
 
 namespace KVNF {
 class WorldMapSummary;
+class sc_weather_forecast_res;
 }
 
 namespace google::protobuf {
@@ -148,6 +149,9 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void ResetFootMenuButtonPartyIcon();
   void OnChangePartyState(MirelAreaType area);
   void ShowFieldMapUI(bool value);
+  // A forecast answer: the weather of its first floor's first forecast
+  // shows in front of the map camera.
+  void EventWeatherForecastResListener(const KVNF::sc_weather_forecast_res& res);
   bool HasFloorInfoScrollView() const { return static_cast<bool>(uiFloorInfoScrollViewItemList); }
   const std::vector<FloorInfoItemData>& FloorInfoItemDataList() const { return lstFloorInfoItemData; }
   std::vector<UIFloorInfoItem*> FloorInfoItems() const;
@@ -225,6 +229,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void Awake() override;
   // The floor list is made at the end of the panel's first frame.
   void Start() override;
+  void OnDestroy() override;
 
  private:
   struct ShownPlace {
@@ -266,4 +271,5 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   float _floorInfoScrollViewportHeight = 0.0f;
   engine::Ref<UIFloorInfoItem> _selectedFloorItem;
   engine::Ref<UIWorldMapInfoPopup> _uiWorldMapInfoPopup;
+  engine::EventToken _weatherToken;
 };
