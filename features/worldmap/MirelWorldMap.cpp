@@ -196,11 +196,10 @@ void MirelWorldMap::BindPanel() {
   hooks.refreshFloorItemMark = [] {
     if (UIWorldmapPanel* panel = Panel()) panel->RefreshFloorItemMark();
   };
-  hooks.refreshWaypointData = [] {
-    if (UIWorldmapPanel* panel = Panel()) panel->RefreshWaypointData();
-  };
-  hooks.refreshNpcLocation = [] {
-    if (UIWorldmapPanel* panel = Panel()) panel->RefreshNPCLocation();
+  hooks.requestWaypointList = [this](int towerKey) {
+    waypoint_.SendWayPointListReq(towerKey, [] {
+      if (UIWorldmapPanel* panel = Panel()) panel->RefreshWaypointData();
+    });
   };
   map_.SetPanelHooks(std::move(hooks));
   // The tower overall answer also fills the open floor info popup.
@@ -263,6 +262,9 @@ void MirelWorldMap::BindIconLayer() {
   };
   displays.hideByContainGuid = [](const std::string& text) {
     if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->HideByContainGuid(text);
+  };
+  displays.refreshNPCLocation = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->RefreshNPCLocation();
   };
   displays.setActiveLayer = [](bool value) {
     if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->sceneObject()->SetActive(value);

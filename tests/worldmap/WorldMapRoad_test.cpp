@@ -49,6 +49,8 @@
 #include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
+#include "features/worldmap/floorinfo/UIFloorInfoItem.h"
+#include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/DEZConnector.h"
@@ -290,6 +292,23 @@ TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWal
   map.GotoFloor(1, true);
   ASSERT_TRUE(Pump([&] { return map.ModelLoader()->IsLoad(kGoddessTower, 1) && ModelOf(map, "cap1"); }, 900))
       << "floor 1 did not come back, at floor " << map.GetPhysicalFloor();
+
+  // The right menu lists the tower's floors with floor 1 marked, and the
+  // info button opens the floor's popup with the monsters the server lists
+  // for its field; closing it gives the map its touches back.
+  ASSERT_TRUE(panel->HasFloorInfoScrollView()) << "the panel made no floor list";
+  ASSERT_TRUE(Pump([&] { return panel->SelectedFloorItem() && panel->SelectedFloorItem()->ItemFloor() == 1; }, 300))
+      << "the floor list marks no floor 1";
+  panel->OnClickWorldMapInfoBtn();
+  UIWorldMapInfoPopup* popup = panel->InfoPopup();
+  ASSERT_NE(popup, nullptr) << "the info button opened no popup";
+  EXPECT_FALSE(map.IsTouchEnable());
+  ASSERT_TRUE(Pump([&] { return !popup->FieldMonsterInfo().empty(); }, 600)) << "the popup got no monster list";
+  EXPECT_EQ(popup->FieldMonsterInfo()[0].monster_key, 20001);
+  EXPECT_EQ(popup->TowerSuid(), "ttower_1_101_1");
+  popup->Hide();
+  EXPECT_TRUE(map.IsTouchEnable());
+  frames_.Step(2);
 
   // A tap on the field, 6 units from the player: the move menu offers the
   // walk, and the walk moves the control actor there.

@@ -517,6 +517,7 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
     case MirelAreaType::Tower:
       if (area.towerKey > 0) {
         if (panel_.setInitAreaDropdown) panel_.setInitAreaDropdown(area.towerKey);
+        if (panel_.requestWaypointList) panel_.requestWaypointList(area.towerKey);
         if (!_bShowWithFloorReward) _worldmapMoving->GoToFloor(area.floor, false);
       }
       break;

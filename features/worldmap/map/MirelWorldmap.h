@@ -107,10 +107,10 @@ class MirelWorldmap {
         setBossAppearTimeGage;
     std::function<void(const KVNF::sc_map_location_info_res&)> updateLocationInfo;
     std::function<void(MirelAreaType)> onChangePartyState;
-    // The floor list's marks, its rows after the waypoint list, the NPC list.
+    // The floor list's marks; the tower's waypoint list, whose answer
+    // re-binds the floor rows.
     std::function<void()> refreshFloorItemMark;
-    std::function<void()> refreshWaypointData;
-    std::function<void()> refreshNpcLocation;
+    std::function<void(int towerKey)> requestWaypointList;
   };
 
   // The map camera placement the map hands its camera values and zoom to;
