@@ -293,6 +293,20 @@ TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWal
   ASSERT_TRUE(Pump([&] { return map.ModelLoader()->IsLoad(kGoddessTower, 1) && ModelOf(map, "cap1"); }, 900))
       << "floor 1 did not come back, at floor " << map.GetPhysicalFloor();
 
+  // The map camera looks down on the floor's capsule models: both stand in
+  // its view, below its height.
+  engine::Camera* mapCamera = face->WorldmapCamera();
+  ASSERT_NE(mapCamera, nullptr);
+  frames_.Step(2);
+  for (const char* cuid : {"cap1", "cap2"}) {
+    const engine::Vector3 model = ModelOf(map, cuid)->transform()->position();
+    const engine::Vector3 view = mapCamera->WorldToViewportPoint(model);
+    EXPECT_GT(view.z, 0.0f) << cuid << " is behind the map camera";
+    EXPECT_TRUE(view.x > 0.0f && view.x < 1.0f && view.y > 0.0f && view.y < 1.0f)
+        << cuid << " is out of the map camera's view at (" << view.x << ", " << view.y << ")";
+    EXPECT_GT(mapCamera->transform()->position().y, model.y + 1.0f) << "the camera does not look down on " << cuid;
+  }
+
   // The right menu lists the tower's floors with floor 1 marked, and the
   // info button opens the floor's popup with the monsters the server lists
   // for its field; closing it gives the map its touches back.

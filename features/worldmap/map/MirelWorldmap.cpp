@@ -133,6 +133,7 @@ void MirelWorldmap::EnsureScene() {
   context.posScale = POS_SCALE;
   loader->SetContext(std::move(context));
   loader->InitControl();
+  if (engine::Transform* focus = loader->FieldTargetTransform()) focus->SetLocalPosition(kFieldFocusPoint);
   _worldmapModelLoader = loader;
   _worldmapMoving->InitModel(outside_model_root.Get(), [this](engine::Transform* parent, float floor, bool disabled) {
     LoadMapModel(parent, floor, disabled);

@@ -72,7 +72,10 @@ class MirelWorldmap {
   // and in front of the field's focus point (the shown floor's field sits
   // there), the tower and union views at a distance and pitch that take in
   // a floor's capsules.
-  static constexpr engine::Vector3 kOutSideCameraPosition{0.0f, 7.0f, -7.0f};
+  static constexpr engine::Vector3 kOutSideCameraPosition{0.0f, 7.3f, -4.5f};
+  // The field view's focus point in the map's scene: the height at which
+  // the mover holds the shown floor's field.
+  static constexpr engine::Vector3 kFieldFocusPoint{0.0f, 2.8f, 0.0f};
   static constexpr float kInsideCameraDist = 120.0f;
   static constexpr float kInsideCameraPitch = 40.0f;
   // Where the map's scene stands: far below the field, beyond the map

@@ -151,6 +151,9 @@ void UIWorldmapPanel::Awake() {
 void UIWorldmapPanel::OnDestroy() { MirelHelper::EventWeatherForecastRes.Remove(_weatherToken); }
 
 void UIWorldmapPanel::EventWeatherForecastResListener(const KVNF::sc_weather_forecast_res& res) {
+  // Forecasts the HUD asks for while the map is hidden leave the map's
+  // weather alone.
+  if (!IsShow()) return;
   if (res.infos_size() == 0 || res.infos(0).weather_size() == 0 || !_worldmap) return;
   _worldmap->LoadWeatherEffect(res.infos(0).weather(0).weather_type());
 }
@@ -819,8 +822,18 @@ void UIWorldmapPanel::CreateFloorInfoScrollView() {
       [self](int index, UIFloorInfoItem* item) {
         if (UIWorldmapPanel* panel = self.Get()) panel->OnUpdateFloorInfoItemList(index, item);
       },
-      [](engine::Transform* parent) { return UIFloorInfoItem::Build(parent)->sceneObject(); }, true, nullptr, true,
-      0.0f, false);
+      [origin = _floorInfoItem](engine::Transform* parent) {
+        // A new row sits in the list as the row template does.
+        engine::SceneObject* cell = UIFloorInfoItem::Build(parent)->sceneObject();
+        const engine::RectTransform* from = origin ? engine::RectTransform::Of(origin.Get()) : nullptr;
+        if (engine::RectTransform* to = engine::RectTransform::Of(cell); from && to) {
+          to->SetAnchorMin(from->anchorMin());
+          to->SetAnchorMax(from->anchorMax());
+          to->SetPivot(from->pivot());
+        }
+        return cell;
+      },
+      true, nullptr, true, 0.0f, false);
   if (UICatagoryTab* tabs = _rightMenuCatagoryTab.Get()) {
     tabs->SetTabNames({std::string(), std::string()})
         ->SetTabIconPath({kRightMenuTabIcons[0], kRightMenuTabIcons[1]})

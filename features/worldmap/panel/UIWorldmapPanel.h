@@ -149,8 +149,8 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void ResetFootMenuButtonPartyIcon();
   void OnChangePartyState(MirelAreaType area);
   void ShowFieldMapUI(bool value);
-  // A forecast answer: the weather of its first floor's first forecast
-  // shows in front of the map camera.
+  // A forecast answer while the panel shows: the weather of its first
+  // floor's first forecast shows in front of the map camera.
   void EventWeatherForecastResListener(const KVNF::sc_weather_forecast_res& res);
   bool HasFloorInfoScrollView() const { return static_cast<bool>(uiFloorInfoScrollViewItemList); }
   const std::vector<FloorInfoItemData>& FloorInfoItemDataList() const { return lstFloorInfoItemData; }

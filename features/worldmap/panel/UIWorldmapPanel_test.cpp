@@ -8,7 +8,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "core/MirelHelper.h"
 #include "features/worldmap/MirelWorldMap.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/floorinfo/UIFloorInfoItem.h"
@@ -18,6 +21,7 @@
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/tower_map.pb.h"
+#include "net/connector/records/worldmap.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingGuildsParties.h"
@@ -220,6 +224,17 @@ TEST_F(UIWorldmapPanelTest, FloorRowsStopAtTheRoofAndMarkTheShownFloor) {
   EXPECT_EQ(shown, 5);
   ASSERT_NE(panel->SelectedFloorItem(), nullptr);
   EXPECT_EQ(panel->SelectedFloorItem()->ItemFloor(), 3);
+  // The rows stand in the list's viewport, floor 1 at the bottom.
+  panel->MoveFloorInfoItem(0);
+  frames.Step();
+  const engine::Rect view =
+      engine::RectTransformUtility::ScreenRect(panel->_floorInfoScrollView->viewport(), nullptr);
+  for (UIFloorInfoItem* row : panel->FloorInfoItems()) {
+    if (!row->sceneObject()->activeSelf()) continue;
+    const engine::Rect at = engine::RectTransformUtility::ScreenRect(engine::RectTransform::Of(row->sceneObject()), nullptr);
+    EXPECT_GE(at.y, view.y - 1) << "floor " << row->ItemFloor() << " at " << at.y << " of " << view.y << ".." << view.y + view.height;
+    EXPECT_LE(at.y + at.height, view.y + view.height + 1) << "floor " << row->ItemFloor() << " at " << at.y;
+  }
 }
 
 TEST_F(UIWorldmapPanelTest, FloorMarksComeFromPartyFriendsAndThePlayer) {
@@ -334,6 +349,24 @@ TEST_F(UIWorldmapPanelTest, TheInfoPopupAsksForTheFloorsMonstersAndKeepsTheLastE
   EXPECT_EQ(popup->FieldMonsterInfo()[0].monster_key, 7);
   EXPECT_TRUE(popup->TowerMonsterInfo().empty());
   popup->Hide();
+}
+
+TEST_F(UIWorldmapPanelTest, OnlyTheShownPanelTakesTheForecastsWeatherAndAnEmptyForecastChangesNothing) {
+  std::vector<int> loaded;
+  MirelWorldmap::CameraHooks hooks;
+  hooks.loadWeatherEffect = [&](int id) { loaded.push_back(id); };
+  face.Map().SetCameraHooks(hooks);
+  KVNF::sc_weather_forecast_res res;
+  res.add_infos()->add_weather()->set_weather_type(2);
+  MirelHelper::EventWeatherForecastRes.Invoke(res);
+  EXPECT_TRUE(loaded.empty()) << "a hidden map keeps its weather";
+  panel->sceneObject()->SetActive(true);
+  MirelHelper::EventWeatherForecastRes.Invoke(res);
+  MirelHelper::EventWeatherForecastRes.Invoke(KVNF::sc_weather_forecast_res());
+  KVNF::sc_weather_forecast_res noWeather;
+  noWeather.add_infos();
+  MirelHelper::EventWeatherForecastRes.Invoke(noWeather);
+  EXPECT_EQ(loaded, std::vector<int>{2});
 }
 
 }  // namespace
