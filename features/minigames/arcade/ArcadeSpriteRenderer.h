@@ -4,6 +4,7 @@
 #include <string>
 
 #include "features/minigames/arcade/ArcadeColor32.h"
+#include "features/minigames/arcade/ArcadeColorF.h"
 #include "features/minigames/arcade/ArcadeSprite.h"
 
 // One drawing slot: a picture drawn with a tint at a local position (scene

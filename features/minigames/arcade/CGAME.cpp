@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "features/minigames/arcade/ArcadeBoxTextLabel.h"
+#include "features/minigames/arcade/ArcadeColorF.h"
 #include "features/minigames/arcade/ArcadeResources.h"
 #include "features/minigames/arcade/CACTIONMGR.h"
 #include "features/minigames/arcade/CIMAGEMGR.h"

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "features/minigames/arcade/ArcadeAudioChannel.h"
+#include "features/minigames/arcade/ESOUNDOPTION.h"
+#include "features/minigames/arcade/EVIBRATE.h"
 
 class ArcadeResources;
-
-enum class EVIBRATE { eVIBRATE_LOW = 1, eVIBRATE_MID = 2, eVIBRATE_HIGH = 3 };
-enum class ESOUNDOPTION { eSOUND_MAX_LIST = 20 };
 
 // Plays a game pack's numbered clips 0 to 12 ("{id}/sounds/{n}") on up to 12
 // channels placed on the pack's sound position.

@@ -3,9 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "features/minigames/arcade/ETIMEROPTION.h"
 #include "features/minigames/arcade/TFUNC_TIMER.h"
-
-enum class ETIMEROPTION { eMAX_TIMER_CNT = 5 };
 
 // Five one-shot timer slots counted in engine step time.
 class CTIMER {

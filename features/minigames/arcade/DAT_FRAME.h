@@ -4,19 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "features/minigames/arcade/DAT_FRAME_HEAD.h"
 #include "features/minigames/arcade/DAT_LAYER.h"
-
-// The head of a frame as the action file stores it.
-struct DAT_FRAME_HEAD {
-  std::int16_t mFrameIndex = 0;
-  std::int16_t mDelay = 0;
-  std::int16_t mLayerCnt = 0;
-  std::int16_t miReserved1 = 0;
-  std::uint8_t mIsEmpty = 0;
-  std::uint8_t mbReserved1 = 0;
-  std::uint8_t mbReserved2 = 0;
-  std::uint8_t mbReserved3 = 0;
-};
 
 // One frame of an action: its head and mLayerCnt layers (none before Init).
 class DAT_FRAME : public DAT_FRAME_HEAD {
