@@ -236,7 +236,6 @@ TEST_F(GameCoreTest, EngineTickCountsAndMissingActionsDrawNothing) {
 
 TEST_F(GameCoreTest, RenderedTextPathMakesAndReusesPictures) {
   pack.resources.AddAsset(CGAME::kRichTextFontAsset);
-  core.onInitGame = [](ArcadeTestGame&) {};
   CGAME game;
   game.resources = &pack.resources;
   game.use8BitFont = false;
