@@ -42,6 +42,8 @@
 #include "features/servants/MirelServants.h"
 #include "services/ServantsFace.h"
 #include "features/dungeons/MirelDungeons.h"
+#include "features/pvp/MirelPvp.h"
+#include "services/PvpFace.h"
 #include "services/DungeonsFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
@@ -155,6 +157,10 @@ struct ClientContext::Parts {
   // are still to come.
   MirelDungeons dungeons;
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  // PvP: the PK target, the PvP manager and the arena's requests; the
+  // alliance battle and the rankings are still to come.
+  MirelPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

@@ -24,6 +24,7 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldPrivateShop.h"
 #include "tools/devfield/DevFieldExchange.h"
@@ -67,6 +68,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
     DevFieldCashShop::Register,
+    DevFieldPvp::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
