@@ -12,7 +12,8 @@
 // checked on each play-scene frame while no field entry is
 // being asked for), the PvP manager with its state, capsule flags and
 // pushed control record (made with the face, its reply handlers registered
-// when the main scene starts), and the arena's request modules.
+// when the main scene starts), the arena's request modules and its HUD
+// (opened by the manager for each pushed control record).
 //
 // Not built yet, answering as a client without them: the alliance battle
 // (no alliance map, no team colour, its requests and records do nothing)

@@ -170,6 +170,10 @@ void DevFieldPvp::OnStageControl(DevFieldCall& call) {
       break;
     }
     case kQuit: Quit(call); break;
+    case kGoToWaitRoom:
+      // The waiting room is where the character stands: its record of no match.
+      call.Push(ControlPush(Record(Standing(call.World(), call.Session().characterId), kNone)), 1);
+      break;
     default: break;
   }
 }
