@@ -14,6 +14,8 @@
 #include "features/pvp/hud/UIHUDPvPResult.h"
 #include "features/pvp/hud/UIHUDPvPStart.h"
 #include "features/pvp/model/MirelPK.h"
+#include "features/pvp/ui/UIPvPInfoPopup.h"
+#include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
 #include "features/pvp/model/ReturnPVPRankReward.h"
@@ -30,6 +32,15 @@ void RegisterView() {
     T::BuildTemplate(root);
   });
   Core::UI::Manager::Register<T>();
+}
+
+template <class T>
+void RegisterTemplate() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  T::Register();
 }
 
 using UI::HUD::Pvp::UIHUDPvP;
@@ -66,6 +77,8 @@ MirelPvp::MirelPvp() {
   RegisterView<UI::HUD::Pvp::UIHUDPvPStart>();
   RegisterView<UI::HUD::Pvp::UIHUDPvPCharacterInformation>();
   RegisterView<UI::HUD::Pvp::UIHUDPvPResult>();
+  RegisterTemplate<UIPvPPanel>();
+  RegisterTemplate<UIPvPInfoPopup>();
   MirelPvpManager::SetHudLink(HudOfTheArena());
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
                                         GamePvpTypeData::ReadAll();
@@ -80,6 +93,8 @@ MirelPvp::MirelPvp() {
 
 MirelPvp::~MirelPvp() {
   UIHUDPvP::CloseAll(true);
+  UIPvPInfoPopup::ReleaseDefault();
+  UIPvPPanel::ReleaseDefault();
   manager_.Shutdown();
   MirelPK::Reset();
   MirelPvpManager::SetHudLink({});
@@ -110,8 +125,12 @@ void MirelPvp::SendReturnPVPAction(int controlType, int matchingType) {
                                       static_cast<UI::PVP::MatchType>(matchingType));
 }
 
-void MirelPvp::OpenPvPPanel(const std::string& /*pvpTypeKey*/) {}
+void MirelPvp::OpenPvPPanel(const std::string& pvpTypeKey) { UIPvPPanel::Open(pvpTypeKey); }
 
-bool MirelPvp::ReleasePvPInfoPopup() { return false; }
+bool MirelPvp::ReleasePvPInfoPopup() {
+  if (!UIPvPInfoPopup::GetDefault()) return false;
+  UIPvPInfoPopup::ReleaseDefault();
+  return true;
+}
 
 bool MirelPvp::ReleasePvPRankingPopup() { return false; }

@@ -2,7 +2,8 @@
 // its HUD shows the match panel; the client's friendly search and the
 // peer's search are matched; the client counts down to the fight and sees
 // both fighters; the peer strikes until the client falls, and the client
-// sees its defeat with its new points while the peer is told its victory.
+// sees its defeat with its new points while the peer is told its victory;
+// the arena's window then lists both new ratings.
 #include <memory>
 
 #include "actor/MirelActor.h"
@@ -15,10 +16,13 @@
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPAction.h"
+#include "features/pvp/ui/UIPvPPanel.h"
+#include "features/pvp/ui/UIViewPvpRankList.h"
 #include "engine/ui/Button.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "platform/web/UIEventWebview.h"
+#include "services/PvpFace.h"
 #include "services/UIFrameworkFace.h"
 #include "tests/peers/PeersTestFixture.h"
 #include "tools/devfield/DevFieldPvp.h"
@@ -112,6 +116,18 @@ TEST_F(PvpTest, TwoPlayersAreMatchedCountedDownAndFightUntilOneFalls) {
   ASSERT_TRUE(won) << "the peer never heard of its victory";
   EXPECT_EQ(won->result().result(), 1);
   EXPECT_FLOAT_EQ(won->result().total_point(), Arena::kStartPoint + Arena::kWinPoint);
+
+  // The arena's window lists both new ratings, the winner first.
+  PvpFace::Get().OpenPvPPanel("pvp_raid_ai");
+  ASSERT_TRUE(Pump([] {
+    const UIPvPPanel* window = UIPvPPanel::GetDefault();
+    return window && window->RankList() && window->RankList()->List().size() == 2;
+  })) << "the arena's ranking never listed both players";
+  const auto& ranking = UIPvPPanel::GetDefault()->RankList()->List();
+  EXPECT_EQ(ranking[0].user_info().char_id(), other);
+  EXPECT_EQ(ranking[0].score(), Arena::kStartPoint + Arena::kWinPoint);
+  EXPECT_EQ(ranking[1].user_info().char_id(), kClientCharacter);
+  EXPECT_EQ(ranking[1].score(), Arena::kStartPoint - Arena::kLosePoint);
 }
 
 }  // namespace
