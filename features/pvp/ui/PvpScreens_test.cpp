@@ -4,13 +4,16 @@
 
 #include <string>
 
+#include "core/MirelHelper.h"
 #include "data/rows/GamePvpTypeData.h"
+#include "engine/ui/RichTextLabel.h"
 #include "data/rows/GameStadiumData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "features/pvp/model/MirelPvpDataContext.h"
 #include "features/pvp/model/MirelPvpManager.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
+#include "features/pvp/model/ReturnPVPRankReward.h"
 #include "features/pvp/ui/UIPvPInfoPopup.h"
 #include "features/pvp/ui/UIPvPPanel.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
@@ -50,6 +53,8 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
                      {"pvpUI_rating", "{0} points"}};
     M::ResetState();
     MirelPvpDataContext::Reset();
+    Network::PVP::ReturnPVPInformation::ClearCallbacks();
+    Network::PVP::ReturnPVPRankReward::ClearCallbacks();
     manager.Init();
     KVNF::sc_ranking_system_list_res list;
     auto& info = *list.add_list();
@@ -141,6 +146,24 @@ TEST_F(PvpScreensTest, TheListShowsItsReplyAndIgnoresAnotherPlacesReply) {
   EXPECT_EQ(panel->RankList()->RowText(0), "#1  Tester  Bronze  1,020");
   EXPECT_EQ(panel->RankList()->RowText(1), "#2  <b>Peer</b>  Bronze  990");
   EXPECT_EQ(panel->RankList()->RowText(2), "");
+  // A player's name is shown as it is, never read as markup.
+  EXPECT_FALSE(panel->RankList()->_rows[1]->supportRichText());
+}
+
+TEST_F(PvpScreensTest, AnEndedSeasonIsAskedForAgainAfterTheRankingsAnswered) {
+  MirelHelper::SetRealtimeSinceStartup(100);
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  KVNF::sc_pvp_stage_info_res info = Info(1);
+  info.set_remain_sec(1);
+  Answer(info);
+  panel->OnAfterShow();  // the rankings' answer after the stage information
+  MirelHelper::SetRealtimeSinceStartup(103);
+  frames.Step();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_pvp_stage_info_req>().size(), 2u);
+  frames.Step(3);  // once, while the request is out
+  EXPECT_EQ(connector.SentOf<KVNF::cs_pvp_stage_info_req>().size(), 2u);
+  MirelHelper::SetRealtimeSinceStartup(0);
 }
 
 TEST_F(PvpScreensTest, AChannelGradeWithoutChannelsShowsChannelOne) {
