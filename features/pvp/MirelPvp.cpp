@@ -16,6 +16,7 @@
 #include "features/pvp/model/MirelPK.h"
 #include "features/pvp/ui/UIPvPInfoPopup.h"
 #include "features/pvp/ui/UIPvPPanel.h"
+#include "features/pvp/ui/UIPvPRankingPopup.h"
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
 #include "features/pvp/model/ReturnPVPRankReward.h"
@@ -79,6 +80,7 @@ MirelPvp::MirelPvp() {
   RegisterView<UI::HUD::Pvp::UIHUDPvPResult>();
   RegisterTemplate<UIPvPPanel>();
   RegisterTemplate<UIPvPInfoPopup>();
+  RegisterTemplate<UIPvPRankingPopup>();
   MirelPvpManager::SetHudLink(HudOfTheArena());
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
                                         GamePvpTypeData::ReadAll();
@@ -94,6 +96,7 @@ MirelPvp::MirelPvp() {
 MirelPvp::~MirelPvp() {
   UIHUDPvP::CloseAll(true);
   UIPvPInfoPopup::ReleaseDefault();
+  UIPvPRankingPopup::ReleaseDefault();
   UIPvPPanel::ReleaseDefault();
   manager_.Shutdown();
   MirelPK::Reset();
@@ -133,4 +136,8 @@ bool MirelPvp::ReleasePvPInfoPopup() {
   return true;
 }
 
-bool MirelPvp::ReleasePvPRankingPopup() { return false; }
+bool MirelPvp::ReleasePvPRankingPopup() {
+  if (!UIPvPRankingPopup::GetDefault()) return false;
+  UIPvPRankingPopup::ReleaseDefault();
+  return true;
+}

@@ -14,12 +14,12 @@
 // pushed control record (made with the face, its reply handlers registered
 // when the main scene starts), the arena's request modules and its HUD
 // (opened by the manager for each pushed control record), and the arena's
-// window with its ranking list, information popup and reward table.
+// window with its ranking list, information popup, reward table and
+// all-ranking popup.
 //
 // Not built yet, answering as a client without them: the alliance battle
 // (no alliance map, no team colour, its requests and records do nothing)
-// the rankings (no ranking status; the ranking window opens nothing) and
-// the all-ranking popup (none to release).
+// the rankings (no ranking status; the ranking window opens nothing).
 // Main thread only.
 class MirelPvp final : public PvpFace {
  public:

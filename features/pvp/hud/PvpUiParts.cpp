@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -40,6 +41,15 @@ engine::Button* PvpUiParts::Button(engine::Transform* parent, const char* name, 
   engine::RichTextLabel* label = Label(face->sceneObject()->transform(), labelName.c_str(), size, {0, 0}, 22);
   if (caption) *caption = label;
   return button;
+}
+
+engine::Dropdown* PvpUiParts::Picker(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                     engine::Vector2 position) {
+  engine::SceneObject* box = Panel(parent, name, size, position, 1.0f)->sceneObject();
+  auto* picker = box->AddComponent<engine::Dropdown>();
+  const std::string captionName = std::string(name) + "Label";
+  picker->SetCaptionText(Label(box->transform(), captionName.c_str(), size, {0, 0}, 20));
+  return picker;
 }
 
 void PvpUiParts::SetText(engine::RichTextLabel* label, const std::string& text) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class Dropdown;
 class Image;
 class RichTextLabel;
 class SceneObject;
@@ -29,6 +30,9 @@ class PvpUiParts {
   // A button with its caption label (named "<name>Label").
   static engine::Button* Button(engine::Transform* parent, const char* name, engine::Vector2 size,
                                 engine::Vector2 position, engine::RichTextLabel** caption = nullptr);
+  // A picker with its caption label (named "<name>Label").
+  static engine::Dropdown* Picker(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                  engine::Vector2 position);
   static void SetText(engine::RichTextLabel* label, const std::string& text);
   // The key's text; the key's text formatted with the arguments (player
   // names and numbers are only ever arguments, never the format).

@@ -16,6 +16,8 @@
 #include "features/pvp/model/ReturnPVPRankReward.h"
 #include "features/pvp/ui/UIPvPInfoPopup.h"
 #include "features/pvp/ui/UIPvPPanel.h"
+#include "features/pvp/ui/UIPvPRanking.h"
+#include "features/pvp/ui/UIPvPRankingPopup.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "services/testing/RecordingActors.h"
@@ -38,6 +40,8 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
                 [](engine::SceneObject& r) { UIPvPPanel::BuildTemplate(r); });
     AddTemplate(std::string(UIPvPInfoPopup::kTemplatePath) + ".template", "UIPvPInfoPopup",
                 [](engine::SceneObject& r) { UIPvPInfoPopup::BuildTemplate(r); });
+    AddTemplate(std::string(UIPvPRankingPopup::kTemplatePath) + ".template", "UIPvPRankingPopup",
+                [](engine::SceneObject& r) { UIPvPRankingPopup::BuildTemplate(r); });
     Pack();
     tables
         .Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "friendlyMatch": 1, "contentType": 2}])")
@@ -60,10 +64,11 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
     auto& info = *list.add_list();
     info.set_key(201);
     info.set_content_type(2);
-    for (int g = 1; g <= 3; ++g) info.add_content_grade(g);
+    for (int g = 0; g <= 15; ++g) info.add_content_grade(g);
     manager.On_sc_ranking_system_list_res(AGENTTYPE::FIELD, 0, list);
   }
   void TearDown() override {
+    UIPvPRankingPopup::ReleaseDefault();
     UIPvPInfoPopup::ReleaseDefault();
     UIPvPPanel::ReleaseDefault();
     frames.Step(2);
@@ -76,6 +81,13 @@ class PvpScreensTest : public widgets_test::WidgetsTestBed {
     if (panel) panel->Set(GamePvpTypeData::Get(1));
     frames.Step();
     return panel;
+  }
+  // The all-ranking popup over an open window.
+  UIPvPRankingPopup* OpenRankingPopup() {
+    if (!OpenWindow()) return nullptr;
+    UIPvPRankingPopup* popup = UIPvPRankingPopup::Show();
+    frames.Step();
+    return popup;
   }
   static KVNF::sc_pvp_stage_info_res Info(int grade) {
     KVNF::sc_pvp_stage_info_res res;
@@ -230,6 +242,88 @@ TEST_F(PvpScreensTest, TheRewardPageShowsTheWindowsTypeGradeByGrade) {
   M::SetRank(3);
   popup->_rewards->OnReward(reply);
   EXPECT_EQ(popup->_rewards->FirstShown(), 3);
+}
+
+// A page of a rank-list reply for a place.
+KVNF::sc_rank_list_res Page(int place, std::initializer_list<std::pair<int, const char*>> entries, int status = 2) {
+  KVNF::sc_rank_list_res reply;
+  reply.set_context(place);
+  reply.set_status(status);
+  for (const auto& [rank, name] : entries) {
+    auto& e = *reply.mutable_range_result()->add_range_info();
+    e.set_rank(rank);
+    e.set_name(name);
+    e.mutable_user_info()->set_char_id(rank + 100);
+  }
+  return reply;
+}
+
+TEST_F(PvpScreensTest, TheGradeRankingMergesPagesAndTakesOnlyItsPlacesReplies) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  UIPvPRanking* grades = popup->_gradeView.Get();
+  ASSERT_NE(grades, nullptr);
+  const int place = static_cast<int>(UIPvPRanking::RankingPlace::GradeRanking);
+  bool sawGradeView = false;
+  for (const auto* req : RankRequests()) sawGradeView |= req->context() == place;
+  EXPECT_TRUE(sawGradeView);
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place + 5, {{0, "Other"}}, 3));
+  EXPECT_TRUE(grades->List().empty());
+  EXPECT_EQ(grades->SeasonState(), 3);  // taken from every reply
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place, {{1, "Second"}, {0, "First"}}));
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place, {{1, "Newer"}}));
+  ASSERT_EQ(grades->List().size(), 2u);
+  EXPECT_EQ(grades->List()[0].name(), "First");
+  EXPECT_EQ(grades->List()[1].name(), "Newer");
+  EXPECT_EQ(grades->RowText(1), "#2  Newer  Lv.0  Bronze  0");
+}
+
+TEST_F(PvpScreensTest, AnEmptyRankingShowsTheSeasonsNoticeAndPagingWaitsForADragToEnd) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  UIPvPRanking* grades = popup->_gradeView.Get();
+  const int place = static_cast<int>(UIPvPRanking::RankingPlace::GradeRanking);
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place, {}, 0));
+  EXPECT_EQ(grades->_emptyLabel->text(), StringsFace::Text("unionRanking_ui_26"));
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place, {}, 2));
+  EXPECT_EQ(grades->_emptyLabel->text(), StringsFace::Text("pvpUI_season_progress_desc"));
+  grades->PAGE_COUNT = 2;
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place, {{0, "A"}, {1, "B"}}));
+  const std::size_t before = RankRequests().size();
+  grades->OnScrolledToEnd();  // no drag has ended yet
+  EXPECT_EQ(RankRequests().size(), before);
+  grades->SetDragging(false);
+  grades->OnScrolledToEnd();
+  EXPECT_EQ(RankRequests().size(), before + 1);
+}
+
+TEST_F(PvpScreensTest, TheGradeStyleAsksForGradeZeroAsAllGrades) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  popup->_gradeView->SendRankListReq(0, 0, true);
+  const auto sent = RankRequests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()->content_grade(), UIPvPRanking::kAllGrades);
+  EXPECT_EQ(popup->_gradeView->GetCurShowGrade(), UIPvPRanking::kAllGrades);
+}
+
+TEST_F(PvpScreensTest, ThePlayersOwnEntryIsPinnedAboveOrBelowTheRowsShown) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  UIPvPRanking* grades = popup->_gradeView.Get();
+  const int place = static_cast<int>(UIPvPRanking::RankingPlace::GradeRanking);
+  auto reply = Page(place, {{10, "K"}, {11, "L"}, {12, "M"}, {13, "N"}, {14, "O"}, {15, "P"}});
+  reply.mutable_single_result()->mutable_single_info()->set_rank(40);
+  reply.mutable_single_result()->mutable_single_info()->set_name("Me");
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_TRUE(grades->IsMyRankingPinned());
+  EXPECT_FALSE(grades->IsMyRankingOnTop());
+  reply.mutable_single_result()->mutable_single_info()->set_rank(3);
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_TRUE(grades->IsMyRankingOnTop());
+  reply.mutable_single_result()->mutable_single_info()->set_rank(12);  // among the rows
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_FALSE(grades->IsMyRankingPinned());
 }
 
 TEST(PvpInfoPopupGauge, FillsFromATenthToNearlyFullOverAWeek) {

@@ -19,6 +19,7 @@
 #include "features/pvp/model/ReturnPVPAction.h"
 #include "features/pvp/model/ReturnPVPInformation.h"
 #include "features/pvp/ui/UIPvPInfoPopup.h"
+#include "features/pvp/ui/UIPvPRankingPopup.h"
 #include "features/pvp/ui/UIViewPvpRankList.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/session/MirelNetwork.h"
@@ -43,14 +44,6 @@ namespace {
 
 constexpr const char* kTabKeys[] = {"pvpUI_all", "friendUI_title", "chatUI_guild"};
 constexpr int kFastMoveItem = 7000;
-
-engine::Dropdown* Picker(engine::Transform* parent, const char* name, engine::Vector2 position) {
-  engine::SceneObject* box = P::Panel(parent, name, {200, 44}, position, 1.0f)->sceneObject();
-  auto* picker = box->AddComponent<engine::Dropdown>();
-  const std::string captionName = std::string(name) + "Label";
-  picker->SetCaptionText(P::Label(box->transform(), captionName.c_str(), {200, 44}, {0, 0}, 20));
-  return picker;
-}
 
 void PlayTab() { PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab"); }
 
@@ -86,8 +79,9 @@ void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
     const std::string name = "_tab" + std::to_string(i);
     panel->_tabButtons.emplace_back(P::Button(ranking, name.c_str(), {200, 50}, {-210.0f + 210 * i, 270}));
   }
-  panel->_gradePicker = Picker(ranking, "_gradePicker", {-210, 210});
-  panel->_channelPicker = Picker(ranking, "_channelPicker", {0, 210});
+  panel->_gradePicker = P::Picker(ranking, "_gradePicker", {200, 44}, {-210, 210});
+  panel->_allRankingButton = P::Button(ranking, "_allRankingButton", {200, 44}, {210, 210});
+  panel->_channelPicker = P::Picker(ranking, "_channelPicker", {200, 44}, {0, 210});
   panel->_rankList = UIViewPvpRankList::Build(ranking, "_rankList", 0, -40);
   root.SetActive(wasActive);
 }
@@ -117,6 +111,7 @@ void UIPvPPanel::InitControl() {
   MirelNetwork::AssignMethod(this);
   const std::pair<engine::Ref<engine::Button>*, const char*> captions[] = {
       {&_myInfoButton, "pvpUI_myInfo"}, {&_rewardButton, "pvpUI_reward"}, {&_seasonInfoButton, "pvpUI_seasonInfo"},
+      {&_allRankingButton, "pvpUI_allRanking"},
       {&_shopButton, "pvpUI_moveShop"}, {&_stadiumButton, "pvpUI_movePVPstadium"}};
   for (const auto& [button, key] : captions) {
     if (engine::Button* b = button->Get()) {
@@ -130,6 +125,10 @@ void UIPvPPanel::InitControl() {
   hook(_myInfoButton, [] { UIPvPInfoPopup::Show(0); });
   hook(_rewardButton, [] { UIPvPInfoPopup::Show(1); });
   hook(_seasonInfoButton, [] { UIPvPInfoPopup::Show(2); });
+  hook(_allRankingButton, [] {
+    UIPvPRankingPopup::Show();
+    PlayTab();
+  });
   hook(_shopButton, [self] {
     if (UIPvPPanel* panel = self.Get()) panel->OnClickShop();
   });
@@ -174,6 +173,7 @@ void UIPvPPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::a
 
 void UIPvPPanel::OnHide(ShowUIContentsParam* /*param*/) {
   UIPvPInfoPopup::Hide();
+  UIPvPRankingPopup::Hide();
   if (sceneObject()) sceneObject()->SetActive(false);
   if (GetDefault() == this) ReleaseDefault();
 }

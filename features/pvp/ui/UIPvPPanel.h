@@ -28,8 +28,8 @@ class UIViewPvpRankList;
 // level), the grade and rating in the selected PvP type, the time left in
 // the season and in the ranked-match window, and a ranking list with its
 // tabs (all, friends, guild) and its grade and channel pickers; buttons to
-// the information popup (my info, rewards, season), the PvP shop and the
-// stadium. Every value comes from the server's replies; a reply for a
+// the information popup (my info, rewards, season), the all-ranking popup,
+// the PvP shop and the stadium. Every value comes from the server's replies; a reply for a
 // window that has gone is dropped. Main thread only.
 class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLayerUIContents {
  public:
@@ -80,7 +80,8 @@ class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLay
   engine::Ref<engine::RichTextLabel> _nameLabel, _levelLabel, _gradeLabel, _ratingLabel;
   engine::Ref<engine::RichTextLabel> _seasonCaption, _seasonValue, _rankMatchCaption, _rankMatchValue;
   engine::Ref<engine::SceneObject> _rankMatchBlock;
-  engine::Ref<engine::Button> _myInfoButton, _rewardButton, _seasonInfoButton, _shopButton, _stadiumButton;
+  engine::Ref<engine::Button> _myInfoButton, _rewardButton, _seasonInfoButton, _allRankingButton, _shopButton,
+      _stadiumButton;
   std::vector<engine::Ref<engine::Button>> _tabButtons;
   engine::Ref<engine::Dropdown> _gradePicker, _channelPicker;
   engine::Ref<UI::PVP::UIViewPvpRankList> _rankList;

@@ -16,7 +16,9 @@ using P = PvpUiParts;
 
 namespace {
 
-const char* SeasonStateKey(int status) {
+}  // namespace
+
+const char* UIViewPvpRankList::SeasonStateKey(int status) {
   switch (status) {
     case 2: return "pvpUI_season_progress_desc";
     case 3: return "pvpUI_season_end_desc";
@@ -26,6 +28,8 @@ const char* SeasonStateKey(int status) {
     default: return nullptr;
   }
 }
+
+namespace {
 
 std::string GradeName(int grade) {
   const GamePvpData::Ptr row = GamePvpData::Find(grade);

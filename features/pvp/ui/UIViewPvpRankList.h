@@ -29,6 +29,9 @@ class UIViewPvpRankList : public engine::Behaviour {
   const std::vector<KVNF::RankingInfo>& List() const { return _list; }
   // The row's text (empty for a hidden row).
   std::string RowText(int index) const;
+  // The notice key of an empty list by the season's state; none for a
+  // state without one.
+  static const char* SeasonStateKey(int status);
   // "-" below place 1, else the localised "place {0}".
   static std::string PlaceText(std::int64_t place);
 
