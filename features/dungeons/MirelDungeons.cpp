@@ -3,9 +3,11 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/dungeons/boss/UIBossChallengeHUD.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "net/connector/records/control_content.pb.h"
 #include "ui/framework/Manager.h"
 
 namespace {
@@ -30,5 +32,26 @@ MirelDungeons::MirelDungeons() {
   UIInstantDungeon::Register();
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
+  RegisterView<UIBossChallengeHUD>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { instant_.Init(); }});
+}
+
+void MirelDungeons::ClearBossChallengeHud() {
+  if (UIBossChallengeHUD* hud = UIBossChallengeHUD::Get()) hud->Clear();
+}
+
+void MirelDungeons::UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& state) {
+  if (UIBossChallengeHUD* hud = UIBossChallengeHUD::OpenAndGet("")) hud->UpdateStatus(&state);
+}
+
+std::optional<std::vector<std::int64_t>> MirelDungeons::OpenAndGetBossChallengeHud() {
+  UIBossChallengeHUD* hud = UIBossChallengeHUD::OpenAndGet("");
+  if (!hud) return std::nullopt;
+  return hud->BossCleardPlayersID();
+}
+
+std::optional<std::vector<std::int64_t>> MirelDungeons::GetBossChallengeHud() {
+  UIBossChallengeHUD* hud = UIBossChallengeHUD::IsOpened() ? UIBossChallengeHUD::Get() : nullptr;
+  if (!hud) return std::nullopt;
+  return hud->BossCleardPlayersID();
 }

@@ -15,7 +15,8 @@
 // replies, the dungeon groups of the menu, the give-up question and the
 // party waiting popup), the instant dungeon window on a dungeon group
 // (UIInstantDungeon), and the end of a run: the result panel, whose
-// countdown or OK button asks to leave the dungeon, and the fail popup.
+// countdown or OK button asks to leave the dungeon, and the fail popup;
+// the tower boss challenge HUD (UIBossChallengeHUD).
 // The manager is made with the face and registers its reply handlers when
 // the play scene first starts; from then on it exists.
 //
@@ -24,13 +25,12 @@
 // reward boxes, the story and reward info popups, the daily result emotion
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
-// instant-dungeon notices; the boss challenge HUD, its clear steps,
-// trails, gauges, time record and tower reward panel (ClearBossChallengeHud,
-// SetTowerOfTrialReward, UpdateBossChallengeHud, the tower reward panel and
+// instant-dungeon notices; the boss challenge's clear steps,
+// trails, gauges, time record and tower reward panel (
+// SetTowerOfTrialReward, the tower reward panel and
 // boss appear gauge operations, HasBossClearStep, ShowOrdealClearProcess,
 // SetBossClearRewardData, OpenBossClearRewardBoxAtOnce, CreateBossClearTrail,
-// IsStoryBossStatus, ChangeStoryBossStep, OpenAndGetBossChallengeHud,
-// GetBossChallengeHud, InitBossClearTrail, CleanupBossClearTrail,
+// IsStoryBossStatus, ChangeStoryBossStep, InitBossClearTrail, CleanupBossClearTrail,
 // IsShowLoadingScreen); the boss ready cut scene (SetBossReadyCutSceneActive,
 // BossReadyCutSceneHideActors, IsBossReadyCutScenePlayed,
 // AddBossReadyHiddenActor); the instant maze's HUD, panel and dungeon
@@ -71,11 +71,15 @@ class MirelDungeons final : public DungeonsFace {
   void ShowDungeonUI(int group, bool refresh) override { instant_.ShowDungeonUI(group, 0, refresh); }
   void ShowDungeonUI(int group, int level, bool refresh) override { instant_.ShowDungeonUI(group, level, refresh); }
 
-  // ---- not built yet: the boss challenges ----
-  void ClearBossChallengeHud() override {}
+  // ---- the boss challenge HUD ----
+  void ClearBossChallengeHud() override;
+  void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& state) override;
+  std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override;
+  std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override;
+
+  // ---- not built yet: the rest of the boss challenges ----
   void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
                              const std::vector<std::int64_t>& /*itemCounts*/) override {}
-  void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) override {}
   void SetBossReadyCutSceneActive() override {}
   void BossReadyCutSceneHideActors() override {}
   bool IsBossReadyCutScenePlayed() override { return false; }
@@ -103,8 +107,6 @@ class MirelDungeons final : public DungeonsFace {
   }
   bool IsStoryBossStatus(int /*step*/) override { return false; }
   void ChangeStoryBossStep(int /*step*/) override {}
-  std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override { return std::nullopt; }
-  std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override { return std::nullopt; }
   void InitBossClearTrail() override {}
   void CleanupBossClearTrail() override {}
 
