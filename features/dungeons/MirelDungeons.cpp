@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/dungeons/boss/UIBossAppearTimeGage.h"
 #include "features/dungeons/boss/UIBossChallengeHUD.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
@@ -54,4 +55,22 @@ std::optional<std::vector<std::int64_t>> MirelDungeons::GetBossChallengeHud() {
   UIBossChallengeHUD* hud = UIBossChallengeHUD::IsOpened() ? UIBossChallengeHUD::Get() : nullptr;
   if (!hud) return std::nullopt;
   return hud->BossCleardPlayersID();
+}
+
+void MirelDungeons::ShowBossAppearTimeGage(engine::SceneObject& gauge, int status, int ttowerKey) {
+  UIBossAppearTimeGage::On(gauge).Show(status, ttowerKey);
+}
+
+void MirelDungeons::SetBossAppearTimer(engine::SceneObject& gauge, int current, int max) {
+  UIBossAppearTimeGage::On(gauge).SetTimer(current, max);
+}
+
+void MirelDungeons::SetBossAppearGauge(engine::SceneObject& gauge, float ratio) {
+  UIBossAppearTimeGage::On(gauge).SetGauge(ratio);
+}
+
+void MirelDungeons::HideBossAppearTimeGage(engine::SceneObject& gauge) { UIBossAppearTimeGage::On(gauge).Hide(); }
+
+void MirelDungeons::CloseBossAppearHelpMessage(engine::SceneObject& gauge) {
+  UIBossAppearTimeGage::On(gauge).OnClickHelpMessageCloseBtn();
 }

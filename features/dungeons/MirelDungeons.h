@@ -16,7 +16,8 @@
 // party waiting popup), the instant dungeon window on a dungeon group
 // (UIInstantDungeon), and the end of a run: the result panel, whose
 // countdown or OK button asks to leave the dungeon, and the fail popup;
-// the tower boss challenge HUD (UIBossChallengeHUD).
+// the tower boss challenge HUD (UIBossChallengeHUD) and the boss appear
+// gauge of a host panel (UIBossAppearTimeGage).
 // The manager is made with the face and registers its reply handlers when
 // the play scene first starts; from then on it exists.
 //
@@ -26,9 +27,8 @@
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
 // instant-dungeon notices; the boss challenge's clear steps,
-// trails, gauges, time record and tower reward panel (
-// SetTowerOfTrialReward, the tower reward panel and
-// boss appear gauge operations, HasBossClearStep, ShowOrdealClearProcess,
+// trails, time record and tower reward panel (
+// SetTowerOfTrialReward, the tower reward panel operations, HasBossClearStep, ShowOrdealClearProcess,
 // SetBossClearRewardData, OpenBossClearRewardBoxAtOnce, CreateBossClearTrail,
 // IsStoryBossStatus, ChangeStoryBossStep, InitBossClearTrail, CleanupBossClearTrail,
 // IsShowLoadingScreen); the boss ready cut scene (SetBossReadyCutSceneActive,
@@ -77,6 +77,13 @@ class MirelDungeons final : public DungeonsFace {
   std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override;
   std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override;
 
+  // ---- the boss appear gauge (UIBossAppearTimeGage on `gauge`) ----
+  void ShowBossAppearTimeGage(engine::SceneObject& gauge, int status, int ttowerKey) override;
+  void SetBossAppearTimer(engine::SceneObject& gauge, int current, int max) override;
+  void SetBossAppearGauge(engine::SceneObject& gauge, float ratio) override;
+  void HideBossAppearTimeGage(engine::SceneObject& gauge) override;
+  void CloseBossAppearHelpMessage(engine::SceneObject& gauge) override;
+
   // ---- not built yet: the rest of the boss challenges ----
   void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
                              const std::vector<std::int64_t>& /*itemCounts*/) override {}
@@ -92,11 +99,6 @@ class MirelDungeons final : public DungeonsFace {
   int TowerRewardRemainCount(engine::SceneObject& /*panel*/) override { return 0; }
   void PlayNextTowerReward(engine::SceneObject& /*panel*/, int /*dropType*/) override {}
   void HideRewardBoxHelpMsg(engine::SceneObject& /*panel*/) override {}
-  void ShowBossAppearTimeGage(engine::SceneObject& /*gauge*/, int /*status*/, int /*ttowerKey*/) override {}
-  void SetBossAppearTimer(engine::SceneObject& /*gauge*/, int /*current*/, int /*max*/) override {}
-  void SetBossAppearGauge(engine::SceneObject& /*gauge*/, float /*ratio*/) override {}
-  void HideBossAppearTimeGage(engine::SceneObject& /*gauge*/) override {}
-  void CloseBossAppearHelpMessage(engine::SceneObject& /*gauge*/) override {}
   bool HasBossClearStep() override { return false; }
   void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& /*info*/) override {}
   void SetBossClearRewardData(const KVNF::PCTtowerGauge& /*info*/, int /*grade*/, int /*jackpot*/) override {}

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/boss/BossHudParts.h"
 #include "features/dungeons/instant/InstantDungeonParts.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -41,15 +42,6 @@ constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 const engine::Color kDimmed{1.0f, 1.0f, 1.0f, 0.6f};
 // The colour the clock's tweens run towards in its last minute.
 const engine::Color kClockWarning{1.0f, 0.35f, 0.35f, 1.0f};
-
-void Toggle(engine::SceneObject* object, bool active) {
-  if (object && object->activeSelf() != active) object->SetActive(active);
-}
-template <class T>
-void Toggle(const engine::Ref<T>& part, bool active) {
-  if (T* p = part.Get()) Toggle(p->sceneObject(), active);
-}
-void Toggle(const engine::Ref<engine::SceneObject>& part, bool active) { Toggle(part.Get(), active); }
 
 bool Contains(const google::protobuf::RepeatedField<std::int64_t>& ids, std::int64_t id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -151,10 +143,10 @@ void UIBossChallengeHUD::InitControl() {
   P::Write(selectNotAllowText.Get(), "bossFight_onlyparty");
   P::Write(selectAllowText.Get(), "bossFight_usertake");
   sceneObject()->SetActive(false);
-  Toggle(clearTimeLimit, false);
-  Toggle(clearTimeLimitText, false);
-  Toggle(openArrow, false);
-  Toggle(closeArrow, true);
+  BossHudParts::Toggle(clearTimeLimit, false);
+  BossHudParts::Toggle(clearTimeLimitText, false);
+  BossHudParts::Toggle(openArrow, false);
+  BossHudParts::Toggle(closeArrow, true);
   P::Write(centerReayMessageText.Get(), "boss_waiting_message00");
 }
 
@@ -180,7 +172,7 @@ void UIBossChallengeHUD::UpdateStatus(const KVNF::PCControlTTowerDungeon* state)
   if (state->status() != _status) UIContentsTopbar::Hide(true, true);
   _prev_status = _status;
   _status = state->status();
-  Toggle(clearTimeLimit, false);
+  BossHudParts::Toggle(clearTimeLimit, false);
   ApplyStatus(*state);
 }
 
@@ -270,23 +262,23 @@ void UIBossChallengeHUD::ApplyFinish(const KVNF::PCControlTTowerDungeon& state) 
 
 void UIBossChallengeHUD::HideUIAll() {
   ShowSelectButton(false);
-  Toggle(clearMessage, false);
+  BossHudParts::Toggle(clearMessage, false);
   ShowBackground(false);
   if (engine::Image* image = selectNotAllowBtnImg.Get()) image->SetColor(kDimmed);
   if (engine::Image* image = selectAllowBtnImg.Get()) image->SetColor(engine::Color::White());
-  Toggle(allowBtnEffect, false);
-  Toggle(notAllowBtnEffect, false);
+  BossHudParts::Toggle(allowBtnEffect, false);
+  BossHudParts::Toggle(notAllowBtnEffect, false);
 }
 
 void UIBossChallengeHUD::ShowSelectButton(bool active) {
-  Toggle(selectNotAllowBtn, active);
-  Toggle(selectAllowBtn, active);
-  Toggle(clearMessage, active);
+  BossHudParts::Toggle(selectNotAllowBtn, active);
+  BossHudParts::Toggle(selectAllowBtn, active);
+  BossHudParts::Toggle(clearMessage, active);
 }
 
-void UIBossChallengeHUD::ShowBackground(bool active) { Toggle(backGroundImg, active); }
+void UIBossChallengeHUD::ShowBackground(bool active) { BossHudParts::Toggle(backGroundImg, active); }
 
-void UIBossChallengeHUD::ShowCenterMessage(bool active) { Toggle(centerReadyMessage, active); }
+void UIBossChallengeHUD::ShowCenterMessage(bool active) { BossHudParts::Toggle(centerReadyMessage, active); }
 
 UIBossChallengeHUD::BossBattleType UIBossChallengeHUD::GetBossBattleType() {
   const GameTowerStageData::Ptr row = GameTowerStageData::Find_Single(MirelPlayer::currentTowerKey, MirelPlayer::currentFloor);
@@ -314,10 +306,10 @@ void UIBossChallengeHUD::SetClockColour(const engine::Color& colour) {
 
 void UIBossChallengeHUD::PlayClearTimeLimit(float remain) {
   if (remain <= 0.0f) {
-    Toggle(clearTimeLimit, false);
+    BossHudParts::Toggle(clearTimeLimit, false);
     return;
   }
-  Toggle(clearTimeLimit, true);
+  BossHudParts::Toggle(clearTimeLimit, true);
   SetClockColour(engine::Color::White());
   isPlayingTweenColor = false;
   engine::Ref<UIBossChallengeHUD> self(this);
@@ -327,11 +319,11 @@ void UIBossChallengeHUD::PlayClearTimeLimit(float remain) {
         if (UIBossChallengeHUD* hud = self.Get()) hud->PlayClearTimeUpdate(cur, total);
       }),
       MirelTimerEvent::FinishEvent([self] {
-        if (UIBossChallengeHUD* hud = self.Get()) Toggle(hud->clearTimeLimit, false);
+        if (UIBossChallengeHUD* hud = self.Get()) BossHudParts::Toggle(hud->clearTimeLimit, false);
       }));
-  Toggle(clearTimeLimitText, true);
-  Toggle(openArrow, true);
-  Toggle(closeArrow, false);
+  BossHudParts::Toggle(clearTimeLimitText, true);
+  BossHudParts::Toggle(openArrow, true);
+  BossHudParts::Toggle(closeArrow, false);
   FoldDescriptionAfter(20.0f);
 }
 
@@ -358,18 +350,18 @@ void UIBossChallengeHUD::FoldDescriptionAfter(float seconds) {
 }
 
 void UIBossChallengeHUD::OnClearFinish() {
-  Toggle(clearTimeLimitText, false);
-  Toggle(openArrow, false);
-  Toggle(closeArrow, true);
+  BossHudParts::Toggle(clearTimeLimitText, false);
+  BossHudParts::Toggle(openArrow, false);
+  BossHudParts::Toggle(closeArrow, true);
 }
 
 void UIBossChallengeHUD::OnClickClearTimeBtn() {
   engine::RichTextLabel* desc = clearTimeLimitText.Get();
   if (!desc) return;
   const bool wasShown = desc->sceneObject()->activeSelf();
-  Toggle(desc->sceneObject(), !wasShown);
-  Toggle(openArrow, !wasShown);
-  Toggle(closeArrow, wasShown);
+  BossHudParts::Toggle(desc->sceneObject(), !wasShown);
+  BossHudParts::Toggle(openArrow, !wasShown);
+  BossHudParts::Toggle(closeArrow, wasShown);
   if (!wasShown) FoldDescriptionAfter(10.0f);
 }
 
@@ -413,9 +405,9 @@ void UIBossChallengeHUD::PlayBossClear(const KVNF::PCControlTTowerDungeon& state
   engine::Image* otherImage = allow ? selectNotAllowBtnImg.Get() : selectAllowBtnImg.Get();
   if (chosen) chosen->SetInteractable(false);
   if (chosenImage) chosenImage->SetColor(engine::Color::White());
-  Toggle(allow ? allowBtnEffect : notAllowBtnEffect, true);
+  BossHudParts::Toggle(allow ? allowBtnEffect : notAllowBtnEffect, true);
   if (other) other->SetInteractable(true);
-  Toggle(allow ? notAllowBtnEffect : allowBtnEffect, false);
+  BossHudParts::Toggle(allow ? notAllowBtnEffect : allowBtnEffect, false);
   if (otherImage && locked) otherImage->SetColor(kDimmed);
 }
 
