@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/dungeons/boss/UIAssembleOrdealTowerAlram.h"
 #include "features/dungeons/boss/UIBossAppearTimeGage.h"
 #include "features/dungeons/boss/UIBossChallengeHUD.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
@@ -34,6 +35,7 @@ MirelDungeons::MirelDungeons() {
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
   RegisterView<UIBossChallengeHUD>();
+  RegisterView<UIAssembleOrdealTowerAlram>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { instant_.Init(); }});
 }
 
@@ -74,3 +76,5 @@ void MirelDungeons::HideBossAppearTimeGage(engine::SceneObject& gauge) { UIBossA
 void MirelDungeons::CloseBossAppearHelpMessage(engine::SceneObject& gauge) {
   UIBossAppearTimeGage::On(gauge).OnClickHelpMessageCloseBtn();
 }
+
+void MirelDungeons::OpenAssembleOrdealTowerAlarm() { UIAssembleOrdealTowerAlram::OpenAlarm(); }

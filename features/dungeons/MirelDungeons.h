@@ -17,7 +17,8 @@
 // (UIInstantDungeon), and the end of a run: the result panel, whose
 // countdown or OK button asks to leave the dungeon, and the fail popup;
 // the tower boss challenge HUD (UIBossChallengeHUD) and the boss appear
-// gauge of a host panel (UIBossAppearTimeGage).
+// gauge of a host panel (UIBossAppearTimeGage), the guild's ordeal tower
+// call (UIAssembleOrdealTowerAlram).
 // The manager is made with the face and registers its reply handlers when
 // the play scene first starts; from then on it exists.
 //
@@ -83,6 +84,7 @@ class MirelDungeons final : public DungeonsFace {
   void SetBossAppearGauge(engine::SceneObject& gauge, float ratio) override;
   void HideBossAppearTimeGage(engine::SceneObject& gauge) override;
   void CloseBossAppearHelpMessage(engine::SceneObject& gauge) override;
+  void OpenAssembleOrdealTowerAlarm() override;
 
   // ---- not built yet: the rest of the boss challenges ----
   void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
