@@ -6,6 +6,7 @@
 #include "features/dungeons/boss/UIAssembleOrdealTowerAlram.h"
 #include "features/dungeons/boss/UIBossAppearTimeGage.h"
 #include "features/dungeons/boss/UIBossChallengeHUD.h"
+#include "features/dungeons/boss/UIBossClearTimeRecordPanel.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
@@ -23,6 +24,16 @@ void RegisterView() {
   Core::UI::Manager::Register<T>();
 }
 
+// A template panel: its template builder and its type.
+template <class T>
+void RegisterPanel() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  T::Register();
+}
+
 }  // namespace
 
 MirelDungeons::MirelDungeons() {
@@ -32,6 +43,7 @@ MirelDungeons::MirelDungeons() {
                                        UIInstantDungeon::BuildTemplate(root);
                                      });
   UIInstantDungeon::Register();
+  RegisterPanel<UIBossClearTimeRecordPanel>();
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
   RegisterView<UIBossChallengeHUD>();
