@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/dungeons/boss/MirelBossClearTrail.h"
 #include "features/dungeons/boss/UIAssembleOrdealTowerAlram.h"
 #include "features/dungeons/boss/UIBossAppearTimeGage.h"
 #include "features/dungeons/boss/UIBossChallengeHUD.h"
@@ -90,3 +91,12 @@ void MirelDungeons::CloseBossAppearHelpMessage(engine::SceneObject& gauge) {
 }
 
 void MirelDungeons::OpenAssembleOrdealTowerAlarm() { UIAssembleOrdealTowerAlram::OpenAlarm(); }
+
+bool MirelDungeons::CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target, float delayTime,
+                                         float speed) {
+  return MirelBossClearTrail::Create(start, target, delayTime, speed) != nullptr;
+}
+
+void MirelDungeons::InitBossClearTrail() { MirelBossClearTrail::Init(); }
+
+void MirelDungeons::CleanupBossClearTrail() { MirelBossClearTrail::Cleanup(); }

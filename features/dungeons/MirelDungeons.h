@@ -18,7 +18,8 @@
 // countdown or OK button asks to leave the dungeon, and the fail popup;
 // the tower boss challenge HUD (UIBossChallengeHUD) and the boss appear
 // gauge of a host panel (UIBossAppearTimeGage), the guild's ordeal tower
-// call (UIAssembleOrdealTowerAlram).
+// call (UIAssembleOrdealTowerAlram) and the boss-clear trails
+// (MirelBossClearTrail).
 // The manager is made with the face and registers its reply handlers when
 // the play scene first starts; from then on it exists.
 //
@@ -27,11 +28,11 @@
 // reward boxes, the story and reward info popups, the daily result emotion
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
-// instant-dungeon notices; the boss challenge's clear steps,
-// trails, time record and tower reward panel (
-// SetTowerOfTrialReward, the tower reward panel operations, HasBossClearStep, ShowOrdealClearProcess,
-// SetBossClearRewardData, OpenBossClearRewardBoxAtOnce, CreateBossClearTrail,
-// IsStoryBossStatus, ChangeStoryBossStep, InitBossClearTrail, CleanupBossClearTrail,
+// instant-dungeon notices; the boss challenge's clear steps (which open
+// the clear time record) and tower reward panel (SetTowerOfTrialReward,
+// the tower reward panel operations, HasBossClearStep, ShowOrdealClearProcess,
+// SetBossClearRewardData, OpenBossClearRewardBoxAtOnce,
+// IsStoryBossStatus, ChangeStoryBossStep,
 // IsShowLoadingScreen); the boss ready cut scene (SetBossReadyCutSceneActive,
 // BossReadyCutSceneHideActors, IsBossReadyCutScenePlayed,
 // AddBossReadyHiddenActor); the instant maze's HUD, panel and dungeon
@@ -85,6 +86,11 @@ class MirelDungeons final : public DungeonsFace {
   void HideBossAppearTimeGage(engine::SceneObject& gauge) override;
   void CloseBossAppearHelpMessage(engine::SceneObject& gauge) override;
   void OpenAssembleOrdealTowerAlarm() override;
+  // ---- the boss-clear trails (MirelBossClearTrail) ----
+  bool CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target, float delayTime,
+                            float speed) override;
+  void InitBossClearTrail() override;
+  void CleanupBossClearTrail() override;
 
   // ---- not built yet: the rest of the boss challenges ----
   void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
@@ -105,14 +111,8 @@ class MirelDungeons final : public DungeonsFace {
   void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& /*info*/) override {}
   void SetBossClearRewardData(const KVNF::PCTtowerGauge& /*info*/, int /*grade*/, int /*jackpot*/) override {}
   void OpenBossClearRewardBoxAtOnce() override {}
-  bool CreateBossClearTrail(const engine::Vector3& /*start*/, const engine::Vector3& /*target*/,
-                            float /*delayTime*/, float /*speed*/) override {
-    return false;
-  }
   bool IsStoryBossStatus(int /*step*/) override { return false; }
   void ChangeStoryBossStep(int /*step*/) override {}
-  void InitBossClearTrail() override {}
-  void CleanupBossClearTrail() override {}
 
   // ---- not built yet: the instant maze ----
   bool IsInstantMazeHudOpen() override { return false; }
