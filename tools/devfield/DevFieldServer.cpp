@@ -25,6 +25,7 @@
 #include "tools/devfield/DevFieldFriends.h"
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
+#include "tools/devfield/DevFieldBossChallenge.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldGuild.h"
@@ -63,6 +64,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPostBox::Register,
     DevFieldParty::Register,
     DevFieldDungeon::Register,
+    DevFieldBossChallenge::Register,
     DevFieldGuild::Register,
     DevFieldTutorial::Register,
     DevFieldPrivateShop::Register,
