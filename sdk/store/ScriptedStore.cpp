@@ -47,12 +47,14 @@ bool ScriptedStore::ReadScript(const std::filesystem::path& file, std::string* e
   try {
     next.storeName = json.value("store", next.storeName);
     if (json.contains("receiptKey")) receiptKey_ = json.at("receiptKey").get<std::string>();
-    for (const auto& [id, p] : json.value("products", nlohmann::json::object()).items()) {
+    const nlohmann::json products = json.value("products", nlohmann::json::object());
+    const nlohmann::json refusals = json.value("refuse", nlohmann::json::object());
+    for (const auto& [id, p] : products.items()) {
       next.listed[id] = {p.value("price", std::string()), p.value("title", std::string()),
                          p.value("description", std::string()), p.value("currency", std::string()),
                          p.value("amount", 0.0)};
     }
-    for (const auto& [id, name] : json.value("refuse", nlohmann::json::object()).items()) {
+    for (const auto& [id, name] : refusals.items()) {
       const auto reason = ReasonNamed(name.get<std::string>());
       next.refuse[id] = reason.value_or(FailureReason::Unknown);
     }

@@ -201,9 +201,11 @@ class CashShopStoreRoadTest : public CashShopRoadTest {
     UICashShopPageItem* slot = SlotOf(uid);
     return slot && slot->priceLabel ? slot->priceLabel->text() : std::string();
   }
-  void EnterPlay() {
+  // The first tutorial starts on the first run only.
+  void EnterPlay(bool firstRun = true) {
     const char* missed = road_.EnterPlay(servers_);
     ASSERT_EQ(missed, nullptr) << missed;
+    if (!firstRun) return;
     const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
     ASSERT_EQ(letGo, nullptr) << letGo;
   }
@@ -245,7 +247,7 @@ TEST_F(CashShopStoreRoadTest, ATransactionLeftPendingWhenTheClientStopsIsGranted
   ASSERT_NO_FATAL_FAILURE(StopClient());
 
   ASSERT_NO_FATAL_FAILURE(StartClient());
-  ASSERT_NO_FATAL_FAILURE(EnterPlay());
+  ASSERT_NO_FATAL_FAILURE(EnterPlay(false));
   ItemsFace& items = ItemsFace::Get();
   ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kBox) == boxes + 1; }, 900))
       << "the paid box never came on the next start";
