@@ -4,12 +4,13 @@
 // with gold puts the potions in the bag once the server has answered; the
 // gold is taken by the server, and the pack's account limit counts down;
 // the second page's daily gift is taken free through the daily-free popup,
-// and the third page's attendance is bought and its first day collected.
+// and the third page's attendance is bought and its first day collected;
+// the store-priced box is bought at the store stand-in and granted by the
+// server, once, also when the client stopped with its transaction open.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -162,8 +163,8 @@ namespace {
 constexpr int kStoreBox = 1002;
 constexpr int kBox = 6001;
 
-// The store-priced box, sold by the store stand-in at $4.99: its script
-// lies in the client's data folder, where the stand-in also keeps its
+// The store-priced box, sold by the store stand-in at $4.99: its sample
+// script (the one scripts/run uses) lies in the client's data folder, where the stand-in also keeps its
 // pending transactions across runs of the client.
 class CashShopStoreRoadTest : public CashShopRoadTest {
  protected:
@@ -180,9 +181,8 @@ class CashShopStoreRoadTest : public CashShopRoadTest {
   void StartClient() {
     const AppOptions options = Options();
     std::filesystem::create_directories(options.dataDir);
-    std::ofstream(std::filesystem::path(options.dataDir) / MirelCashShop::kStoreScriptFile)
-        << R"({"store": "AppleAppStore", "products": {"1": {"price": "$4.99", "title": "Box", "currency": "USD",
-              "amount": 4.99}}})";
+    std::filesystem::copy_file(STORE_SCRIPT, std::filesystem::path(options.dataDir) / MirelCashShop::kStoreScriptFile,
+                               std::filesystem::copy_options::overwrite_existing);
     host_ = std::make_unique<ClientHost>(options);
     std::string error;
     ASSERT_TRUE(host_->Start(error)) << error;

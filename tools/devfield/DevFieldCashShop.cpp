@@ -81,7 +81,9 @@ bool DevFieldCashShop::CheckState(const nlohmann::json& part, std::string* why) 
     if (why) *why = "the cash shop part is not an object of bought counts";
     return false;
   }
-  for (const auto& [uid, count] : part.value("bought", nlohmann::json::object()).items()) {
+  // The list held here: items() of a temporary would outlive it.
+  const nlohmann::json bought = part.value("bought", nlohmann::json::object());
+  for (const auto& [uid, count] : bought.items()) {
     if (!count.is_number_integer()) {
       if (why) *why = "a bought count that is not one: " + uid;
       return false;

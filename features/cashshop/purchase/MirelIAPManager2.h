@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TargetStoreType.h"
 #include "features/cashshop/purchase/PurchaseResult.h"
 #include "sdk/store/ScriptedStore.h"
 
@@ -31,7 +32,7 @@ class ReturnMarketAction;
 // Main thread only.
 class MirelIAPManager2 final : public sdk::store::ScriptedStore::Listener {
  public:
-  enum class TargetStoreType { None = 0, GooglePlay = 1, AppleAppStore = 2, Steam = 3, OneStore = 4 };
+  using TargetStoreType = ::TargetStoreType;
   enum class Platform { Android, IOS, Desktop, Other };
   static constexpr const char* STR_EMPTY_PRICE = "N/A";
   using PurchaseCallback = std::function<void(const PurchaseResult&)>;
