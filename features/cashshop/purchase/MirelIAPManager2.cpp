@@ -43,12 +43,19 @@ MirelIAPManager2::MirelIAPManager2(Store& store, ReturnMarketAction& queue, Mire
   shop_.SetLocalizedPriceSource(
       [this](const GameCashShopData& row, PriceCallback price) { GetLocalizedProductInfoByKey(&row, std::move(price)); });
   shop_.SetConfirmPendingPurchase([this](const std::string& tid) { ConfirmPendingPurchase(tid); });
+  queue_.SetOnRefused([this](const KVNF::cs_market_action_req& req) {
+    if (awaitedOrder_.empty() || req.orderid() != awaitedOrder_) return;
+    awaitedOrder_.clear();
+    shop_.SetPurchasing(false);
+    shop_.SetOnReceivedBuyProduct(nullptr);
+  });
 }
 
 MirelIAPManager2::~MirelIAPManager2() {
   shop_.SetStoreBuyer(nullptr);
   shop_.SetLocalizedPriceSource(nullptr);
   shop_.SetConfirmPendingPurchase(nullptr);
+  queue_.SetOnRefused(nullptr);
   if (sInstance == this) sInstance = nullptr;
 }
 
@@ -243,6 +250,8 @@ void MirelIAPManager2::Report(const std::string& productId, PurchaseResult resul
   if (!_onPurchase || productId != openProductId_) return;
   PurchaseCallback callback = std::exchange(_onPurchase, nullptr);
   openProductId_.clear();
+  const Store::Product* product = store_.WithID(productId);
+  awaitedOrder_ = result.IsSuccess() && product ? product->storeSpecificId : std::string();
   callback(result);
 }
 

@@ -29,6 +29,8 @@ class ReturnMarketAction;
 // being bought; a leftover transaction of another product (one of an
 // earlier run) is reported to the server without calling the buyer. The
 // store connection is shared with the pushed-transaction confirmations.
+// When the server refuses the report of the purchase a buyer waits on, the
+// purchase ends there (the server's refusal shows in the play scene).
 // Main thread only.
 class MirelIAPManager2 final : public sdk::store::ScriptedStore::Listener {
  public:
@@ -92,4 +94,6 @@ class MirelIAPManager2 final : public sdk::store::ScriptedStore::Listener {
   std::vector<std::function<void(bool)>> _onInitialized;
   PurchaseCallback _onPurchase;
   std::string openProductId_;
+  // The store id of the paid purchase whose buyer waits for the server.
+  std::string awaitedOrder_;
 };

@@ -167,6 +167,18 @@ TEST_F(MirelIAPManager2Test, NoPurchaseWithoutTheStoreAccountAndARefusalAtTheSto
   EXPECT_TRUE(Sent().empty()) << "an unpaid purchase was reported";
 }
 
+TEST_F(MirelIAPManager2Test, TheServersRefusalOfTheReportEndsThePurchaseItsBuyerWaitsOn) {
+  iap.SetUserUuid("store-dev");
+  ASSERT_TRUE(manager.BuyStoreProduct(*box, [](const KVNF::sc_common_shop_purchase_res&) {}));
+  Frames(3);
+  ASSERT_TRUE(manager.IsPurchasing());
+  Ack(0, "box.i", 8);
+  EXPECT_FALSE(manager.IsPurchasing()) << "the refused purchase stayed open";
+  EXPECT_FALSE(manager.IsWaitingPurchase());
+  EXPECT_TRUE(queue.PurchaseActions().empty());
+  EXPECT_EQ(store.PendingTransactions().size(), 1u) << "the paid transaction is kept at the store";
+}
+
 TEST_F(MirelIAPManager2Test, ALeftoverTransactionIsReportedWithoutAnsweringTheOpenBuyer) {
   iap.SetUserUuid("store-dev");
   ASSERT_TRUE(manager.BuyStoreProduct(*gems, [](const KVNF::sc_common_shop_purchase_res&) {}));

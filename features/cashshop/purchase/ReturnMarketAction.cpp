@@ -117,9 +117,10 @@ void ReturnMarketAction::On_sc_market_action_res(AGENTTYPE /*agent*/, std::int64
   if (msg.action() != kActionPurchase) return;
   const int index = IndexOfOrder(_purchaseActions, msg.orderid());
   if (index < 0) return;
-  if (msg.result() != 0) {
-    engine::Log::Warning(kTag, "[IAP] The server refused the purchase of {} ({}); the store keeps it pending",
-                         msg.orderid(), msg.result());
-  }
+  const KVNF::cs_market_action_req req = _purchaseActions[static_cast<std::size_t>(index)];
   _purchaseActions.erase(_purchaseActions.begin() + index);
+  if (msg.result() == 0) return;
+  engine::Log::Warning(kTag, "[IAP] The server refused the purchase of {} ({}); the store keeps it pending",
+                       msg.orderid(), msg.result());
+  if (onRefused_) onRefused_(req);
 }

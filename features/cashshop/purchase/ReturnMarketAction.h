@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/connector/records/shop.pb.h"
@@ -42,6 +43,10 @@ class ReturnMarketAction : public MirelNetworkLifetime {
   // Queues the confirmation of a finished transaction, once.
   void AddSendConfirmProcess(const std::string& transactionId);
   void Tick(float deltaTime);
+  // Hears each purchase report the server refused, as it leaves the queue.
+  void SetOnRefused(std::function<void(const KVNF::cs_market_action_req&)> onRefused) {
+    onRefused_ = std::move(onRefused);
+  }
 
   void On_sc_market_action_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_market_action_res& msg);
 
@@ -56,6 +61,7 @@ class ReturnMarketAction : public MirelNetworkLifetime {
   static int IndexOfOrder(const std::vector<KVNF::cs_market_action_req>& list, const std::string& orderid);
 
   std::function<bool()> loggedIn_;
+  std::function<void(const KVNF::cs_market_action_req&)> onRefused_;
   bool init_ = false;
   std::vector<KVNF::cs_market_action_req> _purchaseActions;
   bool _isPurchaseProcessing = false;
