@@ -12,6 +12,7 @@
 #include "tools/devfield/DevFieldEntry.h"
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldAdverts.h"
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldCrafting.h"
@@ -69,6 +70,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldTutorialRewards::Register,
     DevFieldCashShop::Register,
     DevFieldCollection::Register,
+    DevFieldAdverts::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
