@@ -79,11 +79,4 @@ std::optional<StoreReceipt::Fields> StoreReceipt::Verify(std::string_view receip
   return Fields{*transaction, *product, *account};
 }
 
-std::string StoreReceipt::Describe(std::string_view receipt) {
-  const std::vector<std::string_view> parts = Split(receipt);
-  if (parts.size() != 5 || parts[0] != kPrefix) return "(not a receipt)";
-  const auto transaction = Unhex(parts[1]);
-  return "receipt of " + (transaction ? *transaction : std::string("?"));
-}
-
 }  // namespace sdk::store

@@ -25,8 +25,6 @@ class StoreReceipt {
   static std::string Sign(const Fields& fields, std::string_view key);
   // The fields of a receipt signed under `key`; none for any other text.
   static std::optional<Fields> Verify(std::string_view receipt, std::string_view key);
-  // A receipt for logs: its transaction id only, never the signature.
-  static std::string Describe(std::string_view receipt);
 };
 
 }  // namespace sdk::store

@@ -255,7 +255,6 @@ TEST(StoreReceiptTest, OnlyAReceiptSignedUnderTheKeyChecks) {
   forged[6] = forged[6] == '0' ? '1' : '0';
   EXPECT_FALSE(StoreReceipt::Verify(forged, "k"));
   EXPECT_FALSE(StoreReceipt::Verify("T1", "k"));
-  EXPECT_EQ(StoreReceipt::Describe(receipt), "receipt of T1");
 }
 
 }  // namespace
