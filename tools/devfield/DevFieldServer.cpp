@@ -26,6 +26,7 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldPrivateShop.h"
 #include "tools/devfield/DevFieldExchange.h"
@@ -71,6 +72,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldCashShop::Register,
     DevFieldCollection::Register,
     DevFieldAdverts::Register,
+    DevFieldPvp::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
