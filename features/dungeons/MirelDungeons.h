@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "features/dungeons/cutscene/UIBossReadyCutScene.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "services/DungeonsFace.h"
 #include "services/SceneLifecycle.h"
@@ -16,6 +17,8 @@
 // party waiting popup), the instant dungeon window on a dungeon group
 // (UIInstantDungeon), and the end of a run: the result panel, whose
 // countdown or OK button asks to leave the dungeon, and the fail popup.
+// The boss room entry's cut scene is never played (its switch answers
+// no), so no actor is hidden for it.
 // The manager is made with the face and registers its reply handlers when
 // the play scene first starts; from then on it exists.
 //
@@ -31,9 +34,7 @@
 // SetBossClearRewardData, OpenBossClearRewardBoxAtOnce, CreateBossClearTrail,
 // IsStoryBossStatus, ChangeStoryBossStep, OpenAndGetBossChallengeHud,
 // GetBossChallengeHud, InitBossClearTrail, CleanupBossClearTrail,
-// IsShowLoadingScreen); the boss ready cut scene (SetBossReadyCutSceneActive,
-// BossReadyCutSceneHideActors, IsBossReadyCutScenePlayed,
-// AddBossReadyHiddenActor); the instant maze's HUD, panel and dungeon
+// IsShowLoadingScreen); the instant maze's HUD, panel and dungeon
 // information (IsInstantMazeHudOpen, NotifyInstantMazeActor,
 // SelectSummonSlotIndex, IsChangeSummonMode, HasJokerSummonSlot,
 // SetChangeJockerPosition, SetPickActor, OpenInstantMazePanel).
@@ -71,15 +72,17 @@ class MirelDungeons final : public DungeonsFace {
   void ShowDungeonUI(int group, bool refresh) override { instant_.ShowDungeonUI(group, 0, refresh); }
   void ShowDungeonUI(int group, int level, bool refresh) override { instant_.ShowDungeonUI(group, level, refresh); }
 
+  // ---- the boss room entry's cut scene ----
+  void SetBossReadyCutSceneActive() override { bossReady_.SetActive(true); }
+  void BossReadyCutSceneHideActors() override { bossReady_.SetHideActor(); }
+  bool IsBossReadyCutScenePlayed() override { return bossReady_.IsPlayed(); }
+  void AddBossReadyHiddenActor(std::int64_t actorId) override { bossReady_.AddHideActor(actorId); }
+
   // ---- not built yet: the boss challenges ----
   void ClearBossChallengeHud() override {}
   void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
                              const std::vector<std::int64_t>& /*itemCounts*/) override {}
   void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) override {}
-  void SetBossReadyCutSceneActive() override {}
-  void BossReadyCutSceneHideActors() override {}
-  bool IsBossReadyCutScenePlayed() override { return false; }
-  void AddBossReadyHiddenActor(std::int64_t /*actorId*/) override {}
   // No story-boss step runs, so the loading cover may show.
   bool IsShowLoadingScreen() override { return true; }
   void AddTowerReward(engine::SceneObject& /*panel*/, const KVNF::PCTtowerGauge* /*info*/) override {}
@@ -120,5 +123,6 @@ class MirelDungeons final : public DungeonsFace {
 
  private:
   MirelInstantDungeonManager instant_;
+  UIBossReadyCutScene bossReady_;
   SceneLifecycle::Subscription playScene_;
 };
