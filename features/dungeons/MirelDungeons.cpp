@@ -6,6 +6,7 @@
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "features/dungeons/tower/UITowerRewardPanel.h"
 #include "ui/framework/Manager.h"
 
 namespace {
@@ -31,4 +32,27 @@ MirelDungeons::MirelDungeons() {
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { instant_.Init(); }});
+}
+
+void MirelDungeons::AddTowerReward(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) {
+  UITowerRewardPanel::Of(panel)->Add(info);
+}
+
+void MirelDungeons::SkipAllTowerRewards(engine::SceneObject& panel) { UITowerRewardPanel::Of(panel)->SkipAll(); }
+
+void MirelDungeons::SetTowerRewardDirect(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) {
+  UITowerRewardPanel::Of(panel)->SetDirect(info);
+}
+
+int MirelDungeons::TowerRewardRemainCount(engine::SceneObject& panel) {
+  const UITowerRewardPanel* tower = panel.GetComponent<UITowerRewardPanel>();
+  return tower ? tower->RemainCount() : 0;
+}
+
+void MirelDungeons::PlayNextTowerReward(engine::SceneObject& panel, int dropType) {
+  UITowerRewardPanel::Of(panel)->PlayNext(dropType);
+}
+
+void MirelDungeons::HideRewardBoxHelpMsg(engine::SceneObject& panel) {
+  UITowerRewardPanel::Of(panel)->HideRewardBoxHelpMsg();
 }

@@ -17,6 +17,9 @@
 // party waiting popup), the instant dungeon window on a dungeon group
 // (UIInstantDungeon), and the end of a run: the result panel, whose
 // countdown or OK button asks to leave the dungeon, and the fail popup.
+// The skill HUD's tower reward panel (UITowerRewardPanel) queues and plays
+// the tower gauge records; its tower information button opens the tower
+// information screen once a subsystem provides it.
 // The boss room entry's cut scene is never played (its switch answers
 // no), so no actor is hidden for it.
 // The manager is made with the face and registers its reply handlers when
@@ -28,9 +31,9 @@
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
 // instant-dungeon notices; the boss challenge HUD, its clear steps,
-// trails, gauges, time record and tower reward panel (ClearBossChallengeHud,
-// SetTowerOfTrialReward, UpdateBossChallengeHud, the tower reward panel and
-// boss appear gauge operations, HasBossClearStep, ShowOrdealClearProcess,
+// trails, gauges and time record (ClearBossChallengeHud,
+// SetTowerOfTrialReward, UpdateBossChallengeHud, the boss appear gauge
+// operations, HasBossClearStep, ShowOrdealClearProcess,
 // SetBossClearRewardData, OpenBossClearRewardBoxAtOnce, CreateBossClearTrail,
 // IsStoryBossStatus, ChangeStoryBossStep, OpenAndGetBossChallengeHud,
 // GetBossChallengeHud, InitBossClearTrail, CleanupBossClearTrail,
@@ -78,6 +81,14 @@ class MirelDungeons final : public DungeonsFace {
   bool IsBossReadyCutScenePlayed() override { return bossReady_.IsPlayed(); }
   void AddBossReadyHiddenActor(std::int64_t actorId) override { bossReady_.AddHideActor(actorId); }
 
+  // ---- the tower reward panel of the skill HUD ----
+  void AddTowerReward(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) override;
+  void SkipAllTowerRewards(engine::SceneObject& panel) override;
+  void SetTowerRewardDirect(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) override;
+  int TowerRewardRemainCount(engine::SceneObject& panel) override;
+  void PlayNextTowerReward(engine::SceneObject& panel, int dropType) override;
+  void HideRewardBoxHelpMsg(engine::SceneObject& panel) override;
+
   // ---- not built yet: the boss challenges ----
   void ClearBossChallengeHud() override {}
   void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
@@ -85,12 +96,6 @@ class MirelDungeons final : public DungeonsFace {
   void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) override {}
   // No story-boss step runs, so the loading cover may show.
   bool IsShowLoadingScreen() override { return true; }
-  void AddTowerReward(engine::SceneObject& /*panel*/, const KVNF::PCTtowerGauge* /*info*/) override {}
-  void SkipAllTowerRewards(engine::SceneObject& /*panel*/) override {}
-  void SetTowerRewardDirect(engine::SceneObject& /*panel*/, const KVNF::PCTtowerGauge* /*info*/) override {}
-  int TowerRewardRemainCount(engine::SceneObject& /*panel*/) override { return 0; }
-  void PlayNextTowerReward(engine::SceneObject& /*panel*/, int /*dropType*/) override {}
-  void HideRewardBoxHelpMsg(engine::SceneObject& /*panel*/) override {}
   void ShowBossAppearTimeGage(engine::SceneObject& /*gauge*/, int /*status*/, int /*ttowerKey*/) override {}
   void SetBossAppearTimer(engine::SceneObject& /*gauge*/, int /*current*/, int /*max*/) override {}
   void SetBossAppearGauge(engine::SceneObject& /*gauge*/, float /*ratio*/) override {}
