@@ -6,7 +6,7 @@
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
-#include "features/dungeons/tower/UITowerRewardPanel.h"
+#include "features/dungeons/ui/tower/UITowerRewardPanel.h"
 #include "ui/framework/Manager.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetwork.h"
@@ -67,6 +67,8 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
                                                       &content);
   window->dungeonSelectItemObj =
       UIInstantDungeonSelectItem::Build(content)->GetComponent<UIInstantDungeonSelectItem>();
+  window->_uiInstantDungeonSelect = UIInstantDungeonSelect::Build(t);
+  window->_uiInstantDungeonSelect->Hide();
   engine::SceneObject* tab = P::Rect(t, "dungeonInfoTab", {880, 620}, {170, -20});
   window->dungeonInfoTab = tab;
   engine::Transform* d = tab->transform();
@@ -124,6 +126,11 @@ void UIInstantDungeon::InitControl() {
   P::Write(limitTitle.Get(), "instant_dungeon_info_playtime");
   P::Write(misstionTitle.Get(), "instant_dungeon_task");
   engine::Ref<UIInstantDungeon> self(this);
+  if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) {
+    select->SetOnMainSelectedDungeon([self](int groupIndex) {
+      if (UIInstantDungeon* window = self.Get()) window->OnMainSelectedDungeon(groupIndex);
+    });
+  }
   if (ButtonCustom* button = playDungeonBtn.Get()) button->onClick.Add([self] {
     PlatformFace::PlayIfPresent("event:/es2d/ui/ui_enter");
     if (UIInstantDungeon* window = self.Get()) window->OnClickPlayDungeonBtn();
@@ -143,6 +150,9 @@ void UIInstantDungeon::InitControl() {
 void UIInstantDungeon::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("instant_dungeon_title"));
   InitControl();
+  UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get();
+  if (!select) return;
+  select->Hide();
   if (dungeonInfoTab) dungeonInfoTab->SetActive(false);
   int group = 0;
   if (!paramArray.empty()) {
@@ -176,12 +186,13 @@ void UIInstantDungeon::UIInteractionPushFromDungeon(int event_type, int value) {
 
 // ---- modes ----
 
-void UIInstantDungeon::ShowMainDetailUI(const KVNF::sc_instance_dungeon_list_res& /*result*/) {
+void UIInstantDungeon::ShowMainDetailUI(const KVNF::sc_instance_dungeon_list_res& result) {
   if (dungeonInfoTab) dungeonInfoTab->SetActive(false);
   if (missionPanel) missionPanel->SetActive(false);
   if (noMissionPanel) noMissionPanel->SetActive(false);
   _dungeonSelectItemList.clear();
   MakeSelectList();
+  if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) select->SetData(result);
   if (_viewUIIndex != -1) {
     UIInteractionPushFromDungeon(1, _viewUIIndex);
     _viewUIIndex = -1;
@@ -194,6 +205,7 @@ void UIInstantDungeon::ShowPartyAlloneDetailUI(int forceSelectLevel) {
   if (dungeonInfoTab) dungeonInfoTab->SetActive(true);
   if (missionPanel) missionPanel->SetActive(true);
   if (noMissionPanel) noMissionPanel->SetActive(false);
+  if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) select->Hide();
   ShowDetail(forceSelectLevel != 0 ? forceSelectLevel - 1 : manager->GetPossibleChallengeLv());
 }
 
@@ -203,12 +215,24 @@ void UIInstantDungeon::ShowDailyDetailUI(int forceSelectedIndex) {
   if (dungeonInfoTab) dungeonInfoTab->SetActive(true);
   if (missionPanel) missionPanel->SetActive(false);
   if (noMissionPanel) noMissionPanel->SetActive(true);
+  if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) select->Hide();
   int index = forceSelectedIndex - 1;
   if (forceSelectedIndex == 0) {
     const KVNF::sc_instance_dungeon_info_res* info = manager->GetDungeonInfo();
     index = std::clamp((info ? info->day_type() : 0) - 1, 0, 4);
   }
   ShowDetail(index);
+}
+
+void UIInstantDungeon::OnMainSelectedDungeon(int groupIndex) {
+  const GameInstantGroupData::ConstPtr row = GameInstantGroupData::FindByIndex(groupIndex);
+  if (!row) return;
+  const std::string& kind = row->groupType.str();
+  const int groupType = kind == "one" ? 1 : kind == "three" ? 2 : kind == "day" ? 3 : 0;
+  if (M* manager = Manager()) manager->SendDungeonRecommandReq(groupType);
+  UIContentsTopbar::PushOnlyHideEvent<UIInstantDungeon>([] {
+    if (M* manager = Manager()) manager->ShowDungeonMain();
+  });
 }
 
 void UIInstantDungeon::ShowDetail(int levelIndex) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "features/dungeons/instant/UIInstantDungeonSelectItem.h"
+#include "features/dungeons/ui/select/UIInstantDungeonSelect.h"
 #include "net/connector/records/freefight.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "net/session/MirelNetworkMethod.h"
@@ -28,7 +29,8 @@ class Slider;
 
 // The window of the solo, party and daily instant dungeons, a main content
 // of the contents top bar that the instant dungeon manager opens and fills
-// from its replies. On a group it lists the group's dungeons on the left (a
+// from its replies. Its menu shows the dungeon kinds with their entrances
+// (UIInstantDungeonSelect); on a group it lists the group's dungeons on the left (a
 // tree of group rows opened to one row per difficulty, locked beyond the
 // cleared ones; one row per daily dungeon) and describes the chosen one on
 // the right: its entry conditions with a mark for each met, the
@@ -73,6 +75,7 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
 
   // ---- template elements ----
   engine::Ref<engine::SceneObject> dungeonInfoTab, missionPanel, noMissionPanel;
+  engine::Ref<UIInstantDungeonSelect> _uiInstantDungeonSelect;
   engine::Ref<engine::ScrollRect> dungeonSelectListScrollView;
   engine::Ref<UIInstantDungeonSelectItem> dungeonSelectItemObj;
   engine::Ref<ButtonCustom> playDungeonBtn;
@@ -92,6 +95,10 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   void ShowMainDetailUI(const KVNF::sc_instance_dungeon_list_res& result);
   void ShowPartyAlloneDetailUI(int forceSelectLevel);
   void ShowDailyDetailUI(int forceSelectedIndex);
+  // The menu's entrance of a dungeon group: the manager asks which group to
+  // show, and the top bar's back button returns to the menu.
+  void OnMainSelectedDungeon(int groupIndex);
+  UIInstantDungeonSelect* DungeonSelectUI() const { return _uiInstantDungeonSelect.Get(); }
 
   // ---- the select list ----
   void InitSelectItemListData(int groupIndex);

@@ -10,7 +10,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Button.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
@@ -199,6 +201,27 @@ TEST_F(InstantDungeonWindowTest, ATakenRewardStepIsMarkedWithoutANewInfoRequest)
   EXPECT_EQ(connector.SentOf<KVNF::cs_instance_dungeon_info_req>().size(), infos);
   // An empty gauge: no division by zero.
   EXPECT_EQ(window->missionProgressTotalText->text(), "/0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstantDungeonWindowTest, TheMenuShowsTheDungeonKindsAndAnEntranceAsksWhichGroupToShow) {
+  KVNF::sc_instance_dungeon_list_res list;
+  list.set_result(0);
+  list.add_opened_groups()->set_opend_group_type(UIInstantDungeonSelect::kOpenSolo);
+  window->ShowMainDetailUI(list);
+  UIInstantDungeonSelect* select = window->DungeonSelectUI();
+  ASSERT_NE(select, nullptr);
+  EXPECT_TRUE(select->sceneObject()->activeInHierarchy());
+  EXPECT_FALSE(window->dungeonInfoTab->activeSelf());
+  frames.Step();
+  // The only menu group (101, solo) is the first entry's.
+  select->Entry(UIInstantDungeonSelect::DungeonType::Attribute)->_entranceBtn->onClick.Invoke();
+  const auto asked = connector.SentOf<KVNF::cs_instance_dungeon_recommand_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->group_type(), 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "features/dungeons/tower/UITowerRewardPanel.h"
+#include "features/dungeons/ui/tower/UITowerRewardPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
-#include "features/dungeons/tower/UITowerRewardSummaryItem.h"
+#include "features/dungeons/ui/tower/UITowerRewardSummaryItem.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -181,7 +181,7 @@ void UITowerRewardPanel::SetInfo(const KVNF::PCTtowerGauge& info) {
     if (const MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get()) {
       const auto row = GameTowerContentsDailyData::Find_Single(manager->GetCurPlayingDungeonID(), info.reward_grade());
       if (row) {
-        const int index = MirelIconCache::GetChestSpriteIndex(row->rewardIcon);
+        const int index = MirelIconCache::GetChestSpriteIndex(row->rewardIcon.str());
         if (index >= 0) SetIcon(index);
       }
     }

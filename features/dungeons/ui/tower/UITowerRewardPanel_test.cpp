@@ -1,4 +1,4 @@
-#include "features/dungeons/tower/UITowerRewardPanel.h"
+#include "features/dungeons/ui/tower/UITowerRewardPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/tower/UITowerRewardSummaryItem.h"
+#include "features/dungeons/ui/tower/UITowerRewardSummaryItem.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"

@@ -1,10 +1,10 @@
-#include "features/dungeons/tower/UITowerRewardSummaryItem.h"
+#include "features/dungeons/ui/tower/UITowerRewardSummaryItem.h"
 
 #include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "services/AssetsFace.h"
 #include "util/MirelUtil.h"
 #include "util/ResourcePathExtensions.h"
