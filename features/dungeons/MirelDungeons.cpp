@@ -6,10 +6,21 @@
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
+#include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "features/dungeons/ui/tower/UITowerRewardPanel.h"
 #include "ui/framework/Manager.h"
 
 namespace {
+
+template <class T>
+void RegisterPanel() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  T::Register();
+}
 
 template <class T>
 void RegisterView() {
@@ -23,12 +34,9 @@ void RegisterView() {
 }  // namespace
 
 MirelDungeons::MirelDungeons() {
-  engine::TemplateRegistry::Register(UIInstantDungeon::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIInstantDungeon::BuildTemplate(root);
-                                     });
-  UIInstantDungeon::Register();
+  RegisterPanel<UIInstantDungeon>();
+  RegisterPanel<UIDungeonStoryPopup>();
+  RegisterPanel<UIInstantDungeonRewardInfoPopup>();
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { instant_.Init(); }});

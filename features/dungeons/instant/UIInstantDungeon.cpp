@@ -15,8 +15,11 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Button.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
+#include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -30,6 +33,7 @@
 #include "ui/framework/UIThrobber.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -93,7 +97,9 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
   window->missionProgressText = P::Label(mission->transform(), "missionProgressText", {80, 40}, {300, -10});
   window->missionProgressTotalText =
       P::Label(mission->transform(), "missionProgressTotalText", {100, 40}, {370, -10});
+  window->rewardInfoBtn = P::Button(mission->transform(), "rewardInfoBtn", {36, 36}, {-380, 40});
   window->noMissionPanel = P::Rect(d, "noMissionPanel", {800, 120}, {0, -150});
+  window->detailInfoBtn = P::Button(d, "detailInfoBtn", {40, 40}, {400, 270});
   engine::SceneObject* enter = P::Panel(d, "playDungeonBtn", {240, 70}, {300, -270})->sceneObject();
   auto* button = enter->AddComponent<ButtonCustom>();
   engine::SceneObject* active = P::Rect(enter->transform(), "activeObject", {240, 70}, {0, 0});
@@ -130,6 +136,22 @@ void UIInstantDungeon::InitControl() {
     select->SetOnMainSelectedDungeon([self](int groupIndex) {
       if (UIInstantDungeon* window = self.Get()) window->OnMainSelectedDungeon(groupIndex);
     });
+  }
+  if (engine::Button* button = detailInfoBtn.Get()) {
+    EngineEventExtensions::AddListener(
+        button->onClick,
+        [self] {
+          if (UIInstantDungeon* window = self.Get()) window->OnClickDetailInfoBtn();
+        },
+        UISoundType::ButtonClick);
+  }
+  if (engine::Button* button = rewardInfoBtn.Get()) {
+    EngineEventExtensions::AddListener(
+        button->onClick,
+        [self] {
+          if (UIInstantDungeon* window = self.Get()) window->OnClickRewardInfoBtn(0);
+        },
+        UISoundType::ButtonClick);
   }
   if (ButtonCustom* button = playDungeonBtn.Get()) button->onClick.Add([self] {
     PlatformFace::PlayIfPresent("event:/es2d/ui/ui_enter");
@@ -168,6 +190,7 @@ void UIInstantDungeon::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
 }
 
 void UIInstantDungeon::OnHide(ShowUIContentsParam* /*param*/) {
+  if (UIInstantDungeonRewardInfoPopup::GetDefault()) UIInstantDungeonRewardInfoPopup::ReleaseDefault();
   if (_viewUIIndex != -1) UIInteractionPushFromDungeon(1, _viewUIIndex);
   _viewUIIndex = -1;
   _comfirmNotiDungeonIDs.clear();
@@ -454,6 +477,23 @@ void UIInstantDungeon::OnClickRewardTakeBtn(int lv) {
                                    if (UIInstantDungeon* window = self.Get()) window->RecvDungeonControl(reply);
                                  },
                                  info->reward_list(lv).reward_step());
+}
+
+void UIInstantDungeon::OnClickRewardInfoBtn(int /*lv*/) {
+  UIInstantDungeonRewardInfoPopup* popup = UIInstantDungeonRewardInfoPopup::CreateOrGetDefault();
+  if (!popup) return;
+  popup->Show();
+  const KVNF::InstanceDungeonInfo* info = ShownOrCurrentInfo();
+  if (!info) return popup->Hide();
+  popup->SetData(info->reward_list());
+}
+
+void UIInstantDungeon::OnClickDetailInfoBtn() {
+  if (!_curInstanceDungeonInfo) return;
+  if (UIDungeonStoryPopup* popup = UIDungeonStoryPopup::CreateOrGetDefault()) {
+    popup->sceneObject()->SetActive(true);
+    popup->Show(*_curInstanceDungeonInfo);
+  }
 }
 
 void UIInstantDungeon::RecvDungeonControl(const KVNF::sc_instance_dungeon_control_res& reply) {

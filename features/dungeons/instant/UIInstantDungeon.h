@@ -21,6 +21,7 @@
 
 class ButtonCustom;
 namespace engine {
+class Button;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
@@ -79,6 +80,9 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   engine::Ref<engine::ScrollRect> dungeonSelectListScrollView;
   engine::Ref<UIInstantDungeonSelectItem> dungeonSelectItemObj;
   engine::Ref<ButtonCustom> playDungeonBtn;
+  // The story popup of the dungeon shown; the reward information of its
+  // mission point steps.
+  engine::Ref<engine::Button> detailInfoBtn, rewardInfoBtn;
   engine::Ref<engine::RichTextLabel> activeEnterText, inactiveEnterText, needConditionTitle, misstionTitle;
   engine::Ref<engine::RichTextLabel> difficultyText, recommnadPowerTitle, limitTitle, limitTimeText;
   std::array<engine::Ref<engine::RichTextLabel>, kConditionRows> _missionTextArray;
@@ -110,6 +114,8 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   void OnClickPlayDungeonBtn();
   bool IsEnterableCondition(const KVNF::InstanceDungeonInfo& dungeonInfo, int& failCondition) const;
   void OnClickRewardTakeBtn(int lv);
+  void OnClickRewardInfoBtn(int lv);
+  void OnClickDetailInfoBtn();
   void RecvDungeonControl(const KVNF::sc_instance_dungeon_control_res& reply);
   void On_sc_waitting_action_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_waitting_action_res& msg);
 

@@ -12,6 +12,8 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
+#include "features/dungeons/ui/popups/UIInstantDungeonRewardItem.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "services/testing/RecordingActors.h"
@@ -34,6 +36,10 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::SetUp();
     AddTemplate(std::string(UIInstantDungeon::kTemplatePath) + ".template", "UIInstantDungeon",
                 [](engine::SceneObject& root) { UIInstantDungeon::BuildTemplate(root); });
+    UIInstantDungeonRewardInfoPopup::Register();
+    AddTemplate(std::string(UIInstantDungeonRewardInfoPopup::kTemplatePath) + ".template",
+                "UIInstantDungeonRewardInfoPopup",
+                [](engine::SceneObject& root) { UIInstantDungeonRewardInfoPopup::BuildTemplate(root); });
     Pack();
     tables.Add("GameInstantGroupData", R"([
           {"key": 1, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1011},
@@ -222,6 +228,25 @@ TEST_F(InstantDungeonWindowTest, TheMenuShowsTheDungeonKindsAndAnEntranceAsksWhi
   const auto asked = connector.SentOf<KVNF::cs_instance_dungeon_recommand_req>();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0]->group_type(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstantDungeonWindowTest, TheRewardInfoButtonListsTheStepsOfTheDungeonShown) {
+  // No dungeon shown yet: the popup hides at once.
+  window->rewardInfoBtn->onClick.Invoke();
+  EXPECT_EQ(UIInstantDungeonRewardInfoPopup::GetDefault(), nullptr);
+  OpenOnGroup(1);
+  window->rewardInfoBtn->onClick.Invoke();
+  UIInstantDungeonRewardInfoPopup* popup = UIInstantDungeonRewardInfoPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsShow());
+  EXPECT_TRUE(popup->uiInstantDungeonRewardItems[0]->Items().empty());
+  // Leaving the window releases it.
+  window->OnHide(nullptr);
+  EXPECT_EQ(UIInstantDungeonRewardInfoPopup::GetDefault(), nullptr);
 }
 
 }  // namespace
