@@ -25,9 +25,14 @@
 // The manager is made with the face and registers its reply handlers when
 // the play scene first starts; from then on it exists.
 //
-// Not built yet, answering as a client without them: the window's menu
-// page (its select panel), the detail panel's missions, monsters, items and
-// reward boxes, the story and reward info popups, the daily result emotion
+// The window carries its menu of dungeon kinds, the detail panel's picture,
+// missions, monsters, items and mission reward track, and the story and
+// reward information popups.
+//
+// Not built yet, answering as a client without them: the detail panel's
+// quest condition and its waypoint refresh of a tower condition, the
+// monsters' servant cells (monsters are listed by name and level), the
+// boss model preview, the daily result emotion
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
 // instant-dungeon notices; the boss challenge HUD, its clear steps,

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
@@ -50,6 +51,43 @@ void MessageBox(const std::string& text) {
   UIPopupManager::Show(box);
 }
 
+// The right column of the detail: missions, monsters and items.
+void BuildDetailLists(UIInstantDungeon& window, engine::Transform* d) {
+  engine::Transform* content = nullptr;
+  window.challengeListScrollView = P::ScrollArea(d, "challengeListScrollView", {560, 120}, {150, 190}, &content);
+  window.challengeItemObj = DungeonDetailCell::BuildMission(content);
+  window.appearMonsterTowerInfoText = P::Label(d, "appearMonsterTowerInfoText", {260, 24}, {300, 110}, 16);
+  window.appearMonsterListScrollView = P::ScrollArea(d, "appearMonsterListScrollView", {300, 96}, {290, 45}, &content);
+  window.appearMonsterListScrollView->SetHorizontal(true);
+  window.appearMonsterListScrollView->SetVertical(false);
+  window.appearMonsterItemObj = DungeonDetailCell::BuildMonster(content);
+  window.gatherItemInfoText = P::Label(d, "gatherItemInfoText", {260, 24}, {300, -15}, 16);
+  window.appearItemScrollView = P::ScrollArea(d, "appearItemScrollView", {300, 80}, {290, -60}, &content);
+  window.appearItemScrollView->SetHorizontal(true);
+  window.appearItemScrollView->SetVertical(false);
+  window.appearItemObj = DungeonItemCell::Build(content);
+  window.dropItemToolTipTransform = P::Rect(d, "dropItemToolTipTransform", {1, 1}, {100, 0});
+}
+
+// The mission reward track: a point on the gauge and a clear box per step.
+void BuildRewardTrack(UIInstantDungeon& window, engine::Transform* mission, engine::SceneObject* slider) {
+  window.layoutProgressRect = slider;
+  for (int i = 0; i < UIInstantDungeon::kRewardSteps; ++i) {
+    const std::string point = "rewardPoint" + std::to_string(i);
+    auto* marker = UIInstantDungeonMissionMarker::Build(slider->transform(), point.c_str(),
+                                                        {200.0f * static_cast<float>(i + 1), 0},
+                                                        UIInstantDungeonMissionMarker::Kind::RewardPoint);
+    if (engine::RectTransform* rect = engine::RectTransform::Of(marker->sceneObject())) {
+      rect->SetAnchorMin({0.0f, 0.5f});
+      rect->SetAnchorMax({0.0f, 0.5f});
+    }
+    window.rewardPoint[static_cast<std::size_t>(i)] = marker;
+    const std::string box = "clearBox" + std::to_string(i);
+    window.clearBoxs[static_cast<std::size_t>(i)] = UIInstantDungeonMissionMarker::Build(
+        mission, box.c_str(), {100.0f + 70.0f * static_cast<float>(i), 35}, UIInstantDungeonMissionMarker::Kind::ClearBox);
+  }
+}
+
 }  // namespace
 
 const MirelNetworkMethodTable<UIInstantDungeon>& UIInstantDungeon::NetworkMethods() {
@@ -76,7 +114,12 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* tab = P::Rect(t, "dungeonInfoTab", {880, 620}, {170, -20});
   window->dungeonInfoTab = tab;
   engine::Transform* d = tab->transform();
+  window->dungeonPanorama = P::Panel(d, "dungeonPanorama", {880, 620}, {0, 0});
+  window->dungeonPanorama->SetColor(engine::Color(1, 1, 1, 0.35f));
+  window->difficultyIcon = P::Panel(d, "difficultyIcon", {63, 45}, {-405, 270});
   window->difficultyText = P::Label(d, "difficultyText", {600, 50}, {-100, 270}, 30);
+  window->summonsCountText = P::Label(d, "summonsCountText", {240, 40}, {300, 270}, 18);
+  BuildDetailLists(*window, d);
   window->recommnadPowerTitle = P::Label(d, "recommnadPowerTitle", {600, 40}, {-100, 220});
   window->limitTitle = P::Label(d, "limitTitle", {200, 40}, {-300, 170});
   window->limitTimeText = P::Label(d, "limitTimeText", {200, 40}, {-100, 170});
@@ -98,6 +141,7 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
   window->missionProgressTotalText =
       P::Label(mission->transform(), "missionProgressTotalText", {100, 40}, {370, -10});
   window->rewardInfoBtn = P::Button(mission->transform(), "rewardInfoBtn", {36, 36}, {-380, 40});
+  BuildRewardTrack(*window, mission->transform(), slider);
   window->noMissionPanel = P::Rect(d, "noMissionPanel", {800, 120}, {0, -150});
   window->detailInfoBtn = P::Button(d, "detailInfoBtn", {40, 40}, {400, 270});
   engine::SceneObject* enter = P::Panel(d, "playDungeonBtn", {240, 70}, {300, -270})->sceneObject();
@@ -119,7 +163,11 @@ void UIInstantDungeon::Awake() { InitControl(); }
 
 void UIInstantDungeon::OnDestroy() {
   MirelNetwork::RemoveMethod(this);
+  ReleasePanorama();
   _selectList.reset();
+  _challengeList.reset();
+  _monsterList.reset();
+  _itemList.reset();
 }
 
 void UIInstantDungeon::InitControl() {
@@ -157,6 +205,29 @@ void UIInstantDungeon::InitControl() {
     PlatformFace::PlayIfPresent("event:/es2d/ui/ui_enter");
     if (UIInstantDungeon* window = self.Get()) window->OnClickPlayDungeonBtn();
   });
+  for (int i = 0; i < kRewardSteps; ++i) {
+    UIInstantDungeonMissionMarker* box = clearBoxs[static_cast<std::size_t>(i)].Get();
+    if (!box) continue;
+    if (box->_infoButton) {
+      EngineEventExtensions::AddListener(
+          box->_infoButton->onClick,
+          [self, i] {
+            if (UIInstantDungeon* window = self.Get()) window->OnClickRewardInfoBtn(i);
+          },
+          UISoundType::ButtonClick);
+    }
+    if (box->_takeButton) {
+      EngineEventExtensions::AddListener(
+          box->_takeButton->onClick,
+          [self, i] {
+            if (UIInstantDungeon* window = self.Get()) window->OnClickRewardTakeBtn(i);
+          },
+          UISoundType::ButtonClick);
+    }
+  }
+  P::Write(appearMonsterTowerInfoText.Get(), "instant_dungeon_monster_Info_string");
+  P::Write(gatherItemInfoText.Get(), "instant_dungeon_reward_Info_string");
+  MakeDetailLists();
   if (dungeonSelectListScrollView && dungeonSelectItemObj) {
     dungeonSelectItemObj->sceneObject()->SetActive(false);
     _selectList = std::make_unique<UICommonScrollView<UIInstantDungeonSelectItem>>(
@@ -507,6 +578,7 @@ void UIInstantDungeon::RecvDungeonControl(const KVNF::sc_instance_dungeon_contro
       if (step.reward_step() == _requireSendedChallengeReward->reward_step()) step.set_is_received(1);
     }
     UpdateProgressUI(*_curInstanceDungeonInfo);
+    UpdateRewardBoxBtnUI(*_curInstanceDungeonInfo);
   }
   _requireSendedChallengeReward.reset();
 }
@@ -532,6 +604,9 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
   if (!dungeonInfo) return;
   _curInstanceDungeonInfo = *dungeonInfo;
   const KVNF::InstanceDungeonInfo& info = *_curInstanceDungeonInfo;
+  _curAppearMonsterInfo.assign(info.monster_detail().begin(), info.monster_detail().end());
+  std::stable_sort(_curAppearMonsterInfo.begin(), _curAppearMonsterInfo.end(),
+                   [](const KVNF::NPCStat& a, const KVNF::NPCStat& b) { return a.grade() > b.grade(); });
   _selected_dungeonID = info.dungeon_id();
   const GameInstantTableData::Ptr row = GameInstantTableData::FindSingle(info.dungeon_id());
   if (!row) {
@@ -546,9 +621,14 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
     recommnadPowerTitle->SetText(P::Format(StringsFace::Text("instant_dungeon_condition_warpoint"),
                                             {row->FightingPower, PowerMark(power, row->FightingPower)}));
   }
-  if (difficultyText) difficultyText->SetText(StringsFace::Text(LevelTabName(info.level())));
+  Draw(_challengeList, info.challenge_list_size());
+  UpdateDungeonPanorama(info);
+  UpdateRewradItem(info);
+  UpdateDifficultyInfo(info);
   if (limitTimeText) limitTimeText->SetText(LimitTimeText(info.play_time()));
+  Draw(_monsterList, static_cast<int>(_curAppearMonsterInfo.size()));
   UpdateProgressUI(info);
+  UpdateRewardBoxBtnUI(info);
   if (row->DungeonType == 1) _viewUIIndex = 2;
   if (row->DungeonType == 2) _viewUIIndex = 3;
   if (row->DungeonType == 3) _viewUIIndex = 1;

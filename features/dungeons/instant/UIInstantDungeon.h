@@ -11,6 +11,9 @@
 
 #include "engine/core/Ref.h"
 #include "features/dungeons/instant/UIInstantDungeonSelectItem.h"
+#include "features/dungeons/ui/detail/DungeonDetailCell.h"
+#include "features/dungeons/ui/detail/UIInstantDungeonMissionMarker.h"
+#include "features/dungeons/ui/popups/DungeonItemCell.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelect.h"
 #include "net/connector/records/freefight.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
@@ -20,8 +23,12 @@
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 class ButtonCustom;
+namespace KVNFCopyClass {
+class InvenItem;
+}  // namespace KVNFCopyClass
 namespace engine {
 class Button;
+class Image;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
@@ -47,6 +54,9 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   static constexpr const char* kBuilder = "UIInstantDungeon";
   static constexpr float kEnterPressInterval = 0.2f;
   static constexpr int kConditionRows = 4;
+  static constexpr int kRewardSteps = 3;
+  static constexpr const char* kPanoramaFolder = "UI/Mirel/InstanceDungeon_Big/";
+  static constexpr const char* kDefaultPanorama = "qb_2022_back_attribute_dungeon";
   // PROTO_WAITTING_ACTION_TYPE INSTANCE_DUNGEON.
   static constexpr int kWaitingInstanceDungeon = 3;
   // Areas of a waypoint.
@@ -90,6 +100,12 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   engine::Ref<engine::Slider> rewardProgressSlider;
   engine::Ref<engine::SceneObject> progressHead;
   engine::Ref<engine::RichTextLabel> missionProgressText, missionProgressTotalText;
+  engine::Ref<engine::Image> dungeonPanorama, difficultyIcon;
+  engine::Ref<engine::RichTextLabel> summonsCountText, appearMonsterTowerInfoText, gatherItemInfoText;
+  engine::Ref<engine::ScrollRect> challengeListScrollView, appearMonsterListScrollView, appearItemScrollView;
+  engine::Ref<engine::SceneObject> challengeItemObj, appearMonsterItemObj, appearItemObj;
+  engine::Ref<engine::SceneObject> dropItemToolTipTransform, layoutProgressRect;
+  std::array<engine::Ref<UIInstantDungeonMissionMarker>, kRewardSteps> rewardPoint, clearBoxs;
 
   // ---- the contents top bar ----
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
@@ -123,6 +139,17 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   void UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeonInfo);
   void UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& dungeonInfo, int Join_floor);
   void UpdateProgressUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  void UpdateDungeonPanorama(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  void UpdateRewradItem(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  void UpdateDifficultyInfo(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  static int GetSummonNum(int dungeonID);
+  void UpdateRewardBoxBtnUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  void SetPositionRewardBoxUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  static std::string PanoramaPath(int dungeonID);
+  const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& ShownItems() const { return _lstShownItems; }
+  const std::vector<KVNF::NPCStat>& AppearMonsters() const { return _curAppearMonsterInfo; }
+  DungeonDetailCell* ChallengeCell(int index) { return _challengeList ? _challengeList->Get(index) : nullptr; }
+  DungeonItemCell* ItemCell(int index) { return _itemList ? _itemList->Get(index) : nullptr; }
   static std::string LimitTimeText(int playTime);
   static std::string PowerMark(int playerPower, int recommended);
   const std::vector<std::string>& ConditionTexts() const { return _lstDetailInfoStr; }
@@ -146,11 +173,26 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   void MakeSelectList();
   void UpdateDundeonSelectList();
   void OnUpdateDungeonSelectListItem(int index, UIInstantDungeonSelectItem* cell);
+  void MakeDetailLists();
+  void OnUpdateDungeonChallengeItem(int index, DungeonDetailCell* cell);
+  void OnUpdateAppearMonsterItem(int index, DungeonDetailCell* cell);
+  void OnUpdatAppearItem(int index, DungeonItemCell* cell);
+  void OnValueChangedAppearItemList(DungeonItemCell* cell, bool on);
+  void ReleasePanorama();
+  template <class Cell>
+  static void Draw(const std::unique_ptr<UICommonScrollView<Cell>>& list, int count);
   void ShowDetail(int levelIndex);
   void ShowEnterRefusal(const std::string& text);
   const KVNF::InstanceDungeonInfo* ShownOrCurrentInfo() const;
 
   std::unique_ptr<UICommonScrollView<UIInstantDungeonSelectItem>> _selectList;
+  std::unique_ptr<UICommonScrollView<DungeonDetailCell>> _challengeList, _monsterList;
+  std::unique_ptr<UICommonScrollView<DungeonItemCell>> _itemList;
+  std::vector<KVNF::NPCStat> _curAppearMonsterInfo;
+  // The items the list shows: client copies of the drop items, or for a
+  // daily dungeon items made from its reward item keys (the shared item
+  // rows stay as they are).
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _lstShownItems;
   std::vector<DungeonSelectItemData> _dungeonSelectItemList;
   std::set<int> _dungeonOpenedGroupIndex;
   std::vector<std::string> _lstDetailInfoStr;

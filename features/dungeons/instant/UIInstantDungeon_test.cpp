@@ -46,9 +46,13 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
           {"key": 2, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1012},
           {"key": 3, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1013}])")
         .Add("GameInstantTableData", R"([
-          {"Index": 1011, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 1, "FightingPower": 1000},
-          {"Index": 1012, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 2, "FightingPower": 1000},
+          {"Index": 1011, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 1, "FightingPower": 1000,
+           "MapName": "den_map"},
+          {"Index": 1012, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 2, "FightingPower": 1000,
+           "MapName": "den_cave", "Dungeon_image_dir": "den_big"},
           {"Index": 1013, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 3, "FightingPower": 1000}])")
+        .Add("GameStageData", R"([{"stageKey": "den_map", "summonNum": 2}, {"stageKey": "den_cave", "summonNum": 0}])")
+        .Add("GameActorData", R"([{"key": 61, "stringKey": "wolf"}, {"key": 62, "stringKey": "alpha"}])")
         .Open();
     UIPopupManager::Reset();
     strings.texts = {{"den", "Wolf Den"},
@@ -56,7 +60,12 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
                      {"instant_dungeon_middlelv", "Normal"},
                      {"instant_dungeon_highlv", "Hard"},
                      {"instant_dungeon_condition_level", "Needs {0}"},
-                     {"instant_dungeon_condition_warpoint", "Power {0} {1}"}};
+                     {"instant_dungeon_condition_warpoint", "Power {0} {1}"},
+                     {"instant_dungeon_SummonCount_Info", "Summons {0}"},
+                     {"kill", "Kill {0} wolves"},
+                     {"odd", "Broken {1 text"},
+                     {"wolf", "Wolf"},
+                     {"alpha", "Alpha"}};
     GameInstantGroupData::ReadAll();
     actors.controlActorId = 1001;
     actors.spawned[1001].info.instanceId = 1001;
@@ -247,6 +256,95 @@ TEST_F(InstantDungeonWindowTest, TheRewardInfoButtonListsTheStepsOfTheDungeonSho
   // Leaving the window releases it.
   window->OnHide(nullptr);
   EXPECT_EQ(UIInstantDungeonRewardInfoPopup::GetDefault(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The shown dungeon of a group with the given reward goals and points.
+KVNF::InstanceDungeonInfo Detailed(int dungeonId, int level, int current, int max, std::vector<int> goals) {
+  KVNF::InstanceDungeonInfo info;
+  info.set_dungeon_id(dungeonId);
+  info.set_level(level);
+  info.set_min_lv(-1);
+  info.set_current_challenge_point(current);
+  info.set_max_challenge_point(max);
+  int step = 1;
+  for (int goal : goals) {
+    KVNF::InstanceDungeonChallengeReward& reward = *info.add_reward_list();
+    reward.set_goal_point(goal);
+    reward.set_reward_step(step++);
+  }
+  return info;
+}
+
+TEST_F(InstantDungeonWindowTest, TheRewardTrackPlacesItsPointsAndMarksEachStep) {
+  engine::RectTransform::Of(window->layoutProgressRect.Get())->SetSizeDelta({300, 20});
+  auto* last = engine::RectTransform::Of(window->rewardPoint[2]->sceneObject());
+  const engine::Vector2 lastPlace = last->anchoredPosition();
+  KVNF::InstanceDungeonInfo info = Detailed(1011, 1, 70, 100, {30, 60, 100});
+  info.mutable_reward_list(0)->set_is_received(1);
+  window->UpdateDungeonInfo(&info);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(window->rewardPoint[0]->sceneObject())->anchoredPosition().x, 83.0f);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(window->rewardPoint[1]->sceneObject())->anchoredPosition().x, 173.0f);
+  EXPECT_FLOAT_EQ(last->anchoredPosition().x, lastPlace.x);
+  EXPECT_EQ(window->clearBoxs[0]->stateIndex, 2);
+  EXPECT_EQ(window->clearBoxs[1]->stateIndex, 1);
+  EXPECT_EQ(window->clearBoxs[2]->stateIndex, 0);
+  // A clear box shows its state alone; a reward point keeps the earlier one.
+  EXPECT_FALSE(window->clearBoxs[1]->_conditions[0]->activeSelf());
+  EXPECT_TRUE(window->clearBoxs[1]->_conditions[1]->activeSelf());
+  EXPECT_TRUE(window->rewardPoint[1]->_conditions[0]->activeSelf());
+  EXPECT_TRUE(window->rewardPoint[1]->_conditions[1]->activeSelf());
+  // The take button of a box claims its step.
+  window->clearBoxs[1]->_takeButton->onClick.Invoke();
+  ASSERT_EQ(Controls().size(), 1u);
+  EXPECT_EQ(Controls()[0]->param(), 2);
+  // No maximum: no division, the points stay where they are.
+  const KVNF::InstanceDungeonInfo empty = Detailed(1011, 1, 0, 0, {0, 0});
+  window->UpdateDungeonInfo(&empty);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(window->rewardPoint[0]->sceneObject())->anchoredPosition().x, 83.0f);
+}
+
+TEST_F(InstantDungeonWindowTest, TheDetailShowsPictureSummonsMissionsMonstersAndItems) {
+  KVNF::InstanceDungeonInfo info = Detailed(1011, 1, 0, 100, {});
+  for (const char* name : {"kill", "odd"}) {
+    KVNF::InstanceDungeonChallenge& mission = *info.add_challenge_list();
+    mission.set_name(name);
+    mission.set_factor_value(5);
+    mission.set_point(10);
+  }
+  for (auto [key, grade] : {std::pair{61, 1}, std::pair{62, 3}, std::pair{63, 1}}) {
+    KVNF::NPCStat& monster = *info.add_monster_detail();
+    monster.set_key(key);
+    monster.set_grade(grade);
+  }
+  info.add_drop_item_list()->mutable_item()->set_key(9001);
+  window->UpdateDungeonInfo(&info);
+  frames.Step();
+  EXPECT_EQ(window->summonsCountText->text(), "Summons 2");
+  EXPECT_TRUE(window->summonsCountText->sceneObject()->activeSelf());
+  EXPECT_EQ(window->difficultyText->text(), "Easy");
+  ASSERT_FALSE(assetsDouble.pending.empty());
+  EXPECT_EQ(assetsDouble.pending.back().path, "UI/Mirel/InstanceDungeon_Big/qb_2022_back_attribute_dungeon.png");
+  ASSERT_NE(window->ChallengeCell(1), nullptr);
+  EXPECT_EQ(window->ChallengeCell(0)->Text(), "Kill 5 wolves");
+  // A mission text that does not format shows as it stands.
+  EXPECT_EQ(window->ChallengeCell(1)->Text(), "Broken {1 text");
+  // The highest grade first, equal grades in their order.
+  ASSERT_EQ(window->AppearMonsters().size(), 3u);
+  EXPECT_EQ(window->AppearMonsters()[0].key(), 62);
+  EXPECT_EQ(window->AppearMonsters()[1].key(), 61);
+  EXPECT_EQ(window->AppearMonsters()[2].key(), 63);
+  ASSERT_EQ(window->ShownItems().size(), 1u);
+  EXPECT_EQ(window->ShownItems()[0]->record().item().key(), 9001);
+  // A stage without summons hides the count; the dungeon's own picture.
+  const KVNF::InstanceDungeonInfo second = Detailed(1012, 2, 0, 100, {});
+  window->UpdateDungeonInfo(&second);
+  EXPECT_FALSE(window->summonsCountText->sceneObject()->activeSelf());
+  EXPECT_EQ(assetsDouble.pending.back().path, "UI/Mirel/InstanceDungeon_Big/den_big.png");
+  EXPECT_TRUE(window->ShownItems().empty());
 }
 
 }  // namespace

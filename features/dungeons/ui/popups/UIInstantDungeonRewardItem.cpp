@@ -7,8 +7,6 @@
 #include "features/dungeons/ui/popups/DungeonItemCell.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "services/ItemsFace.h"
-#include "services/TooltipsFace.h"
 
 using P = InstantDungeonParts;
 
@@ -56,40 +54,23 @@ void UIInstantDungeonRewardItem::OnUpdateRewardItem(int index, DungeonItemCell* 
   if (!cell || index < 0 || index >= static_cast<int>(_lstItems.size()) || !_lstItems[static_cast<std::size_t>(index)]) {
     return;
   }
-  ItemsFace& items = ItemsFace::Get();
-  engine::SceneObject& icon = *cell->sceneObject();
-  items.SetInvenItemData(icon, *_lstItems[static_cast<std::size_t>(index)], InvenItemIconPreset::QuestRewardItem, false,
-                         false);
-  cell->Index = index;
   engine::Ref<UIInstantDungeonRewardItem> self(this);
-  engine::Ref<DungeonItemCell> target(cell);
-  // The row opens its own tooltip, so the icon never opens one itself.
-  items.SetInvenItemClickListener(icon, [self, target](bool isOn) {
-    UIInstantDungeonRewardItem* row = self.Get();
-    if (row && target) row->OnValueChangedEasyItemList(target.Get(), isOn);
-    return false;
-  });
+  cell->Show(*_lstItems[static_cast<std::size_t>(index)], InvenItemIconPreset::QuestRewardItem, index,
+             [self](DungeonItemCell* shown, bool isOn) {
+               if (UIInstantDungeonRewardItem* row = self.Get()) row->OnValueChangedEasyItemList(shown, isOn);
+             });
 }
 
 void UIInstantDungeonRewardItem::OnValueChangedEasyItemList(DungeonItemCell* cell, bool value) {
   if (!value || !cell || cell->Index < 0 || cell->Index >= static_cast<int>(_lstItems.size())) return;
-  TooltipsFace& tooltips = TooltipsFace::Get();
-  tooltips.HideSingleTooltip();
-  tooltips.SetTooltipPosition(dropItemToolTipTransform ? dropItemToolTipTransform->transform()->position()
-                                                       : transform()->position());
-  ItemIconTooltipRequest request;
-  request.item = _lstItems[static_cast<std::size_t>(cell->Index)];
   engine::Ref<UIInstantDungeonRewardItem> self(this);
-  request.onClose = [self] {
-    UIInstantDungeonRewardItem* row = self.Get();
-    if (!row || !row->_uiRewardItemScrollView) return;
-    for (int i = 0; i < static_cast<int>(row->_lstItems.size()); ++i) {
-      if (DungeonItemCell* shown = row->_uiRewardItemScrollView->Get(i)) {
-        ItemsFace::Get().SetInvenItemToggle(*shown->sceneObject(), false);
-      }
-    }
-  };
-  tooltips.ShowItemIconSingleTooltip(request);
+  DungeonItemCell::OpenTooltip(_lstItems[static_cast<std::size_t>(cell->Index)],
+                               dropItemToolTipTransform ? dropItemToolTipTransform->transform() : transform(), [self] {
+                                 if (UIInstantDungeonRewardItem* row = self.Get()) {
+                                   DungeonItemCell::SwitchOffAll(row->_uiRewardItemScrollView.get(),
+                                                                 static_cast<int>(row->_lstItems.size()));
+                                 }
+                               });
 }
 
 DungeonItemCell* UIInstantDungeonRewardItem::Cell(int index) {
