@@ -8,6 +8,7 @@
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
+#include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "features/dungeons/ui/tower/UITowerRewardPanel.h"
 #include "ui/framework/Manager.h"
 
@@ -37,6 +38,7 @@ MirelDungeons::MirelDungeons() {
   RegisterPanel<UIInstantDungeon>();
   RegisterPanel<UIDungeonStoryPopup>();
   RegisterPanel<UIInstantDungeonRewardInfoPopup>();
+  RegisterPanel<UITowerClearPanel>();
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { instant_.Init(); }});

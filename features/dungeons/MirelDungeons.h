@@ -17,6 +17,8 @@
 // party waiting popup), the instant dungeon window on a dungeon group
 // (UIInstantDungeon), and the end of a run: the result panel, whose
 // countdown or OK button asks to leave the dungeon, and the fail popup.
+// The tower clear panel (UITowerClearPanel) presents a cleared boss's
+// reward box and rewards for the boss clear steps to show.
 // The skill HUD's tower reward panel (UITowerRewardPanel) queues and plays
 // the tower gauge records; its tower information button opens the tower
 // information screen once a subsystem provides it.

@@ -115,9 +115,10 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
   window->dungeonInfoTab = tab;
   engine::Transform* d = tab->transform();
   window->dungeonPanorama = P::Panel(d, "dungeonPanorama", {880, 620}, {0, 0});
-  window->dungeonPanorama->SetColor(engine::Color(1, 1, 1, 0.35f));
+  // Seen once its picture arrives.
+  window->dungeonPanorama->SetColor(engine::Color(1, 1, 1, 0.0f));
   window->difficultyIcon = P::Panel(d, "difficultyIcon", {63, 45}, {-405, 270});
-  window->difficultyText = P::Label(d, "difficultyText", {600, 50}, {-100, 270}, 30);
+  window->difficultyText = P::Label(d, "difficultyText", {600, 50}, {-60, 270}, 30);
   window->summonsCountText = P::Label(d, "summonsCountText", {240, 40}, {300, 270}, 18);
   BuildDetailLists(*window, d);
   window->recommnadPowerTitle = P::Label(d, "recommnadPowerTitle", {600, 40}, {-100, 220});
@@ -140,7 +141,7 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
   window->missionProgressText = P::Label(mission->transform(), "missionProgressText", {80, 40}, {300, -10});
   window->missionProgressTotalText =
       P::Label(mission->transform(), "missionProgressTotalText", {100, 40}, {370, -10});
-  window->rewardInfoBtn = P::Button(mission->transform(), "rewardInfoBtn", {36, 36}, {-380, 40});
+  window->rewardInfoBtn = P::Button(mission->transform(), "rewardInfoBtn", {36, 36}, {-120, 40});
   BuildRewardTrack(*window, mission->transform(), slider);
   window->noMissionPanel = P::Rect(d, "noMissionPanel", {800, 120}, {0, -150});
   window->detailInfoBtn = P::Button(d, "detailInfoBtn", {40, 40}, {400, 270});

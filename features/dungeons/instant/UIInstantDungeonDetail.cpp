@@ -105,6 +105,7 @@ void UIInstantDungeon::UpdateDungeonPanorama(const KVNF::InstanceDungeonInfo& in
                                       }
                                       window->ReleasePanorama();
                                       window->dungeonPanorama->SetSprite(sprite);
+                                      window->dungeonPanorama->SetColor(engine::Color(1, 1, 1, 0.35f));
                                     });
 }
 
