@@ -220,6 +220,13 @@ void UIInstantDungeon::SetPositionRewardBoxUI(const KVNF::InstanceDungeonInfo& i
 void UIInstantDungeon::UpdateRewardBoxBtnUI(const KVNF::InstanceDungeonInfo& info) {
   SetPositionRewardBoxUI(info);
   const int steps = std::min(info.reward_list_size(), kRewardSteps);
+  // Markers beyond the dungeon's reward steps stay out of sight.
+  for (int i = 0; i < kRewardSteps; ++i) {
+    for (UIInstantDungeonMissionMarker* marker :
+         {clearBoxs[static_cast<std::size_t>(i)].Get(), rewardPoint[static_cast<std::size_t>(i)].Get()}) {
+      if (marker) marker->sceneObject()->SetActive(i < steps);
+    }
+  }
   for (int i = 0; i < steps; ++i) {
     const KVNF::InstanceDungeonChallengeReward& step = info.reward_list(i);
     for (UIInstantDungeonMissionMarker* marker :

@@ -305,6 +305,10 @@ TEST_F(InstantDungeonWindowTest, TheRewardTrackPlacesItsPointsAndMarksEachStep) 
   const KVNF::InstanceDungeonInfo empty = Detailed(1011, 1, 0, 0, {0, 0});
   window->UpdateDungeonInfo(&empty);
   EXPECT_FLOAT_EQ(engine::RectTransform::Of(window->rewardPoint[0]->sceneObject())->anchoredPosition().x, 83.0f);
+  // Two steps: the third box and point are not shown.
+  EXPECT_TRUE(window->clearBoxs[1]->sceneObject()->activeSelf());
+  EXPECT_FALSE(window->clearBoxs[2]->sceneObject()->activeSelf());
+  EXPECT_FALSE(window->rewardPoint[2]->sceneObject()->activeSelf());
 }
 
 TEST_F(InstantDungeonWindowTest, TheDetailShowsPictureSummonsMissionsMonstersAndItems) {

@@ -459,10 +459,13 @@ void UITowerClearPanel::Hide() {
   _onClickedOKButtonEvent = nullptr;
   if (std::function<void()> onHide = std::exchange(_onHideEvent, nullptr)) onHide();
   if (Data::RewardItem::TargetRewardItem* target = Data::RewardItem::Main::RewardItem()) target->Clear();
-  if (GetDefault() == this) ReleaseDefault();
+  if (!_destroying && GetDefault() == this) ReleaseDefault();
 }
 
 void UITowerClearPanel::OnDestroy() {
+  // A panel destroyed while shown still runs its hide action once.
+  _destroying = true;
+  if (_showType != ShowType::None) Hide();
   if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
   _onHideEvent = nullptr;
   _onClickedOKButtonEvent = nullptr;

@@ -124,6 +124,7 @@ class UITowerClearPanel : public KVUI::UITemplateBehaviour<UITowerClearPanel> {
   int _upgradeRewardGrade = 0;
   bool _touchEnabled = false;
   bool _inputBlocked = false;
+  bool _destroying = false;
   BoxPhase _boxPhase = BoxPhase::None;
   float _boxTime = 0.0f;
 };

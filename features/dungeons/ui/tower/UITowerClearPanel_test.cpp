@@ -206,4 +206,13 @@ TEST_F(TowerClearPanelTest, TheTrailsBoxWaitsForTheTouchDelayThenAsksForTheGauge
   EXPECT_EQ(Panel::GetDefault(), nullptr);
 }
 
+TEST_F(TowerClearPanelTest, APanelDestroyedWhileShownRunsItsHideActionOnce) {
+  Panel* panel = ShowAfterTouchDelay(Type::OrdealBossClear, 2);
+  ASSERT_NE(panel, nullptr);
+  Panel::ReleaseDefault();
+  frames.Step();
+  EXPECT_EQ(hides, 1);
+  EXPECT_TRUE(Data::RewardItem::Main::RewardItem()->RewardItemList.empty());
+}
+
 }  // namespace
