@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/collections/book/PictorialBookClasses.h"
 #include "features/collections/ui/UICollectionPanel.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
@@ -22,6 +23,8 @@ void RegisterTemplate() {
 }  // namespace
 
 MirelCollections::MirelCollections() {
+  PictorialBookClasses::RegisterModules();
+  pictorial_.Init();
   RegisterTemplate<UICollectionPanel>();
   UICollectionPanel::Register();
   RegisterTemplate<UICollectionStatFilterPopup>();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "features/collections/growth/CharacterDevelopmentManager.h"
+#include "features/collections/book/PictorialManager.h"
 #include "features/collections/model/CollectionManager.h"
 #include "services/CollectionsFace.h"
 #include "services/SceneLifecycle.h"
@@ -11,7 +12,8 @@
 // the growth request layer (CharacterDevelopmentManager: skill list and
 // change for the character, constellation, stamp and book skills, the
 // constellation and stamp requests) and the collection model with its
-// requests (CollectionManager), both made with the face; their reply
+// requests (CollectionManager) and the pictorial book's model with its
+// requests (PictorialManager), all made with the face; their reply
 // handlers register on first use, and the collection model is cleared
 // when the play scene ends.
 //
@@ -32,6 +34,7 @@ class MirelCollections final : public CollectionsFace {
 
   CharacterDevelopmentManager& Growth() { return growth_; }
   CollectionManager& Collections() { return collections_; }
+  PictorialManager& Pictorial() { return pictorial_; }
 
   void OpenCollectionPanel() override;
   void SendSkillListReq(int contentType, bool getPCstat) override {
@@ -47,5 +50,6 @@ class MirelCollections final : public CollectionsFace {
  private:
   CharacterDevelopmentManager growth_;
   CollectionManager collections_;
+  PictorialManager pictorial_;
   SceneLifecycle::Subscription playScene_;
 };

@@ -14,6 +14,7 @@
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldCollection.h"
+#include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -69,6 +70,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldTutorialRewards::Register,
     DevFieldCashShop::Register,
     DevFieldCollection::Register,
+    DevFieldPictorialBook::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
