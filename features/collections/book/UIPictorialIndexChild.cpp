@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/ui/CollectionUiParts.h"
 #include "services/PlatformFace.h"
 
@@ -19,10 +20,7 @@ UIPictorialIndexChild* UIPictorialIndexChild::Build(engine::Transform* parent) {
   view->ImageSelectedChild = P::Panel(t, "ImageSelectedChild", {260, 52}, {10, 0}, 0.3f);
   view->ButtonChild = P::Button(t, "ButtonChild", {260, 52}, {10, 0});
   view->TextChildLabel = P::Label(t, "TextChildLabel", {220, 48}, {20, 0}, 20);
-  engine::Image* dot = P::Panel(t, "ChildSubNoti", {16, 16}, {130, 18}, 0.7f);
-  dot->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
-  view->_childSubNoti = dot->sceneObject();
-  dot->sceneObject()->SetActive(false);
+  view->_childSubNoti = PictorialBookParts::RedDot(t, "ChildSubNoti", {16, 16}, {130, 18});
   engine::Ref<UIPictorialIndexChild> self(view);
   view->ButtonChild->onClick.Add([self] {
     PlatformFace::PlayIfPresent(kTabSound);

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/ui/CollectionUiParts.h"
 #include "services/AssetsFace.h"
 #include "services/PlatformFace.h"
@@ -32,10 +33,7 @@ UIPictorialIndexParent* UIPictorialIndexParent::Build(engine::Transform* parent)
   view->acVisitBg = visit;
   view->TextNotVisitLabel = P::Label(visit->transform(), "TextNotVisitLabel", {200, 40}, {0, 0}, 18);
   visit->SetActive(false);
-  engine::Image* dot = P::Panel(t, "ParentSubNoti", {18, 18}, {130, 20}, 0.7f);
-  dot->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
-  view->_parentSubNoti = dot->sceneObject();
-  dot->sceneObject()->SetActive(false);
+  view->_parentSubNoti = PictorialBookParts::RedDot(t, "ParentSubNoti", {18, 18}, {130, 20});
   engine::Ref<UIPictorialIndexParent> self(view);
   view->ButtonParent->onClick.Add([self] {
     if (UIPictorialIndexParent* p = self.Get()) p->OnClickParentButton();
