@@ -14,6 +14,11 @@ class PictorialGroupTabs {
 
   static constexpr int kMonsterFilter = 1;
   static constexpr int kEquipmentFilter = 2;
+  // The categories of the book's notices: a tower (index: its tower key),
+  // an item or servant group (index: its group key), the book skills.
+  static constexpr int kMonsterNotice = 1;
+  static constexpr int kGroupNotice = 2;
+  static constexpr int kSkillNotice = 3;
   static constexpr const char* kTabSkill = "pictorial_skill";
   static constexpr const char* kTabServant = "guardian";
   static constexpr const char* kTabMaking = "equip-craft";

@@ -14,9 +14,9 @@
 namespace {
 using P = CollectionUiParts;
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
-constexpr int kMonsterNotice = 1;
-constexpr int kGroupNotice = 2;
-constexpr int kSkillNotice = 3;
+constexpr int kMonsterNotice = PictorialGroupTabs::kMonsterNotice;
+constexpr int kGroupNotice = PictorialGroupTabs::kGroupNotice;
+constexpr int kSkillNotice = PictorialGroupTabs::kSkillNotice;
 }  // namespace
 
 engine::SceneObject* UIPictorialTabItem::Build(engine::Transform* parent) {
