@@ -57,20 +57,10 @@ void UIPictorialIndexParent::SetIcon(const std::string& path) {
     return;
   }
   icon->sceneObject()->SetActive(true);
+  // A later icon asked in the meantime wins.
   engine::Ref<UIPictorialIndexParent> self(this);
-  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self, path](engine::Sprite* sprite) {
-    UIPictorialIndexParent* view = self.Get();
-    engine::Image* image = view ? view->ImageParentIcon.Get() : nullptr;
-    // A later icon asked in the meantime wins.
-    if (!image || view->iconPath_ != path) {
-      if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
-      return;
-    }
-    if (engine::Sprite* previous = image->sprite(); previous && previous != sprite) {
-      AssetsFace::Get().ReleaseAsset(previous);
-    }
-    image->SetSprite(sprite);
-  });
+  PictorialBookParts::LoadSpriteInto(GetInstanceID(), path, ImageParentIcon,
+                                     [self, path] { return self && self->iconPath_ == path; });
 }
 
 void UIPictorialIndexParent::SetFoldState(PictorialFoldState state) {

@@ -25,6 +25,8 @@ constexpr int kSkillNotice = PictorialGroupTabs::kSkillNotice;
 
 UIPictorialItemSlot* UIPictorialItemSlot::Build(engine::Transform* parent, const char* name, float x) {
   engine::SceneObject* root = P::Rect(parent, name, {280, 420}, {x, -20});
+  // Awake runs once the parts are in place.
+  root->SetActive(false);
   auto* slot = root->AddComponent<UIPictorialItemSlot>();
   engine::Transform* t = root->transform();
   P::Panel(t, "Card", {280, 420}, {0, 0}, 0.18f);
@@ -36,6 +38,7 @@ UIPictorialItemSlot* UIPictorialItemSlot::Build(engine::Transform* parent, const
   slot->_ppTitleText = P::Label(pp->transform(), "PpTitle", {120, 40}, {-20, 0}, 20);
   slot->_ppAmountText = P::Label(pp->transform(), "PpAmount", {100, 40}, {80, 0}, 20);
   slot->_imageRedDot = PictorialBookParts::RedDot(t, "RedDot", {24, 24}, {120, 190});
+  root->SetActive(true);
   return slot;
 }
 
@@ -43,21 +46,7 @@ void UIPictorialItemSlot::Awake() {
   if (!_ppPanel) return;
   const auto pointItem = GameItemData::Find(kPointItemKey);
   const std::string icon = pointItem ? ResourcePathExtensions::GetItemIconPath(*pointItem) : std::string();
-  engine::Ref<UIPictorialItemSlot> self(this);
-  if (!icon.empty()) {
-    AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), icon, [self](engine::Sprite* sprite) {
-      UIPictorialItemSlot* slot = self.Get();
-      engine::Image* image = slot ? slot->_ppIconImage.Get() : nullptr;
-      if (!image) {
-        if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
-        return;
-      }
-      if (engine::Sprite* previous = image->sprite(); previous && previous != sprite) {
-        AssetsFace::Get().ReleaseAsset(previous);
-      }
-      image->SetSprite(sprite);
-    });
-  }
+  PictorialBookParts::LoadSpriteInto(GetInstanceID(), icon, _ppIconImage);
   P::Write(_ppTitleText.Get(), "pictorialUI_config_16");
   _ppPanel->SetActive(false);
 }
