@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/collections/book/PictorialBookClasses.h"
+#include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/ui/UICollectionPanel.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
@@ -25,6 +26,8 @@ void RegisterTemplate() {
 MirelCollections::MirelCollections() {
   PictorialBookClasses::RegisterModules();
   pictorial_.Init();
+  RegisterTemplate<UIPictorialBookPanel>();
+  UIPictorialBookPanel::Register();
   RegisterTemplate<UICollectionPanel>();
   UICollectionPanel::Register();
   RegisterTemplate<UICollectionStatFilterPopup>();
@@ -40,3 +43,5 @@ void MirelCollections::OpenCollectionPanel() {
   collections_.Init();
   UICollectionPanel::Open();
 }
+
+void MirelCollections::OpenPictorialBookPanel() { UIPictorialBookPanel::Open(); }

@@ -22,8 +22,7 @@
 // message has its built-in templates registered with the face.
 //
 // Not built yet, answering as a client without them: the pictorial book
-// (AddPictorialCostumeSection adds no section, OpenPictorialBookPanel opens
-// nothing), the constellation window and the stamp window
+// (AddPictorialCostumeSection adds no section), the constellation window and the stamp window
 // (OpenConstellationPanel and OpenStampPanel open nothing).
 // Main thread only.
 class MirelCollections final : public CollectionsFace {
@@ -37,13 +36,14 @@ class MirelCollections final : public CollectionsFace {
   PictorialManager& Pictorial() { return pictorial_; }
 
   void OpenCollectionPanel() override;
+  // The pictorial book (UIPictorialBookPanel), a main content of the top bar.
+  void OpenPictorialBookPanel() override;
   void SendSkillListReq(int contentType, bool getPCstat) override {
     growth_.SendSkillListReq(contentType, getPCstat, nullptr, 0, 0);
   }
 
   // ---- not built yet ----
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* /*node*/, std::int32_t /*costumeGroupKey*/) override {}
-  void OpenPictorialBookPanel() override {}
   void OpenConstellationPanel() override {}
   void OpenStampPanel() override {}
 

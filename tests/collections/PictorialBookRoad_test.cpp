@@ -2,7 +2,9 @@
 // loopback: the player kills the wolf, the pictorial book's floor of the
 // wolf's tower lists it with the kill counted and its first rank reached,
 // and claiming the rank registers it: the reply gives the points, the
-// book's category points grow and the tower's red dot goes out.
+// book's category points grow and the tower's red dot goes out. The book
+// opens on its categories; the equipment category lists the blade's and
+// the vest's entries, the held blade lighting its entry.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,16 @@
 
 #include "features/collections/book/PictorialBookMain.h"
 #include "features/collections/book/PictorialManager.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/ControlEquipment.h"
 #include "features/collections/book/TargetPictorialBook.h"
+#include "features/collections/book/UIPictorialBookPanel.h"
+#include "features/collections/book/UIPictorialItem.h"
+#include "features/collections/book/UIPictorialItemSlot.h"
+#include "features/collections/book/UIPictorialPanel.h"
+#include "features/collections/book/UIPictorialSelectPanel.h"
+#include "features/collections/book/UIPictorialTab.h"
+#include "services/CollectionsFace.h"
 #include "tests/support/LocalRoadTest.h"
 
 namespace {
@@ -75,6 +86,38 @@ TEST_F(PictorialBookRoadTest, TheWolfKilledRegistersItsFirstRank) {
   EXPECT_EQ(points->GetCategoryProgress(kMonsterCategory).MaxProgress(), 6);
   EXPECT_EQ(book->GetLevelData().Exp, 2);
   EXPECT_EQ(servers_.field().Count("cs_collection_book_action_req"), 1u);
+}
+
+TEST_F(PictorialBookRoadTest, TheBookOpensOnItsCategoriesAndTheEquipmentListsItsEntries) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+
+  CollectionsFace::Get().OpenPictorialBookPanel();
+  ASSERT_TRUE(Pump([] {
+    UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+    return book && book->IsShow() && book->_uiPictorialSelectPanel->Filters().size() == 2 &&
+           !book->_uiPictorialSelectPanel->uiPictorialItemSlotList[1]->_ppAmountText->text().empty();
+  }, 600)) << "the categories never showed";
+  UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+  EXPECT_EQ(book->GetCurrentSelectFilterKey(), -1);
+  UIPictorialItemSlot& equipment = *book->_uiPictorialSelectPanel->uiPictorialItemSlotList[1];
+  EXPECT_EQ(equipment.FilterKey, 2);
+  EXPECT_EQ(equipment._ppAmountText->text(), "0 / 10");
+  EXPECT_TRUE(equipment.IsNotiOn()) << "the blade and the vest fit their slots";
+
+  equipment.OnClick();
+  ASSERT_TRUE(Pump([&] { return book->GetUICollectionPanel()->Count(2) == 2; }, 600)) << "no entries";
+  EXPECT_EQ(book->GetUITabPanel()->GetSelectedTab(), "pictorial_weapon");
+  const ControlEquipment& control = *book->Equipment();
+  EXPECT_EQ(control.SelectedGroupKey(), 301);
+  ASSERT_EQ(control.IndexRows().size(), 2u) << "the open parent and its group";
+  Pump([] { return false; }, 2);
+  UIPictorialItem* blade = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
+  ASSERT_NE(blade, nullptr);
+  EXPECT_TRUE(blade->IsGrey()) << "nothing registered yet";
+  EXPECT_EQ(book->GetUICollectionPanel()->TextPpAmount->text(), "0 / 10");
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ UIPictorialPanel* UIPictorialPanel::Build(engine::Transform* parent) {
 
 void UIPictorialPanel::Awake() {
   InitControl();
+  startUpPending_ = true;
   StartRoutine(StartUp());
 }
 
@@ -69,6 +70,8 @@ void UIPictorialPanel::InitControl() {
 
 engine::Routine UIPictorialPanel::StartUp() {
   co_await engine::EndOfFrame();
+  startUpPending_ = false;
+  if (IsListsMade()) co_return;
   const engine::Ref<engine::ScrollRect> areas[3] = {ScrollMonsterRectCollectionList, ScrollRectTowerCollectionList,
                                                     ScrollRectCommonCollectionList};
   engine::Ref<UIPictorialPanel> self(this);
@@ -86,12 +89,17 @@ engine::Routine UIPictorialPanel::StartUp() {
         [](engine::Transform* cellParent) { return UIPictorialItem::Build(cellParent); }, true, nullptr, false, 0.0f,
         false);
   }
-  Show(_bIsTower);
+  if (sceneObject()->activeSelf()) Show(_bIsTower);
 }
 
 void UIPictorialPanel::Show(bool bShowTower) {
   InitControl();
   sceneObject()->SetActive(true);
+  // Hidden before its first frame ended, the board makes its lists now.
+  if (!IsListsMade() && !startUpPending_) {
+    startUpPending_ = true;
+    StartRoutine(StartUp());
+  }
   _bIsTower = bShowTower;
   ShowScrollView();
 }

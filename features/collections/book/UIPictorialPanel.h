@@ -63,6 +63,9 @@ class UIPictorialPanel : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  // Routines end with the object's disabling: a start-up not run yet is
+  // started again by the next Show.
+  void OnDisable() override { startUpPending_ = false; }
 
  private:
   void InitControl();
@@ -76,4 +79,5 @@ class UIPictorialPanel : public engine::Behaviour {
   int _pointMax = 0;
   bool _bIsTower = false;
   bool _isInit = false;
+  bool startUpPending_ = false;
 };
