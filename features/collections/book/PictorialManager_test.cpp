@@ -6,6 +6,7 @@
 
 #include "data/rows/GameSmRankData.h"
 #include "features/collections/book/PictorialBookClasses.h"
+#include "features/collections/book/PictorialBookObserverScope.h"
 #include "features/collections/book/PictorialBookMain.h"
 #include "features/collections/book/TargetPictorialBook.h"
 #include "features/collections/book/TargetPictorialItem.h"
@@ -13,10 +14,8 @@
 #include "net/connector/records/RecordRegistry.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/model/DataObserver.h"
-#include "net/session/model/DataObserverRegistry.h"
 #include "net/session/testing/SessionTestFixture.h"
 #include "tools/tablebuilder/FixtureTables.h"
-#include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/NoticeInfoPictorial.h"
 #include "ui/hud/menu/NoticeMain.h"
 
@@ -24,7 +23,6 @@ namespace {
 
 using namespace Data::PictorialBook;
 using Core::DataObserver::DataObserver;
-using Core::DataObserver::DataObserverRegistry;
 
 class PictorialManagerTest : public SessionTestFixture {
  protected:
@@ -34,19 +32,12 @@ class PictorialManagerTest : public SessionTestFixture {
                                      {"rank": 4, "maxLv": 40}, {"rank": 5, "maxLv": 50}])")
         .Open();
     GameSmRankData::ReadAll();
-    previous_ = DataObserverRegistry::Load();
-    auto registry = std::make_shared<DataObserverRegistry>();
-    MirelHudMenu::AddDataObserverClasses(*registry);
-    PictorialBookClasses::AddDataObserverClasses(*registry);
-    DataObserverRegistry::Install(registry);
-    DataObserver::Reset();
+    observer_ = std::make_unique<PictorialBookObserverScope>();
     PictorialBookClasses::RegisterModules();
     manager.Init();
   }
   void TearDown() override {
-    DataObserverRegistry::Install(std::make_shared<DataObserverRegistry>());
-    DataObserver::Reset();
-    DataObserverRegistry::Install(previous_);
+    observer_.reset();
     GameSmRankData::Clear();
     SessionTestFixture::TearDown();
   }
@@ -85,7 +76,7 @@ class PictorialManagerTest : public SessionTestFixture {
   }
 
   tablebuilder::FixtureTables tables;
-  std::shared_ptr<const DataObserverRegistry> previous_;
+  std::unique_ptr<PictorialBookObserverScope> observer_;
   PictorialManager manager;
 };
 
