@@ -23,6 +23,7 @@
 #include "features/pvp/PilotPvpStep.h"
 #include "features/servants/PilotServantStep.h"
 #include "features/collections/PilotCollectionStep.h"
+#include "features/collections/book/PilotPictorialStep.h"
 #include "features/quests/PilotHandInStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
@@ -60,6 +61,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotCashShopStep>());
   steps.push_back(std::make_unique<PilotServantStep>());
   steps.push_back(std::make_unique<PilotCollectionStep>());
+  steps.push_back(std::make_unique<PilotPictorialStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
