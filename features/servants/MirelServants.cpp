@@ -15,6 +15,8 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/UIServantManagementOpen.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
+#include "features/servants/ui/summon/UISummonRewardPanel.h"
+#include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
 #include "net/session/model/Shortcut.h"
 #include "ui/framework/Manager.h"
 
@@ -28,12 +30,25 @@ MirelServants::MirelServants() {
                                        UIServantManagementPanel::BuildTemplate(root);
                                      });
   Core::UI::Manager::Register<UIServantManagementPanel>();
+  engine::TemplateRegistry::Register(UISummonRewardPanel::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UISummonRewardPanel::BuildTemplate(root);
+                                     });
+  Core::UI::Manager::Register<UISummonRewardPanel>();
+  engine::TemplateRegistry::Register(UISummonStoneNpcPanel::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UISummonStoneNpcPanel::BuildTemplate(root);
+                                     });
+  UISummonStoneNpcPanel::Register();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Servant::UIServantManagementOpen>();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { ReadTables(); }});
 }
 
 MirelServants::~MirelServants() {
   UIServantManagementPanel::CloseAll(true);
+  UISummonRewardPanel::CloseAll(true);
   // The cached skins hold static rows and inventory items: they go with
   // the client, not at the program's exit.
   Main::ClearCaches();
