@@ -36,7 +36,7 @@ const char* TypeName(ASSET_TYPE type) {
 // Only templates make clones; a clone request for another kind of asset
 // yields none.
 engine::SceneObject* CloneOf(engine::Object* asset, const engine::Vector3* pos, const engine::Quaternion* rot,
-                             engine::Transform* parent, const TemplateSprites::Loader& sprites) {
+                             engine::Transform* parent) {
   auto* t = dynamic_cast<engine::Template*>(asset);
   if (!t) {
     if (asset)
@@ -45,9 +45,7 @@ engine::SceneObject* CloneOf(engine::Object* asset, const engine::Vector3* pos, 
           dynamic_cast<engine::Asset*>(asset) ? dynamic_cast<engine::Asset*>(asset)->name() : std::string("an object"));
     return nullptr;
   }
-  engine::SceneObject* clone = pos && rot ? t->Instantiate(*pos, *rot, parent) : t->Instantiate(parent);
-  if (clone) TemplateSprites::Apply(*t, *clone, sprites);
-  return clone;
+  return pos && rot ? t->Instantiate(*pos, *rot, parent) : t->Instantiate(parent);
 }
 
 }  // namespace
@@ -194,13 +192,17 @@ engine::Asset* AssetLoaderImpl::LoadAsset(std::string_view AssetPath, engine::As
     LogUnavailable(probe, address);
     return nullptr;
   }
-  return bundle->LoadAsset(address, type);
+  engine::Asset* asset = bundle->LoadAsset(address, type);
+  DressTemplate(asset);
+  return asset;
 }
 
-TemplateSprites::Loader AssetLoaderImpl::SpriteLoader() {
-  return [this](std::string_view address) {
+void AssetLoaderImpl::DressTemplate(engine::Asset* asset) {
+  auto* loaded = dynamic_cast<engine::Template*>(asset);
+  if (!loaded || loaded->hasSpritesSet()) return;
+  TemplateSprites::Resolve(*loaded, [this](std::string_view address) {
     return dynamic_cast<engine::Sprite*>(LoadAsset(address, engine::AssetType::Sprite));
-  };
+  });
 }
 
 engine::Object* AssetLoaderImpl::Instantiate(std::string_view AssetPath, engine::AssetType type) {
@@ -210,7 +212,7 @@ engine::Object* AssetLoaderImpl::Instantiate(std::string_view AssetPath, engine:
 engine::Object* AssetLoaderImpl::Instantiate(std::string_view AssetPath, engine::AssetType type,
                                              engine::Transform* Parent) {
   engine::Asset* asset = LoadAsset(AssetPath, type);
-  return asset ? CloneOf(asset, nullptr, nullptr, Parent, SpriteLoader()) : nullptr;
+  return asset ? CloneOf(asset, nullptr, nullptr, Parent) : nullptr;
 }
 
 engine::Scene* AssetLoaderImpl::LoadScene(std::string_view SceneName, engine::LoadSceneMode Mode) {
@@ -366,6 +368,7 @@ void AssetLoaderImpl::__PROCESS_LOAD_ASSET_CONTEXT(Context ctx, std::function<vo
     if (!asset) {
       engine::Log::Warning(kTag, "[AssetLoadFail] address:{}, type:{}", address, engine::AssetTypeName(ctx->dataType));
     }
+    DressTemplate(asset);
     ctx->assets = asset;
     Complete(ctx);
     finished();
@@ -382,7 +385,7 @@ void AssetLoaderImpl::__PROCESS_COMPLETED_CONTEXT(ASYNC_CONTEXT& ctx) {
         if (ctx.hasParent && !ctx.parent) {
           engine::Log::Warning(kTag, "{}: the parent went away before the clone was made", ctx.assetPathOrName);
         } else {
-          clone = CloneOf(asset, &ctx.pos, &ctx.rot, ctx.parent.Get(), SpriteLoader());
+          clone = CloneOf(asset, &ctx.pos, &ctx.rot, ctx.parent.Get());
         }
       }
       if (ctx.callback) ctx.callback(clone);

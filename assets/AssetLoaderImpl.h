@@ -12,7 +12,6 @@
 #include "assets/ConcurrentQueue.h"
 #include "assets/IAssetLoader.h"
 #include "assets/ReaderWriterLock.h"
-#include "assets/TemplateSprites.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "util/MirelObjectPool_ThreadSafe.h"
@@ -111,8 +110,8 @@ class AssetLoaderImpl final : public IAssetLoader {
   using Cancel = std::shared_ptr<std::atomic<bool>>;
 
   Context Take();
-  // Loads the sprites a template's clone asks for.
-  TemplateSprites::Loader SpriteLoader();
+  // A template loaded for the first time gets the sprites its images wear.
+  void DressTemplate(engine::Asset* asset);
   // A pooled context of an asset load or an instantiation.
   Context TakeObject(ASYNC_CONTEXT::ASSET_TYPE kind, std::string_view path, engine::AssetType type,
                      ObjectCallback callback);

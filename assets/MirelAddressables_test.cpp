@@ -10,12 +10,15 @@
 #include "assets/testing/AssetTestBed.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "assets/MirelAddressablesServiceImpl.h"
 
 namespace assets_test {
@@ -29,6 +32,7 @@ using engine::testing::LogCapture;
 
 constexpr const char* kPanel = "GUI/Templates/Test/UIPanel.template";
 constexpr const char* kIcon = "UI/icon.png";
+constexpr const char* kDressed = "GUI/Templates/Test/Dressed.template";
 
 class MirelAddressablesTest : public AssetTestBed {
  protected:
@@ -42,10 +46,17 @@ class MirelAddressablesTest : public AssetTestBed {
     for (int i = 0; i < 3; ++i) ui.Asset("UI/s" + std::to_string(i) + ".png", AssetKind::Sprite, Png(4, 4));
     ui.Template("GUI/Templates/Test/Other.template", "Box", "Other");
     ui.Template("GUI/Templates/Test/Third.template", "Box", "Third");
+    ui.Template(kDressed, "Pic", "Dressed", {{"sprites", "Icon: UI/icon.png\nPlain: UI/icon.png\nMark: UI/none.png"}});
     packer.AddBundle("scenes").Scene("Root").DependsOn("ui");
     packer.AddBundle("lost").Asset("Lost/x.txt", AssetKind::Text, "x");
     Install(packer);
     std::filesystem::remove(install_ / "lost");
+    engine::TemplateRegistry::Register("Pic", [](SceneObject& root, const engine::TemplateParams&) {
+      for (const char* name : {"Icon", "Mark"}) {
+        SceneObject::CreateWith<engine::RectTransform>(name, root.transform())->AddComponent<engine::Image>();
+      }
+      SceneObject::CreateWith<engine::RectTransform>("Plain", root.transform());
+    });
     engine::SceneManager::RegisterBuilder("Root", [](engine::Scene&) { SceneObject::Create("RootObject"); });
     core_.launcherMode = true;
     MirelAddressables::Instance();
@@ -228,6 +239,22 @@ TEST_F(MirelAddressablesTest, ReleaseInstanceDestroysAtTheEndOfTheFrame) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(MirelAddressables::LoadAsset<Sprite>(kIcon), icon);
   EXPECT_EQ(icon->width(), 32);
+}
+
+TEST_F(MirelAddressablesTest, EveryTreeOfALoadedTemplateWearsItsSprites) {
+  LogCapture log;
+  auto* icon = MirelAddressables::LoadAsset<Sprite>(kIcon);
+  auto* dressed = MirelAddressables::LoadAsset<Template>(kDressed);
+  ASSERT_NE(dressed, nullptr);
+  // A pool copies the template itself, without the loader: its copies wear the sprites all the same.
+  for (SceneObject* tree : {MirelAddressables::Instantiate(kDressed), dressed->Instantiate(nullptr),
+                            dressed->Instantiate(nullptr)}) {
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->transform()->Find("Icon")->sceneObject()->GetComponent<engine::Image>()->sprite(), icon);
+    EXPECT_EQ(tree->transform()->Find("Mark")->sceneObject()->GetComponent<engine::Image>()->sprite(), nullptr);
+  }
+  // A sprite that is not there is told once, not on every copy; an object without an image is passed over.
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no sprite for \"Mark: UI/none.png\""), 1);
 }
 
 // The loader alone, its pump on a test host, so the stages can be watched.

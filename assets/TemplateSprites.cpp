@@ -1,11 +1,11 @@
 #include "assets/TemplateSprites.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/PathLines.h"
 
 namespace {
@@ -14,17 +14,18 @@ constexpr const char* kTag = "AssetLoader";
 
 }  // namespace
 
-void TemplateSprites::Apply(const engine::Template& from, engine::SceneObject& clone, const Loader& load) {
-  const auto param = from.params().find(kParam);
-  if (param == from.params().end()) return;
-  for (const engine::PathLines::Line& line : engine::PathLines::Split(param->second)) {
-    engine::Transform* target = line.path == "." ? clone.transform() : clone.transform()->Find(line.path);
-    engine::Image* image = target ? target->sceneObject()->GetComponent<engine::Image>() : nullptr;
-    engine::Sprite* sprite = image && !line.value.empty() ? load(line.value) : nullptr;
-    if (!sprite) {
-      engine::Log::Warning(kTag, "template {}: no sprite for \"{}\"", from.name(), line.text);
-      continue;
+void TemplateSprites::Resolve(engine::Template& into, const Loader& load) {
+  if (into.hasSpritesSet()) return;
+  std::vector<engine::Template::PlacedSprite> found;
+  if (const auto param = into.params().find(kParam); param != into.params().end()) {
+    for (const engine::PathLines::Line& line : engine::PathLines::Split(param->second)) {
+      engine::Sprite* sprite = line.hasValue && !line.value.empty() ? load(line.value) : nullptr;
+      if (!sprite) {
+        engine::Log::Warning(kTag, "template {}: no sprite for \"{}\"", into.name(), line.text);
+        continue;
+      }
+      found.emplace_back(line.path, sprite);
     }
-    image->SetSprite(sprite);
   }
+  into.SetSprites(std::move(found));
 }

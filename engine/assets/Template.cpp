@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Json.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 
 namespace engine {
@@ -96,9 +97,23 @@ SceneObject* Template::Build(Transform* parent, const Vector3* position, const Q
       Log::Warning("assets", "template {}: {}", name(), why);
     }
   }
+  Dress(*root);
   if (position && rotation) root->transform()->SetPositionAndRotation(*position, *rotation);
   root->SetActive(active_);
   return root;
+}
+
+void Template::SetSprites(std::vector<PlacedSprite> sprites) {
+  sprites_ = std::move(sprites);
+  spritesSet_ = true;
+}
+
+void Template::Dress(SceneObject& root) const {
+  for (const auto& [path, sprite] : sprites_) {
+    Transform* target = path == "." ? root.transform() : root.transform()->Find(path);
+    Image* image = target && sprite ? target->sceneObject()->GetComponent<Image>() : nullptr;
+    if (image) image->SetSprite(sprite.Get());
+  }
 }
 
 }  // namespace engine

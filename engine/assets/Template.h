@@ -3,9 +3,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/TemplateParams.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -17,7 +21,8 @@ class Transform;
 // A template from a bundle: the name of a registered builder
 // (TemplateRegistry), the name and active flag of the root, and the
 // builder's parameters. Instantiate makes a new object tree from it; the
-// template itself is shared and never changes.
+// template itself is shared and, once its loader has given it its sprites,
+// never changes.
 class Template final : public Asset {
  public:
   static constexpr AssetType kAssetType = AssetType::Template;
@@ -44,6 +49,15 @@ class Template final : public Asset {
   bool active() const { return active_; }
   const TemplateParams& params() const { return params_; }
 
+  // The sprites its images wear, each with the path of its image below the
+  // root ("." for the root): given once by the loader that found them, so
+  // that every tree made from the template wears them however it is made
+  // (a pool's copy as much as a loader's clone). A sprite gone since is
+  // skipped.
+  using PlacedSprite = std::pair<std::string, Ref<Sprite>>;
+  void SetSprites(std::vector<PlacedSprite> sprites);
+  bool hasSpritesSet() const { return spritesSet_; }
+
   // A new tree: the root, named rootName() + "(Clone)", is made under
   // `parent` (a root of the current scene when null) with the placement the
   // builder gives it, filled by the builder while inactive and then set to
@@ -56,11 +70,14 @@ class Template final : public Asset {
 
  private:
   SceneObject* Build(Transform* parent, const Vector3* position, const Quaternion* rotation) const;
+  void Dress(SceneObject& root) const;
 
   std::string builder_;
   std::string rootName_;
   bool active_;
   TemplateParams params_;
+  std::vector<PlacedSprite> sprites_;
+  bool spritesSet_ = false;
 };
 
 }  // namespace engine
