@@ -14,6 +14,13 @@ class ISource;
 namespace KVNF {
 class ThumbnailMonster;
 }
+namespace KVNFCopyClass {
+class InvenItem;
+}
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
 
 namespace google::protobuf {
 template <typename Element>
@@ -63,4 +70,11 @@ class ServantsFace {
   // TargetInformation.RemoveByActorKey: a servant used up elsewhere (the
   // fusion) leaves the model; false when it was not there.
   virtual bool RemoveServant(int actorKey) = 0;
+  // UIItemTootipSubServant: the single tooltip of a soul-stone piece opened
+  // from the inventory asks for the summon section under `parent`. It opens
+  // and is filled when the piece has a summon-stone row and its servant is
+  // not owned or its "inven_notice_purchaseable#{0}" notice is on; its
+  // object (for the tooltip's extra inside area), or none.
+  virtual engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
+                                                           engine::Transform* parent) = 0;
 };

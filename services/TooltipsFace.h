@@ -61,6 +61,24 @@ struct GridTooltipSettings {
   std::function<void(std::int64_t itemId, int lockState)> itemLockCallback;
 };
 
+// What a servant's equipment view hands the twin tooltip: the item on the
+// right (with the servant's equip button, or its unequip button when the
+// item is worn), the servant's item of that kind on the left (none without
+// one), the servant's level for the required-level line, where the tooltip
+// stands, the handler of both panels' events (UIItemTooltipEventType: Close
+// 0, Equip 2, UnEquip 3 ...) and of the tooltip's closing, and the objects
+// whose touches keep it open.
+struct ServantItemTooltipRequest {
+  std::shared_ptr<KVNFCopyClass::InvenItem> item;
+  std::shared_ptr<KVNFCopyClass::InvenItem> equippedItem;
+  bool unequip = false;
+  int targetLevel = 0;
+  engine::Vector3 position;
+  std::function<void(int eventType, std::int64_t itemId)> onEvent;
+  std::function<void()> onClose;
+  std::vector<engine::Ref<engine::SceneObject>> extraInsideObjects;
+};
+
 // The item tooltips (ToolTipShortCut and the shared single and twin
 // tooltips), as the reward panels use them.
 class TooltipsFace {
@@ -107,6 +125,13 @@ class TooltipsFace {
   // The single tooltip the same way (SetInvenItem, SetPosition,
   // SetCloseCallback), then the twin tooltip hides when it is shown.
   virtual void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) = 0;
+
+  // The twin tooltip of a servant's equipment (ClearContext(true),
+  // SetTooltipPosition, SetLeftInvenItem and SetLeftEventCallBack when it
+  // has one, SetCloseEventCallBack, SetTargetLevel, SetRightInvenItem and
+  // SetRightEventCallBack, SetServantEquipButton or
+  // SetServantUnEquipButton, SetExtraInsideArea, Show).
+  virtual void ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) = 0;
 
   // ---- the item source panel ----
   // UIItemDropInfomationPanel for the item row at that rarity: opened over

@@ -17,6 +17,9 @@
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
+#include "features/servants/ui/slots/UIServantFilter.h"
+#include "features/servants/ui/slots/UIServantItem.h"
+#include "features/servants/ui/stone/UIItemTootipSubServant.h"
 #include "net/session/model/Shortcut.h"
 #include "ui/framework/Manager.h"
 
@@ -42,6 +45,21 @@ MirelServants::MirelServants() {
                                        UISummonStoneNpcPanel::BuildTemplate(root);
                                      });
   UISummonStoneNpcPanel::Register();
+  engine::TemplateRegistry::Register(UIItemTootipSubServant::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIItemTootipSubServant::BuildTemplate(root);
+                                     });
+  Core::UI::Manager::Register<UIItemTootipSubServant>();
+  engine::TemplateRegistry::Register(UIServantFilter::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIServantFilter::BuildTemplate(root);
+  });
+  Core::UI::Manager::Register<UIServantFilter>();
+  engine::TemplateRegistry::Register("UIServantItem", [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    UIServantItem::BuildTemplate(root);
+  });
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Servant::UIServantManagementOpen>();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { ReadTables(); }});
 }
@@ -96,4 +114,9 @@ std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {
 bool MirelServants::RemoveServant(int actorKey) {
   TargetInformation* target = Main::Information();
   return target && target->RemoveByActorKey(actorKey);
+}
+
+engine::SceneObject* MirelServants::OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
+                                                                engine::Transform* parent) {
+  return UIItemTootipSubServant::OpenFor(item, parent);
 }

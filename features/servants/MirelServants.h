@@ -33,6 +33,8 @@ class MirelServants final : public ServantsFace {
   void SendServantListOwned(std::function<void()> onAnswer) override;
   std::vector<OwnedServant> OwnedServants() override;
   bool RemoveServant(int actorKey) override;
+  engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
+                                                   engine::Transform* parent) override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

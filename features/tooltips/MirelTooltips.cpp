@@ -78,6 +78,25 @@ void MirelTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& reques
   if (shortCut_.ItemSingleTooltip.IsShow()) shortCut_.ItemSingleTooltip.Hide();
 }
 
+void MirelTooltips::ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) {
+  ItemDetailTwinTooltip& twin = shortCut_.ItemDetailTwinTooltip.ClearContext(true);
+  const auto onEvent = [handler = request.onEvent](UIItemTooltipEventType type, std::int64_t itemId) {
+    if (handler) handler(static_cast<int>(type), itemId);
+  };
+  twin.SetTooltipPosition(request.position);
+  if (request.equippedItem) twin.SetLeftInvenItem(request.equippedItem).SetLeftEventCallBack(onEvent);
+  twin.SetCloseEventCallBack(request.onClose)
+      .SetTargetLevel(request.targetLevel)
+      .SetRightInvenItem(request.item)
+      .SetRightEventCallBack(onEvent);
+  if (request.unequip) {
+    twin.SetServantUnEquipButton();
+  } else {
+    twin.SetServantEquipButton();
+  }
+  twin.SetExtraInsideArea(std::make_shared<ItemDetailTwinTooltip::Objects>(request.extraInsideObjects)).Show();
+}
+
 void MirelTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) {
   ItemSingleTooltip& single = shortCut_.ItemSingleTooltip.ClearContext(true);
   single.SetParent(request.parent)

@@ -32,6 +32,7 @@ class MirelTooltips final : public TooltipsFace {
   void InputTwinTooltipEquipButton() override;
 
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
+  void ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) override;
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
   void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 
 Core::DataObserver::ISource* RecordingServants::SetServantList(
     const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) {
@@ -29,4 +30,10 @@ void RecordingServants::SendServantListOwned(std::function<void()> onAnswer) {
 bool RecordingServants::RemoveServant(int actorKey) {
   Note("RemoveServant", actorKey);
   return std::erase_if(ownedServants, [&](const OwnedServant& s) { return s.actorKey == actorKey; }) > 0;
+}
+
+engine::SceneObject* RecordingServants::OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
+                                                                    engine::Transform*) {
+  Note("OpenSoulStoneTooltipSection", item.GetKey());
+  return nullptr;
 }

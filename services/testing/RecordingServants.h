@@ -15,6 +15,8 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   void SendServantListOwned(std::function<void()> onAnswer) override;
   std::vector<OwnedServant> OwnedServants() override { return ownedServants; }
   bool RemoveServant(int actorKey) override;
+  engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
+                                                   engine::Transform* parent) override;
   bool servantManagementOpen = false;
   // What OwnedServants answers; SendServantListOwned runs its callback at once.
   std::vector<OwnedServant> ownedServants;

@@ -94,3 +94,9 @@ void RecordingTooltips::GridControlHideTooltip(InventoryTooltipManager&, int ind
 void RecordingTooltips::HideGridTooltip(InventoryTooltipManager&) { Note("HideGridTooltip"); }
 void RecordingTooltips::HideAllGridTooltips(InventoryTooltipManager&) { Note("HideAllGridTooltips"); }
 void RecordingTooltips::CleanupGridTooltip(InventoryTooltipManager&) { Note("CleanupGridTooltip"); }
+
+void RecordingTooltips::ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) {
+  Note("ShowServantItemTwinTooltip", request.item ? request.item->GetID() : 0);
+  lastServantItemTooltip = request;
+  twinTooltipShown = true;
+}

@@ -27,6 +27,9 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   // and keeps the request.
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
+  // Notes the item's id and keeps the request; the twin tooltip shows.
+  void ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) override;
+  std::optional<ServantItemTooltipRequest> lastServantItemTooltip;
   // Notes the row's key and the rarity.
   void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
 

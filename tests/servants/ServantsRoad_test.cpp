@@ -3,8 +3,9 @@
 // character's two servants with the higher level first and selects it;
 // feeding it two servant treats raises its level from the server's answer,
 // a new nickname comes back as the servant's name, and the rank-up tab
-// ranks the fox up with its soul stones. At the summon stone window the
-// moss bear, whose soul stones the character has, is made for gold and
+// ranks the fox up with its soul stones; the detail area's gauges follow,
+// and its equipment tab opens on the gear grid. At the summon stone window
+// the moss bear, whose soul stones the character has, is made for gold and
 // shown in the summon result window, then joins the character's servants.
 
 #include <gtest/gtest.h>
@@ -33,6 +34,10 @@
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "features/servants/ui/UIViewServantList.h"
+#include "features/servants/ui/detail/UIViewDetailItem.h"
+#include "features/servants/ui/detail/UIViewEquipItems.h"
+#include "features/servants/ui/detail/UIViewServantEvolution.h"
+#include "features/servants/ui/detail/UIViewServantServantExperience.h"
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 #include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
@@ -101,6 +106,11 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   info->OnClickConfirm();
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->Level == 2; }, 600)) << "the level never rose";
   EXPECT_EQ(Selected()->CurrentExperience, 20);
+  // The experience gauge beside the information tab follows the answer.
+  UIServantDetailPopup* detail = panel->Detail();
+  ASSERT_TRUE(Pump([&] { return detail->_uiViewServantLevel->ExpGauge()->value() == 20.0f; }, 60));
+  EXPECT_TRUE(detail->_uiViewServantLevel->sceneObject()->activeSelf());
+  EXPECT_EQ(detail->_uiViewServantLevel->ExpGauge()->maxValue(), static_cast<float>(Selected()->MaxExperience));
   ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kTreat) == 18; }, 600));
   EXPECT_EQ(servers_.field().Count("cs_summoned_monster_item_use_req"), 1u);
 
@@ -125,11 +135,30 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   ASSERT_EQ(evolution->Servant()->ActorKey, kEmberFox);
   EXPECT_TRUE(evolution->_rankUpButton->interactable());
   EXPECT_EQ(evolution->_soulStoneNeedText->text(), "10");
+  // The rank gauge is full with twelve stones held against the ten needed
+  // (the gauge stops at its end) and marks it; the experience gauge belongs
+  // to the information tab only.
+  UIViewServantEvolution* rankGauge = detail->_uiViewServantRank.Get();
+  EXPECT_TRUE(rankGauge->sceneObject()->activeSelf());
+  EXPECT_FALSE(detail->_uiViewServantLevel->sceneObject()->activeSelf());
+  EXPECT_EQ(rankGauge->_gauge->maxValue(), 10.0f);
+  EXPECT_EQ(rankGauge->_gauge->value(), 10.0f);
+  EXPECT_TRUE(rankGauge->_maxMarker->activeSelf());
   evolution->SendRankUp();
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->Rank == 2; }, 600)) << "the rank never rose";
   ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kFoxStone) == 2; }, 600));
   EXPECT_EQ(evolution->_requireLevelText->text(), "<color=#bc1212>20</color>");
   EXPECT_FALSE(evolution->_rankUpButton->interactable());
+  EXPECT_TRUE(rankGauge->_stars[1]->activeSelf()) << "a second star for the second rank";
+
+  // The equipment tab is open (its content has no lock here) and shows the
+  // gear grid with the worn-gear slots beside it; the gauges step aside.
+  detail->OnSelectTab(2);
+  EXPECT_TRUE(detail->_tabs[2]->interactable());
+  EXPECT_FALSE(detail->_buttonLockItem->sceneObject()->activeSelf());
+  EXPECT_TRUE(detail->_uiViewItems->sceneObject()->activeSelf());
+  EXPECT_TRUE(detail->_uiViewEquipItems->sceneObject()->activeSelf());
+  EXPECT_FALSE(detail->_gaugeObject->activeSelf());
 
   PressKey(engine::KeyCode::Z);
   EXPECT_TRUE(Pump([] { return !UIServantManagementPanel::IsOpened(); }, 60)) << "the key closes it again";

@@ -64,10 +64,12 @@ void DataSkill::SetLevelUpResources(std::int32_t skillKey, std::int32_t targetLe
   RequireActorRank = row->skillRequireRank;
   SetNeedItem(row->pointValue01, row->pointValue02);
   NeedMana.Set(DataInformation::kManaKey, row->pointValue03, false);
-  SetNeedItem(row->pointValue04, row->pointValue05);
+  // A row without a second cost leaves its key 0: that names no item, and
+  // the soul-stone slot it would land in keeps the need the first cost set.
+  if (row->pointValue04 != 0) SetNeedItem(row->pointValue04, row->pointValue05);
   SetOwnedItem(row->pointValue01);
   SetOwnedItem(DataInformation::kManaKey);
-  SetOwnedItem(row->pointValue04);
+  if (row->pointValue04 != 0) SetOwnedItem(row->pointValue04);
   if (const auto item = GameItemData::Find(NeedAttributeStone.Key())) AttributeStoneItemIconPath = item->icon.str() + ".png";
 }
 

@@ -141,6 +141,14 @@ TEST_F(ServantModelTest, SkillCostsComeFromTheControlRowOfTheNextLevel) {
   EXPECT_EQ(skill.NeedAttributeStone.Value(), 3);
   EXPECT_EQ(skill.RequireActorLevel, 5);
   EXPECT_FALSE(skill.IsCanLevelUp()) << "the servant is below level 5";
+  bed->items.itemCounts[7001] = 1;
+  Data::Skill::DataSkill second(7, 901);
+  record.set_level(2);
+  second.Set(record);
+  EXPECT_EQ(second.NeedSoulStone.Key(), 7001) << "a row without a second cost keeps the first cost's soul stones";
+  EXPECT_EQ(second.NeedSoulStone.Value(), 2);
+  EXPECT_EQ(second.OwnedSoulStone.Key(), 7001);
+  EXPECT_EQ(second.OwnedSoulStone.Value(), 1);
   record.set_level(3);
   skill.Set(record);
   EXPECT_TRUE(skill.IsMaxLevel());

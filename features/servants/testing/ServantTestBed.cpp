@@ -2,7 +2,9 @@
 
 #include <google/protobuf/message.h>
 
+#include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/RectTransform.h"
 #include "features/servants/model/ServantClasses.h"
 #include "features/servants/model/ServantMain.h"
 #include "net/session/NetworkMain.h"
@@ -45,4 +47,13 @@ std::vector<std::string> ServantTestBed::TopMessages() const {
     texts.push_back(secondLast == std::string::npos ? inner : inner.substr(0, secondLast));
   }
   return texts;
+}
+
+engine::SceneObject* ServantTestBed::BuildShown(const std::string& name,
+                                                const std::function<void(engine::SceneObject& root)>& build) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+  root->SetActive(false);
+  build(*root);
+  root->SetActive(true);
+  return root;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "services/FaceSlot.h"
@@ -13,6 +15,10 @@
 
 namespace google::protobuf {
 class Message;
+}
+
+namespace engine {
+class SceneObject;
 }
 
 namespace Core::DataObserver {
@@ -34,6 +40,10 @@ class ServantTestBed {
   void Deliver(const google::protobuf::Message& reply);
   // The texts of the top messages shown, in order.
   std::vector<std::string> TopMessages() const;
+  // A template root built while inactive and then shown, as an opened
+  // template is (its views wake with their parts in place).
+  static engine::SceneObject* BuildShown(const std::string& name,
+                                         const std::function<void(engine::SceneObject& root)>& build);
 
   RecordingStrings strings;
   RecordingHud hud;

@@ -1,28 +1,39 @@
 #include "features/servants/ui/UIServantDetailPopup.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
+#include "features/servants/model/ServantResultCheck.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
 #include "features/servants/ui/UIViewDetailSkill.h"
+#include "features/servants/ui/UIViewServantDefaultInformation.h"
+#include "features/servants/ui/detail/UIViewDetailItem.h"
+#include "features/servants/ui/detail/UIViewEquipItems.h"
+#include "features/servants/ui/detail/UIViewServantEvolution.h"
+#include "features/servants/ui/detail/UIViewServantServantExperience.h"
 #include "features/servants/model/DataSkillBasic.h"
 #include "features/servants/model/SourceServantSkillSelect.h"
 #include "features/servants/model/TargetSkill.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "util/CompositeFormat.h"
 
 namespace {
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
 constexpr std::array<const char*, UIServantDetailPopup::kTabs> kTabCaptions{
     "unionRanking_ui_14", "skUI_skillText", "equip_all_name", "uprank_btn_ok01"};
-constexpr int kInformationTab = 0, kSkillTab = 1, kEvolveTab = 3;
+constexpr int kInformationTab = 0, kSkillTab = 1, kItemTab = 2, kEvolveTab = 3;
 // The strip holds the tabs side by side in equal parts (one tab's name holds
 // a colon, which no layout line can name), each caption filling its tab.
 void LayOutTab(engine::Button& tab, int index) {
@@ -55,7 +66,37 @@ UIServantDetailPopup* UIServantDetailPopup::BuildTemplate(engine::SceneObject& r
   }
   host->_skillReddot = Reddot(*host->_tabs[kSkillTab]);
   host->_evolveReddot = Reddot(*host->_tabs[kEvolveTab]);
+  engine::Button* lock = ServantUiParts::ButtonWithCaption(*host->_tabs[kItemTab]->sceneObject(), "LockButton");
+  engine::RectLayout::Fill().Place(lock);
+  ServantUiParts::SetText(ServantUiParts::Caption(lock), "X");
+  host->_buttonLockItem = lock;
+  ServantUiParts::OnClick(lock, [] {
+    TutorialsFace& tutorials = TutorialsFace::Get();
+    const auto row = tutorials.FindFirstContentsMapData(kGuardianEquip);
+    Data::Servant::ServantResultCheck::ShowTop(tutorials.GetOpeningConditionString(row.get()));
+  });
+  engine::SceneObject* gauges = ServantUiParts::Part(root, "GaugeObject");
+  host->_gaugeObject = gauges;
+  host->_uiViewServantRank =
+      UIViewServantEvolution::BuildTemplate(*ServantUiParts::Panel(*gauges, "UIViewServantEvolution", ServantUiParts::Face::Field));
+  host->_uiViewServantLevel = UIViewServantServantExperience::BuildTemplate(
+      *ServantUiParts::Panel(*gauges, "UIViewServantServantExperience", ServantUiParts::Face::Field));
+  UIViewDetailItem* items = UIViewDetailItem::BuildTemplate(*ServantUiParts::Panel(root, "UIViewDetailItem", ServantUiParts::Face::Field));
+  items->sceneObject()->SetActive(false);
+  host->_uiViewItems = items;
+  UIViewEquipItems* worn = UIViewEquipItems::BuildTemplate(*ServantUiParts::Part(root, "UIViewEquipItems"));
+  worn->sceneObject()->SetActive(false);
+  host->_uiViewEquipItems = worn;
   return host;
+}
+
+bool UIServantDetailPopup::OnClickOutside(engine::SceneObject* panel) {
+  if (!panel) return true;
+  if (!engine::Input::GetMouseButtonDown(0) || !panel->activeSelf()) return false;
+  const auto* frame = dynamic_cast<const engine::RectTransform*>(panel->transform());
+  if (!frame) return true;
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  return !engine::RectTransformUtility::RectangleContainsScreenPoint(frame, {pointer.x, pointer.y});
 }
 
 std::string UIServantDetailPopup::TabName(int index) const {
@@ -71,15 +112,41 @@ void UIServantDetailPopup::OnEnable() {
         if (UIServantDetailPopup* h = self.Get()) h->RefreshReddot();
       },
       true);
+  RefreshContentsMap();
+  _contentsToken = TutorialsFace::Get().AddContentsMapConditionListener([self] {
+    if (UIServantDetailPopup* h = self.Get()) h->RefreshContentsMap();
+  });
 }
 
 void UIServantDetailPopup::OnDisable() {
   if (_noticeToken) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
+  if (_contentsToken) TutorialsFace::Get().RemoveContentsMapConditionListener(_contentsToken);
+  _contentsToken = 0;
+}
+
+void UIServantDetailPopup::Update() {
+  if (!_isClickOutside || !sceneObject()->activeInHierarchy()) return;
+  if (TutorialsFace::Get().IsPlayingNormal()) return;
+  if (OnClickOutside(sceneObject())) Hide();
+}
+
+void UIServantDetailPopup::RefreshContentsMap() {
+  const bool open = TutorialsFace::Get().IsOpenContents(kGuardianEquip);
+  if (engine::Button* tab = _tabs[kItemTab].Get()) tab->SetInteractable(open);
+  if (engine::Button* lock = _buttonLockItem.Get()) lock->sceneObject()->SetActive(!open);
+}
+
+void UIServantDetailPopup::SetFusionMode() {
+  if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) {
+    if (engine::Button* exp = view->_expButton.Get()) exp->sceneObject()->SetActive(false);
+  }
+  _isClickOutside = true;
 }
 
 void UIServantDetailPopup::Show() {
   sceneObject()->SetActive(true);
+  RefreshContentsMap();
   OnSelectTab(0);
 }
 
@@ -95,6 +162,7 @@ void UIServantDetailPopup::OnSelectTab(int index) {
   const bool information = name == kTabNames[kInformationTab];
   const bool evolve = name == kTabNames[kEvolveTab];
   const bool skill = name == kTabNames[kSkillTab];
+  const bool item = name == kTabNames[kItemTab];
   if (UIViewDetailInformation* view = _uiViewDetailInformation.Get()) {
     view->sceneObject()->SetActive(information);
     if (information) view->Refresh();
@@ -106,6 +174,33 @@ void UIServantDetailPopup::OnSelectTab(int index) {
   if (UIViewDetailEvolution* view = _uiViewEvolution.Get()) {
     view->sceneObject()->SetActive(evolve);
     if (evolve) view->Set(Data::Servant::Main::SelectServant());
+  }
+  const auto servant = Data::Servant::Main::SelectServant();
+  if (UIViewDetailItem* view = _uiViewItems.Get()) {
+    view->sceneObject()->SetActive(item);
+    if (item) view->Set(servant);
+  }
+  if (UIViewEquipItems* view = _uiViewEquipItems.Get()) {
+    view->sceneObject()->SetActive(item);
+    if (item) view->Set(servant);
+  }
+  ShowTabParts(information, evolve);
+}
+
+void UIServantDetailPopup::ShowTabParts(bool information, bool evolve) {
+  const bool gauges = information || evolve;
+  if (engine::SceneObject* object = _gaugeObject.Get()) object->SetActive(gauges);
+  if (UIViewServantDefaultInformation* view = _uiViewDefalutInformation.Get()) {
+    view->sceneObject()->SetActive(gauges);
+    if (gauges) view->Refresh();
+  }
+  if (UIViewServantEvolution* rank = _uiViewServantRank.Get()) {
+    rank->sceneObject()->SetActive(gauges);
+    if (gauges) rank->Refesh();
+  }
+  if (UIViewServantServantExperience* level = _uiViewServantLevel.Get()) {
+    level->sceneObject()->SetActive(information);
+    if (information) level->Refresh();
   }
 }
 

@@ -14,27 +14,49 @@ class SceneObject;
 
 class UIViewDetailEvolution;
 class UIViewDetailInformation;
+class UIViewDetailItem;
 class UIViewDetailSkill;
+class UIViewEquipItems;
+class UIViewServantDefaultInformation;
+class UIViewServantEvolution;
+class UIViewServantServantExperience;
 
 // The servant window's detail area: a strip of four tabs (information,
 // skills, equipment, rank-up), each showing its tab view for the selected
 // servant of the servant information. Tabs are named by their objects'
 // names; a tab whose view the area lacks shows none. Showing the area
-// starts on the first tab.
+// starts on the first tab. Its own gauges (rank and experience) show with
+// the information tab, the rank gauge also with the rank-up tab; the
+// equipment tab stays locked until its content opens. In the fusion screen
+// the area closes on a press outside it.
 class UIServantDetailPopup : public engine::Behaviour {
  public:
   static constexpr int kTabs = 4;
   static constexpr std::array<const char*, kTabs> kTabNames{
       "element_toggle_tab_information", "element_toggle_tab_skill", "element_toggle:tab_item",
       "element_toggle_tab_evolve"};
-  // The tab views are built under `root` by the caller and handed in.
+  // The equipment content.
+  static constexpr int kGuardianEquip = 73;
+  // The tab views are built under `root` by the caller and handed in; the
+  // gauges are the area's own.
   static UIServantDetailPopup* BuildTemplate(engine::SceneObject& root, engine::SceneObject& tabStrip);
+  // A press outside the panel's rect in this frame (left and bottom edges
+  // inside, right and top outside); no panel counts as outside.
+  static bool OnClickOutside(engine::SceneObject* panel);
 
   std::array<engine::Ref<engine::Button>, kTabs> _tabs;
   engine::Ref<engine::SceneObject> _skillReddot, _evolveReddot;
   engine::Ref<UIViewDetailInformation> _uiViewDetailInformation;
   engine::Ref<UIViewDetailEvolution> _uiViewEvolution;
   engine::Ref<UIViewDetailSkill> _uiViewDetailSkill;
+  engine::Ref<UIViewDetailItem> _uiViewItems;
+  // The servant's worn gear, shown with the equipment tab.
+  engine::Ref<UIViewEquipItems> _uiViewEquipItems;
+  engine::Ref<UIViewServantDefaultInformation> _uiViewDefalutInformation;
+  engine::Ref<engine::SceneObject> _gaugeObject;
+  engine::Ref<UIViewServantServantExperience> _uiViewServantLevel;
+  engine::Ref<UIViewServantEvolution> _uiViewServantRank;
+  engine::Ref<engine::Button> _buttonLockItem;
   std::function<void()> OnHideEvent;
   std::function<void(int)> OnSelectTabEvent;
 
@@ -44,11 +66,17 @@ class UIServantDetailPopup : public engine::Behaviour {
   // Redraws the shown tab for the selected servant.
   void Refresh();
   void RefreshReddot();
+  // The equipment tab follows its content: usable when open, else covered
+  // by the lock button that tells how it opens.
+  void RefreshContentsMap();
+  void SetFusionMode();
+  bool IsClickOutside() const { return _isClickOutside; }
   int SelectedTab() const { return _selectedTab; }
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   std::string TabName(int index) const;
@@ -56,6 +84,10 @@ class UIServantDetailPopup : public engine::Behaviour {
   // skills is shown already.
   static void SelectFirstSkill();
 
+  void ShowTabParts(bool information, bool evolve);
+
   int _selectedTab = -1;
   int _noticeToken = 0;
+  int _contentsToken = 0;
+  bool _isClickOutside = false;
 };

@@ -20,6 +20,12 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingTutorials.h"
+#include "data/rows/GameContentsMapData.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
+#include "features/servants/ui/detail/UIViewServantEvolution.h"
+#include "features/servants/ui/detail/UIViewServantServantExperience.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -54,6 +60,8 @@ class UIServantDetailPopupTest : public engine::testing::EngineTest {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   UIServantDetailPopup* host = nullptr;
   UIViewDetailInformation* info = nullptr;
   UIViewDetailEvolution* evolution = nullptr;
@@ -70,7 +78,7 @@ TEST_F(UIServantDetailPopupTest, EachTabShowsItsViewAndATabWithoutOneShowsNone) 
   ASSERT_TRUE(evolution->sceneObject()->activeSelf());
   ASSERT_NE(evolution->Servant(), nullptr);
   EXPECT_EQ(evolution->Servant()->ActorKey, 40002) << "the rank-up tab shows the selected servant";
-  host->OnSelectTab(2);  // the equipment tab has no view here
+  host->OnSelectTab(2);  // the equipment tab shows its own view
   EXPECT_FALSE(info->sceneObject()->activeSelf());
   EXPECT_FALSE(evolution->sceneObject()->activeSelf());
   EXPECT_EQ(selected, (std::vector<int>{0, 3, 2}));
@@ -84,6 +92,52 @@ TEST_F(UIServantDetailPopupTest, TheRankUpDotFollowsTheServantsNotice) {
   bed->hud.noticeStates["summon_notice_evolvable#40002"] = true;
   host->RefreshReddot();
   EXPECT_TRUE(host->_evolveReddot->activeSelf());
+}
+
+TEST_F(UIServantDetailPopupTest, TheGaugesShowWithTheInformationTabAndTheRankGaugeAlsoWithTheRankUpTab) {
+  host->Show();
+  EXPECT_TRUE(host->_gaugeObject->activeSelf());
+  EXPECT_TRUE(host->_uiViewServantLevel->sceneObject()->activeSelf());
+  EXPECT_TRUE(host->_uiViewServantRank->sceneObject()->activeSelf());
+  host->OnSelectTab(3);
+  EXPECT_TRUE(host->_gaugeObject->activeSelf());
+  EXPECT_FALSE(host->_uiViewServantLevel->sceneObject()->activeSelf());
+  EXPECT_TRUE(host->_uiViewServantRank->sceneObject()->activeSelf());
+  host->OnSelectTab(1);
+  EXPECT_FALSE(host->_gaugeObject->activeSelf());
+}
+
+TEST_F(UIServantDetailPopupTest, TheEquipmentTabIsLockedUntilItsContentOpens) {
+  tutorials.firstRows[UIServantDetailPopup::kGuardianEquip] = std::make_shared<GameContentsMapData>();
+  tutorials.conditionTexts[tutorials.firstRows[UIServantDetailPopup::kGuardianEquip].get()] = "Reach level 20";
+  host->Show();
+  EXPECT_FALSE(host->_tabs[2]->interactable());
+  ASSERT_TRUE(host->_buttonLockItem->sceneObject()->activeSelf());
+  host->_buttonLockItem->onClick.Invoke();
+  EXPECT_EQ(bed->TopMessages(), (std::vector<std::string>{"Reach level 20"}));
+  tutorials.openContents.insert(UIServantDetailPopup::kGuardianEquip);
+  host->RefreshContentsMap();
+  EXPECT_TRUE(host->_tabs[2]->interactable());
+  EXPECT_FALSE(host->_buttonLockItem->sceneObject()->activeSelf());
+}
+
+TEST_F(UIServantDetailPopupTest, InFusionModeAPressOutsideClosesTheArea) {
+  engine::RectTransform::Of(host->sceneObject())->SetSizeDelta({200, 100});
+  host->Show();
+  int hidden = 0;
+  host->OnHideEvent = [&] { ++hidden; };
+  engine::Input::manualSource().SetMousePosition({5000, 5000});
+  engine::Input::manualSource().PressMouseButton(0);
+  frames.Step();
+  EXPECT_EQ(hidden, 0) << "only in fusion mode";
+  engine::Input::manualSource().ReleaseMouseButton(0);
+  frames.Step();
+  host->SetFusionMode();
+  engine::Input::manualSource().PressMouseButton(0);
+  frames.Step();
+  EXPECT_EQ(hidden, 1);
+  EXPECT_FALSE(host->sceneObject()->activeSelf());
+  EXPECT_TRUE(UIServantDetailPopup::OnClickOutside(nullptr)) << "no panel counts as outside";
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/rankup/ContextPopupRankup.h"
 #include "net/session/model/StatText.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
-#include "services/UIFrameworkFace.h"
+#include "ui/framework/ContextPopupText.h"
 #include "ui/framework/ExtensionRichTextLabel.h"
 #include "ui/framework/StatTextValue.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIRichText.h"
 #include "util/CompositeFormat.h"
 
@@ -142,15 +144,23 @@ void UIViewDetailEvolution::RefreshReddot() {
 }
 
 void UIViewDetailEvolution::OnClickRankUp() {
-  if (!_servant || !_servant->IsCanRankUp()) return;
+  if (const auto question = RankUpQuestion()) question->Execute();
+}
+
+std::shared_ptr<Shortcut::Popup::UIPopupOpen> UIViewDetailEvolution::RankUpQuestion() {
+  using ButtonType = Shortcut::Popup::UIPopupOpen::ButtonType;
+  if (!_servant || !_servant->IsCanRankUp()) return nullptr;
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->AddContens<UI::Common::PopupWindow::ContextPopupRankup>()->Set(_servant->Rank);
   // The servant's name may be the player's nickname: never markup.
-  const std::string question = CompositeFormat::Format(
-      StringsFace::Text("smUI_revolution_msg01"), {UIRichText::Escape(_servant->ViewName())});
-  const std::string ranks = CompositeFormat::Format("{0} > {1}", {_servant->Rank, _servant->Rank + 1});
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(CompositeFormat::Format(
+      StringsFace::Text("smUI_revolution_msg01"), {UIRichText::Escape(_servant->ViewName())}));
+  node->AddButton(ButtonType::Cancel);
   engine::Ref<UIViewDetailEvolution> self(this);
-  UIFrameworkFace::Get().OpenSectionPopup(ranks + "\n" + question, [self] {
+  node->AddButton(ButtonType::Confirm)->SetOnClick([self] {
     if (UIViewDetailEvolution* v = self.Get()) v->SendRankUp();
   });
+  return node;
 }
 
 void UIViewDetailEvolution::SendRankUp() {

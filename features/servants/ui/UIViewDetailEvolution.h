@@ -27,6 +27,10 @@ namespace Data::Servant {
 class DataInformation;
 }
 
+namespace Shortcut::Popup {
+class UIPopupOpen;
+}
+
 // The servant window's rank-up tab: the servant's five main stats now and
 // after the next rank, the soul stones and element stones the rank-up costs
 // against those held, the level the servant must reach first, and the
@@ -53,6 +57,10 @@ class UIViewDetailEvolution : public engine::Behaviour {
   void RefreshReddot();
   // The question before the rank-up; its confirmation sends it.
   void OnClickRankUp();
+  // The question's popup, not yet opened: the rank now and next, the
+  // question with the servant's name, Cancel and Confirm (none without a
+  // servant that can rank up).
+  std::shared_ptr<Shortcut::Popup::UIPopupOpen> RankUpQuestion();
   // Sends the rank-up of the servant shown (the question's confirmation).
   void SendRankUp();
   const std::shared_ptr<Data::Servant::DataInformation>& Servant() const { return _servant; }

@@ -17,8 +17,11 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/testing/ServantTestBed.h"
+#include "features/servants/ui/rankup/ContextPopupRankup.h"
 #include "net/connector/records/servant.pb.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/UIPopupOpen.h"
 
 namespace {
 
@@ -109,13 +112,23 @@ TEST_F(UIViewDetailEvolutionTest, TheQuestionShowsTheNicknameAsTextAndItsConfirm
   ASSERT_TRUE(view->_rankUpButton->interactable());
   int received = 0;
   view->OnReceiveRankUp = [&] { ++received; };
+  const auto question = view->RankUpQuestion();
+  ASSERT_NE(question, nullptr);
+  const auto& param = question->Parameter();
+  ASSERT_EQ(param.Contents.size(), 2u);
+  const auto* ranks = dynamic_cast<const UI::Common::PopupWindow::ContextPopupRankup*>(param.Contents[0].get());
+  ASSERT_NE(ranks, nullptr) << "the rank section comes first";
+  EXPECT_EQ(ranks->CurrentRank, 1);
+  const auto* text = dynamic_cast<const UI::Common::PopupWindow::ContextPopupText*>(param.Contents[1].get());
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->Text.find("Rex"), std::string::npos) << text->Text;
+  EXPECT_EQ(text->Text.find("<b>"), std::string::npos) << "no tag forms from the nickname: " << text->Text;
+  ASSERT_EQ(param.Buttons.size(), 2u);
+  EXPECT_EQ(param.Buttons[0]->ButtonType, Shortcut::Popup::UIPopupOpen::ButtonType::Cancel);
+  EXPECT_EQ(param.Buttons[1]->ButtonType, Shortcut::Popup::UIPopupOpen::ButtonType::Confirm);
   view->_rankUpButton->onClick.Invoke();
-  ASSERT_EQ(bed->ui.sectionPopups.size(), 1u);
-  const std::string& text = bed->ui.sectionPopups[0].text;
-  EXPECT_NE(text.find("1 > 2"), std::string::npos) << text;
-  EXPECT_EQ(text.find("<b>"), std::string::npos) << "no tag forms from the nickname: " << text;
   EXPECT_TRUE(bed->connector.SentOf<KVNF::cs_evolve_summoned_monster_req>().empty()) << "nothing before the answer";
-  bed->ui.sectionPopups[0].onConfirm();
+  param.Buttons[1]->OnClick();
   const auto sent = bed->connector.SentOf<KVNF::cs_evolve_summoned_monster_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->actor_key(), 40002);

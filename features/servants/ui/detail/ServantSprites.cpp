@@ -1,0 +1,21 @@
+#include "features/servants/ui/detail/ServantSprites.h"
+
+#include "assets/MirelAddressables.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "features/servants/ui/ServantUiParts.h"
+
+void ServantSprites::Show(engine::Image* image, const std::string& address) {
+  if (!image) return;
+  image->SetSprite(address.empty() ? nullptr : MirelAddressables::LoadAsset<engine::Sprite>(address));
+}
+
+engine::Slider* ServantSprites::Gauge(engine::SceneObject& parent, const std::string& name) {
+  auto* slider = ServantUiParts::Panel(parent, name, ServantUiParts::Face::Field)->AddComponent<engine::Slider>();
+  slider->SetWholeNumbers(true);
+  slider->SetInteractable(false);
+  slider->SetMinValue(0);
+  return slider;
+}

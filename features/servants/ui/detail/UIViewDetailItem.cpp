@@ -1,0 +1,231 @@
+#include "features/servants/ui/detail/UIViewDetailItem.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RecyclingGridView.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "features/servants/model/DataInformation.h"
+#include "features/servants/model/ReturnServantItem.h"
+#include "features/servants/ui/ServantUiParts.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/UIPopupOpen.h"
+
+namespace {
+
+constexpr float kCell = 96.0f;
+constexpr int kEventClose = 0, kEventEquip = 2;
+constexpr int kActionEquip = 1, kActionChange = 2;
+
+engine::RecyclingGridView* Grid(engine::SceneObject& root) {
+  engine::SceneObject* object = ServantUiParts::Panel(root, "GridView", ServantUiParts::Face::Field);
+  auto* scroll = object->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* content = engine::SceneObject::CreateWith<engine::RectTransform>("Content", object->transform());
+  engine::RectLayout{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0}}.Place(content);
+  scroll->SetContent(engine::RectTransform::Of(content));
+  auto* grid = object->AddComponent<engine::RecyclingGridView>();
+  grid->SetCellSize({kCell, kCell});
+  grid->SetSpacing({4, 4});
+  return grid;
+}
+
+}  // namespace
+
+UIViewDetailItem* UIViewDetailItem::BuildTemplate(engine::SceneObject& root) {
+  auto* view = root.AddComponent<UIViewDetailItem>();
+  engine::SceneObject* strip = ServantUiParts::Part(root, "CategoryTab");
+  engine::Ref<UIViewDetailItem> self(view);
+  for (int i = 0; i < ServantEquipment::kTabs; ++i) {
+    engine::Button* tab = ServantUiParts::ButtonWithCaption(*strip, std::string("Tab_") + _inventoryTabNames[i]);
+    const float left = static_cast<float>(i) / ServantEquipment::kTabs;
+    engine::RectLayout{{left, 0}, {left + 1.0f / ServantEquipment::kTabs, 1}, {0.5f, 0.5f}, {0, 0}, {-4, 0}}.Place(tab);
+    engine::RectLayout::Fill().Place(ServantUiParts::Caption(tab));
+    ServantUiParts::SetText(ServantUiParts::Caption(tab), StringsFace::Text(_inventoryTabNames[i]));
+    ServantUiParts::OnClick(tab, [self, i] {
+      if (UIViewDetailItem* v = self.Get()) v->OnSelectTab(i);
+    });
+    view->_tabs[static_cast<std::size_t>(i)] = tab;
+  }
+  engine::RecyclingGridView* grid = Grid(root);
+  view->_gridView = grid;
+  grid->AddTemplate(kCellTemplate, [](engine::Transform* parent) -> engine::SceneObject* {
+    engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>(kCellTemplate, parent);
+    engine::RectTransform::Of(cell)->SetSizeDelta({kCell, kCell});
+    return cell;
+  });
+  view->_tooltipPosition = engine::RectTransform::Of(ServantUiParts::Part(root, "TooltipPosition"));
+  return view;
+}
+
+void UIViewDetailItem::OnEnable() {
+  engine::Ref<UIViewDetailItem> self(this);
+  _itemEventHandle = ItemsFace::Get().AddChangedItemEvent(ServantEquipment::kCharacterInven, [self] {
+    if (UIViewDetailItem* v = self.Get()) v->Refresh();
+  });
+}
+
+void UIViewDetailItem::OnDisable() {
+  if (_itemEventHandle) ItemsFace::Get().RemoveChangedItemEvent(_itemEventHandle);
+  _itemEventHandle = 0;
+}
+
+void UIViewDetailItem::Set(const std::shared_ptr<Data::Servant::DataInformation>& servant) {
+  _servant = servant;
+  Refresh();
+}
+
+void UIViewDetailItem::OnSelectTab(int index) {
+  _selectTab = index;
+  Refresh();
+}
+
+void UIViewDetailItem::Refresh() {
+  if (!_servant) return;
+  _viewInvenItemList = ServantEquipment::Listed(*_servant, _selectTab);
+  _equipedItems = ServantEquipment::Worn(_servant->EquippedItemIds());
+  _currentSelectItemIndex = -1;
+  engine::RecyclingGridView* grid = _gridView.Get();
+  if (!grid) return;
+  const int count = static_cast<int>(_viewInvenItemList.size());
+  if (!grid->isInitialized()) {
+    engine::Ref<UIViewDetailItem> self(this);
+    grid->Initialize(count, [self](engine::RecyclingGridView& view, int index) -> engine::RecyclingListItem* {
+      UIViewDetailItem* v = self.Get();
+      return v ? v->MakeCell(view, index) : nullptr;
+    });
+    return;
+  }
+  if (count != grid->itemCount()) {
+    grid->SetItemCount(count, true);
+    grid->RefreshAllShownItems();
+    return;
+  }
+  for (engine::RecyclingListItem* cell : grid->shownItems()) {
+    if (cell) SetUpCell(cell->itemIndex(), *cell->sceneObject());
+  }
+}
+
+engine::RecyclingListItem* UIViewDetailItem::MakeCell(engine::RecyclingGridView& grid, int index) {
+  if (index < 0 || index >= static_cast<int>(_viewInvenItemList.size())) return nullptr;
+  engine::RecyclingListItem* cell = grid.NewListItem(kCellTemplate);
+  if (!cell) return nullptr;
+  cell->userStringData.clear();
+  SetUpCell(index, *cell->sceneObject());
+  return cell;
+}
+
+void UIViewDetailItem::SetUpCell(int index, engine::SceneObject& cell) {
+  if (index < 0 || index >= static_cast<int>(_viewInvenItemList.size())) return;
+  const ServantEquipment::Item& item = _viewInvenItemList[static_cast<std::size_t>(index)];
+  auto* holder = cell.GetComponent<engine::RecyclingListItem>();
+  const std::string id = std::to_string(item->GetID());
+  if (holder && holder->userStringData == id) return;
+  if (holder) holder->userStringData = id;
+  ItemsFace& items = ItemsFace::Get();
+  items.SetInvenItemData(cell, *item, InvenItemIconPreset::InvnetoryEquipment, false, false);
+  engine::Ref<UIViewDetailItem> self(this);
+  items.SetInvenItemClickListener(cell, [self, index](bool isOn) {
+    if (UIViewDetailItem* v = self.Get()) v->OnSelectItem(index, isOn);
+    return true;
+  });
+}
+
+void UIViewDetailItem::OnSelectItem(int index, bool isOn) {
+  if (index < 0 || index >= static_cast<int>(_viewInvenItemList.size())) return;
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  if (!isOn) {
+    tooltips.HideTwinTooltip();
+    _currentSelectItemIndex = -1;
+    return;
+  }
+  const ServantEquipment::Item& item = _viewInvenItemList[static_cast<std::size_t>(index)];
+  _equippedInvenItem = ServantEquipment::GetEquippedItem(*item, _equipedItems);
+  engine::Ref<UIViewDetailItem> self(this);
+  ServantItemTooltipRequest request;
+  request.item = item;
+  request.equippedItem = _equippedInvenItem;
+  request.targetLevel = _servant ? _servant->Level : 0;
+  if (engine::RectTransform* frame = _tooltipPosition.Get()) request.position = frame->position();
+  request.onEvent = [self](int type, std::int64_t itemId) {
+    if (UIViewDetailItem* v = self.Get()) v->OnTooltipEvent(type, itemId);
+  };
+  request.onClose = [self] {
+    if (UIViewDetailItem* v = self.Get()) v->AllTogglesOff();
+  };
+  request.extraInsideObjects.emplace_back(sceneObject());
+  tooltips.ShowServantItemTwinTooltip(request);
+  _currentSelectItemIndex = index;
+}
+
+void UIViewDetailItem::OnTooltipEvent(int eventType, std::int64_t itemId) {
+  TooltipsFace::Get().HideTwinTooltip();
+  if (eventType == kEventClose) {
+    AllTogglesOff();
+    return;
+  }
+  if (eventType != kEventEquip || _currentSelectItemIndex < 0) return;
+  Equip(itemId);
+}
+
+void UIViewDetailItem::Equip(std::int64_t itemId) {
+  const int index = _currentSelectItemIndex;
+  if (index < 0 || index >= static_cast<int>(_viewInvenItemList.size())) return;
+  if (!ServantEquipment::IsTradeable(*_viewInvenItemList[static_cast<std::size_t>(index)])) {
+    SendEquip(itemId);
+    return;
+  }
+  if (const auto question = EquipQuestion(itemId)) question->Execute();
+}
+
+std::shared_ptr<Shortcut::Popup::UIPopupOpen> UIViewDetailItem::EquipQuestion(std::int64_t itemId) {
+  using ButtonType = Shortcut::Popup::UIPopupOpen::ButtonType;
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(StringsFace::Text("itemUI_equip_revert"));
+  node->AddButton(ButtonType::Cancel);
+  engine::Ref<UIViewDetailItem> self(this);
+  node->AddButton(ButtonType::Confirm)->SetOnClick([self, itemId] {
+    if (UIViewDetailItem* v = self.Get()) v->SendEquip(itemId);
+  });
+  return node;
+}
+
+void UIViewDetailItem::SendEquip(std::int64_t itemId) {
+  if (!_servant) return;
+  Network::Servant::ReturnServantItem::Send(_equippedInvenItem ? kActionChange : kActionEquip, _servant->ActorKey, itemId);
+  AllTogglesOff();
+}
+
+void UIViewDetailItem::AllTogglesOff() {
+  _currentSelectItemIndex = -1;
+  engine::RecyclingGridView* grid = _gridView.Get();
+  if (!grid) return;
+  for (engine::RecyclingListItem* cell : grid->shownItems()) {
+    if (cell) ItemsFace::Get().SetInvenItemToggle(*cell->sceneObject(), false);
+  }
+}
+
+int UIViewDetailItem::TutorialMoveToScrollView(int valueType, int value) {
+  engine::RecyclingGridView* grid = _gridView.Get();
+  if (!grid || _viewInvenItemList.empty() || valueType != 0) return 0;
+  int index = -1;
+  for (std::size_t i = 0; i < _viewInvenItemList.size(); ++i) {
+    if (_viewInvenItemList[i]->Key() == value) {
+      index = static_cast<int>(i);
+      break;
+    }
+  }
+  if (index < 0) return 2;
+  if (!grid->isInitialized() || index >= grid->itemCount()) return 0;
+  grid->MovePanelToItemIndex(index);
+  return 1;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/servants/ui/detail/ServantEquipment.h"
+
+namespace engine {
+class Button;
+class RecyclingGridView;
+class RecyclingListItem;
+class RectTransform;
+class SceneObject;
+}  // namespace engine
+
+namespace Shortcut::Popup {
+class UIPopupOpen;
+}
+
+namespace Data::Servant {
+class DataInformation;
+}
+
+// The equipment tab of the servant detail area: a grid of the gear in the
+// character inventory that the servant may put on, by category tab. A
+// selected item opens the twin tooltip beside the servant's item of the
+// same kind; its equip button puts it on (after a question for gear that
+// equipping binds). The grid follows the inventory while the tab shows.
+class UIViewDetailItem : public engine::Behaviour {
+ public:
+  static constexpr const char* kCellTemplate = "UIInvenItem";
+  static constexpr std::array<const char*, ServantEquipment::kTabs> _inventoryTabNames{"all", "weapon", "armor",
+                                                                                        "accessory"};
+  static UIViewDetailItem* BuildTemplate(engine::SceneObject& root);
+
+  std::array<engine::Ref<engine::Button>, ServantEquipment::kTabs> _tabs;
+  engine::Ref<engine::RecyclingGridView> _gridView;
+  engine::Ref<engine::RectTransform> _tooltipPosition;
+
+  void Set(const std::shared_ptr<Data::Servant::DataInformation>& servant);
+  void Refresh();
+  void OnSelectTab(int index);
+  // A grid item turned on or off: the tooltip opens or closes.
+  void OnSelectItem(int index, bool isOn);
+  // The tooltip's event: Close turns the selection off; Equip equips.
+  void OnTooltipEvent(int eventType, std::int64_t itemId);
+  // Equip with the question first for gear that equipping binds.
+  void Equip(std::int64_t itemId);
+  // The question before binding gear, not yet opened.
+  std::shared_ptr<Shortcut::Popup::UIPopupOpen> EquipQuestion(std::int64_t itemId);
+  // Moves the grid to the listed item of that key: 1 moved, 2 not listed,
+  // 0 nothing to move (only value type 0, an item key, is known).
+  int TutorialMoveToScrollView(int valueType, int value);
+
+  const ServantEquipment::Items& ViewInvenItemList() const { return _viewInvenItemList; }
+  int SelectTab() const { return _selectTab; }
+  int CurrentSelectItemIndex() const { return _currentSelectItemIndex; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::RecyclingListItem* MakeCell(engine::RecyclingGridView& grid, int index);
+  void SetUpCell(int index, engine::SceneObject& cell);
+  void AllTogglesOff();
+  void SendEquip(std::int64_t itemId);
+
+  std::shared_ptr<Data::Servant::DataInformation> _servant;
+  ServantEquipment::Items _viewInvenItemList;
+  ServantEquipment::Items _equipedItems;
+  ServantEquipment::Item _equippedInvenItem;
+  int _selectTab = 0;
+  int _currentSelectItemIndex = -1;
+  int _itemEventHandle = 0;
+};

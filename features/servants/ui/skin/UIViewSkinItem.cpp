@@ -1,0 +1,84 @@
+#include "features/servants/ui/skin/UIViewSkinItem.h"
+
+#include <cmath>
+#include <utility>
+
+#include "assets/MirelAddressables.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "features/servants/model/DataSkin.h"
+#include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/skin/UIViewSkinListContext.h"
+
+UIViewSkinItem* UIViewSkinItem::BuildTemplate(engine::SceneObject& root) {
+  auto* cell = root.AddComponent<UIViewSkinItem>();
+  engine::SceneObject* frame = ServantUiParts::Part(root, "Root");
+  engine::RectLayout::At({0.5f, 0.5f}, {0, 0}, {120, 150}).Place(frame);
+  cell->_root = engine::RectTransform::Of(frame);
+  cell->_off = engine::RectLayout::Fill().Place(ServantUiParts::Panel(*frame, "Off", ServantUiParts::Face::Card));
+  cell->_on = engine::RectLayout::Fill(-4).Place(ServantUiParts::Panel(*frame, "On", ServantUiParts::Face::Frame));
+  engine::SceneObject* icon = engine::RectLayout::Fill(8).Place(ServantUiParts::Part(*frame, "Icon"));
+  cell->_icons.emplace_back(icon->AddComponent<engine::Image>());
+  cell->_locks.emplace_back(engine::RectLayout::At({0.5f, 0.5f}, {0, 0}, {40, 40})
+                                .Place(ServantUiParts::Panel(*frame, "Lock", ServantUiParts::Face::Ground)));
+  cell->_unlockEffect = ServantUiParts::Part(*frame, "UnlockEffect");
+  cell->_unlockEffect->SetActive(false);
+  engine::Button* select = engine::RectLayout::Fill().Place(ServantUiParts::Part(*frame, "SelectButton"))->AddComponent<engine::Button>();
+  cell->_selectButton = select;
+  engine::Ref<UIViewSkinItem> self(cell);
+  // No click sound of its own: the carousel's move plays one.
+  select->onClick.Add([self] {
+    UIViewSkinItem* c = self.Get();
+    if (c && c->_context && c->_context->OnClick) c->_context->OnClick(c->_index);
+  });
+  return cell;
+}
+
+void UIViewSkinItem::SetUp(int index, std::shared_ptr<UIViewSkinListContext> context) {
+  _index = index;
+  _context = std::move(context);
+}
+
+void UIViewSkinItem::UpdateContent(const std::shared_ptr<Data::Servant::DataSkin>& skin) {
+  _skin = skin;
+  if (skin) {
+    engine::Sprite* sprite = MirelAddressables::LoadAsset<engine::Sprite>(skin->Icon());
+    for (const auto& icon : _icons) {
+      if (engine::Image* image = icon.Get()) image->SetSprite(sprite);
+    }
+  }
+  const bool player = _context && _context->IsViewUserInformation;
+  const bool locked = skin && player && !skin->IsOwned();
+  for (const auto& lock : _locks) {
+    if (engine::SceneObject* object = lock.Get()) object->SetActive(locked);
+  }
+  const bool selected = _context && _index == _context->SelectIndex;
+  if (engine::SceneObject* on = _on.Get()) on->SetActive(selected);
+  if (engine::SceneObject* off = _off.Get()) off->SetActive(!selected);
+  if (skin) {
+    engine::Ref<engine::SceneObject> effect = _unlockEffect;
+    skin->OnSkinUnlock = [effect] {
+      if (engine::SceneObject* object = effect.Get()) object->SetActive(true);
+    };
+  }
+}
+
+void UIViewSkinItem::UpdatePosition(float position) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(sceneObject())) {
+    frame->SetAnchorMin({position, 0.5f});
+    frame->SetAnchorMax({position, 0.5f});
+  }
+  if (engine::RectTransform* root = _root.Get()) {
+    const float height = 0.5f - 0.5f * std::fabs(position - 0.5f);
+    root->SetAnchorMin({0.5f, height});
+    root->SetAnchorMax({0.5f, height});
+  }
+}
+
+int UIViewSkinItem::GetTutorialDynamicItemValue(int compareType, int /*tag*/) const {
+  return compareType == KEY_INT && _skin ? _skin->ItemKey : 0;
+}

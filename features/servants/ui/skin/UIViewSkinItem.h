@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class SceneObject;
+}  // namespace engine
+
+namespace Data::Servant {
+class DataSkin;
+}
+
+struct UIViewSkinListContext;
+
+// One cell of the skin carousel: the skin's icon, a lock over a skin the
+// player lacks (player mode only) and the on or off frame by the carousel's
+// selection. The middle of the carousel sits highest.
+class UIViewSkinItem : public engine::Behaviour {
+ public:
+  static constexpr int KEY_INT = 1;
+  static UIViewSkinItem* BuildTemplate(engine::SceneObject& root);
+
+  engine::Ref<engine::RectTransform> _root;
+  engine::Ref<engine::SceneObject> _off, _on, _unlockEffect;
+  std::vector<engine::Ref<engine::Image>> _icons;
+  std::vector<engine::Ref<engine::SceneObject>> _locks;
+  engine::Ref<engine::Button> _selectButton;
+
+  void SetUp(int index, std::shared_ptr<UIViewSkinListContext> context);
+  void UpdateContent(const std::shared_ptr<Data::Servant::DataSkin>& skin);
+  void UpdatePosition(float position);
+  int GetTutorialDynamicItemValue(int compareType, int tag) const;
+  int Index() const { return _index; }
+  const std::shared_ptr<Data::Servant::DataSkin>& Skin() const { return _skin; }
+
+ private:
+  int _index = -1;
+  std::shared_ptr<UIViewSkinListContext> _context;
+  std::shared_ptr<Data::Servant::DataSkin> _skin;
+};

@@ -1,0 +1,151 @@
+#include "features/servants/ui/stone/UIItemTootipSubServant.h"
+
+#include <optional>
+#include <string>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameSmStoneData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "features/servants/model/ServantMain.h"
+#include "features/servants/model/ServantResultCheck.h"
+#include "features/servants/model/TargetInformation.h"
+#include "features/servants/ui/ServantUiParts.h"
+#include "net/connector/AgentTypes.h"
+#include "net/connector/records/movement.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ActorsFace.h"
+#include "services/ConnectorFace.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/ElementSaveSprite.h"
+#include "ui/framework/UIPopupOpen.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+constexpr int kMoveWalk = 1, kMoveFast = 2;
+
+engine::Slider* GaugeSlider(engine::SceneObject& root, const char* name) {
+  auto* slider = ServantUiParts::Panel(root, name, ServantUiParts::Face::Field)->AddComponent<engine::Slider>();
+  slider->SetWholeNumbers(true);
+  return slider;
+}
+
+void Fill(engine::Slider* slider, std::int64_t max, std::int64_t value) {
+  if (!slider) return;
+  slider->SetMinValue(0);
+  slider->SetMaxValue(static_cast<float>(max));
+  slider->SetValueWithoutNotify(static_cast<float>(value));
+}
+
+}  // namespace
+
+void UIItemTootipSubServant::BuildTemplate(engine::SceneObject& root) {
+  ServantUiParts::Paint(root, ServantUiParts::Face::Card);
+  auto* view = root.AddComponent<UIItemTootipSubServant>();
+  view->_background = root.AddComponent<Core::UI::View::Element::ElementSaveSprite>();
+  view->_titleText = ServantUiParts::Label(root, "TitleText");
+  view->_descText = ServantUiParts::Label(root, "DescText");
+  view->_soulStoneSlider = GaugeSlider(root, "SoulStoneSlider");
+  view->_soulStoneText = ServantUiParts::Label(root, "SoulStoneText");
+  view->_magicStoneSlider = GaugeSlider(root, "MagicStoneSlider");
+  view->_magicStoneText = ServantUiParts::Label(root, "MagicStoneText");
+  view->_summonButton = ServantUiParts::ButtonWithCaption(root, "SummonButton");
+  view->_buttonText = ServantUiParts::Caption(view->_summonButton.Get());
+  view->_reddot = ServantUiParts::Panel(*view->_summonButton->sceneObject(), "Reddot", ServantUiParts::Face::Frame);
+}
+
+engine::SceneObject* UIItemTootipSubServant::OpenFor(const KVNFCopyClass::InvenItem& item, engine::Transform* parent) {
+  const auto row = GameSmStoneData::FindByItemKey(item.GetKey());
+  if (!row) return nullptr;
+  const Data::Servant::TargetInformation* target = Data::Servant::Main::Information();
+  const bool owned = target && target->IsOwnedByActorKey(row->actorKey);
+  const std::string notice = CompositeFormat::Format("inven_notice_purchaseable#{0}", {row->actorKey});
+  if (owned && !HudFace::Get().GetNoticeState(notice)) return nullptr;
+  UIItemTootipSubServant* view = OpenAndGet(parent ? parent->sceneObject() : nullptr, std::string());
+  if (!view) return nullptr;
+  view->Set(item, *row);
+  return view->sceneObject();
+}
+
+void UIItemTootipSubServant::Awake() {
+  BaseUIView::Awake();
+  ServantUiParts::SetText(_titleText.Get(), StringsFace::Text("smStone_extra_tooltip_title"));
+  ServantUiParts::SetText(_descText.Get(), StringsFace::Text("smStone_extra_tooltip_desc"));
+  ServantUiParts::SetText(_buttonText.Get(), StringsFace::Text("smStone_extra_tooltip_move_button_text"));
+  _isOpenContents = TutorialsFace::Get().IsOpenContentsByName(kContent);
+  SetBackground(_isOpenContents ? 0 : 1);
+  engine::Ref<UIItemTootipSubServant> self(this);
+  ServantUiParts::OnClick(_summonButton.Get(), [self] {
+    if (UIItemTootipSubServant* v = self.Get()) v->OnClickSummon();
+  });
+}
+
+void UIItemTootipSubServant::SetBackground(int index) {
+  _backgroundIndex = index;
+  if (auto* background = _background.Get()) background->Set(index, false);
+}
+
+UIItemTootipSubServant* UIItemTootipSubServant::Set(const KVNFCopyClass::InvenItem& item, const GameSmStoneData& row) {
+  const std::int64_t pieces = item.Count();
+  const std::int64_t magicStones = MirelPlayer::StoneMagic.Value();
+  ServantUiParts::SetText(_soulStoneText.Get(), CompositeFormat::Format(StringsFace::Text("smStone_extra_tooltip_piece"),
+                                                                        {pieces, row.smRequirePieceNum}));
+  ServantUiParts::SetText(_magicStoneText.Get(), CompositeFormat::Format(StringsFace::Text("smStone_extra_tooltip_money"),
+                                                                         {magicStones, row.smSummonItemValue}));
+  Fill(_soulStoneSlider.Get(), row.smRequirePieceNum, pieces);
+  Fill(_magicStoneSlider.Get(), row.smSummonItemValue, magicStones);
+  _isSummonable = pieces >= row.smRequirePieceNum && magicStones >= row.smSummonItemValue;
+  const bool offered = _isSummonable && _isOpenContents;
+  SetBackground(offered ? 0 : 1);
+  if (engine::SceneObject* dot = _reddot.Get()) dot->SetActive(offered);
+  return this;
+}
+
+void UIItemTootipSubServant::OnClickSummon() {
+  if (!_isOpenContents) {
+    TutorialsFace& tutorials = TutorialsFace::Get();
+    const auto row = tutorials.FindFirstContentMapDataByContentType(kContent);
+    Data::Servant::ServantResultCheck::ShowTop(tutorials.GetOpeningConditionString(row.get()));
+    return;
+  }
+  if (!_isSummonable) return;
+  if (const auto popup = MovePopup()) popup->Execute();
+}
+
+std::shared_ptr<Shortcut::Popup::UIPopupOpen> UIItemTootipSubServant::MovePopup() {
+  using ButtonType = Shortcut::Popup::UIPopupOpen::ButtonType;
+  const int freeLevel = GameSystemValueData::GetValueByKeystring("move_free_lv");
+  ActorsFace& actors = ActorsFace::Get();
+  const std::optional<int> level = actors.HasControlActor() ? actors.ControlActorLevel() : std::nullopt;
+  const bool free = level && *level <= freeLevel;
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  using Text = UI::Common::PopupWindow::ContextPopupText;
+  const std::string text =
+      free ? CompositeFormat::Format(StringsFace::Text("smStone_extra_tooltip_move_popup_text_free_lv"), {freeLevel})
+           : StringsFace::Text("smStone_extra_tooltip_move_popup_text");
+  node->AddContens<Text>()->Set(text, Text::kBigSize);
+  node->AddButton(ButtonType::Cancel)->SetTextByKey("UI_floormove_walking")->SetOnClick([] { SendMove(kMoveWalk); });
+  node->AddButton(ButtonType::Confirm)
+      ->SetTextByKey("map_move_scroll_btn")
+      ->SetUseItem(kFastMoveItem, free ? 0 : 1, free ? MirelUtil::GetPositiveCountColor() : engine::Color(0, 0, 0, 0),
+                   true)
+      ->SetOnClick([] { SendMove(kMoveFast); });
+  return node;
+}
+
+void UIItemTootipSubServant::SendMove(int moveType) {
+  KVNF::cs_move_to_targetactor_req request;
+  request.set_move_type(moveType);
+  if (const auto row = GameSystemValueData::GetById(kTargetSuidRow)) request.set_target_suid(row->valueString.str());
+  request.set_target_actor_key(GameSystemValueData::GetValueById(kTargetActorRow));
+  ConnectorFace::Get().Send(AGENTTYPE::FIELD, request);
+}
