@@ -15,7 +15,8 @@ class Text;
 namespace KVNFCopyClass {
 class InvenItem;
 }
-class GameActorData;
+class UIServantItem;
+class UIServantStoneInvenItem;
 
 // One cell of the summon result list: a servant that came whole, a soul
 // stone piece that came as it is, or a servant that was turned into its
@@ -28,22 +29,18 @@ class UISummonRewardItem : public engine::Behaviour {
 
   // Makes the cell's children on `cell` (a frame of the given size).
   static UISummonRewardItem* Build(engine::SceneObject& cell, float width, float height);
-  // The servant slot of a servant's actor row: its name, element and
-  // rarity; the slot's actor key is the row's.
-  static void FillServantSlot(engine::SceneObject& slot, const GameActorData& row);
-  static void BuildServantSlot(engine::SceneObject& slot);
 
   engine::Ref<engine::Animator> _animator;
   engine::Ref<engine::SceneObject> _invenItem;
-  engine::Ref<engine::SceneObject> _servantItem;
-  engine::Ref<engine::SceneObject> _servantStoneItem;
+  engine::Ref<UIServantItem> _servantItem;
+  engine::Ref<UIServantStoneInvenItem> _servantStoneItem;
   // Raised with the servant's actor key when its slot is tapped; none
   // leaves the slot without a listener.
   std::function<void(int actorKey)> _onClickServant;
 
   engine::SceneObject* InvenItem() const { return _invenItem.Get(); }
-  engine::SceneObject* ServantItem() const { return _servantItem.Get(); }
-  engine::SceneObject* ServantStoneItem() const { return _servantStoneItem.Get(); }
+  UIServantItem* ServantItem() const { return _servantItem.Get(); }
+  UIServantStoneInvenItem* ServantStoneItem() const { return _servantStoneItem.Get(); }
   ItemState State() const { return _state; }
   // The servant the servant slot shows; 0 when it shows none.
   int ServantActorKey() const { return _servantActorKey; }

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/servants/ui/slots/UIServantStoneInvenItem.h"
 #include "features/servants/ui/summon/ServantRarity.h"
 #include "features/servants/ui/summon/UISummonRewardItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -24,7 +25,6 @@
 #include "services/ContentRowsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
-#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
@@ -128,7 +128,7 @@ void UISummonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_labelServantTitle = Child(*summon, "_labelServantTitle")->AddComponent<engine::RichTextLabel>();
   panel->_imageElement = Child(*summon, "_imageElement")->AddComponent<engine::Image>();
   panel->_labelServantName = Child(*summon, "_labelServantName")->AddComponent<engine::RichTextLabel>();
-  panel->_servantStoneItem = Child(*summon, "UIServantStoneInvenItem");
+  panel->_servantStoneItem = UIServantStoneInvenItem::BuildTemplate(*Child(*summon, "UIServantStoneInvenItem"));
 
   engine::SceneObject* result = Child(*body, "_resultRoot");
   panel->_resultRootAnimator = result->AddComponent<engine::Animator>();
@@ -528,10 +528,10 @@ void UISummonRewardPanel::PrepareShow(const GameActorData* row, const RewardItem
   // A reward without a servant shows nothing rather than the servant before.
   if (!row) return ClearShow();
   _shownActorKey = row->key;
-  if (engine::SceneObject* stone = _servantStoneItem.Get()) {
+  if (UIServantStoneInvenItem* stone = _servantStoneItem.Get()) {
     const bool shown = IsStonePiece(reward);
-    if (shown) ItemsFace::Get().SetInvenItemData(*stone, *reward, InvenItemIconPreset::ClearReward, false, false);
-    stone->SetActive(shown);
+    if (shown) stone->SetDataItemServantStone(reward.get());
+    stone->sceneObject()->SetActive(shown);
   }
   if (UIActorModelViewPanel* view = _actorModelView.Get()) {
     view->UnloadActorModel();
@@ -557,7 +557,7 @@ void UISummonRewardPanel::PrepareShow(const GameActorData* row, const RewardItem
 
 void UISummonRewardPanel::ClearShow() {
   _shownActorKey = 0;
-  if (engine::SceneObject* stone = _servantStoneItem.Get()) stone->SetActive(false);
+  SetShown(_servantStoneItem.Get(), false);
   if (UIActorModelViewPanel* view = _actorModelView.Get()) view->UnloadActorModel();
   SetShown(_imageElement.Get(), false);
   if (engine::RichTextLabel* name = _labelServantName.Get()) name->SetText("");

@@ -37,6 +37,7 @@ class TargetRewardItem;
 class GameActorData;
 class UIActorModelViewPanel;
 class UICommonSkipButton;
+class UIServantStoneInvenItem;
 class UISummonRewardItem;
 struct ItemChangeStruct;
 
@@ -88,7 +89,7 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel> {
   engine::Ref<engine::Image> _imageElement;
   engine::Ref<engine::RichTextLabel> _labelServantName;
   engine::Ref<engine::Button> _buttonMonster;
-  engine::Ref<engine::SceneObject> _servantStoneItem;
+  engine::Ref<UIServantStoneInvenItem> _servantStoneItem;
   engine::Ref<engine::Animator> _resultRootAnimator;
   engine::Ref<engine::Button> _buttonOk;
   engine::Ref<engine::RichTextLabel> _labelTitle;

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
+#include "features/servants/ui/slots/UIServantItem.h"
 #include "features/servants/ui/summon/ServantRarity.h"
 #include "features/servants/ui/summon/UISummonRewardItem.h"
 #include "net/session/MirelPCControlUpdateEvent.h"
@@ -330,10 +331,10 @@ TEST_F(UISummonRewardPanelTest, SoulStonesShowAsTheyCameOrSwitchFromTheirServant
   UISummonRewardItem* switched = panel->ScrollView()->Get(1);
   EXPECT_EQ(stone->State(), Cell::StonePiece);
   EXPECT_TRUE(stone->InvenItem()->activeSelf());
-  EXPECT_FALSE(stone->ServantItem()->activeSelf());
+  EXPECT_FALSE(stone->ServantItem()->sceneObject()->activeSelf());
   // The exchanged one shows its servant first, without a tap listener.
   EXPECT_EQ(switched->State(), Cell::ChangeStonePiece);
-  EXPECT_TRUE(switched->ServantItem()->activeSelf());
+  EXPECT_TRUE(switched->ServantItem()->sceneObject()->activeSelf());
   EXPECT_EQ(switched->ServantActorKey(), 40003);
   EXPECT_FALSE(static_cast<bool>(switched->_onClickServant));
   EXPECT_TRUE(static_cast<bool>(panel->ScrollView()->Get(2)->_onClickServant));

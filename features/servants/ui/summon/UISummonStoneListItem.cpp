@@ -17,7 +17,7 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/ui/ServantUiParts.h"
-#include "features/servants/ui/summon/UISummonRewardItem.h"
+#include "features/servants/ui/slots/UIServantItem.h"
 #include "net/connector/records/servant.pb.h"
 #include "services/HudFace.h"
 #include "services/QuestsFace.h"
@@ -40,10 +40,11 @@ void SetShown(engine::Component* component, bool shown) {
   if (component) component->sceneObject()->SetActive(shown);
 }
 
-void FillSlot(engine::SceneObject* slot, const GameActorData* row) {
+// Element icon, no grade frames, the rarity back.
+void FillSlot(UIServantItem* slot, const GameActorData* row) {
   if (!slot) return;
-  slot->SetActive(row != nullptr);
-  if (row) UISummonRewardItem::FillServantSlot(*slot, *row);
+  slot->sceneObject()->SetActive(row != nullptr);
+  if (row) slot->SetByActorData(row, true, false, true);
 }
 
 }  // namespace
@@ -51,9 +52,7 @@ void FillSlot(engine::SceneObject* slot, const GameActorData* row) {
 UISummonStoneListItem* UISummonStoneListItem::BuildTemplate(engine::SceneObject& root) {
   ServantUiParts::Paint(root, ServantUiParts::Face::Card);
   auto* row = root.AddComponent<UISummonStoneListItem>();
-  engine::SceneObject* slot = ServantUiParts::Part(root, "UIServantItem");
-  UISummonRewardItem::BuildServantSlot(*slot);
-  row->_servantItem = slot;
+  row->_servantItem = UIServantItem::BuildTemplate(*ServantUiParts::Part(root, "UIServantItem"));
   row->_nameText = ServantUiParts::Label(root, "NameText");
   row->_stoneIcon = ServantUiParts::Part(root, "StoneIcon")->AddComponent<engine::Image>();
   row->_stoneValueText = ServantUiParts::Label(root, "StoneValueText");

@@ -20,6 +20,7 @@ class DataInformation;
 }
 class GameItemData;
 class GameSmQuestContents;
+class UIServantItem;
 
 // One row of the summon stone NPC's list. A make row offers a servant the
 // player has soul stone pieces of: its pieces against those needed, and
@@ -34,7 +35,7 @@ class UISummonStoneListItem : public engine::Behaviour {
 
   static UISummonStoneListItem* BuildTemplate(engine::SceneObject& root);
 
-  engine::Ref<engine::SceneObject> _servantItem;
+  engine::Ref<UIServantItem> _servantItem;
   engine::Ref<engine::Text> _nameText, _stoneValueText, _priceText;
   engine::Ref<engine::SceneObject> _priceObject;
   engine::Ref<engine::Image> _stoneIcon, _priceIcon;

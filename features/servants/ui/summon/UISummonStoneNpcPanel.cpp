@@ -13,6 +13,7 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/slots/UIServantFilter.h"
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 #include "services/StringsFace.h"
@@ -71,12 +72,25 @@ UISummonStoneNpcPanel* UISummonStoneNpcPanel::BuildTemplate(engine::SceneObject&
   UISummonStoneListItem::BuildTemplate(*row);
   row->SetActive(false);
   panel->_rowTemplate = row;
+  engine::SceneObject* filter = size(ServantUiParts::Part(root, "UIServantFilter"), {600, 500});
+  UIServantFilter::BuildTemplate(*filter);
+  panel->_filter = filter->GetComponent<UIServantFilter>();
   panel->_targetFrame = engine::RectTransform::Of(ServantUiParts::Part(root, "TargetFrame"));
   panel->_startFrame = engine::RectTransform::Of(ServantUiParts::Part(root, "StartFrame"));
   return panel;
 }
 
-void UISummonStoneNpcPanel::Start() { SlideIn(); }
+void UISummonStoneNpcPanel::Start() {
+  if (UIServantFilter* filter = _filter.Get()) {
+    engine::Ref<UISummonStoneNpcPanel> self(this);
+    filter->SetOnChange([self] {
+      TargetInformation* target = Main::Information();
+      if (self && target) self->Refresh(*target);
+    });
+    filter->SetViewCloseButton(false);
+  }
+  SlideIn();
+}
 
 void UISummonStoneNpcPanel::SlideIn() {
   StartRoutine(SlideInNextFrame(_root, _startFrame, _targetFrame));
@@ -131,7 +145,14 @@ void UISummonStoneNpcPanel::Refresh(TargetInformation& /*target*/) {
   for (const auto& servant : Main::Informations()) {
     const bool qualifies = make ? servant->OwndSommonStone != 0 && !servant->IsOwned
                                 : servant->IsOwned && servant->IsDead();
-    if (qualifies) _servantList.push_back(servant);
+    if (!qualifies) continue;
+    UIServantFilter* filter = _filter.Get();
+    if (!filter || filter->Contains({{UIServantFilter::Attribute, servant->Attribute()},
+                                     {UIServantFilter::Rank, servant->Rarity()},
+                                     {UIServantFilter::FightType, servant->SupportType()},
+                                     {UIServantFilter::DistanceType, servant->DistanceType()}})) {
+      _servantList.push_back(servant);
+    }
   }
   std::stable_sort(_servantList.begin(), _servantList.end(),
                    [](const auto& a, const auto& b) { return a->ActorKey > b->ActorKey; });

@@ -23,6 +23,7 @@ class DataInformation;
 class TargetInformation;
 }  // namespace Data::Servant
 
+class UIServantFilter;
 class UISummonStoneListItem;
 
 // The summon stone NPC's window, a content of the contents top bar. In make
@@ -31,7 +32,7 @@ class UISummonStoneListItem;
 // presented by the summon result window while this window hides. In revive
 // mode it lists the player's dead servants, each revived for its price. The
 // list follows the servant information while the window is shown, highest
-// actor key first; while a normal tutorial points at a listed servant it
+// actor key first, through the embedded servant filter; while a normal tutorial points at a listed servant it
 // opens at that servant. The window slides in when made and out before it
 // is released.
 class UISummonStoneNpcPanel : public KVUI::UITemplateBehaviour<UISummonStoneNpcPanel>, public IMainLayerUIContents {
@@ -47,6 +48,7 @@ class UISummonStoneNpcPanel : public KVUI::UITemplateBehaviour<UISummonStoneNpcP
   static UISummonStoneNpcPanel* BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::SceneObject> _root;
+  engine::Ref<UIServantFilter> _filter;
   engine::Ref<engine::Text> _titleText, _emptyText;
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<engine::SceneObject> _rowTemplate;

@@ -10,12 +10,16 @@
 
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/BaseEventData.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantClasses.h"
 #include "features/servants/testing/ServantTestBed.h"
+#include "features/servants/ui/slots/UIServantFilter.h"
+#include "features/servants/ui/slots/UIViewFilterGroup.h"
+#include "features/servants/ui/slots/UIViewFilterItem.h"
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 #include "net/connector/records/servant.pb.h"
@@ -24,6 +28,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
@@ -293,6 +298,25 @@ TEST_F(UISummonStoneNpcPanelTest, HidingSlidesTheWindowOutAndReleasesIt) {
   frames.StepSeconds(0.5);
   frames.Step();
   EXPECT_EQ(UISummonStoneNpcPanel::GetDefault(), nullptr);
+}
+
+TEST_F(UISummonStoneNpcPanelTest, AFilterChoiceThatExcludesEveryServantShowsTheModesEmptyText) {
+  Servants();
+  UISummonStoneNpcPanel* panel = Show(Mode::REVIVE_SMSTONE);
+  ASSERT_EQ(panel->ServantList().size(), 2u);  // the wind bear and the water fox
+  UIServantFilter* filter = panel->_filter.Get();
+  ASSERT_NE(filter, nullptr);
+  const auto groups = filter->Groups();
+  ASSERT_FALSE(groups.empty());
+  ASSERT_EQ(groups[0]->FilterType(), UIServantFilter::Attribute);
+  engine::BaseEventData tap;
+  groups[0]->Items()[0]->_toggle->OnSubmit(tap);  // fire: neither
+  EXPECT_TRUE(panel->ServantList().empty());
+  EXPECT_TRUE(panel->_emptyText->sceneObject()->activeSelf());
+  EXPECT_EQ(Text(panel->_emptyText), "Nothing to revive");
+  groups[0]->Items()[2]->_toggle->OnSubmit(tap);  // and wind: the bear
+  ASSERT_EQ(panel->ServantList().size(), 1u);
+  EXPECT_EQ(panel->ServantList()[0]->ActorKey, 40003);
 }
 
 }  // namespace
