@@ -60,6 +60,13 @@ PilotStep::Progress PilotSummonStoneStep::Advance() {
       if (!row) return Wait("no servant to make was listed");
       if (++framesWaited_ < kDrawFrames) return Progress::Going;
       Capture("summonstone");
+      phase_ = Phase::Make;
+      return Progress::Going;
+    }
+    case Phase::Make: {
+      // A capture is taken at the end of its frame: the click waits for the next.
+      UISummonStoneListItem* row = MakeableRow();
+      if (!row) return Wait("the servant to make went away");
       engine::Log::Info(kTag, "the summon stone window makes {}", row->ActorKey());
       row->GetMakeButton()->onClick.Invoke();
       phase_ = Phase::Made;
@@ -78,7 +85,10 @@ PilotStep::Progress PilotSummonStoneStep::Advance() {
       if (!UISummonRewardPanel::IsOpened()) return Wait("the summon result window closed");
       if (++framesWaited_ < kDrawFrames) return Progress::Going;
       Capture("summon-result");
-      UISummonRewardPanel::Get()->OnClickNextSummon();
+      phase_ = Phase::Captured;
+      return Progress::Going;
+    case Phase::Captured:
+      if (UISummonRewardPanel::IsOpened()) UISummonRewardPanel::Get()->OnClickNextSummon();
       Close();
       phase_ = Phase::Closed;
       return Progress::Going;

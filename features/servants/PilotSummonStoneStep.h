@@ -15,7 +15,7 @@ class PilotSummonStoneStep : public PilotStep {
   Progress Advance() override;
 
  private:
-  enum class Phase { Open, Listed, Made, Shown, Closed };
+  enum class Phase { Open, Listed, Make, Made, Shown, Captured, Closed };
   Progress Wait(const char* what);
   static void Close();
 

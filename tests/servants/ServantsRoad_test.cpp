@@ -194,6 +194,8 @@ TEST_F(ServantsRoadTest, TheSummonStoneWindowMakesAServantAndTheResultWindowShow
   EXPECT_EQ(window->ShownActorKey(), kMossBear);
   EXPECT_EQ(window->_labelServantName->text(), "Moss Bear");
   EXPECT_FALSE(panel->sceneObject()->activeSelf());
+  Pump([] { return false; }, 40);
+  EXPECT_FALSE(panel->sceneObject()->activeSelf()) << "the stone window stays hidden behind the show";
   EXPECT_EQ(servers_.field().Count("cs_purchase_summoned_monster_req"), 1u);
   ASSERT_TRUE(Pump([] { return MirelPlayer::GetHaveCommonItem(kGold) == 400; }, 600)) << "the price was not taken";
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "assets/MirelAddressables.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameActorData.h"
 #include "data/rows/GameItemData.h"
@@ -13,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
@@ -25,6 +27,7 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/UIRichText.h"
 #include "util/CompositeFormat.h"
+#include "util/ResourcePathExtensions.h"
 
 using Data::Servant::DataInformation;
 using Data::Servant::Main;
@@ -50,25 +53,54 @@ void FillSlot(UIServantItem* slot, const GameActorData* row) {
 }  // namespace
 
 UISummonStoneListItem* UISummonStoneListItem::BuildTemplate(engine::SceneObject& root) {
+  // Laid out here, so that the rows the list makes share the template's look.
+  using engine::RectLayout;
+  RectLayout::At({0.5f, 1}, {0, 0}, {760, 110}).Place(&root);
   ServantUiParts::Paint(root, ServantUiParts::Face::Card);
   auto* row = root.AddComponent<UISummonStoneListItem>();
-  row->_servantItem = UIServantItem::BuildTemplate(*ServantUiParts::Part(root, "UIServantItem"));
-  row->_nameText = ServantUiParts::Label(root, "NameText");
-  row->_stoneIcon = ServantUiParts::Part(root, "StoneIcon")->AddComponent<engine::Image>();
-  row->_stoneValueText = ServantUiParts::Label(root, "StoneValueText");
-  row->_infoButton = ServantUiParts::ButtonWithCaption(root, "InfoButton");
+  row->_servantItem = UIServantItem::BuildTemplate(
+      *RectLayout::At({0, 0.5f}, {10, 0}, {90, 90}).Place(ServantUiParts::Part(root, "UIServantItem")));
+  row->_nameText = RectLayout{{0, 0.5f}, {0.62f, 1}, {0, 0.5f}, {110, 0}, {-110, 0}}.Place(
+      ServantUiParts::Label(root, "NameText"));
+  row->_stoneIcon = RectLayout::At({0, 0}, {110, 12}, {32, 32}).Place(
+      ServantUiParts::Part(root, "StoneIcon")->AddComponent<engine::Image>());
+  row->_stoneValueText = RectLayout{{0, 0}, {0.62f, 0.5f}, {0, 0.5f}, {150, 0}, {-150, 0}}.Place(
+      ServantUiParts::Label(root, "StoneValueText"));
+  row->_infoButton = RectLayout::At({0.62f, 0.5f}, {0, 0}, {44, 44}).Place(
+      ServantUiParts::ButtonWithCaption(root, "InfoButton"));
+  RectLayout::Fill(0).Place(ServantUiParts::Caption(row->_infoButton.Get()));
   ServantUiParts::SetText(ServantUiParts::Caption(row->_infoButton.Get()), "?");
-  engine::SceneObject* price = ServantUiParts::Part(root, "PriceObject");
+  engine::SceneObject* price = RectLayout::At({1, 0.5f}, {-10, 0}, {170, 80}).Place(ServantUiParts::Part(root, "PriceObject"));
   row->_priceObject = price;
-  row->_confirmButton = ServantUiParts::ButtonWithCaption(root, "ConfirmButton");
+  row->_confirmButton = RectLayout::Fill(0).Place(ServantUiParts::ButtonWithCaption(*price, "ConfirmButton"));
   engine::SceneObject* confirm = row->_confirmButton->sceneObject();
-  row->_priceIcon = ServantUiParts::Part(*confirm, "PriceIcon")->AddComponent<engine::Image>();
-  row->_priceText = ServantUiParts::Label(*confirm, "PriceText");
+  RectLayout::Fill(0).Place(ServantUiParts::Caption(row->_confirmButton.Get()));
+  row->_priceIcon = RectLayout::At({0, 0.5f}, {12, 0}, {32, 32}).Place(
+      ServantUiParts::Part(*confirm, "PriceIcon")->AddComponent<engine::Image>());
+  row->_priceText = RectLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-50, 0}}.Place(
+      ServantUiParts::Label(*confirm, "PriceText"));
   engine::Ref<UISummonStoneListItem> self(row);
   ServantUiParts::OnClick(row->_infoButton.Get(), [self] {
     if (UISummonStoneListItem* r = self.Get()) r->OnClickBookButton();
   });
   return row;
+}
+
+void UISummonStoneListItem::OnDestroy() { MirelAddressables::OnDestroySceneObject(sceneObject()); }
+
+void UISummonStoneListItem::LoadIcon(engine::Image* image, const std::string& path) {
+  if (!image) return;
+  image->sceneObject()->SetActive(false);
+  if (path.empty()) return;
+  const int fill = _fill;
+  engine::Ref<UISummonStoneListItem> self(this);
+  engine::Ref<engine::Image> target(image);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), path,
+                                                    [self, target, fill](engine::Sprite* sprite) {
+                                                      if (!self || self->_fill != fill || !target || !sprite) return;
+                                                      target->SetSprite(sprite);
+                                                      target->sceneObject()->SetActive(true);
+                                                    });
 }
 
 void UISummonStoneListItem::OnClickBookButton() {
@@ -109,6 +141,7 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   // The row's own copy: another row's binding cannot change it.
   const auto revive = GameSmReviveData::Find(servant->Level);
   if (!revive) return;
+  ++_fill;
   _monster = servant;
   _actorKey = servant->ActorKey;
   ServantUiParts::SetPlainText(_nameText.Get(), servant->ViewName());
@@ -126,6 +159,8 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   SetConfirm(covered, [self, priceItem, price, name] {
     if (UISummonStoneListItem* row = self.Get()) row->Revive(priceItem, price, name);
   });
+  const auto priceRow = GameItemData::Find(priceItem);
+  LoadIcon(_priceIcon.Get(), priceRow ? ResourcePathExtensions::GetItemIconPath(*priceRow) : std::string());
 }
 
 void UISummonStoneListItem::Revive(int priceItem, std::int64_t price, const std::string& name) {
@@ -146,6 +181,7 @@ void UISummonStoneListItem::Revive(int priceItem, std::int64_t price, const std:
 
 void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& servant, MadeCallback made) {
   if (!servant) return;
+  ++_fill;
   _actorKey = servant->ActorKey;
   const auto stone = GameSmStoneData::FindByActorKey(_actorKey);
   const GameActorData* actor = servant->ActorData();
@@ -154,6 +190,9 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   SetShown(_infoButton.Get(), true);
   if (engine::SceneObject* price = _priceObject.Get()) price->SetActive(true);
   FillSlot(_servantItem.Get(), actor);
+  LoadIcon(_stoneIcon.Get(), ItemData ? ResourcePathExtensions::GetItemTypeIconPath(*ItemData) : std::string());
+  const auto priceRow = stone ? GameItemData::Find(stone->smSummonItem) : nullptr;
+  LoadIcon(_priceIcon.Get(), priceRow ? ResourcePathExtensions::GetItemIconPath(*priceRow) : std::string());
   if (!stone) {
     // Without its stone row the servant cannot be made here.
     ServantUiParts::SetText(_stoneValueText.Get(), "");

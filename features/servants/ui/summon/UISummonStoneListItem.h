@@ -60,11 +60,19 @@ class UISummonStoneListItem : public engine::Behaviour {
   // The tutorial's value of the row: its actor key for a key comparison.
   int GetTutorialDynamicItemValue(int compareType, const std::string& tag) const;
 
+ protected:
+  void OnDestroy() override;
+
  private:
+  // Shows the picture at the address on the image once it loads, while
+  // the row still wants it; the image stays hidden until then.
+  void LoadIcon(engine::Image* image, const std::string& path);
   void SetConfirm(bool interactable, std::function<void()> action);
   void Revive(int priceItem, std::int64_t price, const std::string& name);
   void Make(int actorKey, int priceItem, std::int64_t price, const MadeCallback& made, const std::string& failKey);
 
   int _actorKey = 0;
+  // Counts the fills: a picture asked for by an earlier fill is dropped.
+  int _fill = 0;
   std::shared_ptr<Data::Servant::DataInformation> _monster;
 };

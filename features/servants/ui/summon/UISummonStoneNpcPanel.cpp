@@ -17,6 +17,7 @@
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 #include "services/StringsFace.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "services/TutorialsFace.h"
 
 using Data::Servant::DataInformation;
@@ -59,16 +60,16 @@ UISummonStoneNpcPanel* UISummonStoneNpcPanel::BuildTemplate(engine::SceneObject&
   };
   size(&root, {1280, 720});
   auto* panel = root.AddComponent<UISummonStoneNpcPanel>();
-  engine::SceneObject* body = size(ServantUiParts::Panel(root, "Root", ServantUiParts::Face::Ground), {560, 620});
+  engine::SceneObject* body = size(ServantUiParts::Panel(root, "Root", ServantUiParts::Face::Ground), {820, 620});
   panel->_root = body;
   panel->_titleText = ServantUiParts::Label(*body, "TitleText");
   panel->_emptyText = ServantUiParts::Label(*body, "EmptyText");
   engine::SceneObject* scroll =
-      size(ServantUiParts::Panel(*body, "ScrollArea", ServantUiParts::Face::Field), {520, 500});
+      size(ServantUiParts::Panel(*body, "ScrollArea", ServantUiParts::Face::Field), {780, 500});
   panel->_scrollRect = scroll->AddComponent<engine::ScrollRect>();
-  engine::SceneObject* content = size(ServantUiParts::Part(*scroll, "Content"), {520, 500});
+  engine::SceneObject* content = size(ServantUiParts::Part(*scroll, "Content"), {780, 500});
   panel->_scrollRect->SetContent(engine::RectTransform::Of(content));
-  engine::SceneObject* row = size(ServantUiParts::Part(*content, "UISummonStoneListItem"), {500, 110});
+  engine::SceneObject* row = ServantUiParts::Part(*content, "UISummonStoneListItem");
   UISummonStoneListItem::BuildTemplate(*row);
   row->SetActive(false);
   panel->_rowTemplate = row;
@@ -96,9 +97,14 @@ void UISummonStoneNpcPanel::SlideIn() {
   StartRoutine(SlideInNextFrame(_root, _startFrame, _targetFrame));
 }
 
-void UISummonStoneNpcPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& values) {
+void UISummonStoneNpcPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& values) {
   if (!values.empty()) {
     if (std::optional<Mode> mode = ModeOf(values.front())) smStoneMode = *mode;
+  }
+  // The top bar names the mode as the window does.
+  if (param) {
+    param->TitleStr =
+        StringsFace::Text(smStoneMode == Mode::MAKE_SMSTONE ? "smUI_create_title" : "smUI_revive_title");
   }
   if (TargetInformation* target = Main::Information(); target && _token) Refresh(*target);
 }
