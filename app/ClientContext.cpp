@@ -40,6 +40,8 @@
 #include "services/CashShopFace.h"
 #include "services/ExchangeFace.h"
 #include "features/servants/MirelServants.h"
+#include "features/collections/MirelCollections.h"
+#include "services/CollectionsFace.h"
 #include "services/ServantsFace.h"
 #include "features/dungeons/MirelDungeons.h"
 #include "services/DungeonsFace.h"
@@ -150,6 +152,11 @@ struct ClientContext::Parts {
   // Servants: the servant requests and model, and the servant screens.
   MirelServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
+  // Collections and character growth: the growth requests and the
+  // collection model with its requests; the windows and the pictorial book
+  // are still to come.
+  MirelCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
   // Dungeons: the instant dungeon manager with its requests and the
   // dungeon groups; the dungeon windows, the boss challenges and the maze
   // are still to come.

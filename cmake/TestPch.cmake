@@ -1,11 +1,25 @@
 # The test frameworks' headers, precompiled once: every test source parses
-# GoogleTest and GoogleMock, which alone take longer than most test files.
+# GoogleTest and GoogleMock, which alone take longer than most test files,
+# and most parse the shared protocol records (the items, texts, commands,
+# character and content records that the copy classes and test beds hold)
+# with the protocol runtime below them, the standard library, the logging
+# library and the engine's scene and maths headers (not its test helpers,
+# whose namespace would hide the test framework's inside the engine's).
 # One object library builds the precompiled header and every test program
 # (an executable that links mirel_test_main) reuses it.
 function(mirel_define_test_pch)
   add_library(mirel_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/TestPch.cpp)
-  target_link_libraries(mirel_test_pch PRIVATE GTest::gmock GTest::gtest)
-  target_precompile_headers(mirel_test_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+  target_link_libraries(mirel_test_pch PRIVATE GTest::gmock GTest::gtest mirel_records_proto engine_core)
+  target_precompile_headers(mirel_test_pch PRIVATE
+    <gmock/gmock.h> <gtest/gtest.h>
+    <algorithm> <array> <chrono> <filesystem> <functional> <map> <memory> <optional> <set> <string>
+    <string_view> <unordered_map> <utility> <vector>
+    <fmt/format.h>
+    <net/connector/records/shared_texts.pb.h> <net/connector/records/shared_items.pb.h>
+    <net/connector/records/shared_commands.pb.h> <net/connector/records/shared_character.pb.h>
+    <net/connector/records/shared_content.pb.h>
+    <engine/core/SceneObject.h> <engine/core/Transform.h> <engine/core/Behaviour.h> <engine/core/Routine.h>
+    <engine/core/Log.h> <engine/core/Event.h> <engine/math/Color.h> <engine/math/Quaternion.h>)
 endfunction()
 
 # Makes every test program defined under `dir` use the precompiled header;

@@ -196,6 +196,19 @@ class ItemsFace {
   // onClickedInvenItemListener: called with the toggle's new state at each
   // change; the tooltip opens only when it answers true.
   virtual void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) = 0;
+  // SetItemData(itemKey, tier, rarity, enchantLv, attribute): the item drawn
+  // by its key; any full item the icon held is dropped.
+  virtual void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
+                                 int attribute) = 0;
+  // SetCountText: the count text (empty hides it).
+  virtual void SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) = 0;
+  // SetInvenitemData: the icon keeps a copy of the full item, its drawing
+  // unchanged; the full item it holds (none without one).
+  virtual void SetInvenItemRecord(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item) = 0;
+  virtual std::shared_ptr<KVNFCopyClass::InvenItem> InvenItemOf(engine::SceneObject& icon) = 0;
+  // OpenTooltip(open): the icon's own item tooltip opens; false closes the
+  // shared tooltips.
+  virtual void OpenInvenItemTooltip(engine::SceneObject& icon, bool open) = 0;
   // The item-icon cell of recycling lists on `cell`: SetInvenItem(record, preset).
   virtual void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                                     InvenItemIconPreset preset) = 0;

@@ -38,6 +38,19 @@ struct ItemIconTooltipRequest {
 
 class InventoryTooltipManager;
 
+// How a detail panel shown inside another view shows its item
+// (UIItemDetailTooltipInvenPanel's flags, then Show(item, diffItem)).
+struct ItemDetailPanelRequest {
+  std::shared_ptr<KVNFCopyClass::InvenItem> item;
+  // The item compared with; none for no comparison.
+  std::shared_ptr<KVNFCopyClass::InvenItem> diffItem;
+  bool showLockImg = false;
+  int lockItemInvenType = 2;
+  bool forceDisableButtons = false;
+  bool showRequireLv = true;
+  bool overFlowItem = false;
+};
+
 // What an item grid's click control hands its tooltip service
 // (ToolTipControl.OpenTooltip): the touched item, the one it is compared
 // with, the parent, whether the tooltip's buttons are off, and the objects
@@ -95,6 +108,8 @@ class TooltipsFace {
   virtual void SetTooltipPosition(const engine::Vector3& position) = 0;
   // ToolTipShortCut.ClearTooltipPosition: back to the screen centre.
   virtual void ClearTooltipPosition() = 0;
+  // ToolTipShortCut.TooltipPosition: the position set last (zero when cleared).
+  virtual engine::Vector3 TooltipPosition() = 0;
   // ToolTipShortCut.HideAllTooltip: the shared single and twin tooltips.
   virtual void HideAllTooltip() = 0;
   // ItemSingleTooltip.Hide and ItemDetailTwinTooltip.Hide.
@@ -132,6 +147,13 @@ class TooltipsFace {
   // SetRightEventCallBack, SetServantEquipButton or
   // SetServantUnEquipButton, SetExtraInsideArea, Show).
   virtual void ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) = 0;
+
+  // ---- the tooltip panels inside another view (built on `panel` on first
+  // use; neither closes by itself) ----
+  // UIItemDetailTooltipInvenPanel: Clear, the request's flags, Show.
+  virtual void ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) = 0;
+  // UIItemSingleTooltip with the required level shown: Show(item).
+  virtual void ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) = 0;
 
   // ---- the item source panel ----
   // UIItemDropInfomationPanel for the item row at that rarity: opened over

@@ -7,6 +7,7 @@
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
 #include "features/exchange/exchange/search/UIExchangeFilterSubStatPopup.h"
 #include "features/exchange/exchange/search/UIExchangeSearch.h"
+#include "features/exchange/exchange/search/UIExchangeTooltip.h"
 #include "features/exchange/sell/UIExchangeNumpad.h"
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "features/exchange/shop/PrivateShops.h"
@@ -29,10 +30,11 @@ MirelExchange::MirelExchange() {
   RegisterTemplate<UIExchangePanel>();
   RegisterTemplate<UI::Exchange::UIExchangeFilterMainPopup>();
   RegisterTemplate<UI::Exchange::UIExchangeFilterSubStatPopup>();
+  RegisterTemplate<UI::Exchange::UIExchangeTooltip>();
   UIExchangePanel::Register();
   PrivateShops::RegisterTemplates();
   ShopUiParts::RegisterTemplate<UIExchangeNumpad>();
-  ShopUiParts::RegisterTemplate<UIExchangePurchasePopup>();
+  RegisterTemplate<UIExchangePurchasePopup>();
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); }});

@@ -11,11 +11,10 @@
 // information, lists and moves) for the run. Its handlers register when
 // the main scene starts; the play scene's unload clears its search cache.
 //
-// The exchange panel opens under the contents top bar with its search tab,
-// whose purchases are confirmed in the purchase popup;
+// The exchange panel opens under the contents top bar with its search,
+// sell, settlement and record tabs; the search's listings show in the
+// exchange tooltip and its purchases are confirmed in the purchase popup;
 // the private shops' screens and their templates are features/exchange/shop.
-// Not built yet, answering as a client without them: the sell, settlement
-// and record tabs (their screens are in features/exchange/sell).
 // Main thread only.
 class MirelExchange final : public ExchangeFace {
  public:

@@ -450,6 +450,22 @@ void MirelItems::SetInvenItemClickListener(engine::SceneObject& icon, std::funct
                      [listener = std::move(listener)](UIInvenItem*, int, bool isOn) { return listener(isOn); })
                : nullptr;
 }
+void MirelItems::SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
+                                   int attribute) {
+  UIInvenItem::GetOrBuild(icon)->SetItemData(itemKey, tier, rarity, enchantLv, attribute);
+}
+void MirelItems::SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) {
+  UIInvenItem::GetOrBuild(icon)->SetCountText(text);
+}
+void MirelItems::SetInvenItemRecord(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item) {
+  UIInvenItem::GetOrBuild(icon)->SetInvenitemData(item);
+}
+std::shared_ptr<KVNFCopyClass::InvenItem> MirelItems::InvenItemOf(engine::SceneObject& icon) {
+  return UIInvenItem::GetOrBuild(icon)->InvenItem();
+}
+void MirelItems::OpenInvenItemTooltip(engine::SceneObject& icon, bool open) {
+  UIInvenItem::GetOrBuild(icon)->OpenTooltip(open);
+}
 void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                                       InvenItemIconPreset preset) {
   UIInvenItemForRecyclingListItem::GetOrBuild(cell)->SetInvenItem(record, preset);

@@ -107,6 +107,12 @@ class MirelItems final : public ItemsFace {
   void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
   void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
+  void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
+                         int attribute) override;
+  void SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) override;
+  void SetInvenItemRecord(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item) override;
+  std::shared_ptr<KVNFCopyClass::InvenItem> InvenItemOf(engine::SceneObject& icon) override;
+  void OpenInvenItemTooltip(engine::SceneObject& icon, bool open) override;
   void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                             InvenItemIconPreset preset) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;

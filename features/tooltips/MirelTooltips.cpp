@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/tooltips/controls/InventoryTooltipManager.h"
 #include "features/tooltips/detail/DetailTooltipTemplates.h"
+#include "features/tooltips/detail/UIItemDetailTooltipInvenPanel.h"
 #include "features/tooltips/monster/UIMonsterTooltipPanel.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
@@ -46,6 +47,8 @@ void MirelTooltips::CloseQuietly() {
 void MirelTooltips::SetTooltipPosition(const engine::Vector3& position) { shortCut_.SetTooltipPosition(position); }
 
 void MirelTooltips::ClearTooltipPosition() { shortCut_.ClearTooltipPosition(); }
+
+engine::Vector3 MirelTooltips::TooltipPosition() { return shortCut_.TooltipPosition; }
 
 void MirelTooltips::HideAllTooltip() { shortCut_.HideAllTooltip(); }
 
@@ -106,6 +109,35 @@ void MirelTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& requ
   if (request.shortCutFlag != 0) single.SetShortCutButton(static_cast<unsigned>(request.shortCutFlag), request.shortCutEvent);
   single.Show();
   if (shortCut_.ItemDetailTwinTooltip.IsShow()) shortCut_.ItemDetailTwinTooltip.Hide();
+}
+
+void MirelTooltips::ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) {
+  auto* view = panel.GetComponent<UIItemDetailTooltipInvenPanel>();
+  if (!view) {
+    UIItemDetailTooltipInvenPanel::BuildTemplate(panel);
+    view = panel.GetComponent<UIItemDetailTooltipInvenPanel>();
+  }
+  if (!view) return;
+  view->Clear();
+  view->isAutoClose = false;
+  view->bShowLockImg = request.showLockImg;
+  view->lockItemInvenType = request.lockItemInvenType;
+  view->bForceDisableBtn = request.forceDisableButtons;
+  view->bShowRequireLv = request.showRequireLv;
+  view->bOverFlowItem = request.overFlowItem;
+  view->Show(request.item, request.diffItem);
+}
+
+void MirelTooltips::ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) {
+  auto* view = panel.GetComponent<UIItemSingleTooltip>();
+  if (!view) {
+    UIItemSingleTooltip::BuildTemplate(panel);
+    view = panel.GetComponent<UIItemSingleTooltip>();
+  }
+  if (!view) return;
+  view->isAutoClose = false;
+  view->isShowRequireLv = true;
+  view->Show(std::move(item));
 }
 
 void MirelTooltips::ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) {

@@ -21,6 +21,7 @@ class MirelTooltips final : public TooltipsFace {
 
   void SetTooltipPosition(const engine::Vector3& position) override;
   void ClearTooltipPosition() override;
+  engine::Vector3 TooltipPosition() override;
   void HideAllTooltip() override;
   void HideSingleTooltip() override;
   void HideTwinTooltip() override;
@@ -34,6 +35,8 @@ class MirelTooltips final : public TooltipsFace {
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
   void ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) override;
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
+  void ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) override;
+  void ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) override;
   void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
 
   bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) override;

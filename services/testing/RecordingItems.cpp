@@ -1,6 +1,7 @@
 #include "services/testing/RecordingItems.h"
 
 #include "net/connector/records/items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 
 std::int64_t RecordingItems::SendInvenItemChange(
     const KVNF::cs_management_item_change_req& req,
@@ -110,6 +111,38 @@ void RecordingItems::SetInvenItemToggle(engine::SceneObject& icon, bool isOn) { 
 
 void RecordingItems::SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) {
   icons[&icon].listener = std::move(listener);
+}
+
+void RecordingItems::SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
+                                       int attribute) {
+  Note("SetInvenItemByKey", itemKey, tier, rarity, enchantLv, attribute);
+  Icon& shown = icons[&icon];
+  shown.key = itemKey;
+  shown.tier = tier;
+  shown.rarity = rarity;
+  shown.enchantLv = enchantLv;
+  shown.countText.clear();
+  shown.record.reset();
+}
+
+void RecordingItems::SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) {
+  icons[&icon].countText = text;
+}
+
+void RecordingItems::SetInvenItemRecord(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item) {
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item.record());
+  icons[&icon].record = std::move(copy);
+}
+
+std::shared_ptr<KVNFCopyClass::InvenItem> RecordingItems::InvenItemOf(engine::SceneObject& icon) {
+  auto it = icons.find(&icon);
+  return it == icons.end() ? nullptr : it->second.record;
+}
+
+void RecordingItems::OpenInvenItemTooltip(engine::SceneObject& icon, bool open) {
+  Note("OpenInvenItemTooltip", open);
+  icons[&icon].tooltipOpen = open;
 }
 
 void RecordingItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,

@@ -53,12 +53,26 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
     bool useTooltip = false;
     bool toggle = false;
     std::function<bool(bool)> listener;
+    int tier = 0;
+    int rarity = 0;
+    int enchantLv = 0;
+    std::string countText;
+    // The full item it holds (a copy), none without one.
+    std::shared_ptr<KVNFCopyClass::InvenItem> record;
+    // The last OpenInvenItemTooltip.
+    bool tooltipOpen = false;
   };
   void SetInvenItemData(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item, InvenItemIconPreset preset,
                         bool bNotice, bool isLock) override;
   void SetInvenItemUseTooltip(engine::SceneObject& icon, bool isActive) override;
   void SetInvenItemToggle(engine::SceneObject& icon, bool isOn) override;
   void SetInvenItemClickListener(engine::SceneObject& icon, std::function<bool(bool isOn)> listener) override;
+  void SetInvenItemByKey(engine::SceneObject& icon, int itemKey, int tier, int rarity, int enchantLv,
+                         int attribute) override;
+  void SetInvenItemCountText(engine::SceneObject& icon, const std::string& text) override;
+  void SetInvenItemRecord(engine::SceneObject& icon, const KVNFCopyClass::InvenItem& item) override;
+  std::shared_ptr<KVNFCopyClass::InvenItem> InvenItemOf(engine::SceneObject& icon) override;
+  void OpenInvenItemTooltip(engine::SceneObject& icon, bool open) override;
   void SetListItemInvenItem(engine::SceneObject& cell, const KVNF::InvenItem& record,
                             InvenItemIconPreset preset) override;
   // A press on the icon: its toggle turns to `isOn` and the listener hears

@@ -1,7 +1,7 @@
 #include "services/testing/RecordingTooltips.h"
 
 #include "data/rows/GameItemData.h"
-
+#include "engine/core/SceneObject.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 void RecordingTooltips::SetTooltipPosition(const engine::Vector3& p) {
@@ -13,6 +13,8 @@ void RecordingTooltips::ClearTooltipPosition() {
   Note("ClearTooltipPosition");
   position.reset();
 }
+
+engine::Vector3 RecordingTooltips::TooltipPosition() { return position.value_or(engine::Vector3()); }
 
 void RecordingTooltips::HideAllTooltip() { Note("HideAllTooltip"); }
 
@@ -44,6 +46,15 @@ void RecordingTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& re
 void RecordingTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) {
   Note("ShowItemIconSingleTooltip", IdOf(request.item), IdOf(request.compareItem));
   lastIconTooltip = request;
+}
+
+void RecordingTooltips::ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) {
+  Note("ShowItemDetailPanel", panel.name(), IdOf(request.item), IdOf(request.diffItem));
+  lastDetailPanel = request;
+}
+
+void RecordingTooltips::ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) {
+  Note("ShowItemSinglePanel", panel.name(), IdOf(item));
 }
 
 void RecordingTooltips::ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) {

@@ -12,6 +12,8 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
  public:
   void SetTooltipPosition(const engine::Vector3& p) override;
   void ClearTooltipPosition() override;
+  // The kept position, zero without one.
+  engine::Vector3 TooltipPosition() override;
   void HideAllTooltip() override;
   void HideSingleTooltip() override;
   void HideTwinTooltip() override;
@@ -30,6 +32,12 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   // Notes the item's id and keeps the request; the twin tooltip shows.
   void ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) override;
   std::optional<ServantItemTooltipRequest> lastServantItemTooltip;
+
+  // Note the panel's object, the item's id and the compared item's id (0
+  // without), and keep the last detail request.
+  void ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) override;
+  void ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) override;
+  std::optional<ItemDetailPanelRequest> lastDetailPanel;
   // Notes the row's key and the rarity.
   void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldExchange.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
@@ -191,6 +192,7 @@ void DevFieldEnchant::OnInfo(DevFieldCall& call) {
   for (const KVNF::InvenItemInfoQuery& q : req.query()) {
     KVNF::InvenItemInfoQueryResult& result = *res.add_result();
     *result.mutable_query() = q;
+    if (DevFieldExchange::AnswerItemInfo(call, q, result)) continue;
     if (q.item_id() == 0 && q.drop_key() != 0) {
       // What a drop group makes: the sample's groups are named by the one
       // item each makes.

@@ -388,6 +388,27 @@ int DevFieldExchange::Settle(DevFieldCall& call, const KVNF::cs_management_item_
 
 // ---- the market inventories' lists ----
 
+bool DevFieldExchange::AnswerItemInfo(DevFieldCall& call, const KVNF::InvenItemInfoQuery& query,
+                                      KVNF::InvenItemInfoQueryResult& result) {
+  if (query.exhange_order_id() != 0) {
+    const nlohmann::json* listing = ListingOf(call.World(), query.exhange_order_id());
+    if (listing && listing->at("seller").get<std::int64_t>() == query.exhange_owner_aid() &&
+        OnSale(*listing, SettingsOf(call.Scenario()), NowSec())) {
+      *result.add_item() = RecordOf(call, *listing, kSellInven);
+    }
+    return true;
+  }
+  if (!query.has_make_info()) return false;
+  const KVNF::InvenItemMakeQuery& made = query.make_info();
+  if (!call.Scenario().items.Find(made.item_key())) return true;
+  DevFieldInventory::Item item;
+  item.key = made.item_key();
+  item.count = std::max<std::int64_t>(made.count(), 1);
+  item.elv = made.elv();
+  *result.add_item() = DevFieldItems::RecordOf(call.Scenario().items, item);
+  return true;
+}
+
 KVNF::InvenItem DevFieldExchange::RecordOf(const DevFieldCall& call, const nlohmann::json& listing, int inven) {
   DevFieldInventory::Item item;
   item.id = listing.at("order").get<std::int64_t>();

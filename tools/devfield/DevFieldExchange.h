@@ -78,6 +78,13 @@ class DevFieldExchange {
   // DevFieldItems hands those to OnMove.
   static bool IsMarketMove(const KVNF::cs_management_item_change_req& req);
   static void OnMove(DevFieldCall& call);
+  // The item information of a query that names a listing (its seller and
+  // order: the listed item while it is on sale) or a made item (key,
+  // rarity, enchant level: the item as the catalog makes it); false for a
+  // query of neither kind. DevFieldEnchant, which answers the item
+  // information requests, hands these here.
+  static bool AnswerItemInfo(DevFieldCall& call, const KVNF::InvenItemInfoQuery& query,
+                             KVNF::InvenItemInfoQueryResult& result);
 
  private:
   struct Settings {

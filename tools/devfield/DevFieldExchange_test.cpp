@@ -225,3 +225,46 @@ TEST_F(DevFieldExchangeTest, TheSearchPagesFromTheLastIndexItWasGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// The item information of a listing (by seller and order) or of a made item.
+KVNF::sc_management_item_info_res Info(Player& player, const KVNF::InvenItemInfoQuery& query) {
+  KVNF::cs_management_item_info_req req;
+  req.set_context(88);
+  *req.add_query() = query;
+  player.Send(req);
+  const auto res = player.NextWhere<KVNF::sc_management_item_info_res>([](const auto& r) { return r.context() == 88; });
+  EXPECT_TRUE(res && res->result_size() == 1);
+  return res ? *res : KVNF::sc_management_item_info_res();
+}
+
+TEST_F(DevFieldExchangeTest, TheItemInformationOfAListingIsItsItemWhileOnSaleAndAMadeItemIsTheCatalogs) {
+  const std::int64_t order = PeerSellsSword();
+  ASSERT_NE(order, 0);
+  KVNF::InvenItemInfoQuery listing;
+  listing.set_exhange_owner_aid(kPeer);
+  listing.set_exhange_order_id(order);
+  KVNF::sc_management_item_info_res res = Info(*dev, listing);
+  ASSERT_EQ(res.result(0).item_size(), 1);
+  EXPECT_EQ(res.result(0).item(0).item().key(), kSword);
+  EXPECT_EQ(res.result(0).item(0).price(), 300);
+
+  // Another seller named, or the listing sold: no item.
+  listing.set_exhange_owner_aid(kPeer + 1);
+  EXPECT_EQ(Info(*dev, listing).result(0).item_size(), 0);
+  listing.set_exhange_owner_aid(kPeer);
+  ASSERT_EQ(Act(*dev, 0, order, 300, kSword, 1), 0);
+  EXPECT_EQ(Info(*dev, listing).result(0).item_size(), 0);
+
+  KVNF::InvenItemInfoQuery made;
+  made.mutable_make_info()->set_item_key(kSword);
+  made.mutable_make_info()->set_elv(3);
+  res = Info(*dev, made);
+  ASSERT_EQ(res.result(0).item_size(), 1);
+  EXPECT_EQ(res.result(0).item(0).item().key(), kSword);
+  made.mutable_make_info()->set_item_key(999999);
+  EXPECT_EQ(Info(*dev, made).result(0).item_size(), 0);
+}
+
+}  // namespace

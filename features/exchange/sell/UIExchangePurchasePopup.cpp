@@ -3,6 +3,7 @@
 #include "core/MirelPlayer.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,12 @@ namespace {
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
 
+// Places a part of the window (its centre, from the window's centre).
+void At(const engine::Component* part, float x, float y) {
+  if (engine::RectTransform* rect = part ? engine::RectTransform::Of(part->sceneObject()) : nullptr)
+    rect->SetAnchoredPosition({x, y});
+}
+
 }  // namespace
 
 void UIExchangePurchasePopup::BuildTemplate(engine::SceneObject& root) {
@@ -40,11 +47,21 @@ void UIExchangePurchasePopup::BuildTemplate(engine::SceneObject& root) {
   popup->_holdingText = P::Label("holding", t, {200, 40});
   popup->_buyButton = P::Press("buyButton", t, {200, 60});
   popup->_cancelButton = P::Press("cancelButton", t, {200, 60});
+  At(popup->_titleText.Get(), 0, 200);
+  At(popup->_closeButton.Get(), 240, 200);
+  At(popup->_icon ? popup->_icon->transform() : nullptr, -190, 100);
+  At(popup->_nameText.Get(), 60, 100);
+  At(popup->_descText.Get(), 0, 20);
+  At(popup->_priceText.Get(), -120, -50);
+  At(popup->_eachPriceText.Get(), 120, -50);
+  At(popup->_holdingText.Get(), 0, -110);
+  At(popup->_cancelButton.Get(), -120, -190);
+  At(popup->_buyButton.Get(), 120, -190);
 }
 
 void UIExchangePurchasePopup::Confirm(const ExchangeItemInfo& itemInfo, const KVNFCopyClass::InvenItem* invenItem,
                                       std::function<void(bool)> onClose) {
-  UIExchangePurchasePopup* popup = CreateOrGetDefault();
+  UIExchangePurchasePopup* popup = OpenAndGet();
   if (!popup) {
     if (onClose) onClose(false);
     return;
@@ -112,7 +129,7 @@ void UIExchangePurchasePopup::Hide(bool isConfirm) {
   std::function<void(bool)> answer = std::move(EventClose);
   EventClose = nullptr;
   if (answer) answer(isConfirm);
-  ReleaseDefault();
+  CloseAll(true);
 }
 
 bool UIExchangePurchasePopup::IsShow() const { return !_isClosed && sceneObject()->activeSelf(); }

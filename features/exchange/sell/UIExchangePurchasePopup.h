@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
 
 class ExchangeItemInfo;
 namespace KVNFCopyClass {
@@ -21,12 +22,19 @@ class Text;
 // exchange search: the item, the listing's price, the price of one piece
 // and the exchange currency held; buy is enabled only when the player can
 // pay. It answers its caller once (bought or not) and closes; the caller
-// sends the purchase.
-class UIExchangePurchasePopup : public KVUI::UITemplateBehaviour<UIExchangePurchasePopup> {
+// sends the purchase. A view of the popup layer, so that it opens over the
+// exchange panel.
+class UIExchangePurchasePopup : public Core::UI::BaseUIView<UIExchangePurchasePopup> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Exchange/UIExchangePurchasePopup";
   static constexpr const char* kBuilder = "UIExchangePurchasePopup";
-  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() { return KVUI::UITemplateBehaviourAttribute(kTemplatePath); }
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = "UIExchangePurchasePopup",
+            .Path = kTemplatePath,
+            .Layer = Core::UI::Layer::Popup,
+            .OpenMode = Core::UI::OpenMode::Single,
+            .isPool = false};
+  }
   static void BuildTemplate(engine::SceneObject& root);
 
   UIExchangePurchasePopup();

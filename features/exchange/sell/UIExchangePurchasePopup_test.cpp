@@ -9,6 +9,7 @@
 #include "features/exchange/exchange/model/ExchangeItemDetailInfo.h"
 #include "features/exchange/exchange/model/ExchangeItemInfo.h"
 #include "services/testing/RecordingStrings.h"
+#include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -20,6 +21,7 @@ class ExchangePurchasePopupTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UIExchangePurchasePopup::kTemplatePath) + ".template", UIExchangePurchasePopup::kBuilder,
                 [](engine::SceneObject& r) { UIExchangePurchasePopup::BuildTemplate(r); });
     Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
   }
   void TearDown() override {
     MirelPlayer::UpdateHaveCommonItems(1, 0);
@@ -39,7 +41,7 @@ class ExchangePurchasePopupTest : public widgets_test::WidgetsTestBed {
 
 TEST_F(ExchangePurchasePopupTest, BuyIsEnabledExactlyWhenTheCurrencyHeldCoversThePrice) {
   MirelPlayer::UpdateHaveCommonItems(1, 100);  // no system value: the currency is item 1
-  UIExchangePurchasePopup* popup = UIExchangePurchasePopup::CreateOrGetDefault();
+  UIExchangePurchasePopup* popup = UIExchangePurchasePopup::OpenAndGet();
   ASSERT_NE(popup, nullptr);
   popup->SetData(Listing(100, 7), nullptr, nullptr);
   EXPECT_EQ(popup->_eachPriceText->text(), "14.29");
@@ -57,7 +59,7 @@ TEST_F(ExchangePurchasePopupTest, TheSearchsConfirmationOpensThePopupAndHearsIts
   MirelPlayer::UpdateHaveCommonItems(1, 50);
   std::optional<bool> answer;
   UIExchangePurchasePopup::Confirm(Listing(50, 1), nullptr, [&](bool bought) { answer = bought; });
-  UIExchangePurchasePopup* popup = UIExchangePurchasePopup::GetDefault();
+  UIExchangePurchasePopup* popup = UIExchangePurchasePopup::Get();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->IsBuyEnabled());
   popup->_buyButton->onClick.Invoke();
@@ -65,7 +67,7 @@ TEST_F(ExchangePurchasePopupTest, TheSearchsConfirmationOpensThePopupAndHearsIts
 }
 
 TEST_F(ExchangePurchasePopupTest, ItAnswersOnceAndCloses) {
-  UIExchangePurchasePopup* popup = UIExchangePurchasePopup::CreateOrGetDefault();
+  UIExchangePurchasePopup* popup = UIExchangePurchasePopup::OpenAndGet();
   std::vector<bool> answers;
   popup->SetData(Listing(10, 1), nullptr, [&](bool bought) { answers.push_back(bought); });
   popup->_cancelButton->onClick.Invoke();

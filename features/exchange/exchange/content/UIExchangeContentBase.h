@@ -7,6 +7,9 @@
 #include "engine/core/Ref.h"
 
 class UIExchangePanel;
+namespace engine {
+class SceneObject;
+}
 
 // The base of the exchange panel's tab contents (search, sell, settlement,
 // settlement record): shown with the tab's argument list, hidden when
@@ -19,4 +22,7 @@ class UIExchangeContentBase : public engine::Behaviour {
 
   // The owning panel, set when the panel's template is built.
   engine::Ref<UIExchangePanel> _UIExchangePanel;
+  // The panel's tooltip target, where the contents' exchange tooltips open;
+  // none without a panel.
+  engine::Ref<engine::SceneObject> _toolTipTarget;
 };

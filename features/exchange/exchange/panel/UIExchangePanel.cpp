@@ -11,6 +11,8 @@
 #include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/exchange/search/UIExchangeSearch.h"
+#include "features/exchange/exchange/search/UIExchangeTooltip.h"
+#include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "features/exchange/sell/UIExchangeSell.h"
 #include "features/exchange/sell/UIExchangeSettlement.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -72,6 +74,7 @@ UIExchangePanel* UIExchangePanel::BuildTemplate(engine::SceneObject& root) {
   }
   panel->_buttonBanner = P::Button(root.transform(), "BannerButton", {200, 50}, {520, -330});
   panel->_toolTipTarget = P::Rect(root.transform(), "ToolTipTarget", {10, 10}, {-300, 0});
+  for (UIExchangeContentBase* content : contents) content->_toolTipTarget = panel->_toolTipTarget;
   return panel;
 }
 
@@ -165,6 +168,8 @@ void UIExchangePanel::OnHide(ShowUIContentsParam* /*param*/) {
   TooltipsFace& tooltips = TooltipsFace::Get();
   tooltips.ClearTooltipPosition();
   tooltips.HideAllTooltip();
+  UI::Exchange::UIExchangeTooltip::CloseAll(true);
+  UIExchangePurchasePopup::CloseAll(true);
   if (UI::Exchange::ExchangeManager* exchange = UI::Exchange::ExchangeManager::Get()) {
     exchange->SendUIInteractionPushFromExchange(kEventClose);
   }

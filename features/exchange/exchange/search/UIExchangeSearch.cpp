@@ -424,6 +424,7 @@ void UIExchangeSearch::OnUpdateUIExchangeSearchItem(int index, UIExchangeSearchI
   if (!row || index < 0 || index >= static_cast<int>(shown.size())) return;
   const engine::Ref<UIExchangeSearch> self(this);
   const ExchangeItemInfo& entry = shown[index];
+  row->_toolTipTarget = _toolTipTarget;
   auto next = [self](const ExchangeItemInfo& e) { if (self) self->OnClickNextDepth(e); };
   switch (_curDepth) {
     case ExchangeDepth::Depth3:

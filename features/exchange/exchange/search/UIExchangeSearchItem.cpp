@@ -1,12 +1,23 @@
 #include "features/exchange/exchange/search/UIExchangeSearchItem.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/exchange/exchange/content/ExchangeUiParts.h"
 #include "features/exchange/exchange/model/ExchangeEachPrice.h"
+#include "features/exchange/exchange/model/ExchangeItemDetailInfo.h"
+#include "features/exchange/exchange/model/ExchangeManager.h"
+#include "features/exchange/exchange/search/UIExchangeTooltip.h"
+#include "net/connector/records/items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
@@ -18,6 +29,7 @@ namespace {
 using P = ExchangeUiParts;
 
 constexpr int kCountShownMax = 99;
+constexpr const char* kTag = "Exchange";
 
 }  // namespace
 
@@ -27,7 +39,10 @@ UIExchangeSearchItem* UIExchangeSearchItem::Build(engine::Transform* parent) {
   engine::Transform* t = row->transform();
   item->_buttonFavorite = P::Button(t, "FavoriteButton", {44, 44}, {-400, 0});
   item->_favoriteIcon = P::Label(t, "FavoriteIcon", {44, 44}, {-400, 0}, 26)->sceneObject();
-  item->_textName = P::Label(t, "NameText", {300, 50}, {-210, 0});
+  // The item icon's parts are drawn for 88 pixels: scaled to the row.
+  item->_itemIcon = P::Rect(t, "ItemIcon", {88, 88}, {-345, 0});
+  item->_itemIcon->transform()->SetLocalScale({0.64f, 0.64f, 1.0f});
+  item->_textName = P::Label(t, "NameText", {260, 50}, {-180, 0});
   item->_textRemainTime = P::Label(t, "RemainTimeText", {140, 50}, {10, 0});
   item->_textTotalPrice = P::Label(t, "TotalPriceText", {150, 50}, {160, 0});
   item->_textEachPrice = P::Label(t, "EachPriceText", {120, 50}, {300, 0});
@@ -54,6 +69,11 @@ void UIExchangeSearchItem::InitControl() {
   P::Write(_favoriteIcon ? _favoriteIcon->GetComponent<engine::RichTextLabel>() : nullptr, "*");
   P::Show(_favoriteIcon.Get(), false);
   FORMAT_SELL_COUNT = StringsFace::TextByCache("exchange_sale_list");
+  if (engine::SceneObject* icon = _itemIcon.Get()) {
+    ItemsFace::Get().SetInvenItemClickListener(*icon, [self](bool isOn) {
+      return self ? self->OnClickedInvenItem(isOn) : false;
+    });
+  }
 }
 
 void UIExchangeSearchItem::Clear() {
@@ -76,8 +96,23 @@ void UIExchangeSearchItem::Clear() {
 void UIExchangeSearchItem::Bind(int depth, const ExchangeItemInfo& info) {
   InitControl();
   Clear();
+  ++_bindCount;
   _curDepth = depth;
   _exchangeItemInfo = info;
+}
+
+void UIExchangeSearchItem::SetInvenItem(int itemKey, int tier, int rarity, int enchantLv, std::int64_t count,
+                                        int attribute) {
+  _itemKey = itemKey;
+  _itemTier = tier;
+  _itemRarity = rarity;
+  _itemEnchantLv = enchantLv;
+  engine::SceneObject* icon = _itemIcon.Get();
+  if (!icon) return;
+  ItemsFace& items = ItemsFace::Get();
+  items.SetInvenItemByKey(*icon, itemKey, tier, rarity, enchantLv, attribute);
+  items.SetInvenItemUseTooltip(*icon, true);
+  if (count >= 2) items.SetInvenItemCountText(*icon, std::to_string(count));
 }
 
 void UIExchangeSearchItem::SetDataSearchDepth1(const ExchangeItemInfo& info, bool isFavoriteCheck,
@@ -88,6 +123,7 @@ void UIExchangeSearchItem::SetDataSearchDepth1(const ExchangeItemInfo& info, boo
   P::Show(_buttonFavorite ? _buttonFavorite->sceneObject() : nullptr, true);
   P::Show(_buttonDetail ? _buttonDetail->sceneObject() : nullptr, true);
   P::Show(_favoriteIcon.Get(), isFavoriteCheck);
+  SetInvenItem(info._itemKey, info._itemData.tier, 0, 0, 0, 0);
   SetExchangeInfoData(info);
 }
 
@@ -95,6 +131,7 @@ void UIExchangeSearchItem::SetDataSearchDepth2(const ExchangeItemInfo& info, Ent
   Bind(2, info);
   _onClickDetailEvent = std::move(onClickDetailEvent);
   P::Show(_buttonDetail ? _buttonDetail->sceneObject() : nullptr, true);
+  SetInvenItem(info._itemKey, info._itemData.tier, info._rarity, info._enchantLv, 0, 0);
   SetExchangeInfoData(info);
 }
 
@@ -102,9 +139,10 @@ void UIExchangeSearchItem::SetDataSearchDepth3(const ExchangeItemInfo& info, Buy
   Bind(3, info);
   _onClickItemBuy = std::move(onClickItemBuy);
   P::Show(_buttonTooltip ? _buttonTooltip->sceneObject() : nullptr, true);
-  SetExchangeInfoData(info);
   const std::int64_t price = info._detailInfo ? info._detailInfo->_price : 0;
   const std::int64_t count = info._detailInfo ? info._detailInfo->_count : 0;
+  SetInvenItem(info._itemKey, info._itemData.tier, info._rarity, info._enchantLv, count, info._attribute);
+  SetExchangeInfoData(info);
   P::Write(_textEachPrice.Get(), ExchangeEachPrice::Text(price, count));
   P::Write(_textTotalPrice.Get(), CompositeFormat::Format("{0:N0}", {price}));
   P::Show(_textRemainTime ? _textRemainTime->sceneObject() : nullptr, true);
@@ -140,8 +178,102 @@ void UIExchangeSearchItem::OnClickFavorite() {
   if (_onClickFavoriteEvent) _onClickFavoriteEvent(_exchangeItemInfo);
 }
 
-void UIExchangeSearchItem::OnClickBuy() {
-  if (_onClickItemBuy) _onClickItemBuy(_exchangeItemInfo, _exchangeItemInfo.InvenItem());
+void UIExchangeSearchItem::OnClickBuy() { RequestTooltipInfo(); }
+
+bool UIExchangeSearchItem::OnClickedInvenItem(bool isOn) {
+  if (!isOn) return true;
+  RequestTooltipInfo();
+  return false;
+}
+
+// ---- the full item and the tooltip ----
+
+void UIExchangeSearchItem::RequestTooltipInfo() {
+  engine::SceneObject* icon = _itemIcon.Get();
+  if (icon && ItemsFace::Get().InvenItemOf(*icon)) {
+    OpenTooltip();
+    return;
+  }
+  ExchangeManager* exchange = ExchangeManager::Get();
+  if (!exchange) return;
+  const engine::Ref<UIExchangeSearchItem> self(this);
+  const std::uint64_t bind = _bindCount;
+  auto answer = [self, bind](const KVNF::sc_management_item_info_res& res) {
+    if (self) self->SetCustomInvenItemInven(bind, res);
+  };
+  if (_curDepth == ExchangeManager::kDepthListing && _exchangeItemInfo._detailInfo) {
+    exchange->SendRequestCustomInvenItemInfo(_exchangeItemInfo._detailInfo->_ownerAid,
+                                             _exchangeItemInfo._detailInfo->_orderID, answer);
+  } else {
+    exchange->SendRequestCustomInvenItemInfo(_itemKey, _itemRarity, _itemEnchantLv, answer);
+  }
+}
+
+void UIExchangeSearchItem::SetCustomInvenItemInven(std::uint64_t bind, const KVNF::sc_management_item_info_res& res) {
+  // The row shows another entry since it asked.
+  if (bind != _bindCount) return;
+  if (res.error_code() != 0) {
+    if (_onChangeItemInvenEvent) _onChangeItemInvenEvent(res);
+    return;
+  }
+  engine::SceneObject* icon = _itemIcon.Get();
+  if (!icon) return;
+  ItemsFace& items = ItemsFace::Get();
+  if (res.result_size() == 0 || res.result(0).item_size() == 0) {
+    engine::Log::Error(kTag, "[SetInvenItem] InvenItem List is Empty / request item key: {}", _itemKey);
+    items.SetInvenItemToggle(*icon, false);
+    return;
+  }
+  for (const KVNF::InvenItem& record : res.result(0).item()) {
+    if (record.item().key() != _itemKey) continue;
+    KVNFCopyClass::InvenItem item;
+    item.CopyEx(record);
+    items.SetInvenItemRecord(*icon, item);
+    OpenTooltip();
+    return;
+  }
+  engine::Log::Error(kTag, "[OnClickedInvenItem] Not found InvenItem in InvenItem List / key:{}, rarity:{}, enchantLv:{}",
+                     _itemKey, _itemRarity, _itemEnchantLv);
+  items.SetInvenItemToggle(*icon, false);
+}
+
+void UIExchangeSearchItem::OpenTooltip() {
+  engine::SceneObject* icon = _itemIcon.Get();
+  if (!icon) return;
+  ItemsFace& items = ItemsFace::Get();
+  std::shared_ptr<KVNFCopyClass::InvenItem> item = items.InvenItemOf(*icon);
+  if (!item) {
+    engine::Log::Error(kTag, "[OpenTooltip] InvenItem is Null");
+    items.SetInvenItemToggle(*icon, false);
+    return;
+  }
+  items.SetInvenItemToggle(*icon, true);
+  if (_curDepth != ExchangeManager::kDepthListing) {
+    items.OpenInvenItemTooltip(*icon, true);
+    return;
+  }
+  items.OpenInvenItemTooltip(*icon, false);
+  UIExchangeTooltip* tooltip = UIExchangeTooltip::OpenAndGet();
+  if (!tooltip) {
+    items.SetInvenItemToggle(*icon, false);
+    return;
+  }
+  const engine::SceneObject* target = _toolTipTarget.Get();
+  const engine::Ref<UIExchangeSearchItem> self(this);
+  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+  copy->CopyEx(item->record());
+  tooltip->SetOnCloseEvent([self](bool isBuy, const ExchangeItemInfo& info,
+                                  const std::shared_ptr<KVNFCopyClass::InvenItem>& shown) {
+    if (self) self->OnCloseExchangeTooltip(isBuy, info, shown);
+  });
+  tooltip->SetPosition(target ? target->transform()->position() : TooltipsFace::Get().TooltipPosition());
+  tooltip->SetData(_exchangeItemInfo, std::move(copy));
+}
+
+void UIExchangeSearchItem::OnCloseExchangeTooltip(bool isBuy, const ExchangeItemInfo& info,
+                                                  const std::shared_ptr<KVNFCopyClass::InvenItem>& item) {
+  if (isBuy && _onClickItemBuy) _onClickItemBuy(info, item.get());
+  if (engine::SceneObject* icon = _itemIcon.Get()) ItemsFace::Get().SetInvenItemToggle(*icon, false);
 }
 
 }  // namespace UI::Exchange

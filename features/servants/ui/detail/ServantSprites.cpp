@@ -9,7 +9,9 @@
 
 void ServantSprites::Show(engine::Image* image, const std::string& address) {
   if (!image) return;
-  image->SetSprite(address.empty() ? nullptr : MirelAddressables::LoadAsset<engine::Sprite>(address));
+  engine::Sprite* sprite = address.empty() ? nullptr : MirelAddressables::LoadAsset<engine::Sprite>(address);
+  image->SetSprite(sprite);
+  image->sceneObject()->SetActive(sprite != nullptr);
 }
 
 engine::Slider* ServantSprites::Gauge(engine::SceneObject& parent, const std::string& name) {

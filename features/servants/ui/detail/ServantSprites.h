@@ -9,7 +9,7 @@ class Slider;
 }  // namespace engine
 
 // The detail views' small shared pieces: a picture by its address (an
-// empty address or a missing sprite leaves the image empty) and a gauge
+// empty address or a missing sprite hides the image) and a gauge
 // (a whole-number slider that the player cannot drag).
 class ServantSprites {
  public:

@@ -1,4 +1,4 @@
-#include "features/worldmap/headinfo/UIQuestIcon.h"
+#include "features/worldmap/panel/UIQuestIcon.h"
 
 #include <algorithm>
 #include <optional>

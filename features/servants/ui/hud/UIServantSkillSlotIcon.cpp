@@ -1,0 +1,106 @@
+#include "features/servants/ui/hud/UIServantSkillSlotIcon.h"
+
+#include "assets/MirelAddressables.h"
+#include "combat/ui/hud/IUISkillIconListener.h"
+#include "core/playfx/MirelIconCache.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameSkillData.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace {
+engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+engine::Image* ImagePart(engine::SceneObject& parent, const char* name, float inset) {
+  return engine::RectLayout::Fill(inset).Place(Part(parent, name))->AddComponent<engine::Image>();
+}
+}  // namespace
+
+UIServantSkillSlotIcon* UIServantSkillSlotIcon::BuildTemplate(engine::SceneObject& root) {
+  auto* icon = root.AddComponent<UIServantSkillSlotIcon>();
+  icon->_skillColor = ImagePart(root, "SkillColor", 0);
+  icon->skilThumnailImg = ImagePart(root, "Thumbnail", 6);
+  icon->skillButton = engine::RectLayout::Fill().Place(Part(root, "Button"))->AddComponent<engine::Button>();
+  icon->noticeImage = engine::RectLayout::At({1, 1}, {0, 0}, {14, 14}).Place(Part(root, "Notice"))->AddComponent<engine::Image>();
+  engine::SceneObject* information = engine::RectLayout::At({0, 0}, {-6, -6}, {44, 44}).Place(Part(root, "ServantInformation"));
+  icon->_servantInformation = information;
+  icon->_servantColor = ImagePart(*information, "ServantColor", 0);
+  icon->_servantPortrait = ImagePart(*information, "Portrait", 3);
+  icon->_disableOverlay = engine::RectLayout::Fill().Place(Part(root, "DisableOverlay"));
+  icon->_disableOverlay->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.6f));
+  icon->_disableOverlay->SetActive(false);
+  icon->_otherSlot = Part(root, "Slot");
+  return icon;
+}
+
+void UIServantSkillSlotIcon::Awake() {
+  UISkillIcon::Awake();
+  if (_actor_key == 0) {
+    if (engine::SceneObject* information = _servantInformation.Get()) information->SetActive(false);
+  }
+}
+
+void UIServantSkillSlotIcon::OnDestroy() {
+  UISkillIcon::OnDestroy();
+  MirelAddressables::OnDestroySceneObject(sceneObject());
+}
+
+void UIServantSkillSlotIcon::SetData(int key) {
+  if (key == _context.SkillKey) return;
+  _context.SkillKey = key;
+  const auto row = GameSkillData::Find_Single(key);
+  SetThumbnailSprite(row ? ResourcePathExtensions::GetMonsterSkillThumbnailPath(*row) : std::string());
+  _context.IsIgnoreDisable = row && row->skBlock_ignoreCheck == 1;
+}
+
+void UIServantSkillSlotIcon::SetSummonThumbnail(std::int32_t actorKey) {
+  _actor_key = actorKey;
+  engine::SceneObject* information = _servantInformation.Get();
+  engine::Image* portrait = _servantPortrait.Get();
+  if (information) information->SetActive(false);
+  if (portrait) portrait->sceneObject()->SetActive(false);
+  const auto row = GameActorData::Find(actorKey);
+  if (!row) {
+    if (information) information->SetActive(true);
+    return;
+  }
+  engine::Ref<UIServantSkillSlotIcon> self(this);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(
+      sceneObject()->GetInstanceID(), ResourcePathExtensions::GetPortraitIconPath(*row), [self](engine::Sprite* sprite) {
+        UIServantSkillSlotIcon* icon = self.Get();
+        engine::Image* image = icon ? icon->_servantPortrait.Get() : nullptr;
+        if (!icon || !sprite || !image) return;
+        if (engine::SceneObject* group = icon->_servantInformation.Get()) group->SetActive(true);
+        image->sceneObject()->SetActive(true);
+        image->SetSprite(sprite);
+      });
+  engine::Sprite* frame = MirelIconCache::GetAttributePartySlotSprite(&row->Attribute.str());
+  if (engine::Image* color = _skillColor.Get()) color->SetSprite(frame);
+  if (engine::Image* color = _servantColor.Get()) color->SetSprite(frame);
+}
+
+void UIServantSkillSlotIcon::OnClickEvent() {
+  if (_listener) _listener->OnSkillSelected(true, _context.SkillKey, engine::Vector3());
+}
+
+void UIServantSkillSlotIcon::OnEnableSlot() {
+  UISkillIcon::OnEnableSlot();
+  if (engine::SceneObject* overlay = _disableOverlay.Get()) overlay->SetActive(false);
+}
+
+void UIServantSkillSlotIcon::OnDisableSlot() {
+  if (_context.IsIgnoreDisable) return;
+  UISkillIcon::OnDisableSlot();
+  if (engine::SceneObject* overlay = _disableOverlay.Get()) overlay->SetActive(true);
+}
+
+void UIServantSkillSlotIcon::Reset() {
+  _context = ServantSkillSlotIconContext{};
+  UISkillIcon::Reset();
+}

@@ -1,0 +1,97 @@
+// The servant's skill button: one thumbnail load per skill, a skill that
+// ignores the disabled state stays usable, the servant's portrait group
+// without an actor row, a late portrait after the icon is gone, and the
+// tap handed to the HUD.
+#include "features/servants/ui/hud/UIServantSkillSlotIcon.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "combat/ui/hud/IUISkillIconListener.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingAssets.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+namespace {
+
+class Listener : public IUISkillIconListener {
+ public:
+  void OnSkillSelected(bool value, int skillKey, const engine::Vector3&) override {
+    if (value) selected.push_back(skillKey);
+  }
+  std::vector<int> selected;
+};
+
+class UIServantSkillSlotIconTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    tables.Add("GameSkillData", R"([{"key": 901, "skillIcon": "s901"}, {"key": 902, "skillIcon": "s902", "skBlock_ignoreCheck": 1}])")
+        .Add("GameActorData", R"([{"key": 40002, "portraitIcon": "p40002", "Attribute": "fire"}])")
+        .Open();
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIServantSkillSlotIcon");
+    root->SetActive(false);
+    icon = UIServantSkillSlotIcon::BuildTemplate(*root);
+    root->SetActive(true);
+    icon->SetListener(&listener);
+  }
+  int ThumbnailLoads() const {
+    int loads = 0;
+    for (const auto& request : assets.pending) loads += request.path.starts_with("s90") ? 1 : 0;
+    return loads;
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  Listener listener;
+  UIServantSkillSlotIcon* icon = nullptr;
+};
+
+TEST_F(UIServantSkillSlotIconTest, TheSameSkillLoadsOnceAndATapSelectsIt) {
+  EXPECT_FALSE(icon->_servantInformation->activeSelf()) << "no servant yet";
+  icon->SetData(901);
+  icon->SetData(901);
+  EXPECT_EQ(ThumbnailLoads(), 1);
+  icon->skillButton->onClick.Invoke();
+  EXPECT_EQ(listener.selected, (std::vector<int>{901}));
+  icon->Reset();
+  EXPECT_EQ(icon->Context().SkillKey, -1);
+}
+
+TEST_F(UIServantSkillSlotIconTest, ASkillThatIgnoresTheBlockStaysUsableWhenTheSlotIsDisabled) {
+  icon->SetData(902);
+  EXPECT_TRUE(icon->Context().IsIgnoreDisable);
+  icon->OnDisableSlot();
+  EXPECT_TRUE(icon->skillButton->interactable());
+  EXPECT_FALSE(icon->_disableOverlay->activeSelf());
+  icon->SetData(901);
+  icon->OnDisableSlot();
+  EXPECT_FALSE(icon->skillButton->interactable());
+  EXPECT_TRUE(icon->_disableOverlay->activeSelf());
+  icon->OnEnableSlot();
+  EXPECT_TRUE(icon->skillButton->interactable());
+  EXPECT_FALSE(icon->_disableOverlay->activeSelf());
+}
+
+TEST_F(UIServantSkillSlotIconTest, AnUnknownServantShowsItsGroupWithoutAPortraitAndAPortraitNeverLandsOnAGoneIcon) {
+  icon->SetSummonThumbnail(99999);
+  EXPECT_TRUE(icon->_servantInformation->activeSelf());
+  EXPECT_FALSE(icon->_servantPortrait->sceneObject()->activeSelf());
+  icon->SetSummonThumbnail(40002);
+  EXPECT_FALSE(icon->_servantInformation->activeSelf()) << "hidden until the portrait arrives";
+  frames.Step();
+  EXPECT_FALSE(icon->_servantPortrait->sceneObject()->activeSelf()) << "a portrait that cannot load shows nothing";
+  icon->SetSummonThumbnail(40002);
+  engine::SceneObject::Destroy(icon->sceneObject());
+  frames.Step();
+  frames.Step();  // the answer finds no icon: dropped
+}
+
+}  // namespace
