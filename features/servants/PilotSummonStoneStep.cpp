@@ -73,14 +73,19 @@ PilotStep::Progress PilotSummonStoneStep::Advance() {
       framesWaited_ = 0;
       return Progress::Going;
     }
-    case Phase::Made:
-      if (!UISummonRewardPanel::IsOpened() ||
-          UISummonRewardPanel::Get()->CurState() != UISummonRewardPanel::StepState::SummonShow) {
+    case Phase::Made: {
+      UISummonRewardPanel* window = UISummonRewardPanel::IsOpened() ? UISummonRewardPanel::Get() : nullptr;
+      // The appear directing waits for a tap, as a player gives it.
+      if (window && window->CurState() == UISummonRewardPanel::StepState::SummonAppear && window->DirectingHandle() != 0) {
+        window->OnClickSkip();
+      }
+      if (!window || window->CurState() != UISummonRewardPanel::StepState::SummonShow) {
         return Wait("the made servant's show did not come");
       }
       phase_ = Phase::Shown;
       framesWaited_ = 0;
       return Progress::Going;
+    }
     case Phase::Shown:
       if (!UISummonRewardPanel::IsOpened()) return Wait("the summon result window closed");
       if (++framesWaited_ < kDrawFrames) return Progress::Going;

@@ -190,6 +190,8 @@ TEST_F(ServantsRoadTest, TheSummonStoneWindowMakesAServantAndTheResultWindowShow
   // Made: the result window shows the bear while the stone window hides.
   ASSERT_TRUE(Pump([] { return UISummonRewardPanel::IsOpened(); }, 600)) << "no result window";
   UISummonRewardPanel* window = UISummonRewardPanel::Get();
+  // The bear's appear directing plays until it is tapped.
+  if (window->DirectingHandle() != 0) window->OnClickSkip();
   ASSERT_TRUE(Pump([window] { return window->CurState() == UISummonRewardPanel::StepState::SummonShow; }, 60));
   EXPECT_EQ(window->ShownActorKey(), kMossBear);
   EXPECT_EQ(window->_labelServantName->text(), "Moss Bear");
