@@ -44,6 +44,8 @@
 #include "services/CollectionsFace.h"
 #include "services/ServantsFace.h"
 #include "features/dungeons/MirelDungeons.h"
+#include "features/pvp/MirelPvp.h"
+#include "services/PvpFace.h"
 #include "services/DungeonsFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
@@ -162,6 +164,10 @@ struct ClientContext::Parts {
   // are still to come.
   MirelDungeons dungeons;
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  // PvP: the PK target, the PvP manager and the arena's requests; the
+  // alliance battle and the rankings are still to come.
+  MirelPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

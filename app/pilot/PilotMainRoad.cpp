@@ -20,6 +20,7 @@
 #include "features/chat/post/PilotPostBoxStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/party/PilotPartyStep.h"
+#include "features/pvp/PilotPvpStep.h"
 #include "features/servants/PilotServantStep.h"
 #include "features/servants/PilotSummonStoneStep.h"
 #include "features/collections/PilotCollectionStep.h"
@@ -61,6 +62,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotServantStep>());
   steps.push_back(std::make_unique<PilotCollectionStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
+  steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSummonStoneStep>());

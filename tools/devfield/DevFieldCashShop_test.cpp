@@ -201,4 +201,18 @@ TEST_F(DevFieldCashShopTest, WhatTheServerRefusesChangesNothing) {
   EXPECT_EQ(Owned(kGold), gold);
 }
 
+
+TEST_F(DevFieldCashShopTest, TheAdvertInformationAnswersTheKindAskedWithNoAdFreeGroup) {
+  for (int key : {1, 5}) {
+    KVNF::cs_ad_info_req req;
+    req.set_key(key);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_ad_info_res>();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->key(), key);
+    EXPECT_EQ(res->result(), 0);
+    EXPECT_EQ(res->ad_free_group_size(), 0);
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tools/devfield/DevFieldEntry.h"
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldAdverts.h"
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldCrafting.h"
@@ -25,6 +26,7 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldPrivateShop.h"
 #include "tools/devfield/DevFieldExchange.h"
@@ -69,6 +71,8 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldTutorialRewards::Register,
     DevFieldCashShop::Register,
     DevFieldCollection::Register,
+    DevFieldAdverts::Register,
+    DevFieldPvp::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
