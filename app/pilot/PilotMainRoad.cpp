@@ -22,6 +22,7 @@
 #include "features/party/PilotPartyStep.h"
 #include "features/pvp/PilotPvpStep.h"
 #include "features/servants/PilotServantStep.h"
+#include "features/servants/PilotSummonStoneStep.h"
 #include "features/collections/PilotCollectionStep.h"
 #include "features/collections/book/PilotPictorialStep.h"
 #include "features/quests/PilotHandInStep.h"
@@ -66,6 +67,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
+  steps.push_back(std::make_unique<PilotSummonStoneStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;
 }
