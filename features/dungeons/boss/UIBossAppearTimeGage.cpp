@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/boss/BossHudParts.h"
-#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "services/CombatFace.h"

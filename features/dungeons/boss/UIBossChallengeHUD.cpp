@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/boss/BossHudParts.h"
-#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"

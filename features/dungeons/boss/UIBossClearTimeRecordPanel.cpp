@@ -10,7 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/boss/UIBossClearMemberSlot.h"
 #include "features/dungeons/boss/UIBossClearMembers.h"
-#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
