@@ -43,6 +43,8 @@
 #include "services/ServantsFace.h"
 #include "features/dungeons/MirelDungeons.h"
 #include "services/DungeonsFace.h"
+#include "features/privateland/MirelPrivateLand.h"
+#include "services/PrivateLandFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -155,6 +157,12 @@ struct ClientContext::Parts {
   // are still to come.
   MirelDungeons dungeons;
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  // Private land: the housing data layer with its capsules, information,
+  // edit-mode selection and housing requests; the housing scene, the edit
+  // screens, the crops and machines and the private-land HUD are still to
+  // come.
+  MirelPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

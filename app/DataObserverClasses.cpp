@@ -5,6 +5,7 @@
 #include "features/tutorials/MirelTutorials.h"
 #include "features/worldmap/MirelWorldMap.h"
 #include "features/servants/MirelServants.h"
+#include "features/privateland/MirelPrivateLand.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
@@ -34,5 +35,6 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   MirelWorldMap::AddDataObserverClasses(*registry);
   MirelTutorials::AddDataObserverClasses(*registry);
   MirelServants::AddDataObserverClasses(*registry);
+  MirelPrivateLand::AddDataObserverClasses(*registry);
   return registry;
 }
