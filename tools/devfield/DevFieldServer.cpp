@@ -13,6 +13,7 @@
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldCashShop.h"
+#include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -67,6 +68,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
     DevFieldCashShop::Register,
+    DevFieldPrivateLand::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
