@@ -9,22 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "app/ClientHost.h"
-#include "engine/testing/FrameDriver.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/TargetInformation.h"
-#include "net/connector/DEZConnector.h"
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
-#include "tests/support/LocalClientState.h"
-#include "tests/support/LocalFieldRoad.h"
-#include "tests/support/LocalFieldServers.h"
+#include "tests/support/LocalRoadTest.h"
 #include "tools/devfield/DevFieldScenario.h"
 
 namespace {
@@ -36,34 +30,18 @@ constexpr const char* kLand = R"({
   "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3], "rotate": 90},
               {"id": 6, "key": 803, "item": 101, "parent": 5}]})";
 
-class PrivateLandRoadTest : public ::testing::Test {
+// The character's land is set on the server before the client signs in.
+class PrivateLandRoadTest : public LocalRoadTest {
  protected:
   void SetUp() override {
-    LocalClientState::Reset();
+    LocalRoadTest::SetUp();
     std::string error;
-    ASSERT_TRUE(servers_.Start(&error)) << error;
     std::optional<devfield::DevFieldScenario> scenario =
         devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
     ASSERT_TRUE(scenario) << error;
     scenario->privateLand = nlohmann::json::parse(kLand);
     servers_.field().SetScenario(*scenario);
-    host_ = std::make_unique<ClientHost>(servers_.ClientOptions(
-        R"("options": "on")", getenv("MAINROAD_LOG") ? engine::LogLevel::Info : engine::LogLevel::Warning));
-    ASSERT_TRUE(host_->Start(error)) << error;
   }
-  void TearDown() override {
-    if (host_) host_->Shutdown();
-    DEZConnector::Destroy();
-    servers_.Stop();
-    LocalClientState::Reset();
-  }
-
-  bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
-
-  LocalFieldServers servers_;
-  std::unique_ptr<ClientHost> host_;
-  engine::testing::FrameDriver frames_;
-  LocalFieldRoad road_{frames_};
 };
 
 TEST_F(PrivateLandRoadTest, TheLandShowsTheServersObjectsAndKeepsAnEditedTile) {
