@@ -40,8 +40,12 @@
 #include "services/CashShopFace.h"
 #include "services/ExchangeFace.h"
 #include "features/servants/MirelServants.h"
+#include "features/collections/MirelCollections.h"
+#include "services/CollectionsFace.h"
 #include "services/ServantsFace.h"
 #include "features/dungeons/MirelDungeons.h"
+#include "features/pvp/MirelPvp.h"
+#include "services/PvpFace.h"
 #include "services/DungeonsFace.h"
 #include "features/privateland/MirelPrivateLand.h"
 #include "services/PrivateLandFace.h"
@@ -152,11 +156,20 @@ struct ClientContext::Parts {
   // Servants: the servant requests and model, and the servant screens.
   MirelServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
+  // Collections and character growth: the growth requests and the
+  // collection model with its requests; the windows and the pictorial book
+  // are still to come.
+  MirelCollections collections;
+  ScopedFace<CollectionsFace> collectionsFace{&collections};
   // Dungeons: the instant dungeon manager with its requests and the
   // dungeon groups; the dungeon windows, the boss challenges and the maze
   // are still to come.
   MirelDungeons dungeons;
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  // PvP: the PK target, the PvP manager and the arena's requests; the
+  // alliance battle and the rankings are still to come.
+  MirelPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
   // Private land: the housing data layer with its capsules, information,
   // edit-mode selection and housing requests; the housing scene, the edit
   // screens, the crops and machines and the private-land HUD are still to

@@ -32,6 +32,7 @@ class UIFadeInOut;
 namespace KVNF {
 class CommonDisplay;
 class EcoSystem;
+class sc_weather_forecast_res;
 }
 
 // The client's one static hub: the state that every scene and feature reads
@@ -144,6 +145,8 @@ class MirelHelper {
   static inline engine::Event<const KVNF::EcoSystem&> EventChangeEcoSystem{};
   // Raised by the UI manager when the HUD canvas is shown or hidden.
   static inline engine::Event<bool> EventChangeHUDCanvasState{};
+  // Raised with every successful weather forecast answer.
+  static inline engine::Event<const KVNF::sc_weather_forecast_res&> EventWeatherForecastRes{};
 
   // ---- delayed messages (held back while a result screen plays) ----
   static void PushDelayedItemMessage(const std::vector<std::shared_ptr<MirelGetItemMessage>>& messages);

@@ -6,13 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
 namespace KVNC {
 class ChattingMessage;
 }
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
 namespace KVNF {
 class ChattingMessage;
+class LocationInfo;
 class PCControlChatAlliance;
 class sc_detail_pc_info_res;
 class sc_friend_list_res;
@@ -126,13 +132,25 @@ class ChatFace {
   virtual void UpdateControlActorInfo() = 0;
 
   // MirelFriendListManager.GetFriendListPosition: where the friends stand
-  // (guid, capsule id, nickname); empty without the friend list.
+  // (guid, capsule id, nickname; floor, stage type, capsule and local
+  // position); empty without the friend list.
   struct FriendLocation {
     std::string guid;
     std::string cuid;
     std::string nickName;
+    int floor = 0;
+    int stageType = 0;
+    engine::Vector3 capsulePos;
+    engine::Vector3 localPos;
   };
   virtual std::vector<FriendLocation> GetFriendLocations() { return {}; }
+  // MirelFriendListManager.UpdateFriendPosition: the friends among the
+  // world map's location entries replace the friend positions; true when
+  // any was taken (false, and nothing kept, without the friend list).
+  virtual bool UpdateFriendPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>& locationInfos) {
+    (void)locationInfos;
+    return false;
+  }
 
   // ---- the nickname menu's buttons ----
   // UIFriendSimplelInfoPopup.Show(guid, nick, null): the user info popup

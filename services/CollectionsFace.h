@@ -19,7 +19,6 @@ class CollectionsFace {
   virtual ~CollectionsFace() = default;
 
   static CollectionsFace& Get() { return FaceSlot<CollectionsFace>::Get(); }
-  static CollectionsFace& Null();
 
   // Appends a ContextPopupPictorialCostume section (the pictorial
   // information of a costume group) to the popup node.

@@ -34,7 +34,6 @@ class PvpFace {
   virtual ~PvpFace() = default;
 
   static PvpFace& Get() { return FaceSlot<PvpFace>::Get(); }
-  static PvpFace& Null();
 
   // MirelPK.PKTarget = none.
   virtual void ClearPKTarget() = 0;

@@ -33,7 +33,7 @@ class RepeatedField;
 }  // namespace google::protobuf
 
 // The directing views that reward panels open (MirelDirectingUI).
-enum class DirectingView { PackageOpen, CostumePackageOpen };
+enum class DirectingView { PackageOpen, CostumePackageOpen, SummonPackageOpen };
 
 // MirelDirectingUI.CreateDirectingData<T>: the record of one directing.
 // `useSkip` is the touch-to-open flag, `intParam` the rarity rank,

@@ -78,6 +78,8 @@ class ActorEventQueue : public ActorTest {
     ActorTest::TearDown();
     MirelActorEvent::ClearVariables();
   }
+  RecordingPvp queuePvp;
+  ScopedFace<PvpFace> queuePvpFace{&queuePvp};
 
   void InstallStates(MirelActor& actor) {
     std::vector<std::unique_ptr<MirelState>> list;

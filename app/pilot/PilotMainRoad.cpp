@@ -13,13 +13,16 @@
 #include "features/enchant/PilotEnchantStep.h"
 #include "app/pilot/PilotDungeonStep.h"
 #include "features/exchange/PilotExchangeStep.h"
+#include "features/cashshop/PilotCashShopStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
 #include "features/chat/post/PilotPostBoxStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/party/PilotPartyStep.h"
+#include "features/pvp/PilotPvpStep.h"
 #include "features/servants/PilotServantStep.h"
+#include "features/collections/PilotCollectionStep.h"
 #include "features/quests/PilotHandInStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
@@ -54,8 +57,11 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPartyStep>());
   steps.push_back(std::make_unique<PilotGuildStep>());
   steps.push_back(std::make_unique<PilotExchangeStep>());
+  steps.push_back(std::make_unique<PilotCashShopStep>());
   steps.push_back(std::make_unique<PilotServantStep>());
+  steps.push_back(std::make_unique<PilotCollectionStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
+  steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());

@@ -8,7 +8,7 @@
 #include "app/pilot/PilotMainRoad.h"
 #include "engine/testing/LogCapture.h"
 #include "services/FaceSlot.h"
-#include "services/PvpFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/QuestsFace.h"
 #include "services/testing/RecordingQuests.h"
 
@@ -104,13 +104,13 @@ TEST_F(PilotRoadTest, AStepThatGivesUpStopsTheRoadThere) {
   EXPECT_EQ(log.lines()[0].text, "the road stops at step fight");
 }
 
-// PvP is not built: its face answers through its null until a subsystem
-// provides it.
+// The private lands are not built: their face answers through its null
+// until a subsystem provides it.
 TEST_F(PilotRoadTest, AStepWhoseFaceIsAtItsNullIsPassedByWithOneLogLine) {
-  Add("shop", {Progress::Done}, {PvpFace::kFaceName});
+  Add("shop", {Progress::Done}, {PrivateLandFace::kFaceName});
   Add("select", {Progress::Done});
   ASSERT_FALSE(steps_[0]->CanRun());
-  EXPECT_EQ(steps_[0]->FaceAtItsNull(), PvpFace::kFaceName);
+  EXPECT_EQ(steps_[0]->FaceAtItsNull(), PrivateLandFace::kFaceName);
   PilotRoad road = Road();
   engine::testing::LogCapture log;
   Run(road, 3);
@@ -118,7 +118,7 @@ TEST_F(PilotRoadTest, AStepWhoseFaceIsAtItsNullIsPassedByWithOneLogLine) {
                                             "frame"}));
   const auto lines = log.lines();
   ASSERT_GE(lines.size(), 1u);
-  EXPECT_EQ(lines[0].text, "step shop skipped: the pvp face is at its null implementation");
+  EXPECT_EQ(lines[0].text, "step shop skipped: the private land face is at its null implementation");
   EXPECT_EQ(lines.size(), 2u);  // and the road's end
 }
 
@@ -161,7 +161,7 @@ TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "tutorial", "chat", "chatpanel",
                                              "walked", "talk", "fight", "kill", "handin", "tooltip", "inventory", "equip",
                                              "enchant", "craft",
-                                             "potion", "postbox", "party", "guild", "exchange", "servant", "dungeon", "worldmap", "portal", "select"}));
+                                             "potion", "postbox", "party", "guild", "exchange", "cashshop", "servant", "collection", "dungeon", "pvp", "worldmap", "portal", "select"}));
 }
 
 }  // namespace

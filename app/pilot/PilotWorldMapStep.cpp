@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "data/rows/GameWorldmapInfoData.h"
+#include "features/worldmap/map/MirelWorldmap.h"
+#include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "services/ActorsFace.h"
@@ -36,6 +39,17 @@ PilotStep::Progress PilotWorldMapStep::Wait(const char* what) {
   if (++framesWaited_ <= kWaitFrames) return Progress::Going;
   engine::Log::Info(kTag, "{}", what);
   return Progress::GaveUp;
+}
+
+bool PilotWorldMapStep::ChooseTower() {
+  UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+  if (!panel) return false;
+  const int tower = GameWorldmapInfoData::FindTTowerKey(MirelWorldmap::BASIC_TOWER_NAME);
+  if (tower < 1 || !panel->_changeAreaEvent) return false;
+  // As the area drop-down's choice of that tower does.
+  engine::Log::Info(kTag, "the world map shows tower {}", tower);
+  panel->_changeAreaEvent(tower);
+  return true;
 }
 
 PilotStep::Progress PilotWorldMapStep::Tap() {
@@ -69,7 +83,17 @@ PilotStep::Progress PilotWorldMapStep::Advance() {
     case Phase::Shown:
       if (!map.IsWorldmapShow() || !map.IsWorldmapShowUI()) return Wait("the world map did not open here");
       if (++framesWaited_ < kSettleFrames) return Progress::Going;
+      if (!ChooseTower()) return Tap();
+      phase_ = Phase::Touring;
+      framesWaited_ = 0;
+      return Progress::Going;
+    case Phase::Touring: {
+      UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
+      MirelWorldmapModelLoader* loader = panel && panel->Worldmap() ? panel->Worldmap()->ModelLoader() : nullptr;
+      if (!loader || loader->OutsideModels().empty()) return Wait("the tower's floor drew no capsule models");
+      if (++framesWaited_ < kSettleFrames) return Progress::Going;
       return Tap();
+    }
     case Phase::Tapped: {
       // The panel's button, on the frame after the capture.
       UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();

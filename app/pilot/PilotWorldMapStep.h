@@ -6,6 +6,8 @@
 #include "services/PilotStep.h"
 
 // The pilot's "worldmap" step: opens the world map on the player's field,
+// chooses the first tower as the panel's area drop-down does and waits for
+// its floor's capsule models (a map without that tower goes on at once), then
 // taps the map where the capsule's portal stands (the touch-move panel
 // shows over the map: the "worldmap-open" capture), walks there with the
 // panel's button, closes the map and is done once the guide line has led
@@ -19,9 +21,11 @@ class PilotWorldMapStep : public PilotStep {
   Progress Advance() override;
 
  private:
-  enum class Phase { Open, Shown, Tapped, Walking, Guided };
+  enum class Phase { Open, Shown, Touring, Tapped, Walking, Guided };
   Progress Wait(const char* what);
   Progress Tap();
+  // Chooses the first tower; false without it.
+  bool ChooseTower();
 
   Phase phase_ = Phase::Open;
   int framesWaited_ = 0;

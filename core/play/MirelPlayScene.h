@@ -117,8 +117,11 @@ class MirelPlayScene : public MirelSceneBehaviour {
   static constexpr const char* kSceneName = "MirelPlayScene";
   // The drawing order of the field's content canvas over its HUD canvas.
   static constexpr int kContentsSortingOrder = 40;
-  // The tutorial canvas's, over both.
-  static constexpr int kTutorialSortingOrder = 80;
+  // The tutorial canvas's, over both and over the view manager's layer
+  // canvases up to its Tutorial layer (whose bubbles and highlights go over
+  // the overlay), so that the overlay's screen and bubble cover the HUD's
+  // and the popups' elements around the framed target.
+  static constexpr int kTutorialSortingOrder = 600;
 
   MirelPlayScene();
   ~MirelPlayScene() override;

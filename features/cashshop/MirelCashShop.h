@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "features/cashshop/ads/GoogleRewardAdsService.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
+#include "sdk/ads/ScriptedRewardedAds.h"
 #include "services/CashShopFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -13,9 +15,14 @@
 // handlers registered, emptied when the play scene is cleaned up. The
 // store user id of the login answer is kept for the store's purchases.
 //
-// Not built yet, answering as a client without them: the store purchases
-// (nothing is being purchased; ClearPurchasing has nothing to end), the
-// rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
+// The manager presents purchase answers and holds the desktop store's
+// purchasing flag.
+//
+// The cash shop screen opens on the contents top bar, on the first active
+// page or on a page asked for; its templates register when the face is
+// made.
+//
+// Not built yet, answering as a client without them: the rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
 // IsHaveAdUnitID is false; SendAdCompleted and SendAdCancelled send
 // nothing), and the shop's screens (ShowCashShopPage, OpenCashShopPanel,
 // ShowInGameShopExchangePopup, CloseInGameShopExchangePopup,
@@ -24,35 +31,42 @@
 class MirelCashShop final : public CashShopFace {
  public:
   MirelCashShop();
+  ~MirelCashShop() override;
   MirelCashShop(const MirelCashShop&) = delete;
   MirelCashShop& operator=(const MirelCashShop&) = delete;
 
   MirelCashShopManager& Manager() { return manager_; }
+  sdk::ads::ScriptedRewardedAds& AdNetwork() { return adNetwork_; }
   const std::string& UserUuid() const { return userUuid_; }
 
   void EnsureCashShopManager() override { manager_.Init(); }
-  bool IsPurchasing() override { return false; }
-  void ClearPurchasing() override {}
+  bool IsPurchasing() override { return manager_.IsPurchasing(); }
+  void ClearPurchasing() override { manager_.SetPurchasing(false); }
   void SetUserUuid(const std::string& uuid) override { userUuid_ = uuid; }
 
-  // ---- not built yet: the rewarded ads ----
-  void SendAdCompleted() override {}
-  void SendAdCancelled() override {}
+  // ---- rewarded ads ----
+  void SendAdCompleted() override { ads_.SendCompletedAdsActioniReq(); }
+  void SendAdCancelled() override { ads_.SendCanceledAdsActioniReq(); }
   void SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result,
                   std::function<void()> timeOut) override;
-  void ShowAds(int /*adKey*/, int /*uid*/, std::function<void(bool)> /*callback*/) override {}
-  bool IsHaveAdUnitID() override { return false; }
+  void ShowAds(int adKey, int uid, std::function<void(bool)> callback) override {
+    manager_.ShowAds(adKey, uid, std::move(callback));
+  }
+  bool IsHaveAdUnitID() override { return manager_.IsHaveAdUnitID(); }
 
   // ---- not built yet: the shop's screens ----
-  void ShowCashShopPage(int /*pageKey*/) override {}
+  void ShowCashShopPage(int pageKey) override;
   void ShowInGameShopExchangePopup(int /*shopKey*/) override {}
   void CloseInGameShopExchangePopup() override {}
-  void OpenCashShopPanel() override {}
+  void OpenCashShopPanel() override;
   void ShowSeasonPassPanel(int /*tab*/) override {}
   void OpenLimitedPackage(int /*uid*/) override {}
 
  private:
   MirelCashShopManager manager_;
+  sdk::ads::ScriptedRewardedAds adNetwork_;
+  GoogleRewardAdsService ads_{adNetwork_};
+  int frameHook_ = 0;
   std::string userUuid_;
   SceneLifecycle::Subscription playScene_;
 };

@@ -253,6 +253,7 @@ void MirelChat::PrepareWhisper(const std::string& nickname) {
 std::vector<ChatFace::FriendLocation> MirelChat::GetFriendLocations() {
   std::vector<FriendLocation> out;
   for (const MirelCommunityLocationInfo& info : friendList_.GetFriendListPosition())
-    out.push_back({info.guid, info.cuid, info.nickName});
+    out.push_back({info.guid, info.cuid, info.nickName, info.floor, static_cast<int>(info.stageType), info.capsulePos,
+                   info.localPos});
   return out;
 }

@@ -55,6 +55,9 @@ class MirelChat final : public ChatFace {
   // ---- friends and the post box ----
   void ClearFriendList() override;
   std::vector<FriendLocation> GetFriendLocations() override;
+  bool UpdateFriendPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>& locationInfos) override {
+    return friendList_.UpdateFriendPosition(locationInfos);
+  }
   bool RequestUsersInCapsule(FriendListAnswer onAnswer) override;
   bool RequestFindUser(const std::string& nickName, FriendListAnswer onAnswer) override;
   void ShowFriendSummary(const KVNF::sc_detail_pc_info_res& res) override;

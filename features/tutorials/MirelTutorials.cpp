@@ -2,6 +2,8 @@
 
 #include "features/tutorials/data/SourceTutorialSet.h"
 #include "features/tutorials/data/TargetTutorial.h"
+#include "features/tutorials/offline/SourceOfflineRewardInformation.h"
+#include "features/tutorials/offline/TargetOfflineReward.h"
 #include "features/tutorials/play/ListenerTargetTutorial.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/model/DataObserverRegistry.h"
@@ -25,6 +27,8 @@ MirelTutorials::~MirelTutorials() {
 void MirelTutorials::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
   using namespace Data::Tutorial;
   registry.AddSource<SourceTutorialSet>().AddTarget<TargetTutorial>().AddListener<ListenerTargetTutorial>();
+  registry.AddSource<Data::OfflineReward::SourceOfflineRewardInformation>()
+      .AddTarget<Data::OfflineReward::TargetOfflineReward>();
 }
 
 void MirelTutorials::SetCheckInputConditionClick(bool value) {

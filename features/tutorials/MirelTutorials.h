@@ -19,10 +19,10 @@ class DataObserverRegistry;
 // target components clear and the tutorial-start request, the tutorial
 // overlay bound into the manager's view hooks, and the progression aids
 // (the content unlock checker, the auto play mirror, the offline reward
-// node, the dark and content-open views; MirelTutorialsProgression.cpp).
-// The play scene's update drives the tutorials every frame and its unload
-// stops them all. The model-driven directing views are not built: none
-// opens. Main thread only.
+// node, the dark and content-open views and the reward panels' opening
+// directings; MirelTutorialsProgression.cpp). The play scene's update
+// drives the tutorials every frame and its unload stops them all. Main
+// thread only.
 class MirelTutorials final : public TutorialsFace {
  public:
   MirelTutorials();

@@ -78,7 +78,9 @@ void MirelTutorials::OfflineRewardExecute() { progression_.OfflineRewardExecute(
 
 // The model-driven directing views are not built: none opens (handle 0,
 // its close callback never runs).
-int MirelTutorials::ShowDirectUI(const DirectingData& /*data*/, engine::SceneObject* /*parent*/) { return 0; }
-void MirelTutorials::HideDirectUI(int /*handle*/) {}
+int MirelTutorials::ShowDirectUI(const DirectingData& data, engine::SceneObject* parent) {
+  return progression_.Directings().Show(data, parent);
+}
+void MirelTutorials::HideDirectUI(int handle) { progression_.Directings().Hide(handle); }
 
 void MirelTutorials::ChangeDarkPlay(std::string_view text) { TutorialProgression::ChangeDarkPlay(text); }

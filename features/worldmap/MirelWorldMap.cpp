@@ -17,11 +17,13 @@
 #include "features/worldmap/map/MirelWorldmapFrame.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
+#include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
 #include "features/worldmap/waypoint/UIWaypoint.h"
 #include "features/worldmap/waypoint/SourceMoveTarget.h"
 #include "features/worldmap/waypoint/TargetMoveTarget.h"
+#include "net/connector/records/worldmap.pb.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -30,6 +32,7 @@ using Data::ControlPC::TargetMoveTarget;
 
 MirelWorldMap::MirelWorldMap() {
   UIWorldmapPanel::RegisterTemplate();
+  UIWorldMapInfoPopup::RegisterTemplate();
   MirelWorldmapModelLoader::RegisterTemplate();
   UIWayPointDropDownItem::RegisterTemplate();
   UIWaypoint::RegisterTemplate();
@@ -170,7 +173,39 @@ void MirelWorldMap::BindPanel() {
                                    const engine::Vector3& hitPos) {
     if (UIWorldmapPanel* panel = Panel()) panel->CapsuleModelClickMove(cuid, serverPos, hitPos);
   };
+  hooks.showWorldmapInfo = [](int towerKey, int floor) {
+    if (UIWorldmapPanel* panel = Panel()) panel->ShowWorldmapInfo(towerKey, floor);
+  };
+  hooks.isWorldmapInfoPopupShow = [] { return Panel() && Panel()->IsWorldmapInfoPopupShow(); };
+  hooks.moveFloorInfoItem = [](float ratio) {
+    if (UIWorldmapPanel* panel = Panel()) panel->MoveFloorInfoItem(ratio);
+  };
+  hooks.updateFloorSelectImg = [](int floor) {
+    if (UIWorldmapPanel* panel = Panel()) panel->UpdateFloorSelectImg(floor);
+  };
+  hooks.clearNpcLocationList = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->ClearNPCLocation();
+  };
+  hooks.onChangePartyState = [](MirelAreaType area) {
+    if (UIWorldmapPanel* panel = Panel()) panel->OnChangePartyState(area);
+  };
+  hooks.updateLocationInfo = [](const KVNF::sc_map_location_info_res& res) {
+    UIWorldmapPanel* panel = Panel();
+    if (panel && res.worldmapsummaries_size() > 0) panel->UpdateSummaryCommunityIcon(res.worldmapsummaries());
+  };
+  hooks.refreshFloorItemMark = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->RefreshFloorItemMark();
+  };
+  hooks.requestWaypointList = [this](int towerKey) {
+    waypoint_.SendWayPointListReq(towerKey, [] {
+      if (UIWorldmapPanel* panel = Panel()) panel->RefreshWaypointData();
+    });
+  };
   map_.SetPanelHooks(std::move(hooks));
+  // The tower overall answer also fills the open floor info popup.
+  manager_.SetOnOverallFloorInfo([](int towerKey, const KVNF::TTowerInfo& info) {
+    if (UIWorldMapInfoPopup* popup = UIWorldMapInfoPopup::GetDefault()) popup->SetData(towerKey, info);
+  });
 }
 
 namespace {
@@ -228,6 +263,9 @@ void MirelWorldMap::BindIconLayer() {
   displays.hideByContainGuid = [](const std::string& text) {
     if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->HideByContainGuid(text);
   };
+  displays.refreshNPCLocation = [] {
+    if (UIWorldmapPanel* panel = Panel()) panel->RefreshNPCLocation();
+  };
   displays.setActiveLayer = [](bool value) {
     if (UIWorldmapCommunityIcon* layer = IconLayer()) layer->sceneObject()->SetActive(value);
   };
@@ -275,6 +313,9 @@ void MirelWorldMap::BindCamera() {
   };
   hooks.setInverseDist = [this](MirelAreaType area, float deltaX) { cameraState_.SetInverseDist(area, deltaX); };
   hooks.setAddPosition = [this](float x, float y, float z) { cameraState_.SetAddPosition(engine::Vector3(x, y, z)); };
+  hooks.loadWeatherEffect = [this](int weatherId) {
+    if (WorldmapWeatherEffectLoader* loader = weatherLoader_.Get()) loader->LoadWeatherEffect(weatherId);
+  };
   hooks.clearUserView = [this] {
     cameraState_.ClearInverseDist();
     cameraState_.ClearMovePosition();
@@ -298,7 +339,9 @@ void MirelWorldMap::AttachCamera() {
   engine::Transform* parent = object->transform()->parent();
   engine::SceneObject* weather = engine::SceneObject::Create("worldmapWeather", parent);
   weather->transform()->SetPositionAndRotation(object->transform()->position(), object->transform()->rotation());
-  weather->AddComponent<WorldmapWeatherEffectLoader>()->InitLoader(weather->transform(), object->transform());
+  auto* loader = weather->AddComponent<WorldmapWeatherEffectLoader>();
+  loader->InitLoader(weather->transform(), object->transform());
+  weatherLoader_ = loader;
 }
 
 void MirelWorldMap::SetMoveOptionBtns(int areaType) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "features/worldmap/camera/WorldmapCameraState.h"
 #include "features/worldmap/map/MirelWorldmap.h"
 #include "features/worldmap/navigation/MirelNaviInstruction.h"
@@ -12,6 +13,8 @@
 #include "features/worldmap/waypoint/MirelWaypoint.h"
 #include "services/SceneLifecycle.h"
 #include "services/WorldMapFace.h"
+
+class WorldmapWeatherEffectLoader;
 
 namespace Core::DataObserver {
 class DataObserverRegistry;
@@ -129,6 +132,7 @@ class MirelWorldMap final : public WorldMapFace {
   MirelWorldmap map_{manager_};
   MirelNaviInstruction navi_;
   WorldmapCameraState cameraState_;
+  engine::Ref<WorldmapWeatherEffectLoader> weatherLoader_;
   bool playing_ = false;
   // The face's handles of move-target subscriptions.
   std::map<int, engine::EventToken> moveTargetTokens_;

@@ -117,3 +117,8 @@ void RecordingChat::ShowUserInfoPopup(const std::string& guid, const std::string
 void RecordingChat::PrepareWhisper(const std::string& nickname) { Note("PrepareWhisper", nickname); }
 
 std::vector<ChatFace::FriendLocation> RecordingChat::GetFriendLocations() { return friendLocations; }
+
+bool RecordingChat::UpdateFriendPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>&) {
+  ++friendPositionUpdates;
+  return updateFriendPositionTaken;
+}

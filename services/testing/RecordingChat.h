@@ -76,5 +76,9 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   // Where the friends stand, as the test sets it.
   std::vector<FriendLocation> friendLocations;
   std::vector<FriendLocation> GetFriendLocations() override;
+  // Counts the location answers handed over; answers updateFriendPositionTaken.
+  bool UpdateFriendPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>& locationInfos) override;
+  int friendPositionUpdates = 0;
+  bool updateFriendPositionTaken = false;
   void PrepareWhisper(const std::string& nickname) override;
 };

@@ -62,6 +62,8 @@ TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  // The forced first tutorial's overlay covers the HUD until it goes.
+  ASSERT_NO_FATAL_FAILURE(LetTheFirstTutorialAndTheEventPageGo());
   ActorsFace& actors = ActorsFace::Get();
   ASSERT_TRUE(Pump([&] { return actors.HasActor(3001); })) << "the wolf never came";
   auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());

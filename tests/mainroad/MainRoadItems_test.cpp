@@ -72,9 +72,9 @@ TEST_F(ClientMainRoadTest, TheEnchantWindowRaisesTheBladesLevelInTheBag) {
 }
 
 // In play a costume purchase opens the costume reward panel through the
-// widgets' face: without the directing views its steps go on at once, the
-// player's own character wears the costume, and the result grid closes on
-// its confirm button.
+// widgets' face: its steps go on as the directings of the box and the
+// costume end, the player's own character wears the costume, and the
+// result grid closes on its confirm button.
 TEST_F(ClientMainRoadTest, ACostumePurchaseInPlayShowsThePlayerWearingItAndEndsInTheGrid) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
@@ -86,7 +86,8 @@ TEST_F(ClientMainRoadTest, ACostumePurchaseInPlayShowsThePlayerWearingItAndEndsI
   WidgetsFace::Get().SetCashShopCostumeRewardData({costume});
   UICostumeRewardPanel* panel = UICostumeRewardPanel::Get();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->CurState(), UICostumeRewardPanel::StepState::PickUpShow);
+  ASSERT_TRUE(Pump([panel] { return panel->CurState() == UICostumeRewardPanel::StepState::PickUpShow; }, 300))
+      << "the directings never ended";
   const std::int64_t dummy = panel->_actorModelView->Actor();
   EXPECT_NE(dummy, 0);
   EXPECT_TRUE(ActorsFace::Get().HasActor(dummy));

@@ -306,6 +306,8 @@ TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogsTakeAndHandInTheQuest)
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  // The forced first tutorial's overlay covers the HUD until it goes.
+  ASSERT_NO_FATAL_FAILURE(LetTheFirstTutorialAndTheEventPageGo());
   auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
   ASSERT_NE(quests, nullptr);
   QuestManager& manager = quests->Manager();

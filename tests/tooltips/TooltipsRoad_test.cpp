@@ -128,6 +128,9 @@ class TooltipsRoadTest : public ::testing::Test {
 TEST_F(TooltipsRoadTest, BagItemsOpenTheirTooltipsAndTheEquipButtonWearsTheWeapon) {
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
+  // The forced first tutorial's overlay covers the HUD until it goes.
+  missed = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(missed, nullptr) << missed;
   ASSERT_TRUE(Pump([] { return Held(kPotion) && Held(kBlade); })) << "the relay start listed no bag";
   grid_ = TooltipsFace::Get().CreateGridTooltipManager(static_cast<int>(InventoryControlType::Inventory),
                                                        [this] { ++togglesOff_; });

@@ -41,7 +41,7 @@
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIItemDropInfomationPanel.h"
 #include "features/worldmap/MirelWorldMap.h"
-#include "features/worldmap/headinfo/UIQuestIcon.h"
+#include "features/worldmap/panel/UIQuestIcon.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
 #include "features/worldmap/headinfo/UIWorldmapIconHeadInfo.h"
 #include "features/worldmap/headinfo/WorldmapIconHeadInfo.h"
@@ -49,6 +49,8 @@
 #include "features/worldmap/icons/UIWorldmapCommunityIconItem.h"
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
+#include "features/worldmap/floorinfo/UIFloorInfoItem.h"
+#include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
 #include "net/connector/DEZConnector.h"
@@ -290,6 +292,37 @@ TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWal
   map.GotoFloor(1, true);
   ASSERT_TRUE(Pump([&] { return map.ModelLoader()->IsLoad(kGoddessTower, 1) && ModelOf(map, "cap1"); }, 900))
       << "floor 1 did not come back, at floor " << map.GetPhysicalFloor();
+
+  // The map camera looks down on the floor's capsule models: both stand in
+  // its view, below its height.
+  engine::Camera* mapCamera = face->WorldmapCamera();
+  ASSERT_NE(mapCamera, nullptr);
+  frames_.Step(2);
+  for (const char* cuid : {"cap1", "cap2"}) {
+    const engine::Vector3 model = ModelOf(map, cuid)->transform()->position();
+    const engine::Vector3 view = mapCamera->WorldToViewportPoint(model);
+    EXPECT_GT(view.z, 0.0f) << cuid << " is behind the map camera";
+    EXPECT_TRUE(view.x > 0.0f && view.x < 1.0f && view.y > 0.0f && view.y < 1.0f)
+        << cuid << " is out of the map camera's view at (" << view.x << ", " << view.y << ")";
+    EXPECT_GT(mapCamera->transform()->position().y, model.y + 1.0f) << "the camera does not look down on " << cuid;
+  }
+
+  // The right menu lists the tower's floors with floor 1 marked, and the
+  // info button opens the floor's popup with the monsters the server lists
+  // for its field; closing it gives the map its touches back.
+  ASSERT_TRUE(panel->HasFloorInfoScrollView()) << "the panel made no floor list";
+  ASSERT_TRUE(Pump([&] { return panel->SelectedFloorItem() && panel->SelectedFloorItem()->ItemFloor() == 1; }, 300))
+      << "the floor list marks no floor 1";
+  panel->OnClickWorldMapInfoBtn();
+  UIWorldMapInfoPopup* popup = panel->InfoPopup();
+  ASSERT_NE(popup, nullptr) << "the info button opened no popup";
+  EXPECT_FALSE(map.IsTouchEnable());
+  ASSERT_TRUE(Pump([&] { return !popup->FieldMonsterInfo().empty(); }, 600)) << "the popup got no monster list";
+  EXPECT_EQ(popup->FieldMonsterInfo()[0].monster_key, 20001);
+  EXPECT_EQ(popup->TowerSuid(), "ttower_1_101_1");
+  popup->Hide();
+  EXPECT_TRUE(map.IsTouchEnable());
+  frames_.Step(2);
 
   // A tap on the field, 6 units from the player: the move menu offers the
   // walk, and the walk moves the control actor there.

@@ -50,6 +50,11 @@ std::vector<DevFieldCashShop::Product> DevFieldCashShop::Parse(const nlohmann::j
     if (p.contains("price")) product.price = ParseCount(p.at("price"));
     for (const nlohmann::json& r : p.value("rewards", nlohmann::json::array())) product.rewards.push_back(ParseCount(r));
     product.limit = p.value("limit", 0);
+    for (const nlohmann::json& d : p.value("days", nlohmann::json::array())) {
+      Day day{d.at("id").get<int>(), d.value("main", false), {}};
+      for (const nlohmann::json& r : d.value("rewards", nlohmann::json::array())) day.rewards.push_back(ParseCount(r));
+      product.days.push_back(std::move(day));
+    }
     if (product.uid < 1 || product.page < 1 || product.limit < 0) {
       throw std::runtime_error("a cash shop product that is not one: " + p.dump());
     }
@@ -62,6 +67,7 @@ void DevFieldCashShop::Register(DevFieldRegistry& registry) {
   registry.Add("cs_common_shop_page_info_list_req", OnPageList);
   registry.Add("cs_common_shop_product_list_req", OnProductList);
   registry.Add("cs_common_shop_purchase_req", OnPurchase);
+  registry.Add("cs_common_shop_receive_extra_reward_req", OnReceiveExtraReward);
   registry.AddState(kFeature, CheckState);
 }
 
@@ -117,6 +123,10 @@ void DevFieldCashShop::OnProductList(DevFieldCall& call) {
       KVNF::Client_Common_Shop_Product& product = *res.add_products();
       product.set_uid(p.uid);
       for (const auto& reward : p.rewards) *product.add_reward_items() = RewardRecord(reward);
+      if (!p.days.empty()) {
+        FillDays(part, p, product);
+        continue;
+      }
       KVNF::Client_Common_Shop_Product_Limit& limit = *product.mutable_limit_info();
       if (p.limit == 0) {
         limit.set_status(kBuyable);
@@ -128,6 +138,76 @@ void DevFieldCashShop::OnProductList(DevFieldCall& call) {
     }
   }
   call.Answer(res);
+}
+
+int DevFieldCashShop::DayStatus(const nlohmann::json& part, const Product& product, const Day& day) {
+  if (Bought(part, product.uid) == 0 || day.id > kCurrentDay) return kDayNone;
+  const auto claimed = part.find("claimed");
+  if (claimed != part.end() && claimed->is_object()) {
+    const auto ids = claimed->find(std::to_string(product.uid));
+    if (ids != claimed->end() && ids->is_array() && std::find(ids->begin(), ids->end(), day.id) != ids->end()) {
+      return kDayCompleted;
+    }
+  }
+  return kDayEnable;
+}
+
+void DevFieldCashShop::FillDays(const nlohmann::json& part, const Product& product,
+                                KVNF::Client_Common_Shop_Product& record) {
+  KVNF::Client_Common_Shop_Product_Limit& limit = *record.mutable_limit_info();
+  const bool bought = Bought(part, product.uid) > 0;
+  limit.set_status(bought ? kRewardAvailable : kBuyable);
+  limit.set_status_daydiff(kCurrentDay);
+  for (const Day& day : product.days) {
+    KVNF::Client_Common_Shop_Condition_Reward& reward = *record.add_condition_rewards();
+    reward.set_id(day.id);
+    reward.set_main_display(day.main);
+    reward.set_status(DayStatus(part, product, day));
+    for (const auto& item : day.rewards) *reward.add_reward_items() = RewardRecord(item);
+  }
+}
+
+void DevFieldCashShop::OnReceiveExtraReward(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_common_shop_receive_extra_reward_req>();
+  KVNF::sc_common_shop_receive_extra_reward_res res;
+  call.Fill(res);
+  res.set_context(req.context());
+  res.set_shop_type(req.shop_type());
+  res.set_uid(req.uid());
+  const auto refuse = [&](int result) {
+    res.set_result(result);
+    call.Answer(res);
+  };
+  if (req.shop_type() != kShopType) return refuse(kBadShopType);
+  if (!call.State()) return refuse(kBadUid);
+  const std::vector<Product> products = Parse(call.Scenario().cashShop);
+  nlohmann::json& part = call.Part(kFeature);
+  std::vector<DevItemCatalog::Count> made;
+  std::vector<std::pair<int, int>> taken;  // product, day
+  for (const KVNF::CommonShopExtraReward& entry : req.rewards()) {
+    const Product* product = FindProduct(products, entry.uid());
+    if (!product || product->days.empty()) return refuse(kBadUid);
+    if (Bought(part, product->uid) == 0) return refuse(kNotBought);
+    KVNF::CommonShopExtraReward& echo = *res.add_rewards();
+    echo.set_uid(product->uid);
+    for (const Day& day : product->days) {
+      const bool asked = req.context() == 1 || std::find(entry.condition_rewards().begin(),
+                                                          entry.condition_rewards().end(),
+                                                          day.id) != entry.condition_rewards().end();
+      if (!asked || DayStatus(part, *product, day) != kDayEnable) continue;
+      made.insert(made.end(), day.rewards.begin(), day.rewards.end());
+      taken.emplace_back(product->uid, day.id);
+      echo.add_condition_rewards(day.id);
+    }
+  }
+  if (taken.empty()) return refuse(kAlreadyReceived);
+  const int result = DevFieldItems::Exchange(call, {}, made, [&](const std::vector<KVNF::InvenItem>&) {
+    for (const auto& [uid, day] : taken) part["claimed"][std::to_string(uid)].push_back(day);
+    call.World().MarkChanged();
+    call.Answer(res);
+  });
+  if (result == 0) return;
+  refuse(result == DevFieldItems::kFull ? kFull : kBadRequest);
 }
 
 void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
@@ -150,16 +230,22 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
   if (!product || !call.State()) return refuse(kBadUid);
   res.set_type(product->type);
   const int count = req.count();
+  // A daily-free product without a price is given; any other product
+  // without an in-game price is the platform store's.
+  const bool free = product->type == kDailyFree && product->price.key == 0;
   if (count < 1 || count > kMaxCount || req.purchase_type() != 0 || req.ad_value() == "True" ||
-      product->price.key == 0) {
+      (product->price.key == 0 && !free)) {
     return refuse(kBadRequest);
   }
   nlohmann::json& part = call.Part(kFeature);
   if (product->limit > 0 && Bought(part, product->uid) + count > product->limit) return refuse(kAccountLimit);
-  if (DevFieldItems::Holding(call, product->price.key) < product->price.count * count) return refuse(kNoMoney);
+  if (!free && DevFieldItems::Holding(call, product->price.key) < product->price.count * count) {
+    return refuse(kNoMoney);
+  }
   std::vector<DevItemCatalog::Count> made;
   for (int i = 0; i < count; ++i) made.insert(made.end(), product->rewards.begin(), product->rewards.end());
-  const std::vector<DevItemCatalog::Count> taken{{product->price.key, product->price.count * count}};
+  std::vector<DevItemCatalog::Count> taken;
+  if (!free) taken.push_back({product->price.key, product->price.count * count});
   const int result = DevFieldItems::Exchange(call, taken, made, [&](const std::vector<KVNF::InvenItem>& records) {
     part["bought"][std::to_string(product->uid)] = Bought(part, product->uid) + count;
     for (const KVNF::InvenItem& r : records) *res.add_result_items() = r;

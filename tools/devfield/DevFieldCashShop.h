@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/connector/records/shop.pb.h"
+
 #include "tools/devfield/DevItemCatalog.h"
 
 namespace devfield {
@@ -20,11 +22,15 @@ class DevFieldRegistry;
 //   {"uid": 1001, "page": 1, "type": 1, "price": {"key": 101, "count": 100},
 //    "rewards": [{"key": 5001, "count": 3}], "limit": 2}
 //
-// (no "limit" or 0 sells without end). The page list answers the pages
+// (no "limit" or 0 sells without end). An attendance product also lists
+// its days, `"days": [{"id": 1, "rewards": [...]}, {"id": 7, "main": true,
+// "rewards": [...]}]`: once bought, the days up to the current one (the
+// first: the dev world keeps no calendar) can be collected, each once. The page list answers the pages
 // that hold products with their counts; the product list answers a page's
 // products with their rewards and, for a limited one, how many the
 // character may still buy. A purchase paid with in-game currency takes the
-// price of every unit and adds the rewards as item changes.
+// price of every unit and adds the rewards as item changes; a daily-free
+// product (type 7) without a price is given, within its limit.
 //
 // Refused, changing nothing, with the shop's result: another shop type
 // (kBadShopType), an unknown product or one of another shop (kBadUid), a
@@ -43,11 +49,17 @@ class DevFieldCashShop {
   static constexpr int kAccountLimit = 5;
   static constexpr int kBadRequest = 8;
   static constexpr int kMaxCount = 100;
+  static constexpr int kDailyFree = 7;
   // Product status: buyable, buyable up to a count, none left.
   static constexpr int kBuyable = 0;
   static constexpr int kBuyableCount = 2;
   static constexpr int kSoldOut = 10;
 
+  struct Day {
+    int id = 0;
+    bool main = false;
+    std::vector<DevItemCatalog::Count> rewards;
+  };
   struct Product {
     int uid = 0;
     int page = 0;
@@ -55,7 +67,13 @@ class DevFieldCashShop {
     DevItemCatalog::Count price;
     std::vector<DevItemCatalog::Count> rewards;
     int limit = 0;
+    std::vector<Day> days;
   };
+  // Condition reward status: not yet, collectable, collected.
+  static constexpr int kDayNone = 0, kDayEnable = 1, kDayCompleted = 2;
+  static constexpr int kRewardAvailable = 3;
+  static constexpr int kNotBought = 11, kAlreadyReceived = 13;
+  static constexpr int kCurrentDay = 1;
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
@@ -66,6 +84,10 @@ class DevFieldCashShop {
   static void OnPageList(DevFieldCall& call);
   static void OnProductList(DevFieldCall& call);
   static void OnPurchase(DevFieldCall& call);
+  static void OnReceiveExtraReward(DevFieldCall& call);
+  // A day's status for the character.
+  static int DayStatus(const nlohmann::json& part, const Product& product, const Day& day);
+  static void FillDays(const nlohmann::json& part, const Product& product, KVNF::Client_Common_Shop_Product& record);
   // The units of a product the character bought.
   static int Bought(const nlohmann::json& part, int uid);
 };

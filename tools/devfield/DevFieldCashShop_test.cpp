@@ -18,8 +18,10 @@ using Player = devfield::testing::DevFieldPlayer;
 
 constexpr int kGold = 101, kPotion = 5001;
 // The main road's products: a limited potion pack for gold, a store-priced
-// box, and a daily offer on page 2.
-constexpr int kPack = 1001, kStoreBox = 1002, kDaily = 1003;
+// box, and on page 2 a fang bundle for gold and a daily free gift.
+constexpr int kPack = 1001, kStoreBox = 1002, kDaily = 1003, kGift = 1004;
+// On page 3 an attendance of three days for gold.
+constexpr int kAttendance = 1005;
 
 class DevFieldCashShopTest : public ::testing::Test {
  protected:
@@ -91,7 +93,7 @@ TEST_F(DevFieldCashShopTest, ThePagesAndTheirProductsComeFromTheScenario) {
   player->Send(req);
   auto pages = player->Next<KVNF::sc_common_shop_page_info_list_res>();
   ASSERT_TRUE(pages);
-  ASSERT_EQ(pages->pages_size(), 2);
+  ASSERT_EQ(pages->pages_size(), 3);
   EXPECT_EQ(pages->pages(0).shop_page(), 1);
   EXPECT_EQ(pages->pages(0).product_count(), 2);
   EXPECT_EQ(pages->pages(1).shop_page(), 2);
@@ -127,6 +129,54 @@ TEST_F(DevFieldCashShopTest, APurchaseTakesThePriceOfEveryUnitAndGivesTheRewards
   EXPECT_EQ(Buy(kPack, 1).result(), DevFieldCashShop::kAccountLimit);
 }
 
+TEST_F(DevFieldCashShopTest, TheDailyGiftIsGivenFreeOnceAndOnlyWithoutAnAdvertClaim) {
+  const std::int64_t gold = Owned(kGold), fangs = Owned(1001);
+  EXPECT_EQ(Buy(kGift, 1, 1, 0, "True").result(), DevFieldCashShop::kBadRequest);
+  const auto given = Buy(kGift, 1);
+  EXPECT_EQ(given.result(), 0);
+  EXPECT_EQ(given.type(), DevFieldCashShop::kDailyFree);
+  EXPECT_EQ(Owned(1001), fangs + 1);
+  EXPECT_EQ(Owned(kGold), gold);
+  EXPECT_EQ(Buy(kGift, 1).result(), DevFieldCashShop::kAccountLimit);
+  EXPECT_EQ(Owned(1001), fangs + 1);
+}
+
+TEST_F(DevFieldCashShopTest, AnAttendanceGivesTheDaysUpToTheCurrentOneEachOnceAfterItIsBought) {
+  KVNF::cs_common_shop_receive_extra_reward_req claim;
+  claim.set_shop_type(1);
+  claim.set_context(1);
+  claim.add_rewards()->set_uid(kAttendance);
+  const auto Claim = [&] {
+    player->Send(claim);
+    auto res = player->Next<KVNF::sc_common_shop_receive_extra_reward_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_common_shop_receive_extra_reward_res{});
+  };
+  EXPECT_EQ(Claim().result(), DevFieldCashShop::kNotBought);
+  auto before = List(3);
+  ASSERT_EQ(before.products_size(), 1);
+  EXPECT_EQ(before.products(0).limit_info().status(), DevFieldCashShop::kBuyable);
+  ASSERT_EQ(before.products(0).condition_rewards_size(), 3);
+  EXPECT_EQ(before.products(0).condition_rewards(0).status(), DevFieldCashShop::kDayNone);
+  EXPECT_TRUE(before.products(0).condition_rewards(2).main_display());
+  ASSERT_EQ(Buy(kAttendance, 1).result(), 0);
+  const auto bought = List(3).products(0);
+  EXPECT_EQ(bought.limit_info().status(), DevFieldCashShop::kRewardAvailable);
+  EXPECT_EQ(bought.limit_info().status_daydiff(), 1);
+  EXPECT_EQ(bought.condition_rewards(0).status(), DevFieldCashShop::kDayEnable);
+  EXPECT_EQ(bought.condition_rewards(1).status(), DevFieldCashShop::kDayNone);
+  const std::int64_t potions = Owned(kPotion);
+  const auto got = Claim();
+  EXPECT_EQ(got.result(), 0);
+  EXPECT_EQ(got.context(), 1);
+  ASSERT_EQ(got.rewards_size(), 1);
+  EXPECT_EQ(got.rewards(0).condition_rewards_size(), 1);
+  EXPECT_EQ(Owned(kPotion), potions + 1);
+  EXPECT_EQ(List(3).products(0).condition_rewards(0).status(), DevFieldCashShop::kDayCompleted);
+  EXPECT_EQ(Claim().result(), DevFieldCashShop::kAlreadyReceived);
+  EXPECT_EQ(Owned(kPotion), potions + 1);
+}
+
 TEST_F(DevFieldCashShopTest, WhatTheServerRefusesChangesNothing) {
   const std::int64_t gold = Owned(kGold);
   struct Case {
@@ -149,6 +199,20 @@ TEST_F(DevFieldCashShopTest, WhatTheServerRefusesChangesNothing) {
     EXPECT_EQ(Buy(c.uid, c.count, c.shopType, c.purchaseType, c.ad).result(), c.result) << c.what;
   }
   EXPECT_EQ(Owned(kGold), gold);
+}
+
+
+TEST_F(DevFieldCashShopTest, TheAdvertInformationAnswersTheKindAskedWithNoAdFreeGroup) {
+  for (int key : {1, 5}) {
+    KVNF::cs_ad_info_req req;
+    req.set_key(key);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_ad_info_res>();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->key(), key);
+    EXPECT_EQ(res->result(), 0);
+    EXPECT_EQ(res->ad_free_group_size(), 0);
+  }
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.servants = root.at("servants");
       if (!s.servants.is_object()) throw std::runtime_error("\"servants\" is not an object");
     }
+    if (root.contains("collections")) {
+      s.collections = root.at("collections");
+      if (!s.collections.is_object()) throw std::runtime_error("\"collections\" is not an object");
+    }
     if (root.contains("cashShop")) {
       s.cashShop = root.at("cashShop");
       if (!s.cashShop.is_object()) throw std::runtime_error("\"cashShop\" is not an object");

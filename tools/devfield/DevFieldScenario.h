@@ -47,6 +47,7 @@ namespace devfield {
 //     "fusion": {...}                          the fusion rows, see DevFieldFusion
 //     "tutorials": [...]                       the tutorials, see DevFieldTutorial
 //     "servants": {...}                        the character's servants, see DevFieldServant
+//     "collections": {...}                     the collections, see DevFieldCollection
 //     "dungeons": {...}                        the instant dungeons, see DevFieldDungeon
 //     "progression": {...}                     locked contents and offline rewards,
 //                                              see DevFieldTutorialRewards
@@ -129,6 +130,8 @@ class DevFieldScenario {
   nlohmann::json exchange = nlohmann::json::object();
   // The servants a character starts with and their tables (see DevFieldServant).
   nlohmann::json servants = nlohmann::json::object();
+  // The collections with their places and stats (see DevFieldCollection).
+  nlohmann::json collections = nlohmann::json::object();
   // The instant dungeon groups (see DevFieldDungeon).
   nlohmann::json dungeons = nlohmann::json::object();
   // Each character's private land (see DevFieldPrivateLand).

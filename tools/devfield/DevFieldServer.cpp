@@ -12,7 +12,9 @@
 #include "tools/devfield/DevFieldEntry.h"
 #include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldAdverts.h"
 #include "tools/devfield/DevFieldCashShop.h"
+#include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
@@ -25,6 +27,7 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldPrivateShop.h"
 #include "tools/devfield/DevFieldExchange.h"
@@ -68,6 +71,9 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
     DevFieldCashShop::Register,
+    DevFieldCollection::Register,
+    DevFieldAdverts::Register,
+    DevFieldPvp::Register,
     DevFieldPrivateLand::Register,
 };
 

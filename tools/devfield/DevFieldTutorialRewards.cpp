@@ -7,6 +7,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/quest.pb.h"
+#include "net/connector/records/shop.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
@@ -41,6 +42,7 @@ void AddItems(const nlohmann::json& entries, std::int64_t times, KVNF::PCControl
 
 void DevFieldTutorialRewards::Register(DevFieldRegistry& registry) {
   registry.Add("cs_pc_mode_change_req", OnModeChange);
+  registry.Add("cs_offline_reward_list_req", OnOfflineRewardList);
   registry.AddAnswerPart("sc_channel_relaystart_res", OnRelayStart);
   registry.AddAnswerPart("sc_channel_playstart_res", OnPlayStart);
   registry.AddAnswerPart("sc_quest_action_res", OnQuestAction);
@@ -87,6 +89,35 @@ void DevFieldTutorialRewards::OnModeChange(DevFieldCall& call) {
   KVNF::PCControlUpdate update;
   update.mutable_update_ai_state()->set_type(state);
   PushControlUpdate(call, update);
+}
+
+void DevFieldTutorialRewards::OnOfflineRewardList(DevFieldCall& call) {
+  const nlohmann::json offline = call.Scenario().progression.value("offline", nlohmann::json::object());
+  KVNF::sc_offline_reward_list_res res;
+  res.set_current_reward_level(offline.value("level", 0));
+  for (const nlohmann::json& level : offline.value("levels", nlohmann::json::array())) {
+    KVNF::OfflineRewerdListUnit& unit = *res.add_rewards();
+    unit.set_level(level.value("level", 0));
+    for (const nlohmann::json& entry : level.value("perMinute", nlohmann::json::array())) {
+      KVNF::Item& item = *unit.add_rewards()->mutable_item();
+      item.set_key(entry.value("key", 0));
+      item.set_count(entry.value("count", std::int64_t{0}));
+    }
+  }
+  // The character's servants as the servants' part keeps them, else as the
+  // scenario gives them.
+  nlohmann::json servants = nlohmann::json::array();
+  if (call.State()) servants = call.Part("servants").value("list", nlohmann::json::array());
+  if (servants.empty()) {
+    servants = call.Scenario().servants.value("owned", nlohmann::json::array());
+  }
+  for (const nlohmann::json& servant : servants) {
+    KVNF::ThumbnailMonster& data = *res.add_monsterinfos()->mutable_data();
+    data.set_actor_key(servant.value("actorKey", 0));
+    data.set_rank(servant.value("rank", 1));
+    data.set_level(servant.value("level", 1));
+  }
+  call.Answer(res);
 }
 
 void DevFieldTutorialRewards::OnQuestAction(const DevFieldCall& call, google::protobuf::Message& answer) {

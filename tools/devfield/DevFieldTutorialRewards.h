@@ -22,7 +22,9 @@ class DevFieldRegistry;
 //     "unlocks": [{"key": 71, "next": 0, "contentsType": 71, "quest": "main_100_1_1"}],
 //     "offline": {"awaySec": 3600, "maxSec": 43200,
 //                 "perMinute": [{"key": 2001, "count": 1}],
-//                 "extra": [{"key": 2002, "count": 1}]}
+//                 "extra": [{"key": 2002, "count": 1}],
+//                 "level": 2,                    the character's reward level
+//                 "levels": [{"level": 1, "perMinute": [{"key": 100, "count": 5}]}]}
 //   }
 //
 // A locked content unlocks when its condition is met (the quest named is
@@ -33,7 +35,10 @@ class DevFieldRegistry;
 // answered, kept and pushed as the new automatic play. The offline reward:
 // each connection's first play start counts the scenario's time away (at
 // most "maxSec") and pushes what it earned, the per-minute items times the
-// whole minutes away, with the extra reward as a second entry.
+// whole minutes away, with the extra reward as a second entry. The level
+// table of the offline rewards answers the scenario's levels (each level's
+// per-minute entries: keys 100, 101 and 102 are experience, gold and mana),
+// the character's level, and its servants as the guardians.
 class DevFieldTutorialRewards {
  public:
   static constexpr const char* kFeature = "progression";
@@ -43,6 +48,7 @@ class DevFieldTutorialRewards {
 
  private:
   static void OnModeChange(DevFieldCall& call);
+  static void OnOfflineRewardList(DevFieldCall& call);
   static void OnRelayStart(const DevFieldCall& call, google::protobuf::Message& answer);
   static void OnPlayStart(const DevFieldCall& call, google::protobuf::Message& answer);
   static void OnQuestAction(const DevFieldCall& call, google::protobuf::Message& answer);

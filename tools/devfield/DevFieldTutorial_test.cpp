@@ -13,6 +13,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/quest.pb.h"
+#include "net/connector/records/shop.pb.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/DevFieldTutorial.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
@@ -60,6 +61,7 @@ class DevFieldTutorialTest : public ::testing::Test {
     std::optional<devfield::DevFieldScenario> s = devfield::DevFieldScenario::Parse(text.str(), &error);
     ASSERT_TRUE(s) << error;
     ASSERT_FALSE(s->tutorials.empty()) << "the sample world has tutorials";
+    Adjust(*s);
     ASSERT_TRUE(gw.Start());
     field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
     field->Attach(gw);
@@ -67,6 +69,7 @@ class DevFieldTutorialTest : public ::testing::Test {
     ASSERT_TRUE(player->Open());
     player->Enter("dev");
   }
+  virtual void Adjust(devfield::DevFieldScenario& /*scenario*/) {}
   void TearDown() override {
     player.reset();
     field->Detach();
@@ -116,6 +119,31 @@ TEST_F(DevFieldTutorialTest, PlayStartSendsTheFirstTutorialAndItsReportsAreRecor
   player->Send(again);
   ASSERT_TRUE(player->Next<KVNF::sc_channel_playstart_res>());
   EXPECT_FALSE(player->NextWhere<KVNF::sc_channel_update_push>([](const auto& p) { return p.tutorial_size() > 0; }, 300));
+}
+
+class DevFieldOfflineRewardListTest : public DevFieldTutorialTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    scenario.progression["offline"] = nlohmann::json::parse(R"({"level": 2, "levels": [
+        {"level": 1, "perMinute": [{"key": 100, "count": 5}]},
+        {"level": 2, "perMinute": [{"key": 100, "count": 9}, {"key": 2001, "count": 1}]}]})");
+  }
+};
+
+TEST_F(DevFieldOfflineRewardListTest, TheLevelTableNamesTheLevelsTheCharactersLevelAndItsServants) {
+  KVNF::cs_offline_reward_list_req req;
+  req.set_level(0);
+  player->Send(req);
+  auto res = player->Next<KVNF::sc_offline_reward_list_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->current_reward_level(), 2);
+  ASSERT_EQ(res->rewards_size(), 2);
+  EXPECT_EQ(res->rewards(1).level(), 2);
+  ASSERT_EQ(res->rewards(1).rewards_size(), 2);
+  EXPECT_EQ(res->rewards(1).rewards(0).item().key(), 100);
+  EXPECT_EQ(res->rewards(1).rewards(0).item().count(), 9);
+  ASSERT_EQ(res->monsterinfos_size(), 2) << "the sample world's character owns two servants";
+  EXPECT_EQ(res->monsterinfos(1).data().level(), 10);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ void DevFieldWorldMap::Register(DevFieldRegistry& registry) {
   registry.Add("cs_worldmap_datalist_req", OnDataList);
   registry.Add("cs_ttowermap_overall_req", OnOverall);
   registry.Add("cs_ttowermap_info_req", OnTowerInfo);
+  registry.Add("cs_weather_forecast_req", OnWeatherForecast);
   DevFieldWorldMapInfo::Register(registry);
 }
 
@@ -113,6 +114,24 @@ void DevFieldWorldMap::OnTowerInfo(DevFieldCall& call) {
   res.set_ttowerkey(req.ttowerkey());
   res.set_info_type(req.info_type());
   DevFieldWorldMapInfo::FillTowerInfo(call, req, res);
+  call.Answer(res);
+}
+
+// Each floor asked gets the sample world's forecast (the weather of its
+// "sc_weather_forecast_res" answer's first floor; none without one).
+void DevFieldWorldMap::OnWeatherForecast(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_weather_forecast_req>();
+  KVNF::sc_weather_forecast_res sample;
+  call.Fill(sample);
+  KVNF::sc_weather_forecast_res res;
+  res.set_result(0);
+  res.set_ttowerkey(req.ttowerkey());
+  res.set_is_indoor(req.is_indoor());
+  for (const int floor : req.floors()) {
+    KVNF::WeatherForecastOfFloor* at = res.add_infos();
+    if (sample.infos_size() > 0) *at = sample.infos(0);
+    at->set_floor(floor);
+  }
   call.Answer(res);
 }
 

@@ -78,6 +78,7 @@ class DevFieldWorldMap {
   static void OnDataList(DevFieldCall& call);
   static void OnOverall(DevFieldCall& call);
   static void OnTowerInfo(DevFieldCall& call);
+  static void OnWeatherForecast(DevFieldCall& call);
   static std::optional<Point> Resolve(const DevFieldCall& call, const KVNF::cs_ttowermap_dest_req& req);
   static std::optional<Point> CapsuleOrigin(const DevFieldCall& call, const std::string& cuid);
   static std::optional<Point> PortalTo(const DevFieldCall& call, const std::string& from, const std::string& to);

@@ -286,3 +286,24 @@ TEST_F(DevFieldWorldMapTest, TheLocationQuestionAnswersWhereTheMonstersOfAKeySta
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DevFieldWorldMapTest, AForecastAnswersEachFloorAskedWithTheSampleWorldsWeather) {
+  KVNF::cs_weather_forecast_req req;
+  req.set_ttowerkey(101);
+  req.set_is_indoor(true);
+  req.add_floors(3);
+  tester->Send(req);
+  const auto res = tester->Next<KVNF::sc_weather_forecast_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), 0);
+  EXPECT_EQ(res->ttowerkey(), 101);
+  EXPECT_TRUE(res->is_indoor());
+  ASSERT_EQ(res->infos_size(), 1);
+  EXPECT_EQ(res->infos(0).floor(), 3);
+  ASSERT_GT(res->infos(0).weather_size(), 0);
+  EXPECT_EQ(res->infos(0).weather(0).weather_type(), 1);
+}
+
+}  // namespace

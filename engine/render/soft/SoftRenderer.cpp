@@ -38,6 +38,27 @@ Camera* SoftRenderer::ViewCamera() {
   return all.empty() ? nullptr : all.front();
 }
 
+// A view camera told to draw no layer leaves the screen to the cameras
+// drawn after it (a map of its own over the field): each of those that
+// draws to the screen draws the scene in depth order, over a fresh depth
+// buffer, clearing the picture first unless it clears depth only.
+void SoftRenderer::DrawCamerasAbove(const Camera& view, RgbaImage& picture) {
+  if (view.cullingMask() != 0) return;
+  for (Camera* over : Camera::allCameras()) {
+    if (!over || over == &view || over->depth() <= view.depth() || over->targetTexture()) continue;
+    const CameraClearFlags flags = over->clearFlags();
+    if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) {
+      const RgbaImage::Pixel clear = Rasterizer::ToPixel(ClearColorOf(over));
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.Set(x, y, clear);
+    }
+    Rasterizer raster(picture);
+    const Rect& rect = over->rect();
+    raster.SetViewport(rect.x, rect.y, rect.width, rect.height);
+    SceneDrawer(raster, *over).Draw();
+  }
+}
+
 RgbaImage SoftRenderer::Render(int width, int height) {
   // What the end of the frame would draw: layouts and meshes up to date.
   Canvas::ForceUpdateCanvases();
@@ -50,6 +71,7 @@ RgbaImage SoftRenderer::Render(int width, int height) {
     SceneDrawer(raster, *camera).Draw();
     PlateDrawer(picture, font_, *camera).Draw();
     raster.SetViewport(0.0f, 0.0f, 1.0f, 1.0f);
+    DrawCamerasAbove(*camera, picture);
   }
   CanvasDrawer(raster, picture, font_).Draw();
   GuiDrawer(picture, font_).Draw();

@@ -25,6 +25,8 @@ class SoftRenderer {
   static Camera* ViewCamera();
 
  private:
+  static void DrawCamerasAbove(const Camera& view, RgbaImage& picture);
+
   GlyphFont* font_;
 };
 

@@ -72,6 +72,23 @@ class SoftRendererTest : public testing::EngineTest {
   Camera* camera = nullptr;
 };
 
+TEST_F(SoftRendererTest, AViewCameraThatDrawsNoLayerLeavesTheScreenToTheCamerasAboveIt) {
+  MakeBox(Vector3(0, 0, 5), Vector3(2, 2, 2), Color(1, 0, 0));
+  SceneObject* mapEye = SceneObject::Create("Map Camera");
+  mapEye->transform()->SetPosition(Vector3(100, 0, 0));
+  Camera* map = mapEye->AddComponent<Camera>();
+  map->SetDepth(10);
+  map->SetClearFlags(CameraClearFlags::SolidColor);
+  map->SetBackgroundColor(Color(0, 0.4f, 0, 1));
+  MakeBox(Vector3(100, 0, 5), Vector3(2, 2, 2), Color(0, 0, 1));
+  // While the view camera draws, the camera above it is not drawn.
+  ExpectNear(Render().At(80, 45), {Byte(kFrontShade), 0, 0, 255}, 2, "the field");
+  camera->SetCullingMask(0);
+  const RgbaImage picture = Render();
+  ExpectNear(picture.At(80, 45), {0, 0, Byte(kFrontShade), 255}, 2, "the map's box");
+  ExpectNear(picture.At(2, 2), {0, Byte(0.4f), 0, 255}, 2, "the map's clear colour");
+}
+
 TEST_F(SoftRendererTest, ABoxInFrontOfTheCameraIsFlatShadedOverTheClearColour) {
   MakeBox(Vector3(0, 0, 5), Vector3(2, 2, 2), Color(1, 0, 0));
   const RgbaImage picture = Render();

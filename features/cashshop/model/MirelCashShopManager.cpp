@@ -5,16 +5,31 @@
 #include <utility>
 
 #include "data/rows/GameCashShopData.h"
+#include "data/rows/GameItemData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/Log.h"
+#include "core/MirelHelper.h"
+#include "features/cashshop/ads/GoogleRewardAdsService.h"
+#include "features/cashshop/model/CashShopResultCode.h"
 #include "net/session/MirelNetwork.h"
+#include "services/ChatFace.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
+#include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
 
 namespace {
 
 constexpr const char* kTag = "cashshop";
+constexpr float kTopMessageSeconds = 3.0f;
+constexpr int kTopMessageLayer = 100;
+constexpr float kIndicatorSeconds = 30.0f;
 
 // An empty key or "null" in any letter case names no text.
 bool IsNoKey(const std::string& key) {
@@ -77,23 +92,88 @@ std::int64_t MirelCashShopManager::CashShopItem::GetRemainTime() const {
   return GetRemainTime(MirelUtil::UnixTimeNow());
 }
 
+void MirelCashShopManager::ProductData::Copy(const CashShopItem& item) {
+  UID = item.uid;
+  ItemType = item.itemType;
+  Status = item.status;
+  DurationTime = item.GetRemainTime(item.status_timeStamp);
+  ConditionRewardList = item.conditionRewards;
+}
+
+void MirelCashShopManager::PageInfo::SetData(int page, std::string title, std::string desc) {
+  Page = page;
+  TitleStr = std::move(title);
+  DescStr = std::move(desc);
+}
+
+const MirelCashShopManager::ProductData* MirelCashShopManager::PageInfo::GetProductData(int itemType) const {
+  for (const ProductData& p : ProductDataList) {
+    if (p.ItemType == itemType) return &p;
+  }
+  return nullptr;
+}
+
+bool MirelCashShopManager::PageInfo::CheckPaidProduct(int itemType) const {
+  return std::any_of(ProductDataList.begin(), ProductDataList.end(),
+                     [&](const ProductData& p) { return p.ItemType == itemType && p.IsPaidItem(); });
+}
+
+MirelCashShopManager::ProductData& MirelCashShopManager::PageInfo::FindOrAdd(int uid) {
+  for (ProductData& p : ProductDataList) {
+    if (p.UID == uid) return p;
+  }
+  ProductDataList.emplace_back();
+  ProductDataList.back().UID = uid;
+  return ProductDataList.back();
+}
+
 // ---- life cycle ----
 
 const MirelNetworkMethodTable<MirelCashShopManager>& MirelCashShopManager::NetworkMethods() {
   static const MirelNetworkMethodTable<MirelCashShopManager> table = {
       MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_product_list_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_page_info_list_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_purchase_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_common_shop_receive_extra_reward_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(MirelCashShopManager, On_sc_ad_info_res, AGENTTYPE::FIELD, false),
   };
   return table;
 }
 
+namespace {
+MirelCashShopManager* sInstance = nullptr;
+}  // namespace
+
+MirelCashShopManager* MirelCashShopManager::Get() { return sInstance; }
+
+bool MirelCashShopManager::CashShopItem::IsNoticeActive() const {
+  MirelNoticeManager* notices = MirelNoticeManager::getDefault();
+  return notices && notices->GetNoticeStateByCashShopUID(page, uid);
+}
+
+void MirelCashShopManager::GetLocalizedProductInfoByKey(const GameCashShopData* row,
+                                                        std::function<void(const std::string&)> onPrice) const {
+  if (!row) {
+    engine::Log::Warning(kTag, "GetLocalizedProductInfoByKey without a product row");
+    return;
+  }
+  if (!onPrice) return;
+  if (!localizedPrice_) {
+    onPrice("N/A");
+    return;
+  }
+  localizedPrice_(*row, std::move(onPrice));
+}
+
 MirelCashShopManager::MirelCashShopManager() {
+  sInstance = this;
   lstCashShopItem.reserve(64);
   lstCashShopItemInfo.reserve(64);
   lstSeasonPassInfo.reserve(4);
 }
 
 MirelCashShopManager::~MirelCashShopManager() {
+  if (sInstance == this) sInstance = nullptr;
   Shutdown();
   Clear();
 }
@@ -120,9 +200,13 @@ void MirelCashShopManager::Clear() {
   lstSeasonPassInfo.clear();
   hasSeasonPassInfo_ = false;
   _isActiveAdPass = false;
+  _OnReceivedDailyReward = nullptr;
 }
 
-void MirelCashShopManager::Release() { Clear(); }
+void MirelCashShopManager::Release() {
+  Clear();
+  _adItemCoolTime.clear();
+}
 
 // ---- requests ----
 
@@ -325,4 +409,322 @@ std::vector<MirelCashShopManager::CashShopSeasonPassInfo> MirelCashShopManager::
     if (s.page == page && s.groupKey == groupKey) out.push_back(s);
   }
   return out;
+}
+
+// ---- purchases and rewards ----
+
+bool MirelCashShopManager::CheckShowDirectionType(int type) { return CashShopResultCode::CheckShowDirectionType(type); }
+
+bool MirelCashShopManager::CheckShowSummonDirectionType(int type) {
+  return CashShopResultCode::CheckShowSummonDirectionType(type);
+}
+
+std::int64_t MirelCashShopManager::GetAdCoolTime(int uid) const {
+  const auto it = _adItemCoolTime.find(uid);
+  if (it == _adItemCoolTime.end()) return 0;
+  return std::max<std::int64_t>(0, MirelUtil::UnixTimeNow() - it->second);
+}
+
+void MirelCashShopManager::SendBuyProduct(int uid, int count, bool isSubstitue, bool isShowAd, PurchaseCallback result) {
+  _OnReceivedBuyProduct = std::move(result);
+  UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+  KVNF::cs_common_shop_purchase_req req;
+  req.set_shop_type(kShopType);
+  req.set_uid(uid);
+  req.set_count(count);
+  req.set_purchase_type(isSubstitue ? 1 : 0);
+  req.set_ad_value(isShowAd ? "True" : "False");
+  engine::Log::Info(kTag, "[CASHSHOP][cs_common_shop_purchase_req] uid:{} / count:{} / purchase_type:{} / ad_value:{}",
+                    uid, count, req.purchase_type(), req.ad_value());
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+bool MirelCashShopManager::BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result) {
+  if (!storeBuyer_) return false;
+  _OnReceivedBuyProduct = std::move(result);
+  if (storeBuyer_(row)) return true;
+  _OnReceivedBuyProduct = nullptr;
+  return false;
+}
+
+void MirelCashShopManager::SendReceiveReward(int uid, RewardCallback result) {
+  _OnReceivedDailyReward = std::move(result);
+  UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+  KVNF::cs_common_shop_receive_extra_reward_req req;
+  req.set_shop_type(kShopType);
+  req.set_uid(uid);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void MirelCashShopManager::SendReceiveConditionReward(bool isAllReceive, const std::vector<int>& uids,
+                                                      const std::vector<int>* rewardID, RewardCallback result) {
+  _OnReceivedDailyReward = std::move(result);
+  UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+  KVNF::cs_common_shop_receive_extra_reward_req req;
+  req.set_context(isAllReceive ? 1 : 0);
+  req.set_shop_type(kShopType);
+  req.set_uid(0);
+  for (int uid : uids) {
+    KVNF::CommonShopExtraReward& reward = *req.add_rewards();
+    reward.set_uid(uid);
+    if (rewardID) {
+      for (int id : *rewardID) reward.add_condition_rewards(id);
+    }
+  }
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void MirelCashShopManager::On_sc_common_shop_purchase_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                                          const KVNF::sc_common_shop_purchase_res& msg) {
+  UIThrobber::StopIndicator();
+  engine::Log::Info(kTag,
+                    "[CASHSHOP][On_sc_common_shop_purchase_res] result:{} / itemType:{} / uid:{} / count:{} / "
+                    "purchase_type:{}",
+                    msg.result(), msg.type(), msg.uid(), msg.count(), msg.purchase_type());
+  if (CashShopResultCode::IsGranted(msg.result())) {
+    if (!PresentGrantedPurchase(msg)) OnCommonShopPurchaseResult(msg);
+  } else if (msg.result() == CashShopResultCode::kStoreProcessing) {
+    // Not an outcome: the final answer follows, and the callback waits for it.
+    UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+    engine::Log::Info(kTag, "[STEAM] On_sc_common_shop_purchase_res - the server waits for the store's payment");
+  } else {
+    OnCommonShopPurchaseResult(msg);
+  }
+  // A store transaction is finished only once its goods were granted; a
+  // refused one stays pending, to be reported again.
+  if (!msg.tid().empty() && CashShopResultCode::IsGranted(msg.result()) && confirmPending_) confirmPending_(msg.tid());
+}
+
+bool MirelCashShopManager::PresentGrantedPurchase(const KVNF::sc_common_shop_purchase_res& msg) {
+  const int type = msg.type();
+  if (type == static_cast<int>(CashItemType::DAILY_FREE)) {
+    int page = 0;
+    std::vector<int> uids;
+    if (GetCashShopItemByItemType(type, page, uids)) {
+      if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) {
+        notices->SetNoticeCashShopByUID(false, page, uids);
+      }
+    }
+  }
+  if ((type == static_cast<int>(CashItemType::AD_FREE_COMMON) || type == static_cast<int>(CashItemType::AD_FREE_DRAW)) &&
+      !_isActiveAdPass) {
+    _adItemCoolTime[msg.uid()] = MirelUtil::UnixTimeNow();
+  }
+  CashShopItem item;
+  if (CheckShowDirectionType(type) && GetCashShopItemByUid(msg.uid(), item)) {
+    std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> rewards;
+    const std::int64_t units = std::max(1, msg.count());
+    for (const KVNFCopyClass::InvenItem& reward : item.invenItems) {
+      KVNF::InvenItem record = reward.record();
+      const std::int64_t each = record.count_diff() > 0 ? record.count_diff() : record.item().count();
+      record.mutable_item()->set_count(each * units);
+      record.set_count_diff(0);
+      auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+      copy->CopyEx(record);
+      rewards.push_back(std::move(copy));
+    }
+    const std::weak_ptr<int> alive = alive_;
+    WidgetsFace::Get().ShowCommonRewardPanel(rewards, StringsFace::Text("comn_buy_complete"), item.ItemName(), false, "",
+                                             false, true, [this, alive, msg] {
+                                               if (!alive.expired()) OnCommonShopPurchaseResult(msg);
+                                             });
+    return true;
+  }
+  if (CheckShowSummonDirectionType(type)) PresentSummonReward(msg);
+  return false;
+}
+
+void MirelCashShopManager::PresentSummonReward(const KVNF::sc_common_shop_purchase_res& msg) {
+  const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(msg.uid());
+  if (!row || row->giveType01.str() != "cashshop_cosmetic_reward") return;
+  // The costume panel shows the box's costumes; a summon reward has no panel
+  // in this client and is reported at once.
+  WidgetsFace::Get().SetCashShopCostumeRewardData({msg.result_items().begin(), msg.result_items().end()});
+}
+
+void MirelCashShopManager::OnCommonShopPurchaseResult(const KVNF::sc_common_shop_purchase_res& msg) {
+  _isPurchasing = false;
+  const std::string key = CashShopResultCode::MessageKey(msg.result());
+  if (msg.result() == CashShopResultCode::kSuccessToPostBox) {
+    ShowFullBagPopup();
+  } else if (!key.empty()) {
+    PopupDataContext::Ptr box = PopupDataContext::Pop();
+    box->SetContents(StringsFace::Text(key))->SetPositiveAction(nullptr);
+    UIPopupManager::Show(box);
+  }
+  PurchaseCallback callback = std::move(_OnReceivedBuyProduct);
+  _OnReceivedBuyProduct = nullptr;
+  if (callback) callback(msg);
+  if (msg.result() == CashShopResultCode::kSuccessToPostBox) eventClosePurchasePopups_.Invoke();
+}
+
+void MirelCashShopManager::ShowFullBagPopup() {
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetHasCloseButton(false)
+      ->SetContents(StringsFace::Text("cashshop_popup_fullbag"))
+      ->SetPositiveAction(nullptr)
+      ->SetNeutralAction([] { MoveToPostBoxUI(); }, StringsFace::Text("btn_action17"));
+  UIPopupManager::Show(box);
+}
+
+void MirelCashShopManager::MoveToPostBoxUI() { ChatFace::Get().OpenPostBoxPanel(); }
+
+void MirelCashShopManager::On_sc_common_shop_receive_extra_reward_res(
+    AGENTTYPE /*agent*/, std::int64_t /*context*/, const KVNF::sc_common_shop_receive_extra_reward_res& msg) {
+  UIThrobber::StopIndicator();
+  const std::string key = CashShopResultCode::MessageKey(msg.result());
+  if (msg.result() == CashShopResultCode::kSuccessToPostBox) {
+    ShowFullBagPopup();
+  } else if (!key.empty()) {
+    HudFace::Get().OpenTopMessage(StringsFace::Text(key), kTopMessageSeconds, kTopMessageLayer);
+  }
+  // The reward callback stays for the next collection.
+  if (_OnReceivedDailyReward) {
+    const RewardCallback callback = _OnReceivedDailyReward;
+    callback(msg);
+  }
+}
+
+bool MirelCashShopManager::ShowSubstitutePurchasePopup(const GameCashShopData& row, int buyCount, int substituteItemKey,
+                                                       const std::string& lackItemName, std::int64_t lackCount,
+                                                       std::function<void(int, int)> onPurchase,
+                                                       std::function<void()> onCancel) {
+  // 64-bit, so that a large count times the price cannot run over.
+  const std::int64_t need = lackCount * static_cast<std::int64_t>(row.substitute_price);
+  const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemTotalCount(substituteItemKey);
+  if (owned < need) return false;
+  const std::shared_ptr<const GameItemData> substitute = GameItemData::Find(substituteItemKey);
+  const std::string substituteName = substitute ? substitute->GetItemName() : std::string();
+  const int uid = row.uid;
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetContents(CompositeFormat::Format(StringsFace::Text("substitute_buy_popup_desc"),
+                                           {lackItemName, substituteName, need, lackItemName, lackCount}))
+      ->SetNegativeAction([onCancel] { if (onCancel) onCancel(); }, StringsFace::Text("popUp_btn_cancel"))
+      ->SetPositiveAction([onPurchase, uid, buyCount] { if (onPurchase) onPurchase(uid, buyCount); },
+                          StringsFace::Text("cash_ui_purchase"))
+      ->SetPositiveItemIcon(substitute ? std::optional<std::string>(substitute->icon.str()) : std::nullopt)
+      ->SetPositiveItemCount(std::to_string(need));
+  UIPopupManager::Show(box);
+  return true;
+}
+
+void MirelCashShopManager::ShowPurchaseSubstitueItemLinkPagePopup(int substituteItemKey, int page,
+                                                                  std::function<void(int)> onPurchase,
+                                                                  std::function<void()> onCancel) {
+  const std::shared_ptr<const GameItemData> substitute = GameItemData::Find(substituteItemKey);
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetContents(CompositeFormat::Format(StringsFace::Text("substitute_link_page_popup_desc"),
+                                           {substitute ? substitute->GetItemName() : std::string()}))
+      ->SetNegativeAction([onCancel] { if (onCancel) onCancel(); }, StringsFace::Text("popUp_btn_cancel"))
+      ->SetPositiveAction([onPurchase, page] { if (onPurchase) onPurchase(page); }, StringsFace::Text("comn_move"));
+  UIPopupManager::Show(box);
+}
+
+// ---- rewarded ads ----
+
+void MirelCashShopManager::SetAdsService(GoogleRewardAdsService* service) {
+  AdsService = service;
+  if (!AdsService) return;
+  AdsService->Init([this](bool result) { OnLoadAds(result); }, [] {},
+                   [this](bool result) { OnCompletedAds(result); });
+}
+
+bool MirelCashShopManager::IsLoadedAds() const { return AdsService && AdsService->IsLoadedAds(); }
+
+bool MirelCashShopManager::IsHaveAdUnitID() const { return !MirelHelper::AdMob_AdId.empty(); }
+
+void MirelCashShopManager::PreloadAds(bool force) {
+  if (!AdsService || !IsHaveAdUnitID() || _adKey > 0 || _OnCompletedAds) return;
+  if (AdsService->IsPreloading() || AdsService->IsLoading() || (AdsService->IsLoadedAds() && !force)) return;
+  engine::Log::Info(kTag, "[AD][Preload] Start");
+  _isPreloadingAd = true;
+  AdsService->PreloadAds();
+}
+
+void MirelCashShopManager::ShowAds(int adKey, int uid, std::function<void(bool)> callback) {
+  if (!AdsService) {
+    // No ad network on this platform: nothing is shown, nothing is granted.
+    if (callback) callback(false);
+    return;
+  }
+  _OnCompletedAds = std::move(callback);
+  _adCurUID = uid;
+  _adKey = adKey;
+  UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+  AdsService->SendPlayAdsActioniReq(adKey, uid, [this, adKey, uid](int result) {
+    if (result != 0 || !AdsService) return;
+    if (AdsService->IsLoadedAds()) {
+      engine::Log::Info(kTag, "[AD][ShowAds] Call ShowAd() - adKey:{} / adCurUID:{}", adKey, uid);
+      AdsService->ShowAds(adKey, uid);
+    } else if (!AdsService->IsLoading()) {
+      engine::Log::Info(kTag, "[AD][ShowAds] Call LoadAds()");
+      AdsService->LoadAds();
+    }
+  });
+}
+
+void MirelCashShopManager::OnLoadAds(bool result) {
+  const bool preload = _isPreloadingAd || (AdsService && AdsService->IsPreloading());
+  _isPreloadingAd = false;
+  UIThrobber::StopIndicator();
+  const bool waiting = _adKey > 0 || static_cast<bool>(_OnCompletedAds);
+  engine::Log::Info(kTag, "[AD][OnLoadAds] result:{} / preload:{} / adKey:{} / adCurUID:{} / _OnCompletedAds:{}",
+                    result, preload, _adKey, _adCurUID, static_cast<bool>(_OnCompletedAds));
+  if (result) {
+    if (preload && !waiting) {
+      engine::Log::Info(kTag, "[AD][OnLoadAds] Preload success cached.");
+    } else if (waiting && AdsService) {
+      engine::Log::Info(kTag, "[AD][OnLoadAds] Interactive retry ShowAd");
+      AdsService->ShowAds(_adKey, _adCurUID);
+    }
+    return;
+  }
+  if (preload) {
+    engine::Log::Warning(kTag, "[AD][OnLoadAds] Preload failed (silent)");
+    return;
+  }
+  engine::Log::Info(kTag, "[AD][OnLoadAds] Interactive load failed");
+  if (AdsService) AdsService->SendCanceledAdsActioniReq();
+}
+
+void MirelCashShopManager::OnCompletedAds(bool result) {
+  engine::Log::Info(kTag, "[AD]OnCompletedAds result is {} / _adCurUID : {}", result, _adCurUID);
+  std::function<void(bool)> callback = std::move(_OnCompletedAds);
+  _OnCompletedAds = nullptr;
+  _adCurUID = 0;
+  _adKey = -1;
+  UIThrobber::StopIndicator();
+  if (callback) callback(result);
+  PreloadAds(false);
+}
+
+void MirelCashShopManager::SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result,
+                                      std::function<void()> timeOut) {
+  _OnReceivedAdInfo = std::move(result);
+  UIThrobber::StartIndicator(true, true, true, kIndicatorSeconds);
+  KVNF::cs_ad_info_req req;
+  req.set_key(key);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  adInfoTimeOut_ = std::move(timeOut);
+  adInfoWait_ = adInfoTimeOut_ ? 0.0f : -1.0f;
+}
+
+void MirelCashShopManager::Tick(float deltaTime) {
+  if (AdsService) AdsService->Tick(deltaTime);
+  if (adInfoWait_ < 0 || (adInfoWait_ += deltaTime) < kAdInfoTimeOut) return;
+  adInfoWait_ = -1;
+  std::function<void()> timeOut = std::move(adInfoTimeOut_);
+  adInfoTimeOut_ = nullptr;
+  if (timeOut) timeOut();
+}
+
+void MirelCashShopManager::On_sc_ad_info_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                             const KVNF::sc_ad_info_res& msg) {
+  UIThrobber::StopIndicator();
+  adInfoWait_ = -1;
+  adInfoTimeOut_ = nullptr;
+  _isActiveAdPass = msg.ad_free_group_size() > 0;
+  std::function<void(const KVNF::sc_ad_info_res&)> callback = std::move(_OnReceivedAdInfo);
+  _OnReceivedAdInfo = nullptr;
+  if (callback) callback(msg);
 }

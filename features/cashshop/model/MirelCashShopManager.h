@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,9 @@
 #include "net/session/MirelNetworkTarget.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
+class GameCashShopData;
+class GoogleRewardAdsService;
+
 // The client's model of the cash shop: asks the field server for the
 // products of a shop page and for the active pages, keeps the products of
 // the last answer as value records grouped into tiles for display (a
@@ -19,6 +24,12 @@
 // answers lookups from the shop's pages and popups. Every request carries
 // shop type 1 (the cash shop) and goes to the field agent; the answer
 // handlers register with Init and leave with Shutdown.
+//
+// Purchases: every purchase, whatever pays for it, ends in the server's
+// purchase answer; the manager presents its outcome (reward panel, message,
+// full-bag popup) and then reports it to the one waiting callback. The
+// goods are never taken as granted before that answer says so, and a store
+// transaction named in it is finished only when the goods were granted.
 //
 // Not built yet: the tag and product icons, the store price texts and the
 // terms notice, the pages' ProductData and PageInfo records and the limit
@@ -92,6 +103,8 @@ class MirelCashShopManager : public MirelNetworkLifetime {
     bool IsBuyAvailableItem() const { return status < 3; }
     // Already bought: a reward remains or the buying time is over.
     bool IsPaidItem() const { return status == 3 || status == 4 || status == 13; }
+    // The red-dot notice of the product's page and uid is set.
+    bool IsNoticeActive() const;
   };
 
   // One tile of a shop page; groupKey -1 for a product shown alone.
@@ -100,6 +113,30 @@ class MirelCashShopManager : public MirelNetworkLifetime {
     std::int32_t order = 0;
     std::int32_t itemType = -1;
     std::vector<CashShopItem> cashShopItemList;
+  };
+
+  // A product as the pages keep it across lists: its state and its days.
+  struct ProductData {
+    std::int32_t UID = 0;
+    std::int32_t ItemType = -1;
+    std::int32_t Status = -1;
+    std::int64_t DurationTime = 0;
+    std::vector<ConditionReward> ConditionRewardList;
+    void Copy(const CashShopItem& item);
+    bool IsBuyAvailableItem() const { return Status < 3; }
+    bool IsPaidItem() const { return Status == 3 || Status == 4 || Status == 13; }
+  };
+  // A shop page as a page object keeps it: its texts and its products.
+  struct PageInfo {
+    std::int32_t Page = 0;
+    std::string TitleStr;
+    std::string DescStr;
+    std::vector<ProductData> ProductDataList;
+    void SetData(int page, std::string title, std::string desc);
+    // The first product of the kind; null without one.
+    const ProductData* GetProductData(int itemType) const;
+    bool CheckPaidProduct(int itemType) const;
+    ProductData& FindOrAdd(int uid);
   };
 
   struct CashShopSeasonPassInfo {
@@ -111,11 +148,18 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   };
 
   using ProductListCallback = std::function<void()>;
+  using PurchaseCallback = std::function<void(const KVNF::sc_common_shop_purchase_res&)>;
+  using RewardCallback = std::function<void(const KVNF::sc_common_shop_receive_extra_reward_res&)>;
+  // Finishes the store's pending transaction of that id.
+  using ConfirmPendingPurchase = std::function<void(const std::string& tid)>;
 
   MirelCashShopManager();
   ~MirelCashShopManager();
   MirelCashShopManager(const MirelCashShopManager&) = delete;
   MirelCashShopManager& operator=(const MirelCashShopManager&) = delete;
+
+  // The run's one manager (the cash shop face's); null before it exists.
+  static MirelCashShopManager* Get();
 
   static const MirelNetworkMethodTable<MirelCashShopManager>& NetworkMethods();
   void Init();
@@ -140,6 +184,76 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   std::vector<CashShopSeasonPassInfo> GetSeasonPassInfo(int page, int groupKey) const;
   bool isActiveAdPass() const { return _isActiveAdPass; }
 
+  // ---- purchases and rewards ----
+  // Buys `count` of a product with in-game currency, a substitute item or
+  // an advert; `result` (replacing any earlier one) hears the answer.
+  void SendBuyProduct(int uid, int count, bool isSubstitue, bool isShowAd, PurchaseCallback result);
+  // The callback of a purchase that another path started (the store, an
+  // advert): it hears the next purchase answer.
+  void SetOnReceivedBuyProduct(PurchaseCallback result) { _OnReceivedBuyProduct = std::move(result); }
+  bool IsWaitingPurchase() const { return static_cast<bool>(_OnReceivedBuyProduct); }
+  // Collects a bought product's daily reward.
+  void SendReceiveReward(int uid, RewardCallback result);
+  // Collects condition rewards: of each product in `uids`, the rewards in
+  // `rewardID` (none named: an empty list), or all at once.
+  void SendReceiveConditionReward(bool isAllReceive, const std::vector<int>& uids, const std::vector<int>* rewardID,
+                                  RewardCallback result);
+  static bool CheckShowDirectionType(int type);
+  static bool CheckShowSummonDirectionType(int type);
+  // The store purchase of a store-priced product: the store sells, the
+  // server verifies the payment and answers the purchase, which `result`
+  // hears. False (and nothing waits) when no store sells here.
+  using StoreBuyer = std::function<bool(const GameCashShopData& row)>;
+  void SetStoreBuyer(StoreBuyer buyer) { storeBuyer_ = std::move(buyer); }
+  bool BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result);
+  // The store's confirmation of a pending transaction; none set confirms
+  // nothing.
+  void SetConfirmPendingPurchase(ConfirmPendingPurchase confirm) { confirmPending_ = std::move(confirm); }
+  // Whether a purchase is under way at the desktop store; the purchase
+  // answer ends it.
+  bool IsPurchasing() const { return _isPurchasing; }
+  void SetPurchasing(bool purchasing) { _isPurchasing = purchasing; }
+  // Seconds since the last advert purchase of the product (0 for none).
+  std::int64_t GetAdCoolTime(int uid) const;
+  bool HasAdCoolTime(int uid) const { return _adItemCoolTime.count(uid) > 0; }
+  // When the substitute item covers what the player lacks, asks whether to
+  // pay with it (onPurchase(uid, buyCount)) and returns true; else false and
+  // nothing is shown.
+  static bool ShowSubstitutePurchasePopup(const GameCashShopData& row, int buyCount, int substituteItemKey,
+                                          const std::string& lackItemName, std::int64_t lackCount,
+                                          std::function<void(int, int)> onPurchase, std::function<void()> onCancel);
+  // Offers to move to the shop page that sells the substitute item.
+  static void ShowPurchaseSubstitueItemLinkPagePopup(int substituteItemKey, int page,
+                                                     std::function<void(int)> onPurchase,
+                                                     std::function<void()> onCancel);
+  // The store's localised price text of a store-priced product; "N/A"
+  // while no store answers for this platform.
+  using LocalizedPriceSource = std::function<void(const GameCashShopData& row, std::function<void(const std::string&)>)>;
+  void SetLocalizedPriceSource(LocalizedPriceSource source) { localizedPrice_ = std::move(source); }
+  void GetLocalizedProductInfoByKey(const GameCashShopData* row, std::function<void(const std::string&)> onPrice) const;
+  // ---- rewarded ads ----
+  // The ad service the manager runs ads through; none plays no ad.
+  void SetAdsService(GoogleRewardAdsService* service);
+  // Runs one ad for the caller: `callback` hears once whether the server
+  // confirmed a watched ad.
+  void ShowAds(int adKey, int uid, std::function<void(bool)> callback);
+  // Asks for the player's ad state; `timeOut` (may be none) runs once when
+  // no answer came within 5 seconds, and a late answer still reaches
+  // `result`.
+  void SendAdInfo(int key, std::function<void(const KVNF::sc_ad_info_res&)> result, std::function<void()> timeOut);
+  void PreloadAds(bool force);
+  bool IsLoadedAds() const;
+  bool IsHaveAdUnitID() const;
+  int AdKey() const { return _adKey; }
+  // The frame's scaled time, for the ad-info wait.
+  void Tick(float deltaTime);
+  void On_sc_ad_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ad_info_res& msg);
+  static constexpr float kAdInfoTimeOut = 5.0f;
+
+  // Raised when a full bag sent the goods to the post box: the purchase
+  // popups close.
+  engine::Event<>& EventClosePurchasePopups() { return eventClosePurchasePopups_; }
+
   // Raised after every product-list answer.
   engine::Event<>& EventChangeProductList() { return eventChangeProductList_; }
 
@@ -150,12 +264,25 @@ class MirelCashShopManager : public MirelNetworkLifetime {
                                           const KVNF::sc_common_shop_product_list_res& msg);
   void On_sc_common_shop_page_info_list_res(AGENTTYPE agent, std::int64_t context,
                                             const KVNF::sc_common_shop_page_info_list_res& msg);
+  void On_sc_common_shop_purchase_res(AGENTTYPE agent, std::int64_t context,
+                                      const KVNF::sc_common_shop_purchase_res& msg);
+  void On_sc_common_shop_receive_extra_reward_res(AGENTTYPE agent, std::int64_t context,
+                                                  const KVNF::sc_common_shop_receive_extra_reward_res& msg);
 
  private:
   CashShopItem MakeItem(const KVNF::Client_Common_Shop_Product& product, std::int64_t now) const;
   static bool NoticeOf(const CashShopItem& item, int reddotOn, bool incoming);
   void AddToTile(const CashShopItem& item);
   void SortTiles();
+  // The reward presentation of a granted purchase; false when none opened
+  // that reports the answer on its close.
+  bool PresentGrantedPurchase(const KVNF::sc_common_shop_purchase_res& msg);
+  void PresentSummonReward(const KVNF::sc_common_shop_purchase_res& msg);
+  void OnCommonShopPurchaseResult(const KVNF::sc_common_shop_purchase_res& msg);
+  static void ShowFullBagPopup();
+  static void MoveToPostBoxUI();
+  void OnLoadAds(bool result);
+  void OnCompletedAds(bool result);
 
   bool _init = false;
   std::vector<CashShopItem> lstCashShopItem;
@@ -167,4 +294,21 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   std::function<void()> _OnActivationPageCount;
   engine::Event<> eventChangeProductList_;
   bool _isActiveAdPass = false;
+  PurchaseCallback _OnReceivedBuyProduct;
+  RewardCallback _OnReceivedDailyReward;
+  ConfirmPendingPurchase confirmPending_;
+  LocalizedPriceSource localizedPrice_;
+  StoreBuyer storeBuyer_;
+  GoogleRewardAdsService* AdsService = nullptr;
+  std::function<void(bool)> _OnCompletedAds;
+  int _adKey = -1;
+  int _adCurUID = 0;
+  bool _isPreloadingAd = false;
+  std::function<void(const KVNF::sc_ad_info_res&)> _OnReceivedAdInfo;
+  std::function<void()> adInfoTimeOut_;
+  float adInfoWait_ = -1;
+  bool _isPurchasing = false;
+  std::map<int, std::int64_t> _adItemCoolTime;
+  engine::Event<> eventClosePurchasePopups_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

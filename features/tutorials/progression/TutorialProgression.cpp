@@ -6,8 +6,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/tutorials/directing/ContentOpenPlay.h"
+#include "features/tutorials/directing/MirelDirectingUI.h"
 #include "features/tutorials/directing/UIChangeDark.h"
 #include "features/tutorials/directing/UIContentOpen.h"
+#include "features/tutorials/offline/UIOfflineRewardInformation.h"
+#include "features/tutorials/offline/UIOfflineRewardInformationList.h"
+#include "net/session/MirelNetwork.h"
+#include "ui/framework/Manager.h"
 #include "net/connector/records/control.pb.h"
 
 namespace {
@@ -27,8 +32,17 @@ TutorialProgression::TutorialProgression()
                                                                .unload = [this] { aiMode_.Clear(); }})) {
   RegisterTemplate<UIContentOpen>();
   RegisterTemplate<UIChangeDark>();
+  RegisterTemplate<UI::OfflineReward::UIOfflineRewardInformation>();
+  RegisterTemplate<UI::OfflineReward::UIOfflineRewardInformationList>();
+  Core::UI::Manager::Register<UI::OfflineReward::UIOfflineRewardInformation>();
+  Core::UI::Manager::Register<UI::OfflineReward::UIOfflineRewardInformationList>();
+  MirelDirectingUI::Register();
   checker_.SetContentOpenPlay([](const std::string& openName) { ContentOpenPlay::Play(openName); });
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main,
+                                      {.start = [this] { MirelNetwork::AssignMethod(&offlineRewardInformation_); }});
 }
+
+TutorialProgression::~TutorialProgression() { MirelNetwork::RemoveMethod(&offlineRewardInformation_); }
 
 void TutorialProgression::ChangeDarkPlay(std::string_view text) { UIChangeDark::Play(std::string(text)); }
 

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "features/tutorials/autoplay/AIModeManager.h"
+#include "features/tutorials/directing/DirectingHandles.h"
 #include "features/tutorials/offline/OfflineReward.h"
+#include "features/tutorials/offline/ReturnOfflineRewardInformation.h"
 #include "features/tutorials/unlock/MirelContentMapChecker.h"
 #include "services/SceneLifecycle.h"
 
@@ -17,16 +19,22 @@ class RepeatedField;
 
 // The progression aids for the run: the content unlock checker with its
 // content-open banner, the auto play mirror, the offline reward's return
-// popup and the dark screen, fed from the player-control records. The play scene's creation empties the auto
+// popup with its level table and information views, the dark screen and
+// the directings the reward panels open, fed from the player-control
+// records; the level table's answer is heard from the main scene's start. The play scene's creation empties the auto
 // play's listeners and its unload brings the auto play back to none.
 // Main thread only.
 class TutorialProgression {
  public:
   TutorialProgression();
+  ~TutorialProgression();
+  TutorialProgression(const TutorialProgression&) = delete;
+  TutorialProgression& operator=(const TutorialProgression&) = delete;
 
   MirelContentMapChecker& Checker() { return checker_; }
   AIModeManager& AIMode() { return aiMode_; }
   Shortcut::OfflineReward::OfflineReward& OfflineRewardNode() { return offlineReward_; }
+  DirectingHandles& Directings() { return directings_; }
 
   void ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& keys);
   void UpdateUnlcokedContentsList(
@@ -41,5 +49,8 @@ class TutorialProgression {
   MirelContentMapChecker checker_;
   AIModeManager aiMode_;
   Shortcut::OfflineReward::OfflineReward offlineReward_;
+  DirectingHandles directings_;
+  Network::OfflineReward::ReturnOfflineRewardInformation offlineRewardInformation_;
+  SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
 };

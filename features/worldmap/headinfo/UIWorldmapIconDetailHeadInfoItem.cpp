@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/frames/TooltipFrames.h"
-#include "features/worldmap/headinfo/UIQuestIcon.h"
+#include "features/worldmap/panel/UIQuestIcon.h"
 #include "services/AssetsFace.h"
 #include "ui/hud/target/UIPartyIcon.h"
 #include "util/EngineEventExtensions.h"

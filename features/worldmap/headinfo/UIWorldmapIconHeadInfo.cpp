@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/tooltips/frames/TooltipFrames.h"
-#include "features/worldmap/headinfo/UIQuestIcon.h"
+#include "features/worldmap/panel/UIQuestIcon.h"
 #include "features/worldmap/headinfo/UIWorldmapIconDetailHeadInfo.h"
 #include "net/connector/records/party.pb.h"
 #include "services/GuildsPartiesFace.h"

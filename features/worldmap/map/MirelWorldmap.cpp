@@ -29,6 +29,7 @@
 #include "services/PvpFace.h"
 #include "util/MirelUtil.h"
 #include "services/ActorsFace.h"
+#include "services/ChatFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
@@ -93,6 +94,7 @@ void MirelWorldmap::SetPanelHooks(PanelHooks hooks) {
 void MirelWorldmap::EnsureScene() {
   if (root_) return;
   engine::SceneObject* root = engine::SceneObject::Create("MirelWorldmap");
+  root->transform()->SetPosition(kMapOrigin);
   root_ = root;
   outside_model_root = engine::SceneObject::Create("outside_model_root", root->transform());
   outside_model_root->transform()->SetLocalScale(engine::Vector3(kFieldRootScale, kFieldRootScale, kFieldRootScale));
@@ -131,6 +133,7 @@ void MirelWorldmap::EnsureScene() {
   context.posScale = POS_SCALE;
   loader->SetContext(std::move(context));
   loader->InitControl();
+  if (engine::Transform* focus = loader->FieldTargetTransform()) focus->SetLocalPosition(kFieldFocusPoint);
   _worldmapModelLoader = loader;
   _worldmapMoving->InitModel(outside_model_root.Get(), [this](engine::Transform* parent, float floor, bool disabled) {
     LoadMapModel(parent, floor, disabled);
@@ -515,18 +518,30 @@ void MirelWorldmap::RefreshWorldmap(bool isInitialize) {
     case MirelAreaType::Tower:
       if (area.towerKey > 0) {
         if (panel_.setInitAreaDropdown) panel_.setInitAreaDropdown(area.towerKey);
+        if (panel_.requestWaypointList) panel_.requestWaypointList(area.towerKey);
         if (!_bShowWithFloorReward) _worldmapMoving->GoToFloor(area.floor, false);
       }
       break;
     default:
       break;
   }
+  SendWeatherForecast();
   SendLocation();
   Call(panel_.resetCommunityIcon);
   if (panel_.setAreaType) panel_.setAreaType(area.areaType);
   if (auto info = MirelWorldmapData::Get(area.floor, area.towerKey, 0); info && panel_.updateCurrentFloorStatus)
     panel_.updateCurrentFloorStatus(*info);
   _worldmapPositionIcon->UpdateControlActorIcon();
+}
+
+void MirelWorldmap::SendWeatherForecast() {
+  const CurrentAreaParamData& area = CurrentAreaParam();
+  if (area.areaType == MirelAreaType::Union) manager_.SendWeatherForecastReq(0, 1, false);
+  if (area.areaType == MirelAreaType::Tower) manager_.SendWeatherForecastReq(area.towerKey, GetPhysicalFloor(), true);
+}
+
+void MirelWorldmap::LoadWeatherEffect(int weatherId) {
+  if (camera_.loadWeatherEffect) camera_.loadWeatherEffect(weatherId);
 }
 
 void MirelWorldmap::SendLocation() {
@@ -680,6 +695,7 @@ void MirelWorldmap::SetRefreshCurrentFloorInform(int floor) {
           panel_.enableMyLocationBtn(!(onShownFloor && area.towerKey == PlayerTowerKey()));
         if (panel_.enableGoToTowerBtn) panel_.enableGoToTowerBtn(area.towerRoofFloor >= floor);
       }
+      manager_.SendWeatherForecastReq(area.towerKey, floor, false);
       _worldmapPositionIcon->RefreshNPC();
       break;
     default:
@@ -723,6 +739,7 @@ void MirelWorldmap::LoadMapModel(engine::Transform* fieldParent, float floor, bo
 
 void MirelWorldmap::OnFinishModelLoad() {
   _worldmapPositionIcon->UpdatePartyMembersIcon();
+  _worldmapPositionIcon->UpdateFriendsIcon();
   UpdateBossAppearTimeGage();
   UpdatePortals();
   if (PlayerCapsuleId().empty()) return;
@@ -896,8 +913,10 @@ engine::Vector3 MirelWorldmap::GetCorrectPos(int towerKey, int floor) {
 }
 
 void MirelWorldmap::OnUpdateTowerMapLocationInfo(const KVNF::sc_map_location_info_res& msg) {
+  if (ChatFace::Get().UpdateFriendPosition(msg.locationinfos())) _worldmapPositionIcon->UpdateFriendsIcon();
   if (!IsShow()) return;
   if (panel_.updateLocationInfo) panel_.updateLocationInfo(msg);
+  Call(panel_.refreshFloorItemMark);
 }
 
 void MirelWorldmap::OnUpdateTreasurebox(const KVNF::sc_worldmap_treasurebox_res& msg) {
@@ -915,6 +934,7 @@ void MirelWorldmap::ResetNPCIcon() { _worldmapPositionIcon->ResetNPCIcon(); }
 void MirelWorldmap::Reset() {
   _worldmapPositionIcon->HideAll();
   _worldmapPositionIcon->UpdatePartyMembersIcon();
+  _worldmapPositionIcon->UpdateFriendsIcon();
   UpdatePortals();
   UpdateBossAppearTimeGage();
 }

@@ -68,6 +68,19 @@ class MirelWorldmap {
   static constexpr int kContentsWorldmap = 17;
   // The scale of the field map root: four units of height per floor.
   static constexpr float kFieldRootScale = 0.2f;
+  // The map camera as the map's scene sets it: the field view from above
+  // and in front of the field's focus point (the shown floor's field sits
+  // there), the tower and union views at a distance and pitch that take in
+  // a floor's capsules.
+  static constexpr engine::Vector3 kOutSideCameraPosition{0.0f, 7.3f, -4.5f};
+  // The field view's focus point in the map's scene: the height at which
+  // the mover holds the shown floor's field.
+  static constexpr engine::Vector3 kFieldFocusPoint{0.0f, 2.8f, 0.0f};
+  static constexpr float kInsideCameraDist = 120.0f;
+  static constexpr float kInsideCameraPitch = 40.0f;
+  // Where the map's scene stands: far below the field, beyond the map
+  // camera's far plane, so that the map camera sees the map alone.
+  static constexpr engine::Vector3 kMapOrigin{0.0f, -5000.0f, 0.0f};
 
   // What the map asks of its panel; each may be empty (no panel).
   struct PanelHooks {
@@ -97,6 +110,10 @@ class MirelWorldmap {
         setBossAppearTimeGage;
     std::function<void(const KVNF::sc_map_location_info_res&)> updateLocationInfo;
     std::function<void(MirelAreaType)> onChangePartyState;
+    // The floor list's marks; the tower's waypoint list, whose answer
+    // re-binds the floor rows.
+    std::function<void()> refreshFloorItemMark;
+    std::function<void(int towerKey)> requestWaypointList;
   };
 
   // The map camera placement the map hands its camera values and zoom to;
@@ -110,6 +127,8 @@ class MirelWorldmap {
     std::function<void(float x, float y, float z)> setAddPosition;
     // The user's zoom and drag back to none, on every refresh.
     std::function<void()> clearUserView;
+    // Shows the weather effect of a weather id in front of the camera.
+    std::function<void(int weatherId)> loadWeatherEffect;
   };
 
   static constexpr int kPortalPoolSize = 40;
@@ -125,6 +144,7 @@ class MirelWorldmap {
   MirelWorldmap& operator=(const MirelWorldmap&) = delete;
 
   void SetPanelHooks(PanelHooks hooks);
+  WorldmapManager& Manager() { return manager_; }
   void SetCameraHooks(CameraHooks hooks);
   static CurrentAreaParamData& CurrentAreaParam() { return CurrentAreaParamData::Current(); }
 
@@ -186,6 +206,7 @@ class MirelWorldmap {
 
   // ---- the map camera's values ----
   void UpdateCameraAttribute();
+  void LoadWeatherEffect(int weatherId);
   const engine::Vector3& TowerCameraAddPosition() const { return _insideCameraAddPosition; }
   void SetTowerCameraAddPosition(const engine::Vector3& v) { _insideCameraAddPosition = v; }
   float TowerCameraDist() const { return _insideCameraDist; }
@@ -195,7 +216,7 @@ class MirelWorldmap {
   const std::array<float, 5>& CameraDistArray() const { return _cameraDistArray; }
   const std::array<float, 5>& CameraPitchArray() const { return _cameraPitchArray; }
   const std::array<engine::Vector3, 5>& CameraAddPositionArray() const { return _cameraAddPosition; }
-  engine::Vector3 _outSideCameraPosition;
+  engine::Vector3 _outSideCameraPosition = kOutSideCameraPosition;
   engine::Vector3 _outSideCameraTargetAddPosition;
   GameWorldmapScriptableObject& WorldmapScriptableObject() { return _worldmapScriptableObject; }
   // The world position the inside view looks at.
@@ -259,6 +280,9 @@ class MirelWorldmap {
   bool IsCheckData();
   void RefreshWorldmap(bool isInitialize);
   void SendLocation();
+  // The forecast of the shown place: the union's first floor outdoors, the
+  // shown tower floor indoors; a field asks when its floor becomes active.
+  void SendWeatherForecast();
   // Which answer a preparation step runs after: the step gives up when
   // that answer still left its data missing.
   enum class Answered { None, Keys, Maps };
@@ -294,8 +318,8 @@ class MirelWorldmap {
   std::array<float, 5> _cameraDistArray{};
   std::array<float, 5> _cameraPitchArray{};
   std::array<engine::Vector3, 5> _cameraAddPosition{};
-  float _insideCameraDist = 0.0f;
-  float _insideCameraPitch = 0.0f;
+  float _insideCameraDist = kInsideCameraDist;
+  float _insideCameraPitch = kInsideCameraPitch;
   engine::Vector3 _insideCameraAddPosition;
   double _lastClickTime = -1.0;
 };

@@ -29,6 +29,7 @@
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
@@ -154,6 +155,8 @@ class MirelWorldmapFloorTest : public engine::testing::EngineTest {
   ScopedFace<HudFace> hudFace{&hud};
   RecordingGuildsParties parties;
   ScopedFace<GuildsPartiesFace> partiesFace{&parties};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
   WorldmapManager manager;
   MirelWorldmap map{manager};
   bool panelShown = false;
@@ -358,19 +361,25 @@ struct Marker {
   std::string sprite;
 };
 
-TEST_F(MirelWorldmapFloorTest, MarkersKeepToTheShownFloorAndAreRaisedPerDisplay) {
-  std::vector<Marker> icons, plates;
+// Displays that keep the layer's icons (removed by type) and the plates.
+MirelWorldmapPositionIcon::Displays Recording(std::vector<Marker>& icons, std::vector<Marker>& plates) {
   MirelWorldmapPositionIcon::Displays displays;
   displays.hasLayer = [] { return true; };
-  displays.showIcon = [&](const std::string& guid, WorldmapIconType type, const engine::Vector3& pos,
-                          engine::Transform*, const std::string& sprite, const std::vector<std::any>&) {
+  displays.showIcon = [&icons](const std::string& guid, WorldmapIconType type, const engine::Vector3& pos,
+                               engine::Transform*, const std::string& sprite, const std::vector<std::any>&) {
     icons.push_back({guid, type, pos, sprite});
   };
-  displays.hideByTypeAll = [&](WorldmapIconType type) {
+  displays.hideByTypeAll = [&icons](WorldmapIconType type) {
     std::erase_if(icons, [&](const Marker& m) { return m.type == type; });
   };
-  displays.addPlateIcon = [&](const std::string&, const std::string& guid, const engine::Vector3& pos,
-                              engine::Transform*, WorldmapIconType type) { plates.push_back({guid, type, pos, {}}); };
+  displays.addPlateIcon = [&plates](const std::string&, const std::string& guid, const engine::Vector3& pos,
+                                    engine::Transform*, WorldmapIconType type) { plates.push_back({guid, type, pos, {}}); };
+  return displays;
+}
+
+TEST_F(MirelWorldmapFloorTest, MarkersKeepToTheShownFloorAndAreRaisedPerDisplay) {
+  std::vector<Marker> icons, plates;
+  MirelWorldmapPositionIcon::Displays displays = Recording(icons, plates);
   MirelWorldmapPositionIcon& markers = map.PositionIcon();
   markers.SetDisplays(displays);
   Open(5);
@@ -453,6 +462,40 @@ TEST_F(MirelWorldmapFloorTest, NpcMarkersShowTheServiceIconAndStayOnTheSameFloor
   map.PositionIcon().ResetNPCIcon();
   EXPECT_EQ(hides, 2);
   EXPECT_TRUE(icons.empty());
+}
+
+TEST_F(MirelWorldmapFloorTest, FriendMarkersComeWithTheLocationAnswerAndPartyMembersKeepTheirOwn) {
+  std::vector<Marker> icons, plates;
+  MirelWorldmapPositionIcon::Displays displays = Recording(icons, plates);
+  map.PositionIcon().SetDisplays(displays);
+  Open(5);
+  map.Mover()->SetTowerPosition(-4.0f);
+  const auto at = [](const char* guid, const char* cuid, int floor, int stage) {
+    ChatFace::FriendLocation f;
+    f.guid = guid;
+    f.cuid = cuid;
+    f.floor = floor;
+    f.stageType = stage;
+    f.capsulePos = engine::Vector3(10, 0, 0);
+    return f;
+  };
+  chat.friendLocations = {at("ann", "ttower_0_101_1", 1, 0), at("bob", "ttower_0_101_2", 2, 0),
+                          at("cid", "ttower_1_101_1", 1, 1), at("dan", "ttower_0_101_1", 1, 0)};
+  KVNF::PartyMember member;
+  member.set_guid("dan");
+  parties.membersWithoutMe.push_back(member);
+  // An answer the friend list takes nothing from changes no marker.
+  KVNF::sc_map_location_info_res res;
+  map.OnUpdateTowerMapLocationInfo(res);
+  EXPECT_EQ(chat.friendPositionUpdates, 1);
+  EXPECT_TRUE(icons.empty());
+  chat.updateFriendPositionTaken = true;
+  map.OnUpdateTowerMapLocationInfo(res);
+  ASSERT_EQ(icons.size(), 1u) << "only the friend on the shown floor of the field, not in the party";
+  EXPECT_EQ(icons[0].guid, "ann");
+  EXPECT_EQ(icons[0].type, WorldmapIconType::FRIEND);
+  ASSERT_EQ(plates.size(), 1u);
+  EXPECT_EQ(plates[0].guid, "ann");
 }
 
 }  // namespace

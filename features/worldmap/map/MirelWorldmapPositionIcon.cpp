@@ -1,5 +1,6 @@
 #include "features/worldmap/map/MirelWorldmapPositionIcon.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "features/worldmap/map/MirelWorldmapModelLoader.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/ActorsFace.h"
+#include "services/ChatFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "util/MirelUtil.h"
 
@@ -135,6 +137,23 @@ void MirelWorldmapPositionIcon::UpdatePartyMembersIcon() {
     ShowCommunityIcon(Vec(member->pos()) + Vec(member->local_pos()), member->guid(), WorldmapIconType::PARTY,
                       {std::any(member->has_index() ? member->index() : index)});
     ShowHeadInfoIcon(Vec(member->pos()), member->cuid(), member->guid(), WorldmapIconType::PARTY);
+  }
+}
+
+void MirelWorldmapPositionIcon::UpdateFriendsIcon() {
+  if (!CanShow()) return;
+  HideByTypeAll(WorldmapIconType::FRIEND);
+  const std::vector<const KVNF::PartyMember*> party = GuildsPartiesFace::Get().GetPartyMembersWithoutMe();
+  const auto inParty = [&party](const std::string& guid) {
+    return std::any_of(party.begin(), party.end(), [&](const KVNF::PartyMember* m) { return m && m->guid() == guid; });
+  };
+  const MirelAreaType area = _worldmap.GetAreaType();
+  for (const ChatFace::FriendLocation& friendAt : ChatFace::Get().GetFriendLocations()) {
+    if (inParty(friendAt.guid)) continue;
+    const auto stage = static_cast<StageType>(friendAt.stageType);
+    if (!MirelUtil::IsSameAreaType(stage, area) || !IsCheckShow(friendAt.cuid, friendAt.floor, stage)) continue;
+    ShowCommunityIcon(friendAt.capsulePos + friendAt.localPos, friendAt.guid, WorldmapIconType::FRIEND, {});
+    ShowHeadInfoIcon(friendAt.capsulePos, friendAt.cuid, friendAt.guid, WorldmapIconType::FRIEND);
   }
 }
 

@@ -61,6 +61,9 @@ class MirelWorldmapPositionIcon {
                const std::string& spritePath);
   void UpdateControlActorIcon();
   void UpdatePartyMembersIcon();
+  // The friends' markers: those in the shown area and floor that are not
+  // party members (those get the party marker).
+  void UpdateFriendsIcon();
   void HidePartyMemberIcon();
   void ShowCommunityIcon(const engine::Vector3& position, const std::string& guid, WorldmapIconType type,
                          const std::vector<std::any>& extra);

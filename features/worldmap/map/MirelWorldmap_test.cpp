@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -226,6 +228,62 @@ TEST_F(MirelWorldmapTest, TheMapOpensOnceAndNotInAForcedCameraView) {
   map.Hide();
   EXPECT_FALSE(map.IsOpen());
   EXPECT_EQ(map.GetCurrentTowerKey(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MirelWorldmapTest, TheMapCameraSeesTheFieldFromAboveAndTheTowerFromADistance) {
+  engine::Vector3 outside;
+  std::array<float, 5> dist{}, pitch{};
+  MirelWorldmap::CameraHooks hooks;
+  hooks.setAttributeValues = [&](const engine::Vector3& o, const std::array<float, 5>& d, const std::array<float, 5>& p,
+                                 const std::array<engine::Vector3, 5>&) {
+    outside = o;
+    dist = d;
+    pitch = p;
+  };
+  map.SetCameraHooks(hooks);
+  EXPECT_GT(outside.y, 0.0f) << "the field view looks down on the field";
+  EXPECT_NE(outside.z, 0.0f);
+  for (MirelAreaType area : {MirelAreaType::Union, MirelAreaType::Tower}) {
+    const auto i = static_cast<std::size_t>(area);
+    EXPECT_GT(dist[i], 0.0f);
+    EXPECT_GT(pitch[i], 0.0f);
+  }
+  EXPECT_EQ(dist[static_cast<std::size_t>(MirelAreaType::Field)], 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MirelWorldmapTest, DrawingTheUnionOrATowerViewAsksForItsWeather) {
+  map.Show(MirelAreaType::Field);
+  const auto forecasts = [this] { return connector.SentOf<KVNF::cs_weather_forecast_req>(); };
+  const std::size_t before = forecasts().size();
+  map.ChangeArea(MirelAreaType::Union, 0, 1);
+  map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+  ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+  ASSERT_EQ(forecasts().size(), before + 1);
+  EXPECT_EQ(forecasts().back()->ttowerkey(), 0);
+  EXPECT_FALSE(forecasts().back()->is_indoor());
+  ASSERT_EQ(forecasts().back()->floors_size(), 1);
+  EXPECT_EQ(forecasts().back()->floors(0), 1);
+  MirelWorldmapData::SetHeadInfo(0, 101, 3, 50);
+  map.ChangeArea(MirelAreaType::Tower, 101, 2);
+  map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+  ASSERT_TRUE(map.IsStatus(Status::REFRESH));
+  ASSERT_EQ(forecasts().size(), before + 2);
+  EXPECT_EQ(forecasts().back()->ttowerkey(), 101);
+  EXPECT_TRUE(forecasts().back()->is_indoor());
+  ASSERT_EQ(forecasts().back()->floors_size(), 1);
+  EXPECT_EQ(forecasts().back()->floors(0), map.GetPhysicalFloor());
+  // A field view asks only when its floor becomes active.
+  map.ChangeArea(MirelAreaType::Field, 101, 2);
+  map.OnUpdateTowerMapInfo(KVNF::sc_ttowermap_info_res());
+  EXPECT_EQ(forecasts().size(), before + 2);
 }
 
 }  // namespace

@@ -10,11 +10,21 @@
 #include "services/UIFrameworkFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
 // A target position goes along only when it is not the origin.
 constexpr float kOriginSqr = 1e-10f;
+
+// The tower key a tower capsule id names; 0 for any other id.
+int TowerKeyOf(const std::string& cuid) {
+  try {
+    return MirelUtil::GetTTowerKeyFromTTowerStr(cuid);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
 
 template <class R>
 void RunSlot(const std::function<void(const R&)>& slot, const R& res) {
@@ -39,6 +49,7 @@ const MirelNetworkMethodTable<WorldmapManager>& WorldmapManager::NetworkMethods(
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_ttowermap_overall_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_ttowermap_info_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(WorldmapManager, On_sc_ttowermap_action_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(WorldmapManager, On_sc_weather_forecast_res, AGENTTYPE::FIELD, false),
   };
   return table;
 }
@@ -333,8 +344,24 @@ void WorldmapManager::On_sc_worldmap_datalist_res(AGENTTYPE, std::int64_t, const
 
 void WorldmapManager::On_sc_ttowermap_overall_res(AGENTTYPE, std::int64_t, const KVNF::sc_ttowermap_overall_res& res) {
   MirelWorldmapData::SetHeadInfo(0, res.ttowerkey(), res.clear_floor(), res.roof_floor());
-  if (res.has_ttowerinfo()) MirelWorldmapData::UpdateData(res.ttowerinfo(), 0);
+  if (res.has_ttowerinfo()) {
+    MirelWorldmapData::UpdateData(res.ttowerinfo(), 0);
+    if (_onOverallFloorInfo) _onOverallFloorInfo(TowerKeyOf(res.ttowerinfo().floor_suid()), res.ttowerinfo());
+  }
   RunSlot(EventOverAllRes, res);
+}
+
+void WorldmapManager::SendWeatherForecastReq(int ttower_key, int floor, bool isIndoor) {
+  KVNF::cs_weather_forecast_req req;
+  req.set_ttowerkey(ttower_key);
+  req.set_is_indoor(isIndoor);
+  req.add_floors(floor);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void WorldmapManager::On_sc_weather_forecast_res(AGENTTYPE, std::int64_t, const KVNF::sc_weather_forecast_res& res) {
+  if (res.result() != 0) return;
+  MirelHelper::EventWeatherForecastRes.Invoke(res);
 }
 
 void WorldmapManager::On_sc_ttowermap_info_res(AGENTTYPE, std::int64_t, const KVNF::sc_ttowermap_info_res& res) {

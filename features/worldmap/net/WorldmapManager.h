@@ -125,6 +125,17 @@ class WorldmapManager : public MirelNetworkLifetime {
   void On_sc_ttowermap_overall_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttowermap_overall_res& res);
   void On_sc_ttowermap_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttowermap_info_res& res);
   void On_sc_ttowermap_action_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_ttowermap_action_res& res);
+  void On_sc_weather_forecast_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_weather_forecast_res& res);
+
+  // ---- weather ----
+  // The forecast of one floor; the answer goes to
+  // MirelHelper::EventWeatherForecastRes (no answer slot).
+  void SendWeatherForecastReq(int ttower_key, int floor, bool isIndoor);
+
+  // Who else reads a tower's overall answer: the floor it carries, with
+  // the tower key its capsule id names (may be empty).
+  using OverallFloorInfo = std::function<void(int towerKey, const KVNF::TTowerInfo& info)>;
+  void SetOnOverallFloorInfo(OverallFloorInfo onInfo) { _onOverallFloorInfo = std::move(onInfo); }
 
  private:
   static constexpr float kIndicatorSeconds = 30.0f;
@@ -154,4 +165,5 @@ class WorldmapManager : public MirelNetworkLifetime {
   Callback<KVNF::sc_ttowermap_info_res> EventTowerInfoRes;
   Callback<KVNF::sc_ttowermap_action_res> EventTowerActionRes;
   KVNF::cs_worldmap_treasurebox_req _treasureboxReq;
+  OverallFloorInfo _onOverallFloorInfo;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MirelHelper.h"
 #include "data/rows/GameWayPointData.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "engine/core/ScopedLogLevel.h"
@@ -246,6 +247,27 @@ TEST_F(WorldmapManagerTest, TheItemSourceTargetIsPendingUntilCleared) {
   EXPECT_EQ(pending->_linkValue02, 7);
   manager.ClearItemDropInfoActionData();
   EXPECT_EQ(manager.GetItemDropInfoActionData(), nullptr);
+}
+
+TEST_F(WorldmapManagerTest, ForecastsAskForOneFloorAndOnlySuccessfulAnswersAreRaised) {
+  manager.SendWeatherForecastReq(101, 4, true);
+  const auto sent = connector.SentOf<KVNF::cs_weather_forecast_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->ttowerkey(), 101);
+  EXPECT_TRUE(sent[0]->is_indoor());
+  ASSERT_EQ(sent[0]->floors_size(), 1);
+  EXPECT_EQ(sent[0]->floors(0), 4);
+  std::vector<int> heard;
+  const engine::EventToken token = MirelHelper::EventWeatherForecastRes.Add(
+      [&](const KVNF::sc_weather_forecast_res& res) { heard.push_back(res.ttowerkey()); });
+  KVNF::sc_weather_forecast_res res;
+  res.set_ttowerkey(7);
+  res.set_result(1);
+  manager.On_sc_weather_forecast_res(AGENTTYPE::FIELD, 0, res);
+  res.set_result(0);
+  manager.On_sc_weather_forecast_res(AGENTTYPE::FIELD, 0, res);
+  MirelHelper::EventWeatherForecastRes.Remove(token);
+  EXPECT_EQ(heard, std::vector<int>{7});
 }
 
 }  // namespace

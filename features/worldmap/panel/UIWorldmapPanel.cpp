@@ -1,11 +1,13 @@
 #include "features/worldmap/panel/UIWorldmapPanel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <optional>
 #include <set>
 #include <utility>
 
+#include "core/MirelHelper.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "data/rows/GameWorldmapInfoData.h"
@@ -19,11 +21,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/data/TTowerInfoData.h"
+#include "features/worldmap/floorinfo/UIFloorInfoItem.h"
 #include "features/worldmap/map/MirelWorldmap.h"
+#include "features/worldmap/panel/UIQuestIcon.h"
+#include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/UIWorldMapRecommendStaff.h"
 #include "features/worldmap/panel/UIWorldmapSeasonAlaram.h"
 #include "features/worldmap/panel/WorldMapButton.h"
@@ -36,6 +45,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
+#include "services/ChatFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
@@ -46,6 +56,10 @@
 #include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/hud/field/UINpcLocationPanel.h"
+#include "ui/hud/target/UIPartyIcon.h"
+#include "ui/widgets/tabs/UICatagoryTab.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
@@ -111,20 +125,37 @@ UIWorldmapPanel* UIWorldmapPanel::BuildTemplate(engine::SceneObject& root) {
                                                 {32, 32})->sceneObject();
   panel->_touchMovePanel = WorldmapTouchMovePanel::Build(*Fr::Rect("_touchMovePanel", r, {200, 110}));
   BuildAreaNavigation(*panel, r);
+  BuildRightMenu(*panel, r);
+  BuildFootMenuMarks(*panel);
   root.SetActive(wasActive);
   return panel;
 }
 
 void UIWorldmapPanel::Awake() {
+  lstFloorInfoItemData.assign(kFloorInfoItemDataCount, FloorInfoItemData{});
   _teleportItemId = GameSystemValueData::GetValueById(kTeleportItemValueId);
-  for (engine::SceneObject* object :
-       {_worldmapUI.Get(), _villagemapUI.Get(), _towermapUI.Get(), _root.Get(), _tresureboxCount.Get()})
+  for (engine::SceneObject* object : {_worldmapUI.Get(), _villagemapUI.Get(), _rightMenu.Get(), _towermapUI.Get(),
+                                      _root.Get(), _tresureboxCount.Get()})
     if (object) object->SetActive(false);
   if (_worldmapTitleText) _worldmapTitleText->sceneObject()->transform()->parent()->sceneObject()->SetActive(false);
   if (_fastMoveBtns) _fastMoveBtns->SetActive(false);
   AddClicks();
   SetCaptions();
+  engine::Ref<UIWorldmapPanel> self(this);
+  _weatherToken = MirelHelper::EventWeatherForecastRes.Add([self](const KVNF::sc_weather_forecast_res& res) {
+    if (UIWorldmapPanel* panel = self.Get()) panel->EventWeatherForecastResListener(res);
+  });
   sceneObject()->SetActive(false);
+}
+
+void UIWorldmapPanel::OnDestroy() { MirelHelper::EventWeatherForecastRes.Remove(_weatherToken); }
+
+void UIWorldmapPanel::EventWeatherForecastResListener(const KVNF::sc_weather_forecast_res& res) {
+  // Forecasts the HUD asks for while the map is hidden leave the map's
+  // weather alone.
+  if (!IsShow()) return;
+  if (res.infos_size() == 0 || res.infos(0).weather_size() == 0 || !_worldmap) return;
+  _worldmap->LoadWeatherEffect(res.infos(0).weather(0).weather_type());
 }
 
 void UIWorldmapPanel::SetCaptions() {
@@ -151,6 +182,7 @@ void UIWorldmapPanel::AddClicks() {
   Listen(_worldMapBtn, self, &UIWorldmapPanel::OnClickWorldMapBtn);
   Listen(_gotoFieldBtn, self, &UIWorldmapPanel::OnClickGotoFieldBtn);
   Listen(_gotoTowerBtn, self, &UIWorldmapPanel::OnClickGotoTowerBtn);
+  Listen(_worldMapInfoBtn, self, &UIWorldmapPanel::OnClickWorldMapInfoBtn);
 }
 
 // ---- opening and closing ----
@@ -168,9 +200,12 @@ void UIWorldmapPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<s
 void UIWorldmapPanel::ShowInit() {
   if (_root) _root->SetActive(true);
   if (_touchMovePanel) _touchMovePanel->Hide();
+  MakeFloorInfoScrollView();
+  RefreshFootMenuPartyIcon();
 }
 
 void UIWorldmapPanel::OnHide(ShowUIContentsParam* /*param*/) {
+  if (UIWorldMapInfoPopup* popup = _uiWorldMapInfoPopup.Get(); popup && popup->IsShow()) popup->Hide();
   if (_root) _root->SetActive(false);
   StopAllRoutines();
   StopChangeWorldMapEffect();
@@ -204,33 +239,49 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
     if (object) object->SetActive(false);
   Fr::Show(_gotoFieldBtn.Get(), false);
   Fr::Show(_gotoTowerBtn.Get(), false);
+  Fr::Show(_worldMapInfoBtn.Get(), false);
   if (_uiRecommendStaff) _uiRecommendStaff->Hide();
   if (_worldMapBtn) _worldMapBtn->SetInteractable(false);
+  Fr::Show(_rightMenu, true);
+  UICatagoryTab* tabs = _rightMenuCatagoryTab.Get();
+  if (tabs) tabs->SetAllToggleInteractable(true);
   _prevAreaType = _curAreaType;
   _curAreaType = area;
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return;
   if (_fastMoveUnionBtn)
     _fastMoveUnionBtn->SetInteractable(actors.GetAreaType() != static_cast<int>(MirelAreaType::Union));
+  RefreshFootMenuPartyIcon();
+  if (_uiNpcLocationPanel) _uiNpcLocationPanel->SetShowFastMoveToUnion(false);
   switch (area) {
     case MirelAreaType::Union:
+      if (tabs) {
+        tabs->SetToggleInteractable(0, false);
+        tabs->SetToggleOn(1, false);
+      }
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
       Fr::Show(_villagemapUI, true);
       Fr::Show(_footMenu, true);
       SetMainTitle(StringsFace::Text("union_name"), 0);
+      if (_uiNpcLocationPanel) _uiNpcLocationPanel->SetShowFastMoveToUnion(true);
       break;
     case MirelAreaType::Field:
     case MirelAreaType::Tower:
+      if (tabs && _prevAreaType == MirelAreaType::Union) tabs->SetToggleOn(0, false);
+      Fr::Show(_worldMapInfoBtn.Get(), true);
       Fr::Show(_footMenu, true);
       Fr::Show(area == MirelAreaType::Field ? _gotoTowerBtn.Get() : _gotoFieldBtn.Get(), true);
       if (_uiRecommendStaff) _uiRecommendStaff->Show(MirelWorldmap::CurrentAreaParam().towerKey, _cur_floor);
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
       if (area == MirelAreaType::Tower) Fr::Show(_towermapUI, true);
+      SetFootMenuButtonQUestIcon(area == MirelAreaType::Field ? StageType::DUNGEON : StageType::FIELD);
       break;
     case MirelAreaType::World:
       Fr::Show(_worldmapUI, true);
       Fr::Show(_footMenu, true);
       Fr::Show(_worldMapBtn ? engine::Ref<engine::SceneObject>(_worldMapBtn->sceneObject()) : nullptr, false);
+      if (tabs) tabs->SetToggleOn(0, false);
+      Fr::Show(_rightMenu, false);
       break;
     default:
       break;
@@ -252,6 +303,7 @@ void UIWorldmapPanel::UpdateCurrentFloorStatus(const TTowerInfoData& info) {
   _cur_floor = info.floor;
   const std::string& key = _curAreaType == MirelAreaType::Tower ? info.indoor_name : info.floor_name;
   SetMainTitle(StringsFace::Text(key), _cur_floor);
+  RefreshFloorItemMark();
 }
 
 void UIWorldmapPanel::SetTresureBoxCount(bool isActive, int myCount, int totalCount) {
@@ -263,10 +315,15 @@ void UIWorldmapPanel::SetTresureBoxCount(bool isActive, int myCount, int totalCo
   Fr::Show(_tresureboxCount, isActive);
 }
 
-bool UIWorldmapPanel::IgnoreOverGuiComponent(const engine::Vector3& /*screenPos*/) const {
-  // Map touches are only held back over the floor list, which this panel
-  // does not show.
-  return false;
+bool UIWorldmapPanel::IgnoreOverGuiComponent(const engine::Vector3& screenPos) const {
+  // Map touches are only held back over the floor list.
+  if (!sceneObject()->activeInHierarchy() || !_floorInfoUI || !_floorInfoUI->activeInHierarchy()) return false;
+  const engine::RectTransform* rect = engine::RectTransform::Of(_floorInfoUI.Get());
+  return rect && engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {screenPos.x, screenPos.y}, nullptr);
+}
+
+void UIWorldmapPanel::ShowFieldMapUI(bool value) {
+  if (_curAreaType == MirelAreaType::Field) Fr::Show(_rightMenu, value);
 }
 
 // ---- moves ----
@@ -678,4 +735,315 @@ void UIWorldmapPanel::UpdateSummaryCommunityPartyIcon() {
 void UIWorldmapPanel::ResetWorldmapCommunityIconUI() {
   for (const engine::Ref<WorldMapButton>& button : _worldMapButtons)
     if (button) button->ResetCommunityIcon();
+}
+
+// ---- the floor list, the right menu and the foot menu ----
+
+namespace {
+
+constexpr engine::Vector2 kFloorRowSize{220, 56};
+constexpr const char* kRightMenuTabIcons[] = {"UI/Mirel/world_map/floor_list.png", "UI/Mirel/world_map/npc_list.png"};
+
+bool IsStoneMonster(std::int64_t actorId) {
+  const std::optional<MirelActorInfo> actor = ActorsFace::Get().GetActor(actorId);
+  return actor && actor->actorTypeValue == ActorsFace::STONE_MONSTER;
+}
+
+// The record of a floor of 1 to 500, or none.
+FloorInfoItemData* FloorMarks(std::vector<FloorInfoItemData>& list, int floor) {
+  if (floor < 1 || floor > static_cast<int>(list.size())) return nullptr;
+  return &list[static_cast<std::size_t>(floor - 1)];
+}
+
+}  // namespace
+
+void UIWorldmapPanel::BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* root) {
+  panel._worldMapInfoBtn = Fr::Press("_worldMapInfoBtn", root, {64, 64}, {460, 480});
+  Fr::Label("label", panel._worldMapInfoBtn->sceneObject()->transform(), {64, 64})->SetText("i");
+  panel._rightMenu = Fr::Rect("_rightMenu", root, {240, 470}, {820, 40});
+  engine::Transform* menu = panel._rightMenu->transform();
+  engine::SceneObject* tabs = Fr::Rect("_rightMenuCatagoryTab", menu, {240, 56}, {0, 207});
+  auto* group = tabs->AddComponent<engine::ToggleGroup>();
+  for (int i = 0; i < 2; ++i) {
+    engine::SceneObject* item = Fr::Rect("Tab", tabs->transform(), {116, 52}, {-60.0f + 120.0f * static_cast<float>(i), 0});
+    UICatagoryTabItem::BuildTemplate(*item);
+    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  }
+  panel._rightMenuCatagoryTab = tabs->AddComponent<UICatagoryTab>();
+  const float listHeight = kFloorRowSize.y * static_cast<float>(kFloorListVisibleRows);
+  panel._floorInfoUI = Fr::Rect("_floorInfoUI", menu, {kFloorRowSize.x, listHeight}, {0, -30});
+  engine::SceneObject* list = Fr::Rect("_floorInfoScrollView", panel._floorInfoUI->transform(), {kFloorRowSize.x, listHeight});
+  auto* scroll = list->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* viewport = Fr::Rect("Viewport", list->transform(), {kFloorRowSize.x, listHeight});
+  engine::SceneObject* content = Fr::Rect("Content", viewport->transform(), {kFloorRowSize.x, listHeight});
+  scroll->SetViewport(engine::RectTransform::Of(viewport));
+  scroll->SetContent(engine::RectTransform::Of(content));
+  panel._floorInfoScrollView = scroll;
+  UIFloorInfoItem* row = UIFloorInfoItem::Build(content->transform());
+  row->sceneObject()->SetActive(false);
+  panel._floorInfoItem = row->sceneObject();
+  engine::SceneObject* npcs = Fr::Rect("_uiNpcLocationPanel", menu, {240, 410}, {0, -30});
+  panel._uiNpcLocationPanel = UINpcLocationPanel::Build(*npcs);
+  npcs->SetActive(false);
+}
+
+void UIWorldmapPanel::BuildFootMenuMarks(UIWorldmapPanel& panel) {
+  const auto marks = [](engine::Button* button, std::vector<engine::Ref<UIPartyIcon>>& icons,
+                        engine::Ref<UIQuestIcon>& quest) {
+    engine::Transform* t = button->sceneObject()->transform();
+    for (int i = 0; i < kFootMenuPartyIcons; ++i) {
+      UIPartyIcon* icon = UIPartyIcon::Build("PartyIcon", t, {20, 20});
+      icon->sceneObject()->transform()->SetLocalPosition(engine::Vector3(-60.0f + 22.0f * static_cast<float>(i), 40, 0));
+      icon->ShowPartyIcon(false, 0);
+      icons.emplace_back(icon);
+    }
+    quest = UIQuestIcon::Build("UIQuestIcon", t, {28, 28});
+    quest->sceneObject()->transform()->SetLocalPosition(engine::Vector3(86, 24, 0));
+  };
+  marks(panel._gotoFieldBtn.Get(), panel._gotoFieldBtnPartyIcons, panel._gotoFieldBtnUIQuestIcon);
+  marks(panel._gotoTowerBtn.Get(), panel._gotoTowerBtnPartyIcons, panel._gotoTowerBtnUIQuestIcon);
+}
+
+void UIWorldmapPanel::Start() {
+  StartRoutine(MakeFloorListAtEndOfFrame());
+}
+
+engine::Routine UIWorldmapPanel::MakeFloorListAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  CreateFloorInfoScrollView();
+}
+
+void UIWorldmapPanel::CreateFloorInfoScrollView() {
+  if (uiFloorInfoScrollViewItemList || !_floorInfoScrollView || !_floorInfoItem) return;
+  using List = UICommonScrollView<UIFloorInfoItem>;
+  engine::Ref<UIWorldmapPanel> self(this);
+  uiFloorInfoScrollViewItemList = std::make_unique<List>(
+      List::Direction::VERTICAL, _floorInfoScrollView.Get(), _floorInfoItem.Get(),
+      [self](int index, UIFloorInfoItem* item) {
+        if (UIWorldmapPanel* panel = self.Get()) panel->OnUpdateFloorInfoItemList(index, item);
+      },
+      [origin = _floorInfoItem](engine::Transform* parent) {
+        // A new row sits in the list as the row template does.
+        engine::SceneObject* cell = UIFloorInfoItem::Build(parent)->sceneObject();
+        const engine::RectTransform* from = origin ? engine::RectTransform::Of(origin.Get()) : nullptr;
+        if (engine::RectTransform* to = engine::RectTransform::Of(cell); from && to) {
+          to->SetAnchorMin(from->anchorMin());
+          to->SetAnchorMax(from->anchorMax());
+          to->SetPivot(from->pivot());
+        }
+        return cell;
+      },
+      true, nullptr, true, 0.0f, false);
+  if (UICatagoryTab* tabs = _rightMenuCatagoryTab.Get()) {
+    tabs->SetTabNames({std::string(), std::string()})
+        ->SetTabIconPath({kRightMenuTabIcons[0], kRightMenuTabIcons[1]})
+        ->SetValueChangedEvent([self](int index) {
+          if (UIWorldmapPanel* panel = self.Get()) panel->OnChangeRightMenuCatagoryTab(index);
+        });
+    tabs->Apply();
+  }
+  if (const engine::RectTransform* rect = engine::RectTransform::Of(_floorInfoItem.Get()))
+    _floorItemHeight = rect->offsetMax().y;
+  if (engine::RectTransform* viewport = _floorInfoScrollView->viewport())
+    _floorInfoScrollViewportHeight = viewport->offsetMax().y;
+  MakeFloorInfoScrollView();
+}
+
+void UIWorldmapPanel::MakeFloorInfoScrollView() {
+  if (!uiFloorInfoScrollViewItemList) return;
+  UpdatetFloorInfoItemDataList();
+  uiFloorInfoScrollViewItemList->MakeList(kFloorListRows, 0);
+}
+
+void UIWorldmapPanel::UpdatetFloorInfoItemDataList() {
+  for (FloorInfoItemData& data : lstFloorInfoItemData) data.Reset();
+  for (const KVNF::PartyMember* member : GuildsPartiesFace::Get().GetPartyMembersWithoutMe()) {
+    if (!member || IsStoneMonster(member->id())) continue;
+    if (FloorInfoItemData* marks = FloorMarks(lstFloorInfoItemData, MirelWorldmap::FloorOfCapsule(member->cuid())))
+      marks->bParty = true;
+  }
+  for (const ChatFace::FriendLocation& friendAt : ChatFace::Get().GetFriendLocations())
+    if (FloorInfoItemData* marks = FloorMarks(lstFloorInfoItemData, friendAt.floor)) marks->bFriend = true;
+  ActorsFace& actors = ActorsFace::Get();
+  if (actors.HasControlActor()) {
+    const int area = actors.GetAreaType();
+    const std::optional<MirelTowerFloor> at = actors.ControlActorTowerFloor();
+    const bool fieldOrTower =
+        area == static_cast<int>(MirelAreaType::Field) || area == static_cast<int>(MirelAreaType::Tower);
+    if (at && fieldOrTower && at->towerKey == Shown().towerKey)
+      if (FloorInfoItemData* marks = FloorMarks(lstFloorInfoItemData, at->floor)) marks->bMe = true;
+  }
+  if (UIWorldMapRecommendStaff* staff = _uiRecommendStaff.Get(); staff && staff->sceneObject()->activeSelf())
+    staff->Show(Shown().towerKey, _cur_floor);
+}
+
+void UIWorldmapPanel::OnUpdateFloorInfoItemList(int index, UIFloorInfoItem* item) {
+  if (!item) return;
+  const int floor = index + 1;
+  if (floor > MirelWorldmap::GetCurrentAreaExsitStageRoofFloor()) {
+    item->ShowFloor(false);
+    return;
+  }
+  item->ShowFloor(true);
+  item->SetIndex(index);
+  item->SetFloorText(floor);
+  const ShownPlace at = Shown();
+  item->ShowDisableIcon(!WorldMapFace::Get().IsEnableFloor(at.towerKey, floor, static_cast<int>(_curAreaType)));
+  item->ShowMyIcon(false);
+  item->RefreshPartyIcons();
+  if (!item->gotoFloor) {
+    engine::Ref<UIWorldmapPanel> self(this);
+    item->gotoFloor = [self](int target, bool animate) {
+      if (UIWorldmapPanel* panel = self.Get(); panel && panel->_worldmap) panel->_worldmap->GotoFloor(target, animate);
+    };
+  }
+  if (item->UpdateFloorSelectImg(at.floor)) {
+    _selectedFloorItem = item;
+    ShowCurrentFloorFastMoveBtn(floor);
+  }
+  if (const FloorInfoItemData* marks = FloorMarks(lstFloorInfoItemData, floor)) item->ShowMyIcon(marks->bMe);
+}
+
+std::vector<UIFloorInfoItem*> UIWorldmapPanel::FloorInfoItems() const {
+  return uiFloorInfoScrollViewItemList ? uiFloorInfoScrollViewItemList->GetPhysicsArray()
+                                       : std::vector<UIFloorInfoItem*>();
+}
+
+void UIWorldmapPanel::UpdateFloorSelectImg(int floor) {
+  if (uiFloorInfoScrollViewItemList)
+    for (UIFloorInfoItem* item : FloorInfoItems())
+      if (item) item->UpdateFloorSelectImg(floor);
+  RefreshFootMenuPartyIcon();
+}
+
+float UIWorldmapPanel::FloorInfoScrollOffset(float itemHeight, int roofFloor, float ratio) {
+  if (itemHeight <= 0.0f) return 0.0f;
+  const float h = itemHeight;
+  const float v = std::max(h * static_cast<float>(kFloorListVisibleRows - roofFloor), 2.0f * h - h * ratio);
+  return v / h < 0.0f ? -v / h : 0.0f;
+}
+
+void UIWorldmapPanel::MoveFloorInfoItem(float ratio) {
+  if (!uiFloorInfoScrollViewItemList) return;
+  uiFloorInfoScrollViewItemList->SetContentsPositionY(
+      FloorInfoScrollOffset(_floorItemHeight, MirelWorldmap::GetCurrentAreaExsitStageRoofFloor(), ratio));
+}
+
+void UIWorldmapPanel::RefreshFloorItemMark() {
+  if (!uiFloorInfoScrollViewItemList) return;
+  UpdatetFloorInfoItemDataList();
+  uiFloorInfoScrollViewItemList->Refresh();
+}
+
+void UIWorldmapPanel::RefreshWaypointData() {
+  if (!uiFloorInfoScrollViewItemList) return;
+  uiFloorInfoScrollViewItemList->Refresh();
+  UpdateFastMoveBtn();
+}
+
+void UIWorldmapPanel::OnChangeRightMenuCatagoryTab(int index) {
+  if (index == 0) {
+    Fr::Show(_floorInfoUI, true);
+    if (_uiNpcLocationPanel) _uiNpcLocationPanel->Hide();
+    return;
+  }
+  Fr::Show(_floorInfoUI, false);
+  if (UINpcLocationPanel* npcs = _uiNpcLocationPanel.Get()) {
+    npcs->Show(UINpcLocationPanel::QuestHUDShowType::Worldmap);
+    npcs->OnClickedSelectedBar();
+  }
+}
+
+void UIWorldmapPanel::RefreshNPCLocation() {
+  if (UINpcLocationPanel* npcs = _uiNpcLocationPanel.Get()) npcs->OnClickedSelectedBar();
+}
+
+void UIWorldmapPanel::ClearNPCLocation() {
+  if (UINpcLocationPanel* npcs = _uiNpcLocationPanel.Get()) npcs->ClearList();
+}
+
+void UIWorldmapPanel::RefreshFootMenuPartyIcon() {
+  if (_curAreaType != MirelAreaType::Field && _curAreaType != MirelAreaType::Tower) {
+    ResetFootMenuButtonPartyIcon();
+    return;
+  }
+  // The other side of the floor: out of the tower, or into it.
+  const StageType st = _curAreaType == MirelAreaType::Tower ? StageType::FIELD : StageType::DUNGEON;
+  SetFootMenuButtonPartyIconState(st);
+  SetFootMenuButtonQUestIcon(st);
+}
+
+std::vector<engine::Ref<UIPartyIcon>>& UIWorldmapPanel::FootMenuPartyIcons(StageType st) {
+  return st == StageType::DUNGEON ? _gotoTowerBtnPartyIcons : _gotoFieldBtnPartyIcons;
+}
+
+void UIWorldmapPanel::SetFootMenuButtonPartyIconState(StageType st) {
+  const std::vector<const KVNF::PartyMember*> members = GuildsPartiesFace::Get().GetPartyMembersWithoutMe();
+  const ShownPlace at = Shown();
+  std::vector<engine::Ref<UIPartyIcon>>& icons = FootMenuPartyIcons(st);
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    UIPartyIcon* icon = icons[i].Get();
+    if (!icon) continue;
+    const KVNF::PartyMember* member = i < members.size() ? members[i] : nullptr;
+    const bool here = member && member->stagetype() == static_cast<int>(st) &&
+                      MirelUtil::GetTTowerKeyFromTTowerStr(member->stagekey()) == at.towerKey &&
+                      MirelWorldmap::FloorOfCapsule(member->stagekey()) == at.floor;
+    icon->ShowPartyIcon(here, here ? member->index() : 0);
+  }
+}
+
+void UIWorldmapPanel::SetFootMenuButtonQUestIcon(StageType st) {
+  if (st != StageType::FIELD && st != StageType::DUNGEON) return;
+  UIQuestIcon* icon = st == StageType::DUNGEON ? _gotoTowerBtnUIQuestIcon.Get() : _gotoFieldBtnUIQuestIcon.Get();
+  if (!icon) return;
+  icon->SetFloor(Shown().floor);
+  icon->ApplyStatus();
+}
+
+void UIWorldmapPanel::ResetFootMenuButtonPartyIcon() {
+  for (std::vector<engine::Ref<UIPartyIcon>>* icons : {&_gotoFieldBtnPartyIcons, &_gotoTowerBtnPartyIcons})
+    for (const engine::Ref<UIPartyIcon>& icon : *icons)
+      if (icon) icon->ShowPartyIcon(false, 0);
+}
+
+void UIWorldmapPanel::OnChangePartyState(MirelAreaType area) {
+  if (area == MirelAreaType::Field || area == MirelAreaType::Tower) {
+    RefreshFloorItemMark();
+    RefreshFootMenuPartyIcon();
+  } else if (area == MirelAreaType::World) {
+    UpdateSummaryCommunityPartyIcon();
+  }
+}
+
+// ---- the floor info popup ----
+
+void UIWorldmapPanel::OnClickWorldMapInfoBtn() { ShowWorldmapInfo(Shown().towerKey, _cur_floor); }
+
+int UIWorldmapPanel::GetWorldMapFloorRewardStatus(int towerKey, int floor) const {
+  if (!_worldmap) return 0;
+  if (towerKey == 0) towerKey = _worldmap->GetCurrentTowerKey();
+  if (floor == 0) floor = _cur_floor;
+  const std::shared_ptr<TTowerInfoData> info = MirelWorldmapData::Get(floor, towerKey, 0);
+  return info ? info->reward_status : 0;
+}
+
+void UIWorldmapPanel::ShowWorldmapInfo(int towerKey, int floor) {
+  const int rewardStatus = GetWorldMapFloorRewardStatus(towerKey, floor);
+  UIWorldMapInfoPopup* popup = UIWorldMapInfoPopup::CreateOrGetDefault();
+  _uiWorldMapInfoPopup = popup;
+  if (!popup) return;
+  popup->SetPanel(this);
+  const std::string title = _worldmapTitleText ? _worldmapTitleText->text() : std::string();
+  using Tab = UIWorldMapInfoPopup::InfoTabType;
+  Tab tab = _curAreaType == MirelAreaType::Tower ? Tab::MonsterInfo_Tower : Tab::MonsterInfo_Field;
+  if (rewardStatus == 1) tab = Tab::FloorRewardInfo;
+  engine::Ref<UIWorldmapPanel> self(this);
+  popup->Show(static_cast<int>(tab), title, towerKey, floor, [self] {
+    if (self) self->_uiWorldMapInfoPopup = nullptr;
+  });
+}
+
+bool UIWorldmapPanel::IsWorldmapInfoPopupShow() const {
+  UIWorldMapInfoPopup* popup = _uiWorldMapInfoPopup.Get();
+  return popup && popup->IsShow();
 }

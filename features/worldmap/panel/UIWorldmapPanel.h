@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "features/worldmap/net/WorldmapStageType.h"
+#include "features/worldmap/panel/FloorInfoItemData.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "features/worldmap/panel/WorldMapButtonData.h"
 #include "features/worldmap/panel/WorldmapIconType.h"
 #include "features/worldmap/waypoint/WaypointDropDownData.h"
@@ -18,6 +21,7 @@
 
 namespace KVNF {
 class WorldMapSummary;
+class sc_weather_forecast_res;
 }
 
 namespace google::protobuf {
@@ -28,11 +32,18 @@ class RepeatedPtrField;
 namespace engine {
 class Animator;
 class Button;
+class ScrollRect;
 class SceneObject;
 class Text;
 }  // namespace engine
 
 class MirelWorldmap;
+class UICatagoryTab;
+class UIFloorInfoItem;
+class UINpcLocationPanel;
+class UIPartyIcon;
+class UIQuestIcon;
+class UIWorldMapInfoPopup;
 class UIWorldMapRecommendStaff;
 class WaypointDropDown;
 class WorldMapButton;
@@ -60,6 +71,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
 
   // The map the panel shows; its operations read and close it.
   void Bind(MirelWorldmap* worldmap) { _worldmap = worldmap; }
+  MirelWorldmap* Worldmap() const { return _worldmap; }
 
   bool IsShow() const;
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
@@ -113,6 +125,45 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   static int GetTowerDefaultFloor(int towerKey);
   bool IsChangingArea() const { return _routineAnimation.IsRunning(); }
 
+  // ---- the floor list, the right menu and the foot menu ----
+  static constexpr int kFloorInfoItemDataCount = 500;
+  static constexpr int kFloorListRows = 100;
+  static constexpr int kFloorListVisibleRows = 7;
+  static constexpr int kFootMenuPartyIcons = 4;
+  void MakeFloorInfoScrollView();
+  void UpdatetFloorInfoItemDataList();
+  void OnUpdateFloorInfoItemList(int index, UIFloorInfoItem* item);
+  void UpdateFloorSelectImg(int floor);
+  void MoveFloorInfoItem(float ratio);
+  // The list's content offset in rows for the tower's position (floors
+  // above the first) and the roof floor.
+  static float FloorInfoScrollOffset(float itemHeight, int roofFloor, float ratio);
+  void RefreshFloorItemMark();
+  void RefreshWaypointData();
+  void OnChangeRightMenuCatagoryTab(int index);
+  void RefreshNPCLocation();
+  void ClearNPCLocation();
+  void RefreshFootMenuPartyIcon();
+  void SetFootMenuButtonPartyIconState(StageType st);
+  void SetFootMenuButtonQUestIcon(StageType st);
+  void ResetFootMenuButtonPartyIcon();
+  void OnChangePartyState(MirelAreaType area);
+  void ShowFieldMapUI(bool value);
+  // A forecast answer while the panel shows: the weather of its first
+  // floor's first forecast shows in front of the map camera.
+  void EventWeatherForecastResListener(const KVNF::sc_weather_forecast_res& res);
+  bool HasFloorInfoScrollView() const { return static_cast<bool>(uiFloorInfoScrollViewItemList); }
+  const std::vector<FloorInfoItemData>& FloorInfoItemDataList() const { return lstFloorInfoItemData; }
+  std::vector<UIFloorInfoItem*> FloorInfoItems() const;
+  UIFloorInfoItem* SelectedFloorItem() const { return _selectedFloorItem.Get(); }
+
+  // ---- the floor info popup ----
+  void OnClickWorldMapInfoBtn();
+  void ShowWorldmapInfo(int towerKey, int floor);
+  int GetWorldMapFloorRewardStatus(int towerKey, int floor) const;
+  UIWorldMapInfoPopup* InfoPopup() const { return _uiWorldMapInfoPopup.Get(); }
+  bool IsWorldmapInfoPopupShow() const;
+
   MirelAreaType CurAreaType() const { return _curAreaType; }
   MirelAreaType PrevAreaType() const { return _prevAreaType; }
   MirelAreaType FastMoveAreaType() const { return _fastMoveAreaType; }
@@ -162,9 +213,23 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<engine::Text> _fastMoveFieldBtnText;
   engine::Ref<engine::Text> _fastMoveTowerBtnText;
   engine::Ref<engine::Text> _fastMoveUnionBtnText;
+  engine::Ref<engine::Button> _worldMapInfoBtn;
+  engine::Ref<engine::SceneObject> _rightMenu;
+  engine::Ref<UICatagoryTab> _rightMenuCatagoryTab;
+  engine::Ref<engine::SceneObject> _floorInfoUI;
+  engine::Ref<engine::ScrollRect> _floorInfoScrollView;
+  engine::Ref<engine::SceneObject> _floorInfoItem;
+  engine::Ref<UINpcLocationPanel> _uiNpcLocationPanel;
+  std::vector<engine::Ref<UIPartyIcon>> _gotoFieldBtnPartyIcons;
+  std::vector<engine::Ref<UIPartyIcon>> _gotoTowerBtnPartyIcons;
+  engine::Ref<UIQuestIcon> _gotoFieldBtnUIQuestIcon;
+  engine::Ref<UIQuestIcon> _gotoTowerBtnUIQuestIcon;
 
  protected:
   void Awake() override;
+  // The floor list is made at the end of the panel's first frame.
+  void Start() override;
+  void OnDestroy() override;
 
  private:
   struct ShownPlace {
@@ -178,6 +243,11 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void ConfirmThenClose(const std::string& text, std::function<void(ShownPlace)> move);
   void SetFastMoveButton(engine::Button* button, engine::SceneObject* lock, int answer);
   static void BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transform* root);
+  static void BuildRightMenu(UIWorldmapPanel& panel, engine::Transform* root);
+  static void BuildFootMenuMarks(UIWorldmapPanel& panel);
+  engine::Routine MakeFloorListAtEndOfFrame();
+  void CreateFloorInfoScrollView();
+  std::vector<engine::Ref<UIPartyIcon>>& FootMenuPartyIcons(StageType st);
   void SetAreaDropdown();
   void SetTowerButton(WorldMapButton& button, const WorldMapButtonData& data);
   void StopChangeWorldMapEffect();
@@ -195,4 +265,11 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   int _teleportItemId = 0;
   bool _clicksAdded = false;
   engine::RoutineHandle _routineAnimation;
+  std::vector<FloorInfoItemData> lstFloorInfoItemData;
+  std::unique_ptr<UICommonScrollView<UIFloorInfoItem>> uiFloorInfoScrollViewItemList;
+  float _floorItemHeight = 0.0f;
+  float _floorInfoScrollViewportHeight = 0.0f;
+  engine::Ref<UIFloorInfoItem> _selectedFloorItem;
+  engine::Ref<UIWorldMapInfoPopup> _uiWorldMapInfoPopup;
+  engine::EventToken _weatherToken;
 };

@@ -8,11 +8,24 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "core/MirelHelper.h"
 #include "features/worldmap/MirelWorldMap.h"
+#include "features/worldmap/data/MirelWorldmapData.h"
+#include "features/worldmap/floorinfo/UIFloorInfoItem.h"
+#include "features/worldmap/floorinfo/UIFloorRewardInfo.h"
+#include "features/worldmap/floorinfo/UIMonsterDropInfo.h"
+#include "features/worldmap/panel/UIWorldMapInfoPopup.h"
 #include "features/worldmap/panel/WorldmapTouchMovePanel.h"
+#include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/tower_map.pb.h"
+#include "net/connector/records/worldmap.pb.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "ui/hud/target/UIPartyIcon.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
@@ -33,6 +46,11 @@ class UIWorldmapPanelTest : public widgets_test::WidgetsTestBed {
     strings.texts = {{"commonUI_floor", "F"}, {"map_move_walk", "Walk to {0} {1}?"},
                      {"map_move_field_name", "field"}, {"map_move_scroll_town", "town"}};
     ui_test::AddPopupWindowTemplates(*this);
+    AddTemplatePublic("GUI/Templates/WorldMap/UIWorldMapInfoPopup.template", UIWorldMapInfoPopup::kBuilder,
+                      [](engine::SceneObject& root) {
+                        root.ReplaceTransform<engine::RectTransform>();
+                        UIWorldMapInfoPopup::BuildTemplate(root);
+                      });
     Pack();
     actors.controlActorId = 1;
     actors.spawned[1];
@@ -44,8 +62,35 @@ class UIWorldmapPanelTest : public widgets_test::WidgetsTestBed {
     frames.Step();
   }
   void TearDown() override {
+    if (UIWorldMapInfoPopup::GetDefault()) UIWorldMapInfoPopup::ReleaseDefault();
     CurrentAreaParamData::Current().Reset();
+    MirelWorldmapData::Clear();
     WidgetsTestBed::TearDown();
+  }
+  // The panel shown on a tower's field with that roof; its floor list is
+  // made at the end of its first frame.
+  void OpenOnField(int roof) {
+    CurrentAreaParamData& area = CurrentAreaParamData::Current();
+    area.areaType = MirelAreaType::Field;
+    area.towerKey = 101;
+    area.floor = 3;
+    area.roofFloor = area.towerRoofFloor = roof;
+    panel->sceneObject()->SetActive(true);
+    frames.Step();
+    frames.Step();
+    panel->SetAreaType(MirelAreaType::Field);
+  }
+  KVNF::PartyMember& Member(int index, const std::string& cuid, int stageType) {
+    KVNF::PartyMember& member = guilds.membersWithoutMe.emplace_back();
+    member.set_id(100 + index);
+    member.set_index(index);
+    member.set_cuid(cuid);
+    member.set_stagekey(cuid);
+    member.set_stagetype(stageType);
+    return member;
+  }
+  std::vector<const KVNF::cs_ttowermap_info_req*> InfoReqs() const {
+    return connector.SentOf<KVNF::cs_ttowermap_info_req>();
   }
   std::vector<const KVNF::cs_ttowermap_dest_req*> Dests() const {
     return connector.SentOf<KVNF::cs_ttowermap_dest_req>();
@@ -67,6 +112,10 @@ class UIWorldmapPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  RecordingGuildsParties guilds;
+  ScopedFace<GuildsPartiesFace> guildsFace{&guilds};
   MirelWorldMap face;
   ScopedFace<WorldMapFace> worldMapFace{&face};
   UIWorldmapPanel* panel = nullptr;
@@ -147,6 +196,177 @@ TEST_F(UIWorldmapPanelTest, TheAreaTypeKeepsThePreviousOne) {
   EXPECT_EQ(panel->PrevAreaType(), MirelAreaType::Field);
   EXPECT_TRUE(panel->_towermapUI->activeSelf());
   EXPECT_FALSE(panel->_villagemapUI->activeSelf());
+}
+
+TEST_F(UIWorldmapPanelTest, TheFloorListScrollsWithTheTowerAndShortTowersNeverScroll) {
+  struct Case {
+    int roof;
+    float ratio;
+    float rows;
+  };
+  for (const Case& c : {Case{5, 0, 0}, Case{5, 30, 0}, Case{7, 20, 0}, Case{40, 1, 0}, Case{40, 20, 18},
+                        Case{40, 39, 33}, Case{40, 60, 33}}) {
+    EXPECT_FLOAT_EQ(UIWorldmapPanel::FloorInfoScrollOffset(56, c.roof, c.ratio), c.rows)
+        << "roof " << c.roof << ", ratio " << c.ratio;
+  }
+  EXPECT_FLOAT_EQ(UIWorldmapPanel::FloorInfoScrollOffset(0, 40, 20), 0) << "no row height, no scroll";
+}
+
+TEST_F(UIWorldmapPanelTest, FloorRowsStopAtTheRoofAndMarkTheShownFloor) {
+  OpenOnField(5);
+  ASSERT_TRUE(panel->HasFloorInfoScrollView());
+  int shown = 0;
+  for (UIFloorInfoItem* row : panel->FloorInfoItems()) {
+    if (!row->sceneObject()->activeSelf()) continue;
+    ++shown;
+    EXPECT_LE(row->ItemFloor(), 5);
+  }
+  EXPECT_EQ(shown, 5);
+  ASSERT_NE(panel->SelectedFloorItem(), nullptr);
+  EXPECT_EQ(panel->SelectedFloorItem()->ItemFloor(), 3);
+  // The rows stand in the list's viewport, floor 1 at the bottom.
+  panel->MoveFloorInfoItem(0);
+  frames.Step();
+  const engine::Rect view =
+      engine::RectTransformUtility::ScreenRect(panel->_floorInfoScrollView->viewport(), nullptr);
+  for (UIFloorInfoItem* row : panel->FloorInfoItems()) {
+    if (!row->sceneObject()->activeSelf()) continue;
+    const engine::Rect at = engine::RectTransformUtility::ScreenRect(engine::RectTransform::Of(row->sceneObject()), nullptr);
+    EXPECT_GE(at.y, view.y - 1) << "floor " << row->ItemFloor() << " at " << at.y << " of " << view.y << ".." << view.y + view.height;
+    EXPECT_LE(at.y + at.height, view.y + view.height + 1) << "floor " << row->ItemFloor() << " at " << at.y;
+  }
+}
+
+TEST_F(UIWorldmapPanelTest, FloorMarksComeFromPartyFriendsAndThePlayer) {
+  actors.areaType = static_cast<int>(MirelAreaType::Field);
+  Member(1, "ttower_0_101_6", 0);
+  chat.friendLocations = {{"g1", "ttower_0_101_4", "Ann", 4}, {"g2", "mirelUnion", "Bob", 0}};
+  OpenOnField(40);
+  const std::vector<FloorInfoItemData>& marks = panel->FloorInfoItemDataList();
+  ASSERT_EQ(marks.size(), 500u);
+  EXPECT_TRUE(marks[5].bParty);
+  EXPECT_TRUE(marks[3].bFriend);
+  EXPECT_TRUE(marks[2].bMe) << "the player stands on floor 3 of the shown tower";
+  int friends = 0;
+  for (const FloorInfoItemData& m : marks) friends += m.bFriend ? 1 : 0;
+  EXPECT_EQ(friends, 1) << "a friend on floor 0 sets no mark";
+  // In another tower the player's mark goes.
+  actors.towerFloor = MirelTowerFloor{102, 3};
+  panel->RefreshFloorItemMark();
+  EXPECT_FALSE(panel->FloorInfoItemDataList()[2].bMe);
+}
+
+TEST_F(UIWorldmapPanelTest, TheFootButtonShowsOnlyPartyMembersOnTheOtherSideOfTheShownFloor) {
+  Member(1, "ttower_0_101_3", 0);  // in the field of floor 3
+  Member(2, "ttower_1_101_3", 1);  // in the tower of floor 3
+  OpenOnField(40);
+  // On the field the tower button leads in: only the member inside shows.
+  EXPECT_FALSE(panel->_gotoTowerBtnPartyIcons[0]->sceneObject()->activeSelf());
+  EXPECT_TRUE(panel->_gotoTowerBtnPartyIcons[1]->sceneObject()->activeSelf());
+  panel->SetAreaType(MirelAreaType::Tower);
+  EXPECT_TRUE(panel->_gotoFieldBtnPartyIcons[0]->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_gotoFieldBtnPartyIcons[1]->sceneObject()->activeSelf());
+  panel->SetAreaType(MirelAreaType::World);
+  for (const auto& icon : panel->_gotoFieldBtnPartyIcons) EXPECT_FALSE(icon->sceneObject()->activeSelf());
+  for (const auto& icon : panel->_gotoTowerBtnPartyIcons) EXPECT_FALSE(icon->sceneObject()->activeSelf());
+}
+
+TEST_F(UIWorldmapPanelTest, TheInfoPopupOpensOnTheRewardWhenItWaitsElseOnTheShownSide) {
+  OpenOnField(40);
+  panel->UpdateCurrentFloorStatus(TTowerInfoData{3});
+  KVNF::TTowerInfo ready;
+  ready.set_floor(3);
+  ready.set_floor_suid("ttower_0_101_3");
+  ready.set_reward_status(1);
+  MirelWorldmapData::UpdateData(ready, 0);
+  panel->SetAreaType(MirelAreaType::Tower);
+  panel->ShowWorldmapInfo(101, 3);
+  UIWorldMapInfoPopup* popup = panel->InfoPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->CurTabType(), UIWorldMapInfoPopup::InfoTabType::FloorRewardInfo);
+  popup->Hide();
+  EXPECT_EQ(panel->InfoPopup(), nullptr);
+  frames.Step();
+  ready.set_reward_status(2);
+  MirelWorldmapData::UpdateData(ready, 0);
+  panel->ShowWorldmapInfo(101, 3);
+  ASSERT_NE(panel->InfoPopup(), nullptr);
+  EXPECT_EQ(panel->InfoPopup()->CurTabType(), UIWorldMapInfoPopup::InfoTabType::MonsterInfo_Tower);
+  panel->InfoPopup()->Hide();
+  frames.Step();
+  panel->SetAreaType(MirelAreaType::Field);
+  panel->ShowWorldmapInfo(101, 3);
+  ASSERT_NE(panel->InfoPopup(), nullptr);
+  EXPECT_EQ(panel->InfoPopup()->CurTabType(), UIWorldMapInfoPopup::InfoTabType::MonsterInfo_Field);
+}
+
+TEST_F(UIWorldmapPanelTest, TheInfoPopupAsksForTheFloorsMonstersAndKeepsTheLastEntryOfItsFloor) {
+  OpenOnField(40);
+  CurrentAreaParamData::Current().towerKey = 101;
+  panel->ShowWorldmapInfo(0, 0);
+  UIWorldMapInfoPopup* popup = panel->InfoPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_FALSE(InfoReqs().empty());
+  const KVNF::cs_ttowermap_info_req& req = *InfoReqs().back();
+  EXPECT_EQ(req.info_type(), 2);
+  EXPECT_EQ(req.dimension_key(), 1);
+  EXPECT_EQ(req.ttowerkey(), 101) << "tower 0 is the shown tower";
+  EXPECT_EQ(popup->TargetFloor(), panel->CurFloor()) << "floor 0 is the shown floor";
+  EXPECT_EQ(req.floor_range_begin(), popup->TargetFloor());
+  EXPECT_EQ(req.floor_range_end(), popup->TargetFloor());
+  KVNF::sc_ttowermap_info_res res;
+  const auto add = [&](int floor, const char* suid, int monster) {
+    KVNF::TTowerInfo_UnitMonsterInfo* entry = res.add_monster_list();
+    entry->set_floor(floor);
+    entry->set_floor_suid(suid);
+    entry->set_indoor_suid(std::string(suid) + "_in");
+    KVNF::Map_MonsterInfo* m = entry->add_field_monster_list();
+    m->set_actor_key(monster);
+    m->set_min_lvl(1);
+    m->set_max_lvl(4);
+    entry->add_tower_monster_list()->set_actor_key(monster + 1);
+  };
+  add(popup->TargetFloor(), "first", 10);
+  add(popup->TargetFloor() + 1, "other", 20);
+  add(popup->TargetFloor(), "last", 30);
+  popup->SetData(res);
+  EXPECT_EQ(popup->FieldSuid(), "last");
+  EXPECT_EQ(popup->TowerSuid(), "last_in");
+  ASSERT_EQ(popup->FieldMonsterInfo().size(), 1u);
+  EXPECT_EQ(popup->FieldMonsterInfo()[0].monster_key, 30);
+  EXPECT_EQ(popup->FieldMonsterInfo()[0].areaType, MirelAreaType::Field);
+  EXPECT_EQ(popup->FieldMonsterInfo()[0].max_lvl, 4);
+  ASSERT_EQ(popup->TowerMonsterInfo().size(), 1u);
+  EXPECT_EQ(popup->TowerMonsterInfo()[0].monster_key, 31);
+  EXPECT_EQ(popup->TowerMonsterInfo()[0].areaType, MirelAreaType::Tower);
+  // The tower overall answer fills it too; missing unit lists leave it empty.
+  KVNF::TTowerInfo info;
+  info.set_floor_suid("ttower_0_101_3");
+  info.add_field_unit_list()->add_monster_list()->set_actor_key(7);
+  popup->SetData(101, info);
+  EXPECT_EQ(popup->FieldSuid(), "ttower_0_101_3");
+  ASSERT_EQ(popup->FieldMonsterInfo().size(), 1u);
+  EXPECT_EQ(popup->FieldMonsterInfo()[0].monster_key, 7);
+  EXPECT_TRUE(popup->TowerMonsterInfo().empty());
+  popup->Hide();
+}
+
+TEST_F(UIWorldmapPanelTest, OnlyTheShownPanelTakesTheForecastsWeatherAndAnEmptyForecastChangesNothing) {
+  std::vector<int> loaded;
+  MirelWorldmap::CameraHooks hooks;
+  hooks.loadWeatherEffect = [&](int id) { loaded.push_back(id); };
+  face.Map().SetCameraHooks(hooks);
+  KVNF::sc_weather_forecast_res res;
+  res.add_infos()->add_weather()->set_weather_type(2);
+  MirelHelper::EventWeatherForecastRes.Invoke(res);
+  EXPECT_TRUE(loaded.empty()) << "a hidden map keeps its weather";
+  panel->sceneObject()->SetActive(true);
+  MirelHelper::EventWeatherForecastRes.Invoke(res);
+  MirelHelper::EventWeatherForecastRes.Invoke(KVNF::sc_weather_forecast_res());
+  KVNF::sc_weather_forecast_res noWeather;
+  noWeather.add_infos();
+  MirelHelper::EventWeatherForecastRes.Invoke(noWeather);
+  EXPECT_EQ(loaded, std::vector<int>{2});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/assets/Texture2D.h"
@@ -72,8 +73,17 @@ void UICommonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* bottom = Child(*panelRoot, "_sceneObjectBottomText");
   panel->_sceneObjectBottomText = bottom;
   panel->_labelBottomText = Child(*bottom, "_labelBottomText")->AddComponent<engine::RichTextLabel>();
-  panel->_buttonGroup = engine::RectTransform::Of(Child(*panelRoot, "_buttonGroup"));
-  panel->_buttonGroup->sceneObject()->SetActive(false);
+  engine::SceneObject* buttons = Child(*panelRoot, "_buttonGroup");
+  panel->_buttonGroup = engine::RectTransform::Of(buttons);
+  // The buttons the panel is given stand side by side, centred.
+  auto* row = buttons->AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetSpacing(20.0f);
+  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  buttons->SetActive(false);
   engine::SceneObject* ok = Child(*panelRoot, "_buttonOk");
   ok->AddComponent<engine::Image>();
   panel->_buttonOk = ok->AddComponent<engine::Button>();

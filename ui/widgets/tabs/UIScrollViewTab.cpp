@@ -8,6 +8,30 @@
 #include "engine/ui/ScrollRect.h"
 #include "services/StringsFace.h"
 
+UIScrollViewTab* UIScrollViewTab::Build(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("TabStrip", parent);
+  engine::RectTransform* frame = engine::RectTransform::Of(root);
+  frame->SetSizeDelta(size);
+  frame->SetAnchoredPosition(position);
+  root->SetActive(false);
+  auto* scroll = root->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* content = engine::SceneObject::CreateWith<engine::RectTransform>("Content", root->transform());
+  engine::RectTransform* rect = engine::RectTransform::Of(content);
+  rect->SetSizeDelta(size);
+  rect->SetAnchorMin({0, 0.5f});
+  rect->SetAnchorMax({0, 0.5f});
+  rect->SetPivot({0, 0.5f});
+  scroll->SetContent(rect);
+  scroll->SetViewport(frame);
+  engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("Cell", content->transform());
+  UIScrollRectTabItem::BuildTemplate(*cell);
+  auto* strip = root->AddComponent<UIScrollViewTab>();
+  strip->_uiviewTabItem = cell->GetComponent<UIScrollRectTabItem>();
+  strip->_scrollRectTab = scroll;
+  root->SetActive(true);
+  return strip;
+}
+
 UIScrollViewTab::UIScrollViewTab() = default;
 UIScrollViewTab::~UIScrollViewTab() = default;
 

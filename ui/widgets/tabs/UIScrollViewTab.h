@@ -9,11 +9,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/widgets/tabs/UIScrollRectTabItem.h"
 
 namespace engine {
 class ScrollRect;
+class Transform;
 }
 
 // A horizontal strip of text tabs on the framework's recycling list: one
@@ -23,6 +25,10 @@ class ScrollRect;
 class UIScrollViewTab : public engine::Behaviour {
  public:
   static constexpr float MIN_ITEM_WIDTH = 320.0f;
+
+  // A strip of `size` at `position` under the parent, with its scroll area
+  // and tab cell template, ready for InitTab.
+  static UIScrollViewTab* Build(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position);
 
   engine::Ref<UIScrollRectTabItem> _uiviewTabItem;
   float _spacing = 12.0f;

@@ -25,6 +25,7 @@
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingPvp.h"
 #include "util/MirelTimerEvent.h"
 #include "actor/MirelActor.h"
 #include "actor/MirelActorTransform.h"
@@ -108,6 +109,8 @@ class HeadInfoTestBed : public presentation_test::BundleRootTestBed {
   ScopedFace<GuildsPartiesFace> partiesFace{&parties};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
 };
 
 }  // namespace headinfo_test

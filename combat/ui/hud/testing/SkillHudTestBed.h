@@ -28,6 +28,7 @@
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingPvp.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIManager.h"
@@ -146,6 +147,8 @@ class SkillHudTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
   MirelControlStateManager controlStates;
   std::unique_ptr<MirelSkillSlotManager> slots;
 };

@@ -28,6 +28,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingPvp.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
@@ -183,6 +184,8 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<ItemsFace> itemsFace_{&items_};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
   MirelActors fieldActors;
   ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};
   RecordingActorPresentation presentation;

@@ -1,0 +1,45 @@
+#include "features/cashshop/PilotCashShopStep.h"
+
+#include "engine/core/Log.h"
+#include "features/cashshop/ui/UICashShopPageContents.h"
+#include "features/cashshop/ui/UICashShopPageGridPack.h"
+#include "features/cashshop/ui/UICashShopPageItem.h"
+#include "features/cashshop/ui/UICashShopPanel.h"
+#include "services/ActorsFace.h"
+#include "services/CashShopFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+constexpr const char* kTag = "AutoPilot";
+constexpr int kWaitFrames = 180;
+
+// The products the shown grid page lists; 0 before it shows any.
+int ShownProducts() {
+  UICashShopPanel* panel = UICashShopPanel::GetDefault();
+  if (!panel || !panel->IsShow() || !panel->pageContents) return 0;
+  auto* grid = dynamic_cast<UICashShopPageGridPack*>(panel->pageContents->CurContents());
+  return grid && grid->List() ? grid->List()->GetItemTotalCount() : 0;
+}
+}  // namespace
+
+PilotCashShopStep::PilotCashShopStep() : PilotStep("cashshop", {CashShopFace::kFaceName, ActorsFace::kFaceName}) {}
+
+PilotStep::Progress PilotCashShopStep::Advance() {
+  if (framesWaited_ < 0) {
+    if (!ActorsFace::Get().HasControlActor()) return Progress::Going;
+    CashShopFace::Get().OpenCashShopPanel();
+    framesWaited_ = 0;
+  }
+  // A frame more once the slots are bound, so that the capture shows them.
+  if (const int products = ShownProducts(); products > 0 && framesWaited_ > 0) {
+    engine::Log::Info(kTag, "the cash shop shows {} products", products);
+    return Progress::Done;
+  }
+  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
+  engine::Log::Info(kTag, "the cash shop showed no page");
+  return Progress::Passed;
+}
+
+void PilotCashShopStep::Leave() {
+  if (UICashShopPanel::GetDefault()) UIContentsTopbar::PopContent<UICashShopPanel>();
+}

@@ -1,0 +1,184 @@
+#include "features/cashshop/ui/CashItemDailyFreePopup.h"
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameCashShopData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/cashshop/ui/CashItemDailyFreePopupItem.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "services/CashShopFace.h"
+#include "services/ChatFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+using P = CashShopUiParts;
+constexpr int kPurchaseItemAd = static_cast<int>(MirelCashShopManager::AD_KEY::PURCHASE_ITEM);
+
+CashItemDailyFreePopupItem* MakeEntry(engine::Transform* parent) {
+  CashItemDailyFreePopupItem* entry = CashItemDailyFreePopupItem::Build(parent);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(entry->sceneObject())) {
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, -10});
+  }
+  return entry;
+}
+
+engine::ScrollRect* VerticalArea(engine::Transform* parent) {
+  engine::SceneObject* area = P::Rect(parent, "ScrollArea", {560, 300}, {0, -10});
+  engine::SceneObject* viewport = P::Rect(area->transform(), "Viewport", {560, 300}, {0, 0});
+  engine::SceneObject* content = P::Rect(viewport->transform(), "Content", {560, 300}, {0, 0});
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  scroll->SetViewport(engine::RectTransform::Of(viewport));
+  scroll->SetContent(engine::RectTransform::Of(content));
+  scroll->SetHorizontal(false);
+  return scroll;
+}
+}  // namespace
+
+void CashItemDailyFreePopup::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  auto* popup = root.AddComponent<CashItemDailyFreePopup>();
+  engine::Image* dim = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  popup->backgroundButton = dim->sceneObject()->AddComponent<engine::Button>();
+  engine::Transform* w = P::Panel(root.transform(), "Window", {620, 460}, {0, 0}, 0.18f)->transform();
+  popup->titleLabel = P::Label(w, "Title", {560, 44}, {0, 200}, 28);
+  popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {280, 205});
+  popup->scrollArea = VerticalArea(w);
+  popup->entryTemplate = MakeEntry(popup->scrollArea->content());
+  popup->descLabel = P::Label(w, "Desc", {560, 40}, {0, -195}, 18);
+}
+
+void CashItemDailyFreePopup::Awake() {
+  if (_isInit || !closeButton) return;
+  _isInit = true;
+  if (entryTemplate) entryTemplate->sceneObject()->SetActive(false);
+  P::SetText(titleLabel.Get(), StringsFace::Text("dailyfree_item_name"));
+  P::SetText(descLabel.Get(), StringsFace::Text("dailyfree_popup1_desc3"));
+  const engine::Ref<CashItemDailyFreePopup> self(this);
+  for (engine::Button* button : {closeButton.Get(), backgroundButton.Get()}) {
+    if (button) {
+      EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Hide(); },
+                                         UISoundType::ButtonClick);
+    }
+  }
+  if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
+    closeToken_ = manager->EventClosePurchasePopups().Add([self] { if (self) self->Hide(); });
+  }
+}
+
+void CashItemDailyFreePopup::Start() {
+  StartRoutine([this]() -> engine::Routine {
+    co_await engine::NextFrame();
+    co_await engine::EndOfFrame();
+    MakeList();
+  });
+}
+
+void CashItemDailyFreePopup::MakeList() {
+  if (!_scrollView && scrollArea && entryTemplate) {
+    const engine::Ref<CashItemDailyFreePopup> self(this);
+    _scrollView = std::make_unique<UICommonScrollView<CashItemDailyFreePopupItem>>(
+        UICommonScrollView<CashItemDailyFreePopupItem>::Direction::VERTICAL, scrollArea.Get(),
+        entryTemplate->sceneObject(),
+        [self](int index, CashItemDailyFreePopupItem* entry) {
+          if (!self || !entry || index < 0 || index >= static_cast<int>(self->_cashShopItemList.size())) return;
+          const MirelCashShopManager::CashShopItem& offer = self->_cashShopItemList[static_cast<std::size_t>(index)];
+          entry->SetData(index, offer.dailyFree_Group2 == FREE_AD_ITEM, offer,
+                         [self](int i) { if (self) self->OnClickDailyFreeItem(i); });
+        },
+        [](engine::Transform* parent) { return MakeEntry(parent)->sceneObject(); }, nullptr, false, false, 10.0f);
+  }
+  if (_scrollView) _scrollView->MakeList(static_cast<int>(_cashShopItemList.size()));
+}
+
+void CashItemDailyFreePopup::Show(const MirelCashShopManager::CashShopItemInfo& cashShopItemInfo,
+                                  std::function<void(bool)> onCloseEvent) {
+  sceneObject()->SetActive(true);
+  _isNeedRefresh = false;
+  _cashShopItemList.clear();
+  for (const MirelCashShopManager::CashShopItem& item : cashShopItemInfo.cashShopItemList) {
+    // Offers taken or without a product row are left out.
+    if (item.IsBuyAvailableItem() && GameCashShopData::Find(item.uid)) _cashShopItemList.push_back(item);
+  }
+  EventClose = std::move(onCloseEvent);
+  if (_scrollView) _scrollView->MakeList(static_cast<int>(_cashShopItemList.size()));
+}
+
+void CashItemDailyFreePopup::OnClickDailyFreeItem(int index) {
+  if (index < 0 || index >= static_cast<int>(_cashShopItemList.size())) return;
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!manager) return;
+  _isNeedRefresh = true;
+  const MirelCashShopManager::CashShopItem& offer = _cashShopItemList[static_cast<std::size_t>(index)];
+  const engine::Ref<CashItemDailyFreePopup> self(this);
+  auto onFinished = [self](const KVNF::sc_common_shop_purchase_res& res) {
+    if (CashItemDailyFreePopup* popup = self.Get()) popup->OnFinished(res);
+  };
+  if (offer.dailyFree_Group2 == FREE_NORMAL_ITEM) {
+    // A free offer claims no advert: none was watched.
+    manager->SendBuyProduct(offer.uid, 1, false, false, onFinished);
+  } else if (offer.dailyFree_Group2 == FREE_AD_ITEM) {
+    manager->SetOnReceivedBuyProduct(onFinished);
+    CashShopFace::Get().ShowAds(kPurchaseItemAd, offer.uid, [](bool) {});
+  }
+}
+
+void CashItemDailyFreePopup::OnFinished(const KVNF::sc_common_shop_purchase_res& res) {
+  const bool success = res.result() == 0;
+  std::string text;
+  if (success) {
+    const int bagStatus = GameCashShopData::GetRewardBagStatus(res.uid());
+    if (bagStatus == 0) text = StringsFace::Text("cash_ui_receiveSuccess");
+    if (bagStatus == 1) MirelHelper::PopDelayedItemMessage();
+  }
+  if (text.empty()) {
+    Hide();
+    return;
+  }
+  const engine::Ref<CashItemDailyFreePopup> self(this);
+  const int uid = res.uid();
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetContents(text)
+      ->SetPositiveAction([self, uid] {
+        if (const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(uid)) {
+          if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) {
+            notices->SetNoticeCashShopByUID(false, row->page, std::vector<int>{uid});
+          }
+        }
+        if (self) self->Hide();
+      })
+      ->SetNeutralAction(
+          [self] {
+            if (self) self->Hide();
+            ChatFace::Get().OpenPostBoxPanel();
+          },
+          StringsFace::Text("btn_action17"));
+  UIPopupManager::Show(box);
+}
+
+void CashItemDailyFreePopup::Hide() {
+  _cashShopItemList.clear();
+  std::function<void(bool)> onClose = std::move(EventClose);
+  EventClose = nullptr;
+  if (onClose) onClose(_isNeedRefresh);
+  Close();
+}
+
+void CashItemDailyFreePopup::Close() {
+  if (MirelCashShopManager* manager = MirelCashShopManager::Get()) manager->EventClosePurchasePopups().Remove(closeToken_);
+  if (GetDefault() == this) {
+    ReleaseDefault();
+  } else {
+    sceneObject()->SetActive(false);
+  }
+}

@@ -1,0 +1,90 @@
+#include "features/cashshop/ui/CashItemDailyFreePopupItem.h"
+
+#include "data/rows/GameCashShopData.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "net/connector/records/shop.pb.h"
+#include "services/CashShopFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+using P = CashShopUiParts;
+constexpr int kPurchaseItemAd = static_cast<int>(MirelCashShopManager::AD_KEY::PURCHASE_ITEM);
+}  // namespace
+
+CashItemDailyFreePopupItem* CashItemDailyFreePopupItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Panel(parent, "CashItemDailyFreePopupItem", {540, 90}, {0, 0}, 0.24f)->sceneObject();
+  auto* item = root->AddComponent<CashItemDailyFreePopupItem>();
+  item->titleLabel = P::Label(root->transform(), "Title", {300, 36}, {-100, 18}, 22);
+  item->rewardLabel = P::Label(root->transform(), "Rewards", {300, 30}, {-100, -20}, 18);
+  item->adMark = P::Panel(root->transform(), "AdMark", {24, 24}, {-255, 30}, 0.8f)->sceneObject();
+  engine::RichTextLabel* caption = nullptr;
+  item->actionButton = P::Button(root->transform(), "ActionButton", {160, 56}, {170, 0}, &caption);
+  item->actionCaption = caption;
+  return item;
+}
+
+void CashItemDailyFreePopupItem::Awake() {
+  if (_isInit || !actionButton) return;
+  _isInit = true;
+  P::SetText(actionCaption.Get(), std::string());
+  const engine::Ref<CashItemDailyFreePopupItem> self(this);
+  EngineEventExtensions::AddListener(
+      actionButton->onClick,
+      [self] {
+        if (self && self->EventOnClickAction) self->EventOnClickAction(self->_index);
+      },
+      UISoundType::ButtonClick);
+}
+
+void CashItemDailyFreePopupItem::OnDisable() {
+  _index = -1;
+  _uid = 0;
+  _rewardList.clear();
+  EventOnClickAction = nullptr;
+  _isAd = false;
+}
+
+void CashItemDailyFreePopupItem::SetData(int index, bool isAd, const MirelCashShopManager::CashShopItem& cashShopItem,
+                                         std::function<void(int)> onClickAction) {
+  Awake();
+  _index = index;
+  _isAd = isAd;
+  _uid = cashShopItem.uid;
+  _rewardList = cashShopItem.invenItems;
+  EventOnClickAction = std::move(onClickAction);
+  P::Show(adMark.Get(), isAd);
+  const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(_uid);
+  P::SetText(titleLabel.Get(), row ? StringsFace::Text(row->itemDesc.str()) : std::string());
+  std::string rewards;
+  for (const KVNFCopyClass::InvenItem& reward : _rewardList) {
+    const std::shared_ptr<const GameItemData> item = GameItemData::Find(reward.Key());
+    if (!rewards.empty()) rewards += ", ";
+    rewards += (item ? item->GetItemName() : std::to_string(reward.Key())) + " x" +
+               CompositeFormat::Format("{0:#,0}", {reward.Count()});
+  }
+  P::SetText(rewardLabel.Get(), rewards);
+  if (!isAd) {
+    P::SetText(actionCaption.Get(), StringsFace::Text("QuestUI_repeat_itemGet"));
+    if (actionButton) actionButton->SetInteractable(true);
+    return;
+  }
+  // An ad offer waits for the ad state before it can be taken.
+  if (actionButton) actionButton->SetInteractable(false);
+  const engine::Ref<CashItemDailyFreePopupItem> self(this);
+  CashShopFace::Get().SendAdInfo(
+      kPurchaseItemAd, [self](const KVNF::sc_ad_info_res& res) { if (self) self->OnAdInfo(res); }, nullptr);
+}
+
+void CashItemDailyFreePopupItem::OnAdInfo(const KVNF::sc_ad_info_res& res) {
+  P::SetText(actionCaption.Get(), StringsFace::Text("dailyfree_watch_ad"));
+  const bool playable = res.ad_free_group_size() > 0 || CashShopFace::Get().IsHaveAdUnitID();
+  if (actionButton) actionButton->SetInteractable(playable);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// One free offer of the daily-free popup: its title, its rewards, and the
+// action button that takes it (at once, or after a rewarded ad when the
+// offer is an ad one and an ad can be played). Main thread only.
+class CashItemDailyFreePopupItem : public engine::Behaviour {
+ public:
+  static CashItemDailyFreePopupItem* Build(engine::Transform* parent);
+
+  void SetData(int index, bool isAd, const MirelCashShopManager::CashShopItem& cashShopItem,
+               std::function<void(int)> onClickAction);
+  int Index() const { return _index; }
+  int Uid() const { return _uid; }
+
+  engine::Ref<engine::RichTextLabel> titleLabel, rewardLabel, actionCaption;
+  engine::Ref<engine::Button> actionButton;
+  engine::Ref<engine::SceneObject> adMark;
+
+ protected:
+  void Awake() override;
+  void OnDisable() override;
+
+ private:
+  void OnAdInfo(const KVNF::sc_ad_info_res& res);
+
+  bool _isInit = false;
+  int _index = -1;
+  int _uid = 0;
+  bool _isAd = false;
+  std::vector<KVNFCopyClass::InvenItem> _rewardList;
+  std::function<void(int)> EventOnClickAction;
+};

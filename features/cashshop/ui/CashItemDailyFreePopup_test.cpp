@@ -1,0 +1,109 @@
+// The daily-free popup: which offers it lists, what taking one sends, and
+// what it does with the answer.
+#include "features/cashshop/ui/CashItemDailyFreePopup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "features/cashshop/ui/testing/CashShopUiTestBed.h"
+#include "services/testing/RecordingCashShop.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashItemDailyFreePopupItem.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+
+namespace {
+
+using Item = MirelCashShopManager::CashShopItem;
+
+class CashItemDailyFreePopupTest : public CashShopUiTestBed {
+ protected:
+  void SetUp() override {
+    CashShopUiTestBed::SetUp();
+    tables
+        .Add("GameCashShopData", R"([
+          {"uid": 61, "page": 7, "type": 7, "itemDesc": "free_61", "dailyFree_Group1": 3, "dailyFree_Group2": 101},
+          {"uid": 62, "page": 7, "type": 7, "dailyFree_Group1": 3, "dailyFree_Group2": 101},
+          {"uid": 63, "page": 7, "type": 7, "dailyFree_Group1": 3, "dailyFree_Group2": 102},
+          {"uid": 64, "page": 7, "type": 7, "dailyFree_Group1": 3, "dailyFree_Group2": 102,
+           "giveType01": "cashshop_reward_bag"}])")
+        .Open();
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("DailyFree");
+    CashItemDailyFreePopup::BuildTemplate(*root);
+    popup = root->GetComponent<CashItemDailyFreePopup>();
+  }
+  static Item Offer(int uid, int status, int group2 = 101) {
+    Item item;
+    item.uid = uid;
+    item.page = 7;
+    item.itemType = 7;
+    item.status = item.itemStatus = status;
+    item.dailyFree_Group1 = 3;
+    item.dailyFree_Group2 = group2;
+    return item;
+  }
+  void ShowGroup(std::vector<Item> offers) {
+    MirelCashShopManager::CashShopItemInfo group;
+    group.groupKey = 3;
+    group.cashShopItemList = std::move(offers);
+    popup->Show(group, [this](bool refresh) { closes.push_back(refresh); });
+  }
+  void Answer(int uid, int result) {
+    KVNF::sc_common_shop_purchase_res res;
+    res.set_uid(uid);
+    res.set_type(9);  // no reward panel: the answer goes straight to the popup
+    res.set_result(result);
+    manager.On_sc_common_shop_purchase_res(AGENTTYPE::FIELD, 0, res);
+  }
+
+  RecordingCashShop cashShop;
+  ScopedFace<CashShopFace> cashShopFace{&cashShop};
+  CashItemDailyFreePopup* popup = nullptr;
+  std::vector<bool> closes;
+};
+
+TEST_F(CashItemDailyFreePopupTest, OnlyOffersThatCanStillBeTakenAreListed) {
+  ShowGroup({Offer(61, 0), Offer(62, 3), Offer(63, 14), Offer(99, 0)});
+  ASSERT_EQ(popup->Offers().size(), 1u);
+  EXPECT_EQ(popup->Offers()[0].uid, 61);
+  frames.Step(3);
+  ASSERT_TRUE(popup->List());
+  EXPECT_EQ(popup->List()->GetItemTotalCount(), 1);
+  ASSERT_TRUE(popup->List()->Get(0));
+  EXPECT_EQ(popup->List()->Get(0)->titleLabel->text(), "W!free_61");
+  popup->Hide();
+  EXPECT_EQ(closes, std::vector<bool>{false}) << "closed untouched: no refresh";
+}
+
+TEST_F(CashItemDailyFreePopupTest, AFreeOfferClaimsNoAdvertAndItsSuccessOffersThePostBox) {
+  ShowGroup({Offer(61, 0)});
+  popup->OnClickDailyFreeItem(0);
+  const auto sent = connector.SentOf<KVNF::cs_common_shop_purchase_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->uid(), 61);
+  EXPECT_EQ(sent[0]->count(), 1);
+  EXPECT_EQ(sent[0]->ad_value(), "False");
+  Answer(61, 0);
+  ASSERT_EQ(UIPopupManager::PreLoad().size(), 1u);
+  const auto& box = UIPopupManager::PreLoad().back();
+  EXPECT_EQ(box->mainContents, "W!cash_ui_receiveSuccess");
+  EXPECT_EQ(box->neutralActionText, "W!btn_action17");
+  EXPECT_TRUE(closes.empty());
+  box->onPositiveAction();
+  EXPECT_EQ(closes, std::vector<bool>{true});
+  EXPECT_FALSE(popup->sceneObject()->activeSelf());
+}
+
+TEST_F(CashItemDailyFreePopupTest, AnAdOfferWaitsForTheAdAndARewardBagHidesWithoutAMessage) {
+  ShowGroup({Offer(64, 0, 102)});
+  popup->OnClickDailyFreeItem(0);
+  EXPECT_EQ(cashShop.Count("ShowAds"), 1);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_purchase_req>().empty());
+  EXPECT_TRUE(manager.IsWaitingPurchase());
+  Answer(64, 0);
+  EXPECT_TRUE(UIPopupManager::PreLoad().empty());
+  EXPECT_EQ(closes, std::vector<bool>{true});
+}
+
+}  // namespace

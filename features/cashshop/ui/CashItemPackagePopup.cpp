@@ -1,0 +1,384 @@
+#include "features/cashshop/ui/CashItemPackagePopup.h"
+
+#include <algorithm>
+
+#include "core/MirelHelper.h"
+#include "core/MirelPlayer.h"
+#include "data/rows/GameCashShopData.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashShopPanel.h"
+#include "services/AssetsFace.h"
+#include "services/ChatFace.h"
+#include "services/HudFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+#include "util/EngineEventExtensions.h"
+#include "util/ResourcePathExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+
+using P = CashShopUiParts;
+constexpr int kItemPack = 1, kSummonPack = 2, kMonthlyPack = 4;
+constexpr float kTopSeconds = 3.0f;
+constexpr int kStoreMessageLayer = 6001;
+
+void Wire(engine::Button* button, std::function<void()> call, UISoundType sound) {
+  if (button) EngineEventExtensions::AddListener(button->onClick, std::move(call), sound);
+}
+
+void SetIcon(engine::Image* image, const GameItemData* item) {
+  if (!image) return;
+  image->SetSprite(item ? AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*item)) : nullptr);
+  P::Show(image->sceneObject(), item != nullptr);
+}
+
+// The rewards of a row, by its reward columns 1 to 10.
+std::vector<std::pair<int, int>> RewardColumns(const GameCashShopData& row) {
+  const int keys[] = {row.rewardItem_01, row.rewardItem_02, row.rewardItem_03, row.rewardItem_04, row.rewardItem_05,
+                      row.rewardItem_06, row.rewardItem_07, row.rewardItem_08, row.rewardItem_09, row.rewardItem_10};
+  const int counts[] = {row.rewardCount_01, row.rewardCount_02, row.rewardCount_03, row.rewardCount_04,
+                        row.rewardCount_05, row.rewardCount_06, row.rewardCount_07, row.rewardCount_08,
+                        row.rewardCount_09, row.rewardCount_10};
+  std::vector<std::pair<int, int>> out;
+  for (int i = 0; i < 10; ++i) out.emplace_back(keys[i], counts[i]);
+  return out;
+}
+
+}  // namespace
+
+void CashItemPackagePopup::BuildTemplate(engine::SceneObject& rootObject) {
+  engine::Transform* t = rootObject.transform();
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&rootObject)) rect->SetSizeDelta({1280, 720});
+  auto* popup = rootObject.AddComponent<CashItemPackagePopup>();
+  engine::Image* dim = P::Panel(t, "Background", {1280, 720}, {0, 0}, 0.02f);
+  popup->background = dim->sceneObject();
+  popup->backgroundButton = dim->sceneObject()->AddComponent<engine::Button>();
+  popup->lockObject = P::Rect(t, "Lock", {1280, 720}, {0, 0});
+  engine::Image* window = P::Panel(t, "Root", {620, 520}, {0, 0}, 0.18f);
+  popup->root = window->sceneObject();
+  engine::Transform* w = window->transform();
+  popup->titleLabel = P::Label(w, "Title", {560, 44}, {0, 225}, 28);
+  popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {280, 230});
+  popup->itemPackObj = P::Rect(w, "ItemPackObj", {560, 200}, {0, 90});
+  popup->contentsLabel = P::Label(popup->itemPackObj->transform(), "Contents", {560, 200}, {0, 0}, 20);
+  popup->summonPackObj = P::Rect(w, "SummonPackObj", {560, 200}, {0, 90});
+  popup->summonDescLabel = P::Label(popup->summonPackObj->transform(), "SummonDesc", {560, 200}, {0, 0}, 20);
+  popup->buyCountControls = P::Rect(w, "BuyCountControls", {560, 50}, {0, -40});
+  engine::Transform* q = popup->buyCountControls->transform();
+  popup->minButton = P::Button(q, "MinButton", {70, 44}, {-230, 0});
+  popup->minusButton = P::Button(q, "MinusButton", {70, 44}, {-150, 0});
+  popup->quantityLabel = P::Label(q, "Quantity", {120, 44}, {0, 0}, 24);
+  popup->plusButton = P::Button(q, "PlusButton", {70, 44}, {150, 0});
+  popup->tenPlusButton = P::Button(q, "TenPlusButton", {70, 44}, {230, 0});
+  popup->maxButton = P::Button(q, "MaxButton", {70, 44}, {230, 50});
+  popup->priceGroup = P::Rect(w, "PriceGroup", {560, 80}, {0, -110});
+  engine::Transform* p = popup->priceGroup->transform();
+  popup->needCostGroup = P::Rect(p, "NeedCost", {270, 80}, {-140, 0});
+  popup->needCostTitle = P::Label(popup->needCostGroup->transform(), "Title", {270, 30}, {0, 20}, 18);
+  popup->needCostIcon = P::Panel(popup->needCostGroup->transform(), "Icon", {28, 28}, {-100, -15}, 0.9f);
+  popup->needCostAmount = P::Label(popup->needCostGroup->transform(), "Amount", {200, 30}, {20, -15}, 22);
+  engine::SceneObject* own = P::Rect(p, "OwnCost", {270, 80}, {140, 0});
+  popup->ownCostTitle = P::Label(own->transform(), "Title", {270, 30}, {0, 20}, 18);
+  popup->ownCostIcon = P::Panel(own->transform(), "Icon", {28, 28}, {-100, -15}, 0.9f);
+  popup->ownCostAmount = P::Label(own->transform(), "Amount", {200, 30}, {20, -15}, 22);
+  popup->warningLabel = P::Label(w, "Warning", {560, 30}, {0, -165}, 16);
+  popup->cancelButton = P::Button(w, "CancelButton", {200, 56}, {-120, -215});
+  popup->buyButton = P::Button(w, "BuyButton", {200, 56}, {120, -215});
+}
+
+void CashItemPackagePopup::Awake() { Init(); }
+
+void CashItemPackagePopup::Init() {
+  if (_isInit || !buyButton) return;
+  _isInit = true;
+  P::SetText(titleLabel.Get(), std::string());
+  if (cancelButton) P::SetText(cancelButton->sceneObject()->GetComponentInChildren<engine::RichTextLabel>(),
+                               StringsFace::Text("popUp_btn_cancel"));
+  P::SetText(buyButton->sceneObject()->GetComponentInChildren<engine::RichTextLabel>(),
+             StringsFace::Text("cash_ui_purchase"));
+  P::SetText(needCostTitle.Get(), StringsFace::Text("cash_ui_price"));
+  P::SetText(ownCostTitle.Get(), StringsFace::Text("cash_ui_ownMoney"));
+  P::SetText(warningLabel.Get(), StringsFace::Text("cash_ui_agreement"));
+  const engine::Ref<CashItemPackagePopup> self(this);
+  const auto on = [self](void (CashItemPackagePopup::*method)()) {
+    return [self, method] { if (CashItemPackagePopup* popup = self.Get()) (popup->*method)(); };
+  };
+  Wire(minButton.Get(), on(&CashItemPackagePopup::OnClickMin), UISoundType::ButtonClick);
+  Wire(maxButton.Get(), on(&CashItemPackagePopup::OnClickMax), UISoundType::ButtonClick);
+  Wire(tenPlusButton.Get(), on(&CashItemPackagePopup::OnClickTenPlus), UISoundType::ButtonClick);
+  Wire(minusButton.Get(), on(&CashItemPackagePopup::OnClickMinus), UISoundType::ButtonClick);
+  Wire(plusButton.Get(), on(&CashItemPackagePopup::OnClickPlus), UISoundType::ButtonClick);
+  Wire(buyButton.Get(), on(&CashItemPackagePopup::OnClickBuy), UISoundType::ButtonClick);
+  Wire(closeButton.Get(), on(&CashItemPackagePopup::CloseAndRefresh), UISoundType::PopupClose);
+  Wire(backgroundButton.Get(), on(&CashItemPackagePopup::CloseAndRefresh), UISoundType::PopupClose);
+  Wire(cancelButton.Get(), on(&CashItemPackagePopup::CloseAndRefresh), UISoundType::ButtonCancel);
+  _isImmediatePurchase = false;
+  SetHiddenUIMode(true);
+}
+
+void CashItemPackagePopup::OnEnable() {
+  const engine::Ref<CashItemPackagePopup> self(this);
+  if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
+    productListToken_ = manager->EventChangeProductList().Add([self] {
+      if (self && self->_gameShopCashData) self->SetData(self->_gameShopCashData->uid);
+    });
+    closeToken_ = manager->EventClosePurchasePopups().Add([self] { if (self) self->Hide(); });
+  }
+}
+
+void CashItemPackagePopup::OnDisable() {
+  if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
+    manager->EventChangeProductList().Remove(productListToken_);
+    manager->EventClosePurchasePopups().Remove(closeToken_);
+  }
+  CurrentShopItem = MirelCashShopManager::CashShopItem{};
+  SetIcon(needCostIcon.Get(), nullptr);
+  SetIcon(ownCostIcon.Get(), nullptr);
+  _gameShopCashData.reset();
+}
+
+void CashItemPackagePopup::SetHiddenUIMode(bool hidden) {
+  _hiddenMode = hidden;
+  P::Show(lockObject.Get(), hidden);
+  P::Show(root.Get(), !hidden);
+  P::Show(background.Get(), !hidden);
+  if (!hidden) return;
+  StopRoutine(_waitRoutine);
+  if (!sceneObject()->activeInHierarchy()) return;
+  _waitRoutine = StartRoutine([this]() -> engine::Routine {
+    co_await engine::Seconds(kHiddenSeconds);
+    _waitRoutine = engine::RoutineHandle();
+    P::Show(lockObject.Get(), false);
+  });
+}
+
+void CashItemPackagePopup::SetData(int uid) {
+  Init();
+  _gameShopCashData.reset();
+  std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(uid);
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  MirelCashShopManager::CashShopItem item;
+  if (!row || !manager || !manager->GetCashShopItemByUid(uid, item)) {
+    Hide();
+    return;
+  }
+  _gameShopCashData = std::move(row);
+  const GameCashShopData& data = *_gameShopCashData;
+  type_purchase_popup = data.GetTypeForPurchasePopup();
+  CurrentShopItem = item;
+  P::SetText(titleLabel.Get(), StringsFace::Text(data.itemName.str()));
+  _buyCount = 1;
+  _maxQuantity = data.buyNum != 0 ? data.buyNum : MAX_COUNT;
+  // The server sends what an account-limited product has left to buy.
+  if (data.limitAccount != 0) _maxQuantity = CurrentShopItem.status_count;
+  const bool store = data.InAppPurchase == 1;
+  P::Show(buyCountControls.Get(), !(data.buyNum == 1 || type_purchase_popup == kMonthlyPack || store));
+  P::Show(itemPackObj.Get(), type_purchase_popup != kSummonPack && type_purchase_popup != kMonthlyPack);
+  P::Show(summonPackObj.Get(), type_purchase_popup == kSummonPack);
+  if (type_purchase_popup == kSummonPack) {
+    P::SetText(summonDescLabel.Get(), StringsFace::Text(data.itemDesc.str()));
+  }
+  P::Show(needCostGroup.Get(), true);
+  P::SetText(needCostTitle.Get(),
+             StringsFace::Text(type_purchase_popup == kSummonPack ? "cashshop_need_count" : "cash_ui_price"));
+  P::SetText(ownCostTitle.Get(),
+             StringsFace::Text(type_purchase_popup == kSummonPack ? "cashshop_have_count" : "cash_ui_ownMoney"));
+  UpdateMoney();
+  ShowRewards();
+}
+
+void CashItemPackagePopup::ShowRewards() {
+  std::string lines;
+  if (type_purchase_popup == kItemPack) {
+    // A column's reward shows only when the product record lists it.
+    const std::vector<std::pair<int, int>> columns = RewardColumns(*_gameShopCashData);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i].first <= 0 || i >= CurrentShopItem.invenItems.size()) continue;
+      const KVNFCopyClass::InvenItem& reward = CurrentShopItem.invenItems[i];
+      const std::shared_ptr<const GameItemData> item = GameItemData::Find(reward.Key());
+      if (!lines.empty()) lines += "\n";
+      lines += (item ? item->GetItemName() : std::to_string(reward.Key())) + " x" +
+               CompositeFormat::Format("{0:#,0}", {reward.Count()});
+    }
+  }
+  P::SetText(contentsLabel.Get(), lines);
+}
+
+std::int64_t CashItemPackagePopup::GetHaveCoinValue() const {
+  return _gameShopCashData ? MirelPlayer::GetHaveCommonItem(_gameShopCashData->priceType) : 0;
+}
+
+int CashItemPackagePopup::GetMaxBuyValue() const {
+  if (!_gameShopCashData) return 0;
+  const std::int64_t price = _gameShopCashData->price;
+  const std::int64_t affordable = price == 0 ? 0 : GetHaveCoinValue() / price;
+  const int value = static_cast<int>(std::min<std::int64_t>(affordable, _maxQuantity));
+  return value == 0 ? 1 : value;
+}
+
+void CashItemPackagePopup::UpdateMoney() {
+  P::SetText(quantityLabel.Get(), std::to_string(_buyCount));
+  if (!_gameShopCashData) return;
+  const GameCashShopData& data = *_gameShopCashData;
+  const std::shared_ptr<const GameItemData> currency = GameItemData::Find(data.priceType);
+  P::Show(priceGroup.Get(), currency != nullptr);
+  const bool store = data.InAppPurchase == 1;
+  if (!currency && !store) return;
+  if (store) {
+    P::Show(needCostGroup.Get(), false);
+    SetIcon(needCostIcon.Get(), nullptr);
+    SetIcon(ownCostIcon.Get(), nullptr);
+    P::SetText(needCostAmount.Get(), std::string());
+    const engine::Ref<CashItemPackagePopup> self(this);
+    if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
+      manager->GetLocalizedProductInfoByKey(&data, [self](const std::string& price) {
+        if (self) P::SetText(self->needCostAmount.Get(), price);
+      });
+    }
+    if (buyButton) buyButton->SetInteractable(CurrentShopItem.IsBuyAvailableItem());
+    _isImmediatePurchase = false;
+    return;
+  }
+  const std::int64_t owned = GetHaveCoinValue();
+  const std::int64_t total = static_cast<std::int64_t>(_buyCount) * data.price;
+  // A free product needs nothing held.
+  const bool enough = _buyCount != 0 && owned >= total && (owned != 0 || total == 0);
+  P::Show(needCostGroup.Get(), true);
+  SetIcon(needCostIcon.Get(), currency.get());
+  P::SetText(needCostAmount.Get(), CompositeFormat::Format("<color=#{1}>{0:#,0}</color>",
+                                                           {total, enough ? "5E5E5E" : "ff0000"}));
+  SetIcon(ownCostIcon.Get(), currency.get());
+  P::SetText(ownCostAmount.Get(), CompositeFormat::Format("{0:#,0}", {owned}));
+  const bool buyable = CurrentShopItem.IsBuyAvailableItem();
+  const bool interactable = buyable && (enough || data.substitute_priceType != 0);
+  if (buyButton) buyButton->SetInteractable(interactable);
+  _isImmediatePurchase = interactable && enough;
+}
+
+void CashItemPackagePopup::SetBuyCount(int count) {
+  _buyCount = std::clamp(count, 1, std::max(1, _maxQuantity));
+  UpdateMoney();
+}
+
+void CashItemPackagePopup::OnClickMin() { SetBuyCount(1); }
+void CashItemPackagePopup::OnClickMax() { SetBuyCount(GetMaxBuyValue()); }
+void CashItemPackagePopup::OnClickTenPlus() { SetBuyCount(std::min(_buyCount + 10, _maxQuantity)); }
+void CashItemPackagePopup::OnClickPlus() { SetBuyCount(std::min(_buyCount + 1, _maxQuantity)); }
+void CashItemPackagePopup::OnClickMinus() { SetBuyCount(_buyCount - 1); }
+
+void CashItemPackagePopup::Show() {
+  sceneObject()->SetActive(true);
+  if (_isImmediatePurchase && type_purchase_popup == kSummonPack) {
+    SetHiddenUIMode(true);
+    OnClickBuy();
+    return;
+  }
+  SetHiddenUIMode(false);
+}
+
+bool CashItemPackagePopup::IsShow() const { return sceneObject() && sceneObject()->activeSelf() && !_hiddenMode; }
+
+void CashItemPackagePopup::OnClickBuy() {
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!_gameShopCashData || !manager) return;
+  const GameCashShopData& data = *_gameShopCashData;
+  const engine::Ref<CashItemPackagePopup> self(this);
+  auto onResult = [self](const KVNF::sc_common_shop_purchase_res& res) {
+    if (CashItemPackagePopup* popup = self.Get()) popup->OnResultBuyProduct(res);
+  };
+  if (data.InAppPurchase == 1) {
+    if (!manager->BuyStoreProduct(data, onResult)) {
+      HudFace::Get().OpenTopMessage(StringsFace::Text("cash_ui_purchase_fail"), kTopSeconds, kStoreMessageLayer);
+      if (_hiddenMode) SetHiddenUIMode(false);
+    }
+    return;
+  }
+  const std::int64_t owned = GetHaveCoinValue();
+  const std::int64_t total = static_cast<std::int64_t>(_buyCount) * data.price;
+  if (owned >= total) {
+    manager->SendBuyProduct(data.uid, _buyCount, false, false, onResult);
+    return;
+  }
+  const std::shared_ptr<const GameItemData> currency = GameItemData::Find(data.priceType);
+  const std::string priceName = currency ? currency->GetItemName() : std::string();
+  if (data.substitute_priceType == 0) {
+    HudFace::Get().ShowLeftMessage(P::Format(StringsFace::Text("cash_ui_lackOfWhat"), {priceName}), 0, 0);
+    return;
+  }
+  BuyWithSubstitute(priceName, total, owned);
+}
+
+void CashItemPackagePopup::BuyWithSubstitute(const std::string& priceName, std::int64_t total, std::int64_t owned) {
+  const GameCashShopData& data = *_gameShopCashData;
+  const engine::Ref<CashItemPackagePopup> self(this);
+  const bool offered = MirelCashShopManager::ShowSubstitutePurchasePopup(
+      data, _buyCount, data.substitute_priceType, priceName, total - owned,
+      [self](int uid, int count) {
+        MirelCashShopManager* manager = MirelCashShopManager::Get();
+        if (!self || !manager) return;
+        manager->SendBuyProduct(uid, count, true, false, [self](const KVNF::sc_common_shop_purchase_res& res) {
+          if (CashItemPackagePopup* popup = self.Get()) popup->OnResultBuyProduct(res);
+        });
+      },
+      nullptr);
+  if (offered) return;
+  MirelCashShopManager::ShowPurchaseSubstitueItemLinkPagePopup(
+      data.substitute_priceType, data.substitute_link_page,
+      [self](int page) {
+        if (UICashShopPanel* panel = UICashShopPanel::GetDefault()) panel->OnShow(nullptr, {std::any(page)});
+        if (self) self->Hide();
+      },
+      nullptr);
+}
+
+void CashItemPackagePopup::OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res) {
+  if (!_gameShopCashData) return;
+  const bool store = _gameShopCashData->InAppPurchase == 1;
+  if (store) {
+    HudFace::Get().OpenTopMessage(StringsFace::Text(res.result() == 0 ? "cash_ui_purchase_success"
+                                                                      : "cash_ui_purchase_fail"),
+                                  kTopSeconds, kStoreMessageLayer);
+  }
+  if (res.result() != 0) {
+    // A refused purchase shows the popup again, also after an immediate one.
+    if (_hiddenMode) SetHiddenUIMode(false);
+    return;
+  }
+  const int bagStatus = GameCashShopData::GetRewardBagStatus(res.uid());
+  std::string text;
+  if (bagStatus == 0) text = StringsFace::Text("cash_ui_receiveSuccess");
+  if (bagStatus == 1) MirelHelper::PopDelayedItemMessage();
+  if (UICashShopPanel* panel = UICashShopPanel::GetDefault()) panel->RefreshPage();
+  UpdateMoney();
+  const int type = _gameShopCashData->type;
+  if (type != 2 && type != 15 && !text.empty()) {
+    PopupDataContext::Ptr box = PopupDataContext::Pop();
+    box->SetContents(text)->SetPositiveAction(nullptr)->SetNeutralAction(
+        [] { ChatFace::Get().OpenPostBoxPanel(); }, StringsFace::Text("btn_action17"));
+    UIPopupManager::Show(box);
+  }
+  Hide();
+}
+
+void CashItemPackagePopup::CloseAndRefresh() {
+  Hide();
+  if (UICashShopPanel* panel = UICashShopPanel::GetDefault()) panel->RefreshPage();
+}
+
+void CashItemPackagePopup::Hide() {
+  StopRoutine(_waitRoutine);
+  _waitRoutine = engine::RoutineHandle();
+  if (GetDefault() == this) {
+    ReleaseDefault();
+  } else {
+    sceneObject()->SetActive(false);
+  }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+
+namespace engine {
+class Button;
+class Image;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+class GameCashShopData;
+
+// The purchase popup of a cash shop product paid with an in-game currency,
+// a substitute currency or through the store: the product's name and
+// contents, the quantity (capped by the product's limit), the total price
+// against what the player holds, and the purchase. The server's answer
+// decides the outcome; the popup shows it and closes on success. A summon
+// pack the player can pay buys at once with the popup hidden, and shows it
+// again when the purchase fails. Main thread only.
+class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePopup> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/CashItemPackagePopup";
+  static constexpr const char* kBuilder = "CashItemPackagePopup";
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static constexpr int MAX_COUNT = 999;
+  static constexpr float kHiddenSeconds = 4.0f;
+  static void BuildTemplate(engine::SceneObject& root);
+
+  void SetData(int uid);
+  void Show();
+  void Hide();
+  void OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res);
+  bool CheckSummonPackage() const;
+  std::int64_t GetHaveCoinValue() const;
+  int GetMaxBuyValue() const;
+  int BuyCount() const { return _buyCount; }
+  int MaxQuantity() const { return _maxQuantity; }
+  bool IsImmediatePurchase() const { return _isImmediatePurchase; }
+  bool IsHiddenMode() const { return _hiddenMode; }
+  bool IsShow() const;
+
+  void OnClickMin();
+  void OnClickMax();
+  void OnClickTenPlus();
+  void OnClickPlus();
+  void OnClickMinus();
+  void OnClickBuy();
+
+  engine::Ref<engine::SceneObject> background, root, lockObject, priceGroup, needCostGroup, itemPackObj,
+      buyCountControls, summonPackObj;
+  engine::Ref<engine::RichTextLabel> titleLabel, quantityLabel, needCostTitle, needCostAmount, ownCostTitle,
+      ownCostAmount, warningLabel, contentsLabel, summonDescLabel;
+  engine::Ref<engine::Image> needCostIcon, ownCostIcon;
+  engine::Ref<engine::Button> backgroundButton, closeButton, cancelButton, buyButton, minButton, maxButton,
+      tenPlusButton, minusButton, plusButton;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Init();
+  void SetHiddenUIMode(bool hidden);
+  void UpdateMoney();
+  void ShowRewards();
+  void SetBuyCount(int count);
+  void CloseAndRefresh();
+  void BuyWithSubstitute(const std::string& priceName, std::int64_t total, std::int64_t owned);
+
+  bool _isInit = false;
+  std::shared_ptr<GameCashShopData> _gameShopCashData;
+  MirelCashShopManager::CashShopItem CurrentShopItem;
+  int _buyCount = 1;
+  int _maxQuantity = MAX_COUNT;
+  int type_purchase_popup = 0;
+  bool _isImmediatePurchase = false;
+  bool _hiddenMode = false;
+  engine::RoutineHandle _waitRoutine;
+  engine::EventToken productListToken_;
+  engine::EventToken closeToken_;
+};

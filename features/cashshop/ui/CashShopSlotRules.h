@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace KVNF {
+class sc_common_shop_receive_extra_reward_res;
+}
+
+// What every view of a cash shop product shows alike: the purchase-limit
+// badge, the discount badge, the sold-out mark, and the outcome of a daily
+// reward claim.
+class CashShopSlotRules {
+ public:
+  static constexpr int kMonthlyType = 4;
+
+  // The limit text of a product without its counter: the monthly days of a
+  // monthly product, else the account part and the period part joined by a
+  // blank (either alone when the other is empty).
+  static std::string LimitBaseText(int type, int typeValue01, int limitTime, int limitAccount);
+  // The badge text: the limit text with "(left/buyNum)" in the highlight
+  // colour when there is a purchase limit; empty hides the badge.
+  static std::string WithCounter(const std::string& text, int statusCount, int buyNum);
+  static std::string LimitText(int type, int typeValue01, int limitTime, int limitAccount, int statusCount,
+                               int buyNum) {
+    return WithCounter(LimitBaseText(type, typeValue01, limitTime, limitAccount), statusCount, buyNum);
+  }
+
+  // The discount badge: which of the discount objects shows (-1 none) and
+  // its text.
+  struct Discount {
+    int index = -1;
+    std::string text;
+  };
+  static Discount DiscountOf(int tagDC, int kind, const std::string& dcStrKey);
+
+  static bool IsSoldOut(int itemStatus) { return itemStatus > 3; }
+
+  // The remaining-time text of a timed product: for a monthly product
+  // whose reward runs (status 3 or 13) the days left, shown without a timer
+  // (`fixedText` set); else the header key of the countdown.
+  struct RemainTime {
+    std::string headerKey;
+    std::string fixedText;
+  };
+  static RemainTime RemainTimeOf(int type, int status, int typeValue01, int statusDayDiff);
+  // The text of a growth package without a duration.
+  static std::string UntilNoticeText();
+
+  // The answer to a daily reward claim (the service has shown any error):
+  // a plain product's success is told in a message box whose confirm
+  // refreshes the page; otherwise the page refreshes at once. A success
+  // clears the product's red dot.
+  static void OnRecevieDailyReward(const KVNF::sc_common_shop_receive_extra_reward_res& res,
+                                   const std::function<void()>& refreshPage);
+};

@@ -1,0 +1,198 @@
+#include "features/cashshop/ui/UICashItemAdFreePopup.h"
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameCashShopData.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashShopPanel.h"
+#include "services/ChatFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+using P = CashShopUiParts;
+constexpr const char* kTag = "cashshop";
+constexpr int kPurchaseItemAd = static_cast<int>(MirelCashShopManager::AD_KEY::PURCHASE_ITEM);
+constexpr int kAdFreeDraw = static_cast<int>(MirelCashShopManager::CashItemType::AD_FREE_DRAW);
+}  // namespace
+
+void UICashItemAdFreePopup::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  auto* popup = root.AddComponent<UICashItemAdFreePopup>();
+  engine::Image* dim = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  popup->_buttonBack = dim->sceneObject()->AddComponent<engine::Button>();
+  engine::Transform* w = P::Panel(root.transform(), "Window", {620, 460}, {0, 0}, 0.18f)->transform();
+  popup->titleLabel = P::Label(w, "Title", {560, 44}, {0, 200}, 28);
+  popup->_buttonClose = P::Button(w, "CloseButton", {44, 44}, {280, 205});
+  popup->_uiviewItempack = P::Rect(w, "ItemPack", {560, 260}, {0, 20});
+  popup->packItems = P::Label(popup->_uiviewItempack->transform(), "Items", {560, 260}, {0, 0}, 20);
+  popup->_uiviewItemsummon = P::Rect(w, "ItemSummon", {560, 260}, {0, 20});
+  popup->summonDesc = P::Label(popup->_uiviewItemsummon->transform(), "Desc", {560, 260}, {0, 0}, 20);
+  engine::RichTextLabel* caption = nullptr;
+  popup->_buttonCancel = P::Button(w, "CancelButton", {200, 56}, {-120, -180}, &caption);
+  popup->cancelCaption = caption;
+  popup->_buttonAd = P::Button(w, "AdButton", {200, 56}, {120, -180}, &caption);
+  popup->adCaption = caption;
+}
+
+void UICashItemAdFreePopup::Awake() { Init(); }
+
+void UICashItemAdFreePopup::Init() {
+  if (_isInit || !_buttonAd) return;
+  _isInit = true;
+  if (titleLabel) P::Show(titleLabel->sceneObject(), false);
+  const engine::Ref<UICashItemAdFreePopup> self(this);
+  for (engine::Button* button : {_buttonClose.Get(), _buttonCancel.Get(), _buttonBack.Get()}) {
+    if (button) {
+      EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Hide(); },
+                                         UISoundType::PopupClose);
+    }
+  }
+  _buttonAd->SetInteractable(false);
+  EngineEventExtensions::AddListener(_buttonAd->onClick, [self] { if (self) self->OnClickShowAD(); },
+                                     UISoundType::ButtonClick);
+  P::SetText(cancelCaption.Get(), StringsFace::Text("popUp_btn_cancel"));
+  P::SetText(adCaption.Get(), StringsFace::Text("dailyfree_watch_ad"));
+}
+
+bool UICashItemAdFreePopup::IsAdButtonEnabled() const { return _buttonAd && _buttonAd->interactable(); }
+
+void UICashItemAdFreePopup::Show(int uid, std::function<void(bool)> onCloseEvent) {
+  Init();
+  sceneObject()->SetActive(true);
+  _uid = uid;
+  _isNeedRefresh = false;
+  EventClose = std::move(onCloseEvent);
+  UICashShopPanel* panel = UICashShopPanel::GetDefault();
+  if (panel && !subscribed_) {
+    const engine::Ref<UICashItemAdFreePopup> self(this);
+    refreshToken_ = panel->AddOnRefreshEvent([self] { if (self) self->Refresh(); });
+    subscribed_ = true;
+  }
+  const MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!manager || !manager->GetCashShopItemByUid(uid, _cashshopItem)) {
+    engine::Log::Error(kTag, "Not found CashShopItem Info ! : {}", uid);
+    return;
+  }
+  _cashshopData = GameCashShopData::Find(uid);
+  if (!_cashshopData) {
+    engine::Log::Error(kTag, "Not found GameCashShopData! : {}", uid);
+    Hide();
+    return;
+  }
+  if (titleLabel) {
+    P::SetText(titleLabel.Get(), StringsFace::Text(_cashshopData->itemName.str()));
+    P::Show(titleLabel->sceneObject(), true);
+  }
+  ShowAdFreeItem();
+}
+
+void UICashItemAdFreePopup::ShowAdFreeItem() {
+  const bool summon = _cashshopData->type == kAdFreeDraw;
+  P::Show(_uiviewItempack.Get(), !summon);
+  P::Show(_uiviewItemsummon.Get(), summon);
+  if (summon) {
+    P::SetText(summonDesc.Get(), StringsFace::Text(_cashshopData->itemDesc.str()));
+  } else {
+    std::string lines;
+    for (const KVNFCopyClass::InvenItem& reward : _cashshopItem.invenItems) {
+      const std::shared_ptr<const GameItemData> item = GameItemData::Find(reward.Key());
+      if (!lines.empty()) lines += "\n";
+      lines += (item ? item->GetItemName() : std::to_string(reward.Key())) + " x" +
+               CompositeFormat::Format("{0:#,0}", {reward.Count()});
+    }
+    P::SetText(packItems.Get(), lines);
+  }
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!manager) return;
+  const engine::Ref<UICashItemAdFreePopup> self(this);
+  manager->SendAdInfo(
+      kPurchaseItemAd,
+      [self](const KVNF::sc_ad_info_res& res) {
+        MirelCashShopManager* m = MirelCashShopManager::Get();
+        if (!self || !m) return;
+        P::SetText(self->adCaption.Get(), StringsFace::Text("dailyfree_watch_ad"));
+        if (self->_buttonAd) self->_buttonAd->SetInteractable(res.ad_free_group_size() > 0 || m->IsHaveAdUnitID());
+      },
+      nullptr);
+}
+
+void UICashItemAdFreePopup::OnClickShowAD() {
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!manager) return;
+  _isNeedRefresh = true;
+  const engine::Ref<UICashItemAdFreePopup> self(this);
+  manager->SetOnReceivedBuyProduct([self](const KVNF::sc_common_shop_purchase_res& res) {
+    if (UICashItemAdFreePopup* popup = self.Get()) popup->OnFinished(res);
+  });
+  manager->ShowAds(kPurchaseItemAd, _uid, [](bool) {});
+}
+
+void UICashItemAdFreePopup::OnFinished(const KVNF::sc_common_shop_purchase_res& res) {
+  const int bagStatus = GameCashShopData::GetRewardBagStatus(res.uid());
+  std::string text;
+  if (res.result() == 0 && bagStatus == 0) text = StringsFace::Text("cash_ui_receiveSuccess");
+  if (res.result() == 0 && bagStatus == 1) MirelHelper::PopDelayedItemMessage();
+  if (text.empty()) {
+    const MirelCashShopManager* manager = MirelCashShopManager::Get();
+    if (!manager || !manager->isActiveAdPass()) {
+      Hide();
+      return;
+    }
+    if (UICashShopPanel* panel = UICashShopPanel::GetDefault()) panel->RefreshPage();
+    return;
+  }
+  const engine::Ref<UICashItemAdFreePopup> self(this);
+  const auto toPostBox = [self] {
+    if (self) self->Hide();
+    ChatFace::Get().OpenPostBoxPanel();
+  };
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetContents(text)->SetPositiveAction(toPostBox)->SetNeutralAction(toPostBox, StringsFace::Text("btn_action17"));
+  UIPopupManager::Show(box);
+}
+
+void UICashItemAdFreePopup::Refresh() {
+  if (!_cashshopData || _uid == 0) return;
+  const MirelCashShopManager* manager = MirelCashShopManager::Get();
+  MirelCashShopManager::CashShopItem item;
+  if (!manager || !manager->GetCashShopItemByUid(_cashshopData->uid, item)) {
+    engine::Log::Error(kTag, "Not found CashShopItem Info ! : {}", _cashshopData->uid);
+    return;
+  }
+  if (!item.IsBuyAvailableItem()) {
+    Hide();
+    return;
+  }
+  _cashshopItem = item;
+  ShowAdFreeItem();
+}
+
+void UICashItemAdFreePopup::Hide() {
+  if (UICashShopPanel* panel = UICashShopPanel::GetDefault(); panel && subscribed_) {
+    panel->RemoveRefreshEvent(refreshToken_);
+  }
+  subscribed_ = false;
+  std::function<void(bool)> onClose = std::move(EventClose);
+  EventClose = nullptr;
+  if (onClose) onClose(_isNeedRefresh);
+  Close();
+}
+
+void UICashItemAdFreePopup::Close() {
+  if (GetDefault() == this) {
+    ReleaseDefault();
+  } else {
+    sceneObject()->SetActive(false);
+  }
+}

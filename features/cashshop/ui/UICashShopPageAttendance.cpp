@@ -1,0 +1,359 @@
+#include "features/cashshop/ui/UICashShopPageAttendance.h"
+
+#include "data/rows/GameCashCategoryData.h"
+#include "data/rows/GameCashShopData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/cashshop/ui/CashShopSlotRules.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashShopPageAttendanceItem.h"
+#include "features/cashshop/ui/UICashShopPageConditionBoard.h"
+#include "features/cashshop/ui/UICashShopPanel.h"
+#include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
+#include "util/EngineEventExtensions.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+#include "util/UISoundType.h"
+
+namespace {
+
+using P = CashShopUiParts;
+using M = MirelCashShopManager;
+constexpr const char* kTag = "cashshop";
+constexpr int kAttendance = static_cast<int>(M::CashItemType::DAILY_ATTENDANCE);
+engine::Ref<UICashShopPageAttendance> sLive;
+
+UICashShopPageAttendanceItem* MakeDay(engine::Transform* parent) {
+  UICashShopPageAttendanceItem* day = UICashShopPageAttendanceItem::Build(parent);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(day->sceneObject())) {
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, -6});
+  }
+  return day;
+}
+
+void ShowBoardDefault() {
+  if (UICashShopPageConditionBoard* board = UICashShopPageConditionBoard::Get()) board->SetData(-1);
+}
+
+}  // namespace
+
+UICashShopPageAttendance* UICashShopPageAttendance::Get() { return sLive.Get(); }
+
+UICashShopPageAttendance* UICashShopPageAttendance::BuildTemplate(engine::SceneObject& root) {
+  engine::Transform* t = root.transform();
+  auto* page = root.AddComponent<UICashShopPageAttendance>();
+  page->titleLabel = P::Label(t, "Title", {600, 44}, {-280, 240}, 28);
+  page->countdownGroup = P::Rect(t, "Countdown", {400, 36}, {380, 240});
+  page->countdownLabel = P::Label(page->countdownGroup->transform(), "Label", {400, 36}, {0, 0}, 18);
+  engine::SceneObject* area = P::Rect(t, "DayList", {600, 420}, {-280, -20});
+  engine::SceneObject* viewport = P::Rect(area->transform(), "Viewport", {600, 420}, {0, 0});
+  engine::SceneObject* content = P::Rect(viewport->transform(), "Content", {600, 420}, {0, 0});
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  scroll->SetViewport(engine::RectTransform::Of(viewport));
+  scroll->SetContent(engine::RectTransform::Of(content));
+  scroll->SetHorizontal(false);
+  page->dayScrollArea = scroll;
+  page->dayTemplate = MakeDay(content->transform());
+  page->noticeLabel = P::Label(t, "Notice", {500, 60}, {330, 140}, 18);
+  page->milestoneLabel = P::Label(t, "Milestone", {500, 40}, {330, 60}, 22);
+  engine::RichTextLabel* label = nullptr;
+  page->purchaseButton = P::Button(t, "PurchaseButton", {240, 60}, {330, -120}, &label);
+  page->purchaseLabel = label;
+  page->discountGroup = P::Panel(t, "Discount", {100, 36}, {470, -90}, 0.5f)->sceneObject();
+  page->discountLabel = P::Label(page->discountGroup->transform(), "Label", {100, 36}, {0, 0}, 16);
+  page->receiveAllButton = P::Button(t, "ReceiveAllButton", {240, 60}, {330, -200}, &label);
+  page->receiveAllLabel = label;
+  page->receiveAllNotice = P::Panel(page->receiveAllButton->transform(), "Notice", {16, 16}, {110, 22}, 0.8f)
+                               ->sceneObject();
+  return page;
+}
+
+const M::ConditionReward* UICashShopPageAttendance::GetMainRewardData(const std::vector<M::ConditionReward>& days,
+                                                                     int curDay) {
+  const M::ConditionReward* before = nullptr;
+  for (const M::ConditionReward& day : days) {
+    if (!day.mainDisplay) continue;
+    if (day.id >= curDay) return &day;
+    before = &day;
+  }
+  return before;
+}
+
+const M::ProductData* UICashShopPageAttendance::CurProductData() const {
+  return _curPageInfo ? _curPageInfo->GetProductData(kAttendance) : nullptr;
+}
+
+void UICashShopPageAttendance::Start() {
+  InitControl();
+  StartRoutine([this]() -> engine::Routine {
+    co_await engine::EndOfFrame();
+    InitControlExtra();
+  });
+}
+
+void UICashShopPageAttendance::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  if (!sLive) sLive = engine::Ref<UICashShopPageAttendance>(this);
+  TIMER_DURATION_HASH = MirelUtil::GetGuidHashString();
+  if (dayTemplate) dayTemplate->sceneObject()->SetActive(false);
+  P::SetText(noticeLabel.Get(), StringsFace::Text("attendance_06_desc"));
+  P::SetText(receiveAllLabel.Get(), StringsFace::Text("attendance_button_receive"));
+  P::SetText(purchaseLabel.Get(), StringsFace::Text("attendance_buyattendance"));
+  const engine::Ref<UICashShopPageAttendance> self(this);
+  if (receiveAllButton) {
+    EngineEventExtensions::AddListener(receiveAllButton->onClick, [self] { if (self) self->OnClickReceiveAll(); },
+                                       UISoundType::ButtonClick);
+  }
+  if (purchaseButton) {
+    EngineEventExtensions::AddListener(purchaseButton->onClick, [self] { if (self) self->OnClickBuyAttendance(); },
+                                       UISoundType::ButtonClick);
+  }
+  Listen(true);
+  P::Show(discountGroup.Get(), false);
+}
+
+void UICashShopPageAttendance::InitControlExtra() {
+  if (!_attendanceItemScrollview && dayScrollArea && dayTemplate) {
+    _attendanceItemScrollview = std::make_unique<UICommonScrollView<UICashShopPageAttendanceItem>>(
+        UICommonScrollView<UICashShopPageAttendanceItem>::Direction::VERTICAL, dayScrollArea.Get(),
+        dayTemplate->sceneObject(),
+        [this](int index, UICashShopPageAttendanceItem* cell) { UpdateAttendanceItem(index, cell); },
+        [](engine::Transform* parent) { return MakeDay(parent)->sceneObject(); }, nullptr, false, false, 6.0f);
+  }
+  RedrawDays();
+}
+
+void UICashShopPageAttendance::Listen(bool on) {
+  M* manager = M::Get();
+  if (!manager || on == listening_) return;
+  listening_ = on;
+  if (!on) {
+    manager->EventChangeProductList().Remove(listToken_);
+    return;
+  }
+  const engine::Ref<UICashShopPageAttendance> self(this);
+  listToken_ = manager->EventChangeProductList().Add([self] { if (self) self->OnChangeProductInfo(); });
+}
+
+void UICashShopPageAttendance::OnEnable() {
+  if (_isInit) Listen(true);
+}
+
+void UICashShopPageAttendance::OnDisable() { Listen(false); }
+
+void UICashShopPageAttendance::OnDestroy() {
+  Listen(false);
+  MirelTimerEvent::Stop(TIMER_DURATION_HASH, false);
+  if (sLive.Get() == this) sLive = engine::Ref<UICashShopPageAttendance>();
+}
+
+void UICashShopPageAttendance::Show(int targetPage) {
+  _curPage = targetPage;
+  const std::shared_ptr<GameCashCategoryData> row = GameCashCategoryData::Find(targetPage);
+  if (!row) {
+    engine::Log::Error(kTag, "Not found GameCashCategoryData : page - {}", targetPage);
+    return;
+  }
+  InitControl();
+  P::SetText(titleLabel.Get(), StringsFace::Text(row->pageName_imgString.str()));
+  OnChangeProductInfo();
+}
+
+void UICashShopPageAttendance::OnChangeProductInfo() {
+  if (!SetProductItemData(_curPage)) {
+    ShowBoardDefault();
+    Hide();
+    return;
+  }
+  SetAttendanceBoard();
+  _isInitData = true;
+}
+
+bool UICashShopPageAttendance::SetProductItemData(int page) {
+  const M* manager = M::Get();
+  if (!manager || manager->CashShopItemCount() == 0) {
+    ShowBoardDefault();
+    return false;
+  }
+  M::PageInfo& info = _attendanceInfoDic[page];
+  const std::shared_ptr<GameCashCategoryData> row = GameCashCategoryData::Find(page);
+  if (!row) {
+    engine::Log::Error(kTag, "Not found GameCashCategoryData : page - {}", page);
+    return false;
+  }
+  info.SetData(page, StringsFace::Text(row->pageName_imgString.str()), StringsFace::Text(row->pageNotice.str()));
+  bool claimable = false;
+  for (const M::CashShopItem& item : manager->GetCashShopItemList()) {
+    M::ProductData& product = info.FindOrAdd(item.uid);
+    product.Copy(item);
+    _curDay = item.status_dayDiff;
+    for (const M::ConditionReward& day : product.ConditionRewardList) claimable = claimable || day.IsEnableReward();
+  }
+  if (receiveAllButton) receiveAllButton->SetInteractable(claimable);
+  P::Show(receiveAllNotice.Get(), claimable);
+  _curPageInfo = &info;
+  return true;
+}
+
+void UICashShopPageAttendance::SetAttendanceBoard() {
+  P::SetText(titleLabel.Get(), _curPageInfo->TitleStr);
+  const M::ProductData* product = CurProductData();
+  if (!product) {
+    Hide();
+    return;
+  }
+  _curUID = product->UID;
+  if (purchaseButton) P::Show(purchaseButton->sceneObject(), false);
+  if (receiveAllButton) P::Show(receiveAllButton->sceneObject(), false);
+  P::Show(discountGroup.Get(), false);
+  if (product->IsBuyAvailableItem()) {
+    if (purchaseButton) P::Show(purchaseButton->sceneObject(), true);
+    SetInfoDC();
+  } else if (product->IsPaidItem()) {
+    if (receiveAllButton) P::Show(receiveAllButton->sceneObject(), true);
+  }
+  SetCountdown(*product);
+  const M::ConditionReward* milestone = GetMainRewardData(product->ConditionRewardList, _curDay);
+  P::SetText(milestoneLabel.Get(),
+             milestone ? P::Format(StringsFace::Text("attendance_day_reward"), {milestone->id}) : std::string());
+  RedrawDays();
+}
+
+void UICashShopPageAttendance::SetCountdown(const M::ProductData& product) {
+  const bool timed = product.DurationTime > 0;
+  P::Show(countdownGroup.Get(), timed);
+  if (!timed) return;
+  std::string key = "comn_RemainingTime_Text";
+  if (product.IsBuyAvailableItem()) {
+    key = "attendance_remaintime_buy";
+  } else if (product.IsPaidItem()) {
+    key = "attendance_remaintime_receivedailyreward";
+  } else if (product.Status == 11 || product.Status == 13) {
+    key = "cash_UI_resetTime";
+  } else if (product.Status == 12) {
+    key = "cash_UI_openTime";
+  }
+  const std::string header = StringsFace::Text(key);
+  const engine::Ref<UICashShopPageAttendance> self(this);
+  MirelTimerEvent::Play(
+      sceneObject(), TIMER_DURATION_HASH, 0.0f, static_cast<float>(product.DurationTime),
+      MirelTimerEvent::UpdateEvent([self, header](float cur, float target) {
+        if (!self) return;
+        P::SetText(self->countdownLabel.Get(),
+                   P::Format(header, {MirelUtil::ConvertTimeText(static_cast<double>(target - cur), "hh':'mm':'ss")}));
+      }),
+      MirelTimerEvent::FinishEvent([self] {
+        if (self) self->SendAttendanceInfo(-1);
+      }));
+}
+
+void UICashShopPageAttendance::SetInfoDC() {
+  if (!discountGroup || !discountLabel) return;
+  P::Show(discountGroup.Get(), false);
+  const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(_curUID);
+  if (!row || row->tag_DC <= 0) return;
+  P::SetText(discountLabel.Get(), CashShopSlotRules::DiscountOf(row->tag_DC, row->tag_DC_whether, row->DC_str.str()).text);
+  P::Show(discountGroup.Get(), true);
+}
+
+void UICashShopPageAttendance::RedrawDays() {
+  if (!_attendanceItemScrollview) return;
+  const M::ProductData* product = CurProductData();
+  _attendanceItemScrollview->MakeList(product ? static_cast<int>(product->ConditionRewardList.size()) : 0);
+}
+
+void UICashShopPageAttendance::UpdateAttendanceItem(int index, UICashShopPageAttendanceItem* target) {
+  const M::ProductData* product = CurProductData();
+  if (!product || !target || index < 0 || index >= static_cast<int>(product->ConditionRewardList.size())) return;
+  const M::ConditionReward& day = product->ConditionRewardList[static_cast<std::size_t>(index)];
+  const engine::Ref<UICashShopPageAttendance> self(this);
+  target->SetData(_curUID, day.id, false, _curPageInfo->CheckPaidProduct(kAttendance), day,
+                  [self](int uid, int d) { if (self) self->OnClickRewardItem(uid, d); });
+}
+
+void UICashShopPageAttendance::OnClickRewardItem(int uid, int day) {
+  M* manager = M::Get();
+  if (!_isInitData || !manager) return;
+  _rewardUIDList = {uid};
+  _rewardDayList = {day};
+  const engine::Ref<UICashShopPageAttendance> self(this);
+  manager->SendReceiveConditionReward(false, _rewardUIDList, &_rewardDayList,
+                                      [self](const KVNF::sc_common_shop_receive_extra_reward_res& res) {
+                                        if (self) self->OnReceiveReward(res);
+                                      });
+}
+
+void UICashShopPageAttendance::OnClickReceiveAll() {
+  M* manager = M::Get();
+  if (!_isInitData || !manager || !_curPageInfo) return;
+  _rewardUIDList.clear();
+  for (const M::ProductData& product : _curPageInfo->ProductDataList) {
+    if (product.ItemType == kAttendance || product.IsPaidItem()) _rewardUIDList.push_back(product.UID);
+  }
+  const engine::Ref<UICashShopPageAttendance> self(this);
+  manager->SendReceiveConditionReward(true, _rewardUIDList, nullptr,
+                                      [self](const KVNF::sc_common_shop_receive_extra_reward_res& res) {
+                                        if (self) self->OnReceiveReward(res);
+                                      });
+}
+
+void UICashShopPageAttendance::OnClickBuyAttendance() {
+  // The attendance is bought in its own purchase popup.
+  if (!_isInitData) return;
+  if (UICashShopPanel* panel = UICashShopPanel::GetDefault()) panel->ShowCashItemPopup(_curUID);
+}
+
+void UICashShopPageAttendance::OnReceiveReward(const KVNF::sc_common_shop_receive_extra_reward_res& res) {
+  if (res.result() != 0) return;
+  const M::ProductData* product = CurProductData();
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> items;
+  const auto add = [&](const M::ConditionReward& day) {
+    for (const KVNFCopyClass::InvenItem& reward : day.rewardList) {
+      auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+      copy->CopyEx(reward.record());
+      items.push_back(std::move(copy));
+    }
+  };
+  if (product && res.context() == 1) {
+    // Every day the collection covered: collectable (1) or collectable on
+    // its condition (3).
+    for (const M::ConditionReward& day : product->ConditionRewardList) {
+      if (day.IsEnableReward()) add(day);
+    }
+  } else if (product) {
+    for (const KVNF::CommonShopExtraReward& entry : res.rewards()) {
+      if (entry.uid() != product->UID) continue;
+      for (const M::ConditionReward& day : product->ConditionRewardList) {
+        const auto& ids = entry.condition_rewards();
+        if (std::find(ids.begin(), ids.end(), day.id) != ids.end()) add(day);
+      }
+      break;
+    }
+  }
+  if (!items.empty()) {
+    WidgetsFace::Get().ShowCommonRewardPanel(items, StringsFace::Text("attendance_daily_reward"), "", false, "", false,
+                                             true, nullptr);
+  }
+  SendAttendanceInfo(_curPage);
+}
+
+void UICashShopPageAttendance::SendAttendanceInfo(int page) {
+  if (M* manager = M::Get()) manager->SendProductList(page < 0 ? _curPage : page, nullptr);
+}
+
+void UICashShopPageAttendance::RefreshPageInfo() { SendAttendanceInfo(-1); }
+
+void UICashShopPageAttendance::Hide() {
+  StopAllRoutines();
+  MirelTimerEvent::Stop(TIMER_DURATION_HASH, false);
+  if (sLive.Get() == this) sLive = engine::Ref<UICashShopPageAttendance>();
+}

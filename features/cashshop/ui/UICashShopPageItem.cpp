@@ -1,0 +1,362 @@
+#include "features/cashshop/ui/UICashShopPageItem.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/rows/GameCashShopData.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopSlotRules.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashShopPanel.h"
+#include "services/AssetsFace.h"
+#include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+#include "util/ResourcePathExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+
+using P = CashShopUiParts;
+using Type = MirelCashShopManager::CashItemType;
+constexpr int kDiscountKinds = 2;
+
+bool IsType(int type, Type t) { return type == static_cast<int>(t); }
+
+bool IsNoName(const std::string& text) {
+  if (text.empty()) return true;
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower == "null";
+}
+
+// A group with one label inside, both placed under the card.
+engine::SceneObject* LabelGroup(engine::Transform* parent, const char* name, engine::Vector2 position,
+                                engine::Ref<engine::RichTextLabel>& label, float fontSize = 18) {
+  engine::SceneObject* group = P::Rect(parent, name, {240, 30}, position);
+  label = P::Label(group->transform(), "Label", {240, 30}, {0, 0}, fontSize);
+  return group;
+}
+
+}  // namespace
+
+UICashShopPageItem* UICashShopPageItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "UICashShopPageItem", {250, 380}, {0, 0});
+  return BuildTemplate(*root);
+}
+
+UICashShopPageItem* UICashShopPageItem::BuildTemplate(engine::SceneObject& root) {
+  engine::Transform* card = root.transform();
+  P::Panel(card, "Background", {250, 380}, {0, 0}, 0.16f);
+  auto* item = root.AddComponent<UICashShopPageItem>();
+  item->titleGroup = LabelGroup(card, "TitleGroup", {0, 160}, item->nameLabel, 22);
+  item->iconGroup = P::Rect(card, "IconGroup", {120, 120}, {0, 70});
+  item->notice = P::Panel(card, "Notice", {16, 16}, {110, 175}, 0.8f)->sceneObject();
+  item->buyLimitGroup = LabelGroup(card, "BuyLimitGroup", {0, 0}, item->buyLimitLabel, 16);
+  item->tagGroup = P::Rect(card, "TagGroup", {60, 30}, {-90, 170});
+  item->discountGroup = P::Rect(card, "DiscountGroup", {80, 40}, {85, 120});
+  for (int i = 0; i < kDiscountKinds; ++i) {
+    const std::string typeName = "scene_object:dc_type[" + std::to_string(i) + "]";
+    engine::SceneObject* kind = P::Panel(item->discountGroup->transform(), typeName.c_str(), {80, 40}, {0, 0}, 0.5f)
+                                    ->sceneObject();
+    const std::string valueName = "rich_text_label:dc_value[" + std::to_string(i) + "]";
+    P::Label(kind->transform(), valueName.c_str(), {80, 40}, {0, 0}, 16);
+  }
+  item->remainGroup = LabelGroup(card, "RemainTimeGroup", {0, -30}, item->remainLabel, 16);
+  item->descGroup = LabelGroup(card, "DescGroup", {0, -60}, item->descLabel, 16);
+  item->adCoolGroup = LabelGroup(card, "AdCoolTimeGroup", {0, -90}, item->adCoolLabel, 16);
+  item->detailGroup = P::Rect(card, "DetailGroup", {60, 40}, {-90, -125});
+  item->detailButton = P::Button(item->detailGroup->transform(), "DetailButton", {60, 40}, {0, 0});
+  item->purchaseGroup = P::Rect(card, "PurchaseGroup", {200, 56}, {0, -155});
+  item->purchaseButton = P::Button(item->purchaseGroup->transform(), "PurchaseButton", {200, 56}, {0, 0});
+  item->priceGroup = P::Rect(item->purchaseButton->transform(), "PriceGroup", {200, 56}, {0, 0});
+  item->activePrice = P::Rect(item->priceGroup->transform(), "ActivePrice", {200, 56}, {0, 0});
+  item->inactivePrice = P::Panel(item->priceGroup->transform(), "InactivePrice", {200, 56}, {0, 0}, 0.1f)->sceneObject();
+  item->priceIcon = P::Panel(item->priceGroup->transform(), "PriceIcon", {32, 32}, {-70, 0}, 0.9f);
+  item->priceLabel = P::Label(item->priceGroup->transform(), "PriceLabel", {140, 40}, {20, 0}, 22);
+  item->soldOut = P::Panel(card, "SoldOut", {200, 40}, {0, 70}, 0.6f)->sceneObject();
+  item->purchasedEffect = P::Panel(card, "PurchasedEffect", {40, 40}, {-100, 165}, 0.7f)->sceneObject();
+  return item;
+}
+
+void UICashShopPageItem::Awake() {
+  TIMER_HASH = MirelUtil::GetGuidHashString();
+  AD_COOLTIME_HASH = MirelUtil::GetGuidHashString();
+  InitControl();
+}
+
+void UICashShopPageItem::OnDestroy() {
+  MirelTimerEvent::Stop(TIMER_HASH, false);
+  MirelTimerEvent::Stop(AD_COOLTIME_HASH, false);
+}
+
+void UICashShopPageItem::InitControl() {
+  // Wired once, and only once the template set its buttons.
+  if (_isInit || (!purchaseButton && !detailButton)) return;
+  _isInit = true;
+  const engine::Ref<UICashShopPageItem> self(this);
+  if (engine::Button* button = purchaseButton.Get()) {
+    EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->OnClickPurchaseButton(); },
+                                       UISoundType::ButtonClick);
+  }
+  if (engine::Button* button = detailButton.Get()) {
+    EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->OnClickDetailInfoButton(); },
+                                       UISoundType::ButtonClick);
+  }
+}
+
+void UICashShopPageItem::FindDiscountArrays() {
+  if (_arraysLooked) return;
+  _arraysLooked = true;
+  if (!discountGroup || !dcTypeArray.empty() || !dcValueArray.empty()) return;
+  for (int i = 0; i < kDiscountKinds; ++i) {
+    const std::string typeName = "scene_object:dc_type[" + std::to_string(i) + "]";
+    engine::Transform* found = discountGroup->transform()->FindDeep(typeName);
+    engine::SceneObject* kind = found ? found->sceneObject() : nullptr;
+    dcTypeArray.emplace_back(kind);
+    engine::RichTextLabel* label = nullptr;
+    if (kind) {
+      const std::string valueName = "rich_text_label:dc_value[" + std::to_string(i) + "]";
+      if (engine::Transform* value = kind->transform()->FindDeep(valueName)) {
+        label = value->sceneObject()->GetComponent<engine::RichTextLabel>();
+      }
+    }
+    dcValueArray.emplace_back(label);
+  }
+}
+
+void UICashShopPageItem::InitItemInfo() {
+  for (engine::SceneObject* group :
+       {titleGroup.Get(), iconGroup.Get(), notice.Get(), buyLimitGroup.Get(), tagGroup.Get(), priceGroup.Get(),
+        activePrice.Get(), inactivePrice.Get(), discountGroup.Get(), remainGroup.Get(), soldOut.Get(),
+        detailGroup.Get(), purchaseGroup.Get(), descGroup.Get(), adCoolGroup.Get()}) {
+    P::Show(group, false);
+  }
+  if (purchaseButton) P::Show(purchaseButton->sceneObject(), false);
+  if (detailButton) P::Show(detailButton->sceneObject(), false);
+  FindDiscountArrays();
+}
+
+void UICashShopPageItem::SetData(int index, const MirelCashShopManager::CashShopItem& item,
+                                 std::function<void(int)> OnClickPurchaseEvent,
+                                 std::function<void()> /*OnClickDetailInfoEvent*/) {
+  InitControl();
+  InitItemInfo();
+  _OnClickEvent = std::move(OnClickPurchaseEvent);
+  _curItem = item;
+  _index = index;
+  _uid = item.uid;
+  _cashshopData = GameCashShopData::Find(_uid);
+  if (!_cashshopData) return;
+  const GameCashShopData& row = *_cashshopData;
+  const int type = row.type;
+  P::Show(titleGroup.Get(), true);
+  P::SetText(nameLabel.Get(), StringsFace::Text(row.itemName.str()));
+  // The product icons are not served yet: the icon group stays hidden.
+  P::Show(soldOut.Get(), CashShopSlotRules::IsSoldOut(_curItem.itemStatus));
+  P::Show(discountGroup.Get(), true);
+  SetDiscount();
+  SetBuyLimit(type);
+  if (detailGroup) {
+    const bool detail = IsType(type, Type::MONTLY_PAY) || IsType(type, Type::DAILY_FREE);
+    if (engine::Button* button = detailButton.Get()) {
+      button->SetInteractable(detail);
+      P::Show(button->sceneObject(), detail);
+    }
+    P::Show(detailGroup.Get(), detail && detailButton);
+  }
+  P::Show(notice.Get(), IsType(type, Type::DAILY_FREE) ? _curItem.IsBuyAvailableItem() : _curItem.IsNoticeActive());
+  SetPrice();
+  SetRemainTime(type);
+  if (purchaseGroup && purchaseButton) {
+    P::Show(purchaseGroup.Get(), true);
+    P::Show(purchaseButton->sceneObject(), true);
+    purchaseButton->SetInteractable(_curItem.status < 3);
+  }
+  if (descGroup && descLabel) {
+    P::Show(descGroup.Get(), true);
+    P::SetText(descLabel.Get(), StringsFace::Text(row.itemDesc02.str()));
+  }
+  SetAdCoolTime(type);
+  P::Show(purchasedEffect.Get(), _curItem.IsPaidItem());
+}
+
+void UICashShopPageItem::SetDiscount() {
+  if (dcTypeArray.empty() || dcValueArray.empty()) return;
+  const CashShopSlotRules::Discount discount =
+      CashShopSlotRules::DiscountOf(_cashshopData->tag_DC, _cashshopData->tag_DC_whether, _cashshopData->DC_str.str());
+  for (std::size_t i = 0; i < dcTypeArray.size(); ++i) {
+    const bool shown = static_cast<int>(i) == discount.index;
+    P::Show(dcTypeArray[i].Get(), shown);
+    if (i < dcValueArray.size()) P::SetText(dcValueArray[i].Get(), shown ? discount.text : std::string());
+  }
+}
+
+void UICashShopPageItem::SetBuyLimit(int type) {
+  if (!buyLimitGroup || !buyLimitLabel) return;
+  const GameCashShopData& row = *_cashshopData;
+  if (type == CashShopSlotRules::kMonthlyType) {
+    P::SetText(buyLimitLabel.Get(), CashShopSlotRules::LimitBaseText(type, row.type_value01, 0, 0));
+    return;
+  }
+  const std::string text = CashShopSlotRules::LimitBaseText(type, row.type_value01, row.limitTime, row.limitAccount);
+  buyLimitLabel->SetEnabled(!text.empty());
+  if (text.empty()) {
+    P::SetText(buyLimitLabel.Get(), text);
+    return;
+  }
+  P::Show(buyLimitGroup.Get(), true);
+  P::SetText(buyLimitLabel.Get(), CashShopSlotRules::WithCounter(text, _curItem.status_count, row.buyNum));
+}
+
+void UICashShopPageItem::SetPrice() {
+  if (!priceGroup) return;
+  P::Show(priceGroup.Get(), true);
+  if (priceIcon) P::Show(priceIcon->sceneObject(), true);
+  if (priceLabel) P::Show(priceLabel->sceneObject(), true);
+  P::SetText(priceLabel.Get(), std::string());
+  const int itemType = _curItem.itemType;
+  const bool store = _cashshopData->InAppPurchase == 1;
+  if (IsType(itemType, Type::DAILY_FREE)) {
+    if (priceIcon) P::Show(priceIcon->sceneObject(), false);
+    P::SetText(priceLabel.Get(), StringsFace::Text("popUp_btn_free"));
+    return;
+  }
+  if (store) {
+    if (priceIcon) P::Show(priceIcon->sceneObject(), false);
+    const std::weak_ptr<int> alive = alive_;
+    const engine::Ref<UICashShopPageItem> self(this);
+    if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
+      manager->GetLocalizedProductInfoByKey(_cashshopData.get(), [self, alive](const std::string& price) {
+        if (alive.expired() || !self) return;
+        P::SetText(self->priceLabel.Get(), price);
+      });
+    }
+  } else {
+    SetItemPrice();
+  }
+  const bool buyable = _curItem.IsBuyAvailableItem() && !_curItem.IsPaidItem();
+  P::Show(activePrice.Get(), buyable);
+  P::Show(inactivePrice.Get(), !buyable);
+  if (_curItem.IsPaidItem()) {
+    if (priceIcon) P::Show(priceIcon->sceneObject(), false);
+    P::SetText(priceLabel.Get(), StringsFace::Text("comn_buy_complete"));
+  }
+}
+
+void UICashShopPageItem::SetItemPrice() {
+  const GameCashShopData& row = *_cashshopData;
+  const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row.priceType);
+  if (priceIcon && currency) {
+    priceIcon->SetSprite(AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
+  }
+  if (row.price == 0) {
+    P::SetText(priceLabel.Get(), currency ? currency->GetItemName() : std::string());
+    return;
+  }
+  P::SetText(priceLabel.Get(), CompositeFormat::Format("{0:#,0.#####}", {row.price}));
+}
+
+void UICashShopPageItem::SetRemainTime(int type) {
+  if (!remainGroup) return;
+  const bool timed = _curItem.status_duration > 0;
+  P::Show(remainGroup.Get(), timed);
+  if (!timed) {
+    timerHeaderStr.clear();
+    MirelTimerEvent::Stop(TIMER_HASH, false);
+    if (IsType(type, Type::GROWTH_PACKAGER)) {
+      P::Show(remainGroup.Get(), true);
+      P::SetText(remainLabel.Get(), CashShopSlotRules::UntilNoticeText());
+    }
+    return;
+  }
+  const CashShopSlotRules::RemainTime remain = CashShopSlotRules::RemainTimeOf(
+      type, _curItem.itemStatus, _cashshopData->type_value01, _curItem.status_dayDiff);
+  if (!remain.fixedText.empty()) {
+    P::SetText(remainLabel.Get(), remain.fixedText);
+    return;
+  }
+  timerHeaderStr = StringsFace::Text(remain.headerKey);
+  PlayRemainTimer(static_cast<float>(_curItem.GetRemainTime()));
+}
+
+void UICashShopPageItem::PlayRemainTimer(float seconds) {
+  if (seconds < 0) return;
+  const engine::Ref<UICashShopPageItem> self(this);
+  MirelTimerEvent::Play(
+      sceneObject(), TIMER_HASH, 0.0f, seconds, MirelTimerEvent::UpdateEvent([self](float cur, float target) {
+        if (!self) return;
+        P::SetText(self->remainLabel.Get(),
+                   P::Format(self->timerHeaderStr, {MirelUtil::ConvertTimeText(static_cast<double>(target - cur))}));
+      }),
+      MirelTimerEvent::FinishEvent([self] {
+        if (self) P::SetText(self->remainLabel.Get(), StringsFace::Text("storeUI_expire"));
+      }));
+}
+
+void UICashShopPageItem::SetAdCoolTime(int type) {
+  MirelTimerEvent::Stop(AD_COOLTIME_HASH, false);
+  if (!IsType(type, Type::AD_FREE_COMMON) && !IsType(type, Type::AD_FREE_DRAW)) return;
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!adCoolGroup || !adCoolLabel || !manager || manager->isActiveAdPass() || _curItem.status > 3) return;
+  const std::int64_t elapsed = manager->GetAdCoolTime(_uid);
+  // The cool time runs from the stored purchase whenever there is one, even
+  // in its first second.
+  const bool bought = manager->HasAdCoolTime(_uid);
+  const std::int64_t remaining =
+      bought ? static_cast<std::int64_t>(_cashshopData->type_value04 * 0.001) - elapsed : 0;
+  if (remaining < 1) {
+    P::Show(adCoolGroup.Get(), false);
+    return;
+  }
+  adCoolTimeHeaderStr = StringsFace::Text("comn_repurchase_cooltime");
+  P::Show(adCoolGroup.Get(), true);
+  const engine::Ref<UICashShopPageItem> self(this);
+  MirelTimerEvent::Play(
+      sceneObject(), AD_COOLTIME_HASH, 0.0f, static_cast<float>(remaining),
+      MirelTimerEvent::UpdateEvent([self](float cur, float target) {
+        if (!self) return;
+        P::SetText(self->adCoolLabel.Get(), P::Format(self->adCoolTimeHeaderStr,
+                                                      {MirelUtil::ConvertTimeText(static_cast<double>(target - cur))}));
+      }),
+      MirelTimerEvent::FinishEvent([self] {
+        if (!self) return;
+        P::Show(self->adCoolGroup.Get(), false);
+        P::SetText(self->adCoolLabel.Get(), std::string());
+      }));
+}
+
+void UICashShopPageItem::OnClickPurchaseButton() {
+  if (_OnClickEvent) {
+    _OnClickEvent(_uid);
+    return;
+  }
+  UICashShopPanel* panel = UICashShopPanel::GetDefault();
+  if (!panel) return;
+  const int popupType = _cashshopData ? _cashshopData->GetTypeForPurchasePopup() : _curItem.itemType;
+  if (IsType(popupType, Type::MONTLY_PAY)) return panel->ShowCashItemPopup(_uid);
+  if (IsType(popupType, Type::AD_FREE_COMMON)) return panel->ShowAdFreePopup(_uid);
+  if (IsType(popupType, Type::DAILY_FREE)) return panel->ShowDailyFreePopup(_curItem.dailyFree_Group1);
+  if (IsType(_curItem.itemType, Type::AD_FREE_DRAW)) return panel->ShowAdFreePopup(_uid);
+  panel->ShowCashItemPopup(_uid);
+}
+
+void UICashShopPageItem::OnClickDetailInfoButton() {
+  if (_OnClickDetailInfoEvent) {
+    _OnClickDetailInfoEvent();
+    return;
+  }
+  if (!IsType(_curItem.itemType, Type::DAILY_FREE)) return;
+  if (UICashShopPanel* panel = UICashShopPanel::GetDefault()) panel->ShowDailyFreeInfoPopup(_curItem);
+}
+
+void UICashShopPageItem::OnRecevieDailyReward(const KVNF::sc_common_shop_receive_extra_reward_res& res) {
+  CashShopSlotRules::OnRecevieDailyReward(res, [] {
+    if (UICashShopPanel* panel = UICashShopPanel::GetDefault()) panel->RefreshPage();
+  });
+}

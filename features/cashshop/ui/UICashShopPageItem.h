@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
+
+namespace engine {
+class Button;
+class Image;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+class GameCashShopData;
+
+// The product slot of the cash shop pages: bound to one product (a copy of
+// the manager's record), it shows its name, limit badge, discount, price or
+// claim state, remaining time, description, advert cool time and sold-out
+// or bought marks; its purchase button opens the product's popup on the
+// cash shop screen, or hands the uid to the page's purchase callback. Every
+// widget is optional: a missing one skips its step. Main thread only.
+class UICashShopPageItem : public engine::Behaviour {
+ public:
+  static constexpr const char* kBuilder = "UICashShopPageItem";
+  static UICashShopPageItem* BuildTemplate(engine::SceneObject& root);
+  static UICashShopPageItem* Build(engine::Transform* parent);
+
+  virtual void SetData(int index, const MirelCashShopManager::CashShopItem& item,
+                       std::function<void(int)> OnClickPurchaseEvent, std::function<void()> OnClickDetailInfoEvent);
+  virtual void SetDetailInfoEvent(std::function<void()> OnClickDetailInfoEvent) {
+    _OnClickDetailInfoEvent = std::move(OnClickDetailInfoEvent);
+  }
+  virtual void InitControl();
+  virtual void InitItemInfo();
+  // The claim answer: the shared rule, refreshing the shop screen's page.
+  static void OnRecevieDailyReward(const KVNF::sc_common_shop_receive_extra_reward_res& res);
+
+  int Uid() const { return _uid; }
+  int Index() const { return _index; }
+  const MirelCashShopManager::CashShopItem& CurItem() const { return _curItem; }
+  void OnClickPurchaseButton();
+
+  engine::Ref<engine::SceneObject> purchasedEffect, titleGroup, iconGroup, notice, buyLimitGroup, tagGroup,
+      priceGroup, activePrice, inactivePrice, detailGroup, purchaseGroup, discountGroup, remainGroup, descGroup,
+      adCoolGroup, soldOut;
+  engine::Ref<engine::RichTextLabel> nameLabel, buyLimitLabel, priceLabel, remainLabel, descLabel, adCoolLabel;
+  engine::Ref<engine::Image> priceIcon;
+  engine::Ref<engine::Button> detailButton, purchaseButton;
+  std::vector<engine::Ref<engine::SceneObject>> dcTypeArray;
+  std::vector<engine::Ref<engine::RichTextLabel>> dcValueArray;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  virtual void OnClickDetailInfoButton();
+
+  int _uid = -1;
+  int _index = -1;
+  MirelCashShopManager::CashShopItem _curItem;
+  std::shared_ptr<GameCashShopData> _cashshopData;
+
+ private:
+  void FindDiscountArrays();
+  void SetDiscount();
+  void SetBuyLimit(int type);
+  void SetPrice();
+  void SetItemPrice();
+  void SetRemainTime(int type);
+  void PlayRemainTimer(float seconds);
+  void SetAdCoolTime(int type);
+
+  bool _isInit = false;
+  bool _arraysLooked = false;
+  std::string timerHeaderStr;
+  std::string adCoolTimeHeaderStr;
+  std::string TIMER_HASH;
+  std::string AD_COOLTIME_HASH;
+  std::function<void(int)> _OnClickEvent;
+  std::function<void()> _OnClickDetailInfoEvent;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};

@@ -1,0 +1,135 @@
+// The product slot of the cash shop pages, bound to products of each kind,
+// and the grid pack page that lists them.
+#include "features/cashshop/ui/UICashShopPageItem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "features/cashshop/ui/testing/CashShopUiTestBed.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/UICashShopPageGridPack.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+#include "util/DateTime.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+using Item = MirelCashShopManager::CashShopItem;
+
+class UICashShopPageItemTest : public CashShopUiTestBed {
+ protected:
+  void SetUp() override {
+    CashShopUiTestBed::SetUp();
+    DateTime::SetClock([this] { return DateTime::UnixEpoch().Ticks() + now * TimeSpan::TicksPerSecond; });
+    strings.texts = {{"cash_byNumType_1", "Account"}, {"cash_UI_03", "-{0}%"}, {"popUp_btn_free", "Free"},
+                     {"comn_repurchase_cooltime", "again in {0}"}, {"comn_buy_complete", "Bought"}};
+    tables
+        .Add("GameCashShopData", R"([
+          {"uid": 41, "page": 5, "type": 1, "itemName": "name_41", "priceType": 101, "price": 12000,
+           "limitAccount": 1, "buyNum": 3, "tag_DC": 20, "tag_DC_whether": 2},
+          {"uid": 42, "page": 5, "type": 7, "dailyFree_Group1": 9},
+          {"uid": 43, "page": 5, "type": 14, "type_value04": 60000},
+          {"uid": 44, "page": 5, "type": 1, "InAppPurchase": 1}])")
+        .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
+        .Open();
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Slot");
+    slot = UICashShopPageItem::BuildTemplate(*root);
+  }
+  void TearDown() override {
+    DateTime::SetClock({});
+    CashShopUiTestBed::TearDown();
+  }
+  static Item Product(int uid, int type, int status = 0, int statusCount = 0) {
+    Item item;
+    item.uid = uid;
+    item.page = 5;
+    item.itemType = type;
+    item.itemStatus = item.status = status;
+    item.status_count = statusCount;
+    return item;
+  }
+  static bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
+  static std::string Text(const engine::Ref<engine::RichTextLabel>& label) { return label ? label->text() : ""; }
+
+  std::int64_t now = 5000;
+  UICashShopPageItem* slot = nullptr;
+};
+
+TEST_F(UICashShopPageItemTest, AnItemPricedProductShowsItsNameLimitDiscountAndPrice) {
+  slot->SetData(0, Product(41, 1, 2, 1), nullptr, nullptr);
+  EXPECT_EQ(Text(slot->nameLabel), "W!name_41");
+  EXPECT_TRUE(Shown(slot->buyLimitGroup));
+  EXPECT_EQ(Text(slot->buyLimitLabel), "Account <color=#ffd11e>(2/3)</color>");
+  EXPECT_FALSE(Shown(slot->dcTypeArray[0]));
+  EXPECT_TRUE(Shown(slot->dcTypeArray[1]));
+  EXPECT_EQ(slot->dcValueArray[1]->text(), "-20%");
+  EXPECT_EQ(Text(slot->priceLabel), "12,000");
+  EXPECT_TRUE(Shown(slot->activePrice));
+  EXPECT_FALSE(Shown(slot->soldOut));
+  EXPECT_TRUE(slot->purchaseButton->interactable());
+  EXPECT_FALSE(Shown(slot->purchasedEffect));
+}
+
+TEST_F(UICashShopPageItemTest, ABoughtOrSoldOutProductCannotBeBoughtAgain) {
+  slot->SetData(0, Product(41, 1, 4), nullptr, nullptr);
+  EXPECT_TRUE(Shown(slot->soldOut));
+  EXPECT_FALSE(slot->purchaseButton->interactable());
+  EXPECT_TRUE(Shown(slot->inactivePrice));
+  EXPECT_EQ(Text(slot->priceLabel), "Bought");
+  EXPECT_TRUE(Shown(slot->purchasedEffect));
+}
+
+TEST_F(UICashShopPageItemTest, ADailyFreeProductIsFreeWithADetailButtonAndAStoreProductAsksTheStore) {
+  slot->SetData(0, Product(42, 7), nullptr, nullptr);
+  EXPECT_EQ(Text(slot->priceLabel), "Free");
+  EXPECT_TRUE(Shown(slot->detailGroup));
+  EXPECT_TRUE(Shown(slot->notice));
+  manager.SetLocalizedPriceSource([](const GameCashShopData&, std::function<void(const std::string&)> onPrice) {
+    onPrice("$0.99");
+  });
+  slot->SetData(1, Product(44, 1), nullptr, nullptr);
+  EXPECT_EQ(Text(slot->priceLabel), "$0.99");
+  EXPECT_FALSE(Shown(slot->detailGroup));
+}
+
+TEST_F(UICashShopPageItemTest, TheAdvertCoolTimeRunsFromAPurchaseEvenInItsFirstSecond) {
+  slot->SetData(0, Product(43, 14), nullptr, nullptr);
+  EXPECT_FALSE(Shown(slot->adCoolGroup));
+  KVNF::sc_common_shop_purchase_res res;
+  res.set_uid(43);
+  res.set_type(14);
+  manager.On_sc_common_shop_purchase_res(AGENTTYPE::FIELD, 0, res);
+  slot->SetData(0, Product(43, 14), nullptr, nullptr);
+  EXPECT_TRUE(Shown(slot->adCoolGroup));
+}
+
+TEST_F(UICashShopPageItemTest, APurchaseCallbackTakesTheUidInsteadOfThePopups) {
+  std::vector<int> uids;
+  slot->SetData(0, Product(41, 1), [&](int uid) { uids.push_back(uid); }, nullptr);
+  slot->purchaseButton->onClick.Invoke();
+  EXPECT_EQ(uids, std::vector<int>{41});
+}
+
+TEST_F(UICashShopPageItemTest, TheGridPackListsOneSlotPerProductGroupOnceItsListExists) {
+  tables.Add("GameCashCategoryData", R"([{"uniqueId": "CASHSHOP_CATEGORY_5", "page": 5}])").Open();
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Grid");
+  UICashShopPageGridPack* page = UICashShopPageGridPack::BuildTemplate(*root);
+  KVNF::sc_common_shop_product_list_res res;
+  res.set_shop_page(5);
+  for (int uid : {41, 42, 43}) res.add_products()->set_uid(uid);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  page->Show(5);
+  page->RefreshPageInfo();  // the first refresh gives way to the second
+  EXPECT_FALSE(page->List());
+  frames.Step(3);
+  ASSERT_TRUE(page->List());
+  EXPECT_EQ(page->List()->GetItemTotalCount(), 3);
+  ASSERT_TRUE(page->List()->Get(0));
+  EXPECT_EQ(page->List()->Get(0)->Uid(), 41);
+  page->Hide();
+  EXPECT_EQ(page->List()->GetItemTotalCount(), 0);
+}
+
+}  // namespace

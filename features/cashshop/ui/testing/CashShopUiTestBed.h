@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/testing/EngineTest.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWidgets.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+// What the cash shop's views are tested against: a clean engine on the
+// manual clock, recording doubles of the faces they speak to, fixture
+// tables and the cash shop manager; message boxes, red dots and timers are
+// emptied between tests.
+class CashShopUiTestBed : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // A product list answer of the page, one product per uid with its status.
+  void ListProducts(int page, const std::vector<std::pair<int, int>>& uidsAndStatus);
+
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  tablebuilder::FixtureTables tables;
+  MirelCashShopManager manager;
+};

@@ -1,0 +1,39 @@
+#include "features/collections/MirelCollections.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/collections/ui/UICollectionPanel.h"
+#include "features/collections/ui/UICollectionRegistPopup.h"
+#include "features/collections/ui/UICollectionStatFilterPopup.h"
+#include "features/collections/ui/UICollectionTitleMessage.h"
+#include "ui/framework/Manager.h"
+
+namespace {
+
+template <class T>
+void RegisterTemplate() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+}
+
+}  // namespace
+
+MirelCollections::MirelCollections() {
+  RegisterTemplate<UICollectionPanel>();
+  UICollectionPanel::Register();
+  RegisterTemplate<UICollectionStatFilterPopup>();
+  UICollectionStatFilterPopup::Register();
+  RegisterTemplate<UICollectionTitleMessage>();
+  UICollectionTitleMessage::Register();
+  RegisterTemplate<UICollectionRegistPopup>();
+  Core::UI::Manager::Register<UICollectionRegistPopup>();
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { collections_.Clear(); }});
+}
+
+void MirelCollections::OpenCollectionPanel() {
+  collections_.Init();
+  UICollectionPanel::Open();
+}

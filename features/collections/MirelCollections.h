@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "features/collections/growth/CharacterDevelopmentManager.h"
+#include "features/collections/model/CollectionManager.h"
+#include "services/CollectionsFace.h"
+#include "services/SceneLifecycle.h"
+
+// Collections and character growth as the other subsystems reach them:
+// the growth request layer (CharacterDevelopmentManager: skill list and
+// change for the character, constellation, stamp and book skills, the
+// constellation and stamp requests) and the collection model with its
+// requests (CollectionManager), both made with the face; their reply
+// handlers register on first use, and the collection model is cleared
+// when the play scene ends.
+//
+// The collection window (UICollectionPanel, a main content of the contents
+// top bar) with its registration popup, stat filter popup and completion
+// message has its built-in templates registered with the face.
+//
+// Not built yet, answering as a client without them: the pictorial book
+// (AddPictorialCostumeSection adds no section, OpenPictorialBookPanel opens
+// nothing), the constellation window and the stamp window
+// (OpenConstellationPanel and OpenStampPanel open nothing).
+// Main thread only.
+class MirelCollections final : public CollectionsFace {
+ public:
+  MirelCollections();
+  MirelCollections(const MirelCollections&) = delete;
+  MirelCollections& operator=(const MirelCollections&) = delete;
+
+  CharacterDevelopmentManager& Growth() { return growth_; }
+  CollectionManager& Collections() { return collections_; }
+
+  void OpenCollectionPanel() override;
+  void SendSkillListReq(int contentType, bool getPCstat) override {
+    growth_.SendSkillListReq(contentType, getPCstat, nullptr, 0, 0);
+  }
+
+  // ---- not built yet ----
+  void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* /*node*/, std::int32_t /*costumeGroupKey*/) override {}
+  void OpenPictorialBookPanel() override {}
+  void OpenConstellationPanel() override {}
+  void OpenStampPanel() override {}
+
+ private:
+  CharacterDevelopmentManager growth_;
+  CollectionManager collections_;
+  SceneLifecycle::Subscription playScene_;
+};

@@ -1,0 +1,255 @@
+#include "features/collections/ui/UICollectionInfoBoard.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/UICollectionStatFilterPopup.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+
+namespace {
+using P = CollectionUiParts;
+constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kRegistSound = "event:/se2d/ui/ui_collect_register";
+constexpr double kEffectSeconds = 1.0;
+constexpr const char* kConditionKeys[] = {"comn_all", "comn_not_complete", "comn_complete"};
+}  // namespace
+
+void UICollectionInfoBoard::Build(engine::SceneObject& root, UICollectionInfoBoard*& board) {
+  board = root.AddComponent<UICollectionInfoBoard>();
+  engine::Transform* t = root.transform();
+  for (int i = 0; i < 3; ++i) {
+    engine::RichTextLabel* label = nullptr;
+    const std::string name = "ConditionToggle" + std::to_string(i);
+    board->_toggleCondition.emplace_back(P::Button(t, name.c_str(), {130, 44}, {-380.0f + 140.0f * i, 250}, &label));
+    board->_textCondition.emplace_back(label);
+  }
+  engine::RichTextLabel* label = nullptr;
+  board->_buttonStatFilter = P::Button(t, "StatFilterButton", {180, 44}, {60, 250}, &label);
+  board->_textStatFilter = label;
+  engine::SceneObject* field = P::Panel(t, "SearchInput", {200, 44}, {260, 250}, 0.1f)->sceneObject();
+  board->_inputSearch = field->AddComponent<engine::InputField>();
+  board->_textSearchPlaceholder = P::Label(field->transform(), "Placeholder", {200, 44}, {0, 0}, 18);
+  board->_buttonSearch = P::Button(t, "SearchButton", {60, 44}, {395, 250}, &label);
+  P::SetText(label, "?");
+  board->_buttonSearchReset = P::Button(t, "SearchResetButton", {40, 44}, {450, 250}, &label);
+  P::SetText(label, "x");
+  engine::Transform* content = nullptr;
+  board->_scrollRect = P::ScrollArea(t, "CollectionList", {900, 470}, {0, -20}, false, &content);
+  board->_cardTemplate = UICollectionInfoBoardCollection::Build(content)->GetComponent<UICollectionInfoBoardCollection>();
+  engine::Image* glow = P::Panel(t, "RegistEffect", {104, 104}, {0, 0}, 0.9f);
+  glow->SetColor(engine::Color(1.0f, 0.9f, 0.4f, 0.5f));
+  board->_effectTemplate = glow->sceneObject();
+}
+
+UICollectionInfoBoard::UICollectionInfoBoard() = default;
+UICollectionInfoBoard::~UICollectionInfoBoard() = default;
+
+void UICollectionInfoBoard::Awake() { InitControl(); }
+
+void UICollectionInfoBoard::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  const engine::Ref<UICollectionInfoBoard> self(this);
+  for (std::size_t i = 0; i < _toggleCondition.size(); ++i) {
+    P::Write(_textCondition[i].Get(), kConditionKeys[i]);
+    const int index = static_cast<int>(i);
+    if (engine::Button* toggle = _toggleCondition[i].Get()) toggle->onClick.Add([self, index] {
+      PlatformFace::PlayIfPresent(kClick);
+      if (UICollectionInfoBoard* b = self.Get()) b->OnChangeFilterCondition(index);
+    });
+  }
+  _filterConditionIndex = 0;
+  P::Write(_textStatFilter.Get(), "collection_filter_all_stat");
+  if (engine::InputField* input = _inputSearch.Get()) input->SetTextWithoutNotify("");
+  P::Write(_textSearchPlaceholder.Get(), "collection_search_default_desc");
+  const auto wire = [self](engine::Button* button, void (UICollectionInfoBoard::*handler)()) {
+    if (button) button->onClick.Add([self, handler] {
+      PlatformFace::PlayIfPresent(kClick);
+      if (UICollectionInfoBoard* b = self.Get()) (b->*handler)();
+    });
+  };
+  wire(_buttonStatFilter.Get(), &UICollectionInfoBoard::OnClickFilterState);
+  wire(_buttonSearch.Get(), &UICollectionInfoBoard::OnClickFilterSearch);
+  wire(_buttonSearchReset.Get(), &UICollectionInfoBoard::OnClickFilterSearchReset);
+  if (engine::SceneObject* glow = _effectTemplate.Get()) glow->SetActive(false);
+  if (_scrollRect && _cardTemplate) {
+    _cardTemplate->sceneObject()->SetActive(false);
+    _scrollView = std::make_unique<UICommonScrollView<UICollectionInfoBoardCollection>>(
+        UICommonScrollView<UICollectionInfoBoardCollection>::Direction::VERTICAL, _scrollRect.Get(),
+        _cardTemplate->sceneObject(),
+        [this](int index, UICollectionInfoBoardCollection* card) { BindCard(index, card); },
+        [](engine::Transform* parent) { return UICollectionInfoBoardCollection::Build(parent); }, nullptr, false,
+        false, 10.0f);
+  }
+}
+
+void UICollectionInfoBoard::SetCollectionList(const std::string& category, const std::string& sort,
+                                              std::optional<KVNFCopyClass::InvenItem> targetItem) {
+  _curCategory = category;
+  _curSort = sort;
+  _targetItem = std::move(targetItem);
+  SetCollectionInfo(ALL);
+}
+
+void UICollectionInfoBoard::SetCollectionInfo(int option) {
+  InitControl();
+  RunPipeline(option);
+  if (_scrollView) _scrollView->MakeList(_resultList ? static_cast<int>(_resultList->size()) : 0);
+}
+
+void UICollectionInfoBoard::RunPipeline(int option) {
+  if ((option & ALL) == ALL) {
+    CollectionManager* manager = CollectionManager::Get();
+    const Stage* list = manager ? manager->GetCollectionList(_curSort) : nullptr;
+    if (!list) {
+      _originalList.clear();
+      _resultList = nullptr;
+      return;
+    }
+    _originalList = *list;
+  }
+  if (option & CONDITION) {
+    _filterConditionList.clear();
+    for (const auto& c : _originalList) {
+      if (_filterConditionIndex < 1 || (_filterConditionIndex == 1 && !c->IsComplete) ||
+          (_filterConditionIndex == 2 && c->IsComplete)) {
+        _filterConditionList.push_back(c);
+      }
+    }
+    if (_targetItem) {
+      Stage front;
+      for (const auto& c : _filterConditionList) {
+        if (c->CheckContainInvenItem(*_targetItem, true, false, true)) front.push_back(c);
+      }
+      std::stable_sort(front.begin(), front.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
+      std::erase_if(_filterConditionList, [&](const auto& c) {
+        return std::find(front.begin(), front.end(), c) != front.end();
+      });
+      _filterConditionList.insert(_filterConditionList.begin(), front.begin(), front.end());
+      _targetItem.reset();
+    }
+    option |= STAT;
+  }
+  if (option & STAT) {
+    _filterStatList.clear();
+    for (const auto& c : _filterConditionList) {
+      const std::string& stat = c->ItemInfo().Stat;
+      if (_filterStatOptionList.empty() ||
+          std::find(_filterStatOptionList.begin(), _filterStatOptionList.end(), stat) != _filterStatOptionList.end()) {
+        _filterStatList.push_back(c);
+      }
+    }
+    if (_curSearchKeyword.empty()) {
+      _resultList = &_filterStatList;
+      return;
+    }
+    option |= SEARCH;
+  }
+  if (option & SEARCH) {
+    if (_curSearchKeyword.empty()) {
+      _filterSearchList = _filterStatList;
+    } else if (((option & CONDITION_STAT) == CONDITION_STAT) || _curSearchKeyword != _preSearchKeyword) {
+      _filterSearchList.clear();
+      for (const auto& c : _filterStatList) {
+        if (c->ContainsInItemName(_curSearchKeyword)) _filterSearchList.push_back(c);
+      }
+      _preSearchKeyword = _curSearchKeyword;
+    }
+    _resultList = &_filterSearchList;
+  }
+}
+
+void UICollectionInfoBoard::BindCard(int index, UICollectionInfoBoardCollection* card) {
+  if (!card || !_resultList || index < 0 || index >= static_cast<int>(_resultList->size())) return;
+  const engine::Ref<UICollectionInfoBoard> self(this);
+  card->SetCollection(
+      this, (*_resultList)[static_cast<std::size_t>(index)],
+      [self](std::int32_t key) {
+        if (UICollectionInfoBoard* b = self.Get()) b->OnClickFavorite(key);
+      },
+      [self](CollectionInfo& collection) {
+        if (UICollectionInfoBoard* b = self.Get()) b->OnFinishEventTime(collection);
+      });
+}
+
+void UICollectionInfoBoard::RefreshScrollView() {
+  if (_scrollView) _scrollView->Refresh();
+}
+
+void UICollectionInfoBoard::RefreshCollectionItems(int action, std::int32_t registedKey, std::int32_t registedOrder) {
+  if (action == CollectionManager::kActionFavorite) {
+    SetCollectionInfo(_curSort.find(CollectionManager::SORT_FAVORITES) != std::string::npos ? ALL : NONE);
+    return;
+  }
+  if (action == CollectionManager::kActionRegist) PlayEffectRegistItem(registedKey, registedOrder);
+  SetCollectionInfo(NONE);
+}
+
+void UICollectionInfoBoard::PlayEffectRegistItem(std::int32_t key, std::int32_t order) {
+  if (!_resultList || !_scrollView) return;
+  for (std::size_t i = 0; i < _resultList->size(); ++i) {
+    if ((*_resultList)[i]->Key != key) continue;
+    UICollectionInfoBoardCollection* card = _scrollView->Get(static_cast<int>(i));
+    UICollectionInfoBoardCollectionItem* cell = card ? card->GetInvenItemTransformByOrder(order) : nullptr;
+    if (!cell) return;
+    engine::Image* glow = P::Panel(cell->sceneObject()->transform(), "RegistEffect", {104, 104}, {0, 0}, 0.9f);
+    glow->SetColor(engine::Color(1.0f, 0.9f, 0.4f, 0.5f));
+    PlatformFace::PlayIfPresent(kRegistSound);
+    engine::Object::Destroy(glow->sceneObject(), kEffectSeconds);
+    return;
+  }
+}
+
+void UICollectionInfoBoard::OnChangeFilterCondition(int index) {
+  if (index == _filterConditionIndex) return;
+  _filterConditionIndex = index;
+  SetCollectionInfo(CONDITION);
+}
+
+void UICollectionInfoBoard::OnClickFilterState() {
+  UICollectionStatFilterPopup* popup = UICollectionStatFilterPopup::CreateOrGetDefault();
+  if (!popup) return;
+  const engine::Ref<UICollectionInfoBoard> self(this);
+  popup->SetStatFilter(_curCategory, &_filterStatOptionList, [self](const std::string& label) {
+    UICollectionInfoBoard* b = self.Get();
+    if (!b) return;
+    P::SetText(b->_textStatFilter.Get(), label);
+    b->SetCollectionInfo(CONDITION_STAT);
+  });
+}
+
+void UICollectionInfoBoard::OnClickFilterSearch() {
+  if (engine::InputField* input = _inputSearch.Get()) _curSearchKeyword = input->text();
+  SetCollectionInfo(SEARCH);
+}
+
+void UICollectionInfoBoard::OnClickFilterSearchReset() {
+  _curSearchKeyword.clear();
+  _preSearchKeyword.clear();
+  if (engine::InputField* input = _inputSearch.Get()) input->SetTextWithoutNotify("");
+  SetCollectionInfo(SEARCH);
+}
+
+void UICollectionInfoBoard::OnClickFavorite(std::int32_t key) {
+  if (CollectionManager* manager = CollectionManager::Get()) manager->SendCollectionActionFavorite(key);
+}
+
+void UICollectionInfoBoard::OnFinishEventTime(CollectionInfo& /*collection*/) {
+  if (CollectionManager* manager = CollectionManager::Get()) manager->SendCollectionList(_curSort, 0);
+}
+
+void UICollectionInfoBoard::OnDisable() {
+  _filterConditionList.clear();
+  _filterStatList.clear();
+  _filterSearchList.clear();
+  _originalList.clear();
+  _resultList = nullptr;
+}

@@ -1,0 +1,188 @@
+#include "features/collections/ui/UICollectionInfoBoardCollection.h"
+
+#include "core/MirelHelper.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/collections/model/CollectionInfo.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "features/collections/ui/UICollectionInfoBoard.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+namespace {
+using P = CollectionUiParts;
+constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+const engine::Color kCompleteColor[2] = {engine::Color(242 / 255.0f, 241 / 255.0f, 235 / 255.0f, 0.25f),
+                                         engine::Color(189 / 255.0f, 215 / 255.0f, 238 / 255.0f, 0.45f)};
+
+std::string Format(const char* key, const std::vector<CompositeFormat::Arg>& args) {
+  const std::string pattern = StringsFace::Text(key);
+  std::string out;
+  return CompositeFormat::TryFormat(pattern, args, out) ? out : pattern;
+}
+
+}  // namespace
+
+engine::SceneObject* UICollectionInfoBoardCollection::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "Collection", {880, 170}, {0, 0});
+  auto* card = root->AddComponent<UICollectionInfoBoardCollection>();
+  engine::Transform* t = root->transform();
+  card->_imageBackground = P::Panel(t, "Background", {880, 160}, {0, 0}, 0.25f);
+  card->_textTitle = P::Label(t, "TitleText", {420, 40}, {-210, 55}, 24);
+  card->_textStatTitle = P::Label(t, "StatTitleText", {200, 32}, {-310, 15});
+  card->_textStatValue = P::Label(t, "StatValueText", {160, 32}, {-130, 15});
+  engine::RichTextLabel* fav = nullptr;
+  card->_toggleFavorite = P::Button(t, "FavoriteToggle", {50, 50}, {400, 50}, &fav);
+  card->_textFavorite = fav;
+  card->_completeGroup = P::Rect(t, "CompleteGroup", {160, 40}, {300, 50});
+  card->_textComplete = P::Label(card->_completeGroup->transform(), "CompleteText", {160, 40}, {0, 0});
+  card->_timerGroup = P::Rect(t, "TimerGroup", {220, 32}, {150, 15});
+  card->_textTimer = P::Label(card->_timerGroup->transform(), "TimerText", {220, 32}, {0, 0}, 18);
+  engine::Transform* content = nullptr;
+  card->_scrollRect = P::ScrollArea(t, "SlotList", {840, 110}, {0, -30}, true, &content);
+  card->_cellTemplate =
+      UICollectionInfoBoardCollectionItem::Build(content)->GetComponent<UICollectionInfoBoardCollectionItem>();
+  P::Write(card->_textComplete.Get(), "comn_complete");
+  card->_cellTemplate->sceneObject()->SetActive(false);
+  card->_scrollView = std::make_unique<UICommonScrollView<UICollectionInfoBoardCollectionItem>>(
+      UICommonScrollView<UICollectionInfoBoardCollectionItem>::Direction::HORIZONTAL, card->_scrollRect.Get(),
+      card->_cellTemplate->sceneObject(),
+      [card](int index, UICollectionInfoBoardCollectionItem* cell) { card->BindSlot(index, cell); },
+      [](engine::Transform* parentOfCell) { return UICollectionInfoBoardCollectionItem::Build(parentOfCell); },
+      nullptr, false, false, 8.0f);
+  engine::Ref<UICollectionInfoBoardCollection> self(card);
+  card->_toggleFavorite->onClick.Add([self] {
+    PlatformFace::PlayIfPresent(kClick);
+    if (UICollectionInfoBoardCollection* c = self.Get()) c->OnClickFavorite();
+  });
+  return root;
+}
+
+UICollectionInfoBoardCollection::UICollectionInfoBoardCollection() = default;
+UICollectionInfoBoardCollection::~UICollectionInfoBoardCollection() { StopEventTimer(); }
+
+std::string UICollectionInfoBoardCollection::RemainText(double seconds) {
+  int day = 0, hour = 0, minute = 0, second = 0;
+  MirelUtil::GetDayHourMinuteSecond(seconds, day, hour, minute, second);
+  if (day >= 1) return Format("comn_RemainingTime_Day_delete", {day});
+  if (hour > 0) return Format("comn_RemainingTime_HourMinute_delete", {hour, minute});
+  if (minute >= 1) return Format("comn_RemainingTime_MinuteOnly_delete", {minute});
+  return Format("comn_RemainingTime_Second_delete", {second});
+}
+
+void UICollectionInfoBoardCollection::SetCollection(UICollectionInfoBoard* board,
+                                                    std::shared_ptr<CollectionInfo> collection,
+                                                    FavoriteEvent onClickFavorite, FinishEvent onFinishTime) {
+  _board = board;
+  EventOnClickFavorite = std::move(onClickFavorite);
+  EventFinishTime = std::move(onFinishTime);
+  const bool same = collection && collection == _info;
+  _info = std::move(collection);
+  SetRegistItemList();
+  if (!_info) return;
+  if (!same) {
+    const CollectionItemInfo& info = _info->ItemInfo();
+    P::SetText(_textTitle.Get(), info.TitleString);
+    P::SetText(_textStatTitle.Get(), info.StatTitleString);
+    P::SetText(_textStatValue.Get(), info.StatValueString);
+    if (engine::SceneObject* group = _timerGroup.Get()) group->SetActive(info.IsLimited);
+    StopEventTimer();
+    if (info.IsLimited) SetEventTimer();
+  }
+  if (_scrollView) _scrollView->MakeList(_info->CollectionItemCount());
+  P::SetText(_textFavorite.Get(), _info->IsFavorite ? "*" : "-");
+  SetCompletedState();
+}
+
+void UICollectionInfoBoardCollection::SetCompletedState() {
+  const bool complete = _info && _info->IsComplete;
+  if (engine::Image* back = _imageBackground.Get()) back->SetColor(kCompleteColor[complete ? 1 : 0]);
+  if (engine::SceneObject* group = _completeGroup.Get()) group->SetActive(complete);
+}
+
+void UICollectionInfoBoardCollection::SetRegistItemList() {
+  _registableItemDic.clear();
+  if (!_info || _info->IsComplete) return;
+  for (int order = 1; order <= _info->CollectionItemCount(); ++order) {
+    if (!CollectionSlotRule::HasSlotRow(_info->Key, order)) continue;
+    _registableItemDic[order] = CollectionSlotRule::CandidatesOf(*_info, order);
+  }
+}
+
+const UICollectionInfoBoardCollectionItem::Candidates* UICollectionInfoBoardCollection::CandidatesOf(
+    int order) const {
+  const auto it = _registableItemDic.find(order);
+  return it == _registableItemDic.end() ? nullptr : &it->second;
+}
+
+void UICollectionInfoBoardCollection::BindSlot(int index, UICollectionInfoBoardCollectionItem* cell) {
+  if (!cell || !_info) return;
+  const int order = index + 1;
+  const bool registered = _info->IsRegistered(order);
+  const auto* candidates = registered ? nullptr : CandidatesOf(order);
+  const bool has = candidates && !candidates->empty();
+  const engine::Ref<UICollectionInfoBoard> board(_board);
+  auto refresh = [board] {
+    if (UICollectionInfoBoard* b = board.Get()) b->RefreshScrollView();
+  };
+  if (_info->HasServantSlots()) {
+    if (index < static_cast<int>(_info->SummonInfos.size())) {
+      cell->SetCollectionSummon(_info->Key, order, registered, has, _info->SummonInfos[static_cast<std::size_t>(index)],
+                                refresh);
+    }
+    return;
+  }
+  if (index < static_cast<int>(_info->InvenItems.size())) {
+    cell->SetCollectionItem(_info->Key, order, registered, has, _info->InvenItems[static_cast<std::size_t>(index)],
+                            candidates, refresh);
+  }
+}
+
+UICollectionInfoBoardCollectionItem* UICollectionInfoBoardCollection::GetInvenItemTransformByOrder(int order) {
+  return _scrollView ? _scrollView->Get(order - 1) : nullptr;
+}
+
+void UICollectionInfoBoardCollection::OnClickFavorite() {
+  if (!_info) return;
+  // The mark stays as the model says until the answer comes.
+  P::SetText(_textFavorite.Get(), _info->IsFavorite ? "*" : "-");
+  if (EventOnClickFavorite) EventOnClickFavorite(_info->Key);
+}
+
+const std::string& UICollectionInfoBoardCollection::TimerKey() {
+  if (TIMER_HASH.empty()) TIMER_HASH = MirelUtil::GetGuidHashString();
+  return TIMER_HASH;
+}
+
+void UICollectionInfoBoardCollection::SetEventTimer() {
+  const double duration =
+      static_cast<double>(_info->TimeStamp - MirelHelper::RealtimeSinceStartup()) + static_cast<double>(_info->RemainTime);
+  const engine::Ref<UICollectionInfoBoardCollection> self(this);
+  P::SetText(_textTimer.Get(), RemainText(duration));
+  MirelTimerEvent::Play(this, TimerKey(), 0.0f, static_cast<float>(duration),
+                        MirelTimerEvent::UpdateEvent([self](float cur, float total) {
+                          if (UICollectionInfoBoardCollection* card = self.Get())
+                            P::SetText(card->_textTimer.Get(), RemainText(static_cast<double>(total - cur)));
+                        }),
+                        MirelTimerEvent::FinishEvent([self] {
+                          UICollectionInfoBoardCollection* card = self.Get();
+                          if (card && card->_info && card->EventFinishTime) card->EventFinishTime(*card->_info);
+                        }));
+}
+
+void UICollectionInfoBoardCollection::StopEventTimer() {
+  if (!TIMER_HASH.empty()) MirelTimerEvent::Stop(TIMER_HASH, false);
+}
+
+void UICollectionInfoBoardCollection::OnDisable() {
+  _info = nullptr;
+  EventOnClickFavorite = nullptr;
+  StopEventTimer();
+}

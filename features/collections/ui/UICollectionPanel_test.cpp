@@ -1,0 +1,376 @@
+// The collection window over the collection model: the select view, the
+// contents view with its tabs, the info board's filters and places, the
+// registration popup, the completion message, the stat board and the stat
+// filter.
+#include "features/collections/ui/UICollectionPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameCollectionCategoryData.h"
+#include "data/rows/GameCollectionListData.h"
+#include "data/rows/GameCollectionSortData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/model/CollectionManager.h"
+#include "features/collections/ui/UICollectionContentsList.h"
+#include "features/collections/ui/UICollectionInfoBoard.h"
+#include "features/collections/ui/UICollectionRegistPopup.h"
+#include "features/collections/ui/UICollectionSelect.h"
+#include "features/collections/ui/UICollectionStatBoard.h"
+#include "features/collections/ui/UICollectionStatFilterPopup.h"
+#include "features/collections/ui/UICollectionTitleMessage.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingServants.h"
+#include "services/testing/RecordingStrings.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using M = CollectionManager;
+
+class CollectionWindowTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    Add<UICollectionPanel>("UICollectionPanel");
+    Add<UICollectionRegistPopup>("UICollectionRegistPopup");
+    Add<UICollectionStatFilterPopup>("UICollectionStatFilterPopup");
+    Add<UICollectionTitleMessage>("UICollectionTitleMessage");
+    Core::UI::Manager::Register<UICollectionRegistPopup>();
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    GameCollectionSortData::Clear();
+    GameCollectionCategoryData::Clear();
+    GameCollectionListData::SingleData = std::make_shared<GameCollectionListData>();
+    GameCollectionListData::SingleDataRead = false;
+    tables
+        .Add("GameCollectionCategoryData", R"([
+          {"key": 1, "category": "equip", "order": 1, "category_title": "cat_equip"},
+          {"key": 4, "category": "sm", "order": 2, "category_title": "cat_sm"}])")
+        .Add("GameCollectionSortData", R"([
+          {"key": 1, "category_key": 1, "category": "equip", "order": 1, "sort": "equip_weapon", "sort_title": "t_weapon"},
+          {"key": 2, "category_key": 1, "category": "equip", "order": 2, "sort": "equip_armor", "sort_title": "t_armor"},
+          {"key": 4, "category_key": 4, "category": "sm", "order": 4, "sort": "sm_wolf", "sort_title": "t_wolf"}])")
+        .Add("GameCollectionKeyData", R"([
+          {"key": 101, "sort": "equip_weapon", "list_title": "title_101", "stat": "atk", "value": 5,
+           "endDate": "null", "endTime": "null"},
+          {"key": 102, "sort": "equip_weapon", "list_title": "title_102", "stat": "def", "value": 3,
+           "endDate": "null", "endTime": "null"}])")
+        .Add("GameCollectionListData", R"([
+          {"index": 1, "collection_key": 101, "order": 1, "item_key": 2102, "type_value_01": 0, "type_value_02": 0,
+           "type_str_value_01": "null"},
+          {"index": 2, "collection_key": 102, "order": 1, "item_key": 2201, "type_value_01": 0, "type_value_02": 0,
+           "type_str_value_01": "null"}])")
+        .Add("GameCollectionFilterStatData", R"([
+          {"key": 1, "category_key": 1, "category": "equip", "order": 1, "stat_key": 1, "stat": "atk", "max_stat": 5},
+          {"key": 2, "category_key": 1, "category": "equip", "order": 2, "stat_key": 2, "stat": "def", "max_stat": 3}])")
+        .Add("GameStateViewData", R"([
+          {"key": 1, "stat": "atk", "stateNameString": "stat_atk", "stateNumString": "num"},
+          {"key": 2, "stat": "def", "stateNameString": "stat_def", "stateNumString": "num"}])")
+        .Add("GameItemData", R"([
+          {"Key": 2102, "stringIdx": "fang", "sort": "weapon", "itemtype": "dagger", "rarity": "magic", "stackMax": 1},
+          {"Key": 2201, "stringIdx": "vest", "sort": "armor", "itemtype": "body", "rarity": "normal", "stackMax": 1}])")
+        .Open();
+    strings.texts = {{"title_101", "Wolf's Fang"}, {"title_102", "Vest"},     {"stat_atk", "Attack"},
+                     {"stat_def", "Defence"},     {"num", "{0}"},             {"collection_complete", "Complete!"},
+                     {"comn_count_orange", "{0}"}, {"comn_rate_orange", "{0}/{1}"},
+                     {"collection_filter_all_stat", "All stats"}, {"fang", "Fang"}, {"vest", "Vest"},
+                     {"comn_RemainingTime_Day_delete", "{0}d"}, {"comn_RemainingTime_HourMinute_delete", "{0}h{1}m"},
+                     {"comn_RemainingTime_MinuteOnly_delete", "{0}m"}, {"comn_RemainingTime_Second_delete", "{0}s"}};
+    MirelHelper::SetRealtimeSinceStartup(10.0f);
+    manager.Init();
+  }
+  void TearDown() override {
+    Core::UI::Manager::CloseAll(true);
+    if (UICollectionPanel::GetDefault()) UICollectionPanel::ReleaseDefault();
+    MirelEventSequanceManager::Clear();
+    manager.Clear();
+    MirelNoticeManager::ReleaseDefault();
+    GameCollectionSortData::Clear();
+    GameCollectionCategoryData::Clear();
+    WidgetsTestBed::TearDown();
+  }
+  template <class T>
+  void Add(const std::string& root) {
+    AddTemplate(std::string(T::kTemplatePath) + ".template", root, [](engine::SceneObject& r) { T::BuildTemplate(r); });
+  }
+
+  // Opens the window and answers its overview.
+  UICollectionPanel* Open(std::vector<std::any> args = {}) {
+    UICollectionPanel* panel = UICollectionPanel::CreateOrGetDefault();
+    EXPECT_NE(panel, nullptr);
+    if (!panel) return nullptr;
+    panel->OnShow(nullptr, args);
+    KVNF::sc_clt_list_res overview;
+    KVNF::Clt_Progress& equip = *overview.add_category_progress();
+    equip.set_category("equip");
+    equip.set_current(1);
+    equip.set_max(2);
+    manager.On_sc_clt_list_res(AGENTTYPE::FIELD, 0, overview);
+    frames.Step(2);
+    return panel;
+  }
+  // The weapon sort's answer: 101 (the fang) free, 102 (the vest) complete.
+  void AnswerWeapons(bool vestComplete = true) {
+    KVNF::sc_clt_list_res res;
+    res.set_sort("equip_weapon");
+    res.set_category("equip");
+    res.set_include_stat(1);
+    res.set_sort_progress(vestComplete ? 1 : 0);
+    res.set_sort_progress_max(2);
+    for (auto [key, itemKey] : {std::pair{101, 2102}, std::pair{102, 2201}}) {
+      KVNF::Clt_ListUnit& unit = *res.add_list();
+      unit.set_clt_key(key);
+      unit.set_clt_order(key);
+      unit.set_complete(key == 102 && vestComplete ? 1 : 0);
+      KVNF::Clt_ListUnitItem& place = *unit.add_items();
+      place.set_order(1);
+      place.set_is_regist(key == 102 && vestComplete ? 1 : 0);
+      place.mutable_item()->mutable_item()->set_key(itemKey);
+    }
+    if (vestComplete) {
+      KVNF::TextItem& def = *res.add_stat();
+      def.set_string_id(2);
+      def.set_fvalue(3);
+    }
+    manager.On_sc_clt_list_res(AGENTTYPE::FIELD, 0, res);
+    frames.Step(2);
+  }
+  void OwnFang(std::int64_t id, bool locked = false) {
+    auto record = std::make_shared<KVNF::InvenItem>();
+    record->mutable_item()->set_key(2102);
+    record->mutable_item()->set_id(id);
+    if (locked) record->add_icon_badge(2);
+    items_.invenLists[2].push_back(record);
+  }
+  UICollectionContentsList* Contents(UICollectionPanel* panel) { return panel->_uiviewUicollectioncontentslist.Get(); }
+  UICollectionInfoBoard* Board(UICollectionPanel* panel) { return Contents(panel)->_uiviewInfoBoard.Get(); }
+
+  tablebuilder::FixtureTables tables;
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  M manager;
+};
+
+TEST_F(CollectionWindowTest, TheWindowOpensOnTheCategoriesWithTheirCountsOnceTheOverviewCame) {
+  UICollectionPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_clt_list_req>().size(), 1u);
+  EXPECT_EQ(panel->CurShowType(), UICollectionPanel::ShowType::Select);
+  UICollectionSelect* select = panel->_uiviewUicollectionselect.Get();
+  ASSERT_EQ(select->Progress().size(), 2u);
+  EXPECT_EQ(select->Progress()[0].Max, 2);
+  EXPECT_EQ(select->Progress()[1].Max, 0) << "a category without progress counts 0/0";
+  UICollectionSelectItem* card = select->Card(1);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->_textPoint->text(), "0/0");
+  select->Card(0)->OnClick();
+  EXPECT_EQ(panel->CurShowType(), UICollectionPanel::ShowType::Info);
+  EXPECT_EQ(Contents(panel)->Category(), "equip");
+  const auto sent = connector.SentOf<KVNF::cs_clt_list_req>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1]->sort(), "equip_weapon");
+}
+
+TEST_F(CollectionWindowTest, AToolTipOpensTheContentsOfItsSortOnItsTab) {
+  KVNF::InvenItem record;
+  record.mutable_item()->set_key(2201);
+  KVNFCopyClass::InvenItem vest;
+  vest.CopyEx(record);
+  UICollectionPanel* panel = Open({std::any(2), std::any(vest)});
+  EXPECT_EQ(panel->CurShowType(), UICollectionPanel::ShowType::Info);
+  EXPECT_EQ(Contents(panel)->LastSort(), "equip_armor");
+  EXPECT_EQ(Contents(panel)->SortIndex(), 1);
+}
+
+TEST_F(CollectionWindowTest, ATabWaitsForItsListAndHidingForgetsALostOne) {
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  UICollectionContentsList* contents = Contents(panel);
+  EXPECT_TRUE(contents->IsWaitRes());
+  contents->OnClickTab(1);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_clt_list_req>().size(), 2u) << "nothing while a list is on its way";
+  EXPECT_EQ(contents->SortIndex(), 0);
+  // The list never comes; the window goes back to the categories and in again.
+  panel->OnClickTopBarBackBtn();
+  manager.On_sc_clt_list_res(AGENTTYPE::FIELD, 0, KVNF::sc_clt_list_res{});
+  EXPECT_EQ(panel->CurShowType(), UICollectionPanel::ShowType::Select);
+  EXPECT_FALSE(contents->IsWaitRes());
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  const auto sent = connector.SentOf<KVNF::cs_clt_list_req>();
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[3]->sort(), "equip_weapon") << "the same sort is asked for again";
+}
+
+TEST_F(CollectionWindowTest, TheBoardFiltersByCompletionStatAndName) {
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  AnswerWeapons();
+  UICollectionInfoBoard* board = Board(panel);
+  ASSERT_NE(board->ResultList(), nullptr);
+  ASSERT_EQ(board->ResultList()->size(), 2u);
+  EXPECT_EQ((*board->ResultList())[0]->Key, 101) << "the incomplete one first";
+  board->OnChangeFilterCondition(2);
+  ASSERT_EQ(board->ResultList()->size(), 1u);
+  EXPECT_EQ((*board->ResultList())[0]->Key, 102);
+  board->OnChangeFilterCondition(0);
+  board->FilterStatOptions() = {"atk"};
+  board->SetCollectionInfo(UICollectionInfoBoard::CONDITION_STAT);
+  ASSERT_EQ(board->ResultList()->size(), 1u);
+  EXPECT_EQ((*board->ResultList())[0]->Key, 101);
+  board->FilterStatOptions().clear();
+  board->SetCollectionInfo(UICollectionInfoBoard::CONDITION_STAT);
+  board->SetSearchKeyword("VE");
+  board->SetCollectionInfo(UICollectionInfoBoard::SEARCH);
+  ASSERT_EQ(board->ResultList()->size(), 1u) << "names match in any letter case";
+  EXPECT_EQ((*board->ResultList())[0]->Key, 102);
+}
+
+TEST_F(CollectionWindowTest, AFreePlaceWithACandidateRegistersThroughThePopup) {
+  OwnFang(901);
+  OwnFang(902, true);
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  AnswerWeapons();
+  UICollectionInfoBoard* board = Board(panel);
+  UICollectionInfoBoardCollection* card = board->Card(0);
+  ASSERT_NE(card, nullptr);
+  ASSERT_EQ(card->Info()->Key, 101);
+  ASSERT_NE(card->CandidatesOf(1), nullptr);
+  EXPECT_EQ(card->CandidatesOf(1)->size(), 1u) << "the locked fang does not fit";
+  UICollectionInfoBoardCollectionItem* place = card->GetInvenItemTransformByOrder(1);
+  ASSERT_NE(place, nullptr);
+  EXPECT_TRUE(place->_redDot->activeSelf());
+  EXPECT_TRUE(board->Card(1)->GetInvenItemTransformByOrder(1)->GetCollectedState());
+  EXPECT_FALSE(board->Card(1)->GetInvenItemTransformByOrder(1)->_redDot->activeSelf());
+  place->OnClick();
+  UICollectionRegistPopup* popup = UICollectionRegistPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->SelectedIndex(), 0) << "a single candidate is chosen at once";
+  EXPECT_TRUE(popup->_buttonConfirm->interactable());
+  popup->_buttonConfirm->onClick.Invoke();
+  const auto sent = connector.SentOf<KVNF::cs_clt_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->clt_key(), 101);
+  EXPECT_EQ(sent[0]->order(), 1);
+  EXPECT_EQ(sent[0]->inven_type(), 2);
+  EXPECT_EQ(sent[0]->item_id(), 901);
+  EXPECT_FALSE(UICollectionRegistPopup::IsOpened());
+}
+
+TEST_F(CollectionWindowTest, TwoCandidatesWaitForAChoiceAndALockedOneCannotBeConfirmed) {
+  OwnFang(901, true);
+  OwnFang(902);
+  UICollectionRegistPopup* popup = UICollectionRegistPopup::OpenAndGet();
+  ASSERT_NE(popup, nullptr);
+  std::vector<KVNFCopyClass::InvenItem> candidates(2);
+  for (std::size_t i = 0; i < 2; ++i) candidates[i].CopyEx(*items_.invenLists[2][i]);
+  bool cancelled = false;
+  popup->Show(101, 1, 2102, 2, candidates, [&](bool isCancel) { cancelled = isCancel; });
+  EXPECT_EQ(popup->SelectedIndex(), -1);
+  EXPECT_FALSE(popup->_buttonConfirm->interactable());
+  popup->OnClickCandidate(0);
+  EXPECT_FALSE(popup->_buttonConfirm->interactable()) << "locked";
+  popup->OnClickCandidate(1);
+  EXPECT_TRUE(popup->_buttonConfirm->interactable());
+  popup->_buttonCancel->onClick.Invoke();
+  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_clt_action_req>().empty());
+}
+
+TEST_F(CollectionWindowTest, ACompletingRegistrationShowsTheMessageAndTheNewStats) {
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  AnswerWeapons();
+  UICollectionStatBoard* stats = Contents(panel)->_uiviewStatBoard.Get();
+  ASSERT_EQ(stats->Rows().size(), 1u) << "only the gained stat in the own mode";
+  EXPECT_EQ(stats->Rows()[0].StatStr, "def");
+  EXPECT_EQ(stats->_uiviewSortProcessState->_textPercent->text(), "50%");
+  KVNF::sc_clt_action_res done;
+  done.set_action(1);
+  done.set_sort("equip_weapon");
+  done.set_category("equip");
+  done.set_clt_key(101);
+  done.set_order(1);
+  done.set_complete(1);
+  done.set_sort_progress(2);
+  done.set_sort_progress_max(2);
+  for (auto [key, value] : {std::pair{1, 5.0}, std::pair{2, 3.0}}) {
+    KVNF::TextItem& stat = *done.add_stat();
+    stat.set_string_id(key);
+    stat.set_fvalue(value);
+  }
+  manager.On_sc_clt_action_res(AGENTTYPE::FIELD, 0, done);
+  MirelEventSequanceManager::ManualUpdate(0.02f);
+  EXPECT_EQ(stats->Rows().size(), 2u);
+  EXPECT_EQ(stats->_uiviewSortProcessState->_textPercent->text(), "100%");
+  UICollectionTitleMessage* message = UICollectionTitleMessage::GetDefault();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->_textHeading->text(), "Complete!");
+  EXPECT_EQ(message->_textTitle->text(), "Wolf's Fang");
+  EXPECT_EQ(message->_textStat->text(), "Attack  5");
+  EXPECT_TRUE(Board(panel)->Card(0)->GetInvenItemTransformByOrder(1)->GetCollectedState());
+  frames.Step(120);
+  EXPECT_EQ(UICollectionTitleMessage::GetDefault(), nullptr) << "it closes by itself";
+}
+
+TEST_F(CollectionWindowTest, TheStatBoardsTotalModeListsEveryStatAgainstItsGreatest) {
+  UICollectionPanel* panel = Open();
+  panel->_uiviewUicollectionselect->Card(0)->OnClick();
+  AnswerWeapons(false);
+  UICollectionStatBoard* stats = Contents(panel)->_uiviewStatBoard.Get();
+  EXPECT_TRUE(stats->Rows().empty());
+  EXPECT_FLOAT_EQ(stats->ViewportTop(), -25.0f);
+  stats->OnChangeShowStatType(1, false);
+  ASSERT_EQ(stats->Rows().size(), 2u);
+  EXPECT_FLOAT_EQ(stats->ViewportTop(), -90.0f);
+  frames.Step(2);
+  ASSERT_NE(stats->Row(0), nullptr);
+  EXPECT_EQ(stats->Row(0)->_textValue->text(), "0/5");
+  EXPECT_EQ(UICollectionStatBoardProcessState::PercentText(2.0 / 3.0), "66.67%");
+}
+
+TEST_F(CollectionWindowTest, TheStatFilterCombinesStatsAndAllStatsExcludesThem) {
+  manager.GetStatList("equip");
+  std::vector<std::string> chosen;
+  std::string label;
+  UICollectionStatFilterPopup* popup = UICollectionStatFilterPopup::CreateOrGetDefault();
+  ASSERT_NE(popup, nullptr);
+  popup->SetStatFilter("equip", &chosen, [&](const std::string& l) { label = l; });
+  ASSERT_EQ(popup->EntryCount(), 3);
+  EXPECT_TRUE(popup->Entry(0)->IsOn()) << "an empty list shows all stats";
+  popup->Entry(1)->Press();
+  popup->Entry(2)->Press();
+  EXPECT_FALSE(popup->Entry(0)->IsOn());
+  popup->OnClickConfirmButton();
+  EXPECT_EQ(chosen, (std::vector<std::string>{"atk", "def"}));
+  EXPECT_EQ(label, "Attack, ...");
+  popup = UICollectionStatFilterPopup::CreateOrGetDefault();
+  popup->SetStatFilter("equip", &chosen, [&](const std::string& l) { label = l; });
+  EXPECT_TRUE(popup->Entry(1)->IsOn());
+  EXPECT_TRUE(popup->Entry(2)->IsOn());
+  popup->Entry(0)->Press();
+  EXPECT_FALSE(popup->Entry(1)->IsOn());
+  popup->OnClickConfirmButton();
+  EXPECT_TRUE(chosen.empty());
+  EXPECT_EQ(label, "All stats");
+}
+
+TEST_F(CollectionWindowTest, ALimitedCollectionTellsItsTimeInTheLargestUnit) {
+  using C = UICollectionInfoBoardCollection;
+  EXPECT_EQ(C::RemainText(90061), "1d");
+  EXPECT_EQ(C::RemainText(3660), "1h1m");
+  EXPECT_EQ(C::RemainText(59), "59s");
+}
+
+}  // namespace

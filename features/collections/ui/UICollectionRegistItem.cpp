@@ -1,0 +1,45 @@
+#include "features/collections/ui/UICollectionRegistItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "services/ItemsFace.h"
+
+namespace {
+using P = CollectionUiParts;
+}  // namespace
+
+engine::SceneObject* UICollectionRegistItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "RegistItem", {110, 110}, {0, 0});
+  auto* cell = root->AddComponent<UICollectionRegistItem>();
+  cell->_button = P::Button(root->transform(), "Button", {110, 110}, {0, 0});
+  cell->_icon = P::Rect(root->transform(), "Icon", {100, 100}, {0, 0});
+  engine::Image* mark = P::Panel(root->transform(), "SelectedMark", {110, 8}, {0, -58}, 0.8f);
+  cell->_selectedMark = mark->sceneObject();
+  engine::Ref<UICollectionRegistItem> self(cell);
+  cell->_button->onClick.Add([self] {
+    if (UICollectionRegistItem* c = self.Get()) c->Press();
+  });
+  return root;
+}
+
+void UICollectionRegistItem::SetItem(int index, bool isSelected, const KVNFCopyClass::InvenItem& invenItem,
+                                     Click callback) {
+  _index = index;
+  _callback = std::move(callback);
+  if (engine::SceneObject* icon = _icon.Get()) {
+    ItemsFace::Get().SetInvenItemData(*icon, invenItem, InvenItemIconPreset::CollectionItem, false, false);
+  }
+  if (engine::SceneObject* mark = _selectedMark.Get()) mark->SetActive(isSelected);
+}
+
+bool UICollectionRegistItem::IsSelected() const {
+  const engine::SceneObject* mark = _selectedMark.Get();
+  return mark && mark->activeSelf();
+}
+
+void UICollectionRegistItem::Press() {
+  if (_callback) _callback(_index);
+}

@@ -1,0 +1,143 @@
+#include "features/collections/ui/UICollectionRegistPopup.h"
+
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/collections/model/CollectionManager.h"
+#include "features/collections/model/CollectionSlotRule.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+using P = CollectionUiParts;
+constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
+constexpr const char* kSelect = "event:/se2d/ui/ui_select";
+}  // namespace
+
+void UICollectionRegistPopup::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* popup = root.AddComponent<UICollectionRegistPopup>();
+  engine::Transform* t = root.transform();
+  popup->_buttonBackground = P::Button(t, "Background", {1280, 720}, {0, 0});
+  P::Panel(t, "Window", {760, 420}, {0, 0}, 0.16f);
+  popup->_textTitle = P::Label(t, "TitleText", {700, 50}, {0, 170}, 30);
+  popup->_textDesc = P::Label(t, "DescText", {700, 60}, {0, 110});
+  engine::Transform* content = nullptr;
+  popup->_scrollRect = P::ScrollArea(t, "CandidateList", {700, 130}, {0, 0}, true, &content);
+  popup->_cellTemplate = UICollectionRegistItem::Build(content)->GetComponent<UICollectionRegistItem>();
+  engine::RichTextLabel* label = nullptr;
+  popup->_buttonCancel = P::Button(t, "CancelButton", {220, 60}, {-130, -160}, &label);
+  popup->_textCancel = label;
+  popup->_buttonConfirm = P::Button(t, "ConfirmButton", {220, 60}, {130, -160}, &label);
+  popup->_textConfirm = label;
+  root.SetActive(wasActive);
+}
+
+UICollectionRegistPopup::UICollectionRegistPopup() = default;
+UICollectionRegistPopup::~UICollectionRegistPopup() = default;
+
+void UICollectionRegistPopup::Awake() {
+  if (_isInit) return;
+  _isInit = true;
+  P::Write(_textTitle.Get(), "pictorialUI_config_2");
+  P::Write(_textConfirm.Get(), "popUp_btn_confirm");
+  P::Write(_textCancel.Get(), "popUp_btn_cancel");
+  engine::Ref<UICollectionRegistPopup> self(this);
+  if (engine::Button* confirm = _buttonConfirm.Get()) confirm->onClick.Add([self] {
+    PlatformFace::PlayIfPresent(kClick);
+    if (UICollectionRegistPopup* p = self.Get()) p->SendCollectionRegistItem();
+  });
+  for (engine::Button* cancel : {_buttonCancel.Get(), _buttonBackground.Get()}) {
+    if (cancel) cancel->onClick.Add([self] {
+      PlatformFace::PlayIfPresent(kClose);
+      if (UICollectionRegistPopup* p = self.Get()) p->Hide(true);
+    });
+  }
+  if (_scrollRect && _cellTemplate) {
+    _cellTemplate->sceneObject()->SetActive(false);
+    _scrollView = std::make_unique<UICommonScrollView<UICollectionRegistItem>>(
+        UICommonScrollView<UICollectionRegistItem>::Direction::HORIZONTAL, _scrollRect.Get(),
+        _cellTemplate->sceneObject(),
+        [this](int index, UICollectionRegistItem* cell) {
+          if (!cell || index < 0 || index >= static_cast<int>(_applicableItemList.size())) return;
+          cell->SetItem(index, index == _selectedIndex, _applicableItemList[static_cast<std::size_t>(index)],
+                        [this](int i) { OnClickCandidate(i); });
+        },
+        [](engine::Transform* parent) { return UICollectionRegistItem::Build(parent); });
+  }
+}
+
+void UICollectionRegistPopup::Show(std::int32_t collectionKey, std::int32_t collectionItemOrder,
+                                   std::int32_t targetItemKey, std::int32_t invenType,
+                                   std::vector<KVNFCopyClass::InvenItem> applicableItemList, CloseEvent closeEvent) {
+  _closeEvent = std::move(closeEvent);
+  _collectionKey = collectionKey;
+  _collectionItemOrder = collectionItemOrder;
+  _invenType = invenType;
+  _applicableItemList = std::move(applicableItemList);
+  _selectedIndex = _applicableItemList.size() == 1 ? 0 : -1;
+  const auto row = GameItemData::Find(targetItemKey);
+  if (row && row->stackMax > 2 && !_applicableItemList.empty()) {
+    std::string text;
+    const std::string pattern = StringsFace::Text("collection_register_stack_item");
+    if (!CompositeFormat::TryFormat(pattern, {_applicableItemList.front().name()}, text)) text = pattern;
+    P::SetText(_textDesc.Get(), text);
+  } else {
+    P::Write(_textDesc.Get(), "pictorialUI_config_8");
+  }
+  RefreshConfirmButtonState();
+  SetRegistItems();
+}
+
+void UICollectionRegistPopup::SetRegistItems() {
+  if (_scrollView) _scrollView->MakeList(static_cast<int>(_applicableItemList.size()));
+}
+
+void UICollectionRegistPopup::RefreshConfirmButtonState() {
+  const bool chosen = _selectedIndex >= 0 && _selectedIndex < static_cast<int>(_applicableItemList.size());
+  const bool usable = chosen && !CollectionSlotRule::IsLocked(_applicableItemList[static_cast<std::size_t>(_selectedIndex)]);
+  if (engine::Button* confirm = _buttonConfirm.Get()) confirm->SetInteractable(usable);
+}
+
+void UICollectionRegistPopup::OnClickCandidate(int index) {
+  if (_applicableItemList.empty() || index < 0 || index >= static_cast<int>(_applicableItemList.size())) return;
+  if (index != _selectedIndex) {
+    _selectedIndex = index;
+    if (_scrollView) _scrollView->Refresh();
+  }
+  RefreshConfirmButtonState();
+  PlatformFace::PlayIfPresent(kSelect);
+}
+
+void UICollectionRegistPopup::SendCollectionRegistItem() {
+  const bool chosen = _selectedIndex >= 0 && _selectedIndex < static_cast<int>(_applicableItemList.size());
+  if (!chosen) return;
+  const KVNFCopyClass::InvenItem& item = _applicableItemList[static_cast<std::size_t>(_selectedIndex)];
+  if (CollectionSlotRule::IsLocked(item)) return;
+  if (CollectionManager* manager = CollectionManager::Get()) {
+    manager->SendCollectionActionRegistItem(_collectionKey, _collectionItemOrder, _invenType, item.Id());
+  }
+  Hide(false);
+}
+
+void UICollectionRegistPopup::Hide(bool isCancel) {
+  CloseEvent callback = std::move(_closeEvent);
+  _closeEvent = nullptr;
+  if (callback) callback(isCancel);
+  Close();
+}
+
+bool UICollectionRegistPopup::IsShow() const { return sceneObject()->activeSelf(); }
+
+void UICollectionRegistPopup::OnDisable() {
+  _applicableItemList.clear();
+  _selectedIndex = -1;
+}

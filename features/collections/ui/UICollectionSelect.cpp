@@ -1,0 +1,106 @@
+#include "features/collections/ui/UICollectionSelect.h"
+
+#include "data/rows/GameCollectionSortData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+
+namespace {
+using P = CollectionUiParts;
+}  // namespace
+
+void UICollectionSelect::Build(engine::SceneObject& root, UICollectionSelect*& view) {
+  view = root.AddComponent<UICollectionSelect>();
+  engine::Transform* content = nullptr;
+  view->_scrollRect = P::ScrollArea(root.transform(), "CategoryList", {1200, 440}, {0, -20}, true, &content);
+  view->_cardTemplate = UICollectionSelectItem::Build(content)->GetComponent<UICollectionSelectItem>();
+}
+
+UICollectionSelect::UICollectionSelect() = default;
+
+UICollectionSelect::~UICollectionSelect() {
+  if (subscribed_) MirelNoticeManager::UnsubscribeNoticeInfo(noticeToken_);
+}
+
+void UICollectionSelect::Awake() { InitControl(); }
+
+void UICollectionSelect::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  if (!_scrollRect || !_cardTemplate) return;
+  _cardTemplate->sceneObject()->SetActive(false);
+  _scrollViewCategory = std::make_unique<UICommonScrollView<UICollectionSelectItem>>(
+      UICommonScrollView<UICollectionSelectItem>::Direction::HORIZONTAL, _scrollRect.Get(),
+      _cardTemplate->sceneObject(),
+      [this](int index, UICollectionSelectItem* card) {
+        if (!card || index < 0 || index >= static_cast<int>(_categoryInfoList.size())) return;
+        const auto& row = _categoryInfoList[static_cast<std::size_t>(index)];
+        card->SetData(index, row && HasRedDot(row->category.str()), row,
+                      _categoryProgressInfos[static_cast<std::size_t>(index)],
+                      [this](const UICollectionSelectItem::Row& chosen) {
+                        _curCategoryInfo = chosen;
+                        if (_onSelectEvent) _onSelectEvent(chosen);
+                      });
+      },
+      [](engine::Transform* parent) { return UICollectionSelectItem::Build(parent); }, nullptr, false, false, 20.0f);
+}
+
+void UICollectionSelect::Show() {
+  InitControl();
+  sceneObject()->SetActive(true);
+  if (_categoryInfoList.empty()) {
+    for (const auto& row : GameCollectionCategoryData::GetCache()) {
+      if (row) _categoryInfoList.push_back(row);
+    }
+  }
+  if (!subscribed_) {
+    subscribed_ = true;
+    noticeToken_ = MirelNoticeManager::SubscribeNoticeInfo([this](auto*) { NoticeUpdate(); }, false);
+  }
+  Refresh();
+}
+
+void UICollectionSelect::Refresh() {
+  _categoryProgressInfos.clear();
+  CollectionManager* manager = CollectionManager::Get();
+  for (const auto& row : _categoryInfoList) {
+    CollectionManager::CategoryProgressInfo entry{row->category.str(), 0, 0};
+    if (manager) {
+      for (const auto& progress : manager->GetCategoryProgressList()) {
+        if (progress.Category == entry.Category) entry = progress;
+      }
+    }
+    _categoryProgressInfos.push_back(entry);
+  }
+  SetRedDots();
+  if (_scrollViewCategory) _scrollViewCategory->MakeList(static_cast<int>(_categoryInfoList.size()));
+}
+
+void UICollectionSelect::SetRedDots() {
+  _redDotHash.clear();
+  MirelNoticeManager* notices = MirelNoticeManager::getDefault();
+  if (!notices) return;
+  for (const auto& row : GameCollectionSortData::GetCache()) {
+    if (row && notices->GetNoticeState(MirelNoticeManager::GetCollectionNoticeKey(row->sort.str()))) {
+      _redDotHash.insert(row->category.str());
+    }
+  }
+}
+
+void UICollectionSelect::NoticeUpdate() {
+  SetRedDots();
+  if (_scrollViewCategory) _scrollViewCategory->Refresh();
+}
+
+void UICollectionSelect::Hide() {
+  sceneObject()->SetActive(false);
+  _categoryInfoList.clear();
+}
+
+void UICollectionSelect::OnDisable() {
+  if (subscribed_) {
+    subscribed_ = false;
+    MirelNoticeManager::UnsubscribeNoticeInfo(noticeToken_);
+  }
+}

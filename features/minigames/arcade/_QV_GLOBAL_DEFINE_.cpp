@@ -1,0 +1,76 @@
+#include "features/minigames/arcade/_QV_GLOBAL_DEFINE_.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+const std::array<BitKeyFlag, 16>& _QV_GLOBAL_DEFINE_::BitKeyFlagValues() {
+  static const std::array<BitKeyFlag, 16> values = {
+      BitKeyFlag::None, BitKeyFlag::A,     BitKeyFlag::B,    BitKeyFlag::X,     BitKeyFlag::Y,      BitKeyFlag::L,
+      BitKeyFlag::R,    BitKeyFlag::LEFT,  BitKeyFlag::RIGHT, BitKeyFlag::UP,   BitKeyFlag::DOWN,   BitKeyFlag::START,
+      BitKeyFlag::SELECT, BitKeyFlag::TOUCH, BitKeyFlag::DSFOLD, BitKeyFlag::TOUCH_R};
+  return values;
+}
+
+const std::map<QvHostKey, BitKeyFlag>& _QV_GLOBAL_DEFINE_::KeyCodeConverter() {
+  static const std::map<QvHostKey, BitKeyFlag> map = {
+      {QvHostKey::UpArrow, BitKeyFlag::UP},       {QvHostKey::DownArrow, BitKeyFlag::DOWN},
+      {QvHostKey::LeftArrow, BitKeyFlag::LEFT},   {QvHostKey::RightArrow, BitKeyFlag::RIGHT},
+      {QvHostKey::Space, BitKeyFlag::A},          {QvHostKey::KeyA, BitKeyFlag::A},
+      {QvHostKey::Return, BitKeyFlag::B},         {QvHostKey::KeyB, BitKeyFlag::B},
+      {QvHostKey::Escape, BitKeyFlag::SELECT},    {QvHostKey::Mouse0, BitKeyFlag::TOUCH},
+      {QvHostKey::Mouse1, BitKeyFlag::TOUCH_R}};
+  return map;
+}
+
+const std::array<ArcadeColor32, 256>& _QV_GLOBAL_DEFINE_::_COLOR32_PALLET() {
+  static const std::array<ArcadeColor32, 256> palette = [] {
+    static constexpr std::uint8_t kRed[4] = {0x00, 0x55, 0xAB, 0xFF};
+    static constexpr std::uint8_t kLevel[8] = {0x00, 0x24, 0x49, 0x6D, 0x92, 0xB6, 0xDB, 0xFF};
+    std::array<ArcadeColor32, 256> p{};
+    for (int i = 0; i < 256; ++i) p[i] = {kRed[i >> 6], kLevel[(i >> 3) & 7], kLevel[i & 7], 255};
+    return p;
+  }();
+  return palette;
+}
+
+MESSAGE _QV_GLOBAL_DEFINE_::MAKEMESSAGE(eMessageType type, std::uint32_t param1,
+                                        std::optional<std::pair<float, float>> param2) {
+  return MESSAGE{static_cast<std::uint32_t>(type), param1, param2};
+}
+
+int _QV_GLOBAL_DEFINE_::rand() {
+  static std::mt19937 random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::uniform_int_distribution<int> d(0, 2147483646);
+  return d(random);
+}
+
+void _QV_GLOBAL_DEFINE_::DrawBitmapDestBitmapPart256c_Texture(ArcadeTexture& dest, int iX, int iY,
+                                                              const ArcadeTexture& source, bool apply) {
+  const int sw = source.width(), sh = source.height(), dw = dest.width(), dh = dest.height();
+  const int w = std::min(iX + sw, dw) - std::max(iX, 0);
+  if (w < 1) return;
+  const int b = dh - iY - sh;
+  const int t = dh - iY;
+  const int h = std::min(t, dh) - std::max(b, 0);
+  if (h < 1) return;
+  const int srcX = std::max(-iX, 0), srcY = std::max(-b, 0);
+  const int dstX = std::max(iX, 0), dstY = std::max(b, 0);
+  for (int r = 0; r < h; ++r) {
+    for (int c = 0; c < w; ++c) dest.SetPixel(dstX + c, dstY + r, source.GetPixel(srcX + c, srcY + r));
+  }
+  if (apply) dest.Apply();
+}
+
+_QV_GLOBAL_DEFINE_::Vector3 _QV_GLOBAL_DEFINE_::GetPixelToVector3(float pixelPerUnits, float x, float y, float z) {
+  return {x / pixelPerUnits, -y / pixelPerUnits, z};
+}
+
+_QV_GLOBAL_DEFINE_::Vector3 _QV_GLOBAL_DEFINE_::ResizeSpriteToPixelDimensions(float pixelsPerUnit, int sourceWidth,
+                                                                              int sourceHeight, int targetWidth,
+                                                                              int targetHeight) {
+  const float a = 1.0f / pixelsPerUnit;
+  const int sx = sourceWidth != 0 ? targetWidth / sourceWidth : 0;
+  const int sy = sourceHeight != 0 ? targetHeight / sourceHeight : 0;
+  return {a * static_cast<float>(sx), a * static_cast<float>(sy), 1.0f};
+}

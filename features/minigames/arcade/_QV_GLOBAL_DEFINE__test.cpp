@@ -1,0 +1,137 @@
+#include "features/minigames/arcade/_QV_GLOBAL_DEFINE_.h"
+
+#include <gtest/gtest.h>
+
+#include "features/minigames/arcade/DAT_ACTION.h"
+#include "features/minigames/arcade/FixedSizeQueue.h"
+#include "features/minigames/arcade/testing/ArcadeLogCapture.h"
+
+namespace {
+
+TEST(ArcadeDefinitions, PaletteReadsRRGGGBBB) {
+  const auto& p = _QV_GLOBAL_DEFINE_::_COLOR32_PALLET();
+  EXPECT_EQ(p[0], (ArcadeColor32{0, 0, 0, 255}));
+  EXPECT_EQ(p[7], (ArcadeColor32{0, 0, 0xFF, 255}));
+  EXPECT_EQ(p[56], (ArcadeColor32{0, 0xFF, 0, 255}));
+  EXPECT_EQ(p[192], (ArcadeColor32{0xFF, 0, 0, 255}));
+  EXPECT_EQ(p[128], (ArcadeColor32{0xAB, 0, 0, 255}));
+  EXPECT_EQ(p[73], (ArcadeColor32{0x55, 0x24, 0x24, 255}));
+  EXPECT_EQ(p[255], (ArcadeColor32{255, 255, 255, 255}));
+}
+
+TEST(ArcadeDefinitions, KeyOrderAndHostKeyMap) {
+  const auto& v = _QV_GLOBAL_DEFINE_::BitKeyFlagValues();
+  EXPECT_EQ(v.front(), BitKeyFlag::None);
+  EXPECT_EQ(v.back(), BitKeyFlag::TOUCH_R);
+  EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+  const auto& map = _QV_GLOBAL_DEFINE_::KeyCodeConverter();
+  EXPECT_EQ(map.size(), 11u);
+  EXPECT_EQ(map.at(QvHostKey::Space), BitKeyFlag::A);
+  EXPECT_EQ(map.at(QvHostKey::Escape), BitKeyFlag::SELECT);
+  EXPECT_EQ(map.count(QvHostKey::Tab), 0u);
+}
+
+TEST(ArcadeDefinitions, FullQueueDropsWithWarningAndKeepsOrder) {
+  ArcadeLogCapture log;
+  FixedSizeQueue<int> q(5);
+  for (int i = 1; i <= 6; ++i) q.Enqueue(i);
+  EXPECT_EQ(log.Count("Queue Overflow 5"), 1);
+  EXPECT_TRUE(q.IsFull());
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(q.Dequeue(), i);
+  int out = 7;
+  EXPECT_FALSE(q.TryDequeue(out));
+  EXPECT_EQ(out, 0);
+  EXPECT_THROW(q.Dequeue(), std::logic_error);
+}
+
+TEST(ArcadeDefinitions, TextIsDirtyOnlyWhenItChanges) {
+  DAT_TEXT t;
+  t.SetszString("");
+  EXPECT_FALSE(t.dirty());
+  t.SetszString("HI");
+  EXPECT_TRUE(t.dirty());
+  t.ClearDirty();
+  t.SetszString("HI");
+  EXPECT_FALSE(t.dirty());
+  EXPECT_TRUE(t.Clone()->dirty());
+}
+
+TEST(ArcadeDefinitions, FrameSetItemStaysInsideItsLayers) {
+  DAT_FRAME_HEAD head;
+  head.mLayerCnt = 2;
+  DAT_FRAME f(head);
+  EXPECT_TRUE(f.Init());
+  EXPECT_FALSE(f.Init());
+  EXPECT_TRUE(f.SetItem(1, std::make_unique<DAT_IMAGE>()));
+  EXPECT_FALSE(f.SetItem(2, std::make_unique<DAT_IMAGE>()));
+  EXPECT_FALSE(f.SetItem(-1, std::make_unique<DAT_IMAGE>()));
+  EXPECT_TRUE(f.mDatLayer[1]->datImage);
+}
+
+TEST(ArcadeDefinitions, CloneKeepsEmptyFrameSlotsAndDropsPictures) {
+  DAT_ACTION a(4, 2);
+  DAT_FRAME_HEAD head;
+  head.mLayerCnt = 1;
+  head.mDelay = 3;
+  a.mDatFrame[1] = std::make_unique<DAT_FRAME>(head);
+  a.mDatFrame[1]->Init();
+  auto img = std::make_unique<DAT_IMAGE>();
+  img->iLayerIndex = 0;
+  img->iX = 5;
+  img->iImageIndex = 9;
+  img->sprite = std::make_shared<ArcadeSprite>();
+  a.mDatFrame[1]->SetItem(0, std::move(img));
+  a.mMaxLayer = 1;
+  auto c = a.Clone();
+  EXPECT_EQ(c->mActID, 4);
+  EXPECT_EQ(c->mMaxLayer, 0);
+  EXPECT_EQ(c->GetFrame(0), nullptr);
+  ASSERT_NE(c->GetFrame(1), nullptr);
+  EXPECT_EQ(c->GetFrame(1)->mDelay, 3);
+  const DAT_IMAGE* copy = c->GetFrame(1)->mDatLayer[0]->datImage.get();
+  EXPECT_EQ(copy->iX, 5);
+  EXPECT_EQ(copy->iImageIndex, 9);
+  EXPECT_EQ(copy->sprite, nullptr);
+  EXPECT_EQ(c->GetFrame(2), nullptr);
+}
+
+TEST(ArcadeDefinitions, BlitClipsBothAxesCountingFromTheTop) {
+  ArcadeTexture src(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) src.SetPixel(x, 15 - y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, 255});
+  }
+  ArcadeTexture dest(32, 32);
+  _QV_GLOBAL_DEFINE_::DrawBitmapDestBitmapPart256c_Texture(dest, -4, -4, src, true);
+  EXPECT_EQ(dest.GetPixelTop(0, 0), (ArcadeColor32{4, 4, 0, 255}));
+  EXPECT_EQ(dest.GetPixelTop(11, 11), (ArcadeColor32{15, 15, 0, 255}));
+  EXPECT_EQ(dest.GetPixelTop(12, 0), ArcadeColor32{});
+  EXPECT_EQ(dest.GetPixelTop(0, 12), ArcadeColor32{});
+  EXPECT_EQ(dest.GetAppliedPixelTop(11, 11), (ArcadeColor32{15, 15, 0, 255}));
+  ArcadeTexture other(32, 32);
+  _QV_GLOBAL_DEFINE_::DrawBitmapDestBitmapPart256c_Texture(other, 40, 0, src, false);
+  for (auto p : other.pixels()) EXPECT_EQ(p, ArcadeColor32{});
+}
+
+TEST(ArcadeDefinitions, BlitReplacesPixelsWithTransparentOnes) {
+  ArcadeTexture src(2, 2);
+  ArcadeTexture dest(4, 4);
+  dest.Fill({1, 2, 3, 255});
+  _QV_GLOBAL_DEFINE_::DrawBitmapDestBitmapPart256c_Texture(dest, 1, 1, src, false);
+  EXPECT_EQ(dest.GetPixelTop(1, 1), ArcadeColor32{});
+  EXPECT_EQ(dest.GetPixelTop(0, 0), (ArcadeColor32{1, 2, 3, 255}));
+  EXPECT_EQ(dest.applyCount(), 0);
+}
+
+TEST(ArcadeDefinitions, PixelHelpers) {
+  auto v = _QV_GLOBAL_DEFINE_::GetPixelToVector3(100.0f, 50.0f, 20.0f, 1.0f);
+  EXPECT_FLOAT_EQ(v.x, 0.5f);
+  EXPECT_FLOAT_EQ(v.y, -0.2f);
+  auto s = _QV_GLOBAL_DEFINE_::ResizeSpriteToPixelDimensions(100.0f, 16, 16, 40, 32);
+  EXPECT_FLOAT_EQ(s.x, 0.02f);
+  EXPECT_FLOAT_EQ(s.y, 0.02f);
+  const int r = _QV_GLOBAL_DEFINE_::rand();
+  EXPECT_GE(r, 0);
+  EXPECT_LT(r, 2147483647);
+}
+
+}  // namespace

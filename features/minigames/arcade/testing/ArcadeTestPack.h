@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/minigames/arcade/ArcadeMemoryResources.h"
+#include "features/minigames/arcade/CMainCore.h"
+
+// Writes action files record by record, for tests.
+class ArcadeActionFileBytes {
+ public:
+  explicit ArcadeActionFileBytes(int version = 3, int announced = 1);
+
+  ArcadeActionFileBytes& Action(int id, int frames);
+  ArcadeActionFileBytes& Frame(int index, int delay, int layers);
+  ArcadeActionFileBytes& Image(int layer, int x, int y, int picture);
+  ArcadeActionFileBytes& Shape(int layer, int x, int y, bool noFill, int fill, int line, int w, int h);
+  ArcadeActionFileBytes& Text(int layer, int x, int y, int color, const std::string& text);
+  ArcadeActionFileBytes& Byte(std::uint8_t b);
+  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+ private:
+  void I16(int v);
+  void ItemHead(int layer, int x, int y);
+  std::vector<std::uint8_t> bytes_;
+};
+
+// A game pack in memory for tests: pictures, the font sheet, clips and the
+// action file under the pack id "pack".
+class ArcadeTestPack {
+ public:
+  static constexpr const char* kPackId = "pack";
+
+  ArcadeTestPack();
+
+  static std::shared_ptr<ArcadeTexture> Solid(int w, int h, ArcadeColor32 c);
+  // Picture n of the pack, one colour.
+  void AddPicture(int n, int w, int h, ArcadeColor32 c);
+  void SetActions(const ArcadeActionFileBytes& file);
+  // The 8 x 8 font sheet: 96 glyphs, glyph i all of colour (i, 10, 20, 255).
+  void AddFontSheet();
+  void AddClip(int n, float seconds);
+
+  ArcadeMemoryResources resources;
+};
+
+// A main core whose InitGame also runs a test's set-up.
+class ArcadeTestGame : public CMainCore {
+ public:
+  std::function<void(ArcadeTestGame&)> onInitGame;
+  void InitGame() override;
+  CGAME& game() { return *m_pGame; }
+  // Runs n steps through the per-frame update.
+  void Steps(int n);
+};

@@ -1,0 +1,143 @@
+#include "features/pvp/MirelPvp.h"
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "data/rows/GamePvpTypeData.h"
+#include "data/rows/GameStadiumData.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/pvp/hud/UIHUDPvP.h"
+#include "features/pvp/hud/UIHUDPvPCharacterInformation.h"
+#include "features/pvp/hud/UIHUDPvPMatch.h"
+#include "features/pvp/hud/UIHUDPvPResult.h"
+#include "features/pvp/hud/UIHUDPvPStart.h"
+#include "features/pvp/model/MirelPK.h"
+#include "features/pvp/ui/UIPvPInfoPopup.h"
+#include "features/pvp/ui/UIPvPPanel.h"
+#include "features/pvp/ui/UIPvPRankingPopup.h"
+#include "features/pvp/model/ReturnPVPAction.h"
+#include "features/pvp/model/ReturnPVPInformation.h"
+#include "features/pvp/model/ReturnPVPRankReward.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/session/NetworkMain.h"
+#include "ui/framework/Manager.h"
+
+namespace {
+
+template <class T>
+void RegisterView() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  Core::UI::Manager::Register<T>();
+}
+
+template <class T>
+void RegisterTemplate() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  T::Register();
+}
+
+using UI::HUD::Pvp::UIHUDPvP;
+
+// What the manager and the replies ask of the arena's HUD.
+MirelPvpManager::HudLink HudOfTheArena() {
+  return {
+      .open =
+          [](int stadiumKey) {
+            if (UIHUDPvP* hud = UIHUDPvP::OpenAndGet()) hud->Set(stadiumKey);
+          },
+      .closeAll = [] { UIHUDPvP::CloseAll(false); },
+      .currentRetryOn = []() -> std::optional<int> {
+        const UIHUDPvP* hud = UIHUDPvP::Get();
+        if (!hud || !hud->CurrentPvpType()) return std::nullopt;
+        return hud->CurrentPvpType()->retryOn;
+      },
+      .currentPvpTypeKey = []() -> std::optional<int> {
+        const UIHUDPvP* hud = UIHUDPvP::Get();
+        if (!hud || !hud->CurrentPvpType()) return std::nullopt;
+        return hud->CurrentPvpType()->key;
+      },
+  };
+}
+
+}  // namespace
+
+MirelPvp::MirelPvp() {
+  Network::Main::RegisterOnce<Network::PVP::ReturnPVPAction>();
+  Network::Main::RegisterOnce<Network::PVP::ReturnPVPInformation>();
+  Network::Main::RegisterOnce<Network::PVP::ReturnPVPRankReward>();
+  RegisterView<UIHUDPvP>();
+  RegisterView<UI::HUD::Pvp::UIHUDPvPMatch>();
+  RegisterView<UI::HUD::Pvp::UIHUDPvPStart>();
+  RegisterView<UI::HUD::Pvp::UIHUDPvPCharacterInformation>();
+  RegisterView<UI::HUD::Pvp::UIHUDPvPResult>();
+  RegisterTemplate<UIPvPPanel>();
+  RegisterTemplate<UIPvPInfoPopup>();
+  RegisterTemplate<UIPvPRankingPopup>();
+  MirelPvpManager::SetHudLink(HudOfTheArena());
+  mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
+                                        GamePvpTypeData::ReadAll();
+                                        GameStadiumData::ReadAll();
+                                        manager_.Init();
+                                      }});
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update = [](float) {
+                                                               if (!MirelEnterPacketContext::getDefault()->IsRequesting())
+                                                                 MirelPK::ManualUpdate();
+                                                             }});
+}
+
+MirelPvp::~MirelPvp() {
+  UIHUDPvP::CloseAll(true);
+  UIPvPInfoPopup::ReleaseDefault();
+  UIPvPRankingPopup::ReleaseDefault();
+  UIPvPPanel::ReleaseDefault();
+  manager_.Shutdown();
+  MirelPK::Reset();
+  MirelPvpManager::SetHudLink({});
+}
+
+// ---- PK ----
+
+void MirelPvp::ClearPKTarget() { MirelPK::SetPKTarget(nullptr); }
+
+std::optional<std::int64_t> MirelPvp::PKTargetId() {
+  if (const MirelActor* target = MirelPK::PKTarget()) return target->InstanceID();
+  return std::nullopt;
+}
+
+void MirelPvp::SetPKTarget(std::int64_t actorId) {
+  if (MirelActor* actor = MirelActorManager::GetActor(actorId)) MirelPK::SetPKTarget(actor);
+}
+
+// ---- the arena ----
+
+void MirelPvp::SendReturnPVPAction(int controlType, int matchingType) {
+  const std::optional<int> type = MirelPvpManager::HudCurrentPvpTypeKey();
+  if (!type) {
+    engine::Log::Warning("pvp", "no PvP type on the HUD: stage control {} not sent", controlType);
+    return;
+  }
+  Network::PVP::ReturnPVPAction::Send(*type, static_cast<UI::PVP::ControlType>(controlType),
+                                      static_cast<UI::PVP::MatchType>(matchingType));
+}
+
+void MirelPvp::OpenPvPPanel(const std::string& pvpTypeKey) { UIPvPPanel::Open(pvpTypeKey); }
+
+bool MirelPvp::ReleasePvPInfoPopup() {
+  if (!UIPvPInfoPopup::GetDefault()) return false;
+  UIPvPInfoPopup::ReleaseDefault();
+  return true;
+}
+
+bool MirelPvp::ReleasePvPRankingPopup() {
+  if (!UIPvPRankingPopup::GetDefault()) return false;
+  UIPvPRankingPopup::ReleaseDefault();
+  return true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "features/pvp/model/MirelPvpManager.h"
+#include "services/PvpFace.h"
+#include "services/SceneLifecycle.h"
+
+// PvP as the other subsystems reach it: the PK areas and target (MirelPK,
+// checked on each play-scene frame while no field entry is
+// being asked for), the PvP manager with its state, capsule flags and
+// pushed control record (made with the face, its reply handlers registered
+// when the main scene starts), the arena's request modules and its HUD
+// (opened by the manager for each pushed control record), and the arena's
+// window with its ranking list, information popup, reward table and
+// all-ranking popup.
+//
+// Not built yet, answering as a client without them: the alliance battle
+// (no alliance map, no team colour, its requests and records do nothing)
+// the rankings (no ranking status; the ranking window opens nothing).
+// Main thread only.
+class MirelPvp final : public PvpFace {
+ public:
+  MirelPvp();
+  ~MirelPvp() override;
+  MirelPvp(const MirelPvp&) = delete;
+  MirelPvp& operator=(const MirelPvp&) = delete;
+
+  MirelPvpManager& Manager() { return manager_; }
+
+  // ---- PK ----
+  void ClearPKTarget() override;
+  std::optional<std::int64_t> PKTargetId() override;
+  void SetPKTarget(std::int64_t actorId) override;
+
+  // ---- the PvP manager ----
+  bool HasPvpManager() override { return manager_.IsInit(); }
+  bool IsPvpMap() override { return MirelPvpManager::IsPvpMap(); }
+  bool IsPvpRoom() override { return MirelPvpManager::IsPvpRoom(); }
+  bool IsPvpStart() override { return MirelPvpManager::CurrentState() == UI::PVP::PvpState::PvpStart; }
+  void OnPvpRelayStartRes() override { MirelPvpManager::OnRelayStartRes(); }
+  void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) override { manager_.UpdatePCControlPvp(pvp); }
+  void SendReturnPVPAction(int controlType, int matchingType) override;
+
+  // ---- the arena's screens ----
+  void OpenPvPPanel(const std::string& pvpTypeKey) override;
+  bool ReleasePvPInfoPopup() override;
+  bool ReleasePvPRankingPopup() override;
+
+  // ---- not built yet: the alliance battle ----
+  bool IsAllianceMap() override { return false; }
+  void SendAllianceBattbleActionReq(int /*action*/) override {}
+  int GetTeamColor(std::int64_t /*groupId*/) override { return 0; }
+  void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) override {}
+  void OnPCAllianceBattleOcupancyActorStatus(MirelActor& /*actor*/,
+                                             const KVNF::PCAllianceBattleOcupancyActorStatus& /*status*/) override {}
+  void OnPCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) override {}
+  void OnAllianceBattleInfo_Time(const google::protobuf::RepeatedPtrField<KVNF::AllianceBattleInfo_Time>& /*list*/,
+                                 bool /*isHousing*/) override {}
+  void OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& /*info*/) override {}
+  void OnAllianceRelayStartRes() override {}
+
+  // ---- not built yet: the rankings ----
+  void SetRankingData(const KVNF::PCControlRankingStatus& /*status*/) override {}
+  bool TryGetRankingStatus(int /*rankingType*/, RankingStatus& /*out*/) override { return false; }
+  void OpenRankingPanel() override {}
+
+ private:
+  MirelPvpManager manager_;
+  SceneLifecycle::Subscription mainScene_;
+  SceneLifecycle::Subscription playScene_;
+};

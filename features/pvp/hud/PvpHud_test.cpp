@@ -1,0 +1,286 @@
+// The arena's HUD: which views it shows per PvP state, the ranked and
+// friendly buttons, the waiting entries, the start countdown and the
+// result view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/hud/RankState.h"
+#include "features/pvp/hud/UIHUDPvP.h"
+#include "features/pvp/hud/UIHUDPvPCharacterInformation.h"
+#include "features/pvp/hud/UIHUDPvPMatch.h"
+#include "features/pvp/hud/UIHUDPvPResult.h"
+#include "features/pvp/hud/UIHUDPvPStart.h"
+#include "features/pvp/model/MirelPvpDataContext.h"
+#include "features/pvp/model/MirelPvpManager.h"
+#include "features/pvp/model/ReturnPVPAction.h"
+#include "features/pvp/model/ReturnPVPInformation.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "data/rows/GameStadiumData.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using namespace UI::HUD::Pvp;
+using M = MirelPvpManager;
+using UI::PVP::PvpState;
+
+class PvpHudTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddView<UIHUDPvP>("UIHUDPvP");
+    AddView<UIHUDPvPMatch>("UIHUDPvPMatch");
+    AddView<UIHUDPvPStart>("UIHUDPvPStart");
+    AddView<UIHUDPvPCharacterInformation>("UIHUDPvPCharacterInformation");
+    AddView<UIHUDPvPResult>("UIHUDPvPResult");
+    Core::UI::Manager::Register<UIHUDPvP>();
+    Core::UI::Manager::Register<UIHUDPvPMatch>();
+    Core::UI::Manager::Register<UIHUDPvPStart>();
+    Core::UI::Manager::Register<UIHUDPvPCharacterInformation>();
+    Core::UI::Manager::Register<UIHUDPvPResult>();
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    tables.Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid", "friendlyMatch": 1, "openItem": 7100,
+                                       "contentType": 2, "retryOn": 1}])")
+        .Add("GameStadiumData", R"([{"key": 501, "pvpType": "pvp_raid"}])")
+        .Add("GamePvpData", R"([{"key": 1, "pvpType": "pvp_raid", "rank": 5, "name": "grade_5"},
+                                {"key": 2, "pvpType": "pvp_raid", "rank": 6, "name": "grade_6"}])")
+        .Open();
+    GamePvpTypeData::ReadAll();
+    GameStadiumData::ReadAll();
+    strings.texts = {{"grade_5", "Gold"}, {"grade_6", "Silver"}, {"pvpUI_pvpLP", "{0} LP"}};
+    M::ResetState();
+    MirelPvpDataContext::Reset();
+    Network::PVP::ReturnPVPInformation::ClearCallbacks();
+  }
+  void TearDown() override {
+    Core::UI::Manager::CloseAll(true);
+    frames.Step(2);
+    M::ResetState();
+    WidgetsTestBed::TearDown();
+  }
+  template <class T>
+  void AddView(const std::string& root) {
+    AddTemplate(std::string(T::kTemplatePath) + ".template", root, [](engine::SceneObject& r) { T::BuildTemplate(r); });
+  }
+  UIHUDPvP* OpenHud() {
+    UIHUDPvP* hud = UIHUDPvP::OpenAndGet();
+    if (hud) hud->Set(501);
+    frames.Step();
+    return hud;
+  }
+  static void Push(int status, std::int64_t remain = 10, int giveUp = 0) {
+    KVNF::PCControlPvp p;
+    p.set_status(status);
+    p.set_remain_sec(remain);
+    p.set_stadium_key(501);
+    p.mutable_result()->set_result(1);
+    p.mutable_result()->set_exit_duration(10);
+    p.mutable_result()->set_is_give_up(giveUp);
+    MirelPvpManager manager;
+    manager.UpdatePCControlPvp(&p);
+  }
+  static KVNF::PCControlWaittingEntry Entry(int type, const std::string& id) {
+    KVNF::PCControlWaittingEntry e;
+    e.set_type(type);
+    e.set_waitting_id(id);
+    return e;
+  }
+  static std::string Text(const engine::Ref<engine::RichTextLabel>& label) {
+    return label.Get() ? label->text() : std::string("<none>");
+  }
+  static bool Shown(const engine::Ref<engine::RichTextLabel>& label) {
+    return label.Get() && label->sceneObject()->activeSelf();
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+};
+
+// The text a key shows (the recording strings mark a key without a text).
+std::string Key(const char* key) { return StringsFace::Text(key); }
+
+TEST(RankStateTest, TheRemainingTimeIsKeptOnlyOnceThePeriodIsOver) {
+  RankState state;
+  int told = 0;
+  state.SetOnChange([&](RankState) { ++told; });
+  EXPECT_EQ(told, 1);
+  state.SetMatchableRankRemainTime(120);
+  EXPECT_EQ(state.MatchableRankRemainTime, 0);
+  EXPECT_EQ(told, 1);
+  state.SetMatchableRankRemainTime(0);  // unchanged
+  EXPECT_EQ(told, 1);
+  state.SetMatchableRankRemainTime(-1);
+  EXPECT_EQ(state.MatchableRankRemainTime, -1);
+  state.SetMatchableRankTimeEnd(true);
+  state.SetMatchableRankRemainTime(120);
+  EXPECT_EQ(state.MatchableRankRemainTime, 120);
+  state.SetOwnedTicket(false);  // unchanged
+  EXPECT_EQ(told, 4);
+}
+
+TEST_F(PvpHudTest, EachStateShowsItsViews) {
+  UIHUDPvP* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_EQ(connector.SentOf<KVNF::cs_pvp_stage_info_req>().size(), 1u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_pvp_stage_info_req>()[0]->pvp_type(), 1);
+  EXPECT_TRUE(UIHUDPvPMatch::IsOpened());
+  Push(1, 10);
+  frames.Step();
+  EXPECT_FALSE(UIHUDPvPMatch::IsOpened());
+  ASSERT_TRUE(UIHUDPvPStart::IsOpened());
+  EXPECT_EQ(UIHUDPvPStart::Get()->RemainSec(), 10);
+  Push(2, 180);
+  frames.Step();
+  EXPECT_FALSE(UIHUDPvPStart::IsOpened());
+  EXPECT_TRUE(UIHUDPvPCharacterInformation::IsOpened());
+  EXPECT_EQ(platform.Playing(PlatformFace::MainBGM), "event:/bgm/pvp_bgm");
+  EXPECT_TRUE(hud->_exitButton->sceneObject()->activeSelf());
+  EXPECT_FALSE(hud->_retryButton->sceneObject()->activeSelf());
+  Push(3);
+  frames.Step();
+  EXPECT_FALSE(UIHUDPvPCharacterInformation::IsOpened());
+  EXPECT_TRUE(UIHUDPvPResult::IsOpened());
+  EXPECT_TRUE(hud->_retryButton->sceneObject()->activeSelf());  // retryOn 1
+  EXPECT_NEAR(hud->ExitRemain(), 10, 0.1);
+  frames.StepSeconds(2);
+  EXPECT_LT(hud->ExitRemain(), 8.5f);
+  Push(0);
+  frames.Step();
+  EXPECT_FALSE(UIHUDPvPResult::IsOpened());
+  EXPECT_TRUE(UIHUDPvPMatch::IsOpened());
+}
+
+TEST_F(PvpHudTest, AGivenUpMatchShowsItsResultWithoutExitCountdownOrRetry) {
+  UIHUDPvP* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  Push(3, 0, 1);
+  frames.Step();
+  EXPECT_TRUE(UIHUDPvPResult::IsOpened());
+  EXPECT_FALSE(hud->_retryButton->sceneObject()->activeSelf());
+  const float before = hud->ExitRemain();
+  frames.StepSeconds(1);
+  EXPECT_FLOAT_EQ(hud->ExitRemain(), before);
+}
+
+TEST_F(PvpHudTest, TheStartCountdownShowsTheLastFourSeconds) {
+  ASSERT_NE(OpenHud(), nullptr);
+  Push(1, 10);
+  frames.Step();
+  UIHUDPvPStart* start = UIHUDPvPStart::Get();
+  ASSERT_NE(start, nullptr);
+  frames.StepSeconds(5.8);
+  EXPECT_FALSE(start->IsCountingDown());
+  frames.StepSeconds(0.4);
+  EXPECT_TRUE(start->IsCountingDown());
+  EXPECT_EQ(Text(start->_countLabel), "4");
+}
+
+TEST_F(PvpHudTest, TheRankedButtonFollowsTicketSeasonAndMatching) {
+  UIHUDPvP* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  UIHUDPvPMatch* match = UIHUDPvPMatch::Get();
+  ASSERT_NE(match, nullptr);
+  // No season and no ticket yet.
+  EXPECT_FALSE(match->_rankButton->interactable());
+  EXPECT_EQ(Text(match->_rankLabel), Key("pvpUI_seasonEnd_Btn"));
+  KVNF::sc_pvp_stage_info_res info;
+  info.set_pvp_type(1);
+  info.set_pvp_status(1);
+  info.set_remain_sec(3600);
+  Network::PVP::ReturnPVPInformation module;
+  module.Receive(0, info);
+  frames.Step();
+  EXPECT_EQ(Text(match->_rankLabel), Key("pvpUI_ticket_empty"));
+  EXPECT_FALSE(match->_rankButton->interactable());
+  hud->RefreshTicketCount(7100, 2);
+  EXPECT_TRUE(match->_rankButton->interactable());
+  EXPECT_EQ(Text(match->_rankLabel), Key("pvpHUD_ranking"));
+  M::SetPvpState(PvpState::MatchingFriendly);
+  EXPECT_FALSE(match->_rankButton->interactable());
+  EXPECT_EQ(Text(match->_friendlyLabel), Key("pvpHUD_friendly_cancel"));
+  match->OnClickFriendly();
+  const auto sent = connector.SentOf<KVNF::cs_pvp_stage_control_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->control_type(), 4);  // cancel the search under way
+  EXPECT_EQ(sent[0]->matching_type(), 2);
+  hud->RefreshTicketCount(7100, 0);
+  M::SetPvpState(PvpState::None);
+  EXPECT_EQ(Text(match->_rankLabel), Key("pvpUI_ticket_empty"));
+}
+
+TEST_F(PvpHudTest, WaitingEntriesMoveTheState) {
+  UIHUDPvP* hud = OpenHud();
+  ASSERT_NE(hud, nullptr);
+  hud->RefreshWaiting(Entry(4, "PVP"), 2);
+  EXPECT_EQ(M::CurrentState(), PvpState::None);
+  hud->RefreshWaiting(Entry(4, "PVP#x"), 2);
+  EXPECT_EQ(M::CurrentState(), PvpState::None);
+  hud->RefreshWaiting(Entry(4, "PVP#12"), 2);
+  EXPECT_EQ(M::CurrentState(), PvpState::MatchingRank);
+  hud->RefreshWaiting(Entry(4, "PVPNORANK#12"), 1);
+  EXPECT_EQ(M::CurrentState(), PvpState::MatchingFriendly);
+  hud->RefreshWaiting(Entry(4, "PVP#12"), 4);
+  EXPECT_EQ(M::CurrentState(), PvpState::None);
+  hud->RefreshWaiting(Entry(4, "PVP#12"), 3);
+  EXPECT_EQ(M::CurrentState(), PvpState::MatchedSuccess);
+  hud->RefreshWaiting(Entry(101, "room"), 1);
+  EXPECT_EQ(M::CurrentState(), PvpState::PvpEnterWait);
+}
+
+TEST_F(PvpHudTest, TheResultShowsTheGradesPointsAndRewardsAndReportsItself) {
+  UIHUDPvPResult* result = UIHUDPvPResult::OpenAndGet();
+  ASSERT_NE(result, nullptr);
+  KVNF::PCControlPvp_Result r;
+  r.set_result(2);
+  r.set_rank(5);
+  r.set_rank_change(-1);
+  r.set_add_point(-12.5f);
+  r.set_total_point(987.5f);
+  result->Set(r, {}, 1);
+  EXPECT_EQ(Text(result->_resultLabel), Key("pvpHUD_lose"));
+  EXPECT_TRUE(platform.Played("event:/se2d/pvp/lose"));
+  EXPECT_TRUE(Shown(result->_beforeRank));
+  EXPECT_EQ(Text(result->_beforeRank), "Silver");
+  EXPECT_EQ(Text(result->_currentRank), "Gold");
+  EXPECT_EQ(Text(result->_addLabel), "-12.5");
+  EXPECT_EQ(Text(result->_totalLabel), "Gold 987.5 LP");
+  EXPECT_FALSE(result->_pvpRewardGroup->activeSelf());
+  EXPECT_FALSE(result->_rankUpGroup->activeSelf());
+  result->OnPlaySoundRewardOut();
+  EXPECT_FALSE(platform.Played("event:/se2d/pvp/reward_out"));
+  const auto reports = connector.SentOf<KVNF::cs_ui_interaction_push>();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0]->ui_tagid(), "pvp_result");
+  EXPECT_EQ(reports[0]->event_type(), 1);
+  // The point animation counts the loss to nothing.
+  result->OnPointAnimation(1.0f);
+  frames.StepSeconds(1.2);
+  EXPECT_EQ(Text(result->_addLabel), "+0");
+  EXPECT_EQ(Text(result->_totalLabel), "Gold 987 LP");
+  r.set_add_point(0);
+  r.set_rank_change(0);
+  result->Set(r, {}, 1);
+  EXPECT_FALSE(Shown(result->_addLabel));
+  EXPECT_FALSE(Shown(result->_beforeRank));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "features/pvp/hud/UIHUDPvPMatch.h"
+
+#include "data/rows/GamePvpData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/hud/UIHUDPvP.h"
+#include "features/pvp/model/MirelPvpManager.h"
+#include "features/pvp/model/ReturnPVPAction.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/MirelUtil.h"
+
+namespace UI::HUD::Pvp {
+
+using P = PvpUiParts;
+using UI::PVP::ControlType;
+using UI::PVP::MatchType;
+using UI::PVP::PvpState;
+
+void UIHUDPvPMatch::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({420, 260});
+  auto* view = root.AddComponent<UIHUDPvPMatch>();
+  engine::Transform* body = P::Panel(root.transform(), "_panel", {420, 260}, {0, 0})->sceneObject()->transform();
+  view->_ratingCaption = P::Label(body, "_ratingCaption", {380, 30}, {0, 100}, 20);
+  view->_gradeText = P::Label(body, "_gradeText", {380, 40}, {0, 60}, 28);
+  view->_ratingText = P::Label(body, "_ratingText", {380, 30}, {0, 22}, 22);
+  engine::RichTextLabel* caption = nullptr;
+  view->_rankButton = P::Button(body, "_rankButton", {380, 56}, {0, -36}, &caption);
+  view->_rankLabel = caption;
+  view->_friendlyButton = P::Button(body, "_friendlyButton", {380, 56}, {0, -100}, &caption);
+  view->_friendlyLabel = caption;
+  root.SetActive(wasActive);
+}
+
+void UIHUDPvPMatch::Awake() {
+  P::Write(_ratingCaption.Get(), "pvpUI_pvpRating");
+  engine::Ref<UIHUDPvPMatch> self(this);
+  if (engine::Button* rank = _rankButton.Get()) {
+    rank->onClick.Add([self] {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      if (UIHUDPvPMatch* view = self.Get()) view->OnClickRank();
+    });
+  }
+  if (engine::Button* friendly = _friendlyButton.Get()) {
+    friendly->onClick.Add([self] {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      if (UIHUDPvPMatch* view = self.Get()) view->OnClickFriendly();
+    });
+  }
+}
+
+void UIHUDPvPMatch::OnEnable() {
+  if (_subscribed) return;
+  engine::Ref<UIHUDPvPMatch> self(this);
+  _stateToken = MirelPvpManager::SubscribePvpState([self](PvpState state) {
+    if (UIHUDPvPMatch* view = self.Get()) view->RefreshPvpState(state);
+  });
+  _subscribed = true;
+}
+
+void UIHUDPvPMatch::OnDisable() {
+  if (!_subscribed) return;
+  MirelPvpManager::UnsubscribePvpState(_stateToken);
+  _subscribed = false;
+}
+
+UIHUDPvPMatch* UIHUDPvPMatch::Set(const GamePvpTypeData::ConstPtr& type) {
+  _currentPvpType = type;
+  if (type) P::Show(_friendlyButton.Get() ? _friendlyButton->sceneObject() : nullptr, type->friendlyMatch == 1);
+  return this;
+}
+
+void UIHUDPvPMatch::SetMatchableRank(RankState state) {
+  _rankState = state;
+  _rankState._onChange = nullptr;
+  const RankState& s = _rankState;
+  const bool rankOpen = s.IsProgressSeason && s.IsOwnedTicket && !s.IsMatchingFriendly && !s.IsMatchableRankTimeEnd;
+  if (engine::Button* rank = _rankButton.Get(); rank && rank->interactable() != rankOpen) rank->SetInteractable(rankOpen);
+  if (!s.IsProgressSeason) P::Write(_rankLabel.Get(), "pvpUI_seasonEnd_Btn");
+  else if (s.IsMatchableRankEnd) P::Write(_rankLabel.Get(), "pvpUI_rank_end");
+  else if (s.IsMatchableRankTimeEnd)
+    P::WriteFormat(_rankLabel.Get(), "pvpUI_rank_ing",
+                   {MirelUtil::ConvertTimeText(static_cast<double>(s.MatchableRankRemainTime))});
+  else if (!s.IsOwnedTicket) P::Write(_rankLabel.Get(), "pvpUI_ticket_empty");
+  else if (s.IsMatchingRank) P::Write(_rankLabel.Get(), "pvpHUD_ranking_cancel");
+  else P::Write(_rankLabel.Get(), "pvpHUD_ranking");
+  if (engine::Button* friendly = _friendlyButton.Get()) friendly->SetInteractable(!s.IsMatchingRank);
+  P::Write(_friendlyLabel.Get(), s.IsMatchingFriendly ? "pvpHUD_friendly_cancel" : "pvpHUD_friendly");
+}
+
+void UIHUDPvPMatch::RefreshPvpState(PvpState state) {
+  _pvpState = state;
+  if (state != PvpState::None && state != PvpState::MatchingFriendly && state != PvpState::MatchingRank &&
+      state != PvpState::MatchedCancel) {
+    return;
+  }
+  const GamePvpData::Ptr row = GamePvpData::Find(MirelPvpManager::Rank());
+  P::SetText(_gradeText.Get(), row ? StringsFace::Text(row->name) : "-");
+  const KVNF::PCControlPvp* record = MirelPvpManager::PCControlPvp();
+  P::WriteFormat(_ratingText.Get(), "pvpUI_pvpLP", {record ? record->point() : 0.0f});
+}
+
+bool UIHUDPvPMatch::IsMatching() const {
+  return _pvpState == PvpState::MatchingFriendly || _pvpState == PvpState::MatchingRank;
+}
+
+void UIHUDPvPMatch::Search(MatchType kind, int stadium) {
+  Network::PVP::ReturnPVPAction::Send(stadium, IsMatching() ? ControlType::MatchSearchCancle : ControlType::MatchSearch,
+                                      kind);
+}
+
+void UIHUDPvPMatch::OnClickRank() {
+  if (_currentPvpType) Search(MatchType::Rank, _currentPvpType->key);
+}
+
+void UIHUDPvPMatch::OnClickFriendly() {
+  const UIHUDPvP* hud = UIHUDPvP::Get();
+  if (hud && hud->CurrentPvpType()) Search(MatchType::Friendly, hud->CurrentPvpType()->key);
+}
+
+}  // namespace UI::HUD::Pvp

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "net/connector/records/control_content.pb.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+
+namespace UI::HUD::Pvp {
+
+// The outcome of a match: win, lose or draw, the grade before and after,
+// the point total with the points gained or lost (counted to their new
+// values by the point animation), the match's rewards and the first-time
+// grade rewards. Showing it reports the result view to the server. The
+// dim button closes it.
+class UIHUDPvPResult : public Core::UI::BaseUIView<UIHUDPvPResult> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/HUD/Pvp/UIHUDPvPResult";
+  static constexpr const char* kBuilder = "UIHUDPvPResult";
+  static constexpr int kRewardLines = 6;
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = "UIHUDPvPResult", .Path = kTemplatePath, .Layer = Core::UI::Layer::Hud};
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  // The PvP type key reported with the view.
+  UIHUDPvPResult* Set(const KVNF::PCControlPvp_Result& result,
+                      const std::vector<KVNF::PvpFirstRewardInfo>& first_rank_up_reward, int pvpTypeKey);
+  void OnPointAnimation(float duration);
+  void OnPlaySoundRank();
+  void OnPlaySoundRewardOut();
+
+  // "{0}{1}" with "+" for a gain, nothing for a loss.
+  static std::string AdditionText(float value);
+  // The grade's name and "pvpUI_pvpLP", or "pvpUI_pvpLP" alone without the grade's row.
+  static std::string TotalFormat(int rank);
+  const KVNF::PCControlPvp_Result& Result() const { return _pcControlPvpResult; }
+
+  engine::Ref<engine::Button> _dimButton;
+  engine::Ref<engine::RichTextLabel> _resultLabel, _beforeRank, _arrow, _currentRank, _totalLabel, _addLabel;
+  engine::Ref<engine::SceneObject> _rankUpGroup, _pvpRewardGroup;
+  engine::Ref<engine::RichTextLabel> _rankUpCaption, _pvpRewardCaption;
+  std::vector<engine::Ref<engine::RichTextLabel>> _rankUpLines, _pvpRewardLines;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  static void FillLines(std::vector<engine::Ref<engine::RichTextLabel>>& lines,
+                        const std::vector<const KVNF::InvenItem*>& items);
+  void ShowPoints(float add, float total);
+
+  KVNF::PCControlPvp_Result _pcControlPvpResult;
+  bool _isRankChange = false;
+  int _rankChangeViewCount = 0;
+  int _rewaldCount = 0;
+  // The point animation: its length, the time into it and the values shown last.
+  float _pointDuration = 0, _pointTime = 0;
+  bool _pointPlaying = false;
+  float _shownAdd = 0, _shownTotal = 0;
+};
+
+}  // namespace UI::HUD::Pvp

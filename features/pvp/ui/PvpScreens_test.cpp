@@ -1,0 +1,335 @@
+// The PvP window's requests and ranking list, the reward table's rows and
+// the information popup's gauge.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GamePvpTypeData.h"
+#include "engine/ui/RichTextLabel.h"
+#include "data/rows/GameStadiumData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "features/pvp/model/MirelPvpDataContext.h"
+#include "features/pvp/model/MirelPvpManager.h"
+#include "features/pvp/model/ReturnPVPInformation.h"
+#include "features/pvp/model/ReturnPVPRankReward.h"
+#include "features/pvp/ui/UIPvPInfoPopup.h"
+#include "features/pvp/ui/UIPvPPanel.h"
+#include "features/pvp/ui/UIPvPRanking.h"
+#include "features/pvp/ui/UIPvPRankingPopup.h"
+#include "features/pvp/ui/UIViewPvpRankList.h"
+#include "features/pvp/ui/UIViewPvpRewardInformation.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using namespace UI::PVP;
+using M = MirelPvpManager;
+
+class PvpScreensTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIPvPPanel::kTemplatePath) + ".template", "UIPvPPanel",
+                [](engine::SceneObject& r) { UIPvPPanel::BuildTemplate(r); });
+    AddTemplate(std::string(UIPvPInfoPopup::kTemplatePath) + ".template", "UIPvPInfoPopup",
+                [](engine::SceneObject& r) { UIPvPInfoPopup::BuildTemplate(r); });
+    AddTemplate(std::string(UIPvPRankingPopup::kTemplatePath) + ".template", "UIPvPRankingPopup",
+                [](engine::SceneObject& r) { UIPvPRankingPopup::BuildTemplate(r); });
+    Pack();
+    tables
+        .Add("GamePvpTypeData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "friendlyMatch": 1, "contentType": 2}])")
+        .Add("GameStadiumData", R"([{"key": 9, "pvpType": "pvp_raid_ai"}])")
+        .Add("GamePvpData", R"([{"key": 1, "pvpType": "pvp_raid_ai", "rank": 1, "name": "g1", "channelUse": 1},
+                                {"key": 2, "pvpType": "pvp_raid_ai", "rank": 2, "name": "g2", "channelUse": 0},
+                                {"key": 3, "pvpType": "pvp_raid_ai", "rank": 3, "name": "g3", "channelUse": 1,
+                                 "rankCondition": "rating", "conditionValue": "1200"}])")
+        .Open();
+    GamePvpTypeData::ReadAll();
+    GameStadiumData::ReadAll();
+    strings.texts = {{"g1", "Bronze"}, {"g2", "Silver"}, {"g3", "Gold"}, {"unionRanking_ui_11", "#{0}"},
+                     {"pvpUI_rating", "{0} points"}};
+    M::ResetState();
+    MirelPvpDataContext::Reset();
+    Network::PVP::ReturnPVPInformation::ClearCallbacks();
+    Network::PVP::ReturnPVPRankReward::ClearCallbacks();
+    manager.Init();
+    KVNF::sc_ranking_system_list_res list;
+    auto& info = *list.add_list();
+    info.set_key(201);
+    info.set_content_type(2);
+    for (int g = 0; g <= 15; ++g) info.add_content_grade(g);
+    manager.On_sc_ranking_system_list_res(AGENTTYPE::FIELD, 0, list);
+  }
+  void TearDown() override {
+    UIPvPRankingPopup::ReleaseDefault();
+    UIPvPInfoPopup::ReleaseDefault();
+    UIPvPPanel::ReleaseDefault();
+    frames.Step(2);
+    manager.Shutdown();
+    M::ResetState();
+    WidgetsTestBed::TearDown();
+  }
+  UIPvPPanel* OpenWindow() {
+    UIPvPPanel* panel = UIPvPPanel::CreateOrGetDefault();
+    if (panel) panel->Set(GamePvpTypeData::Get(1));
+    frames.Step();
+    return panel;
+  }
+  // The all-ranking popup over an open window.
+  UIPvPRankingPopup* OpenRankingPopup() {
+    if (!OpenWindow()) return nullptr;
+    UIPvPRankingPopup* popup = UIPvPRankingPopup::Show();
+    frames.Step();
+    return popup;
+  }
+  static KVNF::sc_pvp_stage_info_res Info(int grade) {
+    KVNF::sc_pvp_stage_info_res res;
+    res.set_pvp_type(1);
+    res.set_pvp_status(1);
+    res.set_rank(grade);
+    res.set_point(1050);
+    res.set_point_max(1100);
+    res.set_remain_sec(3600);
+    return res;
+  }
+  void Answer(const KVNF::sc_pvp_stage_info_res& res) {
+    Network::PVP::ReturnPVPInformation module;
+    module.Receive(0, res);
+  }
+  std::vector<const KVNF::cs_rank_list_req*> RankRequests() const { return connector.SentOf<KVNF::cs_rank_list_req>(); }
+
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  M manager;
+};
+
+TEST_F(PvpScreensTest, AGradeOfZeroSelectsTheHighestAndItsPageIsAskedFor) {
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(connector.SentOf<KVNF::cs_pvp_stage_info_req>().size(), 1u);
+  Answer(Info(0));
+  EXPECT_EQ(panel->_gradePicker->value(), 2);
+  EXPECT_EQ(panel->SelectRankGrade(), 3);
+  const auto sent = RankRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->rankkey(), 201);
+  EXPECT_EQ(sent[0]->context(), UIPvPPanel::kMainRanking);
+  EXPECT_EQ(sent[0]->startrank(), 300);
+  EXPECT_GE(sent[0]->endrank(), sent[0]->startrank());  // one whole page
+  EXPECT_EQ(sent[0]->content_grade(), 3);
+  panel->SetRankList(0, 3, 0);  // what is shown already
+  EXPECT_EQ(RankRequests().size(), 1u);
+}
+
+TEST_F(PvpScreensTest, TheListShowsItsReplyAndIgnoresAnotherPlacesReply) {
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  Answer(Info(1));
+  KVNF::sc_rank_list_res reply;
+  reply.set_context(2);  // another view's
+  reply.set_status(2);
+  auto& second = *reply.mutable_range_result()->add_range_info();
+  second.set_rank(1);
+  second.set_name("<b>Peer</b>");
+  second.set_score(990);
+  auto& first = *reply.mutable_range_result()->add_range_info();
+  first.set_rank(0);
+  first.set_name("Tester");
+  first.set_score(1020);
+  panel->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_TRUE(panel->RankList()->List().empty());
+  reply.set_context(UIPvPPanel::kMainRanking);
+  panel->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  ASSERT_EQ(panel->RankList()->List().size(), 2u);
+  EXPECT_EQ(panel->RankList()->RowText(0), "#1  Tester  Bronze  1,020");
+  EXPECT_EQ(panel->RankList()->RowText(1), "#2  <b>Peer</b>  Bronze  990");
+  EXPECT_EQ(panel->RankList()->RowText(2), "");
+  // A player's name is shown as it is, never read as markup.
+  EXPECT_FALSE(panel->RankList()->_rows[1]->supportRichText());
+}
+
+TEST_F(PvpScreensTest, AnEndedSeasonIsAskedForAgainAfterTheRankingsAnswered) {
+  MirelHelper::SetRealtimeSinceStartup(100);
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  KVNF::sc_pvp_stage_info_res info = Info(1);
+  info.set_remain_sec(1);
+  Answer(info);
+  panel->OnAfterShow();  // the rankings' answer after the stage information
+  MirelHelper::SetRealtimeSinceStartup(103);
+  frames.Step();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_pvp_stage_info_req>().size(), 2u);
+  frames.Step(3);  // once, while the request is out
+  EXPECT_EQ(connector.SentOf<KVNF::cs_pvp_stage_info_req>().size(), 2u);
+  MirelHelper::SetRealtimeSinceStartup(0);
+}
+
+TEST_F(PvpScreensTest, AChannelGradeWithoutChannelsShowsChannelOne) {
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  Answer(Info(2));  // grade 2 uses channels
+  KVNF::sc_rank_list_res reply;
+  reply.set_context(UIPvPPanel::kMainRanking);
+  reply.set_separator(4);
+  panel->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  ASSERT_EQ(panel->_channelPicker->options().size(), 1u);
+  EXPECT_EQ(panel->_channelPicker->options()[0].text, "Ch - 001");
+  EXPECT_TRUE(panel->_channelPicker->sceneObject()->activeSelf());
+  EXPECT_EQ(UIPvPPanel::ChannelText(12), "Ch - 012");
+}
+
+TEST_F(PvpScreensTest, TheStadiumWithAPartyOnlyTellsAndAloneGoesToTheWaitingRoom) {
+  UIPvPPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  guildsParties.membersWithoutMe.emplace_back();
+  panel->OnClickStadium();
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(instant_dungeon_solo_partycancel)"));
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_pvp_stage_control_req>().empty());
+  guildsParties.membersWithoutMe.clear();
+  panel->OnClickStadium();
+  const auto sent = connector.SentOf<KVNF::cs_pvp_stage_control_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->control_type(), 1);
+  EXPECT_EQ(sent[0]->stadium_key(), 9);  // the stadium row's key
+  EXPECT_EQ(sent[0]->matching_type(), 2);
+}
+
+TEST_F(PvpScreensTest, TheRewardPageShowsTheWindowsTypeGradeByGrade) {
+  ASSERT_NE(OpenWindow(), nullptr);
+  UIPvPInfoPopup* popup = UIPvPInfoPopup::Show(1);
+  ASSERT_NE(popup, nullptr);
+  const auto asked = connector.SentOf<KVNF::cs_pvp_rank_reward_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->pvp_type(), 1);
+  KVNF::sc_pvp_rank_reward_res reply;
+  reply.set_pvp_type(1);
+  auto& gold = *reply.add_rewards();
+  gold.set_rank(3);
+  auto& bronze = *reply.add_rewards();
+  bronze.set_rank(1);
+  bronze.set_is_get_first_reward(1);
+  for (int place : {2, 1}) {
+    auto& r = *bronze.add_ranking_rewards();
+    r.set_ranking(place);
+  }
+  const auto rows = UIViewPvpRewardInformation::Rows(reply);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].Rank, 1);
+  EXPECT_EQ(rows[0].Ranking, 1);
+  EXPECT_EQ(rows[1].Ranking, 2);
+  EXPECT_EQ(rows[2].Ranking, 0);
+  EXPECT_TRUE(rows[2].IsFirstTimeAchievementRewardReceived);
+  EXPECT_EQ(rows[3].Rank, 3);
+  EXPECT_EQ(UIViewPvpRewardInformation::ConditionText(rows[0]), "#1");
+  EXPECT_EQ(UIViewPvpRewardInformation::ConditionText(rows[3]), "1200 points");
+  M::SetRank(7);  // a grade without a row: the list stays at its start
+  popup->_rewards->OnReward(reply);
+  EXPECT_EQ(popup->_rewards->FirstShown(), 0);
+  M::SetRank(3);
+  popup->_rewards->OnReward(reply);
+  EXPECT_EQ(popup->_rewards->FirstShown(), 3);
+}
+
+// A page of a rank-list reply for a place.
+KVNF::sc_rank_list_res Page(int place, std::initializer_list<std::pair<int, const char*>> entries, int status = 2) {
+  KVNF::sc_rank_list_res reply;
+  reply.set_context(place);
+  reply.set_status(status);
+  for (const auto& [rank, name] : entries) {
+    auto& e = *reply.mutable_range_result()->add_range_info();
+    e.set_rank(rank);
+    e.set_name(name);
+    e.mutable_user_info()->set_char_id(rank + 100);
+  }
+  return reply;
+}
+
+TEST_F(PvpScreensTest, TheGradeRankingMergesPagesAndTakesOnlyItsPlacesReplies) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  UIPvPRanking* grades = popup->_gradeView.Get();
+  ASSERT_NE(grades, nullptr);
+  const int place = static_cast<int>(UIPvPRanking::RankingPlace::GradeRanking);
+  bool sawGradeView = false;
+  for (const auto* req : RankRequests()) sawGradeView |= req->context() == place;
+  EXPECT_TRUE(sawGradeView);
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place + 5, {{0, "Other"}}, 3));
+  EXPECT_TRUE(grades->List().empty());
+  EXPECT_EQ(grades->SeasonState(), 3);  // taken from every reply
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place, {{1, "Second"}, {0, "First"}}));
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place, {{1, "Newer"}}));
+  ASSERT_EQ(grades->List().size(), 2u);
+  EXPECT_EQ(grades->List()[0].name(), "First");
+  EXPECT_EQ(grades->List()[1].name(), "Newer");
+  EXPECT_EQ(grades->RowText(1), "#2  Newer  Lv.0  Bronze  0");
+}
+
+TEST_F(PvpScreensTest, AnEmptyRankingShowsTheSeasonsNoticeAndPagingWaitsForADragToEnd) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  UIPvPRanking* grades = popup->_gradeView.Get();
+  const int place = static_cast<int>(UIPvPRanking::RankingPlace::GradeRanking);
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place, {}, 0));
+  EXPECT_EQ(grades->_emptyLabel->text(), StringsFace::Text("unionRanking_ui_26"));
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place, {}, 2));
+  EXPECT_EQ(grades->_emptyLabel->text(), StringsFace::Text("pvpUI_season_progress_desc"));
+  grades->PAGE_COUNT = 2;
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, Page(place, {{0, "A"}, {1, "B"}}));
+  const std::size_t before = RankRequests().size();
+  grades->OnScrolledToEnd();  // no drag has ended yet
+  EXPECT_EQ(RankRequests().size(), before);
+  grades->SetDragging(false);
+  grades->OnScrolledToEnd();
+  EXPECT_EQ(RankRequests().size(), before + 1);
+}
+
+TEST_F(PvpScreensTest, TheGradeStyleAsksForGradeZeroAsAllGrades) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  popup->_gradeView->SendRankListReq(0, 0, true);
+  const auto sent = RankRequests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()->content_grade(), UIPvPRanking::kAllGrades);
+  EXPECT_EQ(popup->_gradeView->GetCurShowGrade(), UIPvPRanking::kAllGrades);
+}
+
+TEST_F(PvpScreensTest, ThePlayersOwnEntryIsPinnedAboveOrBelowTheRowsShown) {
+  UIPvPRankingPopup* popup = OpenRankingPopup();
+  ASSERT_NE(popup, nullptr);
+  UIPvPRanking* grades = popup->_gradeView.Get();
+  const int place = static_cast<int>(UIPvPRanking::RankingPlace::GradeRanking);
+  auto reply = Page(place, {{10, "K"}, {11, "L"}, {12, "M"}, {13, "N"}, {14, "O"}, {15, "P"}});
+  reply.mutable_single_result()->mutable_single_info()->set_rank(40);
+  reply.mutable_single_result()->mutable_single_info()->set_name("Me");
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_TRUE(grades->IsMyRankingPinned());
+  EXPECT_FALSE(grades->IsMyRankingOnTop());
+  reply.mutable_single_result()->mutable_single_info()->set_rank(3);
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_TRUE(grades->IsMyRankingOnTop());
+  reply.mutable_single_result()->mutable_single_info()->set_rank(12);  // among the rows
+  grades->On_sc_rank_list_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_FALSE(grades->IsMyRankingPinned());
+}
+
+TEST(PvpInfoPopupGauge, FillsFromATenthToNearlyFullOverAWeek) {
+  EXPECT_NEAR(UIPvPInfoPopup::GaugeFill(1), 0.1f, 1e-5f);
+  EXPECT_GT(UIPvPInfoPopup::GaugeFill(1), 0.1f);
+  EXPECT_NEAR(UIPvPInfoPopup::GaugeFill(UIPvPInfoPopup::kWeekSeconds), 0.991f, 1e-5f);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "net/connector/records/pvp_ranking.pb.h"
+#include "ui/framework/UITemplateBehaviour.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+class Slider;
+}  // namespace engine
+
+namespace UI::PVP {
+class UIViewPvpRewardInformation;
+}  // namespace UI::PVP
+
+
+// The arena's information popup over the PvP window, on three pages: the
+// player's records (current grade and points, this and the previous
+// season's best), the reward table of the window's PvP type, and the
+// season (its number, today's ranked-match open times); a gauge counts the
+// season down. A single default instance, released when hidden.
+class UIPvPInfoPopup : public KVUI::UITemplateBehaviour<UIPvPInfoPopup> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/PvP/UIPvPInfoPopup";
+  static constexpr const char* kBuilder = "UIPvPInfoPopup";
+  static constexpr float RATINGBAROFFSET = 0.891f;
+  static constexpr float RATINGBAROFFSET2 = 0.1f;
+  static constexpr std::int64_t kWeekSeconds = 604800;
+  static constexpr int kOpenTimeSlots = 4;
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  // Opens the default instance on page 0 (my info), 1 (rewards) or 2 (season).
+  static UIPvPInfoPopup* Show(int index);
+  static void Hide();
+  static bool IsShow();
+
+  void ShowPage(int index);
+  int Page() const { return _page; }
+  // The gauge's fill for the seconds left in the season.
+  static float GaugeFill(std::int64_t secondsLeft) {
+    return static_cast<float>(secondsLeft) / static_cast<float>(kWeekSeconds) * RATINGBAROFFSET + RATINGBAROFFSET2;
+  }
+  void SetOpenTimes(const std::vector<KVNF::PvpStageOpenTime>& times);
+  void ShowMyInfo(const KVNF::sc_pvp_best_rank_res* reply);
+  void SetSeasonInfo();
+
+  engine::Ref<engine::RichTextLabel> _title, _seasonRemain, _gaugeText;
+  engine::Ref<engine::Slider> _gauge;
+  engine::Ref<engine::Button> _closeButton;
+  std::vector<engine::Ref<engine::Button>> _tabs;
+  std::vector<engine::Ref<engine::SceneObject>> _pages;
+  engine::Ref<engine::RichTextLabel> _current, _best, _previous;
+  engine::Ref<engine::RichTextLabel> _seasonLabel;
+  std::vector<engine::Ref<engine::RichTextLabel>> _openTimes;
+  engine::Ref<UI::PVP::UIViewPvpRewardInformation> _rewards;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  static std::string GradeLine(const char* captionKey, float points, int grade);
+
+  int _page = 0;
+  float _startup = 0;
+  std::int64_t _remainSec = 0;
+};

@@ -1,0 +1,461 @@
+#include "features/pvp/ui/UIPvPPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameStadiumData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/model/MirelPvpDataContext.h"
+#include "features/pvp/model/MirelPvpManager.h"
+#include "features/pvp/model/ReturnPVPAction.h"
+#include "features/pvp/model/ReturnPVPInformation.h"
+#include "features/pvp/ui/UIPvPInfoPopup.h"
+#include "features/pvp/ui/UIPvPRankingPopup.h"
+#include "features/pvp/ui/UIViewPvpRankList.h"
+#include "net/connector/records/movement.pb.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/NetworkCommonReturnMoveToActor.h"
+#include "services/ActorsFace.h"
+#include "services/GuildsPartiesFace.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/UIPopupOpen.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelUtil.h"
+
+using namespace UI::PVP;
+using P = PvpUiParts;
+using UI::PVP::ControlType;
+using UI::PVP::MatchType;
+
+namespace {
+
+constexpr const char* kTabKeys[] = {"pvpUI_all", "friendUI_title", "chatUI_guild"};
+constexpr int kFastMoveItem = 7000;
+
+void PlayTab() { PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab"); }
+
+}  // namespace
+
+// ---- the template ----
+
+void UIPvPPanel::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* panel = root.AddComponent<UIPvPPanel>();
+  engine::Transform* t = root.transform();
+  P::Panel(t, "_background", {1280, 720}, {0, 0}, 0.96f);
+  engine::Transform* player = P::Panel(t, "_player", {520, 560}, {-350, 20}, 0.8f)->sceneObject()->transform();
+  panel->_nameLabel = P::Label(player, "_nameLabel", {480, 44}, {0, 240}, 30);
+  panel->_levelLabel = P::Label(player, "_levelLabel", {480, 36}, {0, 200}, 24);
+  panel->_gradeLabel = P::Label(player, "_gradeLabel", {480, 50}, {0, 120}, 34);
+  panel->_ratingLabel = P::Label(player, "_ratingLabel", {480, 36}, {0, 76}, 24);
+  panel->_seasonCaption = P::Label(player, "_seasonCaption", {480, 32}, {0, 10}, 22);
+  panel->_seasonValue = P::Label(player, "_seasonValue", {480, 32}, {0, -24}, 22);
+  engine::SceneObject* block = P::Rect(player, "_rankMatchBlock", {480, 80}, {0, -90});
+  panel->_rankMatchBlock = block;
+  panel->_rankMatchCaption = P::Label(block->transform(), "_rankMatchCaption", {480, 32}, {0, 18}, 22);
+  panel->_rankMatchValue = P::Label(block->transform(), "_rankMatchValue", {480, 32}, {0, -16}, 22);
+  panel->_myInfoButton = P::Button(player, "_myInfoButton", {150, 50}, {-165, -190});
+  panel->_rewardButton = P::Button(player, "_rewardButton", {150, 50}, {0, -190});
+  panel->_seasonInfoButton = P::Button(player, "_seasonInfoButton", {150, 50}, {165, -190});
+  panel->_shopButton = P::Button(player, "_shopButton", {230, 50}, {-122, -250});
+  panel->_stadiumButton = P::Button(player, "_stadiumButton", {230, 50}, {122, -250});
+  engine::Transform* ranking = P::Rect(t, "_ranking", {660, 600}, {290, 0})->transform();
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "_tab" + std::to_string(i);
+    panel->_tabButtons.emplace_back(P::Button(ranking, name.c_str(), {200, 50}, {-210.0f + 210 * i, 270}));
+  }
+  panel->_gradePicker = P::Picker(ranking, "_gradePicker", {200, 44}, {-210, 210});
+  panel->_allRankingButton = P::Button(ranking, "_allRankingButton", {200, 44}, {210, 210});
+  panel->_channelPicker = P::Picker(ranking, "_channelPicker", {200, 44}, {0, 210});
+  panel->_rankList = UIViewPvpRankList::Build(ranking, "_rankList", 0, -40);
+  root.SetActive(wasActive);
+}
+
+const MirelNetworkMethodTable<UIPvPPanel>& UIPvPPanel::NetworkMethods() {
+  static const MirelNetworkMethodTable<UIPvPPanel> table = {
+      MIREL_NETWORK_METHOD(UIPvPPanel, On_sc_rank_list_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(UIPvPPanel, On_sc_pvp_extra_rank_list_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+UIPvPPanel* UIPvPPanel::Open(const std::string& pvpType) {
+  UIContentsTopbar::PushContents<UIPvPPanel>();
+  UIPvPPanel* panel = GetDefault();
+  if (panel) panel->Set(GamePvpTypeData::Get(NullableString(pvpType)));
+  return panel;
+}
+
+void UIPvPPanel::Awake() { InitControl(); }
+
+void UIPvPPanel::OnDestroy() { MirelNetwork::RemoveMethod(this); }
+
+void UIPvPPanel::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  MirelNetwork::AssignMethod(this);
+  const std::pair<engine::Ref<engine::Button>*, const char*> captions[] = {
+      {&_myInfoButton, "pvpUI_myInfo"}, {&_rewardButton, "pvpUI_reward"}, {&_seasonInfoButton, "pvpUI_seasonInfo"},
+      {&_allRankingButton, "pvpUI_allRanking"},
+      {&_shopButton, "pvpUI_moveShop"}, {&_stadiumButton, "pvpUI_movePVPstadium"}};
+  for (const auto& [button, key] : captions) {
+    if (engine::Button* b = button->Get()) {
+      P::Write(b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(), key);
+    }
+  }
+  engine::Ref<UIPvPPanel> self(this);
+  auto hook = [](engine::Ref<engine::Button>& button, std::function<void()> action) {
+    if (engine::Button* b = button.Get()) b->onClick.Add(std::move(action));
+  };
+  hook(_myInfoButton, [] { UIPvPInfoPopup::Show(0); });
+  hook(_rewardButton, [] { UIPvPInfoPopup::Show(1); });
+  hook(_seasonInfoButton, [] { UIPvPInfoPopup::Show(2); });
+  hook(_allRankingButton, [] {
+    UIPvPRankingPopup::Show();
+    PlayTab();
+  });
+  hook(_shopButton, [self] {
+    if (UIPvPPanel* panel = self.Get()) panel->OnClickShop();
+  });
+  hook(_stadiumButton, [self] {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/ui_enter");
+    if (UIPvPPanel* panel = self.Get()) panel->OnClickStadium();
+  });
+  for (int i = 0; i < static_cast<int>(_tabButtons.size()); ++i) {
+    if (engine::Button* b = _tabButtons[i].Get()) {
+      P::Write(b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(),
+               kTabKeys[i]);
+    }
+    hook(_tabButtons[i], [self, i] {
+      PlayTab();
+      UIPvPPanel* panel = self.Get();
+      if (!panel) return;
+      panel->SetRankList(i, panel->_selectRankGrade, panel->_selectRankChanel);
+      panel->ShowPickers();
+    });
+  }
+  if (engine::Dropdown* grade = _gradePicker.Get()) {
+    grade->onValueChanged.Add([self](int index) {
+      PlayTab();
+      if (UIPvPPanel* panel = self.Get()) panel->SetSelectRankRating(index + 1);
+    });
+  }
+  if (engine::Dropdown* channel = _channelPicker.Get()) {
+    channel->onValueChanged.Add([self](int index) {
+      if (UIPvPPanel* panel = self.Get()) panel->SetRankList(panel->_selectRankTab, panel->_selectRankGrade, index + 1);
+    });
+  }
+}
+
+bool UIPvPPanel::IsShow() const { return sceneObject() && sceneObject()->activeSelf(); }
+
+// ---- the top bar ----
+
+void UIPvPPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& /*paramArray*/) {
+  InitControl();
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("pvpUI_matching_rank"));
+}
+
+void UIPvPPanel::OnHide(ShowUIContentsParam* /*param*/) {
+  UIPvPInfoPopup::Hide();
+  UIPvPRankingPopup::Hide();
+  if (sceneObject()) sceneObject()->SetActive(false);
+  if (GetDefault() == this) ReleaseDefault();
+}
+
+// ---- selecting a type ----
+
+void UIPvPPanel::Set(const GamePvpTypeData::ConstPtr& type) {
+  _selectPvpType = type;
+  if (!type) return;
+  RequestInformation();
+  engine::Ref<UIPvPPanel> self(this);
+  if (MirelPvpManager* manager = MirelPvpManager::Get()) {
+    manager->SendPvpRank([self] {
+      if (UIPvPPanel* panel = self.Get()) panel->OnAfterShow();
+    });
+    manager->SendPvpRankOfBest(type->key, nullptr);
+  }
+  RefreshPlayer();
+}
+
+void UIPvPPanel::RequestInformation() {
+  _isInformationSend = true;
+  engine::Ref<UIPvPPanel> self(this);
+  Network::PVP::ReturnPVPInformation::Send(_selectPvpType->key, [self](const KVNF::sc_pvp_stage_info_res& reply) {
+    UIPvPPanel* panel = self.Get();
+    if (!panel) return;
+    panel->OnPVPInformation(reply);
+    // The grades are picked once the rankings are known.
+    const int grade = reply.rank();
+    if (MirelPvpManager* manager = MirelPvpManager::Get()) {
+      manager->SendPvpRank([self, grade] {
+        if (UIPvPPanel* shown = self.Get()) shown->FillGradePicker(grade);
+      });
+    }
+  });
+}
+
+void UIPvPPanel::RefreshPlayer() {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::optional<int> level = actors.ControlActorLevel();
+  if (!level) return;
+  P::SetText(_levelLabel.Get(), "Lv" + std::to_string(*level));
+  if (engine::RichTextLabel* name = _nameLabel.Get()) {
+    name->SetSupportRichText(false);
+    name->SetText(MirelControlActor::GetNickName());
+  }
+}
+
+void UIPvPPanel::OnAfterShow() {
+  RefreshPlayer();
+  // The stage information came first and its list request replaced this
+  // one's answer: its grades are filled there.
+}
+
+void UIPvPPanel::OnPVPInformation(const KVNF::sc_pvp_stage_info_res& reply) {
+  const std::string type = _selectPvpType ? _selectPvpType->pvpType.str() : std::string();
+  const GamePvpData::Ptr rating = GamePvpData::Find(NullableString(type), reply.rank());
+  P::Write(_gradeLabel.Get(), rating ? std::string(rating->name) : std::string("pvpUI_unknownRanking"));
+  P::SetText(_ratingLabel.Get(), CompositeFormat::Format("{0} / {1}", {reply.point(), reply.point_max()}));
+  if (reply.ticket_counts_size() > 0) {
+    const KVNF::PvpStageTicketCount& ticket = reply.ticket_counts(0);
+    _remainRankTime = ticket.remained_sec();
+    _isNextStart = ticket.next_is_open();
+    P::Show(_rankMatchBlock.Get(), ticket.open_time_size() > 0);
+  } else {
+    P::Show(_rankMatchBlock.Get(), false);
+  }
+  _remainLeagueTimestartup = MirelHelper::RealtimeSinceStartup();
+  _remainLeagueTime = reply.remain_sec();
+  _isInformationSend = false;
+}
+
+// ---- the grades ----
+
+void UIPvPPanel::FillGradePicker(int replyGrade) {
+  engine::Dropdown* picker = _gradePicker.Get();
+  if (!picker || !_selectPvpType) return;
+  picker->ClearOptions();
+  const GamePvpData::Ratings& ratings = GamePvpData::GetRatingsByType(_selectPvpType->pvpType);
+  std::vector<std::string> names;
+  int highest = 0;
+  for (const GamePvpData::ConstPtr& row : ratings) {
+    names.push_back(StringsFace::Text(row->name));
+    highest = std::max(highest, static_cast<int>(row->rank));
+  }
+  picker->AddOptions(names);
+  if (names.empty()) return;
+  const int selected = std::clamp((replyGrade < 1 ? highest : replyGrade) - 1, 0, static_cast<int>(names.size()) - 1);
+  picker->SetValueWithoutNotify(selected);
+  picker->RefreshShownValue();
+  SetSelectRankRating(selected + 1);
+}
+
+bool UIPvPPanel::IsChannelInUse(int grade) const {
+  if (!_selectPvpType) return false;
+  const GamePvpData::Ptr row = GamePvpData::Find(NullableString(std::string(_selectPvpType->pvpType)), grade);
+  return row && row->channelUse == 0;
+}
+
+void UIPvPPanel::ShowPickers() {
+  P::Show(_gradePicker.Get() ? _gradePicker->sceneObject() : nullptr, _selectRankTab == 0);
+  P::Show(_channelPicker.Get() ? _channelPicker->sceneObject() : nullptr,
+          _selectRankTab == 0 && IsChannelInUse(_selectRankGrade));
+}
+
+void UIPvPPanel::SetSelectRankRating(int grade) {
+  SetRankList(_selectRankTab, grade, _selectRankChanel);
+  ShowPickers();
+}
+
+std::int64_t UIPvPPanel::StartRankOf(int grade) {
+  switch (grade) {
+    case 2: return 150;
+    case 3: return 300;
+    default: return 0;
+  }
+}
+
+std::string UIPvPPanel::ChannelText(int channel) { return CompositeFormat::Format("Ch - {0:000}", {channel}); }
+
+// ---- the ranking list ----
+
+void UIPvPPanel::SetRankList(int tab, int grade, int channel) {
+  if (tab == _selectRankTab && grade == _selectRankGrade && channel == _selectRankChanel) return;
+  _selectRankTab = tab;
+  _selectRankGrade = grade;
+  _selectRankChanel = channel;
+  if (!_selectPvpType) return;
+  if (tab == 1 || tab == 2) {
+    KVNF::cs_pvp_extra_rank_list_req req;
+    req.set_pvp_type(_selectPvpType->key);
+    req.set_rank_type(tab);
+    req.set_season(0);
+    MirelNetwork::Send(AGENTTYPE::FIELD, req);
+    return;
+  }
+  if (grade == 0) return;
+  const MirelPvpManager* manager = MirelPvpManager::Get();
+  const KVNF::RankingSystemInfo* entry = manager ? manager->GetRankingSystemInfo(_selectPvpType->contentType, grade)
+                                                 : nullptr;
+  if (!entry) return;
+  KVNF::cs_rank_list_req req;
+  req.set_context(kMainRanking);
+  req.set_rankkey(entry->key());
+  req.set_season(0);
+  req.set_unique_id("");
+  req.set_dimension(0);
+  req.set_startrank(StartRankOf(grade));
+  req.set_endrank(EndRankOf(grade));
+  req.set_content_grade(grade);
+  req.set_separator(channel);
+  req.set_req_separator_list(1);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+std::vector<KVNF::RankingInfo> UIPvPPanel::Sorted(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list) {
+  std::vector<KVNF::RankingInfo> out;
+  if (!list) return out;
+  out.assign(list->begin(), list->end());
+  const bool ranked = std::any_of(out.begin(), out.end(), [](const KVNF::RankingInfo& i) { return i.rank() != 0; });
+  if (ranked) {
+    std::stable_sort(out.begin(), out.end(),
+                     [](const KVNF::RankingInfo& a, const KVNF::RankingInfo& b) { return a.rank() < b.rank(); });
+  }
+  return out;
+}
+
+void UIPvPPanel::On_sc_rank_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/, const KVNF::sc_rank_list_res& reply) {
+  // Only the window's own list: another screen's reply has another place.
+  if (reply.context() != kMainRanking) return;
+  MirelPvpDataContext::Instance().ranking.SetRankingList(reply);
+  if (UIViewPvpRankList* list = _rankList.Get()) {
+    list->Set(reply.status(), Sorted(reply.has_range_result() ? &reply.range_result().range_info() : nullptr),
+              _selectRankGrade);
+  }
+  FillChannels(reply);
+}
+
+void UIPvPPanel::FillChannels(const KVNF::sc_rank_list_res& reply) {
+  engine::Dropdown* picker = _channelPicker.Get();
+  if (!picker) return;
+  picker->ClearOptions();
+  if (!IsChannelInUse(_selectRankGrade)) return;
+  std::vector<int> channels(reply.separator_list().begin(), reply.separator_list().end());
+  int shown = reply.separator();
+  if (channels.empty()) {
+    channels = {1};
+    shown = 1;
+  }
+  std::sort(channels.begin(), channels.end());
+  std::vector<std::string> texts;
+  for (int channel : channels) texts.push_back(ChannelText(channel));
+  picker->AddOptions(texts);
+  const auto at = std::find(channels.begin(), channels.end(), shown);
+  picker->SetValueWithoutNotify(at == channels.end() ? 0 : static_cast<int>(at - channels.begin()));
+  picker->RefreshShownValue();
+}
+
+void UIPvPPanel::On_sc_pvp_extra_rank_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                               const KVNF::sc_pvp_extra_rank_list_res& reply) {
+  // Only the tab asked for.
+  if (reply.rank_type() != _selectRankTab || _selectRankTab == 0) return;
+  MirelPvpDataContext::Instance().extraRanking.SetExtraRankingList(reply);
+  if (UIViewPvpRankList* list = _rankList.Get()) {
+    list->Set(reply.rank_status(), Sorted(reply.has_result_info() ? &reply.result_info().range_info() : nullptr),
+              _selectRankGrade);
+  }
+}
+
+// ---- per frame ----
+
+void UIPvPPanel::Update() {
+  const auto elapsed = static_cast<std::int64_t>(MirelHelper::RealtimeSinceStartup() - _remainLeagueTimestartup);
+  const int status = MirelPvpDataContext::Instance().pvpData.pvp_status;
+  const std::int64_t league = _remainLeagueTime - elapsed;
+  const std::int64_t rank = _remainRankTime - elapsed;
+  if (status == 1 || status == 3) {
+    P::Write(_seasonCaption.Get(), status == 1 ? "pvpUI_seasontime_text" : "pvpUI_calculation");
+    if (league > 0) P::WriteFormat(_seasonValue.Get(), "pvpUI_rank_next", {MirelUtil::GetTimeString(league)});
+  } else if (status == 2) {
+    P::Write(_seasonCaption.Get(), "comn_checking");
+    P::SetText(_seasonValue.Get(), "-");
+  }
+  if (_remainLeagueTime < _remainRankTime || status != 1) {
+    P::Write(_rankMatchCaption.Get(), "pvpUI_rank_end");
+    P::SetText(_rankMatchValue.Get(), "-");
+  } else {
+    P::Write(_rankMatchCaption.Get(), _isNextStart ? "pvpUI_rank_nextstr" : "pvpUI_rank_ingstr");
+    P::WriteFormat(_rankMatchValue.Get(), _isNextStart ? "pvpUI_rank_next" : "pvpUI_rank_ing",
+                   {MirelUtil::GetTimeString(rank)});
+  }
+  if (_isInformationSend || !_selectPvpType) return;
+  if ((league < 0 && status != 2) || (rank < 0 && status == 1)) RequestInformation();
+}
+
+// ---- the moves ----
+
+void UIPvPPanel::OnClickStadium() {
+  if (!GuildsPartiesFace::Get().GetPartyMembersWithoutMe().empty()) {
+    HudFace::Get().OpenTopMessageByKey("instant_dungeon_solo_partycancel");
+    return;
+  }
+  if (!_selectPvpType) return;
+  const GameStadiumData::ConstPtr stadium = GameStadiumData::Get(_selectPvpType->pvpType);
+  if (!stadium) return;
+  Network::PVP::ReturnPVPAction::Send(stadium->key, ControlType::GoToWaitRoom, MatchType::Friendly);
+}
+
+void UIPvPPanel::OnClickShop() {
+  const std::optional<int> level = ActorsFace::Get().ControlActorLevel();
+  const int freeLevel = GameSystemValueData::GetValueByKeystring(NullableString("move_free_lv"));
+  const bool free = level && *level <= freeLevel;
+  using UI::Common::PopupWindow::ContextPopupText;
+  std::shared_ptr<Shortcut::Popup::UIPopupOpen> node = Shortcut::Popup::UIPopupOpen::Get();
+  if (free) {
+    node->AddContens<ContextPopupText>()->SetMiddleSize(P::Format("pvpUI_shopNPCscroll_free_lv", {freeLevel}));
+  } else {
+    node->AddContens<ContextPopupText>()->SetMiddleSizeByKey("pvpUI_shopNPCscroll");
+  }
+  engine::Ref<UIPvPPanel> self(this);
+  using ButtonType = Shortcut::Popup::UIPopupOpen::ButtonType;
+  node->AddButton(ButtonType::Cancel)
+      ->SetOnClick([self] {
+        if (UIPvPPanel* panel = self.Get()) panel->Move(1);
+      })
+      ->SetTextByKey("UI_floormove_walking");
+  node->AddButton(ButtonType::Confirm)
+      ->SetOnClick([self] {
+        if (UIPvPPanel* panel = self.Get()) panel->Move(2);
+      })
+      ->SetTextByKey("map_move_scroll_btn")
+      ->SetUseItem(kFastMoveItem, free ? 0 : 1);
+  node->Execute();
+}
+
+void UIPvPPanel::Move(int moveType) {
+  const GameSystemValueData::Ptr row = GameSystemValueData::GetByKeystring(NullableString("pvpdealerMove"));
+  if (!row) return;
+  KVNF::cs_move_to_targetactor_req req;
+  req.set_move_type(moveType);
+  req.set_target_suid(std::string(row->valueString));
+  req.set_target_actor_key(row->value);
+  Network::Common::ReturnMoveToActor::Send(&req, nullptr);
+  UIContentsTopbar::Hide(true, true);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <vector>
+
+#include "data/rows/GamePvpData.h"
+#include "data/rows/GamePvpTypeData.h"
+#include "engine/core/Ref.h"
+#include "net/connector/records/pvp_ranking.pb.h"
+#include "net/session/MirelNetworkMethod.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/IMainLayerUIContents.h"
+
+namespace engine {
+class Button;
+class Dropdown;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+
+namespace UI::PVP {
+class UIViewPvpRankList;
+}  // namespace UI::PVP
+
+
+// The arena's window, a content of the contents top bar: the player (name,
+// level), the grade and rating in the selected PvP type, the time left in
+// the season and in the ranked-match window, and a ranking list with its
+// tabs (all, friends, guild) and its grade and channel pickers; buttons to
+// the information popup (my info, rewards, season), the all-ranking popup,
+// the PvP shop and the stadium. Every value comes from the server's replies; a reply for a
+// window that has gone is dropped. Main thread only.
+class UIPvPPanel : public KVUI::UITemplateBehaviour<UIPvPPanel>, public IMainLayerUIContents {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/PVP/UIPvPPanel";
+  static constexpr const char* kBuilder = "UIPvPPanel";
+  // The rank-list replies of this window carry its ranking place.
+  static constexpr int kMainRanking = 1;
+  static constexpr int kPageSize = 150;
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+  static const MirelNetworkMethodTable<UIPvPPanel>& NetworkMethods();
+
+  // Opens the window on the top bar and selects the PvP type of the code.
+  static UIPvPPanel* Open(const std::string& pvpType);
+
+  void Set(const GamePvpTypeData::ConstPtr& type);
+  bool IsShow() const;
+  const GamePvpTypeData::ConstPtr& SelectPvpType() const { return _selectPvpType; }
+  int SelectRankGrade() const { return _selectRankGrade; }
+  int SelectRankTab() const { return _selectRankTab; }
+  int SelectRankChanel() const { return _selectRankChanel; }
+  UI::PVP::UIViewPvpRankList* RankList() const { return _rankList.Get(); }
+
+  void SetSelectRankRating(int grade);
+  void SetRankList(int tab, int grade, int channel);
+  void OnPVPInformation(const KVNF::sc_pvp_stage_info_res& reply);
+  void OnAfterShow();
+  void OnClickStadium();
+  void OnClickShop();
+  // The first and last places of a grade's page: grade 1 from 0, grade 2
+  // from 150, grade 3 from 300, any other from 0; one page each.
+  static std::int64_t StartRankOf(int grade);
+  static std::int64_t EndRankOf(int grade) { return StartRankOf(grade) + kPageSize - 1; }
+  // "Ch - {0:000}".
+  static std::string ChannelText(int channel);
+
+  void On_sc_rank_list_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_rank_list_res& reply);
+  void On_sc_pvp_extra_rank_list_res(AGENTTYPE agent, std::int64_t context,
+                                     const KVNF::sc_pvp_extra_rank_list_res& reply);
+
+  // ---- IMainLayerUIContents ----
+  void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
+  void OnHide(ShowUIContentsParam* param) override;
+
+  // ---- template elements ----
+  engine::Ref<engine::RichTextLabel> _nameLabel, _levelLabel, _gradeLabel, _ratingLabel;
+  engine::Ref<engine::RichTextLabel> _seasonCaption, _seasonValue, _rankMatchCaption, _rankMatchValue;
+  engine::Ref<engine::SceneObject> _rankMatchBlock;
+  engine::Ref<engine::Button> _myInfoButton, _rewardButton, _seasonInfoButton, _allRankingButton, _shopButton,
+      _stadiumButton;
+  std::vector<engine::Ref<engine::Button>> _tabButtons;
+  engine::Ref<engine::Dropdown> _gradePicker, _channelPicker;
+  engine::Ref<UI::PVP::UIViewPvpRankList> _rankList;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  void InitControl();
+  void FillGradePicker(int replyGrade);
+  bool IsChannelInUse(int grade) const;
+  void ShowPickers();
+  void RefreshPlayer();
+  void RequestInformation();
+  void FillChannels(const KVNF::sc_rank_list_res& reply);
+  static std::vector<KVNF::RankingInfo> Sorted(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>* list);
+  void Move(int moveType);
+
+  GamePvpTypeData::ConstPtr _selectPvpType;
+  int _selectRankTab = 0;
+  int _selectRankGrade = 0;
+  int _selectRankChanel = 0;
+  std::int64_t _remainLeagueTime = 0;
+  float _remainLeagueTimestartup = 0;
+  std::int64_t _remainRankTime = 0;
+  bool _isNextStart = false;
+  bool _isInformationSend = true;
+  bool _isInit = false;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "net/connector/records/pvp_ranking.pb.h"
+#include "net/session/MirelNetworkMethod.h"
+
+namespace engine {
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// A ranking view of the arena: it asks for the ranking of a dimension or of
+// a grade (or the friends' or guild's list), merges the replies page by
+// page into one list sorted by place (a newer entry of a place replaces the
+// older), shows the first rows and pins the player's own entry at the top
+// or bottom while it lies outside them. Only replies to its own place are
+// taken, and an extra list only while it asked for one; it listens only
+// while enabled. Main thread only.
+class UIPvPRanking : public engine::Behaviour {
+ public:
+  enum class DropdownType : int { Grade = 0, Dimension = 1 };
+  enum class RankingType : int { Common = 0, Friend = 1, Guild = 2 };
+  enum class RankingPlace : int { None = 0, MainRanking = 1, DimentionRanking = 2, GradeRanking = 3 };
+  enum class RankingState : int { None = 0, ChangeDimension = 1, ChangeGrade = 2, ChangeChannel = 3 };
+  static constexpr int kRows = 5;
+  static constexpr int kAllGrades = 15;
+
+  static UIPvPRanking* Build(engine::Transform* parent, const char* name, float x);
+  static const MirelNetworkMethodTable<UIPvPRanking>& NetworkMethods();
+
+  void SetRankingPlaceID(RankingPlace place) { uniqueID = place; }
+  void SetDropdownType(DropdownType style) { _dropdownType = style; }
+  void SetChannelDropdownAction(std::function<void(int)> callback) { _onSetChannelDropdown = std::move(callback); }
+  void SetAlwaysShowMyRanking(bool on) { _isAlwaysShowMyRanking = on; }
+  void LoadRankList(RankingState state, int dimension, int grade, int channel);
+  void SetRankingType(RankingType type, int dimension, int grade);
+  void SendRankListReq(int dimension, int grade, bool clear);
+  void RequestExtraRankList(RankingType type, int season);
+  // The list's end was reached by scrolling (no drag under way): the next
+  // page is asked for.
+  void OnScrolledToEnd();
+  void SetDragging(bool dragging) { _refreshBlock = dragging; }
+  int GetCurShowGrade() const { return _showGrade; }
+
+  const std::vector<KVNF::RankingInfo>& List() const { return _rankingInfoList; }
+  int SeasonState() const { return _seasonState; }
+  std::string RowText(int index) const;
+  // The pinned own entry: shown, and above (true) or below the rows.
+  bool IsMyRankingPinned() const;
+  bool IsMyRankingOnTop() const { return _myOnTop; }
+
+  void On_sc_rank_list_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_rank_list_res& reply);
+  void On_sc_pvp_extra_rank_list_res(AGENTTYPE agent, std::int64_t context,
+                                     const KVNF::sc_pvp_extra_rank_list_res& reply);
+
+  engine::Ref<engine::SceneObject> _listBlock, _emptyBlock;
+  engine::Ref<engine::RichTextLabel> _emptyLabel, _myRanking;
+  std::vector<engine::Ref<engine::RichTextLabel>> _rows;
+  int PAGE_COUNT = 100;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Merge(const google::protobuf::RepeatedPtrField<KVNF::RankingInfo>& entries);
+  void Draw();
+  void UpdateMyRanking();
+  static std::string EntryText(const KVNF::RankingInfo& info, int grade);
+
+  bool _isAlwaysShowMyRanking = false;
+  std::vector<KVNF::RankingInfo> _rankingInfoList;
+  int _showDimensionKey = 0, _showGrade = 0, _showChannel = 0;
+  RankingPlace uniqueID = RankingPlace::None;
+  RankingState _stateType = RankingState::None;
+  DropdownType _dropdownType = DropdownType::Grade;
+  RankingType _rankingType = RankingType::Common;
+  int _seasonState = 0;
+  bool _refreshBlock = true;
+  bool _extraAsked = false;
+  bool _myOnTop = false;
+  bool _listening = false;
+  std::function<void(int)> _onSetChannelDropdown;
+};

@@ -1,0 +1,181 @@
+#include "features/pvp/ui/UIPvPRankingPopup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/rows/GameDimensionData.h"
+#include "data/rows/GamePvpData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/hud/PvpUiParts.h"
+#include "features/pvp/ui/UIPvPPanel.h"
+#include "features/pvp/ui/UIPvPRanking.h"
+#include "services/ActorsFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+
+using P = PvpUiParts;
+
+namespace {
+
+int ValueOf(const engine::Ref<engine::Dropdown>& picker) { return picker.Get() ? picker->value() : 0; }
+
+}  // namespace
+
+void UIPvPRankingPopup::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1240, 640});
+  auto* popup = root.AddComponent<UIPvPRankingPopup>();
+  engine::Transform* t = P::Panel(root.transform(), "_body", {1240, 640}, {0, 0}, 0.97f)->sceneObject()->transform();
+  popup->_title = P::Label(t, "_title", {600, 50}, {0, 280}, 30);
+  popup->_closeButton = P::Button(t, "_closeButton", {60, 50}, {580, 280});
+  popup->_dimensionPicker = P::Picker(t, "_dimensionPicker", {220, 44}, {-300, 220});
+  popup->_gradePicker = P::Picker(t, "_gradePicker", {220, 44}, {180, 220});
+  popup->_channelPicker = P::Picker(t, "_channelPicker", {220, 44}, {420, 220});
+  popup->_dimensionView = UIPvPRanking::Build(t, "_dimensionView", -300);
+  popup->_gradeView = UIPvPRanking::Build(t, "_gradeView", 300);
+  root.SetActive(wasActive);
+}
+
+UIPvPRankingPopup* UIPvPRankingPopup::Show() {
+  UIPvPRankingPopup* popup = CreateOrGetDefault();
+  if (!popup) return nullptr;
+  popup->sceneObject()->SetActive(true);
+  popup->Fill();
+  popup->LoadDimension();
+  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_popup_open");
+  return popup;
+}
+
+void UIPvPRankingPopup::Hide() {
+  UIPvPRankingPopup* popup = GetDefault();
+  if (!popup) return;
+  popup->sceneObject()->SetActive(false);
+  ReleaseDefault();
+}
+
+bool UIPvPRankingPopup::IsShow() {
+  const UIPvPRankingPopup* popup = GetDefault();
+  return popup && popup->sceneObject()->activeSelf();
+}
+
+void UIPvPRankingPopup::Awake() {
+  P::Write(_title.Get(), "pvpUI_allRanking");
+  if (UIPvPRanking* view = _dimensionView.Get()) {
+    view->SetRankingPlaceID(UIPvPRanking::RankingPlace::DimentionRanking);
+    view->SetDropdownType(UIPvPRanking::DropdownType::Dimension);
+  }
+  engine::Ref<UIPvPRankingPopup> self(this);
+  if (UIPvPRanking* view = _gradeView.Get()) {
+    view->SetRankingPlaceID(UIPvPRanking::RankingPlace::GradeRanking);
+    view->SetDropdownType(UIPvPRanking::DropdownType::Grade);
+    view->SetAlwaysShowMyRanking(true);
+    view->SetChannelDropdownAction([self](int count) {
+      if (UIPvPRankingPopup* popup = self.Get()) popup->RebuildChannels(count);
+    });
+  }
+  if (engine::Dropdown* d = _dimensionPicker.Get()) {
+    d->onValueChanged.Add([self](int index) {
+      if (UIPvPRankingPopup* popup = self.Get()) popup->OnDimensionChange(index);
+    });
+  }
+  if (engine::Dropdown* g = _gradePicker.Get()) {
+    g->onValueChanged.Add([self](int index) {
+      if (UIPvPRankingPopup* popup = self.Get()) popup->OnGradeChange(index);
+    });
+  }
+  if (engine::Dropdown* c = _channelPicker.Get()) {
+    c->onValueChanged.Add([self](int index) {
+      if (UIPvPRankingPopup* popup = self.Get()) popup->OnChannelChange(index);
+    });
+  }
+  if (engine::Button* close = _closeButton.Get()) close->onClick.Add([] {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+      Hide();
+    });
+}
+
+void UIPvPRankingPopup::Fill() {
+  if (_filled) return;
+  _filled = true;
+  _dimensions.clear();
+  std::vector<std::string> names;
+  for (const GameDimensionData::ConstPtr& row : GameDimensionData::GetDatas()) {
+    if (!row || !row->isDisPlayOn()) continue;
+    _dimensions.push_back(row->key);
+    names.push_back(StringsFace::Text(row->desc));
+  }
+  if (engine::Dropdown* d = _dimensionPicker.Get()) {
+    d->ClearOptions();
+    d->AddOptions(names);
+  }
+  std::vector<std::string> grades;
+  for (const GamePvpData::ConstPtr& row : GamePvpData::GetRatingsByType(NullableString("pvp_raid"))) {
+    grades.push_back(StringsFace::Text(row->name));
+  }
+  if (engine::Dropdown* g = _gradePicker.Get()) {
+    g->ClearOptions();
+    g->AddOptions(grades);
+    if (!grades.empty()) {
+      g->SetValueWithoutNotify(std::min(kDefaultGradeOption, static_cast<int>(grades.size()) - 1));
+      g->RefreshShownValue();
+    }
+  }
+  RebuildChannels(1);
+}
+
+int UIPvPRankingPopup::DimensionOf(int option) const {
+  return option >= 0 && option < static_cast<int>(_dimensions.size()) ? _dimensions[option] : 0;
+}
+
+int UIPvPRankingPopup::SelectedDimension() const { return DimensionOf(ValueOf(_dimensionPicker)); }
+
+int UIPvPRankingPopup::SelectedGrade() const { return ValueOf(_gradePicker) + 1; }
+
+void UIPvPRankingPopup::LoadDimension() {
+  const int mine = ActorsFace::Get().Dimension();
+  const auto at = std::find(_dimensions.begin(), _dimensions.end(), mine);
+  const int option = at == _dimensions.end() ? 0 : static_cast<int>(at - _dimensions.begin());
+  engine::Dropdown* d = _dimensionPicker.Get();
+  if (d && d->value() != option) {
+    d->SetValue(option);  // runs the change
+    return;
+  }
+  OnDimensionChange(option);
+}
+
+void UIPvPRankingPopup::OnDimensionChange(int index) {
+  const int dimension = DimensionOf(index);
+  if (UIPvPRanking* view = _dimensionView.Get()) view->LoadRankList(UIPvPRanking::RankingState::ChangeDimension, dimension, 0, 0);
+  if (UIPvPRanking* view = _gradeView.Get()) {
+    view->LoadRankList(UIPvPRanking::RankingState::ChangeGrade, dimension, SelectedGrade(), 1);
+  }
+}
+
+void UIPvPRankingPopup::OnGradeChange(int index) {
+  const GamePvpData::Ptr row = GamePvpData::Find(index + 1);
+  P::Show(_channelPicker.Get() ? _channelPicker->sceneObject() : nullptr, row && row->channelUse == 0);
+  if (UIPvPRanking* view = _gradeView.Get()) {
+    view->LoadRankList(UIPvPRanking::RankingState::ChangeGrade, SelectedDimension(), index + 1, 1);
+  }
+}
+
+void UIPvPRankingPopup::OnChannelChange(int index) {
+  UIPvPRanking* view = _gradeView.Get();
+  if (!view || !view->sceneObject()->activeInHierarchy()) return;
+  view->LoadRankList(UIPvPRanking::RankingState::ChangeChannel, SelectedDimension(), SelectedGrade(), index + 1);
+}
+
+void UIPvPRankingPopup::RebuildChannels(int count) {
+  engine::Dropdown* c = _channelPicker.Get();
+  if (!c) return;
+  c->ClearOptions();
+  std::vector<std::string> texts;
+  for (int i = 1; i <= count; ++i) texts.push_back(UIPvPPanel::ChannelText(i));
+  c->AddOptions(texts);
+}

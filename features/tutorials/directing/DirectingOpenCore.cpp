@@ -1,0 +1,85 @@
+#include "features/tutorials/directing/DirectingOpenCore.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/ExtensionRichTextLabel.h"
+
+namespace {
+
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+}  // namespace
+
+engine::RichTextLabel* DirectingOpenCore::Label(engine::SceneObject& parent, const char* name) {
+  return Child(parent, name)->AddComponent<engine::RichTextLabel>();
+}
+
+void DirectingOpenCore::BuildParts(engine::SceneObject& root, DirectingOpenCore& view) {
+  engine::SceneObject* close = Child(root, "buttonClose");
+  engine::RectTransform::Of(close)->SetStretch();
+  close->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
+  view._buttonClose = close->AddComponent<engine::Button>();
+  engine::SceneObject* visuals = Child(root, "root");
+  engine::RectTransform::Of(visuals)->SetStretch();
+  view._transformRoot = visuals->transform();
+  engine::SceneObject* bg = Child(*visuals, "imageBg");
+  engine::RectTransform::Of(bg)->SetStretch();
+  view._imageBg = bg->AddComponent<engine::Image>();
+  view._imageBg->SetColor(engine::Color(0.02f, 0.03f, 0.08f, 0.8f));
+  view._imageBg->SetRaycastTarget(false);
+  engine::SceneObject* camera = Child(*visuals, "transformCamera");
+  view._transformCamera = camera->transform();
+  engine::SceneObject* render = Child(*visuals, "rawImageView");
+  view._rawImageView = render->AddComponent<engine::RawImage>();
+  view._rawImageView->SetRaycastTarget(false);
+  // Clear until the presentation camera renders into it.
+  view._rawImageView->SetColor(engine::Color(1, 1, 1, 0));
+  view._transformTarget = Child(*visuals, "transformTarget")->transform();
+  engine::SceneObject* touch = Child(*visuals, "touch");
+  view._gameObjectTouch = touch;
+  view._richTextLabelTouchDesc = Label(*touch, "touchDesc");
+  view._richTextLabelTouch = Label(*touch, "touchCaption");
+  view._richTextLabelSkip = Label(*visuals, "skipHint");
+}
+
+void DirectingOpenCore::InitControl() {
+  if (_isInit) return;
+  DirectingUICore::InitControl();
+  ExtensionRichTextLabel::SetTextByKey(_richTextLabelTouch.Get(), "comn_TOUCH");
+  ExtensionRichTextLabel::SetTextByKey(_richTextLabelTouchDesc.Get(), "comn_rewardOpen");
+  ExtensionRichTextLabel::SetTextByKey(_richTextLabelSkip.Get(), "questUI_dialogueSkip");
+  ShowTouchPrompt(false);
+  ShowSkipHint(false);
+}
+
+void DirectingOpenCore::KeepRequest(const DirectingData& data) {
+  _rarity = std::max(data.intParam, 3);
+  _useTouchOpen = data.useSkip;
+}
+
+void DirectingOpenCore::ShowTouchPrompt(bool shown) {
+  if (engine::SceneObject* touch = _gameObjectTouch.Get()) touch->SetActive(shown);
+}
+
+void DirectingOpenCore::ShowSkipHint(bool shown) {
+  if (engine::RichTextLabel* skip = _richTextLabelSkip.Get()) skip->sceneObject()->SetActive(shown);
+}
+
+bool DirectingOpenCore::IsTouchPromptShown() const {
+  engine::SceneObject* touch = _gameObjectTouch.Get();
+  return touch && touch->activeSelf();
+}
+
+bool DirectingOpenCore::IsSkipHintShown() const {
+  engine::RichTextLabel* skip = _richTextLabelSkip.Get();
+  return skip && skip->sceneObject()->activeSelf();
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/testing/LogCapture.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/tutorials/offline/DataOfflineReward.h"
+#include "features/tutorials/offline/SourceOfflineRewardInformation.h"
+#include "features/tutorials/offline/TargetOfflineReward.h"
+#include "features/tutorials/offline/UIOfflineRewardInformation.h"
+#include "features/tutorials/offline/UIOfflineRewardInformationList.h"
+#include "features/tutorials/offline/UIViewOfflineReward.h"
+#include "features/tutorials/offline/UIViewOfflineRewardInformation.h"
+#include "features/tutorials/offline/UIViewOwnedServantList.h"
+#include "net/connector/records/shop.pb.h"
+#include "net/session/model/DataObserver.h"
+#include "net/session/model/DataObserverRegistry.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingStrings.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/testing/RewardRecords.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using Data::OfflineReward::DataOfflineReward;
+using Data::OfflineReward::SourceOfflineRewardInformation;
+using Data::OfflineReward::TargetOfflineReward;
+using namespace UI::OfflineReward;
+
+KVNF::OfflineRewerdListUnit Unit(int level, std::int64_t exp, std::int64_t gold, std::int64_t mana,
+                                 std::vector<int> items) {
+  KVNF::OfflineRewerdListUnit unit;
+  unit.set_level(level);
+  *unit.add_rewards() = widgets_test::Record(DataOfflineReward::kExperienceKey, exp);
+  *unit.add_rewards() = widgets_test::Record(DataOfflineReward::kGoldKey, gold);
+  *unit.add_rewards() = widgets_test::Record(DataOfflineReward::kManaKey, mana);
+  for (int key : items) *unit.add_rewards() = widgets_test::Record(key, 1);
+  return unit;
+}
+
+KVNF::ThumbnailMonster Servant(int key, int level, int rank) {
+  KVNF::ThumbnailMonster servant;
+  servant.set_actor_key(key);
+  servant.set_level(level);
+  servant.set_rank(rank);
+  return servant;
+}
+
+TEST(DataOfflineRewardTest, TheAmountKeysFillTheAmountsAndEveryOtherEntryIsAnItem) {
+  DataOfflineReward level;
+  level.Set(nullptr);
+  EXPECT_EQ(level.Level, 0);
+  const KVNF::OfflineRewerdListUnit unit = Unit(7, 500, 2000, 30, {2001});
+  level.Set(&unit);
+  EXPECT_EQ(level.Level, 7);
+  EXPECT_EQ(level.Experience, 500);
+  EXPECT_EQ(level.Gold, 2000);
+  EXPECT_EQ(level.Mana, 30);
+  ASSERT_EQ(level.RewardItems().size(), 1u);
+  EXPECT_EQ(level.RewardItems()[0]->GetKey(), 2001);
+  level.Set(nullptr);
+  EXPECT_EQ(level.Experience, 500) << "no unit leaves the record as it was";
+}
+
+TEST(UIViewOwnedServantListTest, TheBestGuardiansAreKeptByLevelRankAndThenActorKey) {
+  const std::vector<KVNF::ThumbnailMonster> owned = {Servant(30, 10, 1), Servant(12, 20, 1), Servant(11, 20, 1),
+                                                     Servant(40, 20, 3), Servant(50, 5, 9)};
+  const std::vector<KVNF::ThumbnailMonster> best = UIViewOwnedServantList::Best(owned, 3);
+  ASSERT_EQ(best.size(), 3u);
+  EXPECT_EQ(best[0].actor_key(), 40);
+  EXPECT_EQ(best[1].actor_key(), 11) << "equal levels, rarities and ranks go by actor key";
+  EXPECT_EQ(best[2].actor_key(), 12);
+  EXPECT_EQ(UIViewOwnedServantList::Best(owned, 9).size(), owned.size());
+}
+
+class OfflineRewardInformationTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    tables.Add("GameItemData", widgets_test::SampleRows("GameItemData"))
+        .Add("GameSystemValueData", R"([{"id": 1, "keyString": "offline_reward_guardian_count", "value": 2}])")
+        .Open();
+    auto registry = std::make_shared<Core::DataObserver::DataObserverRegistry>();
+    registry->AddSource<SourceOfflineRewardInformation>().AddTarget<TargetOfflineReward>();
+    Core::DataObserver::DataObserverRegistry::Install(registry);
+    Core::DataObserver::DataObserver::Reset();
+    strings.texts["offline_reward_exp_per_min"] = "{0} exp a minute";
+    strings.texts["offline_reward_gold_per_min"] = "{0} gold a minute";
+    strings.texts["offline_reward_mana_per_min"] = "{0} mana a minute";
+    strings.texts["offline_reward_guardian_desc"] = "The best {0} servants count";
+    AddTemplate(std::string(UIOfflineRewardInformation::kTemplatePath) + ".template", "UIOfflineRewardInformation",
+                UIOfflineRewardInformation::BuildTemplate);
+    AddTemplate(std::string(UIOfflineRewardInformationList::kTemplatePath) + ".template",
+                "UIOfflineRewardInformationList", UIOfflineRewardInformationList::BuildTemplate);
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+  }
+  void TearDown() override {
+    {
+      engine::testing::LogCapture quiet;
+      Core::UI::Manager::CloseAll(true);
+      frames.Step();
+      Core::DataObserver::DataObserverRegistry::Install(nullptr);
+      Core::DataObserver::DataObserver::Reset();
+    }
+    WidgetsTestBed::TearDown();
+  }
+  // The level table's answer through the data observer.
+  static void Answer(int current, std::vector<KVNF::OfflineRewerdListUnit> units,
+                     std::vector<KVNF::ThumbnailMonster> guardians = {}) {
+    KVNF::sc_offline_reward_list_res res;
+    res.set_current_reward_level(current);
+    for (auto& unit : units) *res.add_rewards() = unit;
+    for (auto& guardian : guardians) *res.add_monsterinfos()->mutable_data() = guardian;
+    Core::DataObserver::DataObserver::UpdateSources({&SourceOfflineRewardInformation::Get().Set(&res)});
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+};
+
+TEST_F(OfflineRewardInformationTest, TheScreenShowsTheCurrentLevelAndTheBestGuardiansSummed) {
+  UIOfflineRewardInformation* view;
+  {
+    engine::testing::LogCapture quiet;  // no top bar in this bundle
+    view = UIOfflineRewardInformation::OpenAndGet();
+  }
+  ASSERT_NE(view, nullptr);
+  frames.Step();
+  Answer(2, {Unit(1, 10, 100, 1, {}), Unit(2, 20, 200, 2, {2001, 2002}), Unit(3, 30, 300, 3, {})},
+         {Servant(5, 10, 1), Servant(6, 30, 1), Servant(7, 20, 1)});
+  UIViewOfflineRewardInformation* current = view->_currentReward.Get();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->_richTextLabelExp->text(), "20 exp a minute");
+  EXPECT_EQ(current->_richTextLabelGold->text(), "200 gold a minute");
+  EXPECT_EQ(current->_richTextLabelMana->text(), "2 mana a minute");
+  EXPECT_EQ(current->_richTextLabelGuardianDesc->text(), "The best 2 servants count");
+  EXPECT_EQ(current->_gridRewardItems->childCount(), 2);
+  UIViewOwnedServantList* guardians = view->_ownedServants.Get();
+  ASSERT_NE(guardians, nullptr);
+  EXPECT_EQ(guardians->_richTextLabelValue->text(), "50");
+  EXPECT_EQ(guardians->ViewServantList().size(), 2u);
+
+  // A table without the current level keeps the current record.
+  Answer(9, {Unit(1, 10, 100, 1, {})});
+  EXPECT_EQ(current->_richTextLabelExp->text(), "20 exp a minute");
+}
+
+TEST_F(OfflineRewardInformationTest, TheLevelListMarksAndScrollsToTheCurrentLevel) {
+  Answer(3, {Unit(1, 10, 100, 1, {}), Unit(2, 20, 200, 2, {}), Unit(3, 30, 300, 3, {2001}), Unit(4, 40, 400, 4, {})});
+  UIOfflineRewardInformationList* list = UIOfflineRewardInformationList::OpenAndGet();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Rows().size(), 4u);
+  UIViewOfflineReward* third = list->Rows()[2].Get();
+  ASSERT_NE(third, nullptr);
+  EXPECT_FALSE(third->IsCurrent()) << "a row draws once it has started";
+  frames.Step();
+  EXPECT_TRUE(third->IsCurrent());
+  EXPECT_FALSE(list->Rows()[0]->IsCurrent());
+  EXPECT_EQ(third->_richTextLabelLevel->text(), "3");
+  EXPECT_EQ(third->_richTextLabelExp->text(), "30 exp a minute");
+  EXPECT_EQ(list->TopRow(), 2);
+  EXPECT_FALSE(list->_rowTemplate->activeSelf());
+  list->Close();
+  frames.Step();
+  EXPECT_FALSE(UIOfflineRewardInformationList::IsOpened());
+
+  Answer(9, {Unit(1, 10, 100, 1, {})});
+  list = UIOfflineRewardInformationList::OpenAndGet();
+  ASSERT_NE(list, nullptr);
+  frames.Step();
+  EXPECT_EQ(list->TopRow(), -1) << "no row of the current level: no scroll";
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Image;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace KVNFCopyClass {
+class InvenItem;
+}
+
+namespace Data::OfflineReward {
+class DataOfflineReward;
+}
+
+// What the offline-reward views draw alike: text labels, the three
+// per-minute amounts, and a row of item icons (with their tooltips), and
+// the template parts they are made of.
+class OfflineRewardParts {
+ public:
+  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+
+  // The localised text of the key, formatted with the amount.
+  static void PerMinute(engine::RichTextLabel* label, const std::string& key, std::int64_t amount);
+  static void PerMinute(engine::RichTextLabel* exp, engine::RichTextLabel* gold, engine::RichTextLabel* mana,
+                        const Data::OfflineReward::DataOfflineReward& reward);
+  // One icon per item under `grid`, the icons of before gone.
+  static void Icons(engine::Transform* grid, const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items);
+  static void Clear(engine::Transform* grid);
+
+  // Template parts under `parent`.
+  static engine::SceneObject* Child(engine::SceneObject& parent, const std::string& name);
+  static engine::RichTextLabel* Label(engine::SceneObject& parent, const std::string& name);
+  static engine::Button* Button(engine::SceneObject& parent, const std::string& name);
+  static engine::Image* Panel(engine::SceneObject& parent, const std::string& name, float r, float g, float b, float a);
+};

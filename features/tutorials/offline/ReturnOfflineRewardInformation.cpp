@@ -1,0 +1,43 @@
+#include "features/tutorials/offline/ReturnOfflineRewardInformation.h"
+
+#include <utility>
+
+#include "features/tutorials/offline/SourceOfflineRewardInformation.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/model/DataObserver.h"
+#include "ui/framework/UIThrobber.h"
+
+namespace Network::OfflineReward {
+
+ReturnOfflineRewardInformation::ReturnOfflineRewardInformation() { current_ = this; }
+
+ReturnOfflineRewardInformation::~ReturnOfflineRewardInformation() {
+  if (current_ == this) current_ = nullptr;
+}
+
+bool ReturnOfflineRewardInformation::Send(std::int32_t level, std::function<void()> on_receive) {
+  if (!MirelNetwork::Current()) return false;
+  KVNF::cs_offline_reward_list_req req;
+  req.set_level(level);
+  if (current_) current_->onReceive_ = std::move(on_receive);
+  UIThrobber::StartIndicator();
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  return true;
+}
+
+const MirelNetworkMethodTable<ReturnOfflineRewardInformation>& ReturnOfflineRewardInformation::NetworkMethods() {
+  static const MirelNetworkMethodTable<ReturnOfflineRewardInformation> table = {
+      MIREL_NETWORK_METHOD(ReturnOfflineRewardInformation, On_sc_offline_reward_list_res, AGENTTYPE::FIELD, false),
+  };
+  return table;
+}
+
+void ReturnOfflineRewardInformation::On_sc_offline_reward_list_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                               const KVNF::sc_offline_reward_list_res& receive_message) {
+  UIThrobber::StopIndicator();
+  Core::DataObserver::DataObserver::UpdateSources(
+      {&Data::OfflineReward::SourceOfflineRewardInformation::Get().Set(&receive_message)});
+  if (auto call = std::exchange(onReceive_, nullptr)) call();
+}
+
+}  // namespace Network::OfflineReward

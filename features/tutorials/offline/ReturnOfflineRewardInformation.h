@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "net/connector/AgentTypes.h"
+#include "net/connector/records/shop.pb.h"
+#include "net/session/MirelNetworkMethod.h"
+#include "net/session/MirelNetworkTarget.h"
+
+namespace Network::OfflineReward {
+
+// The level table of the offline rewards: the request (with the busy
+// indicator) and its answer, which fills the level records and the
+// guardians through the data observer and then runs the request's one-shot
+// callback. The one registered object (the progression aids hold it) keeps
+// that callback. Main thread only.
+class ReturnOfflineRewardInformation : public MirelNetworkLifetime {
+ public:
+  ReturnOfflineRewardInformation();
+  ~ReturnOfflineRewardInformation();
+
+  // Asks for the table at `level` (0: the character's own); false, with
+  // nothing sent, without the client's network.
+  static bool Send(std::int32_t level, std::function<void()> on_receive = {});
+
+  static const MirelNetworkMethodTable<ReturnOfflineRewardInformation>& NetworkMethods();
+  // The answer (OnReceive; the handler's name names the record it takes).
+  void On_sc_offline_reward_list_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_offline_reward_list_res& receive_message);
+
+ private:
+  static inline ReturnOfflineRewardInformation* current_ = nullptr;
+  std::function<void()> onReceive_;
+};
+
+}  // namespace Network::OfflineReward

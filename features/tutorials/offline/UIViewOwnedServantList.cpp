@@ -1,0 +1,80 @@
+#include "features/tutorials/offline/UIViewOwnedServantList.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/tutorials/offline/OfflineRewardParts.h"
+#include "features/tutorials/offline/TargetOfflineReward.h"
+#include "ui/framework/ExtensionRichTextLabel.h"
+
+namespace UI::OfflineReward {
+
+namespace {
+
+int RarityOf(int actorKey) {
+  const GameActorData::Ptr actor = GameActorData::Find(actorKey);
+  return actor ? actor->RarityToInt() : 0;
+}
+
+}  // namespace
+
+UIViewOwnedServantList* UIViewOwnedServantList::Build(engine::SceneObject& parent) {
+  engine::SceneObject* root = OfflineRewardParts::Child(parent, "ownedServants");
+  OfflineRewardParts::Panel(*root, "background", 0.08f, 0.12f, 0.1f, 0.9f);
+  auto* view = root->AddComponent<UIViewOwnedServantList>();
+  view->_richTextLabelTitle = OfflineRewardParts::Label(*root, "title");
+  view->_richTextLabelValue = OfflineRewardParts::Label(*root, "value");
+  view->_gridServants = OfflineRewardParts::Child(*root, "gridServants")->transform();
+  return view;
+}
+
+std::vector<KVNF::ThumbnailMonster> UIViewOwnedServantList::Best(std::vector<KVNF::ThumbnailMonster> servants,
+                                                                 int count) {
+  auto rank = [](const KVNF::ThumbnailMonster& s) {
+    return std::make_tuple(-s.level(), -RarityOf(s.actor_key()), -s.rank(), s.actor_key());
+  };
+  std::stable_sort(servants.begin(), servants.end(),
+                   [&](const KVNF::ThumbnailMonster& a, const KVNF::ThumbnailMonster& b) { return rank(a) < rank(b); });
+  if (count >= 0 && static_cast<std::size_t>(count) < servants.size()) servants.resize(static_cast<std::size_t>(count));
+  return servants;
+}
+
+void UIViewOwnedServantList::Awake() {
+  _maxServantCount = GameSystemValueData::GetValueByKeystring(NullableString("offline_reward_guardian_count"));
+  ExtensionRichTextLabel::SetTextByKey(_richTextLabelTitle.Get(), "offline_reward_per_level_sum");
+}
+
+void UIViewOwnedServantList::OnEnable() {
+  follow_.Follow([this](Data::OfflineReward::TargetOfflineReward& target) { Refresh(target); });
+}
+
+void UIViewOwnedServantList::OnDisable() {
+  follow_.Stop();
+}
+
+void UIViewOwnedServantList::Refresh(Data::OfflineReward::TargetOfflineReward& target) {
+  _viewServantList = Best(target.Guardians(), _maxServantCount);
+  int sum = 0;
+  for (const KVNF::ThumbnailMonster& servant : _viewServantList) sum += servant.level();
+  if (engine::RichTextLabel* value = _richTextLabelValue.Get()) value->SetText(std::to_string(sum));
+  engine::Transform* grid = _gridServants.Get();
+  if (!grid) return;
+  OfflineRewardParts::Clear(grid);
+  float x = 0.0f;
+  for (const KVNF::ThumbnailMonster& servant : _viewServantList) {
+    engine::SceneObject* icon = OfflineRewardParts::Child(*grid->sceneObject(), "UIServantIcon");
+    engine::RectTransform::Of(icon)->SetSizeDelta({80, 80});
+    icon->transform()->SetLocalPosition({x, 0, 0});
+    x += 90.0f;
+    OfflineRewardParts::Panel(*icon, "frame", 0.3f, 0.25f, 0.45f, 1.0f);
+    OfflineRewardParts::Label(*icon, "level")->SetText("Lv." + std::to_string(servant.level()));
+  }
+}
+
+}  // namespace UI::OfflineReward

@@ -1,0 +1,59 @@
+#include "features/worldmap/panel/UIQuestIcon.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "features/tooltips/frames/TooltipFrames.h"
+#include "services/QuestsFace.h"
+
+namespace {
+using Fr = TooltipFrames;
+}
+
+UIQuestIcon* UIQuestIcon::Build(const char* name, engine::Transform* parent, engine::Vector2 size) {
+  engine::SceneObject* root = Fr::Rect(name, parent, size);
+  auto* icon = root->AddComponent<UIQuestIcon>();
+  engine::Transform* t = root->transform();
+  icon->activeObject = Fr::Rect("activeObject", t, size);
+  icon->activeParticle = Fr::Rect("activeParticle", t, size);
+  icon->compatableImg = Fr::Rect("compatableImg", t, {size.x / 2, size.y / 2}, {size.x / 2, size.y / 2});
+  icon->numberText = Fr::Label("numberText", t, size);
+  Fr::Show(icon->activeParticle, false);
+  Fr::Show(icon->compatableImg, false);
+  return icon;
+}
+
+void UIQuestIcon::SetQuestID(const std::string& questID, bool isClearList) {
+  if (isClearList) lstQuestID.clear();
+  lstQuestID.push_back(questID);
+}
+
+bool UIQuestIcon::ConatinQuestID(const std::string& questID) const {
+  return std::find(lstQuestID.begin(), lstQuestID.end(), questID) != lstQuestID.end();
+}
+
+void UIQuestIcon::ApplyStatus() {
+  const std::optional<QuestsFace::QuestMarkerLook> look =
+      lstQuestID.empty() ? std::nullopt : QuestsFace::Get().FindQuestMarker(lstQuestID);
+  sceneObject()->SetActive(look.has_value());
+  if (!look) return;
+  NumberText(std::to_string(look->quest_number));
+  ShowCompatableImg(look->completable);
+  SetQuestType(look->quest_tab);
+  ShowAutoParticle(look->autoPlaying);
+}
+
+void UIQuestIcon::SetQuestType(const std::string& quest_tab) {
+  if (quest_tab == "main")
+    questTypeColor = kColorMain;
+  else if (quest_tab == "board" || quest_tab == "repeat")
+    questTypeColor = kColorBoardRepeat;
+  else
+    questTypeColor = kColorOther;
+}
+
+void UIQuestIcon::ShowAutoParticle(bool show) { Fr::Show(activeParticle, show); }
+void UIQuestIcon::ShowCompatableImg(bool show) { Fr::Show(compatableImg, show); }
+void UIQuestIcon::NumberText(const std::string& text) { Fr::SetText(numberText, text); }

@@ -1,0 +1,148 @@
+// The arena in the field server: two characters searching are matched,
+// counted down and set to fight; the first to fall loses, both are told
+// the result with their new points, and the arena's ranking list follows;
+// a quit during the match gives it up.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/pvp_ranking.pb.h"
+#include "tools/devfield/DevFieldPvp.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldPvp;
+using devfield::DevFieldScenario;
+using devfield::DevFieldServer;
+using Player = devfield::testing::DevFieldPlayer;
+
+constexpr std::int64_t kDev = 1001, kPeer = 1002;
+
+class DevFieldPvpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    dev = std::make_unique<Player>(gw.Port());
+    peer = std::make_unique<Player>(gw.Port());
+    ASSERT_TRUE(dev->Open());
+    ASSERT_TRUE(peer->Open());
+    dev->Enter("dev");
+    peer->Enter("peer");
+  }
+  void TearDown() override {
+    dev.reset();
+    peer.reset();
+    field->Detach();
+    gw.Stop();
+  }
+  static void Search(Player& player) {
+    KVNF::cs_pvp_stage_control_req req;
+    req.set_control_type(DevFieldPvp::kMatchSearch);
+    req.set_matching_type(1);
+    req.set_stadium_key(DevFieldPvp::kPvpType);
+    player.Send(req);
+    const auto res = player.Next<KVNF::sc_pvp_stage_control_res>();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->result(), 0);
+    EXPECT_EQ(res->control_type(), DevFieldPvp::kMatchSearch);
+  }
+  // The player's next pushed PvP control record of the status.
+  static std::optional<KVNF::PCControlPvp> PushOf(Player& player, int status, int ms = 5000) {
+    const auto push = player.NextWhere<KVNF::sc_channel_update_push>(
+        [status](const KVNF::sc_channel_update_push& p) {
+          return p.controlupdate_size() > 0 && p.controlupdate(0).has_update_pvp() &&
+                 p.controlupdate(0).update_pvp().status() == status;
+        },
+        ms);
+    if (!push) return std::nullopt;
+    return push->controlupdate(0).update_pvp();
+  }
+  static KVNF::sc_rank_list_res Ranking(Player& player) {
+    KVNF::cs_rank_list_req req;
+    req.set_context(3);
+    req.set_rankkey(DevFieldPvp::kRankKey);
+    req.set_endrank(99);
+    player.Send(req);
+    const auto res = player.Next<KVNF::sc_rank_list_res>();
+    return res ? *res : KVNF::sc_rank_list_res();
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<DevFieldServer> field;
+  std::unique_ptr<Player> dev, peer;
+};
+
+TEST_F(DevFieldPvpTest, TwoSearchersFightUntilOneFallsAndTheRankingFollows) {
+  Search(*dev);
+  Search(*peer);
+  const auto wait = PushOf(*dev, DevFieldPvp::kWait);
+  ASSERT_TRUE(wait);
+  EXPECT_EQ(wait->remain_sec(), DevFieldPvp::kCountdownMs / 1000);
+  ASSERT_EQ(wait->home_players_size(), 1);
+  EXPECT_EQ(wait->home_players(0), kDev);
+  EXPECT_EQ(wait->away_players(0), kPeer);
+  ASSERT_TRUE(PushOf(*peer, DevFieldPvp::kWait));
+  ASSERT_TRUE(PushOf(*dev, DevFieldPvp::kStart));
+  ASSERT_TRUE(PushOf(*peer, DevFieldPvp::kStart));
+
+  // Two strikes of 50 fell the peer's 100 hit points.
+  dev->UseSkill(kPeer);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  dev->UseSkill(kPeer);
+  const auto won = PushOf(*dev, DevFieldPvp::kFinish);
+  const auto lost = PushOf(*peer, DevFieldPvp::kFinish);
+  ASSERT_TRUE(won);
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(won->result().result(), 1);
+  EXPECT_FLOAT_EQ(won->result().add_point(), DevFieldPvp::kWinPoint);
+  EXPECT_FLOAT_EQ(won->result().total_point(), DevFieldPvp::kStartPoint + DevFieldPvp::kWinPoint);
+  EXPECT_EQ(lost->result().result(), 2);
+  EXPECT_FLOAT_EQ(lost->result().add_point(), -DevFieldPvp::kLosePoint);
+  EXPECT_EQ(lost->result().is_give_up(), 0);
+
+  const KVNF::sc_rank_list_res list = Ranking(*peer);
+  EXPECT_EQ(list.context(), 3);
+  ASSERT_EQ(list.range_result().range_info_size(), 2);
+  EXPECT_EQ(list.range_result().range_info(0).user_info().char_id(), kDev);
+  EXPECT_EQ(list.range_result().range_info(0).rank(), 0);
+  EXPECT_EQ(list.range_result().range_info(0).score(), DevFieldPvp::kStartPoint + DevFieldPvp::kWinPoint);
+  EXPECT_EQ(list.range_result().range_info(1).user_info().char_id(), kPeer);
+  EXPECT_EQ(list.single_result().single_info().rank(), 1);  // the asker's own entry
+}
+
+TEST_F(DevFieldPvpTest, AQuitDuringTheMatchGivesItUpAndEndsTheQuittersMatch) {
+  Search(*dev);
+  Search(*peer);
+  ASSERT_TRUE(PushOf(*dev, DevFieldPvp::kWait));
+  KVNF::cs_pvp_stage_control_req quit;
+  quit.set_control_type(DevFieldPvp::kQuit);
+  peer->Send(quit);
+  const auto lost = PushOf(*peer, DevFieldPvp::kFinish);
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(lost->result().is_give_up(), 1);
+  EXPECT_TRUE(PushOf(*peer, DevFieldPvp::kNone));
+  const auto won = PushOf(*dev, DevFieldPvp::kFinish);
+  ASSERT_TRUE(won);
+  EXPECT_EQ(won->result().result(), 1);
+  EXPECT_EQ(won->result().is_give_up(), 0);
+}
+
+TEST(DevFieldPvpGrades, PointsAboveTheStartRaiseTheGradeUpToTheTop) {
+  EXPECT_EQ(DevFieldPvp::GradeOf(0), 1);
+  EXPECT_EQ(DevFieldPvp::GradeOf(DevFieldPvp::kStartPoint + 99), 1);
+  EXPECT_EQ(DevFieldPvp::GradeOf(DevFieldPvp::kStartPoint + 100), 2);
+  EXPECT_EQ(DevFieldPvp::GradeOf(100000), DevFieldPvp::kMaxGrade);
+}
+
+}  // namespace
