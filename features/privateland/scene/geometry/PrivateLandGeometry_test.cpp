@@ -187,3 +187,55 @@ TEST(DragCandidatesTest, MovesAreTriedLargestFirstAndTheZeroMoveOnlyWithATurn) {
 }
 
 }  // namespace
+
+#include "features/privateland/scene/geometry/TilePanelLayout.h"
+
+namespace {
+
+void ExpectNear(const engine::Vector3& a, const engine::Vector3& b) {
+  EXPECT_NEAR(a.x, b.x, 1e-5);
+  EXPECT_NEAR(a.y, b.y, 1e-5);
+  EXPECT_NEAR(a.z, b.z, 1e-5);
+}
+
+TEST(TilePanelLayoutTest, AFloorPanelSitsOnItsObjectAndCountsTilesFromItsCorner) {
+  TilePanelRecord floor;
+  floor.Size = {4, 2};
+  const TilePanelLayout::Placement placed = TilePanelLayout::Place({-1, 0, -1}, floor);
+  ExpectNear(placed.localPosition, {0, 0.001f, -0.5f});
+  ExpectNear(placed.localEuler, {0, 0, 0});
+  ExpectNear(placed.startLocalPosition, {-1, 0, -0.5f});
+
+  const engine::Vector3 start = placed.startLocalPosition;
+  EXPECT_EQ(TilePanelLayout::TileOfLocal(start, {-0.5f, 0, 0}), engine::Vector3Int(1, 0, 1));
+  EXPECT_EQ(TilePanelLayout::TileOfLocal(start, {-0.75f, 0, 0}).x, 0);  // 0.5 rounds to 0
+  EXPECT_EQ(TilePanelLayout::TileOfLocal(start, {-0.25f, 0, 0}).x, 2);  // 1.5 rounds to 2
+  ExpectNear(TilePanelLayout::LocalOfTile(start, {1, 0, 1}, engine::Vector2Int(2, 2)), {0, 0, 0.5f});
+  ExpectNear(TilePanelLayout::LocalOfTile(start, {1, 0, 1}), {-0.5f, 0, 0});
+}
+
+TEST(TilePanelLayoutTest, WallsStandUpAndTurnTowardsTheirFacing) {
+  struct Case {
+    engine::Vector3Int euler;  // the record's look-at encoding
+    engine::Vector3 localPosition;
+    engine::Vector3 localEuler;
+    bool wall;
+  };
+  // A 4 x 2 panel offset by one tile on x, on an object whose standard point is the origin.
+  for (const Case& c : {Case{{90, 0, 0}, {1.5f, 0.5f, 0.001f}, {270, 180, 0}, true},
+                        Case{{270, 0, 0}, {1.5f, 0.5f, -0.001f}, {270, 0, 0}, true},
+                        Case{{0, 0, 90}, {0.499f, 0.5f, -1}, {270, 90, 0}, true},
+                        Case{{0, 0, 270}, {0.501f, 0.5f, -1}, {270, 270, 0}, true},
+                        Case{{0, 0, 180}, {1.5f, -0.001f, 0.5f}, {180, 0, 0}, false}}) {
+    TilePanelRecord wall;
+    wall.Size = {4, 2};
+    wall.Postion = {1, 0, 0};
+    wall.EulerAngles.FromVector3Int(c.euler);
+    const auto placed = TilePanelLayout::Place({0, 0, 0}, wall);
+    ExpectNear(placed.localPosition, c.localPosition);
+    ExpectNear(placed.localEuler, c.localEuler);
+    EXPECT_EQ(TilePanelLayout::IsWall(wall.EulerAngles.ToLookAt()), c.wall);
+  }
+}
+
+}  // namespace
