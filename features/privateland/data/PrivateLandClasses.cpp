@@ -1,6 +1,8 @@
 #include "features/privateland/data/PrivateLandClasses.h"
 
 #include "features/privateland/data/ReturnPrivateLandAction.h"
+#include "features/privateland/data/ReturnPrivateLandInformation.h"
+#include "features/privateland/data/ReturnPrivateLandManagement.h"
 #include "features/privateland/data/SourcePCControl.h"
 #include "features/privateland/data/SourcePrivateLandInformation.h"
 #include "features/privateland/data/TargetInformation.h"
@@ -26,4 +28,8 @@ void PrivateLandClasses::AddDataObserverClasses(Core::DataObserver::DataObserver
       .AddTarget<TargetPlacementControl>();
 }
 
-void PrivateLandClasses::RegisterModules() { Network::Main::RegisterOnce<Network::PrivateLand::ReturnPrivateLandAction>(); }
+void PrivateLandClasses::RegisterModules() {
+  Network::Main::RegisterOnce<Network::PrivateLand::ReturnPrivateLandAction>();
+  Network::Main::RegisterOnce<Network::PrivateLand::ReturnPrivateLandInformation>();
+  Network::Main::RegisterOnce<Network::PrivateLand::ReturnPrivateLandManagement>();
+}

@@ -166,3 +166,76 @@ TEST_F(PrivateLandMainTest, PlacedObjectListsPutObjectsOfTheEditingPlaceFirst) {
 }
 
 }  // namespace
+
+#include "features/privateland/data/ExtensionPrivateLandObject.h"
+#include "features/privateland/data/ReturnPrivateLandInformation.h"
+#include "features/privateland/data/TargetPrivateLandCapsules.h"
+
+namespace {
+
+class PrivateLandMachineTest : public PrivateLandMainTest {
+ protected:
+  Main::ObjectPtr ClosedMachine() {
+    auto machine = Main::GetCurrentCapsuleObject(9);
+    machine->GameMachineState = 1;
+    machine->ViewGameMachineState = 1;
+    return machine;
+  }
+};
+
+TEST_F(PrivateLandMachineTest, OutsideEditModeTheServerSwitchesTheMachine) {
+  auto machine = ClosedMachine();
+  ExtensionPrivateLandObject::GameMachineOnOff(machine);
+  ASSERT_EQ(Requests().size(), 1u);
+  EXPECT_EQ(Requests()[0]->action(), 9);
+  EXPECT_EQ(Requests()[0]->target_unique_id(), 9);
+  Answer(9, 0);
+  EXPECT_EQ(bed.TopMessageKeys(), (std::vector<std::string>{"housing_minigame_exit"}));
+  ExtensionPrivateLandObject::GameMachineOnOff(nullptr);
+  EXPECT_EQ(Requests().size(), 1u);
+}
+
+TEST_F(PrivateLandMachineTest, InEditModeAClosedMachineOpensWithItsDefaultChipsWhenThePlayerHasThem) {
+  TargetPrivateLandCapsules::Get()->IsEditing = true;
+  struct Case {
+    std::int64_t playerCoins;
+    std::int64_t shownCoins;
+    std::vector<std::string> messages;
+  };
+  for (const Case& c : {Case{50, 0, {"roulette_ui_msg09", "housing_minigame_start"}},
+                        Case{500, 100, {"housing_minigame_start"}}}) {
+    bed.hud.calls.clear();
+    auto machine = ClosedMachine();
+    machine->ViewGameMachineCurrentCoin = 0;
+    Main::UserGameMachineCoin = c.playerCoins;
+    ExtensionPrivateLandObject::GameMachineOnOff(machine);
+    EXPECT_EQ(machine->ViewGameMachineState, 0) << "opened either way";
+    EXPECT_EQ(machine->ViewGameMachineCurrentCoin, c.shownCoins);
+    ASSERT_FALSE(Requests().empty());
+    EXPECT_EQ(Requests().back()->action(), 4) << "sent as a temporary save";
+    Answer(4, 0);
+    EXPECT_EQ(bed.TopMessageKeys(), c.messages);
+    machine->Reset();
+  }
+}
+
+TEST_F(PrivateLandMachineTest, InformationAndManagementAnswers) {
+  int answered = 0;
+  ASSERT_TRUE(Network::PrivateLand::ReturnPrivateLandInformation::Send(2, [&](const KVNF::sc_housing_info_res&) {
+    ++answered;
+  }));
+  const auto asked = bed.connector.SentOf<KVNF::cs_housing_info_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->info_tab_type(), 2);
+  bed.Deliver(KVNF::sc_housing_info_res{});
+  EXPECT_EQ(answered, 1);
+
+  KVNF::sc_housing_info_change_res change;
+  change.set_result(2);
+  bed.Deliver(change);
+  change.set_result(0);
+  bed.Deliver(change);
+  EXPECT_EQ(bed.TopMessageKeys(), (std::vector<std::string>{"housing_sysmsg_13"}));
+}
+
+}  // namespace

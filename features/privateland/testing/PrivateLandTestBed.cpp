@@ -9,6 +9,8 @@
 #include "features/privateland/data/PrivateLandClasses.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/ReturnPrivateLandAction.h"
+#include "features/privateland/data/ReturnPrivateLandInformation.h"
+#include "features/privateland/data/ReturnPrivateLandManagement.h"
 #include "features/privateland/data/SourcePrivateLandCapsule.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -20,6 +22,12 @@ using Core::DataObserver::DataObserver;
 using Core::DataObserver::DataObserverRegistry;
 
 namespace {
+
+void ClearModuleCallbacks() {
+  Network::PrivateLand::ReturnPrivateLandAction::ClearCallbacks();
+  Network::PrivateLand::ReturnPrivateLandInformation::ClearCallbacks();
+  Network::PrivateLand::ReturnPrivateLandManagement::ClearCallbacks();
+}
 
 void ClearRows() {
   GameStructureData::_cachedByKey.clear();
@@ -53,7 +61,7 @@ PrivateLandTestBed::PrivateLandTestBed() : previous_(DataObserverRegistry::Load(
   DataObserverRegistry::Install(registry);
   DataObserver::Reset();
   PrivateLandClasses::RegisterModules();
-  Network::PrivateLand::ReturnPrivateLandAction::ClearCallbacks();
+  ClearModuleCallbacks();
   Data::PrivateLand::Main::ClearState();
   actors.controlActorId = 7;
   RecordingActors::Actor& me = actors.spawned[7];
@@ -66,7 +74,7 @@ PrivateLandTestBed::PrivateLandTestBed() : previous_(DataObserverRegistry::Load(
 }
 
 PrivateLandTestBed::~PrivateLandTestBed() {
-  Network::PrivateLand::ReturnPrivateLandAction::ClearCallbacks();
+  ClearModuleCallbacks();
   Data::PrivateLand::Main::ClearState();
   Data::PrivateLand::ObjectToolDataCache::Clear();
   Data::PrivateLand::SourcePrivateLandCapsule::Get().Reset();
