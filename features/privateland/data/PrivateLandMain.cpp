@@ -4,10 +4,13 @@
 
 #include "data/rows/GameStructureData.h"
 #include "data/rows/GameSystemValueData.h"
+#include "engine/io/Prefs.h"
+#include "features/privateland/data/BindItemMessagePreference.h"
 #include "features/privateland/data/SourcePrivateLandObjectSelect.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "net/connector/records/shared_content.pb.h"
+#include "util/DateTime.h"
 
 namespace Data::PrivateLand {
 
@@ -219,6 +222,14 @@ void Main::SetChangePlacement(std::int32_t objectId, std::optional<engine::Vecto
   }
   if (state) object->ViewGameMachineState = *state;
   if (coins) object->ViewGameMachineCurrentCoin = *coins;
+}
+
+bool Main::IsBindItemMessageView() {
+  return BindItemMessagePreference::Read(engine::Prefs::Instance(), DateTime::UtcNow());
+}
+
+void Main::SetIsBindItemMessageView(bool isView) {
+  BindItemMessagePreference::Write(engine::Prefs::Instance(), DateTime::UtcNow(), isView);
 }
 
 void Main::SelectDissolve() { SourcePrivateLandObjectSelect::Get().Set(0).Update(); }

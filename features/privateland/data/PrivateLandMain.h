@@ -92,6 +92,10 @@ class Main {
   static void SendDetachAllItemByMannequin(std::int32_t objectId);
   static void SendGetItemInformByMannequin(std::int32_t objectId);
 
+  // The owned-object slots' notice is shown (not hidden for today, UTC).
+  static bool IsBindItemMessageView();
+  static void SetIsBindItemMessageView(bool isView);
+
   static std::int64_t UserGameMachineCoin;
   static bool Restart;
   // The help count at which a crop takes no more help (at least 1).

@@ -157,3 +157,32 @@ TEST(ObjectToolDataCacheTest, OnlyPathsInsideTheHousingTablesNameSettings) {
 }
 
 }  // namespace
+
+#include <filesystem>
+
+#include "engine/io/Prefs.h"
+#include "features/privateland/data/BindItemMessagePreference.h"
+#include "util/DateTime.h"
+
+namespace {
+
+TEST(BindItemMessagePreferenceTest, HidingLastsUntilTheUtcDateChanges) {
+  using Data::PrivateLand::BindItemMessagePreference;
+  engine::Prefs prefs(std::filesystem::temp_directory_path() / "mirel-privateland-never-saved.json");
+  prefs.DeleteAll();
+  const DateTime today = *DateTime::FromParts(2026, 12, 29, 23, 59);
+  const DateTime tomorrow = *DateTime::FromParts(2026, 12, 30, 0, 1);
+  EXPECT_TRUE(BindItemMessagePreference::Read(prefs, today));  // nothing stored
+  BindItemMessagePreference::Write(prefs, today, false);
+  EXPECT_EQ(prefs.GetString(BindItemMessagePreference::kKey), "2026-12-29#1");
+  EXPECT_FALSE(BindItemMessagePreference::Read(prefs, today));
+  EXPECT_TRUE(BindItemMessagePreference::Read(prefs, tomorrow));
+  BindItemMessagePreference::Write(prefs, today, true);
+  EXPECT_TRUE(BindItemMessagePreference::Read(prefs, today));
+  for (const char* bad : {"2026-12-29", "2026-12-29#x", "29.12.2026#1", "2026-02-30#1", "2026-12-29#"}) {
+    prefs.SetString(BindItemMessagePreference::kKey, bad);
+    EXPECT_TRUE(BindItemMessagePreference::Read(prefs, today)) << bad;
+  }
+}
+
+}  // namespace
