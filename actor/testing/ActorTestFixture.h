@@ -24,6 +24,7 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingWorld.h"
+#include "services/testing/RecordingPvp.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 class MirelActor;
@@ -113,6 +114,8 @@ class ActorTest : public ::testing::Test {
   ScopedFace<TutorialsFace> fieldTutorialsFace{&fieldTutorials};
   RecordingDungeons fieldDungeons;
   ScopedFace<DungeonsFace> fieldDungeonsFace{&fieldDungeons};
+  RecordingPvp fieldPvp;
+  ScopedFace<PvpFace> fieldPvpFace{&fieldPvp};
 
  private:
   engine::LogLevel previousLevel_ = engine::Log::Level();

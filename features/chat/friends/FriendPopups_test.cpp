@@ -24,6 +24,7 @@
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
+#include "services/testing/RecordingPvp.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -88,6 +89,8 @@ class FriendPopupsTest : public widgets_test::WidgetsTestBed {
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingChat chat;
   ScopedFace<ChatFace> chatFace{&chat};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
   std::unique_ptr<MirelFriendListManager> manager = [] {
     auto m = std::make_unique<MirelFriendListManager>();
     m->Start();

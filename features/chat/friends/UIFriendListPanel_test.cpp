@@ -16,6 +16,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
+#include "services/testing/RecordingPvp.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -84,6 +85,8 @@ class UIFriendListPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingChat chat;
   ScopedFace<ChatFace> chatFace{&chat};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
   MirelFriendListManager manager;
   UIFriendListPanel* panel = nullptr;
 };

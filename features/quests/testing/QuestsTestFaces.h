@@ -11,6 +11,7 @@
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
+#include "services/testing/RecordingPvp.h"
 
 // Tests: the faces the quest code talks to, recorded for the test's
 // lifetime: the connector (what is sent), the platform (attribution and
@@ -43,6 +44,8 @@ struct QuestsTestFaces {
   ScopedFace<ItemsFace> itemsFace{&items};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
   // What reaches the quests through their face (the store itself is the
   // test's own).
   RecordingQuests quests;

@@ -15,6 +15,7 @@
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingPvp.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
@@ -66,6 +67,8 @@ class GuildUiTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
   RecordingWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   std::unique_ptr<tablebuilder::FixtureTables> tables;
