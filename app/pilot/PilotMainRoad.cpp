@@ -21,6 +21,7 @@
 #include "features/items/PilotPotionStep.h"
 #include "features/party/PilotPartyStep.h"
 #include "features/pvp/PilotPvpStep.h"
+#include "features/rankings/PilotRankingStep.h"
 #include "features/servants/PilotServantStep.h"
 #include "features/collections/PilotCollectionStep.h"
 #include "features/quests/PilotHandInStep.h"
@@ -62,6 +63,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotCollectionStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());
+  steps.push_back(std::make_unique<PilotRankingStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());

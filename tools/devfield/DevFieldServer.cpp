@@ -27,6 +27,7 @@
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldPvp.h"
+#include "tools/devfield/DevFieldRanking.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldPrivateShop.h"
 #include "tools/devfield/DevFieldExchange.h"
@@ -73,6 +74,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldCollection::Register,
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
+    DevFieldRanking::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

@@ -1,0 +1,251 @@
+// The ranking window: categories and rank-key tabs, its page requests and
+// their answers, the season status, paging, the guild-name check and the
+// list rows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameDimensionData.h"
+#include "data/rows/GameRankingCategoryData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/UIRankingItem.h"
+#include "features/rankings/ui/UIRankingList.h"
+#include "features/rankings/ui/UIRankingPanel.h"
+#include "features/rankings/ui/UIRankingTabItem.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+class RankingWindowTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIRankingPanel::kTemplatePath) + ".template", "UIRankingPanel",
+                [](engine::SceneObject& r) { UIRankingPanel::BuildTemplate(r); });
+    Pack();
+    tables
+        .Add("GameRankingCategoryData",
+             R"([{"key": 1, "categoryNameKey": "cat_season", "contentMapType": "", "rankKeys": [100, 101, 102, 4004],
+                  "rankKeyNames": ["k100", "k101", "k102"], "rankContentTypes": [1, 1, 1, 5], "order": 1},
+                 {"key": 2, "categoryNameKey": "cat_level", "contentMapType": "", "rankKeys": [11001, 6001],
+                  "rankKeyNames": ["k11001", "k6001"], "rankContentTypes": [11, 8], "order": 2}])")
+        .Add("GameDimensionData", R"([{"key": 1, "desc": "dim_1"}, {"key": 2, "desc": "dim_2"}])")
+        .Open();
+    GameRankingCategoryData::Clear();
+    GameDimensionData::ReadAllCaches();
+    strings.texts = {{"unionRanking_ui_11", "#{0}"}, {"dim_1", "Dawn"}, {"dim_2", "Dusk"}, {"k100", "Players"},
+                     {"unionRanking_ui_26", "Closed"}, {"unionRanking_ui_prev_season_null", "New"}};
+    MirelHelper::SetRealtimeSinceStartup(0);
+    manager.Init();
+  }
+  void TearDown() override {
+    UIRankingPanel::ReleaseDefault();
+    frames.Step(2);
+    manager.Shutdown();
+    RankingManager::RefreshRankInformation({});
+    GameRankingCategoryData::Clear();
+    WidgetsTestBed::TearDown();
+  }
+  UIRankingList* Open(std::vector<std::any> arguments = {}) {
+    UIRankingPanel* panel = UIRankingPanel::CreateOrGetDefault();
+    if (!panel) return nullptr;
+    panel->OnShow(nullptr, arguments);
+    frames.Step();
+    KVNF::sc_ranking_system_list_res list;
+    list.add_list()->set_key(100);
+    manager.On_sc_ranking_system_list_res(AGENTTYPE::FIELD, 0, list);
+    return panel->Body();
+  }
+  static KVNF::RankingInfo Person(int rank, const std::string& name) {
+    KVNF::RankingInfo info;
+    info.set_rank(rank);
+    info.set_name(name);
+    info.set_score(1000 - rank);
+    info.mutable_user_info()->set_dimension(2);
+    return info;
+  }
+  // An answer of the last page request with entries [from, to].
+  void Answer(int from, int to, int status = 2, int season = 1, int lastSeason = 1) {
+    const auto* req = connector.SentOf<KVNF::cs_rank_list_req>().back();
+    KVNF::sc_rank_list_res res;
+    res.set_rankkey(req->rankkey());
+    res.set_season(season);
+    res.set_last_season(lastSeason);
+    res.set_status(status);
+    res.set_remain_time(90);
+    for (int rank = from; rank <= to; ++rank) *res.mutable_range_result()->add_range_info() = Person(rank, "p" + std::to_string(rank));
+    *res.mutable_single_result()->mutable_single_info() = Person(4, "me");
+    manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  }
+  std::size_t Requests() const { return connector.SentOf<KVNF::cs_rank_list_req>().size(); }
+
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  RankingManager manager;
+};
+
+TEST_F(RankingWindowTest, OpeningAsksForTheFirstKeyOfTheFirstCategoryAndListsItsEntries) {
+  UIRankingList* body = Open();
+  ASSERT_NE(body, nullptr);
+  ASSERT_EQ(Requests(), 1u);
+  const auto* req = connector.SentOf<KVNF::cs_rank_list_req>()[0];
+  EXPECT_EQ(req->rankkey(), 100);
+  EXPECT_EQ(req->startrank(), 0);
+  EXPECT_EQ(req->endrank(), 29);
+  EXPECT_EQ(req->content_grade(), 0);
+  ASSERT_EQ(body->Tabs().size(), 4u);
+  EXPECT_EQ(body->Tabs()[0]->Label(), "Players");
+  EXPECT_TRUE(body->Tabs()[0]->IsSelected());
+  // Fewer names than keys leave the last label empty.
+  EXPECT_EQ(body->Tabs()[3]->Label(), "");
+  Answer(0, 5);
+  EXPECT_FALSE(body->IsStatusPageShown());
+  EXPECT_EQ(body->Entries().size(), 6u);
+  EXPECT_EQ(body->Row(0)->Text(), "#1 | p0 | Dusk | - | 1000");
+  EXPECT_EQ(body->Row(0)->ShownMedal(), 0);
+  EXPECT_EQ(body->Row(3)->ShownMedal(), 3);
+  EXPECT_FALSE(body->Row(6)->sceneObject()->activeSelf());
+  EXPECT_EQ(body->MyRow()->Text(), "#5 | me | Dusk | - | 996");
+  EXPECT_EQ(body->Seasons(), std::vector<int>{1});
+  frames.Step();
+  EXPECT_NE(body->RemainTimeText(), "-");
+}
+
+TEST_F(RankingWindowTest, AnAskedKeyOpensItsCategoryAndTabAndSeasonlessRankingsShowWhateverTheStatus) {
+  UIRankingList* body = Open({std::any(1), std::any(11001)});
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(UIRankingPanel::GetDefault()->GetSelectedIndex(), 1);
+  EXPECT_EQ(body->GetRankKey(), 11001);
+  EXPECT_FALSE(body->IsHaveSeason());
+  Answer(0, 2, 1);
+  EXPECT_FALSE(body->IsStatusPageShown());
+  EXPECT_EQ(body->Entries().size(), 3u);
+  EXPECT_FALSE(body->_seasonDropdown->sceneObject()->activeSelf());
+
+  // The instant maze asks with its own content grade.
+  body->OnClickTabItem(1, true);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->content_grade(),
+            UIRankingList::CONTENT_GRADE_INSTANT_MAZE);
+}
+
+TEST_F(RankingWindowTest, ReselectingTheTabSendsNothingAndAnotherTabEmptiesTheStoredLists) {
+  UIRankingList* body = Open();
+  Answer(0, 3);
+  body->OnClickTabItem(0, true);
+  EXPECT_EQ(Requests(), 1u);
+  EXPECT_NE(manager.GetRankingDataList(100), nullptr);
+  body->OnClickTabItem(1, true);
+  EXPECT_EQ(Requests(), 2u);
+  EXPECT_EQ(manager.GetRankingDataList(100), nullptr);
+  EXPECT_TRUE(body->Tabs()[1]->IsSelected());
+  EXPECT_FALSE(body->Tabs()[0]->IsSelected());
+}
+
+TEST_F(RankingWindowTest, AClosedSeasonShowsTheStatusPageAndAPastSeasonShowsItsEntries) {
+  UIRankingList* body = Open();
+  Answer(0, 3, 1, 3, 3);
+  EXPECT_TRUE(body->IsStatusPageShown());
+  EXPECT_EQ(body->StatusText(), "Closed");
+  EXPECT_EQ(body->Entries().size(), 0u);
+  EXPECT_EQ(body->Seasons(), (std::vector<int>{3, 2, 1}));
+  body->_seasonDropdown->SetValue(2);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->season(), 1);
+  Answer(0, 3, 1, 1, 3);
+  EXPECT_FALSE(body->IsStatusPageShown());
+  EXPECT_EQ(body->Entries().size(), 4u);
+}
+
+TEST_F(RankingWindowTest, APageIsAskedForOnlyOnceAReleasedFullListRunsToItsEnd) {
+  UIRankingList* body = Open();
+  Answer(0, 28);
+  body->OnDragEnd();
+  body->ScrollTo(28);
+  EXPECT_EQ(Requests(), 1u);
+  body->OnClickTabItem(1, true);
+  Answer(0, 29);
+  body->OnDragBegin();
+  body->ScrollTo(29);
+  EXPECT_EQ(Requests(), 2u);
+  body->OnDragEnd();
+  body->ScrollTo(0);
+  EXPECT_EQ(Requests(), 2u);
+  body->ScrollTo(29);
+  ASSERT_EQ(Requests(), 3u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->startrank(), 29);
+}
+
+TEST_F(RankingWindowTest, GuildNamesOfTwoToFifteenCharactersAreSearched) {
+  struct Case {
+    std::string name;
+    const char* refusal;
+  };
+  for (const Case& c : {Case{"", "guild_config_50"}, Case{"A", "charCreate_UI_need2text"}, Case{"Ab", nullptr},
+                        Case{std::string(15, 'x'), nullptr}, Case{std::string(16, 'x'), "guild_config_90"},
+                        Case{"\xE6\xA8\xB9", "charCreate_UI_need2text"}}) {
+    const char* refusal = UIRankingList::GuildNameRefusal(c.name);
+    EXPECT_EQ(refusal ? std::string(refusal) : std::string(), c.refusal ? std::string(c.refusal) : std::string())
+        << c.name;
+  }
+  UIRankingList* body = Open();
+  Answer(0, 1);
+  EXPECT_FALSE(body->SearchGuildName("A"));
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_rank_list_guildname_search_req>().empty());
+  EXPECT_TRUE(body->SearchGuildName("Oak"));
+  KVNF::sc_rank_list_guildname_search_res res;
+  res.set_result(0);
+  KVNF::RankingInfo& found = *res.mutable_range_result()->add_range_info();
+  found.set_name("Oak");
+  found.mutable_guild_info()->set_dimension(0);
+  manager.On_sc_rank_list_guildname_search_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(body->GetRankKey(), 101);
+  EXPECT_EQ(Requests(), 1u);
+  ASSERT_EQ(body->Entries().size(), 1u);
+  // A guild of dimension 0 shows the first dimension.
+  EXPECT_EQ(body->Row(0)->Text(), "#1 | Oak | Dawn | - | 0");
+}
+
+TEST_F(RankingWindowTest, RowsShowTheChangeOfPlaceAndAGuildPartWinsOverAUnionPart) {
+  UIRankingList* body = Open();
+  Answer(0, 0);
+  UIRankingItem* row = body->Row(0);
+  KVNF::RankingInfo info = Person(3, "x");
+  info.set_gap_rank_type(1);
+  body->SetRankingItem(&info, *row);
+  EXPECT_EQ(row->Text(), "#4 | x | Dusk | New | 997");
+  EXPECT_FALSE(row->_downArrow->activeSelf());
+  info.set_gap_rank_type(0);
+  info.set_gap_rank(-5);
+  body->SetRankingItem(&info, *row);
+  EXPECT_EQ(row->Text(), "#4 | x | Dusk | -5 | 997");
+  EXPECT_TRUE(row->_downArrow->activeSelf());
+  EXPECT_FALSE(row->_upArrow->activeSelf());
+  info.set_gap_rank(0);
+  body->SetRankingItem(&info, *row);
+  EXPECT_EQ(row->Text(), "#4 | x | Dusk | - | 997");
+  EXPECT_FALSE(row->_downArrow->activeSelf());
+
+  body->OnClickTabItem(3, false);
+  KVNF::RankingInfo both;
+  both.set_rank(0);
+  both.set_name("Oak");
+  both.mutable_union_info()->set_key(1);
+  both.mutable_guild_info()->set_dimension(2);
+  body->SetRankingItem(&both, *row);
+  // The union part hid the name; the guild part's dimension wins.
+  EXPECT_EQ(row->Text(), "#1 | Dusk | - | 0");
+  EXPECT_TRUE(row->_detailButton->sceneObject()->activeSelf());
+}
+
+}  // namespace
