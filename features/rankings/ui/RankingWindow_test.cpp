@@ -1,6 +1,8 @@
 // The ranking window: categories and rank-key tabs, its page requests and
-// their answers, the season status, paging, the guild-name check and the
-// list rows.
+// their answers, the season status, paging, the guild-name check, the
+// list rows, and the category views (character level with the change of
+// place, equipment level, instant maze with floors and times, the
+// players' summaries and the views' paging).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,10 +13,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/UIRankingCategoryView.h"
 #include "features/rankings/ui/UIRankingItem.h"
 #include "features/rankings/ui/UIRankingList.h"
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -25,17 +29,19 @@ namespace {
 
 class RankingWindowTest : public widgets_test::WidgetsTestBed {
  protected:
+  virtual const char* Categories() const {
+    return R"([{"key": 1, "categoryNameKey": "cat_season", "contentMapType": "", "rankKeys": [100, 101, 102, 4004],
+                "rankKeyNames": ["k100", "k101", "k102"], "rankContentTypes": [1, 1, 1, 5], "order": 1},
+               {"key": 2, "categoryNameKey": "cat_level", "contentMapType": "", "rankKeys": [11001, 6001],
+                "rankKeyNames": ["k11001", "k6001"], "rankContentTypes": [11, 8], "order": 2}])";
+  }
   void SetUp() override {
     WidgetsTestBed::SetUp();
     AddTemplate(std::string(UIRankingPanel::kTemplatePath) + ".template", "UIRankingPanel",
                 [](engine::SceneObject& r) { UIRankingPanel::BuildTemplate(r); });
     Pack();
     tables
-        .Add("GameRankingCategoryData",
-             R"([{"key": 1, "categoryNameKey": "cat_season", "contentMapType": "", "rankKeys": [100, 101, 102, 4004],
-                  "rankKeyNames": ["k100", "k101", "k102"], "rankContentTypes": [1, 1, 1, 5], "order": 1},
-                 {"key": 2, "categoryNameKey": "cat_level", "contentMapType": "", "rankKeys": [11001, 6001],
-                  "rankKeyNames": ["k11001", "k6001"], "rankContentTypes": [11, 8], "order": 2}])")
+        .Add("GameRankingCategoryData", Categories())
         .Add("GameDimensionData", R"([{"key": 1, "desc": "dim_1"}, {"key": 2, "desc": "dim_2"}])")
         .Open();
     GameRankingCategoryData::Clear();
@@ -91,6 +97,8 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
   RecordingUIFramework framework;
   ScopedFace<UIFrameworkFace> frameworkFace{&framework};
   RankingManager manager;
@@ -246,6 +254,140 @@ TEST_F(RankingWindowTest, RowsShowTheChangeOfPlaceAndAGuildPartWinsOverAUnionPar
   // The union part hid the name; the guild part's dimension wins.
   EXPECT_EQ(row->Text(), "#1 | Dusk | - | 0");
   EXPECT_TRUE(row->_detailButton->sceneObject()->activeSelf());
+}
+
+using Panel = UIRankingList::RankPanelType;
+
+class RankingCategoryViewsTest : public RankingWindowTest {
+ protected:
+  const char* Categories() const override {
+    return R"([{"key": 1, "categoryNameKey": "cat", "contentMapType": "", "rankKeys": [11001, 10001, 10002, 6001],
+                "rankKeyNames": ["a", "b", "c", "d"], "rankContentTypes": [11, 9, 10, 8], "order": 1}])";
+  }
+  void SetUp() override {
+    RankingWindowTest::SetUp();
+    body = Open();
+    ASSERT_NE(body, nullptr);
+  }
+  static KVNF::RankingInfo Person(int rank, const std::string& name) {
+    KVNF::RankingInfo info = RankingWindowTest::Person(rank, name);
+    info.set_score(1200 + rank);
+    info.mutable_user_info()->set_dimension(1);
+    info.mutable_user_info()->set_char_id(5);
+    info.mutable_user_info()->set_aid(77);
+    return info;
+  }
+  // An answer of the last page request with the entries, season 1 of 1.
+  void Answer(const std::vector<KVNF::RankingInfo>& entries) {
+    const auto* req = connector.SentOf<KVNF::cs_rank_list_req>().back();
+    KVNF::sc_rank_list_res res;
+    res.set_rankkey(req->rankkey());
+    res.set_season(1);
+    res.set_last_season(1);
+    res.set_status(2);
+    for (const KVNF::RankingInfo& e : entries) *res.mutable_range_result()->add_range_info() = e;
+    manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  }
+
+  UIRankingList* body = nullptr;
+};
+
+TEST_F(RankingCategoryViewsTest, TheCharacterLevelShowsHowFarEachPlaceMovedSinceTheRecord) {
+  // The record: "up" was 6th, "first" was first, "new" was never seen.
+  KVNF::sc_rank_list_res record;
+  record.set_context(RankingManager::kLevelRankingContext);
+  *record.mutable_range_result()->add_range_info() = Person(0, "first");
+  *record.mutable_range_result()->add_range_info() = Person(5, "up");
+  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, record);
+  // The record's answer took the waiting page's callback: ask again.
+  body->Refresh();
+  Answer({Person(0, "new"), Person(2, "first"), Person(3, "up")});
+  ASSERT_EQ(body->ShownPanel(), Panel::CharacterLevel);
+  UIRankingCategoryView* view = body->CategoryView(Panel::CharacterLevel);
+  ASSERT_TRUE(view->sceneObject()->activeSelf());
+  EXPECT_FALSE(body->_listViewport->activeSelf());
+  EXPECT_EQ(view->Row(0)->Text(), "#1 | new | Dawn | 1,200");
+  // A former first place is a record too, so its fall shows.
+  EXPECT_EQ(view->Row(1)->Text(), "#3 | first | Dawn | 2 | 1,202");
+  EXPECT_TRUE(view->Row(1)->_downArrow->activeSelf());
+  EXPECT_EQ(view->Row(2)->Text(), "#4 | up | Dawn | 2 | 1,203");
+  EXPECT_TRUE(view->Row(2)->_upArrow->activeSelf());
+  view->Row(2)->OnClickDetailButton();
+  EXPECT_TRUE(chat.Has("ShowUserInfoPopup(5@77,up)"));
+
+  // The view going takes the record again.
+  const std::size_t before = Requests();
+  UIRankingPanel::ReleaseDefault();
+  frames.Step(2);
+  ASSERT_EQ(Requests(), before + 1);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->context(), RankingManager::kLevelRankingContext);
+}
+
+TEST_F(RankingCategoryViewsTest, EquipmentLevelsShowGuildsAndADashForMazeRecords) {
+  body->OnClickTabItem(2, true);
+  KVNF::RankingInfo guild;
+  guild.set_rank(0);
+  guild.set_name("Oak");
+  guild.set_score(5000);
+  guild.mutable_guild_info()->set_dimension(0);
+  KVNF::RankingInfo maze = guild;
+  maze.set_rank(1);
+  maze.mutable_infinity_info()->set_floor(3);
+  Answer({guild, maze});
+  ASSERT_EQ(body->ShownPanel(), Panel::EquipLevel);
+  UIRankingCategoryView* view = body->CategoryView(Panel::EquipLevel);
+  EXPECT_EQ(view->Row(0)->Text(), "#1 | Oak | Dawn | 5,000");
+  EXPECT_EQ(view->Row(1)->Text(), "#2 | Oak | Dawn | -");
+}
+
+TEST_F(RankingCategoryViewsTest, InstantMazeFloorsAndTimesAndTheSummaryOnlyInTheRunningLastSeason) {
+  body->OnClickTabItem(3, true);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->content_grade(),
+            UIRankingList::CONTENT_GRADE_INSTANT_MAZE);
+  KVNF::RankingInfo cleared = Person(0, "a");
+  cleared.mutable_infinity_info()->set_floor(12);
+  cleared.mutable_infinity_info()->set_clear_time(3725);
+  KVNF::RankingInfo none = Person(1, "b");
+  none.mutable_infinity_info();
+  Answer({cleared, none});
+  UIRankingCategoryView* view = body->CategoryView(Panel::InstantMaze);
+  ASSERT_EQ(body->ShownPanel(), Panel::InstantMaze);
+  EXPECT_EQ(view->Row(0)->Text(), "#1 | a | Dawn | 12 | 01:02:05");
+  EXPECT_EQ(view->Row(1)->Text(), "#2 | b | Dawn | - | -");
+  view->Row(0)->OnClickDetailButton();
+  EXPECT_EQ(chat.Count("ShowUserInfoPopup"), 1);
+
+  // A past season has no live summary.
+  KVNF::sc_rank_list_res past;
+  past.set_rankkey(6001);
+  past.set_season(1);
+  past.set_last_season(2);
+  past.set_status(2);
+  *past.mutable_range_result()->add_range_info() = cleared;
+  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, past);
+  view->SetRankingInfo(6001, manager.GetRankingDataList(6001));
+  view->Row(0)->OnClickDetailButton();
+  EXPECT_EQ(chat.Count("ShowUserInfoPopup"), 1);
+}
+
+TEST_F(RankingCategoryViewsTest, AViewPagesOnlyWhenAReleasedFullListReachesItsEnd) {
+  std::vector<KVNF::RankingInfo> page;
+  for (int i = 0; i < 29; ++i) page.push_back(Person(i, "p" + std::to_string(i)));
+  Answer(page);
+  UIRankingCategoryView* view = body->CategoryView(Panel::CharacterLevel);
+  view->OnEndDrag();
+  view->ScrollTo(29);
+  EXPECT_EQ(Requests(), 1u);
+  page.push_back(Person(29, "p29"));
+  view->SetRankingInfo(11001, &page);
+  view->OnBeginDrag();
+  view->ScrollTo(29);
+  EXPECT_EQ(Requests(), 1u);
+  view->OnEndDrag();
+  view->ScrollTo(29);
+  ASSERT_EQ(Requests(), 2u);
+  // The manager continues from the 29 entries it holds.
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->startrank(), 28);
 }
 
 }  // namespace

@@ -26,10 +26,12 @@ void Plain(engine::RichTextLabel* label, const std::string& text) {
 
 }  // namespace
 
-UIRankingItem* UIRankingItem::Build(engine::Transform* parent, const char* name, float x, float y) {
-  engine::SceneObject* row = P::Panel(parent, name, {860, 46}, {x, y}, 0.6f)->sceneObject();
-  engine::Transform* t = row->transform();
-  auto* item = row->AddComponent<UIRankingItem>();
+engine::SceneObject* UIRankingItem::MakeRow(engine::Transform* parent, const char* name, float x, float y) {
+  return P::Panel(parent, name, {860, 46}, {x, y}, 0.6f)->sceneObject();
+}
+
+void UIRankingItem::Assemble(UIRankingItem& item) {
+  engine::Transform* t = item.sceneObject()->transform();
   // Gold, silver, bronze and the plain background.
   static constexpr float kColours[kMedals][3] = {{0.85f, 0.7f, 0.2f}, {0.7f, 0.7f, 0.75f}, {0.7f, 0.45f, 0.25f},
                                                  {0.25f, 0.25f, 0.3f}};
@@ -37,26 +39,21 @@ UIRankingItem* UIRankingItem::Build(engine::Transform* parent, const char* name,
     const std::string medal = "_medal" + std::to_string(i);
     engine::Image* image = P::Panel(t, medal.c_str(), {90, 40}, {-380, 0});
     image->SetColor({kColours[i][0], kColours[i][1], kColours[i][2], 0.9f});
-    item->_medals[i] = image->sceneObject();
+    item._medals[i] = image->sceneObject();
   }
-  item->_rankLabel = P::Label(t, "_rankLabel", {90, 40}, {-380, 0}, 20);
-  item->_nameLabel = P::Label(t, "_nameLabel", {240, 40}, {-200, 0}, 20);
-  item->_dimensionLabel = P::Label(t, "_dimensionLabel", {180, 40}, {20, 0}, 18);
-  item->_changeLabel = P::Label(t, "_changeLabel", {110, 40}, {170, 0}, 18);
-  item->_upArrow = P::Rect(t, "_upArrow", {14, 14}, {112, 0});
-  item->_downArrow = P::Rect(t, "_downArrow", {14, 14}, {112, 0});
-  item->_scoreLabel = P::Label(t, "_scoreLabel", {140, 40}, {300, 0}, 20);
-  item->_detailButton = P::Button(t, "_detailButton", {50, 36}, {400, 0});
-  return item;
-}
-
-void UIRankingItem::Awake() {
-  if (engine::Button* button = _detailButton.Get()) {
-    engine::Ref<UIRankingItem> self(this);
-    button->onClick.Add([self] {
-      if (UIRankingItem* item = self.Get()) item->OnClickDetailButton();
-    });
-  }
+  item._rankLabel = P::Label(t, "_rankLabel", {90, 40}, {-380, 0}, 20);
+  item._nameLabel = P::Label(t, "_nameLabel", {240, 40}, {-200, 0}, 20);
+  item._dimensionLabel = P::Label(t, "_dimensionLabel", {180, 40}, {20, 0}, 18);
+  item._changeLabel = P::Label(t, "_changeLabel", {110, 40}, {170, 0}, 18);
+  item._upArrow = P::Rect(t, "_upArrow", {14, 14}, {112, 0});
+  item._downArrow = P::Rect(t, "_downArrow", {14, 14}, {112, 0});
+  item._scoreLabel = P::Label(t, "_scoreLabel", {140, 40}, {300, 0}, 20);
+  engine::Button* detail = P::Button(t, "_detailButton", {50, 36}, {400, 0});
+  item._detailButton = detail;
+  engine::Ref<UIRankingItem> self(&item);
+  detail->onClick.Add([self] {
+    if (UIRankingItem* row = self.Get()) row->OnClickDetailButton();
+  });
 }
 
 void UIRankingItem::Init() {
@@ -70,6 +67,7 @@ void UIRankingItem::Init() {
   P::SetText(_dimensionLabel.Get(), "-");
   SetGradeBackground(99);
   P::SetText(_changeLabel.Get(), "-");
+  P::Show(ObjectOf(_changeLabel.Get()), true);
   P::SetText(_scoreLabel.Get(), "-");
   _onClickDetailButtonListener = nullptr;
 }
@@ -96,6 +94,17 @@ void UIRankingItem::SetBase(const KVNF::RankingInfo* info) {
   }
   P::SetText(_scoreLabel.Get(), CompositeFormat::Format("{0}", {info->score()}));
   P::Show(ObjectOf(_dimensionLabel.Get()), false);
+}
+
+void UIRankingItem::SetCategoryBase(const KVNF::RankingInfo* info) {
+  Init();
+  for (auto& label : _extraLabels) P::SetText(label.Get(), "-");
+  P::Show(ObjectOf(_changeLabel.Get()), false);
+  if (!info) return;
+  SetGradeBackground(info->rank());
+  P::SetText(_rankLabel.Get(), P::Format("unionRanking_ui_11", {info->rank() + 1}));
+  P::SetText(_scoreLabel.Get(), CompositeFormat::Format("{0:N0}", {info->score()}));
+  Plain(_nameLabel.Get(), info->name());
 }
 
 void UIRankingItem::ShowDimensionOf(int dimension) {
@@ -147,8 +156,10 @@ int UIRankingItem::ShownMedal() const {
 
 std::string UIRankingItem::Text() const {
   std::string text;
-  for (const auto* label : {&_rankLabel, &_nameLabel, &_dimensionLabel, &_changeLabel, &_scoreLabel}) {
-    const engine::RichTextLabel* shown = label->Get();
+  std::vector<const engine::RichTextLabel*> labels = {_rankLabel.Get(), _nameLabel.Get(), _dimensionLabel.Get(),
+                                                       _changeLabel.Get(), _scoreLabel.Get()};
+  for (const auto& extra : _extraLabels) labels.push_back(extra.Get());
+  for (const engine::RichTextLabel* shown : labels) {
     if (!shown || !shown->sceneObject()->activeSelf()) continue;
     if (!text.empty()) text += " | ";
     text += shown->text();

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 namespace KVNF {
 class RankingInfo;
@@ -12,7 +14,6 @@ class RankingInfo;
 namespace engine {
 class Button;
 class RichTextLabel;
-class SceneObject;
 class Transform;
 }  // namespace engine
 
@@ -25,10 +26,24 @@ class Transform;
 class UIRankingItem : public engine::Behaviour {
  public:
   static constexpr int kMedals = 4;
-  static UIRankingItem* Build(engine::Transform* parent, const char* name, float x, float y);
+  static UIRankingItem* Build(engine::Transform* parent, const char* name, float x, float y) {
+    return BuildAs<UIRankingItem>(parent, name, x, y);
+  }
+  // A row of the entry kind T (UIRankingItem or a kind derived from it).
+  template <class T>
+  static T* BuildAs(engine::Transform* parent, const char* name, float x, float y) {
+    engine::SceneObject* row = MakeRow(parent, name, x, y);
+    T* item = row->AddComponent<T>();
+    Assemble(*item);
+    return item;
+  }
 
   void Init();
   void SetBase(const KVNF::RankingInfo* info);
+  // The common part of a category view's entry: place, medal, colours and
+  // name, the score as the value column in digit groups, no change of
+  // place.
+  void SetCategoryBase(const KVNF::RankingInfo* info);
   // The first background for place 0, the second for 1, the third for 2
   // and the other for the rest.
   void SetGradeBackground(long long rank);
@@ -48,11 +63,12 @@ class UIRankingItem : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> _rankLabel, _nameLabel, _dimensionLabel, _changeLabel, _scoreLabel;
   engine::Ref<engine::SceneObject> _upArrow, _downArrow;
   engine::Ref<engine::Button> _detailButton;
-
- protected:
-  void Awake() override;
+  // Further value columns of the entry kinds that have them, in order.
+  std::vector<engine::Ref<engine::RichTextLabel>> _extraLabels;
 
  private:
+  static engine::SceneObject* MakeRow(engine::Transform* parent, const char* name, float x, float y);
+  static void Assemble(UIRankingItem& item);
   void ShowDimensionOf(int dimension);
   std::function<void()> _onClickDetailButtonListener;
 };

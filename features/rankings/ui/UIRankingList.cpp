@@ -12,8 +12,12 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/UIRankingCharacterLevel.h"
+#include "features/rankings/ui/UIRankingEquipLevel.h"
+#include "features/rankings/ui/UIRankingInstantMaze.h"
 #include "features/rankings/ui/UIRankingItem.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
+#include "services/ChatFace.h"
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
 
@@ -58,6 +62,9 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
     const std::string row = "_row" + std::to_string(i);
     list->_rows.emplace_back(UIRankingItem::Build(viewport->transform(), row.c_str(), 0, 180.0f - 52 * i));
   }
+  list->_instantMaze = UIRankingInstantMaze::Build(t);
+  list->_equipLevel = UIRankingEquipLevel::Build(t);
+  list->_characterLevel = UIRankingCharacterLevel::Build(t);
   engine::SceneObject* status = P::Panel(t, "_statusPage", {900, 480}, {0, -100}, 0.85f)->sceneObject();
   list->_statusPage = status;
   list->_statusLabel = P::Label(status->transform(), "_statusLabel", {860, 60}, {0, 0}, 26);
@@ -205,12 +212,50 @@ void UIRankingList::SwitchRankingPanel() {
       return;
     }
   }
-  ShowEntries(manager->GetRankingDataList(_selectedRankKey));
+  const std::vector<KVNF::RankingInfo>* entries = manager->GetRankingDataList(_selectedRankKey);
+  RankPanelType type = RankPanelType::Normal;
+  if (content == RankingManager::TYPE_RANKING_CONTENT_INFINITY) type = RankPanelType::InstantMaze;
+  if (content == RankingManager::TYPE_RANKING_CONTENT_ITEM_LEVEL ||
+      content == RankingManager::TYPE_RANKING_CONTENT_ITEM_LEVEL_GUILD) {
+    type = RankPanelType::EquipLevel;
+  }
+  if (content == RankingManager::TYPE_RANKING_CONTENT_CHARACTER_LEVEL) type = RankPanelType::CharacterLevel;
+  SetRankPanel(type);
+  if (UIRankingCategoryView* view = CategoryView(type)) {
+    _myRankingInfo.reset();
+    if (const KVNF::RankingInfo* mine = manager->GetMyRankingData(_selectedRankKey)) _myRankingInfo = *mine;
+    view->SetRankingInfo(_selectedRankKey, entries);
+    _rankingInfoList.clear();
+    if (entries) _rankingInfoList = *entries;
+    return;
+  }
+  ShowEntries(entries);
+}
+
+UIRankingCategoryView* UIRankingList::CategoryView(RankPanelType type) const {
+  switch (type) {
+    case RankPanelType::InstantMaze: return _instantMaze.Get();
+    case RankPanelType::EquipLevel: return _equipLevel.Get();
+    case RankPanelType::CharacterLevel: return _characterLevel.Get();
+    default: return nullptr;
+  }
+}
+
+void UIRankingList::SetRankPanel(RankPanelType type) {
+  _panel = type;
+  const bool normal = type == RankPanelType::Normal || type == RankPanelType::Clear;
+  P::Show(_listViewport.Get(), normal);
+  if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), normal);
+  P::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, normal);
+  P::Show(_scoreCaption.Get() ? _scoreCaption->sceneObject() : nullptr, normal);
+  for (RankPanelType view : {RankPanelType::InstantMaze, RankPanelType::EquipLevel, RankPanelType::CharacterLevel}) {
+    if (UIRankingCategoryView* shown = CategoryView(view)) P::Show(shown->sceneObject(), view == type);
+  }
 }
 
 void UIRankingList::ShowEntries(const std::vector<KVNF::RankingInfo>* list) {
   RankingManager* manager = RankingManager::Get();
-  P::Show(_listViewport.Get(), true);
+  SetRankPanel(RankPanelType::Normal);
   _myRankingInfo.reset();
   if (manager) {
     if (const KVNF::RankingInfo* mine = manager->GetMyRankingData(_selectedRankKey)) _myRankingInfo = *mine;
@@ -279,8 +324,12 @@ void UIRankingList::SetSeasonDropdown(int selectedSeason, int lastSeason) {
 }
 
 void UIRankingList::ShowSeasonStatus(bool isShow, std::optional<SeasonStatus> status) {
-  P::Show(_listViewport.Get(), !isShow);
-  if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), !isShow);
+  if (UIRankingCategoryView* view = CategoryView(_panel)) {
+    P::Show(view->sceneObject(), !isShow);
+  } else {
+    P::Show(_listViewport.Get(), !isShow);
+    if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), !isShow);
+  }
   if (!isShow) {
     SetEmptyPage(false, {});
     return;
@@ -323,6 +372,12 @@ void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem&
       if (!info->has_user_info()) return;
       P::Write(_scoreCaption.Get(), "unionRanking_ui_09");
       target.SetPerson(*info);
+      if (IsRunningLastSeason()) {
+        const std::string guid =
+            std::to_string(info->user_info().char_id()) + "@" + std::to_string(info->user_info().aid());
+        const std::string name = info->name();
+        target.SetOnClickDetailButtonListener([guid, name] { ChatFace::Get().ShowUserInfoPopup(guid, name); });
+      }
       if (_selectedRankKey == RankingManager::Ordeal_Season_Individual) {
         target.SetDimensionText(info->user_info().guild_name());
       }
@@ -350,6 +405,10 @@ void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem&
       break;
     default: break;
   }
+}
+
+bool UIRankingList::IsRunningLastSeason() const {
+  return _selectedSeasonStatus == RankingManager::TYPE_RANKSYSTEM_STATUS_ONGOINNG && _selectedSeason == _lastSeason;
 }
 
 // ---- paging and time ----

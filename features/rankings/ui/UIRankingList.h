@@ -12,6 +12,10 @@
 #include "net/connector/records/pvp_ranking.pb.h"
 
 class GameRankingCategoryData;
+class UIRankingCategoryView;
+class UIRankingCharacterLevel;
+class UIRankingEquipLevel;
+class UIRankingInstantMaze;
 class UIRankingItem;
 class UIRankingTabItem;
 
@@ -35,6 +39,7 @@ class UIRankingList : public engine::Behaviour {
   static constexpr int CONTENT_GRADE_INSTANT_MAZE = 10000;
   static constexpr int kRows = 8;
   enum class SeasonStatus { Closed = 0, Adjustment = 1, Maintenance = 2 };
+  enum class RankPanelType { Normal = 0, Clear = 1, InstantMaze = 2, EquipLevel = 3, CharacterLevel = 4 };
 
   static UIRankingList* Build(engine::Transform* parent);
   // The live body; none while it is hidden.
@@ -73,12 +78,17 @@ class UIRankingList : public engine::Behaviour {
   std::string RemainTimeText() const;
   UIRankingItem* Row(int i) const;
   UIRankingItem* MyRow() const { return _myRow.Get(); }
+  RankPanelType ShownPanel() const { return _panel; }
+  UIRankingCategoryView* CategoryView(RankPanelType type) const;
 
   engine::Ref<engine::Dropdown> _seasonDropdown;
   engine::Ref<engine::SceneObject> _tabStrip, _remainBox, _statusPage, _listViewport;
   engine::Ref<engine::RichTextLabel> _remainLabel, _remainCaption, _statusLabel, _scoreCaption, _nameCaption;
   engine::Ref<UIRankingItem> _myRow;
   std::vector<engine::Ref<UIRankingItem>> _rows;
+  engine::Ref<UIRankingInstantMaze> _instantMaze;
+  engine::Ref<UIRankingEquipLevel> _equipLevel;
+  engine::Ref<UIRankingCharacterLevel> _characterLevel;
 
  protected:
   void Update() override;
@@ -92,6 +102,8 @@ class UIRankingList : public engine::Behaviour {
   void ShowSeasonStatus(bool isShow, std::optional<SeasonStatus> status);
   void SetEmptyPage(bool isShow, const std::string& title);
   void ShowEntries(const std::vector<KVNF::RankingInfo>* list);
+  void SetRankPanel(RankPanelType type);
+  bool IsRunningLastSeason() const;
   void FillRows();
   void OnGuildSearchResult(const std::vector<KVNF::RankingInfo>* list);
   int ContentType() const;
@@ -109,6 +121,7 @@ class UIRankingList : public engine::Behaviour {
   bool _refreshBlock = true;
   int _searchTabIndex = 0;
   int _firstShown = 0;
+  RankPanelType _panel = RankPanelType::Normal;
   float _listRecvTimestartup = 0;
   float _remainTime = 0;
 };
