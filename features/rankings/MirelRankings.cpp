@@ -4,7 +4,9 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
 #include "features/rankings/ui/UIRankingPanel.h"
+#include "ui/framework/Manager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 MirelRankings::MirelRankings() {
@@ -14,9 +16,16 @@ MirelRankings::MirelRankings() {
                                        UIRankingPanel::BuildTemplate(root);
                                      });
   UIRankingPanel::Register();
+  engine::TemplateRegistry::Register(UIRankingOrdealRewardPopup::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIRankingOrdealRewardPopup::BuildTemplate(root);
+                                     });
+  Core::UI::Manager::Register<UIRankingOrdealRewardPopup>();
 }
 
 MirelRankings::~MirelRankings() {
+  UIRankingOrdealRewardPopup::CloseAll(true);
   UIRankingPanel::ReleaseDefault();
   manager_.Shutdown();
 }

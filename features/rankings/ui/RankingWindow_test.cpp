@@ -16,6 +16,8 @@
 #include "features/rankings/ui/UIRankingCategoryView.h"
 #include "features/rankings/ui/UIRankingItem.h"
 #include "features/rankings/ui/UIRankingList.h"
+#include "features/rankings/ui/UIRankingOrdealRewardItem.h"
+#include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
 #include "services/testing/RecordingChat.h"
@@ -23,6 +25,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -39,6 +42,9 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::SetUp();
     AddTemplate(std::string(UIRankingPanel::kTemplatePath) + ".template", "UIRankingPanel",
                 [](engine::SceneObject& r) { UIRankingPanel::BuildTemplate(r); });
+    AddTemplate(std::string(UIRankingOrdealRewardPopup::kTemplatePath) + ".template", "UIRankingOrdealRewardPopup",
+                [](engine::SceneObject& r) { UIRankingOrdealRewardPopup::BuildTemplate(r); });
+    Core::UI::Manager::Register<UIRankingOrdealRewardPopup>();
     Pack();
     tables
         .Add("GameRankingCategoryData", Categories())
@@ -47,11 +53,13 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
     GameRankingCategoryData::Clear();
     GameDimensionData::ReadAllCaches();
     strings.texts = {{"unionRanking_ui_11", "#{0}"}, {"dim_1", "Dawn"}, {"dim_2", "Dusk"}, {"k100", "Players"},
-                     {"unionRanking_ui_26", "Closed"}, {"unionRanking_ui_prev_season_null", "New"}};
+                     {"unionRanking_ui_26", "Closed"}, {"unionRanking_ui_prev_season_null", "New"},
+                     {"pct", "top {0}% to {1}%"}};
     MirelHelper::SetRealtimeSinceStartup(0);
     manager.Init();
   }
   void TearDown() override {
+    Core::UI::Manager::CloseAll(true);
     UIRankingPanel::ReleaseDefault();
     frames.Step(2);
     manager.Shutdown();
@@ -254,6 +262,56 @@ TEST_F(RankingWindowTest, RowsShowTheChangeOfPlaceAndAGuildPartWinsOverAUnionPar
   // The union part hid the name; the guild part's dimension wins.
   EXPECT_EQ(row->Text(), "#1 | Dusk | - | 0");
   EXPECT_TRUE(row->_detailButton->sceneObject()->activeSelf());
+}
+
+
+TEST_F(RankingWindowTest, TheOrdealRewardsOpenFromTheRewardButtonAndAreOrderedByGradeThenPlace) {
+  UIRankingList* body = Open();
+  Answer(0, 0);
+  body->OnClickRewardInfo();
+  EXPECT_EQ(UIRankingOrdealRewardPopup::Get(), nullptr);
+  body->OnClickTabItem(3, true);
+  ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+  ASSERT_NE(body->GetSelectedRankKeyInfoData(), nullptr);
+  EXPECT_EQ(body->GetSelectedRankKeyInfoData()->_contentType, 5);
+  body->OnClickRewardInfo();
+  UIRankingOrdealRewardPopup* popup = UIRankingOrdealRewardPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  const auto asked = connector.SentOf<KVNF::cs_ranking_rewardinfo_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->contentype(), 4);
+  EXPECT_EQ(asked[0]->season(), 1);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->rankkey(), 3001);
+
+  popup->OnChangeCatagoryTab(1);
+  ASSERT_EQ(connector.SentOf<KVNF::cs_ranking_rewardinfo_req>().size(), 2u);
+  KVNF::sc_ranking_rewardinfo_res res;
+  res.set_contentype(5);
+  res.set_season(1);
+  for (const auto& [grade, rank] : std::vector<std::pair<int, int>>{{2, 1}, {1, 150}, {1, 2}, {1, 1}}) {
+    KVNF::RewardByRank& reward = *res.mutable_rewardinfo()->add_rankreward();
+    reward.set_content_grade(grade);
+    reward.set_rank(rank);
+  }
+  KVNF::RewardByRank& percent = *res.mutable_rewardinfo_guild()->add_rankreward();
+  percent.set_content_grade(3);
+  percent.set_rank(1);
+  percent.set_rank_option01("percent");
+  percent.set_rank_option02("pct");
+  percent.set_rank_value01(10);
+  percent.set_rank_value02(20);
+  percent.add_itemlist()->mutable_item()->set_key(7);
+  percent.mutable_itemlist(0)->mutable_item()->set_count(3);
+  manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  std::vector<std::string> shown;
+  for (int i = 0; i < 5; ++i) shown.push_back(popup->Row(i)->RankText());
+  // Grade 1 in place order (150 stays with its grade), then grades 2 and 3.
+  EXPECT_EQ(shown, (std::vector<std::string>{"#1", "#2", "#150", "#1", "top 10% to 20%"}));
+  EXPECT_EQ(popup->Row(4)->ItemsText(), "7 x3");
+  EXPECT_FALSE(popup->Row(5)->sceneObject()->activeSelf());
+  popup->Hide();
+  frames.Step(2);
+  EXPECT_EQ(UIRankingOrdealRewardPopup::Get(), nullptr);
 }
 
 using Panel = UIRankingList::RankPanelType;

@@ -7,6 +7,7 @@
 #include "data/rows/GameRankingCategoryData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
@@ -16,8 +17,10 @@
 #include "features/rankings/ui/UIRankingEquipLevel.h"
 #include "features/rankings/ui/UIRankingInstantMaze.h"
 #include "features/rankings/ui/UIRankingItem.h"
+#include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
 #include "services/ChatFace.h"
+#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
 
@@ -53,6 +56,9 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   list->_remainBox = remain;
   list->_remainCaption = P::Label(remain->transform(), "_remainCaption", {200, 44}, {-110, 0}, 20);
   list->_remainLabel = P::Label(remain->transform(), "_remainLabel", {200, 44}, {110, 0}, 20);
+  engine::RichTextLabel* rewardCaption = nullptr;
+  list->_rewardButton = P::Button(t, "_rewardButton", {160, 44}, {-110, 220}, &rewardCaption);
+  P::Write(rewardCaption, "unionRanking_ui_25");
   list->_nameCaption = P::Label(t, "_nameCaption", {240, 30}, {-200, 175}, 18);
   list->_scoreCaption = P::Label(t, "_scoreCaption", {140, 30}, {300, 175}, 18);
   list->_myRow = UIRankingItem::Build(t, "_myRow", 0, 130);
@@ -72,6 +78,25 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
 }
 
 UIRankingList* UIRankingList::GetRankingListPanel() { return gInstance; }
+
+void UIRankingList::Awake() {
+  engine::Ref<UIRankingList> self(this);
+  if (engine::Button* reward = _rewardButton.Get()) {
+    reward->onClick.Add([self] {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      if (UIRankingList* list = self.Get()) list->OnClickRewardInfo();
+    });
+  }
+}
+
+void UIRankingList::OnClickRewardInfo() {
+  const int content = ContentType();
+  if (content < RankingManager::TYPE_RANKING_CONTENT_CLEARTIME ||
+      content > RankingManager::TYPE_RANKING_CONTENT_CLEARTIME_GUILD) {
+    return;
+  }
+  if (UIRankingOrdealRewardPopup* popup = UIRankingOrdealRewardPopup::OpenAndGet()) popup->Show();
+}
 
 void UIRankingList::OnDestroy() {
   if (gInstance == this) gInstance = nullptr;

@@ -69,6 +69,9 @@ class UIRankingList : public engine::Behaviour {
   bool SearchGuildName(const std::string& name);
   // The refusal's text key for a name, none when the name is accepted.
   static const char* GuildNameRefusal(const std::string& name);
+  // The reward button: the ordeal rewards for the ordeal rankings
+  // (content types 4 to 6); other rankings have no reward view here.
+  void OnClickRewardInfo();
 
   const std::vector<KVNF::RankingInfo>& Entries() const { return _rankingInfoList; }
   const std::vector<int>& Seasons() const { return _lstSeasons; }
@@ -85,12 +88,14 @@ class UIRankingList : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _tabStrip, _remainBox, _statusPage, _listViewport;
   engine::Ref<engine::RichTextLabel> _remainLabel, _remainCaption, _statusLabel, _scoreCaption, _nameCaption;
   engine::Ref<UIRankingItem> _myRow;
+  engine::Ref<engine::Button> _rewardButton;
   std::vector<engine::Ref<UIRankingItem>> _rows;
   engine::Ref<UIRankingInstantMaze> _instantMaze;
   engine::Ref<UIRankingEquipLevel> _equipLevel;
   engine::Ref<UIRankingCharacterLevel> _characterLevel;
 
  protected:
+  void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
