@@ -3,6 +3,8 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/collections/book/PictorialBookClasses.h"
+#include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/ui/UICollectionPanel.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
@@ -22,6 +24,10 @@ void RegisterTemplate() {
 }  // namespace
 
 MirelCollections::MirelCollections() {
+  PictorialBookClasses::RegisterModules();
+  pictorial_.Init();
+  RegisterTemplate<UIPictorialBookPanel>();
+  UIPictorialBookPanel::Register();
   RegisterTemplate<UICollectionPanel>();
   UICollectionPanel::Register();
   RegisterTemplate<UICollectionStatFilterPopup>();
@@ -37,3 +43,5 @@ void MirelCollections::OpenCollectionPanel() {
   collections_.Init();
   UICollectionPanel::Open();
 }
+
+void MirelCollections::OpenPictorialBookPanel() { UIPictorialBookPanel::Open(); }

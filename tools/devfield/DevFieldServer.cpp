@@ -15,6 +15,7 @@
 #include "tools/devfield/DevFieldAdverts.h"
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldCollection.h"
+#include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -72,6 +73,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldTutorialRewards::Register,
     DevFieldCashShop::Register,
     DevFieldCollection::Register,
+    DevFieldPictorialBook::Register,
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
     DevFieldRanking::Register,
