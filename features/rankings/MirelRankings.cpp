@@ -4,28 +4,37 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/rankings/ui/UIRankingDimensionDetail.h"
 #include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
+namespace {
+
+// The built-in template of T under its builder's name.
+template <class T>
+void RegisterBuilder() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+}
+
+}  // namespace
+
 MirelRankings::MirelRankings() {
-  engine::TemplateRegistry::Register(UIRankingPanel::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIRankingPanel::BuildTemplate(root);
-                                     });
+  RegisterBuilder<UIRankingPanel>();
   UIRankingPanel::Register();
-  engine::TemplateRegistry::Register(UIRankingOrdealRewardPopup::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIRankingOrdealRewardPopup::BuildTemplate(root);
-                                     });
+  RegisterBuilder<UIRankingDimensionDetail>();
+  UIRankingDimensionDetail::Register();
+  RegisterBuilder<UIRankingOrdealRewardPopup>();
   Core::UI::Manager::Register<UIRankingOrdealRewardPopup>();
 }
 
 MirelRankings::~MirelRankings() {
   UIRankingOrdealRewardPopup::CloseAll(true);
+  UIRankingDimensionDetail::ReleaseDefault();
   UIRankingPanel::ReleaseDefault();
   manager_.Shutdown();
 }

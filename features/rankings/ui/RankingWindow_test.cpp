@@ -14,6 +14,7 @@
 #include "engine/ui/Dropdown.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingCategoryView.h"
+#include "features/rankings/ui/UIRankingDimensionDetail.h"
 #include "features/rankings/ui/UIRankingItem.h"
 #include "features/rankings/ui/UIRankingList.h"
 #include "features/rankings/ui/UIRankingOrdealRewardItem.h"
@@ -26,6 +27,7 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
+#include "util/MirelUtil.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -45,6 +47,8 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UIRankingOrdealRewardPopup::kTemplatePath) + ".template", "UIRankingOrdealRewardPopup",
                 [](engine::SceneObject& r) { UIRankingOrdealRewardPopup::BuildTemplate(r); });
     Core::UI::Manager::Register<UIRankingOrdealRewardPopup>();
+    AddTemplate(std::string(UIRankingDimensionDetail::kTemplatePath) + ".template", "UIRankingDimensionDetail",
+                [](engine::SceneObject& r) { UIRankingDimensionDetail::BuildTemplate(r); });
     Pack();
     tables
         .Add("GameRankingCategoryData", Categories())
@@ -60,6 +64,7 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
   }
   void TearDown() override {
     Core::UI::Manager::CloseAll(true);
+    UIRankingDimensionDetail::ReleaseDefault();
     UIRankingPanel::ReleaseDefault();
     frames.Step(2);
     manager.Shutdown();
@@ -312,6 +317,45 @@ TEST_F(RankingWindowTest, TheOrdealRewardsOpenFromTheRewardButtonAndAreOrderedBy
   popup->Hide();
   frames.Step(2);
   EXPECT_EQ(UIRankingOrdealRewardPopup::Get(), nullptr);
+}
+
+
+TEST_F(RankingWindowTest, TheDimensionDetailShowsItsPlaceBuffsAndPopulationOrItsErrorCodes) {
+  EXPECT_EQ(UIRankingDimensionDetail::ErrorText(0, 0), std::nullopt);
+  strings.texts["System_error"] = "Error";
+  EXPECT_EQ(UIRankingDimensionDetail::ErrorText(3, 0), std::optional<std::string>("Error\r\n\r\nPVP CODE : 3"));
+  EXPECT_EQ(UIRankingDimensionDetail::ErrorText(0, 4), std::optional<std::string>("Error\r\n\r\nUNION CODE : 4"));
+  EXPECT_EQ(UIRankingDimensionDetail::ErrorText(3, 4),
+            std::optional<std::string>("Error\r\n\r\nPVP CODE : 3\r\nUNION CODE : 4"));
+  EXPECT_EQ(UIRankingDimensionDetail::DateText(86400), "1970-01-02");
+  KVNF::RewardByRank reward;
+  reward.add_skills()->add_bufflist(11);
+  reward.add_skills();
+  reward.add_skills()->add_bufflist(12);
+  EXPECT_EQ(UIRankingDimensionDetail::BuffsOf(&reward), (std::vector<int>{11, 12, 0}));
+  EXPECT_EQ(UIRankingDimensionDetail::BuffsOf(nullptr), (std::vector<int>{0, 0, 0}));
+
+  UIRankingDimensionDetail* detail = UIRankingDimensionDetail::CreateOrGetDefault();
+  ASSERT_NE(detail, nullptr);
+  int closed = 0;
+  KVNF::RankExtraInfo_Union dimension;
+  dimension.set_key(9);
+  detail->Show(1, dimension, 12345, [&] { ++closed; });
+  KVNF::sc_dimension_info_res res;
+  res.set_bunion(true);
+  res.set_bpopulation(true);
+  KVNF::DimensionInfo& info = *res.add_dimension_info();
+  info.set_create_date(86400);
+  info.set_ratio(12.5f);
+  info.mutable_union_info()->set_unionranking(2);
+  detail->OnCompletedRefreshDimension(res);
+  // The union place starts at 1 and is not shifted.
+  EXPECT_EQ(detail->Text(), "#2 | " + MirelUtil::GetShortScore(12345) + " | 1970-01-02 | 12.5%");
+  EXPECT_TRUE(detail->_medals[1]->activeSelf());
+  EXPECT_FALSE(detail->_medals[0]->activeSelf());
+  detail->Hide();
+  detail->Hide();
+  EXPECT_EQ(closed, 1);
 }
 
 using Panel = UIRankingList::RankPanelType;

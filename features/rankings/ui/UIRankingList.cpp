@@ -14,6 +14,7 @@
 #include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingCharacterLevel.h"
+#include "features/rankings/ui/UIRankingDimensionDetail.h"
 #include "features/rankings/ui/UIRankingEquipLevel.h"
 #include "features/rankings/ui/UIRankingInstantMaze.h"
 #include "features/rankings/ui/UIRankingItem.h"
@@ -417,11 +418,13 @@ void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem&
       P::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, false);
       P::Write(_scoreCaption.Get(), "unionRanking_ui_37");
       target.SetDimension(*info, info->score());
+      SetDimensionDetail(*info, target);
       break;
     case RankingManager::Ordeal_Season_Guild_New:
       if (info->has_union_info()) {
         P::Write(_scoreCaption.Get(), "unionRanking_ui_37");
         target.SetDimension(*info, info->score());
+        SetDimensionDetail(*info, target);
       }
       if (info->has_guild_info()) {
         P::Write(_scoreCaption.Get(), "unionRanking_ui_09");
@@ -430,6 +433,17 @@ void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem&
       break;
     default: break;
   }
+}
+
+void UIRankingList::SetDimensionDetail(const KVNF::RankingInfo& info, UIRankingItem& target) {
+  const KVNF::RankExtraInfo_Union unionInfo = info.union_info();
+  const double score = static_cast<double>(info.score());
+  const int season = _selectedSeason;
+  target.SetOnClickDetailButtonListener([unionInfo, score, season] {
+    UIRankingDimensionDetail* detail = UIRankingDimensionDetail::CreateOrGetDefault();
+    if (!detail) return;
+    detail->Show(season, unionInfo, score, [] { UIRankingDimensionDetail::ReleaseDefault(); });
+  });
 }
 
 bool UIRankingList::IsRunningLastSeason() const {

@@ -109,6 +109,7 @@ class UIRankingList : public engine::Behaviour {
   void ShowEntries(const std::vector<KVNF::RankingInfo>* list);
   void SetRankPanel(RankPanelType type);
   bool IsRunningLastSeason() const;
+  void SetDimensionDetail(const KVNF::RankingInfo& info, UIRankingItem& target);
   void FillRows();
   void OnGuildSearchResult(const std::vector<KVNF::RankingInfo>* list);
   int ContentType() const;
