@@ -16,6 +16,7 @@
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
+#include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -77,6 +78,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
     DevFieldRanking::Register,
+    DevFieldPrivateLand::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
