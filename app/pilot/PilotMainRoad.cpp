@@ -21,6 +21,7 @@
 #include "features/items/PilotPotionStep.h"
 #include "features/party/PilotPartyStep.h"
 #include "features/pvp/PilotPvpStep.h"
+#include "features/rankings/PilotRankingStep.h"
 #include "features/servants/PilotServantStep.h"
 #include "features/servants/PilotSummonStoneStep.h"
 #include "features/collections/PilotCollectionStep.h"
@@ -65,6 +66,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPictorialStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());
+  steps.push_back(std::make_unique<PilotRankingStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
   steps.push_back(std::make_unique<PilotSummonStoneStep>());

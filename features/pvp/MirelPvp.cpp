@@ -86,6 +86,7 @@ MirelPvp::MirelPvp() {
                                         GamePvpTypeData::ReadAll();
                                         GameStadiumData::ReadAll();
                                         manager_.Init();
+                                        rankings_.Start();
                                       }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update = [](float) {
                                                                if (!MirelEnterPacketContext::getDefault()->IsRequesting())

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "features/pvp/model/MirelPvpManager.h"
+#include "features/rankings/MirelRankings.h"
 #include "services/PvpFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -19,7 +20,7 @@
 //
 // Not built yet, answering as a client without them: the alliance battle
 // (no alliance map, no team colour, its requests and records do nothing)
-// the rankings (no ranking status; the ranking window opens nothing).
+// and the alliance ranking.
 // Main thread only.
 class MirelPvp final : public PvpFace {
  public:
@@ -62,13 +63,16 @@ class MirelPvp final : public PvpFace {
   void OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& /*info*/) override {}
   void OnAllianceRelayStartRes() override {}
 
-  // ---- not built yet: the rankings ----
-  void SetRankingData(const KVNF::PCControlRankingStatus& /*status*/) override {}
-  bool TryGetRankingStatus(int /*rankingType*/, RankingStatus& /*out*/) override { return false; }
-  void OpenRankingPanel() override {}
+  // ---- the rankings ----
+  void SetRankingData(const KVNF::PCControlRankingStatus& status) override { rankings_.SetRankingData(status); }
+  bool TryGetRankingStatus(int rankingType, RankingStatus& out) override {
+    return rankings_.TryGetRankingStatus(rankingType, out);
+  }
+  void OpenRankingPanel() override { rankings_.OpenRankingPanel(); }
 
  private:
   MirelPvpManager manager_;
+  MirelRankings rankings_;
   SceneLifecycle::Subscription mainScene_;
   SceneLifecycle::Subscription playScene_;
 };

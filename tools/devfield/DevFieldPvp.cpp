@@ -84,8 +84,6 @@ KVNF::PCControlPvp Record(const nlohmann::json& standing, int status) {
 void DevFieldPvp::Register(DevFieldRegistry& registry) {
   registry.Add("cs_pvp_stage_info_req", OnStageInfo);
   registry.Add("cs_pvp_stage_control_req", OnStageControl);
-  registry.Add("cs_ranking_system_list_req", OnRankingSystemList);
-  registry.Add("cs_rank_list_req", OnRankList);
   registry.Add("cs_pvp_best_rank_req", OnBestRank);
   registry.Add("cs_pvp_rank_reward_req", OnRankReward);
   registry.Add("cs_pvp_extra_rank_list_req", OnExtraRankList);
@@ -274,15 +272,6 @@ void DevFieldPvp::Finish(DevFieldCall& call, std::int64_t winner, std::int64_t l
 }
 
 // ---- the rankings ----
-
-void DevFieldPvp::OnRankingSystemList(DevFieldCall& call) {
-  KVNF::sc_ranking_system_list_res res;
-  KVNF::RankingSystemInfo& arena = *res.add_list();
-  arena.set_key(kRankKey);
-  arena.set_content_type(kContentType);
-  for (int grade = 0; grade <= 15; ++grade) arena.add_content_grade(grade);
-  call.Answer(res);
-}
 
 void DevFieldPvp::OnRankList(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_rank_list_req>();

@@ -54,11 +54,13 @@ class DevFieldPvp {
 
   // The grade of a rating.
   static int GradeOf(int point);
+  // The ranking-system list and the rank lists are answered by the
+  // rankings (DevFieldRanking), which hand the arena's own key here.
+  static void AnswerRankList(DevFieldCall& call) { OnRankList(call); }
 
  private:
   static void OnStageInfo(DevFieldCall& call);
   static void OnStageControl(DevFieldCall& call);
-  static void OnRankingSystemList(DevFieldCall& call);
   static void OnRankList(DevFieldCall& call);
   static void OnBestRank(DevFieldCall& call);
   static void OnRankReward(DevFieldCall& call);

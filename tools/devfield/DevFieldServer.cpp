@@ -30,6 +30,7 @@
 #include "tools/devfield/DevFieldBossChallenge.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldPvp.h"
+#include "tools/devfield/DevFieldRanking.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldPrivateShop.h"
 #include "tools/devfield/DevFieldExchange.h"
@@ -78,6 +79,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPictorialBook::Register,
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
+    DevFieldRanking::Register,
     DevFieldPrivateLand::Register,
 };
 

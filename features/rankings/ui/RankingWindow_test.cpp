@@ -1,0 +1,495 @@
+// The ranking window: categories and rank-key tabs, its page requests and
+// their answers, the season status, paging, the guild-name check, the
+// list rows, and the category views (character level with the change of
+// place, equipment level, instant maze with floors and times, the
+// players' summaries and the views' paging).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameDimensionData.h"
+#include "data/rows/GameRankingCategoryData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/UIRankingCategoryView.h"
+#include "features/rankings/ui/UIRankingDimensionDetail.h"
+#include "features/rankings/ui/UIRankingItem.h"
+#include "features/rankings/ui/UIRankingList.h"
+#include "features/rankings/ui/UIRankingOrdealRewardItem.h"
+#include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
+#include "features/rankings/ui/UIRankingPanel.h"
+#include "features/rankings/ui/UIRankingTabItem.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/Manager.h"
+#include "util/MirelUtil.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+class RankingWindowTest : public widgets_test::WidgetsTestBed {
+ protected:
+  virtual const char* Categories() const {
+    return R"([{"key": 1, "categoryNameKey": "cat_season", "contentMapType": "", "rankKeys": [100, 101, 102, 4004],
+                "rankKeyNames": ["k100", "k101", "k102"], "rankContentTypes": [1, 1, 1, 5], "order": 1},
+               {"key": 2, "categoryNameKey": "cat_level", "contentMapType": "", "rankKeys": [11001, 6001],
+                "rankKeyNames": ["k11001", "k6001"], "rankContentTypes": [11, 8], "order": 2}])";
+  }
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIRankingPanel::kTemplatePath) + ".template", "UIRankingPanel",
+                [](engine::SceneObject& r) { UIRankingPanel::BuildTemplate(r); });
+    AddTemplate(std::string(UIRankingOrdealRewardPopup::kTemplatePath) + ".template", "UIRankingOrdealRewardPopup",
+                [](engine::SceneObject& r) { UIRankingOrdealRewardPopup::BuildTemplate(r); });
+    Core::UI::Manager::Register<UIRankingOrdealRewardPopup>();
+    AddTemplate(std::string(UIRankingDimensionDetail::kTemplatePath) + ".template", "UIRankingDimensionDetail",
+                [](engine::SceneObject& r) { UIRankingDimensionDetail::BuildTemplate(r); });
+    Pack();
+    tables
+        .Add("GameRankingCategoryData", Categories())
+        .Add("GameDimensionData", R"([{"key": 1, "desc": "dim_1"}, {"key": 2, "desc": "dim_2"}])")
+        .Open();
+    GameRankingCategoryData::Clear();
+    GameDimensionData::ReadAllCaches();
+    strings.texts = {{"unionRanking_ui_11", "#{0}"}, {"dim_1", "Dawn"}, {"dim_2", "Dusk"}, {"k100", "Players"},
+                     {"unionRanking_ui_26", "Closed"}, {"unionRanking_ui_prev_season_null", "New"},
+                     {"pct", "top {0}% to {1}%"}};
+    MirelHelper::SetRealtimeSinceStartup(0);
+    manager.Init();
+  }
+  void TearDown() override {
+    Core::UI::Manager::CloseAll(true);
+    UIRankingDimensionDetail::ReleaseDefault();
+    UIRankingPanel::ReleaseDefault();
+    frames.Step(2);
+    manager.Shutdown();
+    RankingManager::RefreshRankInformation({});
+    GameRankingCategoryData::Clear();
+    WidgetsTestBed::TearDown();
+  }
+  UIRankingList* Open(std::vector<std::any> arguments = {}) {
+    UIRankingPanel* panel = UIRankingPanel::CreateOrGetDefault();
+    if (!panel) return nullptr;
+    panel->OnShow(nullptr, arguments);
+    frames.Step();
+    KVNF::sc_ranking_system_list_res list;
+    list.add_list()->set_key(100);
+    manager.On_sc_ranking_system_list_res(AGENTTYPE::FIELD, 0, list);
+    return panel->Body();
+  }
+  static KVNF::RankingInfo Person(int rank, const std::string& name) {
+    KVNF::RankingInfo info;
+    info.set_rank(rank);
+    info.set_name(name);
+    info.set_score(1000 - rank);
+    info.mutable_user_info()->set_dimension(2);
+    return info;
+  }
+  // An answer of the last page request with entries [from, to].
+  void Answer(int from, int to, int status = 2, int season = 1, int lastSeason = 1) {
+    const auto* req = connector.SentOf<KVNF::cs_rank_list_req>().back();
+    KVNF::sc_rank_list_res res;
+    res.set_rankkey(req->rankkey());
+    res.set_season(season);
+    res.set_last_season(lastSeason);
+    res.set_status(status);
+    res.set_remain_time(90);
+    for (int rank = from; rank <= to; ++rank) *res.mutable_range_result()->add_range_info() = Person(rank, "p" + std::to_string(rank));
+    *res.mutable_single_result()->mutable_single_info() = Person(4, "me");
+    manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  }
+  std::size_t Requests() const { return connector.SentOf<KVNF::cs_rank_list_req>().size(); }
+
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  RankingManager manager;
+};
+
+TEST_F(RankingWindowTest, OpeningAsksForTheFirstKeyOfTheFirstCategoryAndListsItsEntries) {
+  UIRankingList* body = Open();
+  ASSERT_NE(body, nullptr);
+  ASSERT_EQ(Requests(), 1u);
+  const auto* req = connector.SentOf<KVNF::cs_rank_list_req>()[0];
+  EXPECT_EQ(req->rankkey(), 100);
+  EXPECT_EQ(req->startrank(), 0);
+  EXPECT_EQ(req->endrank(), 29);
+  EXPECT_EQ(req->content_grade(), 0);
+  ASSERT_EQ(body->Tabs().size(), 4u);
+  EXPECT_EQ(body->Tabs()[0]->Label(), "Players");
+  EXPECT_TRUE(body->Tabs()[0]->IsSelected());
+  // Fewer names than keys leave the last label empty.
+  EXPECT_EQ(body->Tabs()[3]->Label(), "");
+  Answer(0, 5);
+  EXPECT_FALSE(body->IsStatusPageShown());
+  EXPECT_EQ(body->Entries().size(), 6u);
+  EXPECT_EQ(body->Row(0)->Text(), "#1 | p0 | Dusk | - | 1000");
+  EXPECT_EQ(body->Row(0)->ShownMedal(), 0);
+  EXPECT_EQ(body->Row(3)->ShownMedal(), 3);
+  EXPECT_FALSE(body->Row(6)->sceneObject()->activeSelf());
+  EXPECT_EQ(body->MyRow()->Text(), "#5 | me | Dusk | - | 996");
+  EXPECT_EQ(body->Seasons(), std::vector<int>{1});
+  frames.Step();
+  EXPECT_NE(body->RemainTimeText(), "-");
+}
+
+TEST_F(RankingWindowTest, AnAskedKeyOpensItsCategoryAndTabAndSeasonlessRankingsShowWhateverTheStatus) {
+  UIRankingList* body = Open({std::any(1), std::any(11001)});
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(UIRankingPanel::GetDefault()->GetSelectedIndex(), 1);
+  EXPECT_EQ(body->GetRankKey(), 11001);
+  EXPECT_FALSE(body->IsHaveSeason());
+  Answer(0, 2, 1);
+  EXPECT_FALSE(body->IsStatusPageShown());
+  EXPECT_EQ(body->Entries().size(), 3u);
+  EXPECT_FALSE(body->_seasonDropdown->sceneObject()->activeSelf());
+
+  // The instant maze asks with its own content grade.
+  body->OnClickTabItem(1, true);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->content_grade(),
+            UIRankingList::CONTENT_GRADE_INSTANT_MAZE);
+}
+
+TEST_F(RankingWindowTest, ReselectingTheTabSendsNothingAndAnotherTabEmptiesTheStoredLists) {
+  UIRankingList* body = Open();
+  Answer(0, 3);
+  body->OnClickTabItem(0, true);
+  EXPECT_EQ(Requests(), 1u);
+  EXPECT_NE(manager.GetRankingDataList(100), nullptr);
+  body->OnClickTabItem(1, true);
+  EXPECT_EQ(Requests(), 2u);
+  EXPECT_EQ(manager.GetRankingDataList(100), nullptr);
+  EXPECT_TRUE(body->Tabs()[1]->IsSelected());
+  EXPECT_FALSE(body->Tabs()[0]->IsSelected());
+}
+
+TEST_F(RankingWindowTest, AClosedSeasonShowsTheStatusPageAndAPastSeasonShowsItsEntries) {
+  UIRankingList* body = Open();
+  Answer(0, 3, 1, 3, 3);
+  EXPECT_TRUE(body->IsStatusPageShown());
+  EXPECT_EQ(body->StatusText(), "Closed");
+  EXPECT_EQ(body->Entries().size(), 0u);
+  EXPECT_EQ(body->Seasons(), (std::vector<int>{3, 2, 1}));
+  body->_seasonDropdown->SetValue(2);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->season(), 1);
+  Answer(0, 3, 1, 1, 3);
+  EXPECT_FALSE(body->IsStatusPageShown());
+  EXPECT_EQ(body->Entries().size(), 4u);
+}
+
+TEST_F(RankingWindowTest, APageIsAskedForOnlyOnceAReleasedFullListRunsToItsEnd) {
+  UIRankingList* body = Open();
+  Answer(0, 28);
+  body->OnDragEnd();
+  body->ScrollTo(28);
+  EXPECT_EQ(Requests(), 1u);
+  body->OnClickTabItem(1, true);
+  Answer(0, 29);
+  body->OnDragBegin();
+  body->ScrollTo(29);
+  EXPECT_EQ(Requests(), 2u);
+  body->OnDragEnd();
+  body->ScrollTo(0);
+  EXPECT_EQ(Requests(), 2u);
+  body->ScrollTo(29);
+  ASSERT_EQ(Requests(), 3u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->startrank(), 29);
+}
+
+TEST_F(RankingWindowTest, GuildNamesOfTwoToFifteenCharactersAreSearched) {
+  struct Case {
+    std::string name;
+    const char* refusal;
+  };
+  for (const Case& c : {Case{"", "guild_config_50"}, Case{"A", "charCreate_UI_need2text"}, Case{"Ab", nullptr},
+                        Case{std::string(15, 'x'), nullptr}, Case{std::string(16, 'x'), "guild_config_90"},
+                        Case{"\xE6\xA8\xB9", "charCreate_UI_need2text"}}) {
+    const char* refusal = UIRankingList::GuildNameRefusal(c.name);
+    EXPECT_EQ(refusal ? std::string(refusal) : std::string(), c.refusal ? std::string(c.refusal) : std::string())
+        << c.name;
+  }
+  UIRankingList* body = Open();
+  Answer(0, 1);
+  EXPECT_FALSE(body->SearchGuildName("A"));
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_rank_list_guildname_search_req>().empty());
+  EXPECT_TRUE(body->SearchGuildName("Oak"));
+  KVNF::sc_rank_list_guildname_search_res res;
+  res.set_result(0);
+  KVNF::RankingInfo& found = *res.mutable_range_result()->add_range_info();
+  found.set_name("Oak");
+  found.mutable_guild_info()->set_dimension(0);
+  manager.On_sc_rank_list_guildname_search_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(body->GetRankKey(), 101);
+  EXPECT_EQ(Requests(), 1u);
+  ASSERT_EQ(body->Entries().size(), 1u);
+  // A guild of dimension 0 shows the first dimension.
+  EXPECT_EQ(body->Row(0)->Text(), "#1 | Oak | Dawn | - | 0");
+}
+
+TEST_F(RankingWindowTest, RowsShowTheChangeOfPlaceAndAGuildPartWinsOverAUnionPart) {
+  UIRankingList* body = Open();
+  Answer(0, 0);
+  UIRankingItem* row = body->Row(0);
+  KVNF::RankingInfo info = Person(3, "x");
+  info.set_gap_rank_type(1);
+  body->SetRankingItem(&info, *row);
+  EXPECT_EQ(row->Text(), "#4 | x | Dusk | New | 997");
+  EXPECT_FALSE(row->_downArrow->activeSelf());
+  info.set_gap_rank_type(0);
+  info.set_gap_rank(-5);
+  body->SetRankingItem(&info, *row);
+  EXPECT_EQ(row->Text(), "#4 | x | Dusk | -5 | 997");
+  EXPECT_TRUE(row->_downArrow->activeSelf());
+  EXPECT_FALSE(row->_upArrow->activeSelf());
+  info.set_gap_rank(0);
+  body->SetRankingItem(&info, *row);
+  EXPECT_EQ(row->Text(), "#4 | x | Dusk | - | 997");
+  EXPECT_FALSE(row->_downArrow->activeSelf());
+
+  body->OnClickTabItem(3, false);
+  KVNF::RankingInfo both;
+  both.set_rank(0);
+  both.set_name("Oak");
+  both.mutable_union_info()->set_key(1);
+  both.mutable_guild_info()->set_dimension(2);
+  body->SetRankingItem(&both, *row);
+  // The union part hid the name; the guild part's dimension wins.
+  EXPECT_EQ(row->Text(), "#1 | Dusk | - | 0");
+  EXPECT_TRUE(row->_detailButton->sceneObject()->activeSelf());
+}
+
+
+TEST_F(RankingWindowTest, TheOrdealRewardsOpenFromTheRewardButtonAndAreOrderedByGradeThenPlace) {
+  UIRankingList* body = Open();
+  Answer(0, 0);
+  body->OnClickRewardInfo();
+  EXPECT_EQ(UIRankingOrdealRewardPopup::Get(), nullptr);
+  body->OnClickTabItem(3, true);
+  ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+  ASSERT_NE(body->GetSelectedRankKeyInfoData(), nullptr);
+  EXPECT_EQ(body->GetSelectedRankKeyInfoData()->_contentType, 5);
+  body->OnClickRewardInfo();
+  UIRankingOrdealRewardPopup* popup = UIRankingOrdealRewardPopup::Get();
+  ASSERT_NE(popup, nullptr);
+  const auto asked = connector.SentOf<KVNF::cs_ranking_rewardinfo_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->contentype(), 4);
+  EXPECT_EQ(asked[0]->season(), 1);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->rankkey(), 3001);
+
+  popup->OnChangeCatagoryTab(1);
+  ASSERT_EQ(connector.SentOf<KVNF::cs_ranking_rewardinfo_req>().size(), 2u);
+  KVNF::sc_ranking_rewardinfo_res res;
+  res.set_contentype(5);
+  res.set_season(1);
+  for (const auto& [grade, rank] : std::vector<std::pair<int, int>>{{2, 1}, {1, 150}, {1, 2}, {1, 1}}) {
+    KVNF::RewardByRank& reward = *res.mutable_rewardinfo()->add_rankreward();
+    reward.set_content_grade(grade);
+    reward.set_rank(rank);
+  }
+  KVNF::RewardByRank& percent = *res.mutable_rewardinfo_guild()->add_rankreward();
+  percent.set_content_grade(3);
+  percent.set_rank(1);
+  percent.set_rank_option01("percent");
+  percent.set_rank_option02("pct");
+  percent.set_rank_value01(10);
+  percent.set_rank_value02(20);
+  percent.add_itemlist()->mutable_item()->set_key(7);
+  percent.mutable_itemlist(0)->mutable_item()->set_count(3);
+  manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  std::vector<std::string> shown;
+  for (int i = 0; i < 5; ++i) shown.push_back(popup->Row(i)->RankText());
+  // Grade 1 in place order (150 stays with its grade), then grades 2 and 3.
+  EXPECT_EQ(shown, (std::vector<std::string>{"#1", "#2", "#150", "#1", "top 10% to 20%"}));
+  EXPECT_EQ(popup->Row(4)->ItemsText(), "7 x3");
+  EXPECT_FALSE(popup->Row(5)->sceneObject()->activeSelf());
+  popup->Hide();
+  frames.Step(2);
+  EXPECT_EQ(UIRankingOrdealRewardPopup::Get(), nullptr);
+}
+
+
+TEST_F(RankingWindowTest, TheDimensionDetailShowsItsPlaceBuffsAndPopulationOrItsErrorCodes) {
+  EXPECT_EQ(UIRankingDimensionDetail::ErrorText(0, 0), std::nullopt);
+  strings.texts["System_error"] = "Error";
+  EXPECT_EQ(UIRankingDimensionDetail::ErrorText(3, 0), std::optional<std::string>("Error\r\n\r\nPVP CODE : 3"));
+  EXPECT_EQ(UIRankingDimensionDetail::ErrorText(0, 4), std::optional<std::string>("Error\r\n\r\nUNION CODE : 4"));
+  EXPECT_EQ(UIRankingDimensionDetail::ErrorText(3, 4),
+            std::optional<std::string>("Error\r\n\r\nPVP CODE : 3\r\nUNION CODE : 4"));
+  EXPECT_EQ(UIRankingDimensionDetail::DateText(86400), "1970-01-02");
+  KVNF::RewardByRank reward;
+  reward.add_skills()->add_bufflist(11);
+  reward.add_skills();
+  reward.add_skills()->add_bufflist(12);
+  EXPECT_EQ(UIRankingDimensionDetail::BuffsOf(&reward), (std::vector<int>{11, 12, 0}));
+  EXPECT_EQ(UIRankingDimensionDetail::BuffsOf(nullptr), (std::vector<int>{0, 0, 0}));
+
+  UIRankingDimensionDetail* detail = UIRankingDimensionDetail::CreateOrGetDefault();
+  ASSERT_NE(detail, nullptr);
+  int closed = 0;
+  KVNF::RankExtraInfo_Union dimension;
+  dimension.set_key(9);
+  detail->Show(1, dimension, 12345, [&] { ++closed; });
+  KVNF::sc_dimension_info_res res;
+  res.set_bunion(true);
+  res.set_bpopulation(true);
+  KVNF::DimensionInfo& info = *res.add_dimension_info();
+  info.set_create_date(86400);
+  info.set_ratio(12.5f);
+  info.mutable_union_info()->set_unionranking(2);
+  detail->OnCompletedRefreshDimension(res);
+  // The union place starts at 1 and is not shifted.
+  EXPECT_EQ(detail->Text(), "#2 | " + MirelUtil::GetShortScore(12345) + " | 1970-01-02 | 12.5%");
+  EXPECT_TRUE(detail->_medals[1]->activeSelf());
+  EXPECT_FALSE(detail->_medals[0]->activeSelf());
+  detail->Hide();
+  detail->Hide();
+  EXPECT_EQ(closed, 1);
+}
+
+using Panel = UIRankingList::RankPanelType;
+
+class RankingCategoryViewsTest : public RankingWindowTest {
+ protected:
+  const char* Categories() const override {
+    return R"([{"key": 1, "categoryNameKey": "cat", "contentMapType": "", "rankKeys": [11001, 10001, 10002, 6001],
+                "rankKeyNames": ["a", "b", "c", "d"], "rankContentTypes": [11, 9, 10, 8], "order": 1}])";
+  }
+  void SetUp() override {
+    RankingWindowTest::SetUp();
+    body = Open();
+    ASSERT_NE(body, nullptr);
+  }
+  static KVNF::RankingInfo Person(int rank, const std::string& name) {
+    KVNF::RankingInfo info = RankingWindowTest::Person(rank, name);
+    info.set_score(1200 + rank);
+    info.mutable_user_info()->set_dimension(1);
+    info.mutable_user_info()->set_char_id(5);
+    info.mutable_user_info()->set_aid(77);
+    return info;
+  }
+  // An answer of the last page request with the entries, season 1 of 1.
+  void Answer(const std::vector<KVNF::RankingInfo>& entries) {
+    const auto* req = connector.SentOf<KVNF::cs_rank_list_req>().back();
+    KVNF::sc_rank_list_res res;
+    res.set_rankkey(req->rankkey());
+    res.set_season(1);
+    res.set_last_season(1);
+    res.set_status(2);
+    for (const KVNF::RankingInfo& e : entries) *res.mutable_range_result()->add_range_info() = e;
+    manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  }
+
+  UIRankingList* body = nullptr;
+};
+
+TEST_F(RankingCategoryViewsTest, TheCharacterLevelShowsHowFarEachPlaceMovedSinceTheRecord) {
+  // The record: "up" was 6th, "first" was first, "new" was never seen.
+  KVNF::sc_rank_list_res record;
+  record.set_context(RankingManager::kLevelRankingContext);
+  *record.mutable_range_result()->add_range_info() = Person(0, "first");
+  *record.mutable_range_result()->add_range_info() = Person(5, "up");
+  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, record);
+  // The record's answer took the waiting page's callback: ask again.
+  body->Refresh();
+  Answer({Person(0, "new"), Person(2, "first"), Person(3, "up")});
+  ASSERT_EQ(body->ShownPanel(), Panel::CharacterLevel);
+  UIRankingCategoryView* view = body->CategoryView(Panel::CharacterLevel);
+  ASSERT_TRUE(view->sceneObject()->activeSelf());
+  EXPECT_FALSE(body->_listViewport->activeSelf());
+  EXPECT_EQ(view->Row(0)->Text(), "#1 | new | Dawn | 1,200");
+  // A former first place is a record too, so its fall shows.
+  EXPECT_EQ(view->Row(1)->Text(), "#3 | first | Dawn | 2 | 1,202");
+  EXPECT_TRUE(view->Row(1)->_downArrow->activeSelf());
+  EXPECT_EQ(view->Row(2)->Text(), "#4 | up | Dawn | 2 | 1,203");
+  EXPECT_TRUE(view->Row(2)->_upArrow->activeSelf());
+  view->Row(2)->OnClickDetailButton();
+  EXPECT_TRUE(chat.Has("ShowUserInfoPopup(5@77,up)"));
+
+  // The view going takes the record again.
+  const std::size_t before = Requests();
+  UIRankingPanel::ReleaseDefault();
+  frames.Step(2);
+  ASSERT_EQ(Requests(), before + 1);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->context(), RankingManager::kLevelRankingContext);
+}
+
+TEST_F(RankingCategoryViewsTest, EquipmentLevelsShowGuildsAndADashForMazeRecords) {
+  body->OnClickTabItem(2, true);
+  KVNF::RankingInfo guild;
+  guild.set_rank(0);
+  guild.set_name("Oak");
+  guild.set_score(5000);
+  guild.mutable_guild_info()->set_dimension(0);
+  KVNF::RankingInfo maze = guild;
+  maze.set_rank(1);
+  maze.mutable_infinity_info()->set_floor(3);
+  Answer({guild, maze});
+  ASSERT_EQ(body->ShownPanel(), Panel::EquipLevel);
+  UIRankingCategoryView* view = body->CategoryView(Panel::EquipLevel);
+  EXPECT_EQ(view->Row(0)->Text(), "#1 | Oak | Dawn | 5,000");
+  EXPECT_EQ(view->Row(1)->Text(), "#2 | Oak | Dawn | -");
+}
+
+TEST_F(RankingCategoryViewsTest, InstantMazeFloorsAndTimesAndTheSummaryOnlyInTheRunningLastSeason) {
+  body->OnClickTabItem(3, true);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->content_grade(),
+            UIRankingList::CONTENT_GRADE_INSTANT_MAZE);
+  KVNF::RankingInfo cleared = Person(0, "a");
+  cleared.mutable_infinity_info()->set_floor(12);
+  cleared.mutable_infinity_info()->set_clear_time(3725);
+  KVNF::RankingInfo none = Person(1, "b");
+  none.mutable_infinity_info();
+  Answer({cleared, none});
+  UIRankingCategoryView* view = body->CategoryView(Panel::InstantMaze);
+  ASSERT_EQ(body->ShownPanel(), Panel::InstantMaze);
+  EXPECT_EQ(view->Row(0)->Text(), "#1 | a | Dawn | 12 | 01:02:05");
+  EXPECT_EQ(view->Row(1)->Text(), "#2 | b | Dawn | - | -");
+  view->Row(0)->OnClickDetailButton();
+  EXPECT_EQ(chat.Count("ShowUserInfoPopup"), 1);
+
+  // A past season has no live summary.
+  KVNF::sc_rank_list_res past;
+  past.set_rankkey(6001);
+  past.set_season(1);
+  past.set_last_season(2);
+  past.set_status(2);
+  *past.mutable_range_result()->add_range_info() = cleared;
+  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, past);
+  view->SetRankingInfo(6001, manager.GetRankingDataList(6001));
+  view->Row(0)->OnClickDetailButton();
+  EXPECT_EQ(chat.Count("ShowUserInfoPopup"), 1);
+}
+
+TEST_F(RankingCategoryViewsTest, AViewPagesOnlyWhenAReleasedFullListReachesItsEnd) {
+  std::vector<KVNF::RankingInfo> page;
+  for (int i = 0; i < 29; ++i) page.push_back(Person(i, "p" + std::to_string(i)));
+  Answer(page);
+  UIRankingCategoryView* view = body->CategoryView(Panel::CharacterLevel);
+  view->OnEndDrag();
+  view->ScrollTo(29);
+  EXPECT_EQ(Requests(), 1u);
+  page.push_back(Person(29, "p29"));
+  view->SetRankingInfo(11001, &page);
+  view->OnBeginDrag();
+  view->ScrollTo(29);
+  EXPECT_EQ(Requests(), 1u);
+  view->OnEndDrag();
+  view->ScrollTo(29);
+  ASSERT_EQ(Requests(), 2u);
+  // The manager continues from the 29 entries it holds.
+  EXPECT_EQ(connector.SentOf<KVNF::cs_rank_list_req>().back()->startrank(), 28);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "features/rankings/ui/UIRankingEquipLevel.h"
+
+#include "features/pvp/hud/PvpUiParts.h"
+#include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/UIRankingEquipLevelItem.h"
+
+UIRankingEquipLevel* UIRankingEquipLevel::Build(engine::Transform* parent) {
+  return BuildView<UIRankingEquipLevel, UIRankingEquipLevelItem>(
+      parent, "_equipLevel", {"unionRanking_ui_06", "unionRanking_ui_03", "unionRanking_ui_07", "equip_itemlv"});
+}
+
+void UIRankingEquipLevel::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem& target) {
+  target.SetCategoryBase(info);
+  if (!info) return;
+  if (SelectedRankKey() == RankingManager::Equip_Item_Level_Guild) {
+    PvpUiParts::Write(_nameCaption.Get(), "unionRanking_ui_04");
+    if (info->has_guild_info()) target.SetGuild(*info);
+  } else if (SelectedRankKey() == RankingManager::Equip_Item_Level_Individual) {
+    PvpUiParts::Write(_nameCaption.Get(), "unionRanking_ui_07");
+    if (info->has_user_info()) {
+      target.SetPerson(*info);
+      const KVNF::RankingInfo entry = *info;
+      target.SetOnClickDetailButtonListener([entry] { ShowUserSummary(entry); });
+    }
+  }
+  if (info->has_infinity_info()) static_cast<UIRankingEquipLevelItem&>(target).SetEquipLevel();
+}

@@ -1,0 +1,168 @@
+#include "features/rankings/ui/UIRankingItem.h"
+
+#include "data/rows/GameDimensionData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/hud/PvpUiParts.h"
+#include "net/connector/records/pvp_ranking.pb.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelUtil.h"
+
+using P = PvpUiParts;
+
+namespace {
+
+engine::SceneObject* ObjectOf(engine::RichTextLabel* label) { return label ? label->sceneObject() : nullptr; }
+
+// Names and dimensions come from players: plain text, never markup.
+void Plain(engine::RichTextLabel* label, const std::string& text) {
+  if (!label) return;
+  label->SetSupportRichText(false);
+  label->SetText(text);
+}
+
+}  // namespace
+
+engine::SceneObject* UIRankingItem::MakeRow(engine::Transform* parent, const char* name, float x, float y) {
+  return P::Panel(parent, name, {860, 46}, {x, y}, 0.6f)->sceneObject();
+}
+
+void UIRankingItem::Assemble(UIRankingItem& item) {
+  engine::Transform* t = item.sceneObject()->transform();
+  // Gold, silver, bronze and the plain background.
+  static constexpr float kColours[kMedals][3] = {{0.85f, 0.7f, 0.2f}, {0.7f, 0.7f, 0.75f}, {0.7f, 0.45f, 0.25f},
+                                                 {0.25f, 0.25f, 0.3f}};
+  for (int i = 0; i < kMedals; ++i) {
+    const std::string medal = "_medal" + std::to_string(i);
+    engine::Image* image = P::Panel(t, medal.c_str(), {90, 40}, {-380, 0});
+    image->SetColor({kColours[i][0], kColours[i][1], kColours[i][2], 0.9f});
+    item._medals[i] = image->sceneObject();
+  }
+  item._rankLabel = P::Label(t, "_rankLabel", {90, 40}, {-380, 0}, 20);
+  item._nameLabel = P::Label(t, "_nameLabel", {240, 40}, {-200, 0}, 20);
+  item._dimensionLabel = P::Label(t, "_dimensionLabel", {180, 40}, {20, 0}, 18);
+  item._changeLabel = P::Label(t, "_changeLabel", {110, 40}, {170, 0}, 18);
+  item._upArrow = P::Rect(t, "_upArrow", {14, 14}, {112, 0});
+  item._downArrow = P::Rect(t, "_downArrow", {14, 14}, {112, 0});
+  item._scoreLabel = P::Label(t, "_scoreLabel", {140, 40}, {300, 0}, 20);
+  engine::Button* detail = P::Button(t, "_detailButton", {50, 36}, {400, 0});
+  item._detailButton = detail;
+  engine::Ref<UIRankingItem> self(&item);
+  detail->onClick.Add([self] {
+    if (UIRankingItem* row = self.Get()) row->OnClickDetailButton();
+  });
+}
+
+void UIRankingItem::Init() {
+  for (auto& medal : _medals) P::Show(medal.Get(), false);
+  P::Show(_upArrow.Get(), false);
+  P::Show(_downArrow.Get(), false);
+  if (engine::Button* button = _detailButton.Get()) P::Show(button->sceneObject(), false);
+  P::SetText(_rankLabel.Get(), "-");
+  P::SetText(_nameLabel.Get(), "-");
+  P::Show(ObjectOf(_nameLabel.Get()), true);
+  P::SetText(_dimensionLabel.Get(), "-");
+  SetGradeBackground(99);
+  P::SetText(_changeLabel.Get(), "-");
+  P::Show(ObjectOf(_changeLabel.Get()), true);
+  P::SetText(_scoreLabel.Get(), "-");
+  _onClickDetailButtonListener = nullptr;
+}
+
+void UIRankingItem::SetGradeBackground(long long rank) {
+  const int shown = rank >= 0 && rank < 3 ? static_cast<int>(rank) : 3;
+  for (int i = 0; i < kMedals; ++i) P::Show(_medals[i].Get(), i == shown);
+}
+
+void UIRankingItem::SetBase(const KVNF::RankingInfo* info) {
+  Init();
+  if (!info) return;
+  SetGradeBackground(info->rank());
+  P::SetText(_rankLabel.Get(), P::Format("unionRanking_ui_11", {info->rank() + 1}));
+  Plain(_nameLabel.Get(), info->name());
+  if (info->gap_rank_type() == 1) {
+    P::Write(_changeLabel.Get(), "unionRanking_ui_prev_season_null");
+  } else if (info->gap_rank() == 0) {
+    P::SetText(_changeLabel.Get(), "-");
+  } else {
+    P::SetText(_changeLabel.Get(), std::to_string(info->gap_rank()));
+    P::Show(_upArrow.Get(), info->gap_rank() > 0);
+    P::Show(_downArrow.Get(), info->gap_rank() < 0);
+  }
+  P::SetText(_scoreLabel.Get(), CompositeFormat::Format("{0}", {info->score()}));
+  P::Show(ObjectOf(_dimensionLabel.Get()), false);
+}
+
+void UIRankingItem::SetCategoryBase(const KVNF::RankingInfo* info) {
+  Init();
+  for (auto& label : _extraLabels) P::SetText(label.Get(), "-");
+  P::Show(ObjectOf(_changeLabel.Get()), false);
+  if (!info) return;
+  SetGradeBackground(info->rank());
+  P::SetText(_rankLabel.Get(), P::Format("unionRanking_ui_11", {info->rank() + 1}));
+  P::SetText(_scoreLabel.Get(), CompositeFormat::Format("{0:N0}", {info->score()}));
+  Plain(_nameLabel.Get(), info->name());
+}
+
+void UIRankingItem::ShowDimensionOf(int dimension) {
+  if (const GameDimensionData::ConstPtr row = GameDimensionData::Find(dimension)) {
+    Plain(_dimensionLabel.Get(), StringsFace::Text(row->desc));
+    P::Show(ObjectOf(_dimensionLabel.Get()), true);
+  }
+}
+
+void UIRankingItem::SetPerson(const KVNF::RankingInfo& info) {
+  ShowDimensionOf(info.user_info().dimension());
+  if (engine::Button* button = _detailButton.Get()) P::Show(button->sceneObject(), true);
+}
+
+void UIRankingItem::SetGuild(const KVNF::RankingInfo& info) {
+  const int dimension = info.guild_info().dimension();
+  ShowDimensionOf(dimension == 0 ? 1 : dimension);
+  if (engine::Button* button = _detailButton.Get()) P::Show(button->sceneObject(), true);
+}
+
+void UIRankingItem::SetDimension(const KVNF::RankingInfo& info, long long trophyScore) {
+  const GameDimensionData::ConstPtr row = GameDimensionData::Find(static_cast<int>(info.union_info().key()));
+  if (!row) return;
+  Plain(_dimensionLabel.Get(), StringsFace::Text(row->desc));
+  P::Show(ObjectOf(_dimensionLabel.Get()), true);
+  P::SetText(_scoreLabel.Get(), MirelUtil::GetShortScore(static_cast<double>(trophyScore)));
+  if (engine::Button* button = _detailButton.Get()) P::Show(button->sceneObject(), true);
+  P::Show(ObjectOf(_nameLabel.Get()), false);
+}
+
+void UIRankingItem::SetDimensionText(const std::string& text) {
+  Plain(_dimensionLabel.Get(), text.empty() ? "-" : text);
+}
+
+void UIRankingItem::SetOnClickDetailButtonListener(std::function<void()> listener) {
+  _onClickDetailButtonListener = std::move(listener);
+}
+
+void UIRankingItem::OnClickDetailButton() {
+  if (_onClickDetailButtonListener) _onClickDetailButtonListener();
+}
+
+int UIRankingItem::ShownMedal() const {
+  for (int i = 0; i < kMedals; ++i) {
+    if (_medals[i].Get() && _medals[i]->activeSelf()) return i;
+  }
+  return -1;
+}
+
+std::string UIRankingItem::Text() const {
+  std::string text;
+  std::vector<const engine::RichTextLabel*> labels = {_rankLabel.Get(), _nameLabel.Get(), _dimensionLabel.Get(),
+                                                       _changeLabel.Get(), _scoreLabel.Get()};
+  for (const auto& extra : _extraLabels) labels.push_back(extra.Get());
+  for (const engine::RichTextLabel* shown : labels) {
+    if (!shown || !shown->sceneObject()->activeSelf()) continue;
+    if (!text.empty()) text += " | ";
+    text += shown->text();
+  }
+  return text;
+}

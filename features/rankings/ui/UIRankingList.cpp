@@ -1,0 +1,505 @@
+#include "features/rankings/ui/UIRankingList.h"
+
+#include <algorithm>
+
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
+#include "data/rows/GameRankingCategoryData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/hud/PvpUiParts.h"
+#include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/UIRankingCharacterLevel.h"
+#include "features/rankings/ui/UIRankingDimensionDetail.h"
+#include "features/rankings/ui/UIRankingEquipLevel.h"
+#include "features/rankings/ui/UIRankingInstantMaze.h"
+#include "features/rankings/ui/UIRankingItem.h"
+#include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
+#include "features/rankings/ui/UIRankingTabItem.h"
+#include "services/ChatFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/MirelUtil.h"
+
+using P = PvpUiParts;
+
+namespace {
+
+UIRankingList* gInstance = nullptr;
+
+bool IsSeasonless(int contentType) { return contentType == 9 || contentType == 10 || contentType == 11; }
+
+// 16-bit characters of a UTF-8 text.
+std::size_t Utf16Length(const std::string& text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    units += len == 4 ? 2 : 1;
+    i += len;
+  }
+  return units;
+}
+
+}  // namespace
+
+UIRankingList* UIRankingList::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "_rankingList", {960, 640}, {130, -20});
+  auto* list = root->AddComponent<UIRankingList>();
+  engine::Transform* t = root->transform();
+  list->_tabStrip = P::Rect(t, "_tabStrip", {900, 56}, {0, 280});
+  list->_seasonDropdown = P::Picker(t, "_seasonDropdown", {220, 44}, {-340, 220});
+  engine::SceneObject* remain = P::Rect(t, "_remainBox", {420, 44}, {200, 220});
+  list->_remainBox = remain;
+  list->_remainCaption = P::Label(remain->transform(), "_remainCaption", {200, 44}, {-110, 0}, 20);
+  list->_remainLabel = P::Label(remain->transform(), "_remainLabel", {200, 44}, {110, 0}, 20);
+  engine::RichTextLabel* rewardCaption = nullptr;
+  list->_rewardButton = P::Button(t, "_rewardButton", {160, 44}, {-110, 220}, &rewardCaption);
+  P::Write(rewardCaption, "unionRanking_ui_25");
+  list->_nameCaption = P::Label(t, "_nameCaption", {240, 30}, {-200, 175}, 18);
+  list->_scoreCaption = P::Label(t, "_scoreCaption", {140, 30}, {300, 175}, 18);
+  list->_myRow = UIRankingItem::Build(t, "_myRow", 0, 130);
+  engine::SceneObject* viewport = P::Rect(t, "_listViewport", {900, 420}, {0, -130});
+  list->_listViewport = viewport;
+  for (int i = 0; i < kRows; ++i) {
+    const std::string row = "_row" + std::to_string(i);
+    list->_rows.emplace_back(UIRankingItem::Build(viewport->transform(), row.c_str(), 0, 180.0f - 52 * i));
+  }
+  list->_instantMaze = UIRankingInstantMaze::Build(t);
+  list->_equipLevel = UIRankingEquipLevel::Build(t);
+  list->_characterLevel = UIRankingCharacterLevel::Build(t);
+  engine::SceneObject* status = P::Panel(t, "_statusPage", {900, 480}, {0, -100}, 0.85f)->sceneObject();
+  list->_statusPage = status;
+  list->_statusLabel = P::Label(status->transform(), "_statusLabel", {860, 60}, {0, 0}, 26);
+  return list;
+}
+
+UIRankingList* UIRankingList::GetRankingListPanel() { return gInstance; }
+
+void UIRankingList::Awake() {
+  engine::Ref<UIRankingList> self(this);
+  if (engine::Button* reward = _rewardButton.Get()) {
+    reward->onClick.Add([self] {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      if (UIRankingList* list = self.Get()) list->OnClickRewardInfo();
+    });
+  }
+}
+
+void UIRankingList::OnClickRewardInfo() {
+  const int content = ContentType();
+  if (content < RankingManager::TYPE_RANKING_CONTENT_CLEARTIME ||
+      content > RankingManager::TYPE_RANKING_CONTENT_CLEARTIME_GUILD) {
+    return;
+  }
+  if (UIRankingOrdealRewardPopup* popup = UIRankingOrdealRewardPopup::OpenAndGet()) popup->Show();
+}
+
+void UIRankingList::OnDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+// ---- showing ----
+
+void UIRankingList::Show(std::shared_ptr<const GameRankingCategoryData> category, int initRankKey) {
+  gInstance = this;
+  _category = std::move(category);
+  _initRankKeyType = initRankKey;
+  if (sceneObject()) sceneObject()->SetActive(true);
+  P::Write(_nameCaption.Get(), "unionRanking_ui_07");
+  P::Write(_scoreCaption.Get(), "unionRanking_ui_09");
+  P::Write(_remainCaption.Get(), "unionRanking_ui_12");
+  P::SetText(_remainLabel.Get(), "-");
+  SetSeasonDropdown(0, 0);
+  _rankingInfoList.clear();
+  _myRankingInfo.reset();
+  FillRows();
+  if (UIRankingItem* mine = _myRow.Get()) mine->SetBase(nullptr);
+  RankingManager* manager = RankingManager::Get();
+  if (!manager) return;
+  engine::Ref<UIRankingList> self(this);
+  manager->SendRankingSystemInfList([self] {
+    if (UIRankingList* list = self.Get()) list->BuildTabs();
+  });
+}
+
+void UIRankingList::Refresh() { Show(_category, _initRankKeyType); }
+
+void UIRankingList::Hide() {
+  if (sceneObject()) sceneObject()->SetActive(false);
+  SetEmptyPage(false, {});
+  if (gInstance == this) gInstance = nullptr;
+}
+
+void UIRankingList::BuildTabs() {
+  for (engine::Ref<UIRankingTabItem>& tab : _tabs) {
+    if (tab) engine::SceneObject::Destroy(tab->sceneObject());
+  }
+  _tabs.clear();
+  _rankKeyList.clear();
+  if (!_category) return;
+  if (_category->rankKeys) _rankKeyList = *_category->rankKeys;
+  const std::vector<NullableString> names = _category->rankKeyNames.value_or(std::vector<NullableString>{});
+  for (std::size_t i = 0; i < _rankKeyList.size(); ++i) {
+    const int key = _rankKeyList[i];
+    UIRankingTabItem* tab = UIRankingTabItem::Build(_tabStrip->transform(), "_tab" + std::to_string(i),
+                                                    -340.0f + 226 * static_cast<float>(i), 0);
+    tab->SetLabel(i < names.size() ? StringsFace::Text(names[i]) : std::string());
+    if (i == 0) {
+      const bool asked = std::find(_rankKeyList.begin(), _rankKeyList.end(), _initRankKeyType) != _rankKeyList.end();
+      _selectedRankKey = asked ? _initRankKeyType : key;
+      _selectedRankKeyInfoData.reset();
+      GameRankingCategoryData::FindByRankKeyInfo(_selectedRankKey, _selectedRankKeyInfoData);
+    }
+    tab->SetSelected(key == _selectedRankKey);
+    engine::Ref<UIRankingList> self(this);
+    const int index = static_cast<int>(i);
+    tab->SetTabClickListener([self, index] {
+      if (UIRankingList* list = self.Get()) list->OnClickTabItem(index, true);
+    });
+    const bool search = key == RankingManager::Season_Guild;
+    tab->SetSearchClickButton(search, nullptr);
+    if (search) _searchTabIndex = index;
+    _tabs.emplace_back(tab);
+  }
+  if (!_rankKeyList.empty()) SendRankListReq(_selectedRankKey, 0, 0);
+}
+
+int UIRankingList::ContentType() const { return _selectedRankKeyInfoData ? _selectedRankKeyInfoData->_contentType : 0; }
+
+bool UIRankingList::IsHaveSeason() const { return !IsSeasonless(ContentType()); }
+
+int UIRankingList::GetTabIndex(int rankKey) const {
+  const auto it = std::find(_rankKeyList.begin(), _rankKeyList.end(), rankKey);
+  return it == _rankKeyList.end() ? -1 : static_cast<int>(it - _rankKeyList.begin());
+}
+
+int UIRankingList::GetDropDownIndexBySeason(int season) const {
+  const auto it = std::find(_lstSeasons.begin(), _lstSeasons.end(), season);
+  return it == _lstSeasons.end() ? 0 : static_cast<int>(it - _lstSeasons.begin());
+}
+
+int UIRankingList::GetSeason() const {
+  if (_lstSeasons.empty()) return 0;
+  const int index = _seasonDropdown.Get() ? _seasonDropdown->value() : 0;
+  return _lstSeasons[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(_lstSeasons.size()) - 1))];
+}
+
+// ---- requests ----
+
+void UIRankingList::SendRankListReq(int rankKey, int season, std::int64_t alliance_team) {
+  RankingManager* manager = RankingManager::Get();
+  if (!manager) return;
+  const int grade = _selectedRankKey == RankingManager::Instant_Maze_Season_Individual ? CONTENT_GRADE_INSTANT_MAZE : 0;
+  engine::Ref<UIRankingList> self(this);
+  manager->SendRankingListReq(rankKey, season, alliance_team, PAGE_COUNT, grade, [self] {
+    if (UIRankingList* list = self.Get()) list->SwitchRankingPanel();
+  }, 0);
+}
+
+void UIRankingList::OnClickTabItem(int index, bool useRefresh) {
+  if (index < 0 || index >= static_cast<int>(_rankKeyList.size())) return;
+  const int key = _rankKeyList[static_cast<std::size_t>(index)];
+  if (key == _selectedRankKey) return;
+  for (std::size_t i = 0; i < _tabs.size(); ++i) {
+    if (UIRankingTabItem* tab = _tabs[i].Get()) tab->SetSelected(static_cast<int>(i) == index);
+  }
+  if (RankingManager* manager = RankingManager::Get()) manager->ClearRankingList();
+  _selectedRankKey = key;
+  _selectedRankKeyInfoData.reset();
+  GameRankingCategoryData::FindByRankKeyInfo(key, _selectedRankKeyInfoData);
+  _firstShown = 0;
+  if (useRefresh) SendRankListReq(key, GetSeason(), 0);
+}
+
+// ---- answers ----
+
+void UIRankingList::SwitchRankingPanel() {
+  RankingManager* manager = RankingManager::Get();
+  if (!manager || gInstance != this) return;
+  SetEmptyPage(false, {});
+  const bool seasonal = IsHaveSeason();
+  P::Show(_seasonDropdown.Get() ? _seasonDropdown->sceneObject() : nullptr, seasonal);
+  P::Show(_remainBox.Get(), seasonal);
+  if (!SetRankingStatus()) {
+    if (seasonal) return;
+    ShowSeasonStatus(false, std::nullopt);
+  }
+  const int content = ContentType();
+  if (content >= 4 && content <= 6) {
+    const MirelControlActor* actor = MirelControlActor::Get();
+    if (!actor || actor->PlayerData().GuildID == 0) {
+      ShowSeasonStatus(true, std::nullopt);
+      SetEmptyPage(true, StringsFace::Text("UI_dontGuild"));
+      return;
+    }
+  }
+  const std::vector<KVNF::RankingInfo>* entries = manager->GetRankingDataList(_selectedRankKey);
+  RankPanelType type = RankPanelType::Normal;
+  if (content == RankingManager::TYPE_RANKING_CONTENT_INFINITY) type = RankPanelType::InstantMaze;
+  if (content == RankingManager::TYPE_RANKING_CONTENT_ITEM_LEVEL ||
+      content == RankingManager::TYPE_RANKING_CONTENT_ITEM_LEVEL_GUILD) {
+    type = RankPanelType::EquipLevel;
+  }
+  if (content == RankingManager::TYPE_RANKING_CONTENT_CHARACTER_LEVEL) type = RankPanelType::CharacterLevel;
+  SetRankPanel(type);
+  if (UIRankingCategoryView* view = CategoryView(type)) {
+    _myRankingInfo.reset();
+    if (const KVNF::RankingInfo* mine = manager->GetMyRankingData(_selectedRankKey)) _myRankingInfo = *mine;
+    view->SetRankingInfo(_selectedRankKey, entries);
+    _rankingInfoList.clear();
+    if (entries) _rankingInfoList = *entries;
+    return;
+  }
+  ShowEntries(entries);
+}
+
+UIRankingCategoryView* UIRankingList::CategoryView(RankPanelType type) const {
+  switch (type) {
+    case RankPanelType::InstantMaze: return _instantMaze.Get();
+    case RankPanelType::EquipLevel: return _equipLevel.Get();
+    case RankPanelType::CharacterLevel: return _characterLevel.Get();
+    default: return nullptr;
+  }
+}
+
+void UIRankingList::SetRankPanel(RankPanelType type) {
+  _panel = type;
+  const bool normal = type == RankPanelType::Normal || type == RankPanelType::Clear;
+  P::Show(_listViewport.Get(), normal);
+  if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), normal);
+  P::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, normal);
+  P::Show(_scoreCaption.Get() ? _scoreCaption->sceneObject() : nullptr, normal);
+  for (RankPanelType view : {RankPanelType::InstantMaze, RankPanelType::EquipLevel, RankPanelType::CharacterLevel}) {
+    if (UIRankingCategoryView* shown = CategoryView(view)) P::Show(shown->sceneObject(), view == type);
+  }
+}
+
+void UIRankingList::ShowEntries(const std::vector<KVNF::RankingInfo>* list) {
+  RankingManager* manager = RankingManager::Get();
+  SetRankPanel(RankPanelType::Normal);
+  _myRankingInfo.reset();
+  if (manager) {
+    if (const KVNF::RankingInfo* mine = manager->GetMyRankingData(_selectedRankKey)) _myRankingInfo = *mine;
+  }
+  if (UIRankingItem* mine = _myRow.Get()) SetRankingItem(_myRankingInfo ? &*_myRankingInfo : nullptr, *mine);
+  _rankingInfoList.clear();
+  if (list) _rankingInfoList = *list;
+  FillRows();
+}
+
+void UIRankingList::FillRows() {
+  _firstShown = std::clamp(_firstShown, 0, std::max(0, static_cast<int>(_rankingInfoList.size()) - kRows));
+  for (int i = 0; i < static_cast<int>(_rows.size()); ++i) {
+    UIRankingItem* row = _rows[static_cast<std::size_t>(i)].Get();
+    if (!row) continue;
+    const std::size_t entry = static_cast<std::size_t>(_firstShown + i);
+    P::Show(row->sceneObject(), entry < _rankingInfoList.size());
+    if (entry < _rankingInfoList.size()) SetRankingItem(&_rankingInfoList[entry], *row);
+  }
+}
+
+bool UIRankingList::SetRankingStatus() {
+  RankingManager* manager = RankingManager::Get();
+  if (!manager) return false;
+  _lastSeason = manager->GetRankingLastSeason();
+  _selectedSeason = manager->GetCurRankingSeason() != 0 ? manager->GetCurRankingSeason() : _lastSeason;
+  _selectedSeasonStatus = manager->GetCurSeasonStatus();
+  SetSeasonDropdown(_selectedSeason, _lastSeason);
+  _listRecvTimestartup = MirelHelper::RealtimeSinceStartup();
+  _remainTime = static_cast<float>(manager->GetSeasonRemainTime());
+  if (_remainTime <= 0) P::SetText(_remainLabel.Get(), "-");
+  P::Write(_remainCaption.Get(),
+           _remainTime > 0 && _selectedSeasonStatus == 2 ? "unionRanking_ui_12" : "unionRanking_ui_13");
+  if (_selectedSeason != 0 && _selectedSeason != _lastSeason) {
+    ShowSeasonStatus(false, std::nullopt);
+    return true;
+  }
+  switch (_selectedSeasonStatus) {
+    case 2: ShowSeasonStatus(false, std::nullopt); return true;
+    case 1:
+    case 4: ShowSeasonStatus(true, SeasonStatus::Closed); return false;
+    case 3: ShowSeasonStatus(true, SeasonStatus::Adjustment); return false;
+    case 5: ShowSeasonStatus(true, SeasonStatus::Maintenance); return false;
+    default: return false;
+  }
+}
+
+void UIRankingList::SetSeasonDropdown(int selectedSeason, int lastSeason) {
+  engine::Dropdown* dropdown = _seasonDropdown.Get();
+  _lstSeasons.clear();
+  if (!dropdown) return;
+  dropdown->onValueChanged.Clear();
+  dropdown->ClearOptions();
+  if (lastSeason < 1) return;
+  std::vector<std::string> texts;
+  for (int season = lastSeason; season >= 1; --season) {
+    texts.push_back(P::Format("unionRanking_ui_02", {season}));
+    _lstSeasons.push_back(season);
+  }
+  dropdown->AddOptions(texts);
+  dropdown->SetValueWithoutNotify(GetDropDownIndexBySeason(selectedSeason));
+  engine::Ref<UIRankingList> self(this);
+  dropdown->onValueChanged.Add([self](int) {
+    if (UIRankingList* list = self.Get()) list->SendRankListReq(list->_selectedRankKey, list->GetSeason(), 0);
+  });
+}
+
+void UIRankingList::ShowSeasonStatus(bool isShow, std::optional<SeasonStatus> status) {
+  if (UIRankingCategoryView* view = CategoryView(_panel)) {
+    P::Show(view->sceneObject(), !isShow);
+  } else {
+    P::Show(_listViewport.Get(), !isShow);
+    if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), !isShow);
+  }
+  if (!isShow) {
+    SetEmptyPage(false, {});
+    return;
+  }
+  std::string title;
+  if (status == SeasonStatus::Closed) title = StringsFace::Text("unionRanking_ui_26");
+  if (status == SeasonStatus::Adjustment) title = StringsFace::Text("unionRanking_ui_27");
+  if (status == SeasonStatus::Maintenance) title = StringsFace::Text("System_prepare");
+  SetEmptyPage(true, title);
+}
+
+void UIRankingList::SetEmptyPage(bool isShow, const std::string& title) {
+  P::Show(_statusPage.Get(), isShow);
+  P::SetText(_statusLabel.Get(), isShow ? title : std::string());
+}
+
+bool UIRankingList::IsStatusPageShown() const { return _statusPage.Get() && _statusPage->activeSelf(); }
+
+std::string UIRankingList::StatusText() const { return _statusLabel.Get() ? _statusLabel->text() : std::string(); }
+
+std::string UIRankingList::RemainTimeText() const {
+  return _remainLabel.Get() ? _remainLabel->text() : std::string();
+}
+
+UIRankingItem* UIRankingList::Row(int i) const {
+  if (i < 0 || i >= static_cast<int>(_rows.size())) return nullptr;
+  return _rows[static_cast<std::size_t>(i)].Get();
+}
+
+// ---- one row ----
+
+void UIRankingList::SetRankingItem(const KVNF::RankingInfo* info, UIRankingItem& target) {
+  target.SetBase(info);
+  P::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, true);
+  if (!info) return;
+  switch (_selectedRankKey) {
+    case RankingManager::Season_Individual:
+    case RankingManager::Ordeal_Season_Individual:
+    case RankingManager::Instant_Maze_Season_Individual:
+      if (!info->has_user_info()) return;
+      P::Write(_scoreCaption.Get(), "unionRanking_ui_09");
+      target.SetPerson(*info);
+      if (IsRunningLastSeason()) {
+        const std::string guid =
+            std::to_string(info->user_info().char_id()) + "@" + std::to_string(info->user_info().aid());
+        const std::string name = info->name();
+        target.SetOnClickDetailButtonListener([guid, name] { ChatFace::Get().ShowUserInfoPopup(guid, name); });
+      }
+      if (_selectedRankKey == RankingManager::Ordeal_Season_Individual) {
+        target.SetDimensionText(info->user_info().guild_name());
+      }
+      break;
+    case RankingManager::Season_Guild:
+      if (!info->has_guild_info()) return;
+      P::Write(_scoreCaption.Get(), "unionRanking_ui_09");
+      target.SetGuild(*info);
+      break;
+    case RankingManager::Season_Dimension:
+      if (!info->has_union_info()) return;
+      P::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, false);
+      P::Write(_scoreCaption.Get(), "unionRanking_ui_37");
+      target.SetDimension(*info, info->score());
+      SetDimensionDetail(*info, target);
+      break;
+    case RankingManager::Ordeal_Season_Guild_New:
+      if (info->has_union_info()) {
+        P::Write(_scoreCaption.Get(), "unionRanking_ui_37");
+        target.SetDimension(*info, info->score());
+        SetDimensionDetail(*info, target);
+      }
+      if (info->has_guild_info()) {
+        P::Write(_scoreCaption.Get(), "unionRanking_ui_09");
+        target.SetGuild(*info);
+      }
+      break;
+    default: break;
+  }
+}
+
+void UIRankingList::SetDimensionDetail(const KVNF::RankingInfo& info, UIRankingItem& target) {
+  const KVNF::RankExtraInfo_Union unionInfo = info.union_info();
+  const double score = static_cast<double>(info.score());
+  const int season = _selectedSeason;
+  target.SetOnClickDetailButtonListener([unionInfo, score, season] {
+    UIRankingDimensionDetail* detail = UIRankingDimensionDetail::CreateOrGetDefault();
+    if (!detail) return;
+    detail->Show(season, unionInfo, score, [] { UIRankingDimensionDetail::ReleaseDefault(); });
+  });
+}
+
+bool UIRankingList::IsRunningLastSeason() const {
+  return _selectedSeasonStatus == RankingManager::TYPE_RANKSYSTEM_STATUS_ONGOINNG && _selectedSeason == _lastSeason;
+}
+
+// ---- paging and time ----
+
+void UIRankingList::ScrollTo(int firstEntry) {
+  _firstShown = firstEntry;
+  FillRows();
+  OnScrolled(_firstShown + kRows >= static_cast<int>(_rankingInfoList.size()));
+}
+
+void UIRankingList::OnScrolled(bool atEnd) {
+  if (_rankingInfoList.size() < static_cast<std::size_t>(PAGE_COUNT) || !atEnd || _refreshBlock) return;
+  SendRankListReq(_selectedRankKey, GetSeason(), 0);
+}
+
+void UIRankingList::Update() {
+  const float t = _remainTime - (MirelHelper::RealtimeSinceStartup() - _listRecvTimestartup);
+  if (_remainTime > 0 && t >= 0) P::SetText(_remainLabel.Get(), MirelUtil::ConvertTimeText(t));
+}
+
+// ---- the guild search ----
+
+const char* UIRankingList::GuildNameRefusal(const std::string& name) {
+  const std::size_t length = Utf16Length(name);
+  if (length == 0) return "guild_config_50";
+  if (length == 1) return "charCreate_UI_need2text";
+  if (length > 15) return "guild_config_90";
+  return nullptr;
+}
+
+bool UIRankingList::SearchGuildName(const std::string& name) {
+  if (const char* refusal = GuildNameRefusal(name)) {
+    engine::Log::Info("ranking", "guild search refused: {}", refusal);
+    SetEmptyPage(true, StringsFace::Text(refusal));
+    return false;
+  }
+  RankingManager* manager = RankingManager::Get();
+  if (!manager) return false;
+  engine::Ref<UIRankingList> self(this);
+  manager->SendRankGuildNameSearchReq(_selectedRankKey, GetSeason(), name,
+                                      [self](const std::vector<KVNF::RankingInfo>* list) {
+                                        if (UIRankingList* body = self.Get()) body->OnGuildSearchResult(list);
+                                      });
+  return true;
+}
+
+void UIRankingList::OnGuildSearchResult(const std::vector<KVNF::RankingInfo>* list) {
+  if (gInstance != this) return;
+  if (!list || list->empty()) {
+    SetEmptyPage(true, StringsFace::Text("systemMsg_chasearch_no"));
+    return;
+  }
+  OnClickTabItem(_searchTabIndex, false);
+  if (SetRankingStatus()) ShowEntries(list);
+}

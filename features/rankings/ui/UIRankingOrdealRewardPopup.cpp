@@ -1,0 +1,118 @@
+#include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/hud/PvpUiParts.h"
+#include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/UIRankingOrdealRewardItem.h"
+#include "services/PlatformFace.h"
+
+using P = PvpUiParts;
+
+namespace {
+constexpr const char* kTabKeys[] = {"ordeal_UI_rewardInfo_boss", "ordeal_UI_rewardInfo_guild"};
+}  // namespace
+
+void UIRankingOrdealRewardPopup::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({800, 620});
+  auto* popup = root.AddComponent<UIRankingOrdealRewardPopup>();
+  engine::Transform* t = root.transform();
+  P::Panel(t, "_background", {800, 620}, {0, 0}, 0.95f);
+  P::Write(P::Label(t, "_rankHeading", {200, 36}, {-250, 200}, 20), "unionRanking_ui_06");
+  P::Write(P::Label(t, "_rewardHeading", {300, 36}, {100, 200}, 20), "pvpUI_reward");
+  popup->_closeButton = P::Button(t, "_closeButton", {50, 50}, {360, 270});
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = "_tab" + std::to_string(i);
+    engine::RichTextLabel* caption = nullptr;
+    popup->_tabs.emplace_back(P::Button(t, name.c_str(), {240, 50}, {-130.0f + 260 * i, 260}, &caption));
+    P::Write(caption, kTabKeys[i]);
+  }
+  for (int i = 0; i < kRows; ++i) {
+    const std::string name = "_row" + std::to_string(i);
+    popup->_rows.emplace_back(UIRankingOrdealRewardItem::Build(t, name.c_str(), 0, 150.0f - 60 * i));
+  }
+  root.SetActive(wasActive);
+}
+
+void UIRankingOrdealRewardPopup::Awake() {
+  engine::Ref<UIRankingOrdealRewardPopup> self(this);
+  if (engine::Button* close = _closeButton.Get()) {
+    close->onClick.Add([self] {
+      if (UIRankingOrdealRewardPopup* popup = self.Get()) popup->Hide();
+    });
+  }
+  for (int i = 0; i < static_cast<int>(_tabs.size()); ++i) {
+    if (engine::Button* tab = _tabs[static_cast<std::size_t>(i)].Get()) {
+      tab->onClick.Add([self, i] {
+        if (UIRankingOrdealRewardPopup* popup = self.Get()) popup->OnChangeCatagoryTab(i);
+      });
+    }
+  }
+}
+
+void UIRankingOrdealRewardPopup::Show() {
+  const RankingManager* manager = RankingManager::Get();
+  _curSeason = manager ? manager->GetCurRankingSeason() : 0;
+  PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+  _curTabIndex = -1;
+  OnChangeCatagoryTab(0);
+}
+
+void UIRankingOrdealRewardPopup::Hide() {
+  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  _rewardList.clear();
+  RefreshRewradInfo();
+  Close();
+}
+
+void UIRankingOrdealRewardPopup::OnChangeCatagoryTab(int index) {
+  if (index == _curTabIndex) return;
+  _curTabIndex = index;
+  _curContentType = index == 0 ? 4 : 5;
+  SendRewardInfoReq(_curContentType);
+}
+
+void UIRankingOrdealRewardPopup::SendRewardInfoReq(int contentType) {
+  _curRewardType = GetRewardTypeByContentType(contentType);
+  RankingManager* manager = RankingManager::Get();
+  if (!manager) return;
+  engine::Ref<UIRankingOrdealRewardPopup> self(this);
+  const int rewardType = _curRewardType;
+  manager->SendRewardInfoReq(_curSeason, contentType, rewardType, [self, rewardType] {
+    UIRankingOrdealRewardPopup* popup = self.Get();
+    const RankingManager* current = RankingManager::Get();
+    if (!popup || !current || popup->_curRewardType != rewardType) return;
+    popup->_rewardList.clear();
+    if (const auto* table = current->GetRewardByRank(rewardType)) popup->_rewardList = *table;
+    // By grade, then by place: a single key of place + 100 x grade would
+    // mix grades from place 100 on.
+    std::stable_sort(popup->_rewardList.begin(), popup->_rewardList.end(),
+                     [](const KVNF::RewardByRank& a, const KVNF::RewardByRank& b) {
+                       if (a.content_grade() != b.content_grade()) return a.content_grade() < b.content_grade();
+                       return a.rank() < b.rank();
+                     });
+    popup->RefreshRewradInfo();
+  });
+}
+
+void UIRankingOrdealRewardPopup::RefreshRewradInfo() {
+  for (std::size_t i = 0; i < _rows.size(); ++i) {
+    UIRankingOrdealRewardItem* row = _rows[i].Get();
+    if (!row) continue;
+    P::Show(row->sceneObject(), i < _rewardList.size());
+    if (i < _rewardList.size()) row->SetData(&_rewardList[i]);
+  }
+}
+
+UIRankingOrdealRewardItem* UIRankingOrdealRewardPopup::Row(int i) const {
+  if (i < 0 || i >= static_cast<int>(_rows.size())) return nullptr;
+  return _rows[static_cast<std::size_t>(i)].Get();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "net/connector/records/shared_content.pb.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
+
+class UIRankingOrdealRewardItem;
+
+namespace engine {
+class Button;
+class SceneObject;
+}  // namespace engine
+
+// The rewards of the ordeal rankings, from the ranking window's reward
+// button: a tab for the clear ranking's rewards and one for the season
+// ranking's, each row a place (or a range of places) with its items, for
+// the season of the window's current list. Rows are ordered by grade,
+// then by place.
+class UIRankingOrdealRewardPopup : public Core::UI::BaseUIView<UIRankingOrdealRewardPopup> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/Ranking/UIRankingOrdealRewardPopup";
+  static constexpr const char* kBuilder = "UIRankingOrdealRewardPopup";
+  static constexpr int kRows = 8;
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = "UIRankingOrdealRewardPopup", .Path = kTemplatePath, .Layer = Core::UI::Layer::Popup};
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  void Show();
+  void Hide();
+  void OnChangeCatagoryTab(int index);
+  void SendRewardInfoReq(int contentType);
+  static int GetRewardTypeByContentType(int contentType) { return contentType == 4 ? 2 : 1; }
+  void RefreshRewradInfo();
+
+  int CurTabIndex() const { return _curTabIndex; }
+  int CurSeason() const { return _curSeason; }
+  const std::vector<KVNF::RewardByRank>& Rewards() const { return _rewardList; }
+  UIRankingOrdealRewardItem* Row(int i) const;
+
+  engine::Ref<engine::Button> _closeButton;
+  std::vector<engine::Ref<engine::Button>> _tabs;
+  std::vector<engine::Ref<UIRankingOrdealRewardItem>> _rows;
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::vector<KVNF::RewardByRank> _rewardList;
+  int _curTabIndex = -1;
+  int _curContentType = -1;
+  int _curRewardType = -1;
+  int _curSeason = 1;
+};

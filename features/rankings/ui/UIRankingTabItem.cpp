@@ -1,0 +1,64 @@
+#include "features/rankings/ui/UIRankingTabItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/hud/PvpUiParts.h"
+#include "services/PlatformFace.h"
+
+using P = PvpUiParts;
+
+UIRankingTabItem* UIRankingTabItem::Build(engine::Transform* parent, const std::string& name, float x, float y) {
+  engine::SceneObject* root = P::Rect(parent, name.c_str(), {200, 50}, {x, y});
+  auto* tab = root->AddComponent<UIRankingTabItem>();
+  engine::Image* look = P::Panel(root->transform(), "_activeLook", {204, 54}, {0, 0});
+  look->SetColor({0.9f, 0.75f, 0.3f, 0.9f});
+  tab->_activeLook = look->sceneObject();
+  engine::RichTextLabel* caption = nullptr;
+  tab->_button = P::Button(root->transform(), "_button", {196, 46}, {0, 0}, &caption);
+  tab->_label = caption;
+  tab->_searchButton = P::Button(root->transform(), "_searchButton", {36, 36}, {80, 0});
+  return tab;
+}
+
+void UIRankingTabItem::Awake() {
+  engine::Ref<UIRankingTabItem> self(this);
+  if (engine::Button* button = _button.Get()) {
+    button->onClick.Add([self] {
+      UIRankingTabItem* tab = self.Get();
+      if (!tab || !tab->_onTab) return;
+      PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+      tab->_onTab();
+    });
+  }
+  if (engine::Button* button = _searchButton.Get()) {
+    button->onClick.Add([self] {
+      UIRankingTabItem* tab = self.Get();
+      if (!tab || !tab->_onSearch) return;
+      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      tab->_onSearch();
+    });
+  }
+}
+
+void UIRankingTabItem::SetLabel(const std::string& label) {
+  if (engine::RichTextLabel* text = _label.Get()) {
+    text->SetSupportRichText(false);
+    text->SetText(label);
+  }
+}
+
+std::string UIRankingTabItem::Label() const { return _label.Get() ? _label->text() : std::string(); }
+
+void UIRankingTabItem::SetSelected(bool selected) {
+  _selected = selected;
+  P::Show(_activeLook.Get(), selected);
+}
+
+void UIRankingTabItem::SetSearchClickButton(bool isActive, std::function<void()> listener) {
+  _onSearch = std::move(listener);
+  if (engine::Button* button = _searchButton.Get()) P::Show(button->sceneObject(), isActive);
+}
+
+void UIRankingTabItem::SetTabClickListener(std::function<void()> listener) { _onTab = std::move(listener); }
