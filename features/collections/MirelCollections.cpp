@@ -3,6 +3,8 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/collections/constellation/UIConstellationPanel.h"
+#include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/ui/UICollectionPanel.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
@@ -30,10 +32,19 @@ MirelCollections::MirelCollections() {
   UICollectionTitleMessage::Register();
   RegisterTemplate<UICollectionRegistPopup>();
   Core::UI::Manager::Register<UICollectionRegistPopup>();
+  RegisterTemplate<UIConstellationPanel>();
+  UIConstellationPanel::Register();
+  RegisterTemplate<UIResetContentsPopup>();
+  UIResetContentsPopup::Register();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { collections_.Clear(); }});
 }
 
 void MirelCollections::OpenCollectionPanel() {
   collections_.Init();
   UICollectionPanel::Open();
+}
+
+void MirelCollections::OpenConstellationPanel() {
+  growth_.Init();
+  UIConstellationPanel::Open();
 }

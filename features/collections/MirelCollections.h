@@ -17,12 +17,13 @@
 //
 // The collection window (UICollectionPanel, a main content of the contents
 // top bar) with its registration popup, stat filter popup and completion
-// message has its built-in templates registered with the face.
+// message has its built-in templates registered with the face, and so have
+// the constellation window (UIConstellationPanel) and the reset
+// confirmation popup the growth screens share (UIResetContentsPopup).
 //
 // Not built yet, answering as a client without them: the pictorial book
 // (AddPictorialCostumeSection adds no section, OpenPictorialBookPanel opens
-// nothing), the constellation window and the stamp window
-// (OpenConstellationPanel and OpenStampPanel open nothing).
+// nothing) and the stamp window (OpenStampPanel opens nothing).
 // Main thread only.
 class MirelCollections final : public CollectionsFace {
  public:
@@ -34,6 +35,7 @@ class MirelCollections final : public CollectionsFace {
   CollectionManager& Collections() { return collections_; }
 
   void OpenCollectionPanel() override;
+  void OpenConstellationPanel() override;
   void SendSkillListReq(int contentType, bool getPCstat) override {
     growth_.SendSkillListReq(contentType, getPCstat, nullptr, 0, 0);
   }
@@ -41,7 +43,6 @@ class MirelCollections final : public CollectionsFace {
   // ---- not built yet ----
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* /*node*/, std::int32_t /*costumeGroupKey*/) override {}
   void OpenPictorialBookPanel() override {}
-  void OpenConstellationPanel() override {}
   void OpenStampPanel() override {}
 
  private:
