@@ -132,6 +132,8 @@ class DevFieldScenario {
   nlohmann::json servants = nlohmann::json::object();
   // The collections with their places and stats (see DevFieldCollection).
   nlohmann::json collections = nlohmann::json::object();
+  // The constellations with their talents and slots (see DevFieldConstellation).
+  nlohmann::json constellations = nlohmann::json::object();
   // The instant dungeon groups (see DevFieldDungeon).
   nlohmann::json dungeons = nlohmann::json::object();
   // The locked contents, what unlocks them and the offline reward (see

@@ -15,6 +15,7 @@
 #include "tools/devfield/DevFieldAdverts.h"
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldCollection.h"
+#include "tools/devfield/DevFieldConstellation.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -71,6 +72,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldTutorialRewards::Register,
     DevFieldCashShop::Register,
     DevFieldCollection::Register,
+    DevFieldConstellation::Register,
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
 };
