@@ -169,9 +169,12 @@ void DevFieldConstellation::LevelUp(const KVNF::cs_skill_change_req& req, KVNF::
   }
   levels_[req.key()] = static_cast<int>(req.value());
   Keep();
-  KVNF::Skill& learnt = current == 0 ? *res.add_add_list() : *res.add_update_list();
-  learnt.set_key(req.key());
-  learnt.set_level(static_cast<int>(req.value()));
+  // Every talent is listed from the choice on, so each level-up updates
+  // one; the first also tells that the talent is learnt.
+  KVNF::Skill& raised = *res.add_update_list();
+  raised.set_key(req.key());
+  raised.set_level(static_cast<int>(req.value()));
+  if (current == 0) *res.add_add_list() = raised;
 }
 
 void DevFieldConstellation::SlotSave(const KVNF::cs_skill_change_req& req, KVNF::sc_skill_change_res& res) {

@@ -27,7 +27,7 @@ class DevFieldRegistry;
 //
 // A character chooses one constellation once; its talents start unlearnt
 // and a level-up to the next level (up to "maxLevel") learns or raises
-// one. A talent learnt goes into one of the opened slots (value 0 takes it
+// one (answered as an update, and the first also as learnt). A talent learnt goes into one of the opened slots (value 0 takes it
 // out). A reset asked without commit answers what it gives back (a
 // "resetReturn" of "resetItem" per talent level); committed, it forgets
 // the choice, the levels and the slots. Refused, changing nothing: a

@@ -99,10 +99,12 @@ TEST_F(DevFieldConstellationTest, TalentsAreLearntRaisedInStepAndPutIntoOpenSlot
   const auto learnt = Change(1, 3001, 1);
   ASSERT_EQ(learnt.add_list_size(), 1);
   EXPECT_EQ(learnt.add_list(0).level(), 1);
+  ASSERT_EQ(learnt.update_list_size(), 1) << "the listed talent's level is updated too";
   EXPECT_EQ(Change(1, 3001, 3).result(), DevFieldConstellation::kRefused) << "levels go one at a time";
   const auto raised = Change(1, 3001, 2);
   ASSERT_EQ(raised.update_list_size(), 1);
   EXPECT_EQ(raised.update_list(0).level(), 2);
+  EXPECT_EQ(raised.add_list_size(), 0);
   EXPECT_EQ(Change(3, 3001, 3).result(), DevFieldConstellation::kRefused) << "only two slots are open";
   const auto saved = Change(3, 3001, 2);
   ASSERT_EQ(saved.slots_size(), 1);

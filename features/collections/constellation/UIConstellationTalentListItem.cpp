@@ -84,6 +84,7 @@ void UIConstellationTalentListItem::Awake() {
   const auto item = GameItemData::Find(GameSystemValueData::GetValueById(kCurrencyItemId));
   if (!item) return;
   const std::string path = ResourcePathExtensions::GetItemIconPath(*item);
+  if (path.empty()) return;
   acSkillUpSrcIcon.LoadSpriteAsync(path, nullptr);
   acDisableSkillUpSrcIcon.LoadSpriteAsync(path, nullptr);
 }

@@ -35,7 +35,7 @@ void UIResetContentsPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_positiveBtnItemCountIconImg._image = P::Panel(price->transform(), "Icon", {28, 28}, {-60, 0}, 0.5f);
   popup->_positiveBtnItemCountText = P::Label(price->transform(), "Count", {120, 30}, {20, 0});
   popup->_closeBtn = P::Button(t, "CloseBtn", {240, 60}, {-120, -150}, &label);
-  P::Write(label, "comn_close");
+  P::Write(label, "popUp_btn_cancel");
   root.SetActive(wasActive);
 }
 
@@ -54,7 +54,7 @@ UIResetContentsPopup* UIResetContentsPopup::SetBtnData(bool isShowCount, const s
       count->SetText(priceText);
       count->SetColor(priceColor);
     }
-    _positiveBtnItemCountIconImg.LoadSpriteAsync(priceIconPath, nullptr);
+    if (!priceIconPath.empty()) _positiveBtnItemCountIconImg.LoadSpriteAsync(priceIconPath, nullptr);
   }
   if (engine::Button* positive = _positiveBtn.Get(); positive && positiveAction) {
     positive->onClick.Add(std::move(positiveAction));
@@ -70,7 +70,7 @@ UIResetContentsPopup* UIResetContentsPopup::SetContentsData(const std::string& d
   P::SetText(_descText.Get(), desc);
   P::SetText(_pointTitleText.Get(), pointTitle);
   P::SetText(_itemCountText0.Get(), countText0);
-  _itemIconImg0.LoadSpriteAsync(iconPath0, nullptr);
+  if (!iconPath0.empty()) _itemIconImg0.LoadSpriteAsync(iconPath0, nullptr);
   const bool second = !countText1.empty() && !iconPath1.empty();
   if (engine::RichTextLabel* count = _itemCountText1.Get()) count->sceneObject()->SetActive(second);
   if (engine::Image* icon = _itemIconImg1._image.Get()) icon->sceneObject()->SetActive(second);
