@@ -2,6 +2,7 @@
 
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "features/collections/book/PictorialBookClasses.h"
 #include "features/tutorials/MirelTutorials.h"
 #include "features/worldmap/MirelWorldMap.h"
 #include "features/servants/MirelServants.h"
@@ -34,5 +35,6 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   MirelWorldMap::AddDataObserverClasses(*registry);
   MirelTutorials::AddDataObserverClasses(*registry);
   MirelServants::AddDataObserverClasses(*registry);
+  PictorialBookClasses::AddDataObserverClasses(*registry);
   return registry;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
 namespace engine {
@@ -14,8 +15,14 @@ class SceneObject;
 
 namespace KVNF {
 class InvenItem;
+class LocationInfo;
 class LoginResult_PCControl_Quests;
 }  // namespace KVNF
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}  // namespace google::protobuf
 
 class GameActionMenuData;
 
@@ -193,6 +200,25 @@ class QuestsFace {
     (void)questIds;
     return std::nullopt;
   }
+  // QuestManager's quest community location list: the quest NPC places a
+  // location answer names (entries whose types hold 3), as the world map
+  // marks them on its floor rows. UpdateQuestPosition replaces the list
+  // with those entries and is true when there was one (the list stays as it
+  // was otherwise); the world map panel clears it when it hides.
+  struct QuestLocation {
+    int floor = 0;
+    std::string cuid;
+    std::string quest_id;
+    int stageType = 0;
+    engine::Vector3 capsulePos;
+    engine::Vector3 localPos;
+  };
+  virtual bool UpdateQuestPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>& list) {
+    (void)list;
+    return false;
+  }
+  virtual void ClearQuestCommunityLocationInfo() {}
+  virtual std::vector<QuestLocation> GetQuestCommunityLocationInfo() { return {}; }
   // QuestManager.SetAutoQuest(questId, null): auto-play that quest.
   virtual void SetAutoQuest(const std::string& questId) { (void)questId; }
   // QuestManager.FastBtnStatus: 1 while a quick (teleport) move to the

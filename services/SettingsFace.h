@@ -48,6 +48,9 @@ class SettingsFace {
   // MirelSetting.IsSkipCostumePickupCutscene: the costume draw passes over
   // low-grade costumes; false without settings.
   virtual bool IsSkipCostumePickupCutscene() = 0;
+  // MirelSetting.IsSkipSummonPickupCutscene: the servant summon passes over
+  // low-grade servants; false without settings.
+  virtual bool IsSkipSummonPickupCutscene() = 0;
   // UISkipCostumePickupCutsceneOption: the costume reward screen's skip box
   // (toggle, check mark and title) built on `box`, the screen's template
   // child of that name; the box shows and stores the costume skip above.

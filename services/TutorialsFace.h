@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,10 @@ class TutorialsFace {
   virtual void SendAutoModeSetting(bool on) = 0;
   // MirelTutorialManager.IsPlayingNormal: a normal tutorial plays.
   virtual bool IsPlayingNormal() = 0;
+  // TargetKey_Int of the current step of the active normal tutorial
+  // (ActivedNormalTutorialItem.CurrentTutorialData): the key of the item a
+  // list scrolls to; none while no normal tutorial step names one.
+  virtual std::optional<int> NormalTutorialTargetKey() { return std::nullopt; }
   // MirelDirectingUI.ShowDirectUI: opens the record's directing under
   // `parent` (its own layer when none) and starts it; its handle, 0 when it
   // could not be opened (the close callback then never runs).

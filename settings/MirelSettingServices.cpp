@@ -152,6 +152,10 @@ bool MirelSettingServices::IsSkipCostumePickupCutscene() {
   return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsSkipCostumePickupCutscene();
 }
 
+bool MirelSettingServices::IsSkipSummonPickupCutscene() {
+  return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsSkipSummonPickupCutscene();
+}
+
 bool MirelSettingServices::IsSkipEnchantCutscene() {
   return MirelSetting::IsCheckInstance() && MirelSetting::Instance()->IsSkipEnchantCutscene();
 }

@@ -28,6 +28,7 @@ class MirelSettingServices final : public SettingsFace {
   bool IsShowNickName() override;
   bool IsSkipCostumePickupCutscene() override;
   bool IsSkipEnchantCutscene() override;
+  bool IsSkipSummonPickupCutscene() override;
   void AttachSkipEnchantCutsceneOption(engine::SceneObject& box) override;
   void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
   bool IsShowPrivateShopBoard() override;

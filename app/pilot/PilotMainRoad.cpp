@@ -22,7 +22,9 @@
 #include "features/party/PilotPartyStep.h"
 #include "features/pvp/PilotPvpStep.h"
 #include "features/servants/PilotServantStep.h"
+#include "features/servants/PilotSummonStoneStep.h"
 #include "features/collections/PilotCollectionStep.h"
+#include "features/collections/book/PilotPictorialStep.h"
 #include "features/quests/PilotHandInStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
@@ -60,10 +62,12 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotCashShopStep>());
   steps.push_back(std::make_unique<PilotServantStep>());
   steps.push_back(std::make_unique<PilotCollectionStep>());
+  steps.push_back(std::make_unique<PilotPictorialStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
+  steps.push_back(std::make_unique<PilotSummonStoneStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;
 }

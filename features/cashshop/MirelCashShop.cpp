@@ -6,6 +6,8 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
@@ -17,6 +19,7 @@
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "services/PlatformFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -31,7 +34,18 @@ void RegisterTemplate() {
 
 }  // namespace
 
-MirelCashShop::MirelCashShop() {
+MirelCashShop::MirelCashShop()
+    : marketActions_([] { return PlatformFace::Get().IsLogined(); }),
+      purchases_(store_, marketActions_, manager_, MirelIAPManager2::TargetStoreType::AppleAppStore,
+                 MirelIAPManager2::Platform::IOS),
+      pushPurchase_([this](const std::string& tid) { purchases_.ConfirmPendingPurchase(tid); }) {
+  store_.script.storeName = "AppleAppStore";
+  const std::filesystem::path data = engine::Paths::DataDir();
+  std::string error;
+  if (std::filesystem::exists(data / kStoreScriptFile) && !store_.ReadScript(data / kStoreScriptFile, &error)) {
+    engine::Log::Warning("IAP", "{}", error);
+  }
+  store_.SetStateFile(data / kStoreStateFile);
   RegisterTemplate<UICashShopPanel>();
   RegisterTemplate<CashItemPackagePopup>();
   RegisterTemplate<CashItemDailyFreePopup>();
@@ -47,7 +61,10 @@ MirelCashShop::MirelCashShop() {
   UICashItemAdFreePopup::Register();
   manager_.SetAdsService(&ads_);
   frameHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate,
-                                            [this] { manager_.Tick(engine::Time::deltaTime()); });
+                                            [this] {
+                                              manager_.Tick(engine::Time::deltaTime());
+                                              marketActions_.Tick(engine::Time::unscaledDeltaTime());
+                                            });
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { manager_.Release(); }});
 }
 

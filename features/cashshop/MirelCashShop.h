@@ -5,7 +5,11 @@
 
 #include "features/cashshop/ads/GoogleRewardAdsService.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/purchase/MirelIAPManager2.h"
+#include "features/cashshop/purchase/PushShopPurchase.h"
+#include "features/cashshop/purchase/ReturnMarketAction.h"
 #include "sdk/ads/ScriptedRewardedAds.h"
+#include "sdk/store/ScriptedStore.h"
 #include "services/CashShopFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -27,9 +31,16 @@
 // nothing), and the shop's screens (ShowCashShopPage, OpenCashShopPanel,
 // ShowInGameShopExchangePopup, CloseInGameShopExchangePopup,
 // ShowSeasonPassPanel, OpenLimitedPackage open nothing).
+// Store purchases go through the device store's stand-in (the App Store's
+// behaviour: transactions finished by id once the server granted them),
+// scripted by the data folder's kStoreScriptFile and keeping its pending
+// transactions in kStoreStateFile across runs.
 // Main thread only.
 class MirelCashShop final : public CashShopFace {
  public:
+  static constexpr const char* kStoreScriptFile = "store-script.json";
+  static constexpr const char* kStoreStateFile = "store-state.json";
+
   MirelCashShop();
   ~MirelCashShop() override;
   MirelCashShop(const MirelCashShop&) = delete;
@@ -38,11 +49,21 @@ class MirelCashShop final : public CashShopFace {
   MirelCashShopManager& Manager() { return manager_; }
   sdk::ads::ScriptedRewardedAds& AdNetwork() { return adNetwork_; }
   const std::string& UserUuid() const { return userUuid_; }
+  sdk::store::ScriptedStore& Store() { return store_; }
+  ReturnMarketAction& MarketActions() { return marketActions_; }
+  MirelIAPManager2& Purchases() { return purchases_; }
 
-  void EnsureCashShopManager() override { manager_.Init(); }
+  void EnsureCashShopManager() override {
+    manager_.Init();
+    marketActions_.Init();
+    pushPurchase_.Init();
+  }
   bool IsPurchasing() override { return manager_.IsPurchasing(); }
   void ClearPurchasing() override { manager_.SetPurchasing(false); }
-  void SetUserUuid(const std::string& uuid) override { userUuid_ = uuid; }
+  void SetUserUuid(const std::string& uuid) override {
+    userUuid_ = uuid;
+    purchases_.SetUserUuid(uuid);
+  }
 
   // ---- rewarded ads ----
   void SendAdCompleted() override { ads_.SendCompletedAdsActioniReq(); }
@@ -66,6 +87,10 @@ class MirelCashShop final : public CashShopFace {
   MirelCashShopManager manager_;
   sdk::ads::ScriptedRewardedAds adNetwork_;
   GoogleRewardAdsService ads_{adNetwork_};
+  sdk::store::ScriptedStore store_;
+  ReturnMarketAction marketActions_;
+  MirelIAPManager2 purchases_;
+  PushShopPurchase pushPurchase_;
   int frameHook_ = 0;
   std::string userUuid_;
   SceneLifecycle::Subscription playScene_;

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "features/collections/constellation/UIConstellationPanel.h"
 #include "features/collections/constellation/UIResetContentsPopup.h"
+#include "features/collections/book/PictorialBookClasses.h"
+#include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/ui/UICollectionPanel.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
@@ -24,6 +26,10 @@ void RegisterTemplate() {
 }  // namespace
 
 MirelCollections::MirelCollections() {
+  PictorialBookClasses::RegisterModules();
+  pictorial_.Init();
+  RegisterTemplate<UIPictorialBookPanel>();
+  UIPictorialBookPanel::Register();
   RegisterTemplate<UICollectionPanel>();
   UICollectionPanel::Register();
   RegisterTemplate<UICollectionStatFilterPopup>();
@@ -48,3 +54,4 @@ void MirelCollections::OpenConstellationPanel() {
   growth_.Init();
   UIConstellationPanel::Open();
 }
+void MirelCollections::OpenPictorialBookPanel() { UIPictorialBookPanel::Open(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "features/collections/growth/CharacterDevelopmentManager.h"
+#include "features/collections/book/PictorialManager.h"
 #include "features/collections/model/CollectionManager.h"
 #include "services/CollectionsFace.h"
 #include "services/SceneLifecycle.h"
@@ -11,7 +12,8 @@
 // the growth request layer (CharacterDevelopmentManager: skill list and
 // change for the character, constellation, stamp and book skills, the
 // constellation and stamp requests) and the collection model with its
-// requests (CollectionManager), both made with the face; their reply
+// requests (CollectionManager) and the pictorial book's model with its
+// requests (PictorialManager), all made with the face; their reply
 // handlers register on first use, and the collection model is cleared
 // when the play scene ends.
 //
@@ -21,9 +23,9 @@
 // the constellation window (UIConstellationPanel) and the reset
 // confirmation popup the growth screens share (UIResetContentsPopup).
 //
-// Not built yet, answering as a client without them: the pictorial book
-// (AddPictorialCostumeSection adds no section, OpenPictorialBookPanel opens
-// nothing) and the stamp window (OpenStampPanel opens nothing).
+// Not built yet, answering as a client without them: the costume section
+// of the pictorial book (AddPictorialCostumeSection adds no section) and
+// the stamp window (OpenStampPanel opens nothing).
 // Main thread only.
 class MirelCollections final : public CollectionsFace {
  public:
@@ -33,20 +35,23 @@ class MirelCollections final : public CollectionsFace {
 
   CharacterDevelopmentManager& Growth() { return growth_; }
   CollectionManager& Collections() { return collections_; }
+  PictorialManager& Pictorial() { return pictorial_; }
 
   void OpenCollectionPanel() override;
   void OpenConstellationPanel() override;
+  // The pictorial book (UIPictorialBookPanel), a main content of the top bar.
+  void OpenPictorialBookPanel() override;
   void SendSkillListReq(int contentType, bool getPCstat) override {
     growth_.SendSkillListReq(contentType, getPCstat, nullptr, 0, 0);
   }
 
   // ---- not built yet ----
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* /*node*/, std::int32_t /*costumeGroupKey*/) override {}
-  void OpenPictorialBookPanel() override {}
   void OpenStampPanel() override {}
 
  private:
   CharacterDevelopmentManager growth_;
   CollectionManager collections_;
+  PictorialManager pictorial_;
   SceneLifecycle::Subscription playScene_;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "features/dungeons/cutscene/UIBossReadyCutScene.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "services/DungeonsFace.h"
 #include "services/SceneLifecycle.h"
@@ -16,24 +17,34 @@
 // party waiting popup), the instant dungeon window on a dungeon group
 // (UIInstantDungeon), and the end of a run: the result panel, whose
 // countdown or OK button asks to leave the dungeon, and the fail popup.
+// The tower clear panel (UITowerClearPanel) presents a cleared boss's
+// reward box and rewards for the boss clear steps to show.
+// The skill HUD's tower reward panel (UITowerRewardPanel) queues and plays
+// the tower gauge records; its tower information button opens the tower
+// information screen once a subsystem provides it.
+// The boss room entry's cut scene is never played (its switch answers
+// no), so no actor is hidden for it.
 // The manager is made with the face and registers its reply handlers when
 // the play scene first starts; from then on it exists.
 //
-// Not built yet, answering as a client without them: the window's menu
-// page (its select panel), the detail panel's missions, monsters, items and
-// reward boxes, the story and reward info popups, the daily result emotion
+// The window carries its menu of dungeon kinds, the detail panel's picture,
+// missions, monsters, items and mission reward track, and the story and
+// reward information popups.
+//
+// Not built yet, answering as a client without them: the detail panel's
+// quest condition and its waypoint refresh of a tower condition, the
+// monsters' servant cells (monsters are listed by name and level), the
+// boss model preview, the daily result emotion
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
 // instant-dungeon notices; the boss challenge HUD, its clear steps,
-// trails, gauges, time record and tower reward panel (ClearBossChallengeHud,
-// SetTowerOfTrialReward, UpdateBossChallengeHud, the tower reward panel and
-// boss appear gauge operations, HasBossClearStep, ShowOrdealClearProcess,
+// trails, gauges and time record (ClearBossChallengeHud,
+// SetTowerOfTrialReward, UpdateBossChallengeHud, the boss appear gauge
+// operations, HasBossClearStep, ShowOrdealClearProcess,
 // SetBossClearRewardData, OpenBossClearRewardBoxAtOnce, CreateBossClearTrail,
 // IsStoryBossStatus, ChangeStoryBossStep, OpenAndGetBossChallengeHud,
 // GetBossChallengeHud, InitBossClearTrail, CleanupBossClearTrail,
-// IsShowLoadingScreen); the boss ready cut scene (SetBossReadyCutSceneActive,
-// BossReadyCutSceneHideActors, IsBossReadyCutScenePlayed,
-// AddBossReadyHiddenActor); the instant maze's HUD, panel and dungeon
+// IsShowLoadingScreen); the instant maze's HUD, panel and dungeon
 // information (IsInstantMazeHudOpen, NotifyInstantMazeActor,
 // SelectSummonSlotIndex, IsChangeSummonMode, HasJokerSummonSlot,
 // SetChangeJockerPosition, SetPickActor, OpenInstantMazePanel).
@@ -71,23 +82,27 @@ class MirelDungeons final : public DungeonsFace {
   void ShowDungeonUI(int group, bool refresh) override { instant_.ShowDungeonUI(group, 0, refresh); }
   void ShowDungeonUI(int group, int level, bool refresh) override { instant_.ShowDungeonUI(group, level, refresh); }
 
+  // ---- the boss room entry's cut scene ----
+  void SetBossReadyCutSceneActive() override { bossReady_.SetActive(true); }
+  void BossReadyCutSceneHideActors() override { bossReady_.SetHideActor(); }
+  bool IsBossReadyCutScenePlayed() override { return bossReady_.IsPlayed(); }
+  void AddBossReadyHiddenActor(std::int64_t actorId) override { bossReady_.AddHideActor(actorId); }
+
+  // ---- the tower reward panel of the skill HUD ----
+  void AddTowerReward(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) override;
+  void SkipAllTowerRewards(engine::SceneObject& panel) override;
+  void SetTowerRewardDirect(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) override;
+  int TowerRewardRemainCount(engine::SceneObject& panel) override;
+  void PlayNextTowerReward(engine::SceneObject& panel, int dropType) override;
+  void HideRewardBoxHelpMsg(engine::SceneObject& panel) override;
+
   // ---- not built yet: the boss challenges ----
   void ClearBossChallengeHud() override {}
   void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
                              const std::vector<std::int64_t>& /*itemCounts*/) override {}
   void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) override {}
-  void SetBossReadyCutSceneActive() override {}
-  void BossReadyCutSceneHideActors() override {}
-  bool IsBossReadyCutScenePlayed() override { return false; }
-  void AddBossReadyHiddenActor(std::int64_t /*actorId*/) override {}
   // No story-boss step runs, so the loading cover may show.
   bool IsShowLoadingScreen() override { return true; }
-  void AddTowerReward(engine::SceneObject& /*panel*/, const KVNF::PCTtowerGauge* /*info*/) override {}
-  void SkipAllTowerRewards(engine::SceneObject& /*panel*/) override {}
-  void SetTowerRewardDirect(engine::SceneObject& /*panel*/, const KVNF::PCTtowerGauge* /*info*/) override {}
-  int TowerRewardRemainCount(engine::SceneObject& /*panel*/) override { return 0; }
-  void PlayNextTowerReward(engine::SceneObject& /*panel*/, int /*dropType*/) override {}
-  void HideRewardBoxHelpMsg(engine::SceneObject& /*panel*/) override {}
   void ShowBossAppearTimeGage(engine::SceneObject& /*gauge*/, int /*status*/, int /*ttowerKey*/) override {}
   void SetBossAppearTimer(engine::SceneObject& /*gauge*/, int /*current*/, int /*max*/) override {}
   void SetBossAppearGauge(engine::SceneObject& /*gauge*/, float /*ratio*/) override {}
@@ -120,5 +135,6 @@ class MirelDungeons final : public DungeonsFace {
 
  private:
   MirelInstantDungeonManager instant_;
+  UIBossReadyCutScene bossReady_;
   SceneLifecycle::Subscription playScene_;
 };

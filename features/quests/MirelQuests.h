@@ -67,6 +67,11 @@ class MirelQuests final : public QuestsFace {
   void UpdateQuestIcons() override;
   std::optional<MirelFastBtnQuest> FastBtnTargetQuest() override;
   std::optional<QuestActorTopIconData> FindActorQuestIcon(int actorKey) override;
+  bool UpdateQuestPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>& list) override {
+    return marks_.UpdateQuestPosition(list);
+  }
+  void ClearQuestCommunityLocationInfo() override { marks_.ClearQuestCommunityLocationInfo(); }
+  std::vector<QuestLocation> GetQuestCommunityLocationInfo() override { return marks_.GetQuestCommunityLocationInfo(); }
   void SetFastBtnStatus(int status) override;
   int FastBtnStatus() override;
   std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override;

@@ -15,6 +15,8 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/UIServantManagementOpen.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
+#include "features/servants/ui/summon/UISummonRewardPanel.h"
+#include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
 #include "features/servants/ui/slots/UIServantItem.h"
 #include "features/servants/ui/stone/UIItemTootipSubServant.h"
@@ -31,6 +33,18 @@ MirelServants::MirelServants() {
                                        UIServantManagementPanel::BuildTemplate(root);
                                      });
   Core::UI::Manager::Register<UIServantManagementPanel>();
+  engine::TemplateRegistry::Register(UISummonRewardPanel::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UISummonRewardPanel::BuildTemplate(root);
+                                     });
+  Core::UI::Manager::Register<UISummonRewardPanel>();
+  engine::TemplateRegistry::Register(UISummonStoneNpcPanel::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UISummonStoneNpcPanel::BuildTemplate(root);
+                                     });
+  UISummonStoneNpcPanel::Register();
   engine::TemplateRegistry::Register(UIItemTootipSubServant::kBuilder,
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();
@@ -52,6 +66,7 @@ MirelServants::MirelServants() {
 
 MirelServants::~MirelServants() {
   UIServantManagementPanel::CloseAll(true);
+  UISummonRewardPanel::CloseAll(true);
   // The cached skins hold static rows and inventory items: they go with
   // the client, not at the program's exit.
   Main::ClearCaches();

@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/io/Json.h"
 
 namespace sdk::store {
 
@@ -18,6 +22,78 @@ const char* ScriptedStore::NameOf(FailureReason reason) {
     case FailureReason::Unknown: break;
   }
   return "Unknown";
+}
+
+namespace {
+
+std::optional<ScriptedStore::FailureReason> ReasonNamed(const std::string& name) {
+  for (int i = 0; i <= static_cast<int>(ScriptedStore::FailureReason::Unknown); ++i) {
+    const auto reason = static_cast<ScriptedStore::FailureReason>(i);
+    if (name == ScriptedStore::NameOf(reason)) return reason;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool ScriptedStore::ReadScript(const std::filesystem::path& file, std::string* error) {
+  nlohmann::json json;
+  if (!engine::Json::ReadFile(file, json, error)) return false;
+  if (!json.is_object()) {
+    if (error) *error = file.string() + " is not an object";
+    return false;
+  }
+  Script next = script;
+  try {
+    next.storeName = json.value("store", next.storeName);
+    if (json.contains("receiptKey")) receiptKey_ = json.at("receiptKey").get<std::string>();
+    const nlohmann::json products = json.value("products", nlohmann::json::object());
+    const nlohmann::json refusals = json.value("refuse", nlohmann::json::object());
+    for (const auto& [id, p] : products.items()) {
+      next.listed[id] = {p.value("price", std::string()), p.value("title", std::string()),
+                         p.value("description", std::string()), p.value("currency", std::string()),
+                         p.value("amount", 0.0)};
+    }
+    for (const auto& [id, name] : refusals.items()) {
+      const auto reason = ReasonNamed(name.get<std::string>());
+      next.refuse[id] = reason.value_or(FailureReason::Unknown);
+    }
+  } catch (const nlohmann::json::exception& e) {
+    if (error) *error = file.string() + ": " + e.what();
+    return false;
+  }
+  script = std::move(next);
+  return true;
+}
+
+void ScriptedStore::SetStateFile(std::filesystem::path file) {
+  stateFile_ = std::move(file);
+  LoadState();
+}
+
+void ScriptedStore::LoadState() {
+  nlohmann::json json;
+  if (stateFile_.empty() || !std::filesystem::exists(stateFile_) || !engine::Json::ReadFile(stateFile_, json) ||
+      !json.is_object()) {
+    return;
+  }
+  pending_.clear();
+  transactions_ = json.value("transactions", 0);
+  for (const nlohmann::json& p : json.value("pending", nlohmann::json::array())) {
+    if (!p.is_object()) continue;
+    pending_.push_back({p.value("transaction", std::string()), p.value("product", std::string()),
+                        p.value("receipt", std::string())});
+  }
+}
+
+void ScriptedStore::SaveState() const {
+  if (stateFile_.empty()) return;
+  nlohmann::json json = {{"transactions", transactions_}, {"pending", nlohmann::json::array()}};
+  for (const Pending& p : pending_) {
+    json["pending"].push_back({{"transaction", p.transactionID}, {"product", p.productId}, {"receipt", p.receipt}});
+  }
+  std::string error;
+  if (!engine::Json::WriteFile(stateFile_, json, &error)) engine::Log::Warning("store", "{}", error);
 }
 
 void ScriptedStore::Post(std::function<void(Listener&)> report) {
@@ -50,6 +126,8 @@ void ScriptedStore::Initialize(Listener& listener, std::vector<ProductDefinition
   Post([this](Listener& l) {
     initialized_ = true;
     l.OnInitialized();
+    // Transactions left open by an earlier run are reported again.
+    ReportPending();
   });
 }
 
@@ -79,7 +157,9 @@ bool ScriptedStore::InitiatePurchase(const std::string& id) {
     return true;
   }
   product->transactionID = "T" + std::to_string(++transactions_);
-  pending_.push_back({product->transactionID, id});
+  product->receipt = StoreReceipt::Sign({product->transactionID, product->storeSpecificId, accountId_}, receiptKey_);
+  pending_.push_back({product->transactionID, id, product->receipt});
+  SaveState();
   Post([this, id](Listener& l) {
     if (const Product* p = WithID(id)) l.ProcessPurchase(*p);
   });
@@ -92,6 +172,7 @@ bool ScriptedStore::ConfirmPendingPurchase(const std::string& id) {
   for (auto it = pending_.begin(); it != pending_.end(); ++it) {
     if (it->productId == id && it->transactionID == product->transactionID) {
       pending_.erase(it);
+      SaveState();
       return true;
     }
   }
@@ -105,13 +186,17 @@ std::vector<std::string> ScriptedStore::PendingTransactions() const {
 }
 
 void ScriptedStore::RestoreTransactions() {
-  if (!initialized_) return;
+  if (initialized_) ReportPending();
+}
+
+void ScriptedStore::ReportPending() {
   for (const Pending& pending : pending_) {
     Post([this, pending](Listener& l) {
       Product* product = Find(pending.productId);
       if (!product) return;
       // A restored transaction is reported as its product's purchase.
       product->transactionID = pending.transactionID;
+      product->receipt = pending.receipt;
       l.ProcessPurchase(*product);
     });
   }

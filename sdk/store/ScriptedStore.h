@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "sdk/store/StoreReceipt.h"
 
 namespace sdk::store {
 
@@ -20,6 +23,11 @@ namespace sdk::store {
 // transaction again. Reports reach the listener later, on the main thread,
 // like the real platform's; those still queued when the store goes are
 // dropped.
+//
+// Each paid transaction carries the store's signed receipt (StoreReceipt)
+// for the game server to check. With a state file the store remembers its
+// pending transactions across runs of the app, as a phone's store does, and
+// reports them again once it is initialised.
 class ScriptedStore {
  public:
   enum class FailureReason {
@@ -46,6 +54,7 @@ class ScriptedStore {
     bool availableToPurchase = false;
     std::optional<Metadata> metadata;
     std::string transactionID;  // of its last purchase; empty before one
+    std::string receipt;        // the signed receipt of that purchase
   };
 
   class Listener {
@@ -68,6 +77,14 @@ class ScriptedStore {
   };
 
   Script script;
+
+  // Reads a script file: {"store": name, "products": {id: {"price": text,
+  // "title": text, "description": text, "currency": code, "amount": number}},
+  // "refuse": {id: reason name}, "receiptKey": the receipts' signing key}. False (script unchanged) when unreadable.
+  bool ReadScript(const std::filesystem::path& file, std::string* error = nullptr);
+  // Where the pending transactions are kept; loads what the file holds.
+  void SetStateFile(std::filesystem::path file);
+  void SetReceiptKey(std::string key) { receiptKey_ = std::move(key); }
 
   ScriptedStore() = default;
   ScriptedStore(const ScriptedStore&) = delete;
@@ -96,7 +113,11 @@ class ScriptedStore {
   struct Pending {
     std::string transactionID;
     std::string productId;
+    std::string receipt;
   };
+  void LoadState();
+  void SaveState() const;
+  void ReportPending();
   Product* Find(const std::string& id);
   void Post(std::function<void(Listener&)> report);
 
@@ -106,6 +127,8 @@ class ScriptedStore {
   std::vector<Pending> pending_;
   std::string accountId_;
   int transactions_ = 0;
+  std::filesystem::path stateFile_;
+  std::string receiptKey_ = StoreReceipt::kDefaultKey;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/MainThread.h"
+#include "engine/io/Paths.h"
+#include "sdk/store/StoreReceipt.h"
 
 namespace {
 
@@ -100,6 +102,35 @@ TEST_F(ScriptedStoreTest, AFailedInitialisationSellsNothingAndAGoneStoreReportsN
   }
   engine::MainThread::RunPending();
   EXPECT_TRUE(later.lines.empty());
+}
+
+TEST_F(ScriptedStoreTest, ATransactionLeftPendingIsReportedWithItsReceiptWhenTheStoreStartsAgain) {
+  const std::filesystem::path dir = engine::Paths::TempDir() / "store";
+  std::filesystem::create_directories(dir);
+  store.SetStateFile(dir / "state.json");
+  store.SetAccountId("store-dev");
+  Start();
+  ASSERT_TRUE(store.InitiatePurchase("1"));
+  engine::MainThread::RunPending();
+
+  Reports next;
+  ScriptedStore again;
+  again.script = store.script;
+  again.SetStateFile(dir / "state.json");
+  EXPECT_EQ(again.PendingTransactions(), (std::vector<std::string>{"T1"}));
+  again.Initialize(next, {{"1", {{"AppleAppStore", "ios.gems"}}}});
+  engine::MainThread::RunPending();
+  engine::MainThread::RunPending();
+  EXPECT_EQ(next.lines, (std::vector<std::string>{"initialized", "paid 1 T1"}));
+  const auto receipt = sdk::store::StoreReceipt::Verify(again.WithID("1")->receipt, sdk::store::StoreReceipt::kDefaultKey);
+  ASSERT_TRUE(receipt);
+  EXPECT_EQ(receipt->transactionId, "T1");
+  EXPECT_EQ(receipt->accountId, "store-dev");
+  // A new purchase does not reuse the transaction id of the earlier run.
+  ASSERT_TRUE(again.InitiatePurchase("1"));
+  EXPECT_EQ(again.PendingTransactions(), (std::vector<std::string>{"T1", "T2"}));
+  EXPECT_TRUE(again.ConfirmPendingPurchase("1"));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -6,6 +6,11 @@ bool RecordingQuests::HasQuestManager() { return hasQuestManager; }
 
 void RecordingQuests::SendCompletedQuestsReq() { Note("SendCompletedQuestsReq"); }
 
+void RecordingQuests::ClearQuestCommunityLocationInfo() {
+  Note("ClearQuestCommunityLocationInfo");
+  questLocations.clear();
+}
+
 void RecordingQuests::UpdateQuestIcons() { Note("UpdateQuestIcons"); }
 
 std::optional<MirelFastBtnQuest> RecordingQuests::FastBtnTargetQuest() { return fastBtnTargetQuest; }

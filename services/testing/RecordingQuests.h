@@ -85,4 +85,8 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   // Answers from `questStates`.
   std::optional<QuestProgress> GetQuestState(const std::string& questId) override;
   std::map<std::string, QuestProgress> questStates;
+  // Answers with `questLocations`; the clear notes itself and empties them.
+  std::vector<QuestLocation> GetQuestCommunityLocationInfo() override { return questLocations; }
+  void ClearQuestCommunityLocationInfo() override;
+  std::vector<QuestLocation> questLocations;
 };

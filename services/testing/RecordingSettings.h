@@ -23,6 +23,8 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   bool IsShowDamageText() override;
   bool IsSkipCostumePickupCutscene() override;
   bool IsSkipEnchantCutscene() override { return isSkipEnchantCutscene; }
+  bool IsSkipSummonPickupCutscene() override { return isSkipSummonPickupCutscene; }
+  bool isSkipSummonPickupCutscene = false;
   bool isSkipEnchantCutscene = false;
   void AttachSkipCostumePickupCutsceneOption(engine::SceneObject& box) override;
   void AttachSkipEnchantCutsceneOption(engine::SceneObject& box) override;

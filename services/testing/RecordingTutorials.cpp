@@ -75,6 +75,8 @@ void RecordingTutorials::SendAutoModeSetting(bool on) { Note("SendAutoModeSettin
 
 bool RecordingTutorials::IsPlayingNormal() { return isPlayingNormal; }
 
+std::optional<int> RecordingTutorials::NormalTutorialTargetKey() { return normalTutorialTargetKey; }
+
 void RecordingTutorials::ReturnTutorialStart(int tutorialKey, int step) {
   Note("ReturnTutorialStart", tutorialKey, step);
 }

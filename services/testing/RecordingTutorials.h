@@ -51,6 +51,8 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   bool IsAIModeState(int state) override;
   void SendAutoModeSetting(bool on) override;
   bool IsPlayingNormal() override;
+  std::optional<int> NormalTutorialTargetKey() override;
+  std::optional<int> normalTutorialTargetKey;
   int aiModeState = -1;
   bool isPlayingNormal = false;
   void ReturnTutorialStart(int tutorialKey, int step) override;

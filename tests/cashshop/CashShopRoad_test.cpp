@@ -4,12 +4,18 @@
 // with gold puts the potions in the bag once the server has answered; the
 // gold is taken by the server, and the pack's account limit counts down;
 // the second page's daily gift is taken free through the daily-free popup,
-// and the third page's attendance is bought and its first day collected.
+// and the third page's attendance is bought and its first day collected;
+// the store-priced box is bought at the store stand-in and granted by the
+// server, once, also when the client stopped with its transaction open.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/MirelCashShop.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
@@ -20,6 +26,8 @@
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/CashShopFace.h"
 #include "services/ItemsFace.h"
+#include "net/connector/DEZConnector.h"
+#include "tests/support/LocalClientState.h"
 #include "tests/support/LocalRoadTest.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
@@ -146,6 +154,110 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
       << "the first day's potion never came";
   ASSERT_TRUE(Pump([&] { return attendance() && !attendance()->receiveAllButton->interactable(); }, 600))
       << "the collected day still shows as collectable";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kStoreBox = 1002;
+constexpr int kBox = 6001;
+
+// The store-priced box, sold by the store stand-in at $4.99: its sample
+// script (the one scripts/run uses) lies in the client's data folder, where the stand-in also keeps its
+// pending transactions across runs of the client.
+class CashShopStoreRoadTest : public CashShopRoadTest {
+ protected:
+  void SetUp() override {
+    LocalClientState::Reset();
+    std::string error;
+    ASSERT_TRUE(servers_.Start(&error)) << error;
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+  }
+  AppOptions Options() const {
+    return servers_.ClientOptions(R"("options": "on")", std::getenv("MAINROAD_LOG") ? engine::LogLevel::Info
+                                                                                      : engine::LogLevel::Warning);
+  }
+  void StartClient() {
+    const AppOptions options = Options();
+    std::filesystem::create_directories(options.dataDir);
+    std::filesystem::copy_file(STORE_SCRIPT, std::filesystem::path(options.dataDir) / MirelCashShop::kStoreScriptFile,
+                               std::filesystem::copy_options::overwrite_existing);
+    host_ = std::make_unique<ClientHost>(options);
+    std::string error;
+    ASSERT_TRUE(host_->Start(error)) << error;
+  }
+  void StopClient() {
+    host_->Shutdown();
+    host_.reset();
+    DEZConnector::Destroy();
+    LocalClientState::Reset();
+  }
+  static ReturnMarketAction& MarketActions() {
+    return dynamic_cast<MirelCashShop&>(CashShopFace::Get()).MarketActions();
+  }
+  static sdk::store::ScriptedStore& Store() { return dynamic_cast<MirelCashShop&>(CashShopFace::Get()).Store(); }
+  static std::string PriceOf(int uid) {
+    UICashShopPageItem* slot = SlotOf(uid);
+    return slot && slot->priceLabel ? slot->priceLabel->text() : std::string();
+  }
+  // The first tutorial starts on the first run only.
+  void EnterPlay(bool firstRun = true) {
+    const char* missed = road_.EnterPlay(servers_);
+    ASSERT_EQ(missed, nullptr) << missed;
+    if (!firstRun) return;
+    const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+    ASSERT_EQ(letGo, nullptr) << letGo;
+  }
+  // Opens the shop on its first page and buys the box from its popup.
+  void BuyTheBox() {
+    CashShopFace::Get().OpenCashShopPanel();
+    ASSERT_TRUE(Pump([] { return PriceOf(kStoreBox) == "$4.99"; }, 600))
+        << "the box shows no store price: " << PriceOf(kStoreBox);
+    SlotOf(kStoreBox)->purchaseButton->onClick.Invoke();
+    CashItemPackagePopup* popup = CashItemPackagePopup::GetDefault();
+    ASSERT_TRUE(popup && popup->IsShow()) << "the box's popup never opened";
+    EXPECT_EQ(popup->needCostAmount->text(), "$4.99");
+    popup->OnClickBuy();
+  }
+};
+
+TEST_F(CashShopStoreRoadTest, TheStorePricedBoxIsBoughtAtTheStoreGrantedByTheServerAndFinishedWithTheStore) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlay());
+  ItemsFace& items = ItemsFace::Get();
+  const std::int64_t boxes = items.GetHaveInvenItemCount(kBox);
+  ASSERT_NO_FATAL_FAILURE(BuyTheBox());
+  ASSERT_TRUE(Pump([] { return !Store().PendingTransactions().empty(); }, 600)) << "the store sold nothing";
+  EXPECT_EQ(items.GetHaveInvenItemCount(kBox), boxes) << "granted on the client's word";
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kBox) == boxes + 1; }, 900)) << "the box never came";
+  ASSERT_TRUE(Pump([] { return Store().PendingTransactions().empty(); }, 600))
+      << "the granted transaction stayed open at the store";
+  // The finished transaction is confirmed to the server.
+  ASSERT_TRUE(Pump([] { return MarketActions().TransactionProducts().empty(); }, 600));
+  EXPECT_GE(servers_.field().Count("cs_market_action_req"), 2u);
+  EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 0u);
+}
+
+TEST_F(CashShopStoreRoadTest, ATransactionLeftPendingWhenTheClientStopsIsGrantedOnceOnTheNextStart) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlay());
+  const std::int64_t boxes = ItemsFace::Get().GetHaveInvenItemCount(kBox);
+  ASSERT_NO_FATAL_FAILURE(BuyTheBox());
+  // Paid at the store; the client stops before the server has answered.
+  ASSERT_TRUE(Pump([] { return !Store().PendingTransactions().empty(); }, 600)) << "the store sold nothing";
+  ASSERT_NO_FATAL_FAILURE(StopClient());
+
+  ASSERT_NO_FATAL_FAILURE(StartClient());
+  ASSERT_NO_FATAL_FAILURE(EnterPlay(false));
+  ItemsFace& items = ItemsFace::Get();
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kBox) == boxes + 1; }, 900))
+      << "the paid box never came on the next start";
+  ASSERT_TRUE(Pump([] { return Store().PendingTransactions().empty() && MarketActions().PurchaseActions().empty(); },
+                   900))
+      << "the transaction stayed open at the store";
+  // The store reports the transaction again: the server grants it no more.
+  Store().RestoreTransactions();
+  Pump([] { return false; }, 120);
+  EXPECT_EQ(items.GetHaveInvenItemCount(kBox), boxes + 1) << "the box was granted twice";
 }
 
 }  // namespace

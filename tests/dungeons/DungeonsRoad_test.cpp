@@ -8,7 +8,10 @@
 // shows the highest open one, and its enter button's request reaches the
 // server, whose answer closes the window. The server plays that run to a
 // win at once: the result panel shows the clear time and the reward, and
-// the end of its countdown asks to leave the dungeon once.
+// the end of its countdown asks to leave the dungeon once. Opened without a
+// group, the window shows its menu of dungeon kinds: the solo kind, the
+// only one the server opens, is uncovered and its entrance asks the server
+// which group to show, which the window then lists.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "features/dungeons/ui/select/UIInstantDungeonSelect.h"
+#include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
+#include "engine/ui/Button.h"
 #include "features/party/board/UIPartyBoard.h"
 #include "net/connector/DEZConnector.h"
 #include "services/DungeonsFace.h"
@@ -110,6 +116,41 @@ TEST_F(DungeonsRoadTest, TheInstantDungeonWindowShowsTheGroupAndAsksToEnter) {
       << "the countdown's end did not ask to leave";
   for (int i = 0; i < 60; ++i) frames_.Step();
   EXPECT_EQ(servers_.field().Count("cs_instance_dungeon_control_req"), 2) << "the exit is asked once";
+}
+
+TEST_F(DungeonsRoadTest, TheWindowsMenuOpensTheSoloKindTheServerOffers) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  road_.LetTheFirstTutorialAndTheEventPageGo();
+  DungeonsFace::Get().ShowDungeonUI(0, true);
+  ASSERT_TRUE(Pump([] { return UIInstantDungeon::GetDefault() != nullptr; }, 600)) << "the window did not open";
+  UIInstantDungeon* window = UIInstantDungeon::GetDefault();
+  UIInstantDungeonSelect* menu = window->DungeonSelectUI();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(Pump([&] { return menu->sceneObject()->activeInHierarchy() && menu->IsOpendAloneDungeon(); }, 600))
+      << "the menu did not show: " << servers_.field().Count("cs_instance_dungeon_list_req") << " list requests";
+  using Kind = UIInstantDungeonSelect::DungeonType;
+  // The entries take their groups and wire their buttons at their first frame.
+  for (int i = 0; i < 3; ++i) frames_.Step();
+  EXPECT_FALSE(menu->Entry(Kind::Alone)->_lockStatus->activeSelf());
+  EXPECT_TRUE(menu->Entry(Kind::Attribute)->_lockStatus->activeSelf());
+  EXPECT_TRUE(menu->Entry(Kind::Party)->_lockStatus->activeSelf());
+  EXPECT_TRUE(menu->Entry(Kind::Guild)->_lockStatus->activeSelf());
+  EXPECT_EQ(menu->Entry(Kind::Alone)->_dungeonGroupKey, kWolfDen);
+
+  menu->Entry(Kind::Alone)->_entranceBtn->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_recommand_req") == 1; }, 600))
+      << "the entrance did not ask which group to show";
+  ASSERT_TRUE(Pump(
+      [] {
+        UIInstantDungeon* shown = UIInstantDungeon::GetDefault();
+        return shown && shown->SelectItems().size() == 4 && shown->CurInstanceDungeonInfo();
+      },
+      600))
+      << "the recommended group was not listed";
+  window = UIInstantDungeon::GetDefault();
+  EXPECT_FALSE(window->DungeonSelectUI()->sceneObject()->activeSelf()) << "the menu stays over the group";
+  EXPECT_TRUE(window->dungeonInfoTab->activeSelf());
 }
 
 }  // namespace

@@ -4,17 +4,24 @@
 // feeding it two servant treats raises its level from the server's answer,
 // a new nickname comes back as the servant's name, and the rank-up tab
 // ranks the fox up with its soul stones; the detail area's gauges follow,
-// and its equipment tab opens on the gear grid.
+// and its equipment tab opens on the gear grid. At the summon stone window
+// the moss bear, whose soul stones the character has, is made for gold and
+// shown in the summon result window, then joins the character's servants.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include <any>
+#include <vector>
+
+#include "core/MirelPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ManualInputSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
@@ -31,9 +38,13 @@
 #include "features/servants/ui/detail/UIViewEquipItems.h"
 #include "features/servants/ui/detail/UIViewServantEvolution.h"
 #include "features/servants/ui/detail/UIViewServantServantExperience.h"
+#include "features/servants/ui/summon/UISummonRewardPanel.h"
+#include "features/servants/ui/summon/UISummonStoneListItem.h"
+#include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
 #include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
 #include "tests/support/LocalRoadTest.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -45,6 +56,8 @@ constexpr int kEmberFox = 40002;
 constexpr int kTreat = 7201;
 constexpr int kFoxStone = 7002;
 constexpr int kEvolveTab = 3;
+constexpr int kMossBear = 40003;
+constexpr int kGold = 101;
 
 class ServantsRoadTest : public LocalRoadTest {
  protected:
@@ -149,6 +162,55 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
 
   PressKey(engine::KeyCode::Z);
   EXPECT_TRUE(Pump([] { return !UIServantManagementPanel::IsOpened(); }, 60)) << "the key closes it again";
+}
+
+TEST_F(ServantsRoadTest, TheSummonStoneWindowMakesAServantAndTheResultWindowShowsIt) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  ASSERT_TRUE(Pump([] { return MirelPlayer::GetHaveCommonItem(kGold) == 500; })) << "no gold";
+
+  // The summon stone entry of the action menu opens the window in make mode.
+  UIContentsTopbar::PushContentsOfType("UISummonStoneNpcPanel", {std::any(std::string("MAKE_SMSTONE"))});
+  const auto listed = [] {
+    UISummonStoneNpcPanel* panel = UISummonStoneNpcPanel::GetDefault();
+    return panel && panel->ServantList().size() == 1 && panel->ListView() && panel->ListView()->Get(0);
+  };
+  ASSERT_TRUE(Pump(listed, 600)) << "the bear was never listed";
+  UISummonStoneNpcPanel* panel = UISummonStoneNpcPanel::GetDefault();
+  EXPECT_EQ(panel->_titleText->text(), "Summon Stones");
+  UISummonStoneListItem* row = panel->ListView()->Get(0);
+  EXPECT_EQ(row->ActorKey(), kMossBear);
+  EXPECT_EQ(row->_nameText->text(), "Moss Bear");
+  EXPECT_EQ(row->_priceText->text(), "100");
+  ASSERT_TRUE(row->GetMakeButton()->interactable());
+  row->GetMakeButton()->onClick.Invoke();
+
+  // Made: the result window shows the bear while the stone window hides.
+  ASSERT_TRUE(Pump([] { return UISummonRewardPanel::IsOpened(); }, 600)) << "no result window";
+  UISummonRewardPanel* window = UISummonRewardPanel::Get();
+  // The bear's appear directing plays until it is tapped.
+  if (window->DirectingHandle() != 0) window->OnClickSkip();
+  ASSERT_TRUE(Pump([window] { return window->CurState() == UISummonRewardPanel::StepState::SummonShow; }, 60));
+  EXPECT_EQ(window->ShownActorKey(), kMossBear);
+  EXPECT_EQ(window->_labelServantName->text(), "Moss Bear");
+  EXPECT_FALSE(panel->sceneObject()->activeSelf());
+  Pump([] { return false; }, 40);
+  EXPECT_FALSE(panel->sceneObject()->activeSelf()) << "the stone window stays hidden behind the show";
+  EXPECT_EQ(servers_.field().Count("cs_purchase_summoned_monster_req"), 1u);
+  ASSERT_TRUE(Pump([] { return MirelPlayer::GetHaveCommonItem(kGold) == 400; }, 600)) << "the price was not taken";
+
+  // Its show tapped, the window closes and the stone window, back, lists
+  // nothing more to make: the bear is the character's now.
+  window->OnClickNextSummon();
+  ASSERT_TRUE(Pump([] { return !UISummonRewardPanel::IsOpened(); }, 60));
+  EXPECT_TRUE(panel->sceneObject()->activeSelf());
+  ASSERT_TRUE(Pump([panel] { return panel->ServantList().empty(); }, 600));
+  EXPECT_TRUE(panel->_emptyText->sceneObject()->activeSelf());
+  bool owned = false;
+  for (const auto& servant : ServantsFace::Get().OwnedServants()) owned = owned || servant.actorKey == kMossBear;
+  EXPECT_TRUE(owned);
 }
 
 }  // namespace

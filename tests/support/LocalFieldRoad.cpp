@@ -5,7 +5,14 @@
 
 #include "platform/web/UIEventWebview.h"
 #include "services/TutorialsFace.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "combat/MirelCombat.h"
+#include "combat/skill/MirelControlActorSkillSlot.h"
+#include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
+#include "services/ActorsFace.h"
+#include "services/CombatFace.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
 #include "core/MirelHelper.h"
 #include "core/lobby/UILobbyMain.h"
@@ -80,6 +87,46 @@ const char* LocalFieldRoad::LetTheFirstTutorialAndTheEventPageGo() {
 }
 
 void LocalFieldRoad::TapSkillSlot(int slot) { Tap(*UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(slot)); }
+
+const char* LocalFieldRoad::StrikeDown(const LocalFieldServers& servers, long long actorId, int strikes) {
+  auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
+  if (!combat) return "the combat is not the client's";
+  if (!Pump([&] { return MirelActorManager::GetActor(actorId) != nullptr; })) return "the actor never came";
+  constexpr int kFirstSkill = 1101;
+  if (!Pump([&] {
+        return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == kFirstSkill &&
+               combat->SkillSlotManager();
+      })) {
+    return "the skill HUD never showed the first skill";
+  }
+  if (!ActorsFace::Get().SetTargetActor(actorId)) return "the actor could not be targeted";
+  const auto skillRequests = [&servers] {
+    int n = 0;
+    for (const devfield::DevFieldRequest& r : servers.field().Requests()) {
+      if (r.name == "cs_channel_action_req" && r.text.find("id: 7 ") != std::string::npos) ++n;
+    }
+    return n;
+  };
+  const int before = skillRequests();
+  for (int strike = 1; strike <= strikes; ++strike) {
+    if (!Pump([&] {
+          const auto slot = MirelControlActorSkillSlot::GetSlotByKey(kFirstSkill);
+          return slot && slot->state == 0 && slot->GetUseStatus() == SkillSlotClickStatus::None &&
+                 combat->SkillSlotManager()->IsPossibleUseSkill();
+        }, 3000)) {
+      return "the skill never came back";
+    }
+    TapSkillSlot(1);
+    if (!Pump([&] { return skillRequests() == before + strike; }, 600)) return "a strike was not sent";
+  }
+  if (!Pump([&] {
+        MirelActor* actor = MirelActorManager::GetActor(actorId);
+        return !actor || actor->IsDead();
+      }, 600)) {
+    return "the actor did not die";
+  }
+  return nullptr;
+}
 
 void LocalFieldRoad::Tap(const engine::Component& element) {
   const auto corners = engine::RectTransform::Of(&element)->GetWorldCorners();

@@ -44,6 +44,10 @@ class LocalFieldRoad {
 
   // In play, a finger taps the skill HUD's icon of a slot (from 1) for a frame.
   void TapSkillSlot(int slot);
+  // In play, strikes with the first skill slot at the actor of that id
+  // (the sample wolf dies of two) until it is dead: the step that did not
+  // come, or none.
+  const char* StrikeDown(const LocalFieldServers& servers, long long actorId, int strikes);
   // A finger taps the middle of a UI element for a frame.
   void Tap(const engine::Component& element);
 

@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "net/connector/records/login.pb.h"
 #include "net/connector/records/shop.pb.h"
+#include "sdk/store/StoreReceipt.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
@@ -50,6 +52,7 @@ std::vector<DevFieldCashShop::Product> DevFieldCashShop::Parse(const nlohmann::j
     if (p.contains("price")) product.price = ParseCount(p.at("price"));
     for (const nlohmann::json& r : p.value("rewards", nlohmann::json::array())) product.rewards.push_back(ParseCount(r));
     product.limit = p.value("limit", 0);
+    product.store = p.value("store", std::string());
     for (const nlohmann::json& d : p.value("days", nlohmann::json::array())) {
       Day day{d.at("id").get<int>(), d.value("main", false), {}};
       for (const nlohmann::json& r : d.value("rewards", nlohmann::json::array())) day.rewards.push_back(ParseCount(r));
@@ -68,6 +71,8 @@ void DevFieldCashShop::Register(DevFieldRegistry& registry) {
   registry.Add("cs_common_shop_product_list_req", OnProductList);
   registry.Add("cs_common_shop_purchase_req", OnPurchase);
   registry.Add("cs_common_shop_receive_extra_reward_req", OnReceiveExtraReward);
+  registry.Add("cs_market_action_req", OnMarketAction);
+  registry.AddAnswerPart("sc_login_select_pc_res", OnSelect);
   registry.AddState(kFeature, CheckState);
 }
 
@@ -76,11 +81,17 @@ bool DevFieldCashShop::CheckState(const nlohmann::json& part, std::string* why) 
     if (why) *why = "the cash shop part is not an object of bought counts";
     return false;
   }
-  for (const auto& [uid, count] : part.value("bought", nlohmann::json::object()).items()) {
+  // The list held here: items() of a temporary would outlive it.
+  const nlohmann::json bought = part.value("bought", nlohmann::json::object());
+  for (const auto& [uid, count] : bought.items()) {
     if (!count.is_number_integer()) {
       if (why) *why = "a bought count that is not one: " + uid;
       return false;
     }
+  }
+  if (part.contains("receipts") && !part.at("receipts").is_object()) {
+    if (why) *why = "the granted receipts are not an object";
+    return false;
   }
   return true;
 }
@@ -255,6 +266,86 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
   });
   if (result == 0) return;
   refuse(result == DevFieldItems::kFull ? kFull : kNoMoney);
+}
+
+void DevFieldCashShop::OnSelect(const DevFieldCall& call, google::protobuf::Message& answer) {
+  auto& res = static_cast<KVNF::sc_login_select_pc_res&>(answer);
+  res.mutable_login_result()->mutable_control()->mutable_store()->set_uuid(StoreAccount(call.Session().account));
+}
+
+void DevFieldCashShop::OnMarketAction(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_market_action_req>();
+  KVNF::sc_market_action_res res;
+  call.Fill(res);
+  res.set_context(req.context());
+  res.set_market_login_type(req.market_login_type());
+  res.set_action(req.action());
+  res.set_orderid(req.orderid());
+  if (!call.State()) {
+    res.set_result(kBadUid);
+    return call.Answer(res);
+  }
+  if (req.action() == kActionPurchase) return OnStorePurchase(call, res);
+  nlohmann::json& receipts = call.Part(kFeature)["receipts"];
+  const auto granted = receipts.find(req.orderid());
+  if (req.action() != kActionConfirm || granted == receipts.end()) {
+    res.set_result(kBadRequest);
+    return call.Answer(res);
+  }
+  (*granted)["confirmed"] = true;
+  call.World().MarkChanged();
+  call.Answer(res);
+}
+
+void DevFieldCashShop::OnStorePurchase(DevFieldCall& call, KVNF::sc_market_action_res& res) {
+  const auto& req = call.Request<KVNF::cs_market_action_req>();
+  const nlohmann::json& shop = call.Scenario().cashShop;
+  const std::string key = shop.value("receiptKey", std::string(sdk::store::StoreReceipt::kDefaultKey));
+  const auto receipt = sdk::store::StoreReceipt::Verify(req.purchasetoken(), key);
+  const auto refuse = [&](int result, const char* why) {
+    engine::Log::Info(kTag, "store purchase of {} refused: {}", req.orderid(), why);
+    res.set_result(result);
+    call.Answer(res);
+  };
+  if (!receipt) return refuse(kBadRequest, "the receipt does not check");
+  if (receipt->productId != req.orderid()) return refuse(kBadRequest, "the receipt is of another product");
+  if (receipt->accountId != StoreAccount(call.Session().account)) {
+    return refuse(kBadRequest, "the receipt is of another account");
+  }
+  const std::vector<Product> products = Parse(shop);
+  const auto product = std::find_if(products.begin(), products.end(),
+                                    [&](const Product& p) { return !p.store.empty() && p.store == req.orderid(); });
+  if (product == products.end()) return refuse(kBadUid, "no product of that store id");
+  nlohmann::json& part = call.Part(kFeature);
+  const std::string tid = receipt->transactionId;
+  if (part["receipts"].contains(tid)) {
+    // Granted before: the client is told to finish the transaction only.
+    engine::Log::Info(kTag, "store transaction {} was granted before", tid);
+    call.Answer(res);
+    KVNF::sc_common_shop_purchase_push push;
+    push.add_consume_tid(tid);
+    call.Push(push);
+    return;
+  }
+  KVNF::sc_common_shop_purchase_res purchase;
+  call.Fill(purchase);
+  purchase.set_shop_type(kShopType);
+  purchase.set_uid(product->uid);
+  purchase.set_type(product->type);
+  purchase.set_count(1);
+  purchase.set_ad_value("False");
+  purchase.set_tid(tid);
+  const int result = DevFieldItems::Exchange(call, {}, product->rewards, [&](const std::vector<KVNF::InvenItem>& records) {
+    part["bought"][std::to_string(product->uid)] = Bought(part, product->uid) + 1;
+    part["receipts"][tid] = {{"uid", product->uid}, {"confirmed", false}};
+    for (const KVNF::InvenItem& r : records) *purchase.add_result_items() = r;
+    call.World().MarkChanged();
+    engine::Log::Info(kTag, "store sold {} in transaction {}", product->uid, tid);
+    call.Answer(res);
+    call.Push(purchase);
+  });
+  if (result == 0) return;
+  refuse(result == DevFieldItems::kFull ? kFull : kBadRequest, "the rewards do not fit");
 }
 
 }  // namespace devfield

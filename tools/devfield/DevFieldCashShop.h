@@ -38,6 +38,18 @@ class DevFieldRegistry;
 // a product without an in-game price, which the platform store sells
 // (kBadRequest), too little currency (kNoMoney), no room for the rewards
 // (kFull), more than the limit leaves (kAccountLimit).
+//
+// A store-priced product names its id at the platform store ("store":
+// "mirel.box.1002"). The store's purchase reaches the server as a market
+// action carrying the store's signed receipt, which the server checks with
+// the store's receipt key (the shop's "receiptKey", the stand-in store's
+// default when none): a receipt that does not check, or names another
+// product or account, is refused and grants nothing. A checked receipt
+// grants the product once, answers the market action and then the purchase
+// with the transaction id, which the client finishes with its store and
+// confirms; a receipt granted before is not granted again, its transaction
+// is pushed as consumed so that the client finishes it. The login answer
+// names the account's store id.
 class DevFieldCashShop {
  public:
   static constexpr const char* kFeature = "cashShop";
@@ -68,12 +80,16 @@ class DevFieldCashShop {
     std::vector<DevItemCatalog::Count> rewards;
     int limit = 0;
     std::vector<Day> days;
+    std::string store;  // the product's id at the platform store; empty for none
   };
   // Condition reward status: not yet, collectable, collected.
   static constexpr int kDayNone = 0, kDayEnable = 1, kDayCompleted = 2;
   static constexpr int kRewardAvailable = 3;
   static constexpr int kNotBought = 11, kAlreadyReceived = 13;
   static constexpr int kCurrentDay = 1;
+  static constexpr int kActionPurchase = 0, kActionConfirm = 2;
+  // The account's id at the platform store.
+  static std::string StoreAccount(const std::string& account) { return "store-" + account; }
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
@@ -85,6 +101,9 @@ class DevFieldCashShop {
   static void OnProductList(DevFieldCall& call);
   static void OnPurchase(DevFieldCall& call);
   static void OnReceiveExtraReward(DevFieldCall& call);
+  static void OnMarketAction(DevFieldCall& call);
+  static void OnStorePurchase(DevFieldCall& call, KVNF::sc_market_action_res& res);
+  static void OnSelect(const DevFieldCall& call, google::protobuf::Message& answer);
   // A day's status for the character.
   static int DayStatus(const nlohmann::json& part, const Product& product, const Day& day);
   static void FillDays(const nlohmann::json& part, const Product& product, KVNF::Client_Common_Shop_Product& record);

@@ -5,6 +5,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/shop.pb.h"
+#include "sdk/store/StoreReceipt.h"
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
@@ -213,6 +214,60 @@ TEST_F(DevFieldCashShopTest, TheAdvertInformationAnswersTheKindAskedWithNoAdFree
     EXPECT_EQ(res->result(), 0);
     EXPECT_EQ(res->ad_free_group_size(), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The store's purchase of the box: granted only on a receipt that checks,
+// and once per transaction; a receipt seen again has its transaction pushed
+// as consumed.
+TEST_F(DevFieldCashShopTest, AStorePurchaseIsGrantedOnceOnAReceiptThatChecks) {
+  const auto report = [&](const std::string& receipt) {
+    KVNF::cs_market_action_req req;
+    req.set_market_login_type(1);
+    req.set_action(0);
+    req.set_orderid("mirel.box.1002");
+    req.set_purchasetoken(receipt);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_market_action_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_market_action_res{});
+  };
+  using sdk::store::StoreReceipt;
+  const std::string account = DevFieldCashShop::StoreAccount("dev");
+  EXPECT_NE(report(StoreReceipt::Sign({"T1", "mirel.box.1002", account}, "another key")).result(), 0);
+  EXPECT_NE(report(StoreReceipt::Sign({"T1", "mirel.gem", account}, StoreReceipt::kDefaultKey)).result(), 0);
+  EXPECT_NE(report(StoreReceipt::Sign({"T1", "mirel.box.1002", "store-other"}, StoreReceipt::kDefaultKey)).result(), 0);
+
+  const std::string receipt = StoreReceipt::Sign({"T1", "mirel.box.1002", account}, StoreReceipt::kDefaultKey);
+  EXPECT_EQ(report(receipt).result(), 0);
+  auto granted = player->Next<KVNF::sc_common_shop_purchase_res>();
+  ASSERT_TRUE(granted);
+  EXPECT_EQ(granted->result(), 0);
+  EXPECT_EQ(granted->uid(), kStoreBox);
+  EXPECT_EQ(granted->tid(), "T1");
+  EXPECT_EQ(granted->result_items_size(), 1);
+
+  EXPECT_EQ(report(receipt).result(), 0);
+  auto push = player->Next<KVNF::sc_common_shop_purchase_push>();
+  ASSERT_TRUE(push);
+  ASSERT_EQ(push->consume_tid_size(), 1);
+  EXPECT_EQ(push->consume_tid(0), "T1");
+
+  KVNF::cs_market_action_req confirm;
+  confirm.set_action(2);
+  confirm.set_orderid("T1");
+  player->Send(confirm);
+  auto confirmed = player->Next<KVNF::sc_market_action_res>();
+  ASSERT_TRUE(confirmed);
+  EXPECT_EQ(confirmed->result(), 0);
+  confirm.set_orderid("T2");
+  player->Send(confirm);
+  auto unknown = player->Next<KVNF::sc_market_action_res>();
+  ASSERT_TRUE(unknown);
+  EXPECT_NE(unknown->result(), 0);
 }
 
 }  // namespace

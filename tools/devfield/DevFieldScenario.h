@@ -48,6 +48,7 @@ namespace devfield {
 //     "tutorials": [...]                       the tutorials, see DevFieldTutorial
 //     "servants": {...}                        the character's servants, see DevFieldServant
 //     "collections": {...}                     the collections, see DevFieldCollection
+//     "pictorialBook": {...}                   the pictorial book, see DevFieldPictorialBook
 //     "dungeons": {...}                        the instant dungeons, see DevFieldDungeon
 //     "progression": {...}                     locked contents and offline rewards,
 //                                              see DevFieldTutorialRewards
@@ -134,6 +135,8 @@ class DevFieldScenario {
   nlohmann::json collections = nlohmann::json::object();
   // The constellations with their talents and slots (see DevFieldConstellation).
   nlohmann::json constellations = nlohmann::json::object();
+  // The pictorial book's item groups and monsters (see DevFieldPictorialBook).
+  nlohmann::json pictorialBook = nlohmann::json::object();
   // The instant dungeon groups (see DevFieldDungeon).
   nlohmann::json dungeons = nlohmann::json::object();
   // The locked contents, what unlocks them and the offline reward (see

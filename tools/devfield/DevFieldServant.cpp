@@ -9,6 +9,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevItemCatalog.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
 
@@ -63,12 +64,15 @@ void DevFieldServant::Register(DevFieldRegistry& registry) {
   registry.Add("cs_summoned_monster_item_use_req", OnFood);
   registry.Add("cs_summoned_monster_set_nickname_req", OnNickname);
   registry.Add("cs_evolve_summoned_monster_req", OnRankUp);
+  registry.Add("cs_purchase_summoned_monster_req", OnPurchase);
+  registry.Add("cs_status_change_summoned_monster_req", OnRevive);
   registry.AddState(kFeature, CheckState);
 }
 
 bool DevFieldServant::CheckState(const Json& part, std::string* why) {
-  if (part.is_object() && (!part.contains("list") || part.at("list").is_array())) return true;
-  if (why) *why = "the servants part is not an object with a list";
+  const auto listOrNone = [&](const char* name) { return !part.contains(name) || part.at(name).is_array(); };
+  if (part.is_object() && listOrNone("list") && listOrNone("stones")) return true;
+  if (why) *why = "the servants part is not an object with a list and stones";
   return false;
 }
 
@@ -80,12 +84,22 @@ Json& DevFieldServant::Servants(const DevFieldCall& call) {
       for (const Json& s : *owned) {
         list.push_back({{"actorKey", s.value("actorKey", 0)}, {"rank", s.value("rank", 1)},
                         {"level", s.value("level", 1)}, {"exp", 0}, {"hp", s.value("hp", 100)},
-                        {"nickname", ""}, {"status", 0}, {"slot", -1}, {"stoneItem", s.value("stoneItem", 0)}});
+                        {"nickname", ""}, {"status", s.value("status", 0)}, {"slot", -1},
+                        {"stoneItem", s.value("stoneItem", 0)}});
       }
     }
     part["list"] = std::move(list);
   }
   return part["list"];
+}
+
+Json& DevFieldServant::Stones(const DevFieldCall& call) {
+  Json& part = call.Part(kFeature);
+  if (!part.contains("stones")) {
+    const Json* stones = ScenarioList(call, "stones");
+    part["stones"] = stones ? *stones : Json::array();
+  }
+  return part["stones"];
 }
 
 Json* DevFieldServant::Find(const DevFieldCall& call, int actorKey) {
@@ -170,13 +184,11 @@ void DevFieldServant::OnList(DevFieldCall& call) {
     for (const Json& s : servants) *res.add_pc_owned_sm() = Thumbnail(s);
   }
   if (req.flag() & kListStones) {
-    if (const Json* stones = ScenarioList(call, "stones")) {
-      for (const Json& s : *stones) {
-        KVNF::PreSummonedMonster& stone = *res.add_pc_notowned_sm();
-        stone.set_actor_key(s.value("actorKey", 0));
-        stone.set_stone_amount(s.value("stones", 0));
-        stone.set_summonable_stone_amount(s.value("need", 0));
-      }
+    for (const Json& s : Stones(call)) {
+      KVNF::PreSummonedMonster& stone = *res.add_pc_notowned_sm();
+      stone.set_actor_key(s.value("actorKey", 0));
+      stone.set_stone_amount(s.value("stones", 0));
+      stone.set_summonable_stone_amount(s.value("need", 0));
     }
   }
   call.Answer(res);
@@ -326,6 +338,88 @@ void DevFieldServant::OnRankUp(DevFieldCall& call) {
   // Answered once the stones are gone, so that the details count what is left.
   *res.mutable_update_monsterinfo() = Info(call, *servant);
   call.Answer(res);
+}
+
+void DevFieldServant::OnPurchase(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_purchase_summoned_monster_req>();
+  KVNF::sc_purchase_summoned_monster_res res;
+  res.set_context(req.context());
+  const auto refuse = [&](int result, const char* why) {
+    engine::Log::Info(kTag, "servant making refused with {}: {}", result, why);
+    res.set_result(result);
+    call.Answer(res);
+  };
+  Json& stones = Stones(call);
+  const auto stone = std::find_if(stones.begin(), stones.end(),
+                                  [&](const Json& s) { return s.value("actorKey", 0) == req.actor_key(); });
+  if (stone == stones.end() || Find(call, req.actor_key())) {
+    return refuse(kStoneNotFound, "no soul stones of a servant not owned");
+  }
+  if (stone->value("stones", 0) < stone->value("need", 0)) return refuse(kNotEnough, "too few soul stone pieces");
+  const Json price = stone->value("price", Json::object());
+  const int priceKey = price.value("key", 0);
+  const std::int64_t priceCount = price.value("count", std::int64_t{0});
+  std::vector<DevItemCatalog::Count> taken;
+  if (priceKey != 0 && priceCount > 0) {
+    if (DevFieldItems::Holding(call, priceKey) < priceCount) return refuse(kNotEnough, "too little to pay the price");
+    taken.push_back({priceKey, priceCount});
+  }
+  const Json made{{"actorKey", req.actor_key()}, {"rank", 1},     {"level", 1},  {"exp", 0},
+                  {"hp", stone->value("hp", 100)}, {"nickname", ""}, {"status", 0}, {"slot", -1},
+                  {"stoneItem", stone->value("stoneItem", 0)}};
+  const int result = DevFieldItems::Exchange(call, taken, {}, [&](const std::vector<KVNF::InvenItem>&) {
+    stones.erase(stone);
+    Servants(call).push_back(made);
+    res.set_result(0);
+    call.Answer(res);
+  });
+  if (result != 0) refuse(kNotEnough, "the price could not be taken");
+}
+
+std::int64_t DevFieldServant::RevivePrice(const DevFieldCall& call, const Json& servant) {
+  const Json& scenario = call.Scenario().servants;
+  const auto revive = scenario.find("revive");
+  if (revive == scenario.end() || !revive->is_object()) return 0;
+  const Json prices = revive->value("rankPrices", Json::array());
+  const int rank = servant.value("rank", 1);
+  const std::size_t at = rank >= 2 && rank <= 7 ? static_cast<std::size_t>(rank - 1) : 0;
+  if (!prices.is_array() || at >= prices.size()) return 0;
+  return prices[at].get<std::int64_t>() * servant.value("level", 1);
+}
+
+void DevFieldServant::OnRevive(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_status_change_summoned_monster_req>();
+  KVNF::sc_status_change_summoned_monster_res res;
+  *res.mutable_actor_key() = req.actor_key();
+  res.set_revive_type(req.revive_type());
+  const auto refuse = [&](int result, const char* why) {
+    engine::Log::Info(kTag, "servant revival refused with {}: {}", result, why);
+    res.set_status(1);
+    res.set_result(result);
+    call.Answer(res);
+  };
+  const Json& scenario = call.Scenario().servants;
+  const int priceKey = scenario.contains("revive") ? scenario.at("revive").value("key", 0) : 0;
+  std::vector<Json*> dead;
+  std::int64_t total = 0;
+  for (const int key : req.actor_key()) {
+    Json* servant = Find(call, key);
+    if (!servant) return refuse(kNotFound, "no such servant");
+    if (servant->value("status", 0) != 1) return refuse(kRequirement, "the servant is alive");
+    const std::int64_t price = RevivePrice(call, *servant);
+    if (priceKey == 0 || price <= 0) return refuse(kMissingData, "no revival price");
+    total += price;
+    dead.push_back(servant);
+  }
+  if (dead.empty()) return refuse(kNotFound, "no servant named");
+  if (DevFieldItems::Holding(call, priceKey) < total) return refuse(kNotEnough, "too little to pay the revival");
+  const int result = DevFieldItems::Exchange(call, {{priceKey, total}}, {}, [&](const std::vector<KVNF::InvenItem>&) {
+    for (Json* servant : dead) (*servant)["status"] = 0;
+    res.set_status(0);
+    res.set_result(0);
+    call.Answer(res);
+  });
+  if (result != 0) refuse(kNotEnough, "the revival price could not be taken");
 }
 
 }  // namespace devfield

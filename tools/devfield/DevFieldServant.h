@@ -42,12 +42,25 @@ class DevFieldRegistry;
 // the level the rank needs. Refused, changing nothing: a servant not owned
 // (kNotFound), at the last rank row (kMaxRank), below its rank's highest
 // level (kRequirement), without soul stones to rank up with (kMissingData)
-// or short of them (kNotEnough).
+// or short of them (kNotEnough). Making a servant from its soul stones (the
+// scenario's "stones", with their "price") takes the price from the bag,
+// and the servant joins the character's at rank and level 1; refused: a
+// servant without stones or owned already (kStoneNotFound), too few pieces
+// or too little of the price (kNotEnough). Reviving dead servants takes
+// the scenario's "revive" price, its "key" times the level times the
+// amount of the servant's rank in "rankPrices" (ranks 1 to 7, the first
+// for any other rank), and brings them back; refused, all of them at once:
+// a servant not owned (kNotFound), one alive (kRequirement), no price for
+// its rank (kMissingData) or too little to pay for all (kNotEnough).
+//
+//   "stones": [{"actorKey": 40003, "stones": 10, "need": 10, "price": {"key": 101, "count": 100}}],
+//   "revive": {"key": 101, "rankPrices": [10, 15, 20, 25, 30, 35, 40]}
 class DevFieldServant {
  public:
   static constexpr const char* kFeature = "servants";
   // Servant errors (0xA0000 and a sub-code).
   static constexpr int kNotFound = 655360;
+  static constexpr int kStoneNotFound = 655362;
   static constexpr int kLockedSlot = 655373;
   static constexpr int kDead = 655375;
   static constexpr int kMissingData = 655365;
@@ -78,9 +91,16 @@ class DevFieldServant {
   static void OnFood(DevFieldCall& call);
   static void OnNickname(DevFieldCall& call);
   static void OnRankUp(DevFieldCall& call);
+  static void OnPurchase(DevFieldCall& call);
+  static void OnRevive(DevFieldCall& call);
+  // What reviving the servant costs; 0 without a price for its rank.
+  static std::int64_t RevivePrice(const DevFieldCall& call, const nlohmann::json& servant);
 
   // The character's servants, made from the scenario on first use.
   static nlohmann::json& Servants(const DevFieldCall& call);
+  // The soul stones of servants the character does not own, made from the
+  // scenario on first use.
+  static nlohmann::json& Stones(const DevFieldCall& call);
   static nlohmann::json* Find(const DevFieldCall& call, int actorKey);
   static int MaxLevel(const DevFieldCall& call, int rank);
   static const nlohmann::json* RankRow(const DevFieldCall& call, int rank);

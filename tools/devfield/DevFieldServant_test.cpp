@@ -1,7 +1,8 @@
 // Servants in the field server: the character's servants from the
 // scenario, a food level-up that takes the food and raises the level to the
-// rank's highest, a rank-up that takes the soul stones, and the refusals
-// of foods, summons, rank-ups and nicknames.
+// rank's highest, a rank-up that takes the soul stones, a servant made from
+// its soul stones, a dead servant revived, and the refusals of foods,
+// summons, rank-ups, nicknames, makings and revivals.
 #include <gtest/gtest.h>
 
 #include "net/connector/records/channel.pb.h"
@@ -25,6 +26,7 @@ class DevFieldServantTest : public ::testing::Test {
     std::string error;
     std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
     ASSERT_TRUE(s) << error;
+    Adjust(*s);
     ASSERT_TRUE(gw.Start());
     field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
     field->Attach(gw);
@@ -36,6 +38,30 @@ class DevFieldServantTest : public ::testing::Test {
     player.reset();
     field->Detach();
     gw.Stop();
+  }
+  // Changes the scenario before the server starts.
+  virtual void Adjust(DevFieldScenario& /*scenario*/) {}
+  KVNF::sc_get_monster_book_list_res List() {
+    KVNF::cs_get_monster_book_list_req req;
+    req.set_flag(15);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_get_monster_book_list_res>();
+    return res ? *res : KVNF::sc_get_monster_book_list_res{};
+  }
+  int Make(int actorKey) {
+    KVNF::cs_purchase_summoned_monster_req req;
+    req.set_actor_key(actorKey);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_purchase_summoned_monster_res>();
+    return res ? res->result() : -1;
+  }
+  KVNF::sc_status_change_summoned_monster_res Revive(int actorKey) {
+    KVNF::cs_status_change_summoned_monster_req req;
+    req.add_actor_key(actorKey);
+    req.set_revive_type(0);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_status_change_summoned_monster_res>();
+    return res ? *res : KVNF::sc_status_change_summoned_monster_res{};
   }
   KVNF::sc_summoned_monster_item_use_res Feed(int actorKey, int item, std::int64_t count) {
     KVNF::cs_summoned_monster_item_use_req req;
@@ -149,6 +175,49 @@ TEST_F(DevFieldServantTest, ARankUpTakesTheSoulStonesAndNamesTheNextRank) {
   EXPECT_EQ(Amount(fox.owned_item_amount(), kFoxStone), 2) << "ten of the twelve stones were taken";
   EXPECT_GT(fox.after_stat_size(), 0) << "rank 3 follows";
   EXPECT_EQ(RankUp(kFox).result(), DevFieldServant::kRequirement) << "level 10 of a rank that ends at 20";
+}
+
+TEST_F(DevFieldServantTest, AServantIsMadeFromItsSoulStonesOnce) {
+  constexpr int kBear = 40003;
+  auto list = List();
+  ASSERT_EQ(list.pc_notowned_sm_size(), 1);
+  EXPECT_EQ(list.pc_notowned_sm(0).actor_key(), kBear);
+  EXPECT_EQ(list.pc_notowned_sm(0).stone_amount(), 10);
+  EXPECT_EQ(Make(kWolf), DevFieldServant::kStoneNotFound) << "owned already";
+  ASSERT_EQ(Make(kBear), 0);
+  list = List();
+  ASSERT_EQ(list.pc_owned_sm_size(), 3);
+  EXPECT_EQ(list.pc_owned_sm(2).actor_key(), kBear);
+  EXPECT_EQ(list.pc_owned_sm(2).level(), 1);
+  EXPECT_EQ(list.pc_notowned_sm_size(), 0) << "its soul stones went into it";
+  EXPECT_EQ(Make(kBear), DevFieldServant::kStoneNotFound);
+}
+
+// The wolf has died; two more servants have soul stones, one too few and
+// one too dear.
+class DevFieldServantDeadTest : public DevFieldServantTest {
+ protected:
+  void Adjust(DevFieldScenario& scenario) override {
+    scenario.servants["owned"][0]["status"] = 1;
+    scenario.servants["stones"].push_back({{"actorKey", 40005}, {"stones", 3}, {"need", 10}});
+    scenario.servants["stones"].push_back(
+        {{"actorKey", 40006}, {"stones", 10}, {"need", 10}, {"price", {{"key", 101}, {"count", 100000}}}});
+  }
+};
+
+TEST_F(DevFieldServantDeadTest, ADeadServantIsRevivedForItsPriceAndMakingsShortOfTheirsAreRefused) {
+  EXPECT_EQ(Revive(kFox).result(), DevFieldServant::kRequirement) << "the fox lives";
+  EXPECT_EQ(Revive(99999).result(), DevFieldServant::kNotFound);
+  const auto revived = Revive(kWolf);
+  EXPECT_EQ(revived.result(), 0);
+  EXPECT_EQ(revived.status(), 0);
+  ASSERT_EQ(revived.actor_key_size(), 1);
+  EXPECT_EQ(revived.actor_key(0), kWolf);
+  EXPECT_EQ(List().pc_owned_sm(0).status(), 0);
+  EXPECT_EQ(Revive(kWolf).result(), DevFieldServant::kRequirement) << "alive again";
+  EXPECT_EQ(Make(40005), DevFieldServant::kNotEnough) << "three pieces of ten";
+  EXPECT_EQ(Make(40006), DevFieldServant::kNotEnough) << "the gold does not cover the price";
+  EXPECT_EQ(List().pc_owned_sm_size(), 2);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldConstellation.h"
+#include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -73,6 +74,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldCashShop::Register,
     DevFieldCollection::Register,
     DevFieldConstellation::Register,
+    DevFieldPictorialBook::Register,
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -192,6 +193,8 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   // advert): it hears the next purchase answer.
   void SetOnReceivedBuyProduct(PurchaseCallback result) { _OnReceivedBuyProduct = std::move(result); }
   bool IsWaitingPurchase() const { return static_cast<bool>(_OnReceivedBuyProduct); }
+  // The waiting callback, handed over to the path that now buys.
+  PurchaseCallback TakeOnReceivedBuyProduct() { return std::exchange(_OnReceivedBuyProduct, nullptr); }
   // Collects a bought product's daily reward.
   void SendReceiveReward(int uid, RewardCallback result);
   // Collects condition rewards: of each product in `uids`, the rewards in

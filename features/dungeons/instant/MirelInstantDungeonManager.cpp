@@ -8,6 +8,7 @@
 #include "data/rows/GameInstantTableData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/Log.h"
+#include "features/dungeons/ui/parts/DungeonPanorama.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "services/CombatFace.h"
@@ -179,18 +180,7 @@ int MirelInstantDungeonManager::DailyDungeonFailEmotionKey() {
 }
 
 std::string MirelInstantDungeonManager::GetDungeonPanoramaPath(int dungeonID) {
-  std::string name;
-  if (const GameInstantGroupData::ConstPtr group = GameInstantGroupData::FindByDungeonID(dungeonID)) {
-    switch (group->Index) {
-      case 11: name = "qb_2022_back_attribute_dungeon"; break;
-      case 101: name = "qb_2022_back_one_dungeon_easy"; break;
-      case 102: name = "qb_2022_back_one_dungeon_second"; break;
-      case 301: name = "qb_2022_back_three_dungeon_first"; break;
-      case 302: name = "qb_2022_back_three_dungeon_second"; break;
-      default: break;
-    }
-  }
-  return "UI/Mirel/InstanceDungeon_Big/" + name + ".png";
+  return DungeonPanorama::PathOf(dungeonID);
 }
 
 // ---- the window's group ----

@@ -15,8 +15,12 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
+#include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -30,6 +34,7 @@
 #include "ui/framework/UIThrobber.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
 
 namespace {
 
@@ -44,6 +49,43 @@ void MessageBox(const std::string& text) {
   PopupDataContext::Ptr box = PopupDataContext::Pop();
   box->SetContents(text)->SetPositiveAction([] {})->SetModal(true);
   UIPopupManager::Show(box);
+}
+
+// The right column of the detail: missions, monsters and items.
+void BuildDetailLists(UIInstantDungeon& window, engine::Transform* d) {
+  engine::Transform* content = nullptr;
+  window.challengeListScrollView = P::ScrollArea(d, "challengeListScrollView", {560, 120}, {150, 190}, &content);
+  window.challengeItemObj = DungeonDetailCell::BuildMission(content);
+  window.appearMonsterTowerInfoText = P::Label(d, "appearMonsterTowerInfoText", {260, 24}, {300, 110}, 16);
+  window.appearMonsterListScrollView = P::ScrollArea(d, "appearMonsterListScrollView", {300, 96}, {290, 45}, &content);
+  window.appearMonsterListScrollView->SetHorizontal(true);
+  window.appearMonsterListScrollView->SetVertical(false);
+  window.appearMonsterItemObj = DungeonDetailCell::BuildMonster(content);
+  window.gatherItemInfoText = P::Label(d, "gatherItemInfoText", {260, 24}, {300, -15}, 16);
+  window.appearItemScrollView = P::ScrollArea(d, "appearItemScrollView", {300, 80}, {290, -60}, &content);
+  window.appearItemScrollView->SetHorizontal(true);
+  window.appearItemScrollView->SetVertical(false);
+  window.appearItemObj = DungeonItemCell::Build(content);
+  window.dropItemToolTipTransform = P::Rect(d, "dropItemToolTipTransform", {1, 1}, {100, 0});
+}
+
+// The mission reward track: a point on the gauge and a clear box per step.
+void BuildRewardTrack(UIInstantDungeon& window, engine::Transform* mission, engine::SceneObject* slider) {
+  window.layoutProgressRect = slider;
+  for (int i = 0; i < UIInstantDungeon::kRewardSteps; ++i) {
+    const std::string point = "rewardPoint" + std::to_string(i);
+    auto* marker = UIInstantDungeonMissionMarker::Build(slider->transform(), point.c_str(),
+                                                        {200.0f * static_cast<float>(i + 1), 0},
+                                                        UIInstantDungeonMissionMarker::Kind::RewardPoint);
+    if (engine::RectTransform* rect = engine::RectTransform::Of(marker->sceneObject())) {
+      rect->SetAnchorMin({0.0f, 0.5f});
+      rect->SetAnchorMax({0.0f, 0.5f});
+    }
+    window.rewardPoint[static_cast<std::size_t>(i)] = marker;
+    const std::string box = "clearBox" + std::to_string(i);
+    window.clearBoxs[static_cast<std::size_t>(i)] = UIInstantDungeonMissionMarker::Build(
+        mission, box.c_str(), {100.0f + 70.0f * static_cast<float>(i), 35}, UIInstantDungeonMissionMarker::Kind::ClearBox);
+  }
 }
 
 }  // namespace
@@ -67,10 +109,18 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
                                                       &content);
   window->dungeonSelectItemObj =
       UIInstantDungeonSelectItem::Build(content)->GetComponent<UIInstantDungeonSelectItem>();
+  window->_uiInstantDungeonSelect = UIInstantDungeonSelect::Build(t);
+  window->_uiInstantDungeonSelect->Hide();
   engine::SceneObject* tab = P::Rect(t, "dungeonInfoTab", {880, 620}, {170, -20});
   window->dungeonInfoTab = tab;
   engine::Transform* d = tab->transform();
-  window->difficultyText = P::Label(d, "difficultyText", {600, 50}, {-100, 270}, 30);
+  window->dungeonPanorama = P::Panel(d, "dungeonPanorama", {880, 620}, {0, 0});
+  // Seen once its picture arrives.
+  window->dungeonPanorama->SetColor(engine::Color(1, 1, 1, 0.0f));
+  window->difficultyIcon = P::Panel(d, "difficultyIcon", {63, 45}, {-405, 270});
+  window->difficultyText = P::Label(d, "difficultyText", {600, 50}, {-60, 270}, 30);
+  window->summonsCountText = P::Label(d, "summonsCountText", {240, 40}, {300, 270}, 18);
+  BuildDetailLists(*window, d);
   window->recommnadPowerTitle = P::Label(d, "recommnadPowerTitle", {600, 40}, {-100, 220});
   window->limitTitle = P::Label(d, "limitTitle", {200, 40}, {-300, 170});
   window->limitTimeText = P::Label(d, "limitTimeText", {200, 40}, {-100, 170});
@@ -91,7 +141,10 @@ void UIInstantDungeon::BuildTemplate(engine::SceneObject& root) {
   window->missionProgressText = P::Label(mission->transform(), "missionProgressText", {80, 40}, {300, -10});
   window->missionProgressTotalText =
       P::Label(mission->transform(), "missionProgressTotalText", {100, 40}, {370, -10});
+  window->rewardInfoBtn = P::Button(mission->transform(), "rewardInfoBtn", {36, 36}, {-120, 40});
+  BuildRewardTrack(*window, mission->transform(), slider);
   window->noMissionPanel = P::Rect(d, "noMissionPanel", {800, 120}, {0, -150});
+  window->detailInfoBtn = P::Button(d, "detailInfoBtn", {40, 40}, {400, 270});
   engine::SceneObject* enter = P::Panel(d, "playDungeonBtn", {240, 70}, {300, -270})->sceneObject();
   auto* button = enter->AddComponent<ButtonCustom>();
   engine::SceneObject* active = P::Rect(enter->transform(), "activeObject", {240, 70}, {0, 0});
@@ -111,7 +164,11 @@ void UIInstantDungeon::Awake() { InitControl(); }
 
 void UIInstantDungeon::OnDestroy() {
   MirelNetwork::RemoveMethod(this);
+  ReleasePanorama();
   _selectList.reset();
+  _challengeList.reset();
+  _monsterList.reset();
+  _itemList.reset();
 }
 
 void UIInstantDungeon::InitControl() {
@@ -124,10 +181,54 @@ void UIInstantDungeon::InitControl() {
   P::Write(limitTitle.Get(), "instant_dungeon_info_playtime");
   P::Write(misstionTitle.Get(), "instant_dungeon_task");
   engine::Ref<UIInstantDungeon> self(this);
+  if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) {
+    select->SetOnMainSelectedDungeon([self](int groupIndex) {
+      if (UIInstantDungeon* window = self.Get()) window->OnMainSelectedDungeon(groupIndex);
+    });
+  }
+  if (engine::Button* button = detailInfoBtn.Get()) {
+    EngineEventExtensions::AddListener(
+        button->onClick,
+        [self] {
+          if (UIInstantDungeon* window = self.Get()) window->OnClickDetailInfoBtn();
+        },
+        UISoundType::ButtonClick);
+  }
+  if (engine::Button* button = rewardInfoBtn.Get()) {
+    EngineEventExtensions::AddListener(
+        button->onClick,
+        [self] {
+          if (UIInstantDungeon* window = self.Get()) window->OnClickRewardInfoBtn(0);
+        },
+        UISoundType::ButtonClick);
+  }
   if (ButtonCustom* button = playDungeonBtn.Get()) button->onClick.Add([self] {
     PlatformFace::PlayIfPresent("event:/es2d/ui/ui_enter");
     if (UIInstantDungeon* window = self.Get()) window->OnClickPlayDungeonBtn();
   });
+  for (int i = 0; i < kRewardSteps; ++i) {
+    UIInstantDungeonMissionMarker* box = clearBoxs[static_cast<std::size_t>(i)].Get();
+    if (!box) continue;
+    if (box->_infoButton) {
+      EngineEventExtensions::AddListener(
+          box->_infoButton->onClick,
+          [self, i] {
+            if (UIInstantDungeon* window = self.Get()) window->OnClickRewardInfoBtn(i);
+          },
+          UISoundType::ButtonClick);
+    }
+    if (box->_takeButton) {
+      EngineEventExtensions::AddListener(
+          box->_takeButton->onClick,
+          [self, i] {
+            if (UIInstantDungeon* window = self.Get()) window->OnClickRewardTakeBtn(i);
+          },
+          UISoundType::ButtonClick);
+    }
+  }
+  P::Write(appearMonsterTowerInfoText.Get(), "instant_dungeon_monster_Info_string");
+  P::Write(gatherItemInfoText.Get(), "instant_dungeon_reward_Info_string");
+  MakeDetailLists();
   if (dungeonSelectListScrollView && dungeonSelectItemObj) {
     dungeonSelectItemObj->sceneObject()->SetActive(false);
     _selectList = std::make_unique<UICommonScrollView<UIInstantDungeonSelectItem>>(
@@ -143,6 +244,9 @@ void UIInstantDungeon::InitControl() {
 void UIInstantDungeon::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("instant_dungeon_title"));
   InitControl();
+  UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get();
+  if (!select) return;
+  select->Hide();
   if (dungeonInfoTab) dungeonInfoTab->SetActive(false);
   int group = 0;
   if (!paramArray.empty()) {
@@ -158,6 +262,7 @@ void UIInstantDungeon::OnShow(ShowUIContentsParam* /*param*/, const std::vector<
 }
 
 void UIInstantDungeon::OnHide(ShowUIContentsParam* /*param*/) {
+  if (UIInstantDungeonRewardInfoPopup::GetDefault()) UIInstantDungeonRewardInfoPopup::ReleaseDefault();
   if (_viewUIIndex != -1) UIInteractionPushFromDungeon(1, _viewUIIndex);
   _viewUIIndex = -1;
   _comfirmNotiDungeonIDs.clear();
@@ -176,12 +281,13 @@ void UIInstantDungeon::UIInteractionPushFromDungeon(int event_type, int value) {
 
 // ---- modes ----
 
-void UIInstantDungeon::ShowMainDetailUI(const KVNF::sc_instance_dungeon_list_res& /*result*/) {
+void UIInstantDungeon::ShowMainDetailUI(const KVNF::sc_instance_dungeon_list_res& result) {
   if (dungeonInfoTab) dungeonInfoTab->SetActive(false);
   if (missionPanel) missionPanel->SetActive(false);
   if (noMissionPanel) noMissionPanel->SetActive(false);
   _dungeonSelectItemList.clear();
   MakeSelectList();
+  if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) select->SetData(result);
   if (_viewUIIndex != -1) {
     UIInteractionPushFromDungeon(1, _viewUIIndex);
     _viewUIIndex = -1;
@@ -194,6 +300,7 @@ void UIInstantDungeon::ShowPartyAlloneDetailUI(int forceSelectLevel) {
   if (dungeonInfoTab) dungeonInfoTab->SetActive(true);
   if (missionPanel) missionPanel->SetActive(true);
   if (noMissionPanel) noMissionPanel->SetActive(false);
+  if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) select->Hide();
   ShowDetail(forceSelectLevel != 0 ? forceSelectLevel - 1 : manager->GetPossibleChallengeLv());
 }
 
@@ -203,12 +310,24 @@ void UIInstantDungeon::ShowDailyDetailUI(int forceSelectedIndex) {
   if (dungeonInfoTab) dungeonInfoTab->SetActive(true);
   if (missionPanel) missionPanel->SetActive(false);
   if (noMissionPanel) noMissionPanel->SetActive(true);
+  if (UIInstantDungeonSelect* select = _uiInstantDungeonSelect.Get()) select->Hide();
   int index = forceSelectedIndex - 1;
   if (forceSelectedIndex == 0) {
     const KVNF::sc_instance_dungeon_info_res* info = manager->GetDungeonInfo();
     index = std::clamp((info ? info->day_type() : 0) - 1, 0, 4);
   }
   ShowDetail(index);
+}
+
+void UIInstantDungeon::OnMainSelectedDungeon(int groupIndex) {
+  const GameInstantGroupData::ConstPtr row = GameInstantGroupData::FindByIndex(groupIndex);
+  if (!row) return;
+  const std::string& kind = row->groupType.str();
+  const int groupType = kind == "one" ? 1 : kind == "three" ? 2 : kind == "day" ? 3 : 0;
+  if (M* manager = Manager()) manager->SendDungeonRecommandReq(groupType);
+  UIContentsTopbar::PushOnlyHideEvent<UIInstantDungeon>([] {
+    if (M* manager = Manager()) manager->ShowDungeonMain();
+  });
 }
 
 void UIInstantDungeon::ShowDetail(int levelIndex) {
@@ -432,6 +551,23 @@ void UIInstantDungeon::OnClickRewardTakeBtn(int lv) {
                                  info->reward_list(lv).reward_step());
 }
 
+void UIInstantDungeon::OnClickRewardInfoBtn(int /*lv*/) {
+  UIInstantDungeonRewardInfoPopup* popup = UIInstantDungeonRewardInfoPopup::CreateOrGetDefault();
+  if (!popup) return;
+  popup->Show();
+  const KVNF::InstanceDungeonInfo* info = ShownOrCurrentInfo();
+  if (!info) return popup->Hide();
+  popup->SetData(info->reward_list());
+}
+
+void UIInstantDungeon::OnClickDetailInfoBtn() {
+  if (!_curInstanceDungeonInfo) return;
+  if (UIDungeonStoryPopup* popup = UIDungeonStoryPopup::CreateOrGetDefault()) {
+    popup->sceneObject()->SetActive(true);
+    popup->Show(*_curInstanceDungeonInfo);
+  }
+}
+
 void UIInstantDungeon::RecvDungeonControl(const KVNF::sc_instance_dungeon_control_res& reply) {
   UIThrobber::StopIndicator();
   if (reply.control_type() != M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_CHALLENGE_REWARD || !_requireSendedChallengeReward) {
@@ -443,6 +579,7 @@ void UIInstantDungeon::RecvDungeonControl(const KVNF::sc_instance_dungeon_contro
       if (step.reward_step() == _requireSendedChallengeReward->reward_step()) step.set_is_received(1);
     }
     UpdateProgressUI(*_curInstanceDungeonInfo);
+    UpdateRewardBoxBtnUI(*_curInstanceDungeonInfo);
   }
   _requireSendedChallengeReward.reset();
 }
@@ -468,6 +605,9 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
   if (!dungeonInfo) return;
   _curInstanceDungeonInfo = *dungeonInfo;
   const KVNF::InstanceDungeonInfo& info = *_curInstanceDungeonInfo;
+  _curAppearMonsterInfo.assign(info.monster_detail().begin(), info.monster_detail().end());
+  std::stable_sort(_curAppearMonsterInfo.begin(), _curAppearMonsterInfo.end(),
+                   [](const KVNF::NPCStat& a, const KVNF::NPCStat& b) { return a.grade() > b.grade(); });
   _selected_dungeonID = info.dungeon_id();
   const GameInstantTableData::Ptr row = GameInstantTableData::FindSingle(info.dungeon_id());
   if (!row) {
@@ -482,9 +622,14 @@ void UIInstantDungeon::UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeo
     recommnadPowerTitle->SetText(P::Format(StringsFace::Text("instant_dungeon_condition_warpoint"),
                                             {row->FightingPower, PowerMark(power, row->FightingPower)}));
   }
-  if (difficultyText) difficultyText->SetText(StringsFace::Text(LevelTabName(info.level())));
+  Draw(_challengeList, info.challenge_list_size());
+  UpdateDungeonPanorama(info);
+  UpdateRewradItem(info);
+  UpdateDifficultyInfo(info);
   if (limitTimeText) limitTimeText->SetText(LimitTimeText(info.play_time()));
+  Draw(_monsterList, static_cast<int>(_curAppearMonsterInfo.size()));
   UpdateProgressUI(info);
+  UpdateRewardBoxBtnUI(info);
   if (row->DungeonType == 1) _viewUIIndex = 2;
   if (row->DungeonType == 2) _viewUIIndex = 3;
   if (row->DungeonType == 3) _viewUIIndex = 1;

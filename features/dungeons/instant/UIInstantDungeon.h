@@ -11,6 +11,10 @@
 
 #include "engine/core/Ref.h"
 #include "features/dungeons/instant/UIInstantDungeonSelectItem.h"
+#include "features/dungeons/ui/detail/DungeonDetailCell.h"
+#include "features/dungeons/ui/detail/UIInstantDungeonMissionMarker.h"
+#include "features/dungeons/ui/popups/DungeonItemCell.h"
+#include "features/dungeons/ui/select/UIInstantDungeonSelect.h"
 #include "net/connector/records/freefight.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "net/session/MirelNetworkMethod.h"
@@ -19,7 +23,12 @@
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 class ButtonCustom;
+namespace KVNFCopyClass {
+class InvenItem;
+}  // namespace KVNFCopyClass
 namespace engine {
+class Button;
+class Image;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
@@ -28,7 +37,8 @@ class Slider;
 
 // The window of the solo, party and daily instant dungeons, a main content
 // of the contents top bar that the instant dungeon manager opens and fills
-// from its replies. On a group it lists the group's dungeons on the left (a
+// from its replies. Its menu shows the dungeon kinds with their entrances
+// (UIInstantDungeonSelect); on a group it lists the group's dungeons on the left (a
 // tree of group rows opened to one row per difficulty, locked beyond the
 // cleared ones; one row per daily dungeon) and describes the chosen one on
 // the right: its entry conditions with a mark for each met, the
@@ -44,6 +54,9 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   static constexpr const char* kBuilder = "UIInstantDungeon";
   static constexpr float kEnterPressInterval = 0.2f;
   static constexpr int kConditionRows = 4;
+  static constexpr int kRewardSteps = 3;
+  static constexpr const char* kPanoramaFolder = "UI/Mirel/InstanceDungeon_Big/";
+  static constexpr const char* kDefaultPanorama = "qb_2022_back_attribute_dungeon";
   // PROTO_WAITTING_ACTION_TYPE INSTANCE_DUNGEON.
   static constexpr int kWaitingInstanceDungeon = 3;
   // Areas of a waypoint.
@@ -73,9 +86,13 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
 
   // ---- template elements ----
   engine::Ref<engine::SceneObject> dungeonInfoTab, missionPanel, noMissionPanel;
+  engine::Ref<UIInstantDungeonSelect> _uiInstantDungeonSelect;
   engine::Ref<engine::ScrollRect> dungeonSelectListScrollView;
   engine::Ref<UIInstantDungeonSelectItem> dungeonSelectItemObj;
   engine::Ref<ButtonCustom> playDungeonBtn;
+  // The story popup of the dungeon shown; the reward information of its
+  // mission point steps.
+  engine::Ref<engine::Button> detailInfoBtn, rewardInfoBtn;
   engine::Ref<engine::RichTextLabel> activeEnterText, inactiveEnterText, needConditionTitle, misstionTitle;
   engine::Ref<engine::RichTextLabel> difficultyText, recommnadPowerTitle, limitTitle, limitTimeText;
   std::array<engine::Ref<engine::RichTextLabel>, kConditionRows> _missionTextArray;
@@ -83,6 +100,12 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   engine::Ref<engine::Slider> rewardProgressSlider;
   engine::Ref<engine::SceneObject> progressHead;
   engine::Ref<engine::RichTextLabel> missionProgressText, missionProgressTotalText;
+  engine::Ref<engine::Image> dungeonPanorama, difficultyIcon;
+  engine::Ref<engine::RichTextLabel> summonsCountText, appearMonsterTowerInfoText, gatherItemInfoText;
+  engine::Ref<engine::ScrollRect> challengeListScrollView, appearMonsterListScrollView, appearItemScrollView;
+  engine::Ref<engine::SceneObject> challengeItemObj, appearMonsterItemObj, appearItemObj;
+  engine::Ref<engine::SceneObject> dropItemToolTipTransform, layoutProgressRect;
+  std::array<engine::Ref<UIInstantDungeonMissionMarker>, kRewardSteps> rewardPoint, clearBoxs;
 
   // ---- the contents top bar ----
   void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
@@ -92,6 +115,10 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   void ShowMainDetailUI(const KVNF::sc_instance_dungeon_list_res& result);
   void ShowPartyAlloneDetailUI(int forceSelectLevel);
   void ShowDailyDetailUI(int forceSelectedIndex);
+  // The menu's entrance of a dungeon group: the manager asks which group to
+  // show, and the top bar's back button returns to the menu.
+  void OnMainSelectedDungeon(int groupIndex);
+  UIInstantDungeonSelect* DungeonSelectUI() const { return _uiInstantDungeonSelect.Get(); }
 
   // ---- the select list ----
   void InitSelectItemListData(int groupIndex);
@@ -103,6 +130,8 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   void OnClickPlayDungeonBtn();
   bool IsEnterableCondition(const KVNF::InstanceDungeonInfo& dungeonInfo, int& failCondition) const;
   void OnClickRewardTakeBtn(int lv);
+  void OnClickRewardInfoBtn(int lv);
+  void OnClickDetailInfoBtn();
   void RecvDungeonControl(const KVNF::sc_instance_dungeon_control_res& reply);
   void On_sc_waitting_action_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_waitting_action_res& msg);
 
@@ -110,6 +139,17 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   void UpdateDungeonInfo(const KVNF::InstanceDungeonInfo* dungeonInfo);
   void UpdateDungeonConditionPopup(const KVNF::InstanceDungeonInfo& dungeonInfo, int Join_floor);
   void UpdateProgressUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  void UpdateDungeonPanorama(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  void UpdateRewradItem(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  void UpdateDifficultyInfo(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  static int GetSummonNum(int dungeonID);
+  void UpdateRewardBoxBtnUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  void SetPositionRewardBoxUI(const KVNF::InstanceDungeonInfo& dungeonInfo);
+  static std::string PanoramaPath(int dungeonID);
+  const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& ShownItems() const { return _lstShownItems; }
+  const std::vector<KVNF::NPCStat>& AppearMonsters() const { return _curAppearMonsterInfo; }
+  DungeonDetailCell* ChallengeCell(int index) { return _challengeList ? _challengeList->Get(index) : nullptr; }
+  DungeonItemCell* ItemCell(int index) { return _itemList ? _itemList->Get(index) : nullptr; }
   static std::string LimitTimeText(int playTime);
   static std::string PowerMark(int playerPower, int recommended);
   const std::vector<std::string>& ConditionTexts() const { return _lstDetailInfoStr; }
@@ -133,11 +173,26 @@ class UIInstantDungeon : public KVUI::UITemplateBehaviour<UIInstantDungeon>, pub
   void MakeSelectList();
   void UpdateDundeonSelectList();
   void OnUpdateDungeonSelectListItem(int index, UIInstantDungeonSelectItem* cell);
+  void MakeDetailLists();
+  void OnUpdateDungeonChallengeItem(int index, DungeonDetailCell* cell);
+  void OnUpdateAppearMonsterItem(int index, DungeonDetailCell* cell);
+  void OnUpdatAppearItem(int index, DungeonItemCell* cell);
+  void OnValueChangedAppearItemList(DungeonItemCell* cell, bool on);
+  void ReleasePanorama();
+  template <class Cell>
+  static void Draw(const std::unique_ptr<UICommonScrollView<Cell>>& list, int count);
   void ShowDetail(int levelIndex);
   void ShowEnterRefusal(const std::string& text);
   const KVNF::InstanceDungeonInfo* ShownOrCurrentInfo() const;
 
   std::unique_ptr<UICommonScrollView<UIInstantDungeonSelectItem>> _selectList;
+  std::unique_ptr<UICommonScrollView<DungeonDetailCell>> _challengeList, _monsterList;
+  std::unique_ptr<UICommonScrollView<DungeonItemCell>> _itemList;
+  std::vector<KVNF::NPCStat> _curAppearMonsterInfo;
+  // The items the list shows: client copies of the drop items, or for a
+  // daily dungeon items made from its reward item keys (the shared item
+  // rows stay as they are).
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _lstShownItems;
   std::vector<DungeonSelectItemData> _dungeonSelectItemList;
   std::set<int> _dungeonOpenedGroupIndex;
   std::vector<std::string> _lstDetailInfoStr;

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"

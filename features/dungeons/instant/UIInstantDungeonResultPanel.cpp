@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
-#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"

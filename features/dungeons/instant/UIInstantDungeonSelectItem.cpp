@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 
 engine::SceneObject* UIInstantDungeonSelectItem::Build(engine::Transform* parent) {
   using P = InstantDungeonParts;

@@ -10,7 +10,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Button.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
+#include "features/dungeons/ui/popups/UIInstantDungeonRewardItem.h"
+#include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
@@ -32,15 +36,23 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::SetUp();
     AddTemplate(std::string(UIInstantDungeon::kTemplatePath) + ".template", "UIInstantDungeon",
                 [](engine::SceneObject& root) { UIInstantDungeon::BuildTemplate(root); });
+    UIInstantDungeonRewardInfoPopup::Register();
+    AddTemplate(std::string(UIInstantDungeonRewardInfoPopup::kTemplatePath) + ".template",
+                "UIInstantDungeonRewardInfoPopup",
+                [](engine::SceneObject& root) { UIInstantDungeonRewardInfoPopup::BuildTemplate(root); });
     Pack();
     tables.Add("GameInstantGroupData", R"([
           {"key": 1, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1011},
           {"key": 2, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1012},
           {"key": 3, "Index": 101, "groupType": "one", "viewlistGroup": 1, "DungeonID": 1013}])")
         .Add("GameInstantTableData", R"([
-          {"Index": 1011, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 1, "FightingPower": 1000},
-          {"Index": 1012, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 2, "FightingPower": 1000},
+          {"Index": 1011, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 1, "FightingPower": 1000,
+           "MapName": "den_map"},
+          {"Index": 1012, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 2, "FightingPower": 1000,
+           "MapName": "den_cave", "Dungeon_image_dir": "den_big"},
           {"Index": 1013, "Dungeon_Name": "den", "DungeonType": 1, "DungeonLevel": 3, "FightingPower": 1000}])")
+        .Add("GameStageData", R"([{"stageKey": "den_map", "summonNum": 2}, {"stageKey": "den_cave", "summonNum": 0}])")
+        .Add("GameActorData", R"([{"key": 61, "stringKey": "wolf"}, {"key": 62, "stringKey": "alpha"}])")
         .Open();
     UIPopupManager::Reset();
     strings.texts = {{"den", "Wolf Den"},
@@ -48,7 +60,12 @@ class InstantDungeonWindowTest : public widgets_test::WidgetsTestBed {
                      {"instant_dungeon_middlelv", "Normal"},
                      {"instant_dungeon_highlv", "Hard"},
                      {"instant_dungeon_condition_level", "Needs {0}"},
-                     {"instant_dungeon_condition_warpoint", "Power {0} {1}"}};
+                     {"instant_dungeon_condition_warpoint", "Power {0} {1}"},
+                     {"instant_dungeon_SummonCount_Info", "Summons {0}"},
+                     {"kill", "Kill {0} wolves"},
+                     {"odd", "Broken {1 text"},
+                     {"wolf", "Wolf"},
+                     {"alpha", "Alpha"}};
     GameInstantGroupData::ReadAll();
     actors.controlActorId = 1001;
     actors.spawned[1001].info.instanceId = 1001;
@@ -199,6 +216,139 @@ TEST_F(InstantDungeonWindowTest, ATakenRewardStepIsMarkedWithoutANewInfoRequest)
   EXPECT_EQ(connector.SentOf<KVNF::cs_instance_dungeon_info_req>().size(), infos);
   // An empty gauge: no division by zero.
   EXPECT_EQ(window->missionProgressTotalText->text(), "/0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstantDungeonWindowTest, TheMenuShowsTheDungeonKindsAndAnEntranceAsksWhichGroupToShow) {
+  KVNF::sc_instance_dungeon_list_res list;
+  list.set_result(0);
+  list.add_opened_groups()->set_opend_group_type(UIInstantDungeonSelect::kOpenSolo);
+  window->ShowMainDetailUI(list);
+  UIInstantDungeonSelect* select = window->DungeonSelectUI();
+  ASSERT_NE(select, nullptr);
+  EXPECT_TRUE(select->sceneObject()->activeInHierarchy());
+  EXPECT_FALSE(window->dungeonInfoTab->activeSelf());
+  frames.Step();
+  // The only menu group (101, solo) is the first entry's.
+  select->Entry(UIInstantDungeonSelect::DungeonType::Attribute)->_entranceBtn->onClick.Invoke();
+  const auto asked = connector.SentOf<KVNF::cs_instance_dungeon_recommand_req>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]->group_type(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstantDungeonWindowTest, TheRewardInfoButtonListsTheStepsOfTheDungeonShown) {
+  // No dungeon shown yet: the popup hides at once.
+  window->rewardInfoBtn->onClick.Invoke();
+  EXPECT_EQ(UIInstantDungeonRewardInfoPopup::GetDefault(), nullptr);
+  OpenOnGroup(1);
+  window->rewardInfoBtn->onClick.Invoke();
+  UIInstantDungeonRewardInfoPopup* popup = UIInstantDungeonRewardInfoPopup::GetDefault();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsShow());
+  EXPECT_TRUE(popup->uiInstantDungeonRewardItems[0]->Items().empty());
+  // Leaving the window releases it.
+  window->OnHide(nullptr);
+  EXPECT_EQ(UIInstantDungeonRewardInfoPopup::GetDefault(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The shown dungeon of a group with the given reward goals and points.
+KVNF::InstanceDungeonInfo Detailed(int dungeonId, int level, int current, int max, std::vector<int> goals) {
+  KVNF::InstanceDungeonInfo info;
+  info.set_dungeon_id(dungeonId);
+  info.set_level(level);
+  info.set_min_lv(-1);
+  info.set_current_challenge_point(current);
+  info.set_max_challenge_point(max);
+  int step = 1;
+  for (int goal : goals) {
+    KVNF::InstanceDungeonChallengeReward& reward = *info.add_reward_list();
+    reward.set_goal_point(goal);
+    reward.set_reward_step(step++);
+  }
+  return info;
+}
+
+TEST_F(InstantDungeonWindowTest, TheRewardTrackPlacesItsPointsAndMarksEachStep) {
+  engine::RectTransform::Of(window->layoutProgressRect.Get())->SetSizeDelta({300, 20});
+  auto* last = engine::RectTransform::Of(window->rewardPoint[2]->sceneObject());
+  const engine::Vector2 lastPlace = last->anchoredPosition();
+  KVNF::InstanceDungeonInfo info = Detailed(1011, 1, 70, 100, {30, 60, 100});
+  info.mutable_reward_list(0)->set_is_received(1);
+  window->UpdateDungeonInfo(&info);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(window->rewardPoint[0]->sceneObject())->anchoredPosition().x, 83.0f);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(window->rewardPoint[1]->sceneObject())->anchoredPosition().x, 173.0f);
+  EXPECT_FLOAT_EQ(last->anchoredPosition().x, lastPlace.x);
+  EXPECT_EQ(window->clearBoxs[0]->stateIndex, 2);
+  EXPECT_EQ(window->clearBoxs[1]->stateIndex, 1);
+  EXPECT_EQ(window->clearBoxs[2]->stateIndex, 0);
+  // A clear box shows its state alone; a reward point keeps the earlier one.
+  EXPECT_FALSE(window->clearBoxs[1]->_conditions[0]->activeSelf());
+  EXPECT_TRUE(window->clearBoxs[1]->_conditions[1]->activeSelf());
+  EXPECT_TRUE(window->rewardPoint[1]->_conditions[0]->activeSelf());
+  EXPECT_TRUE(window->rewardPoint[1]->_conditions[1]->activeSelf());
+  // The take button of a box claims its step.
+  window->clearBoxs[1]->_takeButton->onClick.Invoke();
+  ASSERT_EQ(Controls().size(), 1u);
+  EXPECT_EQ(Controls()[0]->param(), 2);
+  // No maximum: no division, the points stay where they are.
+  const KVNF::InstanceDungeonInfo empty = Detailed(1011, 1, 0, 0, {0, 0});
+  window->UpdateDungeonInfo(&empty);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(window->rewardPoint[0]->sceneObject())->anchoredPosition().x, 83.0f);
+  // Two steps: the third box and point are not shown.
+  EXPECT_TRUE(window->clearBoxs[1]->sceneObject()->activeSelf());
+  EXPECT_FALSE(window->clearBoxs[2]->sceneObject()->activeSelf());
+  EXPECT_FALSE(window->rewardPoint[2]->sceneObject()->activeSelf());
+}
+
+TEST_F(InstantDungeonWindowTest, TheDetailShowsPictureSummonsMissionsMonstersAndItems) {
+  KVNF::InstanceDungeonInfo info = Detailed(1011, 1, 0, 100, {});
+  for (const char* name : {"kill", "odd"}) {
+    KVNF::InstanceDungeonChallenge& mission = *info.add_challenge_list();
+    mission.set_name(name);
+    mission.set_factor_value(5);
+    mission.set_point(10);
+  }
+  for (auto [key, grade] : {std::pair{61, 1}, std::pair{62, 3}, std::pair{63, 1}}) {
+    KVNF::NPCStat& monster = *info.add_monster_detail();
+    monster.set_key(key);
+    monster.set_grade(grade);
+  }
+  info.add_drop_item_list()->mutable_item()->set_key(9001);
+  window->UpdateDungeonInfo(&info);
+  frames.Step();
+  EXPECT_EQ(window->summonsCountText->text(), "Summons 2");
+  EXPECT_TRUE(window->summonsCountText->sceneObject()->activeSelf());
+  EXPECT_EQ(window->difficultyText->text(), "Easy");
+  ASSERT_FALSE(assetsDouble.pending.empty());
+  EXPECT_EQ(assetsDouble.pending.back().path, "UI/Mirel/InstanceDungeon_Big/qb_2022_back_attribute_dungeon.png");
+  ASSERT_NE(window->ChallengeCell(1), nullptr);
+  EXPECT_EQ(window->ChallengeCell(0)->Text(), "Kill 5 wolves");
+  // A mission text that does not format shows as it stands.
+  EXPECT_EQ(window->ChallengeCell(1)->Text(), "Broken {1 text");
+  // The highest grade first, equal grades in their order.
+  ASSERT_EQ(window->AppearMonsters().size(), 3u);
+  EXPECT_EQ(window->AppearMonsters()[0].key(), 62);
+  EXPECT_EQ(window->AppearMonsters()[1].key(), 61);
+  EXPECT_EQ(window->AppearMonsters()[2].key(), 63);
+  ASSERT_EQ(window->ShownItems().size(), 1u);
+  EXPECT_EQ(window->ShownItems()[0]->record().item().key(), 9001);
+  // A stage without summons hides the count; the dungeon's own picture.
+  const KVNF::InstanceDungeonInfo second = Detailed(1012, 2, 0, 100, {});
+  window->UpdateDungeonInfo(&second);
+  EXPECT_FALSE(window->summonsCountText->sceneObject()->activeSelf());
+  EXPECT_EQ(assetsDouble.pending.back().path, "UI/Mirel/InstanceDungeon_Big/den_big.png");
+  EXPECT_TRUE(window->ShownItems().empty());
 }
 
 }  // namespace

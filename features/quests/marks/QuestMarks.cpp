@@ -8,6 +8,8 @@
 #include "data/rows/GameMissionInfo.h"
 #include "data/rows/GameQuestMissionIconData.h"
 #include "features/quests/model/QuestManager.h"
+#include "net/connector/records/worldmap.pb.h"
+#include "net/session/model/DEZExtensions.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
@@ -137,3 +139,22 @@ void QuestMarks::Update() {
 }
 
 void QuestMarks::Clear() { _dicHasQuestIconActors.clear(); }
+
+bool QuestMarks::UpdateQuestPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>& list) {
+  constexpr int kQuestLocation = 3;
+  bool taken = false;
+  for (const KVNF::LocationInfo& location : list) {
+    if (std::find(location.types().begin(), location.types().end(), kQuestLocation) == location.types().end()) continue;
+    if (!taken) lstQuestComunityLocationInfo.clear();
+    taken = true;
+    QuestsFace::QuestLocation info;
+    info.floor = location.floor();
+    info.cuid = location.cuid();
+    info.quest_id = location.quest_id();
+    info.stageType = location.stage_type();
+    info.capsulePos = DEZExtensions::toVector3(location.has_cpos() ? &location.cpos() : nullptr);
+    info.localPos = DEZExtensions::toVector3(location.has_local_pos() ? &location.local_pos() : nullptr);
+    lstQuestComunityLocationInfo.push_back(std::move(info));
+  }
+  return taken;
+}

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Ref.h"
@@ -50,6 +51,15 @@ class QuestMarks {
   // Forgets the marks (the quest store was cleared).
   void Clear();
 
+  // The quest NPC places of a location answer (its entries of type 3), in
+  // place of the earlier ones; true when there was one, the list unchanged
+  // otherwise.
+  bool UpdateQuestPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>& list);
+  void ClearQuestCommunityLocationInfo() { lstQuestComunityLocationInfo.clear(); }
+  const std::vector<QuestsFace::QuestLocation>& GetQuestCommunityLocationInfo() const {
+    return lstQuestComunityLocationInfo;
+  }
+
  private:
   engine::Ref<engine::Sprite> GetSprite(const std::string& address);
   void Mark(QuestState& quest, int npcKey, bool handIn);
@@ -63,4 +73,5 @@ class QuestMarks {
   std::map<int, engine::Ref<engine::Sprite>> _dicQuestIcon;
   // The mark each plate shows, by actor instance id, so that it can go.
   std::map<std::int64_t, std::string> shown_;
+  std::vector<QuestsFace::QuestLocation> lstQuestComunityLocationInfo;
 };

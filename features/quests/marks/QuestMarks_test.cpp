@@ -4,6 +4,7 @@
 
 #include "actor/ActorCodes.h"
 #include "features/quests/model/QuestManager.h"
+#include "net/connector/records/worldmap.pb.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
@@ -95,6 +96,32 @@ TEST_F(QuestMarksTest, NpcLocationLookupAsksOnlyForUnknownNpcs) {
   manager.On_sc_npc_location_res(AGENTTYPE::FIELD, 0, known);
   EXPECT_EQ(answered, 1);
   EXPECT_EQ(manager.NPCLocations().size(), 1u);
+}
+
+TEST_F(QuestMarksTest, QuestPlacesReplaceTheListOnlyWhenTheAnswerNamesOne) {
+  google::protobuf::RepeatedPtrField<KVNF::LocationInfo> answer;
+  KVNF::LocationInfo& quest = *answer.Add();
+  quest.add_types(1);
+  quest.add_types(3);
+  quest.set_floor(4);
+  quest.set_cuid("ttower_0_101_4");
+  quest.set_quest_id("main_1");
+  quest.mutable_cpos()->set_x(2);
+  KVNF::LocationInfo& friendOnly = *answer.Add();
+  friendOnly.add_types(1);
+  friendOnly.set_floor(9);
+  ASSERT_TRUE(marks.UpdateQuestPosition(answer));
+  ASSERT_EQ(marks.GetQuestCommunityLocationInfo().size(), 1u);
+  const QuestsFace::QuestLocation& at = marks.GetQuestCommunityLocationInfo()[0];
+  EXPECT_EQ(at.floor, 4);
+  EXPECT_EQ(at.cuid, "ttower_0_101_4");
+  EXPECT_EQ(at.quest_id, "main_1");
+  // An answer with friends only keeps the quest places it had.
+  answer.DeleteSubrange(0, 1);
+  EXPECT_FALSE(marks.UpdateQuestPosition(answer));
+  EXPECT_EQ(marks.GetQuestCommunityLocationInfo().size(), 1u);
+  marks.ClearQuestCommunityLocationInfo();
+  EXPECT_TRUE(marks.GetQuestCommunityLocationInfo().empty());
 }
 
 }  // namespace

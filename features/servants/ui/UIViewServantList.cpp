@@ -6,14 +6,18 @@
 #include "data/rows/GameSmStoneData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIViewServantIcon.h"
+#include "features/servants/ui/slots/UIServantFilter.h"
 #include "services/CombatFace.h"
 #include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 
@@ -44,6 +48,17 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   list->_summonButton = ServantUiParts::ButtonWithCaption(root, "SummonButton");
   list->_reviveButton = ServantUiParts::ButtonWithCaption(root, "ReviveButton");
   list->_reviveCostText = ServantUiParts::Label(*list->_reviveButton->sceneObject(), "CostText");
+  list->_filterButton = ServantUiParts::ButtonWithCaption(root, "FilterButton");
+  ServantUiParts::SetText(ServantUiParts::Caption(list->_filterButton.Get()), StringsFace::Text("smUI_filter"));
+  engine::SceneObject* sort = ServantUiParts::Panel(root, "SortDropdown", ServantUiParts::Face::Card);
+  list->_sortDropdown = sort->AddComponent<engine::Dropdown>();
+  list->_sortDropdown->SetCaptionText(ServantUiParts::Label(*sort, "Label"));
+  list->_sortDropdown->AddOptions(
+      {StringsFace::Text("comn_level"), StringsFace::Text("comn_grade"), StringsFace::Text("comn_evolution")});
+  engine::SceneObject* order = ServantUiParts::Panel(root, "OrderToggle", ServantUiParts::Face::Card);
+  list->_orderToggle = order->AddComponent<engine::Toggle>();
+  list->_orderText = ServantUiParts::Label(*order, "OrderText");
+  ServantUiParts::SetText(list->_orderText.Get(), StringsFace::Text("comn_descending"));
   ServantUiParts::SetText(ServantUiParts::Caption(list->_summonButton.Get()), StringsFace::Text("smUI_take"));
   ServantUiParts::SetText(ServantUiParts::Caption(list->_reviveButton.Get()), StringsFace::Text("smUI_revive_button"));
   ServantUiParts::SetText(list->_emptyText.Get(), StringsFace::Text("smUI_take_state"));
@@ -54,6 +69,18 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   });
   ServantUiParts::OnClick(list->_reviveButton.Get(), [self] {
     if (UIViewServantList* view = self.Get()) view->OnClickReviveButton();
+  });
+  ServantUiParts::OnClick(list->_filterButton.Get(), [self] {
+    PlatformFace::PlayIfPresent("event:/se2d/ui/ui_popup_open");
+    if (UIViewServantList* view = self.Get()) view->OnClickFilterButton();
+  });
+  list->_sortDropdown->onValueChanged.Add([self](int index) {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    if (UIViewServantList* view = self.Get()) view->OnChangeSort(index);
+  });
+  list->_orderToggle->onValueChanged.Add([self](bool on) {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    if (UIViewServantList* view = self.Get()) view->OnChangeOrder(on);
   });
   return list;
 }
@@ -91,16 +118,28 @@ std::int32_t UIViewServantList::SelectedActorKey() const {
 }
 
 void UIViewServantList::RefreshViewList() {
-  // Sort keys, taken once: summoned first, then level, rarity and rank,
-  // highest first, then the actor key.
+  // Sort keys, taken once: summoned first (whatever the direction), then
+  // the sort choice's three keys in the chosen direction, then the actor key.
   struct Keyed {
     std::shared_ptr<DataInformation> servant;
     std::array<int, 4> keys;
   };
+  UIServantFilter* filter = nullptr;
+  const bool filtered = Core::UI::BaseUIView<UIServantFilter>::TryGetLastOpened(filter) && filter;
   std::vector<Keyed> keyed;
   for (const auto& servant : _owndServantList) {
-    const bool summoned = IsSummoned(servant->ActorKey);
-    keyed.push_back({servant, {summoned ? 0 : 1, -servant->Level, -servant->RarityIndex(), -servant->Rank}});
+    if (filtered && !filter->Contains({{UIServantFilter::Attribute, servant->Attribute()},
+                                       {UIServantFilter::Rank, servant->Rarity()},
+                                       {UIServantFilter::FightType, servant->SupportType()},
+                                       {UIServantFilter::DistanceType, servant->DistanceType()}})) {
+      continue;
+    }
+    const int level = servant->Level, rarity = servant->RarityIndex(), rank = servant->Rank;
+    const std::array<int, 3> choice = _sortTypeNumber == 1   ? std::array<int, 3>{rarity, level, rank}
+                                      : _sortTypeNumber == 2 ? std::array<int, 3>{rank, level, rarity}
+                                                             : std::array<int, 3>{level, rarity, rank};
+    const int d = _ascendingDescending;
+    keyed.push_back({servant, {IsSummoned(servant->ActorKey) ? 0 : 1, choice[0] * d, choice[1] * d, choice[2] * d}});
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     if (a.keys != b.keys) return a.keys < b.keys;
@@ -171,4 +210,25 @@ void UIViewServantList::OnClickReviveButton() {
   if (selected == 0) return;
   const std::array<std::int32_t, 1> keys{selected};
   Main::SendRevive(1, nullptr, keys);
+}
+
+void UIViewServantList::OnClickFilterButton() {
+  UIServantFilter* filter = UIServantFilter::OpenAndGet();
+  if (!filter) return;
+  engine::Ref<UIViewServantList> self(this);
+  filter->SetOnChange([self] {
+    if (UIViewServantList* view = self.Get()) view->RefreshViewList();
+  });
+}
+
+void UIViewServantList::OnChangeSort(int sortTypeNumber) {
+  if (sortTypeNumber < 0 || sortTypeNumber > 2) return;
+  _sortTypeNumber = sortTypeNumber;
+  RefreshViewList();
+}
+
+void UIViewServantList::OnChangeOrder(bool ascending) {
+  _ascendingDescending = ascending ? 1 : -1;
+  ServantUiParts::SetText(_orderText.Get(), StringsFace::Text(ascending ? "comn_ascending" : "comn_descending"));
+  RefreshViewList();
 }

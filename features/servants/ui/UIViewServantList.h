@@ -11,8 +11,10 @@
 
 namespace engine {
 class Button;
+class Dropdown;
 class SceneObject;
 class Text;
+class Toggle;
 }  // namespace engine
 
 namespace Data::Servant {
@@ -22,10 +24,12 @@ class TargetInformation;
 
 class UIViewServantIcon;
 
-// The servant management window's list of the player's own servants:
-// summoned ones first, then by level, rarity and rank (highest first), then
-// by actor key; a count label, and the summon and revive buttons of the
-// selected servant. Tapping another servant asks for its details, which
+// The servant management window's list of the player's own servants that
+// pass the open servant filter window: summoned ones first, then by the
+// sort choice (level, grade or rank, each with the other two after it) in
+// the chosen direction (highest first at the start), then by actor key; a
+// count label, and the summon and revive buttons of the selected servant.
+// The filter button opens the filter window, whose changes redraw the list. Tapping another servant asks for its details, which
 // select it. Each showing lists the owned servants anew and asks for the
 // first one's details.
 class UIViewServantList : public engine::Behaviour {
@@ -34,7 +38,14 @@ class UIViewServantList : public engine::Behaviour {
 
   engine::Ref<engine::Text> _countText, _emptyText, _reviveCostText;
   engine::Ref<engine::SceneObject> _listRoot;
-  engine::Ref<engine::Button> _summonButton, _reviveButton;
+  engine::Ref<engine::Button> _summonButton, _reviveButton, _filterButton;
+  engine::Ref<engine::Dropdown> _sortDropdown;
+  engine::Ref<engine::Toggle> _orderToggle;
+  engine::Ref<engine::Text> _orderText;
+  // 1 ascending, -1 descending: the multiplier of the sort choice's keys.
+  int _ascendingDescending = -1;
+  // 0 level, 1 grade, 2 rank.
+  int _sortTypeNumber = 0;
   // Raised on every showing with whether the player owns no servant.
   std::function<void(bool isEmpty)> _onIsEmpty;
   // Run after a summon was sent (the window closes).
@@ -48,6 +59,9 @@ class UIViewServantList : public engine::Behaviour {
   UIViewServantIcon* Cell(int index) const;
   void OnClickSummonButton();
   void OnClickReviveButton();
+  void OnClickFilterButton();
+  void OnChangeSort(int sortTypeNumber);
+  void OnChangeOrder(bool ascending);
 
  protected:
   void OnEnable() override;

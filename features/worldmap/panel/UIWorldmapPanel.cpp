@@ -46,6 +46,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/ChatFace.h"
+#include "services/QuestsFace.h"
 #include "services/GuildsPartiesFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
@@ -210,6 +211,7 @@ void UIWorldmapPanel::OnHide(ShowUIContentsParam* /*param*/) {
   StopAllRoutines();
   StopChangeWorldMapEffect();
   ResetWorldmapCommunityIconUI();
+  QuestsFace::Get().ClearQuestCommunityLocationInfo();
   sceneObject()->SetActive(false);
   InputCameraFace& camera = InputCameraFace::Get();
   if (_worldmap && camera.IsCameraState(kCameraModeWorldmap)) {
@@ -742,6 +744,8 @@ void UIWorldmapPanel::ResetWorldmapCommunityIconUI() {
 namespace {
 
 constexpr engine::Vector2 kFloorRowSize{220, 56};
+// QuestStat.COMPLETABLE, the status of a quest ready to hand in.
+constexpr int kQuestCompletable = 3;
 constexpr const char* kRightMenuTabIcons[] = {"UI/Mirel/world_map/floor_list.png", "UI/Mirel/world_map/npc_list.png"};
 
 bool IsStoneMonster(std::int64_t actorId) {
@@ -864,6 +868,20 @@ void UIWorldmapPanel::UpdatetFloorInfoItemDataList() {
   }
   for (const ChatFace::FriendLocation& friendAt : ChatFace::Get().GetFriendLocations())
     if (FloorInfoItemData* marks = FloorMarks(lstFloorInfoItemData, friendAt.floor)) marks->bFriend = true;
+  // A quest the store does not hold marks its floor as active; a later
+  // place on the same floor decides both marks.
+  QuestsFace& quests = QuestsFace::Get();
+  if (quests.HasQuestManager()) {
+    for (const QuestsFace::QuestLocation& place : quests.GetQuestCommunityLocationInfo()) {
+      FloorInfoItemData* marks = FloorMarks(lstFloorInfoItemData, place.floor);
+      if (!marks) continue;
+      const std::optional<QuestsFace::QuestProgress> state =
+          place.quest_id.empty() ? std::nullopt : quests.GetQuestState(place.quest_id);
+      const bool completable = state && state->status == kQuestCompletable;
+      marks->bQuestComplete = completable;
+      marks->bQuestActive = !completable;
+    }
+  }
   ActorsFace& actors = ActorsFace::Get();
   if (actors.HasControlActor()) {
     const int area = actors.GetAreaType();

@@ -25,6 +25,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingQuests.h"
 #include "ui/hud/target/UIPartyIcon.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
@@ -116,6 +117,8 @@ class UIWorldmapPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ChatFace> chatFace{&chat};
   RecordingGuildsParties guilds;
   ScopedFace<GuildsPartiesFace> guildsFace{&guilds};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
   MirelWorldMap face;
   ScopedFace<WorldMapFace> worldMapFace{&face};
   UIWorldmapPanel* panel = nullptr;
@@ -254,6 +257,27 @@ TEST_F(UIWorldmapPanelTest, FloorMarksComeFromPartyFriendsAndThePlayer) {
   actors.towerFloor = MirelTowerFloor{102, 3};
   panel->RefreshFloorItemMark();
   EXPECT_FALSE(panel->FloorInfoItemDataList()[2].bMe);
+}
+
+TEST_F(UIWorldmapPanelTest, QuestPlacesMarkTheirFloorsActiveOrCompletableAndGoWhenThePanelHides) {
+  quests.hasQuestManager = true;
+  quests.questStates["q-done"] = {3, {}};
+  quests.questStates["q-open"] = {2, {}};
+  // Floor 7 twice: the later place decides; an unknown quest is active; floor 0 marks nothing.
+  quests.questLocations = {{2, "c2", "q-done"}, {4, "c4", "q-unknown"}, {7, "c7", "q-done"},
+                           {7, "c7", "q-open"}, {0, "c0", "q-open"}};
+  OpenOnField(40);
+  const std::vector<FloorInfoItemData>& marks = panel->FloorInfoItemDataList();
+  EXPECT_TRUE(marks[1].bQuestComplete);
+  EXPECT_FALSE(marks[1].bQuestActive);
+  EXPECT_TRUE(marks[3].bQuestActive) << "a quest the store does not hold";
+  EXPECT_TRUE(marks[6].bQuestActive);
+  EXPECT_FALSE(marks[6].bQuestComplete);
+  int marked = 0;
+  for (const FloorInfoItemData& m : marks) marked += m.bQuestActive || m.bQuestComplete ? 1 : 0;
+  EXPECT_EQ(marked, 3);
+  panel->OnHide(nullptr);
+  EXPECT_EQ(quests.Count("ClearQuestCommunityLocationInfo"), 1);
 }
 
 TEST_F(UIWorldmapPanelTest, TheFootButtonShowsOnlyPartyMembersOnTheOtherSideOfTheShownFloor) {

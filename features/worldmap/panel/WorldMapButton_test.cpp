@@ -23,6 +23,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -92,6 +93,8 @@ class WorldMapButtonTest : public widgets_test::WidgetsTestBed {
   ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
   MirelWorldMap face;

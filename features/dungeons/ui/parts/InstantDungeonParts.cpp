@@ -1,4 +1,4 @@
-#include "features/dungeons/instant/InstantDungeonParts.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"

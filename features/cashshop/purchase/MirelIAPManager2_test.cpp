@@ -1,0 +1,260 @@
+// The store purchase service over the store stand-in and the market-action
+// queues: prices from the store's catalogue, a purchase reported to the
+// server with the store's receipt and left pending until the server's
+// answer names it, the queues' re-sends and acknowledgements, and the
+// pushed consumed transactions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/rows/GameCashShopData.h"
+#include "engine/core/MainThread.h"
+#include "engine/testing/EngineTest.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/purchase/MirelIAPManager2.h"
+#include "features/cashshop/purchase/PushShopPurchase.h"
+#include "features/cashshop/purchase/ReturnMarketAction.h"
+#include "features/cashshop/purchase/StorePriceFormat.h"
+#include "sdk/store/StoreReceipt.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWidgets.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/UIPopupManager.h"
+
+namespace {
+
+using IAP = MirelIAPManager2;
+using Req = KVNF::cs_market_action_req;
+using sdk::store::ScriptedStore;
+using sdk::store::StoreReceipt;
+
+class MirelIAPManager2Test : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    UIPopupManager::Reset();
+    tables
+        .Add("GameCashShopData", R"([
+          {"uid": 1002, "page": 1, "type": 1, "InAppPurchase": 1, "ProductKey": 1},
+          {"uid": 1003, "page": 1, "type": 1, "InAppPurchase": 1, "ProductKey": 2}])")
+        .Add("GameCashShopProductKeyData", R"([
+          {"key": 1, "ProductID_android": "box.a", "ProductID_ios": "box.i"},
+          {"key": 2, "ProductID_android": "gem.a", "ProductID_ios": "gem.i"}])")
+        .Open();
+    store.script.storeName = "AppleAppStore";
+    store.script.listed["1"] = {"$4.99", "Box", "", "USD", 4.99};
+    store.script.listed["2"] = {"₩5,500", "Gems", "", "KRW", 5500};
+    box = GameCashShopData::Find(1002);
+    gems = GameCashShopData::Find(1003);
+  }
+  void TearDown() override {
+    manager.Clear();
+    UIPopupManager::Reset();
+    engine::MainThread::DiscardPending();
+    EngineTest::TearDown();
+  }
+  void Frames(int count, float dt = 0.1f) {
+    for (int i = 0; i < count; ++i) {
+      engine::MainThread::RunPending();
+      queue.Tick(dt);
+    }
+  }
+  std::vector<const Req*> Sent() const { return connector.SentOf<Req>(); }
+  void Ack(int action, const std::string& orderid, int result = 0) {
+    KVNF::sc_market_action_res res;
+    res.set_action(action);
+    res.set_orderid(orderid);
+    res.set_result(result);
+    queue.On_sc_market_action_res(AGENTTYPE::FIELD, 0, res);
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  bool loggedIn = true;
+  ScriptedStore store;
+  ReturnMarketAction queue{[this] { return loggedIn; }};
+  MirelCashShopManager manager;
+  IAP iap{store, queue, manager, IAP::TargetStoreType::AppleAppStore, IAP::Platform::IOS};
+  std::shared_ptr<GameCashShopData> box, gems;
+};
+
+TEST_F(MirelIAPManager2Test, PricesComeFromTheStoresCatalogueOnceItIsInitialised) {
+  std::vector<std::string> prices;
+  // Two asks before the store is up: one initialisation serves both.
+  manager.GetLocalizedProductInfoByKey(box.get(), [&](const std::string& p) { prices.push_back(p); });
+  manager.GetLocalizedProductInfoByKey(gems.get(), [&](const std::string& p) { prices.push_back(p); });
+  EXPECT_TRUE(prices.empty());
+  Frames(1);
+  EXPECT_EQ(prices, (std::vector<std::string>{"$4.99", "\u20a95,500"}));
+  EXPECT_EQ(StorePriceFormat::Currency(4.99, "EUR"), "4,99 \u20ac");
+  EXPECT_EQ(StorePriceFormat::Currency(12, "XYZ"), "\u00a412.00");
+}
+
+TEST_F(MirelIAPManager2Test, APaidPurchaseIsReportedWithItsReceiptAndFinishedOnlyAfterTheServerGrantedIt) {
+  iap.SetUserUuid("store-dev");
+  int answers = 0;
+  ASSERT_TRUE(manager.BuyStoreProduct(*box, [&](const KVNF::sc_common_shop_purchase_res&) { ++answers; }));
+  Frames(3);
+  EXPECT_TRUE(manager.IsPurchasing());
+  ASSERT_EQ(store.PendingTransactions().size(), 1u);
+  const std::string tid = store.PendingTransactions()[0];
+  Frames(6);
+  ASSERT_FALSE(Sent().empty()) << "the purchase never reached the server";
+  const Req& report = *Sent().front();
+  EXPECT_EQ(report.action(), 0);
+  EXPECT_EQ(report.market_login_type(), 1);
+  EXPECT_EQ(report.orderid(), "box.i");
+  const auto receipt = StoreReceipt::Verify(report.purchasetoken(), StoreReceipt::kDefaultKey);
+  ASSERT_TRUE(receipt) << "the report carries no receipt the server can check";
+  EXPECT_EQ(receipt->transactionId, tid);
+  EXPECT_EQ(receipt->accountId, "store-dev");
+  // Sent again until acknowledged.
+  const std::size_t sends = Sent().size();
+  Frames(6);
+  EXPECT_GT(Sent().size(), sends);
+  Ack(0, "box.i");
+  EXPECT_TRUE(queue.PurchaseActions().empty());
+  EXPECT_EQ(answers, 0) << "nothing is granted before the server's purchase answer";
+  EXPECT_EQ(store.PendingTransactions().size(), 1u);
+
+  KVNF::sc_common_shop_purchase_res granted;
+  granted.set_uid(1002);
+  granted.set_type(1);
+  granted.set_count(1);
+  granted.set_tid(tid);
+  manager.On_sc_common_shop_purchase_res(AGENTTYPE::FIELD, 0, granted);
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(manager.IsPurchasing());
+  EXPECT_TRUE(store.PendingTransactions().empty()) << "the granted transaction stayed open at the store";
+  EXPECT_EQ(queue.TransactionProducts(), std::vector<std::string>{tid});
+  connector.sent.clear();
+  Frames(11);
+  ASSERT_FALSE(Sent().empty());
+  EXPECT_EQ(Sent().back()->action(), 2);
+  EXPECT_EQ(Sent().back()->orderid(), tid);
+  Ack(2, tid);
+  EXPECT_TRUE(queue.TransactionProducts().empty());
+}
+
+TEST_F(MirelIAPManager2Test, NoPurchaseWithoutTheStoreAccountAndARefusalAtTheStoreEndsThePurchase) {
+  int answers = 0;
+  EXPECT_FALSE(manager.BuyStoreProduct(*box, [&](const KVNF::sc_common_shop_purchase_res&) { ++answers; }));
+  EXPECT_FALSE(manager.IsWaitingPurchase());
+  iap.SetUserUuid("store-dev");
+  store.script.refuse["1"] = ScriptedStore::FailureReason::UserCancelled;
+  ASSERT_TRUE(manager.BuyStoreProduct(*box, [&](const KVNF::sc_common_shop_purchase_res&) { ++answers; }));
+  Frames(3);
+  EXPECT_FALSE(manager.IsPurchasing());
+  EXPECT_FALSE(manager.IsWaitingPurchase());
+  EXPECT_TRUE(store.PendingTransactions().empty());
+  Frames(10);
+  EXPECT_TRUE(Sent().empty()) << "an unpaid purchase was reported";
+}
+
+TEST_F(MirelIAPManager2Test, TheServersRefusalOfTheReportEndsThePurchaseItsBuyerWaitsOn) {
+  iap.SetUserUuid("store-dev");
+  ASSERT_TRUE(manager.BuyStoreProduct(*box, [](const KVNF::sc_common_shop_purchase_res&) {}));
+  Frames(3);
+  ASSERT_TRUE(manager.IsPurchasing());
+  Ack(0, "box.i", 8);
+  EXPECT_FALSE(manager.IsPurchasing()) << "the refused purchase stayed open";
+  EXPECT_FALSE(manager.IsWaitingPurchase());
+  EXPECT_TRUE(queue.PurchaseActions().empty());
+  EXPECT_EQ(store.PendingTransactions().size(), 1u) << "the paid transaction is kept at the store";
+}
+
+TEST_F(MirelIAPManager2Test, ALeftoverTransactionIsReportedWithoutAnsweringTheOpenBuyer) {
+  iap.SetUserUuid("store-dev");
+  ASSERT_TRUE(manager.BuyStoreProduct(*gems, [](const KVNF::sc_common_shop_purchase_res&) {}));
+  Frames(1);
+  // The box's transaction of an earlier run, restored while the gems are bought.
+  std::vector<PurchaseResult> outcomes;
+  ScriptedStore::Product leftover = *store.WithID("1");
+  leftover.transactionID = "T9";
+  leftover.receipt = StoreReceipt::Sign({"T9", "box.i", "store-dev"}, StoreReceipt::kDefaultKey);
+  iap.ProcessPurchase(leftover);
+  EXPECT_TRUE(manager.IsPurchasing()) << "the leftover ended the open purchase";
+  Frames(3);
+  ASSERT_EQ(queue.PurchaseActions().size(), 2u);
+  EXPECT_EQ(queue.PurchaseActions()[0].orderid(), "box.i");
+  EXPECT_EQ(queue.PurchaseActions()[1].orderid(), "gem.i");
+  // The same receipt reported twice (restore) is queued once.
+  iap.ProcessPurchase(leftover);
+  EXPECT_EQ(queue.PurchaseActions().size(), 2u);
+}
+
+TEST_F(MirelIAPManager2Test, TheQueueWaitsForTheLoginAndARefusalDoesNotBlockTheReportsBehindIt) {
+  loggedIn = false;
+  Req a, b;
+  a.set_orderid("box.i");
+  a.set_purchasetoken("ra");
+  b.set_orderid("gem.i");
+  b.set_purchasetoken("rb");
+  queue.AddSendPurchaseProcess(a);
+  queue.AddSendPurchaseProcess(b);
+  Frames(20);
+  EXPECT_TRUE(Sent().empty());
+  loggedIn = true;
+  Frames(5);
+  EXPECT_TRUE(Sent().empty()) << "sent before half a second of login";
+  Frames(2);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]->orderid(), "box.i");
+  Ack(0, "box.i", 8);
+  connector.sent.clear();
+  Frames(7);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0]->orderid(), "gem.i");
+  // An acknowledgement of nothing queued changes nothing.
+  Ack(2, "T77");
+  Ack(0, "other");
+  EXPECT_EQ(queue.PurchaseActions().size(), 1u);
+  queue.AddSendConfirmProcess("T1");
+  queue.AddSendConfirmProcess("T1");
+  EXPECT_EQ(queue.TransactionProducts().size(), 1u);
+}
+
+TEST_F(MirelIAPManager2Test, PushedConsumedTransactionsAreFinishedAndConfirmedInOrder) {
+  iap.SetUserUuid("store-dev");
+  ASSERT_TRUE(manager.BuyStoreProduct(*box, [](const KVNF::sc_common_shop_purchase_res&) {}));
+  Frames(3);
+  ASSERT_EQ(store.PendingTransactions().size(), 1u);
+  const std::string tid = store.PendingTransactions()[0];
+  PushShopPurchase push([this](const std::string& id) { iap.ConfirmPendingPurchase(id); });
+  push.On_sc_common_shop_purchase_push(AGENTTYPE::FIELD, 0, {});
+  EXPECT_TRUE(queue.TransactionProducts().empty());
+  KVNF::sc_common_shop_purchase_push msg;
+  msg.add_consume_tid(tid);
+  msg.add_consume_tid("T-unknown");
+  push.On_sc_common_shop_purchase_push(AGENTTYPE::FIELD, 0, msg);
+  EXPECT_TRUE(store.PendingTransactions().empty());
+  EXPECT_EQ(queue.TransactionProducts(), (std::vector<std::string>{tid, "T-unknown"}));
+}
+
+TEST(StoreReceiptTest, OnlyAReceiptSignedUnderTheKeyChecks) {
+  const std::string receipt = StoreReceipt::Sign({"T1", "box.i", "store-dev"}, "k");
+  ASSERT_TRUE(StoreReceipt::Verify(receipt, "k"));
+  EXPECT_FALSE(StoreReceipt::Verify(receipt, "other"));
+  std::string forged = receipt;
+  forged[6] = forged[6] == '0' ? '1' : '0';
+  EXPECT_FALSE(StoreReceipt::Verify(forged, "k"));
+  EXPECT_FALSE(StoreReceipt::Verify("T1", "k"));
+}
+
+}  // namespace

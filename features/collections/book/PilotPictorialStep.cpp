@@ -1,0 +1,74 @@
+#include "features/collections/book/PilotPictorialStep.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/PictorialGroupTabs.h"
+#include "features/collections/book/UIPictorialBookPanel.h"
+#include "features/collections/book/UIPictorialItemSlot.h"
+#include "features/collections/book/UIPictorialPanel.h"
+#include "features/collections/book/UIPictorialSelectPanel.h"
+#include "services/ActorsFace.h"
+#include "services/CollectionsFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+constexpr const char* kTag = "AutoPilot";
+constexpr int kWaitFrames = 150;
+// Frames the book is left to draw before its capture.
+constexpr int kDrawFrames = 3;
+}  // namespace
+
+PilotPictorialStep::PilotPictorialStep()
+    : PilotStep("pictorial", {CollectionsFace::kFaceName, ActorsFace::kFaceName}) {}
+
+PilotStep::Progress PilotPictorialStep::Wait(const char* what) {
+  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
+  engine::Log::Info(kTag, "the pictorial step gave way: {}", what);
+  Leave();
+  return Progress::Passed;
+}
+
+PilotStep::Progress PilotPictorialStep::Next(Phase phase) {
+  phase_ = phase;
+  framesWaited_ = 0;
+  return Progress::Going;
+}
+
+PilotStep::Progress PilotPictorialStep::Advance() {
+  if (!ActorsFace::Get().HasControlActor()) return Wait("no player");
+  UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+  switch (phase_) {
+    case Phase::Open:
+      CollectionsFace::Get().OpenPictorialBookPanel();
+      return Next(Phase::Category);
+    case Phase::Category: {
+      UIPictorialSelectPanel* select = book ? book->_uiPictorialSelectPanel.Get() : nullptr;
+      if (!select) return Wait("the book did not open");
+      for (const auto& ref : select->uiPictorialItemSlotList) {
+        UIPictorialItemSlot* slot = ref.Get();
+        if (!slot || slot->FilterKey != PictorialGroupTabs::kEquipmentFilter) continue;
+        if (!slot->_ppAmountText || slot->_ppAmountText->text().empty()) return Wait("the categories' points did not come");
+        slot->OnClick();
+        return Next(Phase::Entries);
+      }
+      return Wait("no equipment category");
+    }
+    case Phase::Entries: {
+      UIPictorialPanel* board = book ? book->GetUICollectionPanel() : nullptr;
+      if (!board || board->Count(2) == 0) return Wait("the group's entries did not come");
+      engine::Log::Info(kTag, "the pictorial step shows {} entries", board->Count(2));
+      return Next(Phase::Shown);
+    }
+    case Phase::Shown:
+      if (++framesWaited_ < kDrawFrames) return Progress::Going;
+      engine::Log::Info(kTag, "the pictorial book shows the equipment's entries");
+      return Progress::Done;
+  }
+  return Progress::GaveUp;
+}
+
+void PilotPictorialStep::Leave() {
+  // The category's back entry first, then the book.
+  for (int i = 0; i < 2 && UIContentsTopbar::IsShow<UIPictorialBookPanel>(); ++i) UIContentsTopbar::PopContents();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "services/PilotStep.h"
+
+// The pilot's "pictorial" step: opens the pictorial book, waits for its
+// categories' points, chooses the equipment category and, once its first
+// group's entries are on the board, ends on the book for its capture;
+// leaving closes the book. When the book, its categories or its entries do
+// not come within a few seconds of frames the step passes by.
+class PilotPictorialStep : public PilotStep {
+ public:
+  PilotPictorialStep();
+
+  Progress Advance() override;
+  void Leave() override;
+
+ private:
+  enum class Phase { Open, Category, Entries, Shown };
+  Progress Wait(const char* what);
+  Progress Next(Phase phase);
+
+  Phase phase_ = Phase::Open;
+  int framesWaited_ = 0;
+};

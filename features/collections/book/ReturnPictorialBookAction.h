@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "net/connector/records/collection_book.pb.h"
+#include "net/session/NetworkBaseProtocol.h"
+#include "net/session/NetworkOptionAttribute.h"
+
+namespace Network::Pictorial {
+
+// The book's action reply after the manager's handler: a successful reply
+// with changes puts its notices into the notice tree as book-tab notices.
+class ReturnPictorialBookAction
+    : public BaseProtocol<KVNF::sc_collection_book_action_res, KVNF::cs_collection_book_action_req> {
+ public:
+  static constexpr OptionAttribute Option{AGENTTYPE::FIELD, false};
+
+ protected:
+  void OnReceive(std::int64_t context, const KVNF::sc_collection_book_action_res& packet) override;
+};
+
+}  // namespace Network::Pictorial

@@ -1,0 +1,273 @@
+#include "features/collections/book/UIPictorialBookPanel.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/ControlEquipment.h"
+#include "features/collections/book/PictorialGroupTabs.h"
+#include "features/collections/book/PictorialManager.h"
+#include "features/collections/book/UIPictorialIndexList.h"
+#include "features/collections/book/UIPictorialPanel.h"
+#include "features/collections/book/UIPictorialSelectPanel.h"
+#include "features/collections/book/UIPictorialTab.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/hud/menu/NoticeInfoPictorial.h"
+#include "ui/hud/menu/NoticeMain.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+using P = CollectionUiParts;
+using Data::Notice::NoticeGroupType;
+using Data::Notice::NoticeInfoPictorial;
+constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr int kOpenCategory = 0;
+constexpr int kHide = 1;
+
+std::vector<NoticeInfoPictorial*> PictorialNotices() {
+  return Data::Notice::Main::GetNoticeInfoList<NoticeInfoPictorial>(NoticeGroupType::PictorialTab)
+      .value_or(std::vector<NoticeInfoPictorial*>{});
+}
+}  // namespace
+
+void UIPictorialBookPanel::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* panel = root.AddComponent<UIPictorialBookPanel>();
+  engine::Transform* t = root.transform();
+  P::Panel(t, "Background", {1280, 720}, {0, 0}, 0.06f);
+  engine::SceneObject* inner = P::Rect(t, "PanelRoot", {1280, 640}, {0, -40});
+  panel->PanelRoot = inner;
+  engine::Transform* it = inner->transform();
+  panel->LeftBg = P::Panel(it, "LeftBg", {300, 560}, {-480, -20}, 0.12f)->sceneObject();
+  panel->ScrollRectTabList = UIPictorialTab::Build(it);
+  panel->ScrollRectIndexList = UIPictorialIndexList::Build(it, "ScrollRectIndexList");
+  panel->ScrollRectMonsterIndexList = UIPictorialIndexList::Build(it, "ScrollRectMonsterIndexList");
+  panel->PanelCollection = UIPictorialPanel::Build(it);
+  panel->PanelSkill = P::Rect(it, "PanelSkill", {1200, 560}, {0, -20});
+  panel->PanelSkill->SetActive(false);
+  engine::RichTextLabel* label = nullptr;
+  panel->_acRegistAllButton = P::Button(it, "RegistAllButton", {220, 56}, {500, -290}, &label);
+  panel->_acRegistAllText = label;
+  panel->_uiPictorialSelectPanel = UIPictorialSelectPanel::Build(it);
+  root.SetActive(wasActive);
+}
+
+void UIPictorialBookPanel::Open() { UIContentsTopbar::PushContents<UIPictorialBookPanel>({}); }
+
+UIPictorialBookPanel::UIPictorialBookPanel() = default;
+
+UIPictorialBookPanel::~UIPictorialBookPanel() {
+  if (listening_) OnDisable();
+}
+
+void UIPictorialBookPanel::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  engine::Ref<UIPictorialBookPanel> self(this);
+  if (UIPictorialTab* strip = ScrollRectTabList.Get()) {
+    strip->SetOnValueChangedListener([self](const std::string& tab) {
+      if (UIPictorialBookPanel* panel = self.Get()) panel->OnValueChangedListenerForTab(tab);
+    });
+  }
+  if (engine::Button* button = _acRegistAllButton.Get()) {
+    button->onClick.Add([self] {
+      PlatformFace::PlayIfPresent(kClick);
+      if (UIPictorialBookPanel* panel = self.Get()) panel->OnClickRegistAll();
+    });
+  }
+  P::Write(_acRegistAllText.Get(), "comn_multi_register");
+  RemoveRegistAllEvent();
+  _ctrlEquipment = std::make_unique<ControlEquipment>(*this);
+  _ctrlHousing = std::make_unique<ControlHousing>(*this);
+  _ctrlMaking = std::make_unique<ControlMaking>(*this);
+  if (UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get()) {
+    select->OnSelectCollection = [self](int filterKey) {
+      if (UIPictorialBookPanel* panel = self.Get()) panel->ShowPanelRoot(filterKey);
+    };
+  }
+}
+
+void UIPictorialBookPanel::OnEnable() {
+  if (listening_) return;
+  PictorialManager* manager = PictorialManager::Get();
+  if (!manager) return;
+  listening_ = true;
+  listToken_ = manager->EventCollectionBookListRes.Add(
+      [this](const KVNF::sc_collection_book_list_res& res) { OnCollectionBookListRes(res); });
+  actionToken_ = manager->EventCollectionBookActionRes.Add(
+      [this](const KVNF::sc_collection_book_action_res& res) { OnCollectionBookActionRes(res); });
+  noticeToken_ = MirelNoticeManager::SubscribeNoticeInfo([this](auto*) { NoticeUpdate(); }, true);
+}
+
+void UIPictorialBookPanel::OnDisable() {
+  if (!listening_) return;
+  listening_ = false;
+  if (PictorialManager* manager = PictorialManager::Get()) {
+    manager->EventCollectionBookListRes.Remove(listToken_);
+    manager->EventCollectionBookActionRes.Remove(actionToken_);
+  }
+  MirelNoticeManager::UnsubscribeNoticeInfo(noticeToken_);
+}
+
+void UIPictorialBookPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& /*paramArray*/) {
+  InitControl();
+  sceneObject()->SetActive(true);
+  OnEnable();
+  if (param) param->TitleStr = StringsFace::Text("pictorialUI_config_1");
+  PictorialGroupTabs::ClassifyPictorialData();
+  _currentSelectedFilterKey = -1;
+  if (UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get()) {
+    select->Show();
+    select->Set();
+  }
+  if (UIPictorialPanel* board = PanelCollection.Get()) board->Hide();
+  SendOnlyGetNoticesReq();
+}
+
+void UIPictorialBookPanel::OnHide(ShowUIContentsParam* /*param*/) {
+  PictorialManager::SendUIInteractionPushFromPictorialBook(kHide);
+  if (GetDefault() == this) ReleaseDefault();
+}
+
+void UIPictorialBookPanel::SendOnlyGetNoticesReq() {
+  if (PictorialManager* manager = PictorialManager::Get()) {
+    manager->SendPictorialBookList(PictorialManager::kContextNoticesOnly, 0, 0, 0, false);
+  }
+}
+
+void UIPictorialBookPanel::ShowPanelRoot(int filterKey) {
+  if (!sceneObject() || sceneObject()->IsDestroying()) return;
+  _currentSelectedFilterKey = filterKey;
+  if (UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get()) select->Hide();
+  if (PictorialManager::Get()) PictorialManager::SendUIInteractionPushFromPictorialBook(kOpenCategory);
+  UIPictorialTab* strip = ScrollRectTabList.Get();
+  if (strip) strip->Init(filterKey);
+  for (UIPictorialIndexList* list : {ScrollRectIndexList.Get(), ScrollRectMonsterIndexList.Get()}) {
+    if (list) list->MakeList(0, nullptr);
+  }
+  if (UIPictorialPanel* board = PanelCollection.Get()) board->Hide();
+  if (engine::SceneObject* skill = PanelSkill.Get()) skill->SetActive(false);
+  if (strip) OnValueChangedListenerForTab(strip->GetSelectedTab());
+  engine::Ref<UIPictorialBookPanel> self(this);
+  UIContentsTopbar::PushOnlyHideEvent<UIPictorialBookPanel>([self] {
+    if (UIPictorialBookPanel* panel = self.Get()) panel->OnClickTopBarBackBtn();
+  });
+}
+
+void UIPictorialBookPanel::OnClickTopBarBackBtn() {
+  if (UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get()) select->Show();
+  if (UIPictorialTab* strip = ScrollRectTabList.Get()) strip->ClearTabList();
+  _currentSelectedFilterKey = -1;
+  SendOnlyGetNoticesReq();
+}
+
+ControlEquipment* UIPictorialBookPanel::ControllerOf(const std::string& tab) {
+  if (_currentSelectedFilterKey == PictorialGroupTabs::kEquipmentFilter) return _ctrlEquipment.get();
+  if (tab == PictorialGroupTabs::kTabMaking) return _ctrlMaking.get();
+  if (tab == PictorialGroupTabs::kTabHousing) return _ctrlHousing.get();
+  return nullptr;
+}
+
+void UIPictorialBookPanel::OnValueChangedListenerForTab(const std::string& tab) {
+  UIPictorialPanel* board = PanelCollection.Get();
+  UIPictorialIndexList* items = ScrollRectIndexList.Get();
+  UIPictorialIndexList* floors = ScrollRectMonsterIndexList.Get();
+  engine::SceneObject* skill = PanelSkill.Get();
+  engine::SceneObject* left = LeftBg.Get();
+  if (tab == PictorialGroupTabs::kTabSkill) {
+    if (skill && skill->activeSelf()) return;
+    if (board) board->Hide();
+    if (items) items->Hide();
+    if (floors) floors->Hide();
+    if (skill) skill->SetActive(true);
+    if (left) left->SetActive(false);
+    return;
+  }
+  const bool tower = _currentSelectedFilterKey == PictorialGroupTabs::kMonsterFilter;
+  if (board) board->Show(tower);
+  if (items) tower ? items->Hide() : items->Show();
+  if (floors) tower ? floors->Show() : floors->Hide();
+  if (skill) skill->SetActive(false);
+  if (left) left->SetActive(true);
+  if (tower) return;
+  if (ControlEquipment* control = ControllerOf(tab)) control->Show(tab);
+}
+
+void UIPictorialBookPanel::Route(int groupKey) {
+  UIPictorialTab* strip = ScrollRectTabList.Get();
+  const std::string tab = strip ? strip->GetSelectedTab() : std::string();
+  if (_currentSelectedFilterKey == PictorialGroupTabs::kMonsterFilter) return;
+  if (ControlEquipment* control = ControllerOf(tab)) control->Refresh(groupKey);
+}
+
+void UIPictorialBookPanel::OnCollectionBookListRes(const KVNF::sc_collection_book_list_res& res) {
+  if (sceneObject()->IsDestroying()) return;
+  if (MirelNoticeManager::getDefault()) {
+    bIsClientNotice = true;
+    Data::Notice::Main::RemoveNoticeByGroupType(NoticeGroupType::PictorialTab, false);
+  }
+  UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get();
+  if (select && !res.progress().empty()) select->UpdatePP(res.progress());
+  if (UIPictorialTab* strip = ScrollRectTabList.Get()) strip->SetAllOffNoti();
+  if (select) select->SetAllOFFNoti();
+  Route(res.group_key());
+  if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) notices->SetMultiNoticePictorial(&res.notices());
+  if (UIPictorialPanel* board = PanelCollection.Get()) board->SetData(res.sub_current_pp(), res.sub_total_pp());
+}
+
+void UIPictorialBookPanel::OnCollectionBookActionRes(const KVNF::sc_collection_book_action_res& res) {
+  if (sceneObject()->IsDestroying()) return;
+  if (UIPictorialTab* strip = ScrollRectTabList.Get()) strip->SetAllOffNoti();
+  if (MirelNoticeManager::getDefault()) bIsClientNotice = true;
+  if (res.result() != 0) return;
+  Route(res.group_key());
+  if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) notices->SetMultiNoticePictorial(&res.notices());
+  if (UIPictorialPanel* board = PanelCollection.Get()) {
+    board->SetDataDiff(res.pp_diff());
+    if (res.pp_diff() > 0) board->PlayEffect(kEffectLifeTime);
+  }
+}
+
+void UIPictorialBookPanel::NoticeUpdate() {
+  if (!bIsClientNotice) return;
+  const std::vector<NoticeInfoPictorial*> notices = PictorialNotices();
+  UIPictorialTab* strip = ScrollRectTabList.Get();
+  UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get();
+  for (const NoticeInfoPictorial* notice : notices) {
+    if (!notice) continue;
+    if (strip) strip->SetNoti(notice->Index, notice->Category);
+    if (select) select->SetNoti(notice->Index, notice->Category);
+  }
+  const std::string tab = strip ? strip->GetSelectedTab() : std::string();
+  if (tab.empty() || tab == UIPictorialTab::kEmpty) return;
+  ControlEquipment* control = ControllerOf(tab);
+  if (control && !control->SelectedTab().empty()) control->SetIndexListNotice(notices);
+  bIsClientNotice = false;
+}
+
+void UIPictorialBookPanel::SetRegistAllEvent(std::function<void()> callback) {
+  _registAllClickEvent = std::move(callback);
+  if (engine::Button* button = _acRegistAllButton.Get()) button->sceneObject()->SetActive(_registAllClickEvent != nullptr);
+}
+
+void UIPictorialBookPanel::RemoveRegistAllEvent() {
+  _registAllClickEvent = nullptr;
+  if (engine::Button* button = _acRegistAllButton.Get()) button->sceneObject()->SetActive(false);
+}
+
+void UIPictorialBookPanel::SetEnableRegistAllButton(bool enable) {
+  if (engine::Button* button = _acRegistAllButton.Get()) button->SetInteractable(enable);
+}
+
+void UIPictorialBookPanel::OnClickRegistAll() {
+  if (_registAllClickEvent) _registAllClickEvent();
+}
+
+bool UIPictorialBookPanel::IsShow() const { return sceneObject()->activeSelf(); }

@@ -1,0 +1,170 @@
+// The pictorial book's window: the select screen and a category's tabs,
+// the back button, the equipment controller's index and board, the points
+// an action reply brings and the notices while on the select screen.
+#include "features/collections/book/UIPictorialBookPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/ControlEquipment.h"
+#include "features/collections/book/PictorialBookClasses.h"
+#include "features/collections/book/PictorialBookObserverScope.h"
+#include "features/collections/book/PictorialGroupTabs.h"
+#include "features/collections/book/PictorialManager.h"
+#include "features/collections/book/UIPictorialIndexList.h"
+#include "features/collections/book/UIPictorialItemSlot.h"
+#include "features/collections/book/UIPictorialPanel.h"
+#include "features/collections/book/UIPictorialSelectPanel.h"
+#include "features/collections/book/UIPictorialTab.h"
+#include "data/rows/GamePictorialFilterData.h"
+#include "net/session/model/DataObserver.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using Core::DataObserver::DataObserver;
+
+class UIPictorialBookPanelTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    Pack();
+    tables
+        .Add("GamePictorialFilterData", R"([{"key": 1, "filter_string": "f_monster"}, {"key": 2, "filter_string": "f_equip"},
+                                            {"key": 3, "filter_string": "f_make"}])")
+        .Add("GamePictorialGroupData", R"([
+          {"filter_key": 2, "group_key": 301, "tab": "weapon", "tab_string": "t_weapon", "sort_1_string": "p1",
+           "sort_2_string": "c1"},
+          {"filter_key": 2, "group_key": 302, "tab": "weapon", "tab_string": "t_weapon", "sort_1_string": "p1",
+           "sort_2_string": "c2"},
+          {"filter_key": 2, "group_key": 303, "tab": "weapon", "tab_string": "t_weapon", "sort_1_string": "p2",
+           "sort_2_string": "c3"},
+          {"filter_key": 3, "group_key": 401, "tab": "equip-craft", "tab_string": "t_make", "sort_1_string": "p4",
+           "sort_2_string": "c4"}])")
+        .Open();
+    GamePictorialFilterData::Clear();
+    GamePictorialFilterData::ReadAll();
+    PictorialGroupTabs::Clear();
+    observer_ = std::make_unique<PictorialBookObserverScope>();
+    MirelNoticeManager::getDefault();
+    root = engine::SceneObject::Create("UIPictorialBookPanel", canvas->transform());
+    root->ReplaceTransform<engine::RectTransform>();
+    UIPictorialBookPanel::BuildTemplate(*root);
+    book = root->GetComponent<UIPictorialBookPanel>();
+    book->OnShow(nullptr, {});
+    frames.Step(2);
+  }
+  void TearDown() override {
+    engine::Object::DestroyImmediate(root);
+    MirelNoticeManager::ReleaseDefault();
+    observer_.reset();
+    PictorialGroupTabs::Clear();
+    GamePictorialFilterData::Clear();
+    WidgetsTestBed::TearDown();
+  }
+  std::vector<std::int64_t> ListContexts() {
+    std::vector<std::int64_t> out;
+    for (const auto* req : connector.SentOf<KVNF::cs_collection_book_list_req>()) out.push_back(req->context());
+    return out;
+  }
+  std::vector<int> ListGroups() {
+    std::vector<int> out;
+    for (const auto* req : connector.SentOf<KVNF::cs_collection_book_list_req>()) out.push_back(req->group_key());
+    return out;
+  }
+  std::vector<std::string> Rows() {
+    std::vector<std::string> out;
+    for (const auto& row : book->Equipment()->IndexRows()) out.push_back(row.ParentID + "/" + row.MyID);
+    return out;
+  }
+
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  std::unique_ptr<PictorialBookObserverScope> observer_;
+  PictorialManager manager;
+  engine::SceneObject* root = nullptr;
+  UIPictorialBookPanel* book = nullptr;
+};
+
+TEST_F(UIPictorialBookPanelTest, BackFromACategoryRefreshesTheNoticesAndTheNextCategoryShowsOnlyItsTabs) {
+  EXPECT_EQ(ListContexts(), (std::vector<std::int64_t>{7}));
+  EXPECT_EQ(book->GetCurrentSelectFilterKey(), -1);
+  book->ShowPanelRoot(2);
+  EXPECT_EQ(book->GetUITabPanel()->TabList(), (std::vector<std::string>{"weapon"}));
+  EXPECT_EQ(ListGroups().back(), 301) << "the first group of the first parent";
+  book->OnClickTopBarBackBtn();
+  EXPECT_EQ(book->GetCurrentSelectFilterKey(), -1);
+  EXPECT_EQ(ListContexts().back(), 7);
+  EXPECT_TRUE(book->_uiPictorialSelectPanel->sceneObject()->activeSelf());
+  book->ShowPanelRoot(3);
+  EXPECT_EQ(book->GetUITabPanel()->TabList(), (std::vector<std::string>{"equip-craft"}));
+  EXPECT_EQ(ListGroups().back(), 401) << "the crafted-item tab goes to its controller";
+}
+
+TEST_F(UIPictorialBookPanelTest, AParentClickFoldsItOrOpensItAloneAndAChildAsksForItsGroup) {
+  book->ShowPanelRoot(2);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"/p1", "p1/c1", "p1/c2", "/p2"}));
+  ControlEquipment& control = *book->Equipment();
+  control.ClickParent(control.IndexRows()[3]);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"/p1", "/p2", "p2/c3"})) << "p2 opens alone";
+  control.ClickParent(control.IndexRows()[1]);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"/p1", "/p2"})) << "an open parent folds";
+  control.ClickParent(control.IndexRows()[0]);
+  control.ClickChild(control.IndexRows()[2]);
+  EXPECT_EQ(control.SelectedGroupKey(), 302);
+  EXPECT_EQ(ListGroups().back(), 302);
+}
+
+TEST_F(UIPictorialBookPanelTest, AnActionReplyAddsItsPointsAndPlaysTheEffectOnlyForAGain) {
+  book->ShowPanelRoot(2);
+  KVNF::sc_collection_book_list_res list;
+  list.set_group_key(301);
+  list.set_sub_current_pp(4);
+  list.set_sub_total_pp(10);
+  list.mutable_collections();
+  manager.On_sc_collection_book_list_res(AGENTTYPE::FIELD, 0, list);
+  UIPictorialPanel& board = *book->GetUICollectionPanel();
+  EXPECT_EQ(board.TextPpAmount->text(), "4 / 10");
+  KVNF::sc_collection_book_action_res action;
+  action.set_group_key(301);
+  action.set_pp_diff(0);
+  manager.On_sc_collection_book_action_res(AGENTTYPE::FIELD, 0, action);
+  EXPECT_EQ(board.TextPpAmount->text(), "4 / 10");
+  const auto effects = [&] {
+    int n = 0;
+    engine::Transform* parent = board.eff_collectionboard_pointup->transform()->parent();
+    for (int i = 0; i < parent->childCount(); ++i) {
+      if (parent->GetChild(i)->sceneObject()->name() == "eff_collectionboard_pointup(Clone)") ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(effects(), 0);
+  action.set_pp_diff(3);
+  manager.On_sc_collection_book_action_res(AGENTTYPE::FIELD, 0, action);
+  EXPECT_EQ(board.TextPpAmount->text(), "7 / 10");
+  EXPECT_EQ(effects(), 1);
+}
+
+TEST_F(UIPictorialBookPanelTest, NoticesOnTheSelectScreenLightTheSlotsAndKeepTheFlag) {
+  KVNF::sc_collection_book_list_res list;
+  list.mutable_collections();
+  KVNF::Notice& notice = *list.add_notices();
+  notice.set_category(2);
+  notice.set_index(301);
+  notice.set_value(1);
+  manager.On_sc_collection_book_list_res(AGENTTYPE::FIELD, 7, list);
+  EXPECT_TRUE(book->_uiPictorialSelectPanel->uiPictorialItemSlotList[1]->IsNotiOn());
+  EXPECT_TRUE(book->IsClientNotice()) << "the strip is empty: the flag stays";
+}
+
+}  // namespace

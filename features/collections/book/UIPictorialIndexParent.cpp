@@ -1,0 +1,96 @@
+#include "features/collections/book/UIPictorialIndexParent.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/PictorialBookParts.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "services/AssetsFace.h"
+#include "services/PlatformFace.h"
+
+namespace {
+using P = CollectionUiParts;
+constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
+constexpr const char* kSpreadSound = "event:/es2d/ui/ui_menu_spread";
+
+void Show(const engine::Ref<engine::Image>& image, bool on) {
+  if (engine::Image* i = image.Get()) i->sceneObject()->SetActive(on);
+}
+}  // namespace
+
+UIPictorialIndexParent* UIPictorialIndexParent::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "PanelParent", {280, 56}, {0, 0});
+  auto* view = root->AddComponent<UIPictorialIndexParent>();
+  engine::Transform* t = root->transform();
+  view->ImageSelectedParent = P::Panel(t, "ImageSelectedParent", {280, 56}, {0, 0}, 0.35f);
+  view->ButtonParent = P::Button(t, "ButtonParent", {280, 56}, {0, 0});
+  view->ImageParentIcon = P::Panel(t, "ImageParentIcon", {40, 40}, {-110, 0}, 0.5f);
+  view->TextParentLabel = P::Label(t, "TextParentLabel", {190, 50}, {0, 0}, 22);
+  view->ImageOpen = P::Panel(t, "ImageOpen", {20, 20}, {120, 0}, 0.8f);
+  view->ImageFold = P::Panel(t, "ImageFold", {20, 20}, {120, 0}, 0.5f);
+  engine::SceneObject* visit = P::Rect(t, "acVisitBg", {280, 56}, {0, 0});
+  view->acVisitBg = visit;
+  view->TextNotVisitLabel = P::Label(visit->transform(), "TextNotVisitLabel", {200, 40}, {0, 0}, 18);
+  visit->SetActive(false);
+  view->_parentSubNoti = PictorialBookParts::RedDot(t, "ParentSubNoti", {18, 18}, {130, 20});
+  engine::Ref<UIPictorialIndexParent> self(view);
+  view->ButtonParent->onClick.Add([self] {
+    if (UIPictorialIndexParent* p = self.Get()) p->OnClickParentButton();
+  });
+  return view;
+}
+
+void UIPictorialIndexParent::SetLabel(const std::string& label, PictorialFoldState /*state*/) {
+  P::SetText(TextParentLabel.Get(), label);
+  P::Write(TextNotVisitLabel.Get(), "pictorialUI_config_12");
+}
+
+void UIPictorialIndexParent::SetSelected(bool selected) { Show(ImageSelectedParent, selected); }
+
+void UIPictorialIndexParent::SetIcon(const std::string& path) {
+  engine::Image* icon = ImageParentIcon.Get();
+  if (!icon) return;
+  iconPath_ = path;
+  if (path.empty()) {
+    icon->sceneObject()->SetActive(false);
+    return;
+  }
+  icon->sceneObject()->SetActive(true);
+  // A later icon asked in the meantime wins.
+  engine::Ref<UIPictorialIndexParent> self(this);
+  PictorialBookParts::LoadSpriteInto(GetInstanceID(), path, ImageParentIcon,
+                                     [self, path] { return self && self->iconPath_ == path; });
+}
+
+void UIPictorialIndexParent::SetFoldState(PictorialFoldState state) {
+  _foldState = state;
+  Show(ImageOpen, state == PictorialFoldState::Open);
+  Show(ImageFold, state == PictorialFoldState::Fold);
+}
+
+void UIPictorialIndexParent::SetParentNoti(bool active) {
+  if (engine::SceneObject* dot = _parentSubNoti.Get()) dot->SetActive(active);
+}
+
+void UIPictorialIndexParent::SetTextNovisitLabel(bool isShow) {
+  if (engine::SceneObject* marker = acVisitBg.Get()) marker->SetActive(isShow);
+}
+
+void UIPictorialIndexParent::OnClickParentButton() {
+  const PictorialFoldState state = _foldState;
+  if (_onClickParentButton) _onClickParentButton();
+  SetSelected(true);
+  PlatformFace::PlayIfPresent(state == PictorialFoldState::None ? kTabSound : kSpreadSound);
+}
+
+void UIPictorialIndexParent::OnDestroy() {
+  iconPath_.clear();
+  if (engine::Image* icon = ImageParentIcon.Get()) {
+    if (engine::Sprite* shown = icon->sprite()) {
+      icon->SetSprite(nullptr);
+      AssetsFace::Get().ReleaseAsset(shown);
+    }
+  }
+  engine::Behaviour::OnDestroy();
+}

@@ -1,0 +1,195 @@
+#include "features/collections/book/UIPictorialItem.h"
+
+#include <algorithm>
+
+#include "data/rows/GameActorData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "features/collections/book/PictorialBookParts.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/AssetsFace.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelUtil.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace {
+using P = CollectionUiParts;
+constexpr const char* kDefaultClick = "event:/es2d/ui/UI_common_click";
+const engine::Color kGrey(0.35f, 0.35f, 0.35f, 1.0f);
+const engine::Color kNormal(1.0f, 1.0f, 1.0f, 1.0f);
+}  // namespace
+
+engine::SceneObject* UIPictorialItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "PanelCollectionItem", {160, 200}, {0, 0});
+  auto* cell = root->AddComponent<UIPictorialItem>();
+  engine::Transform* t = root->transform();
+  P::Panel(t, "Back", {160, 200}, {0, 0}, 0.15f);
+  cell->Button = P::Button(t, "Button", {160, 200}, {0, 0});
+  cell->_uiViewItemIcon = P::Rect(t, "ItemIcon", {110, 110}, {0, 20});
+  engine::SceneObject* rarities = P::Rect(t, "RarityRoot", {150, 24}, {0, -70});
+  cell->_sceneObjectRarityRoot = rarities;
+  for (int i = 0; i < kRarityCount; ++i) {
+    const float x = -60.0f + 30.0f * static_cast<float>(i);
+    engine::Image* mark = P::Panel(rarities->transform(), "Rarity", {24, 24}, {x, 0}, 0.6f);
+    mark->SetColor(MirelUtil::GetGradeColor(i + 1));
+    cell->_sceneObjectRarity.emplace_back(mark->sceneObject());
+    cell->_imageRarity.emplace_back(mark);
+    engine::Image* cover = P::Panel(mark->sceneObject()->transform(), "RarityDisable", {24, 24}, {0, 0}, 0.1f);
+    cell->_sceneObjectRarityDisable.emplace_back(cover->sceneObject());
+  }
+  engine::SceneObject* servant = P::Rect(t, "UIServantItem", {120, 120}, {0, 30});
+  cell->_servantView = servant;
+  cell->_servantPortrait = P::Panel(servant->transform(), "Portrait", {110, 110}, {0, 0}, 0.5f);
+  cell->_servantTier = P::Label(servant->transform(), "Tier", {110, 30}, {0, 45}, 18);
+  cell->_servantLevel = P::Label(servant->transform(), "Level", {110, 30}, {0, -45}, 18);
+  servant->SetActive(false);
+  cell->ImageQuestion = P::Panel(t, "ImageQuestion", {60, 60}, {0, 30}, 0.4f)->sceneObject();
+  cell->ImageQuestion->SetActive(false);
+  engine::SceneObject* rank = P::Rect(t, "RankObject", {150, 30}, {0, -55});
+  cell->RankObject = rank;
+  cell->CurRankText = P::Label(rank->transform(), "CurRankText", {150, 30}, {0, 0}, 18);
+  auto* gauge = P::Rect(t, "KillCountGauge", {140, 12}, {0, -75})->AddComponent<engine::Slider>();
+  cell->KillCountGauge = gauge;
+  cell->KillCountText = P::Label(t, "KillCountText", {150, 24}, {0, -90}, 16);
+  cell->ImageRedDot = PictorialBookParts::RedDot(t, "ImageRedDot", {22, 22}, {68, 88});
+  engine::Ref<UIPictorialItem> self(cell);
+  cell->Button->onClick.Add([self] {
+    if (UIPictorialItem* c = self.Get()) c->OnClick();
+  });
+  return root;
+}
+
+void UIPictorialItem::SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
+  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
+}
+
+void UIPictorialItem::SetByItem(int itemKey, int tier, int registered) {
+  (void)tier;
+  _onClickListener = nullptr;
+  SetActive(_servantView, false);
+  SetActive(_uiViewItemIcon, true);
+  SetQuestionImage(false);
+  shownRarity_ = 0;
+  for (int i = 0; i < static_cast<int>(_sceneObjectRarityDisable.size()); ++i) {
+    const int rarity = i + 1;
+    const bool isRegistered = (registered & (1 << rarity)) != 0;
+    SetActive(_sceneObjectRarityDisable[static_cast<std::size_t>(i)], !isRegistered);
+    if (isRegistered) shownRarity_ = rarity;
+  }
+  grey_ = registered == 0;
+  if (engine::SceneObject* icon = _uiViewItemIcon.Get()) {
+    KVNF::InvenItem record;
+    record.mutable_item()->set_key(itemKey);
+    record.mutable_item()->set_count(1);
+    KVNFCopyClass::InvenItem item;
+    item.CopyEx(record);
+    ItemsFace::Get().SetInvenItemData(*icon, item, InvenItemIconPreset::InventoryNormal, false, false);
+  }
+}
+
+void UIPictorialItem::DrawActor(int actorKey, const std::string& tierText, const std::string& levelText,
+                                bool active) {
+  grey_ = !active;
+  if (engine::Image* portrait = _servantPortrait.Get()) {
+    portrait->SetColor(active ? kNormal : kGrey);
+    const auto row = GameActorData::Find(actorKey);
+    const std::string path = row ? ResourcePathExtensions::GetPortraitIconPath(*row) : std::string();
+    // A recycled cell may be drawn for another actor before the sprite comes.
+    shownActor_ = actorKey;
+    engine::Ref<UIPictorialItem> self(this);
+    PictorialBookParts::LoadSpriteInto(GetInstanceID(), path, engine::Ref<engine::Image>(portrait), [self, actorKey] {
+      return self && self->shownActor_ == actorKey;
+    });
+  }
+  if (!tierText.empty()) P::SetText(_servantTier.Get(), tierText);
+  if (!levelText.empty()) P::SetText(_servantLevel.Get(), levelText);
+}
+
+void UIPictorialItem::SetByServant(int actorKey, const std::string& tierText, const std::string& levelText,
+                                   bool active) {
+  _onClickListener = nullptr;
+  SetActive(_uiViewItemIcon, false);
+  SetActive(_servantView, true);
+  SetQuestionImage(false);
+  SetViewRarity(false);
+  DrawActor(actorKey, tierText, levelText, active);
+  if (engine::RichTextLabel* label = _servantLevel.Get()) label->sceneObject()->SetActive(active);
+}
+
+void UIPictorialItem::SetByMonster(int actorKey, const std::string& tierText, const std::string& levelText,
+                                   bool active) {
+  _onClickListener = nullptr;
+  SetActive(_uiViewItemIcon, false);
+  if (engine::Slider* gauge = KillCountGauge.Get()) gauge->sceneObject()->SetActive(false);
+  SetActive(RankObject, false);
+  if (engine::RichTextLabel* kills = KillCountText.Get()) kills->sceneObject()->SetActive(false);
+  SetActive(_servantView, true);
+  SetViewRarity(false);
+  if (actorKey == kQuestionActorKey) {
+    SetActive(_servantView, false);
+    return;
+  }
+  DrawActor(actorKey, tierText, levelText, active);
+  const bool labelled = !tierText.empty() || !levelText.empty();
+  if (engine::RichTextLabel* label = _servantLevel.Get()) label->sceneObject()->SetActive(labelled);
+}
+
+void UIPictorialItem::SetMonsterGaugeAndRpPoint(int lastRewardRank, int nextkillCount, int maxRank,
+                                                int curRankKillCount, bool isMaxRank) {
+  engine::Slider* gauge = KillCountGauge.Get();
+  if (gauge) {
+    gauge->sceneObject()->SetActive(true);
+    gauge->SetMinValue(0.0f);
+    gauge->SetMaxValue(1.0f);
+  }
+  SetActive(RankObject, true);
+  if (engine::RichTextLabel* kills = KillCountText.Get()) kills->sceneObject()->SetActive(true);
+  if (isMaxRank) {
+    P::SetText(KillCountText.Get(), "MAX");
+    if (gauge) gauge->SetValue(1.0f);
+  } else {
+    int shown = curRankKillCount;
+    if (maxRank == lastRewardRank + 1 && nextkillCount > 0) shown = std::min(curRankKillCount, nextkillCount);
+    P::SetText(KillCountText.Get(), CompositeFormat::Format("{0}/{1}", {shown, nextkillCount}));
+    if (gauge) {
+      // No next kill count to divide by: full once there is a kill.
+      const float ratio = nextkillCount > 0 ? static_cast<float>(curRankKillCount) / static_cast<float>(nextkillCount)
+                                            : (curRankKillCount > 0 ? 1.0f : 0.0f);
+      gauge->SetValue(ratio);
+    }
+  }
+  P::SetText(CurRankText.Get(), CompositeFormat::Format("{0}/{1}", {lastRewardRank, maxRank}));
+}
+
+void UIPictorialItem::SetViewRarity(bool show) { SetActive(_sceneObjectRarityRoot, show); }
+
+void UIPictorialItem::SetRaritySlot(const std::vector<int>* rarities) {
+  for (int i = 0; i < static_cast<int>(_sceneObjectRarity.size()); ++i) {
+    bool on = true;
+    if (rarities && !rarities->empty()) on = std::find(rarities->begin(), rarities->end(), i + 1) != rarities->end();
+    SetActive(_sceneObjectRarity[static_cast<std::size_t>(i)], on);
+  }
+}
+
+void UIPictorialItem::SetRedDot(bool on) { SetActive(ImageRedDot, on); }
+
+void UIPictorialItem::SetQuestionImage(bool on) { SetActive(ImageQuestion, on); }
+
+void UIPictorialItem::SetOnClick(Click callback, const std::string& sound_path) {
+  const std::string sound = sound_path.empty() ? std::string(kDefaultClick) : sound_path;
+  _onClickListener = [callback = std::move(callback), sound] {
+    if (callback) callback();
+    PlatformFace::PlayIfPresent(sound);
+  };
+}
+
+void UIPictorialItem::OnClick() {
+  if (_onClickListener) _onClickListener();
+}

@@ -1,0 +1,143 @@
+#include "features/collections/book/UIPictorialPanel.h"
+
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+using P = CollectionUiParts;
+
+engine::ScrollRect* ListArea(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at,
+                             bool horizontal, engine::Ref<engine::SceneObject>& cellTemplate) {
+  engine::Transform* content = nullptr;
+  engine::ScrollRect* area = P::ScrollArea(parent, name, size, at, horizontal, &content);
+  engine::SceneObject* cell = UIPictorialItem::Build(content);
+  cell->SetActive(false);
+  cellTemplate = cell;
+  return area;
+}
+}  // namespace
+
+UIPictorialPanel* UIPictorialPanel::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "PanelCollection", {900, 560}, {170, -20});
+  // Awake runs once the parts are in place.
+  root->SetActive(false);
+  auto* board = root->AddComponent<UIPictorialPanel>();
+  engine::Transform* t = root->transform();
+  engine::SceneObject* monsters = P::Rect(t, "MonsterInfo", {900, 500}, {0, -20});
+  board->MonsterInfo = monsters;
+  board->FieldNameText = P::Label(monsters->transform(), "FieldNameText", {300, 36}, {-300, 230}, 22);
+  board->ScrollMonsterRectCollectionList = ListArea(monsters->transform(), "ScrollMonsterRectCollectionList",
+                                                    {880, 210}, {0, 110}, true, board->cellTemplates_[0]);
+  board->TowerNameText = P::Label(monsters->transform(), "TowerNameText", {300, 36}, {-300, -10}, 22);
+  board->ScrollRectTowerCollectionList = ListArea(monsters->transform(), "ScrollRectTowerCollectionList",
+                                                  {880, 210}, {0, -130}, true, board->cellTemplates_[1]);
+  engine::SceneObject* common = P::Rect(t, "CommonInfo", {900, 500}, {0, -20});
+  board->CommonInfo = common;
+  board->ScrollRectCommonCollectionList = ListArea(common->transform(), "ScrollRectCommonCollectionList",
+                                                   {880, 480}, {0, 0}, false, board->cellTemplates_[2]);
+  engine::SceneObject* points = P::Rect(t, "PanelPpPoint", {400, 44}, {240, 255});
+  board->_PanelPpPoint = points;
+  P::Panel(points->transform(), "ImagePpIcon", {36, 36}, {-170, 0}, 0.5f);
+  board->TextPpTitle = P::Label(points->transform(), "TextPpTitle", {180, 40}, {-50, 0}, 20);
+  board->TextPpAmount = P::Label(points->transform(), "TextPpAmount", {150, 40}, {120, 0}, 20);
+  engine::Image* effect = P::Panel(points->transform(), "eff_collectionboard_pointup", {400, 44}, {0, 0}, 0.9f);
+  board->eff_collectionboard_pointup = effect->sceneObject();
+  root->SetActive(true);
+  return board;
+}
+
+void UIPictorialPanel::Awake() {
+  InitControl();
+  startUpPending_ = true;
+  StartRoutine(StartUp());
+}
+
+void UIPictorialPanel::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  P::Write(FieldNameText.Get(), "comn_field");
+  P::Write(TowerNameText.Get(), "comn_tower");
+  P::Write(TextPpTitle.Get(), "pictorialUI_config_16");
+  P::SetText(TextPpAmount.Get(), "");
+  if (engine::SceneObject* points = _PanelPpPoint.Get()) points->SetActive(true);
+  if (engine::SceneObject* effect = eff_collectionboard_pointup.Get()) effect->SetActive(false);
+}
+
+engine::Routine UIPictorialPanel::StartUp() {
+  co_await engine::EndOfFrame();
+  startUpPending_ = false;
+  if (IsListsMade()) co_return;
+  const engine::Ref<engine::ScrollRect> areas[3] = {ScrollMonsterRectCollectionList, ScrollRectTowerCollectionList,
+                                                    ScrollRectCommonCollectionList};
+  engine::Ref<UIPictorialPanel> self(this);
+  for (int i = 0; i < 3; ++i) {
+    if (!areas[i] || !cellTemplates_[static_cast<std::size_t>(i)]) continue;
+    lists_[static_cast<std::size_t>(i)] = std::make_unique<List>(
+        i < 2 ? List::Direction::HORIZONTAL : List::Direction::VERTICAL, areas[i].Get(),
+        cellTemplates_[static_cast<std::size_t>(i)].Get(),
+        [self, i](int index, UIPictorialItem* cell) {
+          UIPictorialPanel* board = self.Get();
+          if (board && cell && board->binders_[static_cast<std::size_t>(i)]) {
+            board->binders_[static_cast<std::size_t>(i)](index, cell);
+          }
+        },
+        [](engine::Transform* cellParent) { return UIPictorialItem::Build(cellParent); }, true, nullptr, false, 0.0f,
+        false);
+  }
+  if (sceneObject()->activeSelf()) Show(_bIsTower);
+}
+
+void UIPictorialPanel::Show(bool bShowTower) {
+  InitControl();
+  sceneObject()->SetActive(true);
+  // Hidden before its first frame ended, the board makes its lists now.
+  if (!IsListsMade() && !startUpPending_) {
+    startUpPending_ = true;
+    StartRoutine(StartUp());
+  }
+  _bIsTower = bShowTower;
+  ShowScrollView();
+}
+
+void UIPictorialPanel::ShowScrollView() {
+  if (engine::SceneObject* monsters = MonsterInfo.Get()) monsters->SetActive(_bIsTower);
+  if (engine::SceneObject* common = CommonInfo.Get()) common->SetActive(!_bIsTower);
+}
+
+void UIPictorialPanel::Fill(int list, int count, Binder binder) {
+  const auto i = static_cast<std::size_t>(list);
+  if (lists_[i]) {
+    binders_[i] = std::move(binder);
+    // An empty fill clears the list: the previous group's cells must not
+    // stay to be tapped.
+    lists_[i]->MakeList(count > 0 ? count : 0);
+    if (count > 0) lists_[i]->ResizeViewPort();
+  }
+  ShowScrollView();
+}
+
+int UIPictorialPanel::Count(int list) const {
+  const auto& l = lists_[static_cast<std::size_t>(list)];
+  return l ? l->GetItemTotalCount() : 0;
+}
+
+void UIPictorialPanel::SetData(int pointCur, int pointMax) {
+  _pointCur = pointCur;
+  _pointMax = pointMax;
+  P::SetText(TextPpAmount.Get(), CompositeFormat::Format("{0} / {1}", {pointCur, pointMax}));
+}
+
+engine::SceneObject* UIPictorialPanel::PlayEffect(float lifeTime) {
+  engine::SceneObject* effect = eff_collectionboard_pointup.Get();
+  if (!effect) return nullptr;
+  engine::Transform* parent = effect->transform()->parent();
+  engine::SceneObject* copy = P::Panel(parent, "eff_collectionboard_pointup(Clone)", {400, 44}, {0, 0}, 0.9f)->sceneObject();
+  copy->SetActive(true);
+  engine::Object::Destroy(copy, lifeTime);
+  return copy;
+}

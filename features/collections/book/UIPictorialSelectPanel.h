@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <google/protobuf/repeated_ptr_field.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "net/connector/records/collection_book.pb.h"
+
+class UIPictorialItemSlot;
+namespace engine {
+class Transform;
+}  // namespace engine
+
+// The first screen of the pictorial book: one slot per book category (a
+// row of the filter table, in table order) with its name, points and red
+// dot; choosing a slot runs OnSelectCollection with the category key.
+class UIPictorialSelectPanel : public engine::Behaviour {
+ public:
+  using Select = std::function<void(int filterKey)>;
+  using ProgressList = google::protobuf::RepeatedPtrField<KVNF::PictorialProgress>;
+  static constexpr int kSlotCount = 4;
+  static UIPictorialSelectPanel* Build(engine::Transform* parent);
+
+  std::vector<engine::Ref<UIPictorialItemSlot>> uiPictorialItemSlotList;
+  Select OnSelectCollection;
+
+  void Set();
+  void SetNoti(int index, int category);
+  void SetAllOFFNoti();
+  void UpdatePP(const ProgressList& progress);
+  void Show();
+  void Hide();
+  void OnClickSelectItem(int filterKey);
+  const std::vector<std::pair<int, std::string>>& Filters() const { return _dicPictorialFilter; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  template <class F>
+  void ForEachSlot(F&& f);
+
+  std::vector<std::pair<int, std::string>> _dicPictorialFilter;
+};

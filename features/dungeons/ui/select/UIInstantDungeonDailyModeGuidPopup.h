@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// The explanation of the daily dungeon mode: a title and three heading and
+// body pairs; the close button hides it.
+class UIInstantDungeonDailyModeGuidPopup : public engine::Behaviour {
+ public:
+  static constexpr int kLabels = 7;
+  static UIInstantDungeonDailyModeGuidPopup* Build(engine::Transform* parent);
+
+  std::array<engine::Ref<engine::RichTextLabel>, kLabels> _texts;
+  engine::Ref<engine::Button> _closeBtn;
+
+ protected:
+  void Start() override;
+};

@@ -1,0 +1,101 @@
+// The servant list's order: summoned servants first in either direction,
+// then the sort choice's keys in the chosen direction, equal servants by
+// actor key ascending in both.
+#include "features/servants/ui/UIViewServantList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "data/rows/GameRarityData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "features/servants/model/DataInformation.h"
+#include "features/servants/testing/ServantTestBed.h"
+#include "net/connector/records/servant.pb.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingPlatform.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+namespace {
+
+// Keys and rarities: 40001 hero, 40002 magic, 40003 legend, 40004 hero.
+constexpr const char* kActors = R"([
+  {"key": 40001, "stringKey": "wolf", "rarity": "hero"},
+  {"key": 40002, "stringKey": "fox", "rarity": "magic"},
+  {"key": 40003, "stringKey": "bear", "rarity": "legend"},
+  {"key": 40004, "stringKey": "owl", "rarity": "hero"}
+])";
+
+class UIViewServantListTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    tables.Add("GameActorData", kActors)
+        .Add("GameRarityData", R"([{"key": 2, "name": "magic", "Opt_slot": 2}, {"key": 4, "name": "hero", "Opt_slot": 4},
+                                   {"key": 5, "name": "legend", "Opt_slot": 5}])")
+        .Open();
+    GameRarityData::ReadAll();
+    bed = std::make_unique<ServantTestBed>();
+    bed->strings.texts = {{"comn_ascending", "Up"}, {"comn_descending", "Down"}};
+    // The wolf and the owl are alike in level, rarity and rank.
+    KVNF::sc_get_monster_book_list_res res;
+    for (const auto [key, level, rank] : {std::array<int, 3>{40001, 5, 1}, std::array<int, 3>{40002, 9, 1},
+                                          std::array<int, 3>{40003, 3, 2}, std::array<int, 3>{40004, 5, 1}}) {
+      KVNF::ThumbnailMonster& t = *res.add_pc_owned_sm();
+      t.set_actor_key(key);
+      t.set_level(level);
+      t.set_rank(rank);
+    }
+    bed->Deliver(res);
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("List");
+    list = UIViewServantList::BuildTemplate(*root);
+  }
+  void TearDown() override {
+    GameRarityData::Clear();
+    bed.reset();
+    EngineTest::TearDown();
+  }
+  std::vector<int> Order() const {
+    std::vector<int> keys;
+    for (const auto& servant : list->ViewServantList()) keys.push_back(servant->ActorKey);
+    return keys;
+  }
+
+  tablebuilder::FixtureTables tables;
+  std::unique_ptr<ServantTestBed> bed;
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  UIViewServantList* list = nullptr;
+};
+
+TEST_F(UIViewServantListTest, TheSummonedComeFirstThenTheSortChoiceInItsDirection) {
+  MirelSkillSlotInfo summoned;
+  summoned.actor_key = 40002;
+  combat.summonSlots[0] = summoned;
+  list->RefreshViewList();
+  // Level first, highest first: the fox is summoned, so it leads anyway.
+  EXPECT_EQ(Order(), (std::vector<int>{40002, 40001, 40004, 40003}));
+  list->_orderToggle->SetIsOn(true);
+  EXPECT_EQ(list->_orderText->text(), "Up");
+  EXPECT_EQ(Order(), (std::vector<int>{40002, 40003, 40001, 40004})) << "equal servants stay by actor key";
+  list->_orderToggle->SetIsOn(false);
+  // Grade: the legend bear, then the heroes, then the magic fox (summoned first).
+  list->_sortDropdown->SetValue(1);
+  EXPECT_EQ(Order(), (std::vector<int>{40002, 40003, 40001, 40004}));
+  // Rank: the bear's rank 2 leads the rest.
+  list->_sortDropdown->SetValue(2);
+  EXPECT_EQ(Order(), (std::vector<int>{40002, 40003, 40001, 40004}));
+  combat.summonSlots.clear();
+  list->RefreshViewList();
+  EXPECT_EQ(Order(), (std::vector<int>{40003, 40002, 40001, 40004}));
+}
+
+}  // namespace

@@ -1,0 +1,768 @@
+#include "features/servants/ui/summon/UISummonRewardPanel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <system_error>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameItemData.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/servants/ui/slots/UIServantStoneInvenItem.h"
+#include "features/servants/ui/summon/ServantRarity.h"
+#include "features/servants/ui/summon/UISummonRewardItem.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ClientCoreFace.h"
+#include "services/ContentRowsFace.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
+#include "services/QuestsFace.h"
+#include "services/SettingsFace.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/ExtensionButton.h"
+#include "ui/framework/LayerCanvasEnableType.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/widgets/controls/UICommonSkipButton.h"
+#include "ui/widgets/modelview/UIActorModelViewContext.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "ui/widgets/rewards/RewardGridLayout.h"
+#include "ui/widgets/rewards/RewardGridTemplate.h"
+#include "ui/widgets/rewards/RewardManager.h"
+#include "ui/widgets/rewards/SourceRewardExchangeItem.h"
+#include "ui/widgets/rewards/TargetRewardItem.h"
+#include "util/MirelTimerEvent.h"
+
+using Data::RewardItem::RewardItemCopy;
+using Data::RewardItem::SourceRewardExchangeItem;
+using Data::RewardItem::SourceRewardItem;
+using Data::RewardItem::TargetRewardItem;
+using Data::RewardItem::UpdateType;
+
+namespace {
+
+constexpr const char* kTag = "UISummonRewardPanel";
+constexpr const char* kHighGradeKey = "summon_firstget_act";
+constexpr int kOkDelaySystemValue = 334;
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr const char* kShowSound = "event:/se2d/ui/ui_servant_rusult";
+constexpr const char* kRewardSound = "event:/se2d/ui/ui_item_reward";
+constexpr const char* kOpeningContext = "opening";
+constexpr const char* kSummonContext = "summon";
+constexpr const char* kStoneName = "m_stone_";
+constexpr const char* kStonePieceType = "stonePiece";
+constexpr const char* kTutorialQuest = "sub_101_2_1n";
+constexpr int kEmotionEncounterEnemy = 9;
+constexpr int kFusionContentsState = 1;
+constexpr int kDirectPlay = 1, kDirectResult = 2;
+constexpr int kAttributionNpcSummon = 14, kAttributionTutorialReward = 11;
+constexpr float kCellSize = 100.0f;
+
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+std::optional<int> ParseInt(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool IsStonePiece(const RewardItemCopy& item) {
+  if (!item) return false;
+  const auto row = item->itemData();
+  return row && row->itemtype.str() == kStonePieceType;
+}
+
+// Of the loaded directing's descendants (inactive ones too) named for a
+// soul stone, only the one of the element shows.
+void ShowElementStone(engine::Transform& parent, const std::string& wanted) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    engine::Transform* child = parent.GetChild(i);
+    const std::string& name = child->sceneObject()->name();
+    if (name.find(kStoneName) != std::string::npos) child->sceneObject()->SetActive(name == wanted);
+    ShowElementStone(*child, wanted);
+  }
+}
+
+void SetShown(engine::Component* component, bool shown) {
+  if (component) component->sceneObject()->SetActive(shown);
+}
+
+}  // namespace
+
+// ---- the template ----
+
+void UISummonRewardPanel::BuildTemplate(engine::SceneObject& root) {
+  auto* panel = root.AddComponent<UISummonRewardPanel>();
+  panel->_imageBackground = Child(root, "_imageBackground")->AddComponent<engine::Image>();
+  engine::SceneObject* body = Child(root, "_sceneObjectRoot");
+  panel->_sceneObjectRoot = body;
+  panel->_directingRoot = Child(*body, "_directingRoot");
+  engine::SceneObject* summon = Child(*body, "_summonRoot");
+  panel->_summonRoot = summon;
+  engine::SceneObject* modelView = Child(*summon, "UIActorModelViewPanel");
+  UIActorModelViewPanel::BuildTemplate(*modelView);
+  panel->_actorModelView = modelView->GetComponent<UIActorModelViewPanel>();
+  engine::SceneObject* monster = Child(*summon, "_buttonMonster");
+  monster->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
+  panel->_buttonMonster = monster->AddComponent<engine::Button>();
+  for (int k = 0; k < kRarityStars; ++k) {
+    const std::string name = "_imageRare" + std::to_string(k + 1);
+    engine::SceneObject* star = Child(*summon, name.c_str());
+    star->AddComponent<engine::Image>()->SetColor(engine::Color(0.95f, 0.8f, 0.3f, 1));
+    panel->_imageRare.emplace_back(star);
+  }
+  panel->_labelServantTitle = Child(*summon, "_labelServantTitle")->AddComponent<engine::RichTextLabel>();
+  panel->_imageElement = Child(*summon, "_imageElement")->AddComponent<engine::Image>();
+  panel->_labelServantName = Child(*summon, "_labelServantName")->AddComponent<engine::RichTextLabel>();
+  panel->_servantStoneItem = UIServantStoneInvenItem::BuildTemplate(*Child(*summon, "UIServantStoneInvenItem"));
+
+  engine::SceneObject* result = Child(*body, "_resultRoot");
+  panel->_resultRootAnimator = result->AddComponent<engine::Animator>();
+  const RewardGridTemplate grid = RewardGridTemplate::Build(*result, [](engine::SceneObject& cell) {
+    UISummonRewardItem::Build(cell, kCellSize, kCellSize);
+  });
+  panel->_labelTitle = grid.labelTitle;
+  panel->_sceneObjectSubTitle = grid.sceneObjectSubTitle;
+  panel->_labelSubTitle = grid.labelSubTitle;
+  panel->_scrollViewFrame = grid.scrollViewFrame;
+  panel->_layoutElement = grid.layoutElement;
+  panel->_scrollRect = grid.scrollRect;
+  panel->_rewardCellTemplate = grid.rewardCellTemplate;
+  engine::SceneObject* ok = Child(*result, "_buttonOk");
+  ok->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.4f, 0.76f, 1));
+  panel->_buttonOk = ok->AddComponent<engine::Button>();
+  result->SetActive(false);
+
+  panel->_tooltipAnchor = Child(root, "_tooltipAnchor")->transform();
+  engine::SceneObject* cover = Child(root, "_imageScreenCover");
+  panel->_imageScreenCover = cover->AddComponent<engine::Image>();
+  cover->SetActive(false);
+  engine::SceneObject* skip = Child(root, "UICommonSkipButton");
+  UICommonSkipButton::BuildTemplate(*skip);
+  panel->_skipButton = skip->GetComponent<UICommonSkipButton>();
+}
+
+// ---- lifecycle ----
+
+void UISummonRewardPanel::Awake() {
+  _isDestroy = false;
+  InputCameraFace::Get().SetBlockAllInput(true);
+  if (engine::SceneObject* body = _sceneObjectRoot.Get()) body->SetActive(true);
+  if (engine::SceneObject* summon = _summonRoot.Get()) summon->SetActive(true);
+}
+
+void UISummonRewardPanel::Start() { StartRoutine(FirstFrame()); }
+
+engine::Routine UISummonRewardPanel::FirstFrame() {
+  InitControl();
+  co_await engine::EndOfFrame();
+  if (engine::Transform* anchor = _tooltipAnchor.Get()) TooltipsFace::Get().SetTooltipPosition(anchor->position());
+}
+
+void UISummonRewardPanel::OnEnable() {
+  Core::UI::Manager::SetEnableLayer(false, {Core::UI::Layer::Ingame});
+  if (!_subscribed) {
+    TargetRewardItem::Subscribe(this, &UISummonRewardPanel::UpdateRewardData, false);
+    _subscribed = true;
+  }
+}
+
+void UISummonRewardPanel::OnDisable() {
+  if (UIManager::CheckInstantiation()) {
+    TooltipsFace::Get().HideAllTooltip();
+    TooltipsFace::Get().ClearTooltipPosition();
+  }
+  Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::Ingame});
+  if (_subscribed) {
+    TargetRewardItem::Unsubscribe(this, &UISummonRewardPanel::UpdateRewardData);
+    _subscribed = false;
+  }
+  if (TargetRewardItem* target = Data::RewardItem::Main::RewardItem()) target->Clear();
+  Core::UI::Manager::SetEnableHud(true, Core::UI::LayerCanvasEnableType::DRAW_REWARD);
+  if (UIManager* ui = UIManager::Instance()) ui->SetViewCanvas(UICanvasType::Contents, true, MirelActiveStatus::None);
+  RevertCameraLayers();
+  // A window closed before its result leaves nothing running behind it.
+  StopOkTimer();
+  DropDirecting();
+  InputCameraFace::Get().SetBlockAllInput(false);
+  if (RewardManager::IsCheckInstance()) RewardManager::Instance()->IsPlayingRewardWnd = false;
+}
+
+void UISummonRewardPanel::OnDestroy() {
+  _isDestroy = true;
+  StopOkTimer();
+  DropDirecting();
+  BaseUIView<UISummonRewardPanel>::OnDestroy();
+}
+
+void UISummonRewardPanel::WireButtons() {
+  if (_buttonsWired) return;
+  _buttonsWired = true;
+  engine::Ref<UISummonRewardPanel> self(this);
+  if (UICommonSkipButton* skip = _skipButton.Get()) {
+    skip->SetOnLongClick([self] {
+      if (self) self->OnClickAllSkip();
+    });
+    skip->SetOnClick([self] {
+      if (self) self->OnClickSkip();
+    });
+  }
+  if (engine::Button* ok = _buttonOk.Get()) {
+    Core::UI::ExtensionButton::AddOnClick(ok, [self] {
+      if (self) self->OnClickOkButton();
+    }, {kClickSound});
+    ok->SetInteractable(false);
+  }
+  if (engine::Button* monster = _buttonMonster.Get()) {
+    Core::UI::ExtensionButton::AddOnClick(monster, [self] {
+      if (self) self->OnClickNextSummon();
+    }, {kClickSound});
+  }
+}
+
+void UISummonRewardPanel::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  // Without its row the threshold stays at its default: 0 would make every
+  // servant high grade, and the skip would pass over none.
+  if (std::optional<int> grade = ParseInt(ContentRowsFace::Get().GetValueStringByKeystring(kHighGradeKey))) {
+    _HighGrade = *grade;
+  } else {
+    engine::Log::Warning(kTag, "no system value {}: the high grade stays {}", kHighGradeKey, _HighGrade);
+  }
+  RewardManager::SetPlaying(true);
+  WireButtons();
+  if (engine::RichTextLabel* title = _labelServantTitle.Get()) title->SetText(StringsFace::Text("smUI_summon"));
+}
+
+// ---- entry points ----
+
+void UISummonRewardPanel::SetCashShopSummonRewardData(const std::vector<KVNF::InvenItem>& itemList) {
+  _directingType = SummonDirectionType::All;
+  _isAllSkip = SettingsFace::Get().IsSkipSummonPickupCutscene();
+  SourceRewardItem::Get()
+      .Set(UpdateType::RewardItemData, itemList, 0, nullptr, "", "", false, false, false, 0)
+      .Update();
+}
+
+void UISummonRewardPanel::SetSummonFusionRewardData(const std::vector<KVNF::InvenItem>& itemList,
+                                                    bool isDirectShowResult) {
+  _isUseHighGradeSkip = true;
+  _directingType = SummonDirectionType::All;
+  _isAllSkip = false;
+  _directState = isDirectShowResult ? kDirectResult : kDirectPlay;
+  SourceRewardItem::Get().Set(UpdateType::RewardFxPathData, kOpeningEffectPath, kSummonEffectPath).Update();
+  SourceRewardItem::Get()
+      .Set(UpdateType::RewardItemData, itemList, 0, nullptr, "", "", false, false, false, kFusionContentsState)
+      .Update();
+  SourceRewardExchangeItem::Get().Update();
+}
+
+void UISummonRewardPanel::SetFusionSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) {
+  _isUseHighGradeSkip = true;
+  SourceRewardExchangeItem::Get().Set(changes).Update();
+}
+
+void UISummonRewardPanel::SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) {
+  _directingType = SummonDirectionType::All;
+  SourceRewardExchangeItem::Get().Set(changes).Update();
+}
+
+void UISummonRewardPanel::SetFusionSummonExchangeItemInfo(const TargetRewardItem& target) {
+  _exchangeItemDic = target.ExchangeItemInfo.value_or(std::map<int, int>{});
+}
+
+void UISummonRewardPanel::ShowSummon(int actorKey, const std::string& directingPath, bool useTouch,
+                                     std::function<void()> onClose) {
+  InitControl();
+  _directingType = SummonDirectionType::OnlySummon;
+  _OnCloseEvent = std::move(onClose);
+  if (UICommonSkipButton* skip = _skipButton.Get()) skip->SetEnableLongClick(false);
+  _summonDirectingData = MakeDirecting(directingPath, useTouch, 0, kSummonContext, true);
+  _invenItemList.clear();
+  _summonActorKeyList = {actorKey};
+  _curSummonIndex = 0;
+  SetCameraLayers();
+  SetBackgroundState(BackgroundState::CutScene);
+  SetTitle("");
+  SetSubTitle("");
+  SetState(StepState::SummonAppear);
+}
+
+// ---- the pushes ----
+
+void UISummonRewardPanel::UpdateRewardData(TargetRewardItem& target) {
+  if (target.UpdateReason != UpdateType::RewardItemData && target.UpdateReason != UpdateType::RewardExchangeItemData)
+    return;
+  if (target.ContentsState != kFusionContentsState) {
+    // Exchange information that comes before the rewards waits for them.
+    if (target.RewardItemList.empty()) return;
+    PresentCashShop(target);
+  } else if (!target.RewardItemList.empty()) {
+    PresentFusion(target);
+  } else if (target.ExchangeItemInfo && !target.ExchangeItemInfo->empty()) {
+    SetFusionSummonExchangeItemInfo(target);
+  }
+  target.Clear();
+}
+
+DirectingData UISummonRewardPanel::MakeDirecting(const std::string& path, bool useTouch, int rarity,
+                                                 const std::string& context, bool showSkipText) const {
+  DirectingData data;
+  data.view = DirectingView::SummonPackageOpen;
+  data.path = path;
+  data.useSkip = useTouch;
+  data.intParam = rarity;
+  data.intParam2 = 0;
+  data.context = context;
+  data.isShowSkipText = showSkipText;
+  return data;
+}
+
+void UISummonRewardPanel::PrepareDirectings(const TargetRewardItem& target) {
+  _openingDirectData = MakeDirecting(target.FxPath, target.UseTouchEvent, target.HighestRarity, kOpeningContext, false);
+  _summonDirectingData =
+      MakeDirecting(target.Fx2Path, target.UseTouchEvent, target.HighestRarity, kSummonContext, false);
+  if (UICommonSkipButton* skip = _skipButton.Get()) skip->SetEnableLongClick(!_isAllSkip);
+}
+
+void UISummonRewardPanel::TakeRewards(const TargetRewardItem& target, bool servantsOnly) {
+  _invenItemList.clear();
+  _summonActorKeyList.clear();
+  _curSummonIndex = 0;
+  for (const RewardItemCopy& item : target.RewardItemList) {
+    if (!item) continue;
+    const auto row = item->itemData();
+    const int actorKey = row ? row->itemtypeValue01 : 0;
+    if (servantsOnly && actorKey <= 0) continue;
+    _invenItemList.push_back(item);
+    _summonActorKeyList.push_back(actorKey);
+  }
+}
+
+void UISummonRewardPanel::PresentCashShop(const TargetRewardItem& target) {
+  InitControl();
+  PrepareDirectings(target);
+  TakeRewards(target, false);
+  _exchangeItemDic = target.ExchangeItemInfo.value_or(std::map<int, int>{});
+  SetCameraLayers();
+  SetBackgroundState(BackgroundState::CutScene);
+  SetTitle("");
+  SetSubTitle("");
+  SetState(_isAllSkip ? StepState::SummonAppear : StepState::Opening);
+}
+
+void UISummonRewardPanel::PresentFusion(const TargetRewardItem& target) {
+  InitControl();
+  PrepareDirectings(target);
+  TakeRewards(target, true);
+  SetTitle(StringsFace::Text("smfusionUI_fusionResult"));
+  SetSubTitle("");
+  if (_directState == kDirectResult) {
+    SetState(StepState::Result);
+  } else if (_directState == kDirectPlay) {
+    SetCameraLayers();
+    SetBackgroundState(BackgroundState::CutScene);
+    SetState(StepState::SummonAppear);
+  }
+}
+
+void UISummonRewardPanel::SetTitle(const std::string& title) {
+  if (engine::RichTextLabel* label = _labelTitle.Get())
+    label->SetText(title.empty() ? StringsFace::Text("instant_popup_reward") : title);
+}
+
+void UISummonRewardPanel::SetSubTitle(const std::string& subTitle) {
+  if (engine::SceneObject* sub = _sceneObjectSubTitle.Get()) sub->SetActive(!subTitle.empty());
+  if (engine::RichTextLabel* label = _labelSubTitle.Get(); label && !subTitle.empty()) label->SetText(subTitle);
+}
+
+void UISummonRewardPanel::SetCameraLayers() {
+  if (_cameraLayerSet || !InputCameraFace::Get().GameCameraPosition()) return;
+  InputCameraFace::Get().SetCameraLayer(cameraLayer);
+  _cameraLayerSet = true;
+}
+
+void UISummonRewardPanel::RevertCameraLayers() {
+  if (!_cameraLayerSet) return;
+  _cameraLayerSet = false;
+  InputCameraFace::Get().RevertCameraLayer();
+}
+
+// ---- steps ----
+
+void UISummonRewardPanel::SetBackgroundState(BackgroundState state) {
+  _background = state;
+  const bool hud = state != BackgroundState::CutScene;
+  Core::UI::Manager::SetEnableHud(hud, Core::UI::LayerCanvasEnableType::DRAW_REWARD);
+  if (UIManager* ui = UIManager::Instance()) ui->SetViewCanvas(UICanvasType::Contents, hud, MirelActiveStatus::None);
+  SetShown(_imageBackground.Get(), state == BackgroundState::Result);
+  if (engine::SceneObject* directing = _directingRoot.Get()) directing->SetActive(state == BackgroundState::CutScene);
+  if (engine::SceneObject* summon = _summonRoot.Get()) summon->SetActive(state == BackgroundState::Summon);
+  SetShown(_resultRootAnimator.Get(), state == BackgroundState::Result);
+}
+
+void UISummonRewardPanel::SetState(StepState step) {
+  _curState = step;
+  switch (step) {
+    case StepState::Opening:
+      SetBackgroundState(BackgroundState::CutScene);
+      OpenDirecting(_openingDirectData);
+      break;
+    case StepState::SummonAppear:
+      EnterSummonAppear();
+      break;
+    case StepState::SummonShow:
+      EnterSummonShow();
+      break;
+    case StepState::Result:
+      SetSkipButtonShown(false);
+      ShowResult();
+      break;
+  }
+}
+
+void UISummonRewardPanel::EnterSummonAppear() {
+  // With the skip on, the summons below the high grade are passed over.
+  const int count = static_cast<int>(_summonActorKeyList.size());
+  while (_isAllSkip && _curSummonIndex < count && !IsHighGrade(_curSummonIndex)) ++_curSummonIndex;
+  if (_curSummonIndex >= count) {
+    if (_directingType == SummonDirectionType::All) {
+      SetState(StepState::Result);
+      return;
+    }
+    const std::vector<int> keys = _summonActorKeyList;
+    Hide();
+    if (keys.size() == 1 && keys.front() == kAttributionServant) {
+      PlatformFace::Get().WriteDefaultManualKey(kAttributionNpcSummon);
+    }
+    return;
+  }
+  const std::size_t at = static_cast<std::size_t>(_curSummonIndex);
+  const RewardItemCopy reward = at < _invenItemList.size() ? _invenItemList[at] : nullptr;
+  PrepareShow(ActorRowAt(_curSummonIndex), reward);
+  SetBackgroundState(BackgroundState::CutScene);
+  OpenDirecting(_summonDirectingData);
+}
+
+void UISummonRewardPanel::EnterSummonShow() {
+  SetBackgroundState(BackgroundState::Summon);
+  SetScreenCover(false);
+  PlatformFace::PlayIfPresent(kShowSound);
+  if (_emotionRoutine.IsRunning()) StopRoutine(_emotionRoutine);
+  _emotionRoutine = StartRoutine(PlayEmotion());
+}
+
+engine::Routine UISummonRewardPanel::PlayEmotion() {
+  co_await engine::Seconds(kEmotionDelay);
+  UIActorModelViewPanel* view = _actorModelView.Get();
+  if (_isDestroy || !view) co_return;
+  view->SetDoEmotion(kEmotionEncounterEnemy);
+}
+
+void UISummonRewardPanel::Advance() {
+  ++_curSummonIndex;
+  SetState(StepState::SummonAppear);
+}
+
+void UISummonRewardPanel::OpenDirecting(const DirectingData& source) {
+  DropDirecting();
+  const int serial = _directingSerial;
+  engine::Ref<UISummonRewardPanel> self(this);
+  DirectingData data = source;
+  data.closeEvent = [self, serial](const std::string& context) {
+    if (self && !self->_isDestroy && self->_directingSerial == serial) self->OnAnimationEnd(context);
+  };
+  if (data.context == kSummonContext) {
+    data.onLoadedEvent = [self, serial](const std::string& context, engine::SceneObject* loaded) {
+      if (self && self->_directingSerial == serial) self->OnSummonAppearLoaded(context, loaded);
+    };
+  }
+  _directingContext = data.context;
+  _directingUI = TutorialsFace::Get().ShowDirectUI(data, _directingRoot.Get());
+  // A directing that cannot open would leave the steps waiting for its end:
+  // it ends at once.
+  if (_directingUI == 0 && _directingSerial == serial) OnAnimationEnd(data.context);
+}
+
+void UISummonRewardPanel::OnAnimationEnd(const std::string& context) {
+  if (_isDestroy) return;
+  _directingUI = 0;
+  ++_directingSerial;
+  SetScreenCover(true);
+  if (context == kOpeningContext) {
+    SetState(StepState::SummonAppear);
+  } else if (context == kSummonContext) {
+    SetState(StepState::SummonShow);
+  }
+}
+
+void UISummonRewardPanel::OnSummonAppearLoaded(const std::string& context, engine::SceneObject* loaded) {
+  if (_isDestroy) return;
+  const GameActorData* row = ActorRowAt(_curSummonIndex);
+  if (!row) return;
+  if (loaded) ShowElementStone(*loaded->transform(), std::string(kStoneName) + row->Attribute.str());
+  if (context == kSummonContext) SetScreenCover(false);
+}
+
+const GameActorData* UISummonRewardPanel::ActorRowAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(_summonActorKeyList.size())) return nullptr;
+  return GameActorData::Find(_summonActorKeyList[static_cast<std::size_t>(index)]).get();
+}
+
+void UISummonRewardPanel::PrepareShow(const GameActorData* row, const RewardItemCopy& reward) {
+  // A reward without a servant shows nothing rather than the servant before.
+  if (!row) return ClearShow();
+  _shownActorKey = row->key;
+  if (UIServantStoneInvenItem* stone = _servantStoneItem.Get()) {
+    const bool shown = IsStonePiece(reward);
+    if (shown) stone->SetDataItemServantStone(reward.get());
+    stone->sceneObject()->SetActive(shown);
+  }
+  if (UIActorModelViewPanel* view = _actorModelView.Get()) {
+    view->UnloadActorModel();
+    UIActorModelViewContext context;
+    context.ActorData = GameActorData::Find(row->key);
+    context.ModelTemplate = row->GetModel();
+    if (const int weapon = row->GetFixedWeaponToItemKey(); weapon != 0) context.SetItemKeys(std::vector<int>{weapon});
+    view->ApplyModel(context);
+  }
+  if (engine::Image* element = _imageElement.Get()) {
+    engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(row->Attribute.str());
+    if (sprite) element->SetSprite(sprite);
+    element->sceneObject()->SetActive(sprite != nullptr);
+  }
+  if (engine::RichTextLabel* name = _labelServantName.Get()) name->SetText(StringsFace::Text(row->stringKey.str() + "_name"));
+  const int rarity = ServantRarity::Number(row->rarity.str());
+  const int stars = rarity >= 2 ? rarity : 1;
+  _summonDirectingData.intParam = stars;
+  for (std::size_t k = 0; k < _imageRare.size(); ++k) {
+    if (engine::SceneObject* star = _imageRare[k].Get()) star->SetActive(static_cast<int>(k) == stars - 1);
+  }
+}
+
+void UISummonRewardPanel::ClearShow() {
+  _shownActorKey = 0;
+  SetShown(_servantStoneItem.Get(), false);
+  if (UIActorModelViewPanel* view = _actorModelView.Get()) view->UnloadActorModel();
+  SetShown(_imageElement.Get(), false);
+  if (engine::RichTextLabel* name = _labelServantName.Get()) name->SetText("");
+  for (const auto& star : _imageRare) {
+    if (engine::SceneObject* image = star.Get()) image->SetActive(false);
+  }
+}
+
+bool UISummonRewardPanel::IsHighGrade(int index) const {
+  if (_isUseHighGradeSkip) return false;
+  const GameActorData* row = ActorRowAt(index);
+  return row && ServantRarity::Number(row->rarity.str()) >= _HighGrade;
+}
+
+// ---- the result ----
+
+void UISummonRewardPanel::ShowResult() {
+  SetBackgroundState(BackgroundState::Result);
+  UISummonRewardPanel::OpenAndGet(Core::UI::Layer::Popup, "");
+  MirelHelper::PopDelayedItemMessage();
+  LayOutResult(static_cast<int>(_invenItemList.size()));
+  if (engine::Animator* result = _resultRootAnimator.Get()) {
+    result->SetEnabled(true);
+    result->sceneObject()->SetActive(true);
+  }
+  PlatformFace::PlayIfPresent(kRewardSound);
+  engine::Button* ok = _buttonOk.Get();
+  if (ok) ok->SetInteractable(false);
+  StopOkTimer();
+  engine::Ref<engine::Button> okRef(ok);
+  const float delay = static_cast<float>(ContentRowsFace::Get().GetValueById(kOkDelaySystemValue)) * 0.001f;
+  _buttonHash = MirelTimerEvent::PlayOneShot(this, 0.0f, delay, nullptr, MirelTimerEvent::FinishEvent([okRef] {
+    if (engine::Button* button = okRef.Get()) button->SetInteractable(true);
+  }));
+  if (_resultRoutine.IsRunning()) StopRoutine(_resultRoutine);
+  _resultRoutine = StartRoutine(AllowSwitches());
+  SetScreenCover(false);
+}
+
+engine::Routine UISummonRewardPanel::AllowSwitches() {
+  co_await engine::Seconds(kResultUnblockDelay);
+  _exchangeShowItemList.clear();
+  _useExchageAnimation = true;
+  if (_uiRewardItemScrollView) _uiRewardItemScrollView->Refresh();
+  InputCameraFace::Get().SetBlockAllInput(false);
+}
+
+void UISummonRewardPanel::LayOutResult(int count) {
+  if (count == 0) {
+    if (_uiRewardItemScrollView) _uiRewardItemScrollView->MakeList(0, 0);
+    return;
+  }
+  engine::SceneObject* cellTemplate = _rewardCellTemplate.Get();
+  const engine::Vector2 cell =
+      cellTemplate ? engine::RectTransform::Of(cellTemplate)->sizeDelta() : engine::Vector2{0, 0};
+  const RewardGridLayout grid = RewardGridLayout::Measure(count, cell, MAX_COLUMN, MAX_ROW);
+  if (engine::LayoutElement* layout = _layoutElement.Get()) {
+    layout->SetMinWidth(grid.width);
+    layout->SetMinHeight(grid.height);
+  }
+  if (engine::RectTransform* frame = _scrollViewFrame.Get()) frame->SetSizeDelta({grid.width, grid.height});
+  using ScrollView = UICommonScrollView<UISummonRewardItem>;
+  if (!_uiRewardItemScrollView && _scrollRect && cellTemplate) {
+    engine::Ref<UISummonRewardPanel> self(this);
+    _uiRewardItemScrollView = std::make_unique<ScrollView>(
+        ScrollView::Direction::VERTICAL, _scrollRect.Get(), cellTemplate,
+        [self](int index, UISummonRewardItem* target) {
+          if (self) self->BindResultCell(index, target);
+        },
+        [](engine::Transform* parent) {
+          engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UISummonRewardItem", parent);
+          UISummonRewardItem::Build(*made, kCellSize, kCellSize);
+          return made;
+        });
+  }
+  if (!_uiRewardItemScrollView) return;
+  _uiRewardItemScrollView->ResizeViewPort();
+  _uiRewardItemScrollView->MakeList(count, 0);
+  _uiRewardItemScrollView->SetScrollEnable(grid.scrolls, ScrollView::Direction::VERTICAL);
+}
+
+void UISummonRewardPanel::BindResultCell(int index, UISummonRewardItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_invenItemList.size())) return;
+  const RewardItemCopy& item = _invenItemList[static_cast<std::size_t>(index)];
+  if (!item) return;
+  using State = UISummonRewardItem::ItemState;
+  engine::Ref<UISummonRewardPanel> self(this);
+  const auto listener = [self](int actorKey) {
+    if (self) self->OnClickServantItem(actorKey);
+  };
+  const auto exchange = _exchangeItemDic.find(index);
+  if (exchange == _exchangeItemDic.end()) {
+    cell->SetItem(*item, State::SummonPerfect, 0);
+    cell->_onClickServant = listener;
+    return;
+  }
+  const int changedKey = exchange->second;
+  if (changedKey < 1) {
+    const State state = IsStonePiece(item) ? State::StonePiece : State::SummonPerfect;
+    cell->SetItem(*item, state, changedKey);
+    cell->_onClickServant = listener;
+    return;
+  }
+  cell->_onClickServant = nullptr;
+  const bool switchNow = _useExchageAnimation && std::find(_exchangeShowItemList.begin(), _exchangeShowItemList.end(),
+                                                           index) == _exchangeShowItemList.end();
+  cell->SetItem(*item, State::ChangeStonePiece, changedKey);
+  if (switchNow) {
+    _exchangeShowItemList.push_back(index);
+    cell->PlayExchangeItem();
+  }
+}
+
+// ---- buttons ----
+
+void UISummonRewardPanel::OnClickNextSummon() { Advance(); }
+
+void UISummonRewardPanel::OnClickSkip() {
+  if (_directingUI != 0) {
+    // The directing's own end moves the steps on; one that ends without
+    // calling back is ended here.
+    const int serial = _directingSerial;
+    const std::string context = _directingContext;
+    TutorialsFace::Get().HideDirectUI(_directingUI);
+    if (_directingSerial == serial) OnAnimationEnd(context);
+    return;
+  }
+  Advance();
+}
+
+void UISummonRewardPanel::OnClickAllSkip() {
+  SetSkipButtonShown(false);
+  _isAllSkip = true;
+  InputCameraFace::Get().SetStopAudioActive(true);
+  // The hidden directing's end must not move the steps: the switch below does.
+  DropDirecting();
+  if (_directingType == SummonDirectionType::OnlySummon) {
+    Hide();
+    return;
+  }
+  switch (_curState) {
+    case StepState::SummonShow:
+      Advance();
+      break;
+    case StepState::SummonAppear:
+      if (IsHighGrade(_curSummonIndex)) {
+        SetState(StepState::SummonShow);
+      } else {
+        Advance();
+      }
+      break;
+    case StepState::Opening:
+      SetState(StepState::SummonAppear);
+      break;
+    case StepState::Result:
+      break;
+  }
+}
+
+void UISummonRewardPanel::OnClickOkButton() {
+  RewardManager::ExcuteRewardFinishedEvent();
+  Hide();
+  const auto quest = QuestsFace::Get().GetQuestState(kTutorialQuest);
+  if (quest && quest->status == MirelFastBtnQuest::COMPLETABLE) {
+    PlatformFace::Get().WriteDefaultManualKey(kAttributionTutorialReward);
+  }
+}
+
+void UISummonRewardPanel::OnClickServantItem(int actorKey) {
+  // The servant's book page belongs to the pictorial book, which has no
+  // way in from here yet: the tap is noted and changes nothing.
+  engine::Log::Info(kTag, "servant {} tapped in the result", actorKey);
+}
+
+void UISummonRewardPanel::Hide() {
+  if (MirelHelper::isApplicationQuit || MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) return;
+  HudFace::Get().SetLeftMessageStop(false);
+  RewardManager::SetPlaying(false);
+  if (UIManager::CheckInstantiation()) TooltipsFace::Get().HideAllTooltip();
+  if (engine::Button* ok = _buttonOk.Get()) ok->SetInteractable(false);
+  std::function<void()> onClose = std::move(_OnCloseEvent);
+  _OnCloseEvent = nullptr;
+  if (onClose) onClose();
+  StopOkTimer();
+  DropDirecting();
+  if (UIManager* ui = UIManager::Instance()) ui->SetViewCanvas(UICanvasType::Contents, true, MirelActiveStatus::None);
+  RevertCameraLayers();
+  Close();
+}
+
+// ---- helpers ----
+
+void UISummonRewardPanel::StopOkTimer() {
+  if (_buttonHash.empty()) return;
+  MirelTimerEvent::Stop(_buttonHash, false);
+  _buttonHash.clear();
+}
+
+void UISummonRewardPanel::DropDirecting() {
+  const int handle = _directingUI;
+  _directingUI = 0;
+  ++_directingSerial;
+  if (handle != 0) TutorialsFace::Get().HideDirectUI(handle);
+}
+
+void UISummonRewardPanel::SetScreenCover(bool shown) { SetShown(_imageScreenCover.Get(), shown); }
+
+void UISummonRewardPanel::SetSkipButtonShown(bool shown) { SetShown(_skipButton.Get(), shown); }

@@ -1,0 +1,123 @@
+// The assembled client against the local servers, on the manual clock over
+// loopback: the player kills the wolf, the pictorial book's floor of the
+// wolf's tower lists it with the kill counted and its first rank reached,
+// and claiming the rank registers it: the reply gives the points, the
+// book's category points grow and the tower's red dot goes out. The book
+// opens on its categories; the equipment category lists the blade's and
+// the vest's entries, the held blade lighting its entry.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "features/collections/book/PictorialBookMain.h"
+#include "features/collections/book/PictorialManager.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/ControlEquipment.h"
+#include "features/collections/book/TargetPictorialBook.h"
+#include "features/collections/book/UIPictorialBookPanel.h"
+#include "features/collections/book/UIPictorialItem.h"
+#include "features/collections/book/UIPictorialItemSlot.h"
+#include "features/collections/book/UIPictorialPanel.h"
+#include "features/collections/book/UIPictorialSelectPanel.h"
+#include "features/collections/book/UIPictorialTab.h"
+#include "services/CollectionsFace.h"
+#include "tests/support/LocalRoadTest.h"
+
+namespace {
+
+constexpr long long kWolf = 3001;
+constexpr int kWolfActor = 20001;
+constexpr int kTower = 101;
+constexpr int kMonsterCategory = 1;
+
+class PictorialBookRoadTest : public LocalRoadTest {
+ protected:
+  void ListenTo(PictorialManager& book) {
+    book.EventCollectionBookListRes.Add([this](const KVNF::sc_collection_book_list_res& res) { list_ = res; });
+    book.EventCollectionBookActionRes.Add([this](const KVNF::sc_collection_book_action_res& res) { action_ = res; });
+  }
+  static bool TowerLit(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) {
+    for (const KVNF::Notice& n : notices) {
+      if (n.category() == kMonsterCategory && n.index() == kTower && n.value() > 0) return true;
+    }
+    return false;
+  }
+
+  std::optional<KVNF::sc_collection_book_list_res> list_;
+  std::optional<KVNF::sc_collection_book_action_res> action_;
+};
+
+TEST_F(PictorialBookRoadTest, TheWolfKilledRegistersItsFirstRank) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  PictorialManager* book = PictorialManager::Get();
+  ASSERT_NE(book, nullptr);
+  ListenTo(*book);
+  const char* struck = road_.StrikeDown(servers_, kWolf, 2);
+  ASSERT_EQ(struck, nullptr) << struck;
+
+  book->SendPictorialBookList(0, kTower, 1, 0, false);
+  ASSERT_TRUE(Pump([&] { return list_.has_value(); }, 600)) << "the floor never came";
+  ASSERT_EQ(list_->result(), 0);
+  ASSERT_EQ(list_->collections().notreg_field_monsters_size(), 1);
+  const KVNF::Collection_Mons_NotReg& wolf = list_->collections().notreg_field_monsters(0);
+  EXPECT_EQ(wolf.key(), kWolfActor);
+  EXPECT_EQ(wolf.kill_count(), 1);
+  EXPECT_EQ(wolf.current_rank(), 1);
+  EXPECT_TRUE(TowerLit(list_->notices())) << "the tower has a rank to claim";
+
+  book->SendPictorialBookAction(PictorialManager::kActionRegist, kTower, 1, kWolfActor, 1, 1, 1);
+  ASSERT_TRUE(Pump([&] { return action_.has_value(); }, 600)) << "the claim was not answered";
+  EXPECT_EQ(action_->result(), 0);
+  EXPECT_EQ(action_->pp_diff(), 2);
+  ASSERT_EQ(action_->collecion_change_list().update_field_monsters_size(), 1);
+  EXPECT_EQ(action_->collecion_change_list().update_field_monsters(0).last_reward_rank(), 1);
+  EXPECT_FALSE(TowerLit(action_->notices()));
+
+  list_.reset();
+  book->SendPictorialBookList(PictorialManager::kContextNoticesOnly, 0, 0, 0, false);
+  ASSERT_TRUE(Pump([&] { return list_.has_value(); }, 600));
+  Data::PictorialBook::TargetPictorialBook* points = Data::PictorialBook::Main::Information();
+  ASSERT_NE(points, nullptr);
+  EXPECT_EQ(points->GetCategoryProgress(kMonsterCategory).CurrentProgress(), 2);
+  EXPECT_EQ(points->GetCategoryProgress(kMonsterCategory).MaxProgress(), 6);
+  EXPECT_EQ(book->GetLevelData().Exp, 2);
+  EXPECT_EQ(servers_.field().Count("cs_collection_book_action_req"), 1u);
+}
+
+TEST_F(PictorialBookRoadTest, TheBookOpensOnItsCategoriesAndTheEquipmentListsItsEntries) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+
+  CollectionsFace::Get().OpenPictorialBookPanel();
+  ASSERT_TRUE(Pump([] {
+    UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+    return book && book->IsShow() && book->_uiPictorialSelectPanel->Filters().size() == 2 &&
+           !book->_uiPictorialSelectPanel->uiPictorialItemSlotList[1]->_ppAmountText->text().empty();
+  }, 600)) << "the categories never showed";
+  UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+  EXPECT_EQ(book->GetCurrentSelectFilterKey(), -1);
+  UIPictorialItemSlot& equipment = *book->_uiPictorialSelectPanel->uiPictorialItemSlotList[1];
+  EXPECT_EQ(equipment.FilterKey, 2);
+  EXPECT_EQ(equipment._ppAmountText->text(), "0 / 10");
+  EXPECT_TRUE(equipment.IsNotiOn()) << "the blade and the vest fit their slots";
+
+  equipment.OnClick();
+  ASSERT_TRUE(Pump([&] { return book->GetUICollectionPanel()->Count(2) == 2; }, 600)) << "no entries";
+  EXPECT_EQ(book->GetUITabPanel()->GetSelectedTab(), "pictorial_weapon");
+  const ControlEquipment& control = *book->Equipment();
+  EXPECT_EQ(control.SelectedGroupKey(), 301);
+  ASSERT_EQ(control.IndexRows().size(), 2u) << "the open parent and its group";
+  Pump([] { return false; }, 2);
+  UIPictorialItem* blade = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
+  ASSERT_NE(blade, nullptr);
+  EXPECT_TRUE(blade->IsGrey()) << "nothing registered yet";
+  EXPECT_EQ(book->GetUICollectionPanel()->TextPpAmount->text(), "0 / 10");
+}
+
+}  // namespace

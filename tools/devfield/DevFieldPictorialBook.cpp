@@ -1,0 +1,348 @@
+#include "tools/devfield/DevFieldPictorialBook.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "net/connector/records/collection_book.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldWorld.h"
+
+namespace devfield {
+
+namespace {
+
+using Json = nlohmann::json;
+using Book = DevFieldPictorialBook::Book;
+using Slot = DevFieldPictorialBook::Slot;
+using Monster = DevFieldPictorialBook::Monster;
+
+constexpr const char* kTag = "devfield";
+constexpr int kContextNoticesOnly = 7;
+
+std::string SlotId(const Slot& s) { return std::to_string(s.group) + "#" + std::to_string(s.slot); }
+std::string MonsterId(const Monster& m) {
+  return std::to_string(m.tower) + "#" + std::to_string(m.floor) + "#" + std::to_string(m.actor);
+}
+
+int ValueIn(const Json& part, const char* map, const std::string& id) {
+  const auto it = part.find(map);
+  if (it == part.end() || !it->is_object()) return 0;
+  const auto v = it->find(id);
+  return v == it->end() || !v->is_number_integer() ? 0 : v->get<int>();
+}
+
+int Bits(const Json& part, const Slot& s) { return ValueIn(part, "items", SlotId(s)); }
+int Kills(const Json& part, const Monster& m) { return ValueIn(part, "kills", MonsterId(m)); }
+int Rewarded(const Json& part, const Monster& m) { return ValueIn(part, "rewarded", MonsterId(m)); }
+
+int CurrentRank(const Json& part, const Monster& m) {
+  const int kills = Kills(part, m);
+  int rank = 0;
+  while (rank < static_cast<int>(m.ranks.size()) && kills >= m.ranks[static_cast<std::size_t>(rank)]) ++rank;
+  return rank;
+}
+
+struct Points {
+  int current = 0;
+  int total = 0;
+};
+
+Points SlotPoints(const Json& part, const Slot& s) {
+  return {(Bits(part, s) & DevFieldPictorialBook::kRarityBit) ? s.points : 0, s.points};
+}
+Points MonsterPoints(const Json& part, const Monster& m) {
+  return {Rewarded(part, m) * m.points, static_cast<int>(m.ranks.size()) * m.points};
+}
+
+std::map<int, Points> PointsByFilter(const Book& book, const Json& part) {
+  std::map<int, Points> out;
+  for (const Slot& s : book.slots) {
+    const Points p = SlotPoints(part, s);
+    out[s.filter].current += p.current;
+    out[s.filter].total += p.total;
+  }
+  for (const Monster& m : book.monsters) {
+    const Points p = MonsterPoints(part, m);
+    out[DevFieldPictorialBook::kMonsterFilter].current += p.current;
+    out[DevFieldPictorialBook::kMonsterFilter].total += p.total;
+  }
+  return out;
+}
+
+bool Claimable(const Json& part, const Monster& m) { return Rewarded(part, m) < CurrentRank(part, m); }
+
+bool Fits(const DevFieldCall& call, const Json& part, const Slot& s) {
+  return !(Bits(part, s) & DevFieldPictorialBook::kRarityBit) && DevFieldItems::Holding(call, s.item) > 0;
+}
+
+// The level, the points per category and the notices, on any answer.
+template <class Res>
+void FillBook(const DevFieldCall& call, const Book& book, const Json& part, Res& res) {
+  const std::map<int, Points> points = PointsByFilter(book, part);
+  std::set<int> towers;
+  std::set<int> groups;
+  for (const Monster& m : book.monsters) {
+    if (Claimable(part, m)) towers.insert(m.tower);
+  }
+  for (const Slot& s : book.slots) {
+    if (Fits(call, part, s)) groups.insert(s.group);
+  }
+  for (const auto& [category, indexes] : {std::pair{1, towers}, std::pair{2, groups}}) {
+    for (int index : indexes) {
+      KVNF::Notice& notice = *res.add_notices();
+      notice.set_category(category);
+      notice.set_index(index);
+      notice.set_value(1);
+    }
+  }
+  if constexpr (std::is_same_v<Res, KVNF::sc_collection_book_list_res>) {
+    int exp = 0;
+    for (const auto& [filter, p] : points) {
+      KVNF::PictorialProgress& progress = *res.add_progress();
+      progress.set_filter_key(filter);
+      progress.set_current_pp(p.current);
+      progress.set_total_pp(p.total);
+      exp += p.current;
+    }
+    const int per = std::max(1, book.expPerLevel);
+    res.set_pictorial_lv(1 + exp / per);
+    res.set_pictorial_exp(exp % per);
+    res.set_pictorial_max_exp(per);
+  }
+}
+
+template <class T>
+void FillMonster(const Json& part, const Monster& m, T& record) {
+  record.set_key(m.actor);
+  record.set_slotnum(m.slot);
+  record.set_min_lvl(m.minLv);
+  record.set_max_lvl(m.maxLv);
+  record.set_current_rank(CurrentRank(part, m));
+  record.set_kill_count(Kills(part, m));
+  if constexpr (std::is_same_v<T, KVNF::Collection_Mons_Regist>) record.set_last_reward_rank(Rewarded(part, m));
+}
+
+void FillSlot(const DevFieldCall& call, const Json& part, const Slot& s, KVNF::Collection_Item_RegistState& state) {
+  state.set_slotnum(s.slot);
+  state.set_state(Bits(part, s));
+  state.mutable_item()->mutable_item()->set_key(s.item);
+  state.mutable_item()->mutable_item()->set_count(1);
+  if (Bits(part, s) & DevFieldPictorialBook::kRarityBit) return;
+  for (const int inven : {DevItemCatalog::kCharInven}) {
+    for (const DevFieldInventory::Item& held : DevFieldItems::ItemsIn(call, inven)) {
+      if (held.key != s.item || held.equipped || held.locked) continue;
+      *state.add_item_list() = DevFieldItems::RecordOf(call.Scenario().items, held);
+    }
+  }
+}
+
+void AnswerFloor(const Book& book, const Json& part, int tower, int floor,
+                 KVNF::sc_collection_book_list_res& res) {
+  Points sub;
+  int maxFloor = 0;
+  KVNF::CollectionList& list = *res.mutable_collections();
+  for (const Monster& m : book.monsters) {
+    if (m.tower != tower) continue;
+    maxFloor = std::max(maxFloor, m.floor);
+    if (m.floor != floor) continue;
+    const Points p = MonsterPoints(part, m);
+    sub.current += p.current;
+    sub.total += p.total;
+    if (Rewarded(part, m) > 0) {
+      FillMonster(part, m, m.towerMonster ? *list.add_regist_tower_monsters() : *list.add_regist_field_monsters());
+    } else {
+      FillMonster(part, m, m.towerMonster ? *list.add_notreg_tower_monsters() : *list.add_notreg_field_monsters());
+    }
+  }
+  res.set_max_floor(maxFloor);
+  res.mutable_towerinfo()->set_towerkey(tower);
+  res.mutable_towerinfo()->set_max_floor(maxFloor);
+  res.set_sub_current_pp(sub.current);
+  res.set_sub_total_pp(sub.total);
+}
+
+void AnswerGroup(const DevFieldCall& call, const Book& book, const Json& part, int group, int slotnum,
+                 KVNF::sc_collection_book_list_res& res) {
+  Points sub;
+  for (const Slot& s : book.slots) {
+    if (s.group != group) continue;
+    const Points p = SlotPoints(part, s);
+    sub.current += p.current;
+    sub.total += p.total;
+    if (slotnum == 0 || s.slot == slotnum) FillSlot(call, part, s, *res.mutable_collections()->add_registstate_units());
+  }
+  res.set_sub_current_pp(sub.current);
+  res.set_sub_total_pp(sub.total);
+}
+
+const Monster* FindMonster(const Book& book, int tower, int floor, int actor) {
+  for (const Monster& m : book.monsters) {
+    if (m.tower == tower && m.floor == floor && m.actor == actor) return &m;
+  }
+  return nullptr;
+}
+
+const Slot* FindSlot(const Book& book, int group, int slot) {
+  for (const Slot& s : book.slots) {
+    if (s.group == group && s.slot == slot) return &s;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DevFieldPictorialBook::Book DevFieldPictorialBook::Parse(const Json& book) {
+  Book out;
+  out.expPerLevel = book.value("expPerLevel", 20);
+  for (const Json& g : book.value("groups", Json::array())) {
+    const int group = g.at("group").get<int>();
+    for (const Json& s : g.at("slots")) {
+      Slot slot{group, g.value("filter", 2), s.at("slot").get<int>(), s.at("item").get<int>(), s.value("points", 1)};
+      if (slot.group < 1 || slot.slot < 1 || slot.item < 1) throw std::runtime_error("a book slot that is not one: " + s.dump());
+      out.slots.push_back(slot);
+    }
+  }
+  for (const Json& j : book.value("monsters", Json::array())) {
+    Monster m;
+    m.tower = j.at("tower").get<int>();
+    m.floor = j.at("floor").get<int>();
+    m.slot = j.value("slot", 1);
+    m.actor = j.at("actor").get<int>();
+    m.targets = j.value("targets", std::vector<long long>{});
+    m.towerMonster = j.value("tower_monster", false);
+    m.stageType = j.value("stageType", 0);
+    m.minLv = j.value("minLv", 1);
+    m.maxLv = j.value("maxLv", 1);
+    m.ranks = j.value("ranks", std::vector<int>{});
+    m.points = j.value("points", 1);
+    const bool ordered = std::is_sorted(m.ranks.begin(), m.ranks.end()) &&
+                         std::all_of(m.ranks.begin(), m.ranks.end(), [](int k) { return k > 0; });
+    if (m.tower < 1 || m.floor < 1 || m.actor < 1 || m.ranks.empty() || !ordered) {
+      throw std::runtime_error("a book monster that is not one: " + j.dump());
+    }
+    out.monsters.push_back(std::move(m));
+  }
+  return out;
+}
+
+void DevFieldPictorialBook::Register(DevFieldRegistry& registry) {
+  registry.Add("cs_collection_book_list_req", OnList);
+  registry.Add("cs_collection_book_action_req", OnAction);
+  registry.AddKill(OnKill);
+  registry.AddState(kFeature, CheckState);
+}
+
+bool DevFieldPictorialBook::CheckState(const Json& part, std::string* why) {
+  bool ok = part.is_object();
+  for (const char* map : {"items", "kills", "rewarded"}) {
+    if (!ok || !part.contains(map)) continue;
+    const Json& values = part.at(map);
+    ok = values.is_object() &&
+         std::all_of(values.begin(), values.end(), [](const Json& v) { return v.is_number_integer() && v >= 0; });
+  }
+  if (!ok && why) *why = "the pictorial book part is not maps of registered items, kills and claimed ranks";
+  return ok;
+}
+
+void DevFieldPictorialBook::OnList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_collection_book_list_req>();
+  KVNF::sc_collection_book_list_res res;
+  call.Fill(res);
+  res.set_context(req.context());
+  res.set_group_key(req.group_key());
+  res.set_ttowerkey(req.ttowerkey());
+  res.set_floor(req.floor());
+  res.set_collection_req_type(req.collection_req_type());
+  res.mutable_collections();
+  const Book book = Parse(call.Scenario().pictorialBook);
+  const Json& part = call.Part(kFeature);
+  FillBook(call, book, part, res);
+  if (req.context() != kContextNoticesOnly) {
+    if (req.ttowerkey() > 0) {
+      AnswerFloor(book, part, req.ttowerkey(), req.floor(), res);
+    } else if (req.group_key() > 0) {
+      AnswerGroup(call, book, part, req.group_key(), req.slotnum(), res);
+    }
+  }
+  call.Answer(res);
+}
+
+void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_collection_book_action_req>();
+  KVNF::sc_collection_book_action_res res;
+  call.Fill(res);
+  res.set_group_key(req.group_key());
+  res.set_action(req.action());
+  res.set_slot_num(req.slot_num());
+  res.set_rank_value(req.rank_value());
+  const Book book = Parse(call.Scenario().pictorialBook);
+  const auto refuse = [&](int result) {
+    engine::Log::Info(kTag, "pictorial action {} refused with {}", req.action(), result);
+    res.set_result(result);
+    call.Answer(res);
+  };
+  if (!call.State() || (req.action() != 1 && req.action() != 2)) return refuse(kUnknown);
+  Json& part = call.Part(kFeature);
+  int gained = 0;
+  const auto answer = [&] {
+    res.set_pp_diff(gained);
+    FillBook(call, book, part, res);
+    call.World().MarkChanged();
+    call.Answer(res);
+  };
+  const auto claim = [&](const Monster& m, int rank) {
+    part["rewarded"][MonsterId(m)] = rank;
+    gained += m.points;
+    KVNF::CollectionChangeList& changes = *res.mutable_collecion_change_list();
+    FillMonster(part, m, m.towerMonster ? *changes.add_update_tower_monsters() : *changes.add_update_field_monsters());
+    engine::Log::Info(kTag, "claimed rank {} of monster {} on tower {} floor {}", rank, m.actor, m.tower, m.floor);
+  };
+  if (req.ttowerkey() > 0 && req.action() == 2) {
+    for (const Monster& m : book.monsters) {
+      if (m.tower != req.ttowerkey() || m.floor != req.floor()) continue;
+      const int reached = CurrentRank(part, m);
+      for (int rank = Rewarded(part, m) + 1; rank <= reached; ++rank) claim(m, rank);
+    }
+    if (gained == 0) return refuse(kNotFit);
+    return answer();
+  }
+  if (req.ttowerkey() > 0) {
+    const Monster* m = FindMonster(book, req.ttowerkey(), req.floor(), req.mon_key());
+    if (!m) return refuse(kUnknown);
+    if (req.rank_value() <= Rewarded(part, *m)) return refuse(kRegistered);
+    if (req.rank_value() != Rewarded(part, *m) + 1 || req.rank_value() > CurrentRank(part, *m)) return refuse(kNotFit);
+    claim(*m, req.rank_value());
+    return answer();
+  }
+  const Slot* s = FindSlot(book, req.group_key(), req.slot_num());
+  if (!s || req.action() != 1) return refuse(kUnknown);
+  if (Bits(part, *s) & kRarityBit) return refuse(kRegistered);
+  if (DevFieldItems::HeldKeyIn(call, req.itemid(), DevItemCatalog::kCharInven) != s->item) return refuse(kNotFit);
+  const int result = DevFieldItems::Exchange(call, {req.itemid()}, {}, {}, [&](const std::vector<KVNF::InvenItem>&) {
+    part["items"][SlotId(*s)] = Bits(part, *s) | kRarityBit;
+    gained = s->points;
+    FillSlot(call, part, *s, *res.mutable_collecion_change_list()->add_update_items());
+    engine::Log::Info(kTag, "registered item {} in slot {} of book group {}", s->item, s->slot, s->group);
+    answer();
+  });
+  if (result != 0) refuse(kNotFit);
+}
+
+void DevFieldPictorialBook::OnKill(DevFieldCall& call, std::int64_t target) {
+  if (!call.State()) return;
+  const Book book = Parse(call.Scenario().pictorialBook);
+  for (const Monster& m : book.monsters) {
+    if (std::find(m.targets.begin(), m.targets.end(), target) == m.targets.end()) continue;
+    Json& part = call.Part(kFeature);
+    part["kills"][MonsterId(m)] = Kills(part, m) + 1;
+    call.World().MarkChanged();
+  }
+}
+
+}  // namespace devfield

@@ -1,0 +1,174 @@
+// The pictorial book in the field server: a tower floor's monsters with
+// the kills that count, claiming their ranks, registering an item and what
+// the server refuses.
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/collection_book.pb.h"
+#include "net/connector/records/items.pb.h"
+#include "tools/devfield/DevFieldPictorialBook.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldPictorialBook;
+using devfield::DevFieldScenario;
+using Player = devfield::testing::DevFieldPlayer;
+
+// The main road's book: the wolf (actor 20001, target 3001) on floor 1 of
+// tower 101, ranks at 1, 3 and 5 kills; group 301 holds the blade and the
+// vest.
+constexpr int kTower = 101, kWolfActor = 20001, kGroup = 301, kBlade = 2101;
+constexpr std::int64_t kWolf = 3001;
+
+class DevFieldPictorialBookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    player = std::make_unique<Player>(gw.Port());
+    ASSERT_TRUE(player->Open());
+    KVNF::cs_channel_relaystart_req relay;
+    KVNF::InvenItemQuery& q = *relay.add_subscribe();
+    q.set_inven_type(2);
+    q.set_subscribe_id(3);
+    player->Enter("dev", relay);
+  }
+  void TearDown() override {
+    player.reset();
+    field->Detach();
+    gw.Stop();
+  }
+  KVNF::sc_collection_book_list_res List(int context, int tower, int floor, int group) {
+    KVNF::cs_collection_book_list_req req;
+    req.set_context(context);
+    req.set_ttowerkey(tower);
+    req.set_floor(floor);
+    req.set_group_key(group);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_collection_book_list_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_collection_book_list_res{});
+  }
+  KVNF::sc_collection_book_action_res Claim(int action, int floor, int rank) {
+    KVNF::cs_collection_book_action_req req;
+    req.set_action(action);
+    req.set_ttowerkey(kTower);
+    req.set_floor(floor);
+    req.set_mon_key(kWolfActor);
+    req.set_rank_value(rank);
+    return Act(req);
+  }
+  KVNF::sc_collection_book_action_res Act(const KVNF::cs_collection_book_action_req& req) {
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_collection_book_action_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_collection_book_action_res{});
+  }
+  void KillTheWolf() {
+    player->UseSkill(kWolf);
+    player->UseSkill(kWolf);
+  }
+  std::vector<std::int64_t> Held(int key) {
+    KVNF::cs_management_item_list_req req;
+    req.add_query()->set_inven_type(2);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_management_item_list_res>();
+    std::vector<std::int64_t> ids;
+    if (res && res->query_size() == 1) {
+      for (const KVNF::InvenItem& i : res->query(0).item()) {
+        if (i.item().key() == key) ids.push_back(i.item().id());
+      }
+    }
+    return ids;
+  }
+  static int Points(const KVNF::sc_collection_book_list_res& res, int filter) {
+    for (const KVNF::PictorialProgress& p : res.progress()) {
+      if (p.filter_key() == filter) return p.current_pp();
+    }
+    return -1;
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<devfield::DevFieldServer> field;
+  std::unique_ptr<Player> player;
+};
+
+TEST_F(DevFieldPictorialBookTest, TheWolfKilledReachesItsFirstRankWhichIsClaimedOnce) {
+  KVNF::sc_collection_book_list_res floor = List(0, kTower, 1, 0);
+  ASSERT_EQ(floor.collections().notreg_field_monsters_size(), 1);
+  EXPECT_EQ(floor.collections().notreg_field_monsters(0).kill_count(), 0);
+  EXPECT_EQ(floor.max_floor(), 1);
+  EXPECT_EQ(floor.sub_total_pp(), 6);
+  EXPECT_EQ(Claim(1, 1, 1).result(), DevFieldPictorialBook::kNotFit) << "not killed yet";
+
+  KillTheWolf();
+  // The hit lands after the skill's hit time.
+  for (int i = 0; i < 30 && floor.collections().notreg_field_monsters(0).kill_count() == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    floor = List(0, kTower, 1, 0);
+  }
+  ASSERT_EQ(floor.collections().notreg_field_monsters_size(), 1);
+  EXPECT_EQ(floor.collections().notreg_field_monsters(0).kill_count(), 1);
+  EXPECT_EQ(floor.collections().notreg_field_monsters(0).current_rank(), 1);
+  bool lit = false;
+  for (const KVNF::Notice& n : floor.notices()) lit = lit || (n.category() == 1 && n.index() == kTower);
+  EXPECT_TRUE(lit) << "the tower has a rank to claim";
+
+  EXPECT_EQ(Claim(1, 2, 1).result(), DevFieldPictorialBook::kUnknown) << "no wolf on floor 2";
+  EXPECT_EQ(Claim(1, 1, 2).result(), DevFieldPictorialBook::kNotFit) << "rank 2 needs 3 kills";
+  const KVNF::sc_collection_book_action_res claimed = Claim(1, 1, 1);
+  EXPECT_EQ(claimed.result(), 0);
+  EXPECT_EQ(claimed.pp_diff(), 2);
+  ASSERT_EQ(claimed.collecion_change_list().update_field_monsters_size(), 1);
+  EXPECT_EQ(claimed.collecion_change_list().update_field_monsters(0).last_reward_rank(), 1);
+  EXPECT_EQ(Claim(1, 1, 1).result(), DevFieldPictorialBook::kRegistered);
+  EXPECT_EQ(Claim(2, 1, 0).result(), DevFieldPictorialBook::kNotFit) << "nothing left to claim";
+
+  const KVNF::sc_collection_book_list_res after = List(7, 0, 0, 0);
+  EXPECT_EQ(after.collections().regist_field_monsters_size(), 0) << "notices only";
+  EXPECT_EQ(Points(after, 1), 2);
+  EXPECT_EQ(after.pictorial_exp(), 2);
+  EXPECT_EQ(List(0, kTower, 1, 0).collections().regist_field_monsters(0).last_reward_rank(), 1);
+}
+
+TEST_F(DevFieldPictorialBookTest, RegisteringAnItemTakesItFromTheBagAndSetsItsRarity) {
+  KVNF::sc_collection_book_list_res group = List(0, 0, 0, kGroup);
+  ASSERT_EQ(group.collections().registstate_units_size(), 2);
+  const KVNF::Collection_Item_RegistState& blade = group.collections().registstate_units(0);
+  EXPECT_EQ(blade.item().item().key(), kBlade);
+  EXPECT_EQ(blade.state(), 0);
+  const std::vector<std::int64_t> held = Held(kBlade);
+  ASSERT_EQ(held.size(), 1u);
+  ASSERT_EQ(blade.item_list_size(), 1);
+  EXPECT_EQ(blade.item_list(0).item().id(), held[0]);
+
+  KVNF::cs_collection_book_action_req req;
+  req.set_action(1);
+  req.set_group_key(kGroup);
+  req.set_slot_num(2);
+  req.set_itemid(held[0]);
+  EXPECT_EQ(Act(req).result(), DevFieldPictorialBook::kNotFit) << "the blade is not the vest";
+  req.set_slot_num(9);
+  EXPECT_EQ(Act(req).result(), DevFieldPictorialBook::kUnknown);
+  req.set_slot_num(1);
+  const KVNF::sc_collection_book_action_res done = Act(req);
+  EXPECT_EQ(done.result(), 0);
+  EXPECT_EQ(done.pp_diff(), 5);
+  ASSERT_EQ(done.collecion_change_list().update_items_size(), 1);
+  EXPECT_EQ(done.collecion_change_list().update_items(0).state(), DevFieldPictorialBook::kRarityBit);
+  EXPECT_TRUE(Held(kBlade).empty());
+  EXPECT_EQ(Act(req).result(), DevFieldPictorialBook::kRegistered);
+  EXPECT_EQ(Points(List(0, 0, 0, kGroup), 2), 5);
+}
+
+}  // namespace
