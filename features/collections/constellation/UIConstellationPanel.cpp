@@ -61,6 +61,15 @@ std::shared_ptr<GameSkillSPControlData> LevelRow(int talentKey, int level) {
   return copy;
 }
 
+// The talent keys of a constellation in order, zeros left out.
+std::vector<int> TalentKeys(const GameConstellationData& r) {
+  std::vector<int> keys;
+  for (int key : {r.conSkill01, r.conSkill02, r.conSkill03, r.conSkill04, r.conSkill05, r.conSkill06}) {
+    if (key != 0) keys.push_back(key);
+  }
+  return keys;
+}
+
 const KVNF::Skill* FindSkill(const std::vector<KVNF::Skill>& list, int key) {
   for (const KVNF::Skill& s : list) {
     if (s.key() == key) return &s;
@@ -340,12 +349,7 @@ void UIConstellationPanel::ShowConstellation(int key) {
 }
 
 void UIConstellationPanel::RebuildSkillKeys() {
-  _skillList.clear();
-  if (!_constellationData) return;
-  const GameConstellationData& r = *_constellationData;
-  for (int key : {r.conSkill01, r.conSkill02, r.conSkill03, r.conSkill04, r.conSkill05, r.conSkill06}) {
-    if (key != 0) _skillList.push_back(key);
-  }
+  _skillList = _constellationData ? TalentKeys(*_constellationData) : std::vector<int>();
 }
 
 void UIConstellationPanel::SetUpSlots() {
@@ -555,7 +559,24 @@ void UIConstellationPanel::RefreshRegisteredMarks() {
   }
 }
 
+bool UIConstellationPanel::IsConstellationChange(const KVNF::sc_skill_change_res& msg) const {
+  if (msg.pictorial() || msg.stamp_key() != 0) return false;
+  if (msg.action() == M::PROTO_SKILLCHANGE_ID_RESET_BY_WEAPON) return msg.constellation_key() != 0;
+  if (msg.key() == -1) return true;
+  if (!_isSelectedConstellation) return false;
+  const GameConstellationData::Ptr* chosen = nullptr;
+  for (const auto& row : _constellationDataList) {
+    if (row->key == _selectedConstellationKey) chosen = &row;
+  }
+  if (!chosen) return false;
+  const std::vector<int> talents = TalentKeys(**chosen);
+  return std::find(talents.begin(), talents.end(), msg.key()) != talents.end();
+}
+
 void UIConstellationPanel::OnSkillChangeRes(const KVNF::sc_skill_change_res& msg) {
+  // The skill change replies of the character's own skills, the stamps and
+  // the book come through the same event; they are not this window's.
+  if (!IsConstellationChange(msg)) return;
   int changedSlot = -1;
   for (const KVNF::SkillSlot& entry : msg.slots()) {
     const bool same = std::any_of(_serverSlotList.begin(), _serverSlotList.end(), [&](const KVNF::SkillSlot& s) {

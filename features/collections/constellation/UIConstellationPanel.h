@@ -121,6 +121,7 @@ class UIConstellationPanel : public KVUI::UITemplateBehaviour<UIConstellationPan
   void SendChange(int action, int key, int value, bool bcommit = false, int constellationKey = 0);
   UIConstellationTalentListItem* TakeFromPool();
   bool HasSlotSkill(int skillKey) const;
+  bool IsConstellationChange(const KVNF::sc_skill_change_res& msg) const;
   void SetSelectButton(bool usable, const char* textKey);
 
   std::vector<GameConstellationData::Ptr> _constellationDataList;

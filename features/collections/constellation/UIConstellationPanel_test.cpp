@@ -247,6 +247,8 @@ TEST_F(ConstellationWindowTest, AChangeReplyPlaysTheEquipEffectOnTheNewSlotAndTh
   tutorials().openRows.insert(panel->SlotRow(1));
   KVNF::sc_skill_change_res res;
   res.set_action(G::PROTO_SKILLCHANGE_ID_SLOTSAVE);
+  res.set_key(1002);
+  res.set_value(2);
   for (auto [slot, skill] : {std::pair{1, 1001}, std::pair{2, 1002}}) {
     KVNF::SkillSlot& s = *res.add_slots();
     s.set_slot(slot);
@@ -260,6 +262,8 @@ TEST_F(ConstellationWindowTest, AChangeReplyPlaysTheEquipEffectOnTheNewSlotAndTh
 
   KVNF::sc_skill_change_res up;
   up.set_action(G::PROTO_SKILLCHANGE_ID_SPLEVELUP);
+  up.set_key(1001);
+  up.set_value(2);
   *up.mutable_slots() = res.slots();
   KVNF::Skill& raised = *up.add_update_list();
   raised.set_key(1001);
@@ -272,6 +276,34 @@ TEST_F(ConstellationWindowTest, AChangeReplyPlaysTheEquipEffectOnTheNewSlotAndTh
   EXPECT_EQ(Entry(panel, 0)->acRightLevelText->text(), "<color=#6da6e1>Lv. 2</color><color=#6da6e1>/3</color>");
   ASSERT_FALSE(hud.topTexts.empty());
   EXPECT_EQ(hud.topTexts.back(), "Learnt Howl");
+}
+
+TEST_F(ConstellationWindowTest, OtherSkillChangesAndAnOutOfRangeSlotLeaveTheSlotsAlone) {
+  UIConstellationPanel* panel = OpenChosenWolf();
+  ASSERT_NE(panel, nullptr);
+  KVNF::sc_skill_change_res character;
+  character.set_action(G::PROTO_SKILLCHANGE_ID_SLOTSAVE);
+  character.set_key(1101);
+  character.set_value(1);
+  KVNF::SkillSlot& own = *character.add_slots();
+  own.set_slot(1);
+  own.set_skill(1101);
+  growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, character);
+  ASSERT_EQ(panel->ServerSlotList().size(), 1u);
+  EXPECT_EQ(panel->ServerSlotList()[0].skill(), 1001) << "the character's own slots are not the talents'";
+  EXPECT_EQ(Slot(panel, 0)->ThumbPath(), "Skill/howl.png");
+
+  KVNF::sc_skill_change_res cleared;
+  cleared.set_action(G::PROTO_SKILLCHANGE_ID_SLOTSAVE);
+  cleared.set_key(-1);
+  cleared.set_value(5);
+  *cleared.add_slots() = panel->ServerSlotList()[0];
+  growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, cleared);
+  ASSERT_EQ(panel->ServerSlotList().size(), 1u) << "a slot number past the list changes nothing";
+  EXPECT_EQ(panel->ServerSlotList()[0].skill(), 1001);
+  cleared.set_value(1);
+  growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, cleared);
+  EXPECT_EQ(panel->ServerSlotList()[0].skill(), -1);
 }
 
 TEST_F(ConstellationWindowTest, AnotherConstellationIsShownReadOnlyWhileOneIsChosen) {
@@ -308,7 +340,8 @@ TEST_F(ConstellationWindowTest, AResetAsksFirstConfirmsInThePopupAndReturnsToNoC
 
   KVNF::sc_skill_change_res ask;
   ask.set_action(G::PROTO_SKILLCHANGE_ID_RESET_BY_WEAPON);
-  *ask.mutable_slots() = google::protobuf::RepeatedPtrField<KVNF::SkillSlot>();
+  ask.set_constellation_key(10);
+  growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, ask);
   growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, ask);
   UIResetContentsPopup* popup = UIResetContentsPopup::GetDefault();
   ASSERT_NE(popup, nullptr);
@@ -319,7 +352,7 @@ TEST_F(ConstellationWindowTest, AResetAsksFirstConfirmsInThePopupAndReturnsToNoC
   EXPECT_EQ(popup->_positiveBtnItemCountText->text(), "2");
 
   popup->_positiveBtn->onClick.Invoke();
-  ASSERT_EQ(Changes().size(), 2u);
+  ASSERT_EQ(Changes().size(), 2u) << "two previews before the touch still send one committed reset";
   EXPECT_TRUE(Changes()[1]->bcommit());
   EXPECT_EQ(Changes()[1]->constellation_key(), 10);
   EXPECT_EQ(UIResetContentsPopup::GetDefault(), nullptr);
@@ -327,6 +360,7 @@ TEST_F(ConstellationWindowTest, AResetAsksFirstConfirmsInThePopupAndReturnsToNoC
   KVNF::sc_skill_change_res done;
   done.set_action(G::PROTO_SKILLCHANGE_ID_RESET_BY_WEAPON);
   done.set_bcommit(true);
+  done.set_constellation_key(10);
   growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, done);
   EXPECT_FALSE(panel->IsSelectedConstellation());
   EXPECT_EQ(panel->SelectedConstellationKey(), -1);
@@ -365,7 +399,7 @@ TEST_F(ConstellationWindowTest, TheResetPopupShowsOnlyWhatItIsGiven) {
   popup->SetContentsData("d", "t", "3", "UI/a.png", "", "UI/b.png");
   EXPECT_FALSE(popup->_itemCountText1->sceneObject()->activeSelf());
   popup->_positiveBtn->onClick.Invoke();
-  EXPECT_EQ(runs, 11) << "both actions run";
+  EXPECT_EQ(runs, 10) << "a refill replaces the action: one touch, one reset";
   popup->DeActivePositiveBtn();
   EXPECT_FALSE(popup->_positiveBtn->interactable());
   popup->_closeBtn->onClick.Invoke();

@@ -41,6 +41,18 @@ void UIResetContentsPopup::BuildTemplate(engine::SceneObject& root) {
 
 void UIResetContentsPopup::Awake() {
   if (engine::Button* close = _closeBtn.Get()) close->onClick.Add([] { Hide(); });
+  const engine::Ref<UIResetContentsPopup> self(this);
+  if (engine::Button* positive = _positiveBtn.Get()) {
+    positive->onClick.Add([self] {
+      if (UIResetContentsPopup* popup = self.Get()) popup->OnClickPositive();
+    });
+  }
+}
+
+void UIResetContentsPopup::OnClickPositive() {
+  // The action may hide (and so destroy) the popup: run a copy.
+  const std::function<void()> action = _positiveAction;
+  if (action) action();
 }
 
 UIResetContentsPopup* UIResetContentsPopup::SetBtnData(bool isShowCount, const std::string& priceText,
@@ -56,9 +68,7 @@ UIResetContentsPopup* UIResetContentsPopup::SetBtnData(bool isShowCount, const s
     }
     if (!priceIconPath.empty()) _positiveBtnItemCountIconImg.LoadSpriteAsync(priceIconPath, nullptr);
   }
-  if (engine::Button* positive = _positiveBtn.Get(); positive && positiveAction) {
-    positive->onClick.Add(std::move(positiveAction));
-  }
+  _positiveAction = std::move(positiveAction);
   return this;
 }
 

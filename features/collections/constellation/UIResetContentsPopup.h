@@ -36,7 +36,8 @@ class UIResetContentsPopup : public KVUI::UITemplateBehaviour<UIResetContentsPop
   MirelImage _itemIconImg0, _itemIconImg1;
   engine::Ref<engine::RichTextLabel> _itemCountText0, _itemCountText1;
 
-  // Earlier positive actions stay: a second call adds a second action.
+  // The positive action replaces an earlier one, so that one touch carries
+  // out one reset even when a second reset reply refilled the popup.
   UIResetContentsPopup* SetBtnData(bool isShowCount, const std::string& priceText, const engine::Color& priceColor,
                                    const std::string& btnText, const std::string& priceIconPath,
                                    std::function<void()> positiveAction);
@@ -47,7 +48,11 @@ class UIResetContentsPopup : public KVUI::UITemplateBehaviour<UIResetContentsPop
   void DeActivePositiveBtn();
   static void Hide();
   bool IsShow() const;
+  void OnClickPositive();
 
  protected:
   void Awake() override;
+
+ private:
+  std::function<void()> _positiveAction;
 };
