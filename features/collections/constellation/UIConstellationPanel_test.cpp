@@ -188,6 +188,7 @@ TEST_F(ConstellationWindowTest, TheChosenPageShowsSlotsLevelsAndLocks) {
   EXPECT_FALSE(Slot(panel, 1)->IsShowRemoveButton());
   EXPECT_TRUE(Slot(panel, 1)->IsActiveLockIcon());
   EXPECT_FALSE(Slot(panel, 2)->_onClickListener) << "a slot beyond the slot rows is never bound";
+  EXPECT_FALSE(Slot(panel, 2)->IsActiveLockIcon()) << "and stays empty";
 
   UIConstellationTalentListItem* howl = Entry(panel, 0);
   UIConstellationTalentListItem* fang = Entry(panel, 1);
@@ -273,6 +274,12 @@ TEST_F(ConstellationWindowTest, AChangeReplyPlaysTheEquipEffectOnTheNewSlotAndTh
   growth.On_sc_skill_change_res(AGENTTYPE::FIELD, 0, up);
   EXPECT_TRUE(Shown(Entry(panel, 0)->effSkillLevelUp));
   EXPECT_FALSE(Shown(Entry(panel, 1)->effSkillLevelUp));
+  EXPECT_TRUE(Slot(panel, 1)->IsEquipEffectShown()) << "the equip effect lives 1.5 s";
+  frames.StepSeconds(1.2);
+  EXPECT_FALSE(Shown(Entry(panel, 0)->effSkillLevelUp)) << "the level-up effect hides after a second";
+  EXPECT_TRUE(Slot(panel, 1)->IsEquipEffectShown());
+  frames.StepSeconds(0.5);
+  EXPECT_FALSE(Slot(panel, 1)->IsEquipEffectShown());
   EXPECT_EQ(Entry(panel, 0)->acRightLevelText->text(), "<color=#6da6e1>Lv. 2</color><color=#6da6e1>/3</color>");
   ASSERT_FALSE(hud.topTexts.empty());
   EXPECT_EQ(hud.topTexts.back(), "Learnt Howl");

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/collections/constellation/ConstellationEffect.h"
 #include "features/collections/ui/CollectionUiParts.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
@@ -157,10 +158,7 @@ void UIConstellationTalentListItem::SetLevel(int talentKey, const GameSkillSPCon
 }
 
 void UIConstellationTalentListItem::ShowLevelUpEffect() {
-  engine::SceneObject* effect = effSkillLevelUp.Get();
-  if (!effect) return;
-  if (effect->activeSelf()) effect->SetActive(false);
-  effect->SetActive(true);
+  ConstellationEffect::Replay(this, effSkillLevelUp.Get(), kLevelUpEffectSeconds);
 }
 
 void UIConstellationTalentListItem::SetActivation(bool on) { Show(acRegistButton, on); }

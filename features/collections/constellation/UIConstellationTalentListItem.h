@@ -28,6 +28,7 @@ class UIConstellationTalentListItem : public engine::Behaviour {
   static constexpr const char* kEmptySkillKey = "skUI_emptySkill";
   static constexpr const char* kLevelUpText = "skUILvUp_SPpopupBtn";
   static constexpr int kCurrencyItemId = 168;
+  static constexpr float kLevelUpEffectSeconds = 1.0f;
 
   static UIConstellationTalentListItem* Build(engine::Transform* parent);
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "features/collections/constellation/ConstellationEffect.h"
 #include "features/collections/ui/CollectionUiParts.h"
 
 namespace {
@@ -17,13 +18,7 @@ bool Shown(const engine::Ref<engine::SceneObject>& object) {
   return o && o->activeSelf();
 }
 
-// Restarts a one-shot effect from its first frame.
-void Restart(const engine::Ref<engine::SceneObject>& effect) {
-  engine::SceneObject* o = effect.Get();
-  if (!o) return;
-  if (o->activeSelf()) o->SetActive(false);
-  o->SetActive(true);
-}
+constexpr float kEquipEffectSeconds = 1.5f;
 }  // namespace
 
 UIConstellationTalentSlot* UIConstellationTalentSlot::Build(engine::Transform* parent, engine::Vector2 position) {
@@ -38,8 +33,8 @@ UIConstellationTalentSlot* UIConstellationTalentSlot::Build(engine::Transform* p
   slot->effTalentSlotReady = P::Panel(t, "ReadyEffect", {120, 120}, {0, 0}, 0.95f)->sceneObject();
   slot->SlotEquiptableObj = P::Panel(t, "Equiptable", {20, 20}, {0, -50}, 0.95f)->sceneObject();
   slot->effTalentSlotEquip = P::Panel(t, "EquipEffect", {120, 120}, {0, 0}, 0.9f)->sceneObject();
-  for (auto* o : {slot->ThumbMaskImage.Get(), slot->effTalentSlotReady.Get(), slot->SlotEquiptableObj.Get(),
-                  slot->effTalentSlotEquip.Get(), slot->acRemoveBtn->sceneObject()}) {
+  for (auto* o : {slot->ThumbMaskImage.Get(), slot->LockIconImage.Get(), slot->effTalentSlotReady.Get(),
+                  slot->SlotEquiptableObj.Get(), slot->effTalentSlotEquip.Get(), slot->acRemoveBtn->sceneObject()}) {
     o->SetActive(false);
   }
   const engine::Ref<UIConstellationTalentSlot> self(slot);
@@ -91,5 +86,7 @@ void UIConstellationTalentSlot::ShowSlotReadyEffect(bool /*open*/, bool talentPi
 
 bool UIConstellationTalentSlot::IsReadyEffectShown() const { return Shown(effTalentSlotReady); }
 
-void UIConstellationTalentSlot::SetEquipEffect() { Restart(effTalentSlotEquip); }
+void UIConstellationTalentSlot::SetEquipEffect() {
+  ConstellationEffect::Replay(this, effTalentSlotEquip.Get(), kEquipEffectSeconds);
+}
 bool UIConstellationTalentSlot::IsEquipEffectShown() const { return Shown(effTalentSlotEquip); }
