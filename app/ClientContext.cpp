@@ -47,6 +47,8 @@
 #include "features/pvp/MirelPvp.h"
 #include "services/PvpFace.h"
 #include "services/DungeonsFace.h"
+#include "features/privateland/MirelPrivateLand.h"
+#include "services/PrivateLandFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -168,6 +170,12 @@ struct ClientContext::Parts {
   // alliance battle and the rankings are still to come.
   MirelPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  // Private land: the housing data layer with its capsules, information,
+  // edit-mode selection and housing requests; the housing scene, the edit
+  // screens, the crops and machines and the private-land HUD are still to
+  // come.
+  MirelPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

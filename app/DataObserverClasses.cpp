@@ -6,6 +6,7 @@
 #include "features/tutorials/MirelTutorials.h"
 #include "features/worldmap/MirelWorldMap.h"
 #include "features/servants/MirelServants.h"
+#include "features/privateland/MirelPrivateLand.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
@@ -36,5 +37,6 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   MirelTutorials::AddDataObserverClasses(*registry);
   MirelServants::AddDataObserverClasses(*registry);
   PictorialBookClasses::AddDataObserverClasses(*registry);
+  MirelPrivateLand::AddDataObserverClasses(*registry);
   return registry;
 }

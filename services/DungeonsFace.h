@@ -153,4 +153,7 @@ class DungeonsFace {
   // Cleanup: it is released.
   virtual void InitBossClearTrail() = 0;
   virtual void CleanupBossClearTrail() = 0;
+  // UIAssembleOrdealTowerAlram: the guild's call to the ordeal tower opens
+  // in the HUD's alarm area (nothing when one is open).
+  virtual void OpenAssembleOrdealTowerAlarm() = 0;
 };

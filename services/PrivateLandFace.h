@@ -78,7 +78,6 @@ class PrivateLandFace {
   virtual ~PrivateLandFace() = default;
 
   static PrivateLandFace& Get() { return FaceSlot<PrivateLandFace>::Get(); }
-  static PrivateLandFace& Null();
 
   // UI.PrivateLand.UIPrivateLandDefault.RefreshAutoButton, when the view is open.
   virtual void RefreshAutoButton() = 0;

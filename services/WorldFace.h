@@ -163,6 +163,7 @@ struct MirelCapsuleRecord {
   engine::Vector3 worldPos;
   std::string cuid;
   std::string suid;
+  std::string name;  // the capsule table's name of the capsule
 };
 
 class WorldFace {

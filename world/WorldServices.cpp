@@ -157,7 +157,8 @@ std::optional<MirelCapsuleRecord> WorldServices::FindCapsuleRecord(const std::st
                             data.capsuleDistanceMode,
                             data.worldPos,
                             data.cuid,
-                            data.suid};
+                            data.suid,
+                            data.name};
 }
 
 std::optional<MirelCapsuleRecord> WorldServices::FindInCapsule(const engine::Vector3& position) {

@@ -8,7 +8,7 @@
 #include "app/pilot/PilotMainRoad.h"
 #include "engine/testing/LogCapture.h"
 #include "services/FaceSlot.h"
-#include "services/PrivateLandFace.h"
+#include "services/MiniGamesFace.h"
 #include "services/QuestsFace.h"
 #include "services/testing/RecordingQuests.h"
 
@@ -107,10 +107,10 @@ TEST_F(PilotRoadTest, AStepThatGivesUpStopsTheRoadThere) {
 // The private lands are not built: their face answers through its null
 // until a subsystem provides it.
 TEST_F(PilotRoadTest, AStepWhoseFaceIsAtItsNullIsPassedByWithOneLogLine) {
-  Add("shop", {Progress::Done}, {PrivateLandFace::kFaceName});
+  Add("shop", {Progress::Done}, {MiniGamesFace::kFaceName});
   Add("select", {Progress::Done});
   ASSERT_FALSE(steps_[0]->CanRun());
-  EXPECT_EQ(steps_[0]->FaceAtItsNull(), PrivateLandFace::kFaceName);
+  EXPECT_EQ(steps_[0]->FaceAtItsNull(), MiniGamesFace::kFaceName);
   PilotRoad road = Road();
   engine::testing::LogCapture log;
   Run(road, 3);
@@ -118,7 +118,7 @@ TEST_F(PilotRoadTest, AStepWhoseFaceIsAtItsNullIsPassedByWithOneLogLine) {
                                             "frame"}));
   const auto lines = log.lines();
   ASSERT_GE(lines.size(), 1u);
-  EXPECT_EQ(lines[0].text, "step shop skipped: the private land face is at its null implementation");
+  EXPECT_EQ(lines[0].text, "step shop skipped: the mini-games face is at its null implementation");
   EXPECT_EQ(lines.size(), 2u);  // and the road's end
 }
 

@@ -3,6 +3,11 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/dungeons/boss/MirelBossClearTrail.h"
+#include "features/dungeons/boss/UIAssembleOrdealTowerAlram.h"
+#include "features/dungeons/boss/UIBossAppearTimeGage.h"
+#include "features/dungeons/boss/UIBossChallengeHUD.h"
+#include "features/dungeons/boss/UIBossClearTimeRecordPanel.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
@@ -10,6 +15,7 @@
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "features/dungeons/ui/tower/UITowerRewardPanel.h"
+#include "net/connector/records/control_content.pb.h"
 #include "ui/framework/Manager.h"
 
 namespace {
@@ -39,8 +45,11 @@ MirelDungeons::MirelDungeons() {
   RegisterPanel<UIDungeonStoryPopup>();
   RegisterPanel<UIInstantDungeonRewardInfoPopup>();
   RegisterPanel<UITowerClearPanel>();
+  RegisterPanel<UIBossClearTimeRecordPanel>();
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
+  RegisterView<UIBossChallengeHUD>();
+  RegisterView<UIAssembleOrdealTowerAlram>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { instant_.Init(); }});
 }
 
@@ -66,3 +75,52 @@ void MirelDungeons::PlayNextTowerReward(engine::SceneObject& panel, int dropType
 void MirelDungeons::HideRewardBoxHelpMsg(engine::SceneObject& panel) {
   UITowerRewardPanel::Of(panel)->HideRewardBoxHelpMsg();
 }
+
+void MirelDungeons::ClearBossChallengeHud() {
+  if (UIBossChallengeHUD* hud = UIBossChallengeHUD::Get()) hud->Clear();
+}
+
+void MirelDungeons::UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& state) {
+  if (UIBossChallengeHUD* hud = UIBossChallengeHUD::OpenAndGet("")) hud->UpdateStatus(&state);
+}
+
+std::optional<std::vector<std::int64_t>> MirelDungeons::OpenAndGetBossChallengeHud() {
+  UIBossChallengeHUD* hud = UIBossChallengeHUD::OpenAndGet("");
+  if (!hud) return std::nullopt;
+  return hud->BossCleardPlayersID();
+}
+
+std::optional<std::vector<std::int64_t>> MirelDungeons::GetBossChallengeHud() {
+  UIBossChallengeHUD* hud = UIBossChallengeHUD::IsOpened() ? UIBossChallengeHUD::Get() : nullptr;
+  if (!hud) return std::nullopt;
+  return hud->BossCleardPlayersID();
+}
+
+void MirelDungeons::ShowBossAppearTimeGage(engine::SceneObject& gauge, int status, int ttowerKey) {
+  UIBossAppearTimeGage::On(gauge).Show(status, ttowerKey);
+}
+
+void MirelDungeons::SetBossAppearTimer(engine::SceneObject& gauge, int current, int max) {
+  UIBossAppearTimeGage::On(gauge).SetTimer(current, max);
+}
+
+void MirelDungeons::SetBossAppearGauge(engine::SceneObject& gauge, float ratio) {
+  UIBossAppearTimeGage::On(gauge).SetGauge(ratio);
+}
+
+void MirelDungeons::HideBossAppearTimeGage(engine::SceneObject& gauge) { UIBossAppearTimeGage::On(gauge).Hide(); }
+
+void MirelDungeons::CloseBossAppearHelpMessage(engine::SceneObject& gauge) {
+  UIBossAppearTimeGage::On(gauge).OnClickHelpMessageCloseBtn();
+}
+
+void MirelDungeons::OpenAssembleOrdealTowerAlarm() { UIAssembleOrdealTowerAlram::OpenAlarm(); }
+
+bool MirelDungeons::CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target, float delayTime,
+                                         float speed) {
+  return MirelBossClearTrail::Create(start, target, delayTime, speed) != nullptr;
+}
+
+void MirelDungeons::InitBossClearTrail() { MirelBossClearTrail::Init(); }
+
+void MirelDungeons::CleanupBossClearTrail() { MirelBossClearTrail::Cleanup(); }

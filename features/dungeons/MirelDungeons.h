@@ -16,7 +16,11 @@
 // replies, the dungeon groups of the menu, the give-up question and the
 // party waiting popup), the instant dungeon window on a dungeon group
 // (UIInstantDungeon), and the end of a run: the result panel, whose
-// countdown or OK button asks to leave the dungeon, and the fail popup.
+// countdown or OK button asks to leave the dungeon, and the fail popup;
+// the tower boss challenge HUD (UIBossChallengeHUD) and the boss appear
+// gauge of a host panel (UIBossAppearTimeGage), the guild's ordeal tower
+// call (UIAssembleOrdealTowerAlram) and the boss-clear trails
+// (MirelBossClearTrail).
 // The tower clear panel (UITowerClearPanel) presents a cleared boss's
 // reward box and rewards for the boss clear steps to show.
 // The skill HUD's tower reward panel (UITowerRewardPanel) queues and plays
@@ -37,13 +41,10 @@
 // boss model preview, the daily result emotion
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
-// instant-dungeon notices; the boss challenge HUD, its clear steps,
-// trails, gauges and time record (ClearBossChallengeHud,
-// SetTowerOfTrialReward, UpdateBossChallengeHud, the boss appear gauge
-// operations, HasBossClearStep, ShowOrdealClearProcess,
-// SetBossClearRewardData, OpenBossClearRewardBoxAtOnce, CreateBossClearTrail,
-// IsStoryBossStatus, ChangeStoryBossStep, OpenAndGetBossChallengeHud,
-// GetBossChallengeHud, InitBossClearTrail, CleanupBossClearTrail,
+// instant-dungeon notices; the boss challenge's clear steps, which open
+// the clear time record (SetTowerOfTrialReward, HasBossClearStep,
+// ShowOrdealClearProcess, SetBossClearRewardData,
+// OpenBossClearRewardBoxAtOnce, IsStoryBossStatus, ChangeStoryBossStep,
 // IsShowLoadingScreen); the instant maze's HUD, panel and dungeon
 // information (IsInstantMazeHudOpen, NotifyInstantMazeActor,
 // SelectSummonSlotIndex, IsChangeSummonMode, HasJokerSummonSlot,
@@ -82,6 +83,25 @@ class MirelDungeons final : public DungeonsFace {
   void ShowDungeonUI(int group, bool refresh) override { instant_.ShowDungeonUI(group, 0, refresh); }
   void ShowDungeonUI(int group, int level, bool refresh) override { instant_.ShowDungeonUI(group, level, refresh); }
 
+  // ---- the boss challenge HUD ----
+  void ClearBossChallengeHud() override;
+  void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& state) override;
+  std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override;
+  std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override;
+
+  // ---- the boss appear gauge (UIBossAppearTimeGage on `gauge`) ----
+  void ShowBossAppearTimeGage(engine::SceneObject& gauge, int status, int ttowerKey) override;
+  void SetBossAppearTimer(engine::SceneObject& gauge, int current, int max) override;
+  void SetBossAppearGauge(engine::SceneObject& gauge, float ratio) override;
+  void HideBossAppearTimeGage(engine::SceneObject& gauge) override;
+  void CloseBossAppearHelpMessage(engine::SceneObject& gauge) override;
+  void OpenAssembleOrdealTowerAlarm() override;
+  // ---- the boss-clear trails (MirelBossClearTrail) ----
+  bool CreateBossClearTrail(const engine::Vector3& start, const engine::Vector3& target, float delayTime,
+                            float speed) override;
+  void InitBossClearTrail() override;
+  void CleanupBossClearTrail() override;
+
   // ---- the boss room entry's cut scene ----
   void SetBossReadyCutSceneActive() override { bossReady_.SetActive(true); }
   void BossReadyCutSceneHideActors() override { bossReady_.SetHideActor(); }
@@ -96,32 +116,17 @@ class MirelDungeons final : public DungeonsFace {
   void PlayNextTowerReward(engine::SceneObject& panel, int dropType) override;
   void HideRewardBoxHelpMsg(engine::SceneObject& panel) override;
 
-  // ---- not built yet: the boss challenges ----
-  void ClearBossChallengeHud() override {}
+  // ---- not built yet: the rest of the boss challenges ----
   void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
                              const std::vector<std::int64_t>& /*itemCounts*/) override {}
-  void UpdateBossChallengeHud(const KVNF::PCControlTTowerDungeon& /*state*/) override {}
   // No story-boss step runs, so the loading cover may show.
   bool IsShowLoadingScreen() override { return true; }
-  void ShowBossAppearTimeGage(engine::SceneObject& /*gauge*/, int /*status*/, int /*ttowerKey*/) override {}
-  void SetBossAppearTimer(engine::SceneObject& /*gauge*/, int /*current*/, int /*max*/) override {}
-  void SetBossAppearGauge(engine::SceneObject& /*gauge*/, float /*ratio*/) override {}
-  void HideBossAppearTimeGage(engine::SceneObject& /*gauge*/) override {}
-  void CloseBossAppearHelpMessage(engine::SceneObject& /*gauge*/) override {}
   bool HasBossClearStep() override { return false; }
   void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& /*info*/) override {}
   void SetBossClearRewardData(const KVNF::PCTtowerGauge& /*info*/, int /*grade*/, int /*jackpot*/) override {}
   void OpenBossClearRewardBoxAtOnce() override {}
-  bool CreateBossClearTrail(const engine::Vector3& /*start*/, const engine::Vector3& /*target*/,
-                            float /*delayTime*/, float /*speed*/) override {
-    return false;
-  }
   bool IsStoryBossStatus(int /*step*/) override { return false; }
   void ChangeStoryBossStep(int /*step*/) override {}
-  std::optional<std::vector<std::int64_t>> OpenAndGetBossChallengeHud() override { return std::nullopt; }
-  std::optional<std::vector<std::int64_t>> GetBossChallengeHud() override { return std::nullopt; }
-  void InitBossClearTrail() override {}
-  void CleanupBossClearTrail() override {}
 
   // ---- not built yet: the instant maze ----
   bool IsInstantMazeHudOpen() override { return false; }

@@ -17,6 +17,7 @@
 #include "net/connector/AgentTypes.h"
 #include "net/session/MirelCommunityServerConnectControl.h"
 #include "net/session/MirelNetwork.h"
+#include "services/DungeonsFace.h"
 #include "services/UIFrameworkFace.h"
 
 namespace {
@@ -67,6 +68,7 @@ void MirelGuilds::Wire(GameGuildManager& manager) {
   manager.hooks.closeGuildWindow = [] {
     if (UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault()) window->Hide();
   };
+  manager.hooks.openAssembleOrdealTower = [] { DungeonsFace::Get().OpenAssembleOrdealTowerAlarm(); };
 }
 
 bool MirelGuilds::HasJoinedGuild() {

@@ -150,3 +150,5 @@ void RecordingDungeons::OpenInstantMazePanel() { Note("OpenInstantMazePanel"); }
 void RecordingDungeons::InitBossClearTrail() { Note("InitBossClearTrail"); }
 
 void RecordingDungeons::CleanupBossClearTrail() { Note("CleanupBossClearTrail"); }
+
+void RecordingDungeons::OpenAssembleOrdealTowerAlarm() { Note("OpenAssembleOrdealTowerAlarm"); }

@@ -94,4 +94,5 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   std::optional<std::vector<std::int64_t>> bossChallengeHud;
   void InitBossClearTrail() override;
   void CleanupBossClearTrail() override;
+  void OpenAssembleOrdealTowerAlarm() override;
 };

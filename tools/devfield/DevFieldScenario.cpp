@@ -116,6 +116,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.dungeons = root.at("dungeons");
       if (!s.dungeons.is_object()) throw std::runtime_error("\"dungeons\" is not an object");
     }
+    if (root.contains("privateLand")) {
+      s.privateLand = root.at("privateLand");
+      if (!s.privateLand.is_object()) throw std::runtime_error("\"privateLand\" is not an object");
+    }
     if (root.contains("progression")) {
       s.progression = root.at("progression");
       if (!s.progression.is_object()) throw std::runtime_error("\"progression\" is not an object");

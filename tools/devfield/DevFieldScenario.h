@@ -139,6 +139,8 @@ class DevFieldScenario {
   nlohmann::json pictorialBook = nlohmann::json::object();
   // The instant dungeon groups (see DevFieldDungeon).
   nlohmann::json dungeons = nlohmann::json::object();
+  // Each character's private land (see DevFieldPrivateLand).
+  nlohmann::json privateLand = nlohmann::json::object();
   // The locked contents, what unlocks them and the offline reward (see
   // DevFieldTutorialRewards).
   nlohmann::json progression = nlohmann::json::object();

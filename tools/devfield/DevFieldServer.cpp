@@ -17,6 +17,7 @@
 #include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldConstellation.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
+#include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -27,6 +28,7 @@
 #include "tools/devfield/DevFieldFriends.h"
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
+#include "tools/devfield/DevFieldBossChallenge.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldGuild.h"
@@ -65,6 +67,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPostBox::Register,
     DevFieldParty::Register,
     DevFieldDungeon::Register,
+    DevFieldBossChallenge::Register,
     DevFieldGuild::Register,
     DevFieldTutorial::Register,
     DevFieldPrivateShop::Register,
@@ -77,6 +80,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPictorialBook::Register,
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
+    DevFieldPrivateLand::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

@@ -17,6 +17,7 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "ui/framework/testing/UITestBed.h"
 
 // Panel types of the fixed sibling table are named by their full type name,
@@ -59,6 +60,8 @@ class Canvases : public ui_test::UITestBed {
 
   RecordingTutorials tutorials_;
   ScopedFace<TutorialsFace> tutorialsFace_{&tutorials_};
+  RecordingPrivateLand privateLand_;
+  ScopedFace<PrivateLandFace> privateLandFace_{&privateLand_};
   RecordingHud hud_;
   ScopedFace<HudFace> hudFace_{&hud_};
   RecordingCombat combat_;

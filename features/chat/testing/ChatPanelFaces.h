@@ -12,6 +12,7 @@
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingPrivateLand.h"
 
 // Tests of the chat panels on the widgets' test bed (which records the
 // HUD, the settings, the input and the platform): the other faces the
@@ -37,6 +38,8 @@ struct ChatPanelFaces {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
   RecordingGuildsParties guilds;

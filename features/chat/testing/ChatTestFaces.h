@@ -9,6 +9,7 @@
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingPrivateLand.h"
 
 // Tests: the faces the chat code talks to, recorded for the test's
 // lifetime: the connector (what is sent), the actors (the local player),
@@ -38,6 +39,8 @@ struct ChatTestFaces {
   ScopedFace<StringsFace> stringsFace{&strings};
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
   RecordingGuildsParties guilds;
   ScopedFace<GuildsPartiesFace> guildsFace{&guilds};
   RecordingPvp pvp;

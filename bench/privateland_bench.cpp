@@ -1,0 +1,88 @@
+// The private land's placement check and drag search on a full land, beside
+// a plain loop over the same occupancy (the anchor). scripts/bench prints
+// each pair with its ratio.
+//   BM_PlacementCheck/PlacementSupport: full support of a footprint that
+//     covers the largest grid (64 by 64 tiles, every tile occupied) by the
+//     land's four floor panels.
+//   BM_PlacementCheck/bareLoop: the same tiles counted straight in a flat
+//     array of occupied flags.
+//   BM_DragSnap/DragCandidates: a drag across the whole grid on a full land,
+//     every candidate move refused until the smallest (the worst case).
+//   BM_DragSnap/bareLoop: the same candidates walked in two plain loops.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "features/privateland/scene/geometry/DragCandidates.h"
+#include "features/privateland/scene/geometry/PlacementFootprint.h"
+#include "features/privateland/scene/geometry/PlacementSupport.h"
+
+namespace {
+
+using PrivateLand::PlacementSupport;
+
+constexpr int kTiles = 64;  // the largest grid, in tiles per side
+constexpr float kSide = kTiles * 0.5f;
+
+std::vector<PlacementSupport::Panel> LandPanels() {
+  const float half = kSide / 2;
+  std::vector<PlacementSupport::Panel> panels;
+  for (float x : {half / 2, half + half / 2}) {
+    for (float z : {half / 2, half + half / 2}) {
+      panels.push_back({1, engine::Bounds({x, 0, z}, {half, 0.1f, half})});
+    }
+  }
+  return panels;
+}
+
+void BM_PlacementCheck_PlacementSupport(benchmark::State& state) {
+  const PrivateLand::PlacementFootprint footprint({0, 0, 0}, {kSide, 1, kSide});
+  const auto panels = LandPanels();
+  PlacementSupport support;
+  for (auto _ : state) benchmark::DoNotOptimize(support.IsFullySupported(panels, footprint.CheckPoints()));
+  state.SetItemsProcessed(state.iterations() * kTiles * kTiles);
+}
+BENCHMARK(BM_PlacementCheck_PlacementSupport)->Name("BM_PlacementCheck/PlacementSupport");
+
+void BM_PlacementCheck_bareLoop(benchmark::State& state) {
+  const std::vector<std::uint8_t> occupied(kTiles * kTiles, 1);
+  for (auto _ : state) {
+    int held = 0;
+    for (std::uint8_t tile : occupied) held += tile;
+    benchmark::DoNotOptimize(held == kTiles * kTiles);
+  }
+  state.SetItemsProcessed(state.iterations() * kTiles * kTiles);
+}
+BENCHMARK(BM_PlacementCheck_bareLoop)->Name("BM_PlacementCheck/bareLoop");
+
+void BM_DragSnap_DragCandidates(benchmark::State& state) {
+  const std::vector<std::uint8_t> occupied(kTiles * kTiles, 1);
+  for (auto _ : state) {
+    const bool found = PrivateLand::DragCandidates::Search({kSide - 0.5f, 0, kSide - 0.5f}, 0,
+                                                           [&](const engine::Vector3& move) {
+                                                             const int x = static_cast<int>(move.x * 2);
+                                                             const int z = static_cast<int>(move.z * 2);
+                                                             return occupied[x * kTiles + z] == 0;
+                                                           });
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_DragSnap_DragCandidates)->Name("BM_DragSnap/DragCandidates");
+
+void BM_DragSnap_bareLoop(benchmark::State& state) {
+  const std::vector<std::uint8_t> occupied(kTiles * kTiles, 1);
+  for (auto _ : state) {
+    bool found = false;
+    for (int a = kTiles - 1; a >= 0 && !found; --a) {
+      for (int b = kTiles - 1; b >= 0 && !found; --b) {
+        if (a == 0 && b == 0) continue;
+        found = occupied[a * kTiles + b] == 0;
+      }
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_DragSnap_bareLoop)->Name("BM_DragSnap/bareLoop");
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "features/dungeons/boss/UIAssembleOrdealTowerAlram.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/WorldMapFace.h"
+#include "ui/hud/field/UIHUDLayoutGroup.h"
+
+using P = InstantDungeonParts;
+
+void UIAssembleOrdealTowerAlram::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({420, 90});
+  auto* alarm = root.AddComponent<UIAssembleOrdealTowerAlram>();
+  P::Panel(root.transform(), "_background", {420, 90}, {0, 0});
+  alarm->_richTextLabelTitle = P::Label(root.transform(), "_richTextLabelTitle", {260, 40}, {-60, 20});
+  alarm->_buttonAction = P::Button(root.transform(), "_buttonAction", {120, 40}, {130, -20});
+  alarm->_richTextLabelOpen = P::Label(alarm->_buttonAction->transform(), "_richTextLabelOpen", {120, 40}, {0, 0});
+  alarm->_buttonClose = P::Button(root.transform(), "_buttonClose", {30, 30}, {190, 30});
+  root.SetActive(wasActive);
+}
+
+void UIAssembleOrdealTowerAlram::OpenAlarm() {
+  if (IsOpened()) return;
+  UIHUDLayoutGroup* layout = UIHUDLayoutGroup::IsOpened() ? UIHUDLayoutGroup::Get() : nullptr;
+  engine::RectTransform* area = layout ? layout->GetParentAlramLayoutGroup() : nullptr;
+  UIAssembleOrdealTowerAlram* alarm = area ? OpenAndGet(area, "") : OpenAndGet("");
+  if (alarm && area) alarm->transform()->SetAsFirstSibling();
+}
+
+void UIAssembleOrdealTowerAlram::Awake() {
+  if (_isInit) return;
+  _isInit = true;
+  P::Write(_richTextLabelTitle.Get(), "tower_ordeal");
+  P::Write(_richTextLabelOpen.Get(), "comn_open");
+  engine::Ref<UIAssembleOrdealTowerAlram> self(this);
+  if (_buttonAction) _buttonAction->onClick.Add([self] {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    if (UIAssembleOrdealTowerAlram* alarm = self.Get()) alarm->OnClickAction();
+  });
+  if (_buttonClose) _buttonClose->onClick.Add([] {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/cancel");
+    CloseAll(false);
+  });
+}
+
+void UIAssembleOrdealTowerAlram::OnClickAction() {
+  WorldMapFace& worldMap = WorldMapFace::Get();
+  if (worldMap.IsEnableFloor(kTowerKey, kFloor, kAreaTypeField)) {
+    worldMap.OnMoveReqWayPoint(kTowerKey, kFloor, kAreaTypeField, 0);
+  } else {
+    HudFace::Get().OpenTopMessageByKey("comn_waypoint_down");
+  }
+}

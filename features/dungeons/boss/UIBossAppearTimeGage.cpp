@@ -1,0 +1,284 @@
+#include "features/dungeons/boss/UIBossAppearTimeGage.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/boss/BossHudParts.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "net/connector/records/tower_map.pb.h"
+#include "net/session/MirelNetwork.h"
+#include "services/CombatFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/hud/menu/UIBossAppearTimeMessage.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+using P = InstantDungeonParts;
+
+namespace {
+
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr const char* kCloseSound = "event:/es2d/ui/cancel";
+constexpr float kHelpSeconds = 3.2f;
+constexpr const char* kMessageId = "ORDEAL_TIMER";
+
+void SetAlpha(engine::Image* image, float alpha) {
+  if (!image) return;
+  engine::Color c = image->color();
+  c.a = alpha;
+  image->SetColor(c);
+}
+
+}  // namespace
+
+UIBossAppearTimeGage& UIBossAppearTimeGage::On(engine::SceneObject& host) {
+  if (UIBossAppearTimeGage* gauge = host.GetComponent<UIBossAppearTimeGage>()) return *gauge;
+  auto* gauge = host.AddComponent<UIBossAppearTimeGage>();
+  gauge->Build();
+  return *gauge;
+}
+
+UIBossAppearTimeGage::UIBossAppearTimeGage()
+    : _bossAppearTimerHash(MirelUtil::GetGuidHashString()), _helpMsgTimerHash(MirelUtil::GetGuidHashString()) {}
+
+void UIBossAppearTimeGage::Build() {
+  engine::Transform* top = transform();
+  _bossIcon = P::Panel(top, "_bossIcon", {36, 36}, {-130, 0});
+  _bossDeathIcon = P::Panel(top, "_bossDeathIcon", {36, 36}, {-130, 0});
+  _bossDeathIcon->SetColor(engine::Color(0.4f, 0.4f, 0.4f, 1.0f));
+  _bossGauge = P::Panel(top, "_bossGauge", {200, 14}, {10, -10});
+  _bossGauge->SetType(engine::Image::Type::Filled);
+  _bossGauge->SetFillAmount(0.0f);
+  _titleText = P::Label(top, "_titleText", {160, 24}, {-20, 10}, 18);
+  _timerText = P::Label(top, "_timerText", {90, 24}, {90, 10}, 18);
+  _inactiveObj = P::Panel(top, "_inactiveObj", {300, 40}, {0, 0})->sceneObject();
+  _inactiveObj->SetActive(false);
+  _buttonMessage = P::Button(top, "_buttonMessage", {200, 40}, {10, 0});
+  _helpMessageBtn = P::Button(top, "_helpMessageBtn", {30, 30}, {135, 0});
+  engine::SceneObject* help = P::Panel(top, "_helpMessage", {320, 120}, {0, -90})->sceneObject();
+  _helpMessgaeCloseBtn = P::Button(help->transform(), "_helpMessgaeCloseBtn", {30, 30}, {140, 45});
+  _helpMessageText = P::Label(help->transform(), "_helpMessageText", {300, 30}, {0, 30}, 16);
+  _messagePosition = P::Rect(top, "_messagePosition", {300, 40}, {0, 40})->transform();
+  InitControl();
+}
+
+void UIBossAppearTimeGage::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  P::Write(_titleText.Get(), "tower_bossStart");
+  if (_timerText) _timerText->SetText("");
+  engine::Ref<UIBossAppearTimeGage> self(this);
+  if (_helpMessageBtn) _helpMessageBtn->onClick.Add([self] {
+    PlatformFace::PlayIfPresent(kClickSound);
+    if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickHelpMessage();
+  });
+  P::Write(_helpMessageText.Get(), "tower_bossWaitMsg");
+  if (_helpMessageText) BossHudParts::Toggle(_helpMessageText->transform()->parent()->sceneObject(), false);
+  if (_helpMessgaeCloseBtn) _helpMessgaeCloseBtn->onClick.Add([self] {
+    PlatformFace::PlayIfPresent(kCloseSound);
+    if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickHelpMessageCloseBtn();
+  });
+  _activatedMessageList.clear();
+  if (_helpMessageText) {
+    BossHudParts::Toggle(_helpMessageText, false);
+    _messagePool.push_back(_helpMessageText);
+  }
+  if (_buttonMessage) _buttonMessage->onClick.Add([self] {
+    PlatformFace::PlayIfPresent(kClickSound);
+    if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickMessage();
+  });
+}
+
+void UIBossAppearTimeGage::OnDestroy() {
+  MirelTimerEvent::Stop(_bossAppearTimerHash, false);
+  MirelTimerEvent::Stop(_helpMsgTimerHash, false);
+}
+
+void UIBossAppearTimeGage::Show(int status, int /*ttowerKey*/) {
+  InitControl();
+  sceneObject()->SetActive(true);
+  _curStatus = status;
+  _curGaugeType = status == kStatusAppear ? BossGaugeType::Boss_Appear_Gauge : BossGaugeType::Boss_Hp_Gauge;
+  SetState(status);
+  SetTitle();
+  SetDesc();
+}
+
+void UIBossAppearTimeGage::SetState(int status) {
+  SetAlpha(_bossGauge.Get(), 1.0f);
+  SetAlpha(_bossIcon.Get(), 1.0f);
+  BossHudParts::Toggle(_bossDeathIcon, status == kStatusDead);
+  BossHudParts::Toggle(_inactiveObj, status == kStatusCoolTime);
+}
+
+void UIBossAppearTimeGage::SetTitle() {
+  if (_curGaugeType == BossGaugeType::Boss_Appear_Gauge) {
+    P::Write(_titleText.Get(), "tower_bossStart");
+  } else {
+    P::Write(_titleText.Get(), _curStatus == kStatusCoolTime ? "ordeal_bosCoolTime" : "map_ordeal_bosstime");
+  }
+}
+
+engine::RichTextLabel* UIBossAppearTimeGage::TakeLine() {
+  if (_messagePool.empty()) {
+    engine::RichTextLabel* model = _helpMessageText.Get();
+    if (!model) return nullptr;
+    // The pool grows two lines at a time, each a copy of the first line.
+    for (int i = 0; i < 2; ++i) {
+      engine::RichTextLabel* line =
+          P::Label(model->transform()->parent(), "_helpMessageLine", {300, 30}, {0, -30.0f * static_cast<float>(
+                                                                                          _activatedMessageList.size() + i)},
+                   model->fontSize());
+      line->sceneObject()->SetActive(false);
+      _messagePool.push_back(line);
+    }
+  }
+  engine::Ref<engine::RichTextLabel> line = _messagePool.back();
+  _messagePool.pop_back();
+  _activatedMessageList.push_back(line);
+  BossHudParts::Toggle(line, true);
+  return line.Get();
+}
+
+void UIBossAppearTimeGage::SetDesc() {
+  for (const engine::Ref<engine::RichTextLabel>& line : _activatedMessageList) {
+    BossHudParts::Toggle(line, false);
+    _messagePool.push_back(line);
+  }
+  _activatedMessageList.clear();
+  if (_curGaugeType == BossGaugeType::Boss_Appear_Gauge) {
+    P::Write(TakeLine(), "tower_bossWaitMsg");
+    return;
+  }
+  for (const char* key : {"ordeal_noti01", "ordeal_noti02", "ordeal_noti03"}) P::Write(TakeLine(), key);
+}
+
+std::vector<std::string> UIBossAppearTimeGage::DescLines() const {
+  std::vector<std::string> lines;
+  for (const engine::Ref<engine::RichTextLabel>& line : _activatedMessageList) {
+    if (line) lines.push_back(line->text());
+  }
+  return lines;
+}
+
+void UIBossAppearTimeGage::SetTimer(int cur, int max) {
+  BossHudParts::Toggle(_timerText, true);
+  _curStartTime = cur;
+  _maxTime = max;
+  engine::Ref<UIBossAppearTimeGage> self(this);
+  MirelTimerEvent::Play(
+      this, _bossAppearTimerHash, static_cast<float>(cur), static_cast<float>(max),
+      MirelTimerEvent::UpdateEvent([self](float c, float t) {
+        if (UIBossAppearTimeGage* gauge = self.Get()) gauge->UpdateTimer(c, t);
+      }),
+      MirelTimerEvent::FinishEvent([self] {
+        if (UIBossAppearTimeGage* gauge = self.Get()) gauge->FinishTimer();
+      }));
+}
+
+void UIBossAppearTimeGage::SetGauge(int cur, int max) {
+  SetGauge(max == 0 ? 0.0f : static_cast<float>(static_cast<double>(cur) / static_cast<double>(max)));
+}
+
+void UIBossAppearTimeGage::SetGauge(float ratio) {
+  if (_bossGauge) _bossGauge->SetFillAmount(ratio);
+}
+
+void UIBossAppearTimeGage::SetReReqInfo(int tower_key, int req_begin_floor, int req_end_floor) {
+  _tower_key = tower_key;
+  _req_begin_floor = req_begin_floor;
+  _req_end_floor = req_end_floor;
+}
+
+void UIBossAppearTimeGage::Hide() {
+  MirelTimerEvent::Stop(_bossAppearTimerHash, false);
+  MirelTimerEvent::Stop(_helpMsgTimerHash, false);
+  sceneObject()->SetActive(false);
+  _req_begin_floor = 0;
+  _req_end_floor = 0;
+}
+
+std::string UIBossAppearTimeGage::TimerText(int seconds) {
+  const int remain = std::max(seconds, 0);
+  const int hours = remain / 3600;
+  const int minutes = remain % 3600 / 60;
+  const int secs = remain % 60;
+  if (hours >= 1) return fmt::format("{:02}:{:02}:{:02}", hours, minutes, secs);
+  return fmt::format("{:02}:{:02}", minutes, secs);
+}
+
+void UIBossAppearTimeGage::UpdateTimer(float cur, float tot) {
+  const int remain = std::max(0, static_cast<int>(std::trunc(tot - cur)));
+  _day = remain / 86400;
+  _hour = remain % 86400 / 3600 + _day * 24;
+  _minute = remain % 3600 / 60;
+  _second = remain % 60;
+  if (_timerText) _timerText->SetText(TimerText(remain));
+  if (_curGaugeType == BossGaugeType::Boss_Appear_Gauge && tot != 0.0f) SetGauge(cur / tot);
+}
+
+void UIBossAppearTimeGage::FinishTimer() {
+  _day = _hour = _minute = _second = 0;
+  if (_req_begin_floor <= 0) return;
+  KVNF::cs_ttower_boss_gauge_req req;
+  req.set_ttowerkey(_tower_key);
+  req.set_floor(_req_begin_floor);
+  req.set_floor_end(_req_end_floor);
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+bool UIBossAppearTimeGage::IsHelpMessageShown() const {
+  if (!_helpMessageText) return false;
+  const engine::Transform* group = _helpMessageText->transform()->parent();
+  return group && group->sceneObject()->activeSelf();
+}
+
+void UIBossAppearTimeGage::OnClickHelpMessage() {
+  CombatFace::Get().HideRewardBoxHelpMsg();
+  if (!_helpMessageText) return;
+  BossHudParts::Toggle(_helpMessageText->transform()->parent()->sceneObject(), true);
+  MirelTimerEvent::Stop(_helpMsgTimerHash, false);
+  engine::Ref<UIBossAppearTimeGage> self(this);
+  MirelTimerEvent::Play(this, _helpMsgTimerHash, 0.0f, kHelpSeconds, nullptr, MirelTimerEvent::FinishEvent([self] {
+                          if (UIBossAppearTimeGage* gauge = self.Get()) gauge->OnClickHelpMessageCloseBtn();
+                        }));
+}
+
+void UIBossAppearTimeGage::OnClickHelpMessageCloseBtn() {
+  if (_helpMessageText) BossHudParts::Toggle(_helpMessageText->transform()->parent()->sceneObject(), false);
+  MirelTimerEvent::Stop(_helpMsgTimerHash, false);
+}
+
+std::string UIBossAppearTimeGage::RemainTimeMessage() {
+  if (STR_PREFIX_MESSAGE_REMAINTIME_TO_END.empty() || STR_PREFIX_MESSAGE_REMAINTIME_TO_START.empty()) {
+    STR_PREFIX_MESSAGE_REMAINTIME_TO_END = StringsFace::Text("ordeal_UI_tower_open_close");
+    STR_PREFIX_MESSAGE_REMAINTIME_TO_START = StringsFace::Text("ordeal_UI_tower_close_open");
+  }
+  std::string time;
+  if (_day >= 1) {
+    time = P::Format(StringsFace::Text("comn_RemainingTime_Day"), {_day});
+  } else if (_hour >= 1) {
+    time = P::Format(StringsFace::Text("comn_RemainingTime_OnlyHour"), {_hour});
+  } else if (_minute >= 1) {
+    time = P::Format(StringsFace::Text("comn_RemainingTime_MinuteOnly"), {_minute});
+  } else {
+    time = P::Format(StringsFace::Text("comn_RemainingTime_Second"), {_second});
+  }
+  const std::string& prefix =
+      _curStatus == kStatusOpen ? STR_PREFIX_MESSAGE_REMAINTIME_TO_END : STR_PREFIX_MESSAGE_REMAINTIME_TO_START;
+  return prefix + " " + time;
+}
+
+void UIBossAppearTimeGage::OnClickMessage() {
+  const std::string message = RemainTimeMessage();
+  if (UI::Message::UIBossAppearTimeMessage* view =
+          UI::Message::UIBossAppearTimeMessage::OpenAndGet(_messagePosition.Get(), kMessageId)) {
+    view->Set(message, 3.0f);
+  }
+}

@@ -1,0 +1,72 @@
+#include "features/privateland/MirelPrivateLand.h"
+
+#include "features/privateland/data/ObjectToolDataCache.h"
+#include "features/privateland/data/PrivateLandClasses.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePCControl.h"
+#include "features/privateland/data/SourcePrivateLandCapsule.h"
+#include "features/privateland/data/SourcePrivateLandInformation.h"
+#include "features/privateland/data/SourcePrivateLandObjectBookmark.h"
+#include "features/privateland/data/TargetInformation.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/player_option.pb.h"
+
+using namespace Data::PrivateLand;
+
+MirelPrivateLand::MirelPrivateLand() { PrivateLandClasses::RegisterModules(); }
+
+MirelPrivateLand::~MirelPrivateLand() {
+  // The selection and the cached settings go with the client, not at the
+  // program's exit.
+  Main::ClearState();
+  ObjectToolDataCache::Clear();
+}
+
+void MirelPrivateLand::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
+  PrivateLandClasses::AddDataObserverClasses(registry);
+}
+
+void MirelPrivateLand::UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) {
+  SourcePrivateLandObjectBookmark::Get().Set(res).Update();
+}
+
+PrivateLandFace::ISource* MirelPrivateLand::SetPCControl(const KVNF::PCControl* control) {
+  return &Data::PCControl::SourcePCControl::Get().Set(control);
+}
+
+PrivateLandFace::ISource* MirelPrivateLand::SetPCControlUpdates(const List<KVNF::PCControlUpdate>* list) {
+  return &Data::PCControl::SourcePCControl::Get().Set(list);
+}
+
+PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) {
+  return &SourcePrivateLandInformation::Get().Set(state);
+}
+
+PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) {
+  return &SourcePrivateLandInformation::Get().Set(updates);
+}
+
+PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandCapsule(const KVNF::Field& field, bool withObjects) {
+  return &SourcePrivateLandCapsule::Get().Set(&field, withObjects);
+}
+
+PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update,
+                                                                        bool withObjects) {
+  return &SourcePrivateLandCapsule::Get().Set(update, withObjects);
+}
+
+PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates,
+                                                                        bool withObjects) {
+  return &SourcePrivateLandCapsule::Get().Set(updates, withObjects);
+}
+
+bool MirelPrivateLand::IsPrivateLandEnter() {
+  TargetInformation* information = Main::Information();
+  return information && information->IsPrivateLand;
+}
+
+bool MirelPrivateLand::IsEditing() {
+  TargetInformation* information = Main::Information();
+  return information && information->IsEditing;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "services/PrivateLandFace.h"
+
+namespace Core::DataObserver {
+class DataObserverRegistry;
+}
+
+// The private land as the other subsystems reach it: the capsule,
+// information and own PC-control sources fed by the session, the
+// bookmark answers, whether the player is in a private land and in its
+// edit mode. The data layer behind it keeps the capsules' placed objects
+// and the player's housing information (Data::PrivateLand).
+//
+// Not built yet, answering as a client without them: the other players'
+// and the own PC sources with their crops and game machines (SetOtherPCs,
+// SetOtherPCUpdates, SetPC give no source; GetCropByActorId finds none),
+// the housing scene view with its edit camera (HousingCameraView gives
+// none; the camera setters do nothing), the interaction sockets
+// (GetTargetSocket finds none), the private-land HUD (RefreshAutoButton,
+// SetChatOffset) and the information window (OpenPrivateLandInformation).
+// Main thread only.
+class MirelPrivateLand final : public PrivateLandFace {
+ public:
+  MirelPrivateLand();
+  ~MirelPrivateLand() override;
+  MirelPrivateLand(const MirelPrivateLand&) = delete;
+  MirelPrivateLand& operator=(const MirelPrivateLand&) = delete;
+
+  static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
+
+  void RefreshAutoButton() override {}
+  void SetChatOffset(bool /*value*/) override {}
+  void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) override;
+
+  ISource* SetOtherPCs(const List<KVNF::PC>* /*list*/) override { return nullptr; }
+  ISource* SetOtherPCUpdates(const List<KVNF::PCUpdate>* /*list*/) override { return nullptr; }
+  ISource* SetPC(const List<KVNF::PC>* /*list*/) override { return nullptr; }
+  ISource* SetPCControl(const KVNF::PCControl* control) override;
+  ISource* SetPCControlUpdates(const List<KVNF::PCControlUpdate>* list) override;
+  ISource* SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) override;
+  ISource* SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) override;
+  ISource* SetPrivateLandCapsule(const KVNF::Field& field, bool withObjects) override;
+  ISource* SetPrivateLandCapsuleUpdate(const KVNF::FieldUpdate* update, bool withObjects) override;
+  ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) override;
+
+  bool IsPrivateLandEnter() override;
+  bool IsEditing() override;
+  std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t /*actorId*/) override { return std::nullopt; }
+
+  std::optional<MirelHousingCameraView> HousingCameraView() override { return std::nullopt; }
+  void SetCameraViewingTargetForEditing(const engine::Vector3& /*position*/, float /*yaw*/) override {}
+  void SetCameraTargetDistance(float /*distance*/) override {}
+  std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& /*targetId*/) override {
+    return std::nullopt;
+  }
+  void OpenPrivateLandInformation() override {}
+};

@@ -1,0 +1,36 @@
+#include "features/privateland/data/ReturnPrivateLandAction.h"
+
+#include "features/privateland/data/PrivateLandAction.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePrivateLandObjectRemoveAll.h"
+#include "services/HudFace.h"
+
+namespace Network::PrivateLand {
+
+namespace {
+
+const char* RefusalMessage(std::int32_t result) {
+  switch (result) {
+    case 13: return "housing_sysmsg_33";         // favourite count over
+    case 21: return "housing_sysmsg_6";          // cost value over
+    case 24: return "chStorage_overslot_inven";  // inventory over
+    case 28: return "comn_equip_not_condition";  // insufficient conditions
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void ReturnPrivateLandAction::OnReceive(std::int64_t /*context*/, const KVNF::sc_housing_action_res& packet) {
+  using Data::PrivateLand::PrivateLandAction;
+  if (packet.result() == kResultSuccess) {
+    if (packet.action() == static_cast<std::int32_t>(PrivateLandAction::ObjectRemoveAll)) {
+      Data::PrivateLand::SourcePrivateLandObjectRemoveAll::Get().Update();
+    }
+  } else if (const char* key = RefusalMessage(packet.result())) {
+    HudFace::Get().OpenTopMessageByKey(key);
+  }
+  if (packet.context() == Data::PrivateLand::kContextSelectDissolve) Data::PrivateLand::Main::SelectDissolve();
+}
+
+}  // namespace Network::PrivateLand

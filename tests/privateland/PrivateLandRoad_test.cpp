@@ -1,0 +1,93 @@
+// The assembled client's private land against the local servers, on the
+// manual clock over loopback. The character's land is cap2: walking through
+// cap1's portal enters it as a private-land room, whose structures (a table
+// with a chair on it) the client keeps as the capsule's placed objects, and
+// the relay start there says the land is the player's own. In edit mode a
+// moved table goes to the server as a temporary save; the server's channel
+// update brings the stored placement back, and save and exit ends the edit
+// mode with the server keeping the new tile.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/TargetInformation.h"
+#include "services/ActorsFace.h"
+#include "services/PrivateLandFace.h"
+#include "tests/support/LocalRoadTest.h"
+#include "tools/devfield/DevFieldScenario.h"
+
+namespace {
+
+using Data::PrivateLand::Main;
+
+constexpr const char* kLand = R"({
+  "capsule": "cap2", "skin": 801, "level": 3,
+  "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3], "rotate": 90},
+              {"id": 6, "key": 803, "item": 101, "parent": 5}]})";
+
+// The character's land is set on the server before the client signs in.
+class PrivateLandRoadTest : public LocalRoadTest {
+ protected:
+  void SetUp() override {
+    LocalRoadTest::SetUp();
+    std::string error;
+    std::optional<devfield::DevFieldScenario> scenario =
+        devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(scenario) << error;
+    scenario->privateLand = nlohmann::json::parse(kLand);
+    servers_.field().SetScenario(*scenario);
+  }
+};
+
+TEST_F(PrivateLandRoadTest, TheLandShowsTheServersObjectsAndKeepsAnEditedTile) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  missed = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(missed, nullptr) << missed;
+  EXPECT_FALSE(PrivateLandFace::Get().IsPrivateLandEnter());
+
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t player = actors.ControlActorId();
+  // Into the jump portal of cap1 at (18, 0, 10), which leads to cap2: the land.
+  actors.SetNaviPosition(player, {18, 0, 10}, true);
+  ASSERT_TRUE(Pump([&] {
+    const std::optional<MirelActorInfo> info = actors.GetActor(player);
+    return info && info->inCapsule == "cap2" && PrivateLandFace::Get().IsPrivateLandEnter();
+  })) << "the land was not entered";
+
+  auto land = Main::GetCapsule("cap2");
+  ASSERT_TRUE(land);
+  ASSERT_EQ(land->Objects().size(), 3u) << "the land, the table and the chair";
+  const auto table = land->GetObjectByObjectId(5);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->LocalTilePosition, engine::Vector3Int(2, 0, 3));
+  EXPECT_EQ(table->Rotate.y, 90);
+  EXPECT_EQ(land->GetObjectByObjectId(6)->ParentObjectId, 5);
+  EXPECT_EQ(Main::CurrentCapsule(), land);
+  EXPECT_TRUE(Main::Information()->IsMinePrivateLand);
+  EXPECT_EQ(table->ItemId, 100) << "the owner's state names the item of each object";
+
+  Main::SendEditStart();
+  ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsEditing(); }, 600)) << "no edit mode";
+  Main::SetChangePlacement(5, engine::Vector3Int(4, 0, 1), std::nullopt, std::nullopt, std::nullopt);
+  ASSERT_TRUE(Main::SendTempApply(false, nullptr));
+  ASSERT_TRUE(Pump([&] { return table->LocalTilePosition == engine::Vector3Int(4, 0, 1); }, 600))
+      << "the server's structures did not come back";
+  EXPECT_FALSE(table->IsChange());
+  EXPECT_EQ(Main::Information()->TempEditObjectCount, 2) << "the table and the chair on it";
+
+  Main::SendEditSave();
+  ASSERT_TRUE(Pump([] { return !PrivateLandFace::Get().IsEditing(); }, 600)) << "the edit mode did not end";
+  const std::optional<devfield::DevFieldCharacter> state = servers_.field().CharacterState(player);
+  ASSERT_TRUE(state);
+  const nlohmann::json& objects = state->features.at("privateland").at("objects");
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[0].at("tile"), nlohmann::json::array({4, 0, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The tower boss challenge's requests in the field server: a clear choice
+// without a challenge is refused, leaving is answered and puts the
+// player's tower-dungeon state at rest.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/tower_map.pb.h"
+#include "tools/devfield/DevFieldBossChallenge.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldBossChallenge;
+using devfield::DevFieldScenario;
+using devfield::DevFieldServer;
+using Player = devfield::testing::DevFieldPlayer;
+
+class DevFieldBossChallengeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    dev = std::make_unique<Player>(gw.Port());
+    ASSERT_TRUE(dev->Open());
+    dev->Enter("dev");
+  }
+  void TearDown() override {
+    dev.reset();
+    field->Detach();
+    gw.Stop();
+  }
+  std::optional<KVNF::sc_ttower_control_res> Control(int action, int value, std::int64_t context) {
+    KVNF::cs_ttower_control_req req;
+    req.set_context(context);
+    req.set_action(action);
+    req.set_value(value);
+    dev->Send(req);
+    return dev->Next<KVNF::sc_ttower_control_res>();
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<DevFieldServer> field;
+  std::unique_ptr<Player> dev;
+};
+
+TEST_F(DevFieldBossChallengeTest, AChoiceWithoutAChallengeIsRefusedAndLeavingPutsTheStateAtRest) {
+  const auto choice = Control(DevFieldBossChallenge::kSelect, 1, 41);
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->context(), 41);
+  EXPECT_EQ(choice->action(), DevFieldBossChallenge::kSelect);
+  EXPECT_EQ(choice->result(), DevFieldBossChallenge::kRefused);
+
+  const auto leave = Control(DevFieldBossChallenge::kLeave, 0, 42);
+  ASSERT_TRUE(leave);
+  EXPECT_EQ(leave->context(), 42);
+  EXPECT_EQ(leave->result(), 0);
+  const auto rest = dev->Next<KVNF::sc_channel_update_push>();
+  ASSERT_TRUE(rest);
+  ASSERT_EQ(rest->controlupdate_size(), 1);
+  ASSERT_TRUE(rest->controlupdate(0).has_update_ttower_dungeon());
+  EXPECT_EQ(rest->controlupdate(0).update_ttower_dungeon().status(), DevFieldBossChallenge::kStatusNone);
+}
+
+}  // namespace

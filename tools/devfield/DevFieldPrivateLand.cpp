@@ -1,0 +1,243 @@
+#include "tools/devfield/DevFieldPrivateLand.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/housing_exchange.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldWorld.h"
+
+namespace devfield {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kActionEditStart = 1;
+constexpr int kActionSaveAndExit = 2;
+constexpr int kActionExit = 3;
+constexpr int kActionTemporarySave = 4;
+constexpr int kActionRemoveAll = 6;
+constexpr int kRootObject = 1;
+
+const Json& Land(const DevFieldCall& call) {
+  static const Json kNone = Json::object();
+  const Json& land = call.Scenario().privateLand;
+  return land.is_object() ? land : kNone;
+}
+
+bool HasLand(const DevFieldCall& call) { return !Land(call).value("capsule", std::string()).empty(); }
+
+// The character's objects: its own once it changed them, else the scenario's.
+Json& Objects(const DevFieldCall& call) {
+  Json& part = call.Part(DevFieldPrivateLand::kFeature);
+  if (!part.is_object()) part = Json::object();
+  if (!part.contains("objects")) part["objects"] = Land(call).value("objects", Json::array());
+  return part["objects"];
+}
+
+bool IsEditing(const DevFieldCall& call) {
+  const Json& part = call.Part(DevFieldPrivateLand::kFeature);
+  return part.is_object() && part.value("editing", false);
+}
+
+KVNF::Housing_Structure StructureOf(const Json& o) {
+  KVNF::Housing_Structure s;
+  s.set_uniqueid(o.value("id", 0));
+  s.set_structure(o.value("key", 0));
+  s.set_parent(o.value("parent", 0));
+  s.set_parentnode(o.value("panel", 0));
+  const Json tile = o.value("tile", Json::array({0, 0, 0}));
+  auto* local = s.mutable_localtileindex();
+  local->set_x(tile.size() > 0 ? tile[0].get<int>() : 0);
+  local->set_y(tile.size() > 1 ? tile[1].get<int>() : 0);
+  local->set_z(tile.size() > 2 ? tile[2].get<int>() : 0);
+  s.set_rotate(o.value("rotate", 0));
+  return s;
+}
+
+Json ObjectOf(const KVNF::Housing_Structure& s, std::int64_t item) {
+  return Json{{"id", s.uniqueid()},
+              {"key", s.structure()},
+              {"item", item},
+              {"parent", s.parent()},
+              {"panel", s.parentnode()},
+              {"tile", Json::array({s.localtileindex().x(), s.localtileindex().y(), s.localtileindex().z()})},
+              {"rotate", s.rotate()}};
+}
+
+bool ContainsId(const Json& objects, int id) {
+  return std::any_of(objects.begin(), objects.end(), [id](const Json& o) { return o.value("id", 0) == id; });
+}
+
+Json* FindObject(Json& objects, int id) {
+  for (Json& o : objects) {
+    if (o.value("id", 0) == id) return &o;
+  }
+  return nullptr;
+}
+
+void AddItems(const Json& objects, google::protobuf::RepeatedPtrField<KVNF::PCControlPrivateStage_State_Items>& items) {
+  for (const Json& o : objects) {
+    auto* item = items.Add();
+    item->set_data_id(o.value("id", 0));
+    item->set_item_id(o.value("item", std::int64_t{0}));
+  }
+}
+
+void FillDefaultInfo(const DevFieldCall& call, KVNF::PrivateStage_Default_Info& info) {
+  const DevFieldScenario::Character* pc = call.Character();
+  info.set_friend_guid(pc ? pc->guid : std::string());
+  info.set_name(pc ? pc->name : std::string());
+  info.set_level(Land(call).value("level", 1));
+  info.set_housing_open(2);
+}
+
+void OnChannelEnterAnswer(const DevFieldCall& call, google::protobuf::Message& answer) {
+  auto& res = static_cast<KVNF::sc_channel_enter_res&>(answer);
+  if (!HasLand(call) || res.field().guid() != Land(call).value("capsule", std::string())) return;
+  res.set_room_type(DevFieldPrivateLand::kRoomTypePrivateLand);
+  KVNF::Field& field = *res.mutable_field();
+  field.set_housing_skin_structure_key(Land(call).value("skin", 0));
+  field.clear_housing_structures();
+  for (const Json& o : Objects(call)) *field.add_housing_structures() = StructureOf(o);
+}
+
+void OnRelayStartAnswer(const DevFieldCall& call, google::protobuf::Message& answer) {
+  auto& res = static_cast<KVNF::sc_channel_relaystart_res&>(answer);
+  if (!HasLand(call) || call.Session().capsule != Land(call).value("capsule", std::string())) return;
+  KVNF::PCControlPrivateStage_State& state = *res.mutable_control()->mutable_private_stage_state();
+  FillDefaultInfo(call, *state.mutable_default_info());
+  state.set_state(IsEditing(call) ? 1 : 0);
+  state.set_temp_edit_count(0);
+  AddItems(Objects(call), *state.mutable_items());
+}
+
+// The channel update after an accepted action: the changed and removed
+// structures and the owner's private-stage update.
+void PushChange(const DevFieldCall& call, const Json& changed, const std::vector<int>& removed) {
+  KVNF::sc_channel_update_push push;
+  push.set_timestamp(DevFieldWorld::NowMs());
+  if (!changed.empty() || !removed.empty()) {
+    KVNF::FieldUpdate& field = *push.add_fieldupdate();
+    for (const Json& o : changed) *field.add_update_housing_structures() = StructureOf(o);
+    for (int id : removed) field.add_del_housing_structures(id);
+  }
+  KVNF::PCControlPrivateStage_State_Update& state = *push.add_controlupdate()->mutable_update_private_stage_state();
+  state.set_state(IsEditing(call) ? 1 : 0);
+  AddItems(changed, *state.mutable_update_items());
+  for (int id : removed) state.add_del_items(id);
+  call.Push(push, 1);
+}
+
+// Checks the whole save first, then applies it: nothing changes on a refusal.
+int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& req, Json& changed,
+                  std::vector<int>& removed) {
+  Json& objects = Objects(call);
+  std::set<int> ids;
+  for (const Json& o : objects) ids.insert(o.value("id", 0));
+  for (const auto& add : req.add_housing_data()) {
+    const int id = add.data().uniqueid();
+    if (id == 0 || id == kRootObject || !ids.insert(id).second) return DevFieldPrivateLand::kResultIdUsed;
+  }
+  for (const auto& update : req.update_housing_data()) {
+    if (!ids.contains(update.data().uniqueid())) return DevFieldPrivateLand::kResultInvalidId;
+  }
+  for (int id : req.del_housing_data()) {
+    if (id == kRootObject || !ids.contains(id)) return DevFieldPrivateLand::kResultInvalidId;
+  }
+  for (const auto& add : req.add_housing_data()) {
+    objects.push_back(ObjectOf(add.data(), add.item_id()));
+    changed.push_back(objects.back());
+  }
+  for (const auto& update : req.update_housing_data()) {
+    Json* o = FindObject(objects, update.data().uniqueid());
+    *o = ObjectOf(update.data(), o->value("item", std::int64_t{0}));
+    changed.push_back(*o);
+  }
+  for (int id : req.del_housing_data()) {
+    objects.erase(std::remove_if(objects.begin(), objects.end(), [id](const Json& o) { return o.value("id", 0) == id; }),
+                  objects.end());
+    removed.push_back(id);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void DevFieldPrivateLand::Register(DevFieldRegistry& registry) {
+  registry.Add("cs_housing_action_req", OnAction);
+  registry.AddAnswerPart("sc_channel_enter_res", OnChannelEnterAnswer);
+  registry.AddAnswerPart("sc_channel_relaystart_res", OnRelayStartAnswer);
+  registry.AddState(kFeature, CheckState);
+}
+
+bool DevFieldPrivateLand::CheckState(const Json& part, std::string* why) {
+  const bool objectsOk = !part.is_object() || !part.contains("objects") || part.at("objects").is_array();
+  const bool keptOk = !part.is_object() || !part.contains("kept") || part.at("kept").is_array();
+  if (part.is_object() && objectsOk && keptOk) return true;
+  if (why) *why = "\"privateland\" is an object whose \"objects\" and \"kept\" are arrays";
+  return false;
+}
+
+void DevFieldPrivateLand::OnAction(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_housing_action_req>();
+  KVNF::sc_housing_action_res res;
+  res.set_context(req.context());
+  res.set_action(req.action());
+  Json& part = call.Part(kFeature);
+  Json changed = Json::array();
+  std::vector<int> removed;
+  int result = 0;
+  Json& objects = Objects(call);
+  const bool editing = IsEditing(call);
+  switch (req.action()) {
+    case kActionEditStart:
+      part["editing"] = true;
+      part["kept"] = objects;
+      break;
+    case kActionTemporarySave:
+      result = editing ? TemporarySave(call, req, changed, removed) : kResultStatus;
+      break;
+    case kActionSaveAndExit:
+      part["editing"] = false;
+      part.erase("kept");
+      break;
+    case kActionExit: {
+      if (!editing) {
+        result = kResultStatus;
+        break;
+      }
+      const Json kept = part.value("kept", objects);
+      for (const Json& o : objects) {
+        if (!ContainsId(kept, o.value("id", 0))) removed.push_back(o.value("id", 0));
+      }
+      objects = kept;
+      changed = kept;
+      part["editing"] = false;
+      part.erase("kept");
+      break;
+    }
+    case kActionRemoveAll:
+      if (!editing) {
+        result = kResultStatus;
+        break;
+      }
+      for (const Json& o : objects) removed.push_back(o.value("id", 0));
+      objects = Json::array();
+      break;
+    default:
+      result = kResultActionType;
+  }
+  res.set_result(result);
+  if (result == 0) call.World().MarkChanged();
+  call.Answer(res);
+  if (result == 0) PushChange(call, changed, removed);
+}
+
+}  // namespace devfield

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace devfield {
+
+class DevFieldCall;
+class DevFieldRegistry;
+
+// Each character's private land, from the scenario's "privateLand" member:
+//
+//   "privateLand": {"capsule": "cap2", "skin": 801, "level": 3,
+//                   "objects": [{"id": 5, "key": 802, "item": 100, "parent": 0, "panel": 0,
+//                                "tile": [2, 0, 3], "rotate": 90}]}
+//
+// The land is the capsule named there; the character's part ("privateland")
+// keeps its own objects once it has changed them, and whether it edits. A
+// channel entry into the land is answered as a private-land room with the
+// land's skin and structures, and a relay start there carries the owner's
+// private-stage state. The housing action requests edit the land: edit start
+// (1) keeps the objects as they are, a temporary save (4) adds, moves and
+// removes objects (an id of 0, 1 or one in use for a new object, or an
+// unknown id to move or remove, refuses the whole save), save and exit (2)
+// keeps the edits, exit (3) brings the kept objects back, and removing all
+// (6) empties the land. Each accepted change is pushed after the answer as
+// a channel update: the structures changed or removed and the owner's
+// private-stage update.
+class DevFieldPrivateLand {
+ public:
+  static constexpr const char* kFeature = "privateland";
+  static constexpr int kRoomTypePrivateLand = 7;
+  static constexpr int kResultStatus = 1;
+  static constexpr int kResultActionType = 5;
+  static constexpr int kResultIdUsed = 6;
+  static constexpr int kResultInvalidId = 19;
+
+  static void Register(DevFieldRegistry& registry);
+  static bool CheckState(const nlohmann::json& part, std::string* why);
+
+ private:
+  static void OnAction(DevFieldCall& call);
+};
+
+}  // namespace devfield

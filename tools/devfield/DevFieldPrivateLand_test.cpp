@@ -1,0 +1,99 @@
+// The private land in the field server: a housing action outside edit mode
+// is refused, a temporary save with a used or unknown id changes nothing,
+// an accepted one is pushed as the land's structures, and leaving without
+// saving brings the kept objects back.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/housing_exchange.pb.h"
+#include "tools/devfield/DevFieldPrivateLand.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace {
+
+using devfield::DevFieldPrivateLand;
+using devfield::DevFieldScenario;
+using devfield::DevFieldServer;
+using Player = devfield::testing::DevFieldPlayer;
+
+class DevFieldPrivateLandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(s) << error;
+    s->privateLand = nlohmann::json::parse(
+        R"({"capsule": "cap2", "skin": 801, "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3]}]})");
+    ASSERT_TRUE(gw.Start());
+    field = std::make_unique<DevFieldServer>(std::move(*s));
+    field->Attach(gw);
+    dev = std::make_unique<Player>(gw.Port());
+    ASSERT_TRUE(dev->Open());
+    dev->Enter("dev");
+  }
+  void TearDown() override {
+    dev.reset();
+    field->Detach();
+    gw.Stop();
+  }
+
+  int Act(KVNF::cs_housing_action_req req) {
+    dev->Send(req);
+    const auto res = dev->Next<KVNF::sc_housing_action_res>();
+    return res ? res->result() : -1;
+  }
+  static KVNF::cs_housing_action_req Action(int action) {
+    KVNF::cs_housing_action_req req;
+    req.set_action(action);
+    return req;
+  }
+  static KVNF::cs_housing_action_req Adding(int id) {
+    KVNF::cs_housing_action_req req = Action(4);
+    auto* add = req.add_add_housing_data();
+    add->mutable_data()->set_uniqueid(id);
+    add->mutable_data()->set_structure(803);
+    add->set_item_id(101);
+    return req;
+  }
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<DevFieldServer> field;
+  std::unique_ptr<Player> dev;
+};
+
+TEST_F(DevFieldPrivateLandTest, SavesAreCheckedWholeAndAnExitBringsTheKeptObjectsBack) {
+  EXPECT_EQ(Act(Adding(9)), DevFieldPrivateLand::kResultStatus) << "not in edit mode";
+  EXPECT_EQ(Act(Action(1)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+
+  EXPECT_EQ(Act(Adding(5)), DevFieldPrivateLand::kResultIdUsed);
+  EXPECT_EQ(Act(Adding(1)), DevFieldPrivateLand::kResultIdUsed) << "the land's own id";
+  KVNF::cs_housing_action_req unknown = Adding(9);
+  unknown.add_del_housing_data(404);
+  EXPECT_EQ(Act(unknown), DevFieldPrivateLand::kResultInvalidId);
+  EXPECT_EQ(Act(Action(99)), DevFieldPrivateLand::kResultActionType);
+
+  EXPECT_EQ(Act(Adding(9)), 0);
+  const auto added = dev->Next<KVNF::sc_channel_update_push>();
+  ASSERT_TRUE(added);
+  ASSERT_EQ(added->fieldupdate_size(), 1);
+  ASSERT_EQ(added->fieldupdate(0).update_housing_structures_size(), 1) << "only the new object: nothing else changed";
+  EXPECT_EQ(added->fieldupdate(0).update_housing_structures(0).uniqueid(), 9);
+
+  EXPECT_EQ(Act(Action(3)), 0);
+  const auto restored = dev->Next<KVNF::sc_channel_update_push>();
+  ASSERT_TRUE(restored);
+  ASSERT_EQ(restored->fieldupdate_size(), 1);
+  ASSERT_EQ(restored->fieldupdate(0).del_housing_structures_size(), 1);
+  EXPECT_EQ(restored->fieldupdate(0).del_housing_structures(0), 9);
+  EXPECT_EQ(restored->controlupdate(0).update_private_stage_state().state(), 0);
+  EXPECT_EQ(Act(Action(4)), DevFieldPrivateLand::kResultStatus) << "the edit mode ended";
+}
+
+}  // namespace
