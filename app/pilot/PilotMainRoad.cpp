@@ -26,6 +26,7 @@
 #include "features/servants/PilotSummonStoneStep.h"
 #include "features/collections/PilotCollectionStep.h"
 #include "features/collections/book/PilotPictorialStep.h"
+#include "features/collections/constellation/PilotConstellationStep.h"
 #include "features/quests/PilotHandInStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
@@ -64,6 +65,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotServantStep>());
   steps.push_back(std::make_unique<PilotCollectionStep>());
   steps.push_back(std::make_unique<PilotPictorialStep>());
+  steps.push_back(std::make_unique<PilotConstellationStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotRankingStep>());

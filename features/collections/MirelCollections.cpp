@@ -3,6 +3,8 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/collections/constellation/UIConstellationPanel.h"
+#include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/book/PictorialBookClasses.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/ui/UICollectionPanel.h"
@@ -36,6 +38,10 @@ MirelCollections::MirelCollections() {
   UICollectionTitleMessage::Register();
   RegisterTemplate<UICollectionRegistPopup>();
   Core::UI::Manager::Register<UICollectionRegistPopup>();
+  RegisterTemplate<UIConstellationPanel>();
+  UIConstellationPanel::Register();
+  RegisterTemplate<UIResetContentsPopup>();
+  UIResetContentsPopup::Register();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { collections_.Clear(); }});
 }
 
@@ -44,4 +50,8 @@ void MirelCollections::OpenCollectionPanel() {
   UICollectionPanel::Open();
 }
 
+void MirelCollections::OpenConstellationPanel() {
+  growth_.Init();
+  UIConstellationPanel::Open();
+}
 void MirelCollections::OpenPictorialBookPanel() { UIPictorialBookPanel::Open(); }

@@ -19,11 +19,13 @@
 //
 // The collection window (UICollectionPanel, a main content of the contents
 // top bar) with its registration popup, stat filter popup and completion
-// message has its built-in templates registered with the face.
+// message has its built-in templates registered with the face, and so have
+// the constellation window (UIConstellationPanel) and the reset
+// confirmation popup the growth screens share (UIResetContentsPopup).
 //
-// Not built yet, answering as a client without them: the pictorial book
-// (AddPictorialCostumeSection adds no section), the constellation window and the stamp window
-// (OpenConstellationPanel and OpenStampPanel open nothing).
+// Not built yet, answering as a client without them: the costume section
+// of the pictorial book (AddPictorialCostumeSection adds no section) and
+// the stamp window (OpenStampPanel opens nothing).
 // Main thread only.
 class MirelCollections final : public CollectionsFace {
  public:
@@ -36,6 +38,7 @@ class MirelCollections final : public CollectionsFace {
   PictorialManager& Pictorial() { return pictorial_; }
 
   void OpenCollectionPanel() override;
+  void OpenConstellationPanel() override;
   // The pictorial book (UIPictorialBookPanel), a main content of the top bar.
   void OpenPictorialBookPanel() override;
   void SendSkillListReq(int contentType, bool getPCstat) override {
@@ -44,7 +47,6 @@ class MirelCollections final : public CollectionsFace {
 
   // ---- not built yet ----
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* /*node*/, std::int32_t /*costumeGroupKey*/) override {}
-  void OpenConstellationPanel() override {}
   void OpenStampPanel() override {}
 
  private:

@@ -88,6 +88,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.collections = root.at("collections");
       if (!s.collections.is_object()) throw std::runtime_error("\"collections\" is not an object");
     }
+    if (root.contains("constellations")) {
+      s.constellations = root.at("constellations");
+      if (!s.constellations.is_object()) throw std::runtime_error("\"constellations\" is not an object");
+    }
     if (root.contains("pictorialBook")) {
       s.pictorialBook = root.at("pictorialBook");
       if (!s.pictorialBook.is_object()) throw std::runtime_error("\"pictorialBook\" is not an object");

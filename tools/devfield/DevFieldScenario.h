@@ -133,6 +133,8 @@ class DevFieldScenario {
   nlohmann::json servants = nlohmann::json::object();
   // The collections with their places and stats (see DevFieldCollection).
   nlohmann::json collections = nlohmann::json::object();
+  // The constellations with their talents and slots (see DevFieldConstellation).
+  nlohmann::json constellations = nlohmann::json::object();
   // The pictorial book's item groups and monsters (see DevFieldPictorialBook).
   nlohmann::json pictorialBook = nlohmann::json::object();
   // The instant dungeon groups (see DevFieldDungeon).

@@ -4,6 +4,7 @@
 
 #include "net/connector/records/skill.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldConstellation.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
 
@@ -52,12 +53,25 @@ void DevSkillBook::OnList(DevFieldCall& call) {
   call.Fill(res);
   res.set_context(req.context());
   res.set_content_type(req.content_type());
+  if (req.content_type() == DevFieldConstellation::kContentType) {
+    DevFieldConstellation(call.Scenario().constellations, &call.Part(DevFieldConstellation::kFeature)).FillList(res);
+    call.Answer(res);
+    return;
+  }
   DevSkillBook book(&call.Scenario(), &call.Part(kFeature));
   book.FillList(res);
   call.Answer(res);
 }
 
 void DevSkillBook::OnChange(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_skill_change_req>();
+  DevFieldConstellation constellation(call.Scenario().constellations, &call.Part(DevFieldConstellation::kFeature));
+  if (constellation.Owns(req)) {
+    KVNF::sc_skill_change_res res;
+    constellation.Change(req, res);
+    call.Answer(res);
+    return;
+  }
   DevSkillBook book(&call.Scenario(), &call.Part(kFeature));
   KVNF::sc_skill_change_res res;
   book.Change(call.Request<KVNF::cs_skill_change_req>(), res);

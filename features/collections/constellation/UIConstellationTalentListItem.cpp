@@ -1,0 +1,195 @@
+#include "features/collections/constellation/UIConstellationTalentListItem.h"
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSkillData.h"
+#include "data/rows/GameSkillSPControlData.h"
+#include "data/rows/GameSystemValueData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/constellation/ConstellationEffect.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace {
+using P = CollectionUiParts;
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
+}
+
+void ShowButton(const engine::Ref<engine::Button>& button, bool on) {
+  if (engine::Button* b = button.Get()) b->sceneObject()->SetActive(on);
+}
+
+std::string Fill(const char* pattern, long long value) {
+  std::string out;
+  return CompositeFormat::TryFormat(pattern, {value}, out) ? out : std::string(pattern);
+}
+
+engine::SceneObject* Part(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 pos) {
+  return P::Rect(parent, name, size, pos);
+}
+}  // namespace
+
+UIConstellationTalentListItem* UIConstellationTalentListItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "UIListItem", {560, 120}, {0, 0});
+  auto* e = root->AddComponent<UIConstellationTalentListItem>();
+  engine::Transform* t = root->transform();
+  e->acToggleButton = P::Button(t, "Toggle", {560, 120}, {0, 0});
+  e->acSelectFrame = P::Panel(t, "SelectFrame", {564, 124}, {0, 0}, 0.45f)->sceneObject();
+  e->ThumbnailImage._image = P::Panel(t, "Thumbnail", {90, 90}, {-225, 0}, 0.5f);
+  e->acNameText = P::Label(t, "Name", {300, 32}, {-20, 35});
+  e->acPrevDescText = P::Label(t, "PrevDesc", {300, 60}, {-20, -15}, 16);
+  e->acNextDescText = P::Label(t, "NextDesc", {300, 60}, {-20, -15}, 16);
+  e->acRightLevelText = P::Label(t, "Level", {140, 30}, {200, 35});
+  e->acResource = Part(t, "Resource", {140, 30}, {200, 0});
+  e->acSkillUpSrcIcon._image = P::Panel(e->acResource->transform(), "Icon", {26, 26}, {-50, 0}, 0.5f);
+  e->acResourceText = P::Label(e->acResource->transform(), "Count", {90, 30}, {15, 0});
+  e->acRegistButton = Part(t, "Regist", {140, 44}, {200, -35});
+  engine::Transform* regist = e->acRegistButton->transform();
+  engine::RichTextLabel* label = nullptr;
+  e->acEnableBtn = P::Button(regist, "EnableBtn", {140, 44}, {0, 0}, &label);
+  e->acEnableBtnText = label;
+  e->acBtnNotice = P::Panel(e->acEnableBtn->transform(), "Notice", {14, 14}, {62, 16}, 0.9f)->sceneObject();
+  e->acDisableBtn = P::Button(regist, "DisableBtn", {140, 44}, {0, 0}, &label);
+  e->acDisableBtnText = label;
+  e->acDisableResource = Part(e->acDisableBtn->transform(), "Resource", {140, 20}, {0, -14});
+  e->acDisableSkillUpSrcIcon._image = P::Panel(e->acDisableResource->transform(), "Icon", {18, 18}, {-40, 0}, 0.5f);
+  e->acDisableResourceText = P::Label(e->acDisableResource->transform(), "Count", {80, 20}, {15, 0}, 14);
+  e->acDisableMaxLevelText = P::Label(e->acDisableBtn->transform(), "MaxLevel", {140, 44}, {0, 0});
+  P::SetText(e->acDisableMaxLevelText.Get(), "MAX");
+  e->effSkillLevelUp = P::Panel(t, "LevelUpEffect", {560, 120}, {0, 0}, 0.9f)->sceneObject();
+  e->acRegistSkillIconObj = P::Panel(t, "RegistMark", {22, 22}, {-260, 40}, 0.9f)->sceneObject();
+  for (engine::SceneObject* o : {e->acSelectFrame.Get(), e->effSkillLevelUp.Get(), e->acRegistSkillIconObj.Get()}) {
+    o->SetActive(false);
+  }
+  e->acDisableBtn->SetInteractable(false);
+  const engine::Ref<UIConstellationTalentListItem> self(e);
+  e->acEnableBtn->onClick.Add([self] {
+    if (UIConstellationTalentListItem* i = self.Get()) i->OnClickLevelUp();
+  });
+  e->acToggleButton->onClick.Add([self] {
+    if (UIConstellationTalentListItem* i = self.Get()) i->OnToggle();
+  });
+  return e;
+}
+
+void UIConstellationTalentListItem::Awake() {
+  const auto item = GameItemData::Find(GameSystemValueData::GetValueById(kCurrencyItemId));
+  if (!item) return;
+  const std::string path = ResourcePathExtensions::GetItemIconPath(*item);
+  if (path.empty()) return;
+  acSkillUpSrcIcon.LoadSpriteAsync(path, nullptr);
+  acDisableSkillUpSrcIcon.LoadSpriteAsync(path, nullptr);
+}
+
+void UIConstellationTalentListItem::Set(int talentKey, const GameSkillSPControlData* currentRow,
+                                        UIConstellationModeType mode) {
+  Show(acSelectFrame, false);
+  _skillKey = talentKey;
+  _selectMode = mode;
+  const bool chosen = mode == UIConstellationModeType::SelectedContellation;
+  if (engine::RichTextLabel* next = acNextDescText.Get()) next->sceneObject()->SetActive(chosen);
+  if (engine::RichTextLabel* prev = acPrevDescText.Get()) prev->sceneObject()->SetActive(!chosen);
+  const auto skill = GameSkillData::Find(talentKey);
+  if (!skill) {
+    const std::string empty = StringsFace::Text(kEmptySkillKey);
+    for (auto* label : {acNameText.Get(), acPrevDescText.Get(), acNextDescText.Get()}) P::SetText(label, empty);
+    return;
+  }
+  P::Write(acNameText.Get(), skill->skillNameString.str());
+  ThumbnailImage.LoadSpriteAsync(ResourcePathExtensions::GetSkillThumbnailPath(*skill), nullptr);
+  const int level = currentRow ? currentRow->skillLevel : 1;
+  const std::string desc = GameStringData::GetSkillTooltipText(talentKey, level, nullptr, skill->skillToolTip, false);
+  P::SetText(acPrevDescText.Get(), desc);
+  P::SetText(acNextDescText.Get(), desc);
+}
+
+void UIConstellationTalentListItem::SetLevel(int talentKey, const GameSkillSPControlData* nextRow,
+                                             bool chosenOnDisplay) {
+  int shownLevel = 0;
+  int highest = 0;
+  if (nextRow) {
+    Show(acResource, true);
+    if (engine::RichTextLabel* level = acRightLevelText.Get()) level->sceneObject()->SetActive(true);
+    ShowButton(acEnableBtn, true);
+    ShowButton(acDisableBtn, false);
+    if (engine::RichTextLabel* max = acDisableMaxLevelText.Get()) max->sceneObject()->SetActive(false);
+    Show(acBtnNotice, false);
+    P::Write(acEnableBtnText.Get(), kLevelUpText);
+    P::Write(acDisableBtnText.Get(), kLevelUpText);
+    highest = GameSkillSPControlData::GetCount(nextRow->skillBaseKey);
+    const long long cost = nextRow->pointValue01;
+    const bool canPay = MirelPlayer::constellationCoin >= cost;
+    const std::string costText = Fill(canPay ? "<color=#6da6e1>{0}</color>" : "<color=#FF697E>{0}</color>", cost);
+    P::SetText(acResourceText.Get(), costText);
+    P::SetText(acDisableResourceText.Get(), costText);
+    _isLevelUp = canPay;
+    if (canPay) {
+      Show(acBtnNotice, true);
+      acEnableBtn->SetInteractable(true);
+    } else {
+      ShowButton(acEnableBtn, false);
+      ShowButton(acDisableBtn, true);
+      Show(acDisableResource, true);
+      if (engine::RichTextLabel* text = acDisableBtnText.Get()) text->sceneObject()->SetActive(true);
+    }
+    shownLevel = nextRow->skillLevel - 1;
+  } else {
+    if (engine::RichTextLabel* level = acRightLevelText.Get()) level->sceneObject()->SetActive(chosenOnDisplay);
+    shownLevel = highest = GameSkillSPControlData::GetCount(talentKey);
+    ShowButton(acEnableBtn, false);
+    Show(acBtnNotice, false);
+    Show(acDisableResource, false);
+    if (engine::RichTextLabel* text = acDisableBtnText.Get()) text->sceneObject()->SetActive(false);
+    ShowButton(acDisableBtn, true);
+    if (engine::RichTextLabel* max = acDisableMaxLevelText.Get()) max->sceneObject()->SetActive(true);
+    _isLevelUp = false;
+  }
+  P::SetText(acRightLevelText.Get(),
+             Fill("<color=#6da6e1>Lv. {0}</color>", shownLevel) + Fill("<color=#6da6e1>/{0}</color>", highest));
+}
+
+void UIConstellationTalentListItem::ShowLevelUpEffect() {
+  ConstellationEffect::Replay(this, effSkillLevelUp.Get(), kLevelUpEffectSeconds);
+}
+
+void UIConstellationTalentListItem::SetActivation(bool on) { Show(acRegistButton, on); }
+
+void UIConstellationTalentListItem::OnSelectFrame(bool on) { Show(acSelectFrame, on); }
+
+void UIConstellationTalentListItem::SetRegistSkillIcon(bool on) { Show(acRegistSkillIconObj, on); }
+
+engine::Vector2 UIConstellationTalentListItem::GetSize() const {
+  const engine::RectTransform* frame = engine::RectTransform::Of(sceneObject());
+  return frame ? frame->sizeDelta() : engine::Vector2{0, 0};
+}
+
+void UIConstellationTalentListItem::SetAnchoredPosition(engine::Vector2 position) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(sceneObject())) frame->SetAnchoredPosition(position);
+}
+
+void UIConstellationTalentListItem::Hide() {
+  sceneObject()->SetActive(false);
+  _onClickListener = nullptr;
+  _valueChangedListener = nullptr;
+  _toggleOn = false;
+  Show(effSkillLevelUp, false);
+  Show(acSelectFrame, false);
+}
+
+void UIConstellationTalentListItem::OnClickLevelUp() {
+  if (_isLevelUp && _onClickListener) _onClickListener();
+}
+
+void UIConstellationTalentListItem::OnToggle() {
+  _toggleOn = !_toggleOn;
+  if (_valueChangedListener) _valueChangedListener(_index, _toggleOn);
+}

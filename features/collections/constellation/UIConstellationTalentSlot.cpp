@@ -1,0 +1,92 @@
+#include "features/collections/constellation/UIConstellationTalentSlot.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "features/collections/constellation/ConstellationEffect.h"
+#include "features/collections/ui/CollectionUiParts.h"
+
+namespace {
+using P = CollectionUiParts;
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
+}
+
+bool Shown(const engine::Ref<engine::SceneObject>& object) {
+  const engine::SceneObject* o = object.Get();
+  return o && o->activeSelf();
+}
+
+constexpr float kEquipEffectSeconds = 1.5f;
+}  // namespace
+
+UIConstellationTalentSlot* UIConstellationTalentSlot::Build(engine::Transform* parent, engine::Vector2 position) {
+  engine::SceneObject* root = P::Rect(parent, "UIConstellationTalentSlot", {110, 110}, position);
+  auto* slot = root->AddComponent<UIConstellationTalentSlot>();
+  engine::Transform* t = root->transform();
+  slot->acSelectBtn = P::Button(t, "SelectBtn", {110, 110}, {0, 0});
+  slot->ThumbMaskImage = P::Panel(t, "ThumbMask", {96, 96}, {0, 0}, 0.35f)->sceneObject();
+  slot->ThumbnailImage._image = P::Panel(slot->ThumbMaskImage->transform(), "Thumbnail", {88, 88}, {0, 0}, 0.6f);
+  slot->LockIconImage = P::Panel(t, "Lock", {40, 40}, {0, 0}, 0.9f)->sceneObject();
+  slot->acRemoveBtn = P::Button(t, "RemoveBtn", {32, 32}, {45, 45});
+  slot->effTalentSlotReady = P::Panel(t, "ReadyEffect", {120, 120}, {0, 0}, 0.95f)->sceneObject();
+  slot->SlotEquiptableObj = P::Panel(t, "Equiptable", {20, 20}, {0, -50}, 0.95f)->sceneObject();
+  slot->effTalentSlotEquip = P::Panel(t, "EquipEffect", {120, 120}, {0, 0}, 0.9f)->sceneObject();
+  for (auto* o : {slot->ThumbMaskImage.Get(), slot->LockIconImage.Get(), slot->effTalentSlotReady.Get(),
+                  slot->SlotEquiptableObj.Get(), slot->effTalentSlotEquip.Get(), slot->acRemoveBtn->sceneObject()}) {
+    o->SetActive(false);
+  }
+  const engine::Ref<UIConstellationTalentSlot> self(slot);
+  slot->acSelectBtn->onClick.Add([self] {
+    if (UIConstellationTalentSlot* s = self.Get(); s && s->_onClickListener) s->_onClickListener();
+  });
+  slot->acRemoveBtn->onClick.Add([self] {
+    if (UIConstellationTalentSlot* s = self.Get(); s && s->_onClickRemoveListener) s->_onClickRemoveListener();
+  });
+  return slot;
+}
+
+void UIConstellationTalentSlot::SetThumbnail(const std::string& path) {
+  _thumbPath = path;
+  const bool has = !path.empty();
+  Show(ThumbMaskImage, has);
+  if (engine::Image* image = ThumbnailImage._image.Get()) image->sceneObject()->SetActive(has);
+  if (engine::Button* remove = acRemoveBtn.Get()) remove->sceneObject()->SetActive(has);
+  if (has) ThumbnailImage.LoadSpriteAsync(path, nullptr);
+}
+
+void UIConstellationTalentSlot::SetActiveLockIcon(bool on) { Show(LockIconImage, on); }
+bool UIConstellationTalentSlot::IsActiveLockIcon() const { return Shown(LockIconImage); }
+
+void UIConstellationTalentSlot::SetActiveRemoveBtn(bool on) {
+  if (_thumbPath.empty()) return;
+  if (engine::Button* remove = acRemoveBtn.Get()) remove->sceneObject()->SetActive(on);
+}
+
+bool UIConstellationTalentSlot::IsShowRemoveButton() const {
+  const engine::Button* remove = acRemoveBtn.Get();
+  return remove && remove->sceneObject()->activeSelf();
+}
+
+void UIConstellationTalentSlot::SetReadyEffect(bool ready) {
+  if (!ready || !effTalentSlotReady) return;
+  Show(effTalentSlotReady, true);
+  Show(SlotEquiptableObj, true);
+}
+
+void UIConstellationTalentSlot::ShowSlotReadyEffect(bool /*open*/, bool talentPicked) {
+  if (talentPicked) {
+    SetReadyEffect(true);
+    return;
+  }
+  Show(effTalentSlotReady, false);
+  Show(SlotEquiptableObj, false);
+}
+
+bool UIConstellationTalentSlot::IsReadyEffectShown() const { return Shown(effTalentSlotReady); }
+
+void UIConstellationTalentSlot::SetEquipEffect() {
+  ConstellationEffect::Replay(this, effTalentSlotEquip.Get(), kEquipEffectSeconds);
+}
+bool UIConstellationTalentSlot::IsEquipEffectShown() const { return Shown(effTalentSlotEquip); }

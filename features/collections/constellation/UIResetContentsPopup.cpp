@@ -1,0 +1,102 @@
+#include "features/collections/constellation/UIResetContentsPopup.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/ui/CollectionUiParts.h"
+
+namespace {
+using P = CollectionUiParts;
+
+engine::Image* Icon(engine::Transform* parent, const char* name, engine::Vector2 position) {
+  return P::Panel(parent, name, {64, 64}, position, 0.5f);
+}
+}  // namespace
+
+void UIResetContentsPopup::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* popup = root.AddComponent<UIResetContentsPopup>();
+  engine::Transform* t = P::Panel(root.transform(), "Window", {640, 400}, {0, 0}, 0.15f)->transform();
+  popup->_descText = P::Label(t, "DescText", {580, 80}, {0, 130});
+  popup->_pointTitleText = P::Label(t, "PointTitleText", {580, 40}, {0, 60});
+  popup->_itemIconImg0._image = Icon(t, "ItemIcon0", {-80, -20});
+  popup->_itemCountText0 = P::Label(t, "ItemCount0", {120, 40}, {-80, -70});
+  popup->_itemIconImg1._image = Icon(t, "ItemIcon1", {80, -20});
+  popup->_itemCountText1 = P::Label(t, "ItemCount1", {120, 40}, {80, -70});
+  engine::RichTextLabel* label = nullptr;
+  popup->_positiveBtn = P::Button(t, "PositiveBtn", {240, 60}, {120, -150}, &label);
+  popup->_positiveBtnText = label;
+  engine::SceneObject* price = P::Rect(popup->_positiveBtn->transform(), "ItemCount", {200, 30}, {0, 40});
+  popup->positiveBtnItemCount = price;
+  popup->_positiveBtnItemCountIconImg._image = P::Panel(price->transform(), "Icon", {28, 28}, {-60, 0}, 0.5f);
+  popup->_positiveBtnItemCountText = P::Label(price->transform(), "Count", {120, 30}, {20, 0});
+  popup->_closeBtn = P::Button(t, "CloseBtn", {240, 60}, {-120, -150}, &label);
+  P::Write(label, "popUp_btn_cancel");
+  root.SetActive(wasActive);
+}
+
+void UIResetContentsPopup::Awake() {
+  if (engine::Button* close = _closeBtn.Get()) close->onClick.Add([] { Hide(); });
+  const engine::Ref<UIResetContentsPopup> self(this);
+  if (engine::Button* positive = _positiveBtn.Get()) {
+    positive->onClick.Add([self] {
+      if (UIResetContentsPopup* popup = self.Get()) popup->OnClickPositive();
+    });
+  }
+}
+
+void UIResetContentsPopup::OnClickPositive() {
+  // The action may hide (and so destroy) the popup: run a copy.
+  const std::function<void()> action = _positiveAction;
+  if (action) action();
+}
+
+UIResetContentsPopup* UIResetContentsPopup::SetBtnData(bool isShowCount, const std::string& priceText,
+                                                       const engine::Color& priceColor, const std::string& btnText,
+                                                       const std::string& priceIconPath,
+                                                       std::function<void()> positiveAction) {
+  P::SetText(_positiveBtnText.Get(), btnText);
+  if (engine::SceneObject* price = positiveBtnItemCount.Get()) price->SetActive(isShowCount);
+  if (isShowCount) {
+    if (engine::RichTextLabel* count = _positiveBtnItemCountText.Get()) {
+      count->SetText(priceText);
+      count->SetColor(priceColor);
+    }
+    if (!priceIconPath.empty()) _positiveBtnItemCountIconImg.LoadSpriteAsync(priceIconPath, nullptr);
+  }
+  _positiveAction = std::move(positiveAction);
+  return this;
+}
+
+UIResetContentsPopup* UIResetContentsPopup::SetContentsData(const std::string& desc, const std::string& pointTitle,
+                                                            const std::string& countText0,
+                                                            const std::string& iconPath0,
+                                                            const std::string& countText1,
+                                                            const std::string& iconPath1) {
+  P::SetText(_descText.Get(), desc);
+  P::SetText(_pointTitleText.Get(), pointTitle);
+  P::SetText(_itemCountText0.Get(), countText0);
+  if (!iconPath0.empty()) _itemIconImg0.LoadSpriteAsync(iconPath0, nullptr);
+  const bool second = !countText1.empty() && !iconPath1.empty();
+  if (engine::RichTextLabel* count = _itemCountText1.Get()) count->sceneObject()->SetActive(second);
+  if (engine::Image* icon = _itemIconImg1._image.Get()) icon->sceneObject()->SetActive(second);
+  if (second) {
+    P::SetText(_itemCountText1.Get(), countText1);
+    _itemIconImg1.LoadSpriteAsync(iconPath1, nullptr);
+  }
+  return this;
+}
+
+void UIResetContentsPopup::DeActivePositiveBtn() {
+  if (engine::Button* positive = _positiveBtn.Get()) positive->SetInteractable(false);
+}
+
+void UIResetContentsPopup::Hide() {
+  if (GetDefault()) ReleaseDefault();
+}
+
+bool UIResetContentsPopup::IsShow() const { return sceneObject()->activeInHierarchy(); }
