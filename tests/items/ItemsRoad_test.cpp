@@ -137,6 +137,8 @@ class ItemsRoadTest : public ::testing::Test {
 TEST_F(ItemsRoadTest, TheKillsLootIsWornAPotionCoolsOnTheClockAndTheKeyOpensTheInventory) {
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
+  missed = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(missed, nullptr) << missed;
   ASSERT_TRUE(Pump([] { return Held(kBag, kPotion) != nullptr; })) << "the relay start listed no bag";
   ASSERT_TRUE(Held(kUserInven, kGold));
   const std::int64_t goldBefore = Held(kUserInven, kGold)->item().count();

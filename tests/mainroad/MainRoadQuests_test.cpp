@@ -51,6 +51,8 @@ TEST_F(ClientMainRoadTest, TheWolfQuestIsAcceptedCountedAndHandedIn) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  // The forced first tutorial's overlay covers the HUD until it goes.
+  ASSERT_NO_FATAL_FAILURE(LetTheFirstTutorialAndTheEventPageGo());
   QuestsFace& face = QuestsFace::Get();
   auto* quests = dynamic_cast<MirelQuests*>(&face);
   ASSERT_NE(quests, nullptr);
@@ -216,6 +218,8 @@ TEST_F(ClientMainRoadTest, TheQuestHudFollowsTheAcceptedQuestAndTheSettleButtonH
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  // The forced first tutorial's overlay covers the HUD until it goes.
+  ASSERT_NO_FATAL_FAILURE(LetTheFirstTutorialAndTheEventPageGo());
   auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
   ASSERT_NE(quests, nullptr);
   QuestManager& manager = quests->Manager();
@@ -267,6 +271,8 @@ TEST_F(ClientMainRoadTest, TheMissionWindowListsTheDailyMissionAndClaimsItOnceTh
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
+  // The forced first tutorial's overlay covers the HUD until it goes.
+  ASSERT_NO_FATAL_FAILURE(LetTheFirstTutorialAndTheEventPageGo());
   QuestsFace::Get().OpenMissionPanel();
   ASSERT_TRUE(Pump([] { return UIMissionPanel::Get() && !UIMissionPanel::Get()->MissionList().empty(); }, 600))
       << ::testing::PrintToString(Requests());

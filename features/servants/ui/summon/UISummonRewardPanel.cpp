@@ -454,7 +454,8 @@ void UISummonRewardPanel::EnterSummonAppear() {
   }
   const std::size_t at = static_cast<std::size_t>(_curSummonIndex);
   const RewardItemCopy reward = at < _invenItemList.size() ? _invenItemList[at] : nullptr;
-  PrepareShow(ActorRowAt(_curSummonIndex), reward);
+  const GameActorData::Ptr row = ActorRowAt(_curSummonIndex);
+  PrepareShow(row.get(), reward);
   SetBackgroundState(BackgroundState::CutScene);
   OpenDirecting(_summonDirectingData);
 }
@@ -513,15 +514,15 @@ void UISummonRewardPanel::OnAnimationEnd(const std::string& context) {
 
 void UISummonRewardPanel::OnSummonAppearLoaded(const std::string& context, engine::SceneObject* loaded) {
   if (_isDestroy) return;
-  const GameActorData* row = ActorRowAt(_curSummonIndex);
+  const GameActorData::Ptr row = ActorRowAt(_curSummonIndex);
   if (!row) return;
   if (loaded) ShowElementStone(*loaded->transform(), std::string(kStoneName) + row->Attribute.str());
   if (context == kSummonContext) SetScreenCover(false);
 }
 
-const GameActorData* UISummonRewardPanel::ActorRowAt(int index) const {
+GameActorData::Ptr UISummonRewardPanel::ActorRowAt(int index) const {
   if (index < 0 || index >= static_cast<int>(_summonActorKeyList.size())) return nullptr;
-  return GameActorData::Find(_summonActorKeyList[static_cast<std::size_t>(index)]).get();
+  return GameActorData::Find(_summonActorKeyList[static_cast<std::size_t>(index)]);
 }
 
 void UISummonRewardPanel::PrepareShow(const GameActorData* row, const RewardItemCopy& reward) {
@@ -568,7 +569,7 @@ void UISummonRewardPanel::ClearShow() {
 
 bool UISummonRewardPanel::IsHighGrade(int index) const {
   if (_isUseHighGradeSkip) return false;
-  const GameActorData* row = ActorRowAt(index);
+  const GameActorData::Ptr row = ActorRowAt(index);
   return row && ServantRarity::Number(row->rarity.str()) >= _HighGrade;
 }
 

@@ -172,7 +172,9 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel> {
   engine::Routine AllowSwitches();
   void LayOutResult(int count);
   void BindResultCell(int index, UISummonRewardItem* cell);
-  const GameActorData* ActorRowAt(int index) const;
+  // The row is held by the caller: a row read from the tables lives only as
+  // long as someone holds it.
+  std::shared_ptr<GameActorData> ActorRowAt(int index) const;
   void StopOkTimer();
   void DropDirecting();
   void SetScreenCover(bool shown);
