@@ -9,34 +9,21 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldBossChallenge;
 using devfield::DevFieldScenario;
-using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
-class DevFieldBossChallengeTest : public ::testing::Test {
+class DevFieldBossChallengeTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    dev = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(dev->Open());
-    dev->Enter("dev");
-  }
-  void TearDown() override {
-    dev.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    dev = &Join("dev");
   }
   std::optional<KVNF::sc_ttower_control_res> Control(int action, int value, std::int64_t context) {
     KVNF::cs_ttower_control_req req;
@@ -47,9 +34,7 @@ class DevFieldBossChallengeTest : public ::testing::Test {
     return dev->Next<KVNF::sc_ttower_control_res>();
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<DevFieldServer> field;
-  std::unique_ptr<Player> dev;
+  Player* dev = nullptr;
 };
 
 TEST_F(DevFieldBossChallengeTest, AChoiceWithoutAChallengeIsRefusedAndLeavingPutsTheStateAtRest) {

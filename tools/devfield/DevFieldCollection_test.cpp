@@ -6,9 +6,8 @@
 #include "net/connector/records/collection_list.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldCollection.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -20,27 +19,16 @@ using Player = devfield::testing::DevFieldPlayer;
 // the first wolf servant (201), one place each.
 constexpr int kVest = 2201, kBlade = 2101;
 
-class DevFieldCollectionTest : public ::testing::Test {
+class DevFieldCollectionTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    player = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(player->Open());
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
     KVNF::cs_channel_relaystart_req relay;
     KVNF::InvenItemQuery& q = *relay.add_subscribe();
     q.set_inven_type(2);
     q.set_subscribe_id(3);
-    player->Enter("dev", relay);
-  }
-  void TearDown() override {
-    player.reset();
-    field->Detach();
-    gw.Stop();
+    player = &Join("dev", relay);
   }
   KVNF::sc_clt_list_res List(const std::string& sort, int infoType = 0) {
     KVNF::cs_clt_list_req req;
@@ -81,9 +69,7 @@ class DevFieldCollectionTest : public ::testing::Test {
     return ids;
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<devfield::DevFieldServer> field;
-  std::unique_ptr<Player> player;
+  Player* player = nullptr;
 };
 
 TEST_F(DevFieldCollectionTest, TheOverviewGivesEachCategorysProgressAndTheSortsWhereSomethingFits) {

@@ -6,9 +6,8 @@
 #include "net/connector/records/collection_book.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "tools/devfield/DevFieldConstellation.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -17,23 +16,12 @@ using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
 // The main road's constellations: the wolf (10, talents 3001 and 3002) and the bear (20), two slots.
-class DevFieldConstellationTest : public ::testing::Test {
+class DevFieldConstellationTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    player = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(player->Open());
-    player->Enter("dev", KVNF::cs_channel_relaystart_req{});
-  }
-  void TearDown() override {
-    player.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    player = &Join("dev");
   }
   int Info() {
     player->Send(KVNF::cs_constellation_info_req{});
@@ -72,9 +60,7 @@ class DevFieldConstellationTest : public ::testing::Test {
     return res.value_or(KVNF::sc_skill_change_res{});
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<devfield::DevFieldServer> field;
-  std::unique_ptr<Player> player;
+  Player* player = nullptr;
 };
 
 TEST_F(DevFieldConstellationTest, AConstellationIsChosenOnceAndItsTalentsStartUnlearnt) {

@@ -10,9 +10,8 @@
 #include "net/connector/records/collection_book.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -26,27 +25,16 @@ using Player = devfield::testing::DevFieldPlayer;
 constexpr int kTower = 101, kWolfActor = 20001, kGroup = 301, kBlade = 2101;
 constexpr std::int64_t kWolf = 3001;
 
-class DevFieldPictorialBookTest : public ::testing::Test {
+class DevFieldPictorialBookTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    player = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(player->Open());
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
     KVNF::cs_channel_relaystart_req relay;
     KVNF::InvenItemQuery& q = *relay.add_subscribe();
     q.set_inven_type(2);
     q.set_subscribe_id(3);
-    player->Enter("dev", relay);
-  }
-  void TearDown() override {
-    player.reset();
-    field->Detach();
-    gw.Stop();
+    player = &Join("dev", relay);
   }
   KVNF::sc_collection_book_list_res List(int context, int tower, int floor, int group) {
     KVNF::cs_collection_book_list_req req;
@@ -98,9 +86,7 @@ class DevFieldPictorialBookTest : public ::testing::Test {
     return -1;
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<devfield::DevFieldServer> field;
-  std::unique_ptr<Player> player;
+  Player* player = nullptr;
 };
 
 TEST_F(DevFieldPictorialBookTest, TheWolfKilledReachesItsFirstRankWhichIsClaimedOnce) {

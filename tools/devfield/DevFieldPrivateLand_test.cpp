@@ -11,36 +11,25 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldPrivateLand;
 using devfield::DevFieldScenario;
-using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
-class DevFieldPrivateLandTest : public ::testing::Test {
+class DevFieldPrivateLandTest : public devfield::testing::DevFieldRoadTest {
  protected:
-  void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    s->privateLand = nlohmann::json::parse(
+  void Adjust(DevFieldScenario& s) override {
+    s.privateLand = nlohmann::json::parse(
         R"({"capsule": "cap2", "skin": 801, "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3]}]})");
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    dev = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(dev->Open());
-    dev->Enter("dev");
   }
-  void TearDown() override {
-    dev.reset();
-    field->Detach();
-    gw.Stop();
+  void SetUp() override {
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    dev = &Join("dev");
   }
 
   int Act(KVNF::cs_housing_action_req req) {
@@ -62,9 +51,7 @@ class DevFieldPrivateLandTest : public ::testing::Test {
     return req;
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<DevFieldServer> field;
-  std::unique_ptr<Player> dev;
+  Player* dev = nullptr;
 };
 
 TEST_F(DevFieldPrivateLandTest, SavesAreCheckedWholeAndAnExitBringsTheKeptObjectsBack) {

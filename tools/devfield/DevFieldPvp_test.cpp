@@ -11,40 +11,24 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "tools/devfield/DevFieldPvp.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldPvp;
 using devfield::DevFieldScenario;
-using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr std::int64_t kDev = 1001, kPeer = 1002;
 
-class DevFieldPvpTest : public ::testing::Test {
+class DevFieldPvpTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    dev = std::make_unique<Player>(gw.Port());
-    peer = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(dev->Open());
-    ASSERT_TRUE(peer->Open());
-    dev->Enter("dev");
-    peer->Enter("peer");
-  }
-  void TearDown() override {
-    dev.reset();
-    peer.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    dev = &Join("dev");
+    peer = &Join("peer");
   }
   static void Search(Player& player) {
     KVNF::cs_pvp_stage_control_req req;
@@ -78,9 +62,7 @@ class DevFieldPvpTest : public ::testing::Test {
     return res ? *res : KVNF::sc_rank_list_res();
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<DevFieldServer> field;
-  std::unique_ptr<Player> dev, peer;
+  Player *dev = nullptr, *peer = nullptr;
 };
 
 TEST_F(DevFieldPvpTest, TwoSearchersFightUntilOneFallsAndTheRankingFollows) {

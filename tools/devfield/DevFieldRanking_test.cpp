@@ -8,33 +8,20 @@
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldRanking.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldScenario;
-using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
-class DevFieldRankingTest : public ::testing::Test {
+class DevFieldRankingTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    dev = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(dev->Open());
-    dev->Enter("dev");
-  }
-  void TearDown() override {
-    dev.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    dev = &Join("dev");
   }
   KVNF::sc_rank_list_res Page(int key, int start, int end) {
     KVNF::cs_rank_list_req req;
@@ -47,9 +34,7 @@ class DevFieldRankingTest : public ::testing::Test {
     return res ? *res : KVNF::sc_rank_list_res{};
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<DevFieldServer> field;
-  std::unique_ptr<Player> dev;
+  Player* dev = nullptr;
 };
 
 TEST_F(DevFieldRankingTest, TheSystemListNamesTheArenaAndTheSeasonRankings) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "net/connector/records/channel.pb.h"
+#include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devgateway/DevGateway.h"
+
+namespace devfield::testing {
+
+// Tests of the field server on the main road's scenario: the gateway and
+// the field started, and the players a test joins on them. The players
+// leave first, then the field and the gateway stop.
+class DevFieldRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The scenario as the test wants it, before the field starts.
+  virtual void Adjust(DevFieldScenario& scenario) { (void)scenario; }
+  // A player of the account, connected and in the field with that relay start.
+  DevFieldPlayer& Join(const std::string& account,
+                       const KVNF::cs_channel_relaystart_req& relay = KVNF::cs_channel_relaystart_req());
+
+  devgateway::DevGateway gw;
+  std::unique_ptr<DevFieldServer> field;
+
+ private:
+  std::vector<std::unique_ptr<DevFieldPlayer>> players_;
+};
+
+}  // namespace devfield::testing
