@@ -56,11 +56,15 @@ UIStampCarvePanel* UIStampCarvePanel::Build(engine::Transform* parent) {
   tab->acNameLvText = P::Label(t, "acNameLvText", {560, 50}, {-330, 240}, 30);
   engine::Transform* symbols = P::Rect(t, "StampIconArray", {1, 1}, {0, 0})->transform();
   symbols->sceneObject()->SetActive(false);
-  for (const char* name : kSymbolNames) tab->StampIconArray.emplace_back(P::Panel(symbols, name, {1, 1}, {0, 0}));
+  for (const char* name : kSymbolNames) {
+    MirelImage picture;
+    picture._image = P::Panel(symbols, name, {1, 1}, {0, 0});
+    tab->StampIconArray.push_back(picture);
+  }
   tab->eff_DevelopPanel_StampIconImage_Guard_Backglow = Effect(t, "Guard_Backglow", {300, 300}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Fertility_Backglow = Effect(t, "Fertility_Backglow", {300, 300}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Battle_Backglow = Effect(t, "Battle_Backglow", {300, 300}, {-330, 90});
-  tab->StampIconImage = P::Panel(t, "StampIconImage", {240, 240}, {-330, 90}, 0.6f);
+  tab->StampIconImage._image = P::Panel(t, "StampIconImage", {240, 240}, {-330, 90}, 0.6f);
   tab->eff_DevelopPanel_StampIconImage_NoStamp = Effect(t, "NoStamp", {240, 240}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Guard = Effect(t, "Guard", {260, 260}, {-330, 90});
   tab->eff_DevelopPanel_StampIconImage_Fertility = Effect(t, "Fertility", {260, 260}, {-330, 90});
@@ -76,7 +80,7 @@ UIStampCarvePanel* UIStampCarvePanel::Build(engine::Transform* parent) {
   tab->stampLevelupNoti = dot->sceneObject();
   tab->TextSpec = P::Label(t, "TextSpec", {520, 30}, {-330, -120}, 22);
   engine::Transform* spec = nullptr;
-  P::ScrollArea(t, "ScrollRectSpec", {540, 170}, {-330, -220}, false, &spec);
+  P::ScrollArea(t, "ScrollRectSpec", {540, 150}, {-330, -200}, false, &spec);
   tab->ScrollRectSpecContent = spec;
   engine::Transform* list = nullptr;
   engine::ScrollRect* area = P::ScrollArea(t, "acStampListScrollView", {420, 600}, {380, -10}, false, &list);
@@ -113,10 +117,18 @@ void UIStampCarvePanel::Awake() {
   P::Write(TextSpec.Get(), "enhance_status");
   P::Write(StampLevelUpBtnText.Get(), "stamp_levelup_button_text1");
   P::Write(acTitleText.Get(), "stamp_levelup_popuptitle");
-  if (engine::Image* symbol = StampIconImage.Get()) symbol->sceneObject()->SetActive(false);
+  if (engine::Image* symbol = StampIconImage._image.Get()) symbol->sceneObject()->SetActive(false);
+  // The three symbol pictures the stamp types' icon paths name.
+  for (std::size_t i = 0; i < StampIconArray.size() && i < kEffectCount; ++i) {
+    StampIconArray[i].LoadSpriteAsync(SymbolPath(static_cast<int>(i)), nullptr);
+  }
 }
 
 void UIStampCarvePanel::OnDestroy() { ListenNotices(false); }
+
+std::string UIStampCarvePanel::SymbolPath(int index) {
+  return index >= 0 && index < kEffectCount ? std::string(kSymbolFolder) + kSymbolNames[index] + ".png" : std::string();
+}
 
 int UIStampCarvePanel::StampTypeAt(int index) const {
   if (index < 0 || index >= static_cast<int>(_stampTypeList.size())) return -1;
@@ -283,7 +295,7 @@ void UIStampCarvePanel::FillSpecList(const GameStampData::List& rows) {
 }
 
 void UIStampCarvePanel::SetStampIconImage(int index) {
-  engine::Image* symbol = StampIconImage.Get();
+  engine::Image* symbol = StampIconImage._image.Get();
   if (!symbol) return;
   if (index == -1) {
     symbol->SetEnabled(false);
@@ -297,7 +309,7 @@ void UIStampCarvePanel::SetStampIconImage(int index) {
     const std::string& path = _stampTypeList[static_cast<std::size_t>(index)]->iconPath.str();
     for (int i = 0; i < kEffectCount; ++i) {
       if (path.find(kSymbolNames[i]) == std::string::npos) continue;
-      if (engine::Image* picture = StampIconArray[static_cast<std::size_t>(i)].Get()) symbol->SetSprite(picture->sprite());
+      StampIconImage.LoadSpriteAsync(SymbolPath(i), nullptr);
       break;
     }
   }
@@ -381,7 +393,7 @@ engine::Routine UIStampCarvePanel::Carve(int index) {
   ShowEffect(StampIconImageEffects, index, false);
   co_await engine::NextFrame();
   ShowEffect(StampIconImageEffects, index, true);
-  if (engine::Image* symbol = StampIconImage.Get()) symbol->SetColor(engine::Color(1, 1, 1, 1));
+  if (engine::Image* symbol = StampIconImage._image.Get()) symbol->SetColor(engine::Color(1, 1, 1, 1));
   if (engine::Button* b = EquipButton.Get()) b->SetInteractable(false);
   ShowObject(eff_DevelopPanel_StampIconImage_ButtonGlow, true);
   co_await engine::Seconds(kCarveSeconds);

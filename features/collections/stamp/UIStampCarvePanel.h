@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "data/rows/GameStampData.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "ui/framework/MirelImage.h"
 
 class UIStampScrollItem;
 class UIStampSpecItem;
@@ -39,14 +41,16 @@ class UIStampCarvePanel : public engine::Behaviour {
   static constexpr float kCarveSeconds = 1.5f;
   static constexpr float kOtherSymbolAlpha = 0.33333334f;
   static constexpr const char* kSelectSound = "event:/es2d/ui/select_tab";
+  static constexpr const char* kSymbolFolder = "UI/Mirel/Stamp/";
   static constexpr const char* kSymbolNames[kEffectCount] = {
       "qb_stamp_2022_img_symbol01", "qb_stamp_2022_img_symbol02", "qb_stamp_2022_img_symbol03"};
 
   static UIStampCarvePanel* Build(engine::Transform* parent);
+  static std::string SymbolPath(int index);
 
   engine::Ref<engine::RichTextLabel> acNameLvText, acTitleText, TextSpec, TextCarve, StampLevelUpBtnText;
-  engine::Ref<engine::Image> StampIconImage;
-  std::vector<engine::Ref<engine::Image>> StampIconArray;
+  MirelImage StampIconImage;
+  std::vector<MirelImage> StampIconArray;
   engine::Ref<engine::Transform> acStampListContent, ScrollRectSpecContent;
   engine::Ref<engine::ToggleGroup> _toggleGroup;
   engine::Ref<engine::Button> EquipButton, StampLevelUpBtn;
