@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/TextBase.h"
 #include "features/collections/stamp/UIStampCarvePanel.h"
 #include "features/collections/stamp/UIStampDevelopPanel.h"
 #include "features/collections/stamp/UIStampDevelopStepListItem.h"
@@ -20,6 +21,7 @@
 #include "features/collections/stamp/UIStampScrollItem.h"
 #include "services/CollectionsFace.h"
 #include "tests/support/LocalRoadTest.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -86,6 +88,15 @@ TEST_F(StampRoadTest, AStampIsCarvedDevelopedAndFedALevel) {
   }, 600)) << "the feeding raised no level";
   EXPECT_EQ(MirelPlayer::GetHaveCommonItem(kInk), 7);
   EXPECT_EQ(servers_.field().Count("cs_stamp_action_req"), 2u);
+
+  // Back to the carve tab by the panel's button: the top bar's back then
+  // closes the window.
+  info->ButtonChange->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return Carve()->sceneObject()->activeSelf(); }, 600)) << "the carve tab did not come back";
+  EXPECT_FALSE(Develop()->sceneObject()->activeSelf());
+  ASSERT_NE(UIContentsTopbar::GetDefault(), nullptr);
+  EXPECT_EQ(UIContentsTopbar::GetDefault()->ContentsParams().size(), 1u) << "the develop tab's back entry is gone";
+  EXPECT_EQ(UIContentsTopbar::GetDefault()->titleText->text(), "Stamps");
 }
 
 }  // namespace

@@ -152,6 +152,13 @@ void UIStampPanel::SwitchTab(Tab tab) {
     if (carve) carve->Hide();
     ShowDevelopTab();
   } else if (tab == Tab::Carve) {
+    // Leaving the develop tab by its panel's button takes its back entry
+    // off the top bar, so that the back button then closes the window.
+    if (_developBackEntry) {
+      _developBackEntry = false;
+      UIContentsTopbar::PopOnlyHideEvent();
+      if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text(kTitle));
+    }
     if (develop) develop->Hide();
     if (carve) carve->Show(EquippedStampInfo());
   }
@@ -163,9 +170,13 @@ void UIStampPanel::ShowDevelopTab() {
   if (!develop) return;
   if (!develop->sceneObject()->activeSelf()) {
     const engine::Ref<UIStampPanel> self(this);
+    _developBackEntry = UIContentsTopbar::GetDefault() != nullptr;
     UIContentsTopbar::PushOnlyHideEvent<UIStampDevelopPanel>([self] {
       if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text(kTitle));
-      if (UIStampPanel* p = self.Get()) p->SwitchTab(Tab::Carve);
+      UIStampPanel* p = self.Get();
+      if (!p) return;
+      p->_developBackEntry = false;
+      p->SwitchTab(Tab::Carve);
     });
     if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text(kDevelopTitle));
   }

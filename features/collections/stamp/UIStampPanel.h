@@ -117,4 +117,6 @@ class UIStampPanel : public KVUI::UITemplateBehaviour<UIStampPanel>, public IMai
   std::map<int, std::vector<KVNF::Skill>> _dicStampSPSkill;
   engine::EventToken _skillListToken, _skillChangeToken, _stampListToken, _stampActionToken;
   bool _subscribed = false;
+  // Whether the develop tab's entry is on the top bar's back stack.
+  bool _developBackEntry = false;
 };
