@@ -50,7 +50,13 @@ MirelDungeons::MirelDungeons() {
   RegisterView<UIInstantDungeonFailPopup>();
   RegisterView<UIBossChallengeHUD>();
   RegisterView<UIAssembleOrdealTowerAlram>();
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { instant_.Init(); }});
+  SceneListener play;
+  play.start = [this] {
+    instant_.Init();
+    bossClearStep_ = std::make_unique<MirelBossClearStep>();
+  };
+  play.end = [this] { bossClearStep_.reset(); };
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, std::move(play));
 }
 
 void MirelDungeons::AddTowerReward(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) {
@@ -124,3 +130,28 @@ bool MirelDungeons::CreateBossClearTrail(const engine::Vector3& start, const eng
 void MirelDungeons::InitBossClearTrail() { MirelBossClearTrail::Init(); }
 
 void MirelDungeons::CleanupBossClearTrail() { MirelBossClearTrail::Cleanup(); }
+
+bool MirelDungeons::IsShowLoadingScreen() { return !bossClearStep_ || bossClearStep_->IsShowLoadingScreen(); }
+
+void MirelDungeons::ShowOrdealClearProcess(const KVNF::PCTtowerGauge& info) {
+  if (bossClearStep_) bossClearStep_->ShowOrdealClearProcess(&info);
+}
+
+void MirelDungeons::SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) {
+  if (bossClearStep_) bossClearStep_->SetBossClearRewardData(&info, grade, jackpot);
+}
+
+void MirelDungeons::OpenBossClearRewardBoxAtOnce() {
+  if (!bossClearStep_) return;
+  bossClearStep_->SetImmediatelyOpenRewardBox(true);
+  bossClearStep_->ChangeStoryBossStep(MirelBossClearStep::StoryBossStep::OPEN_REWARD_BOX);
+}
+
+bool MirelDungeons::IsStoryBossStatus(int step) {
+  return bossClearStep_ && bossClearStep_->IsStoryBossStatus(static_cast<MirelBossClearStep::StoryBossStep>(step));
+}
+
+void MirelDungeons::ChangeStoryBossStep(int step) {
+  if (!bossClearStep_ || step < STORY_BOSS_NONE || step > STORY_BOSS_OPEN_REWARD_BOX) return;
+  bossClearStep_->ChangeStoryBossStep(static_cast<MirelBossClearStep::StoryBossStep>(step));
+}

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "features/dungeons/boss/MirelBossClearStep.h"
 #include "features/dungeons/cutscene/UIBossReadyCutScene.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "services/DungeonsFace.h"
@@ -22,7 +24,9 @@
 // call (UIAssembleOrdealTowerAlram) and the boss-clear trails
 // (MirelBossClearTrail).
 // The tower clear panel (UITowerClearPanel) presents a cleared boss's
-// reward box and rewards for the boss clear steps to show.
+// reward box and rewards; the play scene's boss clear steps
+// (MirelBossClearStep, made when the play scene starts and dropped when it
+// ends) show it and the clear time record.
 // The skill HUD's tower reward panel (UITowerRewardPanel) queues and plays
 // the tower gauge records; its tower information button opens the tower
 // information screen once a subsystem provides it.
@@ -41,11 +45,8 @@
 // boss model preview, the daily result emotion
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
-// instant-dungeon notices; the boss challenge's clear steps, which open
-// the clear time record (SetTowerOfTrialReward, HasBossClearStep,
-// ShowOrdealClearProcess, SetBossClearRewardData,
-// OpenBossClearRewardBoxAtOnce, IsStoryBossStatus, ChangeStoryBossStep,
-// IsShowLoadingScreen); the instant maze's HUD, panel and dungeon
+// instant-dungeon notices; the tower of trial reward view
+// (SetTowerOfTrialReward); the instant maze's HUD, panel and dungeon
 // information (IsInstantMazeHudOpen, NotifyInstantMazeActor,
 // SelectSummonSlotIndex, IsChangeSummonMode, HasJokerSummonSlot,
 // SetChangeJockerPosition, SetPickActor, OpenInstantMazePanel).
@@ -116,17 +117,18 @@ class MirelDungeons final : public DungeonsFace {
   void PlayNextTowerReward(engine::SceneObject& panel, int dropType) override;
   void HideRewardBoxHelpMsg(engine::SceneObject& panel) override;
 
-  // ---- not built yet: the rest of the boss challenges ----
+  // ---- not built yet: the tower of trial reward view ----
   void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
                              const std::vector<std::int64_t>& /*itemCounts*/) override {}
-  // No story-boss step runs, so the loading cover may show.
-  bool IsShowLoadingScreen() override { return true; }
-  bool HasBossClearStep() override { return false; }
-  void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& /*info*/) override {}
-  void SetBossClearRewardData(const KVNF::PCTtowerGauge& /*info*/, int /*grade*/, int /*jackpot*/) override {}
-  void OpenBossClearRewardBoxAtOnce() override {}
-  bool IsStoryBossStatus(int /*step*/) override { return false; }
-  void ChangeStoryBossStep(int /*step*/) override {}
+  // ---- MirelBossClearStep of the play scene (none outside it) ----
+  bool IsShowLoadingScreen() override;
+  bool HasBossClearStep() override { return bossClearStep_ != nullptr; }
+  void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& info) override;
+  void SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) override;
+  void OpenBossClearRewardBoxAtOnce() override;
+  bool IsStoryBossStatus(int step) override;
+  void ChangeStoryBossStep(int step) override;
+  MirelBossClearStep* BossClearStep() { return bossClearStep_.get(); }
 
   // ---- not built yet: the instant maze ----
   bool IsInstantMazeHudOpen() override { return false; }
@@ -141,5 +143,6 @@ class MirelDungeons final : public DungeonsFace {
  private:
   MirelInstantDungeonManager instant_;
   UIBossReadyCutScene bossReady_;
+  std::unique_ptr<MirelBossClearStep> bossClearStep_;
   SceneLifecycle::Subscription playScene_;
 };
