@@ -16,6 +16,8 @@
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSkillKlass.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterController.h"
@@ -916,4 +918,49 @@ engine::Transform* MirelActors::SocketTransform(std::int64_t id, int socketType)
 }
 void MirelActors::ResetModelObjectTransform(std::int64_t id) {
   if (MirelActor* actor = Find(id)) ActorPresentationFace::Get().ResetModelObjectTransform(*actor);
+}
+
+// ---- what a fight's list reads ----
+
+namespace {
+
+int WeaponItemKey(const MirelPlayerData& data) {
+  for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {
+    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
+    if (row && GameSkillKlass::GetSkillItemType(row->equipItemType) != WeaponItemType::None) return item.key;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<MirelActorVitals> MirelActors::ActorVitals(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  if (!actor) return std::nullopt;
+  const MirelPlayerData& data = actor->PlayerData();
+  MirelActorVitals vitals;
+  vitals.curHp = data.CurHP();
+  vitals.maxHp = data.MaxHP();
+  vitals.level = data.Level();
+  vitals.displayName = data.displayName;
+  vitals.dimension = data.Dimension();
+  vitals.weaponItemKey = WeaponItemKey(data);
+  vitals.attackerOpposition = data.AttackerOpposition();
+  if (const std::shared_ptr<GameNpcType>& npc = actor->NpcType()) {
+    vitals.npcSearchListTab = npc->searchListTab.str();
+    vitals.npcBossOn = npc->bossOn;
+  }
+  return vitals;
+}
+
+std::uint64_t MirelActors::ListenHp(std::int64_t id, MirelHpListener listener) {
+  MirelActor* actor = Find(id);
+  if (!actor || !listener) return 0;
+  return actor->PlayerData().EventChangeHp.Add(std::move(listener)).id;
+}
+
+void MirelActors::StopListenHp(std::int64_t id, std::uint64_t listenId) {
+  if (MirelActor* actor = Find(id); actor && listenId != 0) {
+    actor->PlayerData().EventChangeHp.Remove(engine::EventToken{listenId});
+  }
 }

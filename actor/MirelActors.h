@@ -182,6 +182,10 @@ class MirelActors final : public ActorsFace {
   void SetActorCullingDistanceBand(float band) override;
   int IsPossibleTeleportArea(int towerKey, int floor, int areaType) override;
 
+  std::optional<MirelActorVitals> ActorVitals(std::int64_t id) override;
+  std::uint64_t ListenHp(std::int64_t id, MirelHpListener listener) override;
+  void StopListenHp(std::int64_t id, std::uint64_t listenId) override;
+
 
   MirelActors();
   ~MirelActors() override;

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/dungeons/boss/MirelBossClearTrail.h"
+#include "features/dungeons/boss/UIBossBattleActorPanel.h"
 #include "features/dungeons/boss/UIAssembleOrdealTowerAlram.h"
 #include "features/dungeons/boss/UIBossAppearTimeGage.h"
 #include "features/dungeons/boss/UIBossChallengeHUD.h"
@@ -15,6 +16,7 @@
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "features/dungeons/ui/tower/UITowerRewardPanel.h"
+#include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
 #include "ui/framework/Manager.h"
 
@@ -154,4 +156,17 @@ bool MirelDungeons::IsStoryBossStatus(int step) {
 void MirelDungeons::ChangeStoryBossStep(int step) {
   if (!bossClearStep_ || step < STORY_BOSS_NONE || step > STORY_BOSS_OPEN_REWARD_BOX) return;
   bossClearStep_->ChangeStoryBossStep(static_cast<MirelBossClearStep::StoryBossStep>(step));
+}
+
+void MirelDungeons::SetBossBattlePlayers(engine::SceneObject& panel, const KVNF::PCControlTTowerDungeon& state) {
+  UIBossBattleActorPanel::Of(panel)->SetDungeonPlayerStatus(&state);
+}
+
+void MirelDungeons::SetBossBattleBosses(engine::SceneObject& panel,
+                                        const std::vector<KVNF::PCControlFixActor>& fixActors) {
+  UIBossBattleActorPanel::Of(panel)->SetDungeonBossStatus(fixActors);
+}
+
+void MirelDungeons::ResetBossBattle(engine::SceneObject& panel) {
+  if (UIBossBattleActorPanel* list = panel.GetComponent<UIBossBattleActorPanel>()) list->ResetDungeonPlayerData();
 }

@@ -103,6 +103,11 @@ class MirelDungeons final : public DungeonsFace {
   void InitBossClearTrail() override;
   void CleanupBossClearTrail() override;
 
+  // ---- the boss battle list of the minimap (UIBossBattleActorPanel) ----
+  void SetBossBattlePlayers(engine::SceneObject& panel, const KVNF::PCControlTTowerDungeon& state) override;
+  void SetBossBattleBosses(engine::SceneObject& panel, const std::vector<KVNF::PCControlFixActor>& fixActors) override;
+  void ResetBossBattle(engine::SceneObject& panel) override;
+
   // ---- the boss room entry's cut scene ----
   void SetBossReadyCutSceneActive() override { bossReady_.SetActive(true); }
   void BossReadyCutSceneHideActors() override { bossReady_.SetHideActor(); }

@@ -34,10 +34,14 @@ void MirelBossClearStep::ChangeStoryBossStep(StoryBossStep step) {
   if (!panel) return;
   panel->SetOpenRewardBoxAtOnce(_isImmediatelyOpenRewardBox);
   panel->SetUpgradeRewardGrade(_upgradeReward_Grade);
+  ShowPanel(*panel, step == Step::UPGRADE_REWARD_BOX ? ShowType::BossClearTrail : ShowType::BossClear);
+}
+
+void MirelBossClearStep::ShowPanel(UITowerClearPanel& panel, UITowerClearPanel::ShowType type) {
   // The panel may outlive the play scene's step: its actions hold it weakly.
   const std::weak_ptr<MirelBossClearStep*> alive = _alive;
-  panel->Show(
-      step == Step::UPGRADE_REWARD_BOX ? ShowType::BossClearTrail : ShowType::BossClear,
+  panel.Show(
+      type,
       [alive] {
         if (const auto self = alive.lock()) (*self)->OnClickReceiveReward();
       },
@@ -83,15 +87,7 @@ void MirelBossClearStep::ShowOrdealClearProcess(const KVNF::PCTtowerGauge* info)
   if (!panel) return;
   PushRewardData();
   panel->SetOrdealBossClearReward();
-  const std::weak_ptr<MirelBossClearStep*> alive = _alive;
-  panel->Show(
-      ShowType::OrdealBossClear,
-      [alive] {
-        if (const auto self = alive.lock()) (*self)->OnClickReceiveReward();
-      },
-      [alive] {
-        if (const auto self = alive.lock()) (*self)->OnHide();
-      });
+  ShowPanel(*panel, ShowType::OrdealBossClear);
 }
 
 void MirelBossClearStep::OnClickReceiveReward() {

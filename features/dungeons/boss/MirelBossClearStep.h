@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "features/dungeons/ui/tower/UITowerClearPanel.h"
+
 namespace KVNF {
 class PCTtowerGauge;
 }  // namespace KVNF
@@ -44,6 +46,7 @@ class MirelBossClearStep {
   void OnHide();
 
  private:
+  void ShowPanel(UITowerClearPanel& panel, UITowerClearPanel::ShowType type);
   void KeepReward(const KVNF::PCTtowerGauge& info);
   void PushRewardData() const;
   void AcceptClearRewardProcess();
