@@ -15,6 +15,8 @@
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
+#include "features/dungeons/ui/tower/UITowerOfTrialReward.h"
+#include "features/dungeons/ui/tower/UITowerOfTrialRewardContext.h"
 #include "features/dungeons/ui/tower/UITowerRewardPanel.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
@@ -52,6 +54,11 @@ MirelDungeons::MirelDungeons() {
   RegisterView<UIInstantDungeonFailPopup>();
   RegisterView<UIBossChallengeHUD>();
   RegisterView<UIAssembleOrdealTowerAlram>();
+  engine::TemplateRegistry::Register(UITowerOfTrialReward::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UITowerOfTrialReward::BuildTemplate(root);
+                                     });
   SceneListener play;
   play.start = [this] {
     instant_.Init();
@@ -169,4 +176,11 @@ void MirelDungeons::SetBossBattleBosses(engine::SceneObject& panel,
 
 void MirelDungeons::ResetBossBattle(engine::SceneObject& panel) {
   if (UIBossBattleActorPanel* list = panel.GetComponent<UIBossBattleActorPanel>()) list->ResetDungeonPlayerData();
+}
+
+void MirelDungeons::SetTowerOfTrialReward(const std::vector<int>& itemKeys,
+                                          const std::vector<std::int64_t>& itemCounts) {
+  UITowerOfTrialRewardContext& context = *UITowerOfTrialRewardContext::getDefault();
+  context.itemKeys = itemKeys;
+  context.itemCounts = itemCounts;
 }

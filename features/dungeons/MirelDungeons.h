@@ -45,8 +45,7 @@
 // boss model preview, the daily result emotion
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
-// instant-dungeon notices; the tower of trial reward view
-// (SetTowerOfTrialReward); the instant maze's HUD, panel and dungeon
+// instant-dungeon notices; the instant maze's HUD, panel and dungeon
 // information (IsInstantMazeHudOpen, NotifyInstantMazeActor,
 // SelectSummonSlotIndex, IsChangeSummonMode, HasJokerSummonSlot,
 // SetChangeJockerPosition, SetPickActor, OpenInstantMazePanel).
@@ -122,9 +121,8 @@ class MirelDungeons final : public DungeonsFace {
   void PlayNextTowerReward(engine::SceneObject& panel, int dropType) override;
   void HideRewardBoxHelpMsg(engine::SceneObject& panel) override;
 
-  // ---- not built yet: the tower of trial reward view ----
-  void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
-                             const std::vector<std::int64_t>& /*itemCounts*/) override {}
+  // ---- the tower of trial reward view's context ----
+  void SetTowerOfTrialReward(const std::vector<int>& itemKeys, const std::vector<std::int64_t>& itemCounts) override;
   // ---- MirelBossClearStep of the play scene (none outside it) ----
   bool IsShowLoadingScreen() override;
   bool HasBossClearStep() override { return bossClearStep_ != nullptr; }
