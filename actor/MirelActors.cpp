@@ -964,3 +964,19 @@ void MirelActors::StopListenHp(std::int64_t id, std::uint64_t listenId) {
     actor->PlayerData().EventChangeHp.Remove(engine::EventToken{listenId});
   }
 }
+
+// ---- the local player's tower reward gauge ----
+
+const KVNF::PCTtowerGauge* MirelActors::ControlActorTowerRewardInfo() {
+  const MirelControlActor* self = Self();
+  return self ? self->GetTowerRewardInfo() : nullptr;
+}
+
+std::uint64_t MirelActors::ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) {
+  if (!listener) return 0;
+  return MirelControlActor::EventChangedTowerRewaredInfo().Add(std::move(listener)).id;
+}
+
+void MirelActors::StopListenTowerReward(std::uint64_t listenId) {
+  if (listenId != 0) MirelControlActor::EventChangedTowerRewaredInfo().Remove(engine::EventToken{listenId});
+}

@@ -185,6 +185,9 @@ class MirelActors final : public ActorsFace {
   std::optional<MirelActorVitals> ActorVitals(std::int64_t id) override;
   std::uint64_t ListenHp(std::int64_t id, MirelHpListener listener) override;
   void StopListenHp(std::int64_t id, std::uint64_t listenId) override;
+  const KVNF::PCTtowerGauge* ControlActorTowerRewardInfo() override;
+  std::uint64_t ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) override;
+  void StopListenTowerReward(std::uint64_t listenId) override;
 
 
   MirelActors();

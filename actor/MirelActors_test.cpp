@@ -271,3 +271,26 @@ TEST_F(ActorsFaceTest, AFightsListReadsAnActorsVitalsAndHearsItsHpBesideOtherLis
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActorsFaceTest, TheLocalPlayersTowerRewardGaugeIsReadAndHeard) {
+  EXPECT_EQ(actors.ControlActorTowerRewardInfo(), nullptr) << "no local player";
+  std::vector<int> heard;
+  const std::uint64_t id = actors.ListenTowerReward([&](const KVNF::PCTtowerGauge* g, bool) {
+    heard.push_back(g ? g->reward_grade() : -1);
+  });
+  ASSERT_NE(id, 0u);
+  SpawnSelf();
+  KVNF::PCTtowerGauge gauge;
+  gauge.set_reward_grade(3);
+  actors.SetTowerRewardInfo(&gauge, true);
+  ASSERT_NE(actors.ControlActorTowerRewardInfo(), nullptr);
+  EXPECT_EQ(actors.ControlActorTowerRewardInfo()->reward_grade(), 3);
+  actors.SetTowerRewardInfo(nullptr, false);
+  actors.StopListenTowerReward(id);
+  actors.SetTowerRewardInfo(&gauge, false);
+  EXPECT_EQ(heard, (std::vector<int>{3, -1}));
+}
+
+}  // namespace

@@ -587,4 +587,14 @@ class ActorsFace {
   // nothing heard, without the actor).
   virtual std::uint64_t ListenHp(std::int64_t id, MirelHpListener listener) = 0;
   virtual void StopListenHp(std::int64_t id, std::uint64_t listenId) = 0;
+
+  // ---- the local player's tower reward gauge (MirelControlActor) ----
+  // towerRewardInfo: the latest gauge, for immediate use; null without a
+  // local player or when the last player-control record carried none.
+  virtual const KVNF::PCTtowerGauge* ControlActorTowerRewardInfo() = 0;
+  // EventChangedTowerRewaredInfo: `listener` hears each change (the gauge
+  // or null, and whether it came with a full record) until
+  // StopListenTowerReward with the answer.
+  virtual std::uint64_t ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) = 0;
+  virtual void StopListenTowerReward(std::uint64_t listenId) = 0;
 };

@@ -15,6 +15,7 @@
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
+#include "features/dungeons/ui/tower/UITowerInfoPanel.h"
 #include "features/dungeons/ui/tower/UITowerOfTrialReward.h"
 #include "features/dungeons/ui/tower/UITowerOfTrialRewardContext.h"
 #include "features/dungeons/ui/tower/UITowerRewardPanel.h"
@@ -50,6 +51,7 @@ MirelDungeons::MirelDungeons() {
   RegisterPanel<UIInstantDungeonRewardInfoPopup>();
   RegisterPanel<UITowerClearPanel>();
   RegisterPanel<UIBossClearTimeRecordPanel>();
+  RegisterPanel<UITowerInfoPanel>();
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
   RegisterView<UIBossChallengeHUD>();

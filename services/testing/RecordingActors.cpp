@@ -772,3 +772,20 @@ std::size_t RecordingActors::HpListenerCount(std::int64_t id) const {
   const auto it = hpListeners.find(id);
   return it == hpListeners.end() ? 0 : it->second.size();
 }
+
+const KVNF::PCTtowerGauge* RecordingActors::ControlActorTowerRewardInfo() { return towerRewardInfo.get(); }
+
+std::uint64_t RecordingActors::ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) {
+  if (!listener) return 0;
+  static std::uint64_t next = 0;
+  towerRewardListeners[++next] = std::move(listener);
+  return next;
+}
+
+void RecordingActors::StopListenTowerReward(std::uint64_t listenId) { towerRewardListeners.erase(listenId); }
+
+void RecordingActors::ChangeTowerReward(const KVNF::PCTtowerGauge* info, bool init) {
+  towerRewardInfo = info ? std::make_shared<KVNF::PCTtowerGauge>(*info) : nullptr;
+  const auto listeners = towerRewardListeners;
+  for (const auto& [listenId, listener] : listeners) listener(towerRewardInfo.get(), init);
+}

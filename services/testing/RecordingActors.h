@@ -356,4 +356,12 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void StopListenHp(std::int64_t id, std::uint64_t listenId) override;
   void ChangeHp(std::int64_t id, std::int64_t current, std::int64_t max);
   std::size_t HpListenerCount(std::int64_t id) const;
+  // ---- the local player's tower reward gauge: `towerRewardInfo`, and
+  // ChangeTowerReward stores one (or none) and tells the listeners ----
+  std::shared_ptr<KVNF::PCTtowerGauge> towerRewardInfo;
+  std::map<std::uint64_t, std::function<void(const KVNF::PCTtowerGauge*, bool)>> towerRewardListeners;
+  const KVNF::PCTtowerGauge* ControlActorTowerRewardInfo() override;
+  std::uint64_t ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) override;
+  void StopListenTowerReward(std::uint64_t listenId) override;
+  void ChangeTowerReward(const KVNF::PCTtowerGauge* info, bool init);
 };
