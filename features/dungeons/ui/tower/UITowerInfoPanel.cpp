@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/dungeons/ui/tower/UITowerInfoQuest.h"
 #include "features/dungeons/ui/tower/UITowerInfoRewardLevel.h"
 #include "features/dungeons/ui/tower/UITowerInfoRewardSummary.h"
 #include "services/StringsFace.h"
@@ -26,6 +27,7 @@ void UITowerInfoPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UITowerInfoPanel>();
   engine::Transform* t = root.transform();
   P::Panel(t, "_background", {1280, 720}, {0, 0})->SetColor(engine::Color(0.06f, 0.08f, 0.12f, 0.96f));
+  panel->uiviewQuestInfo = UITowerInfoQuest::Build(t);
   panel->uiviewRewardLevelInfo = UITowerInfoRewardLevel::Build(t);
   panel->uiviewRewardSummaryInfo = UITowerInfoRewardSummary::Build(t);
   for (int i = 0; i < kDescriptions; ++i) {
@@ -50,6 +52,7 @@ void UITowerInfoPanel::Start() {
 
 void UITowerInfoPanel::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& /*paramArray*/) {
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetTitle(StringsFace::Text("QuestUI_towermissiontitle"));
+  if (UITowerInfoQuest* missions = uiviewQuestInfo.Get()) missions->SetQuestData();
   if (UITowerInfoRewardLevel* level = uiviewRewardLevelInfo.Get()) level->SetRewardLevelInfo();
   if (UITowerInfoRewardSummary* summary = uiviewRewardSummaryInfo.Get()) summary->SetRewardSummaryInfo();
 }

@@ -7,6 +7,7 @@
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
+class UITowerInfoQuest;
 class UITowerInfoRewardLevel;
 class UITowerInfoRewardSummary;
 namespace engine {
@@ -16,7 +17,8 @@ class Transform;
 }  // namespace engine
 
 // The tower information, a content of the contents top bar opened by the
-// tower reward panel's information button: the reward level with its
+// tower reward panel's information button: the tower missions (the
+// player's "keep" dungeon quests), the reward level with its
 // gauge and the reward summary, which follow the player's tower reward
 // gauge while it is open, and the tower's descriptions. Each opening builds
 // a new panel; hiding releases it. Main thread only.
@@ -31,6 +33,7 @@ class UITowerInfoPanel : public KVUI::UITemplateBehaviour<UITowerInfoPanel>, pub
   static void BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<UITowerInfoRewardSummary> uiviewRewardSummaryInfo;
+  engine::Ref<UITowerInfoQuest> uiviewQuestInfo;
   engine::Ref<UITowerInfoRewardLevel> uiviewRewardLevelInfo;
   std::vector<engine::Ref<engine::RichTextLabel>> richTextLabelTowerInfoDesc;
   engine::Ref<engine::Transform> transformTooltiptarget;

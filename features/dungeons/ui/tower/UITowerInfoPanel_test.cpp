@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/ui/tower/UITowerInfoQuest.h"
 #include "features/dungeons/ui/tower/UITowerInfoRewardLevel.h"
 #include "features/dungeons/ui/tower/UITowerInfoRewardLevelItem.h"
 #include "features/dungeons/ui/tower/UITowerInfoRewardSummary.h"
@@ -15,6 +16,7 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -71,9 +73,13 @@ class TowerInfoPanelTest : public widgets_test::WidgetsTestBed {
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
 };
 
 TEST_F(TowerInfoPanelTest, WithoutAGradeThePanelShowsGradeZeroWithAnEmptyGauge) {
+  EXPECT_TRUE(KVUI::UITemplateBehaviourManager::IsRegistered("UITowerInfoPanel"))
+      << "the tower reward panel's information button opens it by that name";
   Panel* panel = Open();
   UITowerInfoRewardLevel& level = Level(*panel);
   EXPECT_EQ(level.CurLevel(), 0);
@@ -135,6 +141,41 @@ TEST_F(TowerInfoPanelTest, TheSummaryShowsTheBaseRewardsAndTheLastItemThePartsCo
   const KVNF::PCTtowerGauge empty = Gauge(1, 1, 10);
   actors.ChangeTowerReward(&empty, false);
   EXPECT_EQ(Count(*panel, 0), "0");
+}
+
+TEST_F(TowerInfoPanelTest, TheMissionsListTheKeepQuestsCompletableFirstAndCompletedLast) {
+  // QuestStat: 5 completed, 3 completable, 2 accepted.
+  quests.dungeonSubQuests = {{"q_done", "keep", 5}, {"q_story", "main", 3}, {"q_ready", "keep", 3}, {"q_on", "keep", 2}};
+  for (const char* id : {"q_done", "q_ready", "q_on"}) quests.questRewards[id] = {};
+  Panel* panel = Open();
+  UITowerInfoQuest& missions = *panel->uiviewQuestInfo.Get();
+  ASSERT_EQ(missions.QuestDataList().size(), 3u) << "only the keep quests";
+  EXPECT_EQ(missions.QuestDataList()[0].quest_id, "q_ready");
+  EXPECT_EQ(missions.QuestDataList()[1].quest_id, "q_on");
+  EXPECT_EQ(missions.QuestDataList()[2].quest_id, "q_done");
+  ASSERT_NE(missions.Row(0), nullptr);
+  EXPECT_EQ(quests.questRows[missions.Row(0)].first, "q_ready");
+  EXPECT_FALSE(missions.sceneObjectEmptyquest->activeSelf());
+}
+
+TEST_F(TowerInfoPanelTest, MissionsWhoseRewardsAreNotCachedWaitForTheRewardAnswer) {
+  quests.dungeonSubQuests = {{"q_a", "keep", 3}, {"q_b", "keep", 2}};
+  quests.questRewards["q_a"] = {};
+  Panel* panel = Open();
+  UITowerInfoQuest& missions = *panel->uiviewQuestInfo.Get();
+  EXPECT_TRUE(quests.Has("SendQuestRewardItems(q_b)"));
+  EXPECT_TRUE(quests.questRows.empty()) << "the list waits";
+  const int asks = quests.Count("SendQuestRewardItems");
+  quests.questRewards["q_b"] = {};
+  quests.RefreshQuests();
+  ASSERT_NE(missions.Row(1), nullptr);
+  EXPECT_EQ(quests.questRows[missions.Row(1)].first, "q_b");
+  EXPECT_EQ(quests.Count("SendQuestRewardItems"), asks) << "nothing is asked once the rewards are in";
+}
+
+TEST_F(TowerInfoPanelTest, NoKeepQuestShowsTheEmptyNotice) {
+  Panel* panel = Open();
+  EXPECT_TRUE(panel->uiviewQuestInfo->sceneObjectEmptyquest->activeSelf());
 }
 
 }  // namespace

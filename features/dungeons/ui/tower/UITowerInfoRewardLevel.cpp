@@ -34,7 +34,7 @@ UITowerInfoRewardLevel::UITowerInfoRewardLevel() = default;
 UITowerInfoRewardLevel::~UITowerInfoRewardLevel() = default;
 
 UITowerInfoRewardLevel* UITowerInfoRewardLevel::Build(engine::Transform* parent) {
-  engine::SceneObject* object = P::Rect(parent, "uiviewRewardLevelInfo", {520, 300}, {0, 60});
+  engine::SceneObject* object = P::Rect(parent, "uiviewRewardLevelInfo", {520, 300}, {60, 60});
   auto* view = object->AddComponent<UITowerInfoRewardLevel>();
   engine::Transform* t = object->transform();
   view->richTextLabelRewardTabTitle = P::Label(t, "richTextLabelRewardTabTitle", {500, 30}, {0, 130}, 20);
