@@ -956,13 +956,19 @@ std::optional<MirelActorVitals> MirelActors::ActorVitals(std::int64_t id) {
 std::uint64_t MirelActors::ListenHp(std::int64_t id, MirelHpListener listener) {
   MirelActor* actor = Find(id);
   if (!actor || !listener) return 0;
-  return actor->PlayerData().EventChangeHp.Add(std::move(listener)).id;
+  const engine::EventToken token = actor->PlayerData().EventChangeHp.Add(std::move(listener));
+  hpListens_[++nextHpListen_] = HpListen{engine::Ref<MirelActor>(actor), token};
+  return nextHpListen_;
 }
 
+// A listen whose actor is gone ends with it; one made on another actor of
+// the same id is not touched.
 void MirelActors::StopListenHp(std::int64_t id, std::uint64_t listenId) {
-  if (MirelActor* actor = Find(id); actor && listenId != 0) {
-    actor->PlayerData().EventChangeHp.Remove(engine::EventToken{listenId});
-  }
+  const auto it = hpListens_.find(listenId);
+  if (it == hpListens_.end()) return;
+  MirelActor* actor = it->second.actor.Get();
+  if (actor && actor->InstanceID() == id) actor->PlayerData().EventChangeHp.Remove(it->second.token);
+  hpListens_.erase(it);
 }
 
 // ---- the local player's tower reward gauge ----

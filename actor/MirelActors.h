@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "services/ActorsFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -194,6 +196,14 @@ class MirelActors final : public ActorsFace {
   ~MirelActors() override;
 
  private:
+  // The HP listens of ListenHp: the actor they were made on and the
+  // token of its event, so that a listen outlives neither.
+  struct HpListen {
+    engine::Ref<MirelActor> actor;
+    engine::EventToken token;
+  };
+  std::map<std::uint64_t, HpListen> hpListens_;
+  std::uint64_t nextHpListen_ = 0;
   static MirelActor* Find(std::int64_t id);
 
   SceneLifecycle::Subscription main_;

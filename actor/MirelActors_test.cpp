@@ -294,3 +294,25 @@ TEST_F(ActorsFaceTest, TheLocalPlayersTowerRewardGaugeIsReadAndHeard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActorsFaceTest, StoppingAnHpListenOfAGoneActorLeavesTheNextActorOfThatIdAlone) {
+  SpawnOther(78, kPlayerKey, kPlayerType);
+  const std::uint64_t id = actors.ListenHp(78, [](std::int64_t, std::int64_t, std::int64_t, std::int64_t) {});
+  ASSERT_NE(id, 0u);
+  actors.RemoveActor(78, 0.0f, ActorsFace::kTempTypeNone, ActorsFace::LOG_OUT);
+  Frame(2);
+  ASSERT_FALSE(actors.HasActor(78));
+  MirelActor* next = SpawnOther(78, kPlayerKey, kPlayerType);
+  ASSERT_NE(next, nullptr);
+  int heard = 0;
+  next->PlayerData().EventChangeHp.Add([&](std::int64_t, std::int64_t, std::int64_t, std::int64_t) { ++heard; });
+  actors.StopListenHp(78, id);
+  KVNF::PCUpdate hit;
+  hit.add_hp_diff(-1);
+  next->PlayerData().SetPlayerData(hit, 0);
+  EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
