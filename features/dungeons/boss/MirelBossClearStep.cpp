@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/SceneObject.h"
 #include "features/dungeons/boss/UIBossClearTimeRecordPanel.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -70,10 +71,13 @@ void MirelBossClearStep::SetBossClearRewardData(const KVNF::PCTtowerGauge* info,
                                                 int jackpot_value) {
   if (!info) return;
   KeepReward(*info);
+  const bool existed = UITowerClearPanel::GetDefault() != nullptr;
   UITowerClearPanel* panel = UITowerClearPanel::CreateOrGetDefault();
   if (!panel) return;
   PushRewardData();
   panel->SetBossClearReward(prev_reward_grade, jackpot_value);
+  // A panel made for the data waits hidden for the step that shows it.
+  if (!existed) panel->sceneObject()->SetActive(false);
 }
 
 void MirelBossClearStep::ShowOrdealClearProcess(const KVNF::PCTtowerGauge* info) {

@@ -83,6 +83,7 @@ TEST_F(BossClearStepTest, TheOwnRewardGrowsTheBoxThenOpensItAndTheConfirmAsksFor
   EXPECT_EQ(step->UpgradeRewardGrade(), 2);
   EXPECT_TRUE(hud.Has("SetLeftMessageStop(true)")) << "the left gains pause while the box shows";
   EXPECT_TRUE(step->IsShowLoadingScreen());
+  EXPECT_FALSE(ClearPanelShown()) << "the reward waits for the reward event";
 
   step->ChangeStoryBossStep(Step::UPGRADE_REWARD_BOX);
   EXPECT_FALSE(step->IsShowLoadingScreen()) << "the loading cover may not hide the directing";
