@@ -29,7 +29,10 @@
 // ends) show it and the clear time record.
 // The skill HUD's tower reward panel (UITowerRewardPanel) queues and plays
 // the tower gauge records; its tower information button opens the tower
-// information screen once a subsystem provides it.
+// information (UITowerInfoPanel). The common display's tower of trial
+// reward popup shows UITowerOfTrialReward, filled from the reward handed
+// over here. The minimap's boss battle list (UIBossBattleActorPanel) lists
+// a tower fight's bosses and players.
 // The boss room entry's cut scene is never played (its switch answers
 // no), so no actor is hidden for it.
 // The manager is made with the face and registers its reply handlers when
