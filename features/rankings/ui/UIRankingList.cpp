@@ -19,6 +19,8 @@
 #include "features/rankings/ui/UIRankingInstantMaze.h"
 #include "features/rankings/ui/UIRankingItem.h"
 #include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
+#include "features/rankings/ui/UIRankingPanel.h"
+#include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
 #include "services/ChatFace.h"
 #include "services/PlatformFace.h"
@@ -94,6 +96,8 @@ void UIRankingList::OnClickRewardInfo() {
   const int content = ContentType();
   if (content < RankingManager::TYPE_RANKING_CONTENT_CLEARTIME ||
       content > RankingManager::TYPE_RANKING_CONTENT_CLEARTIME_GUILD) {
+    UIRankingPanel* panel = UIRankingPanel::GetDefault();
+    if (UIRankingRewardInfoPopup* popup = panel ? panel->RewardInfoPopup() : nullptr) popup->Show();
     return;
   }
   if (UIRankingOrdealRewardPopup* popup = UIRankingOrdealRewardPopup::OpenAndGet()) popup->Show();

@@ -70,7 +70,7 @@ class UIRankingList : public engine::Behaviour {
   // The refusal's text key for a name, none when the name is accepted.
   static const char* GuildNameRefusal(const std::string& name);
   // The reward button: the ordeal rewards for the ordeal rankings
-  // (content types 4 to 6); other rankings have no reward view here.
+  // (content types 4 to 6), the season's rewards by place for the others.
   void OnClickRewardInfo();
 
   const std::vector<KVNF::RankingInfo>& Entries() const { return _rankingInfoList; }

@@ -1,0 +1,36 @@
+#include "features/rankings/ui/UIRankingRewardItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/hud/PvpUiParts.h"
+#include "net/connector/records/shared_content.pb.h"
+
+using P = PvpUiParts;
+
+UIRankingRewardItem* UIRankingRewardItem::Build(engine::Transform* parent, const char* name) {
+  engine::SceneObject* row = P::Panel(parent, name, {700, 70}, {0, 0}, 0.6f)->sceneObject();
+  auto* item = row->AddComponent<UIRankingRewardItem>();
+  engine::Transform* t = row->transform();
+  item->_rankPanels.Build(t, {120, 60}, {-280, 0});
+  item->_rankText = P::Label(t, "_rankText", {120, 60}, {-280, 0}, 20);
+  item->_icons = std::make_shared<UIRankingRewardIconStrip>(t, "_icons", 80, 0);
+  return item;
+}
+
+void UIRankingRewardItem::Set(const KVNF::RewardByRank& reward, UIRankingRewardItemIcon::ClickListener OnClickItem,
+                              UIRankingRewardItemIcon::ClickListener OnClickBuff) {
+  const int rank = reward.rank();
+  _rankPanels.Show(rank <= 0 ? -1 : rank <= 3 ? rank - 1 : RankingGradePanels::kOther);
+  if (engine::RichTextLabel* label = _rankText.Get()) {
+    P::WriteFormat(label, "unionRanking_ui_11", {rank});
+    label->SetColor(_rankTextColors[rank < 4 ? 0 : 1]);
+  }
+  _icons->Set(reward, std::move(OnClickItem), std::move(OnClickBuff));
+}
+
+std::string UIRankingRewardItem::RankText() const { return _rankText.Get() ? _rankText->text() : std::string(); }
+
+engine::Color UIRankingRewardItem::RankTextColor() const {
+  return _rankText.Get() ? _rankText->color() : engine::Color{};
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "features/rankings/ui/RankingGradePanels.h"
+#include "features/rankings/ui/UIRankingRewardIconStrip.h"
+
+namespace KVNF {
+class RewardByRank;
+}
+namespace engine {
+class RichTextLabel;
+class Transform;
+}  // namespace engine
+
+// One place of a season's reward table: a medal panel for the first three
+// places (the fourth panel for the rest), the place, and the reward icons.
+// The places of reward tables start at 1.
+class UIRankingRewardItem : public engine::Behaviour {
+ public:
+  static UIRankingRewardItem* Build(engine::Transform* parent, const char* name);
+
+  // No panel shows for a place of 0 or below.
+  void Set(const KVNF::RewardByRank& reward, UIRankingRewardItemIcon::ClickListener OnClickItem,
+           UIRankingRewardItemIcon::ClickListener OnClickBuff);
+  int ShownPanel() const { return _rankPanels.Shown(); }
+  std::string RankText() const;
+  engine::Color RankTextColor() const;
+  UIRankingRewardIconStrip& IconStrip() { return *_icons; }
+
+  RankingGradePanels _rankPanels;
+  engine::Ref<engine::RichTextLabel> _rankText;
+  // Index 0 for places 1 to 3, index 1 for the rest.
+  std::array<engine::Color, 2> _rankTextColors{engine::Color{1.0f, 0.85f, 0.4f, 1.0f},
+                                               engine::Color{0.85f, 0.85f, 0.85f, 1.0f}};
+
+ private:
+  std::shared_ptr<UIRankingRewardIconStrip> _icons;
+};
