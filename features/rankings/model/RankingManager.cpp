@@ -74,6 +74,7 @@ void RankingManager::Shutdown() {
   EventRankRewardListRes = nullptr;
   EventRankGuildNameSearch = nullptr;
   EventAllianceInfoRes = nullptr;
+  _awaitingRewardInfo = _awaitingClearRank = false;
 }
 
 // ---- the ranking-system list ----
@@ -224,6 +225,8 @@ std::optional<std::int64_t> RankingManager::GetPreLevelRanking(const std::string
 void RankingManager::ClearCallbackEvent() {
   EventRankingSystemInfoListRes = nullptr;
   EventRankListRes = nullptr;
+  // The clear ranking's callback has gone: reward answers wait for it no more.
+  _awaitingClearRank = false;
 }
 
 // ---- rewards ----
@@ -245,6 +248,7 @@ void RankingManager::RaiseRewardFlag(PacketStatusFlag flag) {
 
 void RankingManager::SendRewardInfoReq(int season, int contentType, int rewardType, Callback onResult) {
   EventRankRewardListRes = std::move(onResult);
+  _awaitingClearRank = false;
   const bool clearRankStored = GetRankingDataList(Ordeal_Clear_Total) != nullptr;
   if (RewardsStored(season, contentType, rewardType)) {
     if (contentType != CONTENT_TYPE || clearRankStored) {
@@ -256,15 +260,22 @@ void RankingManager::SendRewardInfoReq(int season, int contentType, int rewardTy
     return;
   }
   StartBusy();
+  _awaitingRewardInfo = true;
   _ranking_rewardinfo_req.set_contentype(contentType);
   _ranking_rewardinfo_req.set_season(season);
   MirelNetwork::Send(AGENTTYPE::FIELD, _ranking_rewardinfo_req);
   if (contentType != CONTENT_TYPE) return;
   if (clearRankStored) {
     RaiseRewardFlag(BestClearRank);
-  } else {
-    SendRankingListReq(Ordeal_Clear_Total, season, 0, kClearRankPage, 0, nullptr, CONTENT_TYPE);
+    return;
   }
+  // The clear rewards name the clears of their floors: the callback runs
+  // once both answers are in, whichever comes first.
+  _awaitingClearRank = true;
+  SendRankingListReq(Ordeal_Clear_Total, season, 0, kClearRankPage, 0, [this] {
+    _awaitingClearRank = false;
+    if (!_awaitingRewardInfo && EventRankRewardListRes) EventRankRewardListRes();
+  }, CONTENT_TYPE);
 }
 
 void RankingManager::On_sc_ranking_rewardinfo_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
@@ -283,6 +294,8 @@ void RankingManager::On_sc_ranking_rewardinfo_res(AGENTTYPE /*agent*/, std::int6
   StoreRewards(_rewardRankingListDic, data.rewardInfo_alliance, Ordeal_Clear_Dimension, false);
   // The alliance's victory rewards, by the reply's main reward type.
   StoreRewards(_allianceRewardRankingListDic, data.rewardInfo_victory_alliance, MainRewardType(content), true);
+  _awaitingRewardInfo = false;
+  if (_awaitingClearRank) return;
   if (EventRankRewardListRes) EventRankRewardListRes();
 }
 

@@ -172,6 +172,7 @@ class RankingManager : public MirelNetworkLifetime {
   KVNF::cs_ranking_rewardinfo_req _ranking_rewardinfo_req;
   std::optional<RankingRewardListData> _rankingRewardListData;
   Callback EventRankRewardListRes;
+  bool _awaitingRewardInfo = false, _awaitingClearRank = false;
   int _clearRankFlagForReward = None;
   KVNF::cs_rank_list_guildname_search_req _rank_guildname_search_req;
   std::vector<KVNF::RankingInfo> _rankGuildNameSearchList;

@@ -1,17 +1,28 @@
-// The ranking window's reward information: the season's reward table by
-// place with its buff and item icons, the item tooltip and the buff
-// tooltip its icons open, and the buff tooltip's closing.
+// The ranking rewards: the ranking window's reward information (the
+// season's reward table by place with its buff and item icons, the item
+// tooltip and the buff tooltip its icons open, the buff tooltip's
+// closing) and the ordeal reward window (its tabs, the clear rewards per
+// floor with the dimension of the floor's clear, the season strip and the
+// season row).
 #include <gtest/gtest.h>
 
 #include <string>
 
 
 #include "data/rows/GameBuffData.h"
+#include "data/rows/GameDimensionData.h"
 #include "data/rows/GameRankingCategoryData.h"
 #include "data/rows/GameRankingKeyData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/OrdealRankingDimensionRewardPanel.h"
+#include "features/rankings/ui/OrdealRankingGuildRewardItem.h"
+#include "features/rankings/ui/OrdealRankingGuildRewardPanel.h"
+#include "features/rankings/ui/OrdealRankingSeasonRewardItem.h"
+#include "features/rankings/ui/OrdealRankingSeasonRewardPanel.h"
+#include "features/rankings/ui/UIOrdealRankingRewardPanel.h"
 #include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
 #include "features/rankings/ui/UIRankingList.h"
 #include "features/rankings/ui/UIRankingPanel.h"
@@ -36,6 +47,8 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::SetUp();
     AddTemplate(std::string(UIRankingPanel::kTemplatePath) + ".template", "UIRankingPanel",
                 [](engine::SceneObject& r) { UIRankingPanel::BuildTemplate(r); });
+    AddTemplate(std::string(UIOrdealRankingRewardPanel::kTemplatePath) + ".template", "UIOrdealRankingRewardPanel",
+                [](engine::SceneObject& r) { UIOrdealRankingRewardPanel::BuildTemplate(r); });
     Pack();
     tables
         .Add("GameRankingCategoryData", R"([{"key": 1, "categoryNameKey": "c", "contentMapType": "",
@@ -44,7 +57,10 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
         .Add("GameRankingKeyData", R"([{"key": 100, "contentType": 1}, {"key": 11001, "contentType": 11}])")
         .Add("GameBuffData", R"([{"key": 501, "buffActKey": 601, "iconShow": 1},
                                  {"key": 502, "buffActKey": 601, "iconShow": 0},
-                                 {"key": 503, "buffActKey": 699, "iconShow": 1}])")
+                                 {"key": 503, "buffActKey": 699, "iconShow": 1},
+                                 {"key": 504, "buffActKey": 601, "iconShow": 1},
+                                 {"key": 505, "buffActKey": 601, "iconShow": 1}])")
+        .Add("GameDimensionData", R"([{"key": 1, "desc": "dim_1", "rankName": "dim_rank_1"}])")
         .Add("GamebuffActData", R"([{"key": 601, "abnormalName": "buff_might", "abnormalIcon": "icon_might"}])")
         .Add("GameItemData", R"([{"Key": 7001, "sort": "etc"}, {"Key": 7002, "sort": "etc"},
                                  {"Key": 7003, "sort": "etc"}])")
@@ -52,10 +68,13 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
     GameRankingCategoryData::Clear();
     GameRankingKeyData::ReadAll();
     GameBuffData::ClearCaches();
-    strings.texts = {{"unionRanking_ui_11", "#{0}"}, {"buff_might", "Might"}, {"unionRanking_ui_25", "Rewards"}};
+    GameDimensionData::ReadAllCaches();
+    strings.texts = {{"unionRanking_ui_11", "#{0}"}, {"buff_might", "Might"}, {"unionRanking_ui_25", "Rewards"},
+                     {"dim_rank_1", "First Dimension"}, {"ordeal_UI_rewardInfo03", "dimension note"}};
     manager.Init();
   }
   void TearDown() override {
+    UIOrdealRankingRewardPanel::ReleaseDefault();
     UIRankingPanel::ReleaseDefault();
     frames.Step(2);
     manager.Shutdown();
@@ -93,6 +112,31 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
     res.set_season(1);
     for (const auto& reward : rewards) *res.mutable_rewardinfo()->add_rankreward() = reward;
     manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  }
+  static KVNF::RewardByRank Floor(int floor, int guildPoint = 0) {
+    KVNF::RewardByRank reward;
+    reward.set_content_grade(floor);
+    reward.set_guild_point(guildPoint);
+    return reward;
+  }
+  // The clear ranking: floor 12 cleared by a guild of dimension 1.
+  void AnswerClearRanking(int season) {
+    KVNF::sc_rank_list_res res;
+    res.set_rankkey(3001);
+    res.set_season(season);
+    res.set_last_season(season);
+    res.set_status(2);
+    res.set_context(4);
+    KVNF::RankingInfo& info = *res.mutable_range_result()->add_range_info();
+    info.set_rank(0);
+    info.mutable_cleartime_info()->set_floor(12);
+    info.mutable_guild_info()->set_dimension(1);
+    manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  }
+  UIOrdealRankingRewardPanel* OpenOrdealRewards() {
+    UIOrdealRankingRewardPanel* window = UIOrdealRankingRewardPanel::CreateOrGetDefault();
+    if (window) window->Show();
+    return window;
   }
   std::size_t RewardRequests() const { return connector.SentOf<KVNF::cs_ranking_rewardinfo_req>().size(); }
 
@@ -217,6 +261,127 @@ TEST_F(RankingRewardsTest, TheBuffTooltipKeepsItsBuffForABuffWithoutRowsAndClose
   EXPECT_TRUE(tooltip->IsShow());
   input.Tap({centre.x + 300, centre.y});
   EXPECT_FALSE(tooltip->IsShow());
+}
+
+TEST_F(RankingRewardsTest, TheOrdealRewardsOpenOnTheDimensionPageAndComeBackToThePageChosenBefore) {
+  Open();
+  UIOrdealRankingRewardPanel* window = OpenOrdealRewards();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->CurMainTab(), UIOrdealRankingRewardPanel::ClearTime);
+  EXPECT_EQ(window->CurSubTab(), UIOrdealRankingRewardPanel::Dimension);
+  EXPECT_TRUE(window->_dimensionPanel->IsShow());
+  EXPECT_TRUE(window->IsSubTabShown());
+  ASSERT_EQ(RewardRequests(), 1u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_ranking_rewardinfo_req>()[0]->contentype(), 4);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_ranking_rewardinfo_req>()[0]->season(), 1);
+  EXPECT_EQ(window->_bottomMessages[0]->text(), "dimension note");
+
+  window->OnChangeCategorySubTab(UIOrdealRankingRewardPanel::Guild);
+  EXPECT_TRUE(window->_guildPanel->IsShow());
+  EXPECT_FALSE(window->_dimensionPanel->IsShow());
+  window->OnChangeCategoryMainTab(UIOrdealRankingRewardPanel::Season);
+  EXPECT_TRUE(window->_seasonPanel->IsShow());
+  EXPECT_FALSE(window->IsSubTabShown());
+  window->OnChangeCategoryMainTab(UIOrdealRankingRewardPanel::ClearTime);
+  EXPECT_TRUE(window->_guildPanel->IsShow());
+  EXPECT_EQ(window->CurSubTab(), UIOrdealRankingRewardPanel::Guild);
+
+  // Opening again starts on the dimension page.
+  window->Show();
+  EXPECT_TRUE(window->_dimensionPanel->IsShow());
+  EXPECT_FALSE(window->_guildPanel->IsShow());
+  window->Hide();
+  EXPECT_EQ(UIOrdealRankingRewardPanel::GetDefault(), nullptr);
+}
+
+TEST_F(RankingRewardsTest, AFloorsRowNamesTheDimensionOfItsClearOrShowsNone) {
+  Open();
+  UIOrdealRankingRewardPanel* window = OpenOrdealRewards();
+  AnswerClearRanking(1);
+  KVNF::sc_ranking_rewardinfo_res res;
+  res.set_contentype(4);
+  res.set_season(1);
+  for (int floor : {12, 13}) *res.mutable_rewardinfo()->add_rankreward() = Floor(floor);
+  for (int floor : {12, 13}) *res.mutable_rewardinfo_guild()->add_rankreward() = Floor(floor, floor * 10);
+  manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  OrdealRankingDimensionRewardPanel* page = window->_dimensionPanel.Get();
+  ASSERT_NE(page->Row(1), nullptr);
+  EXPECT_EQ(page->Row(0)->FloorText(), "12");
+  EXPECT_TRUE(page->Row(0)->ShowsClear());
+  EXPECT_EQ(page->Row(0)->DimensionText(), "First Dimension");
+  EXPECT_FALSE(page->Row(1)->ShowsClear());
+  EXPECT_TRUE(page->Row(1)->_noneDimensionObject->activeSelf());
+
+  // The guild page answers from the stored tables, with the floors'
+  // contribution points.
+  window->OnChangeCategorySubTab(UIOrdealRankingRewardPanel::Guild);
+  EXPECT_EQ(RewardRequests(), 1u);
+  auto* guildRow = dynamic_cast<OrdealRankingGuildRewardItem*>(window->_guildPanel->Row(1));
+  ASSERT_NE(guildRow, nullptr);
+  EXPECT_EQ(guildRow->ContributionText(), "130");
+}
+
+TEST_F(RankingRewardsTest, AFloorShowsItsShownBuffsOfEveryGroupThenItsItems) {
+  Open();
+  UIOrdealRankingRewardPanel* window = OpenOrdealRewards();
+  AnswerClearRanking(1);
+  KVNF::RewardByRank reward = Floor(12);
+  KVNF::BuffList& first = *reward.add_skills();
+  first.add_bufflist(kShownBuff);
+  first.add_bufflist(kHiddenBuff);
+  KVNF::BuffList& second = *reward.add_skills();
+  second.add_bufflist(504);
+  second.add_bufflist(505);
+  for (int key : {7001, 7002, 7003}) reward.add_itemlist()->mutable_item()->set_key(key);
+  KVNF::sc_ranking_rewardinfo_res res;
+  res.set_contentype(4);
+  res.set_season(1);
+  *res.mutable_rewardinfo()->add_rankreward() = reward;
+  manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  auto& icons = window->_dimensionPanel->Row(0)->IconStrip().Icons();
+  std::vector<int> keys;
+  for (auto& icon : icons) keys.push_back(icon->Key());
+  EXPECT_EQ(keys, (std::vector<int>{kShownBuff, 504, 505, 7001, 7002, 7003}));
+  icons[1]->OnClick();
+  EXPECT_TRUE(window->_buffTooltip->IsShow());
+  EXPECT_EQ(window->_buffTooltip->BuffKey(), 504);
+  window->Hide();
+  EXPECT_FALSE(window->_buffTooltip.Get() && window->_buffTooltip->IsShow());
+}
+
+TEST_F(RankingRewardsTest, TheSeasonStripShowsTheAlliancesVictoryRewardsAndASeasonRowColoursItsPlace) {
+  Open();
+  UIOrdealRankingRewardPanel* window = OpenOrdealRewards();
+  window->OnChangeCategoryMainTab(UIOrdealRankingRewardPanel::Season);
+  const auto* asked = connector.SentOf<KVNF::cs_ranking_rewardinfo_req>().back();
+  EXPECT_EQ(asked->contentype(), 5);
+  KVNF::RewardByRank reward = Reward(1);
+  reward.add_skills()->add_bufflist(kShownBuff);
+  KVNF::InvenItem& item = *reward.add_itemlist();
+  item.mutable_item()->set_key(7002);
+  item.mutable_item()->set_count(4);
+  KVNF::sc_ranking_rewardinfo_res res;
+  res.set_contentype(5);
+  res.set_season(1);
+  *res.mutable_rewardinfo_victory_alliance()->add_rankreward() = reward;
+  manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  OrdealRankingSeasonRewardPanel* season = window->_seasonPanel.Get();
+  ASSERT_EQ(season->Entries().size(), 2u);
+  EXPECT_EQ(season->Entries()[0].buffKey, kShownBuff);
+  ASSERT_TRUE(season->Entries()[1].invenItem);
+  auto& icons = season->Strip().Icons();
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_TRUE(icons[0]->IsBuff());
+  EXPECT_EQ(icons[1]->AmountText(), "x4");
+
+  OrdealRankingSeasonRewardItem* row = OrdealRankingSeasonRewardItem::Build(window->transform(), "_seasonRow");
+  row->Set(Reward(4), nullptr, nullptr);
+  EXPECT_EQ(row->ShownPanel(), 3);
+  EXPECT_EQ(row->RankTextColor(), row->ColorRank[0]);
+  row->Set(Reward(2), nullptr, nullptr);
+  EXPECT_EQ(row->ShownPanel(), 1);
+  EXPECT_EQ(row->RankTextColor(), row->ColorRank[1]);
+  EXPECT_EQ(row->RankText(), "#2");
 }
 
 }  // namespace

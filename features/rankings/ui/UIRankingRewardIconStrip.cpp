@@ -2,10 +2,12 @@
 
 #include "data/rows/GameBuffData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "features/pvp/hud/PvpUiParts.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/TooltipsFace.h"
 
 using P = PvpUiParts;
 
@@ -33,18 +35,29 @@ std::vector<int> UIRankingRewardIconStrip::ShownBuffKeys(const KVNF::RewardByRan
   return keys;
 }
 
+void UIRankingRewardIconStrip::ShowItemTooltip(int itemKey, const engine::Transform& at, engine::Vector2 offset) {
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  tooltips.ClearTooltipPosition();
+  const engine::Vector3 position = at.position();
+  tooltips.SetTooltipPosition({position.x + offset.x, position.y + offset.y, position.z});
+  tooltips.ShowItemSummary(itemKey);
+}
+
 void UIRankingRewardIconStrip::Clear() { _pool->ClearActivatedList(); }
+
+UIRankingRewardItemIcon* UIRankingRewardIconStrip::Add() {
+  return _pool->Pop(UICommonPoolManager<UIRankingRewardItemIcon>::Sibling::Last);
+}
 
 void UIRankingRewardIconStrip::Set(const KVNF::RewardByRank& reward,
                                    UIRankingRewardItemIcon::ClickListener onClickItem,
                                    UIRankingRewardItemIcon::ClickListener onClickBuff) {
   Clear();
-  using Sibling = UICommonPoolManager<UIRankingRewardItemIcon>::Sibling;
   for (int key : ShownBuffKeys(reward)) {
-    if (UIRankingRewardItemIcon* icon = _pool->Pop(Sibling::Last)) icon->Set(key, onClickBuff);
+    if (UIRankingRewardItemIcon* icon = Add()) icon->Set(key, onClickBuff);
   }
   for (const KVNF::InvenItem& entry : reward.itemlist()) {
-    if (UIRankingRewardItemIcon* icon = _pool->Pop(Sibling::Last)) {
+    if (UIRankingRewardItemIcon* icon = Add()) {
       icon->Set(entry.item().key(), static_cast<int>(entry.item().count()), onClickItem);
     }
   }

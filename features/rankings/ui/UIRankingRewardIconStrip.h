@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "features/rankings/ui/UIRankingRewardItemIcon.h"
 #include "ui/framework/UICommonPoolManager.h"
 
@@ -28,9 +29,14 @@ class UIRankingRewardIconStrip {
   void Set(const KVNF::RewardByRank& reward, UIRankingRewardItemIcon::ClickListener onClickItem,
            UIRankingRewardItemIcon::ClickListener onClickBuff);
   void Clear();
+  // One more icon, placed last; none when no icon can be made.
+  UIRankingRewardItemIcon* Add();
   // The reward's buff keys in order, those whose buff row exists and shows
   // its icon.
   static std::vector<int> ShownBuffKeys(const KVNF::RewardByRank& reward);
+  // The item tooltip of a reward icon: the item's summary at the world
+  // position of `at` moved by offset, closing on a touch outside.
+  static void ShowItemTooltip(int itemKey, const engine::Transform& at, engine::Vector2 offset);
 
   std::vector<engine::Ref<UIRankingRewardItemIcon>>& Icons() { return _pool->GetActivatedList(); }
   engine::SceneObject* Root() const { return _root.Get(); }

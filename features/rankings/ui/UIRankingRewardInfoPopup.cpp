@@ -15,7 +15,6 @@
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "features/rankings/ui/UIRankingRewardItem.h"
 #include "services/PlatformFace.h"
-#include "services/TooltipsFace.h"
 
 using P = PvpUiParts;
 
@@ -114,11 +113,7 @@ UIRankingRewardItem* UIRankingRewardInfoPopup::Row(int i) {
 }
 
 void UIRankingRewardInfoPopup::OnClickItem(int itemKey) {
-  TooltipsFace& tooltips = TooltipsFace::Get();
-  tooltips.ClearTooltipPosition();
-  const engine::Vector3 at = transform()->position();
-  tooltips.SetTooltipPosition({at.x + kItemTooltipOffset.x, at.y + kItemTooltipOffset.y, at.z});
-  tooltips.ShowItemSummary(itemKey);
+  UIRankingRewardIconStrip::ShowItemTooltip(itemKey, *transform(), kItemTooltipOffset);
 }
 
 void UIRankingRewardInfoPopup::OnClickBuff(int buffKey) {

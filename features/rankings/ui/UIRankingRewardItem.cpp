@@ -8,14 +8,15 @@
 
 using P = PvpUiParts;
 
-UIRankingRewardItem* UIRankingRewardItem::Build(engine::Transform* parent, const char* name) {
-  engine::SceneObject* row = P::Panel(parent, name, {700, 70}, {0, 0}, 0.6f)->sceneObject();
-  auto* item = row->AddComponent<UIRankingRewardItem>();
-  engine::Transform* t = row->transform();
-  item->_rankPanels.Build(t, {120, 60}, {-280, 0});
-  item->_rankText = P::Label(t, "_rankText", {120, 60}, {-280, 0}, 20);
-  item->_icons = std::make_shared<UIRankingRewardIconStrip>(t, "_icons", 80, 0);
-  return item;
+engine::SceneObject* UIRankingRewardItem::MakeRow(engine::Transform* parent, const char* name) {
+  return P::Panel(parent, name, {700, 70}, {0, 0}, 0.6f)->sceneObject();
+}
+
+void UIRankingRewardItem::Assemble() {
+  engine::Transform* t = sceneObject()->transform();
+  _rankPanels.Build(t, {120, 60}, {-280, 0});
+  _rankText = P::Label(t, "_rankText", {120, 60}, {-280, 0}, 20);
+  _icons = std::make_shared<UIRankingRewardIconStrip>(t, "_icons", 80, 0);
 }
 
 void UIRankingRewardItem::Set(const KVNF::RewardByRank& reward, UIRankingRewardItemIcon::ClickListener OnClickItem,
@@ -24,7 +25,7 @@ void UIRankingRewardItem::Set(const KVNF::RewardByRank& reward, UIRankingRewardI
   _rankPanels.Show(rank <= 0 ? -1 : rank <= 3 ? rank - 1 : RankingGradePanels::kOther);
   if (engine::RichTextLabel* label = _rankText.Get()) {
     P::WriteFormat(label, "unionRanking_ui_11", {rank});
-    label->SetColor(_rankTextColors[rank < 4 ? 0 : 1]);
+    label->SetColor(RankColour(rank));
   }
   _icons->Set(reward, std::move(OnClickItem), std::move(OnClickBuff));
 }
