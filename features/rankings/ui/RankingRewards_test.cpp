@@ -3,12 +3,13 @@
 // tooltip and the buff tooltip its icons open, the buff tooltip's
 // closing) and the ordeal reward window (its tabs, the clear rewards per
 // floor with the dimension of the floor's clear, the season strip and the
-// season row).
+// season row), and the clear ranking's entries in the ranking window.
 #include <gtest/gtest.h>
 
 #include <string>
 
 
+#include "actor/MirelControlActor.h"
 #include "data/rows/GameBuffData.h"
 #include "data/rows/GameDimensionData.h"
 #include "data/rows/GameRankingCategoryData.h"
@@ -22,6 +23,7 @@
 #include "features/rankings/ui/OrdealRankingGuildRewardPanel.h"
 #include "features/rankings/ui/OrdealRankingSeasonRewardItem.h"
 #include "features/rankings/ui/OrdealRankingSeasonRewardPanel.h"
+#include "features/rankings/ui/UIClearRankingItem.h"
 #include "features/rankings/ui/UIOrdealRankingRewardPanel.h"
 #include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
 #include "features/rankings/ui/UIRankingList.h"
@@ -52,7 +54,8 @@ class RankingRewardsTest : public widgets_test::WidgetsTestBed {
     Pack();
     tables
         .Add("GameRankingCategoryData", R"([{"key": 1, "categoryNameKey": "c", "contentMapType": "",
-              "rankKeys": [100, 11001], "rankKeyNames": ["k100", "k11001"], "rankContentTypes": [1, 11],
+              "rankKeys": [100, 11001, 3001], "rankKeyNames": ["k100", "k11001", "k3001"],
+              "rankContentTypes": [1, 11, 4],
               "order": 1}])")
         .Add("GameRankingKeyData", R"([{"key": 100, "contentType": 1}, {"key": 11001, "contentType": 11}])")
         .Add("GameBuffData", R"([{"key": 501, "buffActKey": 601, "iconShow": 1},
@@ -382,6 +385,63 @@ TEST_F(RankingRewardsTest, TheSeasonStripShowsTheAlliancesVictoryRewardsAndASeas
   EXPECT_EQ(row->ShownPanel(), 1);
   EXPECT_EQ(row->RankTextColor(), row->ColorRank[1]);
   EXPECT_EQ(row->RankText(), "#2");
+}
+
+TEST_F(RankingRewardsTest, TheClearRankingListsItsGuildsWithTheirPlacesDimensionsAndClearTimes) {
+  engine::SceneObject* selfObject = engine::SceneObject::Create("Self");
+  auto* self = selfObject->AddComponent<MirelControlActor>();
+  self->PlayerData().GuildID = 9;
+  MirelControlActor::SetControlActor(self);
+  UIRankingPanel* panel = Open();
+  UIRankingList* body = panel->Body();
+  body->OnClickTabItem(2, true);
+  KVNF::sc_rank_list_res res;
+  res.set_rankkey(3001);
+  res.set_season(1);
+  res.set_last_season(1);
+  res.set_status(2);
+  const std::vector<std::pair<int, long long>> clears = {{2, 59}, {3, 90061}};
+  for (const auto& [rank, seconds] : clears) {
+    KVNF::RankingInfo& info = *res.mutable_range_result()->add_range_info();
+    info.set_rank(rank);
+    info.set_name("<b>Oak</b>");
+    info.set_score(seconds);
+    info.mutable_guild_info()->set_dimension(1);
+  }
+  res.mutable_range_result()->add_range_info()->set_rank(4);
+  *res.mutable_single_result()->mutable_single_info() = res.range_result().range_info(0);
+  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(body->ShownPanel(), UIRankingList::RankPanelType::Clear);
+  EXPECT_TRUE(body->_clearViewport->activeSelf());
+  EXPECT_FALSE(body->_listViewport->activeSelf());
+
+  UIClearRankingItem* third = body->ClearRow(0);
+  EXPECT_EQ(third->Text(), "#3 | First Dimension | <b>Oak</b> | 00:00:59");
+  EXPECT_EQ(third->ShownGrade(), 2);
+  EXPECT_EQ(third->RankColor(), third->NumTextRankColors[0]);
+  EXPECT_EQ(third->DimensionColor(), third->DimensionTextRankColors[0]);
+  UIClearRankingItem* fourth = body->ClearRow(1);
+  EXPECT_EQ(fourth->Text(), "#4 | First Dimension | <b>Oak</b> | 25:01:01");
+  EXPECT_EQ(fourth->ShownGrade(), 3);
+  EXPECT_EQ(fourth->RankColor(), fourth->NumTextRankColors[1]);
+  // An entry without its guild part shows nothing of it.
+  EXPECT_EQ(body->ClearRow(2)->Text(), "- | - | - | -");
+  EXPECT_EQ(body->ClearRow(2)->ShownGrade(), 3);
+  EXPECT_EQ(body->MyClearRow()->Text(), third->Text());
+  EXPECT_TRUE(body->MyClearRow()->sceneObject()->activeSelf());
+
+  // Back on another ranking, the usual rows show.
+  body->OnClickTabItem(0, true);
+  KVNF::sc_rank_list_res other;
+  other.set_rankkey(100);
+  other.set_season(1);
+  other.set_last_season(1);
+  other.set_status(2);
+  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, other);
+  EXPECT_FALSE(body->_clearViewport->activeSelf());
+  EXPECT_TRUE(body->_listViewport->activeSelf());
+  MirelControlActor::SetControlActor(nullptr);
+  engine::SceneObject::Destroy(selfObject);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/UIClearRankingItem.h"
 #include "features/rankings/ui/UIRankingCharacterLevel.h"
 #include "features/rankings/ui/UIRankingDimensionDetail.h"
 #include "features/rankings/ui/UIRankingEquipLevel.h"
@@ -70,6 +71,13 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   for (int i = 0; i < kRows; ++i) {
     const std::string row = "_row" + std::to_string(i);
     list->_rows.emplace_back(UIRankingItem::Build(viewport->transform(), row.c_str(), 0, 180.0f - 52 * i));
+  }
+  list->_myClearRow = UIClearRankingItem::Build(t, "_myClearRow", 0, 130);
+  engine::SceneObject* clears = P::Rect(t, "_clearViewport", {900, 420}, {0, -130});
+  list->_clearViewport = clears;
+  for (int i = 0; i < kRows; ++i) {
+    const std::string row = "_clearRow" + std::to_string(i);
+    list->_clearRows.emplace_back(UIClearRankingItem::Build(clears->transform(), row.c_str(), 0, 180.0f - 52 * i));
   }
   list->_instantMaze = UIRankingInstantMaze::Build(t);
   list->_equipLevel = UIRankingEquipLevel::Build(t);
@@ -274,8 +282,7 @@ UIRankingCategoryView* UIRankingList::CategoryView(RankPanelType type) const {
 void UIRankingList::SetRankPanel(RankPanelType type) {
   _panel = type;
   const bool normal = type == RankPanelType::Normal || type == RankPanelType::Clear;
-  P::Show(_listViewport.Get(), normal);
-  if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), normal);
+  ShowListRows(type, true);
   P::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, normal);
   P::Show(_scoreCaption.Get() ? _scoreCaption->sceneObject() : nullptr, normal);
   for (RankPanelType view : {RankPanelType::InstantMaze, RankPanelType::EquipLevel, RankPanelType::CharacterLevel}) {
@@ -283,14 +290,26 @@ void UIRankingList::SetRankPanel(RankPanelType type) {
   }
 }
 
+// The rows of the list kinds (the clear ranking has its own), those of
+// `type` shown or hidden, the others hidden.
+void UIRankingList::ShowListRows(RankPanelType type, bool isShow) {
+  const bool clear = type == RankPanelType::Clear;
+  P::Show(_listViewport.Get(), isShow && type == RankPanelType::Normal);
+  if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), isShow && type == RankPanelType::Normal);
+  P::Show(_clearViewport.Get(), isShow && clear);
+  if (UIClearRankingItem* mine = _myClearRow.Get()) P::Show(mine->sceneObject(), isShow && clear);
+}
+
 void UIRankingList::ShowEntries(const std::vector<KVNF::RankingInfo>* list) {
   RankingManager* manager = RankingManager::Get();
-  SetRankPanel(RankPanelType::Normal);
+  SetRankPanel(_selectedRankKey == RankingManager::Ordeal_Clear_Total ? RankPanelType::Clear : RankPanelType::Normal);
   _myRankingInfo.reset();
   if (manager) {
     if (const KVNF::RankingInfo* mine = manager->GetMyRankingData(_selectedRankKey)) _myRankingInfo = *mine;
   }
-  if (UIRankingItem* mine = _myRow.Get()) SetRankingItem(_myRankingInfo ? &*_myRankingInfo : nullptr, *mine);
+  const KVNF::RankingInfo* mine = _myRankingInfo ? &*_myRankingInfo : nullptr;
+  if (UIRankingItem* row = _myRow.Get()) SetRankingItem(mine, *row);
+  if (UIClearRankingItem* row = _myClearRow.Get()) row->SetClearRank(mine);
   _rankingInfoList.clear();
   if (list) _rankingInfoList = *list;
   FillRows();
@@ -305,6 +324,18 @@ void UIRankingList::FillRows() {
     P::Show(row->sceneObject(), entry < _rankingInfoList.size());
     if (entry < _rankingInfoList.size()) SetRankingItem(&_rankingInfoList[entry], *row);
   }
+  for (int i = 0; i < static_cast<int>(_clearRows.size()); ++i) {
+    UIClearRankingItem* row = _clearRows[static_cast<std::size_t>(i)].Get();
+    if (!row) continue;
+    const std::size_t entry = static_cast<std::size_t>(_firstShown + i);
+    P::Show(row->sceneObject(), entry < _rankingInfoList.size());
+    if (entry < _rankingInfoList.size()) row->SetClearRank(&_rankingInfoList[entry]);
+  }
+}
+
+UIClearRankingItem* UIRankingList::ClearRow(int i) const {
+  if (i < 0 || i >= static_cast<int>(_clearRows.size())) return nullptr;
+  return _clearRows[static_cast<std::size_t>(i)].Get();
 }
 
 bool UIRankingList::SetRankingStatus() {
@@ -357,8 +388,7 @@ void UIRankingList::ShowSeasonStatus(bool isShow, std::optional<SeasonStatus> st
   if (UIRankingCategoryView* view = CategoryView(_panel)) {
     P::Show(view->sceneObject(), !isShow);
   } else {
-    P::Show(_listViewport.Get(), !isShow);
-    if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), !isShow);
+    ShowListRows(_panel, !isShow);
   }
   if (!isShow) {
     SetEmptyPage(false, {});

@@ -12,6 +12,7 @@
 #include "net/connector/records/pvp_ranking.pb.h"
 
 class GameRankingCategoryData;
+class UIClearRankingItem;
 class UIRankingCategoryView;
 class UIRankingCharacterLevel;
 class UIRankingEquipLevel;
@@ -81,6 +82,9 @@ class UIRankingList : public engine::Behaviour {
   std::string RemainTimeText() const;
   UIRankingItem* Row(int i) const;
   UIRankingItem* MyRow() const { return _myRow.Get(); }
+  // The clear ranking's cells and the player's own clear entry.
+  UIClearRankingItem* ClearRow(int i) const;
+  UIClearRankingItem* MyClearRow() const { return _myClearRow.Get(); }
   RankPanelType ShownPanel() const { return _panel; }
   UIRankingCategoryView* CategoryView(RankPanelType type) const;
 
@@ -90,6 +94,9 @@ class UIRankingList : public engine::Behaviour {
   engine::Ref<UIRankingItem> _myRow;
   engine::Ref<engine::Button> _rewardButton;
   std::vector<engine::Ref<UIRankingItem>> _rows;
+  engine::Ref<engine::SceneObject> _clearViewport;
+  std::vector<engine::Ref<UIClearRankingItem>> _clearRows;
+  engine::Ref<UIClearRankingItem> _myClearRow;
   engine::Ref<UIRankingInstantMaze> _instantMaze;
   engine::Ref<UIRankingEquipLevel> _equipLevel;
   engine::Ref<UIRankingCharacterLevel> _characterLevel;
@@ -108,6 +115,7 @@ class UIRankingList : public engine::Behaviour {
   void SetEmptyPage(bool isShow, const std::string& title);
   void ShowEntries(const std::vector<KVNF::RankingInfo>* list);
   void SetRankPanel(RankPanelType type);
+  void ShowListRows(RankPanelType type, bool isShow);
   bool IsRunningLastSeason() const;
   void SetDimensionDetail(const KVNF::RankingInfo& info, UIRankingItem& target);
   void FillRows();
