@@ -36,6 +36,8 @@ class RankingManager : public MirelNetworkLifetime {
     Ordeal_Clear_Total = 3001,
     Ordeal_Season_Individual = 4001,
     Ordeal_Season_Guild_New = 4004,
+    // The guilds of the two alliance teams of the season's alliance battle.
+    Alliance_Season_Guild = 5001,
     Instant_Maze_Season_Individual = 6001,
     Equip_Item_Level_Individual = 10001,
     Equip_Item_Level_Guild = 10002,

@@ -15,8 +15,7 @@ UIClearRankingItem* UIClearRankingItem::Build(engine::Transform* parent, const c
   engine::SceneObject* row = P::Panel(parent, name, {860, 46}, {x, y}, 0.6f)->sceneObject();
   auto* item = row->AddComponent<UIClearRankingItem>();
   engine::Transform* t = row->transform();
-  item->_gradePanels.Build(t, {90, 40}, {-380, 0});
-  item->_rankLabel = P::Label(t, "_rankLabel", {90, 40}, {-380, 0}, 20);
+  item->BuildPlace(t, {90, 40}, -380);
   item->_dimensionLabel = P::Label(t, "_dimensionLabel", {200, 40}, {-210, 0}, 18);
   item->_guildLabel = P::Label(t, "_guildLabel", {260, 40}, {30, 0}, 20);
   item->_clearTimeLabel = P::Label(t, "_clearTimeLabel", {160, 40}, {300, 0}, 20);
@@ -25,7 +24,8 @@ UIClearRankingItem* UIClearRankingItem::Build(engine::Transform* parent, const c
 }
 
 void UIClearRankingItem::Init() {
-  for (engine::RichTextLabel* label : {_guildLabel.Get(), _dimensionLabel.Get(), _clearTimeLabel.Get(), _rankLabel.Get()}) {
+  for (engine::RichTextLabel* label : {_guildLabel.Get(), _dimensionLabel.Get(), _clearTimeLabel.Get(),
+                                       _rankLabel.Get()}) {
     P::SetText(label, "-");
   }
   SetGradeBackground(99);
@@ -34,13 +34,7 @@ void UIClearRankingItem::Init() {
 void UIClearRankingItem::SetClearRank(const KVNF::RankingInfo* info) {
   Init();
   if (!info || !info->has_guild_info()) return;
-  const long long rank = info->rank();
-  SetGradeBackground(rank);
-  const std::size_t index = rank < 3 ? 0 : 1;
-  if (engine::RichTextLabel* label = _rankLabel.Get()) {
-    P::WriteFormat(label, "unionRanking_ui_11", {rank + 1});
-    label->SetColor(NumTextRankColors[index]);
-  }
+  const std::size_t index = ShowPlace(info->rank());
   if (engine::RichTextLabel* label = _dimensionLabel.Get()) label->SetColor(DimensionTextRankColors[index]);
   if (engine::RichTextLabel* label = _guildLabel.Get()) {
     label->SetSupportRichText(false);
@@ -53,15 +47,8 @@ void UIClearRankingItem::SetClearRank(const KVNF::RankingInfo* info) {
 }
 
 std::string UIClearRankingItem::Text() const {
-  std::string text;
-  for (const engine::RichTextLabel* label : {_rankLabel.Get(), _dimensionLabel.Get(), _guildLabel.Get(), _clearTimeLabel.Get()}) {
-    if (!text.empty()) text += " | ";
-    text += label ? label->text() : std::string();
-  }
-  return text;
+  return Join({_rankLabel.Get(), _dimensionLabel.Get(), _guildLabel.Get(), _clearTimeLabel.Get()});
 }
-
-engine::Color UIClearRankingItem::RankColor() const { return _rankLabel.Get() ? _rankLabel->color() : engine::Color{}; }
 
 engine::Color UIClearRankingItem::DimensionColor() const {
   return _dimensionLabel.Get() ? _dimensionLabel->color() : engine::Color{};

@@ -3,10 +3,9 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "features/rankings/ui/RankingGradePanels.h"
+#include "features/rankings/ui/UIRankingPlaceItem.h"
 
 namespace KVNF {
 class RankingInfo;
@@ -20,24 +19,18 @@ class Transform;
 // guild's dimension, the guild and its clear time. An entry without a
 // record or without its guild part shows "-" everywhere. Guild names are
 // shown as plain text.
-class UIClearRankingItem : public engine::Behaviour {
+class UIClearRankingItem : public UIRankingPlaceItem {
  public:
   static UIClearRankingItem* Build(engine::Transform* parent, const char* name, float x, float y);
 
   void SetClearRank(const KVNF::RankingInfo* info);
   void Init();
-  void SetGradeBackground(long long rank) { _gradePanels.ShowForRank(rank); }
-  int ShownGrade() const { return _gradePanels.Shown(); }
   // The four labels, in order: place, dimension, guild, clear time.
   std::string Text() const;
-  engine::Color RankColor() const;
   engine::Color DimensionColor() const;
 
-  RankingGradePanels _gradePanels;
-  engine::Ref<engine::RichTextLabel> _rankLabel, _dimensionLabel, _guildLabel, _clearTimeLabel;
+  engine::Ref<engine::RichTextLabel> _dimensionLabel, _guildLabel, _clearTimeLabel;
   // Index 0 for places 0 to 2, index 1 for the rest.
-  std::array<engine::Color, 2> NumTextRankColors{engine::Color{1, 1, 1, 1},
-                                                 engine::Color{56 / 255.0f, 56 / 255.0f, 59 / 255.0f, 1}};
   std::array<engine::Color, 2> DimensionTextRankColors = NumTextRankColors;
   std::array<engine::Color, 2> NameTextRankColors = NumTextRankColors;
 };

@@ -14,6 +14,7 @@
 #include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIClearRankingItem.h"
+#include "features/rankings/ui/UIRankingAlliance.h"
 #include "features/rankings/ui/UIRankingCharacterLevel.h"
 #include "features/rankings/ui/UIRankingDimensionDetail.h"
 #include "features/rankings/ui/UIRankingEquipLevel.h"
@@ -82,6 +83,7 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
   list->_instantMaze = UIRankingInstantMaze::Build(t);
   list->_equipLevel = UIRankingEquipLevel::Build(t);
   list->_characterLevel = UIRankingCharacterLevel::Build(t);
+  list->_alliance = UIRankingAlliance::Build(t);
   engine::SceneObject* status = P::Panel(t, "_statusPage", {900, 480}, {0, -100}, 0.85f)->sceneObject();
   list->_statusPage = status;
   list->_statusLabel = P::Label(status->transform(), "_statusLabel", {860, 60}, {0, 0}, 26);
@@ -258,6 +260,13 @@ void UIRankingList::SwitchRankingPanel() {
     type = RankPanelType::EquipLevel;
   }
   if (content == RankingManager::TYPE_RANKING_CONTENT_CHARACTER_LEVEL) type = RankPanelType::CharacterLevel;
+  if (_selectedRankKey == RankingManager::Alliance_Season_Guild) {
+    SetRankPanel(RankPanelType::Alliance);
+    _rankingInfoList.clear();
+    if (entries) _rankingInfoList = *entries;
+    if (UIRankingAlliance* alliance = _alliance.Get()) alliance->ShowRank(_selectedRankKey, _selectedSeason);
+    return;
+  }
   SetRankPanel(type);
   if (UIRankingCategoryView* view = CategoryView(type)) {
     _myRankingInfo.reset();
@@ -295,6 +304,7 @@ void UIRankingList::SetRankPanel(RankPanelType type) {
 void UIRankingList::ShowListRows(RankPanelType type, bool isShow) {
   const bool clear = type == RankPanelType::Clear;
   P::Show(_listViewport.Get(), isShow && type == RankPanelType::Normal);
+  P::Show(_alliance.Get() ? _alliance->sceneObject() : nullptr, isShow && type == RankPanelType::Alliance);
   if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), isShow && type == RankPanelType::Normal);
   P::Show(_clearViewport.Get(), isShow && clear);
   if (UIClearRankingItem* mine = _myClearRow.Get()) P::Show(mine->sceneObject(), isShow && clear);

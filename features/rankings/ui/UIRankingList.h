@@ -13,6 +13,7 @@
 
 class GameRankingCategoryData;
 class UIClearRankingItem;
+class UIRankingAlliance;
 class UIRankingCategoryView;
 class UIRankingCharacterLevel;
 class UIRankingEquipLevel;
@@ -40,7 +41,7 @@ class UIRankingList : public engine::Behaviour {
   static constexpr int CONTENT_GRADE_INSTANT_MAZE = 10000;
   static constexpr int kRows = 8;
   enum class SeasonStatus { Closed = 0, Adjustment = 1, Maintenance = 2 };
-  enum class RankPanelType { Normal = 0, Clear = 1, InstantMaze = 2, EquipLevel = 3, CharacterLevel = 4 };
+  enum class RankPanelType { Normal = 0, Clear = 1, InstantMaze = 2, EquipLevel = 3, CharacterLevel = 4, Alliance = 5 };
 
   static UIRankingList* Build(engine::Transform* parent);
   // The live body; none while it is hidden.
@@ -100,6 +101,7 @@ class UIRankingList : public engine::Behaviour {
   engine::Ref<UIRankingInstantMaze> _instantMaze;
   engine::Ref<UIRankingEquipLevel> _equipLevel;
   engine::Ref<UIRankingCharacterLevel> _characterLevel;
+  engine::Ref<UIRankingAlliance> _alliance;
 
  protected:
   void Awake() override;
