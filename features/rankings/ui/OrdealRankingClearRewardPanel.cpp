@@ -21,6 +21,8 @@ void OrdealRankingClearRewardPanel::Assemble(UIOrdealRankingRewardPanel* host) {
   _content = content;
   if (auto* layout = content->AddComponent<engine::VerticalLayoutGroup>()) {
     layout->SetSpacing(4);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
     layout->SetChildForceExpandHeight(false);
   }
   _rows = std::make_unique<UICommonPoolManager<OrdealRankingDimensionRewardItem>>(

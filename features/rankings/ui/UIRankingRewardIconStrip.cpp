@@ -16,6 +16,8 @@ UIRankingRewardIconStrip::UIRankingRewardIconStrip(engine::Transform* parent, co
   _root = root;
   if (auto* layout = root->AddComponent<engine::HorizontalLayoutGroup>()) {
     layout->SetSpacing(6);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
     layout->SetChildForceExpandWidth(false);
     layout->SetChildForceExpandHeight(false);
   }

@@ -35,6 +35,8 @@ UIRankingRewardInfoPopup* UIRankingRewardInfoPopup::Build(engine::Transform* par
   popup->_content = content;
   if (auto* layout = content->AddComponent<engine::VerticalLayoutGroup>()) {
     layout->SetSpacing(4);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
     layout->SetChildForceExpandHeight(false);
   }
   UIRankingRewardItem* row = UIRankingRewardItem::Build(content->transform(), "rewardItemPanel");

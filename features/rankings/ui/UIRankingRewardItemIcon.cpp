@@ -17,9 +17,12 @@ using P = PvpUiParts;
 UIRankingRewardItemIcon* UIRankingRewardItemIcon::Build(engine::Transform* parent, const char* name) {
   engine::SceneObject* root = P::Rect(parent, name, {64, 64}, {0, 0});
   auto* icon = root->AddComponent<UIRankingRewardItemIcon>();
-  icon->_icon = P::Panel(root->transform(), "_icon", {60, 60}, {0, 0}, 1.0f);
-  icon->_button = P::Button(root->transform(), "_button", {64, 64}, {0, 0});
-  icon->_amountLabel = P::Label(root->transform(), "_amountLabel", {60, 22}, {10, -22}, 16);
+  // The picture and the amount lie on the button, so that pressing either
+  // presses it.
+  engine::Button* button = P::Button(root->transform(), "_button", {64, 64}, {0, 0});
+  icon->_button = button;
+  icon->_icon = P::Panel(button->transform(), "_icon", {60, 60}, {0, 0}, 1.0f);
+  icon->_amountLabel = P::Label(button->transform(), "_amountLabel", {60, 22}, {10, -22}, 16);
   return icon;
 }
 
