@@ -142,9 +142,12 @@ TEST_F(RankingAllianceTest, TheSidesFollowTheTeamIds) {
 }
 
 TEST_F(RankingAllianceTest, AnOwnEntryWithoutAPlaceShowsADashAndNoContribution) {
-  ShowWith(Page(3, 5, 2, 1, 2, -1));
-  EXPECT_EQ(view->MyEntry(0)->Text(), "- | <i>mine</i> | 0");
-  EXPECT_EQ(view->MyEntry(0)->ShownGrade(), 3);
+  for (int place : {-1, -7}) {
+    SCOPED_TRACE(place);
+    ShowWith(Page(3, 5, 2, 1, 2, place));
+    EXPECT_EQ(view->MyEntry(0)->Text(), "- | <i>mine</i> | 0");
+    EXPECT_EQ(view->MyEntry(0)->ShownGrade(), 3);
+  }
 }
 
 TEST_F(RankingAllianceTest, AColumnScrolledToItsEndAfterADragStaysThereAndAsksForNothing) {

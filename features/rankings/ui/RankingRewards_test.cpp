@@ -409,7 +409,10 @@ TEST_F(RankingRewardsTest, TheClearRankingListsItsGuildsWithTheirPlacesDimension
     info.mutable_guild_info()->set_dimension(1);
   }
   res.mutable_range_result()->add_range_info()->set_rank(4);
-  *res.mutable_single_result()->mutable_single_info() = res.range_result().range_info(0);
+  // The player's own entry with a place below 0 is refused.
+  KVNF::RankingInfo& mine = *res.mutable_single_result()->mutable_single_info();
+  mine = res.range_result().range_info(0);
+  mine.set_rank(-3);
   manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
   EXPECT_EQ(body->ShownPanel(), UIRankingList::RankPanelType::Clear);
   EXPECT_TRUE(body->_clearViewport->activeSelf());
@@ -427,7 +430,7 @@ TEST_F(RankingRewardsTest, TheClearRankingListsItsGuildsWithTheirPlacesDimension
   // An entry without its guild part shows nothing of it.
   EXPECT_EQ(body->ClearRow(2)->Text(), "- | - | - | -");
   EXPECT_EQ(body->ClearRow(2)->ShownGrade(), 3);
-  EXPECT_EQ(body->MyClearRow()->Text(), third->Text());
+  EXPECT_EQ(body->MyClearRow()->Text(), "- | - | - | -");
   EXPECT_TRUE(body->MyClearRow()->sceneObject()->activeSelf());
 
   // Back on another ranking, the usual rows show.

@@ -1,6 +1,7 @@
 #include "features/rankings/ui/UIClearRankingItem.h"
 
 #include "data/rows/GameDimensionData.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
@@ -34,6 +35,10 @@ void UIClearRankingItem::Init() {
 void UIClearRankingItem::SetClearRank(const KVNF::RankingInfo* info) {
   Init();
   if (!info || !info->has_guild_info()) return;
+  if (info->rank() < 0) {
+    engine::Log::Warning("ranking", "a clear entry without a place ({}) is shown empty", info->rank());
+    return;
+  }
   const std::size_t index = ShowPlace(info->rank());
   if (engine::RichTextLabel* label = _dimensionLabel.Get()) label->SetColor(DimensionTextRankColors[index]);
   if (engine::RichTextLabel* label = _guildLabel.Get()) {

@@ -17,8 +17,8 @@ class Transform;
 
 // One entry of the ordeal's clear ranking: the place with its grade, the
 // guild's dimension, the guild and its clear time. An entry without a
-// record or without its guild part shows "-" everywhere. Guild names are
-// shown as plain text.
+// record, without its guild part or without a place (logged) shows "-"
+// everywhere. Guild names are shown as plain text.
 class UIClearRankingItem : public UIRankingPlaceItem {
  public:
   static UIClearRankingItem* Build(engine::Transform* parent, const char* name, float x, float y);

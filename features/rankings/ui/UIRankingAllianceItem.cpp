@@ -1,5 +1,6 @@
 #include "features/rankings/ui/UIRankingAllianceItem.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
@@ -38,7 +39,9 @@ void UIRankingAllianceItem::SetData(const KVNF::RankingInfo* info) {
     guild->SetSupportRichText(false);
     guild->SetText(info->name());
   }
-  if (info->rank() == -1) {
+  if (info->rank() < 0) {
+    // -1 is "not ranked"; other places below 0 are refused the same way.
+    if (info->rank() != -1) engine::Log::Warning("ranking", "an alliance entry's place {} is refused", info->rank());
     P::SetText(_contributionLabel.Get(), "0");
     return;
   }

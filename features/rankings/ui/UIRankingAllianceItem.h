@@ -17,8 +17,9 @@ class Transform;
 }  // namespace engine
 
 // One guild of an alliance ranking column: its place with its grade, its
-// name as plain text and its contribution. A guild without a place (-1)
-// shows "-" and a contribution of 0.
+// name as plain text and its contribution. A guild without a place (-1,
+// or any place below 0, which is logged) shows "-" and a contribution of
+// 0.
 class UIRankingAllianceItem : public UIRankingPlaceItem {
  public:
   static UIRankingAllianceItem* Build(engine::Transform* parent, const char* name, float x, float y);
