@@ -37,16 +37,25 @@ UIRankingAlliance* UIRankingAlliance::Build(engine::Transform* parent) {
     (side == 0 ? view->_blueTitle : view->_redTitle) = title;
     view->_totalScores[static_cast<std::size_t>(side)] =
         P::Label(t, ("_totalScore" + suffix).c_str(), {140, 36}, {x + 150, 230}, 22);
-    engine::Image* frame = P::Panel(t, ("_frame" + suffix).c_str(), {440, 440}, {x, -20}, 0.5f);
+    // The column's frame fills the column; its bottom rises to make room
+    // for the own entry, and its rows hang from its top.
+    engine::SceneObject* column = P::Rect(t, ("_column" + suffix).c_str(), {440, 440}, {x, -20});
+    engine::Image* frame = P::Panel(column->transform(), ("_frame" + suffix).c_str(), {440, 440}, {0, 0}, 0.5f);
     frame->SetColor(side == 0 ? engine::Color{0.2f, 0.3f, 0.6f, 0.5f} : engine::Color{0.6f, 0.2f, 0.2f, 0.5f});
+    if (engine::RectTransform* rect = engine::RectTransform::Of(frame->sceneObject())) rect->SetStretch();
     view->_frames[static_cast<std::size_t>(side)] = frame->sceneObject();
     for (int i = 0; i < kRows; ++i) {
       const std::string name = "_row" + suffix + "_" + std::to_string(i);
-      view->_rows[static_cast<std::size_t>(side)].emplace_back(
-          UIRankingAllianceItem::Build(frame->sceneObject()->transform(), name.c_str(), 0, 190.0f - 48 * i));
+      UIRankingAllianceItem* row =
+          UIRankingAllianceItem::Build(frame->sceneObject()->transform(), name.c_str(), 0, -26.0f - 46 * i);
+      if (engine::RectTransform* rect = engine::RectTransform::Of(row->sceneObject())) {
+        rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        rect->SetAnchoredPosition({0, -26.0f - 46 * i});
+      }
+      view->_rows[static_cast<std::size_t>(side)].emplace_back(row);
     }
     view->_myEntries[static_cast<std::size_t>(side)] =
-        UIRankingAllianceItem::Build(t, ("_myEntry" + suffix).c_str(), x, -215);
+        UIRankingAllianceItem::Build(t, ("_myEntry" + suffix).c_str(), x, -200);
   }
   return view;
 }

@@ -28,7 +28,7 @@ class Transform;
 class UIRankingAlliance : public engine::Behaviour {
  public:
   static constexpr int PAGE_COUNT = 30;
-  static constexpr int kRows = 7;
+  static constexpr int kRows = 6;
   static constexpr float kMyEntryRoom = 150;
   static UIRankingAlliance* Build(engine::Transform* parent);
 
