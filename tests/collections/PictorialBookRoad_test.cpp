@@ -4,7 +4,9 @@
 // and claiming the rank registers it: the reply gives the points, the
 // book's category points grow and the tower's red dot goes out. The book
 // opens on its categories; the equipment category lists the blade's and
-// the vest's entries, the held blade lighting its entry.
+// the vest's entries, the held blade lighting its entry. On the monster
+// category the book opens at the wolf's tower and floor with the wolf
+// killed, and tapping it claims its rank.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "features/collections/book/PictorialManager.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/ControlEquipment.h"
+#include "features/collections/book/ControlMonster.h"
 #include "features/collections/book/TargetPictorialBook.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/book/UIPictorialItem.h"
@@ -118,6 +121,53 @@ TEST_F(PictorialBookRoadTest, TheBookOpensOnItsCategoriesAndTheEquipmentListsIts
   ASSERT_NE(blade, nullptr);
   EXPECT_TRUE(blade->IsGrey()) << "nothing registered yet";
   EXPECT_EQ(book->GetUICollectionPanel()->TextPpAmount->text(), "0 / 10");
+}
+
+TEST_F(PictorialBookRoadTest, TheMonsterTabOpensAtTheWolfKilledAndATapClaimsItsRank) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  const char* struck = road_.StrikeDown(servers_, kWolf, 2);
+  ASSERT_EQ(struck, nullptr) << struck;
+
+  CollectionsFace::Get().OpenPictorialBookPanel();
+  ASSERT_TRUE(Pump([] {
+    UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+    return book && book->IsShow() && book->_uiPictorialSelectPanel->Filters().size() == 2 &&
+           !book->_uiPictorialSelectPanel->uiPictorialItemSlotList[0]->_ppAmountText->text().empty();
+  }, 600)) << "the categories never showed";
+  UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+  UIPictorialItemSlot& monsters = *book->_uiPictorialSelectPanel->uiPictorialItemSlotList[0];
+  EXPECT_EQ(monsters.FilterKey, kMonsterCategory);
+  EXPECT_TRUE(monsters.IsNotiOn()) << "the wolf's rank waits";
+
+  monsters.OnClick();
+  const ControlMonster& tab = *book->Monster();
+  ASSERT_TRUE(Pump([&] { return !tab.FieldMonsters().empty() && book->GetUICollectionPanel()->Count(0) == 1; }, 900))
+      << "the wolf's floor never showed " << book->GetUITabPanel()->GetSelectedTab() << " tower " << tab.CurTowerKey()
+      << " wp " << servers_.field().Count("cs_waypoint_list_req") << " ov " << servers_.field().Count("cs_ttowermap_overall_req")
+      << " list " << servers_.field().Count("cs_collection_book_list_req") << " key " << servers_.field().Count("cs_worldmap_keylist_req")
+      << " pending " << tab.HasPendingSuid() << " n " << tab.FieldMonsters().size();
+  EXPECT_EQ(book->GetUITabPanel()->GetSelectedTab(), "tower_goddess");
+  EXPECT_EQ(tab.CurTowerKey(), kTower);
+  EXPECT_EQ(tab.CurFloor(), 1);
+  EXPECT_EQ(tab.IndexLabels().size(), 1u);
+  const PictorialMonsterData& wolf = tab.FieldMonsters()[0];
+  EXPECT_EQ(wolf.actorKey, kWolfActor);
+  EXPECT_EQ(wolf.monsterKillCount, 1);
+  EXPECT_FALSE(wolf.suid.empty()) << "the floor's capsule id for the drop list";
+  Pump([] { return false; }, 2);
+  UIPictorialItem* cell = book->GetUICollectionPanel()->GetCollectionItemBy(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_FALSE(cell->IsGrey()) << "killed once";
+  EXPECT_TRUE(cell->ImageRedDot->activeSelf()) << "its first rank is reached";
+
+  cell->OnClick();
+  ASSERT_TRUE(Pump([&] { return tab.FieldMonsters()[0].lastRewardRank == 1; }, 600)) << "the claim was not drawn";
+  EXPECT_EQ(servers_.field().Count("cs_collection_book_action_req"), 1u);
+  Pump([] { return false; }, 2);
+  EXPECT_FALSE(book->GetUICollectionPanel()->GetCollectionItemBy(0)->ImageRedDot->activeSelf());
 }
 
 }  // namespace

@@ -296,9 +296,10 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
     call.World().MarkChanged();
     call.Answer(res);
   };
+  // Claims every rank above the last claimed up to `rank`.
   const auto claim = [&](const Monster& m, int rank) {
+    gained += m.points * (rank - Rewarded(part, m));
     part["rewarded"][MonsterId(m)] = rank;
-    gained += m.points;
     KVNF::CollectionChangeList& changes = *res.mutable_collecion_change_list();
     FillMonster(part, m, m.towerMonster ? *changes.add_update_tower_monsters() : *changes.add_update_field_monsters());
     engine::Log::Info(kTag, "claimed rank {} of monster {} on tower {} floor {}", rank, m.actor, m.tower, m.floor);
@@ -306,8 +307,7 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
   if (req.ttowerkey() > 0 && req.action() == 2) {
     for (const Monster& m : book.monsters) {
       if (m.tower != req.ttowerkey() || m.floor != req.floor()) continue;
-      const int reached = CurrentRank(part, m);
-      for (int rank = Rewarded(part, m) + 1; rank <= reached; ++rank) claim(m, rank);
+      if (Claimable(part, m)) claim(m, CurrentRank(part, m));
     }
     if (gained == 0) return refuse(kNotFit);
     return answer();
@@ -316,7 +316,8 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
     const Monster* m = FindMonster(book, req.ttowerkey(), req.floor(), req.mon_key());
     if (!m) return refuse(kUnknown);
     if (req.rank_value() <= Rewarded(part, *m)) return refuse(kRegistered);
-    if (req.rank_value() != Rewarded(part, *m) + 1 || req.rank_value() > CurrentRank(part, *m)) return refuse(kNotFit);
+    // A claim takes every rank reached up to the one named.
+    if (req.rank_value() > CurrentRank(part, *m)) return refuse(kNotFit);
     claim(*m, req.rank_value());
     return answer();
   }

@@ -8,11 +8,13 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 class ControlEquipment;
+class ControlMonster;
 class ShowUIContentsParam;
 class UIPictorialIndexList;
 class UIPictorialPanel;
@@ -20,6 +22,7 @@ class UIPictorialSelectPanel;
 class UIPictorialTab;
 namespace engine {
 class Button;
+class Transform;
 class RichTextLabel;
 class SceneObject;
 }  // namespace engine
@@ -52,6 +55,8 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
   engine::Ref<engine::SceneObject> PanelSkill;
   engine::Ref<engine::Button> _acRegistAllButton;
   engine::Ref<engine::RichTextLabel> _acRegistAllText;
+  engine::Ref<engine::SceneObject> eff_CollectionBoard_IconPortraitglow;
+  engine::Ref<engine::SceneObject> _tooltipRect;
 
   UIPictorialBookPanel();
   ~UIPictorialBookPanel() override;
@@ -70,6 +75,11 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
   bool IsShow() const;
   ControlEquipment* Equipment() { return _ctrlEquipment.get(); }
   ControlEquipment* ControllerOf(const std::string& tab);
+  ControlMonster* Monster() { return _ctrlMonster.get(); }
+  // A copy of the portrait glow at the reference cell and of the board's
+  // point effect, both gone after lifeTime seconds; the glow copy is
+  // returned.
+  engine::SceneObject* PlayIconPortraitEffect(engine::Transform* reference, float lifeTime);
 
   void ShowPanelRoot(int filterKey);
   void OnClickTopBarBackBtn();
@@ -83,15 +93,20 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void InitControl();
   void SendOnlyGetNoticesReq();
-  void Route(int groupKey);
+  template <class Reply>
+  void Route(const Reply& res);
+  engine::Routine PlaceMonsterTooltip();
+  void ShowTower(const std::string& tab);
 
   std::unique_ptr<ControlEquipment> _ctrlEquipment;
   std::unique_ptr<ControlEquipment> _ctrlHousing;
   std::unique_ptr<ControlEquipment> _ctrlMaking;
+  std::unique_ptr<ControlMonster> _ctrlMonster;
   int _currentSelectedFilterKey = -1;
   bool bIsClientNotice = false;
   std::function<void()> _registAllClickEvent;
