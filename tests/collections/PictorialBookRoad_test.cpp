@@ -6,7 +6,9 @@
 // opens on its categories; the equipment category lists the blade's and
 // the vest's entries, the held blade lighting its entry. On the monster
 // category the book opens at the wolf's tower and floor with the wolf
-// killed, and tapping it claims its rank.
+// killed, and tapping it claims its rank. The servant category lists the
+// servants the character owns with their first ranks waiting, and tapping
+// one asks for its details before its page opens.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/ControlEquipment.h"
 #include "features/collections/book/ControlMonster.h"
+#include "features/collections/book/ControlServant.h"
 #include "features/collections/book/TargetPictorialBook.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/book/UIPictorialItem.h"
@@ -45,6 +48,18 @@ class PictorialBookRoadTest : public LocalRoadTest {
       if (n.category() == kMonsterCategory && n.index() == kTower && n.value() > 0) return true;
     }
     return false;
+  }
+
+  // Opens the book once its categories show their points (the slot of
+  // `slot` drawn); none when they never do.
+  UIPictorialBookPanel* OpenTheBook(std::size_t slot) {
+    CollectionsFace::Get().OpenPictorialBookPanel();
+    const bool shown = Pump([slot] {
+      UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+      return book && book->IsShow() && book->_uiPictorialSelectPanel->Filters().size() == 3 &&
+             !book->_uiPictorialSelectPanel->uiPictorialItemSlotList[slot]->_ppAmountText->text().empty();
+    }, 600);
+    return shown ? UIPictorialBookPanel::GetDefault() : nullptr;
   }
 
   std::optional<KVNF::sc_collection_book_list_res> list_;
@@ -97,13 +112,8 @@ TEST_F(PictorialBookRoadTest, TheBookOpensOnItsCategoriesAndTheEquipmentListsIts
   const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
   ASSERT_EQ(letGo, nullptr) << letGo;
 
-  CollectionsFace::Get().OpenPictorialBookPanel();
-  ASSERT_TRUE(Pump([] {
-    UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
-    return book && book->IsShow() && book->_uiPictorialSelectPanel->Filters().size() == 2 &&
-           !book->_uiPictorialSelectPanel->uiPictorialItemSlotList[1]->_ppAmountText->text().empty();
-  }, 600)) << "the categories never showed";
-  UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+  UIPictorialBookPanel* book = OpenTheBook(1);
+  ASSERT_NE(book, nullptr) << "the categories never showed";
   EXPECT_EQ(book->GetCurrentSelectFilterKey(), -1);
   UIPictorialItemSlot& equipment = *book->_uiPictorialSelectPanel->uiPictorialItemSlotList[1];
   EXPECT_EQ(equipment.FilterKey, 2);
@@ -131,13 +141,8 @@ TEST_F(PictorialBookRoadTest, TheMonsterTabOpensAtTheWolfKilledAndATapClaimsItsR
   const char* struck = road_.StrikeDown(servers_, kWolf, 2);
   ASSERT_EQ(struck, nullptr) << struck;
 
-  CollectionsFace::Get().OpenPictorialBookPanel();
-  ASSERT_TRUE(Pump([] {
-    UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
-    return book && book->IsShow() && book->_uiPictorialSelectPanel->Filters().size() == 2 &&
-           !book->_uiPictorialSelectPanel->uiPictorialItemSlotList[0]->_ppAmountText->text().empty();
-  }, 600)) << "the categories never showed";
-  UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+  UIPictorialBookPanel* book = OpenTheBook(0);
+  ASSERT_NE(book, nullptr) << "the categories never showed";
   UIPictorialItemSlot& monsters = *book->_uiPictorialSelectPanel->uiPictorialItemSlotList[0];
   EXPECT_EQ(monsters.FilterKey, kMonsterCategory);
   EXPECT_TRUE(monsters.IsNotiOn()) << "the wolf's rank waits";
@@ -168,6 +173,40 @@ TEST_F(PictorialBookRoadTest, TheMonsterTabOpensAtTheWolfKilledAndATapClaimsItsR
   EXPECT_EQ(servers_.field().Count("cs_collection_book_action_req"), 1u);
   Pump([] { return false; }, 2);
   EXPECT_FALSE(book->GetUICollectionPanel()->GetCollectionItemBy(0)->ImageRedDot->activeSelf());
+}
+
+TEST_F(PictorialBookRoadTest, TheServantTabShowsAServantOwnedAndATapAsksForItsDetails) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+
+  UIPictorialBookPanel* book = OpenTheBook(2);
+  ASSERT_NE(book, nullptr) << "the categories never showed";
+  UIPictorialItemSlot& servants = *book->_uiPictorialSelectPanel->uiPictorialItemSlotList[2];
+  EXPECT_TRUE(servants.IsNotiOn()) << "the owned servants' first ranks wait";
+
+  servants.OnClick();
+  const ControlServant& tab = *book->Servant();
+  ASSERT_TRUE(Pump([&] { return tab.Servants().size() == 3 && book->GetUICollectionPanel()->Count(2) == 3; }, 600))
+      << "the servants never showed";
+  EXPECT_EQ(book->GetUITabPanel()->GetSelectedTab(), "guardian");
+  EXPECT_EQ(tab.Group(), 501);
+  const PictorialMonsterData& fox = tab.Servants()[0];
+  EXPECT_EQ(fox.actorKey, 40001);
+  EXPECT_EQ(fox.rank, 1) << "owned at rank 1";
+  Pump([] { return false; }, 2);
+  UIPictorialItem* cell = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->ImageRedDot->activeSelf());
+
+  // The page opens once the servant's details are in: the details are asked
+  // for first. (The sample bundle carries no popup window template, so the
+  // page itself is shown by the book's own tests.)
+  cell->OnClick();
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_get_summoned_monster_stats_req") >= 1; }, 600))
+      << "the servant's details were not asked for";
+  Pump([] { return false; }, 10);
 }
 
 }  // namespace

@@ -157,4 +157,45 @@ TEST_F(DevFieldPictorialBookTest, RegisteringAnItemTakesItFromTheBagAndSetsItsRa
   EXPECT_EQ(Points(List(0, 0, 0, kGroup), 2), 5);
 }
 
+TEST_F(DevFieldPictorialBookTest, TheServantsOwnedStandAtTheirRankAndEachRankIsClaimedOnce) {
+  constexpr int kServants = 501, kFox = 40001, kOwl = 40002, kStranger = 40003;
+  const KVNF::sc_collection_book_list_res page = List(0, 0, 0, kServants);
+  ASSERT_EQ(page.collections().regist_summonned_monsters_size(), 2);
+  EXPECT_EQ(page.collections().regist_summonned_monsters(0).key(), kFox);
+  EXPECT_EQ(page.collections().regist_summonned_monsters(0).current_rank(), 1);
+  EXPECT_EQ(page.collections().regist_summonned_monsters(0).last_reward_rank(), 0);
+  ASSERT_EQ(page.collections().notreg_summonned_monsters_size(), 1);
+  EXPECT_EQ(page.collections().notreg_summonned_monsters(0).key(), kStranger) << "not owned";
+  bool lit = false;
+  for (const KVNF::Notice& n : page.notices()) lit = lit || (n.category() == 2 && n.index() == kServants);
+  EXPECT_TRUE(lit) << "the owned servants' first ranks wait";
+
+  const auto claim = [&](int actor, int rank) {
+    KVNF::cs_collection_book_action_req req;
+    req.set_action(1);
+    req.set_group_key(kServants);
+    req.set_mon_key(actor);
+    req.set_rank_value(rank);
+    return Act(req);
+  };
+  const KVNF::sc_collection_book_action_res fox = claim(kFox, 1);
+  EXPECT_EQ(fox.result(), 0);
+  EXPECT_EQ(fox.pp_diff(), 1);
+  ASSERT_EQ(fox.collecion_change_list().update_summonned_monsters_size(), 1);
+  EXPECT_EQ(fox.collecion_change_list().update_summonned_monsters(0).last_reward_rank(), 1);
+  EXPECT_EQ(claim(kFox, 1).result(), DevFieldPictorialBook::kRegistered);
+  EXPECT_EQ(claim(kFox, 2).result(), DevFieldPictorialBook::kNotFit) << "rank 2 not reached";
+  EXPECT_EQ(claim(kStranger, 1).result(), DevFieldPictorialBook::kNotFit);
+
+  KVNF::cs_collection_book_action_req all;
+  all.set_action(2);
+  all.set_group_key(kServants);
+  const KVNF::sc_collection_book_action_res rest = Act(all);
+  EXPECT_EQ(rest.result(), 0);
+  ASSERT_EQ(rest.collecion_change_list().update_summonned_monsters_size(), 1);
+  EXPECT_EQ(rest.collecion_change_list().update_summonned_monsters(0).key(), kOwl);
+  EXPECT_EQ(Act(all).result(), DevFieldPictorialBook::kNotFit) << "nothing left to claim";
+  EXPECT_EQ(Points(List(7, 0, 0, 0), 3), 2);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "features/collections/book/PictorialBookObserverScope.h"
 #include "features/collections/book/PictorialManager.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
@@ -34,6 +35,8 @@ class PictorialBookWindowTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingUIFramework framework;
   ScopedFace<UIFrameworkFace> frameworkFace{&framework};
   std::unique_ptr<PictorialBookObserverScope> observer_;

@@ -9,6 +9,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/ControlEquipment.h"
 #include "features/collections/book/ControlMonster.h"
+#include "features/collections/book/ControlServant.h"
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/PictorialManager.h"
 #include "features/collections/book/UIPictorialIndexList.h"
@@ -97,6 +98,7 @@ void UIPictorialBookPanel::InitControl() {
   _ctrlHousing = std::make_unique<ControlHousing>(*this);
   _ctrlMaking = std::make_unique<ControlMaking>(*this);
   _ctrlMonster = std::make_unique<ControlMonster>(*this);
+  _ctrlServant = std::make_unique<ControlServant>(*this);
   if (engine::SceneObject* glow = eff_CollectionBoard_IconPortraitglow.Get()) glow->SetActive(false);
   if (UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get()) {
     select->OnSelectCollection = [self](int filterKey) {
@@ -222,6 +224,8 @@ void UIPictorialBookPanel::OnValueChangedListenerForTab(const std::string& tab) 
   if (left) left->SetActive(true);
   if (tower) {
     ShowTower(tab);
+  } else if (IsServantTab(tab)) {
+    _ctrlServant->Show(tab);
   } else if (ControlEquipment* control = ControllerOf(tab)) {
     control->Show(tab);
   }
@@ -246,7 +250,16 @@ void UIPictorialBookPanel::Route(const Reply& res) {
     if (_ctrlMonster) _ctrlMonster->Refresh(res);
     return;
   }
-  if (ControlEquipment* control = ControllerOf(tab)) control->Refresh(res.group_key());
+  if (IsServantTab(tab)) {
+    _ctrlServant->Refresh(res);
+  } else if (ControlEquipment* control = ControllerOf(tab)) {
+    control->Refresh(res.group_key());
+  }
+}
+
+bool UIPictorialBookPanel::IsServantTab(const std::string& tab) const {
+  return _ctrlServant && _currentSelectedFilterKey != PictorialGroupTabs::kEquipmentFilter &&
+         tab == PictorialGroupTabs::kTabServant;
 }
 
 void UIPictorialBookPanel::OnCollectionBookListRes(const KVNF::sc_collection_book_list_res& res) {
@@ -291,6 +304,8 @@ void UIPictorialBookPanel::NoticeUpdate() {
   if (tab.empty() || tab == UIPictorialTab::kEmpty) return;
   if (_currentSelectedFilterKey == PictorialGroupTabs::kMonsterFilter) {
     if (_ctrlMonster) _ctrlMonster->SetIndexListNotice(notices);
+  } else if (IsServantTab(tab)) {
+    _ctrlServant->SetIndexListNotice(notices);
   } else if (ControlEquipment* control = ControllerOf(tab); control && !control->SelectedTab().empty()) {
     control->SetIndexListNotice(notices);
   }

@@ -15,6 +15,7 @@
 
 class ControlEquipment;
 class ControlMonster;
+class ControlServant;
 class ShowUIContentsParam;
 class UIPictorialIndexList;
 class UIPictorialPanel;
@@ -76,6 +77,7 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
   ControlEquipment* Equipment() { return _ctrlEquipment.get(); }
   ControlEquipment* ControllerOf(const std::string& tab);
   ControlMonster* Monster() { return _ctrlMonster.get(); }
+  ControlServant* Servant() { return _ctrlServant.get(); }
   // A copy of the portrait glow at the reference cell and of the board's
   // point effect, both gone after lifeTime seconds; the glow copy is
   // returned.
@@ -102,11 +104,13 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
   void Route(const Reply& res);
   engine::Routine PlaceMonsterTooltip();
   void ShowTower(const std::string& tab);
+  bool IsServantTab(const std::string& tab) const;
 
   std::unique_ptr<ControlEquipment> _ctrlEquipment;
   std::unique_ptr<ControlEquipment> _ctrlHousing;
   std::unique_ptr<ControlEquipment> _ctrlMaking;
   std::unique_ptr<ControlMonster> _ctrlMonster;
+  std::unique_ptr<ControlServant> _ctrlServant;
   int _currentSelectedFilterKey = -1;
   bool bIsClientNotice = false;
   std::function<void()> _registAllClickEvent;
