@@ -24,7 +24,7 @@ class PictorialBookWindowTestBed : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Opens the tables added so far, reads the book's preloaded rows and
+  // Packs the templates added so far, opens the tables added so far, reads the book's preloaded rows and
   // shows the window on its select screen.
   void OpenWindow();
 

@@ -20,12 +20,10 @@ void ClearRows() {
 }
 }  // namespace
 
-void PictorialBookWindowTestBed::SetUp() {
-  WidgetsTestBed::SetUp();
-  Pack();
-}
+void PictorialBookWindowTestBed::SetUp() { WidgetsTestBed::SetUp(); }
 
 void PictorialBookWindowTestBed::OpenWindow() {
+  Pack();
   tables.Open();
   ClearRows();
   GamePictorialFilterData::ReadAll();

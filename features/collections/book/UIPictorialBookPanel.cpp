@@ -15,6 +15,7 @@
 #include "features/collections/book/UIPictorialIndexList.h"
 #include "features/collections/book/UIPictorialPanel.h"
 #include "features/collections/book/UIPictorialSelectPanel.h"
+#include "features/collections/book/UIPictorialSkillListPanel.h"
 #include "features/collections/book/UIPictorialTab.h"
 #include "features/collections/ui/CollectionUiParts.h"
 #include "services/PlatformFace.h"
@@ -56,8 +57,8 @@ void UIPictorialBookPanel::BuildTemplate(engine::SceneObject& root) {
   panel->ScrollRectIndexList = UIPictorialIndexList::Build(it, "ScrollRectIndexList");
   panel->ScrollRectMonsterIndexList = UIPictorialIndexList::Build(it, "ScrollRectMonsterIndexList");
   panel->PanelCollection = UIPictorialPanel::Build(it);
-  panel->PanelSkill = P::Rect(it, "PanelSkill", {1200, 560}, {0, -20});
-  panel->PanelSkill->SetActive(false);
+  panel->_skillListPanel = UIPictorialSkillListPanel::Build(it);
+  panel->PanelSkill = panel->_skillListPanel->sceneObject();
   engine::RichTextLabel* label = nullptr;
   panel->_acRegistAllButton = P::Button(it, "RegistAllButton", {220, 56}, {500, -290}, &label);
   panel->_acRegistAllText = label;
@@ -177,7 +178,7 @@ void UIPictorialBookPanel::ShowPanelRoot(int filterKey) {
     if (list) list->MakeList(0, nullptr);
   }
   if (UIPictorialPanel* board = PanelCollection.Get()) board->Hide();
-  if (engine::SceneObject* skill = PanelSkill.Get()) skill->SetActive(false);
+  ShowSkillPanel(false);
   if (strip) OnValueChangedListenerForTab(strip->GetSelectedTab());
   engine::Ref<UIPictorialBookPanel> self(this);
   UIContentsTopbar::PushOnlyHideEvent<UIPictorialBookPanel>([self] {
@@ -210,7 +211,7 @@ void UIPictorialBookPanel::OnValueChangedListenerForTab(const std::string& tab) 
     if (board) board->Hide();
     if (items) items->Hide();
     if (floors) floors->Hide();
-    if (skill) skill->SetActive(true);
+    ShowSkillPanel(true);
     if (left) left->SetActive(false);
     TooltipsFace::Get().HideTwinTooltip();
     TooltipsFace::Get().HideMonsterTooltip();
@@ -220,7 +221,7 @@ void UIPictorialBookPanel::OnValueChangedListenerForTab(const std::string& tab) 
   if (board) board->Show(tower);
   if (items) tower ? items->Hide() : items->Show();
   if (floors) tower ? floors->Show() : floors->Hide();
-  if (skill) skill->SetActive(false);
+  ShowSkillPanel(false);
   if (left) left->SetActive(true);
   if (tower) {
     ShowTower(tab);
@@ -342,4 +343,19 @@ engine::SceneObject* UIPictorialBookPanel::PlayIconPortraitEffect(engine::Transf
   }
   if (UIPictorialPanel* board = PanelCollection.Get()) board->PlayEffect(lifeTime);
   return glow;
+}
+
+void UIPictorialBookPanel::ShowSkillPanel(bool show) {
+  UIPictorialSkillListPanel* skills = _skillListPanel.Get();
+  if (!skills) return;
+  if (show) {
+    skills->Show();
+  } else if (skills->sceneObject()->activeSelf()) {
+    skills->Hide();
+  }
+}
+
+void UIPictorialBookPanel::UpdateResetItem() {
+  UIPictorialSkillListPanel* skills = _skillListPanel.Get();
+  if (skills && skills->IsShow()) skills->UpdateResetItem();
 }

@@ -20,6 +20,7 @@ class ShowUIContentsParam;
 class UIPictorialIndexList;
 class UIPictorialPanel;
 class UIPictorialSelectPanel;
+class UIPictorialSkillListPanel;
 class UIPictorialTab;
 namespace engine {
 class Button;
@@ -54,6 +55,7 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
   engine::Ref<UIPictorialIndexList> ScrollRectMonsterIndexList;
   engine::Ref<UIPictorialPanel> PanelCollection;
   engine::Ref<engine::SceneObject> PanelSkill;
+  engine::Ref<UIPictorialSkillListPanel> _skillListPanel;
   engine::Ref<engine::Button> _acRegistAllButton;
   engine::Ref<engine::RichTextLabel> _acRegistAllText;
   engine::Ref<engine::SceneObject> eff_CollectionBoard_IconPortraitglow;
@@ -74,6 +76,9 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
   void RemoveRegistAllEvent();
   void SetEnableRegistAllButton(bool enable);
   bool IsShow() const;
+  // The book-skill page's reset price again, when it shows.
+  void UpdateResetItem();
+  UIPictorialSkillListPanel* GetSkillPanel() { return _skillListPanel.Get(); }
   ControlEquipment* Equipment() { return _ctrlEquipment.get(); }
   ControlEquipment* ControllerOf(const std::string& tab);
   ControlMonster* Monster() { return _ctrlMonster.get(); }
@@ -105,6 +110,7 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
   engine::Routine PlaceMonsterTooltip();
   void ShowTower(const std::string& tab);
   bool IsServantTab(const std::string& tab) const;
+  void ShowSkillPanel(bool show);
 
   std::unique_ptr<ControlEquipment> _ctrlEquipment;
   std::unique_ptr<ControlEquipment> _ctrlHousing;
