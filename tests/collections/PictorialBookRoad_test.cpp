@@ -8,12 +8,14 @@
 // category the book opens at the wolf's tower and floor with the wolf
 // killed, and tapping it claims its rank. The servant category lists the
 // servants the character owns with their first ranks waiting, and tapping
-// one asks for its details before its page opens.
+// one asks for its details before its page opens; the book-skill tab lists
+// the book's skills and raises one a level.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include "core/MirelPlayer.h"
 #include "features/collections/book/PictorialBookMain.h"
 #include "features/collections/book/PictorialManager.h"
 #include "engine/ui/RichTextLabel.h"
@@ -27,6 +29,8 @@
 #include "features/collections/book/UIPictorialPanel.h"
 #include "features/collections/book/UIPictorialSelectPanel.h"
 #include "features/collections/book/UIPictorialTab.h"
+#include "features/collections/book/UIPictorialTabItem.h"
+#include "features/collections/book/UIPictorialSkillListPanel.h"
 #include "services/CollectionsFace.h"
 #include "tests/support/LocalRoadTest.h"
 
@@ -207,6 +211,33 @@ TEST_F(PictorialBookRoadTest, TheServantTabShowsAServantOwnedAndATapAsksForItsDe
   ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_get_summoned_monster_stats_req") >= 1; }, 600))
       << "the servant's details were not asked for";
   Pump([] { return false; }, 10);
+}
+
+TEST_F(PictorialBookRoadTest, TheBookSkillTabListsTheSkillsAndAnUpgradeRaisesOne) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  UIPictorialBookPanel* book = OpenTheBook(2);
+  ASSERT_NE(book, nullptr) << "the categories never showed";
+  book->_uiPictorialSelectPanel->uiPictorialItemSlotList[2]->OnClick();
+  UIPictorialTab* strip = book->GetUITabPanel();
+  ASSERT_EQ(strip->TabList(), (std::vector<std::string>{"guardian", "pictorial_skill"}));
+  ASSERT_TRUE(Pump([&] { return strip->Cell(1) != nullptr; }, 60));
+  strip->Cell(1)->OnClick();
+  UIPictorialSkillListPanel* skills = book->GetSkillPanel();
+  ASSERT_TRUE(Pump([&] { return skills->IsShow() && skills->IsListMade() && servers_.field().Count("cs_skill_list_req") > 0; }, 600));
+  Pump([] { return false; }, 10);
+  EXPECT_EQ(skills->SkillKeys(), (std::vector<int>{801}));
+  EXPECT_EQ(skills->AppliedLevel(801), 0);
+
+  // The book points the character holds (the sample world's character
+  // starts without any).
+  MirelPlayer::UpdateHaveCommonItems(115, 10);
+  skills->DoUpgrade(801, 0);
+  ASSERT_TRUE(Pump([&] { return skills->AppliedLevel(801) == 1; }, 600)) << "the upgrade never came back";
+  EXPECT_EQ(servers_.field().Count("cs_skill_change_req"), 1u);
+  MirelPlayer::UpdateHaveCommonItems(115, 0);
 }
 
 }  // namespace

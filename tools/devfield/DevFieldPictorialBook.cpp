@@ -271,7 +271,7 @@ void DevFieldPictorialBook::Register(DevFieldRegistry& registry) {
 
 bool DevFieldPictorialBook::CheckState(const Json& part, std::string* why) {
   bool ok = part.is_object();
-  for (const char* map : {"items", "kills", "rewarded", "servants"}) {
+  for (const char* map : {"items", "kills", "rewarded", "servants", "skills"}) {
     if (!ok || !part.contains(map)) continue;
     const Json& values = part.at(map);
     ok = values.is_object() &&
