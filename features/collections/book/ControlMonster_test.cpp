@@ -100,7 +100,8 @@ TEST_F(ControlMonsterTest, ATowerOpensOnItsClearedFloorWithinTheBooksTopFloor) {
     int cleared;
     int floor;
   };
-  for (const Case c : {Case{0, 1}, Case{2, 2}, Case{7, 3}}) {
+  // -1: the map does not know the tower; it opens on the first floor too.
+  for (const Case c : {Case{0, 1}, Case{-1, 1}, Case{2, 2}, Case{7, 3}}) {
     connector.sent.clear();
     OpenTower(c.cleared);
     ASSERT_NE(LastList(), nullptr) << c.cleared;
