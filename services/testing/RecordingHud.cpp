@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 #include "net/connector/records/shared_texts.pb.h"
 
 void RecordingHud::SetActiveSetType(bool active, ActiveSetType type) {
@@ -386,4 +388,9 @@ void RecordingHud::NotifyNotices() {
   const auto listeners = noticeListeners;
   for (const auto& [token, listener] : listeners)
     if (listener) listener();
+}
+
+void RecordingHud::OpenAllianceWarInfomation(const std::vector<std::string>& leftUserNames,
+                                             const std::vector<std::string>& rightUserNames, bool isMyTeamRed) {
+  Note("OpenAllianceWarInfomation", fmt::join(leftUserNames, "|"), fmt::join(rightUserNames, "|"), isMyTeamRed);
 }
