@@ -392,5 +392,7 @@ void RecordingHud::NotifyNotices() {
 
 void RecordingHud::OpenAllianceWarInfomation(const std::vector<std::string>& leftUserNames,
                                              const std::vector<std::string>& rightUserNames, bool isMyTeamRed) {
-  Note("OpenAllianceWarInfomation", fmt::join(leftUserNames, "|"), fmt::join(rightUserNames, "|"), isMyTeamRed);
+  const std::string left = fmt::format("{}", fmt::join(leftUserNames, "|"));
+  const std::string right = fmt::format("{}", fmt::join(rightUserNames, "|"));
+  Note("OpenAllianceWarInfomation", left, right, isMyTeamRed);
 }

@@ -1,0 +1,272 @@
+// The alliance battle's model: group names and refusal texts, the weekly
+// windows and their alarm, the team colours and the matching queue.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actor/MirelControlActor.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "features/pvp/alliance/AllianceBattleInfo_Time.h"
+#include "features/pvp/alliance/MirelAllianceBattle.h"
+#include "features/pvp/alliance/MirelAllianceBattleMatchingControl.h"
+#include "features/pvp/alliance/MirelAllianceContext.h"
+#include "features/pvp/alliance/MirelAllianceWorldmap.h"
+#include "features/pvp/alliance/UIAllianceBattleAlram.h"
+#include "net/connector/records/control_content.pb.h"
+#include "net/connector/records/shared_content.pb.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+
+namespace {
+
+DateTime Utc(int y, int mo, int d, int h, int mi, int s = 0) {
+  return *DateTime::FromParts(y, mo, d, h, mi, s, 0, DateTime::Kind::Utc);
+}
+
+TEST(MirelAllianceContext, GroupNamesRunThroughTheLettersThenCountRounds) {
+  const std::pair<int, const char*> cases[] = {{0, "Invalid"}, {-3, "Invalid"}, {1, "A"},   {26, "Z"},
+                                               {27, "A1"},     {52, "Z1"},      {53, "A2"}};
+  for (const auto& [id, name] : cases) EXPECT_EQ(MirelAllianceContext::GetAllianceName(id), name) << id;
+}
+
+TEST(MirelAllianceBattleReplies, RefusalsNameTheirReasonOrTheNumber) {
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  EXPECT_EQ(MirelAllianceBattle::ActionResultText(15), StringsFace::Text("alli_war_enter_error_msg15"));
+  EXPECT_EQ(MirelAllianceBattle::ActionResultText(2), StringsFace::Text("alli_war_enter_error_msg2"));
+  EXPECT_EQ(MirelAllianceBattle::ActionResultText(1), "Occur Error - Result : 1");
+  EXPECT_EQ(MirelAllianceBattle::ActionResultText(16), "Occur Error - Result : 16");
+  EXPECT_EQ(MirelAllianceBattle::ActionResultText(-1), "Occur Error - Result : -1");
+}
+
+TEST(AllianceBattleWindowBoundary, TheWeekdayFromTodayAndTheEndOfTheDay) {
+  const DateTime wednesday = Utc(2024, 1, 3, 10, 0);  // 2024-01-07 is a Sunday
+  using T = AllianceBattleInfo_Time;
+  EXPECT_EQ(*T::GetUtcDateTimeForTarget(wednesday, 0, "20:00:00"), Utc(2024, 1, 7, 20, 0));
+  // Today counts even when the time of day has passed.
+  EXPECT_EQ(*T::GetUtcDateTimeForTarget(wednesday, 3, "08:00:00"), Utc(2024, 1, 3, 8, 0));
+  EXPECT_EQ(*T::GetUtcDateTimeForTarget(wednesday, 3, "24:00:00"), Utc(2024, 1, 3, 23, 59, 59));
+  EXPECT_FALSE(T::GetUtcDateTimeForTarget(wednesday, 3, "x").has_value());
+  EXPECT_FALSE(T::GetUtcDateTimeForTarget(wednesday, 3, "").has_value());
+}
+
+class AllianceScheduleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetNow(Utc(2024, 1, 3, 10, 0));
+    schedule.SetLink({
+        .isAlarmOpen = [this] { return alarmOpen; },
+        .openAlarm = [this](int remain) { opened.push_back(remain); },
+        .closeAlarms = [this] { ++closed; },
+        .mayShowAlarm = [this] { return mayShow; },
+        .keepMatching = [this](bool keep) { matching.push_back(keep); },
+    });
+  }
+  void TearDown() override { DateTime::SetClock({}); }
+  static void SetNow(DateTime t) {
+    DateTime::SetClock([ticks = t.Ticks()] { return ticks; });
+  }
+  void Set(std::vector<std::tuple<int, const char*, const char*, int>> windows, bool housing = false) {
+    google::protobuf::RepeatedPtrField<KVNF::AllianceBattleInfo_Time> list;
+    for (const auto& [wday, start, end, index] : windows) {
+      KVNF::AllianceBattleInfo_Time* w = list.Add();
+      w->set_wday(wday);
+      w->set_starttime(start);
+      w->set_endtime(end);
+      w->set_table_index(index);
+      w->set_play_count(2);
+    }
+    schedule.Set(list, housing);
+  }
+
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  AllianceBattleInfo_Time schedule;
+  bool alarmOpen = false;
+  bool mayShow = true;
+  std::vector<int> opened;
+  int closed = 0;
+  std::vector<bool> matching;
+};
+
+TEST_F(AllianceScheduleTest, ARunningWindowShowsTheAlarmWithItsSecondsLeft) {
+  Set({{1, "09:00:00", "11:00:00", 4}, {3, "09:00:00", "11:00:00", 7}});
+  EXPECT_TRUE(schedule.IsBattleTime());
+  EXPECT_EQ(schedule.TableIndex(), 7);
+  EXPECT_EQ(opened, std::vector<int>{3600});
+  EXPECT_EQ(matching, std::vector<bool>{true});
+  EXPECT_EQ(schedule.WindowCount(), 2u);
+  EXPECT_NE(schedule.OpenTimeStr().find('\n'), std::string::npos);
+}
+
+TEST_F(AllianceScheduleTest, NoAlarmInThePrivateLandOrWhereItMayNotShow) {
+  Set({{3, "09:00:00", "11:00:00", 7}}, true);
+  EXPECT_FALSE(schedule.IsBattleTime());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(matching, std::vector<bool>{false});
+  mayShow = false;
+  Set({{3, "09:00:00", "11:00:00", 7}});
+  EXPECT_FALSE(schedule.IsBattleTime());
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(AllianceScheduleTest, AWindowEndedTodayIsNeitherRunningNorWatched) {
+  Set({{3, "06:00:00", "08:00:00", 7}});
+  EXPECT_FALSE(schedule.IsBattleTime());
+  EXPECT_FALSE(schedule.IsCheckAlram());
+}
+
+TEST_F(AllianceScheduleTest, AStartWithinSixHoursIsPolledEveryFiveSeconds) {
+  Set({{3, "15:59:00", "18:00:00", 9}});
+  EXPECT_TRUE(schedule.IsCheckAlram());
+  schedule.CheckTime(5.0f);
+  EXPECT_TRUE(opened.empty());
+  SetNow(Utc(2024, 1, 3, 16, 0));
+  schedule.CheckTime(4.0f);
+  EXPECT_TRUE(opened.empty());
+  alarmOpen = true;
+  schedule.CheckTime(1.0f);
+  EXPECT_TRUE(opened.empty());
+  alarmOpen = false;
+  schedule.CheckTime(5.0f);
+  EXPECT_EQ(opened, std::vector<int>{7200});
+  EXPECT_EQ(schedule.TableIndex(), 9);
+  EXPECT_FALSE(schedule.IsCheckAlram());
+}
+
+TEST_F(AllianceScheduleTest, AStartBeyondSixHoursIsNotWatched) {
+  Set({{3, "16:01:00", "18:00:00", 9}});
+  EXPECT_FALSE(schedule.IsCheckAlram());
+}
+
+TEST_F(AllianceScheduleTest, AWindowCrossingMidnightRunsUntilTheNextDay) {
+  SetNow(Utc(2024, 1, 3, 23, 30));
+  Set({{3, "23:00:00", "01:00:00", 5}});
+  EXPECT_TRUE(schedule.IsBattleTime());
+  EXPECT_EQ(opened, std::vector<int>{5400});
+}
+
+class AllianceBattleTest : public actortest::ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    self = SpawnSelf();
+  }
+  void TearDown() override {
+    MirelAllianceBattleMatchingControl::ReleaseDefault();
+    MirelAllianceWorldmap::ReleaseDefault();
+    MirelAllianceBattle::ReleaseDefault();
+    ActorTest::TearDown();
+  }
+  static KVNF::PCControlWaittingEntry Entry(int type, int status, std::int64_t duration, std::int64_t expire) {
+    KVNF::PCControlWaittingEntry e;
+    e.set_type(type);
+    e.set_status(status);
+    e.set_duration(duration);
+    e.set_expire_duration(expire);
+    return e;
+  }
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  MirelControlActor* self = nullptr;
+};
+
+TEST_F(AllianceBattleTest, TheLargerGroupIdIsRedOnBothSides) {
+  MirelAllianceBattle& battle = MirelAllianceBattle::Instance();
+  KVNF::PCControlAllianceBattle record;
+  record.set_enemy_group_id(9);
+  battle.OnPrePCControlAllianceBattle(record);
+  self->PlayerData().AllianceGroupID = 5;
+  EXPECT_EQ(battle.GetTeamColor(5), 1);
+  EXPECT_EQ(battle.GetTeamColor(9), 2);
+  EXPECT_TRUE(battle.IsMyTeam(5));
+  EXPECT_FALSE(battle.IsMyTeam(9));
+  record.set_enemy_group_id(5);
+  battle.OnPrePCControlAllianceBattle(record);
+  self->PlayerData().AllianceGroupID = 9;
+  EXPECT_EQ(battle.GetTeamColor(9), 2);
+  EXPECT_EQ(battle.GetTeamColor(5), 1);
+}
+
+TEST_F(AllianceBattleTest, WaitingInformationWithoutAnAlarmChangesNothing) {
+  MirelAllianceBattle& battle = MirelAllianceBattle::Instance();
+  self->PlayerData().AllianceGroupID = 3;
+  KVNF::PCControlAllianceBattle_Waitting info;
+  info.set_war_my_group_id(7);
+  info.set_war_enemy_group_id(8);
+  info.add_counts()->set_group_id(7);
+  battle.OnAllianceBallteWaittingInfo(info);
+  EXPECT_EQ(self->PlayerData().AllianceGroupID, 3);
+  EXPECT_EQ(battle.PCControlAliCtrl().enemy_group_id(), -1);
+}
+
+TEST_F(AllianceBattleTest, RepliesAreHandledOnlyAfterTheFirstRequest) {
+  MirelAllianceBattle& battle = MirelAllianceBattle::Instance();
+  EXPECT_FALSE(battle.IsNetworkCombine());
+  battle.SendAllianceBattbleActionReq(2);
+  EXPECT_TRUE(battle.IsNetworkCombine());
+  int told = 0;
+  battle.SendAllianceBattleInfoReq([&told](const KVNF::sc_alliance_battle_info_res&) { ++told; });
+  KVNF::sc_alliance_battle_info_res reply;
+  reply.add_reward_list()->mutable_item()->set_key(100);
+  battle.On_sc_alliance_battle_info_res(AGENTTYPE::FIELD, 0, reply);
+  EXPECT_EQ(told, 1);
+  ASSERT_NE(battle.Info_Res(), nullptr);
+  EXPECT_EQ(battle.Info_Res()->reward_list_size(), 1);
+}
+
+TEST_F(AllianceBattleTest, TheAllianceEntryBecomesTheMatchingState) {
+  MirelAllianceBattleMatchingControl* m = MirelAllianceBattleMatchingControl::getDefault();
+  std::vector<int> told;
+  auto callback = std::make_shared<const std::function<void(int)>>([&told](int s) { told.push_back(s); });
+  m->AddRefreshMatchEvent(callback);
+  m->AddRefreshMatchEvent(callback);
+  EXPECT_EQ(told, (std::vector<int>{-1, -1}));
+  told.clear();
+  m->EventWaittingEntryAddOrUpdateListener(Entry(6, 1, 1000, 10500));
+  EXPECT_EQ(m->Status(), 1);
+  EXPECT_EQ(m->RemainSecond(), 10);
+  EXPECT_EQ(told, std::vector<int>{1});
+  m->EventWaittingEntryAddOrUpdateListener(Entry(6, 1, 2000, 10500));
+  EXPECT_EQ(told, std::vector<int>{1});
+  // Another queue's entry leaves the alliance state as it is.
+  m->EventWaittingEntryAddOrUpdateListener(Entry(4, 0, 0, 0));
+  EXPECT_EQ(m->Status(), 1);
+  m->EventWaittingEntryAddOrUpdateListener(Entry(6, 1, 5000, 5000));
+  EXPECT_EQ(m->RemainSecond(), 0);
+  m->EventWaittingEntryAddOrUpdateListener(Entry(6, 3, 0, 0));
+  EXPECT_EQ(m->Status(), -1);
+  EXPECT_EQ(told, (std::vector<int>{1, -1}));
+  m->EventWaittingEntryAddOrUpdateListener(Entry(6, 0, 0, 0));
+  m->EventWaittingEntryDeleteListener(Entry(6, 0, 0, 0), 0);
+  EXPECT_EQ(told, (std::vector<int>{1, -1, 0, -1}));
+}
+
+TEST_F(AllianceBattleTest, JoiningSendsTheWindowsQueueUnlessThePlayerIsDown) {
+  MirelAllianceBattleMatchingControl* m = MirelAllianceBattleMatchingControl::getDefault();
+  m->SendAllianceMatching();
+  m->SendCancelAllianceMatching();
+  EXPECT_TRUE(fieldGuildsParties.Has("SendPartyMatching(ALLIANCE#-1,6,1)"));
+  EXPECT_TRUE(fieldGuildsParties.Has("SendPartyMatching(ALLIANCE#-1,6,2)"));
+}
+
+TEST(MirelAllianceWorldmap, HeadingsComeIntoOneTurn) {
+  EXPECT_FLOAT_EQ(MirelAllianceWorldmap::NormalizeDegrees(90), 90);
+  EXPECT_FLOAT_EQ(MirelAllianceWorldmap::NormalizeDegrees(-90), 270);
+  EXPECT_FLOAT_EQ(MirelAllianceWorldmap::NormalizeDegrees(360), 0);
+  EXPECT_FLOAT_EQ(MirelAllianceWorldmap::NormalizeDegrees(630), 270);
+}
+
+TEST(UIAllianceBattleAlram, TheTimeLeftShowsHoursOnlyFromAnHour) {
+  EXPECT_EQ(UIAllianceBattleAlram::RemainText(3900), "01:05:00");
+  EXPECT_EQ(UIAllianceBattleAlram::RemainText(3599), "59:59");
+}
+
+}  // namespace
