@@ -39,6 +39,7 @@ TEST(DevFieldAllianceWindow, MinutesAroundNowStayWithinTheDay) {
 class DevFieldAllianceTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void Adjust(DevFieldScenario& scenario) override {
+    scenario.alliance["windows"] = nlohmann::json::parse(R"([{"fromMin": -30, "toMin": 60, "tableIndex": 1}])");
     scenario.alliance["minPlayers"] = 2;
     scenario.alliance["enterMs"] = 100;
     scenario.alliance["waitMs"] = 100;
@@ -125,6 +126,14 @@ TEST_F(DevFieldAllianceTest, ACancelledJoinLeavesTheQueue) {
   Queue(*dev, A::kCancel);
   Queue(*peer, A::kRequest);
   EXPECT_FALSE(Stage(*peer, A::kWait, 500));
+}
+
+TEST_F(DevFieldAllianceTest, AJoinOutsideEveryWindowIsRefused) {
+  // The main road's own window opens five minutes later.
+  std::optional<DevFieldScenario> later = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json");
+  ASSERT_TRUE(later);
+  field->SetScenario(*later);
+  Queue(*dev, A::kRequest, A::kNotOpen);
 }
 
 TEST_F(DevFieldAllianceTest, TheInformationNamesTheRewards) {

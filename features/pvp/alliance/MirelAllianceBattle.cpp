@@ -59,7 +59,11 @@ const MirelNetworkMethodTable<MirelAllianceBattle>& MirelAllianceBattle::Network
 MirelAllianceBattle::MirelAllianceBattle() : _resultTimerHash(MirelUtil::GetGuidHashString()) {
   _battleInfoTime.SetLink({
       .isAlarmOpen = [] { return UIAllianceBattleAlram::IsOpened(); },
-      .openAlarm = [](int remainSec) { UIAllianceBattleAlram::OpenUnderHud(remainSec); },
+      .openAlarm =
+          [](int remainSec) {
+            if (!UIAllianceBattleAlram::OpenUnderHud(remainSec))
+              engine::Log::Warning("alliance", "the battle alarm could not open");
+          },
       .closeAlarms = [] { UIAllianceBattleAlram::CloseAll(true); },
       .mayShowAlarm = [this] { return MayShowAlarm(); },
       .keepMatching =

@@ -50,12 +50,14 @@ void UIAllianceBattleAlram::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({380, 240});
   auto* view = root.AddComponent<UIAllianceBattleAlram>();
-  engine::Image* panel = P::Panel(root.transform(), "_root", {380, 240}, {-420, 120}, 0.8f);
+  engine::Image* panel = P::Panel(root.transform(), "_root", {380, 240}, {0, 0}, 0.8f);
   view->_root = panel->sceneObject();
   engine::Transform* body = panel->sceneObject()->transform();
-  view->_button = P::Button(body, "_button", {380, 80}, {0, 80});
-  view->_descriptionText = P::Label(body, "_descriptionText", {360, 30}, {0, 95}, 20);
-  view->_remainTimeText = P::Label(body, "_remainTimeText", {360, 30}, {0, 62}, 24);
+  engine::Button* button = P::Button(body, "_button", {380, 80}, {0, 80});
+  view->_button = button;
+  engine::Transform* face = button->sceneObject()->transform();
+  view->_descriptionText = P::Label(face, "_descriptionText", {360, 30}, {0, 15}, 20);
+  view->_remainTimeText = P::Label(face, "_remainTimeText", {360, 30}, {0, -18}, 24);
   BuildSide(body, *view, false);
   BuildSide(body, *view, true);
   BuildEnterProcess(body, *view);

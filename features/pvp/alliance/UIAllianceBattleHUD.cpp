@@ -47,7 +47,7 @@ void UIAllianceBattleHUD::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 140});
   auto* view = root.AddComponent<UIAllianceBattleHUD>();
-  engine::Image* panel = P::Panel(root.transform(), "uiAllianceWarTopInfo", {640, 140}, {0, 250}, 0.6f);
+  engine::Image* panel = P::Panel(root.transform(), "uiAllianceWarTopInfo", {640, 140}, {0, 0}, 0.6f);
   auto* info = panel->sceneObject()->AddComponent<UIAllianceBattleTopInfo>();
   view->uiAllianceWarTopInfo = info;
   engine::Transform* body = panel->sceneObject()->transform();

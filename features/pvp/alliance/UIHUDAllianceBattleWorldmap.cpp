@@ -26,7 +26,7 @@ void UIHUDAllianceBattleWorldmap::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({240, 240});
   auto* view = root.AddComponent<UIHUDAllianceBattleWorldmap>();
-  engine::Image* map = P::Panel(root.transform(), "map", {240, 240}, {500, 220}, 0.5f);
+  engine::Image* map = P::Panel(root.transform(), "map", {240, 240}, {0, 0}, 0.5f);
   engine::Transform* body = map->sceneObject()->transform();
   for (int i = 0; i < kOcupancyIconCount; ++i) {
     const std::string name = "ocupancyIcon" + std::to_string(i);
