@@ -50,8 +50,7 @@ class AllianceRoadTest : public LocalRoadTest {
   void SetUp() override {
     LocalRoadTest::SetUp();
     std::string error;
-    std::optional<devfield::DevFieldScenario> scenario =
-        devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    std::optional<devfield::DevFieldScenario> scenario = LocalFieldServers::MainRoadScenario(&error);
     ASSERT_TRUE(scenario) << error;
     // The main road's window opens five minutes after a relay start: here it runs now.
     scenario->alliance["windows"] = nlohmann::json::parse(R"([{"fromMin": -30, "toMin": 60, "tableIndex": 1}])");
