@@ -13,6 +13,11 @@
 #include "features/pvp/alliance/MirelAllianceContext.h"
 #include "features/pvp/alliance/MirelAllianceWorldmap.h"
 #include "features/pvp/alliance/UIAllianceBattleAlram.h"
+#include "features/pvp/alliance/UIAllianceBattleResult.h"
+#include "features/pvp/alliance/UIAllianceBattleTopInfo.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RichTextLabel.h"
+#include "tools/tablebuilder/FixtureTables.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/testing/RecordingConnector.h"
@@ -267,6 +272,134 @@ TEST(MirelAllianceWorldmap, HeadingsComeIntoOneTurn) {
 TEST(UIAllianceBattleAlram, TheTimeLeftShowsHoursOnlyFromAnHour) {
   EXPECT_EQ(UIAllianceBattleAlram::RemainText(3900), "01:05:00");
   EXPECT_EQ(UIAllianceBattleAlram::RemainText(3599), "59:59");
+}
+
+}  // namespace
+
+namespace {
+
+// The score control and the occupation points against a local player of
+// group `own`; the HUD's top info is a component of the test's own.
+class AllianceScoreTest : public actortest::ActorTest {
+ protected:
+  void AddTables(tablebuilder::FixtureTables& t) override {
+    t.Add("GameSystemValueData", R"([{"id": 313, "keyString": "max", "value": 20},
+                                     {"id": 314, "keyString": "min", "value": 5}])");
+  }
+  void SetUp() override {
+    ActorTest::SetUp();
+    self = SpawnSelf();
+  }
+  void TearDown() override {
+    MirelAllianceWorldmap::ReleaseDefault();
+    MirelAllianceBattle::ReleaseDefault();
+    ActorTest::TearDown();
+  }
+  static KVNF::PCControlAllianceBattle Stage(int status, std::int64_t enemy, std::int64_t remainMs = 0) {
+    KVNF::PCControlAllianceBattle r;
+    r.set_status(status);
+    r.set_enemy_group_id(enemy);
+    r.set_remained_time(remainMs);
+    r.set_my_team_count(2);
+    r.set_enemy_team_count(3);
+    r.set_my_team_point(10);
+    r.set_enemy_team_point(20);
+    r.set_max_point(100);
+    return r;
+  }
+  static KVNF::PCAllianceBattleOcupancyActorStatus Point(int status, std::int64_t owner, std::int64_t by = 0) {
+    KVNF::PCAllianceBattleOcupancyActorStatus s;
+    s.set_ocupancy_status(status);
+    s.set_owner_group_id(owner);
+    s.set_ing_group_id(owner);
+    s.set_owner_group_aid(by);
+    s.set_stay_time(1000);
+    s.set_stay_total_time(4000);
+    return s;
+  }
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  MirelControlActor* self = nullptr;
+};
+
+TEST_F(AllianceScoreTest, TheLargerGroupIsRedAndPlayShowsItsStartMessageOnce) {
+  PCControlAlliBattleControl& score = MirelAllianceBattle::Instance().PCControlAliCtrl();
+  self->PlayerData().AllianceGroupID = 3;
+  score.Set(Stage(3, 8, 600000));
+  EXPECT_EQ(score.myTeamType(), 0);
+  EXPECT_EQ(score.enemyTeamType(), 1);
+  EXPECT_FLOAT_EQ(score.remained_time(), 599.0f);
+  EXPECT_EQ(score.my_team_point(), 10);
+  score.Set(Stage(3, 8, 500));
+  EXPECT_FLOAT_EQ(score.remained_time(), 0.0f);
+  EXPECT_EQ(fieldHud.Count("OpenTopMessage(" + StringsFace::Text("alli_war_play_msg2")), 1);
+  // Staying on the war map keeps the start as shown; leaving forgets it.
+  score.Clear(true);
+  score.Set(Stage(3, 8, 1000));
+  EXPECT_EQ(fieldHud.Count("OpenTopMessage(" + StringsFace::Text("alli_war_play_msg2")), 1);
+  score.Clear(false);
+  EXPECT_FALSE(score.IsStartedPlay());
+  self->PlayerData().AllianceGroupID = 8;
+  score.Set(Stage(1, 3));
+  EXPECT_EQ(score.myTeamType(), 1);
+  EXPECT_EQ(score.enemyTeamType(), 0);
+  EXPECT_EQ(score.my_team_point(), -1) << "points come only in play";
+}
+
+TEST_F(AllianceScoreTest, ACaptureJustCompletedIsAnnouncedOnceAndColoursCountForTheirSide) {
+  MirelAllianceBattle& battle = MirelAllianceBattle::Instance();
+  self->PlayerData().AllianceGroupID = 3;
+  KVNF::PCControlAllianceBattle pre;
+  pre.set_enemy_group_id(8);
+  battle.OnPrePCControlAllianceBattle(pre);
+  const std::int64_t me = self->InstanceID();
+  const std::string announced = "OpenTopMessage(" + StringsFace::Text("alli_war_play_msg1");
+  battle.OnPCAllianceBattleOcupancyActorStatus(701, Point(1, 3));
+  EXPECT_TRUE(fieldPresentation.Has("PlayFlagGauge(701,1,1,4)"));
+  battle.OnPCAllianceBattleOcupancyActorStatus(701, Point(2, 3, me));
+  EXPECT_TRUE(fieldPresentation.Has("ClearFlagGauge(701,1)"));
+  EXPECT_EQ(fieldHud.Count(announced), 1);
+  EXPECT_EQ(fieldChat.Count("PushChatingItemContext(8,"), 1);
+  // Taken again by the same player: coloured, not announced.
+  battle.OnPCAllianceBattleOcupancyActorStatus(701, Point(1, 3));
+  battle.OnPCAllianceBattleOcupancyActorStatus(701, Point(2, 3, me));
+  EXPECT_EQ(fieldHud.Count(announced), 1);
+  // Straight to held, without a capture seen: not announced.
+  battle.OnPCAllianceBattleOcupancyActorStatus(702, Point(2, 3, me));
+  battle.OnPCAllianceBattleOcupancyActorStatus(703, Point(2, 8, 99));
+  EXPECT_EQ(fieldHud.Count(announced), 1);
+  const auto& items = battle.OcupancyStatusCtrl().ActorStatusDatas();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items.at(701).teamColor, 1);
+  EXPECT_EQ(items.at(703).teamColor, 2);
+  EXPECT_EQ(MirelAllianceWorldmap::getDefault()->OcupancyActors(), (std::vector<std::int64_t>{701, 702, 703}));
+  // A relay start elsewhere forgets the points.
+  battle.OnRelayStartRes();
+  EXPECT_TRUE(battle.OcupancyStatusCtrl().ActorStatusDatas().empty());
+  EXPECT_FALSE(battle.IsAllianceMap());
+}
+
+TEST_F(AllianceScoreTest, ThePlayerCountTurnsRedBelowTheMinimum) {
+  engine::SceneObject* root = engine::SceneObject::Create("top");
+  auto* top = root->AddComponent<UIAllianceBattleTopInfo>();
+  top->blueTeamUserRemainText = root->AddComponent<engine::RichTextLabel>();
+  top->SetReadyRemainUser(0, 4);
+  EXPECT_EQ(top->blueTeamUserRemainText->text(), "(<color=red>4</color>/20)");
+  top->SetReadyRemainUser(0, 5);
+  EXPECT_EQ(top->blueTeamUserRemainText->text(), "(5/20)");
+  engine::SceneObject::DestroyImmediate(root);
+}
+
+TEST(UIAllianceBattleResult, TheWinnersSideFollowsTheResultAndThePlayersSide) {
+  EXPECT_TRUE(UIAllianceBattleResult::IsWinnerBlue(1, 0));
+  EXPECT_FALSE(UIAllianceBattleResult::IsWinnerBlue(1, 1));
+  EXPECT_TRUE(UIAllianceBattleResult::IsWinnerBlue(2, 1)) << "the red player lost to blue";
+  EXPECT_FALSE(UIAllianceBattleResult::IsWinnerBlue(2, 0));
+  EXPECT_TRUE(UIAllianceBattleResult::IsWinnerBlue(0, 1));
 }
 
 }  // namespace

@@ -109,8 +109,7 @@ void UIAllianceBattleResult::SetData(const KVNF::PCControlAllianceBattle& record
     P::Show(draw.Get(), true);
     SetTitle(titleText.Get(), engine::Color::White(), StringsFace::Text("alli_war_result_desc14"));
   } else {
-    const bool winnerIsBlue = !((outcome == 1 && score.myTeamType() != 0) || (outcome == 2 && score.myTeamType() == 0));
-    if (winnerIsBlue)
+    if (IsWinnerBlue(outcome, score.myTeamType()))
       SetTitle(titleText.Get(), engine::Color(0, 0, 1, 1), P::Format("alli_war_result_desc0", {named}));
     else SetTitle(titleText.Get(), engine::Color(1, 0, 0, 1), P::Format("alli_war_result_desc1", {named}));
   }
@@ -121,6 +120,12 @@ void UIAllianceBattleResult::SetData(const KVNF::PCControlAllianceBattle& record
   RefreshUserRankScrollView();
   _remainTimeParamStr = StringsFace::Text("alli_war_result_desc12");
   PlayRemainTimer(static_cast<float>(static_cast<double>(record.remained_time()) * 0.001));
+}
+
+bool UIAllianceBattleResult::IsWinnerBlue(int result, int myTeamType) {
+  if (result == 1) return myTeamType == 0;
+  if (result == 2) return myTeamType != 0;
+  return true;
 }
 
 std::string UIAllianceBattleResult::UserLine(const KVNF::PCControlAllianceBattle_PlayerResult& player) {

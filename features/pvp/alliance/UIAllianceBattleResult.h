@@ -33,6 +33,9 @@ class UIAllianceBattleResult : public Core::UI::BaseUIView<UIAllianceBattleResul
   void ShowWinOrLose();
   void ShowPointPanel();
   void PlayRemainTimer(float remainTime);
+  // Whether the winner of a result (1 the player's side, 2 the enemy) is
+  // the blue side; every other result counts as blue.
+  static bool IsWinnerBlue(int result, int myTeamType);
   // One statistics line of a player.
   static std::string UserLine(const KVNF::PCControlAllianceBattle_PlayerResult& player);
   const std::vector<KVNF::PCControlAllianceBattle_PlayerResult>& PlayerResults() const { return _playerResultPackets; }
