@@ -16,6 +16,7 @@
 #include "features/pvp/alliance/UIAllianceBattlePanel.h"
 #include "features/pvp/alliance/UIAllianceBattleResult.h"
 #include "features/pvp/alliance/UIHUDAllianceBattleWorldmap.h"
+#include "features/pvp/alliance/UIHUDAllianceIndicator.h"
 #include "features/pvp/hud/UIHUDPvP.h"
 #include "features/pvp/hud/UIHUDPvPCharacterInformation.h"
 #include "features/pvp/hud/UIHUDPvPMatch.h"
@@ -91,6 +92,7 @@ MirelPvp::MirelPvp() {
   RegisterView<UIAllianceBattleAlram>();
   RegisterView<UIAllianceBattlePanel>();
   RegisterView<UIHUDAllianceBattleWorldmap>();
+  RegisterTemplate<UIHUDAllianceIndicator>();
   RegisterTemplate<UIPvPPanel>();
   RegisterTemplate<UIPvPInfoPopup>();
   RegisterTemplate<UIPvPRankingPopup>();
@@ -117,6 +119,7 @@ MirelPvp::~MirelPvp() {
   MirelAllianceBattleMatchingControl::ReleaseDefault();
   MirelAllianceWorldmap::ReleaseDefault();
   MirelAllianceBattle::ReleaseDefault();
+  UIHUDAllianceIndicator::ReleaseDefault();
   MirelPK::Reset();
   MirelPvpManager::SetHudLink({});
 }

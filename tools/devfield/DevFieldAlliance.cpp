@@ -137,7 +137,10 @@ void DevFieldAlliance::OnAction(DevFieldCall& call) {
   call.Answer(res);
   if (req.action() != kActionExit) return;
   nlohmann::json& battle = Battle(call.World())["battle"];
-  if (battle.contains("members")) battle["members"].erase(std::to_string(call.Session().characterId));
+  if (!battle.contains("members")) return;
+  battle["members"].erase(std::to_string(call.Session().characterId));
+  // The last one out ends the battle without a result.
+  if (battle["members"].empty()) battle = nlohmann::json::object();
 }
 
 // ---- the queue ----
@@ -183,8 +186,7 @@ void DevFieldAlliance::Match(DevFieldCall& call) {
   if (static_cast<int>(queue.size()) < std::max(1, Int(s, "minPlayers", 1))) return;
   if (shared["battle"].value("status", kNone) != kNone) return;
   nlohmann::json battle = {{"status", kWait}, {"points", nlohmann::json::object()},
-                           {"score", {{"1", 0}, {"2", 0}}}, {"members", nlohmann::json::object()},
-                           {"startMs", DevFieldWorld::NowMs()}};
+                           {"score", {{"1", 0}, {"2", 0}}}, {"members", nlohmann::json::object()}};
   int order = 0;
   for (const nlohmann::json& id : queue) {
     const std::int64_t group = order++ % 2 == 0 ? kBlueGroup : kRedGroup;
@@ -231,6 +233,7 @@ void DevFieldAlliance::Match(DevFieldCall& call) {
   PushStage(world, kCountdown, countdownMs, enterMs + waitMs);
   PushStage(world, kPlay, Int(s, "playSec", 600) * 1000LL, enterMs + waitMs + countdownMs);
   shared["battle"]["status"] = kPlay;
+  shared["battle"]["playFromMs"] = DevFieldWorld::NowMs() + enterMs + waitMs + countdownMs;
 }
 
 void DevFieldAlliance::PushStage(DevFieldWorld& world, int status, std::int64_t remainMs, int delayMs) {
@@ -291,6 +294,7 @@ void DevFieldAlliance::Capture(const DevFieldCall& call, std::int64_t point) {
   const std::int64_t self = call.Session().characterId;
   const std::int64_t group = GroupOf(battle, self);
   if (battle.value("status", kNone) != kPlay || group == 0) return;
+  if (DevFieldWorld::NowMs() < battle.value("playFromMs", std::int64_t{0})) return;  // not playing yet
   nlohmann::json& held = battle["points"][std::to_string(point)];
   if (!held.is_object()) held = nlohmann::json::object();
   if (held.value("owner", std::int64_t{0}) == group || held.value("taking", false)) return;
@@ -321,7 +325,7 @@ void DevFieldAlliance::Capture(const DevFieldCall& call, std::int64_t point) {
     }
   }
   const std::int64_t playMs = Int(s, "playSec", 600) * 1000LL;
-  const std::int64_t elapsed = DevFieldWorld::NowMs() - battle.value("startMs", DevFieldWorld::NowMs());
+  const std::int64_t elapsed = DevFieldWorld::NowMs() - battle.value("playFromMs", DevFieldWorld::NowMs());
   PushStage(world, kPlay, std::max<std::int64_t>(0, playMs - elapsed), captureMs);
   bool allHeld = true;
   for (const nlohmann::json& p : s.value("points", nlohmann::json::array()))

@@ -15,6 +15,7 @@
 #include "features/pvp/alliance/UIAllianceBattleAlram.h"
 #include "features/pvp/alliance/UIAllianceBattleResult.h"
 #include "features/pvp/alliance/UIAllianceBattleTopInfo.h"
+#include "features/pvp/alliance/UIHUDAllianceIndicator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -400,6 +401,29 @@ TEST(UIAllianceBattleResult, TheWinnersSideFollowsTheResultAndThePlayersSide) {
   EXPECT_TRUE(UIAllianceBattleResult::IsWinnerBlue(2, 1)) << "the red player lost to blue";
   EXPECT_FALSE(UIAllianceBattleResult::IsWinnerBlue(2, 0));
   EXPECT_TRUE(UIAllianceBattleResult::IsWinnerBlue(0, 1));
+}
+
+}  // namespace
+
+namespace {
+
+class AllianceIndicatorTest : public actortest::ActorTest {};
+
+TEST_F(AllianceIndicatorTest, MarksAreTakenInOrderAndGivenBackFromTheLast) {
+  engine::SceneObject* root = engine::SceneObject::Create("indicator");
+  UIHUDAllianceIndicator::BuildTemplate(*root);
+  auto* panel = root->GetComponent<UIHUDAllianceIndicator>();
+  ASSERT_NE(panel, nullptr);
+  Frame();
+  panel->SetEnemyPostion(0, 10, 20);
+  panel->SetEnemyPostion(1, 30, 40);
+  panel->SetEnemyPostion(3, 0, 0);  // past the next free mark: refused
+  EXPECT_EQ(panel->ActiveCount(), 2);
+  panel->SetEnemyPostion(0, 11, 21);
+  EXPECT_EQ(panel->ActiveCount(), 2);
+  panel->SetEnemyCount(5);
+  EXPECT_EQ(panel->ActiveCount(), 0);
+  engine::SceneObject::DestroyImmediate(root);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "features/pvp/alliance/UIAllianceBattleHUD.h"
 #include "features/pvp/alliance/UIAllianceBattleResult.h"
 #include "features/pvp/alliance/UIAllianceBattleTopInfo.h"
+#include "features/pvp/alliance/UIHUDAllianceIndicator.h"
 #include "features/pvp/hud/UIHUDPvPStart.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -228,6 +229,7 @@ void MirelAllianceBattle::OnRelayStartRes() {
     MirelAllianceWorldmap::getDefault()->Hide();
     MirelAllianceWorldmap::ReleaseDefault();
   }
+  if (UIHUDAllianceIndicator::GetDefault()) UIHUDAllianceIndicator::ReleaseDefault();
   if (_isMinimapHide) {
     _isMinimapHide = false;
     HudFace::Get().ShowMinimapNpcTarget(true);
