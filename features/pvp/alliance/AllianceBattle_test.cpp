@@ -8,6 +8,7 @@
 #include "actor/MirelControlActor.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "features/pvp/alliance/AllianceBattleInfo_Time.h"
+#include "features/pvp/alliance/AllianceMatchingFollower.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
 #include "features/pvp/alliance/MirelAllianceBattleMatchingControl.h"
 #include "features/pvp/alliance/MirelAllianceContext.h"
@@ -424,6 +425,28 @@ TEST_F(AllianceIndicatorTest, MarksAreTakenInOrderAndGivenBackFromTheLast) {
   panel->SetEnemyCount(5);
   EXPECT_EQ(panel->ActiveCount(), 0);
   engine::SceneObject::DestroyImmediate(root);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllianceBattleTest, AFollowerIsToldTheStatusAtOnceAndStopsEvenAfterARelease) {
+  AllianceMatchingFollower follower;
+  std::vector<int> statuses, seconds;
+  follower.Follow([&](int s) { statuses.push_back(s); }, [&](int s) { seconds.push_back(s); });
+  EXPECT_EQ(statuses, std::vector<int>{-1});
+  MirelAllianceBattleMatchingControl::getDefault()->EventWaittingEntryAddOrUpdateListener(Entry(6, 0, 0, 0));
+  MirelAllianceBattleMatchingControl::getDefault()->EventWaittingEntryDeleteListener(Entry(6, 0, 0, 0), 0);
+  EXPECT_EQ(statuses, (std::vector<int>{-1, 0, -1}));
+  EXPECT_EQ(seconds, std::vector<int>{0});
+  follower.Stop();
+  MirelAllianceBattleMatchingControl::getDefault()->EventWaittingEntryAddOrUpdateListener(Entry(6, 0, 0, 0));
+  EXPECT_EQ(statuses.size(), 3u);
+  follower.Follow([&](int s) { statuses.push_back(s); }, [](int) {});
+  MirelAllianceBattleMatchingControl::ReleaseDefault();
+  follower.Stop();
+  EXPECT_FALSE(MirelAllianceBattleMatchingControl::IsDefault());
 }
 
 }  // namespace

@@ -80,26 +80,19 @@ void UIAllianceBattleAlram::Start() {
       if (UIAllianceBattleAlram* alarm = self.Get()) alarm->OpenAlliancePanelUI();
     });
   }
-  Matching* matching = Matching::getDefault();
-  _enteringToken = matching->OnEnteringRemainTimeEvent().Add([self](int seconds) {
-    if (UIAllianceBattleAlram* alarm = self.Get()) alarm->OnUpdateEnteringText(seconds);
-  });
-  _refresh = std::make_shared<const std::function<void(int)>>([self](int status) {
-    if (UIAllianceBattleAlram* alarm = self.Get()) alarm->RefreshMatching(status);
-  });
-  _subscribed = true;
-  matching->AddRefreshMatchEvent(_refresh);
+  _matching.Follow(
+      [self](int status) {
+        if (UIAllianceBattleAlram* alarm = self.Get()) alarm->RefreshMatching(status);
+      },
+      [self](int seconds) {
+        if (UIAllianceBattleAlram* alarm = self.Get()) alarm->OnUpdateEnteringText(seconds);
+      });
   if (UICommonEnterProcess* strip = _enterProcess.Get())
     strip->OnClickCancelEvent = [] { Matching::getDefault()->SendCancelAllianceMatching(); };
 }
 
 void UIAllianceBattleAlram::OnDestroy() {
-  if (_subscribed) {
-    Matching* matching = Matching::getDefault();
-    matching->OnEnteringRemainTimeEvent().Remove(_enteringToken);
-    matching->RemoveRefreshMatchEvent(_refresh);
-    _subscribed = false;
-  }
+  _matching.Stop();
   if (!_remainTimerHash.empty()) MirelTimerEvent::Stop(_remainTimerHash, false);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "features/pvp/alliance/MirelAllianceBattleMatchingControl.h"
+#include "features/pvp/alliance/AllianceMatchingFollower.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
@@ -68,7 +68,5 @@ class UIAllianceBattleAlram : public Core::UI::BaseUIView<UIAllianceBattleAlram>
   void OnFinishRemainTimeText();
 
   std::string _remainTimerHash;
-  MirelAllianceBattleMatchingControl::RefreshCallback _refresh;
-  engine::EventToken _enteringToken{};
-  bool _subscribed = false;
+  AllianceMatchingFollower _matching;
 };

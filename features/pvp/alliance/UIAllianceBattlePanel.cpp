@@ -78,15 +78,13 @@ void UIAllianceBattlePanel::Start() {
     });
   }
   SetTimeStatusText(MirelAllianceBattle::Instance().TimeInfo().OpenTimeStr());
-  Matching* matching = Matching::getDefault();
-  _enteringToken = matching->OnEnteringRemainTimeEvent().Add([self](int seconds) {
-    if (UIAllianceBattlePanel* panel = self.Get()) panel->OnUpdateEnteringText(seconds);
-  });
-  _refresh = std::make_shared<const std::function<void(int)>>([self](int status) {
-    if (UIAllianceBattlePanel* panel = self.Get()) panel->RefreshMatching(status);
-  });
-  _subscribed = true;
-  matching->AddRefreshMatchEvent(_refresh);
+  _matching.Follow(
+      [self](int status) {
+        if (UIAllianceBattlePanel* panel = self.Get()) panel->RefreshMatching(status);
+      },
+      [self](int seconds) {
+        if (UIAllianceBattlePanel* panel = self.Get()) panel->OnUpdateEnteringText(seconds);
+      });
   for (const engine::Ref<engine::Button>& lock : mapLockButtons) {
     if (engine::Button* button = lock.Get())
       button->onClick.Add([] { HudFace::Get().OpenTopMessageByKey("party_board_msg_05"); });
@@ -98,13 +96,7 @@ void UIAllianceBattlePanel::OnEnable() {
   Show();
 }
 
-void UIAllianceBattlePanel::OnDestroy() {
-  if (!_subscribed) return;
-  Matching* matching = Matching::getDefault();
-  matching->OnEnteringRemainTimeEvent().Remove(_enteringToken);
-  matching->RemoveRefreshMatchEvent(_refresh);
-  _subscribed = false;
-}
+void UIAllianceBattlePanel::OnDestroy() { _matching.Stop(); }
 
 void UIAllianceBattlePanel::Show() {
   P::Show(root.Get(), true);

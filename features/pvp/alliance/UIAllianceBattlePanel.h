@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "features/pvp/alliance/MirelAllianceBattleMatchingControl.h"
+#include "features/pvp/alliance/AllianceMatchingFollower.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 
@@ -72,7 +72,5 @@ class UIAllianceBattlePanel : public Core::UI::BaseUIView<UIAllianceBattlePanel>
  private:
   void MakeMapList();
 
-  MirelAllianceBattleMatchingControl::RefreshCallback _refresh;
-  engine::EventToken _enteringToken{};
-  bool _subscribed = false;
+  AllianceMatchingFollower _matching;
 };
