@@ -20,6 +20,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/UIRichText.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "services/testing/RecordingConnector.h"
@@ -447,6 +448,20 @@ TEST_F(AllianceBattleTest, AFollowerIsToldTheStatusAtOnceAndStopsEvenAfterARelea
   MirelAllianceBattleMatchingControl::ReleaseDefault();
   follower.Stop();
   EXPECT_FALSE(MirelAllianceBattleMatchingControl::IsDefault());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIAllianceBattleResult, APlayersNameIsShownAsTextNeverAsMarkup) {
+  KVNF::PCControlAllianceBattle_PlayerResult player;
+  player.set_name("<color=red>Boss</color>");
+  player.set_total_point(7);
+  const std::string line = UIAllianceBattleResult::UserLine(player);
+  EXPECT_EQ(line.find("<color=red>Boss"), std::string::npos) << line;
+  EXPECT_NE(line.find(UIRichText::Escape("<color=red>Boss</color>")), std::string::npos) << line;
+  MirelAllianceBattle::ReleaseDefault();
 }
 
 }  // namespace
