@@ -20,6 +20,7 @@
 #include "features/chat/post/PilotPostBoxStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/party/PilotPartyStep.h"
+#include "features/pvp/PilotAllianceStep.h"
 #include "features/pvp/PilotPvpStep.h"
 #include "features/rankings/PilotRankingStep.h"
 #include "features/servants/PilotServantStep.h"
@@ -70,6 +71,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotStampStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());
+  steps.push_back(std::make_unique<PilotAllianceStep>());
   steps.push_back(std::make_unique<PilotRankingStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());

@@ -31,6 +31,7 @@
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
 #include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldAlliance.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldRanking.h"
 #include "tools/devfield/DevFieldGuild.h"
@@ -83,6 +84,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPictorialBook::Register,
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
+    DevFieldAlliance::Register,
     DevFieldRanking::Register,
     DevFieldPrivateLand::Register,
 };
