@@ -18,8 +18,11 @@
 #include "features/cashshop/ui/UICashShopPageGroupItem.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
+#include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "features/cashshop/ui/UIDailyFreeRewardInfoPopup.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/Manager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -55,10 +58,13 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UICashShopPageGroupItem>();
   RegisterTemplate<UICashShopPageLoaderMonthlyPack>();
   RegisterTemplate<UICashShopPageItem>();
+  RegisterTemplate<UICashShopPageLoaderSummonPack>();
+  RegisterTemplate<UIDailyFreeRewardInfoPopup>();
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();
   CashItemDailyFreePopup::Register();
   UICashItemAdFreePopup::Register();
+  Core::UI::Manager::Register<UIDailyFreeRewardInfoPopup>();
   manager_.SetAdsService(&ads_);
   frameHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate,
                                             [this] {

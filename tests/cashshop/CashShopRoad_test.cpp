@@ -1,6 +1,6 @@
 // The assembled client against the local servers, on the manual clock over
-// loopback: the cash shop opens on its first active page with one slot per
-// product, the potion pack's slot opens its package popup, and buying it
+// loopback: the cash shop opens on its first tab and first active page, with
+// one slot per product, the potion pack's slot opens its package popup, and buying it
 // with gold puts the potions in the bag once the server has answered; the
 // gold is taken by the server, and the pack's account limit counts down;
 // the second page's daily gift is taken free through the daily-free popup,
@@ -24,6 +24,10 @@
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "features/cashshop/ui/UICashShopPanel_Control.h"
+#include "features/cashshop/ui/UILeftIndexItem.h"
+#include "features/cashshop/ui/UILeftIndexList.h"
+#include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "services/CashShopFace.h"
 #include "services/ItemsFace.h"
 #include "net/connector/DEZConnector.h"
@@ -73,6 +77,13 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
   CashShopFace::Get().OpenCashShopPanel();
   ASSERT_TRUE(Pump([] { return ShownGrid() != nullptr; }, 600)) << "the shop never showed its first page";
   EXPECT_EQ(UICashShopPanel::GetDefault()->CurrentPage(), 1);
+  // It opens on its first tab, whose left list holds the tab's active pages.
+  UICashShopPanel* shop = UICashShopPanel::GetDefault();
+  ASSERT_TRUE(Pump([&] { return shop->tabStrip->SelectedIndex() == 0; }, 600)) << "no tab was selected";
+  EXPECT_EQ(shop->CurrentCategoryIndex(), 0);
+  ASSERT_TRUE(Pump([&] { return shop->control->_uiLeftIndexList->Count() == 3; }, 600)) << "the page list is short";
+  EXPECT_TRUE(shop->control->_uiLeftIndexList->Cell(0)->IsSelected());
+  EXPECT_EQ(shop->control->_uiLeftIndexList->Cell(0)->Label(), "Packs");
   EXPECT_EQ(ShownGrid()->List()->GetItemTotalCount(), 2);
   UICashShopPageItem* slot = SlotOf(kPotionPack);
   ASSERT_TRUE(slot);

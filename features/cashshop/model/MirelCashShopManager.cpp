@@ -7,7 +7,11 @@
 #include "data/rows/GameCashShopData.h"
 #include "data/rows/GameItemData.h"
 #include "data/strings/GameStringData.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "services/AssetsFace.h"
 #include "core/MirelHelper.h"
 #include "features/cashshop/ads/GoogleRewardAdsService.h"
 #include "features/cashshop/model/CashShopResultCode.h"
@@ -727,4 +731,27 @@ void MirelCashShopManager::On_sc_ad_info_res(AGENTTYPE /*agent*/, std::int64_t /
   std::function<void(const KVNF::sc_ad_info_res&)> callback = std::move(_OnReceivedAdInfo);
   _OnReceivedAdInfo = nullptr;
   if (callback) callback(msg);
+}
+
+bool MirelCashShopManager::LoadCashItemProductIcon(const std::string& path, engine::Image* target,
+                                                   engine::SceneObject** created, engine::Transform* parent) {
+  if (created) *created = nullptr;
+  std::string lower = path;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (path.empty() || lower == "null" || !target) return false;
+  if (path.find(AssetsFace::TemplateExtension) != std::string::npos) {
+    const auto* icon = dynamic_cast<const engine::Template*>(AssetsFace::Get().LoadAsset(path));
+    engine::SceneObject* object = icon ? icon->Instantiate(parent ? parent : target->transform()) : nullptr;
+    if (!object) return false;
+    if (created) *created = object;
+    // The image's own drawing gives way to the icon it holds.
+    target->SetEnabled(false);
+    return true;
+  }
+  engine::Sprite* sprite = AssetsFace::Get().LoadSprite(path + ".png");
+  if (!sprite) return false;
+  if (engine::Sprite* old = target->sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);
+  target->SetSprite(sprite);
+  target->SetEnabled(true);
+  return true;
 }
