@@ -20,6 +20,7 @@
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "features/cashshop/ui/UIDailyFreeRewardInfoPopup.h"
 #include "services/PlatformFace.h"
 #include "ui/framework/Manager.h"
@@ -60,11 +61,13 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UICashShopPageItem>();
   RegisterTemplate<UICashShopPageLoaderSummonPack>();
   RegisterTemplate<UIDailyFreeRewardInfoPopup>();
+  RegisterTemplate<UICashShopPurchasePopup>();
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();
   CashItemDailyFreePopup::Register();
   UICashItemAdFreePopup::Register();
   Core::UI::Manager::Register<UIDailyFreeRewardInfoPopup>();
+  Core::UI::Manager::Register<UICashShopPurchasePopup>();
   manager_.SetAdsService(&ads_);
   frameHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate,
                                             [this] {

@@ -4,7 +4,8 @@
 // with gold puts the potions in the bag once the server has answered; the
 // gold is taken by the server, and the pack's account limit counts down;
 // the second page's daily gift is taken free through the daily-free popup,
-// and the third page's attendance is bought and its first day collected;
+// and the third page's attendance is bought in the purchase popup, its
+// purchase confirmed, and its first day collected;
 // the store-priced box is bought at the store stand-in and granted by the
 // server, once, also when the client stopped with its transaction open.
 
@@ -24,6 +25,8 @@
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "features/cashshop/ui/UICashShopPurchaseItem.h"
+#include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "features/cashshop/ui/UICashShopPanel_Control.h"
 #include "features/cashshop/ui/UILeftIndexItem.h"
 #include "features/cashshop/ui/UILeftIndexList.h"
@@ -45,6 +48,7 @@ constexpr int kPotion = 5001;
 constexpr int kGold = 101;
 constexpr int kDailyGift = 1004;
 constexpr int kFang = 1001;
+constexpr int kAttendance = 1005;
 
 class CashShopRoadTest : public LocalRoadTest {
  protected:
@@ -152,10 +156,23 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
   ASSERT_TRUE(Pump([&] { return attendance() && attendance()->purchaseButton->sceneObject()->activeSelf(); }, 600))
       << "the attendance page never offered its purchase";
   attendance()->OnClickBuyAttendance();
-  CashItemPackagePopup* buy = CashItemPackagePopup::GetDefault();
-  ASSERT_TRUE(buy && buy->IsShow());
-  buy->OnClickBuy();
+  // The purchase popup offers the page's product; its row buys it.
+  const auto row = [] {
+    UICashShopPurchasePopup* buy = UICashShopPurchasePopup::Get();
+    return buy ? buy->RowOf(kAttendance) : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return row() && row()->purchaseButton->interactable(); }, 600))
+      << "the purchase popup never offered the attendance";
+  row()->purchaseButton->onClick.Invoke();
   ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 350; }, 600)) << "the attendance cost nothing";
+  // The server's answer is confirmed; closing the confirmation closes the popup.
+  const auto confirmed = [] {
+    UIPopupView* view = UIPopupManager::View(0);
+    return view && view->Request() && view->Request()->mainContents == "Purchased." ? view : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return confirmed() != nullptr; }, 600)) << "the purchase was never confirmed";
+  confirmed()->Request()->onPositiveAction();
+  ASSERT_TRUE(Pump([] { return !UICashShopPurchasePopup::IsOpened(); }, 600)) << "the purchase popup stayed open";
   ASSERT_TRUE(Pump([&] { return attendance() && attendance()->receiveAllButton->sceneObject()->activeSelf(); }, 600))
       << "the bought attendance never offered its days";
   ASSERT_TRUE(attendance()->receiveAllButton->interactable());
