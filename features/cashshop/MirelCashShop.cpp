@@ -10,7 +10,10 @@
 #include "engine/io/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "features/cashshop/model/SourceText.h"
+#include "features/cashshop/model/TargetText.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
+#include "features/cashshop/ui/UILimitedPackage.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
@@ -23,6 +26,7 @@
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "features/cashshop/ui/UIDailyFreeRewardInfoPopup.h"
 #include "services/PlatformFace.h"
+#include "net/session/model/DataObserverRegistry.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -62,12 +66,14 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UICashShopPageLoaderSummonPack>();
   RegisterTemplate<UIDailyFreeRewardInfoPopup>();
   RegisterTemplate<UICashShopPurchasePopup>();
+  RegisterTemplate<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();
   CashItemDailyFreePopup::Register();
   UICashItemAdFreePopup::Register();
   Core::UI::Manager::Register<UIDailyFreeRewardInfoPopup>();
   Core::UI::Manager::Register<UICashShopPurchasePopup>();
+  Core::UI::Manager::Register<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   manager_.SetAdsService(&ads_);
   frameHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate,
                                             [this] {
@@ -95,4 +101,13 @@ void MirelCashShop::ShowCashShopPage(int pageKey) {
     return;
   }
   UIContentsTopbar::PushContents<UICashShopPanel>({std::any(pageKey)});
+}
+
+void MirelCashShop::OpenLimitedPackage(int uid) {
+  using UI::Purchaser::LimitedPackage::UILimitedPackage;
+  if (UILimitedPackage* view = UILimitedPackage::OpenAndGet()) view->Set(uid);
+}
+
+void MirelCashShop::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
+  registry.AddSource<Data::Text::SourceText>().AddTarget<Data::Text::TargetText>();
 }

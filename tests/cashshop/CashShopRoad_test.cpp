@@ -25,6 +25,12 @@
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "features/cashshop/ui/UILimitedPackage.h"
+#include "features/cashshop/ui/UILimitedPackageList.h"
+#include "features/cashshop/ui/UILimitedPackageListItem.h"
+#include "core/MirelHelper.h"
+#include "ui/hud/menu/NoticeInfo.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "features/cashshop/ui/UICashShopPanel_Control.h"
@@ -182,6 +188,51 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
       << "the first day's potion never came";
   ASSERT_TRUE(Pump([&] { return attendance() && !attendance()->receiveAllButton->interactable(); }, 600))
       << "the collected day still shows as collectable";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kWeekendBundle = 1006;
+
+// The weekend bundle of the limited packages, two per account: the notice
+// of the open package stands in for the server's (the sample world opens
+// none at game entry), the rest is the server's. Its row shows the limit's
+// line from the server and buys down to sold out.
+TEST_F(CashShopRoadTest, ALimitedPackageShowsItsLimitAndBuysDownToSoldOut) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  ItemsFace& items = ItemsFace::Get();
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 500; })) << "no gold";
+  auto notice = std::make_shared<Data::Notice::NoticeInfo>(Data::Notice::NoticeGroupType::None, "timeshop_notice", 1,
+                                                           std::vector<int>{kWeekendBundle},
+                                                           std::vector<std::string>{"weekend"}, 0);
+  notice->endTime = std::vector<float>{MirelHelper::RealtimeSinceStartup() + 3600.0f};
+  MirelNoticeManager::getDefault()->SetNotice(notice);
+
+  using UI::Purchaser::LimitedPackage::UILimitedPackage;
+  using UI::Purchaser::LimitedPackage::UILimitedPackageListItem;
+  CashShopFace::Get().OpenLimitedPackage(kWeekendBundle);
+  const auto row = []() -> UILimitedPackageListItem* {
+    UILimitedPackage* view = UILimitedPackage::Get();
+    return view && view->List() ? view->List()->RowOf(kWeekendBundle) : nullptr;
+  };
+  const auto limit = [&] { return row() ? row()->limitLabel->text() : std::string(); };
+  ASSERT_TRUE(Pump([&] { return limit() == "2 of 2 left"; }, 600)) << "the limit shows: " << limit();
+  EXPECT_EQ(UILimitedPackage::Get()->titleLabel->text(), "Weekend deal");
+  for (const char* left : {"1 of 2 left", "0 of 2 left"}) {
+    ASSERT_TRUE(row()->_buttonBuy->interactable());
+    row()->OnClickBuy();
+    ASSERT_TRUE(Pump([] { return UICommonRewardPanel::IsOpened(); }, 600)) << "no reward panel";
+    UICommonRewardPanel::Get()->OnClickOkButton();
+    ASSERT_TRUE(Pump([&] { return limit() == left; }, 600)) << "the limit shows: " << limit();
+  }
+  EXPECT_FALSE(row()->_buttonBuy->interactable()) << "sold out";
+  EXPECT_EQ(items.GetHaveInvenItemCount(kGold), 480);
+  EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 2u);
 }
 
 }  // namespace

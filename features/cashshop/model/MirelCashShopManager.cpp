@@ -15,6 +15,7 @@
 #include "core/MirelHelper.h"
 #include "features/cashshop/ads/GoogleRewardAdsService.h"
 #include "features/cashshop/model/CashShopResultCode.h"
+#include "features/cashshop/model/SourceText.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ChatFace.h"
 #include "services/HudFace.h"
@@ -321,6 +322,7 @@ void MirelCashShopManager::On_sc_common_shop_product_list_res(AGENTTYPE /*agent*
   const std::int64_t now = MirelUtil::UnixTimeNow();
   std::vector<int> noticed, quiet;
   for (const KVNF::Client_Common_Shop_Product& product : msg.products()) {
+    PushProductTexts(product);
     const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(product.uid());
     if (!row) continue;
     CashShopItem item = MakeItem(product, now);
@@ -754,4 +756,11 @@ bool MirelCashShopManager::LoadCashItemProductIcon(const std::string& path, engi
   target->SetSprite(sprite);
   target->SetEnabled(true);
   return true;
+}
+
+void MirelCashShopManager::PushProductTexts(const KVNF::Client_Common_Shop_Product& product) {
+  if (!product.has_limit_info()) return;
+  const auto& info = product.limit_info().status_info();
+  const std::vector<KVNF::TextItem> lines(info.begin(), info.end());
+  Data::Text::SourceText::Get().SetOrAdd(Data::Text::SourceText::ProductKey(product.uid()), &lines).Update();
 }

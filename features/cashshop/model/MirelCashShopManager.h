@@ -288,6 +288,9 @@ class MirelCashShopManager : public MirelNetworkLifetime {
  private:
   CashShopItem MakeItem(const KVNF::Client_Common_Shop_Product& product, std::int64_t now) const;
   static bool NoticeOf(const CashShopItem& item, int reddotOn, bool incoming);
+  // The product's server-made text lines, pushed to the labels that show
+  // them.
+  static void PushProductTexts(const KVNF::Client_Common_Shop_Product& product);
   void AddToTile(const CashShopItem& item);
   void SortTiles();
   // The reward presentation of a granted purchase; false when none opened
