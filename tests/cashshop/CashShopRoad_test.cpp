@@ -58,6 +58,14 @@ constexpr int kAttendance = 1005;
 
 class CashShopRoadTest : public LocalRoadTest {
  protected:
+  // In play with the field free to touch and the starting gold in the bag.
+  void EnterPlayWithGold() {
+    const char* missed = road_.EnterPlay(servers_);
+    ASSERT_EQ(missed, nullptr) << missed;
+    const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+    ASSERT_EQ(letGo, nullptr) << letGo;
+    ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kGold) == 500; })) << "no gold";
+  }
   static UICashShopPageGridPack* ShownGrid() {
     UICashShopPanel* panel = UICashShopPanel::GetDefault();
     if (!panel || !panel->IsShow() || !panel->pageContents) return nullptr;
@@ -76,12 +84,8 @@ class CashShopRoadTest : public LocalRoadTest {
 };
 
 TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBag) {
-  const char* missed = road_.EnterPlay(servers_);
-  ASSERT_EQ(missed, nullptr) << missed;
-  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
-  ASSERT_EQ(letGo, nullptr) << letGo;
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
   ItemsFace& items = ItemsFace::Get();
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 500; })) << "no gold";
   const std::int64_t potions = items.GetHaveInvenItemCount(kPotion);
 
   CashShopFace::Get().OpenCashShopPanel();
@@ -201,12 +205,8 @@ constexpr int kWeekendBundle = 1006;
 // none at game entry), the rest is the server's. Its row shows the limit's
 // line from the server and buys down to sold out.
 TEST_F(CashShopRoadTest, ALimitedPackageShowsItsLimitAndBuysDownToSoldOut) {
-  const char* missed = road_.EnterPlay(servers_);
-  ASSERT_EQ(missed, nullptr) << missed;
-  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
-  ASSERT_EQ(letGo, nullptr) << letGo;
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
   ItemsFace& items = ItemsFace::Get();
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 500; })) << "no gold";
   auto notice = std::make_shared<Data::Notice::NoticeInfo>(Data::Notice::NoticeGroupType::None, "timeshop_notice", 1,
                                                            std::vector<int>{kWeekendBundle},
                                                            std::vector<std::string>{"weekend"}, 0);
