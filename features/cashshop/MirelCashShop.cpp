@@ -24,7 +24,9 @@
 #include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
+#include "features/cashshop/ui/UICashShopPageMonthlyPack.h"
 #include "features/cashshop/ui/UIDailyFreeRewardInfoPopup.h"
+#include "features/cashshop/ui/UIMonthlyRewardInfoPopup.h"
 #include "services/PlatformFace.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "ui/framework/Manager.h"
@@ -66,6 +68,8 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UICashShopPageLoaderSummonPack>();
   RegisterTemplate<UIDailyFreeRewardInfoPopup>();
   RegisterTemplate<UICashShopPurchasePopup>();
+  RegisterTemplate<UICashShopPageMonthlyPack>();
+  RegisterTemplate<UIMonthlyRewardInfoPopup>();
   RegisterTemplate<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();
@@ -73,6 +77,7 @@ MirelCashShop::MirelCashShop()
   UICashItemAdFreePopup::Register();
   Core::UI::Manager::Register<UIDailyFreeRewardInfoPopup>();
   Core::UI::Manager::Register<UICashShopPurchasePopup>();
+  Core::UI::Manager::Register<UIMonthlyRewardInfoPopup>();
   Core::UI::Manager::Register<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   manager_.SetAdsService(&ads_);
   frameHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate,
