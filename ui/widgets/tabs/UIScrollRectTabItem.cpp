@@ -47,6 +47,8 @@ void UIScrollRectTabItem::BuildTemplate(engine::SceneObject& root) {
   auto* mark = cell->_sceneObjectActive->AddComponent<engine::Image>();
   mark->SetColor(engine::Color(0.36f, 0.42f, 0.56f, 1.0f));
   mark->SetRaycastTarget(false);
+  // Presses go through the title to the button under it.
+  cell->_richTextLabelTitle->SetRaycastTarget(false);
   engine::SceneObject* lock = Child(root, "LockCondition");
   stretch(lock);
   lock->AddComponent<engine::Image>();
