@@ -18,6 +18,7 @@
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
 #include "features/cashshop/ui/UICashShopPanel_Control.h"
+#include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "features/cashshop/ui/UIDailyFreeRewardInfoPopup.h"
 #include "features/cashshop/ui/UILeftIndexList.h"
 #include "platform/web/UIGuideButton.h"
@@ -283,6 +284,7 @@ void UICashShopPanel::OnHide(ShowUIContentsParam* /*param*/) {
   if (CashItemDailyFreePopup::GetDefault()) CashItemDailyFreePopup::ReleaseDefault();
   if (UICashItemAdFreePopup::GetDefault()) UICashItemAdFreePopup::ReleaseDefault();
   UIDailyFreeRewardInfoPopup::CloseOpen();
+  if (UICashShopPurchasePopup::IsOpened()) UICashShopPurchasePopup::CloseAll(false);
   if (UICashShopPageContents* contents = pageContents.Get()) contents->Hide();
   StopAllRoutines();
   ReleaseDefault();
