@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "features/collections/constellation/UIConstellationPanel.h"
 #include "features/collections/constellation/UIResetContentsPopup.h"
+#include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/book/PictorialBookClasses.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/ui/UICollectionPanel.h"
@@ -42,6 +43,8 @@ MirelCollections::MirelCollections() {
   UIConstellationPanel::Register();
   RegisterTemplate<UIResetContentsPopup>();
   UIResetContentsPopup::Register();
+  RegisterTemplate<UIStampPanel>();
+  UIStampPanel::Register();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { collections_.Clear(); }});
 }
 
@@ -53,5 +56,9 @@ void MirelCollections::OpenCollectionPanel() {
 void MirelCollections::OpenConstellationPanel() {
   growth_.Init();
   UIConstellationPanel::Open();
+}
+void MirelCollections::OpenStampPanel() {
+  growth_.Init();
+  UIStampPanel::Open();
 }
 void MirelCollections::OpenPictorialBookPanel() { UIPictorialBookPanel::Open(); }

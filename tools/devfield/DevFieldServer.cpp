@@ -16,6 +16,7 @@
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldConstellation.h"
+#include "tools/devfield/DevFieldStamp.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldCrafting.h"
@@ -78,6 +79,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldCashShop::Register,
     DevFieldCollection::Register,
     DevFieldConstellation::Register,
+    DevFieldStamp::Register,
     DevFieldPictorialBook::Register,
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
