@@ -25,6 +25,7 @@
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "features/cashshop/ui/UICashShopPageMonthlyPack.h"
+#include "features/cashshop/ui/UICashShopPageMissionPack.h"
 #include "features/cashshop/ui/UIDailyFreeRewardInfoPopup.h"
 #include "features/cashshop/ui/UIMonthlyRewardInfoPopup.h"
 #include "services/PlatformFace.h"
@@ -69,6 +70,7 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UIDailyFreeRewardInfoPopup>();
   RegisterTemplate<UICashShopPurchasePopup>();
   RegisterTemplate<UICashShopPageMonthlyPack>();
+  RegisterTemplate<UICashShopPageMissionPack>();
   RegisterTemplate<UIMonthlyRewardInfoPopup>();
   RegisterTemplate<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   UICashShopPanel::Register();
