@@ -26,6 +26,8 @@
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "features/cashshop/ui/UICashShopPageMonthlyPack.h"
 #include "features/cashshop/ui/UICashShopPageMissionPack.h"
+#include "features/cashshop/ui/UICashShopPageLoaderMissionPack.h"
+#include "features/cashshop/ui/UICashShopPageMissionPackItem.h"
 #include "features/cashshop/ui/UIDailyFreeRewardInfoPopup.h"
 #include "features/cashshop/ui/UIMonthlyRewardInfoPopup.h"
 #include "services/PlatformFace.h"
@@ -71,6 +73,8 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UICashShopPurchasePopup>();
   RegisterTemplate<UICashShopPageMonthlyPack>();
   RegisterTemplate<UICashShopPageMissionPack>();
+  RegisterTemplate<UICashShopPageLoaderMissionPack>();
+  RegisterTemplate<UICashShopPageMissionPackItem>();
   RegisterTemplate<UIMonthlyRewardInfoPopup>();
   RegisterTemplate<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   UICashShopPanel::Register();

@@ -51,17 +51,10 @@ void UICashShopPageMissionItem::Start() {
   InitControl();
   StartRoutine([this]() -> engine::Routine {
     co_await engine::EndOfFrame();
-    if (!_rewardScrollView && rewardScrollArea && rewardTemplate) {
-      _rewardScrollView = std::make_unique<UICommonScrollView<UICashShopPageMissionItemReward>>(
-          UICommonScrollView<UICashShopPageMissionItemReward>::Direction::HORIZONTAL, rewardScrollArea.Get(),
-          rewardTemplate->sceneObject(),
-          [this](int index, UICashShopPageMissionItemReward* cell) {
-            if (cell && index >= 0 && index < static_cast<int>(_curQuestInfo.rewardList.size())) {
-              cell->SetReward(_curQuestInfo.rewardList[static_cast<std::size_t>(index)].record());
-            }
-          },
-          [](engine::Transform* parent) { return UICashShopPageMissionItemReward::Build(parent)->sceneObject(); },
-          nullptr, false, false, 4.0f);
+    if (!_rewardScrollView) {
+      _rewardScrollView = UICashShopPageMissionItemReward::MakeList(
+          rewardScrollArea.Get(), rewardTemplate.Get(), &_curQuestInfo.rewardList,
+          InvenItemIconPreset::QuestRewardItem);
     }
     RefreshRewardScroll();
   });

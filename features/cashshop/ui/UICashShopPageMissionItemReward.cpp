@@ -17,3 +17,16 @@ void UICashShopPageMissionItemReward::SetReward(const KVNF::InvenItem& item, Inv
     ItemsFace::Get().SetInvenItemData(*shown, _item, preset, false, false);
   }
 }
+
+std::unique_ptr<UICashShopPageMissionItemReward::List> UICashShopPageMissionItemReward::MakeList(
+    engine::ScrollRect* area, UICashShopPageMissionItemReward* cellTemplate,
+    const std::vector<KVNFCopyClass::InvenItem>* items, InvenItemIconPreset preset) {
+  if (!area || !cellTemplate || !items) return nullptr;
+  return std::make_unique<List>(
+      List::Direction::HORIZONTAL, area, cellTemplate->sceneObject(),
+      [items, preset](int index, UICashShopPageMissionItemReward* cell) {
+        if (!cell || index < 0 || index >= static_cast<int>(items->size())) return;
+        cell->SetReward((*items)[static_cast<std::size_t>(index)].record(), preset);
+      },
+      [](engine::Transform* parent) { return Build(parent)->sceneObject(); }, nullptr, false, false, 4.0f);
+}

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
+#include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
+class ScrollRect;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -17,7 +22,13 @@ class InvenItem;
 // an icon preset and its tooltip on a press.
 class UICashShopPageMissionItemReward : public engine::Behaviour {
  public:
+  using List = UICommonScrollView<UICashShopPageMissionItemReward>;
   static UICashShopPageMissionItemReward* Build(engine::Transform* parent);
+  // A horizontal list of reward icons over `items`, which its owner keeps
+  // alive as long as the list; none without the area or the template.
+  static std::unique_ptr<List> MakeList(engine::ScrollRect* area, UICashShopPageMissionItemReward* cellTemplate,
+                                        const std::vector<KVNFCopyClass::InvenItem>* items,
+                                        InvenItemIconPreset preset);
 
   void SetReward(const KVNF::InvenItem& item, InvenItemIconPreset preset = InvenItemIconPreset::QuestRewardItem);
   const KVNFCopyClass::InvenItem& Item() const { return _item; }

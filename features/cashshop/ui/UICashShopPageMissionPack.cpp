@@ -40,6 +40,7 @@ constexpr const char* kTag = "cashshop";
 constexpr int kGrowthPackage = static_cast<int>(M::CashItemType::GROWTH_PACKAGER);
 constexpr float kRewardMessageSeconds = 3.0f;
 constexpr int kRewardMessageLayer = 100;
+const engine::Vector2 kBoardPosition{-330, 60};
 engine::Ref<UICashShopPageMissionPack> sLive;
 
 void ShowBoardDefault() {
@@ -147,19 +148,25 @@ std::vector<KVNFCopyClass::InvenItem> UICashShopPageMissionPack::MakeTotalReward
 UICashShopPageMissionPack* UICashShopPageMissionPack::Get() { return sLive.Get(); }
 
 UICashShopPageMissionPack* UICashShopPageMissionPack::BuildTemplate(engine::SceneObject& root) {
-  engine::Transform* t = root.transform();
   auto* page = root.AddComponent<UICashShopPageMissionPack>();
-  page->productTab = UIScrollViewTab::Build(t, {960, 50}, {0, 240});
-  page->productCell = UICashShopPageItem::Build(t);
+  page->productCell = UICashShopPageItem::Build(root.transform());
   if (engine::RectTransform* rect = engine::RectTransform::Of(page->productCell->sceneObject())) {
-    rect->SetAnchoredPosition({-330, 60});
+    rect->SetAnchoredPosition(kBoardPosition);
   }
+  BuildParts(root, page);
+  return page;
+}
+
+void UICashShopPageMissionPack::BuildParts(engine::SceneObject& root, UICashShopPageMissionPack* page) {
+  engine::Transform* t = root.transform();
+  page->productTab = UIScrollViewTab::Build(t, {960, 50}, {0, 240});
   page->discountGroup = P::Panel(t, "Discount", {100, 32}, {-230, 190}, 0.5f)->sceneObject();
   page->discountLabel = P::Label(page->discountGroup->transform(), "Label", {100, 32}, {0, 0}, 16);
   page->descLabel = P::Label(t, "Desc", {300, 50}, {-330, -130}, 16);
   page->totalRewardGroup = P::Rect(t, "TotalReward", {300, 90}, {-330, -210});
   page->totalRewardTitle = P::Label(page->totalRewardGroup->transform(), "Title", {300, 24}, {0, 30}, 16);
-  page->totalRewardScrollArea = P::HorizontalScrollArea(page->totalRewardGroup->transform(), "List", {300, 60}, {0, -12});
+  page->totalRewardScrollArea =
+      P::HorizontalScrollArea(page->totalRewardGroup->transform(), "List", {300, 60}, {0, -12});
   page->rewardTemplate = UICashShopPageMissionItemReward::Build(page->totalRewardScrollArea->content()->transform());
   page->rewardTemplate->sceneObject()->SetActive(false);
   page->questScrollArea = P::VerticalScrollArea(t, "Missions", {620, 400}, {160, -10});
@@ -169,7 +176,6 @@ UICashShopPageMissionPack* UICashShopPageMissionPack::BuildTemplate(engine::Scen
   page->receiveAllButton = P::Button(t, "ReceiveAllButton", {220, 50}, {360, -240}, &label);
   page->receiveAllLabel = label;
   page->tooltipAnchor = P::Rect(t, "TooltipAnchor", {10, 10}, {0, 0})->transform();
-  return page;
 }
 
 const M::ProductData* UICashShopPageMissionPack::CurProductData() const {
@@ -213,16 +219,13 @@ void UICashShopPageMissionPack::InitControlExtra() {
         [this](int index, UICashShopPageMissionItem* cell) { UpdateQuestItem(index, cell); },
         [](engine::Transform* parent) { return MakeRow(parent)->sceneObject(); }, nullptr, false, false, 6.0f);
   }
-  if (!_totalRewardScrollView && totalRewardScrollArea && rewardTemplate) {
-    _totalRewardScrollView = std::make_unique<UICommonScrollView<UICashShopPageMissionItemReward>>(
-        UICommonScrollView<UICashShopPageMissionItemReward>::Direction::HORIZONTAL, totalRewardScrollArea.Get(),
-        rewardTemplate->sceneObject(),
-        [this](int index, UICashShopPageMissionItemReward* cell) { UpdateRewardItem(index, cell); },
-        [](engine::Transform* parent) { return UICashShopPageMissionItemReward::Build(parent)->sceneObject(); },
-        nullptr, false, false, 4.0f);
+  if (!_totalRewardScrollView) {
+    _totalRewardScrollView = UICashShopPageMissionItemReward::MakeList(
+        totalRewardScrollArea.Get(), rewardTemplate.Get(), &_curTotalRewardList, InvenItemIconPreset::CashShop);
   }
   RedrawQuestRows();
   RedrawTotalReward();
+  if (tooltipAnchor) TooltipsFace::Get().SetTooltipPosition(tooltipAnchor->position());
 }
 
 void UICashShopPageMissionPack::Listen(bool on) {
@@ -290,7 +293,8 @@ bool UICashShopPageMissionPack::SetPageData(int page) {
     return false;
   }
   if (!_curPageInfo) _curPageInfo.emplace();
-  _curPageInfo->SetData(page, StringsFace::Text(row->pageName_imgString.str()), StringsFace::Text(row->pageNotice.str()));
+  _curPageInfo->SetData(page, StringsFace::Text(row->pageName_imgString.str()),
+                        StringsFace::Text(row->pageNotice.str()));
   // The products of this list only: one that left the list (or a page
   // shown before through this page) keeps no tab.
   std::vector<M::ProductData> products;
@@ -338,14 +342,22 @@ void UICashShopPageMissionPack::RefreshPackageBoard() {
   M::CashShopItem item;
   const M* manager = M::Get();
   const bool listed = manager && manager->GetCashShopItemByUid(product->UID, item);
-  if (UICashShopPageItem* cell = productCell.Get()) {
-    P::Show(cell->sceneObject(), listed);
-    if (listed) {
-      const engine::Ref<UICashShopPageMissionPack> self(this);
-      cell->SetData(_curTabIndex, item, [self](int uid) { if (self) self->OnClickBuyMissionPackage(uid); }, nullptr);
-    }
-  }
+  BindPackageBoard(listed ? &item : nullptr);
   RefreshQuestList();
+}
+
+void UICashShopPageMissionPack::BindPackageBoard(const M::CashShopItem* item) {
+  UICashShopPageItem* cell = productCell.Get();
+  if (!cell) return;
+  P::Show(cell->sceneObject(), item != nullptr);
+  if (item) cell->SetData(_curTabIndex, *item, BuyAction(), nullptr);
+}
+
+std::function<void(int)> UICashShopPageMissionPack::BuyAction() {
+  const engine::Ref<UICashShopPageMissionPack> self(this);
+  return [self](int uid) {
+    if (self) self->OnClickBuyMissionPackage(uid);
+  };
 }
 
 void UICashShopPageMissionPack::RefreshQuestList() {
@@ -404,11 +416,6 @@ void UICashShopPageMissionPack::UpdateQuestItem(int index, UICashShopPageMission
   const engine::Ref<UICashShopPageMissionPack> self(this);
   cell->SetData(_curQuestData[static_cast<std::size_t>(index)],
                 [self](int uid, int rewardID) { if (self) self->OnClickRewardItem(uid, rewardID); });
-}
-
-void UICashShopPageMissionPack::UpdateRewardItem(int index, UICashShopPageMissionItemReward* cell) {
-  if (!cell || index < 0 || index >= static_cast<int>(_curTotalRewardList.size())) return;
-  cell->SetReward(_curTotalRewardList[static_cast<std::size_t>(index)].record(), InvenItemIconPreset::CashShop);
 }
 
 void UICashShopPageMissionPack::OnClickRewardItem(int uid, int rewardID) {

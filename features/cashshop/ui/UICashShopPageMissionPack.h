@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,12 @@ class UICashShopPageMissionPack : public UI::CashShop::BaseCashShopPage {
   engine::Ref<engine::Transform> tooltipAnchor;
 
  protected:
+  // The page's widgets but the package board, set on the page (or a page
+  // derived from it).
+  static void BuildParts(engine::SceneObject& root, UICashShopPageMissionPack* page);
+  // Binds the package board to the shown product; none hides it.
+  virtual void BindPackageBoard(const MirelCashShopManager::CashShopItem* item);
+  std::function<void(int)> BuyAction();
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -132,7 +139,6 @@ class UICashShopPageMissionPack : public UI::CashShop::BaseCashShopPage {
   void RedrawQuestRows();
   void RedrawTotalReward();
   void UpdateQuestItem(int index, UICashShopPageMissionItem* cell);
-  void UpdateRewardItem(int index, UICashShopPageMissionItemReward* cell);
   void SendReceive(bool all, std::vector<int> uids, const std::vector<int>* rewardIds);
 
   std::optional<MirelCashShopManager::PageInfo> _curPageInfo;

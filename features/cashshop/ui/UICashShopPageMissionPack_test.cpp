@@ -12,7 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
+#include "features/cashshop/ui/UICashShopPageContents.h"
+#include "features/cashshop/ui/UICashShopPageItemLoader.h"
+#include "features/cashshop/ui/UICashShopPageLoaderMissionPack.h"
+#include "features/cashshop/ui/UICashShopPageMissionPackItem.h"
 #include "features/cashshop/ui/UICashShopPageMissionItem.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
 #include "net/connector/records/quest.pb.h"
@@ -36,8 +42,10 @@ class UICashShopPageMissionPackTest : public CashShopUiTestBed {
     CashShopUiTestBed::SetUp();
     tables
         .Add("GameCashShopData", R"([
-          {"uid": 81, "page": 8, "type": 16, "itemName": "pack_a", "itemDesc": "pack_a_desc", "tag_DC_whether": 1},
-          {"uid": 82, "page": 8, "type": 16, "itemName": "pack_b"}])")
+          {"uid": 81, "page": 8, "type": 16, "itemName": "pack_a", "itemDesc": "pack_a_desc", "tag_DC_whether": 1,
+           "itemPath": "GUI/Templates/Purchaser/MissionCell.template"},
+          {"uid": 82, "page": 8, "type": 16, "itemName": "pack_b",
+           "itemPath": "GUI/Templates/Purchaser/MissionCell.template"}])")
         .Add("GameCashCategoryData", R"([{"uniqueId": "CASHSHOP_CATEGORY_8", "page": 8, "pageName_imgString": "mp"}])")
         .Add("GameQuestData", R"([
           {"quest_id": "q1", "quest_desc": "d_q1", "mission_count": 1, "quest_order": 1},
@@ -247,6 +255,73 @@ TEST_F(UICashShopPageMissionPackTest, ClaimingSendsTheRewardAndAGrantedClaimIsAn
   res.set_result(13);
   manager.On_sc_common_shop_receive_extra_reward_res(AGENTTYPE::FIELD, 0, res);
   EXPECT_EQ(std::count(hud.topTexts.begin(), hud.topTexts.end(), "W!comn_get_reward"), 1);
+}
+
+// The loader page: its package board borrows a mission pack slot of the
+// product's template from the page host's pool.
+class UICashShopPageLoaderMissionPackTest : public UICashShopPageMissionPackTest {
+ protected:
+  static constexpr const char* kCell = "GUI/Templates/Purchaser/MissionCell.template";
+  void SetUp() override {
+    UICashShopPageMissionPackTest::SetUp();
+    engine::TemplateRegistry::Register("mission_cell", [](engine::SceneObject& root, const engine::TemplateParams&) {
+      root.ReplaceTransform<engine::RectTransform>();
+      UICashShopPageMissionPackItem::BuildTemplate(root);
+    });
+    cell = std::make_unique<engine::Template>(kCell, "mission_cell", "Cell", true, engine::TemplateParams{});
+    assets.assets[kCell] = cell.get();
+    engine::SceneObject* hostRoot = engine::SceneObject::CreateWith<engine::RectTransform>("Host");
+    host = hostRoot->AddComponent<UICashShopPageContents>();
+    engine::Transform* t = hostRoot->transform();
+    host->contentRoot = engine::SceneObject::CreateWith<engine::RectTransform>("Content", t)->transform();
+    host->poolRoot = engine::SceneObject::CreateWith<engine::RectTransform>("Pool", t)->transform();
+    host->Show(8, 8);
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Loader", host->transform());
+    loader = UICashShopPageLoaderMissionPack::BuildTemplate(*root);
+    frames.Step(2);
+  }
+  void TearDown() override {
+    engine::Object::DestroyImmediate(host->sceneObject());
+    UICashShopPageMissionPackTest::TearDown();
+    engine::TemplateRegistry::Clear();
+  }
+  UICashShopPageMissionPackItem* Slot() const {
+    UICashShopPageItemLoader* board = loader->packageBoard.Get();
+    return board ? dynamic_cast<UICashShopPageMissionPackItem*>(board->GetCashShopPageItem()) : nullptr;
+  }
+
+  std::unique_ptr<engine::Template> cell;
+  UICashShopPageContents* host = nullptr;
+  UICashShopPageLoaderMissionPack* loader = nullptr;
+};
+
+TEST_F(UICashShopPageLoaderMissionPackTest, TheBoardShowsTheSelectedPackInAMissionPackSlotWithItsTotal) {
+  // The live page is the first one set up.
+  ASSERT_EQ(UICashShopPageMissionPack::Get(), page);
+  EXPECT_EQ(UICashShopPageLoaderMissionPack::Get(), nullptr);
+  engine::Object::DestroyImmediate(page->sceneObject());
+  page = nullptr;
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Loader2", host->transform());
+  loader = UICashShopPageLoaderMissionPack::BuildTemplate(*root);
+  frames.Step(2);
+  ASSERT_EQ(UICashShopPageLoaderMissionPack::Get(), loader);
+
+  loader->Show(8);
+  List({{81, {{1, 0, "q1"}, {2, 0, "q2"}}}, {82, {{7, 1, "q2"}}}});
+  frames.Step(3);
+  ASSERT_TRUE(Slot()) << "the board holds no mission pack slot";
+  EXPECT_EQ(Slot()->Uid(), 81);
+  EXPECT_TRUE(Slot()->missionDiscountGroup->activeSelf());
+  ASSERT_EQ(Slot()->CurTotalRewardList().size(), 1u) << "the potions of both missions are one entry";
+  EXPECT_EQ(Slot()->CurTotalRewardList()[0].Count(), 3);
+  ASSERT_TRUE(Slot()->TotalRewardList());
+  EXPECT_EQ(Slot()->TotalRewardList()->GetItemTotalCount(), 1);
+  Answer({});
+  loader->OnValueChangedCategoryTab(1);
+  ASSERT_TRUE(Slot());
+  EXPECT_EQ(Slot()->Uid(), 82);
+  EXPECT_FALSE(Slot()->missionDiscountGroup->activeSelf());
+  EXPECT_TRUE(quests.Has("SendQuestTabListReq(8 q2)"));
 }
 
 }  // namespace
