@@ -242,12 +242,30 @@ void UICashShopPageMissionPack::Listen(bool on) {
 
 void UICashShopPageMissionPack::OnEnable() {
   if (_isInit) Listen(true);
+  if (_noticeSubscribed) return;
+  _noticeSubscribed = true;
+  const engine::Ref<UICashShopPageMissionPack> self(this);
+  _noticeToken = MirelNoticeManager::SubscribeNoticeInfo(
+      [self](Data::Notice::TargetNoticeInfo*) {
+        if (self) self->NoticeUpdate();
+      },
+      true);
 }
 
-void UICashShopPageMissionPack::OnDisable() { Listen(false); }
+void UICashShopPageMissionPack::OnDisable() {
+  Listen(false);
+  StopNotices();
+}
+
+void UICashShopPageMissionPack::StopNotices() {
+  if (!_noticeSubscribed) return;
+  _noticeSubscribed = false;
+  MirelNoticeManager::UnsubscribeNoticeInfo(_noticeToken);
+}
 
 void UICashShopPageMissionPack::OnDestroy() {
   Listen(false);
+  StopNotices();
   if (sLive.Get() == this) sLive = engine::Ref<UICashShopPageMissionPack>();
 }
 

@@ -131,6 +131,7 @@ class UICashShopPageMissionPack : public UI::CashShop::BaseCashShopPage {
   void InitControl();
   void InitControlExtra();
   void Listen(bool on);
+  void StopNotices();
   void OnChangeProductList();
   bool SetPageData(int page);
   void SetProductTab();
@@ -156,4 +157,6 @@ class UICashShopPageMissionPack : public UI::CashShop::BaseCashShopPage {
   std::vector<int> _rewardConditionIDList;
   engine::EventToken listToken_;
   bool listening_ = false;
+  engine::EventToken _noticeToken;
+  bool _noticeSubscribed = false;
 };
