@@ -11,6 +11,10 @@
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "features/dungeons/maze/InstantMazeMain.h"
+#include "features/dungeons/maze/UIHUDInstantMaze.h"
+#include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
+#include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
@@ -50,6 +54,9 @@ MirelDungeons::MirelDungeons() {
   RegisterView<UIInstantDungeonFailPopup>();
   RegisterView<UIBossChallengeHUD>();
   RegisterView<UIAssembleOrdealTowerAlram>();
+  RegisterView<UIHUDInstantMaze>();
+  RegisterView<UIHUDInstantMazeBattleStart>();
+  RegisterView<UIInstantMazeResult>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { instant_.Init(); }});
 }
 
@@ -124,3 +131,35 @@ bool MirelDungeons::CreateBossClearTrail(const engine::Vector3& start, const eng
 void MirelDungeons::InitBossClearTrail() { MirelBossClearTrail::Init(); }
 
 void MirelDungeons::CleanupBossClearTrail() { MirelBossClearTrail::Cleanup(); }
+
+// ---- the instant maze ----
+
+bool MirelDungeons::IsInstantMazeHudOpen() { return UIHUDInstantMaze::IsOpened(); }
+
+void MirelDungeons::NotifyInstantMazeActor(std::int64_t actorId) {
+  if (UIHUDInstantMaze* hud = UIHUDInstantMaze::Get()) hud->UpdateAddActor(actorId);
+}
+
+int MirelDungeons::SelectSummonSlotIndex() {
+  const auto* run = Data::InstantMaze::Main::DungeonInfo();
+  return run ? run->SelectSummonSlotIndex : -1;
+}
+
+bool MirelDungeons::IsChangeSummonMode() {
+  const auto* run = Data::InstantMaze::Main::DungeonInfo();
+  return run && run->IsChangeSummonMode;
+}
+
+bool MirelDungeons::HasJokerSummonSlot() {
+  const auto* run = Data::InstantMaze::Main::DungeonInfo();
+  return run && run->HasJoker();
+}
+
+void MirelDungeons::SetChangeJockerPosition(const engine::Vector3& serverPosition) {
+  Data::InstantMaze::DungeonInfo::SourceDungeonInfo::Get().SetChangeJockerPosition(serverPosition).Update();
+}
+
+void MirelDungeons::SetPickActor(std::int64_t actorId) {
+  using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
+  SourceDungeonInfo::Get().SetPickActor(actorId != 0 ? std::optional<std::int64_t>(actorId) : std::nullopt).Update();
+}

@@ -7,6 +7,7 @@
 
 #include "features/dungeons/cutscene/UIBossReadyCutScene.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/maze/MirelInstantMazePlay.h"
 #include "services/DungeonsFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -45,10 +46,10 @@
 // the clear time record (SetTowerOfTrialReward, HasBossClearStep,
 // ShowOrdealClearProcess, SetBossClearRewardData,
 // OpenBossClearRewardBoxAtOnce, IsStoryBossStatus, ChangeStoryBossStep,
-// IsShowLoadingScreen); the instant maze's HUD, panel and dungeon
-// information (IsInstantMazeHudOpen, NotifyInstantMazeActor,
-// SelectSummonSlotIndex, IsChangeSummonMode, HasJokerSummonSlot,
-// SetChangeJockerPosition, SetPickActor, OpenInstantMazePanel).
+// IsShowLoadingScreen); the instant maze's panel (OpenInstantMazePanel).
+// The instant maze's runs drive its HUD, countdown and result
+// (MirelInstantMazePlay) and its run state answers the pick and summon
+// questions.
 // Main thread only.
 class MirelDungeons final : public DungeonsFace {
  public:
@@ -73,6 +74,7 @@ class MirelDungeons final : public DungeonsFace {
   void SetCurPlayDungeonId(int dungeonId) override { instant_.cur_Play_dungeon_id = dungeonId; }
   void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) override {
     instant_.SetPCControl(dungeon);
+    maze_.OnControlPush(dungeon);
   }
   void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) override {
     instant_.SendDungeonInfoReq(groupKey, std::move(onAnswer));
@@ -128,18 +130,20 @@ class MirelDungeons final : public DungeonsFace {
   bool IsStoryBossStatus(int /*step*/) override { return false; }
   void ChangeStoryBossStep(int /*step*/) override {}
 
-  // ---- not built yet: the instant maze ----
-  bool IsInstantMazeHudOpen() override { return false; }
-  void NotifyInstantMazeActor(std::int64_t /*actorId*/) override {}
-  int SelectSummonSlotIndex() override { return -1; }
-  bool IsChangeSummonMode() override { return false; }
-  bool HasJokerSummonSlot() override { return false; }
-  void SetChangeJockerPosition(const engine::Vector3& /*serverPosition*/) override {}
-  void SetPickActor(std::int64_t /*actorId*/) override {}
+  // ---- the instant maze ----
+  bool IsInstantMazeHudOpen() override;
+  void NotifyInstantMazeActor(std::int64_t actorId) override;
+  int SelectSummonSlotIndex() override;
+  bool IsChangeSummonMode() override;
+  bool HasJokerSummonSlot() override;
+  void SetChangeJockerPosition(const engine::Vector3& serverPosition) override;
+  void SetPickActor(std::int64_t actorId) override;
+  // ---- not built yet: the instant maze panel ----
   void OpenInstantMazePanel() override {}
 
  private:
   MirelInstantDungeonManager instant_;
+  MirelInstantMazePlay maze_;
   UIBossReadyCutScene bossReady_;
   SceneLifecycle::Subscription playScene_;
 };
