@@ -30,6 +30,7 @@
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
 #include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldMaze.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldRanking.h"
 #include "tools/devfield/DevFieldGuild.h"
@@ -68,6 +69,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPostBox::Register,
     DevFieldParty::Register,
     DevFieldDungeon::Register,
+    DevFieldMaze::Register,
     DevFieldBossChallenge::Register,
     DevFieldGuild::Register,
     DevFieldTutorial::Register,
