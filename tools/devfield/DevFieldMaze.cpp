@@ -19,7 +19,27 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kRun = "mazeRun";
+constexpr int kCommandDead = 1;
+constexpr int kStateDead = 1;
+constexpr int kClearAfterMs = 500;
+constexpr int kFallMs = 300;
+
+// A monster struck down by the servants: its hit points at 0 and its death.
+KVNF::sc_channel_command_push Fall(std::int64_t id, std::int64_t seq) {
+  KVNF::sc_channel_command_push death;
+  death.set_timestamp(DevFieldWorld::NowMs());
+  KVNF::PCCommand& dies = *death.add_pc();
+  dies.set_id(id);
+  dies.mutable_command()->set_id(kCommandDead);
+  dies.mutable_command()->set_seq(seq);
+  dies.mutable_command()->set_duration(kFallMs);
+  KVNF::PCUpdate& down = *death.add_pcupdate();
+  down.set_id(id);
+  down.set_duration(kFallMs);
+  down.add_hp(0);
+  down.add_state(kStateDead);
+  return death;
+}
 
 KVNF::PCControlInstanceDungeon State(int dungeonId, int status) {
   KVNF::PCControlInstanceDungeon state;
@@ -56,7 +76,7 @@ KVNF::PCControlInstanceDungeon Cleared(int dungeonId, const nlohmann::json& floo
 
 }  // namespace
 
-void DevFieldMaze::Register(DevFieldRegistry& registry) { registry.AddKill(OnKill); }
+void DevFieldMaze::Register(DevFieldRegistry& registry) { (void)registry; }
 
 const nlohmann::json* DevFieldMaze::Floor(const DevFieldCall& call, int dungeonId) {
   const nlohmann::json& dungeons = call.Scenario().dungeons;
@@ -109,24 +129,19 @@ void DevFieldMaze::Start(DevFieldCall& call, const KVNF::cs_instance_dungeon_con
     left.push_back(pc.id());
   }
   call.Push(add, 2);
+  const int battleMs = countdown * 1000 + 2;
   KVNF::PCControlInstanceDungeon battle = State(req.dungeon_id(), kStatusStart);
   battle.set_remain_sec(floor->value("playSec", 300));
-  PushState(call, battle, countdown * 1000 + 2);
-  call.Part(DevFieldDungeon::kFeature)[kRun] = {{"floor", req.dungeon_id()}, {"left", left}};
-}
-
-void DevFieldMaze::OnKill(DevFieldCall& killer, std::int64_t target) {
-  nlohmann::json& part = killer.Part(DevFieldDungeon::kFeature);
-  if (!part.contains(kRun)) return;
-  nlohmann::json& run = part[kRun];
-  nlohmann::json& left = run["left"];
-  const auto it = std::find(left.begin(), left.end(), target);
-  if (it == left.end()) return;
-  left.erase(it);
-  if (!left.empty()) return;
-  const int dungeonId = run.value("floor", 0);
-  part.erase(kRun);
-  if (const nlohmann::json* floor = Floor(killer, dungeonId)) PushState(killer, Cleared(dungeonId, *floor), 1);
+  PushState(call, battle, battleMs);
+  // The chosen servants fight the floor: one monster falls every while.
+  const int every = std::max(1, floor->value("fallEveryMs", 1500));
+  int at = battleMs;
+  for (const nlohmann::json& id : left) {
+    at += every;
+    call.World().MonsterHp(id.get<std::int64_t>()) = 0;
+    call.Push(Fall(id.get<std::int64_t>(), call.World().NextSeq()), at);
+  }
+  PushState(call, Cleared(req.dungeon_id(), *floor), at + kClearAfterMs);
 }
 
 }  // namespace devfield

@@ -25,10 +25,13 @@ class DevFieldRegistry;
 // chosen (the enter request's select_stones); otherwise it is refused. An
 // accepted entry pushes the waiting room's countdown, the floor's monsters
 // (at full hit points) and, once the countdown has run, the battle's start
-// with its play time. When the character has killed the last of them the
-// floor is cleared: the run's end is pushed with the win, the rank and the
-// leave countdown. Leaving is the dungeons' own exit. The run (the floor
-// and the monsters left) is the character's.
+// with its play time. The chosen servants fight for the player (the maze
+// hides the player's own skills): one monster falls every "fallEveryMs"
+// (1500) after the start, and half a second after the last the floor is
+// cleared: the run's end is pushed with the win, the rank and the leave
+// countdown. Leaving is the dungeons' own exit; a run left early still
+// has its remaining pushes delivered, which the client ignores outside
+// the maze.
 class DevFieldMaze {
  public:
   static constexpr int kMazeType = 4;
@@ -50,7 +53,6 @@ class DevFieldMaze {
   static void Start(DevFieldCall& call, const KVNF::cs_instance_dungeon_control_req& req);
 
  private:
-  static void OnKill(DevFieldCall& killer, std::int64_t target);
   static bool Owns(const DevFieldCall& call, int actorKey);
 };
 

@@ -1,11 +1,10 @@
 // The instant maze floor in the field server: an entry needs the
 // character's own servants chosen; an accepted one pushes the waiting
 // room's countdown, the floor's monsters and the battle's start, and
-// killing the last monster clears the floor.
+// the servants strike the monsters down one by one and the last one's fall
+// clears the floor.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "net/connector/records/channel.pb.h"
@@ -32,6 +31,7 @@ class DevFieldMazeTest : public devfield::testing::DevFieldRoadTest {
   }
   void Adjust(DevFieldScenario& scenario) override {
     scenario.dungeons["maze"]["floors"][0]["countdownSec"] = 1;
+    scenario.dungeons["maze"]["floors"][0]["fallEveryMs"] = 200;
   }
   std::optional<KVNF::sc_instance_dungeon_control_res> Enter(std::vector<int> stones, std::int64_t context) {
     KVNF::cs_instance_dungeon_control_req req;
@@ -62,7 +62,7 @@ TEST_F(DevFieldMazeTest, AnEntryWithoutOwnServantsIsRefused) {
   }
 }
 
-TEST_F(DevFieldMazeTest, AnEntryCountsDownPushesTheMonstersAndTheLastKillClearsTheFloor) {
+TEST_F(DevFieldMazeTest, AnEntryCountsDownPushesTheMonstersWhichFallAndClearTheFloor) {
   const auto answer = Enter({40001}, 6);
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->result(), 0);
@@ -80,11 +80,10 @@ TEST_F(DevFieldMazeTest, AnEntryCountsDownPushesTheMonstersAndTheLastKillClearsT
   ASSERT_TRUE(battle);
   EXPECT_EQ(battle->status(), DevFieldMaze::kStatusStart);
   EXPECT_EQ(battle->remain_sec(), 300);
-  for (const std::int64_t target : {3101, 3102}) {
-    dev->UseSkill(target);
-    ASSERT_TRUE(dev->Next<KVNF::sc_channel_action_res>());
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    dev->UseSkill(target);
+  for (int i = 0; i < 2; ++i) {
+    const auto falls = dev->Next<KVNF::sc_channel_command_push>(2500);
+    ASSERT_TRUE(falls) << "monster " << i << " did not fall";
+    EXPECT_EQ(falls->pc(0).id(), 3101 + i);
   }
   const auto cleared = NextState(3000);
   ASSERT_TRUE(cleared);
