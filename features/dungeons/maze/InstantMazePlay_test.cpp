@@ -17,12 +17,16 @@
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
 #include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMessage.h"
+#include "features/dungeons/maze/UIHUDInstantMazeSummonInfo.h"
+#include "features/dungeons/maze/UIHUDInstantMazeSummonInfoItem.h"
+#include "engine/ui/Image.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -58,7 +62,9 @@ class InstantMazePlayTest : public widgets_test::WidgetsTestBed {
     strings.texts = {{"no_death", "Nobody falls"},
                      {"instant_dungeon_outmsg", "Leaving in {0} s"},
                      {"unionRanking_ui_11", "Rank {0}"},
-                     {"unionRanking_ui_43", "Grade {0}"}};
+                     {"unionRanking_ui_43", "Grade {0}"},
+                     {"infiniteG_changeselectSum", "Pick a summon first"},
+                     {"infiniteG_summonposition", "Touch where the joker appears"}};
     manager.Init();
   }
   void TearDown() override {
@@ -115,6 +121,8 @@ class InstantMazePlayTest : public widgets_test::WidgetsTestBed {
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
   RecordingHud hud;
   ScopedFace<HudFace> hudFace{&hud};
+  RecordingInputCamera camera;
+  ScopedFace<InputCameraFace> cameraFace{&camera};
   M manager;
   Play play;
 };
@@ -216,6 +224,73 @@ TEST_F(InstantMazePlayTest, ALoseShowsNoGainForAWorseRankAndNoRankInfoShowsADash
 TEST_F(InstantMazePlayTest, RetryArgumentsNameTheFloorToRetryOrTheOneJustCleared) {
   EXPECT_EQ(Result::RetryArguments(401, 4001, false), (std::vector<int>{401, 4001, 0}));
   EXPECT_EQ(Result::RetryArguments(401, 4001, true), (std::vector<int>{401, 0, 4001}));
+}
+
+TEST_F(InstantMazePlayTest, SummonSlotsShowTheirRecordsAndAnEmptySlotTapSelectsIt) {
+  Push(Maze(Play::kStatusStart));
+  UIHUDInstantMazeSummonInfo* bar = UIHUDInstantMaze::Get()->_uiviewSummonInfo.Get();
+  ASSERT_NE(bar, nullptr);
+  KVNF::ThumbnailMonster fox;
+  fox.set_actor_key(40002);
+  fox.set_nickname("Ember");
+  fox.set_level(10);
+  fox.set_hp(50);
+  fox.set_hp_max(200);
+  KVNF::ThumbnailMonster unnamed;
+  unnamed.set_actor_key(40003);
+  unnamed.set_hp(-5);
+  unnamed.set_hp_max(100);
+  using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
+  SourceDungeonInfo::Get().SetSummonSlot(1, &fox).Update();
+  SourceDungeonInfo::Get().SetSummonSlot(3, &unnamed).Update();
+  UIHUDInstantMazeSummonInfoItem* first = bar->_uiviewSummonItems[0].Get();
+  UIHUDInstantMazeSummonInfoItem* third = bar->_uiviewSummonItems[2].Get();
+  EXPECT_TRUE(first->_content->activeSelf());
+  EXPECT_EQ(first->_nameLabel->text(), "Ember");
+  EXPECT_EQ(first->_levelLabel->text(), "Lv10");
+  EXPECT_FLOAT_EQ(first->_imageHpGauge->fillAmount(), 0.25f);
+  EXPECT_FALSE(third->_levelLabel->sceneObject()->activeSelf()) << "level 0 hides the label";
+  EXPECT_FLOAT_EQ(third->_imageHpGauge->fillAmount(), 0.0f) << "negative hit points show an empty gauge";
+  EXPECT_FALSE(bar->_uiviewSummonItems[1]->_content->activeSelf());
+
+  bar->_uiviewSummonItems[1]->OnClickSelect();
+  EXPECT_EQ(Data::InstantMaze::Main::DungeonInfo()->SelectSummonSlotIndex, 1);
+  EXPECT_TRUE(bar->_uiviewSummonItems[1]->_selectFrame->activeSelf());
+  EXPECT_FALSE(first->_selectFrame->activeSelf());
+}
+
+TEST_F(InstantMazePlayTest, TheJokerChangeNeedsASelectedSlotAndSendsOneRequestInThreeSeconds) {
+  KVNF::PCControlInstanceDungeon offer = Maze(Play::kStatusStart);
+  offer.mutable_choose_stones()->add_choose_list()->set_actor_key(40003);
+  Push(offer);
+  UIHUDInstantMaze* view = UIHUDInstantMaze::Get();
+  UIHUDInstantMazeSummonInfo* bar = view->_uiviewSummonInfo.Get();
+  EXPECT_TRUE(bar->_changeSlotGroup->activeSelf()) << "the joker on offer shows";
+  bar->OnClickSelectSummon();
+  EXPECT_FALSE(Data::InstantMaze::Main::DungeonInfo()->IsChangeSummonMode) << "no slot selected";
+  bar->_uiviewSummonItems[0]->OnClickSelect();
+  bar->OnClickSelectSummon();
+  ASSERT_TRUE(Data::InstantMaze::Main::DungeonInfo()->IsChangeSummonMode);
+  EXPECT_TRUE(bar->_stateActive->activeSelf());
+  bool prompt = false;
+  for (const auto& item : view->MessagePool()) {
+    prompt = prompt || (item->sceneObject()->activeSelf() && item->Text() == "Touch where the joker appears");
+  }
+  EXPECT_TRUE(prompt);
+  const auto selects = [&] {
+    std::size_t n = 0;
+    for (const auto* req : connector.SentOf<KVNF::cs_instance_dungeon_control_req>()) {
+      if (req->control_type() == M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_SELECT_STONES) ++n;
+    }
+    return n;
+  };
+  using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
+  SourceDungeonInfo::Get().SetChangeJockerPosition({4, 0, 5}).Update();
+  SourceDungeonInfo::Get().SetChangeJockerPosition({4, 0, 6}).Update();
+  EXPECT_EQ(selects(), 1u) << "a second change within three seconds is dropped";
+  frames.StepSeconds(3.2);
+  SourceDungeonInfo::Get().SetChangeJockerPosition({4, 0, 7}).Update();
+  EXPECT_EQ(selects(), 2u);
 }
 
 }  // namespace

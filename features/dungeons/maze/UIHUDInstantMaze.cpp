@@ -9,6 +9,7 @@
 #include "features/dungeons/maze/UIHUDInstantMazeMessage.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
 #include "features/dungeons/maze/UIHUDInstantMazeRemainTime.h"
+#include "features/dungeons/maze/UIHUDInstantMazeSummonInfo.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/connector/records/control_content.pb.h"
 #include "services/PlatformFace.h"
@@ -27,6 +28,7 @@ void UIHUDInstantMaze::BuildTemplate(engine::SceneObject& root) {
   P::Write(P::Label(hud->_buttonExit->transform(), "exitText", {120, 50}, {0, 0}), "comn_exit");
   hud->_uiviewMonsterInfo = UIHUDInstantMazeMonsterInfo::Build(top);
   hud->_uiviewRemainTimer = UIHUDInstantMazeRemainTime::Build(top);
+  hud->_uiviewSummonInfo = UIHUDInstantMazeSummonInfo::Build(top);
   engine::SceneObject* group = P::Rect(top, "transformMessageGroup", {600, 200}, {0, 160});
   hud->_transformMessageGroup = group;
   hud->_uiviewMessage = UIHUDInstantMazeMessage::Build(group->transform(), "uiviewMessage");
@@ -65,6 +67,7 @@ void UIHUDInstantMaze::Clear() {
   InitControl();
   if (auto* run = Data::InstantMaze::Main::DungeonInfo()) run->Clear();
   HideAllMessages();
+  if (_uiviewSummonInfo) _uiviewSummonInfo->Clear();
   if (_uiviewMonsterInfo) _uiviewMonsterInfo->Clear();
   if (_uiviewRemainTimer) _uiviewRemainTimer->Clear();
   _targetMonster.reset();
@@ -72,6 +75,7 @@ void UIHUDInstantMaze::Clear() {
 
 void UIHUDInstantMaze::UpdateAddActor(std::int64_t actorId) {
   if (_uiviewMonsterInfo) _uiviewMonsterInfo->SetAddMonsterActor(actorId);
+  if (_uiviewSummonInfo) _uiviewSummonInfo->UpdateSummonSlot(actorId);
 }
 
 void UIHUDInstantMaze::UpdateDungeonControl(const KVNF::PCControlInstanceDungeon* pcControlDungeonInfo) {

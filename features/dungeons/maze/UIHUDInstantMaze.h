@@ -22,10 +22,11 @@ class PCControlInstanceDungeon;
 class UIHUDInstantMazeMessage;
 class UIHUDInstantMazeMonsterInfo;
 class UIHUDInstantMazeRemainTime;
+class UIHUDInstantMazeSummonInfo;
 
 // The HUD of an instant maze room, shown in place of the field HUD: the
 // exit button (it asks to give the run up), the room's monster list, the
-// remaining-time clock and two kinds of messages: instant lines, one per
+// summon bar, the remaining-time clock and two kinds of messages: instant lines, one per
 // layer, that hide after their time, and static lines from a pool that
 // stay until hidden. The instant dungeon manager opens and clears it when
 // a maze run starts, feeds it the clock and closes it when the run ends;
@@ -43,6 +44,7 @@ class UIHUDInstantMaze : public Core::UI::BaseUIView<UIHUDInstantMaze> {
   engine::Ref<engine::Button> _buttonExit;
   engine::Ref<UIHUDInstantMazeMonsterInfo> _uiviewMonsterInfo;
   engine::Ref<UIHUDInstantMazeRemainTime> _uiviewRemainTimer;
+  engine::Ref<UIHUDInstantMazeSummonInfo> _uiviewSummonInfo;
   engine::Ref<engine::SceneObject> _transformMessageGroup;
   engine::Ref<UIHUDInstantMazeMessage> _uiviewMessage;
 
