@@ -163,3 +163,7 @@ void MirelDungeons::SetPickActor(std::int64_t actorId) {
   using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
   SourceDungeonInfo::Get().SetPickActor(actorId != 0 ? std::optional<std::int64_t>(actorId) : std::nullopt).Update();
 }
+
+void MirelDungeons::SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) {
+  Data::InstantMaze::DungeonInfo::SourceDungeonInfo::Get().SetSummonSlot(slot, thumbnail).Update();
+}
