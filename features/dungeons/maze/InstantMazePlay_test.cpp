@@ -16,6 +16,7 @@
 #include "features/dungeons/maze/MirelInstantMazePlay.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
 #include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
+#include "features/dungeons/maze/UIHUDInstantMazeFocusTarget.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMessage.h"
 #include "features/dungeons/maze/UIHUDInstantMazeSummonInfo.h"
 #include "features/dungeons/maze/UIHUDInstantMazeSummonInfoItem.h"
@@ -64,6 +65,8 @@ class InstantMazePlayTest : public widgets_test::WidgetsTestBed {
                      {"unionRanking_ui_11", "Rank {0}"},
                      {"unionRanking_ui_43", "Grade {0}"},
                      {"infiniteG_changeselectSum", "Pick a summon first"},
+                     {"infiniteG_targeton", "Focus!"},
+                     {"comn_FailMsg_skillTargetEmpty", "No target"},
                      {"infiniteG_summonposition", "Touch where the joker appears"}};
     manager.Init();
   }
@@ -291,6 +294,48 @@ TEST_F(InstantMazePlayTest, TheJokerChangeNeedsASelectedSlotAndSendsOneRequestIn
   frames.StepSeconds(3.2);
   SourceDungeonInfo::Get().SetChangeJockerPosition({4, 0, 7}).Update();
   EXPECT_EQ(selects(), 2u);
+}
+
+TEST_F(InstantMazePlayTest, AFocusEntryCoolsTheButtonDownAndAPickDuringTheCoolDownWaitsForReady) {
+  KVNF::PCControlInstanceDungeon running = Maze(Play::kStatusStart);
+  KVNF::PCControlInstanceDungeon_Control& focus = *running.add_control();
+  focus.set_type(1);
+  focus.set_status(2);  // cooling down
+  focus.set_duration(1999);
+  focus.set_timeout(5000);
+  focus.set_value(3101);
+  running.add_control()->set_type(2);
+  Push(running);
+  UIHUDInstantMaze* view = UIHUDInstantMaze::Get();
+  UIHUDInstantMazeFocusTarget* widget = view->_uiviewUifocustarget.Get();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->Status(), 2);
+  EXPECT_TRUE(widget->_coolCover->activeSelf());
+  EXPECT_FALSE(widget->_buttonFocusTarget->interactable());
+  frames.Step();
+  EXPECT_GT(widget->_imageFocusTimer->fillAmount(), 0.5f) << "the gauge starts from 1 of 5 seconds";
+  view->SetTargetMonster(3102);
+  EXPECT_EQ(widget->DeferredActor(), 3102) << "a pick during the cool-down waits";
+  frames.StepSeconds(4.5);
+  EXPECT_TRUE(widget->_buttonFocusTarget->interactable()) << "the gauge ran out";
+  EXPECT_FALSE(widget->_imageFocusTimer->sceneObject()->activeSelf());
+  focus.set_status(0);
+  Push(running);
+  EXPECT_EQ(widget->DeferredActor(), 0) << "ready takes the waiting pick";
+  EXPECT_FALSE(widget->_coolCover->activeSelf());
+}
+
+TEST_F(InstantMazePlayTest, TheFocusButtonWithoutATargetSendsNothingAndSaysSo) {
+  Push(Maze(Play::kStatusStart));
+  UIHUDInstantMaze* view = UIHUDInstantMaze::Get();
+  view->_uiviewUifocustarget->OnClickFocusTarget();
+  for (const auto* req : connector.SentOf<KVNF::cs_instance_dungeon_control_req>()) {
+    EXPECT_NE(req->control_type(), M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_ACTION);
+  }
+  UIHUDInstantMazeMessage* line = view->InstantLine(3);
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->sceneObject()->activeSelf());
+  EXPECT_EQ(line->Text(), "No target");
 }
 
 }  // namespace

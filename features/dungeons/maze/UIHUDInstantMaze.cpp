@@ -6,17 +6,26 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
+#include "features/dungeons/maze/UIHUDInstantMazeFocusTarget.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMessage.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
 #include "features/dungeons/maze/UIHUDInstantMazeRemainTime.h"
 #include "features/dungeons/maze/UIHUDInstantMazeSummonInfo.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/connector/records/control_content.pb.h"
+#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 using P = InstantDungeonParts;
+
+namespace {
+
+// The instant maze's camera mode (CameraMode.INSTANT_MAZE).
+constexpr int kInstantMazeCameraMode = 13;
+
+}  // namespace
 
 void UIHUDInstantMaze::BuildTemplate(engine::SceneObject& root) {
   const bool wasActive = root.activeSelf();
@@ -29,6 +38,7 @@ void UIHUDInstantMaze::BuildTemplate(engine::SceneObject& root) {
   hud->_uiviewMonsterInfo = UIHUDInstantMazeMonsterInfo::Build(top);
   hud->_uiviewRemainTimer = UIHUDInstantMazeRemainTime::Build(top);
   hud->_uiviewSummonInfo = UIHUDInstantMazeSummonInfo::Build(top);
+  hud->_uiviewUifocustarget = UIHUDInstantMazeFocusTarget::Build(top);
   engine::SceneObject* group = P::Rect(top, "transformMessageGroup", {600, 200}, {0, 160});
   hud->_transformMessageGroup = group;
   hud->_uiviewMessage = UIHUDInstantMazeMessage::Build(group->transform(), "uiviewMessage");
@@ -70,7 +80,16 @@ void UIHUDInstantMaze::Clear() {
   if (_uiviewSummonInfo) _uiviewSummonInfo->Clear();
   if (_uiviewMonsterInfo) _uiviewMonsterInfo->Clear();
   if (_uiviewRemainTimer) _uiviewRemainTimer->Clear();
-  _targetMonster.reset();
+  if (_uiviewUifocustarget) {
+    _uiviewUifocustarget->Clear();
+    _uiviewUifocustarget->SetFocusTarget(std::nullopt);
+  }
+  InputCameraFace& camera = InputCameraFace::Get();
+  if (camera.IsCameraState(kInstantMazeCameraMode)) camera.SetInstantMazeSelectActor(std::nullopt);
+}
+
+void UIHUDInstantMaze::SetTargetMonster(std::optional<std::int64_t> selectedActor) {
+  if (_uiviewUifocustarget) _uiviewUifocustarget->SetFocusTarget(selectedActor);
 }
 
 void UIHUDInstantMaze::UpdateAddActor(std::int64_t actorId) {
@@ -81,6 +100,11 @@ void UIHUDInstantMaze::UpdateAddActor(std::int64_t actorId) {
 void UIHUDInstantMaze::UpdateDungeonControl(const KVNF::PCControlInstanceDungeon* pcControlDungeonInfo) {
   if (!pcControlDungeonInfo) return;
   InitControl();
+  for (const KVNF::PCControlInstanceDungeon_Control& entry : pcControlDungeonInfo->control()) {
+    if (entry.type() == UIHUDInstantMazeFocusTarget::kFocusControlType && _uiviewUifocustarget) {
+      _uiviewUifocustarget->SetStatus(entry);
+    }
+  }
 }
 
 void UIHUDInstantMaze::PlayRemainTime(float remainTime) {
@@ -109,6 +133,11 @@ UIHUDInstantMazeMessage* UIHUDInstantMaze::ShowInstantMessage(int layer, const s
                           if (UIHUDInstantMazeMessage* shown = ref.Get()) shown->sceneObject()->SetActive(false);
                         }));
   return line;
+}
+
+UIHUDInstantMazeMessage* UIHUDInstantMaze::InstantLine(int layer) const {
+  const auto it = _instantLines.find(layer);
+  return it == _instantLines.end() ? nullptr : it->second.Get();
 }
 
 UIHUDInstantMazeMessage* UIHUDInstantMaze::TakeHiddenMessage() {

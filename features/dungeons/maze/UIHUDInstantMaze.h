@@ -19,6 +19,7 @@ namespace KVNF {
 class PCControlInstanceDungeon;
 }
 
+class UIHUDInstantMazeFocusTarget;
 class UIHUDInstantMazeMessage;
 class UIHUDInstantMazeMonsterInfo;
 class UIHUDInstantMazeRemainTime;
@@ -26,7 +27,7 @@ class UIHUDInstantMazeSummonInfo;
 
 // The HUD of an instant maze room, shown in place of the field HUD: the
 // exit button (it asks to give the run up), the room's monster list, the
-// summon bar, the remaining-time clock and two kinds of messages: instant lines, one per
+// summon bar, the focus target, the remaining-time clock and two kinds of messages: instant lines, one per
 // layer, that hide after their time, and static lines from a pool that
 // stay until hidden. The instant dungeon manager opens and clears it when
 // a maze run starts, feeds it the clock and closes it when the run ends;
@@ -45,6 +46,7 @@ class UIHUDInstantMaze : public Core::UI::BaseUIView<UIHUDInstantMaze> {
   engine::Ref<UIHUDInstantMazeMonsterInfo> _uiviewMonsterInfo;
   engine::Ref<UIHUDInstantMazeRemainTime> _uiviewRemainTimer;
   engine::Ref<UIHUDInstantMazeSummonInfo> _uiviewSummonInfo;
+  engine::Ref<UIHUDInstantMazeFocusTarget> _uiviewUifocustarget;
   engine::Ref<engine::SceneObject> _transformMessageGroup;
   engine::Ref<UIHUDInstantMazeMessage> _uiviewMessage;
 
@@ -52,8 +54,7 @@ class UIHUDInstantMaze : public Core::UI::BaseUIView<UIHUDInstantMaze> {
   void Clear();
   void UpdateAddActor(std::int64_t actorId);
   void UpdateDungeonControl(const KVNF::PCControlInstanceDungeon* pcControlDungeonInfo);
-  void SetTargetMonster(std::optional<std::int64_t> selectedActor) { _targetMonster = selectedActor; }
-  std::optional<std::int64_t> TargetMonster() const { return _targetMonster; }
+  void SetTargetMonster(std::optional<std::int64_t> selectedActor);
   void PlayRemainTime(float remainTime);
   void StopRemsinTime();
   UIHUDInstantMazeMessage* ShowInstantMessage(int layer, const std::string& message, float durationTime);
@@ -62,6 +63,8 @@ class UIHUDInstantMaze : public Core::UI::BaseUIView<UIHUDInstantMaze> {
   void HideAllMessages();
   void OnClickExit();
   const std::vector<engine::Ref<UIHUDInstantMazeMessage>>& MessagePool() const { return _messageList; }
+  // The instant line of a layer; none before its first message.
+  UIHUDInstantMazeMessage* InstantLine(int layer) const;
 
   UIHUDInstantMaze();
 
@@ -75,7 +78,6 @@ class UIHUDInstantMaze : public Core::UI::BaseUIView<UIHUDInstantMaze> {
   bool _isInit = false;
   std::vector<engine::Ref<UIHUDInstantMazeMessage>> _messageList;
   std::map<int, engine::Ref<UIHUDInstantMazeMessage>> _instantLines;
-  std::optional<std::int64_t> _targetMonster;
   int _madeLines = 0;
   std::string _hash;
 };
