@@ -37,7 +37,7 @@ engine::Image* Gauge(engine::Transform* parent, const char* name, engine::Vector
 }  // namespace
 
 UIHUDInstantMazeFocusTarget* UIHUDInstantMazeFocusTarget::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "uiviewUifocustarget", {220, 120}, {420, -150});
+  engine::SceneObject* root = P::Rect(parent, "uiviewUifocustarget", {220, 120}, {150, -170});
   auto* widget = root->AddComponent<UIHUDInstantMazeFocusTarget>();
   widget->_targetFrame = P::Rect(root->transform(), "targetFrame", {200, 40}, {0, 40});
   widget->_imageTargetHp = Gauge(widget->_targetFrame->transform(), "imageTargetHp", {190, 12},

@@ -32,7 +32,8 @@ bool IsMob(const MirelActor& actor) {
 }  // namespace
 
 UIHUDInstantMazeMonsterInfo* UIHUDInstantMazeMonsterInfo::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "uiviewMonsterInfo", {300, kRowHeight * kRowCount}, {-480, 60});
+  // Right of the field, under the minimap.
+  engine::SceneObject* root = P::Rect(parent, "uiviewMonsterInfo", {300, kRowHeight * kRowCount}, {480, -110});
   auto* list = root->AddComponent<UIHUDInstantMazeMonsterInfo>();
   list->_content = root;
   return list;
@@ -103,7 +104,11 @@ std::string UIHUDInstantMazeMonsterInfo::RowText(int order, std::int64_t actorId
   const MirelActor* actor = MirelActorManager::GetActor(actorId);
   std::string text = std::to_string(order) + ". ";
   if (!actor) return text;
-  return text + actor->DisplayName() + " Lv." + std::to_string(actor->PlayerData().Level());
+  // Before its model has loaded the actor carries its names in its player data.
+  std::string name = actor->DisplayName();
+  if (name.empty()) name = actor->PlayerData().displayName;
+  if (name.empty()) name = actor->PlayerData().nickName;
+  return text + name + " Lv." + std::to_string(actor->PlayerData().Level());
 }
 
 void UIHUDInstantMazeMonsterInfo::ClearTargetList() {
