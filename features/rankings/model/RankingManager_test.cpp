@@ -12,7 +12,10 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
+#include "features/rankings/model/RankingAllianceName.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/framework/UIThrobber.h"
+#include "util/MirelTimerEvent.h"
 
 namespace {
 
@@ -203,6 +206,48 @@ TEST_F(RankingManagerTest, ClearTimeRewardsComeWithTheClearRankingAndAnswerAtOnc
   EXPECT_EQ(connector.sent.size(), sent);
 }
 
+TEST_F(RankingManagerTest, ClearRewardsAnswerOnceBothTheRewardsAndTheClearRankingAreIn) {
+  for (const bool rewardsFirst : {true, false}) {
+    SCOPED_TRACE(rewardsFirst ? "rewards first" : "clear ranking first");
+    manager.ClearRankingList();
+    std::vector<bool> clearsSeen;
+    manager.SendRewardInfoReq(rewardsFirst ? 1 : 2, 4, RM::Ordeal_Clear_Dimension,
+                              [&] { clearsSeen.push_back(manager.GetRankingDataList(3001) != nullptr); });
+    KVNF::sc_ranking_rewardinfo_res res;
+    res.set_contentype(4);
+    res.set_season(rewardsFirst ? 1 : 2);
+    *res.mutable_rewardinfo()->add_rankreward() = Reward(12, 1);
+    const KVNF::sc_rank_list_res clears = Page(3001, rewardsFirst ? 1 : 2, 0, 1, 4);
+    if (rewardsFirst) manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+    if (!rewardsFirst) manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, clears);
+    EXPECT_TRUE(clearsSeen.empty());
+    if (rewardsFirst) manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, clears);
+    if (!rewardsFirst) manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+    EXPECT_EQ(clearsSeen, std::vector<bool>{true});
+  }
+}
+
+TEST_F(RankingManagerTest, TheAllianceVictoryRewardsFeedTheAllianceTableAndTheAllianceAnswerEndsTheBusyIndicator) {
+  manager.SendRewardInfoReq(1, 5, RM::Ordeal_Season, nullptr);
+  KVNF::sc_ranking_rewardinfo_res res;
+  res.set_contentype(5);
+  res.set_season(1);
+  for (int rank : {2, 1}) *res.mutable_rewardinfo_victory_alliance()->add_rankreward() = Reward(1, rank);
+  manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  const auto* table = manager.GetAllianceRewardByRank(RM::Ordeal_Season);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->size(), 2u);
+  EXPECT_EQ((*table)[0].rank(), 1);
+
+  int answered = 0;
+  manager.SendAllianceInfoReq([&] { ++answered; });
+  EXPECT_EQ(connector.SentOf<KVNF::cs_alliance_info_req>().size(), 1u);
+  EXPECT_TRUE(MirelTimerEvent::IsPlaying(UIThrobber::MaxShowTimeHash()));
+  manager.On_sc_alliance_info_res(AGENTTYPE::FIELD, 0, KVNF::sc_alliance_info_res{});
+  EXPECT_EQ(answered, 1);
+  EXPECT_FALSE(MirelTimerEvent::IsPlaying(UIThrobber::MaxShowTimeHash()));
+}
+
 TEST_F(RankingManagerTest, AGuildSearchAnswersWithItsEntriesOrWithNothingWhenItFails) {
   std::vector<int> seen;
   manager.SendRankGuildNameSearchReq(101, 2, "Oak", [&](const std::vector<KVNF::RankingInfo>* list) {
@@ -247,6 +292,12 @@ TEST_F(RankingManagerTest, ThePushedStatusCountsDownOnTheSharedClockAndOtherType
   status.set_rank_type(12);
   manager.SetData(status);
   EXPECT_FALSE(manager.TryGetRankingStatus(12, rankStatus, text, remain));
+}
+
+TEST(RankingAllianceNameTest, GroupIdsNameLettersThenLettersWithTheirRound) {
+  const std::vector<std::pair<int, std::string>> cases = {{0, "Invalid"}, {-3, "Invalid"}, {1, "A"},  {3, "C"},
+                                                          {26, "Z"},      {27, "A1"},      {52, "Z1"}, {53, "A2"}};
+  for (const auto& [id, name] : cases) EXPECT_EQ(RankingAllianceName::GetAllianceName(id), name) << id;
 }
 
 }  // namespace
