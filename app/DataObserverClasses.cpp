@@ -2,6 +2,7 @@
 
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "features/cashshop/MirelCashShop.h"
 #include "features/collections/book/PictorialBookClasses.h"
 #include "features/dungeons/maze/InstantMazeClasses.h"
 #include "features/tutorials/MirelTutorials.h"
@@ -40,5 +41,6 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   PictorialBookClasses::AddDataObserverClasses(*registry);
   MirelPrivateLand::AddDataObserverClasses(*registry);
   InstantMazeClasses::AddDataObserverClasses(*registry);
+  MirelCashShop::AddDataObserverClasses(*registry);
   return registry;
 }
