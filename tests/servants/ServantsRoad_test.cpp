@@ -7,6 +7,8 @@
 // and its equipment tab opens on the gear grid. At the summon stone window
 // the moss bear, whose soul stones the character has, is made for gold and
 // shown in the summon result window, then joins the character's servants.
+// Summoned from the servant window, the fox stands beside the player in the
+// field and follows it when it walks.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "core/MirelPlayer.h"
+#include "engine/math/Vector3.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ManualInputSource.h"
@@ -41,6 +44,7 @@
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 #include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
+#include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
 #include "tests/support/LocalRoadTest.h"
@@ -66,6 +70,20 @@ class ServantsRoadTest : public LocalRoadTest {
     Pump([] { return false; }, 1);
     engine::Input::manualSource().ReleaseKey(key);
     Pump([] { return false; }, 1);
+  }
+  // The id of the player's own servant of that actor key in the field; 0
+  // while there is none.
+  static std::int64_t ServantInField(int actorKey) {
+    ActorsFace& actors = ActorsFace::Get();
+    for (const std::int64_t id : actors.GetActorList()) {
+      const auto info = actors.GetActor(id);
+      if (info && info->gameActorDataKey == actorKey && info->owner_instanceId == actors.ControlActorId()) return id;
+    }
+    return 0;
+  }
+  static float FromPlayer(std::int64_t id) {
+    ActorsFace& actors = ActorsFace::Get();
+    return engine::Vector3::Distance(actors.Position(id), actors.Position(actors.ControlActorId()));
   }
   static DataInformation* Selected() {
     const auto* target = Main::Information();
@@ -211,6 +229,38 @@ TEST_F(ServantsRoadTest, TheSummonStoneWindowMakesAServantAndTheResultWindowShow
   bool owned = false;
   for (const auto& servant : ServantsFace::Get().OwnedServants()) owned = owned || servant.actorKey == kMossBear;
   EXPECT_TRUE(owned);
+}
+
+TEST_F(ServantsRoadTest, ASummonedServantStandsBesideThePlayerAndFollowsItsWalk) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+
+  PressKey(engine::KeyCode::Z);
+  ASSERT_TRUE(Pump([] { return UIServantManagementPanel::IsOpened(); }, 600)) << "the servant window never opened";
+  UIViewServantList* list = UIServantManagementPanel::Get()->ServantList();
+  ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kEmberFox; }, 600)) << "no details came";
+  ASSERT_TRUE(Pump([list] { return list->_summonButton->sceneObject()->activeSelf(); }, 60));
+  EXPECT_EQ(ServantInField(kEmberFox), 0);
+  list->_summonButton->onClick.Invoke();
+  EXPECT_TRUE(Pump([] { return !UIServantManagementPanel::IsOpened(); }, 60)) << "summoning closes the window";
+  ASSERT_TRUE(Pump([] { return ServantInField(kEmberFox) != 0; }, 600)) << "the fox never came into the field";
+  const std::int64_t fox = ServantInField(kEmberFox);
+  EXPECT_LT(FromPlayer(fox), 2.5f) << "the fox stands beside the player";
+  EXPECT_TRUE(ActorsFace::Get().IsEquippedSummonStoneActor(kEmberFox));
+
+  // The player walks ahead with the move pad; the fox goes along.
+  const engine::Vector3 foxFrom = ActorsFace::Get().Position(fox);
+  const engine::Vector3 playerFrom = ActorsFace::Get().Position(ActorsFace::Get().ControlActorId());
+  const char* stopped = road_.HoldTheMovePadUp([&] {
+    ActorsFace& actors = ActorsFace::Get();
+    return engine::Vector3::Distance(actors.Position(actors.ControlActorId()), playerFrom) > 3.0f;
+  });
+  ASSERT_EQ(stopped, nullptr) << stopped;
+  ASSERT_TRUE(Pump([&] { return engine::Vector3::Distance(ActorsFace::Get().Position(fox), foxFrom) > 1.0f &&
+                                FromPlayer(fox) < 2.5f; }, 600))
+      << "the fox stayed " << FromPlayer(fox) << " m away";
 }
 
 }  // namespace

@@ -5,8 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+namespace google::protobuf {
+class Message;
+}
+
 namespace KVNF {
 class MonsterInfo;
+class PC;
 class ThumbnailMonster;
 }  // namespace KVNF
 
@@ -55,6 +60,13 @@ class DevFieldRegistry;
 //
 //   "stones": [{"actorKey": 40003, "stones": 10, "need": 10, "price": {"key": 101, "count": 100}}],
 //   "revive": {"key": 101, "rankPrices": [10, 15, 20, 25, 30, 35, 40]}
+//
+// A servant in a slot stands in the field beside its character: summoning
+// it adds its actor (the character's own, of the summoned-monster actor
+// type) for the character and the others in its capsule, dismissing it or
+// summoning another into its slot takes it away, each move of the
+// character moves it to the same side of the move's end, and entering a
+// capsule brings it along in the relay start.
 class DevFieldServant {
  public:
   static constexpr const char* kFeature = "servants";
@@ -78,11 +90,18 @@ class DevFieldServant {
   static constexpr int kNameSymbols = 9;
   static constexpr int kNameEmoji = 10;
   static constexpr int kSlots = 3;
+  // The actor type key of a servant standing in the field.
+  static constexpr int kFieldActorType = 5;
+  // Where it stands, from its character (metres along x and z).
+  static constexpr float kBesideX = 1.5f, kBesideZ = -0.5f;
+  static constexpr float kFollowSpeed = 5.0f;
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
   // The nickname result of a name (0: it may be worn).
   static int CheckName(const std::string& name);
+  // The instance id of a character's servant in the field.
+  static std::int64_t FieldId(std::int64_t characterId, int actorKey);
 
  private:
   static void OnList(DevFieldCall& call);
@@ -93,6 +112,15 @@ class DevFieldServant {
   static void OnRankUp(DevFieldCall& call);
   static void OnPurchase(DevFieldCall& call);
   static void OnRevive(DevFieldCall& call);
+  // The servant in the field: its actor record beside the character, its
+  // coming, going and following.
+  static KVNF::PC FieldRecord(const DevFieldCall& call, nlohmann::json& servant);
+  static void ShowInField(const DevFieldCall& call, nlohmann::json& servant);
+  static void TakeFromField(const DevFieldCall& call, const nlohmann::json& servant);
+  static void Follow(DevFieldCall& call);
+  static void AddToRelayStart(const DevFieldCall& call, google::protobuf::Message& answer);
+  // Sends to the character and the others in its capsule.
+  static void SendAround(const DevFieldCall& call, const google::protobuf::Message& record);
   // What reviving the servant costs; 0 without a price for its rank.
   static std::int64_t RevivePrice(const DevFieldCall& call, const nlohmann::json& servant);
 

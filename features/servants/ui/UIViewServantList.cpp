@@ -15,7 +15,7 @@
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
-#include "services/CombatFace.h"
+#include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -27,16 +27,8 @@ using Data::Servant::TargetInformation;
 
 namespace {
 
-constexpr int kSummonSlots = 3;
-
-// In one of the player's summon slots.
-bool IsSummoned(std::int32_t actorKey) {
-  for (int slot = 0; slot < kSummonSlots; ++slot) {
-    const auto info = CombatFace::Get().GetSummonSlot(slot);
-    if (info && info->actor_key == actorKey) return true;
-  }
-  return false;
-}
+// Standing in the field as the player's own servant.
+bool IsSummoned(std::int32_t actorKey) { return ActorsFace::Get().IsEquippedSummonStoneActor(actorKey); }
 
 }  // namespace
 

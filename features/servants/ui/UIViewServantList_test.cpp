@@ -18,6 +18,7 @@
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/testing/ServantTestBed.h"
 #include "net/connector/records/servant.pb.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingPlatform.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -71,15 +72,15 @@ class UIViewServantListTest : public engine::testing::EngineTest {
   std::unique_ptr<ServantTestBed> bed;
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
   UIViewServantList* list = nullptr;
 };
 
 TEST_F(UIViewServantListTest, TheSummonedComeFirstThenTheSortChoiceInItsDirection) {
-  MirelSkillSlotInfo summoned;
-  summoned.actor_key = 40002;
-  combat.summonSlots[0] = summoned;
+  actors.equippedSummons = {40002};
   list->RefreshViewList();
   // Level first, highest first: the fox is summoned, so it leads anyway.
   EXPECT_EQ(Order(), (std::vector<int>{40002, 40001, 40004, 40003}));
@@ -93,7 +94,7 @@ TEST_F(UIViewServantListTest, TheSummonedComeFirstThenTheSortChoiceInItsDirectio
   // Rank: the bear's rank 2 leads the rest.
   list->_sortDropdown->SetValue(2);
   EXPECT_EQ(Order(), (std::vector<int>{40002, 40003, 40001, 40004}));
-  combat.summonSlots.clear();
+  actors.equippedSummons.clear();
   list->RefreshViewList();
   EXPECT_EQ(Order(), (std::vector<int>{40003, 40002, 40001, 40004}));
 }
