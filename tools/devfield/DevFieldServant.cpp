@@ -69,6 +69,8 @@ void DevFieldServant::Register(DevFieldRegistry& registry) {
   registry.Add("cs_evolve_summoned_monster_req", OnRankUp);
   registry.Add("cs_purchase_summoned_monster_req", OnPurchase);
   registry.Add("cs_status_change_summoned_monster_req", OnRevive);
+  registry.Add("cs_purchase_summoned_monster_skin_req", OnSkinPurchase);
+  registry.Add("cs_equip_item_summoned_monster_req", OnEquipItem);
   registry.AddState(kFeature, CheckState);
   registry.AddMove(Follow);
   registry.AddAnswerPart("sc_channel_relaystart_res", AddToRelayStart);
@@ -155,6 +157,7 @@ KVNF::MonsterInfo DevFieldServant::Info(const DevFieldCall& call, const Json& se
   info.set_exp(servant.value("exp", std::int64_t{0}));
   info.set_max_exp(NeedExp(call, level));
   info.set_battle_power(100 * level);
+  for (const Json& worn : servant.value("equipped", Json::array())) info.add_equipped_items(worn.value("id", std::int64_t{0}));
   AddStat(*info.mutable_before_stat(), kStatAttack, 10 * level);
   AddStat(*info.mutable_before_stat(), kStatDefence, 5 * level);
   AddStat(*info.mutable_before_stat(), kStatHealth, servant.value("hp", 100));
@@ -527,6 +530,90 @@ void DevFieldServant::OnRevive(DevFieldCall& call) {
     call.Answer(res);
   });
   if (result != 0) refuse(kNotEnough, "the revival price could not be taken");
+}
+
+const Json* DevFieldServant::SkinRow(const DevFieldCall& call, int itemKey) {
+  if (const Json* skins = ScenarioList(call, "skins")) {
+    for (const Json& skin : *skins) {
+      if (skin.value("item", 0) == itemKey) return &skin;
+    }
+  }
+  return nullptr;
+}
+
+void DevFieldServant::OnSkinPurchase(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_purchase_summoned_monster_skin_req>();
+  KVNF::sc_purchase_summoned_monster_skin_res res;
+  res.set_context(req.context());
+  res.set_skin_item_key(req.skin_item_key());
+  const auto refuse = [&](int result, const char* why) {
+    engine::Log::Info(kTag, "servant skin purchase refused with {}: {}", result, why);
+    res.set_result(result);
+    call.Answer(res);
+  };
+  const Json* skin = SkinRow(call, req.skin_item_key());
+  Json* servant = skin ? Find(call, skin->value("actorKey", 0)) : nullptr;
+  if (!servant) return refuse(kSkinUnknown, "no such skin of a servant owned");
+  if (DevFieldItems::Holding(call, req.skin_item_key()) > 0) return refuse(kSkinOwned, "the skin is held already");
+  const Json price = skin->value("price", Json::object());
+  std::vector<DevItemCatalog::Count> taken;
+  if (price.value("key", 0) != 0 && price.value("count", std::int64_t{0}) > 0) {
+    taken.push_back({price.value("key", 0), price.value("count", std::int64_t{0})});
+    if (DevFieldItems::Holding(call, taken[0].key) < taken[0].count) return refuse(kSkinMoney, "too little to pay");
+  }
+  const int result = DevFieldItems::Exchange(call, taken, {{req.skin_item_key(), 1}},
+                                             [&](const std::vector<KVNF::InvenItem>& made) {
+                                               for (const KVNF::InvenItem& item : made) *res.add_update_list() = item;
+                                               *res.mutable_update_monsterinfo() = Info(call, *servant);
+                                               res.set_result(0);
+                                               call.Answer(res);
+                                             });
+  if (result != 0) refuse(kSkinMoney, "the price could not be taken");
+}
+
+void DevFieldServant::OnEquipItem(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_equip_item_summoned_monster_req>();
+  KVNF::sc_equip_item_summoned_monster_res res;
+  res.set_action_type(req.action_type());
+  res.set_actor_key(req.actor_key());
+  res.set_item_id(req.item_id());
+  const auto refuse = [&](int result, const char* why) {
+    engine::Log::Info(kTag, "servant item action refused with {}: {}", result, why);
+    res.set_result(result);
+    call.Answer(res);
+  };
+  Json* servant = Find(call, req.actor_key());
+  if (!servant) return refuse(kNotFound, "no such servant");
+  Json& worn = (*servant)["equipped"];
+  if (!worn.is_array()) worn = Json::array();
+  const auto wearing = std::find_if(worn.begin(), worn.end(),
+                                    [&](const Json& w) { return w.value("id", std::int64_t{0}) == req.item_id(); });
+  const bool alreadyWorn = wearing != worn.end();
+  if (req.action_type() == kTakeOff) {
+    if (!alreadyWorn) return refuse(kRequirement, "the servant does not wear it");
+    worn.erase(wearing);
+  } else if (req.action_type() == kPutOn || req.action_type() == kChange) {
+    const int key = DevFieldItems::HeldKeyIn(call, req.item_id(), DevItemCatalog::kCharInven);
+    if (key == 0) return refuse(kNotFound, "the item is not held");
+    const Json* skin = SkinRow(call, key);
+    if (skin && skin->value("actorKey", 0) != req.actor_key()) return refuse(kRequirement, "another servant's skin");
+    if (skin) {
+      // One skin at a time: the new one takes the old one's place.
+      worn.erase(std::remove_if(worn.begin(), worn.end(), [](const Json& w) { return w.value("skin", false); }),
+                 worn.end());
+    }
+    if (!alreadyWorn || skin) {
+      worn.erase(std::remove_if(worn.begin(), worn.end(),
+                                [&](const Json& w) { return w.value("id", std::int64_t{0}) == req.item_id(); }),
+                 worn.end());
+      worn.push_back({{"id", req.item_id()}, {"key", key}, {"skin", skin != nullptr}});
+    }
+  } else {
+    return refuse(kNotFound, "no such item action");
+  }
+  *res.mutable_update_monsterinfo() = Info(call, *servant);
+  res.set_result(0);
+  call.Answer(res);
 }
 
 }  // namespace devfield

@@ -61,6 +61,16 @@ class DevFieldRegistry;
 //   "stones": [{"actorKey": 40003, "stones": 10, "need": 10, "price": {"key": 101, "count": 100}}],
 //   "revive": {"key": 101, "rankPrices": [10, 15, 20, 25, 30, 35, 40]}
 //
+// A skin (the scenario's "skins") is bought for its price into the bag,
+// once; refused: a skin the scenario does not sell or of a servant not
+// owned (kSkinUnknown), one held already (kSkinOwned), too little to pay
+// (kSkinMoney). Items held in the bag are put on a servant (a skin takes
+// the place of the skin it wore) and taken off again, and its details name
+// what it wears; refused: a servant not owned or an item not held
+// (kNotFound), taking off what it does not wear (kRequirement).
+//
+//   "skins": [{"actorKey": 40001, "item": 7301, "price": {"key": 101, "count": 50}}]
+//
 // A servant in a slot stands in the field beside its character: summoning
 // it adds its actor (the character's own, of the summoned-monster actor
 // type) for the character and the others in its capsule, dismissing it or
@@ -90,6 +100,12 @@ class DevFieldServant {
   static constexpr int kNameSymbols = 9;
   static constexpr int kNameEmoji = 10;
   static constexpr int kSlots = 3;
+  // Skin purchase results.
+  static constexpr int kSkinUnknown = 2;
+  static constexpr int kSkinMoney = 5;
+  static constexpr int kSkinOwned = 7;
+  // The item actions on a servant.
+  static constexpr int kPutOn = 1, kChange = 2, kTakeOff = 4;
   // The actor type key of a servant standing in the field.
   static constexpr int kFieldActorType = 5;
   // Where it stands, from its character (metres along x and z).
@@ -112,6 +128,10 @@ class DevFieldServant {
   static void OnRankUp(DevFieldCall& call);
   static void OnPurchase(DevFieldCall& call);
   static void OnRevive(DevFieldCall& call);
+  static void OnSkinPurchase(DevFieldCall& call);
+  static void OnEquipItem(DevFieldCall& call);
+  // The scenario's skin of that item key; null for none.
+  static const nlohmann::json* SkinRow(const DevFieldCall& call, int itemKey);
   // The servant in the field: its actor record beside the character, its
   // coming, going and following.
   static KVNF::PC FieldRecord(const DevFieldCall& call, nlohmann::json& servant);

@@ -3,7 +3,8 @@
 // rank's highest, a rank-up that takes the soul stones, a servant made from
 // its soul stones, a dead servant revived, and the refusals of foods,
 // summons, rank-ups, nicknames, makings and revivals; a summoned servant
-// stands beside its character in the field and follows its moves.
+// stands beside its character in the field and follows its moves; a skin
+// bought for gold and put on, and the refusals of both.
 #include <gtest/gtest.h>
 
 #include "net/connector/records/channel.pb.h"
@@ -211,6 +212,82 @@ TEST_F(DevFieldServantTest, ASummonedServantStandsBesideItsCharacterFollowsItAnd
   gone = player->Next<KVNF::sc_channel_del_push>();
   ASSERT_TRUE(gone);
   EXPECT_EQ(gone->pc(0), DevFieldServant::FieldId(1001, kFox));
+}
+
+TEST_F(DevFieldServantTest, ASkinIsBoughtOnceForItsPriceThenWornInPlaceOfTheDefault) {
+  constexpr int kCoat = 7301;
+  const auto buy = [&](int itemKey) {
+    KVNF::cs_purchase_summoned_monster_skin_req req;
+    req.set_skin_item_key(itemKey);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_purchase_summoned_monster_skin_res>();
+    return res ? *res : KVNF::sc_purchase_summoned_monster_skin_res{};
+  };
+  const auto wear = [&](int action, int actorKey, std::int64_t itemId) {
+    KVNF::cs_equip_item_summoned_monster_req req;
+    req.set_action_type(action);
+    req.set_actor_key(actorKey);
+    req.set_item_id(itemId);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_equip_item_summoned_monster_res>();
+    return res ? *res : KVNF::sc_equip_item_summoned_monster_res{};
+  };
+  // In again, with the bag subscribed: its changes are pushed.
+  KVNF::cs_channel_relaystart_req relay;
+  KVNF::InvenItemQuery& bag = *relay.add_subscribe();
+  bag.set_inven_type(2);
+  bag.set_subscribe_id(9);
+  player->Enter("dev", relay);
+  EXPECT_EQ(buy(9999).result(), DevFieldServant::kSkinUnknown);
+  const auto bought = buy(kCoat);
+  ASSERT_EQ(bought.result(), 0);
+  ASSERT_EQ(bought.update_list_size(), 1);
+  EXPECT_EQ(bought.update_list(0).item().key(), kCoat);
+  EXPECT_EQ(bought.update_list(0).owner_actorkey(), kWolf) << "the wolf's own skin";
+  // The bag's push names the coat with its id.
+  KVNF::InvenItem coat;
+  const auto pushed = player->NextWhere<KVNF::sc_channel_update_push>([&](const KVNF::sc_channel_update_push& p) {
+    for (const auto& control : p.controlupdate()) {
+      for (const auto& sub : control.update_subscribe().item()) {
+        for (const auto& added : sub.added_items()) {
+          if (added.item().key() == kCoat) coat = added;
+        }
+      }
+    }
+    return coat.has_item();
+  });
+  ASSERT_TRUE(pushed) << "the coat never came into the bag";
+  EXPECT_EQ(coat.owner_actorkey(), kWolf);
+  EXPECT_EQ(bought.update_monsterinfo().data().actor_key(), kWolf);
+  EXPECT_EQ(buy(kCoat).result(), DevFieldServant::kSkinOwned) << "held already";
+
+  EXPECT_EQ(wear(DevFieldServant::kChange, kFox, coat.item().id()).result(), DevFieldServant::kRequirement)
+      << "another servant's skin";
+  EXPECT_EQ(wear(DevFieldServant::kChange, kWolf, 424242).result(), DevFieldServant::kNotFound) << "not held";
+  const auto worn = wear(DevFieldServant::kChange, kWolf, coat.item().id());
+  ASSERT_EQ(worn.result(), 0);
+  ASSERT_EQ(worn.update_monsterinfo().equipped_items_size(), 1);
+  EXPECT_EQ(worn.update_monsterinfo().equipped_items(0), coat.item().id());
+  EXPECT_EQ(wear(DevFieldServant::kChange, kWolf, coat.item().id()).update_monsterinfo().equipped_items_size(), 1)
+      << "worn once";
+  const auto off = wear(DevFieldServant::kTakeOff, kWolf, coat.item().id());
+  ASSERT_EQ(off.result(), 0);
+  EXPECT_EQ(off.update_monsterinfo().equipped_items_size(), 0);
+  EXPECT_EQ(wear(DevFieldServant::kTakeOff, kWolf, coat.item().id()).result(), DevFieldServant::kRequirement);
+}
+
+class DevFieldServantPoorTest : public DevFieldServantTest {
+ protected:
+  void Adjust(DevFieldScenario& scenario) override { scenario.servants["skins"][0]["price"]["count"] = 100000; }
+};
+
+TEST_F(DevFieldServantPoorTest, ASkinDearerThanTheGoldIsRefused) {
+  KVNF::cs_purchase_summoned_monster_skin_req req;
+  req.set_skin_item_key(7301);
+  player->Send(req);
+  auto res = player->Next<KVNF::sc_purchase_summoned_monster_skin_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), DevFieldServant::kSkinMoney);
 }
 
 TEST_F(DevFieldServantTest, NicknamesAreCheckedAsCharacterNames) {
