@@ -35,5 +35,5 @@ bool RecordingServants::RemoveServant(int actorKey) {
 engine::SceneObject* RecordingServants::OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                                     engine::Transform*) {
   Note("OpenSoulStoneTooltipSection", item.GetKey());
-  return nullptr;
+  return soulStoneSection;
 }
