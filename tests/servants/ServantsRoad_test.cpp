@@ -48,6 +48,9 @@
 #include "features/servants/ui/skin/UIViewSkinList.h"
 #include "features/servants/model/DataSkin.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "features/servants/model/DataSkillBasic.h"
+#include "features/servants/ui/UIViewSkillIcon.h"
+#include "features/servants/ui/UIViewSkillList.h"
 #include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
@@ -112,7 +115,8 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   EXPECT_EQ(list->ViewServantList()[0]->ActorKey, kEmberFox) << "the higher level first";
   EXPECT_EQ(list->ViewServantList()[1]->ActorKey, kGreyWolf);
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kEmberFox; }, 600)) << "no details came";
-  EXPECT_EQ(panel->_nameText->text(), "Ember Fox");
+  // The window redraws on the frame after the servant changed.
+  EXPECT_TRUE(Pump([panel] { return panel->_nameText->text() == "Ember Fox"; }, 10)) << panel->_nameText->text();
 
   // The wolf is chosen by a tap; its details select it.
   list->Cell(1)->Click();
@@ -145,7 +149,7 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   summary->OnInputChanged("Rex");
   summary->SendChange();
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->Nickname == "Rex"; }, 600));
-  EXPECT_EQ(panel->_nameText->text(), "Rex (Grey Wolf)");
+  EXPECT_TRUE(Pump([panel] { return panel->_nameText->text() == "Rex (Grey Wolf)"; }, 10)) << panel->_nameText->text();
 
   // The fox, at its rank's highest level with twelve soul stones, ranks up
   // for ten of them; the next rank then needs level 20.
@@ -324,7 +328,15 @@ TEST_F(ServantsRoadTest, TheWolfBuysAndPutsOnItsFrostCoatAndIsRenamed) {
   panel->Detail()->OnSelectTab(UIServantManagementPanel::kItemTab);
   EXPECT_FALSE(skins->sceneObject()->activeSelf());
   EXPECT_TRUE(panel->_abilitiesGroup->activeSelf());
+  // The skill tab shows the wolf's skill row with its first skill chosen.
+  panel->Detail()->OnSelectTab(UIServantManagementPanel::kSkillTab);
+  EXPECT_TRUE(panel->_uiViewSkillList->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_abilitiesGroup->activeSelf());
+  std::size_t filled = 0;
+  for (const auto& skill : Main::GetSkillsByActorKey(kGreyWolf)) filled += skill && skill->SkillKey != 0 ? 1 : 0;
+  EXPECT_EQ(panel->_uiViewSkillList->Icons().size(), filled) << "one icon per filled skill slot";
   panel->Detail()->OnSelectTab(UIServantManagementPanel::kInformationTab);
+  EXPECT_FALSE(panel->_uiViewSkillList->sceneObject()->activeSelf());
 
   // Renamed, the wolf shows its new name beside its own.
   UIViewServantDefaultInformation* summary = panel->Summary();

@@ -25,6 +25,12 @@
 #include "features/servants/ui/UIViewDetailSkill.h"
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
 #include "features/servants/ui/UIViewServantList.h"
+#include "features/servants/ui/UIViewSkillIcon.h"
+#include "features/servants/ui/UIViewSkillList.h"
+#include "features/servants/model/DataSkill.h"
+#include "features/servants/model/DataSkillBasic.h"
+#include "features/servants/model/SourceServantSkillSelect.h"
+#include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/skin/UIViewSkinList.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/servant.pb.h"
@@ -111,6 +117,7 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   UIActorModelViewPanel::BuildTemplate(*model);
   panel->_modelView = model->GetComponent<UIActorModelViewPanel>();
   panel->_uiViewSkin = UI::Servant::UIViewSkinList::BuildTemplate(*ServantUiParts::Part(root, "UIViewSkinList"));
+  panel->_uiViewSkillList = UIViewSkillList::BuildTemplate(*ServantUiParts::Part(root, "UIViewSkillList"));
   engine::SceneObject* purchase = ServantUiParts::Panel(root, "SkinPurchaseGroup", Face::Field);
   panel->_skinPurchaseGroup = purchase;
   panel->_skinPriceDescText = ServantUiParts::Label(*purchase, "PriceDescText");
@@ -282,7 +289,26 @@ void UIServantManagementPanel::OnSelectTab(int index) {
   if (index != kInformationTab) {
     if (engine::SceneObject* purchase = _skinPurchaseGroup.Get()) purchase->SetActive(false);
   }
+  if (UIViewSkillList* row = _uiViewSkillList.Get()) {
+    row->sceneObject()->SetActive(index == kSkillTab);
+    if (index == kSkillTab && selected) {
+      const std::int32_t actorKey = selected->ActorKey;
+      row->SetOnSelect([actorKey](const UIViewSkillList::Skill& skill) {
+        if (skill) Data::Servant::SourceServantSkillSelect::Run(actorKey, skill->SkillKey);
+      });
+      row->Set(actorKey, [actorKey](UIViewSkillIcon& icon) {
+        const Data::Skill::TargetSkill* skills = Data::Skill::TargetSkill::Get();
+        const Data::Skill::DataSkill* skill = skills ? skills->GetSkillBySkillKey(actorKey, icon.SkillKey()) : nullptr;
+        icon.SetIsLearned(skill && skill->IsLearned());
+      });
+    }
+  }
   if (engine::SceneObject* abilities = _abilitiesGroup.Get()) abilities->SetActive(index == kItemTab);
+}
+
+UIViewSkillIcon* UIServantManagementPanel::SelectSkillIcon() const {
+  const UIViewSkillList* row = _uiViewSkillList.Get();
+  return row ? row->SelectIcon() : nullptr;
 }
 
 void UIServantManagementPanel::OpenStatDetails(const DataStatView& stat, const std::vector<DataStatView>& all) {

@@ -46,6 +46,8 @@ class UIViewSkinList;
 }
 
 class UIActorModelViewPanel;
+class UIViewSkillIcon;
+class UIViewSkillList;
 
 class UIServantDetailPopup;
 class UIViewDetailEvolution;
@@ -72,7 +74,7 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   static constexpr const char* kId = "guardian_management";
   static constexpr const char* kTagId = "pet_manage";
   static constexpr int kAbilities = 5;
-  static constexpr int kInformationTab = 0, kItemTab = 2;
+  static constexpr int kInformationTab = 0, kSkillTab = 1, kItemTab = 2;
   static Core::UI::OptionAttribute ViewOption() {
     return {.UIViewName = kId,
             .Path = kTemplatePath,
@@ -100,6 +102,7 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   engine::Ref<engine::SceneObject> _abilitiesGroup, _statDetailsParent;
   engine::Ref<UIActorModelViewPanel> _modelView;
   engine::Ref<UI::Servant::UIViewSkinList> _uiViewSkin;
+  engine::Ref<UIViewSkillList> _uiViewSkillList;
   engine::Ref<engine::SceneObject> _skinPurchaseGroup;
   engine::Ref<engine::Text> _skinPriceDescText, _skinPriceCountText;
   engine::Ref<engine::Button> _skinBuyButton;
@@ -121,6 +124,8 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   std::shared_ptr<Shortcut::Popup::UIPopupOpen> SkinPurchaseQuestion();
   void SendSkinPurchase();
   const std::shared_ptr<Data::Servant::DataSkin>& SelectSkin() const { return _selectSkin; }
+  // The icon of the selected skill in the skill row beside the skill tab.
+  UIViewSkillIcon* SelectSkillIcon() const;
   UI::Common::TopBar::UITopBar* TopBar() const { return _topBar.Get(); }
   UIViewServantList* ServantList() const;
   UIViewDetailInformation* Information() const;
