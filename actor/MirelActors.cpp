@@ -16,6 +16,8 @@
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameActorData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameSkillKlass.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterController.h"
@@ -920,4 +922,71 @@ engine::Transform* MirelActors::SocketTransform(std::int64_t id, int socketType)
 }
 void MirelActors::ResetModelObjectTransform(std::int64_t id) {
   if (MirelActor* actor = Find(id)) ActorPresentationFace::Get().ResetModelObjectTransform(*actor);
+}
+
+// ---- what a fight's list reads ----
+
+namespace {
+
+int WeaponItemKey(const MirelPlayerData& data) {
+  for (const MirelPlayerData::EquippedItem& item : data.PlayerEquipItem()) {
+    const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.key);
+    if (row && GameSkillKlass::GetSkillItemType(row->equipItemType) != WeaponItemType::None) return item.key;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<MirelActorVitals> MirelActors::ActorVitals(std::int64_t id) {
+  MirelActor* actor = Find(id);
+  if (!actor) return std::nullopt;
+  const MirelPlayerData& data = actor->PlayerData();
+  MirelActorVitals vitals;
+  vitals.curHp = data.CurHP();
+  vitals.maxHp = data.MaxHP();
+  vitals.level = data.Level();
+  vitals.displayName = data.displayName;
+  vitals.dimension = data.Dimension();
+  vitals.weaponItemKey = WeaponItemKey(data);
+  vitals.attackerOpposition = data.AttackerOpposition();
+  if (const std::shared_ptr<GameNpcType>& npc = actor->NpcType()) {
+    vitals.npcSearchListTab = npc->searchListTab.str();
+    vitals.npcBossOn = npc->bossOn;
+  }
+  return vitals;
+}
+
+std::uint64_t MirelActors::ListenHp(std::int64_t id, MirelHpListener listener) {
+  MirelActor* actor = Find(id);
+  if (!actor || !listener) return 0;
+  const engine::EventToken token = actor->PlayerData().EventChangeHp.Add(std::move(listener));
+  hpListens_[++nextHpListen_] = HpListen{engine::Ref<MirelActor>(actor), token};
+  return nextHpListen_;
+}
+
+// A listen whose actor is gone ends with it; one made on another actor of
+// the same id is not touched.
+void MirelActors::StopListenHp(std::int64_t id, std::uint64_t listenId) {
+  const auto it = hpListens_.find(listenId);
+  if (it == hpListens_.end()) return;
+  MirelActor* actor = it->second.actor.Get();
+  if (actor && actor->InstanceID() == id) actor->PlayerData().EventChangeHp.Remove(it->second.token);
+  hpListens_.erase(it);
+}
+
+// ---- the local player's tower reward gauge ----
+
+const KVNF::PCTtowerGauge* MirelActors::ControlActorTowerRewardInfo() {
+  const MirelControlActor* self = Self();
+  return self ? self->GetTowerRewardInfo() : nullptr;
+}
+
+std::uint64_t MirelActors::ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) {
+  if (!listener) return 0;
+  return MirelControlActor::EventChangedTowerRewaredInfo().Add(std::move(listener)).id;
+}
+
+void MirelActors::StopListenTowerReward(std::uint64_t listenId) {
+  if (listenId != 0) MirelControlActor::EventChangedTowerRewaredInfo().Remove(engine::EventToken{listenId});
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "services/ActorsFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -183,11 +185,26 @@ class MirelActors final : public ActorsFace {
   void SetActorCullingDistanceBand(float band) override;
   int IsPossibleTeleportArea(int towerKey, int floor, int areaType) override;
 
+  std::optional<MirelActorVitals> ActorVitals(std::int64_t id) override;
+  std::uint64_t ListenHp(std::int64_t id, MirelHpListener listener) override;
+  void StopListenHp(std::int64_t id, std::uint64_t listenId) override;
+  const KVNF::PCTtowerGauge* ControlActorTowerRewardInfo() override;
+  std::uint64_t ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) override;
+  void StopListenTowerReward(std::uint64_t listenId) override;
+
 
   MirelActors();
   ~MirelActors() override;
 
  private:
+  // The HP listens of ListenHp: the actor they were made on and the
+  // token of its event, so that a listen outlives neither.
+  struct HpListen {
+    engine::Ref<MirelActor> actor;
+    engine::EventToken token;
+  };
+  std::map<std::uint64_t, HpListen> hpListens_;
+  std::uint64_t nextHpListen_ = 0;
   static MirelActor* Find(std::int64_t id);
 
   SceneLifecycle::Subscription main_;

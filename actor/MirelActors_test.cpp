@@ -22,6 +22,7 @@
 #include "actor/MirelControlActor.h"
 #include "actor/MirelControlActorOption.h"
 #include "core/MirelHelper.h"
+#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 
@@ -229,6 +230,89 @@ TEST_F(ActorsFaceOptionTest, AnOptionAnswerReachesThePlayersOptionsAndItsChanges
   EXPECT_TRUE(heard);
   EXPECT_FALSE(success);
   EXPECT_NE(self->OptionData().GetOption(MirelControlActorOption::OptionType::AutoPotion, 1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActorsFaceTest, AFightsListReadsAnActorsVitalsAndHearsItsHpBesideOtherListeners) {
+  EXPECT_EQ(actors.ActorVitals(77), std::nullopt);
+  EXPECT_EQ(actors.ListenHp(77, [](std::int64_t, std::int64_t, std::int64_t, std::int64_t) {}), 0u);
+  KVNF::PC pc = Record(77, kPlayerKey, kPlayerType);
+  pc.set_hp(800);
+  pc.set_hp_max(1000);
+  pc.set_name("Tor");
+  MirelActor* actor = SpawnOther(77, kPlayerKey, kPlayerType);
+  ASSERT_NE(actor, nullptr);
+  actor->PlayerData().SetPlayerData(pc);
+  actor->PlayerData().SetLevel(12);
+  const std::optional<MirelActorVitals> vitals = actors.ActorVitals(77);
+  ASSERT_TRUE(vitals);
+  EXPECT_EQ(vitals->curHp, 800);
+  EXPECT_EQ(vitals->maxHp, 1000);
+  EXPECT_EQ(vitals->level, 12);
+  EXPECT_EQ(vitals->displayName, "Tor");
+  EXPECT_EQ(vitals->weaponItemKey, 0) << "nothing worn";
+
+  std::vector<std::int64_t> mine, theirs;
+  const std::uint64_t id =
+      actors.ListenHp(77, [&](std::int64_t, std::int64_t, std::int64_t cur, std::int64_t) { mine.push_back(cur); });
+  ASSERT_NE(id, 0u);
+  actor->PlayerData().EventChangeHp.Add(
+      [&](std::int64_t, std::int64_t, std::int64_t cur, std::int64_t) { theirs.push_back(cur); });
+  KVNF::PCUpdate hit;
+  hit.add_hp_diff(-300);
+  actor->PlayerData().SetPlayerData(hit, 0);
+  actors.StopListenHp(77, id);
+  actor->PlayerData().SetPlayerData(hit, 0);
+  EXPECT_EQ(mine, (std::vector<std::int64_t>{500}));
+  EXPECT_EQ(theirs, (std::vector<std::int64_t>{500, 200})) << "the other listener keeps hearing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActorsFaceTest, TheLocalPlayersTowerRewardGaugeIsReadAndHeard) {
+  EXPECT_EQ(actors.ControlActorTowerRewardInfo(), nullptr) << "no local player";
+  std::vector<int> heard;
+  const std::uint64_t id = actors.ListenTowerReward([&](const KVNF::PCTtowerGauge* g, bool) {
+    heard.push_back(g ? g->reward_grade() : -1);
+  });
+  ASSERT_NE(id, 0u);
+  SpawnSelf();
+  KVNF::PCTtowerGauge gauge;
+  gauge.set_reward_grade(3);
+  actors.SetTowerRewardInfo(&gauge, true);
+  ASSERT_NE(actors.ControlActorTowerRewardInfo(), nullptr);
+  EXPECT_EQ(actors.ControlActorTowerRewardInfo()->reward_grade(), 3);
+  actors.SetTowerRewardInfo(nullptr, false);
+  actors.StopListenTowerReward(id);
+  actors.SetTowerRewardInfo(&gauge, false);
+  EXPECT_EQ(heard, (std::vector<int>{3, -1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActorsFaceTest, StoppingAnHpListenOfAGoneActorLeavesTheNextActorOfThatIdAlone) {
+  SpawnOther(78, kPlayerKey, kPlayerType);
+  const std::uint64_t id = actors.ListenHp(78, [](std::int64_t, std::int64_t, std::int64_t, std::int64_t) {});
+  ASSERT_NE(id, 0u);
+  actors.RemoveActor(78, 0.0f, ActorsFace::kTempTypeNone, ActorsFace::LOG_OUT);
+  Frame(2);
+  ASSERT_FALSE(actors.HasActor(78));
+  MirelActor* next = SpawnOther(78, kPlayerKey, kPlayerType);
+  ASSERT_NE(next, nullptr);
+  int heard = 0;
+  next->PlayerData().EventChangeHp.Add([&](std::int64_t, std::int64_t, std::int64_t, std::int64_t) { ++heard; });
+  actors.StopListenHp(78, id);
+  KVNF::PCUpdate hit;
+  hit.add_hp_diff(-1);
+  next->PlayerData().SetPlayerData(hit, 0);
+  EXPECT_EQ(heard, 1);
 }
 
 }  // namespace

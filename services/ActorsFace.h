@@ -75,6 +75,24 @@ struct MirelActorRow {
   std::string DialogueSound;
 };
 
+// What a fight's list shows of an actor, from its player data: HP, level,
+// name and dimension, the item key of its first equipped weapon (0 without
+// one) and its attacker element (opposition); for a monster its NPC type's
+// search list tab and boss mark.
+struct MirelActorVitals {
+  std::int64_t curHp = 0;
+  std::int64_t maxHp = 0;
+  int level = 0;
+  std::string displayName;
+  int dimension = 0;
+  int weaponItemKey = 0;
+  int attackerOpposition = 0;
+  std::string npcSearchListTab;  // GameNpcType.searchListTab; empty without one
+  bool npcBossOn = false;        // GameNpcType.bossOn
+};
+// Hears an actor's HP change: id, previous, current and maximum HP.
+using MirelHpListener = std::function<void(std::int64_t, std::int64_t, std::int64_t, std::int64_t)>;
+
 // A preview actor of the lobby and of creation
 // (MirelActorSpawnManager.SpawnDummyActor), with what its model shows.
 struct MirelDummyActor {
@@ -563,4 +581,23 @@ class ActorsFace {
   static constexpr int TELEPORT_HERE = 1;
   static constexpr int TELEPORT_POSSIBLE = 2;
   virtual int IsPossibleTeleportArea(int towerKey, int floor, int areaType) = 0;
+
+  // ---- what a fight's list reads of the actors in it ----
+  // None without the actor.
+  virtual std::optional<MirelActorVitals> ActorVitals(std::int64_t id) = 0;
+  // MirelPlayerData.EventChangeHp: `listener` hears the actor's HP changes,
+  // beside any other listener, until StopListenHp with the answer (0, and
+  // nothing heard, without the actor).
+  virtual std::uint64_t ListenHp(std::int64_t id, MirelHpListener listener) = 0;
+  virtual void StopListenHp(std::int64_t id, std::uint64_t listenId) = 0;
+
+  // ---- the local player's tower reward gauge (MirelControlActor) ----
+  // towerRewardInfo: the latest gauge, for immediate use; null without a
+  // local player or when the last player-control record carried none.
+  virtual const KVNF::PCTtowerGauge* ControlActorTowerRewardInfo() = 0;
+  // EventChangedTowerRewaredInfo: `listener` hears each change (the gauge
+  // or null, and whether it came with a full record) until
+  // StopListenTowerReward with the answer.
+  virtual std::uint64_t ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) = 0;
+  virtual void StopListenTowerReward(std::uint64_t listenId) = 0;
 };

@@ -14,6 +14,7 @@ class SceneObject;
 }  // namespace engine
 
 namespace KVNF {
+class PCControlFixActor;
 class PCControlInstanceDungeon;
 class PCControlTTowerDungeon;
 class PCTtowerGauge;
@@ -156,4 +157,14 @@ class DungeonsFace {
   // UIAssembleOrdealTowerAlram: the guild's call to the ordeal tower opens
   // in the HUD's alarm area (nothing when one is open).
   virtual void OpenAssembleOrdealTowerAlarm() = 0;
+
+  // ---- UIBossBattleActorPanel, the component on `panel` (the minimap's
+  // battle panel object; made there on first use) ----
+  // SetDungeonPlayerStatus: the fighting players of the state;
+  // SetDungeonBossStatus: the bosses among the capsule's fixed actors (an
+  // empty list keeps the bosses listed); ResetDungeonPlayerData: both
+  // forgotten (the rows stay until the next entries).
+  virtual void SetBossBattlePlayers(engine::SceneObject& panel, const KVNF::PCControlTTowerDungeon& state) = 0;
+  virtual void SetBossBattleBosses(engine::SceneObject& panel, const std::vector<KVNF::PCControlFixActor>& fixActors) = 0;
+  virtual void ResetBossBattle(engine::SceneObject& panel) = 0;
 };

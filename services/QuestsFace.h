@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,14 @@ struct QuestActorTopIconData {
 
 // One quest an NPC gives or takes (QuestManager.GetQuestsByNpcID): its id,
 // tab ("main", "sub", "repeat", ...) and status (MirelFastBtnQuest's values).
+// One quest of the quest manager's dungeon quest list: its id, its row's
+// quest type and its status (QuestStat).
+struct MirelDungeonQuest {
+  std::string questId;
+  std::string questType;
+  int status = 0;
+};
+
 struct NpcQuestState {
   std::string quest_id;
   std::string quest_tab;
@@ -225,4 +234,20 @@ class QuestsFace {
   // quest target is offered; ShowTeleportMovePopup offers it.
   virtual int FastBtnStatus() = 0;
   virtual void ShowTeleportMovePopup() = 0;
+
+  // ---- the tower information's mission list ----
+  // QuestManager.lstDungeonSubQuestState, in list order.
+  virtual std::vector<MirelDungeonQuest> DungeonSubQuests() = 0;
+  // QuestManager.HasQuestReward: the quest's reward info is cached;
+  // SendQuestRewardItems asks for the reward info of the quests.
+  virtual bool HasQuestReward(const std::string& questId) = 0;
+  virtual void SendQuestRewardItems(const std::vector<std::string>& questIds) = 0;
+  // UIQuestInfoPanelRowItem on `cell` (made there on first use): the
+  // quest's row with whether it is completed and the sub-tab status, no
+  // click action; nothing for a quest without a row.
+  virtual void SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) = 0;
+  // `listener` runs on each reward info answer and quest update push until
+  // StopListenQuestRefresh with the answer.
+  virtual std::uint64_t ListenQuestRefresh(std::function<void()> listener) = 0;
+  virtual void StopListenQuestRefresh(std::uint64_t listenId) = 0;
 };

@@ -124,6 +124,9 @@ class MirelActorEventWork {
   void ExecuteEnCounterEnemy(MirelActorEvent& actorEvent);
   void ExecuteCutScene(MirelActorEvent& actorEvent);
   void ExecuteChangeItem(MirelActorEvent& actorEvent);
+  // A tower gauge reward: the local player's reward box directing starts;
+  // for another player a boss clear trail flies to it.
+  void PlayTowerGaugeReward(const MirelActorEvent& actorEvent, bool mine);
   void ExecuteDisassembleGet(MirelActorEvent& actorEvent);
   // The commands that reach other subsystems' views and managers.
   void ExecuteStampLevelUp(const MirelActorEvent& actorEvent);

@@ -14,8 +14,11 @@
 #include "core/MirelHelper.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemDropActData.h"
+#include "services/ActorPresentationFace.h"
 #include "services/ClientCoreFace.h"
+#include "services/DungeonsFace.h"
 #include "services/HudFace.h"
+#include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
@@ -256,7 +259,10 @@ void MirelActorEventWork::ExecuteChangeItem(MirelActorEvent& e) {
   const std::string& reason = e.item_change_reason;
   const std::int64_t me = ClientCoreFace::Get().PlayerInstanceId();
   const bool mine = actor->InstanceID() == me;
-  if (reason == "ttower_gauge_reward") return;
+  if (reason == "ttower_gauge_reward") {
+    PlayTowerGaugeReward(e, mine);
+    return;
+  }
   if (reason == "fusion_make" || reason == "quest_finish_reward") {
     if (mine) SendUpdateItemChange(e);
     return;
@@ -269,6 +275,19 @@ void MirelActorEventWork::ExecuteChangeItem(MirelActorEvent& e) {
   } else if (reason == "death_drop_steal" && e.targetInstanceId != me) {
     SendOtherItemChangeMessage(e, false);
   }
+}
+
+void MirelActorEventWork::PlayTowerGaugeReward(const MirelActorEvent& e, bool mine) {
+  DungeonsFace& dungeons = DungeonsFace::Get();
+  if (mine) {
+    dungeons.ChangeStoryBossStep(DungeonsFace::STORY_BOSS_UPGRADE_REWARD_BOX);
+    return;
+  }
+  if (InputCameraFace::Get().IsBossClearActor(e.targetInstanceId)) return;
+  constexpr int kCenterSocket = 1;  // BodySocketType CENTER
+  const engine::Transform* centre = ActorPresentationFace::Get().GetSocketTransform(*actor, kCenterSocket, false);
+  const engine::Vector3 dest = centre ? centre->position() : actor->Position();
+  dungeons.CreateBossClearTrail(e.targetLocation.clientCoord, dest, 0.0f, 0.0f);
 }
 
 void MirelActorEventWork::ExecuteDisassembleGet(MirelActorEvent& e) {

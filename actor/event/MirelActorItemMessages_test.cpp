@@ -278,3 +278,38 @@ TEST_F(ItemMessages, AStolenItemFliesFromTheVictimAndShowsThePKLineOnArrival) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemMessages, ATowerGaugeRewardStartsTheOwnBoxOrFliesATrailToAnotherPlayer) {
+  fieldDungeons.calls.clear();
+  std::shared_ptr<MirelActorEvent> own = Change("ttower_gauge_reward", {});
+  own->targetLocation.clientCoord = engine::Vector3(4, 0, 4);
+  self->ActorEventWork().AddActorEvent(own, true);
+  EXPECT_EQ(fieldDungeons.calls, (std::vector<std::string>{"ChangeStoryBossStep(1)"}));
+  EXPECT_TRUE(Toasts().empty()) << "the reward box shows the gains, not the toasts";
+
+  constexpr std::int64_t kOther = 9001;
+  MirelActor* other = SpawnOther(kOther, kPlayerKey, kPlayerType, engine::Vector3(10, 0, 0));
+  ASSERT_NE(other, nullptr);
+  other->RunPendingModelLoad();
+  Frame(3);
+  fieldDungeons.calls.clear();
+  std::shared_ptr<MirelActorEvent> theirs = Change("ttower_gauge_reward", {});
+  theirs->targetLocation.clientCoord = engine::Vector3(4, 0, 4);
+  other->ActorEventWork().AddActorEvent(theirs, true);
+  Frame(3);
+  ASSERT_EQ(fieldDungeons.Count("CreateBossClearTrail"), 1);
+  EXPECT_TRUE(fieldDungeons.calls[0].starts_with("CreateBossClearTrail(4,0,4,10,0,0,0,0")) << fieldDungeons.calls[0];
+
+  // A player the boss clear cut scene shows gets no trail.
+  fieldDungeons.calls.clear();
+  camera.bossClearActors.insert(kOther);
+  std::shared_ptr<MirelActorEvent> shown = Change("ttower_gauge_reward", {});
+  shown->targetInstanceId = kOther;
+  other->ActorEventWork().AddActorEvent(shown, true);
+  Frame(3);
+  EXPECT_EQ(fieldDungeons.Count("CreateBossClearTrail"), 0);
+}
+
+}  // namespace

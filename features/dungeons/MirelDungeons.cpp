@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/dungeons/boss/MirelBossClearTrail.h"
+#include "features/dungeons/boss/UIBossBattleActorPanel.h"
 #include "features/dungeons/boss/UIAssembleOrdealTowerAlram.h"
 #include "features/dungeons/boss/UIBossAppearTimeGage.h"
 #include "features/dungeons/boss/UIBossChallengeHUD.h"
@@ -14,7 +15,11 @@
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
+#include "features/dungeons/ui/tower/UITowerInfoPanel.h"
+#include "features/dungeons/ui/tower/UITowerOfTrialReward.h"
+#include "features/dungeons/ui/tower/UITowerOfTrialRewardContext.h"
 #include "features/dungeons/ui/tower/UITowerRewardPanel.h"
+#include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
 #include "ui/framework/Manager.h"
 
@@ -46,11 +51,23 @@ MirelDungeons::MirelDungeons() {
   RegisterPanel<UIInstantDungeonRewardInfoPopup>();
   RegisterPanel<UITowerClearPanel>();
   RegisterPanel<UIBossClearTimeRecordPanel>();
+  RegisterPanel<UITowerInfoPanel>();
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
   RegisterView<UIBossChallengeHUD>();
   RegisterView<UIAssembleOrdealTowerAlram>();
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { instant_.Init(); }});
+  engine::TemplateRegistry::Register(UITowerOfTrialReward::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UITowerOfTrialReward::BuildTemplate(root);
+                                     });
+  SceneListener play;
+  play.start = [this] {
+    instant_.Init();
+    bossClearStep_ = std::make_unique<MirelBossClearStep>();
+  };
+  play.end = [this] { bossClearStep_.reset(); };
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, std::move(play));
 }
 
 void MirelDungeons::AddTowerReward(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) {
@@ -124,3 +141,48 @@ bool MirelDungeons::CreateBossClearTrail(const engine::Vector3& start, const eng
 void MirelDungeons::InitBossClearTrail() { MirelBossClearTrail::Init(); }
 
 void MirelDungeons::CleanupBossClearTrail() { MirelBossClearTrail::Cleanup(); }
+
+bool MirelDungeons::IsShowLoadingScreen() { return !bossClearStep_ || bossClearStep_->IsShowLoadingScreen(); }
+
+void MirelDungeons::ShowOrdealClearProcess(const KVNF::PCTtowerGauge& info) {
+  if (bossClearStep_) bossClearStep_->ShowOrdealClearProcess(&info);
+}
+
+void MirelDungeons::SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) {
+  if (bossClearStep_) bossClearStep_->SetBossClearRewardData(&info, grade, jackpot);
+}
+
+void MirelDungeons::OpenBossClearRewardBoxAtOnce() {
+  if (!bossClearStep_) return;
+  bossClearStep_->SetImmediatelyOpenRewardBox(true);
+  bossClearStep_->ChangeStoryBossStep(MirelBossClearStep::StoryBossStep::OPEN_REWARD_BOX);
+}
+
+bool MirelDungeons::IsStoryBossStatus(int step) {
+  return bossClearStep_ && bossClearStep_->IsStoryBossStatus(static_cast<MirelBossClearStep::StoryBossStep>(step));
+}
+
+void MirelDungeons::ChangeStoryBossStep(int step) {
+  if (!bossClearStep_ || step < STORY_BOSS_NONE || step > STORY_BOSS_OPEN_REWARD_BOX) return;
+  bossClearStep_->ChangeStoryBossStep(static_cast<MirelBossClearStep::StoryBossStep>(step));
+}
+
+void MirelDungeons::SetBossBattlePlayers(engine::SceneObject& panel, const KVNF::PCControlTTowerDungeon& state) {
+  UIBossBattleActorPanel::Of(panel)->SetDungeonPlayerStatus(&state);
+}
+
+void MirelDungeons::SetBossBattleBosses(engine::SceneObject& panel,
+                                        const std::vector<KVNF::PCControlFixActor>& fixActors) {
+  UIBossBattleActorPanel::Of(panel)->SetDungeonBossStatus(fixActors);
+}
+
+void MirelDungeons::ResetBossBattle(engine::SceneObject& panel) {
+  if (UIBossBattleActorPanel* list = panel.GetComponent<UIBossBattleActorPanel>()) list->ResetDungeonPlayerData();
+}
+
+void MirelDungeons::SetTowerOfTrialReward(const std::vector<int>& itemKeys,
+                                          const std::vector<std::int64_t>& itemCounts) {
+  UITowerOfTrialRewardContext& context = *UITowerOfTrialRewardContext::getDefault();
+  context.itemKeys = itemKeys;
+  context.itemCounts = itemCounts;
+}

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "features/dungeons/boss/MirelBossClearStep.h"
 #include "features/dungeons/cutscene/UIBossReadyCutScene.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "services/DungeonsFace.h"
@@ -22,10 +24,15 @@
 // call (UIAssembleOrdealTowerAlram) and the boss-clear trails
 // (MirelBossClearTrail).
 // The tower clear panel (UITowerClearPanel) presents a cleared boss's
-// reward box and rewards for the boss clear steps to show.
+// reward box and rewards; the play scene's boss clear steps
+// (MirelBossClearStep, made when the play scene starts and dropped when it
+// ends) show it and the clear time record.
 // The skill HUD's tower reward panel (UITowerRewardPanel) queues and plays
 // the tower gauge records; its tower information button opens the tower
-// information screen once a subsystem provides it.
+// information (UITowerInfoPanel). The common display's tower of trial
+// reward popup shows UITowerOfTrialReward, filled from the reward handed
+// over here. The minimap's boss battle list (UIBossBattleActorPanel) lists
+// a tower fight's bosses and players.
 // The boss room entry's cut scene is never played (its switch answers
 // no), so no actor is hidden for it.
 // The manager is made with the face and registers its reply handlers when
@@ -41,11 +48,7 @@
 // boss model preview, the daily result emotion
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
-// instant-dungeon notices; the boss challenge's clear steps, which open
-// the clear time record (SetTowerOfTrialReward, HasBossClearStep,
-// ShowOrdealClearProcess, SetBossClearRewardData,
-// OpenBossClearRewardBoxAtOnce, IsStoryBossStatus, ChangeStoryBossStep,
-// IsShowLoadingScreen); the instant maze's HUD, panel and dungeon
+// instant-dungeon notices; the instant maze's HUD, panel and dungeon
 // information (IsInstantMazeHudOpen, NotifyInstantMazeActor,
 // SelectSummonSlotIndex, IsChangeSummonMode, HasJokerSummonSlot,
 // SetChangeJockerPosition, SetPickActor, OpenInstantMazePanel).
@@ -102,6 +105,11 @@ class MirelDungeons final : public DungeonsFace {
   void InitBossClearTrail() override;
   void CleanupBossClearTrail() override;
 
+  // ---- the boss battle list of the minimap (UIBossBattleActorPanel) ----
+  void SetBossBattlePlayers(engine::SceneObject& panel, const KVNF::PCControlTTowerDungeon& state) override;
+  void SetBossBattleBosses(engine::SceneObject& panel, const std::vector<KVNF::PCControlFixActor>& fixActors) override;
+  void ResetBossBattle(engine::SceneObject& panel) override;
+
   // ---- the boss room entry's cut scene ----
   void SetBossReadyCutSceneActive() override { bossReady_.SetActive(true); }
   void BossReadyCutSceneHideActors() override { bossReady_.SetHideActor(); }
@@ -116,17 +124,17 @@ class MirelDungeons final : public DungeonsFace {
   void PlayNextTowerReward(engine::SceneObject& panel, int dropType) override;
   void HideRewardBoxHelpMsg(engine::SceneObject& panel) override;
 
-  // ---- not built yet: the rest of the boss challenges ----
-  void SetTowerOfTrialReward(const std::vector<int>& /*itemKeys*/,
-                             const std::vector<std::int64_t>& /*itemCounts*/) override {}
-  // No story-boss step runs, so the loading cover may show.
-  bool IsShowLoadingScreen() override { return true; }
-  bool HasBossClearStep() override { return false; }
-  void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& /*info*/) override {}
-  void SetBossClearRewardData(const KVNF::PCTtowerGauge& /*info*/, int /*grade*/, int /*jackpot*/) override {}
-  void OpenBossClearRewardBoxAtOnce() override {}
-  bool IsStoryBossStatus(int /*step*/) override { return false; }
-  void ChangeStoryBossStep(int /*step*/) override {}
+  // ---- the tower of trial reward view's context ----
+  void SetTowerOfTrialReward(const std::vector<int>& itemKeys, const std::vector<std::int64_t>& itemCounts) override;
+  // ---- MirelBossClearStep of the play scene (none outside it) ----
+  bool IsShowLoadingScreen() override;
+  bool HasBossClearStep() override { return bossClearStep_ != nullptr; }
+  void ShowOrdealClearProcess(const KVNF::PCTtowerGauge& info) override;
+  void SetBossClearRewardData(const KVNF::PCTtowerGauge& info, int grade, int jackpot) override;
+  void OpenBossClearRewardBoxAtOnce() override;
+  bool IsStoryBossStatus(int step) override;
+  void ChangeStoryBossStep(int step) override;
+  MirelBossClearStep* BossClearStep() { return bossClearStep_.get(); }
 
   // ---- not built yet: the instant maze ----
   bool IsInstantMazeHudOpen() override { return false; }
@@ -141,5 +149,6 @@ class MirelDungeons final : public DungeonsFace {
  private:
   MirelInstantDungeonManager instant_;
   UIBossReadyCutScene bossReady_;
+  std::unique_ptr<MirelBossClearStep> bossClearStep_;
   SceneLifecycle::Subscription playScene_;
 };

@@ -24,6 +24,7 @@
 #include "features/quests/hud/UIHUDQuest.h"
 #include "features/quests/hud/UIHUDQuestSettle.h"
 #include "features/quests/journal/UIQuestInfoPanel.h"
+#include "features/quests/journal/UIQuestInfoPanelRowItem.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "features/quests/hud/UIRewardItem.h"
 #include "features/quests/hud/UISimpleQuestRewardPanel.h"
@@ -398,4 +399,44 @@ std::vector<std::string> MirelQuests::GetAcceptedQuestIds() {
     if (quest) ids.push_back(quest->quest_id());
   }
   return ids;
+}
+
+// ---- the tower information's mission list ----
+
+std::vector<MirelDungeonQuest> MirelQuests::DungeonSubQuests() {
+  std::vector<MirelDungeonQuest> list;
+  for (QuestState* state : manager_.GetDungeonSubQuests()) {
+    if (!state) continue;
+    MirelDungeonQuest quest{state->quest_id(), "", state->status()};
+    if (const GameQuestData::Ptr& row = state->questData()) quest.questType = row->quest_type.str();
+    list.push_back(std::move(quest));
+  }
+  return list;
+}
+
+void MirelQuests::SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) {
+  const GameQuestData::Ptr row = GameQuestData::Find(questId);
+  if (!row) return;
+  UIQuestInfoPanelRowItem* item = cell.GetComponent<UIQuestInfoPanelRowItem>();
+  if (!item) item = UIQuestInfoPanelRowItem::Build(cell.transform());
+  item->SetQuestModel(&manager_, &autoQuest_);
+  item->SetQuest(row, manager_.IsCompletedQuestList(questId), subTabStatus, nullptr);
+}
+
+std::uint64_t MirelQuests::ListenQuestRefresh(std::function<void()> listener) {
+  if (!listener) return 0;
+  const engine::EventToken rewards =
+      manager_._EventRewardInfoRes.Add([listener](const KVNF::sc_reward_info_res&) { listener(); });
+  const engine::EventToken pushes =
+      manager_._EventQuestUpdatePush.Add([listener](const KVNF::sc_quest_update_push&) { listener(); });
+  refreshListens_[++nextRefreshListen_] = {rewards, pushes};
+  return nextRefreshListen_;
+}
+
+void MirelQuests::StopListenQuestRefresh(std::uint64_t listenId) {
+  const auto it = refreshListens_.find(listenId);
+  if (it == refreshListens_.end()) return;
+  manager_._EventRewardInfoRes.Remove(it->second.first);
+  manager_._EventQuestUpdatePush.Remove(it->second.second);
+  refreshListens_.erase(it);
 }

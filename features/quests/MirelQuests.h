@@ -102,6 +102,14 @@ class MirelQuests final : public QuestsFace {
   void SetQuestHudShowMode(int mode) override;
   void SetRewardItem(engine::SceneObject& cell, const KVNFCopyClass::InvenItem& item, int preset) override;
   void ShowRewardItemComponent(engine::SceneObject& cell) override;
+  std::vector<MirelDungeonQuest> DungeonSubQuests() override;
+  bool HasQuestReward(const std::string& questId) override { return manager_.HasQuestReward(questId); }
+  void SendQuestRewardItems(const std::vector<std::string>& questIds) override {
+    manager_.SendQuestRewardItems(questIds);
+  }
+  void SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) override;
+  std::uint64_t ListenQuestRefresh(std::function<void()> listener) override;
+  void StopListenQuestRefresh(std::uint64_t listenId) override;
 
  private:
   void WireHooks();
@@ -112,6 +120,9 @@ class MirelQuests final : public QuestsFace {
   void StartMainScene();
 
   QuestManager manager_;
+  // The refresh listeners: their reward-answer and update-push subscriptions.
+  std::map<std::uint64_t, std::pair<engine::EventToken, engine::EventToken>> refreshListens_;
+  std::uint64_t nextRefreshListen_ = 0;
   QuestMarks marks_{manager_};
   QuestAutoQuest autoQuest_{manager_};
   QuestDirecting directing_{manager_};

@@ -5,6 +5,7 @@
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
+#include "net/connector/records/quest.pb.h"
 
 namespace {
 
@@ -47,6 +48,22 @@ TEST_F(MirelQuestsTest, TheFaceAnswersFromTheStore) {
   const std::vector<KVNF::InvenItem>* reward = quests.GetQuestReward("main_1");
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->at(0).item().key(), 101);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MirelQuestsTest, TheTowerMissionListHearsRewardAnswersUntilItStops) {
+  EXPECT_TRUE(quests.DungeonSubQuests().empty());
+  int refreshes = 0;
+  const std::uint64_t id = quests.ListenQuestRefresh([&] { ++refreshes; });
+  ASSERT_NE(id, 0u);
+  const KVNF::sc_reward_info_res answer;
+  quests.Manager()._EventRewardInfoRes.Invoke(answer);
+  quests.StopListenQuestRefresh(id);
+  quests.Manager()._EventRewardInfoRes.Invoke(answer);
+  EXPECT_EQ(refreshes, 1);
 }
 
 }  // namespace

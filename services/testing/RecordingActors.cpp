@@ -741,3 +741,53 @@ void RecordingActors::ResetModelObjectTransform(std::int64_t id) {
 int RecordingActors::IsPossibleTeleportArea(int /*towerKey*/, int /*floor*/, int /*areaType*/) {
   return HasControlActor() ? possibleTeleportArea : TELEPORT_NOT_POSSIBLE;
 }
+
+std::optional<MirelActorVitals> RecordingActors::ActorVitals(std::int64_t id) {
+  if (!HasActor(id)) return std::nullopt;
+  const auto it = vitals.find(id);
+  return it == vitals.end() ? MirelActorVitals{} : it->second;
+}
+
+std::uint64_t RecordingActors::ListenHp(std::int64_t id, MirelHpListener listener) {
+  if (!HasActor(id) || !listener) return 0;
+  static std::uint64_t next = 0;
+  hpListeners[id][++next] = std::move(listener);
+  return next;
+}
+
+void RecordingActors::StopListenHp(std::int64_t id, std::uint64_t listenId) {
+  const auto it = hpListeners.find(id);
+  if (it != hpListeners.end()) it->second.erase(listenId);
+}
+
+void RecordingActors::ChangeHp(std::int64_t id, std::int64_t current, std::int64_t max) {
+  MirelActorVitals& v = vitals[id];
+  const std::int64_t previous = v.curHp;
+  v.curHp = current;
+  v.maxHp = max;
+  if (hpListeners.count(id) == 0) return;
+  const std::map<std::uint64_t, MirelHpListener> listeners = hpListeners[id];
+  for (const auto& [listenId, listener] : listeners) listener(id, previous, current, max);
+}
+
+std::size_t RecordingActors::HpListenerCount(std::int64_t id) const {
+  const auto it = hpListeners.find(id);
+  return it == hpListeners.end() ? 0 : it->second.size();
+}
+
+const KVNF::PCTtowerGauge* RecordingActors::ControlActorTowerRewardInfo() { return towerRewardInfo.get(); }
+
+std::uint64_t RecordingActors::ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) {
+  if (!listener) return 0;
+  static std::uint64_t next = 0;
+  towerRewardListeners[++next] = std::move(listener);
+  return next;
+}
+
+void RecordingActors::StopListenTowerReward(std::uint64_t listenId) { towerRewardListeners.erase(listenId); }
+
+void RecordingActors::ChangeTowerReward(const KVNF::PCTtowerGauge* info, bool init) {
+  towerRewardInfo = info ? std::make_shared<KVNF::PCTtowerGauge>(*info) : nullptr;
+  const auto listeners = towerRewardListeners;
+  for (const auto& [listenId, listener] : listeners) listener(towerRewardInfo.get(), init);
+}

@@ -349,4 +349,22 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   // The answer of the teleport area question (0 without a local player).
   int possibleTeleportArea = TELEPORT_POSSIBLE;
   int IsPossibleTeleportArea(int /*towerKey*/, int /*floor*/, int /*areaType*/) override;
+
+  // ---- what a fight's list reads: `vitals` by id; ListenHp keeps its
+  // listeners in `hpListeners` until StopListenHp, and ChangeHp tells them ----
+  std::map<std::int64_t, MirelActorVitals> vitals;
+  std::map<std::int64_t, std::map<std::uint64_t, MirelHpListener>> hpListeners;
+  std::optional<MirelActorVitals> ActorVitals(std::int64_t id) override;
+  std::uint64_t ListenHp(std::int64_t id, MirelHpListener listener) override;
+  void StopListenHp(std::int64_t id, std::uint64_t listenId) override;
+  void ChangeHp(std::int64_t id, std::int64_t current, std::int64_t max);
+  std::size_t HpListenerCount(std::int64_t id) const;
+  // ---- the local player's tower reward gauge: `towerRewardInfo`, and
+  // ChangeTowerReward stores one (or none) and tells the listeners ----
+  std::shared_ptr<KVNF::PCTtowerGauge> towerRewardInfo;
+  std::map<std::uint64_t, std::function<void(const KVNF::PCTtowerGauge*, bool)>> towerRewardListeners;
+  const KVNF::PCTtowerGauge* ControlActorTowerRewardInfo() override;
+  std::uint64_t ListenTowerReward(std::function<void(const KVNF::PCTtowerGauge*, bool)> listener) override;
+  void StopListenTowerReward(std::uint64_t listenId) override;
+  void ChangeTowerReward(const KVNF::PCTtowerGauge* info, bool init);
 };

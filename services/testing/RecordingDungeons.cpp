@@ -1,5 +1,8 @@
 #include "services/testing/RecordingDungeons.h"
 
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/control_content.pb.h"
+
 bool RecordingDungeons::HasInstantDungeonManager() { return hasInstantDungeonManager; }
 
 void RecordingDungeons::ClearInstantDungeon() { Note("ClearInstantDungeon"); }
@@ -152,3 +155,13 @@ void RecordingDungeons::InitBossClearTrail() { Note("InitBossClearTrail"); }
 void RecordingDungeons::CleanupBossClearTrail() { Note("CleanupBossClearTrail"); }
 
 void RecordingDungeons::OpenAssembleOrdealTowerAlarm() { Note("OpenAssembleOrdealTowerAlarm"); }
+
+void RecordingDungeons::SetBossBattlePlayers(engine::SceneObject&, const KVNF::PCControlTTowerDungeon& state) {
+  Note("SetBossBattlePlayers", state.selected_players_size());
+}
+
+void RecordingDungeons::SetBossBattleBosses(engine::SceneObject&, const std::vector<KVNF::PCControlFixActor>& fixActors) {
+  Note("SetBossBattleBosses", fixActors.size());
+}
+
+void RecordingDungeons::ResetBossBattle(engine::SceneObject&) { Note("ResetBossBattle"); }

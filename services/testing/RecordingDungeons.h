@@ -95,4 +95,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   void InitBossClearTrail() override;
   void CleanupBossClearTrail() override;
   void OpenAssembleOrdealTowerAlarm() override;
+  void SetBossBattlePlayers(engine::SceneObject& panel, const KVNF::PCControlTTowerDungeon& state) override;
+  void SetBossBattleBosses(engine::SceneObject& panel, const std::vector<KVNF::PCControlFixActor>& fixActors) override;
+  void ResetBossBattle(engine::SceneObject& panel) override;
 };

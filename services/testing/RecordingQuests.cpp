@@ -121,3 +121,31 @@ std::optional<QuestsFace::QuestMarkerLook> RecordingQuests::FindQuestMarker(cons
 }
 
 void RecordingQuests::SetAutoQuest(const std::string& questId) { Note("SetAutoQuest", questId); }
+
+std::vector<MirelDungeonQuest> RecordingQuests::DungeonSubQuests() { return dungeonSubQuests; }
+
+bool RecordingQuests::HasQuestReward(const std::string& questId) { return questRewards.count(questId) > 0; }
+
+void RecordingQuests::SendQuestRewardItems(const std::vector<std::string>& questIds) {
+  std::string ids;
+  for (const std::string& id : questIds) ids += (ids.empty() ? "" : " ") + id;
+  Note("SendQuestRewardItems", ids);
+}
+
+void RecordingQuests::SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) {
+  questRows[&cell] = {questId, subTabStatus};
+}
+
+std::uint64_t RecordingQuests::ListenQuestRefresh(std::function<void()> listener) {
+  if (!listener) return 0;
+  static std::uint64_t next = 0;
+  refreshListeners[++next] = std::move(listener);
+  return next;
+}
+
+void RecordingQuests::StopListenQuestRefresh(std::uint64_t listenId) { refreshListeners.erase(listenId); }
+
+void RecordingQuests::RefreshQuests() {
+  const auto listeners = refreshListeners;
+  for (const auto& [listenId, listener] : listeners) listener();
+}

@@ -67,6 +67,19 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void ShowRewardItemComponent(engine::SceneObject& /*cell*/) override;
 
   std::map<std::string, std::vector<KVNF::InvenItem>> questRewards;
+  // The dungeon quest list; the reward asks are noted; the rows set on
+  // cells (quest id and status by cell); the refresh listeners, which
+  // RefreshQuests runs.
+  std::vector<MirelDungeonQuest> dungeonSubQuests;
+  std::map<const engine::SceneObject*, std::pair<std::string, int>> questRows;
+  std::map<std::uint64_t, std::function<void()>> refreshListeners;
+  std::vector<MirelDungeonQuest> DungeonSubQuests() override;
+  bool HasQuestReward(const std::string& questId) override;
+  void SendQuestRewardItems(const std::vector<std::string>& questIds) override;
+  void SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) override;
+  std::uint64_t ListenQuestRefresh(std::function<void()> listener) override;
+  void StopListenQuestRefresh(std::uint64_t listenId) override;
+  void RefreshQuests();
   std::map<const engine::SceneObject*, int> rewardCells;
 
   // The answers of the queries.

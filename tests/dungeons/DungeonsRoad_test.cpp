@@ -11,7 +11,9 @@
 // the end of its countdown asks to leave the dungeon once. Opened without a
 // group, the window shows its menu of dungeon kinds: the solo kind, the
 // only one the server opens, is uncovered and its entrance asks the server
-// which group to show, which the window then lists.
+// which group to show, which the window then lists. A tower boss clear
+// pushed to the player grows the reward box of the play scene's clear
+// steps, whose confirm asks the server for the next tower gauge.
 
 #include <gtest/gtest.h>
 
@@ -24,11 +26,13 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelect.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
 #include "engine/ui/Button.h"
 #include "features/party/board/UIPartyBoard.h"
 #include "net/connector/DEZConnector.h"
+#include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
 #include "services/WidgetsFace.h"
 #include "tests/support/LocalClientState.h"
@@ -151,6 +155,40 @@ TEST_F(DungeonsRoadTest, TheWindowsMenuOpensTheSoloKindTheServerOffers) {
   window = UIInstantDungeon::GetDefault();
   EXPECT_FALSE(window->DungeonSelectUI()->sceneObject()->activeSelf()) << "the menu stays over the group";
   EXPECT_TRUE(window->dungeonInfoTab->activeSelf());
+}
+
+// A tower boss clear of the player: the server's tower gauge record with
+// the clear's rewards, then the player's tower gauge reward event. The
+// reward box grows in the tower clear panel, the loading cover stays off
+// meanwhile, and the confirm asks the server for the next gauge.
+TEST_F(DungeonsRoadTest, TheOwnTowerBossClearGrowsTheRewardBoxAndItsConfirmAsksForTheNextGauge) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_TRUE(DungeonsFace::Get().HasBossClearStep()) << "the play scene has its boss clear steps";
+  ASSERT_TRUE(servers_.field().SendPush(0, "sc_channel_update_push", R"({"controlupdate": [{
+      "ttower_reward": {"reward_grade": 2, "gauge_type": 1, "reward_ttower_key": 101, "reward_floor": 1,
+                        "reward_item_list": [{"item": {"id": 77, "key": 1001, "count": 1}}]},
+      "ttower_reward_change": 1}]})"));
+  for (int i = 0; i < 10; ++i) frames_.Step();
+  const std::string event = R"({"pc": [{"id": ")" + std::to_string(ActorsFace::Get().ControlActorId()) +
+                            R"(", "command": {"id": 27, "item_change_reason": "ttower_gauge_reward"}}]})";
+  ASSERT_TRUE(servers_.field().SendPush(0, "sc_channel_command_push", event));
+  ASSERT_TRUE(Pump([] {
+    const UITowerClearPanel* panel = UITowerClearPanel::GetDefault();
+    return panel && panel->sceneObject()->activeSelf();
+  }, 600)) << "the reward box did not show";
+  UITowerClearPanel* panel = UITowerClearPanel::GetDefault();
+  EXPECT_EQ(panel->GetShowType(), UITowerClearPanel::ShowType::BossClearTrail);
+  EXPECT_EQ(panel->RewardCount(), 1);
+  EXPECT_FALSE(DungeonsFace::Get().IsShowLoadingScreen());
+
+  ASSERT_TRUE(Pump([&] { return panel->IsTouchEnabled(); }, 600));
+  panel->OnClickedOKButton();
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_ttower_reward_gauge_req") >= 1; }, 600))
+      << "the confirm did not ask for the next gauge";
+  ASSERT_TRUE(Pump([] { return DungeonsFace::Get().IsShowLoadingScreen(); }, 600)) << "the step did not end";
+  EXPECT_EQ(UITowerClearPanel::GetDefault(), nullptr);
 }
 
 }  // namespace

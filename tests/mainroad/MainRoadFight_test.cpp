@@ -260,6 +260,7 @@ TEST_F(ClientMainRoadTest, ATapOnTheWolfPicksItThroughTheCharacterLayer) {
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
   ASSERT_TRUE(Pump(WolfStands)) << "the wolf's model never loaded";
+  ASSERT_NO_FATAL_FAILURE(LetTheFirstTutorialAndTheEventPageGo());
   MirelActor* wolf = MirelActorManager::GetActor(3001);
   const int layer = wolf->sceneObject()->layer();
   EXPECT_TRUE(layer == character || layer == MirelHelper::CharacterTLayer) << layer;

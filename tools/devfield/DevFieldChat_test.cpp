@@ -10,8 +10,7 @@
 #include "net/connector/records/chat.pb.h"
 #include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldServer.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -23,27 +22,13 @@ using Player = devfield::testing::DevFieldPlayer;
 constexpr std::int64_t kTester = 1001;
 constexpr std::int64_t kPeer = 1002;
 
-class DevFieldChatTest : public ::testing::Test {
+class DevFieldChatTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    tester = std::make_unique<Player>(gw.Port());
-    peer = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(tester->Open());
-    ASSERT_TRUE(peer->Open());
-    tester->Enter("dev");
-    peer->Enter("peer");
-  }
-  void TearDown() override {
-    tester.reset();
-    peer.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    tester = &Join("dev");
+    peer = &Join("peer");
   }
 
   static KVNF::cs_chatting_message_req Say(int category, const std::string& text, const std::string& to = "") {
@@ -58,15 +43,13 @@ class DevFieldChatTest : public ::testing::Test {
     return req;
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<DevFieldServer> field;
-  std::unique_ptr<Player> tester;
-  std::unique_ptr<Player> peer;
+  Player* tester = nullptr;
+  Player* peer = nullptr;
 };
 
 TEST_F(DevFieldChatTest, ANearbyLineReachesTheCapsuleStampedWithTheSender) {
   peer->Send(Say(DevFieldChat::kCategoryCommon, "hello there"));
-  for (Player* p : {tester.get(), peer.get()}) {
+  for (Player* p : {tester, peer}) {
     const auto heard = p->Next<KVNF::sc_chatting_message_push>();
     ASSERT_TRUE(heard);
     ASSERT_EQ(heard->messages_size(), 1);
@@ -80,7 +63,7 @@ TEST_F(DevFieldChatTest, ANearbyLineReachesTheCapsuleStampedWithTheSender) {
 
 TEST_F(DevFieldChatTest, AWhisperGoesToItsAddresseeAndBackAndOneToNoOneComesBackAlone) {
   peer->Send(Say(DevFieldChat::kCategoryWhisper, "psst", "Tester"));
-  for (Player* p : {tester.get(), peer.get()}) {
+  for (Player* p : {tester, peer}) {
     const auto heard = p->Next<KVNF::sc_chatting_message_push>();
     ASSERT_TRUE(heard);
     EXPECT_EQ(heard->messages(0).category(), DevFieldChat::kCategoryWhisper);
@@ -96,7 +79,7 @@ TEST_F(DevFieldChatTest, AWhisperGoesToItsAddresseeAndBackAndOneToNoOneComesBack
 }
 
 TEST_F(DevFieldChatTest, AWhisperToAPlayerWhoIsAwayComesBackOffline) {
-  peer.reset();
+  Leave(*peer);
   // The peer's character leaves the field once the server saw the link end.
   ASSERT_TRUE(tester->Next<KVNF::sc_channel_del_push>(2000));
   tester->Send(Say(DevFieldChat::kCategoryWhisper, "there?", "Peer"));

@@ -7,8 +7,7 @@
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldServer.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -18,29 +17,12 @@ using Player = devfield::testing::DevFieldPlayer;
 
 constexpr int kGold = 101, kFang = 2102, kBox = 6001;
 
-class DevFieldCraftingTest : public ::testing::Test {
+class DevFieldCraftingTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    player = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(player->Open());
-    KVNF::cs_channel_relaystart_req relay;
-    for (auto [inven, sub] : {std::pair{1, 2}, std::pair{2, 3}}) {
-      KVNF::InvenItemQuery& q = *relay.add_subscribe();
-      q.set_inven_type(inven);
-      q.set_subscribe_id(sub);
-    }
-    player->Enter("dev", relay);
-  }
-  void TearDown() override {
-    player.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    player = &Join("dev", Player::SubscribingToTheBags());
   }
   KVNF::sc_production_action_res Act(int action, int recipe, int count, bool favorite = false) {
     KVNF::cs_production_action_req req;
@@ -62,21 +44,9 @@ class DevFieldCraftingTest : public ::testing::Test {
     return res.value_or(KVNF::sc_production_list_res{});
   }
   // The owned count of a key after the pushes so far (the bag or the account).
-  std::int64_t Owned(int key) {
-    KVNF::cs_management_item_list_req req;
-    req.add_query()->set_inven_type(key == kGold ? 1 : 2);
-    player->Send(req);
-    auto res = player->Next<KVNF::sc_management_item_list_res>();
-    std::int64_t total = 0;
-    if (res && res->query_size() == 1) {
-      for (const KVNF::InvenItem& i : res->query(0).item()) total += i.item().key() == key ? i.item().count() : 0;
-    }
-    return total;
-  }
+  std::int64_t Owned(int key) { return player->Held(key == kGold ? 1 : 2, key); }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<devfield::DevFieldServer> field;
-  std::unique_ptr<Player> player;
+  Player* player = nullptr;
 };
 
 TEST_F(DevFieldCraftingTest, ACraftTakesMaterialsAndGoldAddsTheItemAndRaisesTheRecord) {

@@ -8,8 +8,7 @@
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldServer.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -25,35 +24,16 @@ int LevelOf(const KVNF::InvenItem& item) {
   return -1;
 }
 
-class DevFieldEnchantTest : public ::testing::Test {
+class DevFieldEnchantTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    Shape(*s);
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    player = std::make_unique<devfield::testing::DevFieldPlayer>(gw.Port());
-    ASSERT_TRUE(player->Open());
-    KVNF::cs_channel_relaystart_req relay;
-    for (auto [inven, sub] : {std::pair{1, 2}, std::pair{2, 3}}) {
-      KVNF::InvenItemQuery& q = *relay.add_subscribe();
-      q.set_inven_type(inven);
-      q.set_subscribe_id(sub);
-    }
-    const KVNF::sc_channel_relaystart_res started = player->Enter("dev", relay);
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    KVNF::sc_channel_relaystart_res started;
+    player = &Join("dev", devfield::testing::DevFieldPlayer::SubscribingToTheBags(), &started);
     for (const KVNF::InvenItemQueryResult& r : started.subscribe()) {
       for (const KVNF::InvenItem& i : r.item()) ids[i.item().key()] = i.item().id();
     }
-  }
-  // Changes the scenario before the server starts.
-  virtual void Shape(DevFieldScenario& /*scenario*/) {}
-  void TearDown() override {
-    player.reset();
-    field->Detach();
-    gw.Stop();
   }
   KVNF::sc_management_item_change_res Enchant(std::int64_t id) {
     KVNF::cs_management_item_change_req req;
@@ -101,9 +81,7 @@ class DevFieldEnchantTest : public ::testing::Test {
     return res && res->result_size() == 1 ? res->result(0) : KVNF::InvenItemInfoQueryResult{};
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<devfield::DevFieldServer> field;
-  std::unique_ptr<devfield::testing::DevFieldPlayer> player;
+  devfield::testing::DevFieldPlayer* player = nullptr;
   std::map<int, std::int64_t> ids;
 };
 
@@ -187,7 +165,7 @@ TEST_F(DevFieldEnchantTest, TheMultiLevelEnchantAnswersEachItemsResult) {
 // level 2.
 class DevFieldSuccessionTest : public DevFieldEnchantTest {
  protected:
-  void Shape(DevFieldScenario& scenario) override {
+  void Adjust(DevFieldScenario& scenario) override {
     devfield::DevItemCatalog::Start fang;
     fang.key = 2102;
     scenario.items.start.push_back(fang);

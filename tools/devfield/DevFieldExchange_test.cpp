@@ -10,8 +10,7 @@
 #include "tools/devfield/DevFieldExchange.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldServer.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -25,47 +24,17 @@ constexpr std::int64_t kPeer = 1002;
 constexpr int kGold = 101, kSword = 2101, kBox = 6001, kWeapons = 1;
 constexpr int kBag = 2, kUser = 1, kSell = 10, kSettlement = 11, kRecord = 13;
 
-class DevFieldExchangeTest : public ::testing::Test {
+class DevFieldExchangeTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    dev = std::make_unique<Player>(gw.Port());
-    peer = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(dev->Open());
-    ASSERT_TRUE(peer->Open());
-    dev->Enter("dev");
-    peer->Enter("peer");
-  }
-  void TearDown() override {
-    dev.reset();
-    peer.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    dev = &Join("dev");
+    peer = &Join("peer");
   }
 
-  static KVNF::InvenItemQueryResult List(Player& player, int inven) {
-    KVNF::cs_management_item_list_req req;
-    req.set_context(77);
-    req.add_query()->set_inven_type(inven);
-    player.Send(req);
-    const auto res = player.NextWhere<KVNF::sc_management_item_list_res>(
-        [](const auto& r) { return r.context() == 77; });
-    EXPECT_TRUE(res && res->query_size() == 1);
-    return res && res->query_size() == 1 ? res->query(0) : KVNF::InvenItemQueryResult();
-  }
-  static std::int64_t Held(Player& player, int inven, int key) {
-    std::int64_t total = 0;
-    const KVNF::InvenItemQueryResult listed = List(player, inven);
-    for (const KVNF::InvenItem& i : listed.item()) total += i.item().key() == key ? i.item().count() : 0;
-    return total;
-  }
   static std::int64_t IdOf(Player& player, int inven, int key) {
-    const KVNF::InvenItemQueryResult listed = List(player, inven);
+    const KVNF::InvenItemQueryResult listed = player.Listed(inven);
     for (const KVNF::InvenItem& i : listed.item()) {
       if (i.item().key() == key) return i.item().id();
     }
@@ -125,19 +94,17 @@ class DevFieldExchangeTest : public ::testing::Test {
     return listings.result_size() == 1 ? listings.result(0).item().order_id() : 0;
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<DevFieldServer> field;
-  std::unique_ptr<Player> dev;
-  std::unique_ptr<Player> peer;
+  Player* dev = nullptr;
+  Player* peer = nullptr;
 };
 
 TEST_F(DevFieldExchangeTest, AListingIsSoldOnceAndItsSellerSettlesThePriceLessTheCommission) {
-  const std::int64_t goldBefore = Held(*peer, kUser, kGold);
+  const std::int64_t goldBefore = peer->Held(kUser, kGold);
   const std::int64_t order = PeerSellsSword();
   ASSERT_GE(order, DevFieldExchange::kFirstOrder);
-  EXPECT_EQ(Held(*peer, kBag, kSword), 0);
-  EXPECT_EQ(Held(*peer, kUser, kGold), goldBefore - 10);  // the fee
-  const KVNF::InvenItemQueryResult selling = List(*peer, kSell);
+  EXPECT_EQ(peer->Held(kBag, kSword), 0);
+  EXPECT_EQ(peer->Held(kUser, kGold), goldBefore - 10);  // the fee
+  const KVNF::InvenItemQueryResult selling = peer->Listed(kSell);
   ASSERT_EQ(selling.item_size(), 1);
   EXPECT_EQ(selling.item(0).item().id(), order);
   EXPECT_EQ(selling.item(0).price(), 300);
@@ -160,21 +127,21 @@ TEST_F(DevFieldExchangeTest, AListingIsSoldOnceAndItsSellerSettlesThePriceLessTh
   // Its seller cannot buy it, nor anyone at another price.
   EXPECT_EQ(Act(*peer, 0, order, 300, kSword, 1), DevFieldExchange::kRefused);
   EXPECT_EQ(Act(*dev, 0, order, 1, kSword, 1), DevFieldExchange::kRefused);
-  const std::int64_t devGold = Held(*dev, kUser, kGold);
-  const std::int64_t devSwords = Held(*dev, kBag, kSword);
+  const std::int64_t devGold = dev->Held(kUser, kGold);
+  const std::int64_t devSwords = dev->Held(kBag, kSword);
   EXPECT_EQ(Act(*dev, 0, order, 300, kSword, 1), 0);
-  EXPECT_EQ(Held(*dev, kUser, kGold), devGold - 300);
-  EXPECT_EQ(Held(*dev, kBag, kSword), devSwords + 1);
+  EXPECT_EQ(dev->Held(kUser, kGold), devGold - 300);
+  EXPECT_EQ(dev->Held(kBag, kSword), devSwords + 1);
   EXPECT_EQ(Act(*dev, 0, order, 300, kSword, 1), DevFieldExchange::kGone);
   EXPECT_EQ(Search(*dev, 1, kWeapons).result_size(), 0);
 
   // The sale waits for the seller: settled, the price less 5% arrives.
-  EXPECT_EQ(List(*peer, kSell).item_size(), 0);
-  ASSERT_EQ(List(*peer, kSettlement).item_size(), 1);
+  EXPECT_EQ(peer->Listed(kSell).item_size(), 0);
+  ASSERT_EQ(peer->Listed(kSettlement).item_size(), 1);
   EXPECT_EQ(Move(*peer, kSettlement, kRecord, order, 1, 300), 0);
-  EXPECT_EQ(Held(*peer, kUser, kGold), goldBefore - 10 + 285);
-  EXPECT_EQ(List(*peer, kSettlement).item_size(), 0);
-  EXPECT_EQ(List(*peer, kRecord).item_size(), 1);
+  EXPECT_EQ(peer->Held(kUser, kGold), goldBefore - 10 + 285);
+  EXPECT_EQ(peer->Listed(kSettlement).item_size(), 0);
+  EXPECT_EQ(peer->Listed(kRecord).item_size(), 1);
   EXPECT_EQ(Move(*peer, kSettlement, kRecord, order, 1, 300), DevFieldItems::kNotHeld);  // settled once
 }
 
@@ -186,10 +153,10 @@ TEST_F(DevFieldExchangeTest, ARegistrationOutsideItsBoundsOrABuyerWithoutMoneyIs
   EXPECT_EQ(Move(*peer, kBag, kSell, box, 0, 10), DevFieldItems::kRefused);
   EXPECT_EQ(Move(*peer, kBag, kSell, box, 3, 10), DevFieldItems::kTooMany);
   EXPECT_EQ(Move(*peer, kBag, kSell, 424242, 1, 10), DevFieldItems::kNotHeld);
-  EXPECT_EQ(Held(*peer, kBag, kBox), 2);
+  EXPECT_EQ(peer->Held(kBag, kBox), 2);
   // Part of a stack goes up for sale, the rest stays.
   EXPECT_EQ(Move(*peer, kBag, kSell, box, 1, 999), 0);
-  EXPECT_EQ(Held(*peer, kBag, kBox), 1);
+  EXPECT_EQ(peer->Held(kBag, kBox), 1);
   const auto found = Search(*dev, 3, 2, kBox);
   ASSERT_EQ(found.result_size(), 1);
   EXPECT_EQ(Act(*dev, 0, found.result(0).item().order_id(), 999, kBox, 1), DevFieldExchange::kShort);
@@ -204,7 +171,7 @@ TEST_F(DevFieldExchangeTest, TheSellerChangesThePriceOrTakesTheListingBack) {
   EXPECT_EQ(Act(*peer, 2, order, 0, kSword, 1), DevFieldExchange::kGone);  // still on sale
   EXPECT_EQ(Move(*dev, kSell, 0, order, 1, 250), DevFieldItems::kNotHeld);
   EXPECT_EQ(Move(*peer, kSell, 0, order, 1, 250), 0);
-  EXPECT_EQ(Held(*peer, kBag, kSword), 1);
+  EXPECT_EQ(peer->Held(kBag, kSword), 1);
   EXPECT_EQ(Search(*dev, 1, kWeapons).result_size(), 0);
 }
 

@@ -7,8 +7,7 @@
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldServer.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -18,39 +17,19 @@ using Player = devfield::testing::DevFieldPlayer;
 
 constexpr int kGold = 101, kShard = 1002, kHat = 2501, kCrown = 2502;
 
-class DevFieldFusionTest : public ::testing::Test {
+class DevFieldFusionTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    player = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(player->Open());
-    player->Enter("dev", KVNF::cs_channel_relaystart_req{});
-  }
-  void TearDown() override {
-    player.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    player = &Join("dev");
   }
   // The records of an inventory as the server lists them.
   std::vector<KVNF::InvenItem> List(int inven) {
-    KVNF::cs_management_item_list_req req;
-    req.add_query()->set_inven_type(inven);
-    player->Send(req);
-    auto res = player->Next<KVNF::sc_management_item_list_res>();
-    std::vector<KVNF::InvenItem> out;
-    if (res && res->query_size() == 1) out.assign(res->query(0).item().begin(), res->query(0).item().end());
-    return out;
+    const KVNF::InvenItemQueryResult listed = player->Listed(inven);
+    return {listed.item().begin(), listed.item().end()};
   }
-  std::int64_t Owned(int inven, int key) {
-    std::int64_t total = 0;
-    for (const KVNF::InvenItem& i : List(inven)) total += i.item().key() == key ? i.item().count() : 0;
-    return total;
-  }
+  std::int64_t Owned(int inven, int key) { return player->Held(inven, key); }
   std::vector<std::int64_t> Hats() {
     std::vector<std::int64_t> ids;
     for (const KVNF::InvenItem& i : List(12)) {
@@ -78,9 +57,7 @@ class DevFieldFusionTest : public ::testing::Test {
     return res.value_or(KVNF::sc_fusion_action_res{});
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<devfield::DevFieldServer> field;
-  std::unique_ptr<Player> player;
+  Player* player = nullptr;
 };
 
 TEST_F(DevFieldFusionTest, TwoHatsTheShardAndTheGoldMakeTheCrown) {

@@ -8,8 +8,7 @@
 #include "net/connector/records/guild.pb.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldServer.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -21,27 +20,13 @@ using Player = devfield::testing::DevFieldPlayer;
 constexpr std::int64_t kTester = 1001;
 constexpr std::int64_t kPeer = 1002;
 
-class DevFieldGuildTest : public ::testing::Test {
+class DevFieldGuildTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    captain = std::make_unique<Player>(gw.Port());
-    peer = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(captain->Open());
-    ASSERT_TRUE(peer->Open());
-    captain->Select("dev");
-    peer->Select("peer");
-  }
-  void TearDown() override {
-    captain.reset();
-    peer.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    captain = &Connect("dev");
+    peer = &Connect("peer");
   }
   static KVNF::sc_guild_action_res Act(Player& p, KVNF::cs_guild_action_req req) {
     p.Send(req);
@@ -70,10 +55,8 @@ class DevFieldGuildTest : public ::testing::Test {
     return req;
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<DevFieldServer> field;
-  std::unique_ptr<Player> captain;
-  std::unique_ptr<Player> peer;
+  Player* captain = nullptr;
+  Player* peer = nullptr;
 };
 
 TEST_F(DevFieldGuildTest, AnApplicationApprovedMakesBothPlayersMembers) {
@@ -98,7 +81,7 @@ TEST_F(DevFieldGuildTest, AnApplicationApprovedMakesBothPlayersMembers) {
   EXPECT_EQ(waiting.guild_member_list(0).msg(), "let me in");
   EXPECT_EQ(Act(*captain, Target(11, kPeer, 1)).result(), 0);
 
-  for (Player* p : {captain.get(), peer.get()}) {
+  for (Player* p : {captain, peer}) {
     const auto members = Act(*p, Req(6));
     ASSERT_EQ(members.guild_member_list_size(), 2);
     EXPECT_EQ(members.guild_member_list(0).member_grade() + members.guild_member_list(1).member_grade(), 3 + 1);

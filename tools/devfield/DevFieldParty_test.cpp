@@ -8,8 +8,7 @@
 #include "net/connector/records/party.pb.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldServer.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -21,27 +20,13 @@ using Player = devfield::testing::DevFieldPlayer;
 constexpr std::int64_t kDev = 1001, kPeer = 1002, kWolf = 3001;
 constexpr int kInviteRequest = 2, kInviteRefuse = 4, kInviteAccept = 5, kPartyLeave = 6, kKickOut = 7;
 
-class DevFieldPartyTest : public ::testing::Test {
+class DevFieldPartyTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    dev = std::make_unique<Player>(gw.Port());
-    peer = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(dev->Open());
-    ASSERT_TRUE(peer->Open());
-    dev->Enter("dev");
-    peer->Enter("peer");
-  }
-  void TearDown() override {
-    dev.reset();
-    peer.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    dev = &Join("dev");
+    peer = &Join("peer");
   }
   static int Act(Player& player, const KVNF::PartyCommand& command) {
     KVNF::cs_party_action_req req;
@@ -82,9 +67,7 @@ class DevFieldPartyTest : public ::testing::Test {
     ASSERT_EQ(Act(*peer, accept), 0);
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<DevFieldServer> field;
-  std::unique_ptr<Player> dev, peer;
+  Player *dev = nullptr, *peer = nullptr;
   KVNF::PartyCommand asked_;
 };
 

@@ -11,8 +11,7 @@
 #include "tools/devfield/DevFieldFriends.h"
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldServer.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -25,27 +24,13 @@ using Player = devfield::testing::DevFieldPlayer;
 constexpr const char* kTesterGuid = "pc-1001";
 constexpr const char* kPeerGuid = "pc-1002";
 
-class DevFieldSocialTest : public ::testing::Test {
+class DevFieldSocialTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    tester = std::make_unique<Player>(gw.Port());
-    peer = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(tester->Open());
-    ASSERT_TRUE(peer->Open());
-    tester->Enter("dev");
-    peer->Enter("peer");
-  }
-  void TearDown() override {
-    tester.reset();
-    peer.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    tester = &Join("dev");
+    peer = &Join("peer");
   }
 
   static KVNF::sc_friend_list_res List(Player& p, int action, const std::string& nickname = "") {
@@ -88,10 +73,8 @@ class DevFieldSocialTest : public ::testing::Test {
     return res ? *res : KVNF::sc_postboxreceive_res();
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<DevFieldServer> field;
-  std::unique_ptr<Player> tester;
-  std::unique_ptr<Player> peer;
+  Player* tester = nullptr;
+  Player* peer = nullptr;
 };
 
 TEST_F(DevFieldSocialTest, ARequestAndItsAcceptanceMakeBothFriends) {

@@ -4,9 +4,7 @@
 // answer.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -16,8 +14,7 @@
 #include "net/connector/records/shop.pb.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/DevFieldTutorial.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -51,29 +48,15 @@ TEST(DevFieldTutorialCatalogueTest, TheFirstUnfinishedTutorialGoesInFront) {
   EXPECT_FALSE(DevFieldTutorial::Catalogue(nlohmann::json::array(), nlohmann::json::object(), none));
 }
 
-class DevFieldTutorialTest : public ::testing::Test {
+class DevFieldTutorialTest : public devfield::testing::DevFieldRoadTest {
  protected:
-  void SetUp() override {
-    std::ifstream file(DEVFIELD_SCENARIOS "/main_road.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string error;
-    std::optional<devfield::DevFieldScenario> s = devfield::DevFieldScenario::Parse(text.str(), &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_FALSE(s->tutorials.empty()) << "the sample world has tutorials";
-    Adjust(*s);
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<devfield::DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    player = std::make_unique<devfield::testing::DevFieldPlayer>(gw.Port());
-    ASSERT_TRUE(player->Open());
-    player->Enter("dev");
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    ASSERT_FALSE(scenario.tutorials.empty()) << "the sample world has tutorials";
   }
-  virtual void Adjust(devfield::DevFieldScenario& /*scenario*/) {}
-  void TearDown() override {
-    player.reset();
-    field->Detach();
-    gw.Stop();
+  void SetUp() override {
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    player = &Join("dev");
   }
   void Report(int eventType, int key) {
     KVNF::cs_ui_interaction_push push;
@@ -87,9 +70,7 @@ class DevFieldTutorialTest : public ::testing::Test {
     return state ? state->Feature(DevFieldTutorial::kFeature) : nlohmann::json();
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<devfield::DevFieldServer> field;
-  std::unique_ptr<devfield::testing::DevFieldPlayer> player;
+  devfield::testing::DevFieldPlayer* player = nullptr;
 };
 
 TEST_F(DevFieldTutorialTest, PlayStartSendsTheFirstTutorialAndItsReportsAreRecorded) {

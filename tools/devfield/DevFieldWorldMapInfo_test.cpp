@@ -10,8 +10,7 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/DevFieldWorldMapInfo.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -20,23 +19,12 @@ using devfield::DevFieldServer;
 using devfield::DevFieldWorldMapInfo;
 using Player = devfield::testing::DevFieldPlayer;
 
-class DevFieldWorldMapInfoTest : public ::testing::Test {
+class DevFieldWorldMapInfoTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    tester = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(tester->Open());
-    tester->Enter("dev");
-  }
-  void TearDown() override {
-    tester.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    tester = &Join("dev");
   }
   std::optional<KVNF::sc_ttowermap_info_res> Info(int type, int tower, int begin, int end) {
     KVNF::cs_ttowermap_info_req req;
@@ -56,9 +44,7 @@ class DevFieldWorldMapInfoTest : public ::testing::Test {
     return tester->Next<KVNF::sc_ttowermap_action_res>();
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<DevFieldServer> field;
-  std::unique_ptr<Player> tester;
+  Player* tester = nullptr;
 };
 
 TEST_F(DevFieldWorldMapInfoTest, TowerInfoAnswersTheAskedFloorsOfTheAskedTower) {

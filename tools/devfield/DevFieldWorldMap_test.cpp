@@ -11,8 +11,7 @@
 #include "net/connector/records/worldmap.pb.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/DevFieldWorldMap.h"
-#include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
@@ -23,23 +22,12 @@ using Player = devfield::testing::DevFieldPlayer;
 
 constexpr std::int64_t kTester = 1001;
 
-class DevFieldWorldMapTest : public ::testing::Test {
+class DevFieldWorldMapTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void SetUp() override {
-    std::string error;
-    std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_TRUE(gw.Start());
-    field = std::make_unique<DevFieldServer>(std::move(*s));
-    field->Attach(gw);
-    tester = std::make_unique<Player>(gw.Port());
-    ASSERT_TRUE(tester->Open());
-    tester->Enter("dev");
-  }
-  void TearDown() override {
-    tester.reset();
-    field->Detach();
-    gw.Stop();
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    tester = &Join("dev");
   }
   std::optional<KVNF::sc_ttowermap_dest_res> Dest(KVNF::cs_ttowermap_dest_req req) {
     tester->Send(req);
@@ -50,9 +38,7 @@ class DevFieldWorldMapTest : public ::testing::Test {
         [](const KVNF::sc_channel_command_push& p) { return p.pc_size() > 0 && p.pc(0).id() == kTester; }, 500);
   }
 
-  devgateway::DevGateway gw;
-  std::unique_ptr<DevFieldServer> field;
-  std::unique_ptr<Player> tester;
+  Player* tester = nullptr;
 };
 
 TEST_F(DevFieldWorldMapTest, AWalkToAnotherCapsuleGoesToItsPortalWithTheDistanceInTheGuide) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "net/connector/records/RecordEncoding.h"
 #include "net/connector/records/RecordRegistry.h"
@@ -88,6 +89,44 @@ void DevFieldPlayer::UseSkill(std::int64_t target) {
   use.mutable_command()->set_value(1101);
   use.mutable_command()->set_target_id(target);
   Send(use);
+}
+
+KVNF::cs_channel_relaystart_req DevFieldPlayer::SubscribingToTheBags() {
+  KVNF::cs_channel_relaystart_req relay;
+  for (auto [inven, sub] : {std::pair{1, 2}, std::pair{2, 3}}) {
+    KVNF::InvenItemQuery& q = *relay.add_subscribe();
+    q.set_inven_type(inven);
+    q.set_subscribe_id(sub);
+  }
+  return relay;
+}
+
+KVNF::InvenItemQueryResult DevFieldPlayer::Listed(int inven) {
+  constexpr int kListContext = 7701;
+  KVNF::cs_management_item_list_req req;
+  req.set_context(kListContext);
+  req.add_query()->set_inven_type(inven);
+  Send(req);
+  const auto res = NextWhere<KVNF::sc_management_item_list_res>(
+      [](const KVNF::sc_management_item_list_res& r) { return r.context() == kListContext; });
+  EXPECT_TRUE(res && res->query_size() == 1) << "inventory " << inven << " was not listed";
+  return res && res->query_size() == 1 ? res->query(0) : KVNF::InvenItemQueryResult{};
+}
+
+std::int64_t DevFieldPlayer::Held(int inven, int key) {
+  const KVNF::InvenItemQueryResult listed = Listed(inven);
+  std::int64_t total = 0;
+  for (const KVNF::InvenItem& i : listed.item()) total += i.item().key() == key ? i.item().count() : 0;
+  return total;
+}
+
+std::vector<std::int64_t> DevFieldPlayer::IdsOf(int inven, int key) {
+  const KVNF::InvenItemQueryResult listed = Listed(inven);
+  std::vector<std::int64_t> ids;
+  for (const KVNF::InvenItem& i : listed.item()) {
+    if (i.item().key() == key) ids.push_back(i.item().id());
+  }
+  return ids;
 }
 
 }  // namespace devfield::testing

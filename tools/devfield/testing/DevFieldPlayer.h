@@ -5,8 +5,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/items.pb.h"
 #include "tools/devgateway/testing/GatewayTestClient.h"
 
 namespace devfield::testing {
@@ -48,6 +50,14 @@ class DevFieldPlayer {
   KVNF::sc_channel_relaystart_res Enter(const std::string& account,
                                         KVNF::cs_channel_relaystart_req relay = KVNF::cs_channel_relaystart_req());
   void UseSkill(std::int64_t target);
+
+  // A relay start that subscribes to the account's currencies (1) and the bag (2).
+  static KVNF::cs_channel_relaystart_req SubscribingToTheBags();
+  // An inventory as the server lists it now (answers to earlier lists skipped).
+  KVNF::InvenItemQueryResult Listed(int inven);
+  // The count of a key held in an inventory, and the ids of its items.
+  std::int64_t Held(int inven, int key);
+  std::vector<std::int64_t> IdsOf(int inven, int key);
 
  private:
   // The next record of the out record's type, decoded into it.

@@ -1,6 +1,7 @@
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 #include <optional>
+#include <vector>
 #include <utility>
 
 namespace devfield::testing {
@@ -21,14 +22,31 @@ void DevFieldRoadTest::TearDown() {
   gw.Stop();
 }
 
-DevFieldPlayer& DevFieldRoadTest::Join(const std::string& account, const KVNF::cs_channel_relaystart_req& relay) {
-  DevFieldPlayer& player = *players_.emplace_back(std::make_unique<DevFieldPlayer>(gw.Port()));
-  if (!player.Open()) {
-    ADD_FAILURE() << account << " could not connect";
-    return player;
-  }
-  player.Enter(account, relay);
+DevFieldPlayer& DevFieldRoadTest::Join(const std::string& account, const KVNF::cs_channel_relaystart_req& relay,
+                                       KVNF::sc_channel_relaystart_res* started) {
+  DevFieldPlayer& player = Added();
+  if (!Opened(player, account)) return player;
+  KVNF::sc_channel_relaystart_res answer = player.Enter(account, relay);
+  if (started) *started = std::move(answer);
   return player;
+}
+
+DevFieldPlayer& DevFieldRoadTest::Connect(const std::string& account) {
+  DevFieldPlayer& player = Added();
+  if (Opened(player, account)) player.Select(account);
+  return player;
+}
+
+void DevFieldRoadTest::Leave(DevFieldPlayer& player) {
+  std::erase_if(players_, [&](const std::unique_ptr<DevFieldPlayer>& p) { return p.get() == &player; });
+}
+
+DevFieldPlayer& DevFieldRoadTest::Added() { return *players_.emplace_back(std::make_unique<DevFieldPlayer>(gw.Port())); }
+
+bool DevFieldRoadTest::Opened(DevFieldPlayer& player, const std::string& account) {
+  if (player.Open()) return true;
+  ADD_FAILURE() << account << " could not connect";
+  return false;
 }
 
 }  // namespace devfield::testing

@@ -23,14 +23,23 @@ class DevFieldRoadTest : public ::testing::Test {
   void TearDown() override;
   // The scenario as the test wants it, before the field starts.
   virtual void Adjust(DevFieldScenario& scenario) { (void)scenario; }
-  // A player of the account, connected and in the field with that relay start.
+  // A player of the account, connected and in the field with that relay
+  // start; the server's relay answer goes to started when one is given.
   DevFieldPlayer& Join(const std::string& account,
-                       const KVNF::cs_channel_relaystart_req& relay = KVNF::cs_channel_relaystart_req());
+                       const KVNF::cs_channel_relaystart_req& relay = KVNF::cs_channel_relaystart_req(),
+                       KVNF::sc_channel_relaystart_res* started = nullptr);
+  // A player of the account, connected with its character selected, not yet in the field.
+  DevFieldPlayer& Connect(const std::string& account);
+  // The player's connection closes; the reference is gone with it.
+  void Leave(DevFieldPlayer& player);
 
   devgateway::DevGateway gw;
   std::unique_ptr<DevFieldServer> field;
 
  private:
+  DevFieldPlayer& Added();
+  static bool Opened(DevFieldPlayer& player, const std::string& account);
+
   std::vector<std::unique_ptr<DevFieldPlayer>> players_;
 };
 

@@ -314,17 +314,28 @@ void UIMinimapNpcTarget::ChangeProllogueUI(bool value) {
 
 void UIMinimapNpcTarget::UpdateDungeonPlayerStatus(const KVNF::PCControlTTowerDungeon& dungeonInfo) {
   _dungeonInfo = std::make_unique<KVNF::PCControlTTowerDungeon>(dungeonInfo);
+  if (engine::SceneObject* battle = _bossBattleActorPanel.Get()) {
+    DungeonsFace::Get().SetBossBattlePlayers(*battle, *_dungeonInfo);
+  }
 }
 
 void UIMinimapNpcTarget::UpdateDungeonBossStatus(
     const google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor>& fixActors) {
   _fixActors.assign(fixActors.begin(), fixActors.end());
+  if (engine::SceneObject* battle = _bossBattleActorPanel.Get()) DungeonsFace::Get().SetBossBattleBosses(*battle, _fixActors);
 }
 
 void UIMinimapNpcTarget::ResetDungeonPlayerStatus() {
   _dungeonInfo.reset();
   _fixActors.clear();
+  if (engine::SceneObject* battle = _bossBattleActorPanel.Get()) DungeonsFace::Get().ResetBossBattle(*battle);
 }
 
-// The boss battle panel belongs to the dungeons; the kept records wait for it.
-void UIMinimapNpcTarget::SetBattleList() { _battleListCall = 0; }
+// The battle list shows the kept fighters and bosses again.
+void UIMinimapNpcTarget::SetBattleList() {
+  _battleListCall = 0;
+  engine::SceneObject* battle = _bossBattleActorPanel.Get();
+  if (!battle) return;
+  if (_dungeonInfo) DungeonsFace::Get().SetBossBattlePlayers(*battle, *_dungeonInfo);
+  DungeonsFace::Get().SetBossBattleBosses(*battle, _fixActors);
+}

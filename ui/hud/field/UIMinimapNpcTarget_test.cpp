@@ -195,9 +195,28 @@ TEST_F(UIMinimapNpcTargetTest, ASpectatorSwitchShowsTheBossPanelAndItsTab) {
   EXPECT_TRUE(view->IsBattleListPending());
   frames.StepSeconds(1.1);
   EXPECT_FALSE(view->IsBattleListPending());
+  EXPECT_TRUE(dungeons.Has("SetBossBattleBosses(0)")) << "the battle list shows the kept bosses";
   view->SetBattleModeHUD(false, false);
   EXPECT_EQ(view->CurMode(), Mode::MiniMap);
   EXPECT_TRUE(view->_changeCatagoryTab->TabItem(1)->sceneObject()->activeSelf());
+}
+
+TEST_F(UIMinimapNpcTargetTest, TheKeptFightersAndBossesReachTheBattleList) {
+  dungeons.calls.clear();
+  KVNF::PCControlTTowerDungeon state;
+  state.add_selected_players(11);
+  state.add_selected_players(12);
+  view->UpdateDungeonPlayerStatus(state);
+  google::protobuf::RepeatedPtrField<KVNF::PCControlFixActor> bosses;
+  bosses.Add()->set_aid(90);
+  view->UpdateDungeonBossStatus(bosses);
+  EXPECT_EQ(dungeons.calls, (std::vector<std::string>{"SetBossBattlePlayers(2)", "SetBossBattleBosses(1)"}));
+  dungeons.calls.clear();
+  view->SetBattleList();
+  EXPECT_EQ(dungeons.calls, (std::vector<std::string>{"SetBossBattlePlayers(2)", "SetBossBattleBosses(1)"}));
+  dungeons.calls.clear();
+  view->ResetDungeonPlayerStatus();
+  EXPECT_EQ(dungeons.calls, (std::vector<std::string>{"ResetBossBattle()"}));
 }
 
 TEST_F(UIMinimapNpcTargetTest, ThePrologueHidesTheTabsAndTheCompassOutsideInstantDungeons) {

@@ -1,0 +1,155 @@
+#include "features/dungeons/boss/UIBossBattleActorPanel.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/control_content.pb.h"
+#include "services/ActorsFace.h"
+
+namespace {
+
+using P = InstantDungeonParts;
+
+bool IsPlayer(std::int64_t id) {
+  const std::optional<MirelActorInfo> info = ActorsFace::Get().GetActor(id);
+  return info && info->actorTypeValue == UIBossBattleListItem::kPlayerActorType;
+}
+
+}  // namespace
+
+UIBossBattleActorPanel* UIBossBattleActorPanel::Of(engine::SceneObject& panel) {
+  if (auto* existing = panel.GetComponent<UIBossBattleActorPanel>()) return existing;
+  auto* p = panel.AddComponent<UIBossBattleActorPanel>();
+  engine::Transform* content = nullptr;
+  p->_scrollRect = P::ScrollArea(panel.transform(), "_scrollRect", {300, 200}, {0, 0}, &content);
+  UIBossBattleListItem* row = UIBossBattleListItem::Build(panel.transform(), kRowTemplate);
+  row->sceneObject()->SetActive(false);
+  p->_rowTemplate = row->sceneObject();
+  return p;
+}
+
+void UIBossBattleActorPanel::Fill(std::vector<std::int64_t>& entries, const std::vector<std::int64_t>& ids) {
+  entries.clear();
+  for (const std::int64_t id : ids) {
+    if (ActorsFace::Get().HasActor(id) && std::find(entries.begin(), entries.end(), id) == entries.end()) {
+      entries.push_back(id);
+    }
+  }
+}
+
+void UIBossBattleActorPanel::SetDungeonPlayerStatus(const KVNF::PCControlTTowerDungeon* state) {
+  std::vector<std::int64_t> ids;
+  if (state) ids.assign(state->selected_players().begin(), state->selected_players().end());
+  Fill(_bossBattlePCActorDic, ids);
+  SetActorListFromDictionary();
+  Refresh();
+}
+
+void UIBossBattleActorPanel::SetDungeonBossStatus(const std::vector<KVNF::PCControlFixActor>& fixActors) {
+  if (!fixActors.empty()) {
+    std::vector<std::int64_t> ids;
+    for (const KVNF::PCControlFixActor& fix : fixActors) ids.push_back(fix.aid());
+    Fill(_bossBattleBossActorDic, ids);
+  }
+  SetActorListFromDictionary();
+  Refresh();
+}
+
+void UIBossBattleActorPanel::ResetDungeonPlayerData() {
+  _bossBattleBossActorDic.clear();
+  _bossBattlePCActorDic.clear();
+}
+
+void UIBossBattleActorPanel::SetActorListFromDictionary() {
+  if (_bossBattleBossActorDic.empty() && _bossBattlePCActorDic.empty()) return;
+  for (const std::int64_t id : _bossBattleActorList) StopListening(id);
+  _bossBattleActorList.clear();
+  if (_scrollListView) _scrollListView->MakeList(0);
+  _isExistBoss = !_bossBattleBossActorDic.empty();
+  for (const auto* dic : {&_bossBattleBossActorDic, &_bossBattlePCActorDic}) {
+    for (const std::int64_t id : *dic) {
+      if (std::find(_bossBattleActorList.begin(), _bossBattleActorList.end(), id) != _bossBattleActorList.end()) {
+        continue;
+      }
+      _bossBattleActorList.push_back(id);
+      Listen(id);
+    }
+  }
+  std::stable_partition(_bossBattleActorList.begin(), _bossBattleActorList.end(),
+                        [](std::int64_t id) { return !IsPlayer(id); });
+}
+
+void UIBossBattleActorPanel::Refresh() {
+  if (!_scrollListView) {
+    engine::ScrollRect* area = _scrollRect.Get();
+    engine::SceneObject* cell = _rowTemplate.Get();
+    if (!area || !cell) return;
+    engine::Ref<UIBossBattleActorPanel> self(this);
+    _scrollListView = std::make_unique<List>(
+        List::Direction::VERTICAL, area, cell,
+        [self](int position, UIBossBattleListItem* row) {
+          if (UIBossBattleActorPanel* panel = self.Get()) panel->FillRow(position, row);
+        },
+        [](engine::Transform* parent) { return UIBossBattleListItem::Build(parent, kRowTemplate)->sceneObject(); });
+    _scrollListView->MakeList(kFirstItemCount);
+    return;
+  }
+  _scrollListView->MakeList(static_cast<int>(_bossBattleActorList.size()));
+  _scrollListView->Refresh();
+}
+
+void UIBossBattleActorPanel::FillRow(int position, UIBossBattleListItem* row) {
+  if (!row) return;
+  const bool listed = position >= 0 && position < static_cast<int>(_bossBattleActorList.size());
+  row->sceneObject()->SetActive(listed);
+  if (!listed) return;
+  const std::int64_t id = _bossBattleActorList[static_cast<std::size_t>(position)];
+  row->SetData(DisplayNumber(position), id);
+  row->SetSelectedFrame(id == SelectedInstanceId);
+  row->SetOnClickListener([](UIBossBattleListItem*) {});
+}
+
+void UIBossBattleActorPanel::OnEventChangeHpListener(std::int64_t instanceId, std::int64_t /*prev*/, std::int64_t cur,
+                                                     std::int64_t max) {
+  if (!sceneObject()->activeInHierarchy()) return;
+  const auto it = std::find(_bossBattleActorList.begin(), _bossBattleActorList.end(), instanceId);
+  if (it == _bossBattleActorList.end()) {
+    StopListening(instanceId);
+    return;
+  }
+  const int position = static_cast<int>(it - _bossBattleActorList.begin());
+  UIBossBattleListItem* row = Row(position);
+  if (row && row->Index() == DisplayNumber(position)) row->SetHp(cur, max);
+}
+
+void UIBossBattleActorPanel::Listen(std::int64_t instanceId) {
+  if (_hpListens.count(instanceId) > 0) return;
+  engine::Ref<UIBossBattleActorPanel> self(this);
+  const std::uint64_t listenId = ActorsFace::Get().ListenHp(
+      instanceId, [self](std::int64_t id, std::int64_t prev, std::int64_t cur, std::int64_t max) {
+        if (UIBossBattleActorPanel* panel = self.Get()) panel->OnEventChangeHpListener(id, prev, cur, max);
+      });
+  if (listenId != 0) _hpListens[instanceId] = listenId;
+}
+
+void UIBossBattleActorPanel::StopListening(std::int64_t instanceId) {
+  const auto it = _hpListens.find(instanceId);
+  if (it == _hpListens.end()) return;
+  if (FaceSlot<ActorsFace>::IsProvided()) ActorsFace::Get().StopListenHp(instanceId, it->second);
+  _hpListens.erase(it);
+}
+
+void UIBossBattleActorPanel::Show() { sceneObject()->SetActive(true); }
+
+void UIBossBattleActorPanel::Hide() { sceneObject()->SetActive(false); }
+
+bool UIBossBattleActorPanel::IsShow() const { return sceneObject()->activeInHierarchy(); }
+
+void UIBossBattleActorPanel::OnDestroy() {
+  while (!_hpListens.empty()) StopListening(_hpListens.begin()->first);
+  _scrollListView.reset();
+}

@@ -1,0 +1,131 @@
+#include "features/dungeons/ui/tower/UITowerInfoQuest.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "services/QuestsFace.h"
+
+namespace {
+
+using P = InstantDungeonParts;
+
+// QuestStat values.
+constexpr int kActive = 0, kAccepted = 2, kCompletable = 3, kCompleted = 5, kLocked = 6;
+
+}  // namespace
+
+UITowerInfoQuest::UITowerInfoQuest() = default;
+UITowerInfoQuest::~UITowerInfoQuest() = default;
+
+UITowerInfoQuest* UITowerInfoQuest::Build(engine::Transform* parent) {
+  engine::SceneObject* object = P::Rect(parent, "uiviewQuestInfo", {400, 560}, {-420, -20});
+  auto* view = object->AddComponent<UITowerInfoQuest>();
+  engine::Transform* t = object->transform();
+  view->richTextLabelQuestTabTitle = P::Label(t, "richTextLabelQuestTabTitle", {380, 30}, {0, 260}, 20);
+  engine::Transform* content = nullptr;
+  view->scrollRectQuestScrollView = P::ScrollArea(t, "scrollRectQuestScrollView", {380, 500}, {0, -20}, &content);
+  engine::SceneObject* row = P::Rect(t, "sceneObjectUiquestinfopanelrowitem", {380, 80}, {0, 0});
+  row->SetActive(false);
+  view->sceneObjectUiquestinfopanelrowitem = row;
+  engine::SceneObject* empty = P::Rect(t, "sceneObjectEmptyquest", {380, 60}, {0, 0});
+  view->sceneObjectEmptyquest = empty;
+  view->richTextLabelQuestEmpty = P::Label(empty->transform(), "richTextLabelQuestEmpty", {380, 40}, {0, 0}, 16);
+  return view;
+}
+
+int UITowerInfoQuest::StatusWeight(int status) {
+  switch (status) {
+    case kActive: return 1;
+    case kAccepted: return 2;
+    case kLocked: return 3;
+    case kCompleted: return 4;
+    case kCompletable:
+    default: return 0;
+  }
+}
+
+void UITowerInfoQuest::Awake() {
+  P::Write(richTextLabelQuestTabTitle.Get(), "QuestUI_towermission_tab_title2");
+  P::Write(richTextLabelQuestEmpty.Get(), "Quest_Nothing");
+}
+
+void UITowerInfoQuest::Start() {
+  engine::ScrollRect* area = scrollRectQuestScrollView.Get();
+  engine::SceneObject* cell = sceneObjectUiquestinfopanelrowitem.Get();
+  if (!area || !cell) return;
+  area->SetHorizontal(false);
+  area->SetVertical(true);
+  engine::Ref<UITowerInfoQuest> self(this);
+  _list = std::make_unique<List>(
+      List::Direction::VERTICAL, area, cell,
+      [self](int index, UITowerInfoQuestCell* row) {
+        if (UITowerInfoQuest* view = self.Get()) view->FillRow(index, row);
+      },
+      [](engine::Transform* parent) { return P::Rect(parent, "UIQuestInfoPanelRowItem", {380, 80}, {0, 0}); });
+  _list->MakeList(kFirstRows);
+  RefreshQuestList();
+}
+
+void UITowerInfoQuest::OnEnable() {
+  engine::Ref<UITowerInfoQuest> self(this);
+  refreshListen_ = QuestsFace::Get().ListenQuestRefresh([self] {
+    if (UITowerInfoQuest* view = self.Get()) view->RefreshQuestList();
+  });
+}
+
+void UITowerInfoQuest::OnDisable() {
+  if (FaceSlot<QuestsFace>::IsProvided()) QuestsFace::Get().StopListenQuestRefresh(refreshListen_);
+  refreshListen_ = 0;
+}
+
+void UITowerInfoQuest::SetQuestData() {
+  QuestsFace& quests = QuestsFace::Get();
+  const std::vector<MirelDungeonQuest> list = quests.DungeonSubQuests();
+  const int n = static_cast<int>(list.size());
+  questDataList.clear();
+  noRewardQuestIdList.clear();
+  for (int i = 0; i < n; ++i) {
+    const MirelDungeonQuest& quest = list[static_cast<std::size_t>(i)];
+    if (quest.questType != kKeepQuestType) continue;
+    if (!quests.HasQuestReward(quest.questId)) noRewardQuestIdList.push_back(quest.questId);
+    questDataList.push_back(RowData{i + n * StatusWeight(quest.status), quest.questId, 1});
+  }
+  std::stable_sort(questDataList.begin(), questDataList.end(),
+                   [](const RowData& a, const RowData& b) { return a.sort < b.sort; });
+  questListCount = static_cast<int>(questDataList.size());
+  RefreshQuestList();
+}
+
+void UITowerInfoQuest::RefreshQuestList() {
+  QuestsFace& quests = QuestsFace::Get();
+  // The rewards of the answer are cached now: only those still missing wait.
+  noRewardQuestIdList.erase(std::remove_if(noRewardQuestIdList.begin(), noRewardQuestIdList.end(),
+                                           [&quests](const std::string& id) { return quests.HasQuestReward(id); }),
+                            noRewardQuestIdList.end());
+  if (!noRewardQuestIdList.empty()) {
+    quests.SendQuestRewardItems(noRewardQuestIdList);
+    if (_list) _list->MakeList(0);
+    return;
+  }
+  if (engine::SceneObject* empty = sceneObjectEmptyquest.Get()) empty->SetActive(questListCount == 0);
+  if (!_list) return;
+  _list->MakeList(questListCount);
+  _list->Refresh();
+}
+
+void UITowerInfoQuest::FillRow(int index, UITowerInfoQuestCell* cell) {
+  if (!cell) return;
+  const bool listed = index >= 0 && index < static_cast<int>(questDataList.size()) && noRewardQuestIdList.empty();
+  cell->sceneObject()->SetActive(listed);
+  if (!listed) return;
+  const RowData& row = questDataList[static_cast<std::size_t>(index)];
+  QuestsFace::Get().SetQuestInfoRow(*cell->sceneObject(), row.quest_id, row.status);
+}
+
+engine::SceneObject* UITowerInfoQuest::Row(int position) {
+  UITowerInfoQuestCell* cell = _list ? _list->Get(position) : nullptr;
+  return cell ? cell->sceneObject() : nullptr;
+}
