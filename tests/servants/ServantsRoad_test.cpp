@@ -69,7 +69,7 @@ constexpr int kFoxStone = 7002;
 constexpr int kEvolveTab = 3;
 constexpr int kMossBear = 40003;
 constexpr int kGold = 101;
-constexpr int kFrostCoat = 7301;
+constexpr int kFrostCoat = 7311;
 
 class ServantsRoadTest : public LocalRoadTest {
  protected:

@@ -69,7 +69,7 @@ class DevFieldRegistry;
 // what it wears; refused: a servant not owned or an item not held
 // (kNotFound), taking off what it does not wear (kRequirement).
 //
-//   "skins": [{"actorKey": 40001, "item": 7301, "price": {"key": 101, "count": 50}}]
+//   "skins": [{"actorKey": 40001, "item": 7311, "price": {"key": 101, "count": 50}}]
 //
 // A servant in a slot stands in the field beside its character: summoning
 // it adds its actor (the character's own, of the summoned-monster actor

@@ -215,7 +215,7 @@ TEST_F(DevFieldServantTest, ASummonedServantStandsBesideItsCharacterFollowsItAnd
 }
 
 TEST_F(DevFieldServantTest, ASkinIsBoughtOnceForItsPriceThenWornInPlaceOfTheDefault) {
-  constexpr int kCoat = 7301;
+  constexpr int kCoat = 7311;
   const auto buy = [&](int itemKey) {
     KVNF::cs_purchase_summoned_monster_skin_req req;
     req.set_skin_item_key(itemKey);
@@ -283,7 +283,7 @@ class DevFieldServantPoorTest : public DevFieldServantTest {
 
 TEST_F(DevFieldServantPoorTest, ASkinDearerThanTheGoldIsRefused) {
   KVNF::cs_purchase_summoned_monster_skin_req req;
-  req.set_skin_item_key(7301);
+  req.set_skin_item_key(7311);
   player->Send(req);
   auto res = player->Next<KVNF::sc_purchase_summoned_monster_skin_res>();
   ASSERT_TRUE(res);
