@@ -11,7 +11,7 @@ UICashShopPageLoaderMissionPack* UICashShopPageLoaderMissionPack::Get() {
 
 UICashShopPageLoaderMissionPack* UICashShopPageLoaderMissionPack::BuildTemplate(engine::SceneObject& root) {
   auto* page = root.AddComponent<UICashShopPageLoaderMissionPack>();
-  engine::SceneObject* board = CashShopUiParts::Rect(root.transform(), "PackageBoard", {250, 460}, {-330, 20});
+  engine::SceneObject* board = CashShopUiParts::Rect(root.transform(), "PackageBoard", {250, 380}, {-370, 20});
   page->packageBoard = board->AddComponent<UICashShopPageItemLoader>();
   page->packageBoard->root = board->transform();
   BuildParts(root, page);

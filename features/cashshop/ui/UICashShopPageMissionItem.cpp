@@ -18,19 +18,19 @@ using P = CashShopUiParts;
 }  // namespace
 
 UICashShopPageMissionItem* UICashShopPageMissionItem::Build(engine::Transform* parent) {
-  engine::Image* back = P::Panel(parent, "MissionItem", {600, 96}, {0, 0}, 0.3f);
+  engine::Image* back = P::Panel(parent, "MissionItem", {680, 88}, {0, 0}, 0.3f);
   engine::Transform* t = back->transform();
   auto* row = back->sceneObject()->AddComponent<UICashShopPageMissionItem>();
-  row->titleLabel = P::Label(t, "Title", {330, 30}, {-120, 26}, 18);
-  P::Panel(t, "Gauge", {330, 12}, {-120, -4}, 0.6f);
-  row->gaugeFill = P::Panel(t, "GaugeFill", {330, 12}, {-120, -4}, 0.9f);
-  row->countLabel = P::Label(t, "Count", {120, 24}, {110, -4}, 16);
+  row->titleLabel = P::Label(t, "Title", {320, 30}, {-170, 24}, 16);
+  P::Panel(t, "Gauge", {320, 12}, {-170, -14}, 0.6f);
+  row->gaugeFill = P::Panel(t, "GaugeFill", {320, 12}, {-170, -14}, 0.9f);
+  row->countLabel = P::Label(t, "Count", {80, 24}, {40, -14}, 14);
+  row->rewardScrollArea = P::HorizontalScrollArea(t, "Rewards", {170, 60}, {175, 0});
   engine::RichTextLabel* label = nullptr;
-  row->claimButton = P::Button(t, "ClaimButton", {120, 56}, {230, 0}, &label);
+  row->claimButton = P::Button(t, "ClaimButton", {100, 56}, {285, 0}, &label);
   row->claimLabel = label;
-  row->redDot = P::Panel(row->claimButton->transform(), "RedDot", {14, 14}, {54, 22}, 0.8f)->sceneObject();
-  row->lockObject = P::Panel(t, "Lock", {120, 56}, {230, 0}, 0.7f)->sceneObject();
-  row->rewardScrollArea = P::HorizontalScrollArea(t, "Rewards", {330, 40}, {-120, -34});
+  row->redDot = P::Panel(row->claimButton->transform(), "RedDot", {14, 14}, {44, 22}, 0.8f)->sceneObject();
+  row->lockObject = P::Panel(t, "Lock", {100, 56}, {285, 0}, 0.7f)->sceneObject();
   row->rewardTemplate = UICashShopPageMissionItemReward::Build(row->rewardScrollArea->content()->transform());
   row->rewardTemplate->sceneObject()->SetActive(false);
   return row;

@@ -40,7 +40,7 @@ constexpr const char* kTag = "cashshop";
 constexpr int kGrowthPackage = static_cast<int>(M::CashItemType::GROWTH_PACKAGER);
 constexpr float kRewardMessageSeconds = 3.0f;
 constexpr int kRewardMessageLayer = 100;
-const engine::Vector2 kBoardPosition{-330, 60};
+const engine::Vector2 kBoardPosition{-370, 20};
 engine::Ref<UICashShopPageMissionPack> sLive;
 
 void ShowBoardDefault() {
@@ -159,21 +159,21 @@ UICashShopPageMissionPack* UICashShopPageMissionPack::BuildTemplate(engine::Scen
 
 void UICashShopPageMissionPack::BuildParts(engine::SceneObject& root, UICashShopPageMissionPack* page) {
   engine::Transform* t = root.transform();
-  page->productTab = UIScrollViewTab::Build(t, {960, 50}, {0, 240});
-  page->discountGroup = P::Panel(t, "Discount", {100, 32}, {-230, 190}, 0.5f)->sceneObject();
-  page->discountLabel = P::Label(page->discountGroup->transform(), "Label", {100, 32}, {0, 0}, 16);
-  page->descLabel = P::Label(t, "Desc", {300, 50}, {-330, -130}, 16);
-  page->totalRewardGroup = P::Rect(t, "TotalReward", {300, 90}, {-330, -210});
-  page->totalRewardTitle = P::Label(page->totalRewardGroup->transform(), "Title", {300, 24}, {0, 30}, 16);
-  page->totalRewardScrollArea =
-      P::HorizontalScrollArea(page->totalRewardGroup->transform(), "List", {300, 60}, {0, -12});
-  page->rewardTemplate = UICashShopPageMissionItemReward::Build(page->totalRewardScrollArea->content()->transform());
-  page->rewardTemplate->sceneObject()->SetActive(false);
-  page->questScrollArea = P::VerticalScrollArea(t, "Missions", {620, 400}, {160, -10});
+  page->productTab = UIScrollViewTab::Build(t, {960, 44}, {0, 245});
+  page->discountGroup = P::Panel(t, "Discount", {90, 30}, {-290, 195}, 0.5f)->sceneObject();
+  page->discountLabel = P::Label(page->discountGroup->transform(), "Label", {90, 30}, {0, 0}, 14);
+  page->descLabel = P::Label(t, "Desc", {250, 60}, {-370, -205}, 14);
+  page->questScrollArea = P::VerticalScrollArea(t, "Missions", {700, 400}, {130, -10});
   page->questTemplate = MakeRow(page->questScrollArea->content()->transform());
   page->questTemplate->sceneObject()->SetActive(false);
+  page->totalRewardGroup = P::Rect(t, "TotalReward", {420, 60}, {40, -235});
+  page->totalRewardTitle = P::Label(page->totalRewardGroup->transform(), "Title", {120, 40}, {-150, 0}, 14);
+  page->totalRewardScrollArea =
+      P::HorizontalScrollArea(page->totalRewardGroup->transform(), "List", {290, 60}, {60, 0});
+  page->rewardTemplate = UICashShopPageMissionItemReward::Build(page->totalRewardScrollArea->content()->transform());
+  page->rewardTemplate->sceneObject()->SetActive(false);
   engine::RichTextLabel* label = nullptr;
-  page->receiveAllButton = P::Button(t, "ReceiveAllButton", {220, 50}, {360, -240}, &label);
+  page->receiveAllButton = P::Button(t, "ReceiveAllButton", {180, 50}, {380, -235}, &label);
   page->receiveAllLabel = label;
   page->tooltipAnchor = P::Rect(t, "TooltipAnchor", {10, 10}, {0, 0})->transform();
 }
