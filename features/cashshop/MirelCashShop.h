@@ -28,9 +28,10 @@
 //
 // Not built yet, answering as a client without them: the rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
 // IsHaveAdUnitID is false; SendAdCompleted and SendAdCancelled send
-// nothing), and the shop's screens (ShowCashShopPage, OpenCashShopPanel,
-// ShowInGameShopExchangePopup, CloseInGameShopExchangePopup,
-// ShowSeasonPassPanel, OpenLimitedPackage open nothing).
+// nothing), and the shop's screens (ShowSeasonPassPanel and
+// OpenLimitedPackage open nothing).
+// The in-game shop (the NPC shop panel with its rows and numpad, and the
+// resource bars' exchange popup) registers its templates here too.
 // Store purchases go through the device store's stand-in (the App Store's
 // behaviour: transactions finished by id once the server granted them),
 // scripted by the data folder's kStoreScriptFile and keeping its pending
@@ -77,8 +78,8 @@ class MirelCashShop final : public CashShopFace {
 
   // ---- not built yet: the shop's screens ----
   void ShowCashShopPage(int pageKey) override;
-  void ShowInGameShopExchangePopup(int /*shopKey*/) override {}
-  void CloseInGameShopExchangePopup() override {}
+  void ShowInGameShopExchangePopup(int shopKey) override;
+  void CloseInGameShopExchangePopup() override;
   void OpenCashShopPanel() override;
   void ShowSeasonPassPanel(int /*tab*/) override {}
   void OpenLimitedPackage(int /*uid*/) override {}
