@@ -14,6 +14,7 @@
 #include "app/pilot/PilotDungeonStep.h"
 #include "features/exchange/PilotExchangeStep.h"
 #include "features/cashshop/PilotCashShopStep.h"
+#include "features/cashshop/ingame/PilotInGameShopStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
@@ -62,6 +63,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotGuildStep>());
   steps.push_back(std::make_unique<PilotExchangeStep>());
   steps.push_back(std::make_unique<PilotCashShopStep>());
+  steps.push_back(std::make_unique<PilotInGameShopStep>());
   steps.push_back(std::make_unique<PilotServantStep>());
   steps.push_back(std::make_unique<PilotCollectionStep>());
   steps.push_back(std::make_unique<PilotPictorialStep>());

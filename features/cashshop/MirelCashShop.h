@@ -4,6 +4,7 @@
 #include <string>
 
 #include "features/cashshop/ads/GoogleRewardAdsService.h"
+#include "features/cashshop/ingame/InGameShopAnswers.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/purchase/MirelIAPManager2.h"
 #include "features/cashshop/purchase/PushShopPurchase.h"
@@ -58,6 +59,7 @@ class MirelCashShop final : public CashShopFace {
     manager_.Init();
     marketActions_.Init();
     pushPurchase_.Init();
+    inGameShopAnswers_.Start();
   }
   bool IsPurchasing() override { return manager_.IsPurchasing(); }
   void ClearPurchasing() override { manager_.SetPurchasing(false); }
@@ -92,6 +94,7 @@ class MirelCashShop final : public CashShopFace {
   ReturnMarketAction marketActions_;
   MirelIAPManager2 purchases_;
   PushShopPurchase pushPurchase_;
+  InGameShopAnswers inGameShopAnswers_;
   int frameHook_ = 0;
   std::string userUuid_;
   SceneLifecycle::Subscription playScene_;
