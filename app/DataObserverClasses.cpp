@@ -2,6 +2,7 @@
 
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "features/cashshop/MirelCashShop.h"
 #include "features/collections/book/PictorialBookClasses.h"
 #include "features/tutorials/MirelTutorials.h"
 #include "features/worldmap/MirelWorldMap.h"
@@ -38,5 +39,6 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   MirelServants::AddDataObserverClasses(*registry);
   PictorialBookClasses::AddDataObserverClasses(*registry);
   MirelPrivateLand::AddDataObserverClasses(*registry);
+  MirelCashShop::AddDataObserverClasses(*registry);
   return registry;
 }

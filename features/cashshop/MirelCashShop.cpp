@@ -13,7 +13,10 @@
 #include "features/cashshop/ingame/UIInGameShopExchangePopup.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
 #include "features/cashshop/ingame/UIInGameShopPanel.h"
+#include "features/cashshop/model/SourceText.h"
+#include "features/cashshop/model/TargetText.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
+#include "features/cashshop/ui/UILimitedPackage.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
@@ -21,8 +24,14 @@
 #include "features/cashshop/ui/UICashShopPageGroupItem.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
+#include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "features/cashshop/ui/UICashShopPurchasePopup.h"
+#include "features/cashshop/ui/UICashShopPageMonthlyPack.h"
+#include "features/cashshop/ui/UIDailyFreeRewardInfoPopup.h"
+#include "features/cashshop/ui/UIMonthlyRewardInfoPopup.h"
 #include "services/PlatformFace.h"
+#include "net/session/model/DataObserverRegistry.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -65,10 +74,20 @@ MirelCashShop::MirelCashShop()
   Core::UI::Manager::Register<UIInGameShopExchangePopup>();
   UIInGameShopPanel::Register();
   UIInGameShopNumpad::Register();
+  RegisterTemplate<UICashShopPageLoaderSummonPack>();
+  RegisterTemplate<UIDailyFreeRewardInfoPopup>();
+  RegisterTemplate<UICashShopPurchasePopup>();
+  RegisterTemplate<UICashShopPageMonthlyPack>();
+  RegisterTemplate<UIMonthlyRewardInfoPopup>();
+  RegisterTemplate<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();
   CashItemDailyFreePopup::Register();
   UICashItemAdFreePopup::Register();
+  Core::UI::Manager::Register<UIDailyFreeRewardInfoPopup>();
+  Core::UI::Manager::Register<UICashShopPurchasePopup>();
+  Core::UI::Manager::Register<UIMonthlyRewardInfoPopup>();
+  Core::UI::Manager::Register<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   manager_.SetAdsService(&ads_);
   frameHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate,
                                             [this] {
@@ -109,4 +128,13 @@ void MirelCashShop::ShowInGameShopExchangePopup(int shopKey) {
 
 void MirelCashShop::CloseInGameShopExchangePopup() {
   if (UIInGameShopExchangePopup::IsOpened()) UIInGameShopExchangePopup::CloseAll(false);
+}
+
+void MirelCashShop::OpenLimitedPackage(int uid) {
+  using UI::Purchaser::LimitedPackage::UILimitedPackage;
+  if (UILimitedPackage* view = UILimitedPackage::OpenAndGet()) view->Set(uid);
+}
+
+void MirelCashShop::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
+  registry.AddSource<Data::Text::SourceText>().AddTarget<Data::Text::TargetText>();
 }

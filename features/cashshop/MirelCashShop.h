@@ -14,6 +14,10 @@
 #include "services/CashShopFace.h"
 #include "services/SceneLifecycle.h"
 
+namespace Core::DataObserver {
+class DataObserverRegistry;
+}
+
 // The cash shop as the other subsystems reach it: the cash shop manager
 // (MirelCashShopManager: the product lists of the shop pages, the active
 // pages and the season-pass progress), made on first use with its answer
@@ -29,8 +33,7 @@
 //
 // Not built yet, answering as a client without them: the rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
 // IsHaveAdUnitID is false; SendAdCompleted and SendAdCancelled send
-// nothing), and the shop's screens (ShowSeasonPassPanel and
-// OpenLimitedPackage open nothing).
+// nothing), and the shop's screens (ShowSeasonPassPanel opens nothing).
 // The in-game shop (the NPC shop panel with its rows and numpad, and the
 // resource bars' exchange popup) registers its templates here too.
 // Store purchases go through the device store's stand-in (the App Store's
@@ -84,7 +87,9 @@ class MirelCashShop final : public CashShopFace {
   void CloseInGameShopExchangePopup() override;
   void OpenCashShopPanel() override;
   void ShowSeasonPassPanel(int /*tab*/) override {}
-  void OpenLimitedPackage(int /*uid*/) override {}
+  void OpenLimitedPackage(int uid) override;
+  // The data-observer classes of the shop: the product text lines.
+  static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
  private:
   MirelCashShopManager manager_;

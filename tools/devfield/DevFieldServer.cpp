@@ -17,6 +17,7 @@
 #include "tools/devfield/DevFieldInGameShop.h"
 #include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldConstellation.h"
+#include "tools/devfield/DevFieldStamp.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldCrafting.h"
@@ -31,6 +32,7 @@
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
 #include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldAlliance.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldRanking.h"
 #include "tools/devfield/DevFieldGuild.h"
@@ -80,9 +82,11 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldInGameShop::Register,
     DevFieldCollection::Register,
     DevFieldConstellation::Register,
+    DevFieldStamp::Register,
     DevFieldPictorialBook::Register,
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
+    DevFieldAlliance::Register,
     DevFieldRanking::Register,
     DevFieldPrivateLand::Register,
 };
