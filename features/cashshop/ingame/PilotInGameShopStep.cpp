@@ -8,6 +8,7 @@
 #include "features/cashshop/ingame/UIShopProductListItem.h"
 #include "services/ActorsFace.h"
 #include "services/CashShopFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -38,10 +39,14 @@ PilotStep::Progress PilotInGameShopStep::Advance() {
     engine::Log::Info(kTag, "the in-game shop buys one of good {}", row->ShopItemDetail().uid());
     row->SendPotionItemPurchaseRequest(1);
   }
+  if (sold_) return Progress::Done;
   if (row && boughtBefore_ >= 0 && row->ShopItemDetail().cur_buy_num() > boughtBefore_) {
     engine::Log::Info(kTag, "the in-game shop sold good {}, bought {}", row->ShopItemDetail().uid(),
                       row->ShopItemDetail().cur_buy_num());
-    return Progress::Done;
+    // The bought good's tooltip closes, so that the capture shows the list.
+    TooltipsFace::Get().HideAllTooltip();
+    sold_ = true;
+    return Progress::Going;
   }
   if (++framesWaited_ <= kWaitFrames) return Progress::Going;
   engine::Log::Info(kTag, "the in-game shop sold nothing");

@@ -9,6 +9,7 @@
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -465,6 +466,8 @@ void UIInGameShopPanel::ShowTooltip(UIShopProductListItem& row) {
     }
   };
   TooltipsFace& tooltips = TooltipsFace::Get();
+  // The tooltips open beside the list, at the panel's anchor.
+  if (tooltipAnchor) tooltips.SetTooltipPosition(tooltipAnchor->transform()->position());
   const KVNF::Shop_item& detail = row.ShopItemDetail();
   if (detail.item_size() > 0) {
     request.item = std::make_shared<KVNFCopyClass::InvenItem>();
