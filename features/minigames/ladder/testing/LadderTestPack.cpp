@@ -1,0 +1,86 @@
+#include "features/minigames/ladder/testing/LadderTestPack.h"
+
+#include "features/minigames/ladder/LadderStageFile.h"
+
+namespace {
+
+using Def = _GAMEDEFINE_BRINDLE_;
+
+// Action id, frame count, picture of its frames.
+struct ActionSpec {
+  int id, frames, picture;
+};
+
+constexpr ActionSpec kActions[] = {
+    {Def::_AN_BACKGROUND_DUMMY, 1, 0}, {Def::_AN_FOODS, 16, 0},       {Def::_AN_FRONTVIEW, 2, 23},
+    {Def::_AN_WALKLEFT, 2, 24},         {Def::_AN_WALKRIGHT, 2, 24},   {Def::_AN_JUMPLEFT, 3, 25},
+    {Def::_AN_JUMPRIGHT, 3, 25},        {Def::_AN_ON_SADARI, 2, 26},   {Def::_AN_DIE, 8, 71},
+    {Def::_AN_ENEMY0LEFT, 2, 37},       {Def::_AN_ENEMY0RIGHT, 2, 37}, {Def::_AN_SNAKELEFT, 2, 65},
+    {Def::_AN_SNAKERIGHT, 2, 65},       {Def::_AN_EXITDOOR, 2, 101},   {Def::_AN_GAMEOVER, 3, 105},
+    {Def::_AN_STAGECLEAR, 3, 106},      {Def::_AN_TIMEGAGE, 1, 90},    {Def::_AN_LIFEGAGE, 4, 79},
+    {Def::_AN_NUMBER, 10, 91},          {Def::_AN_STAGECLEARTEXT, 1, 106}, {Def::_AN_EXTRABONUS, 1, 106},
+};
+
+ArcadeColor32 Colour(int picture) {
+  return {static_cast<std::uint8_t>(picture * 2), static_cast<std::uint8_t>(255 - picture), 90, 255};
+}
+
+}  // namespace
+
+LadderTestPack::LadderTestPack() {
+  ArcadeActionFileBytes file(3, static_cast<int>(std::size(kActions)));
+  for (const ActionSpec& a : kActions) {
+    file.Action(a.id, a.frames);
+    for (int f = 0; f < a.frames; ++f) file.Frame(f, 0, 1).Image(0, 0, 0, a.picture);
+  }
+  pack.SetActions(file);
+  for (const ActionSpec& a : kActions) pack.AddPicture(a.picture, 16, 16, Colour(a.picture));
+  pack.AddPicture(Def::_IM_HOLE, 8, 4, Colour(Def::_IM_HOLE));
+  pack.AddPicture(Def::_IM_MOT, 8, 6, Colour(Def::_IM_MOT));
+  pack.AddPicture(Def::_IM_LADDER0, 8, 16, Colour(Def::_IM_LADDER0));
+  pack.AddPicture(Def::_IM_LADDER1, 8, 16, Colour(Def::_IM_LADDER1));
+  pack.AddPicture(Def::_IM_FULLSPECBG, 256, 240, {10, 10, 40, 255});
+  pack.AddFontSheet();
+}
+
+void LadderTestPack::SetStageFile(std::vector<std::uint8_t> bytes) {
+  pack.resources.AddBytes(std::string(ArcadeTestPack::kPackId) + "/game/stage_bin", std::move(bytes));
+}
+
+void LadderTestPack::SetStages(const std::vector<LadderStage>& stages) { SetStageFile(LadderStageFile::Write(stages)); }
+
+LadderStage LadderTestPack::EmptyStage() { return LadderStage{}; }
+
+LadderTestGame::LadderTestGame(LadderTestPack& pack) {
+  SetGamePack(&pack.pack.resources, ArcadeTestPack::kPackId);
+  SetSoundClock([] { return 0.0; });
+}
+
+void LadderTestGame::Steps(int n) {
+  for (int i = 0; i < n; ++i) Update(_PROCESS_INTERVAL);
+}
+
+void LadderTestGame::Hold(QvHostKey key) { SendKeyState(key, true); }
+void LadderTestGame::Release(QvHostKey key) { SendKeyState(key, false); }
+
+void LadderTestGame::HoldFor(QvHostKey key, int n) {
+  Hold(key);
+  Steps(n);
+  Release(key);
+}
+
+bool LadderTestGame::WalkTo(QvHostKey key, int x, int limit) {
+  return HoldUntil(key, [&] { return pSPlayer->GetX() == x; }, limit);
+}
+
+bool LadderTestGame::HoldUntil(QvHostKey key, const std::function<bool()>& done, int limit) {
+  Hold(key);
+  const bool reached = StepUntil(done, limit);
+  Release(key);
+  return reached;
+}
+
+bool LadderTestGame::StepUntil(const std::function<bool()>& done, int limit) {
+  for (int i = 0; i < limit && !done(); ++i) Steps(1);
+  return done();
+}

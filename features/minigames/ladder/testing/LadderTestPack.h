@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "features/minigames/arcade/testing/ArcadeTestPack.h"
+#include "features/minigames/ladder/LadderStage.h"
+#include "features/minigames/ladder/Main_brindle.h"
+
+// A ladder pack in memory: every action the game uses (a coloured square
+// per picture; the stage-clear and game-over animations three frames long),
+// its map pictures, and a stage file.
+class LadderTestPack {
+ public:
+  LadderTestPack();
+
+  void SetStageFile(std::vector<std::uint8_t> bytes);
+  void SetStages(const std::vector<LadderStage>& stages);
+  // A plain stage: an empty map, no items, enemies or door.
+  static LadderStage EmptyStage();
+
+  ArcadeTestPack pack;
+};
+
+// The ladder game on a test pack, driven step by step with held keys.
+class LadderTestGame : public Main_brindle {
+ public:
+  explicit LadderTestGame(LadderTestPack& pack);
+
+  void Steps(int n);
+  void Hold(QvHostKey key);
+  void Release(QvHostKey key);
+  // Holds the key for n steps, then lets it go.
+  void HoldFor(QvHostKey key, int n);
+  // Steps until the player's x reaches x (at most limit steps); false when
+  // it did not.
+  bool WalkTo(QvHostKey key, int x, int limit = 400);
+  // Holds the key until done() holds (at most limit steps); false when it
+  // did not.
+  bool HoldUntil(QvHostKey key, const std::function<bool()>& done, int limit = 400);
+  // Steps until done() holds (at most limit steps).
+  bool StepUntil(const std::function<bool()>& done, int limit = 400);
+};
