@@ -9,6 +9,7 @@
 
 #include "engine/io/Paths.h"
 #include "features/minigames/ladder/LadderStageFile.h"
+#include "features/minigames/ladder/testing/LadderTestPack.h"
 #include "tools/gamepack/LadderStageSource.h"
 
 namespace {
@@ -45,6 +46,21 @@ TEST(GamePackBuilderTest, TheSampleLadderPackBuildsIntoAStageFileTheGameReads) {
   EXPECT_EQ(stage->data.bMap[9][18], Def::ATT_HOLE);
   EXPECT_EQ(stage->data.bMap[7][6], Def::ATT_SADARI_END);
   EXPECT_EQ(stage->eats.size(), 3u);
+}
+
+TEST(GamePackBuilderTest, TheSampleLadderStagePlaysToItsClear) {
+  Scratch out("gamepack_play");
+  std::string error;
+  ASSERT_EQ(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 1) << error;
+  LadderTestPack pack;
+  pack.SetStageFile(ReadFile(out.path() / "ladder" / "game" / "stage_bin"));
+  LadderTestGame game(pack);
+  game.OnTurnON();
+  game.Steps(3);
+  ASSERT_TRUE(game.PlaySampleStageToClear());
+  EXPECT_EQ(game.gameInfo.wEatCount, 3);
+  EXPECT_EQ(game.gameInfo.iLeftLife, 3);
+  EXPECT_EQ(game.gameInfo.iScore, 600 + 1000 + 1 + game.gameInfo.wLeftTime * 3);
 }
 
 TEST(GamePackBuilderTest, SourcesTheGameWouldRefuseAreNotParsedOrBuilt) {

@@ -105,6 +105,7 @@ class Main_brindle : public CMainCore {
   int Cell(int r, int c) const;
   void StartStage();
   TFUNC_KEY PlayKeys();
+  void SetGameScreenHidden(bool hidden);
   void Die();
   void TimerOn();
   void TimerOff();

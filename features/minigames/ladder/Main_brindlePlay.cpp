@@ -381,28 +381,19 @@ void Main_brindle::_sf_DelaySetView0(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f) {
   ++s->m_iTemp[1];
 }
 
-void Main_brindle::HideGameScreen() {
-  auto hide = [](auto& objects) {
-    for (CSPR_OBJECT* o : objects) o->Hide();
-  };
-  hide(pSEatScoreNumber);
-  hide(pSNowScoreNumber);
-  hide(pSTopScoreNumber);
-  hide(pSEATNow);
-  hide(pSStageNumber);
-  pSLifeGage->Hide();
-  pSTimeLeft->Hide();
-}
+void Main_brindle::HideGameScreen() { SetGameScreenHidden(true); }
 
-void Main_brindle::RestoreGameScreen() {
-  auto show = [](auto& objects) {
-    for (CSPR_OBJECT* o : objects) o->Show();
+void Main_brindle::RestoreGameScreen() { SetGameScreenHidden(false); }
+
+void Main_brindle::SetGameScreenHidden(bool hidden) {
+  auto apply = [hidden](CSPR_OBJECT* o) {
+    if (hidden) o->Hide();
+    else o->Show();
   };
-  show(pSEatScoreNumber);
-  show(pSNowScoreNumber);
-  show(pSTopScoreNumber);
-  show(pSEATNow);
-  show(pSStageNumber);
-  pSLifeGage->Show();
-  pSTimeLeft->Show();
+  for (auto* digits : {&pSEatScoreNumber, &pSNowScoreNumber, &pSTopScoreNumber})
+    for (CSPR_OBJECT* o : *digits) apply(o);
+  for (CSPR_OBJECT* o : pSEATNow) apply(o);
+  for (CSPR_OBJECT* o : pSStageNumber) apply(o);
+  apply(pSLifeGage);
+  apply(pSTimeLeft);
 }

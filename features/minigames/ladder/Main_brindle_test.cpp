@@ -56,7 +56,9 @@ class LadderGameTest : public ::testing::Test {
   void Start(const std::vector<LadderStage>& stages) {
     pack.SetStages(stages);
     game.OnTurnON();
-    game.Steps(3);
+    // Objects made at the start run from the second step: the stage is
+    // loaded at the third and its map shown at the fourth.
+    game.Steps(4);
   }
   CSPR_OBJECT& player() { return *game.pSPlayer; }
 
@@ -242,6 +244,26 @@ TEST_F(LadderGameTest, TheClearBonusCountsItemsTimeLivesAndJumps) {
   game.ForceStageClear("");
   game.Steps(12);
   EXPECT_EQ(game.gameInfo.lastExtraTimeBonus, 0);
+}
+
+TEST_F(LadderGameTest, TheMapPictureDrawsPitsAndNailsBelowTheLaddersOfTheirRow) {
+  LadderStage s = LadderTestPack::EmptyStage();
+  s.data.bMap[2][1] = Def::ATT_HOLE;
+  s.data.bMap[2][3] = Def::ATT_MOT;
+  s.data.bMap[2][5] = Def::ATT_SADARI;
+  s.data.bMap[2][7] = Def::ATT_SADARI_END;
+  Start({s});
+  ASSERT_TRUE(game.mapPicture);
+  EXPECT_EQ(game.m_pGame->backScreen.sprite, game.mapPicture);
+  const ArcadeTexture& map = *game.mapPicture->texture;
+  const int row = 16 * 2;
+  EXPECT_EQ(map.GetAppliedPixelTop(8, row + 70), LadderTestPack::Colour(Def::_IM_HOLE));
+  EXPECT_NE(map.GetAppliedPixelTop(8, row + 69), LadderTestPack::Colour(Def::_IM_HOLE));
+  EXPECT_EQ(map.GetAppliedPixelTop(24, row + 64), LadderTestPack::Colour(Def::_IM_MOT));
+  EXPECT_NE(map.GetAppliedPixelTop(24, row + 63), LadderTestPack::Colour(Def::_IM_MOT));
+  EXPECT_EQ(map.GetAppliedPixelTop(40, row + 53), LadderTestPack::Colour(Def::_IM_LADDER0));
+  EXPECT_EQ(map.GetAppliedPixelTop(56, row + 53), LadderTestPack::Colour(Def::_IM_LADDER1));
+  EXPECT_NE(map.GetAppliedPixelTop(56, row + 52), LadderTestPack::Colour(Def::_IM_LADDER1));
 }
 
 TEST_F(LadderGameTest, AStageFileTheGameRefusesStopsThePlay) {

@@ -21,11 +21,11 @@ constexpr ActionSpec kActions[] = {
     {Def::_AN_NUMBER, 10, 91},          {Def::_AN_STAGECLEARTEXT, 1, 106}, {Def::_AN_EXTRABONUS, 1, 106},
 };
 
-ArcadeColor32 Colour(int picture) {
+}  // namespace
+
+ArcadeColor32 LadderTestPack::Colour(int picture) {
   return {static_cast<std::uint8_t>(picture * 2), static_cast<std::uint8_t>(255 - picture), 90, 255};
 }
-
-}  // namespace
 
 LadderTestPack::LadderTestPack() {
   ArcadeActionFileBytes file(3, static_cast<int>(std::size(kActions)));
@@ -34,12 +34,17 @@ LadderTestPack::LadderTestPack() {
     for (int f = 0; f < a.frames; ++f) file.Frame(f, 0, 1).Image(0, 0, 0, a.picture);
   }
   pack.SetActions(file);
-  for (const ActionSpec& a : kActions) pack.AddPicture(a.picture, 16, 16, Colour(a.picture));
-  pack.AddPicture(Def::_IM_HOLE, 8, 4, Colour(Def::_IM_HOLE));
-  pack.AddPicture(Def::_IM_MOT, 8, 6, Colour(Def::_IM_MOT));
-  pack.AddPicture(Def::_IM_LADDER0, 8, 16, Colour(Def::_IM_LADDER0));
-  pack.AddPicture(Def::_IM_LADDER1, 8, 16, Colour(Def::_IM_LADDER1));
-  pack.AddPicture(Def::_IM_FULLSPECBG, 256, 240, {10, 10, 40, 255});
+  // The pack's pictures are numbered without gaps.
+  for (int n = 0; n < Def::_IM_MAX; ++n) {
+    switch (n) {
+      case Def::_IM_HOLE: pack.AddPicture(n, 8, 4, Colour(n)); break;
+      case Def::_IM_MOT: pack.AddPicture(n, 8, 6, Colour(n)); break;
+      case Def::_IM_LADDER0:
+      case Def::_IM_LADDER1: pack.AddPicture(n, 8, 16, Colour(n)); break;
+      case Def::_IM_FULLSPECBG: pack.AddPicture(n, 256, 240, {10, 10, 40, 255}); break;
+      default: pack.AddPicture(n, 16, 16, Colour(n));
+    }
+  }
   pack.AddFontSheet();
 }
 
@@ -83,4 +88,18 @@ bool LadderTestGame::HoldUntil(QvHostKey key, const std::function<bool()>& done,
 bool LadderTestGame::StepUntil(const std::function<bool()>& done, int limit) {
   for (int i = 0; i < limit && !done(); ++i) Steps(1);
   return done();
+}
+
+bool LadderTestGame::PlaySampleStageToClear() {
+  if (!WalkTo(QvHostKey::LeftArrow, 160)) return false;
+  Hold(QvHostKey::LeftArrow);
+  Hold(QvHostKey::Space);
+  Steps(2);
+  Release(QvHostKey::Space);
+  const bool landed = StepUntil([&] { return PlayerIsFree(); }, 40);
+  Release(QvHostKey::LeftArrow);
+  if (!landed || !WalkTo(QvHostKey::LeftArrow, 52)) return false;
+  if (!HoldUntil(QvHostKey::UpArrow, [&] { return pSPlayer->GetY() == 166; })) return false;
+  Steps(2);
+  return HoldUntil(QvHostKey::RightArrow, [&] { return allClear; });
 }

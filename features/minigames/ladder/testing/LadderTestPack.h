@@ -19,6 +19,8 @@ class LadderTestPack {
   void SetStages(const std::vector<LadderStage>& stages);
   // A plain stage: an empty map, no items, enemies or door.
   static LadderStage EmptyStage();
+  // The one colour of picture n.
+  static ArcadeColor32 Colour(int picture);
 
   ArcadeTestPack pack;
 };
@@ -39,6 +41,10 @@ class LadderTestGame : public Main_brindle {
   // Holds the key until done() holds (at most limit steps); false when it
   // did not.
   bool HoldUntil(QvHostKey key, const std::function<bool()>& done, int limit = 400);
+  // Plays the sample ladder stage's layout with held keys: left along the
+  // bottom floor, a long jump over the pit, up the ladder at column 6 and
+  // right to the door. True when every stage is then cleared.
+  bool PlaySampleStageToClear();
   // Steps until done() holds (at most limit steps).
   bool StepUntil(const std::function<bool()>& done, int limit = 400);
 };
