@@ -266,6 +266,20 @@ TEST_F(LadderGameTest, TheMapPictureDrawsPitsAndNailsBelowTheLaddersOfTheirRow) 
   EXPECT_NE(map.GetAppliedPixelTop(56, row + 52), LadderTestPack::Colour(Def::_IM_LADDER1));
 }
 
+TEST_F(LadderGameTest, AForcedClearTakesOnlyAWholeStageNumberAboveZero) {
+  Start({LadderTestPack::EmptyStage(), LadderTestPack::EmptyStage(), LadderTestPack::EmptyStage()});
+  for (const char* ignored : {"", "x", "0", "-2", "2x"}) {
+    game.gameInfo.wNowStage = 1;
+    game.ForceStageClear(ignored);
+    EXPECT_EQ(game.gameInfo.wNowStage, 1) << ignored;
+    ASSERT_TRUE(game.StepUntil([&] { return game.gameInfo.wNowStage == 2; })) << ignored;
+    game.Steps(4);
+  }
+  game.ForceStageClear("3");
+  ASSERT_TRUE(game.StepUntil([&] { return game.allClear; }));
+  EXPECT_EQ(game.gameInfo.wNowStage, 4);
+}
+
 TEST_F(LadderGameTest, AStageFileTheGameRefusesStopsThePlay) {
   auto bytes = LadderStageFile::Write({TwoFloors()});
   bytes.resize(bytes.size() - 3);
