@@ -36,8 +36,7 @@ void BM_LadderFrameEngine(benchmark::State& state) {
   LadderTestPack pack;
   pack.SetStages(SampleStages());
   LadderTestGame game(pack);
-  game.OnTurnON();
-  game.Steps(3);
+  game.TurnOnAndPlay();
   ArcadeTexture screen(CGAME::kScreenWidth, CGAME::kScreenHeight);
   int step = 0;
   for (auto _ : state) {
@@ -58,8 +57,7 @@ void BM_LadderFrameBare(benchmark::State& state) {
   LadderTestPack pack;
   pack.SetStages(SampleStages());
   LadderTestGame game(pack);
-  game.OnTurnON();
-  game.Steps(3);
+  game.TurnOnAndPlay();
   const int shown = ShownObjects(*game.m_pGame);
   const ArcadeTexture map = *game.mapPicture->texture;
   const ArcadeTexture picture = *ArcadeTestPack::Solid(16, 16, {200, 40, 40, 255});

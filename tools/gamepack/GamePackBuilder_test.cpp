@@ -55,8 +55,7 @@ TEST(GamePackBuilderTest, TheSampleLadderStagePlaysToItsClear) {
   LadderTestPack pack;
   pack.SetStageFile(ReadFile(out.path() / "ladder" / "game" / "stage_bin"));
   LadderTestGame game(pack);
-  game.OnTurnON();
-  game.Steps(3);
+  game.TurnOnAndPlay();
   ASSERT_TRUE(game.PlaySampleStageToClear());
   EXPECT_EQ(game.gameInfo.wEatCount, 3);
   EXPECT_EQ(game.gameInfo.iLeftLife, 3);

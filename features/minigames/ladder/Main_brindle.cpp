@@ -31,7 +31,9 @@ void Main_brindle::InitGame() {
   pSGameClearExtraBonus = Add(22, false, {Def::_AN_EXTRABONUS});
   pSClearPoint = Add(12, true, {Def::_AN_EXITDOOR});
   pSLifeGage->SetXY(Def::LIFE_DISPLAY_START_POS_X, Def::LIFE_DISPLAY_START_POS_Y);
-  StartNewGame();
+  MakeScreenObjects();
+  ShowTitle();
+  _rankingBoard->GenerateTestData();
 }
 
 CSPR_OBJECT* Main_brindle::Add(int id, bool animated, const std::vector<int>& actions) {
@@ -60,13 +62,10 @@ void Main_brindle::StartNewGame() {
   Play(Def::SOUND_START);
   RestoreGameScreen();
   StartStage();
-  SetKey(PlayKeys(), _PROCESS_INTERVAL);
+  SetKey(KeyFunc<&Main_brindle::keyMapPlayGame>(), _PROCESS_INTERVAL);
   ReportGameStart();
 }
 
-TFUNC_KEY Main_brindle::PlayKeys() {
-  return [this](CMainCore* m, int e, BitKeyFlag k, TFUNC_KEY& f, float& t) { keyMapPlayGame(m, e, k, f, t); };
-}
 
 void Main_brindle::StartStage() {
   pSBack->m_iTemp[0] = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -11,6 +12,10 @@
 #include "features/minigames/ladder/CSPR_OBJECT.h"
 #include "features/minigames/ladder/LadderStage.h"
 #include "features/minigames/ladder/_GAMEDEFINE_BRINDLE_.h"
+
+namespace google::protobuf {
+class Message;
+}  // namespace google::protobuf
 
 // The ladder game, the main program of its game pack: the player walks the
 // floors, climbs ladders and jumps over pits, nails and enemies, takes the
@@ -25,6 +30,19 @@ class Main_brindle : public CMainCore {
 
   void InitGame() override;
   void ForceStageClear(const std::string& param) override;
+  void OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& res) override;
+
+  // Screens and the ranking.
+  void ReturnToTitle();
+  void ProcessGameOver();
+  void RankingViewOnly();
+  void RankingNameInputComplete(const std::string& name);
+  void RequestRankingTop30();
+  void RequestMyRanking();
+  void RequestSetRanking(int total, const std::string& memo, int s1, int s2, int s3, int s4, int s5);
+  // What leaves the cabinet's focus (B or SELECT on the menu, SELECT in
+  // play); nothing without a cabinet.
+  std::function<void()> onLeaveFocus;
 
   // A new game from the first stage: score, stage and lives take their start
   // values, the best score stays.
@@ -86,14 +104,36 @@ class Main_brindle : public CMainCore {
   CSPR_OBJECT* pSClearPoint = nullptr;
   std::array<CSPR_OBJECT*, Def::MAX_STAGE_EAT> pSEat{};
   std::array<CSPR_OBJECT*, Def::MAX_STAGE_ENEMY> pSEnemy{};
+  CSPR_OBJECT* pSTitle = nullptr;
+  CSPR_OBJECT* pSGameinfo = nullptr;
+  CSPR_OBJECT* pSGameOption = nullptr;
+  CSPR_OBJECT* pSSong = nullptr;
+  std::array<CSPR_OBJECT*, 6> pSOpenC{};
+  CSPR_OBJECT* pSAllClear = nullptr;
+  CSPR_OBJECT* pSAllClearText = nullptr;
+  CSPR_OBJECT* pSMenu = nullptr;
+  CSPR_OBJECT* pSMenuBG = nullptr;
+  CSPR_OBJECT* pSSelect = nullptr;
+  CSPR_OBJECT* pSMenuBG_PC = nullptr;
+  CSPR_OBJECT* pSRankingBoard = nullptr;
+  CSPR_OBJECT* pSRankingBoardMemo = nullptr;
+  CSPR_OBJECT* pSInputAlpha = nullptr;
+  CSPR_OBJECT* pSRankingMsg = nullptr;
+  bool _requestRankingOnce = false;
   std::shared_ptr<ArcadeSprite> mapPicture;
   // The game is over (every life lost) or every stage is cleared.
   bool gameOver = false;
   bool allClear = false;
 
+ protected:
+  // Sends a ranking request on the field agent.
+  virtual void SendRanking(const google::protobuf::Message& record);
+
  private:
   template <auto M>
   struct Step;
+  template <auto M>
+  TFUNC_KEY KeyFunc();
   template <auto M>
   TFUNC_CALLBACK MakeStep();
   template <auto M>
@@ -104,7 +144,6 @@ class Main_brindle : public CMainCore {
   void Play(int sid);
   int Cell(int r, int c) const;
   void StartStage();
-  TFUNC_KEY PlayKeys();
   void SetGameScreenHidden(bool hidden);
   void Die();
   void TimerOn();
@@ -140,6 +179,31 @@ class Main_brindle : public CMainCore {
   void _sf_ClearStage(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f);
   void _sf_NextStage(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f);
 
+  // Screens.
+  void MakeScreenObjects();
+  void ShowTitle();
+  void StartOpening();
+  static bool RunnerArrived(CSPR_OBJECT_BASE* s);
+  void _sf_AutoDelayPressKey(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f);
+  void _sf_OpenMove(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f);
+  void _sf_OpenMoveNext(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f);
+  void _sf_GameOver(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f);
+  void _sf_AllClearStage(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f);
+  void _sf_GotoMenu();
+  void HideMenu();
+  void HideClearPanel();
+  void ShowPicture(CSPR_OBJECT* picture, TFUNC_KEY keys);
+  void InitBoard();
+  void LeaveFocus();
+  std::string UserId() const;
+  void keyMapTitle(CMainCore* pMain, int eCode, BitKeyFlag wKey, TFUNC_KEY& curKeyFunc, float& curKeyTick);
+  void keyMapOpening(CMainCore* pMain, int eCode, BitKeyFlag wKey, TFUNC_KEY& curKeyFunc, float& curKeyTick);
+  void keyMapMenu(CMainCore* pMain, int eCode, BitKeyFlag wKey, TFUNC_KEY& curKeyFunc, float& curKeyTick);
+  void keyMapGameInfo(CMainCore* pMain, int eCode, BitKeyFlag wKey, TFUNC_KEY& curKeyFunc, float& curKeyTick);
+  void keyMapGameOption(CMainCore* pMain, int eCode, BitKeyFlag wKey, TFUNC_KEY& curKeyFunc, float& curKeyTick);
+  void keyMapAllClearGame(CMainCore* pMain, int eCode, BitKeyFlag wKey, TFUNC_KEY& curKeyFunc, float& curKeyTick);
+  void keyMapRanking(CMainCore* pMain, int eCode, BitKeyFlag wKey, TFUNC_KEY& curKeyFunc, float& curKeyTick);
+
   LadderStage stage_;
 };
 
@@ -159,4 +223,9 @@ TFUNC_CALLBACK Main_brindle::MakeStep() {
 template <auto M>
 bool Main_brindle::Holds(const TFUNC_CALLBACK& slot) {
   return slot.fn.template target<Step<M>>() != nullptr;
+}
+
+template <auto M>
+TFUNC_KEY Main_brindle::KeyFunc() {
+  return [this](CMainCore* m, int e, BitKeyFlag k, TFUNC_KEY& f, float& t) { (this->*M)(m, e, k, f, t); };
 }

@@ -228,15 +228,14 @@ void Main_brindle::_sf_NextStage(CSPR_OBJECT_BASE* s, TFUNC_CALLBACK& f) {
     s->SetAnimation(false);
     s->SetLastFrame();
     allClear = true;
+    s->m_iTemp[0] = 0;
+    s->m_iTemp[1] = 60;
+    s->m_Func = MakeStep<&Main_brindle::_sf_AllClearStage>();
     return;
   }
-  SetKey(PlayKeys(), _PROCESS_INTERVAL);
+  SetKey(KeyFunc<&Main_brindle::keyMapPlayGame>(), _PROCESS_INTERVAL);
   pSPlayer->SetView(4);
-  pSClearOver->SetView(0);
-  pSGameClearText->SetView(0);
-  pSGameClearExtraBonus->SetView(0);
-  for (auto* digits : {&pSExtraScorePerfectEat, &pSExtraScoreTimeBonus, &pSExtraScoreJumpBonus, &pSExtraScoreTotal})
-    for (CSPR_OBJECT* d : *digits) d->SetView(0);
+  HideClearPanel();
   StartStage();
   RestoreGameScreen();
 }

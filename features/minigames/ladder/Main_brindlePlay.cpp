@@ -102,6 +102,7 @@ void Main_brindle::keyMapPlayGame(CMainCore* /*pMain*/, int /*eCode*/, BitKeyFla
   if (m_pInput->IsCurrentPressed(BitKeyFlag::DOWN)) MoveDown();
   if (m_pInput->IsCurrentPressed(BitKeyFlag::LEFT)) MoveLeft();
   if (m_pInput->IsCurrentPressed(BitKeyFlag::RIGHT)) MoveRight();
+  if (m_pInput->IsCurrentPressed(BitKeyFlag::SELECT)) LeaveFocus();
 }
 
 void Main_brindle::MoveLeft() {
@@ -303,6 +304,7 @@ void Main_brindle::GameOver() {
   pSClearOver->SetView(4);
   pSClearOver->SetAction(1, 0);
   pSClearOver->SetAnimation(true);
+  pSClearOver->m_FuncLastFrame = MakeStep<&Main_brindle::_sf_GameOver>();
   gameOver = true;
   ReportGameEnd(gameInfo.wNowStage, gameInfo.iScore, 0, 0, 0);
 }

@@ -55,10 +55,7 @@ class LadderGameTest : public ::testing::Test {
  protected:
   void Start(const std::vector<LadderStage>& stages) {
     pack.SetStages(stages);
-    game.OnTurnON();
-    // Objects made at the start run from the second step: the stage is
-    // loaded at the third and its map shown at the fourth.
-    game.Steps(4);
+    game.TurnOnAndPlay();
   }
   CSPR_OBJECT& player() { return *game.pSPlayer; }
 
@@ -285,8 +282,7 @@ TEST_F(LadderGameTest, AStageFileTheGameRefusesStopsThePlay) {
   bytes.resize(bytes.size() - 3);
   pack.SetStageFile(bytes);
   ArcadeLogCapture log;
-  game.OnTurnON();
-  game.Steps(3);
+  game.TurnOnAndPlay();
   EXPECT_EQ(game.lastStageError, "item or enemy records past the end of the file");
   EXPECT_FALSE(game.GetKeyFunc());
   game.HoldFor(QvHostKey::LeftArrow, 5);

@@ -1,5 +1,7 @@
 #include "features/minigames/ladder/testing/LadderTestPack.h"
 
+#include <google/protobuf/message.h>
+
 #include "features/minigames/ladder/LadderStageFile.h"
 
 namespace {
@@ -19,7 +21,20 @@ constexpr ActionSpec kActions[] = {
     {Def::_AN_SNAKERIGHT, 2, 65},       {Def::_AN_EXITDOOR, 2, 101},   {Def::_AN_GAMEOVER, 3, 105},
     {Def::_AN_STAGECLEAR, 3, 106},      {Def::_AN_TIMEGAGE, 1, 90},    {Def::_AN_LIFEGAGE, 4, 79},
     {Def::_AN_NUMBER, 10, 91},          {Def::_AN_STAGECLEARTEXT, 1, 106}, {Def::_AN_EXTRABONUS, 1, 106},
+    {Def::_AN_TITLE, 1, 109},           {Def::_AN_OPENING, 1, 110},    {Def::_AN_GAMEINFO, 1, 111},
+    {Def::_AN_GAMEOPTION, 1, 111},      {Def::_AN_MENU, 4, 108},       {Def::_AN_MENUBG, 1, 107},
+    {Def::_AN_MENUBG_PC, 1, 107},       {Def::_AN_DEMO_FRONT, 2, 80},  {Def::_AN_DEMO_LEFT, 2, 81},
+    {Def::_AN_ALLCLEAR, 1, 106},        {Def::_AN_ALLCLEARTEXT, 1, 106}, {Def::_AN_ALPHA_INPUT, 1, 112},
+    {Def::_AN_RANKINGBOARD_MSG1, 1, 113}, {Def::_AN_RANKINGBOARD_MSG2, 1, 114},
 };
+
+// The ranking board's two text actions: rank and score texts, name texts.
+void AddBoardActions(ArcadeActionFileBytes& file) {
+  file.Action(Def::_AN_RANKINGBOARD, 1).Frame(0, 0, 20);
+  for (int i = 0; i < 20; ++i) file.Text(i, i < 10 ? 8 : 120, 60 + 12 * (i % 10), 7, "-");
+  file.Action(Def::_AN_RANKINGBOARD_MEMO, 1).Frame(0, 0, 10);
+  for (int i = 0; i < 10; ++i) file.Text(i, 40, 60 + 12 * i, 7, "-");
+}
 
 }  // namespace
 
@@ -28,11 +43,12 @@ ArcadeColor32 LadderTestPack::Colour(int picture) {
 }
 
 LadderTestPack::LadderTestPack() {
-  ArcadeActionFileBytes file(3, static_cast<int>(std::size(kActions)));
+  ArcadeActionFileBytes file(3, static_cast<int>(std::size(kActions)) + 2);
   for (const ActionSpec& a : kActions) {
     file.Action(a.id, a.frames);
     for (int f = 0; f < a.frames; ++f) file.Frame(f, 0, 1).Image(0, 0, 0, a.picture);
   }
+  AddBoardActions(file);
   pack.SetActions(file);
   // The pack's pictures are numbered without gaps.
   for (int n = 0; n < Def::_IM_MAX; ++n) {
@@ -59,6 +75,19 @@ LadderStage LadderTestPack::EmptyStage() { return LadderStage{}; }
 LadderTestGame::LadderTestGame(LadderTestPack& pack) {
   SetGamePack(&pack.pack.resources, ArcadeTestPack::kPackId);
   SetSoundClock([] { return 0.0; });
+}
+
+void LadderTestGame::TurnOnAndPlay() {
+  OnTurnON();
+  // Title, opening, then the menu's first entry.
+  for (int i = 0; i < 3; ++i) CallKey(BitKeyFlag::A);
+  // Objects made at the start run from the second step: the stage is
+  // loaded at the third and its map shown at the fourth.
+  Steps(4);
+}
+
+void LadderTestGame::SendRanking(const google::protobuf::Message& record) {
+  sent.push_back(record.GetTypeName() + " " + record.ShortDebugString());
 }
 
 void LadderTestGame::Steps(int n) {

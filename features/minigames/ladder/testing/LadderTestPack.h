@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "features/minigames/arcade/testing/ArcadeTestPack.h"
@@ -30,6 +31,8 @@ class LadderTestGame : public Main_brindle {
  public:
   explicit LadderTestGame(LadderTestPack& pack);
 
+  // Turns the game on and goes from the title through the menu to play.
+  void TurnOnAndPlay();
   void Steps(int n);
   void Hold(QvHostKey key);
   void Release(QvHostKey key);
@@ -47,4 +50,10 @@ class LadderTestGame : public Main_brindle {
   bool PlaySampleStageToClear();
   // Steps until done() holds (at most limit steps).
   bool StepUntil(const std::function<bool()>& done, int limit = 400);
+
+  // The ranking requests sent, as "<record type> <fields>".
+  std::vector<std::string> sent;
+
+ protected:
+  void SendRanking(const google::protobuf::Message& record) override;
 };
