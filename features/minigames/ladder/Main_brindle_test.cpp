@@ -277,6 +277,28 @@ TEST_F(LadderGameTest, AForcedClearTakesOnlyAWholeStageNumberAboveZero) {
   EXPECT_EQ(game.gameInfo.wNowStage, 4);
 }
 
+TEST_F(LadderGameTest, NumbersAlignAndHideTheDigitsTheyNoLongerNeed) {
+  Start({LadderTestPack::EmptyStage()});
+  auto& digits = game.pSNowScoreNumber;
+  EXPECT_EQ(game.MakeNumberToSprObj(12345, digits, 108, 4, 2, 0), 5);
+  game.Steps(1);
+  EXPECT_EQ(digits[0]->GetX(), 68);
+  EXPECT_EQ(digits[4]->GetX(), 108);
+  EXPECT_EQ(digits[4]->GetView(), 2);
+  EXPECT_EQ(game.MakeNumberToSprObj(7, digits, 108, 4, 2, 0), 1);
+  game.Steps(1);
+  EXPECT_EQ(digits[0]->GetFrame(), 7);
+  EXPECT_EQ(digits[0]->GetX(), 108);
+  for (int j = 1; j < 5; ++j) EXPECT_EQ(digits[static_cast<std::size_t>(j)]->GetView(), 0) << j;
+  EXPECT_EQ(game.MakeNumberToSprObj(42, digits, 100, 4, 2, 1), 2);
+  EXPECT_EQ(digits[1]->GetX(), 110);
+  EXPECT_EQ(game.MakeNumberToSprObj(42, digits, 100, 4, 2, 2), 2);
+  EXPECT_EQ(digits[0]->GetX(), 90);
+  ArcadeLogCapture log;
+  EXPECT_EQ(game.MakeNumberToSprObj(123, game.pSStageNumber, 228, 222, 2, 0), 0);
+  EXPECT_EQ(log.Count("Number is over length - [2] < [3]"), 1);
+}
+
 TEST_F(LadderGameTest, AStageFileTheGameRefusesStopsThePlay) {
   auto bytes = LadderStageFile::Write({TwoFloors()});
   bytes.resize(bytes.size() - 3);
