@@ -10,6 +10,7 @@
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "features/privateland/scene/view/CapsuleView.h"
+#include "features/privateland/scene/view/HousingModelTemplate.h"
 #include "features/privateland/scene/view/View.h"
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
@@ -18,7 +19,10 @@
 
 using namespace Data::PrivateLand;
 
-MirelPrivateLand::MirelPrivateLand() { PrivateLandClasses::RegisterModules(); }
+MirelPrivateLand::MirelPrivateLand() {
+  PrivateLandClasses::RegisterModules();
+  HousingModelTemplate::Register();
+}
 
 MirelPrivateLand::~MirelPrivateLand() {
   // The selection and the cached settings go with the client, not at the

@@ -71,10 +71,8 @@ void ObjectView::Set(CapsuleView& capsule, const Record& record) {
     transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     attachedPanel_ = panels_.empty() ? nullptr : panels_.front();
   }
-  if (!record_->IsTileAttach()) {
-    StartModelLoad();
-    return;
-  }
+  // The land's look is its capsule's own.
+  if (!record_->IsTileAttach()) return;
   sceneObject()->SetName(record_->ObjectName() + "(" + std::to_string(record_->ObjectId) + ")");
   AttachToParent();
   LogMissingRows();
