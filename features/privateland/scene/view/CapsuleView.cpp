@@ -104,7 +104,10 @@ void CapsuleView::RemoveMissingViews() {
 void CapsuleView::InstantiateObjectView(const Record& record) {
   if (!record) return;
   // Wallpapers and floor coverings dress their parent and get no view.
-  if (record->IsTexture()) return;
+  if (record->IsTexture()) {
+    if (ObjectView* parent = GetObjectViewByObjectId(record->ParentObjectId)) parent->SetTexture(record);
+    return;
+  }
   ObjectView* view = GetObjectViewByObjectId(record->ObjectId);
   if (view == nullptr) {
     engine::SceneObject* object = engine::SceneObject::Create("ObjectView", transform());

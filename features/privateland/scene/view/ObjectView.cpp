@@ -4,7 +4,14 @@
 #include <cmath>
 
 #include "assets/MirelAddressables.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
+#include "engine/physics/CharacterController.h"
+#include "features/privateland/data/TargetInformation.h"
+#include "services/ActorsFace.h"
+#include "services/InputCameraFace.h"
+#include "world/render/MirelBlendObject.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "features/privateland/data/DataPlacementObject.h"
@@ -21,6 +28,11 @@ namespace PrivateLand {
 namespace {
 
 constexpr const char* kTag = "PrivateLand";
+
+bool IsEditMode() {
+  const Data::PrivateLand::TargetInformation* info = Data::PrivateLand::Main::Information();
+  return info != nullptr && info->IsEditing;
+}
 
 bool IsInCapsule(const CapsuleView* capsule) {
   return capsule != nullptr && capsule->CapsuleId() == MirelEnterPacketContext::getDefault()->loadedCapsuleGUID();
@@ -146,6 +158,7 @@ void ObjectView::LoadView(engine::SceneObject* model) {
   model->transform()->SetParent(RendererRoot()->transform(), false);
   model->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
   model->transform()->SetLocalRotation(engine::Quaternion::Identity());
+  house_.Collect(*model);
   model->SetActive(modelActive_);
   if (IsInCapsule(capsule_.Get())) {
     if (View* view = View::instance()) view->AddCameraObstacleColliders(transform());
@@ -212,9 +225,81 @@ void ObjectView::RefreshState() {
     if (view == nullptr || (view != this && view->IsEditable())) continue;
     allChildrenPanels_.insert(allChildrenPanels_.end(), view->panels_.begin(), view->panels_.end());
   }
+  if (!state_.Editing) house_.SetEdtingBlend(true);
+  house_.SetEditingInvisibleRenderer(!state_.Editing);
+  if (record_->IsEditable()) house_.SetBlendObjectsControl(!IsEditMode());
   if (IsInCapsule(capsule)) {
     if (View* view = View::instance()) view->AddCameraObstacleColliders(transform());
   }
+}
+
+void ObjectView::UpdateWalls() {
+  if (!record_ || !record_->IsEditable() || !house_.HasBlendObjects()) return;
+  if (state_.Editing) {
+    View* view = View::Existing();
+    const float yaw = view ? view->CameraViewingTransformTargetForEditing()->eulerAngles().y : 0.0f;
+    house_.ShowForEditing(transform()->position(), yaw);
+  } else if (IsEditMode() || !CheckBlendPlayView()) {
+    house_.ShowWhole();
+  } else {
+    engine::Ref<ObjectView> self(this);
+    house_.ShowFromInside([self](MirelBlendObject* blend) {
+      const ObjectView* view = self.Get();
+      return view != nullptr && view->CheckBlendCollisionTest(blend);
+    });
+  }
+}
+
+bool ObjectView::CheckBlendPlayView() const {
+  if (!IsInCapsule(capsule_.Get())) return false;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return false;
+  const std::int64_t player = actors.ControlActorId();
+  float radius = ObjectViewHouse::kNoControllerRadius;
+  if (engine::SceneObject* object = actors.ActorObject(player)) {
+    if (const auto* controller = object->GetComponent<engine::CharacterController>()) radius = controller->radius;
+  }
+  return house_.IsInside(transform()->position(), actors.Position(player), radius);
+}
+
+bool ObjectView::CheckBlendCollisionTest(MirelBlendObject* blend) const {
+  if (blend == nullptr || !ActorsFace::Get().HasControlActor()) return false;
+  const std::optional<engine::Vector3> camera = InputCameraFace::Get().GameCameraPosition();
+  if (!camera) return false;
+  return house_.BlocksCamera(*blend, transform()->TransformPoint(usingCenter_), *camera);
+}
+
+void ObjectView::OpenDoor(bool open) {
+  if (door_.IsRunning()) StopRoutine(door_);
+  doorRunning_ = true;
+  door_ = StartRoutine([this, open]() { return DoorRoutine(open); });
+}
+
+engine::Routine ObjectView::DoorRoutine(bool open) {
+  engine::Animator* animator = house_.DoorAnimator(*transform());
+  if (animator == nullptr) {
+    doorRunning_ = false;
+    co_return;
+  }
+  animator->StopPlayback();
+  animator->SetBool("open", open);
+  while (animator != nullptr && animator->GetCurrentAnimatorStateInfo(0).normalizedTime <= 1.0f) {
+    co_await engine::NextFrame();
+    animator = house_.DoorAnimator(*transform());
+  }
+  if (animator != nullptr) animator->StopPlayback();
+  doorRunning_ = false;
+}
+
+void ObjectView::SetTexture(const Record& texture) {
+  if (!texture) return;
+  const std::string type = texture->ObjectType;
+  const std::string tag = type == "wallpaper" ? ObjectViewHouse::kWallTag
+                          : type == "floor"   ? ObjectViewHouse::kFloorTag
+                                              : std::string();
+  if (tag.empty() || house_.Textures(tag) == nullptr) return;
+  auto* image = MirelAddressables::LoadAsset<engine::Texture2D>(kModelFolder + texture->ModelName() + ".png");
+  if (image != nullptr) house_.SetTexture(tag, image);
 }
 
 ObjectView* ObjectView::GetObjectViewByObjectId(std::int32_t objectId) const {

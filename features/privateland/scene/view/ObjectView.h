@@ -7,8 +7,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
+#include "features/privateland/scene/view/ObjectViewHouse.h"
 #include "features/privateland/scene/view/ObjectViewState.h"
 
 namespace Data::PrivateLand {
@@ -71,9 +73,27 @@ class ObjectView : public engine::Behaviour {
   // Takes a loaded model (null: nothing loaded).
   void LoadView(engine::SceneObject* model);
 
+  // The house's roof, walls and their blending.
+  void SetEditingInvisibleRenderer(bool isView) { house_.SetEditingInvisibleRenderer(isView); }
+  void SetEdtingBlend(bool isView) { house_.SetEdtingBlend(isView); }
+  void SetBlendObjectsControl(bool isBlendControl) { house_.SetBlendObjectsControl(isBlendControl); }
+  // The local player stands inside this house of the capsule the player is in.
+  bool CheckBlendPlayView() const;
+  bool CheckBlendCollisionTest(MirelBlendObject* blend) const;
+  // One frame of the wall and roof visibility.
+  void UpdateWalls();
+  // Plays the door open or shut; a later call replaces a running one.
+  void OpenDoor(bool open);
+  bool IsDoorRunning() const { return doorRunning_; }
+  // Paints a wallpaper or floor record's texture on the house's renderers.
+  void SetTexture(const Record& texture);
+  const ObjectViewHouse& House() const { return house_; }
+
  private:
   void Awake() override;
+  void Update() override { UpdateWalls(); }
   void OnDestroy() override;
+  engine::Routine DoorRoutine(bool open);
   void BuildParts();
   void ClearPanels();
   void AttachToParent();
@@ -95,6 +115,9 @@ class ObjectView : public engine::Behaviour {
   bool modelActive_ = true;
   bool destroyed_ = false;
   ObjectViewState state_;
+  ObjectViewHouse house_;
+  engine::RoutineHandle door_;
+  bool doorRunning_ = false;
 };
 
 }  // namespace PrivateLand
