@@ -8,6 +8,7 @@
 #include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/book/PictorialBookClasses.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
+#include "features/collections/book/UIViewPictorialServant.h"
 #include "features/collections/ui/UICollectionPanel.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
@@ -31,6 +32,8 @@ MirelCollections::MirelCollections() {
   pictorial_.Init();
   RegisterTemplate<UIPictorialBookPanel>();
   UIPictorialBookPanel::Register();
+  RegisterTemplate<UI::Common::PopupWindow::UIViewPictorialServant>();
+  Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialServant>();
   RegisterTemplate<UICollectionPanel>();
   UICollectionPanel::Register();
   RegisterTemplate<UICollectionStatFilterPopup>();

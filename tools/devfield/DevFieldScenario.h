@@ -146,6 +146,8 @@ class DevFieldScenario {
   // The locked contents, what unlocks them and the offline reward (see
   // DevFieldTutorialRewards).
   nlohmann::json progression = nlohmann::json::object();
+  // The alliance battle's windows, points and rewards (see DevFieldAlliance).
+  nlohmann::json alliance = nlohmann::json::object();
 };
 
 }  // namespace devfield

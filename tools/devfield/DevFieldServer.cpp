@@ -31,6 +31,8 @@
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
 #include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldAlliance.h"
+#include "tools/devfield/DevFieldMaze.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldRanking.h"
 #include "tools/devfield/DevFieldGuild.h"
@@ -69,6 +71,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPostBox::Register,
     DevFieldParty::Register,
     DevFieldDungeon::Register,
+    DevFieldMaze::Register,
     DevFieldBossChallenge::Register,
     DevFieldGuild::Register,
     DevFieldTutorial::Register,
@@ -83,6 +86,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPictorialBook::Register,
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
+    DevFieldAlliance::Register,
     DevFieldRanking::Register,
     DevFieldPrivateLand::Register,
 };

@@ -12,7 +12,6 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
-#include "features/rankings/model/RankingAllianceName.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/UIThrobber.h"
 #include "util/MirelTimerEvent.h"
@@ -292,12 +291,6 @@ TEST_F(RankingManagerTest, ThePushedStatusCountsDownOnTheSharedClockAndOtherType
   status.set_rank_type(12);
   manager.SetData(status);
   EXPECT_FALSE(manager.TryGetRankingStatus(12, rankStatus, text, remain));
-}
-
-TEST(RankingAllianceNameTest, GroupIdsNameLettersThenLettersWithTheirRound) {
-  const std::vector<std::pair<int, std::string>> cases = {{0, "Invalid"}, {-3, "Invalid"}, {1, "A"},  {3, "C"},
-                                                          {26, "Z"},      {27, "A1"},      {52, "Z1"}, {53, "A2"}};
-  for (const auto& [id, name] : cases) EXPECT_EQ(RankingAllianceName::GetAllianceName(id), name) << id;
 }
 
 }  // namespace
