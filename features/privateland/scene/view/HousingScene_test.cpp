@@ -13,6 +13,7 @@
 #include "engine/testing/EngineTest.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePrivateLandInformation.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/scene/view/CapsuleView.h"
@@ -20,7 +21,9 @@
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/View.h"
 #include "features/privateland/testing/PrivateLandTestBed.h"
+#include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_content.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 
 namespace {
 
@@ -176,6 +179,39 @@ TEST_F(HousingSceneTest, CameraObstaclesAreTheTaggedBoxesUnderARootEachOnce) {
 TEST_F(HousingSceneTest, PlacingAnOwnedItemNeedsEditModeTheItemAndRoomInItsCost) {
   EXPECT_FALSE(View::IsCanCreate(4242, false));
   EXPECT_EQ(bed_.TopMessageKeys(), std::vector<std::string>{"housing_sysmsg_7"}) << "even for an item not owned";
+
+  // Two tables owned (item 100), one placed: a table costs 3 "bp".
+  auto tables = std::make_shared<KVNF::InvenItem>();
+  tables->mutable_item()->set_id(100);
+  tables->mutable_item()->set_key(1000);
+  tables->mutable_item()->set_count(2);
+  bed_.items.invenLists[8] = {tables};
+  bed_.EnterWith({OnTile(5, Bed::kTable, 1, 2, 3)});
+  KVNF::PCControlPrivateStage_State start;
+  start.mutable_default_info()->set_friend_guid(Bed::kPlayerGuid);
+  start.set_state(1);
+  start.add_items()->set_data_id(5);
+  start.mutable_items(0)->set_item_id(100);
+  Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&start).Update();
+  Data::PrivateLand::TargetInformation& info = *Main::Information();
+  ASSERT_TRUE(info.IsEditing);
+  ASSERT_TRUE(Main::GetOwnedObject(100));
+
+  struct Case {
+    int max;
+    bool isApply;
+    bool can;
+  };
+  for (const Case c : {Case{6, false, true}, Case{5, false, false}, Case{5, true, true}, Case{2, true, false}}) {
+    info.PlacementCost = {Data::PrivateLand::DataPlacementCost{"bp", 0, c.max, "", 0}};
+    bed_.hud.calls.clear();
+    EXPECT_EQ(View::IsCanCreate(100, c.isApply), c.can) << c.max << " " << c.isApply;
+    EXPECT_EQ(bed_.TopMessageKeys(), c.can ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"housing_sysmsg_limit_bp"});
+  }
+  bed_.hud.calls.clear();
+  EXPECT_FALSE(View::IsCanCreate(4242, false)) << "not owned";
+  EXPECT_TRUE(bed_.TopMessageKeys().empty()) << "no message for an item not owned in edit mode";
 }
 
 TEST_F(HousingSceneTest, ViewsAreMadeDepthFirstAndStandOnTheirParentsPanels) {
@@ -227,6 +263,21 @@ TEST_F(HousingSceneTest, GoneRecordsTakeTheirViewsAndTheSameIdRebuildsNothing) {
   frames.Step();
   EXPECT_EQ(capsule->GetObjectViewByObjectId(5), nullptr);
   EXPECT_EQ(capsuleRoot_->GetComponentsInChildren<ObjectView>().size(), 2u) << "the table and chair are gone";
+}
+
+// A turned capsule: the view's turn on it is its world yaw less the
+// capsule's, so an object standing as shown is neither turned nor moved
+// again by the next update.
+TEST_F(HousingSceneTest, InATurnedCapsuleAnObjectStandingAsShownStaysPut) {
+  capsuleRoot_->transform()->SetEulerAngles({0, 90, 0});
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3, 90)});
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ASSERT_NE(table, nullptr);
+  EXPECT_NEAR(table->transform()->eulerAngles().y, 180, 1e-3);
+  bed_.EnterWith({OnTile(5, Bed::kTable, 1, 2, 3, 90)});
+  EXPECT_FALSE(table->State().Rotate);
+  EXPECT_FALSE(table->State().Move);
+  EXPECT_NEAR(table->transform()->eulerAngles().y, 180, 1e-3);
 }
 
 TEST_F(HousingSceneTest, ACapsuleThePlayerIsNotInIsBuiltOnceAndThenLeftAlone) {
