@@ -202,7 +202,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, tutorial, chat, chatpanel, walked, talk, fight, kill, handin, tooltip, inventory, equip, enchant, craft, potion, postbox, party, guild, exchange, cashshop, servant, collection, pictorial, constellation, stamp, dungeon, maze, pvp, alliance, ranking, worldmap, portal, summonstone, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, tutorial, chat, chatpanel, walked, talk, fight, kill, handin, tooltip, inventory, equip, enchant, craft, potion, postbox, party, guild, exchange, cashshop, servant, collection, pictorial, constellation, stamp, dungeon, maze, pvp, alliance, ranking, worldmap, portal, privateland, summonstone, select"),
             std::string::npos)
       << error;
 }
