@@ -223,12 +223,14 @@ TEST_F(HousingSceneTest, ViewsAreMadeDepthFirstAndStandOnTheirParentsPanels) {
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->sceneObject()->name(), "RootObject(land-1)");
   EXPECT_EQ(root->ParentObjectView(), root) << "the land stands on its own first panel";
+  EXPECT_EQ(root->RendererRoot()->name(), "editable") << "the land's inside is edited";
 
   ObjectView* table = capsule->GetObjectViewByObjectId(5);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->sceneObject()->name(), table->ObjectData()->ObjectName() + "(5)");
   ASSERT_NE(table->AttachedPanel(), nullptr);
   EXPECT_EQ(table->ParentObjectView(), root);
+  EXPECT_EQ(table->RendererRoot()->name(), "root_view");
   EXPECT_NEAR(table->transform()->eulerAngles().y, 90, 1e-3);
   // Its footprint corner lies on tile (2, 3) of the land's floor, which
   // starts at (-5, 0, -5).

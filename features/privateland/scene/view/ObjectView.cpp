@@ -40,8 +40,6 @@ bool IsInCapsule(const CapsuleView* capsule) {
 
 }  // namespace
 
-void ObjectView::Awake() { (void)RendererRoot(); }
-
 void ObjectView::OnDestroy() {
   destroyed_ = true;
   MirelAddressables::OnDestroySceneObject(sceneObject());

@@ -90,7 +90,6 @@ class ObjectView : public engine::Behaviour {
   const ObjectViewHouse& House() const { return house_; }
 
  private:
-  void Awake() override;
   void Update() override { UpdateWalls(); }
   void OnDestroy() override;
   engine::Routine DoorRoutine(bool open);
