@@ -124,7 +124,9 @@ TEST_F(DevFieldInstantRunTest, TheRunMovesIntoItsCapsuleFightsItsWavesAndTheBoss
   EXPECT_GT(running.remain_sec(), 590);
   EXPECT_LE(running.remain_sec(), 600);
 
-  const auto first = NextMonsters();
+  // The first actors pushed into the dungeon are its wave: the field's
+  // neighbours of the scenario stay in the field.
+  const auto first = dev->Next<KVNF::sc_channel_add_push>();
   ASSERT_TRUE(first);
   ASSERT_EQ(first->pc_size(), 2);
   EXPECT_EQ(first->pc(0).id(), 5101);
