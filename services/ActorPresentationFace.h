@@ -152,6 +152,15 @@ class ActorPresentationFace {
   virtual void StartDissolveEffect(std::int64_t actorId) = 0;
   // LookEffect.Add(ALPHA_HIDE_EFFECT, seconds).
   virtual void AddAlphaHideEffect(std::int64_t actorId, float seconds) = 0;
+  // The occupation flag of a capture point (LookEffect FLAG_GAUGE, added
+  // looping with the actor's id when the model lacks it): the gauge
+  // stopped where it is; stopped, emptied and the occupation backdrop in
+  // a side's colour (1 blue, 2 red, else hidden); or coloured for the
+  // capturing side and filling from cur to target seconds. Nothing
+  // without the actor or its model.
+  virtual void HoldFlagGauge(std::int64_t actorId) = 0;
+  virtual void ClearFlagGauge(std::int64_t actorId, int ocupancyColor) = 0;
+  virtual void PlayFlagGauge(std::int64_t actorId, int gaugeColor, float cur, float target) = 0;
   // SetSharedMaterial(MirelEffect.GetAbnormalEffectMaterial(name)): the
   // abnormal look "ice", "stone" or "timestop" over the model's parts;
   // RevertOriginSharedMaterial gives the parts their own materials back.

@@ -78,4 +78,9 @@ class GuildsPartiesFace {
 
   // UIPartyInvitationPanel.IsShow of the default panel (none: not shown).
   virtual bool IsPartyInvitationPanelShown() = 0;
+
+  // MirelPartyManager.SendPartyMatching(id, type, action): the waiting
+  // action (cs_waitting_action_req) of a queue id, waiting type and action
+  // (REQUEST 1, CANCEL 2, JOIN 3) on the field agent.
+  virtual void SendPartyMatching(const std::string& id, int type, int action) = 0;
 };

@@ -224,6 +224,11 @@ class HudFace {
   virtual void OpenBottomMessage(bool underWorldmap) = 0;
   virtual void CloseBottomMessage() = 0;
   virtual void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) = 0;
+  // Shortcut.Message.AllianceWarInfomation.SetData(left, right,
+  // isMyTeamRed), Open, executed: the alliance war banner with both teams'
+  // player lines.
+  virtual void OpenAllianceWarInfomation(const std::vector<std::string>& leftUserNames,
+                                         const std::vector<std::string>& rightUserNames, bool isMyTeamRed) = 0;
   // Closes every pictorial level-up view, opens one with the level and the
   // description of the key.
   virtual void OpenPictorialLevelUp(int level, const std::string& descriptionKey) = 0;

@@ -77,4 +77,11 @@ class ServantsFace {
   // object (for the tooltip's extra inside area), or none.
   virtual engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                            engine::Transform* parent) = 0;
+  // Data.Servant.Main.SendServantDetails of one servant: `onAnswer` (may
+  // be empty) runs once its details are in the model. False, and nothing
+  // sent, for actor key 0.
+  virtual bool SendServantDetails(int actorKey, std::function<void()> onAnswer) = 0;
+  // Data.Servant.Main.GetPictorialSkinsByActorKey without the default skin:
+  // the item keys of the servant's book skins.
+  virtual std::vector<int> PictorialSkinItemKeys(int actorKey) = 0;
 };

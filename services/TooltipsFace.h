@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -159,6 +160,18 @@ class TooltipsFace {
   // UIItemDropInfomationPanel for the item row at that rarity: opened over
   // the tooltips; nothing when it cannot open or already shows.
   virtual void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) = 0;
+
+  // ---- the shared monster tooltip (UIMonsterTooltipPanel) ----
+  // Made when first asked for; released with ReleaseMonsterTooltip.
+  // Show(actorKey, capsule id, level text, element icon, no close callback);
+  // nothing for an actor without a row.
+  virtual void ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
+                                  bool isAttributeIcon) = 0;
+  virtual void HideMonsterTooltip() = 0;
+  virtual bool IsMonsterTooltipShow() = 0;
+  // Where the tooltip's popup opens (a world position).
+  virtual void SetMonsterTooltipPosition(const engine::Vector3& position) = 0;
+  virtual void ReleaseMonsterTooltip() = 0;
 
   // ---- an item grid's tooltip service (InventoryTooltipManager) ----
   // The service's tooltip control opens the item's tooltip for the grid's

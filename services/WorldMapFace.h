@@ -124,4 +124,19 @@ class WorldMapFace {
   // MirelWaypoint.IsEnableFloor: the waypoint screen lets the player go to
   // the floor of the tower on that side (a MirelAreaType, Field or Tower).
   virtual bool IsEnableFloor(int ttowerKey, int floor, int areaType) = 0;
+
+  // ---- what the pictorial book asks of the world map ----
+  // MirelWorldmap.GetClearFloor: the highest cleared floor of a tower, at
+  // once from the cached map data or after the map's own tower request
+  // (-1 when that answer lacks the tower).
+  virtual void GetClearFloor(int ttowerKey, std::function<void(int floor)> onResult) = 0;
+  // MirelWaypoint.SendWayPointListReq of one tower; the callback (may be
+  // none) runs once on its answer.
+  virtual void SendWayPointListReq(int ttowerKey, std::function<void()> onAnswer) = 0;
+  // WorldmapManager.GetWorldmapSuidData: the capsule id of a tower floor of
+  // a StageType (FIELD 0, DUNGEON 1); empty while not known.
+  virtual std::string GetWorldmapSuid(int ttowerKey, int floor, int stageType) = 0;
+  // WorldmapManager.SendWorldMapKeyListReq without the union map; the
+  // callback learns whether the answer named any map.
+  virtual void SendWorldMapKeyListReq(int ttowerKey, int floor, std::function<void(bool found)> onAnswer) = 0;
 };

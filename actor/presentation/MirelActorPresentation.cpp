@@ -19,6 +19,7 @@
 #include "actor/presentation/MirelModelSocket.h"
 #include "actor/presentation/look/MirelActorWeaponEnchantEffect.h"
 #include "actor/presentation/render/OutlineFeature.h"
+#include "actor/presentation/look/ActorFlagLookEffect.h"
 #include "actor/presentation/look/MirelActorLookEffect.h"
 #include "actor/presentation/look/MirelModelLooks.h"
 #include "actor/presentation/spawn/MirelActorSpawnEffect.h"
@@ -334,6 +335,40 @@ void MirelActorPresentation::AddAlphaHideEffect(std::int64_t actorId, float seco
   MirelActor* actor = MirelActorManager::GetActor(actorId);
   auto* looks = actor ? actor->sceneObject()->GetComponent<MirelModelLooks>() : nullptr;
   if (looks) looks->LookEffect().Add(MirelActorLookEffect::EffetType::ALPHA_HIDE_EFFECT, seconds, looks);
+}
+
+namespace {
+
+// The capture point's flag effect, added looping with the actor's id when missing.
+ActorFlagLookEffect* FlagLookEffect(std::int64_t actorId) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  auto* looks = actor ? actor->sceneObject()->GetComponent<MirelModelLooks>() : nullptr;
+  if (!looks) return nullptr;
+  MirelActorLookEffect& effects = looks->LookEffect();
+  constexpr int kFlag = MirelActorLookEffect::EffetType::FLAG_GAUGE;
+  if (!effects.IsContain(kFlag)) effects.Add(kFlag, -1.0f, actorId);
+  return dynamic_cast<ActorFlagLookEffect*>(effects.Get(kFlag));
+}
+
+}  // namespace
+
+void MirelActorPresentation::HoldFlagGauge(std::int64_t actorId) {
+  if (ActorFlagLookEffect* flag = FlagLookEffect(actorId)) flag->StopGauge();
+}
+
+void MirelActorPresentation::ClearFlagGauge(std::int64_t actorId, int ocupancyColor) {
+  ActorFlagLookEffect* flag = FlagLookEffect(actorId);
+  if (!flag) return;
+  flag->StopGauge();
+  flag->SetGauge(0.0f);
+  flag->SetOcupancyColor(ocupancyColor);
+}
+
+void MirelActorPresentation::PlayFlagGauge(std::int64_t actorId, int gaugeColor, float cur, float target) {
+  ActorFlagLookEffect* flag = FlagLookEffect(actorId);
+  if (!flag) return;
+  flag->SetGaugeColor(gaugeColor);
+  flag->PlayGauge(cur, target);
 }
 
 void MirelActorPresentation::SetAbnormalEffectMaterial(std::int64_t actorId, const std::string& name) {

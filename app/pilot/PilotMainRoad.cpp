@@ -13,6 +13,7 @@
 #include "features/enchant/PilotEnchantStep.h"
 #include "app/pilot/PilotDungeonStep.h"
 #include "app/pilot/PilotInstantDungeonStep.h"
+#include "features/dungeons/PilotMazeStep.h"
 #include "features/exchange/PilotExchangeStep.h"
 #include "features/cashshop/PilotCashShopStep.h"
 #include "features/guilds/PilotGuildStep.h"
@@ -21,6 +22,7 @@
 #include "features/chat/post/PilotPostBoxStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/party/PilotPartyStep.h"
+#include "features/pvp/PilotAllianceStep.h"
 #include "features/pvp/PilotPvpStep.h"
 #include "features/rankings/PilotRankingStep.h"
 #include "features/servants/PilotServantStep.h"
@@ -28,6 +30,7 @@
 #include "features/collections/PilotCollectionStep.h"
 #include "features/collections/book/PilotPictorialStep.h"
 #include "features/collections/constellation/PilotConstellationStep.h"
+#include "features/collections/stamp/PilotStampStep.h"
 #include "features/quests/PilotHandInStep.h"
 #include "features/quests/PilotTalkStep.h"
 #include "features/tooltips/PilotTooltipStep.h"
@@ -67,9 +70,12 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotCollectionStep>());
   steps.push_back(std::make_unique<PilotPictorialStep>());
   steps.push_back(std::make_unique<PilotConstellationStep>());
+  steps.push_back(std::make_unique<PilotStampStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
   steps.push_back(std::make_unique<PilotInstantDungeonStep>());
+  steps.push_back(std::make_unique<PilotMazeStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());
+  steps.push_back(std::make_unique<PilotAllianceStep>());
   steps.push_back(std::make_unique<PilotRankingStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());

@@ -10,7 +10,10 @@
 #include "engine/io/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "features/cashshop/model/SourceText.h"
+#include "features/cashshop/model/TargetText.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
+#include "features/cashshop/ui/UILimitedPackage.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
@@ -18,8 +21,15 @@
 #include "features/cashshop/ui/UICashShopPageGroupItem.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
+#include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "features/cashshop/ui/UICashShopPurchasePopup.h"
+#include "features/cashshop/ui/UICashShopPageMonthlyPack.h"
+#include "features/cashshop/ui/UIDailyFreeRewardInfoPopup.h"
+#include "features/cashshop/ui/UIMonthlyRewardInfoPopup.h"
 #include "services/PlatformFace.h"
+#include "net/session/model/DataObserverRegistry.h"
+#include "ui/framework/Manager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -55,10 +65,20 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UICashShopPageGroupItem>();
   RegisterTemplate<UICashShopPageLoaderMonthlyPack>();
   RegisterTemplate<UICashShopPageItem>();
+  RegisterTemplate<UICashShopPageLoaderSummonPack>();
+  RegisterTemplate<UIDailyFreeRewardInfoPopup>();
+  RegisterTemplate<UICashShopPurchasePopup>();
+  RegisterTemplate<UICashShopPageMonthlyPack>();
+  RegisterTemplate<UIMonthlyRewardInfoPopup>();
+  RegisterTemplate<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   UICashShopPanel::Register();
   CashItemPackagePopup::Register();
   CashItemDailyFreePopup::Register();
   UICashItemAdFreePopup::Register();
+  Core::UI::Manager::Register<UIDailyFreeRewardInfoPopup>();
+  Core::UI::Manager::Register<UICashShopPurchasePopup>();
+  Core::UI::Manager::Register<UIMonthlyRewardInfoPopup>();
+  Core::UI::Manager::Register<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   manager_.SetAdsService(&ads_);
   frameHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate,
                                             [this] {
@@ -86,4 +106,13 @@ void MirelCashShop::ShowCashShopPage(int pageKey) {
     return;
   }
   UIContentsTopbar::PushContents<UICashShopPanel>({std::any(pageKey)});
+}
+
+void MirelCashShop::OpenLimitedPackage(int uid) {
+  using UI::Purchaser::LimitedPackage::UILimitedPackage;
+  if (UILimitedPackage* view = UILimitedPackage::OpenAndGet()) view->Set(uid);
+}
+
+void MirelCashShop::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
+  registry.AddSource<Data::Text::SourceText>().AddTarget<Data::Text::TargetText>();
 }

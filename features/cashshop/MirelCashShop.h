@@ -13,6 +13,10 @@
 #include "services/CashShopFace.h"
 #include "services/SceneLifecycle.h"
 
+namespace Core::DataObserver {
+class DataObserverRegistry;
+}
+
 // The cash shop as the other subsystems reach it: the cash shop manager
 // (MirelCashShopManager: the product lists of the shop pages, the active
 // pages and the season-pass progress), made on first use with its answer
@@ -30,7 +34,7 @@
 // IsHaveAdUnitID is false; SendAdCompleted and SendAdCancelled send
 // nothing), and the shop's screens (ShowCashShopPage, OpenCashShopPanel,
 // ShowInGameShopExchangePopup, CloseInGameShopExchangePopup,
-// ShowSeasonPassPanel, OpenLimitedPackage open nothing).
+// ShowSeasonPassPanel open nothing).
 // Store purchases go through the device store's stand-in (the App Store's
 // behaviour: transactions finished by id once the server granted them),
 // scripted by the data folder's kStoreScriptFile and keeping its pending
@@ -81,7 +85,9 @@ class MirelCashShop final : public CashShopFace {
   void CloseInGameShopExchangePopup() override {}
   void OpenCashShopPanel() override;
   void ShowSeasonPassPanel(int /*tab*/) override {}
-  void OpenLimitedPackage(int /*uid*/) override {}
+  void OpenLimitedPackage(int uid) override;
+  // The data-observer classes of the shop: the product text lines.
+  static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
  private:
   MirelCashShopManager manager_;

@@ -5,8 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "features/collections/constellation/UIConstellationPanel.h"
 #include "features/collections/constellation/UIResetContentsPopup.h"
+#include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/book/PictorialBookClasses.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
+#include "features/collections/book/UIViewPictorialServant.h"
 #include "features/collections/ui/UICollectionPanel.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
@@ -30,6 +32,8 @@ MirelCollections::MirelCollections() {
   pictorial_.Init();
   RegisterTemplate<UIPictorialBookPanel>();
   UIPictorialBookPanel::Register();
+  RegisterTemplate<UI::Common::PopupWindow::UIViewPictorialServant>();
+  Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialServant>();
   RegisterTemplate<UICollectionPanel>();
   UICollectionPanel::Register();
   RegisterTemplate<UICollectionStatFilterPopup>();
@@ -42,6 +46,8 @@ MirelCollections::MirelCollections() {
   UIConstellationPanel::Register();
   RegisterTemplate<UIResetContentsPopup>();
   UIResetContentsPopup::Register();
+  RegisterTemplate<UIStampPanel>();
+  UIStampPanel::Register();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { collections_.Clear(); }});
 }
 
@@ -53,5 +59,9 @@ void MirelCollections::OpenCollectionPanel() {
 void MirelCollections::OpenConstellationPanel() {
   growth_.Init();
   UIConstellationPanel::Open();
+}
+void MirelCollections::OpenStampPanel() {
+  growth_.Init();
+  UIStampPanel::Open();
 }
 void MirelCollections::OpenPictorialBookPanel() { UIPictorialBookPanel::Open(); }

@@ -20,12 +20,12 @@
 // The collection window (UICollectionPanel, a main content of the contents
 // top bar) with its registration popup, stat filter popup and completion
 // message has its built-in templates registered with the face, and so have
-// the constellation window (UIConstellationPanel) and the reset
-// confirmation popup the growth screens share (UIResetContentsPopup).
+// the constellation window (UIConstellationPanel), the stamp window
+// (UIStampPanel) and the reset confirmation popup the growth screens share
+// (UIResetContentsPopup).
 //
-// Not built yet, answering as a client without them: the costume section
-// of the pictorial book (AddPictorialCostumeSection adds no section) and
-// the stamp window (OpenStampPanel opens nothing).
+// Not built yet, answering as a client without it: the costume section of
+// the pictorial book (AddPictorialCostumeSection adds no section).
 // Main thread only.
 class MirelCollections final : public CollectionsFace {
  public:
@@ -39,6 +39,8 @@ class MirelCollections final : public CollectionsFace {
 
   void OpenCollectionPanel() override;
   void OpenConstellationPanel() override;
+  // The stamp window (UIStampPanel), a main content of the top bar.
+  void OpenStampPanel() override;
   // The pictorial book (UIPictorialBookPanel), a main content of the top bar.
   void OpenPictorialBookPanel() override;
   void SendSkillListReq(int contentType, bool getPCstat) override {
@@ -47,7 +49,6 @@ class MirelCollections final : public CollectionsFace {
 
   // ---- not built yet ----
   void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* /*node*/, std::int32_t /*costumeGroupKey*/) override {}
-  void OpenStampPanel() override {}
 
  private:
   CharacterDevelopmentManager growth_;

@@ -51,6 +51,9 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void OpenPartyQuickMenu() override;
   // The invitation window exists and is shown.
   bool IsPartyInvitationPanelShown() override;
+  void SendPartyMatching(const std::string& id, int type, int action) override {
+    party_.SendPartyMatching(id, type, action);
+  }
 
   // ---- the guild manager and its windows ----
   bool HasJoinedGuild() override { return guilds_.HasJoinedGuild(); }

@@ -8,6 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/pvp/alliance/MirelAllianceBattle.h"
+#include "features/pvp/alliance/MirelAllianceBattleMatchingControl.h"
+#include "features/pvp/alliance/MirelAllianceWorldmap.h"
+#include "features/pvp/alliance/UIAllianceBattleAlram.h"
+#include "features/pvp/alliance/UIAllianceBattleHUD.h"
+#include "features/pvp/alliance/UIAllianceBattlePanel.h"
+#include "features/pvp/alliance/UIAllianceBattleResult.h"
+#include "features/pvp/alliance/UIHUDAllianceBattleWorldmap.h"
+#include "features/pvp/alliance/UIHUDAllianceIndicator.h"
 #include "features/pvp/hud/UIHUDPvP.h"
 #include "features/pvp/hud/UIHUDPvPCharacterInformation.h"
 #include "features/pvp/hud/UIHUDPvPMatch.h"
@@ -78,6 +87,12 @@ MirelPvp::MirelPvp() {
   RegisterView<UI::HUD::Pvp::UIHUDPvPStart>();
   RegisterView<UI::HUD::Pvp::UIHUDPvPCharacterInformation>();
   RegisterView<UI::HUD::Pvp::UIHUDPvPResult>();
+  RegisterView<UIAllianceBattleHUD>();
+  RegisterView<UIAllianceBattleResult>();
+  RegisterView<UIAllianceBattleAlram>();
+  RegisterView<UIAllianceBattlePanel>();
+  RegisterView<UIHUDAllianceBattleWorldmap>();
+  RegisterTemplate<UIHUDAllianceIndicator>();
   RegisterTemplate<UIPvPPanel>();
   RegisterTemplate<UIPvPInfoPopup>();
   RegisterTemplate<UIPvPRankingPopup>();
@@ -88,9 +103,10 @@ MirelPvp::MirelPvp() {
                                         manager_.Init();
                                         rankings_.Start();
                                       }});
-  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update = [](float) {
+  playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update = [](float deltaTime) {
                                                                if (!MirelEnterPacketContext::getDefault()->IsRequesting())
                                                                  MirelPK::ManualUpdate();
+                                                               MirelAllianceBattle::Instance().ManualUpdate(deltaTime);
                                                              }});
 }
 
@@ -100,6 +116,10 @@ MirelPvp::~MirelPvp() {
   UIPvPRankingPopup::ReleaseDefault();
   UIPvPPanel::ReleaseDefault();
   manager_.Shutdown();
+  MirelAllianceBattleMatchingControl::ReleaseDefault();
+  MirelAllianceWorldmap::ReleaseDefault();
+  MirelAllianceBattle::ReleaseDefault();
+  UIHUDAllianceIndicator::ReleaseDefault();
   MirelPK::Reset();
   MirelPvpManager::SetHudLink({});
 }
@@ -142,3 +162,37 @@ bool MirelPvp::ReleasePvPRankingPopup() {
   UIPvPRankingPopup::ReleaseDefault();
   return true;
 }
+
+// ---- the alliance battle ----
+
+bool MirelPvp::IsAllianceMap() { return MirelAllianceBattle::IsDefault() && MirelAllianceBattle::Instance().IsAllianceMap(); }
+
+void MirelPvp::SendAllianceBattbleActionReq(int action) {
+  MirelAllianceBattle::Instance().SendAllianceBattbleActionReq(action);
+}
+
+int MirelPvp::GetTeamColor(std::int64_t groupId) { return MirelAllianceBattle::Instance().GetTeamColor(groupId); }
+
+void MirelPvp::OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) {
+  MirelAllianceBattle::Instance().OnPrePCControlAllianceBattle(battle);
+}
+
+void MirelPvp::OnPCAllianceBattleOcupancyActorStatus(MirelActor& actor,
+                                                     const KVNF::PCAllianceBattleOcupancyActorStatus& status) {
+  MirelAllianceBattle::Instance().OnPCAllianceBattleOcupancyActorStatus(actor.InstanceID(), status);
+}
+
+void MirelPvp::OnPCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) {
+  MirelAllianceBattle::Instance().OnPCControlAllianceBattle(battle);
+}
+
+void MirelPvp::OnAllianceBattleInfo_Time(const google::protobuf::RepeatedPtrField<KVNF::AllianceBattleInfo_Time>& list,
+                                         bool isHousing) {
+  MirelAllianceBattle::Instance().OnAllianceBattleInfo_Time(list, isHousing);
+}
+
+void MirelPvp::OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& info) {
+  MirelAllianceBattle::Instance().OnAllianceBallteWaittingInfo(info);
+}
+
+void MirelPvp::OnAllianceRelayStartRes() { MirelAllianceBattle::Instance().OnRelayStartRes(); }

@@ -18,9 +18,9 @@
 // window with its ranking list, information popup, reward table and
 // all-ranking popup.
 //
-// Not built yet, answering as a client without them: the alliance battle
-// (no alliance map, no team colour, its requests and records do nothing)
-// and the alliance ranking.
+// The alliance battle (its controller made on first use, updated on each
+// play-scene frame) with its views. Not built yet, answering as a client
+// without it: the alliance ranking.
 // Main thread only.
 class MirelPvp final : public PvpFace {
  public:
@@ -50,18 +50,18 @@ class MirelPvp final : public PvpFace {
   bool ReleasePvPInfoPopup() override;
   bool ReleasePvPRankingPopup() override;
 
-  // ---- not built yet: the alliance battle ----
-  bool IsAllianceMap() override { return false; }
-  void SendAllianceBattbleActionReq(int /*action*/) override {}
-  int GetTeamColor(std::int64_t /*groupId*/) override { return 0; }
-  void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) override {}
-  void OnPCAllianceBattleOcupancyActorStatus(MirelActor& /*actor*/,
-                                             const KVNF::PCAllianceBattleOcupancyActorStatus& /*status*/) override {}
-  void OnPCControlAllianceBattle(const KVNF::PCControlAllianceBattle& /*battle*/) override {}
-  void OnAllianceBattleInfo_Time(const google::protobuf::RepeatedPtrField<KVNF::AllianceBattleInfo_Time>& /*list*/,
-                                 bool /*isHousing*/) override {}
-  void OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& /*info*/) override {}
-  void OnAllianceRelayStartRes() override {}
+  // ---- the alliance battle ----
+  bool IsAllianceMap() override;
+  void SendAllianceBattbleActionReq(int action) override;
+  int GetTeamColor(std::int64_t groupId) override;
+  void OnPrePCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) override;
+  void OnPCAllianceBattleOcupancyActorStatus(MirelActor& actor,
+                                             const KVNF::PCAllianceBattleOcupancyActorStatus& status) override;
+  void OnPCControlAllianceBattle(const KVNF::PCControlAllianceBattle& battle) override;
+  void OnAllianceBattleInfo_Time(const google::protobuf::RepeatedPtrField<KVNF::AllianceBattleInfo_Time>& list,
+                                 bool isHousing) override;
+  void OnAllianceBallteWaittingInfo(const KVNF::PCControlAllianceBattle_Waitting& info) override;
+  void OnAllianceRelayStartRes() override;
 
   // ---- the rankings ----
   void SetRankingData(const KVNF::PCControlRankingStatus& status) override { rankings_.SetRankingData(status); }

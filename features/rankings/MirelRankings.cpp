@@ -4,6 +4,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "features/rankings/ui/UIOrdealRankingRewardPanel.h"
 #include "features/rankings/ui/UIRankingDimensionDetail.h"
 #include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
 #include "features/rankings/ui/UIRankingPanel.h"
@@ -30,11 +31,14 @@ MirelRankings::MirelRankings() {
   UIRankingDimensionDetail::Register();
   RegisterBuilder<UIRankingOrdealRewardPopup>();
   Core::UI::Manager::Register<UIRankingOrdealRewardPopup>();
+  RegisterBuilder<UIOrdealRankingRewardPanel>();
+  UIOrdealRankingRewardPanel::Register();
 }
 
 MirelRankings::~MirelRankings() {
   UIRankingOrdealRewardPopup::CloseAll(true);
   UIRankingDimensionDetail::ReleaseDefault();
+  UIOrdealRankingRewardPanel::ReleaseDefault();
   UIRankingPanel::ReleaseDefault();
   manager_.Shutdown();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataInformation.h"
+#include "features/servants/model/DataSkin.h"
 #include "features/servants/model/ServantClasses.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/SourceServantList.h"
@@ -99,6 +100,23 @@ void MirelServants::SendServantListOwned(std::function<void()> onAnswer) {
   Main::SendServantListOwned([onAnswer = std::move(onAnswer)](const KVNF::sc_get_monster_book_list_res&) {
     if (onAnswer) onAnswer();
   });
+}
+
+bool MirelServants::SendServantDetails(int actorKey, std::function<void()> onAnswer) {
+  if (actorKey == 0) return false;
+  const std::int32_t keys[] = {actorKey};
+  Main::SendServantDetails([onAnswer = std::move(onAnswer)](const KVNF::sc_get_summoned_monster_stats_res&) {
+    if (onAnswer) onAnswer();
+  }, keys);
+  return true;
+}
+
+std::vector<int> MirelServants::PictorialSkinItemKeys(int actorKey) {
+  std::vector<int> keys;
+  for (const auto& skin : Main::GetPictorialSkinsByActorKey(actorKey, false)) {
+    if (skin) keys.push_back(skin->ItemKey);
+  }
+  return keys;
 }
 
 std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {

@@ -35,6 +35,8 @@ class MirelServants final : public ServantsFace {
   bool RemoveServant(int actorKey) override;
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
+  bool SendServantDetails(int actorKey, std::function<void()> onAnswer) override;
+  std::vector<int> PictorialSkinItemKeys(int actorKey) override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

@@ -52,6 +52,30 @@ engine::Vector3 MirelTooltips::TooltipPosition() { return shortCut_.TooltipPosit
 
 void MirelTooltips::HideAllTooltip() { shortCut_.HideAllTooltip(); }
 
+void MirelTooltips::ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
+                                       bool isAttributeIcon) {
+  if (UIMonsterTooltipPanel* tooltip = UIMonsterTooltipPanel::CreateOrGetDefault()) {
+    tooltip->Show(actorKey, monsterSuid, levelText, isAttributeIcon, nullptr);
+  }
+}
+
+void MirelTooltips::HideMonsterTooltip() {
+  if (UIMonsterTooltipPanel* tooltip = UIMonsterTooltipPanel::GetDefault()) tooltip->Hide();
+}
+
+bool MirelTooltips::IsMonsterTooltipShow() {
+  UIMonsterTooltipPanel* tooltip = UIMonsterTooltipPanel::GetDefault();
+  return tooltip && tooltip->IsShow();
+}
+
+void MirelTooltips::SetMonsterTooltipPosition(const engine::Vector3& position) {
+  if (UIMonsterTooltipPanel* tooltip = UIMonsterTooltipPanel::CreateOrGetDefault()) tooltip->SetPosition(position);
+}
+
+void MirelTooltips::ReleaseMonsterTooltip() {
+  if (UIMonsterTooltipPanel::GetDefault()) UIMonsterTooltipPanel::ReleaseDefault();
+}
+
 void MirelTooltips::HideSingleTooltip() { shortCut_.ItemSingleTooltip.Hide(); }
 
 void MirelTooltips::HideTwinTooltip() { shortCut_.ItemDetailTwinTooltip.Hide(); }

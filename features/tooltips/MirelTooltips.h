@@ -38,6 +38,12 @@ class MirelTooltips final : public TooltipsFace {
   void ShowItemDetailPanel(engine::SceneObject& panel, const ItemDetailPanelRequest& request) override;
   void ShowItemSinglePanel(engine::SceneObject& panel, std::shared_ptr<KVNFCopyClass::InvenItem> item) override;
   void ShowItemDropInfomationPanel(const GameItemData& itemData, int rarity) override;
+  void ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
+                          bool isAttributeIcon) override;
+  void HideMonsterTooltip() override;
+  bool IsMonsterTooltipShow() override;
+  void SetMonsterTooltipPosition(const engine::Vector3& position) override;
+  void ReleaseMonsterTooltip() override;
 
   bool OpenGridTooltip(InventoryTooltipManager& manager, const GridTooltipRequest& request) override;
   std::shared_ptr<InventoryTooltipManager> CreateGridTooltipManager(int controlType,

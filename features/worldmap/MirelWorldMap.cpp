@@ -103,6 +103,17 @@ void MirelWorldMap::SetItemDropInfoActionData(const std::string& linkType, int l
   manager_.SetItemDropInfoActionData(linkType, std::string(), linkValue01, std::string(), linkValue02);
 }
 
+std::string MirelWorldMap::GetWorldmapSuid(int ttowerKey, int floor, int stageType) {
+  return manager_.GetWorldmapSuidData(ttowerKey, floor, static_cast<StageType>(stageType)).suid;
+}
+
+void MirelWorldMap::SendWorldMapKeyListReq(int ttowerKey, int floor, std::function<void(bool found)> onAnswer) {
+  manager_.SendWorldMapKeyListReq(ttowerKey, floor, false,
+                                  [onAnswer = std::move(onAnswer)](const KVNF::sc_worldmap_keylist_res& res) {
+                                    if (onAnswer) onAnswer(res.worldmap_keymaps().worldmap_keymaps_size() > 0);
+                                  });
+}
+
 int MirelWorldMap::SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) {
   if (!callback || !TargetMoveTarget::Get()) return 0;
   const engine::EventToken token = TargetMoveTarget::Subscribe(

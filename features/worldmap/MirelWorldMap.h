@@ -73,6 +73,14 @@ class MirelWorldMap final : public WorldMapFace {
   bool IsEnableFloor(int ttowerKey, int floor, int areaType) override {
     return waypoint_.IsEnableFloor(ttowerKey, floor, areaType);
   }
+  void GetClearFloor(int ttowerKey, std::function<void(int floor)> onResult) override {
+    map_.GetClearFloor(ttowerKey, std::move(onResult));
+  }
+  void SendWayPointListReq(int ttowerKey, std::function<void()> onAnswer) override {
+    waypoint_.SendWayPointListReq(ttowerKey, std::move(onAnswer));
+  }
+  std::string GetWorldmapSuid(int ttowerKey, int floor, int stageType) override;
+  void SendWorldMapKeyListReq(int ttowerKey, int floor, std::function<void(bool found)> onAnswer) override;
   void UnsubscribeMoveTarget(int handle) override;
   bool IsNaviInstructionShow() override { return navi_.IsShow(); }
   void ShowNaviLineRenderer(bool show) override {

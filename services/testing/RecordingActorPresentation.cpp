@@ -217,3 +217,13 @@ void RecordingActorPresentation::ClearLoadEffect() { Note("ClearLoadEffect"); }
 void RecordingActorPresentation::EnableOutlineFeatures(bool on) { Note("EnableOutlineFeatures", on); }
 
 void RecordingActorPresentation::SetTopInfoViewDistance(float distance) { Note("SetTopInfoViewDistance", distance); }
+
+void RecordingActorPresentation::HoldFlagGauge(std::int64_t actorId) { Note("HoldFlagGauge", actorId); }
+
+void RecordingActorPresentation::ClearFlagGauge(std::int64_t actorId, int ocupancyColor) {
+  Note("ClearFlagGauge", actorId, ocupancyColor);
+}
+
+void RecordingActorPresentation::PlayFlagGauge(std::int64_t actorId, int gaugeColor, float cur, float target) {
+  Note("PlayFlagGauge", actorId, gaugeColor, cur, target);
+}

@@ -86,6 +86,9 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void SetDyeByArrayIndex(std::int64_t actorId, int itemType, int index, engine::Color color) override;
   void StartDissolveEffect(std::int64_t actorId) override;
   void AddAlphaHideEffect(std::int64_t actorId, float seconds) override;
+  void HoldFlagGauge(std::int64_t actorId) override;
+  void ClearFlagGauge(std::int64_t actorId, int ocupancyColor) override;
+  void PlayFlagGauge(std::int64_t actorId, int gaugeColor, float cur, float target) override;
   void SetAbnormalEffectMaterial(std::int64_t actorId, const std::string& name) override;
   void RevertOriginSharedMaterial(std::int64_t actorId) override;
   void PlayEffectAtCenter(std::int64_t actorId, const std::string& path, float seconds) override;

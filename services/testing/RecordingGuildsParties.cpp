@@ -65,3 +65,7 @@ void RecordingGuildsParties::SendSearchGuildJoinList(bool isShowThrobber) {
 void RecordingGuildsParties::OpenGuildManagementPanel() { Note("OpenGuildManagementPanel"); }
 
 bool RecordingGuildsParties::IsPartyInvitationPanelShown() { return partyInvitationPanelShown; }
+
+void RecordingGuildsParties::SendPartyMatching(const std::string& id, int type, int action) {
+  Note("SendPartyMatching", id, type, action);
+}

@@ -56,4 +56,5 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   void OpenGuildManagementPanel() override;
   bool IsPartyInvitationPanelShown() override;
   bool partyInvitationPanelShown = false;
+  void SendPartyMatching(const std::string& id, int type, int action) override;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 #include "net/connector/records/shared_texts.pb.h"
 
 void RecordingHud::SetActiveSetType(bool active, ActiveSetType type) {
@@ -386,4 +388,11 @@ void RecordingHud::NotifyNotices() {
   const auto listeners = noticeListeners;
   for (const auto& [token, listener] : listeners)
     if (listener) listener();
+}
+
+void RecordingHud::OpenAllianceWarInfomation(const std::vector<std::string>& leftUserNames,
+                                             const std::vector<std::string>& rightUserNames, bool isMyTeamRed) {
+  const std::string left = fmt::format("{}", fmt::join(leftUserNames, "|"));
+  const std::string right = fmt::format("{}", fmt::join(rightUserNames, "|"));
+  Note("OpenAllianceWarInfomation", left, right, isMyTeamRed);
 }

@@ -112,6 +112,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void OpenBottomMessage(bool underWorldmap) override;
   void CloseBottomMessage() override;
   void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& /*info*/) override;
+  void OpenAllianceWarInfomation(const std::vector<std::string>& leftUserNames,
+                                 const std::vector<std::string>& rightUserNames, bool isMyTeamRed) override;
   void OpenStampLevelUp(int stampType, int level) override;
   void OpenPrivateLandLevelUp(int level, const std::string& descriptionKey) override;
   void CloseServantLevelUps() override;

@@ -35,5 +35,17 @@ bool RecordingServants::RemoveServant(int actorKey) {
 engine::SceneObject* RecordingServants::OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                                     engine::Transform*) {
   Note("OpenSoulStoneTooltipSection", item.GetKey());
-  return nullptr;
+  return soulStoneSection;
+}
+
+bool RecordingServants::SendServantDetails(int actorKey, std::function<void()> onAnswer) {
+  Note("SendServantDetails", actorKey);
+  if (actorKey == 0) return false;
+  detailAnswers.push_back(std::move(onAnswer));
+  return true;
+}
+
+std::vector<int> RecordingServants::PictorialSkinItemKeys(int actorKey) {
+  const auto it = pictorialSkins.find(actorKey);
+  return it == pictorialSkins.end() ? std::vector<int>{} : it->second;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <vector>
+
 #include "services/ServantsFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -17,7 +21,15 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   bool RemoveServant(int actorKey) override;
   engine::SceneObject* OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                    engine::Transform* parent) override;
+  // The details asked for wait in `detailAnswers` for the test to run them.
+  bool SendServantDetails(int actorKey, std::function<void()> onAnswer) override;
+  std::vector<std::function<void()>> detailAnswers;
+  // The book skins' item keys by actor key.
+  std::vector<int> PictorialSkinItemKeys(int actorKey) override;
+  std::map<int, std::vector<int>> pictorialSkins;
   bool servantManagementOpen = false;
   // What OwnedServants answers; SendServantListOwned runs its callback at once.
   std::vector<OwnedServant> ownedServants;
+  // What OpenSoulStoneTooltipSection answers (none unless set).
+  engine::SceneObject* soulStoneSection = nullptr;
 };

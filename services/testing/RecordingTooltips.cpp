@@ -111,3 +111,25 @@ void RecordingTooltips::ShowServantItemTwinTooltip(const ServantItemTooltipReque
   lastServantItemTooltip = request;
   twinTooltipShown = true;
 }
+
+void RecordingTooltips::ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
+                                           bool isAttributeIcon) {
+  Note("ShowMonsterTooltip", actorKey, monsterSuid, levelText, isAttributeIcon);
+  monsterTooltipShown = true;
+}
+
+void RecordingTooltips::HideMonsterTooltip() {
+  Note("HideMonsterTooltip");
+  monsterTooltipShown = false;
+}
+
+bool RecordingTooltips::IsMonsterTooltipShow() { return monsterTooltipShown; }
+
+void RecordingTooltips::SetMonsterTooltipPosition(const engine::Vector3& /*position*/) {
+  Note("SetMonsterTooltipPosition");
+}
+
+void RecordingTooltips::ReleaseMonsterTooltip() {
+  Note("ReleaseMonsterTooltip");
+  monsterTooltipShown = false;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -66,4 +67,12 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   bool singleTooltipShown = false;
   bool twinTooltipShown = false;
   std::function<void()> singleTooltipEquipAction;
+  // The monster tooltip: its calls noted, its shown state kept.
+  void ShowMonsterTooltip(int actorKey, const std::string& monsterSuid, const std::string& levelText,
+                          bool isAttributeIcon) override;
+  void HideMonsterTooltip() override;
+  bool IsMonsterTooltipShow() override;
+  void SetMonsterTooltipPosition(const engine::Vector3& position) override;
+  void ReleaseMonsterTooltip() override;
+  bool monsterTooltipShown = false;
 };

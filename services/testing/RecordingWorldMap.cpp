@@ -112,3 +112,26 @@ void RecordingWorldMap::SetControlActorTowerStageData(int towerKey, int floor) {
 bool RecordingWorldMap::IsEnableFloor(int ttowerKey, int floor, int areaType) {
   return enabledFloors.count({ttowerKey, floor, areaType}) > 0;
 }
+
+void RecordingWorldMap::GetClearFloor(int ttowerKey, std::function<void(int floor)> onResult) {
+  Note("GetClearFloor", ttowerKey);
+  if (!onResult) return;
+  const auto it = clearFloors.find(ttowerKey);
+  if (it != clearFloors.end()) return onResult(it->second);
+  clearFloorAnswers.push_back(std::move(onResult));
+}
+
+void RecordingWorldMap::SendWayPointListReq(int ttowerKey, std::function<void()> onAnswer) {
+  Note("SendWayPointListReq", ttowerKey);
+  if (onAnswer) wayPointListAnswers.push_back(std::move(onAnswer));
+}
+
+std::string RecordingWorldMap::GetWorldmapSuid(int ttowerKey, int floor, int stageType) {
+  const auto it = suids.find({ttowerKey, floor, stageType});
+  return it == suids.end() ? std::string() : it->second;
+}
+
+void RecordingWorldMap::SendWorldMapKeyListReq(int ttowerKey, int floor, std::function<void(bool found)> onAnswer) {
+  Note("SendWorldMapKeyListReq", ttowerKey, floor);
+  if (onAnswer) keyListAnswers.push_back(std::move(onAnswer));
+}

@@ -74,4 +74,17 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   void OnMoveReqWayPoint(int ttowerKey, int floor, int areaType, int fixItem) override;
   void SetItemDropInfoActionData(const std::string& linkType, int linkValue01, int linkValue02) override;
   std::vector<std::function<void()>> moveAnswers;
+  // A tower's cleared floor answers at once when `clearFloors` holds it;
+  // otherwise the callback waits in `clearFloorAnswers`.
+  void GetClearFloor(int ttowerKey, std::function<void(int floor)> onResult) override;
+  std::map<int, int> clearFloors;
+  std::vector<std::function<void(int)>> clearFloorAnswers;
+  // The waypoint and key-list answers wait for the test to run them.
+  void SendWayPointListReq(int ttowerKey, std::function<void()> onAnswer) override;
+  std::vector<std::function<void()>> wayPointListAnswers;
+  std::string GetWorldmapSuid(int ttowerKey, int floor, int stageType) override;
+  // The capsule ids known, by (tower key, floor, stage type).
+  std::map<std::tuple<int, int, int>, std::string> suids;
+  void SendWorldMapKeyListReq(int ttowerKey, int floor, std::function<void(bool found)> onAnswer) override;
+  std::vector<std::function<void(bool)>> keyListAnswers;
 };

@@ -1,10 +1,11 @@
 // The assembled client against the local servers, on the manual clock over
-// loopback: the cash shop opens on its first active page with one slot per
-// product, the potion pack's slot opens its package popup, and buying it
+// loopback: the cash shop opens on its first tab and first active page, with
+// one slot per product, the potion pack's slot opens its package popup, and buying it
 // with gold puts the potions in the bag once the server has answered; the
 // gold is taken by the server, and the pack's account limit counts down;
 // the second page's daily gift is taken free through the daily-free popup,
-// and the third page's attendance is bought and its first day collected;
+// and the third page's attendance is bought in the purchase popup, its
+// purchase confirmed, and its first day collected;
 // the store-priced box is bought at the store stand-in and granted by the
 // server, once, also when the client stopped with its transaction open.
 
@@ -24,6 +25,18 @@
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "features/cashshop/ui/UILimitedPackage.h"
+#include "features/cashshop/ui/UILimitedPackageList.h"
+#include "features/cashshop/ui/UILimitedPackageListItem.h"
+#include "core/MirelHelper.h"
+#include "ui/hud/menu/NoticeInfo.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
+#include "features/cashshop/ui/UICashShopPurchaseItem.h"
+#include "features/cashshop/ui/UICashShopPurchasePopup.h"
+#include "features/cashshop/ui/UICashShopPanel_Control.h"
+#include "features/cashshop/ui/UILeftIndexItem.h"
+#include "features/cashshop/ui/UILeftIndexList.h"
+#include "ui/widgets/tabs/UIScrollViewTab.h"
 #include "services/CashShopFace.h"
 #include "services/ItemsFace.h"
 #include "net/connector/DEZConnector.h"
@@ -41,9 +54,18 @@ constexpr int kPotion = 5001;
 constexpr int kGold = 101;
 constexpr int kDailyGift = 1004;
 constexpr int kFang = 1001;
+constexpr int kAttendance = 1005;
 
 class CashShopRoadTest : public LocalRoadTest {
  protected:
+  // In play with the field free to touch and the starting gold in the bag.
+  void EnterPlayWithGold() {
+    const char* missed = road_.EnterPlay(servers_);
+    ASSERT_EQ(missed, nullptr) << missed;
+    const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+    ASSERT_EQ(letGo, nullptr) << letGo;
+    ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kGold) == 500; })) << "no gold";
+  }
   static UICashShopPageGridPack* ShownGrid() {
     UICashShopPanel* panel = UICashShopPanel::GetDefault();
     if (!panel || !panel->IsShow() || !panel->pageContents) return nullptr;
@@ -62,17 +84,20 @@ class CashShopRoadTest : public LocalRoadTest {
 };
 
 TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBag) {
-  const char* missed = road_.EnterPlay(servers_);
-  ASSERT_EQ(missed, nullptr) << missed;
-  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
-  ASSERT_EQ(letGo, nullptr) << letGo;
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
   ItemsFace& items = ItemsFace::Get();
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 500; })) << "no gold";
   const std::int64_t potions = items.GetHaveInvenItemCount(kPotion);
 
   CashShopFace::Get().OpenCashShopPanel();
   ASSERT_TRUE(Pump([] { return ShownGrid() != nullptr; }, 600)) << "the shop never showed its first page";
   EXPECT_EQ(UICashShopPanel::GetDefault()->CurrentPage(), 1);
+  // It opens on its first tab, whose left list holds the tab's active pages.
+  UICashShopPanel* shop = UICashShopPanel::GetDefault();
+  ASSERT_TRUE(Pump([&] { return shop->tabStrip->SelectedIndex() == 0; }, 600)) << "no tab was selected";
+  EXPECT_EQ(shop->CurrentCategoryIndex(), 0);
+  ASSERT_TRUE(Pump([&] { return shop->control->_uiLeftIndexList->Count() == 3; }, 600)) << "the page list is short";
+  EXPECT_TRUE(shop->control->_uiLeftIndexList->Cell(0)->IsSelected());
+  EXPECT_EQ(shop->control->_uiLeftIndexList->Cell(0)->Label(), "Packs");
   EXPECT_EQ(ShownGrid()->List()->GetItemTotalCount(), 2);
   UICashShopPageItem* slot = SlotOf(kPotionPack);
   ASSERT_TRUE(slot);
@@ -141,10 +166,23 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
   ASSERT_TRUE(Pump([&] { return attendance() && attendance()->purchaseButton->sceneObject()->activeSelf(); }, 600))
       << "the attendance page never offered its purchase";
   attendance()->OnClickBuyAttendance();
-  CashItemPackagePopup* buy = CashItemPackagePopup::GetDefault();
-  ASSERT_TRUE(buy && buy->IsShow());
-  buy->OnClickBuy();
+  // The purchase popup offers the page's product; its row buys it.
+  const auto row = [] {
+    UICashShopPurchasePopup* buy = UICashShopPurchasePopup::Get();
+    return buy ? buy->RowOf(kAttendance) : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return row() && row()->purchaseButton->interactable(); }, 600))
+      << "the purchase popup never offered the attendance";
+  row()->purchaseButton->onClick.Invoke();
   ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 350; }, 600)) << "the attendance cost nothing";
+  // The server's answer is confirmed; closing the confirmation closes the popup.
+  const auto confirmed = [] {
+    UIPopupView* view = UIPopupManager::View(0);
+    return view && view->Request() && view->Request()->mainContents == "Purchased." ? view : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return confirmed() != nullptr; }, 600)) << "the purchase was never confirmed";
+  confirmed()->Request()->onPositiveAction();
+  ASSERT_TRUE(Pump([] { return !UICashShopPurchasePopup::IsOpened(); }, 600)) << "the purchase popup stayed open";
   ASSERT_TRUE(Pump([&] { return attendance() && attendance()->receiveAllButton->sceneObject()->activeSelf(); }, 600))
       << "the bought attendance never offered its days";
   ASSERT_TRUE(attendance()->receiveAllButton->interactable());
@@ -154,6 +192,47 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
       << "the first day's potion never came";
   ASSERT_TRUE(Pump([&] { return attendance() && !attendance()->receiveAllButton->interactable(); }, 600))
       << "the collected day still shows as collectable";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kWeekendBundle = 1006;
+
+// The weekend bundle of the limited packages, two per account: the notice
+// of the open package stands in for the server's (the sample world opens
+// none at game entry), the rest is the server's. Its row shows the limit's
+// line from the server and buys down to sold out.
+TEST_F(CashShopRoadTest, ALimitedPackageShowsItsLimitAndBuysDownToSoldOut) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+  ItemsFace& items = ItemsFace::Get();
+  auto notice = std::make_shared<Data::Notice::NoticeInfo>(Data::Notice::NoticeGroupType::None, "timeshop_notice", 1,
+                                                           std::vector<int>{kWeekendBundle},
+                                                           std::vector<std::string>{"weekend"}, 0);
+  notice->endTime = std::vector<float>{MirelHelper::RealtimeSinceStartup() + 3600.0f};
+  MirelNoticeManager::getDefault()->SetNotice(notice);
+
+  using UI::Purchaser::LimitedPackage::UILimitedPackage;
+  using UI::Purchaser::LimitedPackage::UILimitedPackageListItem;
+  CashShopFace::Get().OpenLimitedPackage(kWeekendBundle);
+  const auto row = []() -> UILimitedPackageListItem* {
+    UILimitedPackage* view = UILimitedPackage::Get();
+    return view && view->List() ? view->List()->RowOf(kWeekendBundle) : nullptr;
+  };
+  const auto limit = [&] { return row() ? row()->limitLabel->text() : std::string(); };
+  ASSERT_TRUE(Pump([&] { return limit() == "2 of 2 left"; }, 600)) << "the limit shows: " << limit();
+  EXPECT_EQ(UILimitedPackage::Get()->titleLabel->text(), "Weekend deal");
+  for (const char* left : {"1 of 2 left", "0 of 2 left"}) {
+    ASSERT_TRUE(row()->_buttonBuy->interactable());
+    row()->OnClickBuy();
+    ASSERT_TRUE(Pump([] { return UICommonRewardPanel::IsOpened(); }, 600)) << "no reward panel";
+    UICommonRewardPanel::Get()->OnClickOkButton();
+    ASSERT_TRUE(Pump([&] { return limit() == left; }, 600)) << "the limit shows: " << limit();
+  }
+  EXPECT_FALSE(row()->_buttonBuy->interactable()) << "sold out";
+  EXPECT_EQ(items.GetHaveInvenItemCount(kGold), 480);
+  EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 2u);
 }
 
 }  // namespace

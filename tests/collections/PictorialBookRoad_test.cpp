@@ -4,16 +4,24 @@
 // and claiming the rank registers it: the reply gives the points, the
 // book's category points grow and the tower's red dot goes out. The book
 // opens on its categories; the equipment category lists the blade's and
-// the vest's entries, the held blade lighting its entry.
+// the vest's entries, the held blade lighting its entry. On the monster
+// category the book opens at the wolf's tower and floor with the wolf
+// killed, and tapping it claims its rank. The servant category lists the
+// servants the character owns with their first ranks waiting, and tapping
+// one asks for its details before its page opens; the book-skill tab lists
+// the book's skills and raises one a level.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include "core/MirelPlayer.h"
 #include "features/collections/book/PictorialBookMain.h"
 #include "features/collections/book/PictorialManager.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/ControlEquipment.h"
+#include "features/collections/book/ControlMonster.h"
+#include "features/collections/book/ControlServant.h"
 #include "features/collections/book/TargetPictorialBook.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/book/UIPictorialItem.h"
@@ -21,6 +29,8 @@
 #include "features/collections/book/UIPictorialPanel.h"
 #include "features/collections/book/UIPictorialSelectPanel.h"
 #include "features/collections/book/UIPictorialTab.h"
+#include "features/collections/book/UIPictorialTabItem.h"
+#include "features/collections/book/UIPictorialSkillListPanel.h"
 #include "services/CollectionsFace.h"
 #include "tests/support/LocalRoadTest.h"
 
@@ -42,6 +52,18 @@ class PictorialBookRoadTest : public LocalRoadTest {
       if (n.category() == kMonsterCategory && n.index() == kTower && n.value() > 0) return true;
     }
     return false;
+  }
+
+  // Opens the book once its categories show their points (the slot of
+  // `slot` drawn); none when they never do.
+  UIPictorialBookPanel* OpenTheBook(std::size_t slot) {
+    CollectionsFace::Get().OpenPictorialBookPanel();
+    const bool shown = Pump([slot] {
+      UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+      return book && book->IsShow() && book->_uiPictorialSelectPanel->Filters().size() == 3 &&
+             !book->_uiPictorialSelectPanel->uiPictorialItemSlotList[slot]->_ppAmountText->text().empty();
+    }, 600);
+    return shown ? UIPictorialBookPanel::GetDefault() : nullptr;
   }
 
   std::optional<KVNF::sc_collection_book_list_res> list_;
@@ -94,13 +116,8 @@ TEST_F(PictorialBookRoadTest, TheBookOpensOnItsCategoriesAndTheEquipmentListsIts
   const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
   ASSERT_EQ(letGo, nullptr) << letGo;
 
-  CollectionsFace::Get().OpenPictorialBookPanel();
-  ASSERT_TRUE(Pump([] {
-    UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
-    return book && book->IsShow() && book->_uiPictorialSelectPanel->Filters().size() == 2 &&
-           !book->_uiPictorialSelectPanel->uiPictorialItemSlotList[1]->_ppAmountText->text().empty();
-  }, 600)) << "the categories never showed";
-  UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
+  UIPictorialBookPanel* book = OpenTheBook(1);
+  ASSERT_NE(book, nullptr) << "the categories never showed";
   EXPECT_EQ(book->GetCurrentSelectFilterKey(), -1);
   UIPictorialItemSlot& equipment = *book->_uiPictorialSelectPanel->uiPictorialItemSlotList[1];
   EXPECT_EQ(equipment.FilterKey, 2);
@@ -118,6 +135,109 @@ TEST_F(PictorialBookRoadTest, TheBookOpensOnItsCategoriesAndTheEquipmentListsIts
   ASSERT_NE(blade, nullptr);
   EXPECT_TRUE(blade->IsGrey()) << "nothing registered yet";
   EXPECT_EQ(book->GetUICollectionPanel()->TextPpAmount->text(), "0 / 10");
+}
+
+TEST_F(PictorialBookRoadTest, TheMonsterTabOpensAtTheWolfKilledAndATapClaimsItsRank) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  const char* struck = road_.StrikeDown(servers_, kWolf, 2);
+  ASSERT_EQ(struck, nullptr) << struck;
+
+  UIPictorialBookPanel* book = OpenTheBook(0);
+  ASSERT_NE(book, nullptr) << "the categories never showed";
+  UIPictorialItemSlot& monsters = *book->_uiPictorialSelectPanel->uiPictorialItemSlotList[0];
+  EXPECT_EQ(monsters.FilterKey, kMonsterCategory);
+  EXPECT_TRUE(monsters.IsNotiOn()) << "the wolf's rank waits";
+
+  monsters.OnClick();
+  const ControlMonster& tab = *book->Monster();
+  ASSERT_TRUE(Pump([&] { return !tab.FieldMonsters().empty() && book->GetUICollectionPanel()->Count(0) == 1; }, 900))
+      << "the wolf's floor never showed " << book->GetUITabPanel()->GetSelectedTab() << " tower " << tab.CurTowerKey()
+      << " wp " << servers_.field().Count("cs_waypoint_list_req") << " ov " << servers_.field().Count("cs_ttowermap_overall_req")
+      << " list " << servers_.field().Count("cs_collection_book_list_req") << " key " << servers_.field().Count("cs_worldmap_keylist_req")
+      << " pending " << tab.HasPendingSuid() << " n " << tab.FieldMonsters().size();
+  EXPECT_EQ(book->GetUITabPanel()->GetSelectedTab(), "tower_goddess");
+  EXPECT_EQ(tab.CurTowerKey(), kTower);
+  EXPECT_EQ(tab.CurFloor(), 1);
+  EXPECT_EQ(tab.IndexLabels().size(), 1u);
+  const PictorialMonsterData& wolf = tab.FieldMonsters()[0];
+  EXPECT_EQ(wolf.actorKey, kWolfActor);
+  EXPECT_EQ(wolf.monsterKillCount, 1);
+  EXPECT_FALSE(wolf.suid.empty()) << "the floor's capsule id for the drop list";
+  Pump([] { return false; }, 2);
+  UIPictorialItem* cell = book->GetUICollectionPanel()->GetCollectionItemBy(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_FALSE(cell->IsGrey()) << "killed once";
+  EXPECT_TRUE(cell->ImageRedDot->activeSelf()) << "its first rank is reached";
+
+  cell->OnClick();
+  ASSERT_TRUE(Pump([&] { return tab.FieldMonsters()[0].lastRewardRank == 1; }, 600)) << "the claim was not drawn";
+  EXPECT_EQ(servers_.field().Count("cs_collection_book_action_req"), 1u);
+  Pump([] { return false; }, 2);
+  EXPECT_FALSE(book->GetUICollectionPanel()->GetCollectionItemBy(0)->ImageRedDot->activeSelf());
+}
+
+TEST_F(PictorialBookRoadTest, TheServantTabShowsAServantOwnedAndATapAsksForItsDetails) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+
+  UIPictorialBookPanel* book = OpenTheBook(2);
+  ASSERT_NE(book, nullptr) << "the categories never showed";
+  UIPictorialItemSlot& servants = *book->_uiPictorialSelectPanel->uiPictorialItemSlotList[2];
+  EXPECT_TRUE(servants.IsNotiOn()) << "the owned servants' first ranks wait";
+
+  servants.OnClick();
+  const ControlServant& tab = *book->Servant();
+  ASSERT_TRUE(Pump([&] { return tab.Servants().size() == 3 && book->GetUICollectionPanel()->Count(2) == 3; }, 600))
+      << "the servants never showed";
+  EXPECT_EQ(book->GetUITabPanel()->GetSelectedTab(), "guardian");
+  EXPECT_EQ(tab.Group(), 501);
+  const PictorialMonsterData& fox = tab.Servants()[0];
+  EXPECT_EQ(fox.actorKey, 40001);
+  EXPECT_EQ(fox.rank, 1) << "owned at rank 1";
+  Pump([] { return false; }, 2);
+  UIPictorialItem* cell = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->ImageRedDot->activeSelf());
+
+  // The page opens once the servant's details are in: the details are asked
+  // for first. (The sample bundle carries no popup window template, so the
+  // page itself is shown by the book's own tests.)
+  cell->OnClick();
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_get_summoned_monster_stats_req") >= 1; }, 600))
+      << "the servant's details were not asked for";
+  Pump([] { return false; }, 10);
+}
+
+TEST_F(PictorialBookRoadTest, TheBookSkillTabListsTheSkillsAndAnUpgradeRaisesOne) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  UIPictorialBookPanel* book = OpenTheBook(2);
+  ASSERT_NE(book, nullptr) << "the categories never showed";
+  book->_uiPictorialSelectPanel->uiPictorialItemSlotList[2]->OnClick();
+  UIPictorialTab* strip = book->GetUITabPanel();
+  ASSERT_EQ(strip->TabList(), (std::vector<std::string>{"guardian", "pictorial_skill"}));
+  ASSERT_TRUE(Pump([&] { return strip->Cell(1) != nullptr; }, 60));
+  strip->Cell(1)->OnClick();
+  UIPictorialSkillListPanel* skills = book->GetSkillPanel();
+  ASSERT_TRUE(Pump([&] { return skills->IsShow() && skills->IsListMade() && servers_.field().Count("cs_skill_list_req") > 0; }, 600));
+  Pump([] { return false; }, 10);
+  EXPECT_EQ(skills->SkillKeys(), (std::vector<int>{801}));
+  EXPECT_EQ(skills->AppliedLevel(801), 0);
+
+  // The book points the character holds (the sample world's character
+  // starts without any).
+  MirelPlayer::UpdateHaveCommonItems(115, 10);
+  skills->DoUpgrade(801, 0);
+  ASSERT_TRUE(Pump([&] { return skills->AppliedLevel(801) == 1; }, 600)) << "the upgrade never came back";
+  EXPECT_EQ(servers_.field().Count("cs_skill_change_req"), 1u);
+  MirelPlayer::UpdateHaveCommonItems(115, 0);
 }
 
 }  // namespace

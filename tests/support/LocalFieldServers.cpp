@@ -80,3 +80,7 @@ bool LocalFieldServers::BuildPatchSet(std::string* error) {
   patchSet.AddDataFile(base_ / "staging" / "gamedata.db");
   return patchSet.Build(base_ / "root", error).has_value();
 }
+
+std::optional<devfield::DevFieldScenario> LocalFieldServers::MainRoadScenario(std::string* error) {
+  return devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", error);
+}

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -35,6 +36,9 @@ class LocalFieldServers {
   AppOptions ClientOptions(const std::string& developer, engine::LogLevel logLevel) const;
 
   const std::filesystem::path& base() const { return base_; }
+  // The main road's scenario as the field starts with it, for a test to
+  // change and set (none, with the reason, when it does not read).
+  static std::optional<devfield::DevFieldScenario> MainRoadScenario(std::string* error);
   devfield::DevFieldServer& field() { return field_; }
   const devfield::DevFieldServer& field() const { return field_; }
   devgateway::DevGateway& gateway() { return gw_; }

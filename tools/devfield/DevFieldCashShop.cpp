@@ -146,6 +146,13 @@ void DevFieldCashShop::OnProductList(DevFieldCall& call) {
       const int left = std::max(0, p.limit - Bought(part, p.uid));
       limit.set_status(left > 0 ? kBuyableCount : kSoldOut);
       limit.set_status_count(left);
+      // The limit's line for the labels that show it: what is left of it.
+      KVNF::TextItem& line = *limit.add_status_info();
+      line.set_id(kShopExtraInfo);
+      line.set_string_id(kLimitTextId);
+      line.set_value(kLimitText);
+      line.add_string_args(std::to_string(left));
+      line.add_string_args(std::to_string(p.limit));
     }
   }
   call.Answer(res);

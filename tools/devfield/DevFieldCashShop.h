@@ -61,6 +61,11 @@ class DevFieldCashShop {
   static constexpr int kAccountLimit = 5;
   static constexpr int kBadRequest = 8;
   static constexpr int kMaxCount = 100;
+  // The text line of a limited product: the shop's extra-information line
+  // "cash_limit_left" with what is left and the limit.
+  static constexpr int kShopExtraInfo = 22;
+  static constexpr int kLimitTextId = 1;
+  static constexpr const char* kLimitText = "cash_limit_left";
   static constexpr int kDailyFree = 7;
   // Product status: buyable, buyable up to a count, none left.
   static constexpr int kBuyable = 0;

@@ -21,7 +21,8 @@ constexpr int kGold = 101, kPotion = 5001;
 // The main road's products: a limited potion pack for gold, a store-priced
 // box, and on page 2 a fang bundle for gold and a daily free gift.
 constexpr int kPack = 1001, kStoreBox = 1002, kDaily = 1003, kGift = 1004;
-// On page 3 an attendance of three days for gold.
+// On page 3 an attendance of three days for gold; on page 4 the weekend
+// bundle, two per account.
 constexpr int kAttendance = 1005;
 
 class DevFieldCashShopTest : public ::testing::Test {
@@ -94,7 +95,7 @@ TEST_F(DevFieldCashShopTest, ThePagesAndTheirProductsComeFromTheScenario) {
   player->Send(req);
   auto pages = player->Next<KVNF::sc_common_shop_page_info_list_res>();
   ASSERT_TRUE(pages);
-  ASSERT_EQ(pages->pages_size(), 3);
+  ASSERT_EQ(pages->pages_size(), 4);
   EXPECT_EQ(pages->pages(0).shop_page(), 1);
   EXPECT_EQ(pages->pages(0).product_count(), 2);
   EXPECT_EQ(pages->pages(1).shop_page(), 2);
@@ -105,6 +106,13 @@ TEST_F(DevFieldCashShopTest, ThePagesAndTheirProductsComeFromTheScenario) {
   EXPECT_EQ(list.products(0).uid(), kPack);
   EXPECT_EQ(list.products(0).limit_info().status(), DevFieldCashShop::kBuyableCount);
   EXPECT_EQ(list.products(0).limit_info().status_count(), 2);
+  // The limit's text line tells what is left of it.
+  ASSERT_EQ(list.products(0).limit_info().status_info_size(), 1);
+  const KVNF::TextItem& line = list.products(0).limit_info().status_info(0);
+  EXPECT_EQ(line.id(), DevFieldCashShop::kShopExtraInfo);
+  EXPECT_EQ(line.value(), DevFieldCashShop::kLimitText);
+  EXPECT_EQ(std::vector<std::string>(line.string_args().begin(), line.string_args().end()),
+            (std::vector<std::string>{"2", "2"}));
   ASSERT_EQ(list.products(0).reward_items_size(), 1);
   EXPECT_EQ(list.products(0).reward_items(0).item().key(), kPotion);
   EXPECT_EQ(list.products(1).limit_info().status(), DevFieldCashShop::kBuyable);

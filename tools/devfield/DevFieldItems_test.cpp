@@ -176,9 +176,9 @@ TEST_F(DevFieldItemsTest, TheRelayStartListsTheStartItemsPerSubscription) {
   EXPECT_EQ(ByKey(bag->item(), kBox)->item().count(), 2);
   EXPECT_FALSE(ByKey(bag->item(), kBlade)->equipped());
   ASSERT_TRUE(Result(res, kUser));
-  ASSERT_EQ(Result(res, kUser)->item_size(), 1);
-  EXPECT_EQ(Result(res, kUser)->item(0).item().key(), kGold);
-  EXPECT_EQ(Result(res, kUser)->item(0).item().count(), 500);
+  ASSERT_EQ(Result(res, kUser)->item_size(), 2) << "the gold and the guard stamp's points";
+  ASSERT_TRUE(ByKey(Result(res, kUser)->item(), kGold));
+  EXPECT_EQ(ByKey(Result(res, kUser)->item(), kGold)->item().count(), 500);
   ASSERT_TRUE(Result(res, kCommon));
   ASSERT_EQ(Result(res, kCommon)->item_size(), 1) << "the bag's potions, by their filter";
   EXPECT_EQ(Result(res, kCommon)->item(0).item().key(), kPotion);
@@ -325,8 +325,8 @@ TEST_F(DevFieldItemsTest, TheKillsLootArrivesAsAPushedChange) {
   EXPECT_EQ(shown->pc(0).command().target_id(), kWolf);
   EXPECT_EQ(shown->pc(0).command().item_update_list_size(), 2);
   const auto gold = Listed(*tester, 1);
-  ASSERT_EQ(gold.item_size(), 1);
-  EXPECT_EQ(gold.item(0).item().count(), 540) << "the gold goes onto the account's";
+  ASSERT_TRUE(ByKey(gold.item(), kGold));
+  EXPECT_EQ(ByKey(gold.item(), kGold)->item().count(), 540) << "the gold goes onto the account's";
 }
 
 // Moves to the storage and back, taking apart and opening boxes.

@@ -9,6 +9,7 @@
 #include "net/connector/records/collection_book.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldPictorialServants.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/DevFieldWorld.h"
@@ -21,6 +22,7 @@ using Json = nlohmann::json;
 using Book = DevFieldPictorialBook::Book;
 using Slot = DevFieldPictorialBook::Slot;
 using Monster = DevFieldPictorialBook::Monster;
+using Servants = DevFieldPictorialServants;
 
 constexpr const char* kTag = "devfield";
 constexpr int kContextNoticesOnly = 7;
@@ -60,8 +62,13 @@ Points MonsterPoints(const Json& part, const Monster& m) {
   return {Rewarded(part, m) * m.points, static_cast<int>(m.ranks.size()) * m.points};
 }
 
-std::map<int, Points> PointsByFilter(const Book& book, const Json& part) {
+std::map<int, Points> PointsByFilter(const DevFieldCall& call, const Book& book, const Json& part) {
   std::map<int, Points> out;
+  for (const Servants::Entry& e : book.servants) {
+    const Servants::Points p = Servants::PointsOf(call, part, e);
+    out[e.filter].current += p.current;
+    out[e.filter].total += p.total;
+  }
   for (const Slot& s : book.slots) {
     const Points p = SlotPoints(part, s);
     out[s.filter].current += p.current;
@@ -84,7 +91,7 @@ bool Fits(const DevFieldCall& call, const Json& part, const Slot& s) {
 // The level, the points per category and the notices, on any answer.
 template <class Res>
 void FillBook(const DevFieldCall& call, const Book& book, const Json& part, Res& res) {
-  const std::map<int, Points> points = PointsByFilter(book, part);
+  const std::map<int, Points> points = PointsByFilter(call, book, part);
   std::set<int> towers;
   std::set<int> groups;
   for (const Monster& m : book.monsters) {
@@ -92,6 +99,9 @@ void FillBook(const DevFieldCall& call, const Book& book, const Json& part, Res&
   }
   for (const Slot& s : book.slots) {
     if (Fits(call, part, s)) groups.insert(s.group);
+  }
+  for (const Servants::Entry& e : book.servants) {
+    if (Servants::Claimable(call, part, e)) groups.insert(e.group);
   }
   for (const auto& [category, indexes] : {std::pair{1, towers}, std::pair{2, groups}}) {
     for (int index : indexes) {
@@ -169,6 +179,12 @@ void AnswerFloor(const Book& book, const Json& part, int tower, int floor,
 
 void AnswerGroup(const DevFieldCall& call, const Book& book, const Json& part, int group, int slotnum,
                  KVNF::sc_collection_book_list_res& res) {
+  Servants::Points servants;
+  if (Servants::AnswerGroup(call, part, book.servants, group, *res.mutable_collections(), servants)) {
+    res.set_sub_current_pp(servants.current);
+    res.set_sub_total_pp(servants.total);
+    return;
+  }
   Points sub;
   for (const Slot& s : book.slots) {
     if (s.group != group) continue;
@@ -186,6 +202,20 @@ const Monster* FindMonster(const Book& book, int tower, int floor, int actor) {
     if (m.tower == tower && m.floor == floor && m.actor == actor) return &m;
   }
   return nullptr;
+}
+
+const Servants::Entry* FindServant(const Book& book, int group, int actor) {
+  for (const Servants::Entry& e : book.servants) {
+    if (e.group == group && e.actor == actor) return &e;
+  }
+  return nullptr;
+}
+
+bool IsServantGroup(const Book& book, int group) {
+  for (const Servants::Entry& e : book.servants) {
+    if (e.group == group) return true;
+  }
+  return false;
 }
 
 const Slot* FindSlot(const Book& book, int group, int slot) {
@@ -228,6 +258,7 @@ DevFieldPictorialBook::Book DevFieldPictorialBook::Parse(const Json& book) {
     }
     out.monsters.push_back(std::move(m));
   }
+  out.servants = DevFieldPictorialServants::Parse(book);
   return out;
 }
 
@@ -240,13 +271,13 @@ void DevFieldPictorialBook::Register(DevFieldRegistry& registry) {
 
 bool DevFieldPictorialBook::CheckState(const Json& part, std::string* why) {
   bool ok = part.is_object();
-  for (const char* map : {"items", "kills", "rewarded"}) {
+  for (const char* map : {"items", "kills", "rewarded", "servants", "skills"}) {
     if (!ok || !part.contains(map)) continue;
     const Json& values = part.at(map);
     ok = values.is_object() &&
          std::all_of(values.begin(), values.end(), [](const Json& v) { return v.is_number_integer() && v >= 0; });
   }
-  if (!ok && why) *why = "the pictorial book part is not maps of registered items, kills and claimed ranks";
+  if (!ok && why) *why = "the pictorial book part is not maps of registered items, kills and claimed ranks of monsters and servants";
   return ok;
 }
 
@@ -296,9 +327,10 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
     call.World().MarkChanged();
     call.Answer(res);
   };
+  // Claims every rank above the last claimed up to `rank`.
   const auto claim = [&](const Monster& m, int rank) {
+    gained += m.points * (rank - Rewarded(part, m));
     part["rewarded"][MonsterId(m)] = rank;
-    gained += m.points;
     KVNF::CollectionChangeList& changes = *res.mutable_collecion_change_list();
     FillMonster(part, m, m.towerMonster ? *changes.add_update_tower_monsters() : *changes.add_update_field_monsters());
     engine::Log::Info(kTag, "claimed rank {} of monster {} on tower {} floor {}", rank, m.actor, m.tower, m.floor);
@@ -306,8 +338,7 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
   if (req.ttowerkey() > 0 && req.action() == 2) {
     for (const Monster& m : book.monsters) {
       if (m.tower != req.ttowerkey() || m.floor != req.floor()) continue;
-      const int reached = CurrentRank(part, m);
-      for (int rank = Rewarded(part, m) + 1; rank <= reached; ++rank) claim(m, rank);
+      if (Claimable(part, m)) claim(m, CurrentRank(part, m));
     }
     if (gained == 0) return refuse(kNotFit);
     return answer();
@@ -316,8 +347,28 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
     const Monster* m = FindMonster(book, req.ttowerkey(), req.floor(), req.mon_key());
     if (!m) return refuse(kUnknown);
     if (req.rank_value() <= Rewarded(part, *m)) return refuse(kRegistered);
-    if (req.rank_value() != Rewarded(part, *m) + 1 || req.rank_value() > CurrentRank(part, *m)) return refuse(kNotFit);
+    // A claim takes every rank reached up to the one named.
+    if (req.rank_value() > CurrentRank(part, *m)) return refuse(kNotFit);
     claim(*m, req.rank_value());
+    return answer();
+  }
+  if (IsServantGroup(book, req.group_key())) {
+    KVNF::CollectionChangeList& changes = *res.mutable_collecion_change_list();
+    if (req.action() == 2) {
+      for (const Servants::Entry& e : book.servants) {
+        if (e.group == req.group_key() && Servants::Claimable(call, part, e)) {
+          gained += Servants::Claim(call, part, e, Servants::Rank(call, e.actor), changes);
+        }
+      }
+      if (gained == 0) return refuse(kNotFit);
+      return answer();
+    }
+    const Servants::Entry* e = FindServant(book, req.group_key(), req.mon_key());
+    if (!e || req.rank_value() < 1) return refuse(kUnknown);
+    if (req.rank_value() <= Servants::Rewarded(part, *e)) return refuse(kRegistered);
+    if (req.rank_value() > Servants::Rank(call, e->actor)) return refuse(kNotFit);
+    gained = Servants::Claim(call, part, *e, req.rank_value(), changes);
+    engine::Log::Info(kTag, "claimed rank {} of servant {} in book group {}", req.rank_value(), e->actor, e->group);
     return answer();
   }
   const Slot* s = FindSlot(book, req.group_key(), req.slot_num());

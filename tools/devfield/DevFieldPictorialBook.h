@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/devfield/DevFieldPictorialServants.h"
+
 namespace devfield {
 
 class DevFieldCall;
@@ -36,8 +38,9 @@ class DevFieldRegistry;
 // register-all action claims every reached rank of the floor. Refused,
 // changing nothing: an unknown group, slot, tower floor or monster
 // (kUnknown), a slot or rank already registered (kRegistered), an item not
-// held unused and unlocked or of another key, a rank not reached or not the
-// next one (kNotFit).
+// held unused and unlocked or of another key, a rank not reached
+// (kNotFit); a claim takes every rank up to the one it names. The servant pages are DevFieldPictorialServants';
+// a servant group's register-all claims every rank its servants reached.
 class DevFieldPictorialBook {
  public:
   static constexpr const char* kFeature = "pictorialBook";
@@ -71,6 +74,7 @@ class DevFieldPictorialBook {
     int expPerLevel = 20;
     std::vector<Slot> slots;
     std::vector<Monster> monsters;
+    std::vector<DevFieldPictorialServants::Entry> servants;
   };
 
   static void Register(DevFieldRegistry& registry);

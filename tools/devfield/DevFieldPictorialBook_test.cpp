@@ -8,6 +8,7 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/collection_book.pb.h"
+#include "net/connector/records/skill.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
@@ -155,6 +156,87 @@ TEST_F(DevFieldPictorialBookTest, RegisteringAnItemTakesItFromTheBagAndSetsItsRa
   EXPECT_TRUE(Held(kBlade).empty());
   EXPECT_EQ(Act(req).result(), DevFieldPictorialBook::kRegistered);
   EXPECT_EQ(Points(List(0, 0, 0, kGroup), 2), 5);
+}
+
+TEST_F(DevFieldPictorialBookTest, TheServantsOwnedStandAtTheirRankAndEachRankIsClaimedOnce) {
+  constexpr int kServants = 501, kFox = 40001, kOwl = 40002, kStranger = 40003;
+  const KVNF::sc_collection_book_list_res page = List(0, 0, 0, kServants);
+  ASSERT_EQ(page.collections().regist_summonned_monsters_size(), 2);
+  EXPECT_EQ(page.collections().regist_summonned_monsters(0).key(), kFox);
+  EXPECT_EQ(page.collections().regist_summonned_monsters(0).current_rank(), 1);
+  EXPECT_EQ(page.collections().regist_summonned_monsters(0).last_reward_rank(), 0);
+  ASSERT_EQ(page.collections().notreg_summonned_monsters_size(), 1);
+  EXPECT_EQ(page.collections().notreg_summonned_monsters(0).key(), kStranger) << "not owned";
+  bool lit = false;
+  for (const KVNF::Notice& n : page.notices()) lit = lit || (n.category() == 2 && n.index() == kServants);
+  EXPECT_TRUE(lit) << "the owned servants' first ranks wait";
+
+  const auto claim = [&](int actor, int rank) {
+    KVNF::cs_collection_book_action_req req;
+    req.set_action(1);
+    req.set_group_key(kServants);
+    req.set_mon_key(actor);
+    req.set_rank_value(rank);
+    return Act(req);
+  };
+  const KVNF::sc_collection_book_action_res fox = claim(kFox, 1);
+  EXPECT_EQ(fox.result(), 0);
+  EXPECT_EQ(fox.pp_diff(), 1);
+  ASSERT_EQ(fox.collecion_change_list().update_summonned_monsters_size(), 1);
+  EXPECT_EQ(fox.collecion_change_list().update_summonned_monsters(0).last_reward_rank(), 1);
+  EXPECT_EQ(claim(kFox, 1).result(), DevFieldPictorialBook::kRegistered);
+  EXPECT_EQ(claim(kFox, 2).result(), DevFieldPictorialBook::kNotFit) << "rank 2 not reached";
+  EXPECT_EQ(claim(kStranger, 1).result(), DevFieldPictorialBook::kNotFit);
+
+  KVNF::cs_collection_book_action_req all;
+  all.set_action(2);
+  all.set_group_key(kServants);
+  const KVNF::sc_collection_book_action_res rest = Act(all);
+  EXPECT_EQ(rest.result(), 0);
+  ASSERT_EQ(rest.collecion_change_list().update_summonned_monsters_size(), 1);
+  EXPECT_EQ(rest.collecion_change_list().update_summonned_monsters(0).key(), kOwl);
+  EXPECT_EQ(Act(all).result(), DevFieldPictorialBook::kNotFit) << "nothing left to claim";
+  EXPECT_EQ(Points(List(7, 0, 0, 0), 3), 2);
+}
+
+TEST_F(DevFieldPictorialBookTest, BookSkillsRiseALevelAtATimeAndAResetGivesTheirPointsBack) {
+  const auto list = [&] {
+    KVNF::cs_skill_list_req req;
+    req.set_content_type(5);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_skill_list_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_skill_list_res{});
+  };
+  const auto change = [&](int action, int key, int value, bool commit, bool pictorial) {
+    KVNF::cs_skill_change_req req;
+    req.set_action(action);
+    req.set_key(key);
+    req.set_value(value);
+    req.set_bcommit(commit);
+    req.set_pictorial(pictorial);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_skill_change_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_skill_change_res{});
+  };
+  EXPECT_EQ(list().pictorial_size(), 0);
+  EXPECT_EQ(change(1, 801, 2, false, false).result(), 1) << "not the next level";
+  const KVNF::sc_skill_change_res up = change(1, 801, 1, false, false);
+  EXPECT_EQ(up.result(), 0);
+  EXPECT_TRUE(up.pictorial());
+  ASSERT_EQ(up.add_list_size(), 1);
+  EXPECT_EQ(up.add_list(0).level(), 1);
+  EXPECT_EQ(change(1, 801, 2, false, false).update_list(0).level(), 2);
+  EXPECT_EQ(change(1, 801, 3, false, false).result(), 1) << "above the highest level";
+  ASSERT_EQ(list().pictorial_size(), 1);
+  const KVNF::sc_skill_change_res preview = change(5, 0, 0, false, true);
+  ASSERT_EQ(preview.items_size(), 1);
+  EXPECT_EQ(preview.items(0).item().count(), 6);
+  EXPECT_EQ(list().pictorial(0).level(), 2) << "a preview changes nothing";
+  const KVNF::sc_skill_change_res reset = change(5, 0, 0, true, true);
+  EXPECT_EQ(reset.del_list_size(), 1);
+  EXPECT_EQ(list().pictorial_size(), 0);
 }
 
 }  // namespace

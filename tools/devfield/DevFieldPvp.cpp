@@ -22,20 +22,6 @@ struct Entry {
   int point;
 };
 
-DevFieldSession* SessionOf(DevFieldWorld& world, std::int64_t character) {
-  for (DevFieldSession* session : world.Sessions()) {
-    if (session->characterId == character) return session;
-  }
-  return nullptr;
-}
-
-std::string NameOf(const DevFieldWorld& world, std::int64_t character) {
-  for (const DevFieldScenario::Character& pc : world.Scenario().characters) {
-    if (pc.id == character) return pc.name;
-  }
-  return std::to_string(character);
-}
-
 // Every character with a standing, highest points first.
 std::vector<Entry> Ranking(DevFieldWorld& world) {
   std::vector<Entry> list;
@@ -51,7 +37,7 @@ std::vector<Entry> Ranking(DevFieldWorld& world) {
 KVNF::RankingInfo InfoOf(DevFieldWorld& world, const Entry& entry, std::int64_t rank, int grade, int streak) {
   KVNF::RankingInfo info;
   info.set_rank(rank);
-  info.set_name(NameOf(world, entry.id));
+  info.set_name(world.CharacterName(entry.id));
   info.set_score(entry.point);
   KVNF::RankExtraInfo_User& user = *info.mutable_user_info();
   user.set_aid(entry.id);
@@ -184,7 +170,7 @@ void DevFieldPvp::Search(DevFieldCall& call) {
   // The first other character still connected meets this one.
   for (auto it = queue.begin(); it != queue.end(); ++it) {
     const std::int64_t other = it->get<std::int64_t>();
-    if (other == self || !SessionOf(call.World(), other)) continue;
+    if (other == self || !call.World().SessionOfCharacter(other)) continue;
     queue.erase(std::remove(queue.begin(), queue.end(), other), queue.end());
     queue.erase(std::remove(queue.begin(), queue.end(), self), queue.end());
     StartMatch(call, other, self);
@@ -199,7 +185,7 @@ void DevFieldPvp::StartMatch(DevFieldCall& call, std::int64_t home, std::int64_t
   matches[std::to_string(away)] = {{"other", home}, {"finished", false}};
   engine::Log::Info(kTag, "{} meets {}", home, away);
   for (const auto& [mine, theirs] : {std::pair{home, away}, std::pair{away, home}}) {
-    const DevFieldSession* session = SessionOf(world, mine);
+    const DevFieldSession* session = world.SessionOfCharacter(mine);
     if (!session) continue;
     KVNF::PCControlPvp wait = Record(Standing(world, mine), kWait);
     wait.set_remain_sec(kCountdownMs / 1000);
@@ -252,7 +238,7 @@ void DevFieldPvp::Finish(DevFieldCall& call, std::int64_t winner, std::int64_t l
     standing["wins"] = standing.value("wins", 0) + (won ? 1 : 0);
     standing["streak"] = won ? standing.value("streak", 0) + 1 : 0;
     if (matches.contains(std::to_string(who))) matches[std::to_string(who)]["finished"] = true;
-    const DevFieldSession* session = SessionOf(world, who);
+    const DevFieldSession* session = world.SessionOfCharacter(who);
     if (!session) continue;
     KVNF::PCControlPvp end = Record(standing, kFinish);
     end.add_home_players(who);

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "net/connector/records/guild.pb.h"
 #include "net/connector/records/pvp_ranking.pb.h"
+#include "net/connector/records/shared_items.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldRegistry.h"
@@ -18,10 +20,24 @@ struct Entry {
   std::int64_t id;
   std::string name;
   long long score;
+  std::int64_t team;
 };
 
 // The content type of a rank key of this server.
 int ContentTypeOf(int rankKey) { return rankKey == 11001 ? 11 : 1; }
+
+bool IsGuildRanking(int rankKey) { return rankKey == 101 || rankKey == DevFieldRanking::kAllianceRankKey; }
+
+// The alliance team of the scenario character at that place.
+std::int64_t TeamAt(std::size_t index) { return index % 2 == 0 ? 1 : 2; }
+
+std::int64_t TeamOf(DevFieldWorld& world, std::int64_t character) {
+  const auto& characters = world.Scenario().characters;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (characters[i].id == character) return TeamAt(i);
+  }
+  return 0;
+}
 
 long long ScoreOf(DevFieldWorld& world, std::int64_t character, int rankKey, long long fallback) {
   DevFieldCharacter* state = world.State().Find(character);
@@ -38,7 +54,8 @@ std::vector<Entry> Ranking(DevFieldWorld& world, int rankKey) {
   const auto& characters = world.Scenario().characters;
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const long long fallback = 100LL * static_cast<long long>(characters.size() - i);
-    list.push_back({characters[i].id, characters[i].name, ScoreOf(world, characters[i].id, rankKey, fallback)});
+    list.push_back(
+        {characters[i].id, characters[i].name, ScoreOf(world, characters[i].id, rankKey, fallback), TeamAt(i)});
   }
   std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
   return list;
@@ -47,12 +64,13 @@ std::vector<Entry> Ranking(DevFieldWorld& world, int rankKey) {
 KVNF::RankingInfo InfoOf(const Entry& entry, int rankKey, std::int64_t rank) {
   KVNF::RankingInfo info;
   info.set_rank(rank);
-  info.set_name(rankKey == 101 ? entry.name + "'s guild" : entry.name);
+  info.set_name(IsGuildRanking(rankKey) ? entry.name + "'s guild" : entry.name);
   info.set_score(entry.score);
   info.set_gap_rank_type(1);
-  if (rankKey == 101) {
+  if (IsGuildRanking(rankKey)) {
     info.mutable_guild_info()->set_key(entry.id);
     info.mutable_guild_info()->set_dimension(1);
+    if (rankKey == DevFieldRanking::kAllianceRankKey) info.mutable_alliance_info()->set_group_id(entry.team);
   } else {
     KVNF::RankExtraInfo_User& user = *info.mutable_user_info();
     user.set_aid(entry.id);
@@ -63,6 +81,31 @@ KVNF::RankingInfo InfoOf(const Entry& entry, int rankKey, std::int64_t rank) {
   return info;
 }
 
+// The alliance ranking's teams: the asker's and each team's total.
+void AddAllianceTeams(KVNF::sc_rank_list_res& res, const std::vector<Entry>& ranking, std::int64_t myTeam) {
+  res.set_my_alliance_team(myTeam);
+  for (std::int64_t team : {1, 2}) {
+    long long total = 0;
+    for (const Entry& entry : ranking) total += entry.team == team ? entry.score : 0;
+    KVNF::RankingTeamTotal& teamTotal = *res.add_team_total();
+    teamTotal.set_team_id(team);
+    teamTotal.set_score(total);
+  }
+}
+
+// One place's reward: the buff for the first place, then the items.
+void FillReward(KVNF::RewardByRank& reward, int rank) {
+  reward.set_rank(rank);
+  reward.set_content_grade(1);
+  reward.add_rewardkeys(rank);
+  if (rank == 1) reward.add_skills()->add_bufflist(DevFieldRanking::kRewardBuff);
+  for (int key : DevFieldRanking::kRewardItems) {
+    KVNF::Item& item = *reward.add_itemlist()->mutable_item();
+    item.set_key(key);
+    item.set_count(4 - rank);
+  }
+}
+
 }  // namespace
 
 void DevFieldRanking::Register(DevFieldRegistry& registry) {
@@ -70,6 +113,7 @@ void DevFieldRanking::Register(DevFieldRegistry& registry) {
   registry.Add("cs_rank_list_req", OnRankList);
   registry.Add("cs_ranking_rewardinfo_req", OnRewardInfo);
   registry.Add("cs_rank_list_guildname_search_req", OnGuildNameSearch);
+  registry.Add("cs_alliance_info_req", OnAllianceInfo);
   registry.AddState(kFeature, [](const nlohmann::json& part, std::string* why) {
     if (part.is_object() && (!part.contains("scores") || part.at("scores").is_object())) return true;
     if (why) *why = "\"ranking\" needs an object with an object \"scores\"";
@@ -117,6 +161,9 @@ void DevFieldRanking::OnRankList(DevFieldCall& call) {
       if (rank >= req.startrank() && rank <= req.endrank()) *page.add_range_info() = info;
       if (ranking[i].id == call.Session().characterId) *res.mutable_single_result()->mutable_single_info() = info;
     }
+    if (req.rankkey() == kAllianceRankKey) {
+      AddAllianceTeams(res, ranking, TeamOf(call.World(), call.Session().characterId));
+    }
   }
   call.Answer(res);
 }
@@ -129,12 +176,7 @@ void DevFieldRanking::OnRewardInfo(DevFieldCall& call) {
   KVNF::RankingRewardInfo& rewards = *res.mutable_rewardinfo();
   rewards.set_ranktype(req.contentype());
   rewards.set_season(req.season());
-  for (int rank = 1; rank <= 3; ++rank) {
-    KVNF::RewardByRank& reward = *rewards.add_rankreward();
-    reward.set_rank(rank);
-    reward.set_content_grade(1);
-    reward.add_rewardkeys(rank);
-  }
+  for (int rank = 1; rank <= 3; ++rank) FillReward(*rewards.add_rankreward(), rank);
   call.Answer(res);
 }
 
@@ -152,6 +194,13 @@ void DevFieldRanking::OnGuildNameSearch(DevFieldCall& call) {
     if (info.name().find(req.search_name()) != std::string::npos) *found.add_range_info() = info;
   }
   res.set_result(found.range_info_size() > 0 ? 0 : 1);
+  call.Answer(res);
+}
+
+void DevFieldRanking::OnAllianceInfo(DevFieldCall& call) {
+  KVNF::sc_alliance_info_res res;
+  res.set_result(0);
+  res.set_my_group_id(TeamOf(call.World(), call.Session().characterId));
   call.Answer(res);
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "net/connector/records/guild.pb.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldRanking.h"
@@ -41,7 +42,7 @@ TEST_F(DevFieldRankingTest, TheSystemListNamesTheArenaAndTheSeasonRankings) {
   dev->Send(KVNF::cs_ranking_system_list_req{});
   const auto res = dev->Next<KVNF::sc_ranking_system_list_res>();
   ASSERT_TRUE(res);
-  ASSERT_EQ(res->list_size(), 4);
+  ASSERT_EQ(res->list_size(), 5);
   EXPECT_EQ(res->list(0).key(), devfield::DevFieldPvp::kRankKey);
   EXPECT_EQ(res->list(1).key(), 100);
   EXPECT_EQ(res->list(3).content_type(), 11);
@@ -75,7 +76,9 @@ TEST_F(DevFieldRankingTest, RewardsAndGuildSearchAnswerFromTheSameLists) {
   dev->Send(reward);
   const auto rewards = dev->Next<KVNF::sc_ranking_rewardinfo_res>();
   ASSERT_TRUE(rewards);
-  EXPECT_EQ(rewards->rewardinfo().rankreward_size(), 3);
+  ASSERT_EQ(rewards->rewardinfo().rankreward_size(), 3);
+  EXPECT_EQ(rewards->rewardinfo().rankreward(0).skills(0).bufflist(0), devfield::DevFieldRanking::kRewardBuff);
+  EXPECT_EQ(rewards->rewardinfo().rankreward(2).itemlist_size(), 2);
 
   KVNF::cs_rank_list_guildname_search_req search;
   search.set_rankkey(101);
@@ -90,6 +93,27 @@ TEST_F(DevFieldRankingTest, RewardsAndGuildSearchAnswerFromTheSameLists) {
   ASSERT_TRUE(found);
   EXPECT_EQ(found->result(), 0);
   EXPECT_GE(found->range_result().range_info_size(), 1);
+}
+
+TEST_F(DevFieldRankingTest, TheAllianceRankingSetsTheGuildsInTwoTeamsWithTheAskersTeamAndTotals) {
+  const KVNF::sc_rank_list_res page = Page(devfield::DevFieldRanking::kAllianceRankKey, 0, 29);
+  ASSERT_GE(page.range_result().range_info_size(), 1);
+  ASSERT_EQ(page.team_total_size(), 2);
+  long long total = 0;
+  for (const auto& info : page.range_result().range_info()) {
+    EXPECT_TRUE(info.has_guild_info());
+    EXPECT_TRUE(info.alliance_info().group_id() == 1 || info.alliance_info().group_id() == 2);
+    total += info.score();
+  }
+  EXPECT_EQ(page.team_total(0).score() + page.team_total(1).score(), total);
+  ASSERT_TRUE(page.single_result().has_single_info());
+  EXPECT_EQ(page.my_alliance_team(), page.single_result().single_info().alliance_info().group_id());
+
+  dev->Send(KVNF::cs_alliance_info_req{});
+  const auto groups = dev->Next<KVNF::sc_alliance_info_res>();
+  ASSERT_TRUE(groups);
+  EXPECT_EQ(groups->result(), 0);
+  EXPECT_EQ(groups->my_group_id(), page.my_alliance_team());
 }
 
 }  // namespace

@@ -92,6 +92,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.constellations = root.at("constellations");
       if (!s.constellations.is_object()) throw std::runtime_error("\"constellations\" is not an object");
     }
+    if (root.contains("stamps")) {
+      s.stamps = root.at("stamps");
+      if (!s.stamps.is_object()) throw std::runtime_error("\"stamps\" is not an object");
+    }
     if (root.contains("pictorialBook")) {
       s.pictorialBook = root.at("pictorialBook");
       if (!s.pictorialBook.is_object()) throw std::runtime_error("\"pictorialBook\" is not an object");
@@ -119,6 +123,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     if (root.contains("privateLand")) {
       s.privateLand = root.at("privateLand");
       if (!s.privateLand.is_object()) throw std::runtime_error("\"privateLand\" is not an object");
+    }
+    if (root.contains("alliance")) {
+      s.alliance = root.at("alliance");
+      if (!s.alliance.is_object()) throw std::runtime_error("\"alliance\" is not an object");
     }
     if (root.contains("progression")) {
       s.progression = root.at("progression");

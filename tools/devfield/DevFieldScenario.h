@@ -137,6 +137,8 @@ class DevFieldScenario {
   nlohmann::json collections = nlohmann::json::object();
   // The constellations with their talents and slots (see DevFieldConstellation).
   nlohmann::json constellations = nlohmann::json::object();
+  // The stamp types with their special skills and foods (see DevFieldStamp).
+  nlohmann::json stamps = nlohmann::json::object();
   // The pictorial book's item groups and monsters (see DevFieldPictorialBook).
   nlohmann::json pictorialBook = nlohmann::json::object();
   // The instant dungeon groups (see DevFieldDungeon).
@@ -146,6 +148,8 @@ class DevFieldScenario {
   // The locked contents, what unlocks them and the offline reward (see
   // DevFieldTutorialRewards).
   nlohmann::json progression = nlohmann::json::object();
+  // The alliance battle's windows, points and rewards (see DevFieldAlliance).
+  nlohmann::json alliance = nlohmann::json::object();
 };
 
 }  // namespace devfield

@@ -16,6 +16,7 @@
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldConstellation.h"
+#include "tools/devfield/DevFieldStamp.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldCrafting.h"
@@ -31,6 +32,8 @@
 #include "tools/devfield/DevFieldBossChallenge.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldInstantRun.h"
+#include "tools/devfield/DevFieldAlliance.h"
+#include "tools/devfield/DevFieldMaze.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldRanking.h"
 #include "tools/devfield/DevFieldGuild.h"
@@ -69,6 +72,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPostBox::Register,
     DevFieldParty::Register,
     DevFieldDungeon::Register,
+    DevFieldMaze::Register,
     DevFieldBossChallenge::Register,
     DevFieldGuild::Register,
     DevFieldTutorial::Register,
@@ -79,9 +83,11 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldCashShop::Register,
     DevFieldCollection::Register,
     DevFieldConstellation::Register,
+    DevFieldStamp::Register,
     DevFieldPictorialBook::Register,
     DevFieldAdverts::Register,
     DevFieldPvp::Register,
+    DevFieldAlliance::Register,
     DevFieldRanking::Register,
     DevFieldPrivateLand::Register,
     DevFieldInstantRun::Register,

@@ -80,6 +80,18 @@ const DevFieldSession* DevFieldWorld::FindSession(int id) const {
   return it == sessions_.end() ? nullptr : &it->second;
 }
 
+DevFieldSession* DevFieldWorld::SessionOfCharacter(std::int64_t character) {
+  for (auto& [id, session] : sessions_) {
+    if (session.characterId == character) return &session;
+  }
+  return nullptr;
+}
+
+std::string DevFieldWorld::CharacterName(std::int64_t character) const {
+  const DevFieldScenario::Character* pc = Scenario().FindCharacter(character);
+  return pc ? pc->name : std::to_string(character);
+}
+
 std::vector<DevFieldSession*> DevFieldWorld::Sessions() {
   std::vector<DevFieldSession*> out;
   for (auto& [id, s] : sessions_) out.push_back(&s);

@@ -70,6 +70,10 @@ class DevFieldWorld {
   DevFieldSession& Session(int id);
   DevFieldSession* FindSession(int id);
   const DevFieldSession* FindSession(int id) const;
+  // The session whose selected character this is; none while it is not connected.
+  DevFieldSession* SessionOfCharacter(std::int64_t character);
+  // The scenario's name of a character, else its id.
+  std::string CharacterName(std::int64_t character) const;
   std::vector<DevFieldSession*> Sessions();
   // The link ended: its character leaves the field; the session is forgotten.
   void EndSession(int id);

@@ -5,7 +5,9 @@
 #include "net/connector/records/skill.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldConstellation.h"
+#include "tools/devfield/DevFieldPictorialSkills.h"
 #include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldStamp.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
@@ -58,6 +60,16 @@ void DevSkillBook::OnList(DevFieldCall& call) {
     call.Answer(res);
     return;
   }
+  if (req.content_type() == DevFieldStamp::kContentType) {
+    DevFieldStamp(call.Scenario().stamps, &call.Part(DevFieldStamp::kFeature)).FillList(req.stamp_key(), res);
+    call.Answer(res);
+    return;
+  }
+  if (req.content_type() == DevFieldPictorialSkills::kContentType) {
+    DevFieldPictorialSkills::FillList(call, res);
+    call.Answer(res);
+    return;
+  }
   DevSkillBook book(&call.Scenario(), &call.Part(kFeature));
   book.FillList(res);
   call.Answer(res);
@@ -69,6 +81,18 @@ void DevSkillBook::OnChange(DevFieldCall& call) {
   if (constellation.Owns(req)) {
     KVNF::sc_skill_change_res res;
     constellation.Change(req, res);
+    call.Answer(res);
+    return;
+  }
+  if (DevFieldStamp::Owns(req)) {
+    KVNF::sc_skill_change_res res;
+    DevFieldStamp(call.Scenario().stamps, &call.Part(DevFieldStamp::kFeature)).Change(call, req, res);
+    call.Answer(res);
+    return;
+  }
+  if (DevFieldPictorialSkills::Owns(call, req)) {
+    KVNF::sc_skill_change_res res;
+    DevFieldPictorialSkills::Change(call, req, res);
     call.Answer(res);
     return;
   }

@@ -10,6 +10,7 @@
 #include "ui/framework/Manager.h"
 #include "ui/framework/UITypeInformation.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
+#include "ui/hud/menu/AllianceWarInfomation.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/MirelSleepMode.h"
 #include "ui/hud/menu/SpeechBubble.h"
@@ -394,6 +395,12 @@ void MirelHud::CloseBottomMessage() { menu_->CloseBottomMessage(); }
 
 void MirelHud::OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) {
   menu_->OpenTowerOfOrdealMessage(info);
+}
+
+void MirelHud::OpenAllianceWarInfomation(const std::vector<std::string>& leftUserNames,
+                                         const std::vector<std::string>& rightUserNames, bool isMyTeamRed) {
+  if (auto node = Shortcut::Message::AllianceWarInfomation::Get())
+    node->SetData(leftUserNames, rightUserNames, isMyTeamRed).Open().Execute();
 }
 
 void MirelHud::QuestProgressMessageAdd(const std::string& messageKey, int type) {

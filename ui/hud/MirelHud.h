@@ -141,6 +141,8 @@ class MirelHud final : public HudFace {
   void OpenBottomMessage(bool underWorldmap) override;
   void CloseBottomMessage() override;
   void OpenTowerOfOrdealMessage(const KVNF::PCControlAllianceInfo& info) override;
+  void OpenAllianceWarInfomation(const std::vector<std::string>& leftUserNames,
+                                 const std::vector<std::string>& rightUserNames, bool isMyTeamRed) override;
   void QuestProgressMessageAdd(const std::string& messageKey, int type) override;
 
   // ---- the party member list ----

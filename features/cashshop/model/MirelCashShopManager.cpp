@@ -7,10 +7,15 @@
 #include "data/rows/GameCashShopData.h"
 #include "data/rows/GameItemData.h"
 #include "data/strings/GameStringData.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "services/AssetsFace.h"
 #include "core/MirelHelper.h"
 #include "features/cashshop/ads/GoogleRewardAdsService.h"
 #include "features/cashshop/model/CashShopResultCode.h"
+#include "features/cashshop/model/SourceText.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ChatFace.h"
 #include "services/HudFace.h"
@@ -317,6 +322,7 @@ void MirelCashShopManager::On_sc_common_shop_product_list_res(AGENTTYPE /*agent*
   const std::int64_t now = MirelUtil::UnixTimeNow();
   std::vector<int> noticed, quiet;
   for (const KVNF::Client_Common_Shop_Product& product : msg.products()) {
+    PushProductTexts(product);
     const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(product.uid());
     if (!row) continue;
     CashShopItem item = MakeItem(product, now);
@@ -727,4 +733,34 @@ void MirelCashShopManager::On_sc_ad_info_res(AGENTTYPE /*agent*/, std::int64_t /
   std::function<void(const KVNF::sc_ad_info_res&)> callback = std::move(_OnReceivedAdInfo);
   _OnReceivedAdInfo = nullptr;
   if (callback) callback(msg);
+}
+
+bool MirelCashShopManager::LoadCashItemProductIcon(const std::string& path, engine::Image* target,
+                                                   engine::SceneObject** created, engine::Transform* parent) {
+  if (created) *created = nullptr;
+  std::string lower = path;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (path.empty() || lower == "null" || !target) return false;
+  if (path.find(AssetsFace::TemplateExtension) != std::string::npos) {
+    const auto* icon = dynamic_cast<const engine::Template*>(AssetsFace::Get().LoadAsset(path));
+    engine::SceneObject* object = icon ? icon->Instantiate(parent ? parent : target->transform()) : nullptr;
+    if (!object) return false;
+    if (created) *created = object;
+    // The image's own drawing gives way to the icon it holds.
+    target->SetEnabled(false);
+    return true;
+  }
+  engine::Sprite* sprite = AssetsFace::Get().LoadSprite(path + ".png");
+  if (!sprite) return false;
+  if (engine::Sprite* old = target->sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);
+  target->SetSprite(sprite);
+  target->SetEnabled(true);
+  return true;
+}
+
+void MirelCashShopManager::PushProductTexts(const KVNF::Client_Common_Shop_Product& product) {
+  if (!product.has_limit_info()) return;
+  const auto& info = product.limit_info().status_info();
+  const std::vector<KVNF::TextItem> lines(info.begin(), info.end());
+  Data::Text::SourceText::Get().SetOrAdd(Data::Text::SourceText::ProductKey(product.uid()), &lines).Update();
 }

@@ -14,6 +14,12 @@
 #include "net/session/MirelNetworkTarget.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
+namespace engine {
+class Image;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
 class GameCashShopData;
 class GoogleRewardAdsService;
 
@@ -201,6 +207,13 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   // `rewardID` (none named: an empty list), or all at once.
   void SendReceiveConditionReward(bool isAllReceive, const std::vector<int>& uids, const std::vector<int>* rewardID,
                                   RewardCallback result);
+  // A product icon on the image: a template address is made under the
+  // parent (or the image) and the image's drawing switched off; any other address is
+  // a sprite (".png" appended) that replaces the image's own, releasing the
+  // old one. False for no address ("" or "null" in any case) or a failed
+  // load, the image then unchanged; `created` is the made object, if any.
+  static bool LoadCashItemProductIcon(const std::string& path, engine::Image* target, engine::SceneObject** created,
+                                      engine::Transform* parent);
   static bool CheckShowDirectionType(int type);
   static bool CheckShowSummonDirectionType(int type);
   // The store purchase of a store-priced product: the store sells, the
@@ -275,6 +288,9 @@ class MirelCashShopManager : public MirelNetworkLifetime {
  private:
   CashShopItem MakeItem(const KVNF::Client_Common_Shop_Product& product, std::int64_t now) const;
   static bool NoticeOf(const CashShopItem& item, int reddotOn, bool incoming);
+  // The product's server-made text lines, pushed to the labels that show
+  // them.
+  static void PushProductTexts(const KVNF::Client_Common_Shop_Product& product);
   void AddToTile(const CashShopItem& item);
   void SortTiles();
   // The reward presentation of a granted purchase; false when none opened

@@ -42,21 +42,34 @@ engine::Button* CashShopUiParts::Button(engine::Transform* parent, const char* n
 
 engine::ScrollRect* CashShopUiParts::HorizontalScrollArea(engine::Transform* parent, const char* name,
                                                           engine::Vector2 size, engine::Vector2 position) {
+  return ScrollArea(parent, name, size, position, true);
+}
+
+engine::ScrollRect* CashShopUiParts::VerticalScrollArea(engine::Transform* parent, const char* name,
+                                                        engine::Vector2 size, engine::Vector2 position) {
+  return ScrollArea(parent, name, size, position, false);
+}
+
+engine::ScrollRect* CashShopUiParts::ScrollArea(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                                engine::Vector2 position, bool horizontal) {
   engine::SceneObject* area = Rect(parent, name, size, position);
   engine::SceneObject* viewport = Rect(area->transform(), "Viewport", size, {0, 0});
   engine::SceneObject* content = Rect(viewport->transform(), "Content", size, {0, 0});
-  // The content grows to the right from the viewport's left edge.
+  // The content grows to the right from the viewport's left edge, or down
+  // from its top edge.
   if (engine::RectTransform* rect = engine::RectTransform::Of(content)) {
-    rect->SetAnchorMin({0.0f, 0.5f});
-    rect->SetAnchorMax({0.0f, 0.5f});
-    rect->SetPivot({0.0f, 0.5f});
+    const engine::Vector2 edge = horizontal ? engine::Vector2{0.0f, 0.5f} : engine::Vector2{0.5f, 1.0f};
+    rect->SetAnchorMin(edge);
+    rect->SetAnchorMax(edge);
+    rect->SetPivot(edge);
     rect->SetAnchoredPosition({0, 0});
   }
   auto* scroll = area->AddComponent<engine::ScrollRect>();
   scroll->SetViewport(engine::RectTransform::Of(viewport));
   scroll->SetContent(engine::RectTransform::Of(content));
   scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
-  scroll->SetVertical(false);
+  scroll->SetHorizontal(horizontal);
+  scroll->SetVertical(!horizontal);
   return scroll;
 }
 

@@ -31,10 +31,17 @@ class CashShopUiParts {
                                 engine::Vector2 position, engine::RichTextLabel** label = nullptr);
   static engine::ScrollRect* HorizontalScrollArea(engine::Transform* parent, const char* name, engine::Vector2 size,
                                                   engine::Vector2 position);
+  // The same growing downwards from the viewport's top edge.
+  static engine::ScrollRect* VerticalScrollArea(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                                engine::Vector2 position);
   // Each does nothing without its widget.
   static void Show(engine::SceneObject* object, bool active);
   static void SetText(engine::RichTextLabel* label, const std::string& text);
   // The pattern formatted with the arguments; one that does not format
   // (texts come from the string tables) shows as it is.
   static std::string Format(const std::string& pattern, const std::vector<CompositeFormat::Arg>& args);
+
+ private:
+  static engine::ScrollRect* ScrollArea(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                        engine::Vector2 position, bool horizontal);
 };

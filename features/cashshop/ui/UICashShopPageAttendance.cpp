@@ -14,6 +14,7 @@
 #include "features/cashshop/ui/UICashShopPageAttendanceItem.h"
 #include "features/cashshop/ui/UICashShopPageConditionBoard.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
+#include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
 #include "util/EngineEventExtensions.h"
@@ -307,9 +308,9 @@ void UICashShopPageAttendance::OnClickReceiveAll() {
 }
 
 void UICashShopPageAttendance::OnClickBuyAttendance() {
-  // The attendance is bought in its own purchase popup.
+  // The purchase popup offers every product of the page.
   if (!_isInitData) return;
-  if (UICashShopPanel* panel = UICashShopPanel::GetDefault()) panel->ShowCashItemPopup(_curUID);
+  if (UICashShopPurchasePopup* popup = UICashShopPurchasePopup::OpenAndGet()) popup->SetData({});
 }
 
 void UICashShopPageAttendance::OnReceiveReward(const KVNF::sc_common_shop_receive_extra_reward_res& res) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
+#include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
@@ -196,6 +198,40 @@ TEST_F(UICashShopPageContentsTest, TheMonthlyPageShowsEveryProductOfTheListInIts
     uids.push_back(cell && cell->GetCashShopPageItem() ? cell->GetCashShopPageItem()->Uid() : 0);
   }
   EXPECT_EQ(uids, (std::vector<int>{91, 93, 94}));
+  engine::Object::DestroyImmediate(root);
+  manager.Clear();
+  MirelNoticeManager::ReleaseDefault();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UICashShopPageContentsTest, TheSummonPageShowsOneCellPerGroupBoundToItsFirstProductAndRefreshesOnce) {
+  MirelCashShopManager manager;
+  KVNF::sc_common_shop_product_list_res res;
+  for (int uid : {93, 91, 94}) res.add_products()->set_uid(uid);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  ASSERT_EQ(manager.CashShopItemInfoCount(), 2);
+  host->Show(2, 1);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Summon", host->transform());
+  UICashShopPageLoaderSummonPack* page = UICashShopPageLoaderSummonPack::BuildTemplate(*root);
+  page->Show(1);
+  page->RefreshPageInfo();  // the second refresh replaces the first
+  EXPECT_TRUE(page->IsUpdating());
+  frames.Step(3);
+  EXPECT_FALSE(page->IsUpdating());
+  ASSERT_TRUE(page->List());
+  ASSERT_EQ(page->List()->GetItemTotalCount(), 2);
+  std::vector<int> uids;
+  for (int i = 0; i < 2; ++i) {
+    UICashShopPageItemLoader* cell = page->List()->Get(i);
+    uids.push_back(cell && cell->GetCashShopPageItem() ? cell->GetCashShopPageItem()->Uid() : 0);
+  }
+  std::sort(uids.begin(), uids.end());
+  EXPECT_EQ(uids, (std::vector<int>{91, 93}));
+  page->Hide();
+  EXPECT_EQ(page->List()->GetItemTotalCount(), 0);
   engine::Object::DestroyImmediate(root);
   manager.Clear();
   MirelNoticeManager::ReleaseDefault();

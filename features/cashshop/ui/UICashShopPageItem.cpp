@@ -51,9 +51,14 @@ UICashShopPageItem* UICashShopPageItem::Build(engine::Transform* parent) {
 }
 
 UICashShopPageItem* UICashShopPageItem::BuildTemplate(engine::SceneObject& root) {
-  engine::Transform* card = root.transform();
-  P::Panel(card, "Background", {250, 380}, {0, 0}, 0.16f);
+  P::Panel(root.transform(), "Background", {250, 380}, {0, 0}, 0.16f);
   auto* item = root.AddComponent<UICashShopPageItem>();
+  BuildParts(root, item);
+  return item;
+}
+
+void UICashShopPageItem::BuildParts(engine::SceneObject& root, UICashShopPageItem* item) {
+  engine::Transform* card = root.transform();
   item->titleGroup = LabelGroup(card, "TitleGroup", {0, 160}, item->nameLabel, 22);
   item->iconGroup = P::Rect(card, "IconGroup", {120, 120}, {0, 70});
   item->notice = P::Panel(card, "Notice", {16, 16}, {110, 175}, 0.8f)->sceneObject();
@@ -81,7 +86,6 @@ UICashShopPageItem* UICashShopPageItem::BuildTemplate(engine::SceneObject& root)
   item->priceLabel = P::Label(item->priceGroup->transform(), "PriceLabel", {140, 40}, {20, 0}, 22);
   item->soldOut = P::Panel(card, "SoldOut", {200, 40}, {0, 70}, 0.6f)->sceneObject();
   item->purchasedEffect = P::Panel(card, "PurchasedEffect", {40, 40}, {-100, 165}, 0.7f)->sceneObject();
-  return item;
 }
 
 void UICashShopPageItem::Awake() {

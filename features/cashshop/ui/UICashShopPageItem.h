@@ -54,6 +54,9 @@ class UICashShopPageItem : public engine::Behaviour {
   std::vector<engine::Ref<engine::RichTextLabel>> dcValueArray;
 
  protected:
+  // The card's widgets on the root, set on the slot (or a slot derived
+  // from it).
+  static void BuildParts(engine::SceneObject& root, UICashShopPageItem* item);
   void Awake() override;
   void OnDestroy() override;
   virtual void OnClickDetailInfoButton();

@@ -1,85 +1,19 @@
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
 
-#include "data/rows/GameCashCategoryData.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
 
-namespace {
-constexpr const char* kTag = "cashshop";
-constexpr float kSpacing = 16.0f;
-
-UICashShopPageItemLoader* MakeCell(engine::Transform* parent) {
-  engine::SceneObject* cell = CashShopUiParts::Rect(parent, "UICashShopPageItemLoader", {250, 380}, {20, -20});
-  if (engine::RectTransform* rect = engine::RectTransform::Of(cell)) {
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-  }
-  auto* loader = cell->AddComponent<UICashShopPageItemLoader>();
-  loader->root = cell->transform();
-  return loader;
-}
-}  // namespace
-
 UICashShopPageLoaderMonthlyPack* UICashShopPageLoaderMonthlyPack::BuildTemplate(engine::SceneObject& root) {
-  engine::SceneObject* area =
-      CashShopUiParts::HorizontalScrollArea(root.transform(), "ScrollArea", {1180, 420}, {0, -20})->sceneObject();
   auto* page = root.AddComponent<UICashShopPageLoaderMonthlyPack>();
-  page->scrollArea = area->GetComponent<engine::ScrollRect>();
-  page->slotTemplate = MakeCell(root.transform());
+  BuildParts(root, *page);
   return page;
 }
 
-void UICashShopPageLoaderMonthlyPack::Awake() {
-  if (_isInit) return;
-  _isInit = true;
-  if (slotTemplate) slotTemplate->sceneObject()->SetActive(false);
-}
-
-void UICashShopPageLoaderMonthlyPack::Start() {
-  StartRoutine([this]() -> engine::Routine {
-    co_await engine::EndOfFrame();
-    if (!_uiCashShopItemList && scrollArea && slotTemplate) {
-      _uiCashShopItemList = std::make_unique<UICommonScrollView<UICashShopPageItemLoader>>(
-          UICommonScrollView<UICashShopPageItemLoader>::Direction::HORIZONTAL, scrollArea.Get(),
-          slotTemplate->sceneObject(), [this](int index, UICashShopPageItemLoader* cell) { UpdateItem(index, cell); },
-          [](engine::Transform* parent) { return MakeCell(parent)->sceneObject(); }, nullptr, false, false, kSpacing);
-      _uiCashShopItemList->MakeList(0);
-    }
-  });
-}
-
-void UICashShopPageLoaderMonthlyPack::Show(int targetPage) {
-  _curPage = targetPage;
-  if (!GameCashCategoryData::Find(targetPage)) {
-    engine::Log::Error(kTag, "Not found GameCashCategoryData : page - {}", targetPage);
-    return;
-  }
-  RefreshPageInfo();
-}
-
-void UICashShopPageLoaderMonthlyPack::Hide() {
-  if (_uiCashShopItemList) _uiCashShopItemList->MakeList(0);
-  StopRoutine(_updateRoutine);
-  _updateRoutine = engine::RoutineHandle();
-}
-
-void UICashShopPageLoaderMonthlyPack::RefreshPageInfo() {
-  StopRoutine(_updateRoutine);
-  _updateRoutine = StartRoutine(UpdateData());
-}
-
-engine::Routine UICashShopPageLoaderMonthlyPack::UpdateData() {
-  co_await engine::NextFrame();
-  while (!_uiCashShopItemList) co_await engine::NextFrame();
-  // One cell per product of the list, indexed in the same list.
+// One cell per product of the list, indexed in the same list.
+int UICashShopPageLoaderMonthlyPack::ItemCount() const {
   const MirelCashShopManager* manager = MirelCashShopManager::Get();
-  _uiCashShopItemList->MakeList(manager ? manager->CashShopItemCount() : 0);
-  _updateRoutine = engine::RoutineHandle();
+  return manager ? manager->CashShopItemCount() : 0;
 }
 
 void UICashShopPageLoaderMonthlyPack::UpdateItem(int index, UICashShopPageItemLoader* cell) {

@@ -1,20 +1,27 @@
 #include "features/collections/book/UIPictorialBookPanel.h"
 
+#include "data/rows/GameWorldmapInfoData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/ControlEquipment.h"
+#include "features/collections/book/ControlMonster.h"
+#include "features/collections/book/ControlServant.h"
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/PictorialManager.h"
 #include "features/collections/book/UIPictorialIndexList.h"
 #include "features/collections/book/UIPictorialPanel.h"
 #include "features/collections/book/UIPictorialSelectPanel.h"
+#include "features/collections/book/UIPictorialSkillListPanel.h"
 #include "features/collections/book/UIPictorialTab.h"
 #include "features/collections/ui/CollectionUiParts.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "services/WorldMapFace.h"
 #include "ui/hud/menu/NoticeInfoPictorial.h"
 #include "ui/hud/menu/NoticeMain.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
@@ -50,11 +57,14 @@ void UIPictorialBookPanel::BuildTemplate(engine::SceneObject& root) {
   panel->ScrollRectIndexList = UIPictorialIndexList::Build(it, "ScrollRectIndexList");
   panel->ScrollRectMonsterIndexList = UIPictorialIndexList::Build(it, "ScrollRectMonsterIndexList");
   panel->PanelCollection = UIPictorialPanel::Build(it);
-  panel->PanelSkill = P::Rect(it, "PanelSkill", {1200, 560}, {0, -20});
-  panel->PanelSkill->SetActive(false);
+  panel->_skillListPanel = UIPictorialSkillListPanel::Build(it);
+  panel->PanelSkill = panel->_skillListPanel->sceneObject();
   engine::RichTextLabel* label = nullptr;
   panel->_acRegistAllButton = P::Button(it, "RegistAllButton", {220, 56}, {500, -290}, &label);
   panel->_acRegistAllText = label;
+  panel->_tooltipRect = P::Rect(it, "_tooltipRect", {10, 10}, {200, 0});
+  panel->eff_CollectionBoard_IconPortraitglow = P::Panel(t, "eff_CollectionBoard_IconPortraitglow", {120, 120}, {0, 0}, 0.9f)->sceneObject();
+  panel->eff_CollectionBoard_IconPortraitglow->SetActive(false);
   panel->_uiPictorialSelectPanel = UIPictorialSelectPanel::Build(it);
   root.SetActive(wasActive);
 }
@@ -82,17 +92,30 @@ void UIPictorialBookPanel::InitControl() {
       if (UIPictorialBookPanel* panel = self.Get()) panel->OnClickRegistAll();
     });
   }
+  TooltipsFace::Get().HideMonsterTooltip();
   P::Write(_acRegistAllText.Get(), "comn_multi_register");
   RemoveRegistAllEvent();
   _ctrlEquipment = std::make_unique<ControlEquipment>(*this);
   _ctrlHousing = std::make_unique<ControlHousing>(*this);
   _ctrlMaking = std::make_unique<ControlMaking>(*this);
+  _ctrlMonster = std::make_unique<ControlMonster>(*this);
+  _ctrlServant = std::make_unique<ControlServant>(*this);
+  if (engine::SceneObject* glow = eff_CollectionBoard_IconPortraitglow.Get()) glow->SetActive(false);
   if (UIPictorialSelectPanel* select = _uiPictorialSelectPanel.Get()) {
     select->OnSelectCollection = [self](int filterKey) {
       if (UIPictorialBookPanel* panel = self.Get()) panel->ShowPanelRoot(filterKey);
     };
   }
 }
+
+engine::Routine UIPictorialBookPanel::PlaceMonsterTooltip() {
+  co_await engine::EndOfFrame();
+  if (engine::SceneObject* anchor = _tooltipRect.Get()) {
+    TooltipsFace::Get().SetMonsterTooltipPosition(anchor->transform()->position());
+  }
+}
+
+void UIPictorialBookPanel::OnDestroy() { TooltipsFace::Get().ReleaseMonsterTooltip(); }
 
 void UIPictorialBookPanel::OnEnable() {
   if (listening_) return;
@@ -117,9 +140,11 @@ void UIPictorialBookPanel::OnDisable() {
 }
 
 void UIPictorialBookPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& /*paramArray*/) {
+  const bool first = !_isInit;
   InitControl();
   sceneObject()->SetActive(true);
   OnEnable();
+  if (first) StartRoutine(PlaceMonsterTooltip());
   if (param) param->TitleStr = StringsFace::Text("pictorialUI_config_1");
   PictorialGroupTabs::ClassifyPictorialData();
   _currentSelectedFilterKey = -1;
@@ -153,7 +178,7 @@ void UIPictorialBookPanel::ShowPanelRoot(int filterKey) {
     if (list) list->MakeList(0, nullptr);
   }
   if (UIPictorialPanel* board = PanelCollection.Get()) board->Hide();
-  if (engine::SceneObject* skill = PanelSkill.Get()) skill->SetActive(false);
+  ShowSkillPanel(false);
   if (strip) OnValueChangedListenerForTab(strip->GetSelectedTab());
   engine::Ref<UIPictorialBookPanel> self(this);
   UIContentsTopbar::PushOnlyHideEvent<UIPictorialBookPanel>([self] {
@@ -186,25 +211,56 @@ void UIPictorialBookPanel::OnValueChangedListenerForTab(const std::string& tab) 
     if (board) board->Hide();
     if (items) items->Hide();
     if (floors) floors->Hide();
-    if (skill) skill->SetActive(true);
+    ShowSkillPanel(true);
     if (left) left->SetActive(false);
+    TooltipsFace::Get().HideTwinTooltip();
+    TooltipsFace::Get().HideMonsterTooltip();
     return;
   }
   const bool tower = _currentSelectedFilterKey == PictorialGroupTabs::kMonsterFilter;
   if (board) board->Show(tower);
   if (items) tower ? items->Hide() : items->Show();
   if (floors) tower ? floors->Show() : floors->Hide();
-  if (skill) skill->SetActive(false);
+  ShowSkillPanel(false);
   if (left) left->SetActive(true);
-  if (tower) return;
-  if (ControlEquipment* control = ControllerOf(tab)) control->Show(tab);
+  if (tower) {
+    ShowTower(tab);
+  } else if (IsServantTab(tab)) {
+    _ctrlServant->Show(tab);
+  } else if (ControlEquipment* control = ControllerOf(tab)) {
+    control->Show(tab);
+  }
+  TooltipsFace::Get().HideTwinTooltip();
+  TooltipsFace::Get().HideMonsterTooltip();
 }
 
-void UIPictorialBookPanel::Route(int groupKey) {
+void UIPictorialBookPanel::ShowTower(const std::string& tab) {
+  const int towerKey = GameWorldmapInfoData::FindTTowerKey(NullableString(tab));
+  engine::Ref<UIPictorialBookPanel> self(this);
+  WorldMapFace::Get().SendWayPointListReq(towerKey, [self, towerKey] {
+    UIPictorialBookPanel* panel = self.Get();
+    if (panel && panel->_ctrlMonster) panel->_ctrlMonster->Show(towerKey);
+  });
+}
+
+template <class Reply>
+void UIPictorialBookPanel::Route(const Reply& res) {
   UIPictorialTab* strip = ScrollRectTabList.Get();
   const std::string tab = strip ? strip->GetSelectedTab() : std::string();
-  if (_currentSelectedFilterKey == PictorialGroupTabs::kMonsterFilter) return;
-  if (ControlEquipment* control = ControllerOf(tab)) control->Refresh(groupKey);
+  if (_currentSelectedFilterKey == PictorialGroupTabs::kMonsterFilter) {
+    if (_ctrlMonster) _ctrlMonster->Refresh(res);
+    return;
+  }
+  if (IsServantTab(tab)) {
+    _ctrlServant->Refresh(res);
+  } else if (ControlEquipment* control = ControllerOf(tab)) {
+    control->Refresh(res.group_key());
+  }
+}
+
+bool UIPictorialBookPanel::IsServantTab(const std::string& tab) const {
+  return _ctrlServant && _currentSelectedFilterKey != PictorialGroupTabs::kEquipmentFilter &&
+         tab == PictorialGroupTabs::kTabServant;
 }
 
 void UIPictorialBookPanel::OnCollectionBookListRes(const KVNF::sc_collection_book_list_res& res) {
@@ -217,7 +273,7 @@ void UIPictorialBookPanel::OnCollectionBookListRes(const KVNF::sc_collection_boo
   if (select && !res.progress().empty()) select->UpdatePP(res.progress());
   if (UIPictorialTab* strip = ScrollRectTabList.Get()) strip->SetAllOffNoti();
   if (select) select->SetAllOFFNoti();
-  Route(res.group_key());
+  Route(res);
   if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) notices->SetMultiNoticePictorial(&res.notices());
   if (UIPictorialPanel* board = PanelCollection.Get()) board->SetData(res.sub_current_pp(), res.sub_total_pp());
 }
@@ -227,7 +283,7 @@ void UIPictorialBookPanel::OnCollectionBookActionRes(const KVNF::sc_collection_b
   if (UIPictorialTab* strip = ScrollRectTabList.Get()) strip->SetAllOffNoti();
   if (MirelNoticeManager::getDefault()) bIsClientNotice = true;
   if (res.result() != 0) return;
-  Route(res.group_key());
+  Route(res);
   if (MirelNoticeManager* notices = MirelNoticeManager::getDefault()) notices->SetMultiNoticePictorial(&res.notices());
   if (UIPictorialPanel* board = PanelCollection.Get()) {
     board->SetDataDiff(res.pp_diff());
@@ -247,8 +303,13 @@ void UIPictorialBookPanel::NoticeUpdate() {
   }
   const std::string tab = strip ? strip->GetSelectedTab() : std::string();
   if (tab.empty() || tab == UIPictorialTab::kEmpty) return;
-  ControlEquipment* control = ControllerOf(tab);
-  if (control && !control->SelectedTab().empty()) control->SetIndexListNotice(notices);
+  if (_currentSelectedFilterKey == PictorialGroupTabs::kMonsterFilter) {
+    if (_ctrlMonster) _ctrlMonster->SetIndexListNotice(notices);
+  } else if (IsServantTab(tab)) {
+    _ctrlServant->SetIndexListNotice(notices);
+  } else if (ControlEquipment* control = ControllerOf(tab); control && !control->SelectedTab().empty()) {
+    control->SetIndexListNotice(notices);
+  }
   bIsClientNotice = false;
 }
 
@@ -271,3 +332,30 @@ void UIPictorialBookPanel::OnClickRegistAll() {
 }
 
 bool UIPictorialBookPanel::IsShow() const { return sceneObject()->activeSelf(); }
+
+engine::SceneObject* UIPictorialBookPanel::PlayIconPortraitEffect(engine::Transform* reference, float lifeTime) {
+  engine::SceneObject* glow = nullptr;
+  if (eff_CollectionBoard_IconPortraitglow.Get()) {
+    glow = P::Panel(transform(), "eff_CollectionBoard_IconPortraitglow(Clone)", {120, 120}, {0, 0}, 0.9f)->sceneObject();
+    if (reference) glow->transform()->SetPosition(reference->position());
+    glow->SetActive(true);
+    engine::Object::Destroy(glow, lifeTime);
+  }
+  if (UIPictorialPanel* board = PanelCollection.Get()) board->PlayEffect(lifeTime);
+  return glow;
+}
+
+void UIPictorialBookPanel::ShowSkillPanel(bool show) {
+  UIPictorialSkillListPanel* skills = _skillListPanel.Get();
+  if (!skills) return;
+  if (show) {
+    skills->Show();
+  } else if (skills->sceneObject()->activeSelf()) {
+    skills->Hide();
+  }
+}
+
+void UIPictorialBookPanel::UpdateResetItem() {
+  UIPictorialSkillListPanel* skills = _skillListPanel.Get();
+  if (skills && skills->IsShow()) skills->UpdateResetItem();
+}

@@ -8,18 +8,23 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 class ControlEquipment;
+class ControlMonster;
+class ControlServant;
 class ShowUIContentsParam;
 class UIPictorialIndexList;
 class UIPictorialPanel;
 class UIPictorialSelectPanel;
+class UIPictorialSkillListPanel;
 class UIPictorialTab;
 namespace engine {
 class Button;
+class Transform;
 class RichTextLabel;
 class SceneObject;
 }  // namespace engine
@@ -50,8 +55,11 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
   engine::Ref<UIPictorialIndexList> ScrollRectMonsterIndexList;
   engine::Ref<UIPictorialPanel> PanelCollection;
   engine::Ref<engine::SceneObject> PanelSkill;
+  engine::Ref<UIPictorialSkillListPanel> _skillListPanel;
   engine::Ref<engine::Button> _acRegistAllButton;
   engine::Ref<engine::RichTextLabel> _acRegistAllText;
+  engine::Ref<engine::SceneObject> eff_CollectionBoard_IconPortraitglow;
+  engine::Ref<engine::SceneObject> _tooltipRect;
 
   UIPictorialBookPanel();
   ~UIPictorialBookPanel() override;
@@ -68,8 +76,17 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
   void RemoveRegistAllEvent();
   void SetEnableRegistAllButton(bool enable);
   bool IsShow() const;
+  // The book-skill page's reset price again, when it shows.
+  void UpdateResetItem();
+  UIPictorialSkillListPanel* GetSkillPanel() { return _skillListPanel.Get(); }
   ControlEquipment* Equipment() { return _ctrlEquipment.get(); }
   ControlEquipment* ControllerOf(const std::string& tab);
+  ControlMonster* Monster() { return _ctrlMonster.get(); }
+  ControlServant* Servant() { return _ctrlServant.get(); }
+  // A copy of the portrait glow at the reference cell and of the board's
+  // point effect, both gone after lifeTime seconds; the glow copy is
+  // returned.
+  engine::SceneObject* PlayIconPortraitEffect(engine::Transform* reference, float lifeTime);
 
   void ShowPanelRoot(int filterKey);
   void OnClickTopBarBackBtn();
@@ -83,15 +100,23 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void InitControl();
   void SendOnlyGetNoticesReq();
-  void Route(int groupKey);
+  template <class Reply>
+  void Route(const Reply& res);
+  engine::Routine PlaceMonsterTooltip();
+  void ShowTower(const std::string& tab);
+  bool IsServantTab(const std::string& tab) const;
+  void ShowSkillPanel(bool show);
 
   std::unique_ptr<ControlEquipment> _ctrlEquipment;
   std::unique_ptr<ControlEquipment> _ctrlHousing;
   std::unique_ptr<ControlEquipment> _ctrlMaking;
+  std::unique_ptr<ControlMonster> _ctrlMonster;
+  std::unique_ptr<ControlServant> _ctrlServant;
   int _currentSelectedFilterKey = -1;
   bool bIsClientNotice = false;
   std::function<void()> _registAllClickEvent;

@@ -11,7 +11,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/ControlEquipment.h"
 #include "features/collections/book/PictorialBookClasses.h"
-#include "features/collections/book/PictorialBookObserverScope.h"
+#include "features/collections/book/PictorialBookWindowTestBed.h"
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/PictorialManager.h"
 #include "features/collections/book/UIPictorialIndexList.h"
@@ -21,21 +21,16 @@
 #include "features/collections/book/UIPictorialTab.h"
 #include "data/rows/GamePictorialFilterData.h"
 #include "net/session/model/DataObserver.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingStrings.h"
-#include "tools/tablebuilder/FixtureTables.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
-#include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
 
 using Core::DataObserver::DataObserver;
 
-class UIPictorialBookPanelTest : public widgets_test::WidgetsTestBed {
+class UIPictorialBookPanelTest : public PictorialBookWindowTestBed {
  protected:
   void SetUp() override {
-    WidgetsTestBed::SetUp();
-    Pack();
+    PictorialBookWindowTestBed::SetUp();
     tables
         .Add("GamePictorialFilterData", R"([{"key": 1, "filter_string": "f_monster"}, {"key": 2, "filter_string": "f_equip"},
                                             {"key": 3, "filter_string": "f_make"}])")
@@ -47,27 +42,8 @@ class UIPictorialBookPanelTest : public widgets_test::WidgetsTestBed {
           {"filter_key": 2, "group_key": 303, "tab": "weapon", "tab_string": "t_weapon", "sort_1_string": "p2",
            "sort_2_string": "c3"},
           {"filter_key": 3, "group_key": 401, "tab": "equip-craft", "tab_string": "t_make", "sort_1_string": "p4",
-           "sort_2_string": "c4"}])")
-        .Open();
-    GamePictorialFilterData::Clear();
-    GamePictorialFilterData::ReadAll();
-    PictorialGroupTabs::Clear();
-    observer_ = std::make_unique<PictorialBookObserverScope>();
-    MirelNoticeManager::getDefault();
-    root = engine::SceneObject::Create("UIPictorialBookPanel", canvas->transform());
-    root->ReplaceTransform<engine::RectTransform>();
-    UIPictorialBookPanel::BuildTemplate(*root);
-    book = root->GetComponent<UIPictorialBookPanel>();
-    book->OnShow(nullptr, {});
-    frames.Step(2);
-  }
-  void TearDown() override {
-    engine::Object::DestroyImmediate(root);
-    MirelNoticeManager::ReleaseDefault();
-    observer_.reset();
-    PictorialGroupTabs::Clear();
-    GamePictorialFilterData::Clear();
-    WidgetsTestBed::TearDown();
+           "sort_2_string": "c4"}])");
+    OpenWindow();
   }
   std::vector<std::int64_t> ListContexts() {
     std::vector<std::int64_t> out;
@@ -84,16 +60,6 @@ class UIPictorialBookPanelTest : public widgets_test::WidgetsTestBed {
     for (const auto& row : book->Equipment()->IndexRows()) out.push_back(row.ParentID + "/" + row.MyID);
     return out;
   }
-
-  tablebuilder::FixtureTables tables;
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  std::unique_ptr<PictorialBookObserverScope> observer_;
-  PictorialManager manager;
-  engine::SceneObject* root = nullptr;
-  UIPictorialBookPanel* book = nullptr;
 };
 
 TEST_F(UIPictorialBookPanelTest, BackFromACategoryRefreshesTheNoticesAndTheNextCategoryShowsOnlyItsTabs) {

@@ -121,6 +121,7 @@ const std::map<std::string, MirelNPCInteractionMenu::Handler>& MirelNPCInteracti
       {"call_UI_fusion", &M::call_UI_fusion},         {"call_UI_dungeon", &M::call_UI_dungeon},
       {"call_UI_PvP", &M::call_UI_PvP},               {"call_pvp", &M::call_pvp},
       {"call_dye", &M::call_dye},
+      {"call_UI_alliance", &M::call_UI_alliance},
   };
   return table;
 }
@@ -523,6 +524,9 @@ void MirelNPCInteractionMenu::call_UI_dungeon(const Params& p) {
 }
 
 void MirelNPCInteractionMenu::call_UI_PvP(const Params&) { PvpFace::Get().OpenPvPPanel("pvp_raid_ai"); }
+
+// The alliance battle's panel, opened by its view name.
+void MirelNPCInteractionMenu::call_UI_alliance(const Params&) { UIFrameworkFace::Get().OpenView("alliance_war"); }
 
 void MirelNPCInteractionMenu::call_pvp(const Params&) {
   engine::Log::Info("MirelNPCInteractionMenu", "call_pvp");

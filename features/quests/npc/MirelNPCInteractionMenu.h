@@ -93,6 +93,7 @@ class MirelNPCInteractionMenu {
   void call_UI_PvP(const Params& p);
   void call_pvp(const Params& p);
   void call_dye(const Params& p);
+  void call_UI_alliance(const Params& p);
 
  private:
   struct DirectAction {

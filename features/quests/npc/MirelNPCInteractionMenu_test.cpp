@@ -170,7 +170,7 @@ TEST_F(NpcMenu, AServiceWithoutItsScreenLeavesTheMenuAsItWas) {
 // The services of other subsystems go through their faces.
 TEST_F(NpcMenu, TheServicesOfOtherSubsystemsGoThroughTheirFaces) {
   for (const char* ability : {"call_UI_bag", "call_UI_guardian", "call_UI_fusion", "call_UI_dungeon", "call_UI_PvP",
-                              "call_pvp", "call_dye"}) {
+                              "call_pvp", "call_dye", "call_UI_alliance"}) {
     EXPECT_TRUE(menu.Invoke(ability, {std::any(std::string("7"))})) << ability;
   }
   EXPECT_EQ(items.Count("OpenInventory"), 1);
@@ -180,6 +180,7 @@ TEST_F(NpcMenu, TheServicesOfOtherSubsystemsGoThroughTheirFaces) {
   EXPECT_TRUE(pvp.Has("OpenPvPPanel(pvp_raid_ai)"));
   EXPECT_TRUE(faces.hud.Has("OpenContent(pvp)"));
   EXPECT_EQ(crafting.Count("ShowDyeingPanel"), 1);
+  EXPECT_TRUE(faces.ui.Has("OpenView(alliance_war)"));
 }
 
 TEST_F(NpcMenu, AQuestStartShowsNoButtonsAndClosingTheMenuEndsTheDialogAndReportsIt) {

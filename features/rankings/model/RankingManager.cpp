@@ -47,6 +47,7 @@ const MirelNetworkMethodTable<RankingManager>& RankingManager::NetworkMethods() 
       MIREL_NETWORK_METHOD(RankingManager, On_sc_rank_list_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(RankingManager, On_sc_ranking_rewardinfo_res, AGENTTYPE::FIELD, false),
       MIREL_NETWORK_METHOD(RankingManager, On_sc_rank_list_guildname_search_res, AGENTTYPE::FIELD, false),
+      MIREL_NETWORK_METHOD(RankingManager, On_sc_alliance_info_res, AGENTTYPE::FIELD, false),
   };
   return table;
 }
@@ -72,6 +73,8 @@ void RankingManager::Shutdown() {
   ClearCallbackEvent();
   EventRankRewardListRes = nullptr;
   EventRankGuildNameSearch = nullptr;
+  EventAllianceInfoRes = nullptr;
+  _awaitingRewardInfo = _awaitingClearRank = false;
 }
 
 // ---- the ranking-system list ----
@@ -222,13 +225,17 @@ std::optional<std::int64_t> RankingManager::GetPreLevelRanking(const std::string
 void RankingManager::ClearCallbackEvent() {
   EventRankingSystemInfoListRes = nullptr;
   EventRankListRes = nullptr;
+  // The clear ranking's callback has gone: reward answers wait for it no more.
+  _awaitingClearRank = false;
 }
 
 // ---- rewards ----
 
-bool RankingManager::RewardsStored(int season, int rewardType) const {
+// The tables of one reply are kept until a reply for another season or
+// another content comes: a table of one content never answers for another.
+bool RankingManager::RewardsStored(int season, int contentType, int rewardType) const {
   return _rankingRewardListData && _rankingRewardListData->season == season &&
-         _rewardRankingListDic.count(rewardType) != 0;
+         _rankingRewardListData->contentype == contentType && _rewardRankingListDic.count(rewardType) != 0;
 }
 
 void RankingManager::RaiseRewardFlag(PacketStatusFlag flag) {
@@ -241,8 +248,9 @@ void RankingManager::RaiseRewardFlag(PacketStatusFlag flag) {
 
 void RankingManager::SendRewardInfoReq(int season, int contentType, int rewardType, Callback onResult) {
   EventRankRewardListRes = std::move(onResult);
+  _awaitingClearRank = false;
   const bool clearRankStored = GetRankingDataList(Ordeal_Clear_Total) != nullptr;
-  if (RewardsStored(season, rewardType)) {
+  if (RewardsStored(season, contentType, rewardType)) {
     if (contentType != CONTENT_TYPE || clearRankStored) {
       if (EventRankRewardListRes) EventRankRewardListRes();
       return;
@@ -252,33 +260,49 @@ void RankingManager::SendRewardInfoReq(int season, int contentType, int rewardTy
     return;
   }
   StartBusy();
+  _awaitingRewardInfo = true;
   _ranking_rewardinfo_req.set_contentype(contentType);
   _ranking_rewardinfo_req.set_season(season);
   MirelNetwork::Send(AGENTTYPE::FIELD, _ranking_rewardinfo_req);
   if (contentType != CONTENT_TYPE) return;
   if (clearRankStored) {
     RaiseRewardFlag(BestClearRank);
-  } else {
-    SendRankingListReq(Ordeal_Clear_Total, season, 0, kClearRankPage, 0, nullptr, CONTENT_TYPE);
+    return;
   }
+  // The clear rewards name the clears of their floors: the callback runs
+  // once both answers are in, whichever comes first.
+  _awaitingClearRank = true;
+  SendRankingListReq(Ordeal_Clear_Total, season, 0, kClearRankPage, 0, [this] {
+    _awaitingClearRank = false;
+    if (!_awaitingRewardInfo && EventRankRewardListRes) EventRankRewardListRes();
+  }, CONTENT_TYPE);
 }
 
 void RankingManager::On_sc_ranking_rewardinfo_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
                                                   const KVNF::sc_ranking_rewardinfo_res& reply) {
   StopBusy();
-  if (!_rankingRewardListData || _rankingRewardListData->season != reply.season()) _rewardRankingListDic.clear();
+  if (!_rankingRewardListData || _rankingRewardListData->season != reply.season() ||
+      _rankingRewardListData->contentype != reply.contentype()) {
+    _rewardRankingListDic.clear();
+    _allianceRewardRankingListDic.clear();
+  }
   _rankingRewardListData = RankingRewardListData::From(reply);
   const int content = reply.contentype();
-  StoreRewards(_rankingRewardListData->rewardInfo, MainRewardType(content), true);
-  StoreRewards(_rankingRewardListData->rewardInfo_guild, content == 5 ? Ordeal_Season : Ordeal_Clear_Guild, true);
-  StoreRewards(_rankingRewardListData->rewardInfo_alliance, Ordeal_Clear_Dimension, false);
+  const RankingRewardListData& data = *_rankingRewardListData;
+  StoreRewards(_rewardRankingListDic, data.rewardInfo, MainRewardType(content), true);
+  StoreRewards(_rewardRankingListDic, data.rewardInfo_guild, content == 5 ? Ordeal_Season : Ordeal_Clear_Guild, true);
+  StoreRewards(_rewardRankingListDic, data.rewardInfo_alliance, Ordeal_Clear_Dimension, false);
+  // The alliance's victory rewards, by the reply's main reward type.
+  StoreRewards(_allianceRewardRankingListDic, data.rewardInfo_victory_alliance, MainRewardType(content), true);
+  _awaitingRewardInfo = false;
+  if (_awaitingClearRank) return;
   if (EventRankRewardListRes) EventRankRewardListRes();
 }
 
-void RankingManager::StoreRewards(const std::shared_ptr<RankingRewardListData::Group>& group, int rewardType,
-                                  bool byGrade) {
+void RankingManager::StoreRewards(RewardTables& tables, const std::shared_ptr<RankingRewardListData::Group>& group,
+                                  int rewardType, bool byGrade) {
   if (!group) return;
-  std::vector<KVNF::RewardByRank>& table = _rewardRankingListDic[rewardType];
+  std::vector<KVNF::RewardByRank>& table = tables[rewardType];
   for (const KVNF::RewardByRank& reward : group->rankreward) {
     const auto same = std::find_if(table.begin(), table.end(), [&](const KVNF::RewardByRank& stored) {
       return stored.content_grade() == reward.content_grade() && (!byGrade || stored.rank() == reward.rank());
@@ -338,6 +362,22 @@ void RankingManager::On_sc_rank_list_guildname_search_res(AGENTTYPE /*agent*/, s
 
 const std::vector<KVNF::RankingInfo>* RankingManager::GetSearchDataList() const {
   return _rankGuildNameSearchList.empty() ? nullptr : &_rankGuildNameSearchList;
+}
+
+// ---- alliance groups ----
+
+void RankingManager::SendAllianceInfoReq(Callback onResult) {
+  StartBusy();
+  EventAllianceInfoRes = std::move(onResult);
+  MirelNetwork::Send(AGENTTYPE::FIELD, KVNF::cs_alliance_info_req{});
+}
+
+// The answer ends the busy indicator of the request and runs its callback.
+void RankingManager::On_sc_alliance_info_res(AGENTTYPE /*agent*/, std::int64_t /*context*/,
+                                             const KVNF::sc_alliance_info_res& reply) {
+  StopBusy();
+  if (reply.result() != 0) engine::Log::Warning(kTag, "the alliance groups were refused ({})", reply.result());
+  RunOnce(EventAllianceInfoRes);
 }
 
 // ---- pushed status ----

@@ -10,6 +10,7 @@
 
 #include "features/rankings/model/RankingListData.h"
 #include "features/rankings/model/RankingRewardListData.h"
+#include "net/connector/records/guild.pb.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
@@ -35,6 +36,8 @@ class RankingManager : public MirelNetworkLifetime {
     Ordeal_Clear_Total = 3001,
     Ordeal_Season_Individual = 4001,
     Ordeal_Season_Guild_New = 4004,
+    // The guilds of the two alliance teams of the season's alliance battle.
+    Alliance_Season_Guild = 5001,
     Instant_Maze_Season_Individual = 6001,
     Equip_Item_Level_Individual = 10001,
     Equip_Item_Level_Guild = 10002,
@@ -100,6 +103,8 @@ class RankingManager : public MirelNetworkLifetime {
   void UpdateLevelRankingCacheData();
   void SendRewardInfoReq(int season, int contentType, int rewardType, Callback onResult);
   void SendRankGuildNameSearchReq(int rankkey, int season, const std::string& name, SearchCallback onResult);
+  // The alliance groups of the guilds; the callback runs on the answer.
+  void SendAllianceInfoReq(Callback onResult);
 
   // ---- replies ----
   void On_sc_ranking_system_list_res(AGENTTYPE agent, std::int64_t context,
@@ -109,6 +114,7 @@ class RankingManager : public MirelNetworkLifetime {
                                     const KVNF::sc_ranking_rewardinfo_res& reply);
   void On_sc_rank_list_guildname_search_res(AGENTTYPE agent, std::int64_t context,
                                             const KVNF::sc_rank_list_guildname_search_res& reply);
+  void On_sc_alliance_info_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_alliance_info_res& reply);
 
   // ---- queries ----
   const std::vector<KVNF::RankingInfo>* GetRankingDataList(int rankKey, std::int64_t alliance_team = 0) const;
@@ -147,8 +153,10 @@ class RankingManager : public MirelNetworkLifetime {
 
  private:
   void StoreRange(int rankKey, const KVNF::Ranking_GetRankRangeResult& range);
-  void StoreRewards(const std::shared_ptr<RankingRewardListData::Group>& group, int rewardType, bool byGrade);
-  bool RewardsStored(int season, int rewardType) const;
+  using RewardTables = std::map<int, std::vector<KVNF::RewardByRank>>;
+  static void StoreRewards(RewardTables& tables, const std::shared_ptr<RankingRewardListData::Group>& group,
+                           int rewardType, bool byGrade);
+  bool RewardsStored(int season, int contentType, int rewardType) const;
   void RaiseRewardFlag(PacketStatusFlag flag);
   const RankingStatusData* Slot(int rank_type) const;
 
@@ -166,10 +174,12 @@ class RankingManager : public MirelNetworkLifetime {
   KVNF::cs_ranking_rewardinfo_req _ranking_rewardinfo_req;
   std::optional<RankingRewardListData> _rankingRewardListData;
   Callback EventRankRewardListRes;
+  bool _awaitingRewardInfo = false, _awaitingClearRank = false;
   int _clearRankFlagForReward = None;
   KVNF::cs_rank_list_guildname_search_req _rank_guildname_search_req;
   std::vector<KVNF::RankingInfo> _rankGuildNameSearchList;
   SearchCallback EventRankGuildNameSearch;
+  Callback EventAllianceInfoRes;
   std::array<RankingStatusData, MAX> _rankingStatusDatas{};
   std::map<std::string, std::int64_t> _levelRankingRecord;
   bool _init = false;

@@ -13,6 +13,8 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/framework/UIThrobber.h"
+#include "util/MirelTimerEvent.h"
 
 namespace {
 
@@ -201,6 +203,48 @@ TEST_F(RankingManagerTest, ClearTimeRewardsComeWithTheClearRankingAndAnswerAtOnc
   manager.SendRewardInfoReq(1, 4, RM::Ordeal_Clear_Guild, [&] { ++answered; });
   EXPECT_EQ(answered, 2);
   EXPECT_EQ(connector.sent.size(), sent);
+}
+
+TEST_F(RankingManagerTest, ClearRewardsAnswerOnceBothTheRewardsAndTheClearRankingAreIn) {
+  for (const bool rewardsFirst : {true, false}) {
+    SCOPED_TRACE(rewardsFirst ? "rewards first" : "clear ranking first");
+    manager.ClearRankingList();
+    std::vector<bool> clearsSeen;
+    manager.SendRewardInfoReq(rewardsFirst ? 1 : 2, 4, RM::Ordeal_Clear_Dimension,
+                              [&] { clearsSeen.push_back(manager.GetRankingDataList(3001) != nullptr); });
+    KVNF::sc_ranking_rewardinfo_res res;
+    res.set_contentype(4);
+    res.set_season(rewardsFirst ? 1 : 2);
+    *res.mutable_rewardinfo()->add_rankreward() = Reward(12, 1);
+    const KVNF::sc_rank_list_res clears = Page(3001, rewardsFirst ? 1 : 2, 0, 1, 4);
+    if (rewardsFirst) manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+    if (!rewardsFirst) manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, clears);
+    EXPECT_TRUE(clearsSeen.empty());
+    if (rewardsFirst) manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, clears);
+    if (!rewardsFirst) manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+    EXPECT_EQ(clearsSeen, std::vector<bool>{true});
+  }
+}
+
+TEST_F(RankingManagerTest, TheAllianceVictoryRewardsFeedTheAllianceTableAndTheAllianceAnswerEndsTheBusyIndicator) {
+  manager.SendRewardInfoReq(1, 5, RM::Ordeal_Season, nullptr);
+  KVNF::sc_ranking_rewardinfo_res res;
+  res.set_contentype(5);
+  res.set_season(1);
+  for (int rank : {2, 1}) *res.mutable_rewardinfo_victory_alliance()->add_rankreward() = Reward(1, rank);
+  manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  const auto* table = manager.GetAllianceRewardByRank(RM::Ordeal_Season);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->size(), 2u);
+  EXPECT_EQ((*table)[0].rank(), 1);
+
+  int answered = 0;
+  manager.SendAllianceInfoReq([&] { ++answered; });
+  EXPECT_EQ(connector.SentOf<KVNF::cs_alliance_info_req>().size(), 1u);
+  EXPECT_TRUE(MirelTimerEvent::IsPlaying(UIThrobber::MaxShowTimeHash()));
+  manager.On_sc_alliance_info_res(AGENTTYPE::FIELD, 0, KVNF::sc_alliance_info_res{});
+  EXPECT_EQ(answered, 1);
+  EXPECT_FALSE(MirelTimerEvent::IsPlaying(UIThrobber::MaxShowTimeHash()));
 }
 
 TEST_F(RankingManagerTest, AGuildSearchAnswersWithItsEntriesOrWithNothingWhenItFails) {

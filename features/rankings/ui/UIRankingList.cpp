@@ -13,12 +13,16 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/UIClearRankingItem.h"
+#include "features/rankings/ui/UIRankingAlliance.h"
 #include "features/rankings/ui/UIRankingCharacterLevel.h"
 #include "features/rankings/ui/UIRankingDimensionDetail.h"
 #include "features/rankings/ui/UIRankingEquipLevel.h"
 #include "features/rankings/ui/UIRankingInstantMaze.h"
 #include "features/rankings/ui/UIRankingItem.h"
 #include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
+#include "features/rankings/ui/UIRankingPanel.h"
+#include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
 #include "services/ChatFace.h"
 #include "services/PlatformFace.h"
@@ -69,9 +73,17 @@ UIRankingList* UIRankingList::Build(engine::Transform* parent) {
     const std::string row = "_row" + std::to_string(i);
     list->_rows.emplace_back(UIRankingItem::Build(viewport->transform(), row.c_str(), 0, 180.0f - 52 * i));
   }
+  list->_myClearRow = UIClearRankingItem::Build(t, "_myClearRow", 0, 130);
+  engine::SceneObject* clears = P::Rect(t, "_clearViewport", {900, 420}, {0, -130});
+  list->_clearViewport = clears;
+  for (int i = 0; i < kRows; ++i) {
+    const std::string row = "_clearRow" + std::to_string(i);
+    list->_clearRows.emplace_back(UIClearRankingItem::Build(clears->transform(), row.c_str(), 0, 180.0f - 52 * i));
+  }
   list->_instantMaze = UIRankingInstantMaze::Build(t);
   list->_equipLevel = UIRankingEquipLevel::Build(t);
   list->_characterLevel = UIRankingCharacterLevel::Build(t);
+  list->_alliance = UIRankingAlliance::Build(t);
   engine::SceneObject* status = P::Panel(t, "_statusPage", {900, 480}, {0, -100}, 0.85f)->sceneObject();
   list->_statusPage = status;
   list->_statusLabel = P::Label(status->transform(), "_statusLabel", {860, 60}, {0, 0}, 26);
@@ -94,6 +106,8 @@ void UIRankingList::OnClickRewardInfo() {
   const int content = ContentType();
   if (content < RankingManager::TYPE_RANKING_CONTENT_CLEARTIME ||
       content > RankingManager::TYPE_RANKING_CONTENT_CLEARTIME_GUILD) {
+    UIRankingPanel* panel = UIRankingPanel::GetDefault();
+    if (UIRankingRewardInfoPopup* popup = panel ? panel->RewardInfoPopup() : nullptr) popup->Show();
     return;
   }
   if (UIRankingOrdealRewardPopup* popup = UIRankingOrdealRewardPopup::OpenAndGet()) popup->Show();
@@ -246,6 +260,13 @@ void UIRankingList::SwitchRankingPanel() {
     type = RankPanelType::EquipLevel;
   }
   if (content == RankingManager::TYPE_RANKING_CONTENT_CHARACTER_LEVEL) type = RankPanelType::CharacterLevel;
+  if (_selectedRankKey == RankingManager::Alliance_Season_Guild) {
+    SetRankPanel(RankPanelType::Alliance);
+    _rankingInfoList.clear();
+    if (entries) _rankingInfoList = *entries;
+    if (UIRankingAlliance* alliance = _alliance.Get()) alliance->ShowRank(_selectedRankKey, _selectedSeason);
+    return;
+  }
   SetRankPanel(type);
   if (UIRankingCategoryView* view = CategoryView(type)) {
     _myRankingInfo.reset();
@@ -270,8 +291,7 @@ UIRankingCategoryView* UIRankingList::CategoryView(RankPanelType type) const {
 void UIRankingList::SetRankPanel(RankPanelType type) {
   _panel = type;
   const bool normal = type == RankPanelType::Normal || type == RankPanelType::Clear;
-  P::Show(_listViewport.Get(), normal);
-  if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), normal);
+  ShowListRows(type, true);
   P::Show(_nameCaption.Get() ? _nameCaption->sceneObject() : nullptr, normal);
   P::Show(_scoreCaption.Get() ? _scoreCaption->sceneObject() : nullptr, normal);
   for (RankPanelType view : {RankPanelType::InstantMaze, RankPanelType::EquipLevel, RankPanelType::CharacterLevel}) {
@@ -279,14 +299,27 @@ void UIRankingList::SetRankPanel(RankPanelType type) {
   }
 }
 
+// The rows of the list kinds (the clear ranking has its own), those of
+// `type` shown or hidden, the others hidden.
+void UIRankingList::ShowListRows(RankPanelType type, bool isShow) {
+  const bool clear = type == RankPanelType::Clear;
+  P::Show(_listViewport.Get(), isShow && type == RankPanelType::Normal);
+  P::Show(_alliance.Get() ? _alliance->sceneObject() : nullptr, isShow && type == RankPanelType::Alliance);
+  if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), isShow && type == RankPanelType::Normal);
+  P::Show(_clearViewport.Get(), isShow && clear);
+  if (UIClearRankingItem* mine = _myClearRow.Get()) P::Show(mine->sceneObject(), isShow && clear);
+}
+
 void UIRankingList::ShowEntries(const std::vector<KVNF::RankingInfo>* list) {
   RankingManager* manager = RankingManager::Get();
-  SetRankPanel(RankPanelType::Normal);
+  SetRankPanel(_selectedRankKey == RankingManager::Ordeal_Clear_Total ? RankPanelType::Clear : RankPanelType::Normal);
   _myRankingInfo.reset();
   if (manager) {
     if (const KVNF::RankingInfo* mine = manager->GetMyRankingData(_selectedRankKey)) _myRankingInfo = *mine;
   }
-  if (UIRankingItem* mine = _myRow.Get()) SetRankingItem(_myRankingInfo ? &*_myRankingInfo : nullptr, *mine);
+  const KVNF::RankingInfo* mine = _myRankingInfo ? &*_myRankingInfo : nullptr;
+  if (UIRankingItem* row = _myRow.Get()) SetRankingItem(mine, *row);
+  if (UIClearRankingItem* row = _myClearRow.Get()) row->SetClearRank(mine);
   _rankingInfoList.clear();
   if (list) _rankingInfoList = *list;
   FillRows();
@@ -301,6 +334,18 @@ void UIRankingList::FillRows() {
     P::Show(row->sceneObject(), entry < _rankingInfoList.size());
     if (entry < _rankingInfoList.size()) SetRankingItem(&_rankingInfoList[entry], *row);
   }
+  for (int i = 0; i < static_cast<int>(_clearRows.size()); ++i) {
+    UIClearRankingItem* row = _clearRows[static_cast<std::size_t>(i)].Get();
+    if (!row) continue;
+    const std::size_t entry = static_cast<std::size_t>(_firstShown + i);
+    P::Show(row->sceneObject(), entry < _rankingInfoList.size());
+    if (entry < _rankingInfoList.size()) row->SetClearRank(&_rankingInfoList[entry]);
+  }
+}
+
+UIClearRankingItem* UIRankingList::ClearRow(int i) const {
+  if (i < 0 || i >= static_cast<int>(_clearRows.size())) return nullptr;
+  return _clearRows[static_cast<std::size_t>(i)].Get();
 }
 
 bool UIRankingList::SetRankingStatus() {
@@ -353,8 +398,7 @@ void UIRankingList::ShowSeasonStatus(bool isShow, std::optional<SeasonStatus> st
   if (UIRankingCategoryView* view = CategoryView(_panel)) {
     P::Show(view->sceneObject(), !isShow);
   } else {
-    P::Show(_listViewport.Get(), !isShow);
-    if (UIRankingItem* mine = _myRow.Get()) P::Show(mine->sceneObject(), !isShow);
+    ShowListRows(_panel, !isShow);
   }
   if (!isShow) {
     SetEmptyPage(false, {});

@@ -12,6 +12,8 @@
 #include "net/connector/records/pvp_ranking.pb.h"
 
 class GameRankingCategoryData;
+class UIClearRankingItem;
+class UIRankingAlliance;
 class UIRankingCategoryView;
 class UIRankingCharacterLevel;
 class UIRankingEquipLevel;
@@ -39,7 +41,7 @@ class UIRankingList : public engine::Behaviour {
   static constexpr int CONTENT_GRADE_INSTANT_MAZE = 10000;
   static constexpr int kRows = 8;
   enum class SeasonStatus { Closed = 0, Adjustment = 1, Maintenance = 2 };
-  enum class RankPanelType { Normal = 0, Clear = 1, InstantMaze = 2, EquipLevel = 3, CharacterLevel = 4 };
+  enum class RankPanelType { Normal = 0, Clear = 1, InstantMaze = 2, EquipLevel = 3, CharacterLevel = 4, Alliance = 5 };
 
   static UIRankingList* Build(engine::Transform* parent);
   // The live body; none while it is hidden.
@@ -70,7 +72,7 @@ class UIRankingList : public engine::Behaviour {
   // The refusal's text key for a name, none when the name is accepted.
   static const char* GuildNameRefusal(const std::string& name);
   // The reward button: the ordeal rewards for the ordeal rankings
-  // (content types 4 to 6); other rankings have no reward view here.
+  // (content types 4 to 6), the season's rewards by place for the others.
   void OnClickRewardInfo();
 
   const std::vector<KVNF::RankingInfo>& Entries() const { return _rankingInfoList; }
@@ -81,6 +83,9 @@ class UIRankingList : public engine::Behaviour {
   std::string RemainTimeText() const;
   UIRankingItem* Row(int i) const;
   UIRankingItem* MyRow() const { return _myRow.Get(); }
+  // The clear ranking's cells and the player's own clear entry.
+  UIClearRankingItem* ClearRow(int i) const;
+  UIClearRankingItem* MyClearRow() const { return _myClearRow.Get(); }
   RankPanelType ShownPanel() const { return _panel; }
   UIRankingCategoryView* CategoryView(RankPanelType type) const;
 
@@ -90,9 +95,13 @@ class UIRankingList : public engine::Behaviour {
   engine::Ref<UIRankingItem> _myRow;
   engine::Ref<engine::Button> _rewardButton;
   std::vector<engine::Ref<UIRankingItem>> _rows;
+  engine::Ref<engine::SceneObject> _clearViewport;
+  std::vector<engine::Ref<UIClearRankingItem>> _clearRows;
+  engine::Ref<UIClearRankingItem> _myClearRow;
   engine::Ref<UIRankingInstantMaze> _instantMaze;
   engine::Ref<UIRankingEquipLevel> _equipLevel;
   engine::Ref<UIRankingCharacterLevel> _characterLevel;
+  engine::Ref<UIRankingAlliance> _alliance;
 
  protected:
   void Awake() override;
@@ -108,6 +117,7 @@ class UIRankingList : public engine::Behaviour {
   void SetEmptyPage(bool isShow, const std::string& title);
   void ShowEntries(const std::vector<KVNF::RankingInfo>* list);
   void SetRankPanel(RankPanelType type);
+  void ShowListRows(RankPanelType type, bool isShow);
   bool IsRunningLastSeason() const;
   void SetDimensionDetail(const KVNF::RankingInfo& info, UIRankingItem& target);
   void FillRows();

@@ -9,7 +9,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/pvp/hud/PvpUiParts.h"
 #include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
 #include "features/rankings/ui/UIRankingList.h"
+#include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "services/StringsFace.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -38,6 +40,8 @@ void UIRankingPanel::BuildTemplate(engine::SceneObject& root) {
   P::Panel(t, "_background", {1280, 720}, {0, 0}, 0.96f);
   panel->_categoryStrip = P::Panel(t, "_categoryStrip", {220, 620}, {-520, -20}, 0.8f)->sceneObject();
   panel->_body = UIRankingList::Build(t);
+  panel->_rewardInfoPopup = UIRankingRewardInfoPopup::Build(t, panel);
+  panel->_buffTooltip = UIRankingBuffTooltipPopup::Build(t);
   root.SetActive(wasActive);
 }
 
@@ -64,6 +68,8 @@ void UIRankingPanel::InitCategories() {
 
 void UIRankingPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) {
   InitCategories();
+  if (UIRankingRewardInfoPopup* popup = _rewardInfoPopup.Get()) popup->Hide();
+  if (UIRankingBuffTooltipPopup* tooltip = _buffTooltip.Get()) tooltip->Hide();
   _initTabIndex = 0;
   _initRankKeyType = AskedRankKey(paramArray);
   std::shared_ptr<GameRankKeyInfoData> asked;
@@ -89,6 +95,13 @@ void UIRankingPanel::OnChangeCatagoryTab(int index) {
   if (UIRankingList* body = _body.Get()) body->Show(_selectedCategoryData, _initRankKeyType);
   _initTabIndex = 0;
   _initRankKeyType = 0;
+}
+
+void UIRankingPanel::ShowBuffTooltipPopup(int buffKey, engine::Transform* refTr, engine::Vector2 offset) {
+  UIRankingBuffTooltipPopup* tooltip = _buffTooltip.Get();
+  if (!tooltip) return;
+  tooltip->Show(buffKey);
+  tooltip->SetPosition(refTr, offset);
 }
 
 void UIRankingPanel::OnRefresh() {

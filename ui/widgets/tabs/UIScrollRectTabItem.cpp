@@ -39,8 +39,16 @@ void UIScrollRectTabItem::BuildTemplate(engine::SceneObject& root) {
   };
   engine::SceneObject* button = Child(root, "Button");
   stretch(button);
-  button->AddComponent<engine::Image>();
+  // The button's face lies under the selection mark and the title.
+  button->transform()->SetAsFirstSibling();
+  button->AddComponent<engine::Image>()->SetColor(engine::Color(0.16f, 0.18f, 0.24f, 1.0f));
   cell->_buttonButton = button->AddComponent<engine::Button>();
+  stretch(cell->_sceneObjectActive.Get());
+  auto* mark = cell->_sceneObjectActive->AddComponent<engine::Image>();
+  mark->SetColor(engine::Color(0.36f, 0.42f, 0.56f, 1.0f));
+  mark->SetRaycastTarget(false);
+  // Presses go through the title to the button under it.
+  cell->_richTextLabelTitle->SetRaycastTarget(false);
   engine::SceneObject* lock = Child(root, "LockCondition");
   stretch(lock);
   lock->AddComponent<engine::Image>();

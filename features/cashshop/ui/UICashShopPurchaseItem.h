@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/cashshop/ui/UICashShopPurchaseItemReward.h"
+#include "features/cashshop/ui/UICashShopPurchaseProductData.h"
+
+namespace engine {
+class Button;
+class Image;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+class GameCashShopData;
+
+// One product row of the cash shop purchase popup: icon, description, its
+// reward and item lists, discount, and a price with a purchase button that
+// can be pressed for a store product, or when the player holds the price.
+// Main thread only.
+class UICashShopPurchaseItem : public engine::Behaviour {
+ public:
+  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+  static UICashShopPurchaseItem* Build(engine::Transform* parent);
+
+  void SetData(const UICashShopPurchaseProductData& data, std::function<void(int)> purchaseClickEvent,
+               UICashShopPurchaseItemReward::ClickListener callback);
+  int Uid() const { return productData.UID; }
+  void OnClickPurchase();
+
+  engine::Ref<engine::Image> iconImage;
+  engine::Ref<engine::SceneObject> soldOut;
+  engine::Ref<engine::RichTextLabel> soldOutCaption;
+  engine::Ref<UICashShopPurchaseItemReward> rewardView;
+  engine::Ref<UICashShopPurchaseItemReward> extraRewardView;
+  engine::Ref<engine::RichTextLabel> titleLabel;
+  engine::Ref<engine::RichTextLabel> descLabel;
+  engine::Ref<engine::Button> purchaseButton;
+  engine::Ref<engine::SceneObject> priceObject;
+  engine::Ref<engine::RichTextLabel> priceLabel;
+  engine::Ref<engine::Image> priceIcon;
+  engine::Ref<engine::SceneObject> discountGroup;
+  engine::Ref<engine::RichTextLabel> discountLabel;
+
+ private:
+  void InitControl();
+  void SetPrice();
+
+  UICashShopPurchaseProductData productData;
+  std::function<void(int)> purchaseClickEvent;
+  std::shared_ptr<GameCashShopData> cashshopData;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  bool isInit = false;
+};

@@ -1,0 +1,134 @@
+// The cash shop purchase popup: which products it lists and in what order,
+// when it closes by itself, and how a purchase goes to the server and its
+// answer comes back.
+#include "features/cashshop/ui/UICashShopPurchasePopup.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MirelPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/UICashShopPurchaseItem.h"
+#include "features/cashshop/ui/testing/CashShopUiTestBed.h"
+#include "services/testing/RecordingTooltips.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+
+namespace {
+
+class UICashShopPurchasePopupTest : public CashShopUiTestBed {
+ protected:
+  void SetUp() override {
+    CashShopUiTestBed::SetUp();
+    tables
+        .Add("GameCashShopData", R"([
+          {"uid": 61, "page": 8, "type": 3, "itemName": "name_61", "priceType": 101, "price": 50},
+          {"uid": 62, "page": 8, "type": 3, "itemName": "name_62", "priceType": 101, "price": 80},
+          {"uid": 63, "page": 8, "type": 3, "InAppPurchase": 1},
+          {"uid": 64, "page": 8, "type": 3, "priceType": 101, "price": 80, "substitute_priceType": 0}])")
+        .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
+        .Open();
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UICashShopPurchasePopup");
+    UICashShopPurchasePopup::BuildTemplate(*root);
+    popup = root->GetComponent<UICashShopPurchasePopup>();
+  }
+  void TearDown() override {
+    MirelPlayer::ClearCommonItems();
+    CashShopUiTestBed::TearDown();
+  }
+  std::vector<int> Listed() const {
+    std::vector<int> uids;
+    for (const auto& p : popup->Products()) uids.push_back(p.UID);
+    return uids;
+  }
+  void Answer(int uid, int result) {
+    KVNF::sc_common_shop_purchase_res res;
+    res.set_uid(uid);
+    res.set_result(result);
+    res.set_count(1);
+    manager.On_sc_common_shop_purchase_res(AGENTTYPE::FIELD, 0, res);
+  }
+
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  UICashShopPurchasePopup* popup = nullptr;
+};
+
+TEST_F(UICashShopPurchasePopupTest, ItListsTheProductsInUidOrderAndKeepsItsFilterWhenGivenNone) {
+  ListProducts(8, {{62, 0}, {64, 0}, {61, 0}});
+  popup->SetData({});
+  EXPECT_EQ(Listed(), (std::vector<int>{61, 62, 64}));
+  popup->SetData({64, 61});
+  EXPECT_EQ(Listed(), (std::vector<int>{61, 64}));
+  // A new product list rebuilds the popup with the same filter.
+  ListProducts(8, {{64, 0}, {62, 0}, {61, 0}});
+  EXPECT_EQ(Listed(), (std::vector<int>{61, 64}));
+  EXPECT_FALSE(popup->IsClosed());
+  frames.Step(3);
+  ASSERT_TRUE(popup->RowOf(61));
+  EXPECT_EQ(popup->RowOf(61)->priceLabel->text(), "<color=#ff0000>50</color>");
+}
+
+TEST_F(UICashShopPurchasePopupTest, ItClosesWhenNothingCanBeBoughtAndStaysWhileOneProductCan) {
+  ListProducts(8, {{61, 3}, {62, 12}, {64, 1}});
+  popup->SetData({});
+  EXPECT_FALSE(popup->IsClosed());
+  EXPECT_EQ(Listed(), (std::vector<int>{61, 62, 64}));
+  ListProducts(8, {{61, 3}, {62, 12}, {64, 4}});
+  EXPECT_TRUE(popup->IsClosed());
+}
+
+TEST_F(UICashShopPurchasePopupTest, APurchaseWithThePriceHeldGoesToTheServerAndOneShortTellsWhatIsMissing) {
+  ListProducts(8, {{61, 0}, {62, 0}});
+  popup->SetData({});
+  MirelPlayer::dicHaveCommonItem[101] = 80;
+  popup->OnClickPurchaseItem(62);
+  const auto sent = connector.SentOf<KVNF::cs_common_shop_purchase_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->uid(), 62);
+  EXPECT_EQ(sent[0]->count(), 1);
+  EXPECT_EQ(sent[0]->purchase_type(), 0);
+  MirelPlayer::dicHaveCommonItem[101] = 79;
+  popup->OnClickPurchaseItem(62);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_common_shop_purchase_req>().size(), 1u);
+}
+
+TEST_F(UICashShopPurchasePopupTest, ASuccessIsConfirmedAndClosesThePopupWithItsMessageAndARefusalClosesItAtOnce) {
+  ListProducts(8, {{61, 0}, {62, 0}});
+  popup->SetData({});
+  MirelPlayer::dicHaveCommonItem[101] = 100;
+  popup->OnClickPurchaseItem(61);
+  Answer(61, 0);
+  EXPECT_FALSE(popup->IsClosed()) << "the confirmation comes first";
+  ASSERT_FALSE(UIPopupManager::PreLoad().empty());
+  const PopupDataContext::Ptr box = UIPopupManager::PreLoad().back();
+  EXPECT_EQ(box->mainContents, "W!privateStore_ui_63");
+  ASSERT_TRUE(box->onPositiveAction && box->onCloseAction);
+  box->onPositiveAction();
+  EXPECT_TRUE(popup->IsClosed());
+  box->onCloseAction();  // the confirmation closing after its button does nothing more
+  EXPECT_TRUE(hud.topTexts.empty()) << "a currency purchase needs no store message";
+
+  engine::SceneObject* again = engine::SceneObject::CreateWith<engine::RectTransform>("UICashShopPurchasePopup");
+  UICashShopPurchasePopup::BuildTemplate(*again);
+  UICashShopPurchasePopup* second = again->GetComponent<UICashShopPurchasePopup>();
+  second->SetData({});
+  second->OnClickPurchaseItem(61);
+  Answer(61, 2);
+  EXPECT_TRUE(second->IsClosed());
+}
+
+TEST_F(UICashShopPurchasePopupTest, AStoreProductIsToldOnceAndOnlyByTheServersAnswer) {
+  ListProducts(8, {{63, 0}});
+  manager.SetStoreBuyer([](const GameCashShopData&) { return true; });
+  popup->SetData({});
+  popup->OnClickPurchaseItem(63);
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_purchase_req>().empty());
+  EXPECT_TRUE(hud.topTexts.empty()) << "nothing is told before the server has answered";
+  Answer(63, 0);
+  EXPECT_EQ(hud.topTexts, std::vector<std::string>{"W!cash_ui_purchase_success"});
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "features/cashshop/ui/UIDailyFreeRewardInfoPopup.h"
+
+#include "data/rows/GameCashShopData.h"
+#include "data/rows/GameDailyFreePopupData.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+using P = CashShopUiParts;
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+}  // namespace
+
+void DailyFreeRewardInfoGroup::SetData(const std::string& dayStr, const std::string& rewardStr) {
+  P::SetText(dayLabel.Get(), dayStr);
+  P::SetText(rewardLabel.Get(), rewardStr);
+}
+
+void UIDailyFreeRewardInfoPopup::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  auto* popup = root.AddComponent<UIDailyFreeRewardInfoPopup>();
+  popup->backgroundButton = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f)
+                                ->sceneObject()
+                                ->AddComponent<engine::Button>();
+  engine::Image* frame = P::Panel(root.transform(), "Frame", {760, 440}, {0, 0}, 0.12f);
+  engine::Transform* t = frame->transform();
+  popup->titleLabel = P::Label(t, "Title", {700, 40}, {0, 190}, 26);
+  popup->closeButton = P::Button(t, "Close", {48, 40}, {350, 190});
+  for (int i = 0; i < kDays; ++i) {
+    engine::SceneObject* day = P::Rect(t, "Day", {100, 120}, {-315.0f + 105.0f * static_cast<float>(i), 60});
+    auto* group = day->AddComponent<DailyFreeRewardInfoGroup>();
+    group->dayLabel = P::Label(day->transform(), "DayLabel", {100, 30}, {0, 40}, 18);
+    group->rewardLabel = P::Label(day->transform(), "RewardLabel", {100, 60}, {0, -20}, 16);
+    popup->_uiviewDailyrewardinfo.emplace_back(group);
+  }
+  popup->descLabel = P::Label(t, "Desc", {700, 120}, {0, -130}, 18);
+  root.SetActive(wasActive);
+}
+
+UIDailyFreeRewardInfoPopup* UIDailyFreeRewardInfoPopup::Open() {
+  if (UIDailyFreeRewardInfoPopup* open = Get()) return open;
+  return OpenAndGet();
+}
+
+void UIDailyFreeRewardInfoPopup::CloseOpen() {
+  if (IsOpened()) CloseAll(true);
+}
+
+void UIDailyFreeRewardInfoPopup::Awake() {
+  if (_isInit) return;
+  _isInit = true;
+  const engine::Ref<UIDailyFreeRewardInfoPopup> self(this);
+  const auto close = [self] {
+    if (self) self->Hide();
+  };
+  if (backgroundButton) EngineEventExtensions::AddListener(backgroundButton->onClick, close, kClickSound);
+  if (closeButton) EngineEventExtensions::AddListener(closeButton->onClick, close, kClickSound);
+  P::SetText(titleLabel.Get(), StringsFace::Text("dailyfree_item_name"));
+}
+
+void UIDailyFreeRewardInfoPopup::OnDisable() {
+  TooltipsFace::Get().HideAllTooltip();
+}
+
+void UIDailyFreeRewardInfoPopup::Show(const MirelCashShopManager::CashShopItem& item) {
+  const std::shared_ptr<GameDailyFreePopupData> row = GameDailyFreePopupData::FindSingle(item.dailyFree_Group1);
+  const std::vector<NullableString> noDays;
+  const std::vector<int> noRewards;
+  const std::vector<NullableString>& days = row && row->days ? *row->days : noDays;
+  const std::vector<int>& rewards = row && row->daysRewardKey ? *row->daysRewardKey : noRewards;
+  for (std::size_t i = 0; i < _uiviewDailyrewardinfo.size(); ++i) {
+    DailyFreeRewardInfoGroup* group = _uiviewDailyrewardinfo[i].Get();
+    if (!group) continue;
+    const std::string day = i < days.size() ? StringsFace::Text(days[i].str()) : std::string();
+    std::string reward;
+    if (i < rewards.size()) {
+      if (const std::shared_ptr<const GameItemData> itemRow = GameItemData::Find(rewards[i])) reward = itemRow->GetItemName();
+    }
+    group->SetData(day, reward);
+  }
+  std::string sections;
+  for (const auto& product : GameCashShopData::FindAll(item.dailyFree_Group1, item.dailyFree_Group2)) {
+    if (!product || product->rewardSection_Min < 2) continue;
+    if (!sections.empty()) sections += ", ";
+    sections += std::to_string(product->rewardSection_Min);
+  }
+  P::SetText(descLabel.Get(), P::Format(StringsFace::Text("dailyfree_popup2_desc1"), {sections}));
+}
+
+void UIDailyFreeRewardInfoPopup::Hide() { Close(); }

@@ -1,0 +1,75 @@
+#include "features/cashshop/ui/UILeftIndexItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+
+namespace {
+using P = CashShopUiParts;
+constexpr engine::Vector2 kSize{220, 64};
+// The tutorial's value type of an index target.
+constexpr int kIndexValueType = 0;
+}  // namespace
+
+UILeftIndexItem* UILeftIndexItem::Build(engine::Transform* parent, const char* name) {
+  engine::SceneObject* root = P::Rect(parent, name, kSize, {0, 0});
+  if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+  }
+  engine::RichTextLabel* text = nullptr;
+  engine::Button* face = P::Button(root->transform(), "Button", kSize, {0, 0}, &text);
+  auto* cell = root->AddComponent<UILeftIndexItem>();
+  cell->button = face;
+  cell->defaultImage = P::Panel(face->transform(), "Default", kSize, {0, 0}, 0.2f)->sceneObject();
+  cell->selectedImage = P::Panel(face->transform(), "Selected", kSize, {0, 0}, 0.45f)->sceneObject();
+  cell->label = P::Label(face->transform(), "Label", kSize, {0, 0}, 22);
+  cell->redDot = P::Panel(face->transform(), "RedDot", {14, 14}, {96, 22}, 0.8f)->sceneObject();
+  // The name lies above the images.
+  if (text) text->sceneObject()->SetActive(false);
+  cell->selectedImage->SetActive(false);
+  cell->redDot->SetActive(false);
+  return cell;
+}
+
+void UILeftIndexItem::Awake() {
+  if (_isWired || !button) return;
+  _isWired = true;
+  const engine::Ref<UILeftIndexItem> self(this);
+  button->onClick.Add([self] {
+    if (self) self->OnClick();
+  });
+}
+
+void UILeftIndexItem::Start() {
+  P::Show(button ? button->sceneObject() : nullptr, true);
+  P::Show(defaultImage.Get(), true);
+  P::Show(label ? label->sceneObject() : nullptr, true);
+}
+
+void UILeftIndexItem::OnClick() {
+  if (_onClickIndexButton) _onClickIndexButton(_index);
+  SetSelected(true);
+}
+
+void UILeftIndexItem::SetData(int index, const std::string& indexName) {
+  _index = index;
+  P::SetText(label.Get(), indexName);
+}
+
+void UILeftIndexItem::SetNotice(bool isActive) { P::Show(redDot.Get(), isActive); }
+
+void UILeftIndexItem::SetSelected(bool isSelected) { P::Show(selectedImage.Get(), isSelected); }
+
+bool UILeftIndexItem::IsSelected() const { return selectedImage && selectedImage->activeSelf(); }
+
+bool UILeftIndexItem::HasNotice() const { return redDot && redDot->activeSelf(); }
+
+std::string UILeftIndexItem::Label() const { return label ? label->text() : std::string(); }
+
+int UILeftIndexItem::GetTutorialDynamicItemValue(int valueType) const {
+  return valueType == kIndexValueType ? _index : -1;
+}

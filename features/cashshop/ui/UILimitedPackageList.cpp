@@ -1,0 +1,58 @@
+#include "features/cashshop/ui/UILimitedPackageList.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UILimitedPackageListItem.h"
+
+namespace UI::Purchaser::LimitedPackage {
+
+UILimitedPackageList* UILimitedPackageList::Build(engine::Transform* parent) {
+  engine::ScrollRect* scroll = CashShopUiParts::VerticalScrollArea(parent, "PackageList", {900, 360}, {0, -90});
+  auto* list = scroll->sceneObject()->AddComponent<UILimitedPackageList>();
+  list->scrollArea = scroll;
+  list->_uiViewPackageListItem = UILimitedPackageListItem::Build(scroll->content()->transform());
+  list->_uiViewPackageListItem->sceneObject()->SetActive(false);
+  return list;
+}
+
+UILimitedPackageList::UILimitedPackageList() = default;
+UILimitedPackageList::~UILimitedPackageList() = default;
+
+void UILimitedPackageList::Awake() {
+  if (_uiViewPackageListItem) _uiViewPackageListItem->sceneObject()->SetActive(false);
+}
+
+void UILimitedPackageList::Refresh() {
+  const MirelCashShopManager* manager = MirelCashShopManager::Get();
+  _products = manager ? manager->GetCashShopItemList() : std::vector<MirelCashShopManager::CashShopItem>{};
+  if (!_list && scrollArea && _uiViewPackageListItem) {
+    _list = std::make_unique<UICommonScrollView<UILimitedPackageListItem>>(
+        UICommonScrollView<UILimitedPackageListItem>::Direction::VERTICAL, scrollArea.Get(),
+        _uiViewPackageListItem->sceneObject(),
+        [this](int index, UILimitedPackageListItem* row) { UpdateRow(index, row); },
+        [](engine::Transform* parent) { return UILimitedPackageListItem::Build(parent)->sceneObject(); }, nullptr,
+        false, false, 8.0f);
+    _list->MakeList(Count());
+    return;
+  }
+  // The new count keeps the scroll position.
+  if (_list) _list->MakeList(Count(), _list->FirstLine());
+}
+
+void UILimitedPackageList::UpdateRow(int index, UILimitedPackageListItem* row) {
+  if (!row || index < 0 || index >= Count()) return;
+  row->Set(_products[static_cast<std::size_t>(index)]);
+}
+
+UILimitedPackageListItem* UILimitedPackageList::RowOf(int uid) const {
+  if (!_list) return nullptr;
+  for (int i = 0; i < _list->GetItemTotalCount(); ++i) {
+    UILimitedPackageListItem* row = _list->Get(i);
+    if (row && row->Product().uid == uid) return row;
+  }
+  return nullptr;
+}
+
+}  // namespace UI::Purchaser::LimitedPackage

@@ -1,0 +1,238 @@
+// The pictorial book's servant tab and the servant popup: the groups on
+// the left, the group's servants with their ranks and red dots, claims
+// redrawn in place, the details asked before the popup, and the popup's
+// strips with their claimed and ready rewards.
+#include "features/collections/book/ControlServant.h"
+
+#include <gtest/gtest.h>
+
+#include "data/rows/GameSmRankData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/ContextPopupPictorialServant.h"
+#include "features/collections/book/PictorialBookWindowTestBed.h"
+#include "features/collections/book/PictorialCollectionIcon.h"
+#include "features/collections/book/UIPictorialBookPanel.h"
+#include "features/collections/book/UIPictorialItem.h"
+#include "features/collections/book/UIPictorialPanel.h"
+#include "features/collections/book/UIViewPictorialServant.h"
+#include "features/collections/book/UIViewServantCollectionEvolution.h"
+#include "features/collections/book/UIViewServantCollectionSkin.h"
+#include "net/connector/records/collection_book.pb.h"
+#include "services/testing/RecordingServants.h"
+
+namespace {
+
+using UI::Common::PopupWindow::ContextPopupPictorialServant;
+using UI::Common::PopupWindow::UIViewPictorialServant;
+
+constexpr int kFox = 40001;
+constexpr int kOwl = 40002;
+constexpr int kGroupA = 501;
+constexpr int kGroupB = 502;
+constexpr int kSkin = 9401;
+
+class ControlServantTest : public PictorialBookWindowTestBed {
+ protected:
+  void SetUp() override {
+    PictorialBookWindowTestBed::SetUp();
+    tables
+        .Add("GamePictorialFilterData", R"([{"key": 3, "filter_string": "f_servant"}])")
+        .Add("GamePictorialGroupData", R"([
+          {"filter_key": 3, "group_key": 501, "tab": "guardian", "tab_string": "t_g", "sort_1_string": "ga",
+           "sort_2_string": "ga1"},
+          {"filter_key": 3, "group_key": 502, "tab": "guardian", "tab_string": "t_g", "sort_1_string": "gb",
+           "sort_2_string": "gb1"}])")
+        .Add("GameSmRankData", R"([{"rank": 1, "maxLv": 10}, {"rank": 2, "maxLv": 20}, {"rank": 3, "maxLv": 30}])")
+        .Add("GameActorData", R"([{"key": 40001, "stringKey": "a_fox", "Attribute": "fire"},
+                                  {"key": 40002, "stringKey": "a_owl", "Attribute": "wind"}])");
+    OpenWindow();
+    GameSmRankData::Clear();
+    GameSmRankData::ReadAll();
+  }
+  void TearDown() override {
+    GameSmRankData::Clear();
+    PictorialBookWindowTestBed::TearDown();
+  }
+  ControlServant& OpenTab() {
+    book->ShowPanelRoot(3);
+    frames.Step(2);
+    return *book->Servant();
+  }
+  std::vector<int> ListGroups() {
+    std::vector<int> out;
+    for (const auto* req : connector.SentOf<KVNF::cs_collection_book_list_req>()) out.push_back(req->group_key());
+    return out;
+  }
+  static void Servant(KVNF::Collection_Mons_Regist& r, int key, int slot, int rank, int rewarded) {
+    r.set_key(key);
+    r.set_slotnum(slot);
+    r.set_current_rank(rank);
+    r.set_last_reward_rank(rewarded);
+  }
+  void Reply(const KVNF::sc_collection_book_list_res& res) {
+    manager.On_sc_collection_book_list_res(AGENTTYPE::FIELD, 0, res);
+    frames.Step(2);
+  }
+  UIPictorialItem* Cell(int i) { return book->GetUICollectionPanel()->GetCommonCollectionItemBy(i); }
+
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+};
+
+TEST_F(ControlServantTest, TheFirstGroupIsAskedForAndTheGroupChosenLastStays) {
+  ControlServant& tab = OpenTab();
+  EXPECT_EQ(tab.IndexKeys(), (std::vector<std::string>{"ga", "gb"}));
+  EXPECT_EQ(ListGroups().back(), kGroupA);
+  tab.ClickGroup(1);
+  EXPECT_EQ(ListGroups().back(), kGroupB);
+  book->OnClickTopBarBackBtn();
+  OpenTab();
+  EXPECT_EQ(tab.SelectedId(), "gb");
+  EXPECT_EQ(ListGroups().back(), kGroupB);
+  book->OnClickRegistAll();
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_collection_book_action_req>().empty()) << "no group replied yet";
+}
+
+TEST_F(ControlServantTest, AServantWithAReadySkinShowsItsLastRewardRankAndAnEmptyGroupEmptiesTheBoard) {
+  ControlServant& tab = OpenTab();
+  servants.pictorialSkins[kOwl] = {kSkin};
+  KVNF::sc_collection_book_list_res res;
+  res.set_group_key(kGroupA);
+  Servant(*res.mutable_collections()->add_regist_summonned_monsters(), kOwl, 2, 2, 2);
+  KVNF::Collection_Mons_NotReg& fox = *res.mutable_collections()->add_notreg_summonned_monsters();
+  fox.set_key(kFox);
+  fox.set_slotnum(1);
+  KVNF::Collection_Item_RegistState& skin = *res.mutable_collections()->add_regist_skins();
+  skin.set_slotnum(2);
+  skin.set_state(2);
+  skin.mutable_item()->mutable_item()->set_key(kSkin);
+  Reply(res);
+  ASSERT_EQ(tab.Servants().size(), 2u);
+  EXPECT_EQ(tab.Servants()[0].actorKey, kFox) << "by slot";
+  EXPECT_TRUE(tab.HasReward(tab.Servants()[1])) << "its skin waits";
+  ASSERT_NE(Cell(1), nullptr);
+  EXPECT_TRUE(Cell(1)->ImageRedDot->activeSelf());
+  EXPECT_EQ(Cell(1)->_servantTier->text(), "2");
+  EXPECT_TRUE(Cell(0)->IsGrey()) << "nothing claimed";
+
+  KVNF::sc_collection_book_list_res empty;
+  empty.set_group_key(kGroupB);
+  empty.mutable_collections();
+  Reply(empty);
+  EXPECT_EQ(book->GetUICollectionPanel()->Count(2), 0) << "no cell of the other group stays to be tapped";
+}
+
+TEST_F(ControlServantTest, AClaimRedrawsTheServantInPlaceAndANewRecordOfARewardedServantIsAppended) {
+  ControlServant& tab = OpenTab();
+  servants.pictorialSkins[kFox] = {kSkin};
+  KVNF::sc_collection_book_list_res res;
+  res.set_group_key(kGroupA);
+  Servant(*res.mutable_collections()->add_regist_summonned_monsters(), kFox, 1, 2, 1);
+  Reply(res);
+  ASSERT_TRUE(Cell(0)->ImageRedDot->activeSelf());
+  KVNF::sc_collection_book_action_res action;
+  action.set_group_key(kGroupA);
+  Servant(*action.mutable_collecion_change_list()->add_update_summonned_monsters(), kFox, 1, 2, 2);
+  Servant(*action.mutable_collecion_change_list()->add_add_summonned_monsters(), kFox, 4, 1, 0);
+  manager.On_sc_collection_book_action_res(AGENTTYPE::FIELD, 0, action);
+  ASSERT_EQ(tab.Servants().size(), 2u) << "the rewarded fox is not merged";
+  EXPECT_EQ(tab.Servants()[0].lastRewardRank, 2);
+  EXPECT_FALSE(Cell(0)->ImageRedDot->activeSelf()) << "every rank claimed";
+  EXPECT_EQ(Cell(0)->_servantTier->text(), "2");
+}
+
+TEST_F(ControlServantTest, ATapAsksForTheServantsDetailsFirst) {
+  ControlServant& tab = OpenTab();
+  KVNF::sc_collection_book_list_res res;
+  res.set_group_key(kGroupA);
+  Servant(*res.mutable_collections()->add_regist_summonned_monsters(), kOwl, 3, 1, 1);
+  Reply(res);
+  Cell(0)->OnClick();
+  EXPECT_TRUE(servants.Has("SendServantDetails(40002)"));
+  ASSERT_EQ(servants.detailAnswers.size(), 1u);
+  EXPECT_EQ(tab.Servants()[0].slotNumber, 3);
+}
+
+class UIViewPictorialServantTest : public ControlServantTest {
+ protected:
+  UIViewPictorialServant* MakeView(int group, int slot) {
+    viewRoot = engine::SceneObject::Create("UIViewPictorialServant", canvas->transform());
+    viewRoot->ReplaceTransform<engine::RectTransform>();
+    UIViewPictorialServant::BuildTemplate(*viewRoot);
+    viewRoot->SetActive(true);
+    UIViewPictorialServant* view = viewRoot->GetComponent<UIViewPictorialServant>();
+    auto context = std::make_shared<ContextPopupPictorialServant>();
+    view->OnSetContext(std::shared_ptr<ContextPopupPictorialServant>(context, context->Set(kFox, group, slot)));
+    return view;
+  }
+  void TearDown() override {
+    if (viewRoot) engine::Object::DestroyImmediate(viewRoot);
+    ControlServantTest::TearDown();
+  }
+  void Ranks(int rank, int rewarded) {
+    KVNF::sc_collection_book_list_res res;
+    res.set_group_key(kGroupA);
+    Servant(*res.mutable_collections()->add_regist_summonned_monsters(), kFox, 1, rank, rewarded);
+    Reply(res);
+  }
+  engine::SceneObject* viewRoot = nullptr;
+};
+
+TEST_F(UIViewPictorialServantTest, AReadyRankClaimsOnceAndTurnsIntoACheckWithTheEffect) {
+  Ranks(2, 1);
+  UIViewPictorialServant* view = MakeView(kGroupA, 1);
+  const PictorialIconStrip& strip = view->_evolution->Strip();
+  ASSERT_EQ(strip.Count(), 3u);
+  EXPECT_TRUE(strip.Icon(0)->IsCheckOn());
+  EXPECT_TRUE(strip.Icon(1)->IsRedDotOn());
+  EXPECT_FALSE(strip.Icon(2)->IsRedDotOn());
+  EXPECT_FALSE(strip.Icon(2)->HasClick()) << "not reached";
+  strip.Icon(1)->OnClick();
+  const auto claims = connector.SentOf<KVNF::cs_collection_book_action_req>();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0]->rank_value(), 2);
+  EXPECT_EQ(claims[0]->group_key(), kGroupA);
+  EXPECT_EQ(claims[0]->slot_num(), 1);
+  EXPECT_EQ(claims[0]->mon_key(), kFox);
+
+  Ranks(2, 2);
+  EXPECT_TRUE(strip.Icon(1)->IsCheckOn());
+  EXPECT_TRUE(view->_effect->activeSelf()) << "the claim's effect";
+  EXPECT_FALSE(strip.Icon(1)->HasClick()) << "a claimed rank is not claimed again";
+  strip.Icon(1)->OnClick();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_collection_book_action_req>().size(), 1u);
+  frames.StepSeconds(2.5);
+  EXPECT_FALSE(view->_effect->activeSelf());
+}
+
+TEST_F(UIViewPictorialServantTest, AReadySkinClaimsItsItemKeyAndOutsideTheBookNothingClaims) {
+  servants.pictorialSkins[kFox] = {kSkin};
+  KVNF::sc_collection_book_list_res res;
+  res.set_group_key(kGroupA);
+  KVNF::Collection_Item_RegistState& skin = *res.mutable_collections()->add_regist_skins();
+  skin.set_slotnum(1);
+  skin.set_state(2);
+  skin.mutable_item()->mutable_item()->set_key(kSkin);
+  Reply(res);
+  UIViewPictorialServant* view = MakeView(kGroupA, 1);
+  const PictorialIconStrip& skins = view->_skin->Strip();
+  ASSERT_EQ(skins.Count(), 1u);
+  EXPECT_TRUE(skins.Icon(0)->IsRedDotOn());
+  skins.Icon(0)->OnClick();
+  const auto claims = connector.SentOf<KVNF::cs_collection_book_action_req>();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0]->itemkey(), kSkin);
+  EXPECT_FALSE(claims[0]->has_rank_value());
+
+  engine::Object::DestroyImmediate(viewRoot);
+  view = MakeView(-1, -1);
+  EXPECT_FALSE(view->_skin->Strip().Icon(0)->IsRedDotOn());
+  EXPECT_FALSE(view->_evolution->Strip().Icon(0)->HasClick());
+  view->_skin->Strip().Icon(0)->OnClick();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_collection_book_action_req>().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "features/collections/book/PictorialCollectionIcon.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/PictorialBookParts.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "services/AssetsFace.h"
+
+namespace {
+using P = CollectionUiParts;
+constexpr float kSpacing = 96.0f;
+}  // namespace
+
+PictorialCollectionIcon* PictorialCollectionIcon::Build(engine::Transform* parent, int index) {
+  const std::string name = "Icon" + std::to_string(index);
+  engine::SceneObject* root = P::Rect(parent, name.c_str(), {88, 88}, {kSpacing * static_cast<float>(index), 0});
+  auto* icon = root->AddComponent<PictorialCollectionIcon>();
+  engine::Transform* t = root->transform();
+  icon->_icon = P::Panel(t, "Icon", {80, 80}, {0, 0}, 0.3f);
+  icon->_label = P::Label(t, "Label", {80, 28}, {0, -30}, 18);
+  icon->_button = P::Button(t, "Button", {88, 88}, {0, 0});
+  icon->_check = P::Panel(t, "Check", {28, 28}, {28, 28}, 0.8f)->sceneObject();
+  icon->_check->SetActive(false);
+  icon->_redDot = PictorialBookParts::RedDot(t, "RedDot", {20, 20}, {32, 32});
+  engine::Ref<PictorialCollectionIcon> self(icon);
+  icon->_button->onClick.Add([self] {
+    if (PictorialCollectionIcon* cell = self.Get()) cell->OnClick();
+  });
+  return icon;
+}
+
+void PictorialCollectionIcon::SetPicture(const std::string& spritePath) {
+  PictorialBookParts::LoadSpriteInto(GetInstanceID(), spritePath, _icon);
+}
+
+void PictorialCollectionIcon::SetLabel(const std::string& text) { P::SetText(_label.Get(), text); }
+
+void PictorialCollectionIcon::SetRedDot(bool on) {
+  if (engine::SceneObject* dot = _redDot.Get()) dot->SetActive(on);
+}
+
+bool PictorialCollectionIcon::IsRedDotOn() const {
+  const engine::SceneObject* dot = _redDot.Get();
+  return dot && dot->activeSelf();
+}
+
+void PictorialCollectionIcon::SetCheck(bool on) {
+  if (engine::SceneObject* check = _check.Get()) check->SetActive(on);
+}
+
+bool PictorialCollectionIcon::IsCheckOn() const {
+  const engine::SceneObject* check = _check.Get();
+  return check && check->activeSelf();
+}
+
+void PictorialCollectionIcon::OnClick() {
+  if (_onClick) _onClick();
+}
+
+void PictorialCollectionIcon::OnDestroy() {
+  if (engine::Image* image = _icon.Get()) {
+    if (engine::Sprite* shown = image->sprite()) {
+      image->SetSprite(nullptr);
+      AssetsFace::Get().ReleaseAsset(shown);
+    }
+  }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class Image;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// One icon of the servant popup's collection strips (a servant rank or a
+// book skin): its picture, its label, a red dot while its reward waits and
+// a check mark once it is claimed. A tap runs the handler set last.
+class PictorialCollectionIcon : public engine::Behaviour {
+ public:
+  static PictorialCollectionIcon* Build(engine::Transform* parent, int index);
+
+  engine::Ref<engine::Image> _icon;
+  engine::Ref<engine::RichTextLabel> _label;
+  engine::Ref<engine::SceneObject> _redDot;
+  engine::Ref<engine::SceneObject> _check;
+  engine::Ref<engine::Button> _button;
+  int Rank = 0;
+  int ItemKey = 0;
+
+  void SetPicture(const std::string& spritePath);
+  void SetLabel(const std::string& text);
+  void SetRedDot(bool on);
+  bool IsRedDotOn() const;
+  void SetCheck(bool on);
+  bool IsCheckOn() const;
+  // None takes the handler away.
+  void SetOnClick(std::function<void()> onClick) { _onClick = std::move(onClick); }
+  bool HasClick() const { return static_cast<bool>(_onClick); }
+  void OnClick();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  std::function<void()> _onClick;
+};

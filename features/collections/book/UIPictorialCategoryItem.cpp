@@ -1,0 +1,84 @@
+#include "features/collections/book/UIPictorialCategoryItem.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "data/rows/GameItemData.h"
+#include "data/rows/GamePictorialFilterData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/IDataCategoryProgress.h"
+#include "features/collections/book/PictorialBookMain.h"
+#include "features/collections/book/PictorialBookParts.h"
+#include "features/collections/book/TargetPictorialBook.h"
+#include "features/collections/book/UIPictorialPanel.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "services/AssetsFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace UI::PictorialBook {
+
+namespace {
+using P = CollectionUiParts;
+constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+}  // namespace
+
+UIPictorialCategoryItem* UIPictorialCategoryItem::Build(engine::Transform* parent, const char* name, float x) {
+  engine::SceneObject* root = P::Rect(parent, name, {260, 120}, {x, 0});
+  // Awake runs once the parts are in place.
+  root->SetActive(false);
+  auto* item = root->AddComponent<UIPictorialCategoryItem>();
+  engine::Transform* t = root->transform();
+  P::Panel(t, "Card", {260, 120}, {0, 0}, 0.18f);
+  item->_button = P::Button(t, "Button", {260, 120}, {0, 0});
+  item->_richTextLabelName = P::Label(t, "Name", {240, 40}, {0, 30}, 24);
+  item->_imagePictorialPointIcon = P::Panel(t, "PointIcon", {32, 32}, {-100, -30}, 0.5f);
+  item->_richTextLabelPictorialPointTitle = P::Label(t, "PointTitle", {100, 36}, {-30, -30}, 18);
+  item->_richTextLabelPictorialPointValue = P::Label(t, "PointValue", {100, 36}, {70, -30}, 18);
+  item->_sceneObjectReddot = PictorialBookParts::RedDot(t, "Reddot", {20, 20}, {115, 45});
+  root->SetActive(true);
+  return item;
+}
+
+void UIPictorialCategoryItem::Awake() {
+  P::Write(_richTextLabelPictorialPointTitle.Get(), "pictorialUI_config_16");
+  if (engine::Button* button = _button.Get()) {
+    engine::Ref<UIPictorialCategoryItem> self(this);
+    button->onClick.Add([self] {
+      PlatformFace::PlayIfPresent(kClick);
+      if (UIPictorialCategoryItem* item = self.Get(); item && item->OnClick) item->OnClick();
+    });
+  }
+  const auto pointItem = GameItemData::Find(UIPictorialPanel::kPointItemKey);
+  const std::string icon = pointItem ? ResourcePathExtensions::GetItemIconPath(*pointItem) : std::string();
+  engine::Image* image = _imagePictorialPointIcon.Get();
+  if (image && !icon.empty()) image->SetSprite(AssetsFace::Get().LoadSprite(icon));
+}
+
+void UIPictorialCategoryItem::OnDestroy() {
+  if (engine::Image* image = _imagePictorialPointIcon.Get()) {
+    if (engine::Sprite* shown = image->sprite()) {
+      image->SetSprite(nullptr);
+      AssetsFace::Get().ReleaseAsset(shown);
+    }
+  }
+  BaseUIView<>::OnDestroy();
+}
+
+void UIPictorialCategoryItem::Set(const GamePictorialFilterData& row, std::function<void()> onClick) {
+  if (engine::RichTextLabel* name = _richTextLabelName.Get()) name->SetText(StringsFace::Text(row.filter_string.str()));
+  if (Data::PictorialBook::TargetPictorialBook* book = Data::PictorialBook::Main::Information()) {
+    const Data::PictorialBook::IDataCategoryProgress& progress = book->GetCategoryProgress(row.key);
+    if (engine::RichTextLabel* value = _richTextLabelPictorialPointValue.Get()) {
+      value->SetText(fmt::format("{}/{}", progress.CurrentProgress(), progress.MaxProgress()));
+    }
+  }
+  OnClick = std::move(onClick);
+}
+
+}  // namespace UI::PictorialBook

@@ -1,0 +1,93 @@
+#include "features/collections/book/UIPictorialSkillItem.h"
+
+#include <fmt/format.h>
+
+#include "data/rows/GameSkillAEControlData.h"
+#include "data/rows/GameSkillData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/PictorialBookParts.h"
+#include "features/collections/book/PictorialSkillRows.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace {
+using P = CollectionUiParts;
+}  // namespace
+
+engine::SceneObject* UIPictorialSkillItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "PanelSkillItem", {420, 90}, {0, 0});
+  auto* item = root->AddComponent<UIPictorialSkillItem>();
+  engine::Transform* t = root->transform();
+  P::Panel(t, "Background", {420, 90}, {0, 0}, 0.16f);
+  item->_selected = P::Panel(t, "Selected", {420, 90}, {0, 0}, 0.3f)->sceneObject();
+  item->_selected->SetActive(false);
+  item->_thumbnail = P::Panel(t, "Thumbnail", {70, 70}, {-165, 0}, 0.5f);
+  item->_nameText = P::Label(t, "Name", {240, 30}, {0, 20}, 20);
+  item->_effectText = P::Label(t, "Effect", {240, 30}, {0, -18}, 16);
+  item->_levelText = P::Label(t, "Level", {80, 30}, {165, 0}, 18);
+  item->_button = P::Button(t, "Button", {420, 90}, {0, 0});
+  item->_lockCover = P::Panel(t, "Lock", {420, 90}, {0, 0}, 0.05f)->sceneObject();
+  item->_lockText = P::Label(item->_lockCover->transform(), "LockText", {400, 40}, {0, 0}, 18);
+  item->_lockCover->SetActive(false);
+  item->_redDot = PictorialBookParts::RedDot(t, "RedDot", {18, 18}, {195, 32});
+  engine::Ref<UIPictorialSkillItem> self(item);
+  item->_button->onClick.Add([self] {
+    if (UIPictorialSkillItem* cell = self.Get()) cell->OnClick();
+  });
+  return root;
+}
+
+void UIPictorialSkillItem::Set(int skillKey, int level) {
+  _skillKey = skillKey;
+  _level = level;
+  const GameSkillData::Ptr skill = GameSkillData::Find(skillKey);
+  if (skill) {
+    PictorialBookParts::LoadSpriteInto(GetInstanceID(), ResourcePathExtensions::GetSkillThumbnailPath(*skill),
+                                       _thumbnail);
+    P::Write(_nameText.Get(), skill->skillNameString.str());
+  }
+  SetByLevel(skillKey, level);
+  SetOpenSkillState(skillKey, level);
+}
+
+void UIPictorialSkillItem::SetByLevel(int skillKey, int level) {
+  const GameSkillData::Ptr skill = GameSkillData::Find(skillKey);
+  if (!skill) return;
+  if (level >= 1 && !PictorialSkillRows::Control(skillKey, level)) return;
+  if (!PictorialSkillRows::HasEffect(*skill)) return;
+  P::SetText(_effectText.Get(), PictorialSkillRows::EffectText(*skill, skillKey, level));
+  P::SetText(_levelText.Get(), fmt::format("{}/{}", level, GameSkillAEControlData::GetMaxLevel(skillKey)));
+}
+
+void UIPictorialSkillItem::SetOpenSkillState(int skillKey, int level) {
+  const int required = PictorialSkillRows::RequiredBookLevel(skillKey, level);
+  if (required < 0) return;
+  _isOpenSkill = PictorialSkillRows::BookLevel() >= required;
+  if (engine::SceneObject* lock = _lockCover.Get()) lock->SetActive(!_isOpenSkill);
+  if (!_isOpenSkill) {
+    P::SetText(_lockText.Get(),
+               CompositeFormat::Format(StringsFace::Text("pictorialUI_skillRequirePictorialLv"), {required}));
+  }
+}
+
+bool UIPictorialSkillItem::RefreshNotice() {
+  const bool noticed = PictorialSkillRows::IsNoticed(_skillKey);
+  if (engine::SceneObject* dot = _redDot.Get()) dot->SetActive(noticed && !PictorialSkillRows::IsLookedAt(_skillKey));
+  return noticed;
+}
+
+void UIPictorialSkillItem::SetSelected(bool selected) {
+  const bool was = _isSelected;
+  _isSelected = selected;
+  if (engine::SceneObject* mark = _selected.Get()) mark->SetActive(selected);
+  if (_isOpenSkill && was && !selected) RefreshNotice();
+}
+
+void UIPictorialSkillItem::OnClick() {
+  if (_onClickListener) _onClickListener();
+}

@@ -1,0 +1,119 @@
+#include "features/collections/stamp/UIStampDevelopStepListItem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "features/collections/stamp/UIStampPanel.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "services/PlatformFace.h"
+
+namespace {
+using P = CollectionUiParts;
+
+constexpr engine::Vector2 kCell{110, 90};
+
+void ShowObject(const engine::Ref<engine::SceneObject>& object, bool on) {
+  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
+}
+}  // namespace
+
+UIStampDevelopStepListItem* UIStampDevelopStepListItem::Build(engine::Transform* parent) {
+  engine::SceneObject* cellRoot = P::Rect(parent, "PanelStepItem", kCell, {0, 0});
+  auto* cell = cellRoot->AddComponent<UIStampDevelopStepListItem>();
+  engine::SceneObject* root = P::Rect(cellRoot->transform(), "PanelRoot", kCell, {0, 0});
+  cell->PanelRoot = root;
+  engine::Transform* t = root->transform();
+  cell->ImageBgIcon = P::Panel(t, "ImageBgIcon", {100, 80}, {0, 0}, 0.18f);
+  cell->ImageGaugeBg = P::Panel(t, "ImageGaugeBg", {90, 10}, {0, -30}, 0.1f);
+  engine::Image* gauge = P::Panel(t, "ImageGauge", {90, 10}, {0, -30}, 0.7f);
+  gauge->SetColor(engine::Color(0.95f, 0.77f, 0.27f, 1.0f));
+  if (engine::RectTransform* rect = engine::RectTransform::Of(gauge->sceneObject())) rect->SetPivot({0, 0.5f});
+  cell->ImageGauge = gauge;
+  cell->ImageActive = P::Panel(t, "ImageActive", {20, 20}, {-35, 25}, 0.8f)->sceneObject();
+  cell->ImageLock = P::Panel(t, "ImageLock", {20, 20}, {-35, 25}, 0.4f)->sceneObject();
+  cell->ImageLine = P::Panel(t, "ImageLine", {16, 6}, {52, 0}, 0.8f)->sceneObject();
+  cell->ImageLineDisable = P::Panel(t, "ImageLineDisable", {16, 6}, {52, 0}, 0.3f)->sceneObject();
+  cell->ButtonOpen = P::Button(t, "ButtonOpen", {100, 80}, {0, 0});
+  engine::SceneObject* upgrade = P::Rect(t, "PanelUpgrade", {40, 30}, {28, 20});
+  cell->PanelUpgrade = upgrade;
+  cell->ButtonUpgrade = P::Button(upgrade->transform(), "ButtonUpgrade", {40, 30}, {0, 0});
+  engine::SceneObject* effects = P::Rect(t, "StampEffListObj", kCell, {0, 0});
+  cell->StampEffListObj = effects;
+  for (int i = 1; i <= _stampStepNum; ++i) {
+    const std::string name = "effStampLevelStep" + std::to_string(i);
+    engine::Image* e = P::Panel(effects->transform(), name.c_str(), {18, 12}, {-36.0f + 18.0f * (i - 1), -30}, 0.9f);
+    e->sceneObject()->SetActive(false);
+    cell->_effects.emplace_back(e->sceneObject());
+  }
+  const engine::Ref<UIStampDevelopStepListItem> self(cell);
+  cell->ButtonOpen->onClick.Add([self] {
+    UIStampDevelopStepListItem* c = self.Get();
+    if (c && c->_stampData && c->_onInfo) c->_onInfo(*c->_stampData, c->_open, c->_complete);
+  });
+  cell->ButtonUpgrade->onClick.Add([self] {
+    UIStampDevelopStepListItem* c = self.Get();
+    if (c && c->_stampData && c->_onUpgrade) c->_onUpgrade(*c->_stampData);
+  });
+  return cell;
+}
+
+void UIStampDevelopStepListItem::Set(const GameStampData::Ptr& row, InfoCallback onInfo, UpgradeCallback onUpgrade,
+                                     int effectSkillKey, int effectLevel) {
+  if (!row) {
+    ShowObject(PanelRoot, false);
+    _stampData.reset();
+    return;
+  }
+  ShowObject(PanelRoot, true);
+  ShowObject(ImageLine, false);
+  ShowObject(PanelUpgrade, false);
+  ShowObject(ImageActive, false);
+  ShowObject(ImageLock, true);
+  _stampData = row;
+  const UIStampPanel* window = UIStampPanel::GetDefault();
+  const UIStampPanel::SkillInfo info =
+      window ? window->GetStampSkillInfo(row->stampSkill) : UIStampPanel::GetStampSkillInfo(row->stampSkill, 1);
+  const int p = info.learnt && info.control ? info.control->skillLevel - _stampStepNum * row->stampStep + _stampStepNum
+                                            : -1;
+  const KVNF::StampInfo* stamp = window ? window->GetSelectStampInfo() : nullptr;
+  const int stampLevel = stamp ? stamp->stamplvl() : 0;
+  _complete = p > _stampStepNum - 1;
+  _open = stampLevel >= row->nextStepConditionLv && (p >= 0 || (!info.learnt && row->stampStep == 1));
+  const bool hasNext = GameStampData::Find(row->stampType, row->stampSkill, row->stampStep + 1) != nullptr;
+  _fill = std::clamp(static_cast<float>(p) / _stampStepNum, 0.0f, 1.0f);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(ImageGauge.Get() ? ImageGauge->sceneObject() : nullptr)) {
+    rect->SetLocalScale({_fill, 1, 1});
+  }
+  ShowObject(ImageActive, _open);
+  ShowObject(ImageLock, !_open);
+  if (engine::Image* bg = ImageGaugeBg.Get()) bg->SetColor(engine::Color(1, 1, 1, _open ? 1.0f : 0.47058824f));
+  if (engine::Image* bg = ImageBgIcon.Get()) bg->SetColor(engine::Color(1, 1, 1, _open ? 1.0f : 0.627451f));
+  ShowObject(PanelUpgrade, _open && !_complete);
+  ShowObject(ImageLine, _complete && hasNext);
+  ShowObject(ImageLineDisable, hasNext && !_complete);
+  _onInfo = std::move(onInfo);
+  _onUpgrade = std::move(onUpgrade);
+  if (effectSkillKey >= 0 && effectLevel >= 0) PlayStepEffect(effectSkillKey, effectLevel);
+}
+
+void UIStampDevelopStepListItem::PlayStepEffect(int effectSkillKey, int effectLevel) {
+  if (!_stampData) return;
+  for (auto& e : _effects) ShowObject(e, false);
+  if (effectSkillKey != _stampData->stampSkill) return;
+  const int first = _stampStepNum * (_stampData->stampStep - 1);
+  if (effectLevel <= first || effectLevel > _stampStepNum * _stampData->stampStep) return;
+  const int i = (effectLevel - 1) % _stampStepNum;
+  PlatformFace::PlayIfPresent(i == _stampStepNum - 1 ? kCompleteSound : kStepSound);
+  if (i < static_cast<int>(_effects.size())) ShowObject(_effects[static_cast<std::size_t>(i)], true);
+}
+
+int UIStampDevelopStepListItem::LitEffect() const {
+  for (std::size_t i = 0; i < _effects.size(); ++i) {
+    if (_effects[i] && _effects[i]->activeSelf()) return static_cast<int>(i);
+  }
+  return -1;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/rows/GameStampData.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "ui/framework/MirelImage.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// The develop tab's upgrade popup for one step of a special skill: the
+// skill's value now and after the level shown, the point cost, and the
+// button that buys the next level (or tells what is missing: points, the
+// stamp level, or the step before).
+class UIStampDevelopUpgradePopup : public engine::Behaviour {
+ public:
+  static constexpr const char* kOkSound = "event:/se2d/ui/ui_skip";
+  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
+
+  static UIStampDevelopUpgradePopup* Build(engine::Transform* parent);
+
+  engine::Ref<engine::RichTextLabel> TextTitle, TextPrevSpec, TextNextSpec, TextRpAmount, TextOk;
+  engine::Ref<engine::SceneObject> TextSpec;
+  engine::Ref<engine::Button> ButtonOk, ButtonBg, ButtonClose;
+  MirelImage LevelUpSrcIcon;
+
+  void Show(const GameStampData::Ptr& row, int level);
+  void Refresh(int level);
+  void Hide();
+  void OnClickOkButton();
+  bool IsShow() const;
+  const GameStampData* Row() const { return _stampData.get(); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  GameStampData::Ptr _stampData;
+};

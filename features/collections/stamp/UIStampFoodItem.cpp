@@ -1,0 +1,49 @@
+#include "features/collections/stamp/UIStampFoodItem.h"
+
+#include <string>
+
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace {
+using P = CollectionUiParts;
+}  // namespace
+
+UIStampFoodItem* UIStampFoodItem::Build(engine::Transform* parent, float x) {
+  engine::RichTextLabel* label = nullptr;
+  engine::Button* button = P::Button(parent, "PanelItem", {90, 90}, {x, 0}, &label);
+  auto* cell = button->sceneObject()->AddComponent<UIStampFoodItem>();
+  engine::Transform* t = button->sceneObject()->transform();
+  cell->Button = button;
+  cell->uiInvenItem._image = P::Panel(t, "Icon", {70, 70}, {0, 5}, 0.5f);
+  cell->countText = P::Label(t, "Count", {86, 24}, {0, -32}, 16);
+  engine::Image* check = P::Panel(t, "Check", {24, 24}, {30, 30}, 0.8f);
+  check->SetColor(engine::Color(0.4f, 0.9f, 0.4f, 1));
+  check->sceneObject()->SetActive(false);
+  cell->checkIcon = check->sceneObject();
+  const engine::Ref<UIStampFoodItem> self(cell);
+  button->onClick.Add([self] {
+    UIStampFoodItem* c = self.Get();
+    if (c && c->_onClick) c->_onClick();
+  });
+  return cell;
+}
+
+void UIStampFoodItem::Set(int itemKey, std::int64_t count) {
+  _key = itemKey;
+  if (const auto item = GameItemData::Find(itemKey)) {
+    uiInvenItem.LoadSpriteAsync(ResourcePathExtensions::GetItemIconPath(*item), nullptr);
+  }
+  P::SetText(countText.Get(), std::to_string(count));
+}
+
+void UIStampFoodItem::SetSelected(bool on) {
+  if (engine::SceneObject* check = checkIcon.Get()) check->SetActive(on);
+}
+
+bool UIStampFoodItem::IsSelected() const { return checkIcon && checkIcon->activeSelf(); }

@@ -1,0 +1,312 @@
+#include "features/collections/stamp/UIStampLevelUpPopup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameFoodExpData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameStampTypeData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "features/collections/growth/CharacterDevelopmentManager.h"
+#include "features/collections/stamp/UIStampFoodItem.h"
+#include "features/collections/stamp/UIStampPanel.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/widgets/controls/UICommonLongPressController.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+using P = CollectionUiParts;
+using M = CharacterDevelopmentManager;
+
+constexpr float kFoodCellWidth = 96.0f;
+
+engine::Slider* MakeSlider(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
+  engine::SceneObject* object = P::Panel(parent, name, size, at, 0.1f)->sceneObject();
+  return object->AddComponent<engine::Slider>();
+}
+}  // namespace
+
+UIStampLevelUpPopup* UIStampLevelUpPopup::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "UIStampLevelUpPopup", {1280, 720}, {0, 0});
+  auto* popup = root->AddComponent<UIStampLevelUpPopup>();
+  engine::Transform* t = root->transform();
+  popup->acBgButton = P::Button(t, "acBgButton", {1280, 720}, {0, 0});
+  engine::Transform* box = P::Panel(t, "Box", {640, 520}, {0, 0}, 0.2f)->sceneObject()->transform();
+  popup->acTitleText = P::Label(box, "acTitleText", {600, 44}, {0, 225}, 26);
+  popup->acLevelUpDesc = P::Label(box, "acLevelUpDesc", {600, 40}, {0, 180}, 20);
+  popup->acLeftLevelText = P::Label(box, "acLeftLevelText", {150, 40}, {-150, 130}, 26);
+  popup->acRightLevelText = P::Label(box, "acRightLevelText", {150, 40}, {150, 130}, 26);
+  popup->acLevelExpGauge = MakeSlider(box, "acLevelExpGauge", {500, 16}, {0, 90});
+  popup->TextExpValue = P::Label(box, "TextExpValue", {300, 30}, {0, 65}, 18);
+  engine::Transform* list = nullptr;
+  P::ScrollArea(box, "ScrollRectItemList", {600, 100}, {0, -5}, true, &list);
+  popup->ScrollRectItemListContent = list;
+  popup->TextNoFood = P::Label(box, "TextNoFood", {600, 40}, {0, -5}, 20);
+  popup->acMinusButton = P::Button(box, "acMinusButton", {50, 50}, {-200, -90});
+  popup->acPlusButton = P::Button(box, "acPlusButton", {50, 50}, {200, -90});
+  popup->SliderCount = MakeSlider(box, "SliderCount", {300, 24}, {0, -90});
+  popup->TextEatableCount = P::Label(box, "TextEatableCount", {120, 30}, {0, -125}, 20);
+  engine::RichTextLabel* label = nullptr;
+  popup->acCancelButton = P::Button(box, "acCancelButton", {200, 56}, {-120, -205}, &label);
+  popup->acCancelButtonText = label;
+  popup->acConfirmButton = P::Button(box, "acConfirmButton", {200, 56}, {120, -205}, &label);
+  popup->acConfirmButtonText = label;
+  popup->acCloseButton = P::Button(box, "acCloseButton", {40, 40}, {295, 235});
+  root->SetActive(false);
+  return popup;
+}
+
+void UIStampLevelUpPopup::Awake() { SetUp(); }
+
+void UIStampLevelUpPopup::SetUp() {
+  if (_isInit) return;
+  _isInit = true;
+  const engine::Ref<UIStampLevelUpPopup> self(this);
+  if (engine::Button* confirm = acConfirmButton.Get()) {
+    confirm->onClick.Add([self] {
+      if (UIStampLevelUpPopup* p = self.Get()) p->OnConfirm();
+    });
+  }
+  for (engine::Button* b : {acBgButton.Get(), acCloseButton.Get(), acCancelButton.Get()}) {
+    if (!b) continue;
+    b->onClick.Add([self] {
+      PlatformFace::PlayIfPresent(kCloseSound);
+      if (UIStampLevelUpPopup* p = self.Get()) p->Hide();
+    });
+  }
+  for (bool plus : {false, true}) {
+    engine::Button* button = (plus ? acPlusButton : acMinusButton).Get();
+    if (!button) continue;
+    auto* press = button->sceneObject()->AddComponent<UICommonLongPressController>();
+    press->_Mode = UICommonLongPressController::Mode::Loop;
+    press->_LongPressTimeCount = kLongPressSeconds;
+    press->SetOnClickListener([self, plus] {
+      if (UIStampLevelUpPopup* p = self.Get()) plus ? p->OnClickPlus() : p->OnClickMinus();
+    });
+    press->SetOnLongPressListener([self, plus](float e) {
+      if (UIStampLevelUpPopup* p = self.Get()) p->OnLongPress(plus, e);
+    });
+    (plus ? _uiPlusButton : _uiMinusButton) = press;
+  }
+  if (engine::Slider* slider = SliderCount.Get()) {
+    slider->SetWholeNumbers(true);
+    slider->onValueChanged.Add([self](float value) {
+      if (UIStampLevelUpPopup* p = self.Get()) p->OnSliderChanged(value);
+    });
+  }
+  P::Write(acTitleText.Get(), "stamp_levelup_popuptitle");
+  P::Write(TextNoFood.Get(), "stamp_levelup_short1");
+  P::Write(acCancelButtonText.Get(), "popUp_btn_cancel");
+  P::Write(acConfirmButtonText.Get(), "popUp_btn_confirm");
+}
+
+bool UIStampLevelUpPopup::IsShow() const { return sceneObject()->activeSelf(); }
+
+void UIStampLevelUpPopup::Show(const KVNF::StampInfo* stamp) {
+  if (!stamp) {
+    Hide();
+    return;
+  }
+  SetUp();
+  sceneObject()->SetActive(true);
+  _expTable = StampExpTable::FromRows();
+  if (GameFoodExpData::Cached.empty()) GameFoodExpData::ReadAll();
+  _stampKey = stamp->stampkey();
+  _stampLevel = stamp->stamplvl();
+  _stampExp = stamp->stampexp();
+  const auto type = GameStampTypeData::Find(_stampKey);
+  const std::string name = type ? StringsFace::Text(type->Name.str()) : std::string();
+  P::SetText(acLevelUpDesc.Get(), CompositeFormat::Format(StringsFace::Text("stamp_levelup_info"), {name}));
+  // The food list comes from the owned common items, which the item
+  // subscriptions keep current.
+  BuildFoodList();
+  SetSlider();
+  RefreshInfo();
+}
+
+void UIStampLevelUpPopup::BuildFoodList() {
+  _foodList.clear();
+  for (int key : MirelPlayer::GetHaveCommonItemKeys()) {
+    const auto item = GameItemData::Find(key);
+    if (!item || item->itemtype.str() != kFoodType) continue;
+    _foodList.push_back(Food{key, MirelPlayer::GetHaveCommonItem(key)});
+  }
+  if (engine::RichTextLabel* none = TextNoFood.Get()) none->sceneObject()->SetActive(_foodList.empty());
+  if (engine::Button* confirm = acConfirmButton.Get()) confirm->SetInteractable(!_foodList.empty());
+  FillFoodCells();
+}
+
+void UIStampLevelUpPopup::FillFoodCells() {
+  engine::Transform* content = ScrollRectItemListContent.Get();
+  if (!content) return;
+  while (_foodCells.size() < _foodList.size()) {
+    const float x = kFoodCellWidth / 2 + kFoodCellWidth * static_cast<float>(_foodCells.size());
+    _foodCells.emplace_back(UIStampFoodItem::Build(content, x));
+  }
+  const engine::Ref<UIStampLevelUpPopup> self(this);
+  for (std::size_t i = 0; i < _foodCells.size(); ++i) {
+    UIStampFoodItem* cell = _foodCells[i].Get();
+    if (!cell) continue;
+    const bool used = i < _foodList.size();
+    cell->sceneObject()->SetActive(used);
+    if (!used) continue;
+    cell->Set(_foodList[i].key, _foodList[i].count);
+    cell->SetSelected(static_cast<int>(i) == _selectedFoodIndex);
+    const int position = static_cast<int>(i);
+    cell->SetOnClickListener([self, position] {
+      if (UIStampLevelUpPopup* p = self.Get()) p->SelectFood(position);
+    });
+  }
+  _foodStackCount = 0;
+  if (_selectedFoodIndex >= 0 && _selectedFoodIndex < static_cast<int>(_foodList.size())) {
+    const std::int64_t count = _foodList[static_cast<std::size_t>(_selectedFoodIndex)].count;
+    if (count < std::numeric_limits<int>::max()) MAX_FOOD_COUNT = static_cast<int>(count);
+  }
+}
+
+void UIStampLevelUpPopup::SelectFood(int position) {
+  if (position < 0 || position >= static_cast<int>(_foodList.size())) return;
+  if (_selectedFoodIndex >= 0 && _selectedFoodIndex < static_cast<int>(_foodCells.size())) {
+    if (UIStampFoodItem* old = _foodCells[static_cast<std::size_t>(_selectedFoodIndex)].Get()) old->SetSelected(false);
+  }
+  if (UIStampFoodItem* cell = _foodCells[static_cast<std::size_t>(position)].Get()) cell->SetSelected(true);
+  _foodStackCount = 0;
+  _selectedFoodIndex = position;
+  const std::int64_t count = _foodList[static_cast<std::size_t>(position)].count;
+  if (count < std::numeric_limits<int>::max()) MAX_FOOD_COUNT = static_cast<int>(count);
+  SetSlider();
+  RefreshInfo();
+}
+
+std::int64_t UIStampLevelUpPopup::FoodExp(int position) const {
+  if (position < 0 || position >= static_cast<int>(_foodList.size())) return -1;
+  const auto item = GameItemData::Find(_foodList[static_cast<std::size_t>(position)].key);
+  const auto row = item ? GameFoodExpData::Find(item->foodExp_Key) : nullptr;
+  return row ? row->exp : -1;
+}
+
+void UIStampLevelUpPopup::SetSliderValue(int value) {
+  if (engine::Slider* slider = SliderCount.Get()) slider->SetValue(static_cast<float>(value));
+}
+
+void UIStampLevelUpPopup::SetSlider() {
+  engine::Slider* slider = SliderCount.Get();
+  if (!slider) return;
+  if (_foodList.empty() || _expTable.IsMax(_stampLevel)) {
+    _defaultCount = 0;
+    slider->SetMinValue(0);
+    slider->SetMaxValue(0);
+    _foodStackCount = 0;
+    slider->SetValueWithoutNotify(0);
+    return;
+  }
+  if (_selectedFoodIndex < 0 || _selectedFoodIndex >= static_cast<int>(_foodList.size())) {
+    _defaultCount = 0;
+    slider->SetMinValue(0);
+    slider->SetMaxValue(0);
+    _foodStackCount = 0;
+    slider->SetValueWithoutNotify(0);
+    return;
+  }
+  const std::int64_t e = FoodExp(_selectedFoodIndex);
+  const std::int64_t useful = _expTable.UsefulCount(_stampLevel, _stampExp, e < 0 ? 0 : e);
+  const std::int64_t owned = _foodList[static_cast<std::size_t>(_selectedFoodIndex)].count;
+  const int limit = static_cast<int>(std::clamp<std::int64_t>(std::min(useful, owned), 0, std::numeric_limits<int>::max()));
+  _defaultCount = limit > 0 ? 1 : 0;
+  slider->SetMinValue(0);
+  slider->SetMaxValue(static_cast<float>(std::max(limit, _defaultCount)));
+  _foodStackCount = _defaultCount;
+  slider->SetValueWithoutNotify(static_cast<float>(_defaultCount));
+  slider->SetMaxValue(static_cast<float>(limit));
+}
+
+void UIStampLevelUpPopup::OnSliderChanged(float value) {
+  engine::Slider* slider = SliderCount.Get();
+  if (_foodList.empty() || !slider || slider->maxValue() <= 0) return;
+  const int whole = static_cast<int>(std::lround(value));
+  if (whole < _defaultCount) {
+    // Putting the slider back raises its change again, with the least useful count.
+    slider->SetValue(static_cast<float>(_defaultCount));
+    return;
+  }
+  const int before = _foodStackCount;
+  _foodStackCount = whole;
+  if (whole > before) PlatformFace::PlayIfPresent(kVolUp);
+  if (whole < before) PlatformFace::PlayIfPresent(kVolDown);
+  RefreshInfo();
+}
+
+bool UIStampLevelUpPopup::Usable() const {
+  const engine::Slider* slider = SliderCount.Get();
+  return !_foodList.empty() && slider && slider->maxValue() > 0;
+}
+
+void UIStampLevelUpPopup::Step(bool plus, int step, bool alwaysSet) {
+  const int target = std::clamp(_foodStackCount + (plus ? step : -step), 0, MAX_FOOD_COUNT);
+  if (alwaysSet || target != _foodStackCount) SetSliderValue(target);
+  RefreshInfo();
+}
+
+void UIStampLevelUpPopup::OnClickPlus() {
+  if (Usable()) Step(true, 1, false);
+}
+
+void UIStampLevelUpPopup::OnClickMinus() {
+  if (Usable()) Step(false, 1, true);
+}
+
+void UIStampLevelUpPopup::OnLongPress(bool plus, float heldBeyond) {
+  if (!Usable()) return;
+  const int tick = static_cast<int>(heldBeyond / kLongPressSeconds);
+  if (tick == _longClickTickChecker) return;
+  _longClickTickChecker = tick;
+  const int step = heldBeyond <= 3 ? 1 : heldBeyond <= 6 ? 10 : heldBeyond <= 9 ? 100 : 1000;
+  Step(plus, step, !plus);
+}
+
+void UIStampLevelUpPopup::OnConfirm() {
+  if (_foodStackCount != 0 && _selectedFoodIndex >= 0 && _selectedFoodIndex < static_cast<int>(_foodList.size())) {
+    const Food& food = _foodList[static_cast<std::size_t>(_selectedFoodIndex)];
+    if (M* manager = M::Get()) {
+      manager->SendStampActionReq(UIStampPanel::kLevelUpContext, M::TYPE_STAMP_ACTION_LEVEL_UP, _stampKey, food.key,
+                                  _foodStackCount);
+    }
+    if (food.count == _foodStackCount) _selectedFoodIndex = 0;
+  }
+  Hide();
+}
+
+void UIStampLevelUpPopup::Hide() {
+  _defaultCount = 0;
+  _foodStackCount = 0;
+  if (engine::Slider* slider = SliderCount.Get()) slider->SetValueWithoutNotify(0);
+  _expTable.clear();
+  sceneObject()->SetActive(false);
+}
+
+void UIStampLevelUpPopup::RefreshInfo() {
+  const std::int64_t e = FoodExp(_selectedFoodIndex);
+  const std::int64_t added = !_foodList.empty() && e > 0 ? e * _foodStackCount : 0;
+  const StampExpTable::Result after = _expTable.After(_stampLevel, _stampExp, added);
+  P::SetText(acLeftLevelText.Get(), CompositeFormat::Format("Lv{0}", {_stampLevel}));
+  P::SetText(acRightLevelText.Get(), CompositeFormat::Format("Lv{0}", {after.level}));
+  engine::Slider* gauge = acLevelExpGauge.Get();
+  if (_expTable.IsMax(after.level)) {
+    P::Write(TextExpValue.Get(), "comn_max");
+    if (gauge) gauge->SetValueWithoutNotify(1);
+  } else {
+    const std::int64_t need = _expTable.Need(after.level);
+    P::SetText(TextExpValue.Get(), CompositeFormat::Format("{0}/{1}", {after.exp, need}));
+    if (gauge) gauge->SetValueWithoutNotify(need > 0 ? static_cast<float>(after.exp) / static_cast<float>(need) : 1.0f);
+  }
+  P::SetText(TextEatableCount.Get(), CompositeFormat::Format("{0}", {_foodStackCount}));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/collections/stamp/StampExpTable.h"
+
+class UICommonLongPressController;
+class UIStampFoodItem;
+namespace KVNF {
+class StampInfo;
+}
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+class Slider;
+class Transform;
+}  // namespace engine
+
+// The stamp's level-up popup: the player picks one kind of stamp food from
+// the owned common items, chooses how many pieces to feed with the slider
+// or the plus and minus buttons (held down they repeat, faster the longer
+// they are held), sees the level and experience that would result, and
+// confirms; the server applies the feeding.
+class UIStampLevelUpPopup : public engine::Behaviour {
+ public:
+  struct Food {
+    int key = 0;
+    std::int64_t count = 0;
+  };
+  static constexpr const char* kFoodType = "stampExp";
+  static constexpr float kLongPressSeconds = 0.2f;
+  static constexpr int kDefaultMaxFoodCount = 9999;
+  static constexpr const char* kVolUp = "event:/se2d/ui/ui_vol_up";
+  static constexpr const char* kVolDown = "event:/se2d/ui/ui_vol_down";
+  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
+
+  static UIStampLevelUpPopup* Build(engine::Transform* parent);
+
+  engine::Ref<engine::RichTextLabel> acTitleText, acLevelUpDesc, acLeftLevelText, acRightLevelText, TextExpValue;
+  engine::Ref<engine::RichTextLabel> TextEatableCount, TextNoFood, acCancelButtonText, acConfirmButtonText;
+  engine::Ref<engine::Slider> acLevelExpGauge, SliderCount;
+  engine::Ref<engine::Button> acMinusButton, acPlusButton, acConfirmButton, acCancelButton, acCloseButton, acBgButton;
+  engine::Ref<UICommonLongPressController> _uiMinusButton, _uiPlusButton;
+  engine::Ref<engine::Transform> ScrollRectItemListContent;
+  std::vector<engine::Ref<UIStampFoodItem>> _foodCells;
+
+  void Show(const KVNF::StampInfo* stamp);
+  void Hide();
+  bool IsShow() const;
+
+  // Button steps, public for the controllers and the tests.
+  void OnConfirm();
+  void OnClickPlus();
+  void OnClickMinus();
+  void OnLongPress(bool plus, float heldBeyond);
+  void SelectFood(int position);
+
+  const std::vector<Food>& FoodList() const { return _foodList; }
+  int SelectedFoodIndex() const { return _selectedFoodIndex; }
+  int FoodStackCount() const { return _foodStackCount; }
+  int DefaultCount() const { return _defaultCount; }
+  int MaxFoodCount() const { return MAX_FOOD_COUNT; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void SetUp();
+  void BuildFoodList();
+  void FillFoodCells();
+  void SetSlider();
+  void OnSliderChanged(float value);
+  void SetSliderValue(int value);
+  void RefreshInfo();
+  void Step(bool plus, int step, bool alwaysSet);
+  bool Usable() const;
+  std::int64_t FoodExp(int position) const;
+
+  std::vector<Food> _foodList;
+  int _selectedFoodIndex = 0;
+  StampExpTable _expTable;
+  int _stampKey = 0;
+  int _stampLevel = 0;
+  std::int64_t _stampExp = 0;
+  int _foodStackCount = 0;
+  int _defaultCount = 0;
+  int MAX_FOOD_COUNT = kDefaultMaxFoodCount;
+  int _longClickTickChecker = 0;
+  bool _isInit = false;
+};

@@ -1,0 +1,40 @@
+#include "features/collections/stamp/UIStampSpecItem.h"
+
+#include "core/playfx/MirelIconCache.h"
+#include "data/rows/GameStampData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/collections/stamp/StampSkillText.h"
+#include "features/collections/stamp/UIStampPanel.h"
+#include "features/collections/ui/CollectionUiParts.h"
+
+namespace {
+using P = CollectionUiParts;
+}  // namespace
+
+UIStampSpecItem* UIStampSpecItem::Build(engine::Transform* parent, float y) {
+  engine::Image* back = P::Panel(parent, "PanelSpecItem", {520, 60}, {0, y}, 0.12f);
+  auto* item = back->sceneObject()->AddComponent<UIStampSpecItem>();
+  engine::Transform* t = back->sceneObject()->transform();
+  item->ImageSpecIcon = P::Panel(t, "ImageSpecIcon", {44, 44}, {-225, 0}, 0.5f);
+  item->TextSpecDesc = P::Label(t, "TextSpecDesc", {300, 50}, {-40, 0}, 20);
+  item->TextSpecNum = P::Label(t, "TextSpecNum", {120, 50}, {190, 0}, 22);
+  return item;
+}
+
+void UIStampSpecItem::Set(const GameStampData& row) {
+  const UIStampPanel* window = UIStampPanel::GetDefault();
+  const UIStampPanel::SkillInfo info =
+      window ? window->GetStampSkillInfo(row.stampSkill) : UIStampPanel::GetStampSkillInfo(row.stampSkill, 1);
+  P::SetText(TextSpecDesc.Get(), StampSkillText::Description(row.stampSkill));
+  const bool valued = info.learnt && info.level;
+  P::SetText(TextSpecNum.Get(), valued ? StampSkillText::Value(row.stampSkill, info.level->spValue01) : "0");
+  const std::string icon = StampSkillText::BuffIconName(info.level.get());
+  if (icon.empty()) return;
+  const engine::Ref<engine::Image> image = ImageSpecIcon;
+  MirelIconCache::LoadCachedBuffIcon(sceneObject()->GetInstanceID(), icon, [image](engine::Sprite* sprite) {
+    engine::Image* target = image.Get();
+    if (target && sprite) target->SetSprite(sprite);
+  });
+}

@@ -1,0 +1,34 @@
+#include "features/pvp/PilotAllianceStep.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/alliance/UIAllianceBattlePanel.h"
+#include "services/ActorsFace.h"
+#include "services/PvpFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+constexpr const char* kTag = "AutoPilot";
+constexpr int kWaitFrames = 240;
+}  // namespace
+
+PilotAllianceStep::PilotAllianceStep() : PilotStep("alliance", {PvpFace::kFaceName, ActorsFace::kFaceName}) {}
+
+PilotStep::Progress PilotAllianceStep::Advance() {
+  if (framesWaited_ < 0) {
+    if (!ActorsFace::Get().HasControlActor() || UIContentsTopbar::IsContentsShow()) return Progress::Going;
+    UIAllianceBattlePanel::OpenAndGet();
+    framesWaited_ = 0;
+  }
+  const UIAllianceBattlePanel* panel = UIAllianceBattlePanel::Get();
+  const engine::RichTextLabel* rewards = panel ? panel->winRewardText.Get() : nullptr;
+  if (rewards && !rewards->text().empty()) {
+    engine::Log::Info(kTag, "the alliance battle's panel shows its rewards");
+    return Progress::Done;
+  }
+  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
+  engine::Log::Info(kTag, "the alliance battle's panel showed no rewards");
+  return Progress::Passed;
+}
+
+void PilotAllianceStep::Leave() { UIAllianceBattlePanel::CloseAll(true); }

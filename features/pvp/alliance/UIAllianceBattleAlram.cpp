@@ -1,0 +1,168 @@
+#include "features/pvp/alliance/UIAllianceBattleAlram.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/alliance/UIAllianceBattlePanel.h"
+#include "features/pvp/hud/PvpUiParts.h"
+#include "services/PlatformFace.h"
+#include "ui/widgets/controls/UICommonEnterProcess.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+namespace {
+
+using P = PvpUiParts;
+using Matching = MirelAllianceBattleMatchingControl;
+
+void BuildSide(engine::Transform* body, UIAllianceBattleAlram& view, bool red) {
+  const float x = red ? 90.0f : -90.0f;
+  auto* count = P::Label(body, red ? "_redTeamUserCountText" : "_blueTeamUserCountText", {170, 24}, {x, -10}, 18);
+  auto* name = P::Label(body, red ? "_redTeamNameText" : "_blueTeamNameText", {170, 24}, {x, -34}, 18);
+  auto* relation = P::Label(body, red ? "_redTeamEnemyNameText" : "_blueTeamEnemyNameText", {170, 24}, {x, -58}, 16);
+  (red ? view._redTeamUserCountText : view._blueTeamUserCountText) = count;
+  (red ? view._redTeamNameText : view._blueTeamNameText) = name;
+  (red ? view._redTeamEnemyNameText : view._blueTeamEnemyNameText) = relation;
+}
+
+void BuildEnterProcess(engine::Transform* body, UIAllianceBattleAlram& view) {
+  engine::SceneObject* strip = P::Rect(body, "_enterProcess", {360, 40}, {0, -100});
+  auto* process = strip->AddComponent<UICommonEnterProcess>();
+  engine::SceneObject* entering = P::Rect(strip->transform(), "_entering", {240, 40}, {-50, 0});
+  process->_enteringText = P::Label(entering->transform(), "_enteringText", {240, 40}, {0, 0}, 20);
+  process->_entering = entering;
+  engine::SceneObject* searching = P::Rect(strip->transform(), "_searching", {240, 40}, {-50, 0});
+  process->_searchingText = P::Label(searching->transform(), "_searchingText", {240, 40}, {0, 0}, 20);
+  process->_searching = searching;
+  process->_cancelBtn = P::Button(strip->transform(), "_cancelBtn", {100, 36}, {125, 0});
+  strip->SetActive(false);
+  view._enterProcess = process;
+}
+
+}  // namespace
+
+void UIAllianceBattleAlram::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({380, 240});
+  auto* view = root.AddComponent<UIAllianceBattleAlram>();
+  engine::Image* panel = P::Panel(root.transform(), "_root", {380, 240}, {0, 0}, 0.8f);
+  view->_root = panel->sceneObject();
+  engine::Transform* body = panel->sceneObject()->transform();
+  engine::Button* button = P::Button(body, "_button", {380, 80}, {0, 80});
+  view->_button = button;
+  engine::Transform* face = button->sceneObject()->transform();
+  view->_descriptionText = P::Label(face, "_descriptionText", {360, 30}, {0, 15}, 20);
+  view->_remainTimeText = P::Label(face, "_remainTimeText", {360, 30}, {0, -18}, 24);
+  BuildSide(body, *view, false);
+  BuildSide(body, *view, true);
+  BuildEnterProcess(body, *view);
+  root.SetActive(wasActive);
+}
+
+UIAllianceBattleAlram* UIAllianceBattleAlram::OpenUnderHud(int remainSec) {
+  UIAllianceBattleAlram* alarm = OpenAndGet();
+  if (!alarm) return nullptr;
+  alarm->PlayRemainTimeText(static_cast<float>(remainSec));
+  alarm->transform()->SetAsLastSibling();
+  return alarm;
+}
+
+void UIAllianceBattleAlram::Start() {
+  P::Write(_descriptionText.Get(), "alli_war_alaram_title");
+  engine::Ref<UIAllianceBattleAlram> self(this);
+  if (engine::Button* button = _button.Get()) {
+    button->onClick.Add([self] {
+      if (UIAllianceBattleAlram* alarm = self.Get()) alarm->OpenAlliancePanelUI();
+    });
+  }
+  _matching.Follow(
+      [self](int status) {
+        if (UIAllianceBattleAlram* alarm = self.Get()) alarm->RefreshMatching(status);
+      },
+      [self](int seconds) {
+        if (UIAllianceBattleAlram* alarm = self.Get()) alarm->OnUpdateEnteringText(seconds);
+      });
+  if (UICommonEnterProcess* strip = _enterProcess.Get())
+    strip->OnClickCancelEvent = [] { Matching::getDefault()->SendCancelAllianceMatching(); };
+}
+
+void UIAllianceBattleAlram::OnDestroy() {
+  _matching.Stop();
+  if (!_remainTimerHash.empty()) MirelTimerEvent::Stop(_remainTimerHash, false);
+}
+
+void UIAllianceBattleAlram::SetBlueTeamInfo(const std::string& userCountText, const std::string& allianceNameText,
+                                            const std::string& allianceOrNotText) {
+  P::SetText(_blueTeamUserCountText.Get(), userCountText);
+  P::SetText(_blueTeamNameText.Get(), allianceNameText);
+  P::SetText(_blueTeamEnemyNameText.Get(), allianceOrNotText);
+}
+
+void UIAllianceBattleAlram::SetRedTeamInfo(const std::string& userCountText, const std::string& allianceNameText,
+                                           const std::string& allianceOrNotText) {
+  P::SetText(_redTeamUserCountText.Get(), userCountText);
+  P::SetText(_redTeamNameText.Get(), allianceNameText);
+  P::SetText(_redTeamEnemyNameText.Get(), allianceOrNotText);
+}
+
+void UIAllianceBattleAlram::SetRemainTimeText(const std::string& text) { P::SetText(_remainTimeText.Get(), text); }
+
+void UIAllianceBattleAlram::SetDescText(const std::string& text) { P::SetText(_descriptionText.Get(), text); }
+
+void UIAllianceBattleAlram::SetOnlyHide(bool hide) { P::Show(_root.Get(), !hide); }
+
+std::string UIAllianceBattleAlram::RemainText(double seconds) {
+  int hour = 0, minute = 0, second = 0;
+  MirelUtil::GetHourMinuteSecond(seconds, hour, minute, second);
+  if (hour < 1) return CompositeFormat::Format("{0:D2}:{1:D2}", {minute, second});
+  return CompositeFormat::Format("{0:D2}:{1:D2}:{2:D2}", {hour, minute, second});
+}
+
+void UIAllianceBattleAlram::PlayRemainTimeText(float remainTime) {
+  if (_remainTimerHash.empty()) _remainTimerHash = MirelUtil::GetGuidHashString();
+  if (remainTime <= 0) {
+    MirelTimerEvent::Stop(_remainTimerHash, false);
+    return;
+  }
+  engine::Ref<UIAllianceBattleAlram> self(this);
+  MirelTimerEvent::Play(
+      _remainTimerHash, 0.0f, remainTime, MirelTimerEvent::UpdateEvent([self](float cur, float target) {
+        if (UIAllianceBattleAlram* alarm = self.Get()) alarm->SetRemainTimeText(RemainText(target - cur));
+      }),
+      MirelTimerEvent::FinishEvent([self] {
+        if (UIAllianceBattleAlram* alarm = self.Get()) alarm->OnFinishRemainTimeText();
+      }));
+}
+
+void UIAllianceBattleAlram::OnFinishRemainTimeText() {
+  UIAllianceBattlePanel::CloseAll(true);
+  CloseAll(true);
+}
+
+void UIAllianceBattleAlram::OpenAlliancePanelUI() {
+  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+  UIAllianceBattlePanel::OpenAndGet();
+}
+
+void UIAllianceBattleAlram::RefreshMatching(int status) {
+  UICommonEnterProcess* strip = _enterProcess.Get();
+  if (!strip) return;
+  if (status == 1) {
+    strip->Show();
+    strip->ShowEntering();
+  } else if (status == 0) {
+    strip->Show();
+    strip->ShowSearching();
+  } else {
+    strip->Hide();
+  }
+}
+
+void UIAllianceBattleAlram::OnUpdateEnteringText(int seconds) {
+  if (UICommonEnterProcess* strip = _enterProcess.Get()) strip->SetEnteringText(std::to_string(seconds));
+}

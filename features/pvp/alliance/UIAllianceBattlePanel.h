@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "features/pvp/alliance/AllianceMatchingFollower.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+
+namespace KVNF {
+class InvenItem;
+}
+
+// The alliance battle's window: the opening times, the rules, the war
+// maps (only the first open), the rewards of a win, a draw and a defeat,
+// and the join button that joins or leaves the queue and follows the
+// matching state. Opened from the battle alarm. Main thread only.
+class UIAllianceBattlePanel : public Core::UI::BaseUIView<UIAllianceBattlePanel> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/AllianceBattle/UIAllianceBattlePanel";
+  static constexpr const char* kBuilder = "UIAllianceBattlePanel";
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = "alliance_war", .Path = kTemplatePath, .Layer = Core::UI::Layer::Contents};
+  }
+  static constexpr int kMapCount = 3;
+  static void BuildTemplate(engine::SceneObject& root);
+
+  void Show();
+  void SetRewardItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& win,
+                      const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& draw,
+                      const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& lose);
+  void SetPlayBtnTitleText(const std::string& text);
+  void SetTimeStatusText(const std::string& text);
+  void OnClickPlayBtn();
+  void RefreshMatching(int status);
+  void OnUpdateEnteringText(int seconds);
+  // May the player join now (a window runs, not on the war map, content open)?
+  static bool IsPlayable();
+
+  engine::Ref<engine::SceneObject> root;
+  engine::Ref<engine::RichTextLabel> playStatusText;
+  engine::Ref<engine::Button> playBtn;
+  engine::Ref<engine::RichTextLabel> playBtnTitleText;
+  engine::Ref<engine::RichTextLabel> rewardItemTitleText;
+  engine::Ref<engine::RichTextLabel> winRewardText;
+  engine::Ref<engine::RichTextLabel> drawRewardText;
+  engine::Ref<engine::RichTextLabel> loseRewardText;
+  engine::Ref<engine::RichTextLabel> playDescTitleText;
+  engine::Ref<engine::RichTextLabel> playDescText;
+  engine::Ref<engine::RichTextLabel> allianceTitleText;
+  std::vector<engine::Ref<engine::Button>> mapButtons;
+  std::vector<engine::Ref<engine::RichTextLabel>> mapTitles;
+  std::vector<engine::Ref<engine::Button>> mapLockButtons;
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void MakeMapList();
+
+  AllianceMatchingFollower _matching;
+};

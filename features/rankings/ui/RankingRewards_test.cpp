@@ -1,0 +1,450 @@
+// The ranking rewards: the ranking window's reward information (the
+// season's reward table by place with its buff and item icons, the item
+// tooltip and the buff tooltip its icons open, the buff tooltip's
+// closing) and the ordeal reward window (its tabs, the clear rewards per
+// floor with the dimension of the floor's clear, the season strip and the
+// season row), and the clear ranking's entries in the ranking window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+
+#include "actor/MirelControlActor.h"
+#include "data/rows/GameBuffData.h"
+#include "data/rows/GameDimensionData.h"
+#include "data/rows/GameRankingCategoryData.h"
+#include "data/rows/GameRankingKeyData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/rankings/model/RankingManager.h"
+#include "features/rankings/ui/OrdealRankingDimensionRewardPanel.h"
+#include "features/rankings/ui/OrdealRankingGuildRewardItem.h"
+#include "features/rankings/ui/OrdealRankingGuildRewardPanel.h"
+#include "features/rankings/ui/OrdealRankingSeasonRewardItem.h"
+#include "features/rankings/ui/OrdealRankingSeasonRewardPanel.h"
+#include "features/rankings/ui/UIClearRankingItem.h"
+#include "features/rankings/ui/UIOrdealRankingRewardPanel.h"
+#include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
+#include "features/rankings/ui/UIRankingList.h"
+#include "features/rankings/ui/UIRankingPanel.h"
+#include "features/rankings/ui/UIRankingRewardInfoPopup.h"
+#include "features/rankings/ui/UIRankingRewardItem.h"
+#include "features/rankings/ui/UIRankingRewardItemIcon.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingSkillRows.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+constexpr int kShownBuff = 501, kHiddenBuff = 502, kBuffWithoutAct = 503;
+
+class RankingRewardsTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIRankingPanel::kTemplatePath) + ".template", "UIRankingPanel",
+                [](engine::SceneObject& r) { UIRankingPanel::BuildTemplate(r); });
+    AddTemplate(std::string(UIOrdealRankingRewardPanel::kTemplatePath) + ".template", "UIOrdealRankingRewardPanel",
+                [](engine::SceneObject& r) { UIOrdealRankingRewardPanel::BuildTemplate(r); });
+    Pack();
+    tables
+        .Add("GameRankingCategoryData", R"([{"key": 1, "categoryNameKey": "c", "contentMapType": "",
+              "rankKeys": [100, 11001, 3001], "rankKeyNames": ["k100", "k11001", "k3001"],
+              "rankContentTypes": [1, 11, 4],
+              "order": 1}])")
+        .Add("GameRankingKeyData", R"([{"key": 100, "contentType": 1}, {"key": 11001, "contentType": 11}])")
+        .Add("GameBuffData", R"([{"key": 501, "buffActKey": 601, "iconShow": 1},
+                                 {"key": 502, "buffActKey": 601, "iconShow": 0},
+                                 {"key": 503, "buffActKey": 699, "iconShow": 1},
+                                 {"key": 504, "buffActKey": 601, "iconShow": 1},
+                                 {"key": 505, "buffActKey": 601, "iconShow": 1}])")
+        .Add("GameDimensionData", R"([{"key": 1, "desc": "dim_1", "rankName": "dim_rank_1"}])")
+        .Add("GamebuffActData", R"([{"key": 601, "abnormalName": "buff_might", "abnormalIcon": "icon_might"}])")
+        .Add("GameItemData", R"([{"Key": 7001, "sort": "etc"}, {"Key": 7002, "sort": "etc"},
+                                 {"Key": 7003, "sort": "etc"}])")
+        .Open();
+    GameRankingCategoryData::Clear();
+    GameRankingKeyData::ReadAll();
+    GameBuffData::ClearCaches();
+    GameDimensionData::ReadAllCaches();
+    strings.texts = {{"unionRanking_ui_11", "#{0}"}, {"buff_might", "Might"}, {"unionRanking_ui_25", "Rewards"},
+                     {"dim_rank_1", "First Dimension"}, {"ordeal_UI_rewardInfo03", "dimension note"}};
+    manager.Init();
+  }
+  void TearDown() override {
+    UIOrdealRankingRewardPanel::ReleaseDefault();
+    UIRankingPanel::ReleaseDefault();
+    frames.Step(2);
+    manager.Shutdown();
+    RankingManager::RefreshRankInformation({});
+    GameRankingCategoryData::Clear();
+    GameRankingKeyData::Clear();
+    GameBuffData::ClearCaches();
+    WidgetsTestBed::TearDown();
+  }
+  // The window on rank key 100, its first page answered for season 1.
+  UIRankingPanel* Open() {
+    UIRankingPanel* panel = UIRankingPanel::CreateOrGetDefault();
+    if (!panel) return nullptr;
+    panel->OnShow(nullptr, {});
+    frames.Step();
+    KVNF::sc_ranking_system_list_res list;
+    list.add_list()->set_key(100);
+    manager.On_sc_ranking_system_list_res(AGENTTYPE::FIELD, 0, list);
+    KVNF::sc_rank_list_res res;
+    res.set_rankkey(100);
+    res.set_season(1);
+    res.set_last_season(1);
+    res.set_status(2);
+    manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+    return panel;
+  }
+  static KVNF::RewardByRank Reward(int rank) {
+    KVNF::RewardByRank reward;
+    reward.set_rank(rank);
+    return reward;
+  }
+  void AnswerRewards(int contentType, const std::vector<KVNF::RewardByRank>& rewards) {
+    KVNF::sc_ranking_rewardinfo_res res;
+    res.set_contentype(contentType);
+    res.set_season(1);
+    for (const auto& reward : rewards) *res.mutable_rewardinfo()->add_rankreward() = reward;
+    manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  }
+  static KVNF::RewardByRank Floor(int floor, int guildPoint = 0) {
+    KVNF::RewardByRank reward;
+    reward.set_content_grade(floor);
+    reward.set_guild_point(guildPoint);
+    return reward;
+  }
+  // The clear ranking: floor 12 cleared by a guild of dimension 1.
+  void AnswerClearRanking(int season) {
+    KVNF::sc_rank_list_res res;
+    res.set_rankkey(3001);
+    res.set_season(season);
+    res.set_last_season(season);
+    res.set_status(2);
+    res.set_context(4);
+    KVNF::RankingInfo& info = *res.mutable_range_result()->add_range_info();
+    info.set_rank(0);
+    info.mutable_cleartime_info()->set_floor(12);
+    info.mutable_guild_info()->set_dimension(1);
+    manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  }
+  UIOrdealRankingRewardPanel* OpenOrdealRewards() {
+    UIOrdealRankingRewardPanel* window = UIOrdealRankingRewardPanel::CreateOrGetDefault();
+    if (window) window->Show();
+    return window;
+  }
+  std::size_t RewardRequests() const { return connector.SentOf<KVNF::cs_ranking_rewardinfo_req>().size(); }
+
+  tablebuilder::FixtureTables tables;
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  RecordingUIFramework framework;
+  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
+  RecordingSkillRows skillRows;
+  ScopedFace<SkillRowsFace> skillRowsFace{&skillRows};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RankingManager manager;
+};
+
+TEST_F(RankingRewardsTest, TheRewardButtonShowsTheSeasonRewardsInOrderOfPlaceWithTheirMedalsAndColours) {
+  UIRankingPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  panel->Body()->OnClickRewardInfo();
+  UIRankingRewardInfoPopup* popup = panel->RewardInfoPopup();
+  ASSERT_TRUE(popup->IsShow());
+  ASSERT_EQ(RewardRequests(), 1u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_ranking_rewardinfo_req>()[0]->contentype(), 1);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_ranking_rewardinfo_req>()[0]->season(), 1);
+  AnswerRewards(1, {Reward(4), Reward(3), Reward(1), Reward(2)});
+  ASSERT_EQ(popup->Rewards().size(), 4u);
+  const std::vector<std::pair<std::string, int>> shown = {{"#1", 0}, {"#2", 1}, {"#3", 2}, {"#4", 3}};
+  for (int i = 0; i < 4; ++i) {
+    UIRankingRewardItem* row = popup->Row(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->RankText(), shown[static_cast<std::size_t>(i)].first);
+    EXPECT_EQ(row->ShownPanel(), shown[static_cast<std::size_t>(i)].second);
+  }
+  EXPECT_EQ(popup->Row(2)->RankTextColor(), popup->Row(2)->_rankTextColors[0]);
+  EXPECT_EQ(popup->Row(3)->RankTextColor(), popup->Row(3)->_rankTextColors[1]);
+
+  // Hiding empties the list; showing again for the same season and
+  // content answers from the stored table.
+  popup->Hide();
+  EXPECT_EQ(popup->Row(0), nullptr);
+  popup->Show();
+  EXPECT_EQ(RewardRequests(), 1u);
+  EXPECT_EQ(popup->Rewards().size(), 4u);
+  EXPECT_EQ(popup->Row(0)->RankText(), "#1");
+}
+
+TEST_F(RankingRewardsTest, AnotherContentsRewardsAreAskedForAndNeverAnsweredFromTheTableOfTheFirst) {
+  UIRankingPanel* panel = Open();
+  UIRankingRewardInfoPopup* popup = panel->RewardInfoPopup();
+  popup->Show();
+  AnswerRewards(1, {Reward(1), Reward(2)});
+  panel->Body()->OnClickTabItem(1, true);
+  popup->Show();
+  ASSERT_EQ(RewardRequests(), 2u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_ranking_rewardinfo_req>()[1]->contentype(), 11);
+  AnswerRewards(11, {Reward(1)});
+  EXPECT_EQ(popup->Rewards().size(), 1u);
+}
+
+TEST_F(RankingRewardsTest, ARankKeyWithoutItsRowAsksForNothing) {
+  GameRankingKeyData::Clear();
+  UIRankingPanel* panel = Open();
+  panel->RewardInfoPopup()->Show();
+  EXPECT_EQ(RewardRequests(), 0u);
+  EXPECT_TRUE(panel->RewardInfoPopup()->Rewards().empty());
+}
+
+TEST_F(RankingRewardsTest, ARowShowsItsShownBuffsThenItsItemsAndTheIconsOpenTheirTooltips) {
+  UIRankingPanel* panel = Open();
+  UIRankingRewardInfoPopup* popup = panel->RewardInfoPopup();
+  popup->Show();
+  KVNF::RewardByRank reward = Reward(1);
+  KVNF::BuffList& buffs = *reward.add_skills();
+  buffs.add_bufflist(kHiddenBuff);
+  buffs.add_bufflist(kShownBuff);
+  for (int key : {7001, 7002, 7003}) {
+    KVNF::InvenItem& item = *reward.add_itemlist();
+    item.mutable_item()->set_key(key);
+    item.mutable_item()->set_count(key - 7000);
+  }
+  AnswerRewards(1, {reward});
+  auto& icons = popup->Row(0)->IconStrip().Icons();
+  ASSERT_EQ(icons.size(), 4u);
+  EXPECT_TRUE(icons[0]->IsBuff());
+  EXPECT_EQ(icons[0]->Key(), kShownBuff);
+  EXPECT_EQ(icons[0]->AmountText(), "x1");
+  EXPECT_EQ(icons[1]->Key(), 7001);
+  EXPECT_EQ(icons[3]->AmountText(), "x3");
+  // Icons follow each other in that order among the strip's children.
+  EXPECT_LT(icons[0]->transform()->GetSiblingIndex(), icons[3]->transform()->GetSiblingIndex());
+
+  icons[2]->OnClick();
+  EXPECT_TRUE(tooltips.Has("ShowItemSummary(7002)"));
+  icons[0]->OnClick();
+  UIRankingBuffTooltipPopup* tooltip = panel->BuffTooltip();
+  ASSERT_TRUE(tooltip->IsShow());
+  EXPECT_EQ(tooltip->BuffKey(), kShownBuff);
+  EXPECT_EQ(tooltip->NameText(), "Might");
+
+  // Opening the window again hides both.
+  panel->OnShow(nullptr, {});
+  EXPECT_FALSE(tooltip->IsShow());
+  EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(RankingRewardsTest, TheBuffTooltipKeepsItsBuffForABuffWithoutRowsAndClosesOnAPressOutsideOnly) {
+  UIRankingPanel* panel = Open();
+  UIRankingBuffTooltipPopup* tooltip = panel->BuffTooltip();
+  panel->ShowBuffTooltipPopup(kShownBuff, panel->transform(), {0, 0});
+  ASSERT_TRUE(tooltip->IsShow());
+  tooltip->Show(kBuffWithoutAct);
+  EXPECT_EQ(tooltip->BuffKey(), kShownBuff);
+  EXPECT_EQ(tooltip->NameText(), "Might");
+  tooltip->Show(999);
+  EXPECT_EQ(tooltip->NameText(), "Might");
+
+  input.SetUseMouse(true);
+  const engine::Vector3 centre = engine::RectTransform::Of(tooltip->sceneObject())->position();
+  input.Tap({centre.x, centre.y});
+  EXPECT_TRUE(tooltip->IsShow());
+  input.Tap({centre.x + 300, centre.y});
+  EXPECT_FALSE(tooltip->IsShow());
+}
+
+TEST_F(RankingRewardsTest, TheOrdealRewardsOpenOnTheDimensionPageAndComeBackToThePageChosenBefore) {
+  Open();
+  UIOrdealRankingRewardPanel* window = OpenOrdealRewards();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->CurMainTab(), UIOrdealRankingRewardPanel::ClearTime);
+  EXPECT_EQ(window->CurSubTab(), UIOrdealRankingRewardPanel::Dimension);
+  EXPECT_TRUE(window->_dimensionPanel->IsShow());
+  EXPECT_TRUE(window->IsSubTabShown());
+  ASSERT_EQ(RewardRequests(), 1u);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_ranking_rewardinfo_req>()[0]->contentype(), 4);
+  EXPECT_EQ(connector.SentOf<KVNF::cs_ranking_rewardinfo_req>()[0]->season(), 1);
+  EXPECT_EQ(window->_bottomMessages[0]->text(), "dimension note");
+
+  window->OnChangeCategorySubTab(UIOrdealRankingRewardPanel::Guild);
+  EXPECT_TRUE(window->_guildPanel->IsShow());
+  EXPECT_FALSE(window->_dimensionPanel->IsShow());
+  window->OnChangeCategoryMainTab(UIOrdealRankingRewardPanel::Season);
+  EXPECT_TRUE(window->_seasonPanel->IsShow());
+  EXPECT_FALSE(window->IsSubTabShown());
+  window->OnChangeCategoryMainTab(UIOrdealRankingRewardPanel::ClearTime);
+  EXPECT_TRUE(window->_guildPanel->IsShow());
+  EXPECT_EQ(window->CurSubTab(), UIOrdealRankingRewardPanel::Guild);
+
+  // Opening again starts on the dimension page.
+  window->Show();
+  EXPECT_TRUE(window->_dimensionPanel->IsShow());
+  EXPECT_FALSE(window->_guildPanel->IsShow());
+  window->Hide();
+  EXPECT_EQ(UIOrdealRankingRewardPanel::GetDefault(), nullptr);
+}
+
+TEST_F(RankingRewardsTest, AFloorsRowNamesTheDimensionOfItsClearOrShowsNone) {
+  Open();
+  UIOrdealRankingRewardPanel* window = OpenOrdealRewards();
+  AnswerClearRanking(1);
+  KVNF::sc_ranking_rewardinfo_res res;
+  res.set_contentype(4);
+  res.set_season(1);
+  for (int floor : {12, 13}) *res.mutable_rewardinfo()->add_rankreward() = Floor(floor);
+  for (int floor : {12, 13}) *res.mutable_rewardinfo_guild()->add_rankreward() = Floor(floor, floor * 10);
+  manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  OrdealRankingDimensionRewardPanel* page = window->_dimensionPanel.Get();
+  ASSERT_NE(page->Row(1), nullptr);
+  EXPECT_EQ(page->Row(0)->FloorText(), "12");
+  EXPECT_TRUE(page->Row(0)->ShowsClear());
+  EXPECT_EQ(page->Row(0)->DimensionText(), "First Dimension");
+  EXPECT_FALSE(page->Row(1)->ShowsClear());
+  EXPECT_TRUE(page->Row(1)->_noneDimensionObject->activeSelf());
+
+  // The guild page answers from the stored tables, with the floors'
+  // contribution points.
+  window->OnChangeCategorySubTab(UIOrdealRankingRewardPanel::Guild);
+  EXPECT_EQ(RewardRequests(), 1u);
+  auto* guildRow = dynamic_cast<OrdealRankingGuildRewardItem*>(window->_guildPanel->Row(1));
+  ASSERT_NE(guildRow, nullptr);
+  EXPECT_EQ(guildRow->ContributionText(), "130");
+}
+
+TEST_F(RankingRewardsTest, AFloorShowsItsShownBuffsOfEveryGroupThenItsItems) {
+  Open();
+  UIOrdealRankingRewardPanel* window = OpenOrdealRewards();
+  AnswerClearRanking(1);
+  KVNF::RewardByRank reward = Floor(12);
+  KVNF::BuffList& first = *reward.add_skills();
+  first.add_bufflist(kShownBuff);
+  first.add_bufflist(kHiddenBuff);
+  KVNF::BuffList& second = *reward.add_skills();
+  second.add_bufflist(504);
+  second.add_bufflist(505);
+  for (int key : {7001, 7002, 7003}) reward.add_itemlist()->mutable_item()->set_key(key);
+  KVNF::sc_ranking_rewardinfo_res res;
+  res.set_contentype(4);
+  res.set_season(1);
+  *res.mutable_rewardinfo()->add_rankreward() = reward;
+  manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  auto& icons = window->_dimensionPanel->Row(0)->IconStrip().Icons();
+  std::vector<int> keys;
+  for (auto& icon : icons) keys.push_back(icon->Key());
+  EXPECT_EQ(keys, (std::vector<int>{kShownBuff, 504, 505, 7001, 7002, 7003}));
+  icons[1]->OnClick();
+  EXPECT_TRUE(window->_buffTooltip->IsShow());
+  EXPECT_EQ(window->_buffTooltip->BuffKey(), 504);
+  window->Hide();
+  EXPECT_FALSE(window->_buffTooltip.Get() && window->_buffTooltip->IsShow());
+}
+
+TEST_F(RankingRewardsTest, TheSeasonStripShowsTheAlliancesVictoryRewardsAndASeasonRowColoursItsPlace) {
+  Open();
+  UIOrdealRankingRewardPanel* window = OpenOrdealRewards();
+  window->OnChangeCategoryMainTab(UIOrdealRankingRewardPanel::Season);
+  const auto* asked = connector.SentOf<KVNF::cs_ranking_rewardinfo_req>().back();
+  EXPECT_EQ(asked->contentype(), 5);
+  KVNF::RewardByRank reward = Reward(1);
+  reward.add_skills()->add_bufflist(kShownBuff);
+  KVNF::InvenItem& item = *reward.add_itemlist();
+  item.mutable_item()->set_key(7002);
+  item.mutable_item()->set_count(4);
+  KVNF::sc_ranking_rewardinfo_res res;
+  res.set_contentype(5);
+  res.set_season(1);
+  *res.mutable_rewardinfo_victory_alliance()->add_rankreward() = reward;
+  manager.On_sc_ranking_rewardinfo_res(AGENTTYPE::FIELD, 0, res);
+  OrdealRankingSeasonRewardPanel* season = window->_seasonPanel.Get();
+  ASSERT_EQ(season->Entries().size(), 2u);
+  EXPECT_EQ(season->Entries()[0].buffKey, kShownBuff);
+  ASSERT_TRUE(season->Entries()[1].invenItem);
+  auto& icons = season->Strip().Icons();
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_TRUE(icons[0]->IsBuff());
+  EXPECT_EQ(icons[1]->AmountText(), "x4");
+
+  OrdealRankingSeasonRewardItem* row = OrdealRankingSeasonRewardItem::Build(window->transform(), "_seasonRow");
+  row->Set(Reward(4), nullptr, nullptr);
+  EXPECT_EQ(row->ShownPanel(), 3);
+  EXPECT_EQ(row->RankTextColor(), row->ColorRank[0]);
+  row->Set(Reward(2), nullptr, nullptr);
+  EXPECT_EQ(row->ShownPanel(), 1);
+  EXPECT_EQ(row->RankTextColor(), row->ColorRank[1]);
+  EXPECT_EQ(row->RankText(), "#2");
+}
+
+TEST_F(RankingRewardsTest, TheClearRankingListsItsGuildsWithTheirPlacesDimensionsAndClearTimes) {
+  engine::SceneObject* selfObject = engine::SceneObject::Create("Self");
+  auto* self = selfObject->AddComponent<MirelControlActor>();
+  self->PlayerData().GuildID = 9;
+  MirelControlActor::SetControlActor(self);
+  UIRankingPanel* panel = Open();
+  UIRankingList* body = panel->Body();
+  body->OnClickTabItem(2, true);
+  KVNF::sc_rank_list_res res;
+  res.set_rankkey(3001);
+  res.set_season(1);
+  res.set_last_season(1);
+  res.set_status(2);
+  const std::vector<std::pair<int, long long>> clears = {{2, 59}, {3, 90061}};
+  for (const auto& [rank, seconds] : clears) {
+    KVNF::RankingInfo& info = *res.mutable_range_result()->add_range_info();
+    info.set_rank(rank);
+    info.set_name("<b>Oak</b>");
+    info.set_score(seconds);
+    info.mutable_guild_info()->set_dimension(1);
+  }
+  res.mutable_range_result()->add_range_info()->set_rank(4);
+  // The player's own entry with a place below 0 is refused.
+  KVNF::RankingInfo& mine = *res.mutable_single_result()->mutable_single_info();
+  mine = res.range_result().range_info(0);
+  mine.set_rank(-3);
+  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
+  EXPECT_EQ(body->ShownPanel(), UIRankingList::RankPanelType::Clear);
+  EXPECT_TRUE(body->_clearViewport->activeSelf());
+  EXPECT_FALSE(body->_listViewport->activeSelf());
+
+  UIClearRankingItem* third = body->ClearRow(0);
+  EXPECT_EQ(third->Text(), "#3 | First Dimension | <b>Oak</b> | 00:00:59");
+  EXPECT_EQ(third->ShownGrade(), 2);
+  EXPECT_EQ(third->RankColor(), third->NumTextRankColors[0]);
+  EXPECT_EQ(third->DimensionColor(), third->DimensionTextRankColors[0]);
+  UIClearRankingItem* fourth = body->ClearRow(1);
+  EXPECT_EQ(fourth->Text(), "#4 | First Dimension | <b>Oak</b> | 25:01:01");
+  EXPECT_EQ(fourth->ShownGrade(), 3);
+  EXPECT_EQ(fourth->RankColor(), fourth->NumTextRankColors[1]);
+  // An entry without its guild part shows nothing of it.
+  EXPECT_EQ(body->ClearRow(2)->Text(), "- | - | - | -");
+  EXPECT_EQ(body->ClearRow(2)->ShownGrade(), 3);
+  EXPECT_EQ(body->MyClearRow()->Text(), "- | - | - | -");
+  EXPECT_TRUE(body->MyClearRow()->sceneObject()->activeSelf());
+
+  // Back on another ranking, the usual rows show.
+  body->OnClickTabItem(0, true);
+  KVNF::sc_rank_list_res other;
+  other.set_rankkey(100);
+  other.set_season(1);
+  other.set_last_season(1);
+  other.set_status(2);
+  manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, other);
+  EXPECT_FALSE(body->_clearViewport->activeSelf());
+  EXPECT_TRUE(body->_listViewport->activeSelf());
+  MirelControlActor::SetControlActor(nullptr);
+  engine::SceneObject::Destroy(selfObject);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "net/connector/records/pvp_ranking.pb.h"
+
+class UIRankingAllianceItem;
+
+namespace engine {
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// The ranking of a contest between two alliance teams, in two columns:
+// the blue side (index 0, the team with the smaller id) and the red side
+// (index 1), each with its team's name, total score and guilds, and the
+// player's own entry at the foot of the player's team's column. A guild
+// stands in its team's column (its alliance group, else its guild's
+// group). In the running season the view fills once the alliance groups
+// have answered.
+class UIRankingAlliance : public engine::Behaviour {
+ public:
+  static constexpr int PAGE_COUNT = 30;
+  static constexpr int kRows = 6;
+  static constexpr float kMyEntryRoom = 150;
+  static UIRankingAlliance* Build(engine::Transform* parent);
+
+  void ShowRank(int rankKey, int season);
+  void SendAllianceRank(int rankKey, int season, int allyTeam, std::function<void()> onCallback);
+  void SendAllianceInfo(std::function<void()> onCallback);
+  void SetData();
+  void SetMyRankItem();
+  void RefreshRankScroll();
+  void UpdateAllianceItem(int allyIndex, int itemIndex, UIRankingAllianceItem& target);
+  // A side's list moved: at its end (and not dragged) it stays there; no
+  // page is asked for.
+  void OnValueChangedAllianceRankingScrollRect(bool atEnd, int allyIndex);
+  void OnBeginAllianceDrag(int allianceIndex);
+  void OnEndAllianceDrag(int allianceIndex);
+  // The first entry shown in a side's column.
+  void ScrollTo(int allyIndex, int firstEntry);
+  void InitControl();
+  void InitControlExtra();
+
+  int MyAllyIndex() const { return _myAllyIndex; }
+  int OtherAllyIndex() const { return _otherAllyIndex; }
+  const std::vector<KVNF::RankingInfo>& Side(int allyIndex) const;
+  UIRankingAllianceItem* Row(int allyIndex, int i) const;
+  UIRankingAllianceItem* MyEntry(int allyIndex) const;
+  int FirstShown(int allyIndex) const;
+  std::string TitleText(int allyIndex) const;
+  std::string ScoreText(int allyIndex) const;
+  float FrameBottom(int allyIndex) const;
+
+  engine::Ref<engine::RichTextLabel> _blueTitle, _redTitle;
+  std::array<engine::Ref<engine::RichTextLabel>, 2> _totalScores;
+  std::array<engine::Ref<engine::SceneObject>, 2> _frames;
+  std::array<std::vector<engine::Ref<UIRankingAllianceItem>>, 2> _rows;
+  std::array<engine::Ref<UIRankingAllianceItem>, 2> _myEntries;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  std::array<bool, 2> _refreshAllianceBlock{true, true};
+  std::array<std::vector<KVNF::RankingInfo>, 2> _allianceRankingInfoList;
+  std::array<int, 2> _firstShown{0, 0};
+  int _curRankKey = 0;
+  int _curSeason = 0;
+  int _myAllyIndex = 0;
+  std::int64_t _myAllyTeamID = 0;
+  int _otherAllyIndex = 1;
+  std::int64_t _otherAllyTeamID = 0;
+  bool _isInit = false;
+};

@@ -1,0 +1,100 @@
+#include "features/rankings/ui/UIRankingBuffTooltipPopup.h"
+
+#include "assets/MirelAddressables.h"
+#include "data/rows/GameBuffData.h"
+#include "data/rows/GamebuffActData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/hud/PvpUiParts.h"
+
+using P = PvpUiParts;
+
+UIRankingBuffTooltipPopup* UIRankingBuffTooltipPopup::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Panel(parent, "_buffTooltip", {420, 220}, {0, 0}, 0.97f)->sceneObject();
+  root->SetActive(false);
+  auto* tooltip = root->AddComponent<UIRankingBuffTooltipPopup>();
+  engine::Transform* t = root->transform();
+  tooltip->_buffIcon = P::Panel(t, "_buffIcon", {64, 64}, {-160, 60}, 1.0f);
+  tooltip->_buffNameLabel = P::Label(t, "_buffNameLabel", {300, 40}, {40, 70}, 22);
+  tooltip->_buffDescLabel = P::Label(t, "_buffDescLabel", {400, 90}, {0, -10}, 18);
+  engine::RichTextLabel* caption = nullptr;
+  tooltip->_confirmButton = P::Button(t, "_confirmButton", {160, 44}, {0, -80}, &caption);
+  tooltip->_confirmLabel = caption;
+  return tooltip;
+}
+
+void UIRankingBuffTooltipPopup::Awake() {
+  _rect = engine::RectTransform::Of(sceneObject());
+  engine::Ref<UIRankingBuffTooltipPopup> self(this);
+  if (engine::Button* confirm = _confirmButton.Get()) {
+    confirm->onClick.Add([self] {
+      if (UIRankingBuffTooltipPopup* tooltip = self.Get()) tooltip->Hide();
+    });
+  }
+  P::Write(_confirmLabel.Get(), "popUp_btn_confirm");
+}
+
+void UIRankingBuffTooltipPopup::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(sceneObject());
+  if (engine::Image* icon = _buffIcon.Get()) icon->SetSprite(nullptr);
+}
+
+bool UIRankingBuffTooltipPopup::IsShow() const { return sceneObject() && sceneObject()->activeSelf(); }
+
+void UIRankingBuffTooltipPopup::Show(int buffKey) {
+  sceneObject()->SetActive(true);
+  const GameBuffData::Ptr buff = GameBuffData::Find(buffKey);
+  if (!buff) return;
+  const GamebuffActData::Ptr act = GamebuffActData::Find(buff->buffActKey);
+  if (!act) return;
+  _buffKey = buffKey;
+  engine::Image* icon = _buffIcon.Get();
+  if (icon) {
+    MirelAddressables::ReleaseAsset(icon->sprite());
+    icon->SetSprite(nullptr);
+  }
+  std::string path;
+  if (act->GetIconPath(path) && icon) {
+    P::Show(icon->sceneObject(), true);
+    const engine::Ref<engine::Image> target(icon);
+    MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), path,
+                                                      [target](engine::Sprite* sprite) {
+                                                        if (engine::Image* shown = target.Get(); shown && sprite) {
+                                                          shown->SetSprite(sprite);
+                                                        }
+                                                      });
+  } else if (icon) {
+    P::Show(icon->sceneObject(), false);
+  }
+  P::Write(_buffNameLabel.Get(), act->abnormalName.str());
+  P::SetText(_buffDescLabel.Get(), GameStringData::GetBuffTooltipText(buffKey, nullptr, 1));
+}
+
+void UIRankingBuffTooltipPopup::SetPosition(engine::Transform* refTr, engine::Vector2 offset) {
+  if (refTr) transform()->SetPosition(refTr->position());
+  if (engine::RectTransform* rect = _rect.Get()) rect->SetAnchoredPosition(rect->anchoredPosition() + offset);
+}
+
+void UIRankingBuffTooltipPopup::Hide() {
+  if (sceneObject()) sceneObject()->SetActive(false);
+}
+
+void UIRankingBuffTooltipPopup::Update() {
+  if (!IsShow() || !engine::Input::GetMouseButtonDown(0)) return;
+  const engine::Vector3 at = engine::Input::mousePosition();
+  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(_rect.Get(), {at.x, at.y})) Hide();
+}
+
+std::string UIRankingBuffTooltipPopup::NameText() const {
+  return _buffNameLabel.Get() ? _buffNameLabel->text() : std::string();
+}
+
+std::string UIRankingBuffTooltipPopup::DescriptionText() const {
+  return _buffDescLabel.Get() ? _buffDescLabel->text() : std::string();
+}

@@ -1,0 +1,94 @@
+#include "features/rankings/ui/UIRankingRewardItemIcon.h"
+
+#include "assets/MirelAddressables.h"
+#include "data/rows/GameBuffData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GamebuffActData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/pvp/hud/PvpUiParts.h"
+#include "util/ResourcePathExtensions.h"
+
+using P = PvpUiParts;
+
+UIRankingRewardItemIcon* UIRankingRewardItemIcon::Build(engine::Transform* parent, const char* name) {
+  engine::SceneObject* root = P::Rect(parent, name, {64, 64}, {0, 0});
+  auto* icon = root->AddComponent<UIRankingRewardItemIcon>();
+  // The picture and the amount lie on the button, so that pressing either
+  // presses it.
+  engine::Button* button = P::Button(root->transform(), "_button", {64, 64}, {0, 0});
+  icon->_button = button;
+  icon->_icon = P::Panel(button->transform(), "_icon", {60, 60}, {0, 0}, 1.0f);
+  icon->_amountLabel = P::Label(button->transform(), "_amountLabel", {60, 22}, {10, -22}, 16);
+  return icon;
+}
+
+void UIRankingRewardItemIcon::Awake() {
+  engine::Ref<UIRankingRewardItemIcon> self(this);
+  if (engine::Button* button = _button.Get()) {
+    button->onClick.Add([self] {
+      if (UIRankingRewardItemIcon* icon = self.Get()) icon->OnClick();
+    });
+  }
+}
+
+void UIRankingRewardItemIcon::OnDestroy() {
+  MirelAddressables::OnDestroySceneObject(sceneObject());
+  if (engine::Image* image = _icon.Get()) MirelAddressables::ReleaseAsset(image->sprite());
+}
+
+void UIRankingRewardItemIcon::OnClick() {
+  if (_onClickListener) _onClickListener(_key);
+}
+
+void UIRankingRewardItemIcon::LoadIcon(const std::string& path) {
+  engine::Image* image = _icon.Get();
+  if (!image) return;
+  MirelAddressables::ReleaseAsset(image->sprite());
+  image->SetSprite(nullptr);
+  P::Show(image->sceneObject(), !path.empty());
+  if (path.empty()) return;
+  const engine::Ref<engine::Image> target(image);
+  MirelAddressables::LoadAssetAsync<engine::Sprite>(sceneObject()->GetInstanceID(), path,
+                                                    [target](engine::Sprite* sprite) {
+                                                      if (engine::Image* shown = target.Get(); shown && sprite) {
+                                                        shown->SetSprite(sprite);
+                                                      }
+                                                    });
+}
+
+void UIRankingRewardItemIcon::Set(int buffKey, ClickListener onClickEvent) {
+  _onClickListener = std::move(onClickEvent);
+  const GameBuffData::Ptr buff = GameBuffData::Find(buffKey);
+  if (!buff) {
+    engine::Log::Error("ranking", "Not found GameBuffData By Key[{}]", buffKey);
+    return;
+  }
+  const GamebuffActData::Ptr act = GamebuffActData::Find(buff->buffActKey);
+  if (!act) {
+    engine::Log::Error("ranking", "Not found GamebuffActData By Key[{}]", buff->buffActKey);
+    return;
+  }
+  _key = buffKey;
+  _isBuff = true;
+  std::string path;
+  LoadIcon(act->GetIconPath(path) ? path : std::string());
+  P::SetText(_amountLabel.Get(), "x1");
+}
+
+void UIRankingRewardItemIcon::Set(int itemKey, int count, ClickListener onClickItem) {
+  _onClickListener = std::move(onClickItem);
+  const auto row = GameItemData::Find(itemKey);
+  if (!row) return;
+  _key = itemKey;
+  _isBuff = false;
+  LoadIcon(ResourcePathExtensions::GetItemIconPath(*row));
+  P::SetText(_amountLabel.Get(), "x" + std::to_string(count));
+}
+
+std::string UIRankingRewardItemIcon::AmountText() const {
+  return _amountLabel.Get() ? _amountLabel->text() : std::string();
+}
