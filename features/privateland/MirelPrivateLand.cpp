@@ -10,13 +10,46 @@
 #include "features/privateland/data/TargetInformation.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
+#include "engine/core/SceneObject.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "net/connector/records/player_option.pb.h"
+#include "ui/framework/Manager.h"
 
 using namespace Data::PrivateLand;
+using UI::PrivateLand::UIPrivateLandDefault;
 
-MirelPrivateLand::MirelPrivateLand() { PrivateLandClasses::RegisterModules(); }
+namespace {
+
+template <class T>
+void RegisterView() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  Core::UI::Manager::Register<T>();
+}
+
+}  // namespace
+
+MirelPrivateLand::MirelPrivateLand() {
+  PrivateLandClasses::RegisterModules();
+  RegisterView<UIPrivateLandDefault>();
+}
+
+void MirelPrivateLand::RefreshAutoButton() {
+  UIPrivateLandDefault* hud = nullptr;
+  if (UIPrivateLandDefault::TryGetLastOpened(hud) && hud) hud->RefreshAutoButton();
+}
+
+void MirelPrivateLand::SetChatOffset(bool value) {
+  UIPrivateLandDefault* hud = nullptr;
+  if (UIPrivateLandDefault::TryGetLastOpened(hud) && hud) hud->SetChatOffset(value);
+}
 
 MirelPrivateLand::~MirelPrivateLand() {
+  UIPrivateLandDefault::CloseAll(true);
   // The selection and the cached settings go with the client, not at the
   // program's exit.
   Main::ClearState();
@@ -40,10 +73,12 @@ PrivateLandFace::ISource* MirelPrivateLand::SetPCControlUpdates(const List<KVNF:
 }
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) {
+  hud_.Listen();
   return &SourcePrivateLandInformation::Get().Set(state);
 }
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) {
+  hud_.Listen();
   return &SourcePrivateLandInformation::Get().Set(updates);
 }
 

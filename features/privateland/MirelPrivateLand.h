@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "features/privateland/ui/PrivateLandHudControl.h"
 #include "services/PrivateLandFace.h"
 
 namespace Core::DataObserver {
@@ -21,9 +22,9 @@ class DataObserverRegistry;
 // SetOtherPCUpdates, SetPC give no source; GetCropByActorId finds none),
 // the housing scene view with its edit camera (HousingCameraView gives
 // none; the camera setters do nothing), the interaction sockets
-// (GetTargetSocket finds none), the private-land HUD (RefreshAutoButton,
-// SetChatOffset) and the information window (OpenPrivateLandInformation).
-// Main thread only.
+// (GetTargetSocket finds none) and the information window
+// (OpenPrivateLandInformation). The land HUD opens when the player enters
+// a land and closes when the player leaves it. Main thread only.
 class MirelPrivateLand final : public PrivateLandFace {
  public:
   MirelPrivateLand();
@@ -33,8 +34,8 @@ class MirelPrivateLand final : public PrivateLandFace {
 
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
-  void RefreshAutoButton() override {}
-  void SetChatOffset(bool /*value*/) override {}
+  void RefreshAutoButton() override;
+  void SetChatOffset(bool value) override;
   void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) override;
 
   ISource* SetOtherPCs(const List<KVNF::PC>* /*list*/) override { return nullptr; }
@@ -59,4 +60,7 @@ class MirelPrivateLand final : public PrivateLandFace {
     return std::nullopt;
   }
   void OpenPrivateLandInformation() override {}
+
+ private:
+  UI::PrivateLand::PrivateLandHudControl hud_;
 };
