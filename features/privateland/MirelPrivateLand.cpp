@@ -14,11 +14,14 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
+#include "features/privateland/ui/UIPrivateLandInformation.h"
 #include "net/connector/records/player_option.pb.h"
 #include "ui/framework/Manager.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 using namespace Data::PrivateLand;
 using UI::PrivateLand::UIPrivateLandDefault;
+using UI::PrivateLand::UIPrivateLandInformation;
 
 namespace {
 
@@ -31,12 +34,24 @@ void RegisterView() {
   Core::UI::Manager::Register<T>();
 }
 
+template <class T>
+void RegisterPanel() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  T::Register();
+}
+
 }  // namespace
 
 MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
   RegisterView<UIPrivateLandDefault>();
+  RegisterPanel<UIPrivateLandInformation>();
 }
+
+void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }
 
 void MirelPrivateLand::RefreshAutoButton() {
   UIPrivateLandDefault* hud = nullptr;
@@ -50,6 +65,7 @@ void MirelPrivateLand::SetChatOffset(bool value) {
 
 MirelPrivateLand::~MirelPrivateLand() {
   UIPrivateLandDefault::CloseAll(true);
+  UIPrivateLandInformation::ReleaseDefault();
   // The selection and the cached settings go with the client, not at the
   // program's exit.
   Main::ClearState();

@@ -22,9 +22,9 @@ class DataObserverRegistry;
 // SetOtherPCUpdates, SetPC give no source; GetCropByActorId finds none),
 // the housing scene view with its edit camera (HousingCameraView gives
 // none; the camera setters do nothing), the interaction sockets
-// (GetTargetSocket finds none) and the information window
-// (OpenPrivateLandInformation). The land HUD opens when the player enters
-// a land and closes when the player leaves it. Main thread only.
+// (GetTargetSocket finds none). The land HUD opens when the player enters
+// a land and closes when the player leaves it; the land's window opens on
+// the contents top bar. Main thread only.
 class MirelPrivateLand final : public PrivateLandFace {
  public:
   MirelPrivateLand();
@@ -59,7 +59,7 @@ class MirelPrivateLand final : public PrivateLandFace {
   std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& /*targetId*/) override {
     return std::nullopt;
   }
-  void OpenPrivateLandInformation() override {}
+  void OpenPrivateLandInformation() override;
 
  private:
   UI::PrivateLand::PrivateLandHudControl hud_;
