@@ -14,6 +14,8 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
+#include "features/privateland/ui/UIViewPrivateLandHelped.h"
+#include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "features/privateland/ui/UIPrivateLandInformation.h"
 #include "net/connector/records/player_option.pb.h"
 #include "ui/framework/Manager.h"
@@ -49,6 +51,8 @@ MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
   RegisterView<UIPrivateLandDefault>();
   RegisterPanel<UIPrivateLandInformation>();
+  RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();
+  RegisterView<UI::Common::PopupWindow::UIViewPrivateLandNeighbor>();
 }
 
 void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }

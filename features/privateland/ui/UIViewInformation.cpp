@@ -15,9 +15,12 @@
 #include "engine/ui/Slider.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/ReturnPrivateLandInformation.h"
 #include "features/privateland/data/ReturnPrivateLandManagement.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "features/privateland/scene/geometry/ObjectViewSettingData.h"
+#include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
+#include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIViewCropItem.h"
 #include "features/privateland/ui/UIViewInformationListItem.h"
@@ -29,6 +32,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIIcon.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "util/MirelTimerEvent.h"
 
 namespace UI::PrivateLand {
@@ -332,9 +336,31 @@ void UIViewInformation::OnChangePublic(bool is_toggle) {
   });
 }
 
-void UIViewInformation::OnClickHelped() {}
+void UIViewInformation::OnClickHelped() {
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->SetTitleTextByKey("housing_config_4");
+  node->AddContens<UI::Common::PopupWindow::ContextPopupPrivateLandHelped>()->Set(_helpedUsers);
+  node->Execute();
+}
 
-void UIViewInformation::OnClickNeighbor() {}
+void UIViewInformation::OnClickNeighbor() {
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->SetTitleTextByKey("housing_config_50");
+  auto context = node->AddContens<UI::Common::PopupWindow::ContextPopupPrivateLandNeighbor>();
+  context->Set(_neighbors);
+  engine::Ref<UIViewInformation> self(this);
+  std::weak_ptr<UI::Common::PopupWindow::ContextPopupPrivateLandNeighbor> weak = context;
+  context->SetOnRefresh([self, weak] {
+    Network::PrivateLand::ReturnPrivateLandInformation::Send(
+        kInfoInformation, [self, weak](const KVNF::sc_housing_info_res& res) {
+          UIViewInformation* view = self.Get();
+          if (!view) return;
+          view->Set(res);
+          if (auto live = weak.lock()) live->Set(view->_neighbors);
+        });
+  });
+  node->Execute();
+}
 
 void UIViewInformation::OnClickManagement() {}
 
