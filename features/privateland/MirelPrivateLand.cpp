@@ -14,6 +14,8 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
+#include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
+#include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
 #include "features/privateland/ui/UIViewPrivateLandHelped.h"
 #include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "features/privateland/ui/UIPrivateLandInformation.h"

@@ -19,6 +19,7 @@
 #include "tools/devfield/DevFieldStamp.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
+#include "tools/devfield/DevFieldPrivateLandInfo.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -87,6 +88,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldAlliance::Register,
     DevFieldRanking::Register,
     DevFieldPrivateLand::Register,
+    DevFieldPrivateLandInfo::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

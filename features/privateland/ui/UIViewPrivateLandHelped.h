@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/IUIContext.h"
@@ -18,7 +19,6 @@ class SceneObject;
 
 namespace UI::Common::PopupWindow {
 
-class ContextPopupPrivateLandHelped;
 class UIViewHelpedItem;
 
 // The helped-log section: who helped which crop of the land during the

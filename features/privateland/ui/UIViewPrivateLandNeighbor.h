@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/IUIContext.h"
 #include "ui/framework/OptionAttribute.h"
@@ -20,7 +21,6 @@ class ElementToggle;
 
 namespace UI::Common::PopupWindow {
 
-class ContextPopupPrivateLandNeighbor;
 
 // The neighbour-list section: one switched-on toggle per neighbour;
 // switching one off removes that neighbour on the server, takes the toggle
