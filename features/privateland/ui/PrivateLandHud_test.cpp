@@ -21,6 +21,7 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UIRichText.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -158,6 +159,16 @@ TEST_F(PrivateLandHudTest, AVisitedLandShowsTheOwnerAndTheNeighbourToggleFollows
   bed->Deliver(added);
   EXPECT_TRUE(hud->_elementToggleBookmark->IsToggle());
   EXPECT_NE(bed->hud.Count("OpenTopMessage(Bea is a neighbour"), 0);
+}
+
+TEST_F(PrivateLandHudTest, AnOwnersNameShowsAsTextNotMarkup) {
+  KVNF::PCControlPrivateStage_State land = Land("bea", 0);
+  land.mutable_default_info()->set_name("<color=red>Bea");
+  Inform(land);
+  UIPrivateLandDefault* hud = Hud();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->_otherNickname->text(), UIRichText::Escape("<color=red>Bea"));
+  EXPECT_NE(hud->_otherNickname->text(), "<color=red>Bea");
 }
 
 TEST_F(PrivateLandHudTest, AnNpcHousingCapsuleKeepsTheTravelButtonsHidden) {

@@ -20,6 +20,8 @@
 #include "features/privateland/ui/UIViewInformation.h"
 #include "features/privateland/ui/UIViewInformationListItem.h"
 #include "features/privateland/ui/UIViewLevelAbilityItem.h"
+#include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
+#include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
@@ -32,6 +34,7 @@ using UI::PrivateLand::UIPrivateLandInformation;
 using UI::PrivateLand::UIViewAbility;
 using UI::PrivateLand::UIViewAbilityItem;
 using UI::PrivateLand::UIViewInformation;
+using UI::Common::PopupWindow::UIViewPrivateLandNeighbor;
 
 KVNF::sc_housing_info_res InformationAnswer(int level) {
   KVNF::sc_housing_info_res res;
@@ -57,6 +60,9 @@ class PrivateLandInformationTest : public widgets_test::WidgetsTestBed {
     WidgetsTestBed::SetUp();
     AddTemplate(std::string(UIPrivateLandInformation::kTemplatePath) + ".template", "UIPrivateLandInformation",
                 [](engine::SceneObject& r) { UIPrivateLandInformation::BuildTemplate(r); });
+    AddTemplate(std::string(UIViewPrivateLandNeighbor::ViewOption().Path) + ".template", "UIViewPrivateLandNeighbor",
+                [](engine::SceneObject& r) { UIViewPrivateLandNeighbor::BuildTemplate(r); });
+    Core::UI::Manager::Register<UIViewPrivateLandNeighbor>();
     Pack();
     ASSERT_NE(Core::UI::Manager::instance(), nullptr);
     bed = std::make_unique<PrivateLandTestBed>();
@@ -169,6 +175,28 @@ TEST_F(PrivateLandInformationTest, CropsRunOnNamedTimersAndTheLastOneReservesThe
   auto* first = info->ListRow(0);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->_crop->IsReady());
+}
+
+TEST_F(PrivateLandInformationTest, ARefusedNeighbourRemovalComesBackWithTheServersList) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  bed->Deliver(InformationAnswer(1));
+  auto context = window->_viewInformation->MakeNeighborContext();
+  ASSERT_NE(context->Open(nullptr, ""), nullptr);
+  frames.Step();
+  UIViewPrivateLandNeighbor* section = UIViewPrivateLandNeighbor::Get();
+  ASSERT_NE(section, nullptr);
+  ASSERT_EQ(section->ToggleInUse().size(), 1u);
+  section->ToggleInUse()[0]->SetToggle(false, true);
+  EXPECT_TRUE(section->ToggleInUse().empty());
+  KVNF::sc_housing_action_res refused;
+  refused.set_action(8);
+  refused.set_result(2);
+  bed->Deliver(refused);
+  EXPECT_EQ(LastInfoRequest(), 1) << "the window asks again";
+  bed->Deliver(InformationAnswer(1));
+  ASSERT_EQ(section->ToggleInUse().size(), 1u) << "the server still lists the neighbour";
+  UIViewPrivateLandNeighbor::CloseAll(true);
 }
 
 TEST(PrivateLandAbility, ObjectsWithStatsComeFirstAndAZeroStatKeepsASpace) {

@@ -26,6 +26,7 @@
 #include "services/WorldFace.h"
 #include "ui/framework/ElementToggle.h"
 #include "util/CompositeFormat.h"
+#include "ui/framework/UIRichText.h"
 
 namespace UI::PrivateLand {
 
@@ -213,8 +214,9 @@ void UIPrivateLandDefault::Refresh() {
   const TargetInformation& I = *information;
   P::PutKeyFormat(_ownerLevel.Get(), "HUD_housing_level", {I.MyLevel});
   ActorsFace& actors = ActorsFace::Get();
-  P::Put(_nickname.Get(), actors.HasControlActor() ? actors.ControlActorDisplayName().value_or("") : "");
-  P::Put(_otherNickname.Get(), Main::OwnerNickname());
+  P::Put(_nickname.Get(),
+         UIRichText::Escape(actors.HasControlActor() ? actors.ControlActorDisplayName().value_or("") : ""));
+  P::Put(_otherNickname.Get(), UIRichText::Escape(Main::OwnerNickname()));
   for (engine::Ref<UIPlacementCostGuage>& gauge : _gauges) {
     if (gauge) gauge->sceneObject()->SetActive(false);
   }
@@ -307,7 +309,8 @@ void UIPrivateLandDefault::OnChangeBookmark(bool is_toggle) {
   req.set_action(static_cast<std::int32_t>(is_toggle ? PrivateLandAction::PrivateLandNeighborAdd
                                                      : PrivateLandAction::PrivateLandNeighborRemove));
   req.set_target_user_guid(information->Basic.OwnerGuid);
-  const std::string nickname = information->Basic.OwnerNickname;
+  // Player names show as written, never as markup.
+  const std::string nickname = UIRichText::Escape(information->Basic.OwnerNickname);
   engine::Ref<UIPrivateLandDefault> self(this);
   ReturnPrivateLandAction::Send(&req, [self, is_toggle, nickname](const KVNF::sc_housing_action_res& res) {
     UIPrivateLandDefault* view = self.Get();

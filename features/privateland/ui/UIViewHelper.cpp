@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
+#include "ui/framework/UIRichText.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -19,7 +20,7 @@ UIViewHelper* UIViewHelper::Build(engine::Transform* parent) {
 
 void UIViewHelper::Set(const std::string& time, const std::string& helperName, const std::string& cropName) {
   P::Put(_time.Get(), time);
-  P::Put(_nickname.Get(), helperName);
+  P::Put(_nickname.Get(), UIRichText::Escape(helperName));
   P::Put(_crop.Get(), cropName);
 }
 

@@ -26,6 +26,7 @@
 #include "features/privateland/ui/UIViewInformationListItem.h"
 #include "features/privateland/ui/UIViewLevelAbilityItem.h"
 #include "features/privateland/ui/UIViewPlacementCostItem.h"
+#include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
@@ -343,22 +344,33 @@ void UIViewInformation::OnClickHelped() {
   node->Execute();
 }
 
-void UIViewInformation::OnClickNeighbor() {
-  auto node = Shortcut::Popup::UIPopupOpen::Get();
-  node->SetTitleTextByKey("housing_config_50");
-  auto context = node->AddContens<UI::Common::PopupWindow::ContextPopupPrivateLandNeighbor>();
+std::shared_ptr<UI::Common::PopupWindow::ContextPopupPrivateLandNeighbor> UIViewInformation::MakeNeighborContext() {
+  using UI::Common::PopupWindow::ContextPopupPrivateLandNeighbor;
+  using UI::Common::PopupWindow::UIViewPrivateLandNeighbor;
+  auto context = std::make_shared<ContextPopupPrivateLandNeighbor>();
   context->Set(_neighbors);
   engine::Ref<UIViewInformation> self(this);
-  std::weak_ptr<UI::Common::PopupWindow::ContextPopupPrivateLandNeighbor> weak = context;
+  std::weak_ptr<ContextPopupPrivateLandNeighbor> weak = context;
   context->SetOnRefresh([self, weak] {
     Network::PrivateLand::ReturnPrivateLandInformation::Send(
         kInfoInformation, [self, weak](const KVNF::sc_housing_info_res& res) {
           UIViewInformation* view = self.Get();
           if (!view) return;
           view->Set(res);
-          if (auto live = weak.lock()) live->Set(view->_neighbors);
+          auto live = weak.lock();
+          if (!live) return;
+          live->Set(view->_neighbors);
+          // The open list follows the server's, also after a refused removal.
+          if (UIViewPrivateLandNeighbor* section = UIViewPrivateLandNeighbor::Get()) section->OnSetContext(live);
         });
   });
+  return context;
+}
+
+void UIViewInformation::OnClickNeighbor() {
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->SetTitleTextByKey("housing_config_50");
+  node->Parameter().Contents.push_back(MakeNeighborContext());
   node->Execute();
 }
 

@@ -23,6 +23,10 @@ namespace Core::UI::View::Element {
 class ElementToggle;
 }
 
+namespace UI::Common::PopupWindow {
+class ContextPopupPrivateLandNeighbor;
+}
+
 namespace UI::PrivateLand {
 
 class UIViewInformationListItem;
@@ -53,6 +57,9 @@ class UIViewInformation : public engine::Behaviour {
   // Opens the helped log and the neighbour list with the last answer's lists.
   void OnClickHelped();
   void OnClickNeighbor();
+  // The neighbour section's context: the last answer's neighbours; its
+  // refresh asks for the information again and redraws the open section.
+  std::shared_ptr<UI::Common::PopupWindow::ContextPopupPrivateLandNeighbor> MakeNeighborContext();
   void OnClickMyLand();
   void OnClickManagement();
   void OnChangePublic(bool is_toggle);

@@ -10,6 +10,7 @@
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UIRichText.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -63,7 +64,7 @@ void UIViewPrivateLandNeighbor::OnSetContext(const std::shared_ptr<ContextPopupP
     slot.token = slot.toggle->OnToggleChange.Add([self, i, guid](bool on) {
       if (UIViewPrivateLandNeighbor* view = self.Get(); view && !on) view->OnRemove(i, guid);
     });
-    P::Put(slot.name.Get(), neighbor.name());
+    P::Put(slot.name.Get(), UIRichText::Escape(neighbor.name()));
   }
   RefreshEmpty();
 }
