@@ -19,6 +19,7 @@
 #include "features/privateland/ui/UIViewPrivateLandHelped.h"
 #include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "features/privateland/ui/UIPrivateLandInformation.h"
+#include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "net/connector/records/player_option.pb.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -53,6 +54,7 @@ MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
   RegisterView<UIPrivateLandDefault>();
   RegisterPanel<UIPrivateLandInformation>();
+  RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
   RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();
   RegisterView<UI::Common::PopupWindow::UIViewPrivateLandNeighbor>();
 }
@@ -72,6 +74,7 @@ void MirelPrivateLand::SetChatOffset(bool value) {
 MirelPrivateLand::~MirelPrivateLand() {
   UIPrivateLandDefault::CloseAll(true);
   UIPrivateLandInformation::ReleaseDefault();
+  UI::PrivateLand::UIPrivateLandSkinManagement::ReleaseDefault();
   // The selection and the cached settings go with the client, not at the
   // program's exit.
   Main::ClearState();

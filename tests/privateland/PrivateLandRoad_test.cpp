@@ -18,7 +18,9 @@
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "features/privateland/ui/UIPrivateLandInformation.h"
+#include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "features/privateland/ui/UIViewAbility.h"
+#include "features/privateland/ui/UIViewPrivateLandSkin.h"
 #include "features/privateland/ui/UIViewInformation.h"
 #include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "engine/core/SceneObject.h"
@@ -36,6 +38,7 @@ using Data::PrivateLand::Main;
 
 constexpr const char* kLand = R"({
   "capsule": "cap2", "skin": 801, "skinItem": 8101, "level": 3, "medals": [2, 5], "neighbours": ["pc-1002"],
+  "skins": [{"id": 500, "item": 8101}, {"id": 501, "item": 8104}], "skinId": 500,
   "stats": [{"stat": 1, "value": 3, "limit": 10}],
   "itemStats": [{"item": 8102, "count": 2, "stat": 1, "value": 1}, {"item": 8103, "count": 5}],
   "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3], "rotate": 90},
@@ -145,6 +148,22 @@ TEST_F(PrivateLandRoadTest, TheLandShowsItsHudAndItsWindowWithTheServersValues) 
     return popup && popup->ToggleInUse().size() == 1u;
   }, 600)) << "the neighbour section did not list the peer";
   UIViewPrivateLandNeighbor::CloseAll(true);
+
+  // The land management panel's skin tab: the other owned skin.
+  info->_buttonManagement->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return UIPrivateLandSkinManagement::GetDefault() != nullptr; }, 600)) << "no management panel";
+  UIPrivateLandSkinManagement* management = UIPrivateLandSkinManagement::GetDefault();
+  management->_tabSkin->SetToggle(true, true);
+  UIViewPrivateLandSkin* skins = management->_viewSkin.Get();
+  ASSERT_TRUE(Pump([&] { return skins->Skins().size() == 2u && skins->EquippedIndex() == 0; }, 600)) << "no skins";
+  skins->Select(1);
+  // The change's question and the smaller-land warning are common popups,
+  // which the sample bundle does not hold: the change is sent directly.
+  skins->SendSkinChange();
+  ASSERT_TRUE(Pump([&] { return skins->EquippedIndex() == 1; }, 600)) << "the skin did not change";
+  const std::optional<devfield::DevFieldCharacter> state = servers_.field().CharacterState(actors.ControlActorId());
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->features.at("privatelandinfo").at("skinId"), 501);
 }
 
 }  // namespace

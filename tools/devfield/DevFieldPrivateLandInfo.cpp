@@ -18,6 +18,9 @@ using Json = nlohmann::json;
 
 constexpr int kTabInformation = 1;
 constexpr int kTabAbility = 3;
+constexpr int kTabLand = 4;
+constexpr int kTabHeight = 5;
+constexpr int kChangeSkin = 2;
 constexpr int kChangeOpen = 1;
 constexpr int kOpenPublic = 2;
 constexpr int kOpenPrivate = 1;
@@ -30,6 +33,7 @@ Json& State(const DevFieldCall& call) {
   if (!part.is_object()) part = Json::object();
   if (!part.contains("neighbours")) part["neighbours"] = Land(call).value("neighbours", Json::array());
   if (!part.contains("open")) part["open"] = kOpenPublic;
+  if (!part.contains("skinId")) part["skinId"] = Land(call).value("skinId", std::int64_t{0});
   return part;
 }
 
@@ -90,6 +94,31 @@ void FillAbility(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
   }
 }
 
+void FillSkins(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
+  const std::int64_t equipped = State(call).value("skinId", std::int64_t{0});
+  for (const Json& s : Land(call).value("skins", Json::array())) {
+    auto* item = res.add_skin_items();
+    item->mutable_item()->set_id(s.value("id", std::int64_t{0}));
+    item->mutable_item()->set_key(s.value("item", 0));
+    item->set_equipped(item->item().id() == equipped);
+  }
+}
+
+void FillHeights(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
+  auto* tab = res.mutable_stage_high_tab();
+  tab->set_equiped_high_key(Land(call).value("highKey", 1));
+  for (const Json& h : Land(call).value("heights", Json::array())) {
+    auto* slot = tab->add_high_slot_info();
+    slot->set_high_key(h.value("key", 0));
+    slot->set_land_high(h.value("high", 0));
+  }
+}
+
+bool IsOwnedSkin(const DevFieldCall& call, std::int64_t id) {
+  const Json skins = Land(call).value("skins", Json::array());
+  return std::any_of(skins.begin(), skins.end(), [id](const Json& s) { return s.value("id", std::int64_t{0}) == id; });
+}
+
 }  // namespace
 
 void DevFieldPrivateLandInfo::Register(DevFieldRegistry& registry) {
@@ -111,6 +140,8 @@ void DevFieldPrivateLandInfo::OnInfo(DevFieldCall& call) {
   FillDefault(call, res);
   if (req.info_tab_type() == kTabInformation) FillInformation(call, res);
   if (req.info_tab_type() == kTabAbility) FillAbility(call, res);
+  if (req.info_tab_type() == kTabLand) FillSkins(call, res);
+  if (req.info_tab_type() == kTabHeight) FillHeights(call, res);
   res.set_result(0);
   call.Answer(res);
 }
@@ -128,6 +159,12 @@ void DevFieldPrivateLandInfo::OnInfoChange(DevFieldCall& call) {
     result = 0;
     call.World().MarkChanged();
   }
+  if (req.action() == kChangeSkin && IsOwnedSkin(call, req.target_skin_item_id())) {
+    state["skinId"] = req.target_skin_item_id();
+    result = 0;
+    call.World().MarkChanged();
+  }
+  res.set_target_skin_item_id(state.value("skinId", std::int64_t{0}));
   res.set_housing_open_option(state.value("open", kOpenPublic));
   res.set_result(result);
   call.Answer(res);

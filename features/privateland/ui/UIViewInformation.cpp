@@ -22,6 +22,7 @@
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "features/privateland/ui/UIViewCropItem.h"
 #include "features/privateland/ui/UIViewInformationListItem.h"
 #include "features/privateland/ui/UIViewLevelAbilityItem.h"
@@ -34,6 +35,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/UIIcon.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
 
 namespace UI::PrivateLand {
@@ -374,6 +376,15 @@ void UIViewInformation::OnClickNeighbor() {
   node->Execute();
 }
 
-void UIViewInformation::OnClickManagement() {}
+void UIViewInformation::OnClickManagement() {
+  engine::Ref<UIViewInformation> self(this);
+  engine::SceneObject* window = sceneObject()->transform()->parent() ? sceneObject()->transform()->parent()->sceneObject()
+                                                                      : nullptr;
+  engine::Ref<engine::SceneObject> shown(window);
+  UIContentsTopbar::PushChildConents<UIPrivateLandSkinManagement>([shown] {
+    if (engine::SceneObject* object = shown.Get()) object->SetActive(true);
+  });
+  if (window) window->SetActive(false);
+}
 
 }  // namespace UI::PrivateLand

@@ -479,7 +479,7 @@ void MirelNPCInteractionMenu::call_instance_in(const Params& p) {
   if (group) PushMain("UIInstantDungeon", {std::any(*group)});
 }
 
-void MirelNPCInteractionMenu::call_houseinfo(const Params& p) { PushChild("UIPrivateLandSkinManagement", p, true); }
+void MirelNPCInteractionMenu::call_houseinfo(const Params& p) { PushChild("UI.PrivateLand.UIPrivateLandSkinManagement", p, true); }
 
 void MirelNPCInteractionMenu::call_storage(const Params& p) { PushChild("UIItemStoragePanel", p, true); }
 
