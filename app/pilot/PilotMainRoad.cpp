@@ -12,8 +12,10 @@
 #include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
 #include "app/pilot/PilotDungeonStep.h"
+#include "features/dungeons/PilotMazeStep.h"
 #include "features/exchange/PilotExchangeStep.h"
 #include "features/cashshop/PilotCashShopStep.h"
+#include "features/cashshop/ingame/PilotInGameShopStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
@@ -64,12 +66,14 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotGuildStep>());
   steps.push_back(std::make_unique<PilotExchangeStep>());
   steps.push_back(std::make_unique<PilotCashShopStep>());
+  steps.push_back(std::make_unique<PilotInGameShopStep>());
   steps.push_back(std::make_unique<PilotServantStep>());
   steps.push_back(std::make_unique<PilotCollectionStep>());
   steps.push_back(std::make_unique<PilotPictorialStep>());
   steps.push_back(std::make_unique<PilotConstellationStep>());
   steps.push_back(std::make_unique<PilotStampStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
+  steps.push_back(std::make_unique<PilotMazeStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotAllianceStep>());
   steps.push_back(std::make_unique<PilotRankingStep>());

@@ -14,6 +14,7 @@
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldAdverts.h"
 #include "tools/devfield/DevFieldCashShop.h"
+#include "tools/devfield/DevFieldInGameShop.h"
 #include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldConstellation.h"
 #include "tools/devfield/DevFieldStamp.h"
@@ -33,6 +34,7 @@
 #include "tools/devfield/DevFieldBossChallenge.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldAlliance.h"
+#include "tools/devfield/DevFieldMaze.h"
 #include "tools/devfield/DevFieldPvp.h"
 #include "tools/devfield/DevFieldRanking.h"
 #include "tools/devfield/DevFieldGuild.h"
@@ -71,6 +73,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPostBox::Register,
     DevFieldParty::Register,
     DevFieldDungeon::Register,
+    DevFieldMaze::Register,
     DevFieldBossChallenge::Register,
     DevFieldGuild::Register,
     DevFieldTutorial::Register,
@@ -79,6 +82,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
     DevFieldCashShop::Register,
+    DevFieldInGameShop::Register,
     DevFieldCollection::Register,
     DevFieldConstellation::Register,
     DevFieldStamp::Register,
