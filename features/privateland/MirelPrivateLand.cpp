@@ -19,6 +19,7 @@
 #include "features/privateland/ui/UIViewPrivateLandHelped.h"
 #include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "features/privateland/ui/UIPrivateLandInformation.h"
+#include "features/privateland/ui/UIPrivateLandObjectFilter.h"
 #include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "net/connector/records/player_option.pb.h"
 #include "ui/framework/Manager.h"
@@ -53,6 +54,7 @@ void RegisterPanel() {
 MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
   RegisterView<UIPrivateLandDefault>();
+  RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
   RegisterPanel<UIPrivateLandInformation>();
   RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
   RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();

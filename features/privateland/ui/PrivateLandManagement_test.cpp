@@ -16,6 +16,7 @@
 #include "features/privateland/ui/UIViewHighConstraintsItem.h"
 #include "features/privateland/ui/UIViewPrivateLandHigh.h"
 #include "features/privateland/ui/UIViewPrivateLandSkin.h"
+#include "features/privateland/ui/UIViewPrivateLandSkinItem.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "ui/framework/ElementToggle.h"
@@ -91,7 +92,10 @@ TEST_F(PrivateLandManagementTest, TheSkinTabChangesToTheSelectedSkinAndMarksItIn
   skin->OnClickApply();
   EXPECT_TRUE(bed->connector.SentOf<KVNF::cs_housing_info_change_req>().empty());
 
-  skin->Select(0);
+  frames.Step();
+  ASSERT_NE(skin->Row(0), nullptr);
+  skin->Row(0)->_button->onClick.Invoke();
+  EXPECT_EQ(skin->SelectedIndex(), 0) << "a touched row is selected";
   EXPECT_TRUE(skin->_buttonApply->interactable());
   skin->ConfirmChange();  // both lands have no settings: the same size, no warning
   const auto sent = bed->connector.SentOf<KVNF::cs_housing_info_change_req>();

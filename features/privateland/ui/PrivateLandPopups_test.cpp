@@ -12,7 +12,9 @@
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
+#include "features/privateland/ui/UIPrivateLandObjectFilter.h"
 #include "features/privateland/ui/UIViewHelpedItem.h"
+#include "features/privateland/ui/UIViewObjectFilterItem.h"
 #include "features/privateland/ui/UIViewHelper.h"
 #include "features/privateland/ui/UIViewPrivateLandHelped.h"
 #include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
@@ -46,7 +48,10 @@ class PrivateLandPopupsTest : public widgets_test::WidgetsTestBed {
     Pack();
     bed = std::make_unique<PrivateLandTestBed>();
     GameDB::Cleanup(false);
-    bed->tables.Add("GameActorData", R"([{"key": 77, "stringKey": "crop_tomato"}])").Open();
+    bed->tables.Add("GameActorData", R"([{"key": 77, "stringKey": "crop_tomato"}])")
+        .Add("GameHousingThemeData", R"([{"key": 1, "theme_string_key": "theme_a", "theme_icon": "i_a"},
+                                         {"key": 2, "theme_string_key": "theme_b", "theme_icon": "i_b"}])")
+        .Open();
     bed->strings.texts = {{"crop_tomato_name", "Tomato"}};
   }
   void TearDown() override {
@@ -110,6 +115,27 @@ TEST_F(PrivateLandPopupsTest, RemovingTheLastNeighbourShowsTheEmptyMarkerAtOnceA
   refused.set_result(1);
   bed->Deliver(refused);
   EXPECT_EQ(refreshed, 1) << "whatever the answer";
+}
+
+}  // namespace
+
+namespace {
+
+using UI::PrivateLand::UIPrivateLandObjectFilter;
+
+TEST_F(PrivateLandPopupsTest, TheThemeFilterStartsWithEveryThemeAndReportsOnlyChanges) {
+  UIPrivateLandObjectFilter* filter = Build<UIPrivateLandObjectFilter>();
+  ASSERT_NE(filter, nullptr);
+  std::vector<std::vector<int>> reports;
+  filter->SetOnChange([&reports](const std::vector<int>& keys) { reports.push_back(keys); });
+  ASSERT_EQ(filter->Items().size(), 2u);
+  EXPECT_EQ(filter->SelectedKeys(), (std::vector<int>{1, 2}));
+  EXPECT_TRUE(reports.empty()) << "nothing until the player changes a toggle";
+  filter->Items()[0]->_toggle->SetToggle(false, true);
+  filter->Items()[1]->_toggle->SetToggle(false, true);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0], (std::vector<int>{2}));
+  EXPECT_TRUE(reports[1].empty()) << "no theme selected reports an empty list";
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ std::string CropName(std::int32_t actorKey) {
 }  // namespace
 
 void UIViewPrivateLandHelped::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({680, 440});
   auto* view = root.AddComponent<UIViewPrivateLandHelped>();
   engine::Transform* top = root.transform();
@@ -53,6 +55,7 @@ void UIViewPrivateLandHelped::BuildTemplate(engine::SceneObject& root) {
   view->_content = P::Node(top, "_content", {660, 380}, {0, -20});
   view->_emptyMarker = P::Node(top, "_emptyMarker", {660, 60}, {0, 0});
   view->_emptyLabel = P::Text(view->_emptyMarker->transform(), "_emptyLabel", {660, 40}, {0, 0});
+  root.SetActive(wasActive);
 }
 
 void UIViewPrivateLandHelped::Awake() {

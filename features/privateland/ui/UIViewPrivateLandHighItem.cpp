@@ -13,6 +13,7 @@ using P = PrivateLandUiParts;
 
 engine::SceneObject* UIViewPrivateLandHighItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = P::Node(parent, "UIViewPrivateLandHighItem", {300, 60}, {0, 0});
+  root->SetActive(false);  // wakes once its parts are set
   auto* row = root->AddComponent<UIViewPrivateLandHighItem>();
   row->_button = root->AddComponent<engine::Button>();
   P::Fill(root->transform(), "_face", {300, 56}, {0, 0});
@@ -21,6 +22,7 @@ engine::SceneObject* UIViewPrivateLandHighItem::Build(engine::Transform* parent)
   row->_equipped = P::Node(root->transform(), "_equipped", {120, 40}, {80, 0});
   row->_equippedLabel = P::Text(row->_equipped->transform(), "_equippedLabel", {120, 36}, {0, 0});
   row->_lock = P::Node(root->transform(), "_lock", {30, 30}, {130, 0});
+  root->SetActive(true);
   return root;
 }
 

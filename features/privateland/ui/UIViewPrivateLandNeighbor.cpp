@@ -20,10 +20,13 @@ constexpr float kRowHeight = 56.0f;
 }  // namespace
 
 void UIViewPrivateLandNeighbor::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({600, 440});
   auto* view = root.AddComponent<UIViewPrivateLandNeighbor>();
   view->_emptyMarker = P::Node(root.transform(), "_emptyMarker", {580, 60}, {0, 0});
   view->_emptyLabel = P::Text(view->_emptyMarker->transform(), "_emptyLabel", {580, 40}, {0, 0});
+  root.SetActive(wasActive);
 }
 
 void UIViewPrivateLandNeighbor::Awake() { P::PutKey(_emptyLabel.Get(), "housing_info_neighbor_null_desc"); }

@@ -23,6 +23,7 @@ using P = PrivateLandUiParts;
 
 engine::SceneObject* UIViewPrivateLandSkinItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = P::Node(parent, "UIViewPrivateLandSkinItem", {520, 80}, {0, 0});
+  root->SetActive(false);  // wakes once its parts are set
   auto* row = root->AddComponent<UIViewPrivateLandSkinItem>();
   row->_button = root->AddComponent<engine::Button>();
   P::Fill(root->transform(), "_face", {520, 76}, {0, 0});
@@ -33,6 +34,7 @@ engine::SceneObject* UIViewPrivateLandSkinItem::Build(engine::Transform* parent)
   row->_size = P::Text(root->transform(), "_size", {100, 26}, {-110, -18});
   row->_level = P::Text(root->transform(), "_level", {140, 26}, {60, -18});
   row->_tower = P::Text(root->transform(), "_tower", {200, 26}, {170, 18});
+  root->SetActive(true);
   return root;
 }
 
