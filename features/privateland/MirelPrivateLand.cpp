@@ -16,6 +16,7 @@
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
+#include "features/privateland/ui/UIViewMachineSetting.h"
 #include "features/privateland/ui/UIViewPrivateLandHelped.h"
 #include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "features/privateland/ui/UIPrivateLandInformation.h"
@@ -59,6 +60,7 @@ MirelPrivateLand::MirelPrivateLand() {
   RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
   RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();
   RegisterView<UI::Common::PopupWindow::UIViewPrivateLandNeighbor>();
+  RegisterView<UI::Common::PopupWindow::UIViewMachineSetting>();
 }
 
 void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }

@@ -12,7 +12,11 @@
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
+#include "features/privateland/data/DataPlacementObject.h"
+#include "features/privateland/data/StructureCapsule.h"
+#include "features/privateland/ui/ContextPopupMachineSetting.h"
 #include "features/privateland/ui/UIPrivateLandObjectFilter.h"
+#include "features/privateland/ui/UIViewMachineSetting.h"
 #include "features/privateland/ui/UIViewHelpedItem.h"
 #include "features/privateland/ui/UIViewObjectFilterItem.h"
 #include "features/privateland/ui/UIViewHelper.h"
@@ -136,6 +140,45 @@ TEST_F(PrivateLandPopupsTest, TheThemeFilterStartsWithEveryThemeAndReportsOnlyCh
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_EQ(reports[0], (std::vector<int>{2}));
   EXPECT_TRUE(reports[1].empty()) << "no theme selected reports an empty list";
+}
+
+}  // namespace
+
+namespace {
+
+using UI::Common::PopupWindow::UIViewMachineSetting;
+
+TEST(PrivateLandMachineSetting, AmountsFollowTheChipsInsideAgainstTheDefault) {
+  const auto exact = UIViewMachineSetting::AmountTexts(100, 100, 40);
+  EXPECT_EQ(exact.fill, "40");
+  EXPECT_EQ(exact.collect, "40") << "exactly the default: both show the player's chips";
+  const auto surplus = UIViewMachineSetting::AmountTexts(130, 100, 40);
+  EXPECT_EQ(surplus.fill, "40");
+  EXPECT_EQ(surplus.collect, "(+30) 70");
+  const auto shortOf = UIViewMachineSetting::AmountTexts(60, 100, 40);
+  EXPECT_EQ(shortOf.fill, "(-40) 0");
+  EXPECT_EQ(shortOf.collect, "40");
+  EXPECT_EQ(shortOf.collectAll, "(+60) 100");
+}
+
+TEST_F(PrivateLandPopupsTest, AMachinePlacedInThisEditChangesItsChipsOnlyLocally) {
+  UIViewMachineSetting* view = Build<UIViewMachineSetting>();
+  auto machine = std::make_shared<Data::PrivateLand::DataPlacementObject>(
+      std::weak_ptr<Data::PrivateLand::StructureCapsule>(), 40);
+  machine->IsLocalCreate = true;
+  machine->ViewGameMachineCurrentCoin = 20;
+  auto context = std::make_shared<UI::Common::PopupWindow::ContextPopupMachineSetting>();
+  context->Set(machine);
+  view->OnSetContext(context);
+  view->SendGameMachineCoinAdd(30);
+  EXPECT_TRUE(bed->connector.SentOf<KVNF::cs_housing_action_req>().empty()) << "nothing reaches the server";
+  machine->IsLocalCreate = false;
+  view->SendGameMachineCoinAdd(-5);
+  const auto sent = bed->connector.SentOf<KVNF::cs_housing_action_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->action(), 16);
+  EXPECT_EQ(sent[0]->target_unique_id(), 40);
+  EXPECT_EQ(sent[0]->item_count(), -5);
 }
 
 }  // namespace

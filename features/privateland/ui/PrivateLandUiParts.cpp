@@ -62,6 +62,21 @@ Core::UI::View::Element::ElementToggle* PrivateLandUiParts::Switch(engine::Trans
   return toggle;
 }
 
+engine::RectTransform* PrivateLandUiParts::LeftPiece(engine::Transform* parent, const std::string& name,
+                                                     engine::Vector2 size) {
+  engine::RectTransform* rect = engine::RectTransform::Of(Fill(parent, name, size, {0, 0})->sceneObject());
+  rect->SetAnchorMin({0, 0.5f});
+  rect->SetAnchorMax({0, 0.5f});
+  rect->SetPivot({0, 0.5f});
+  return rect;
+}
+
+void PrivateLandUiParts::PlaceX(engine::RectTransform* rect, float x, float width) {
+  if (!rect) return;
+  rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+  if (width >= 0) rect->SetSizeDelta({width, rect->sizeDelta().y});
+}
+
 void PrivateLandUiParts::Put(engine::RichTextLabel* label, const std::string& text) {
   if (label) label->SetText(text);
 }

@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class Image;
+class RectTransform;
 class RichTextLabel;
 class SceneObject;
 class Slider;
@@ -42,6 +43,11 @@ class PrivateLandUiParts {
   // A two-state toggle with its on and off marks.
   static Core::UI::View::Element::ElementToggle* Switch(engine::Transform* parent, const std::string& name,
                                                         engine::Vector2 size, engine::Vector2 centre);
+
+  // A filled bar piece anchored and pivoted at its parent's left middle,
+  // placed along x by PlaceX (a negative width keeps the width).
+  static engine::RectTransform* LeftPiece(engine::Transform* parent, const std::string& name, engine::Vector2 size);
+  static void PlaceX(engine::RectTransform* rect, float x, float width);
 
   static void Put(engine::RichTextLabel* label, const std::string& text);
   static void PutKey(engine::RichTextLabel* label, std::string_view key);

@@ -19,22 +19,6 @@ constexpr int kClosed = 1;
 constexpr int kRunning = 0;
 constexpr float kBarWidth = 160.0f;
 
-engine::RectTransform* Zone(engine::Transform* bar, const char* name, engine::Color color) {
-  engine::Image* image = P::Fill(bar, name, {0, 12}, {0, 0});
-  image->SetColor(color);
-  engine::RectTransform* rect = engine::RectTransform::Of(image->sceneObject());
-  rect->SetAnchorMin({0, 0.5f});
-  rect->SetAnchorMax({0, 0.5f});
-  rect->SetPivot({0, 0.5f});
-  return rect;
-}
-
-void Place(engine::RectTransform* rect, float x, float width) {
-  if (!rect) return;
-  rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
-  if (width >= 0) rect->SetSizeDelta({width, rect->sizeDelta().y});
-}
-
 }  // namespace
 
 UIViewGameMachineItem::Zones UIViewGameMachineItem::Layout(std::int64_t min_coin, std::int64_t default_coin,
@@ -58,11 +42,10 @@ UIViewGameMachineItem* UIViewGameMachineItem::Build(engine::Transform* parent) {
   auto* gauge = root->AddComponent<UIViewGameMachineItem>();
   engine::SceneObject* bar = P::Node(root->transform(), "_bar", {kBarWidth, 12}, {0, -6});
   gauge->_bar = engine::RectTransform::Of(bar);
-  gauge->_offZone = Zone(bar->transform(), "_offZone", engine::Color(0.5f, 0.5f, 0.5f, 1));
-  gauge->_safeZone = Zone(bar->transform(), "_safeZone", engine::Color(0.3f, 0.7f, 0.3f, 1));
-  gauge->_revenueZone = Zone(bar->transform(), "_revenueZone", engine::Color(0.9f, 0.7f, 0.2f, 1));
-  gauge->_currentPoint = Zone(bar->transform(), "_currentPoint", engine::Color(1, 1, 1, 1));
-  gauge->_currentPoint->SetSizeDelta({3, 18});
+  gauge->_offZone = P::LeftPiece(bar->transform(), "_offZone", {0, 12});
+  gauge->_safeZone = P::LeftPiece(bar->transform(), "_safeZone", {0, 12});
+  gauge->_revenueZone = P::LeftPiece(bar->transform(), "_revenueZone", {0, 12});
+  gauge->_currentPoint = P::LeftPiece(bar->transform(), "_currentPoint", {3, 18});
   gauge->_currentCoin = P::Text(root->transform(), "_currentCoin", {120, 20}, {0, 12});
   gauge->_offMark = P::Node(root->transform(), "_offMark", {20, 20}, {90, 12});
   gauge->_onMark = P::Node(root->transform(), "_onMark", {20, 20}, {90, 12});
@@ -81,10 +64,10 @@ void UIViewGameMachineItem::Set(const KVNF::Housing_info_games& game_machine) {
 void UIViewGameMachineItem::Set(std::int64_t min_coin, std::int64_t default_coin, std::int64_t current_coin) {
   const float width = _bar ? _bar->sizeDelta().x : kBarWidth;
   const Zones z = Layout(min_coin, default_coin, current_coin, width);
-  Place(_offZone.Get(), z.offX, z.offWidth);
-  Place(_safeZone.Get(), z.safeX, z.safeWidth);
-  Place(_revenueZone.Get(), z.revenueX, z.revenueWidth);
-  Place(_currentPoint.Get(), z.currentX, -1);
+  P::PlaceX(_offZone.Get(), z.offX, z.offWidth);
+  P::PlaceX(_safeZone.Get(), z.safeX, z.safeWidth);
+  P::PlaceX(_revenueZone.Get(), z.revenueX, z.revenueWidth);
+  P::PlaceX(_currentPoint.Get(), z.currentX, -1);
   P::Put(_currentCoin.Get(), std::to_string(current_coin));
 }
 
