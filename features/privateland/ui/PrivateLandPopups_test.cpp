@@ -17,6 +17,7 @@
 #include "features/privateland/ui/ContextPopupMachineSetting.h"
 #include "features/privateland/ui/UIPrivateLandObjectFilter.h"
 #include "features/privateland/ui/UIViewMachineSetting.h"
+#include "features/privateland/ui/UIViewGameMachineItem.h"
 #include "features/privateland/ui/UIViewHelpedItem.h"
 #include "features/privateland/ui/UIViewObjectFilterItem.h"
 #include "features/privateland/ui/UIViewHelper.h"
@@ -179,6 +180,24 @@ TEST_F(PrivateLandPopupsTest, AMachinePlacedInThisEditChangesItsChipsOnlyLocally
   EXPECT_EQ(sent[0]->action(), 16);
   EXPECT_EQ(sent[0]->target_unique_id(), 40);
   EXPECT_EQ(sent[0]->item_count(), -5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrivateLandCoinGauge, ZonesFollowTheScaleAndAMachineWithoutDefaultChipsDrawsNothing) {
+  using UI::PrivateLand::UIViewGameMachineItem;
+  const auto z = UIViewGameMachineItem::Layout(13, 100, 65, 130);
+  EXPECT_FLOAT_EQ(z.offWidth, 13);
+  EXPECT_FLOAT_EQ(z.safeX, 13);
+  EXPECT_FLOAT_EQ(z.safeWidth, 87);
+  EXPECT_FLOAT_EQ(z.revenueX, 100);
+  EXPECT_FLOAT_EQ(z.revenueWidth, 30);
+  EXPECT_FLOAT_EQ(z.currentX, 65);
+  const auto none = UIViewGameMachineItem::Layout(5, 0, 3, 130);
+  EXPECT_FLOAT_EQ(none.revenueWidth, 0) << "no division by a zero scale";
+  EXPECT_FLOAT_EQ(none.currentX, 0);
 }
 
 }  // namespace
