@@ -20,6 +20,7 @@
 #include "tools/devfield/DevFieldStamp.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
+#include "tools/devfield/DevFieldPrivateLandInfo.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -93,6 +94,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldRanking::Register,
     DevFieldPrivateLand::Register,
     DevFieldInstantRun::Register,
+    DevFieldPrivateLandInfo::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
