@@ -414,6 +414,10 @@ std::vector<std::int64_t> MirelActors::GetActorList() {
   for (const MirelActor* actor : MirelActorManager::GetActorValueList()) ids.push_back(actor->InstanceID());
   return ids;
 }
+
+bool MirelActors::IsEquippedSummonStoneActor(int actorKey) {
+  return MirelActorManager::IsEquippedSummonStoneActor(actorKey);
+}
 void MirelActors::RemoveActor(std::int64_t id, float delay, int tempType, int reason) {
   // The face's temporary types: 0 none, 1 summon.
   MirelActorManager::RemoveActor(id, delay,

@@ -4,6 +4,7 @@
 #include "net/session/model/DataObserverRegistry.h"
 #include "features/cashshop/MirelCashShop.h"
 #include "features/collections/book/PictorialBookClasses.h"
+#include "features/dungeons/maze/InstantMazeClasses.h"
 #include "features/tutorials/MirelTutorials.h"
 #include "features/worldmap/MirelWorldMap.h"
 #include "features/servants/MirelServants.h"
@@ -39,6 +40,7 @@ std::shared_ptr<DataObserverRegistry> DataObserverClasses::Make() {
   MirelServants::AddDataObserverClasses(*registry);
   PictorialBookClasses::AddDataObserverClasses(*registry);
   MirelPrivateLand::AddDataObserverClasses(*registry);
+  InstantMazeClasses::AddDataObserverClasses(*registry);
   MirelCashShop::AddDataObserverClasses(*registry);
   return registry;
 }

@@ -28,6 +28,7 @@
 #include "combat/ui/potion/MirelUseItemSlot.h"
 #include "combat/ui/potion/UIUseItemSlotItem.h"
 #include "combat/ui/skillsetting/UIDownloadableMoviePlayer.h"
+#include "services/DungeonsFace.h"
 #include "services/TutorialsFace.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelDoSkillManager.h"
@@ -44,6 +45,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UITypeInformation.h"
+#include "ui/framework/UIViewState.h"
 
 namespace {
 
@@ -233,7 +235,11 @@ bool MirelCombat::IsSkillSlotClickStateReserve() { return slots_ && slots_->IsSk
 void MirelCombat::ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKey) {
   if (slots_) slots_->ActiveSummonMonsterSlotIcon(active, slot, actorKey);
 }
-void MirelCombat::UpdateSummonMonsterSlot(int, const KVNF::ThumbnailMonster*) { hudAbsent_.Note(); }
+void MirelCombat::UpdateSummonMonsterSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) {
+  // The maze's summon bar follows the summon slots during maze play.
+  if (UI::Util::UIViewState::IsInstantMazePlay()) DungeonsFace::Get().SetInstantMazeSummonSlot(slot, thumbnail);
+  hudAbsent_.Note();
+}
 
 // ---- the static slot list ----
 

@@ -19,6 +19,8 @@
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingDungeons.h"
+#include "ui/framework/UIViewState.h"
 #include "core/MirelHelper.h"
 
 namespace {
@@ -202,6 +204,21 @@ TEST_F(MirelCombatTest, SkillEffectsArePlacedByTheSkillTheActorIsUsing) {
   engine::SceneObject* shown = engine::SceneObject::Create("FX_a(Clone)", caster->transform());
   combat.StopSkillEffect(SkillEffectTargetType::MYSELF_POSITION, *caster, "position", "FX_a", 0.0f);
   EXPECT_TRUE(shown->IsDestroying());
+}
+
+TEST_F(MirelCombatTest, SummonSlotChangesReachTheMazeOnlyDuringMazePlay) {
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  KVNF::ThumbnailMonster servant;
+  servant.set_actor_key(40001);
+  combat.UpdateSummonMonsterSlot(1, &servant);
+  EXPECT_FALSE(dungeons.Has("SetInstantMazeSummonSlot(1,true)"));
+  UI::Util::UIViewState::SetIsInstantMazePlay(true);
+  combat.UpdateSummonMonsterSlot(1, &servant);
+  combat.UpdateSummonMonsterSlot(2, nullptr);
+  UI::Util::UIViewState::SetIsInstantMazePlay(false);
+  EXPECT_TRUE(dungeons.Has("SetInstantMazeSummonSlot(1,true)"));
+  EXPECT_TRUE(dungeons.Has("SetInstantMazeSummonSlot(2,false)"));
 }
 
 }  // namespace

@@ -351,6 +351,9 @@ class ActorsFace {
   // The actor list (_lstGameActor): the ids of every actor in the field,
   // in the order they were added.
   virtual std::vector<std::int64_t> GetActorList() = 0;
+  // IsEquippedSummonStoneActor: a servant of that actor key stands in the
+  // field as the local player's own; false without a local player.
+  virtual bool IsEquippedSummonStoneActor(int actorKey) = 0;
   // Removes after `delay` seconds (0: at once).
   virtual void RemoveActor(std::int64_t id, float delay, int tempType, int reason) = 0;
   virtual void RemoveDummyActor(std::int64_t id) = 0;

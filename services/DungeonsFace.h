@@ -18,6 +18,7 @@ class PCControlFixActor;
 class PCControlInstanceDungeon;
 class PCControlTTowerDungeon;
 class PCTtowerGauge;
+class ThumbnailMonster;
 }  // namespace KVNF
 
 // Dungeons: the instant-dungeon manager, the boss challenge HUD, the
@@ -92,6 +93,10 @@ class DungeonsFace {
   virtual bool HasJokerSummonSlot() = 0;
   virtual void SetChangeJockerPosition(const engine::Vector3& serverPosition) = 0;
   virtual void SetPickActor(std::int64_t actorId) = 0;
+  // SourceDungeonInfo.SetSummonSlot: a summon slot (1 to 3) of the maze run
+  // holds the servant (none: empty); the skill slot manager reports it
+  // during maze play.
+  virtual void SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) = 0;
   // MirelBossClearStep.IsShowLoadingScreen of the play scene: false while
   // a story-boss step runs, when the loading cover must not hide the game.
   virtual bool IsShowLoadingScreen() = 0;

@@ -12,6 +12,10 @@
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "features/dungeons/maze/InstantMazeMain.h"
+#include "features/dungeons/maze/UIHUDInstantMaze.h"
+#include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
+#include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
@@ -56,6 +60,9 @@ MirelDungeons::MirelDungeons() {
   RegisterView<UIInstantDungeonFailPopup>();
   RegisterView<UIBossChallengeHUD>();
   RegisterView<UIAssembleOrdealTowerAlram>();
+  RegisterView<UIHUDInstantMaze>();
+  RegisterView<UIHUDInstantMazeBattleStart>();
+  RegisterView<UIInstantMazeResult>();
   engine::TemplateRegistry::Register(UITowerOfTrialReward::kBuilder,
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();
@@ -185,4 +192,40 @@ void MirelDungeons::SetTowerOfTrialReward(const std::vector<int>& itemKeys,
   UITowerOfTrialRewardContext& context = *UITowerOfTrialRewardContext::getDefault();
   context.itemKeys = itemKeys;
   context.itemCounts = itemCounts;
+}
+
+// ---- the instant maze ----
+
+bool MirelDungeons::IsInstantMazeHudOpen() { return UIHUDInstantMaze::IsOpened(); }
+
+void MirelDungeons::NotifyInstantMazeActor(std::int64_t actorId) {
+  if (UIHUDInstantMaze* hud = UIHUDInstantMaze::Get()) hud->UpdateAddActor(actorId);
+}
+
+int MirelDungeons::SelectSummonSlotIndex() {
+  const auto* run = Data::InstantMaze::Main::DungeonInfo();
+  return run ? run->SelectSummonSlotIndex : -1;
+}
+
+bool MirelDungeons::IsChangeSummonMode() {
+  const auto* run = Data::InstantMaze::Main::DungeonInfo();
+  return run && run->IsChangeSummonMode;
+}
+
+bool MirelDungeons::HasJokerSummonSlot() {
+  const auto* run = Data::InstantMaze::Main::DungeonInfo();
+  return run && run->HasJoker();
+}
+
+void MirelDungeons::SetChangeJockerPosition(const engine::Vector3& serverPosition) {
+  Data::InstantMaze::DungeonInfo::SourceDungeonInfo::Get().SetChangeJockerPosition(serverPosition).Update();
+}
+
+void MirelDungeons::SetPickActor(std::int64_t actorId) {
+  using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
+  SourceDungeonInfo::Get().SetPickActor(actorId != 0 ? std::optional<std::int64_t>(actorId) : std::nullopt).Update();
+}
+
+void MirelDungeons::SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) {
+  Data::InstantMaze::DungeonInfo::SourceDungeonInfo::Get().SetSummonSlot(slot, thumbnail).Update();
 }

@@ -9,6 +9,7 @@
 #include "features/dungeons/boss/MirelBossClearStep.h"
 #include "features/dungeons/cutscene/UIBossReadyCutScene.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/maze/MirelInstantMazePlay.h"
 #include "services/DungeonsFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -48,10 +49,10 @@
 // boss model preview, the daily result emotion
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
-// instant-dungeon notices; the instant maze's HUD, panel and dungeon
-// information (IsInstantMazeHudOpen, NotifyInstantMazeActor,
-// SelectSummonSlotIndex, IsChangeSummonMode, HasJokerSummonSlot,
-// SetChangeJockerPosition, SetPickActor, OpenInstantMazePanel).
+// instant-dungeon notices; the instant maze's panel (OpenInstantMazePanel).
+// The instant maze's runs drive its HUD, countdown and result
+// (MirelInstantMazePlay) and its run state answers the pick and summon
+// questions.
 // Main thread only.
 class MirelDungeons final : public DungeonsFace {
  public:
@@ -76,6 +77,7 @@ class MirelDungeons final : public DungeonsFace {
   void SetCurPlayDungeonId(int dungeonId) override { instant_.cur_Play_dungeon_id = dungeonId; }
   void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) override {
     instant_.SetPCControl(dungeon);
+    maze_.OnControlPush(dungeon);
   }
   void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) override {
     instant_.SendDungeonInfoReq(groupKey, std::move(onAnswer));
@@ -136,18 +138,21 @@ class MirelDungeons final : public DungeonsFace {
   void ChangeStoryBossStep(int step) override;
   MirelBossClearStep* BossClearStep() { return bossClearStep_.get(); }
 
-  // ---- not built yet: the instant maze ----
-  bool IsInstantMazeHudOpen() override { return false; }
-  void NotifyInstantMazeActor(std::int64_t /*actorId*/) override {}
-  int SelectSummonSlotIndex() override { return -1; }
-  bool IsChangeSummonMode() override { return false; }
-  bool HasJokerSummonSlot() override { return false; }
-  void SetChangeJockerPosition(const engine::Vector3& /*serverPosition*/) override {}
-  void SetPickActor(std::int64_t /*actorId*/) override {}
+  // ---- the instant maze ----
+  bool IsInstantMazeHudOpen() override;
+  void NotifyInstantMazeActor(std::int64_t actorId) override;
+  int SelectSummonSlotIndex() override;
+  bool IsChangeSummonMode() override;
+  bool HasJokerSummonSlot() override;
+  void SetChangeJockerPosition(const engine::Vector3& serverPosition) override;
+  void SetPickActor(std::int64_t actorId) override;
+  void SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
+  // ---- not built yet: the instant maze panel ----
   void OpenInstantMazePanel() override {}
 
  private:
   MirelInstantDungeonManager instant_;
+  MirelInstantMazePlay maze_;
   UIBossReadyCutScene bossReady_;
   std::unique_ptr<MirelBossClearStep> bossClearStep_;
   SceneLifecycle::Subscription playScene_;

@@ -521,6 +521,8 @@ std::vector<std::int64_t> RecordingActors::GetActorList() {
   return ids;
 }
 
+bool RecordingActors::IsEquippedSummonStoneActor(int actorKey) { return equippedSummons.count(actorKey) > 0; }
+
 void RecordingActors::UpdateNicknameOnOff() { Note("UpdateNicknameOnOff"); }
 
 void RecordingActors::UpdateShowHelmetOption() { Note("UpdateShowHelmetOption"); }

@@ -188,6 +188,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool controlActorEnabledAll = true;
   bool portalOuted = true;
   std::set<int> waittingEntryTypes;
+  // The actor keys of the local player's servants standing in the field.
+  std::set<int> equippedSummons;
   void SetPlayerData(const KVNF::PC& pc) override;
   void SetGuild(std::int64_t id, const std::string& name, int level, std::int64_t alliance) override;
   std::int64_t GuildID() override;
@@ -211,6 +213,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool HasActor(std::int64_t id) override;
   // The table's actors, by id.
   std::vector<std::int64_t> GetActorList() override;
+  bool IsEquippedSummonStoneActor(int actorKey) override;
   void RemoveActor(std::int64_t id, float delay, int tempType, int reason) override;
   void RemoveDummyActor(std::int64_t id) override;
   void UpdateNicknameOnOff() override;

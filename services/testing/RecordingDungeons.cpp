@@ -74,6 +74,9 @@ void RecordingDungeons::SetChangeJockerPosition(const engine::Vector3& serverPos
 }
 
 void RecordingDungeons::SetPickActor(std::int64_t actorId) { Note("SetPickActor", actorId); }
+void RecordingDungeons::SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) {
+  Note("SetInstantMazeSummonSlot", slot, thumbnail != nullptr);
+}
 
 bool RecordingDungeons::IsShowLoadingScreen() { return showLoadingScreen; }
 

@@ -49,6 +49,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool HasJokerSummonSlot() override;
   void SetChangeJockerPosition(const engine::Vector3& serverPosition) override;
   void SetPickActor(std::int64_t actorId) override;
+  void SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
   int selectSummonSlotIndex = -1;
   bool changeSummonMode = false;
   bool jokerSummonSlot = false;

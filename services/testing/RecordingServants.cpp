@@ -35,7 +35,7 @@ bool RecordingServants::RemoveServant(int actorKey) {
 engine::SceneObject* RecordingServants::OpenSoulStoneTooltipSection(const KVNFCopyClass::InvenItem& item,
                                                                     engine::Transform*) {
   Note("OpenSoulStoneTooltipSection", item.GetKey());
-  return nullptr;
+  return soulStoneSection;
 }
 
 bool RecordingServants::SendServantDetails(int actorKey, std::function<void()> onAnswer) {

@@ -30,4 +30,6 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   bool servantManagementOpen = false;
   // What OwnedServants answers; SendServantListOwned runs its callback at once.
   std::vector<OwnedServant> ownedServants;
+  // What OpenSoulStoneTooltipSection answers (none unless set).
+  engine::SceneObject* soulStoneSection = nullptr;
 };

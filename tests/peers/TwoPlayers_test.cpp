@@ -10,9 +10,6 @@
 #include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
-#include "engine/input/Input.h"
-#include "engine/input/ManualInputSource.h"
-#include "input/MirelTouchDpadControl.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/session/MirelNetwork.h"
 #include "platform/web/UIEventWebview.h"
@@ -53,16 +50,9 @@ class TwoPlayersTest : public PeersTestFixture {
     const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
     ASSERT_EQ(letGo, nullptr) << letGo;
     ASSERT_TRUE(Pump([] { return UIEventWebview::Get() == nullptr; }));
-    ASSERT_TRUE(Pump([] {
-      return MirelTouchDpadControl::getDefault()->IsCanDpad() && MirelTouchDpadControl::getDefault()->IsCanAheadMove();
-    }, 600));
-    engine::ManualInputSource& touches = engine::Input::manualSource();
-    touches.BeginTouch(0, {200, 200});
-    Pump([] { return false; }, 2);
-    touches.MoveTouch(0, {200, 296});
-    ASSERT_TRUE(Pump([this] { return servers_.field().Count("cs_channel_update_position_req") >= 2; }, 600));
-    touches.EndTouch(0);
-    Pump([] { return false; }, 10);
+    const char* stopped =
+        road_.HoldTheMovePadUp([this] { return servers_.field().Count("cs_channel_update_position_req") >= 2; });
+    ASSERT_EQ(stopped, nullptr) << stopped;
   }
   // The client taps its first skill slot with the wolf as its target.
   void ClientStrikesTheWolf() {

@@ -7,6 +7,9 @@
 // and its equipment tab opens on the gear grid. At the summon stone window
 // the moss bear, whose soul stones the character has, is made for gold and
 // shown in the summon result window, then joins the character's servants.
+// Summoned from the servant window, the fox stands beside the player in the
+// field and follows it when it walks. The wolf's frost coat is bought for
+// gold at the skin carousel and put on, and the wolf is renamed.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "core/MirelPlayer.h"
+#include "engine/math/Vector3.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ManualInputSource.h"
@@ -41,6 +45,13 @@
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneListItem.h"
 #include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
+#include "features/servants/ui/skin/UIViewSkinList.h"
+#include "features/servants/model/DataSkin.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "features/servants/model/DataSkillBasic.h"
+#include "features/servants/ui/UIViewSkillIcon.h"
+#include "features/servants/ui/UIViewSkillList.h"
+#include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/ServantsFace.h"
 #include "tests/support/LocalRoadTest.h"
@@ -58,6 +69,7 @@ constexpr int kFoxStone = 7002;
 constexpr int kEvolveTab = 3;
 constexpr int kMossBear = 40003;
 constexpr int kGold = 101;
+constexpr int kFrostCoat = 7311;
 
 class ServantsRoadTest : public LocalRoadTest {
  protected:
@@ -66,6 +78,20 @@ class ServantsRoadTest : public LocalRoadTest {
     Pump([] { return false; }, 1);
     engine::Input::manualSource().ReleaseKey(key);
     Pump([] { return false; }, 1);
+  }
+  // The id of the player's own servant of that actor key in the field; 0
+  // while there is none.
+  static std::int64_t ServantInField(int actorKey) {
+    ActorsFace& actors = ActorsFace::Get();
+    for (const std::int64_t id : actors.GetActorList()) {
+      const auto info = actors.GetActor(id);
+      if (info && info->gameActorDataKey == actorKey && info->owner_instanceId == actors.ControlActorId()) return id;
+    }
+    return 0;
+  }
+  static float FromPlayer(std::int64_t id) {
+    ActorsFace& actors = ActorsFace::Get();
+    return engine::Vector3::Distance(actors.Position(id), actors.Position(actors.ControlActorId()));
   }
   static DataInformation* Selected() {
     const auto* target = Main::Information();
@@ -89,7 +115,8 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   EXPECT_EQ(list->ViewServantList()[0]->ActorKey, kEmberFox) << "the higher level first";
   EXPECT_EQ(list->ViewServantList()[1]->ActorKey, kGreyWolf);
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kEmberFox; }, 600)) << "no details came";
-  EXPECT_EQ(panel->_nameText->text(), "Ember Fox");
+  // The window redraws on the frame after the servant changed.
+  EXPECT_TRUE(Pump([panel] { return panel->_nameText->text() == "Ember Fox"; }, 10)) << panel->_nameText->text();
 
   // The wolf is chosen by a tap; its details select it.
   list->Cell(1)->Click();
@@ -122,7 +149,7 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   summary->OnInputChanged("Rex");
   summary->SendChange();
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->Nickname == "Rex"; }, 600));
-  EXPECT_EQ(panel->_nameText->text(), "Rex (Grey Wolf)");
+  EXPECT_TRUE(Pump([panel] { return panel->_nameText->text() == "Rex (Grey Wolf)"; }, 10)) << panel->_nameText->text();
 
   // The fox, at its rank's highest level with twelve soul stones, ranks up
   // for ten of them; the next rank then needs level 20.
@@ -149,7 +176,8 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kFoxStone) == 2; }, 600));
   EXPECT_EQ(evolution->_requireLevelText->text(), "<color=#bc1212>20</color>");
   EXPECT_FALSE(evolution->_rankUpButton->interactable());
-  EXPECT_TRUE(rankGauge->_stars[1]->activeSelf()) << "a second star for the second rank";
+  // The window redraws on the frame after the servant changed.
+  EXPECT_TRUE(Pump([rankGauge] { return rankGauge->_stars[1]->activeSelf(); }, 10)) << "a second star for the second rank";
 
   // The equipment tab is open (its content has no lock here) and shows the
   // gear grid with the worn-gear slots beside it; the gauges step aside.
@@ -211,6 +239,112 @@ TEST_F(ServantsRoadTest, TheSummonStoneWindowMakesAServantAndTheResultWindowShow
   bool owned = false;
   for (const auto& servant : ServantsFace::Get().OwnedServants()) owned = owned || servant.actorKey == kMossBear;
   EXPECT_TRUE(owned);
+}
+
+TEST_F(ServantsRoadTest, ASummonedServantStandsBesideThePlayerAndFollowsItsWalk) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+
+  PressKey(engine::KeyCode::Z);
+  ASSERT_TRUE(Pump([] { return UIServantManagementPanel::IsOpened(); }, 600)) << "the servant window never opened";
+  UIViewServantList* list = UIServantManagementPanel::Get()->ServantList();
+  ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kEmberFox; }, 600)) << "no details came";
+  ASSERT_TRUE(Pump([list] { return list->_summonButton->sceneObject()->activeSelf(); }, 60));
+  EXPECT_EQ(ServantInField(kEmberFox), 0);
+  list->_summonButton->onClick.Invoke();
+  EXPECT_TRUE(Pump([] { return !UIServantManagementPanel::IsOpened(); }, 60)) << "summoning closes the window";
+  ASSERT_TRUE(Pump([] { return ServantInField(kEmberFox) != 0; }, 600)) << "the fox never came into the field";
+  const std::int64_t fox = ServantInField(kEmberFox);
+  EXPECT_LT(FromPlayer(fox), 2.5f) << "the fox stands beside the player";
+  EXPECT_TRUE(ActorsFace::Get().IsEquippedSummonStoneActor(kEmberFox));
+
+  // The player walks ahead with the move pad; the fox goes along.
+  const engine::Vector3 foxFrom = ActorsFace::Get().Position(fox);
+  const engine::Vector3 playerFrom = ActorsFace::Get().Position(ActorsFace::Get().ControlActorId());
+  const char* stopped = road_.HoldTheMovePadUp([&] {
+    ActorsFace& actors = ActorsFace::Get();
+    return engine::Vector3::Distance(actors.Position(actors.ControlActorId()), playerFrom) > 3.0f;
+  });
+  ASSERT_EQ(stopped, nullptr) << stopped;
+  ASSERT_TRUE(Pump([&] { return engine::Vector3::Distance(ActorsFace::Get().Position(fox), foxFrom) > 1.0f &&
+                                FromPlayer(fox) < 2.5f; }, 600))
+      << "the fox stayed " << FromPlayer(fox) << " m away";
+}
+
+TEST_F(ServantsRoadTest, TheWolfBuysAndPutsOnItsFrostCoatAndIsRenamed) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  ASSERT_TRUE(Pump([] { return MirelPlayer::GetHaveCommonItem(kGold) == 500; })) << "no gold";
+
+  PressKey(engine::KeyCode::Z);
+  ASSERT_TRUE(Pump([] { return UIServantManagementPanel::IsOpened(); }, 600)) << "the servant window never opened";
+  UIServantManagementPanel* panel = UIServantManagementPanel::Get();
+  ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kEmberFox; }, 600)) << "no details came";
+  panel->ServantList()->Cell(1)->Click();
+  ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kGreyWolf; }, 600));
+  // The window redraws on the next frame: the wolf's attack at level 1.
+  ASSERT_TRUE(Pump([panel] { return panel->_abilityTexts[0]->text() == "10"; }, 10)) << panel->_abilityTexts[0]->text();
+  EXPECT_EQ(panel->_abilityTexts[4]->text(), "300") << "its health";
+  EXPECT_EQ(panel->_equipLevelText->text(), "Item Lv 0");
+  // The model view shows the wolf in its worn look.
+  ASSERT_TRUE(Pump([panel] { return panel->_modelView->IsCreatedModel(); }, 60)) << "no model of the wolf";
+
+  // The carousel beside the information tab lists the wolf's own look and
+  // its frost coat; settled on the coat, the window offers it for gold.
+  UI::Servant::UIViewSkinList* skins = panel->_uiViewSkin.Get();
+  ASSERT_TRUE(Pump([skins] { return skins->Items().size() == 2; }, 60));
+  EXPECT_TRUE(skins->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_abilitiesGroup->activeSelf());
+  EXPECT_FALSE(panel->_skinPurchaseGroup->activeSelf()) << "the worn default look is not for sale";
+  skins->Scroller().JumpTo(1);
+  ASSERT_TRUE(panel->SelectSkin());
+  EXPECT_EQ(panel->SelectSkin()->ItemKey, kFrostCoat);
+  EXPECT_TRUE(panel->_skinPurchaseGroup->activeSelf());
+  EXPECT_EQ(panel->_skinPriceDescText->text(), "Sold for gold");
+  EXPECT_EQ(panel->_skinPriceCountText->text(), "<color=green>50</color>");
+  EXPECT_TRUE(panel->_skinBuyButton->interactable());
+  ASSERT_NE(panel->SkinPurchaseQuestion(), nullptr);
+  panel->SendSkinPurchase();
+  ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kFrostCoat) == 1; }, 600)) << "no coat came";
+  ASSERT_TRUE(Pump([] { return MirelPlayer::GetHaveCommonItem(kGold) == 450; }, 600)) << "the price was not taken";
+  EXPECT_EQ(servers_.field().Count("cs_purchase_summoned_monster_skin_req"), 1u);
+
+  // Owned now: settling on it again puts it on, and the server's answer
+  // makes it the wolf's worn skin.
+  skins->Scroller().JumpTo(0);
+  skins->Scroller().JumpTo(1);
+  ASSERT_TRUE(Pump([] {
+    const auto worn = Main::GetEquippedSkin(kGreyWolf);
+    return worn && worn->ItemKey == kFrostCoat;
+  }, 600)) << "the coat was never put on";
+  EXPECT_EQ(servers_.field().Count("cs_equip_item_summoned_monster_req"), 1u);
+  ASSERT_TRUE(Pump([panel] { return !panel->_skinPurchaseGroup->activeSelf(); }, 60)) << "an owned skin is not for sale";
+
+  // The equipment tab shows the abilities in place of the carousel.
+  panel->Detail()->OnSelectTab(UIServantManagementPanel::kItemTab);
+  EXPECT_FALSE(skins->sceneObject()->activeSelf());
+  EXPECT_TRUE(panel->_abilitiesGroup->activeSelf());
+  // The skill tab shows the wolf's skill row with its first skill chosen.
+  panel->Detail()->OnSelectTab(UIServantManagementPanel::kSkillTab);
+  EXPECT_TRUE(panel->_uiViewSkillList->sceneObject()->activeSelf());
+  EXPECT_FALSE(panel->_abilitiesGroup->activeSelf());
+  std::size_t filled = 0;
+  for (const auto& skill : Main::GetSkillsByActorKey(kGreyWolf)) filled += skill && skill->SkillKey != 0 ? 1 : 0;
+  EXPECT_EQ(panel->_uiViewSkillList->Icons().size(), filled) << "one icon per filled skill slot";
+  panel->Detail()->OnSelectTab(UIServantManagementPanel::kInformationTab);
+  EXPECT_FALSE(panel->_uiViewSkillList->sceneObject()->activeSelf());
+
+  // Renamed, the wolf shows its new name beside its own.
+  UIViewServantDefaultInformation* summary = panel->Summary();
+  summary->OnInputChanged("Frosty");
+  summary->SendChange();
+  ASSERT_TRUE(Pump([] { return Selected() && Selected()->Nickname == "Frosty"; }, 600));
+  ASSERT_TRUE(Pump([panel] { return panel->_nameText->text() == "Frosty (Grey Wolf)"; }, 10));
+  EXPECT_EQ(servers_.field().Count("cs_summoned_monster_set_nickname_req"), 1u);
 }
 
 }  // namespace

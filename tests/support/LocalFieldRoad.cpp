@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ManualInputSource.h"
 #include "engine/testing/FrameDriver.h"
+#include "input/MirelTouchDpadControl.h"
 #include "engine/ui/RectTransform.h"
 #include "launcher/MirelLauncher.h"
 #include "launcher/UIAlramPanel.h"
@@ -84,6 +85,23 @@ const char* LocalFieldRoad::LetTheFirstTutorialAndTheEventPageGo() {
   if (!Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); })) return "the first tutorial did not stop";
   if (UIEventWebview* page = UIEventWebview::Get()) page->OnClickClose();
   return nullptr;
+}
+
+const char* LocalFieldRoad::HoldTheMovePadUp(const std::function<bool()>& walked, int maxFrames) {
+  if (!Pump([] {
+        MirelTouchDpadControl* pad = MirelTouchDpadControl::getDefault();
+        return pad && pad->IsCanDpad() && pad->IsCanAheadMove();
+      }, 600)) {
+    return "the move pad never took a finger";
+  }
+  engine::ManualInputSource& touches = engine::Input::manualSource();
+  touches.BeginTouch(0, {200, 200});
+  Pump([] { return false; }, 2);
+  touches.MoveTouch(0, {200, 296});
+  const bool done = Pump(walked, maxFrames);
+  touches.EndTouch(0);
+  Pump([] { return false; }, 10);
+  return done ? nullptr : "the walk did not get there";
 }
 
 void LocalFieldRoad::TapSkillSlot(int slot) { Tap(*UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(slot)); }

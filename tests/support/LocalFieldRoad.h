@@ -50,6 +50,9 @@ class LocalFieldRoad {
   const char* StrikeDown(const LocalFieldServers& servers, long long actorId, int strikes);
   // A finger taps the middle of a UI element for a frame.
   void Tap(const engine::Component& element);
+  // In play, a finger pushes the move pad up until `walked` holds (or the
+  // frames run out) and lets go: the step that did not come, or none.
+  const char* HoldTheMovePadUp(const std::function<bool()>& walked, int maxFrames = 600);
 
  private:
   engine::testing::FrameDriver& frames_;

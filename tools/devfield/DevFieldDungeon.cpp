@@ -6,6 +6,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldMaze.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/DevFieldWorld.h"
@@ -198,10 +199,14 @@ void DevFieldDungeon::OnControl(DevFieldCall& call) {
       res.set_result(kInvalidState);
     } else if (!IsOpen(call, *group, level)) {
       res.set_result(kClearLowDungeon);
+    } else {
+      res.set_result(DevFieldMaze::EntryRefusal(call, req));
     }
   }
   call.Answer(res);
-  if (res.result() == 0) PushRunState(call, req);
+  if (res.result() != 0) return;
+  PushRunState(call, req);
+  if (req.control_type() == kEnter) DevFieldMaze::Start(call, req);
 }
 
 // An entry to a dungeon whose scenario entry asks for a result plays the

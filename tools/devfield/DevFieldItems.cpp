@@ -49,6 +49,7 @@ KVNF::InvenItem Record(const DevItemCatalog& catalog, const Item& item) {
   const DevItemCatalog::Kind* kind = catalog.Find(item.key);
   if (kind) {
     r.set_filter(kind->filter);
+    if (kind->owner != 0) r.set_owner_actorkey(kind->owner);
     if (kind->Equipment()) {
       // Equipment may be put on while off and taken off while worn.
       r.add_enable(item.equipped ? kEnableUnEquip : kEnableEquip);
@@ -679,7 +680,10 @@ int DevFieldItems::Exchange(DevFieldCall& call, const std::vector<std::int64_t>&
     r.mutable_item()->set_key(gain.key);
     r.mutable_item()->set_count(gain.count);
     r.set_count_diff(gain.count);
-    if (const DevItemCatalog::Kind* kind = items.inventory_.Catalog().Find(gain.key)) r.set_filter(kind->filter);
+    if (const DevItemCatalog::Kind* kind = items.inventory_.Catalog().Find(gain.key)) {
+      r.set_filter(kind->filter);
+      if (kind->owner != 0) r.set_owner_actorkey(kind->owner);
+    }
   }
   answer(records);
   items.Commit();

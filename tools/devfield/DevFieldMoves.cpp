@@ -18,6 +18,7 @@ void Place(DevFieldCall& call, const KVNF::Position& at) {
   state->pos[2] = at.z();
   state->degree = at.degree();
   call.World().MarkChanged();
+  if (const DevFieldRegistry* registry = call.World().Registry()) registry->Moved(call);
 }
 
 }  // namespace

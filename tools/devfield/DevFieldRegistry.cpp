@@ -52,6 +52,8 @@ void DevFieldRegistry::AddPlayerPart(PlayerPart part) { playerParts_.push_back(s
 
 void DevFieldRegistry::AddKill(KillHandler handler) { kills_.push_back(std::move(handler)); }
 
+void DevFieldRegistry::AddMove(MoveHandler handler) { moves_.push_back(std::move(handler)); }
+
 void DevFieldRegistry::FillAnswer(const DevFieldCall& call, google::protobuf::Message& answer) const {
   const google::protobuf::Descriptor* type = answer.GetDescriptor();
   const google::protobuf::FieldDescriptor* result = type->FindFieldByName("result");
@@ -69,6 +71,10 @@ void DevFieldRegistry::FillPlayer(DevFieldCharacter& state, KVNF::PC& record) co
 
 void DevFieldRegistry::Killed(DevFieldCall& killer, std::int64_t target) const {
   for (const KillHandler& handler : kills_) handler(killer, target);
+}
+
+void DevFieldRegistry::Moved(DevFieldCall& mover) const {
+  for (const MoveHandler& handler : moves_) handler(mover);
 }
 
 }  // namespace devfield

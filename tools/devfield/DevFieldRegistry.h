@@ -26,7 +26,8 @@ class DevFieldCharacter;
 // a state file is read. A name or id taken twice is a programming error
 // and throws. A feature may also add its part to another's answers (by the
 // answer's record name, just before a successful answer goes out), to the
-// record of a player as the others see it, and hear of a kill.
+// record of a player as the others see it, and hear of a kill or of a
+// character's move (once the world keeps where the move ends).
 class DevFieldRegistry {
  public:
   using Handler = std::function<void(DevFieldCall& call)>;
@@ -34,6 +35,7 @@ class DevFieldRegistry {
   using AnswerPart = std::function<void(const DevFieldCall& call, google::protobuf::Message& answer)>;
   using PlayerPart = std::function<void(DevFieldCharacter& state, KVNF::PC& record)>;
   using KillHandler = std::function<void(DevFieldCall& killer, std::int64_t target)>;
+  using MoveHandler = std::function<void(DevFieldCall& mover)>;
 
   void Add(const std::string& requestName, Handler handler);
   void AddAction(int commandId, Handler handler);
@@ -41,6 +43,7 @@ class DevFieldRegistry {
   void AddAnswerPart(const std::string& answerName, AnswerPart part);
   void AddPlayerPart(PlayerPart part);
   void AddKill(KillHandler handler);
+  void AddMove(MoveHandler handler);
 
   const Handler* Find(std::string_view requestName) const;
   const Handler* FindAction(int commandId) const;
@@ -51,6 +54,8 @@ class DevFieldRegistry {
   void FillPlayer(DevFieldCharacter& state, KVNF::PC& record) const;
   // The session of the call killed the target.
   void Killed(DevFieldCall& killer, std::int64_t target) const;
+  // The character of the call moved.
+  void Moved(DevFieldCall& mover) const;
 
  private:
   std::map<std::string, Handler, std::less<>> handlers_;
@@ -59,6 +64,7 @@ class DevFieldRegistry {
   std::multimap<std::string, AnswerPart, std::less<>> answerParts_;
   std::vector<PlayerPart> playerParts_;
   std::vector<KillHandler> kills_;
+  std::vector<MoveHandler> moves_;
 };
 
 }  // namespace devfield

@@ -5,13 +5,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/servant.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevItemCatalog.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
 
@@ -66,7 +69,11 @@ void DevFieldServant::Register(DevFieldRegistry& registry) {
   registry.Add("cs_evolve_summoned_monster_req", OnRankUp);
   registry.Add("cs_purchase_summoned_monster_req", OnPurchase);
   registry.Add("cs_status_change_summoned_monster_req", OnRevive);
+  registry.Add("cs_purchase_summoned_monster_skin_req", OnSkinPurchase);
+  registry.Add("cs_equip_item_summoned_monster_req", OnEquipItem);
   registry.AddState(kFeature, CheckState);
+  registry.AddMove(Follow);
+  registry.AddAnswerPart("sc_channel_relaystart_res", AddToRelayStart);
 }
 
 bool DevFieldServant::CheckState(const Json& part, std::string* why) {
@@ -150,6 +157,7 @@ KVNF::MonsterInfo DevFieldServant::Info(const DevFieldCall& call, const Json& se
   info.set_exp(servant.value("exp", std::int64_t{0}));
   info.set_max_exp(NeedExp(call, level));
   info.set_battle_power(100 * level);
+  for (const Json& worn : servant.value("equipped", Json::array())) info.add_equipped_items(worn.value("id", std::int64_t{0}));
   AddStat(*info.mutable_before_stat(), kStatAttack, 10 * level);
   AddStat(*info.mutable_before_stat(), kStatDefence, 5 * level);
   AddStat(*info.mutable_before_stat(), kStatHealth, servant.value("hp", 100));
@@ -203,6 +211,96 @@ void DevFieldServant::OnStats(DevFieldCall& call) {
   call.Answer(res);
 }
 
+std::int64_t DevFieldServant::FieldId(std::int64_t characterId, int actorKey) {
+  constexpr std::int64_t kBase = std::int64_t{1} << 40;
+  return kBase + characterId * 1'000'000 + actorKey;
+}
+
+KVNF::PC DevFieldServant::FieldRecord(const DevFieldCall& call, Json& servant) {
+  KVNF::PC record;
+  const DevFieldCharacter* state = call.State();
+  const int actorKey = servant.value("actorKey", 0);
+  record.set_id(FieldId(state->id, actorKey));
+  record.set_key(actorKey);
+  record.set_type(kFieldActorType);
+  record.set_owner_id(state->id);
+  record.set_owner_type(0);
+  record.set_name(servant.value("nickname", std::string()));
+  record.set_level(servant.value("level", 1));
+  record.set_scale(1);
+  record.set_hp(servant.value("hp", std::int64_t{100}));
+  record.set_hp_max(servant.value("hp", std::int64_t{100}));
+  const float at[3] = {state->pos[0] + kBesideX, state->pos[1], state->pos[2] + kBesideZ};
+  servant["at"] = {at[0], at[1], at[2]};
+  KVNF::Position& pos = *record.mutable_pos()->mutable_current_pos();
+  pos.set_x(at[0]);
+  pos.set_y(at[1]);
+  pos.set_z(at[2]);
+  pos.set_degree(state->degree);
+  return record;
+}
+
+void DevFieldServant::SendAround(const DevFieldCall& call, const google::protobuf::Message& record) {
+  call.Push(record);
+  call.World().SendToOthers(call.Session(), record);
+}
+
+void DevFieldServant::ShowInField(const DevFieldCall& call, Json& servant) {
+  if (!call.State() || !call.Session().inField) return;
+  KVNF::sc_channel_add_push add;
+  add.set_timestamp(DevFieldWorld::NowMs());
+  *add.add_pc() = FieldRecord(call, servant);
+  SendAround(call, add);
+}
+
+void DevFieldServant::TakeFromField(const DevFieldCall& call, const Json& servant) {
+  if (!call.State() || !call.Session().inField) return;
+  KVNF::sc_channel_del_push del;
+  del.set_timestamp(DevFieldWorld::NowMs());
+  del.add_pc(FieldId(call.State()->id, servant.value("actorKey", 0)));
+  del.set_reason(0);
+  SendAround(call, del);
+}
+
+void DevFieldServant::Follow(DevFieldCall& call) {
+  const DevFieldCharacter* state = call.State();
+  if (!state || !call.Session().inField) return;
+  for (Json& servant : Servants(call)) {
+    if (servant.value("slot", -1) < 0) continue;
+    const Json from = servant.value("at", Json::array());
+    const float to[3] = {state->pos[0] + kBesideX, state->pos[1], state->pos[2] + kBesideZ};
+    KVNF::sc_channel_command_push push;
+    push.set_timestamp(DevFieldWorld::NowMs());
+    KVNF::PCCommand& moved = *push.add_pc();
+    moved.set_id(FieldId(state->id, servant.value("actorKey", 0)));
+    KVNF::Command& command = *moved.mutable_command();
+    command.set_id(0);
+    command.set_seq(call.World().NextSeq());
+    command.set_movespd(kFollowSpeed);
+    if (from.is_array() && from.size() == 3) {
+      KVNF::Position& current = *command.mutable_current_pos();
+      current.set_x(from[0].get<float>());
+      current.set_y(from[1].get<float>());
+      current.set_z(from[2].get<float>());
+    }
+    KVNF::Position& target = *command.mutable_target_pos();
+    target.set_x(to[0]);
+    target.set_y(to[1]);
+    target.set_z(to[2]);
+    target.set_degree(state->degree);
+    servant["at"] = {to[0], to[1], to[2]};
+    SendAround(call, push);
+  }
+}
+
+void DevFieldServant::AddToRelayStart(const DevFieldCall& call, google::protobuf::Message& answer) {
+  if (!call.State()) return;
+  auto& res = static_cast<KVNF::sc_channel_relaystart_res&>(answer);
+  for (Json& servant : Servants(call)) {
+    if (servant.value("slot", -1) >= 0 && servant.value("status", 0) == 0) *res.add_pc() = FieldRecord(call, servant);
+  }
+}
+
 void DevFieldServant::OnSummon(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_equip_summoned_monster_req>();
   KVNF::sc_equip_summoned_monster_res res;
@@ -210,6 +308,8 @@ void DevFieldServant::OnSummon(DevFieldCall& call) {
   res.set_actor_key(req.actor_key());
   res.set_slot(req.slot());
   int result = 0;
+  std::vector<const Json*> gone;
+  Json* coming = nullptr;
   if (req.slot() < 0 || req.slot() >= kSlots) {
     result = kLockedSlot;
   } else if (req.action_type() == kSummon) {
@@ -219,20 +319,30 @@ void DevFieldServant::OnSummon(DevFieldCall& call) {
     } else if (servant->value("status", 0) == 1) {
       result = kDead;
     } else {
+      const bool standing = servant->value("slot", -1) >= 0;
       for (Json& other : Servants(call)) {
-        if (other.value("slot", -1) == req.slot()) other["slot"] = -1;
+        if (&other != servant && other.value("slot", -1) == req.slot()) {
+          other["slot"] = -1;
+          gone.push_back(&other);
+        }
       }
       (*servant)["slot"] = req.slot();
+      if (!standing) coming = servant;
     }
   } else if (req.action_type() == kDismiss) {
     for (Json& other : Servants(call)) {
-      if (other.value("slot", -1) == req.slot()) other["slot"] = -1;
+      if (other.value("slot", -1) == req.slot()) {
+        other["slot"] = -1;
+        gone.push_back(&other);
+      }
     }
   } else {
     result = kNotFound;
   }
   res.set_result(result);
   call.Answer(res);
+  for (const Json* servant : gone) TakeFromField(call, *servant);
+  if (coming) ShowInField(call, *coming);
 }
 
 void DevFieldServant::OnFood(DevFieldCall& call) {
@@ -420,6 +530,90 @@ void DevFieldServant::OnRevive(DevFieldCall& call) {
     call.Answer(res);
   });
   if (result != 0) refuse(kNotEnough, "the revival price could not be taken");
+}
+
+const Json* DevFieldServant::SkinRow(const DevFieldCall& call, int itemKey) {
+  if (const Json* skins = ScenarioList(call, "skins")) {
+    for (const Json& skin : *skins) {
+      if (skin.value("item", 0) == itemKey) return &skin;
+    }
+  }
+  return nullptr;
+}
+
+void DevFieldServant::OnSkinPurchase(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_purchase_summoned_monster_skin_req>();
+  KVNF::sc_purchase_summoned_monster_skin_res res;
+  res.set_context(req.context());
+  res.set_skin_item_key(req.skin_item_key());
+  const auto refuse = [&](int result, const char* why) {
+    engine::Log::Info(kTag, "servant skin purchase refused with {}: {}", result, why);
+    res.set_result(result);
+    call.Answer(res);
+  };
+  const Json* skin = SkinRow(call, req.skin_item_key());
+  Json* servant = skin ? Find(call, skin->value("actorKey", 0)) : nullptr;
+  if (!servant) return refuse(kSkinUnknown, "no such skin of a servant owned");
+  if (DevFieldItems::Holding(call, req.skin_item_key()) > 0) return refuse(kSkinOwned, "the skin is held already");
+  const Json price = skin->value("price", Json::object());
+  std::vector<DevItemCatalog::Count> taken;
+  if (price.value("key", 0) != 0 && price.value("count", std::int64_t{0}) > 0) {
+    taken.push_back({price.value("key", 0), price.value("count", std::int64_t{0})});
+    if (DevFieldItems::Holding(call, taken[0].key) < taken[0].count) return refuse(kSkinMoney, "too little to pay");
+  }
+  const int result = DevFieldItems::Exchange(call, taken, {{req.skin_item_key(), 1}},
+                                             [&](const std::vector<KVNF::InvenItem>& made) {
+                                               for (const KVNF::InvenItem& item : made) *res.add_update_list() = item;
+                                               *res.mutable_update_monsterinfo() = Info(call, *servant);
+                                               res.set_result(0);
+                                               call.Answer(res);
+                                             });
+  if (result != 0) refuse(kSkinMoney, "the price could not be taken");
+}
+
+void DevFieldServant::OnEquipItem(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_equip_item_summoned_monster_req>();
+  KVNF::sc_equip_item_summoned_monster_res res;
+  res.set_action_type(req.action_type());
+  res.set_actor_key(req.actor_key());
+  res.set_item_id(req.item_id());
+  const auto refuse = [&](int result, const char* why) {
+    engine::Log::Info(kTag, "servant item action refused with {}: {}", result, why);
+    res.set_result(result);
+    call.Answer(res);
+  };
+  Json* servant = Find(call, req.actor_key());
+  if (!servant) return refuse(kNotFound, "no such servant");
+  Json& worn = (*servant)["equipped"];
+  if (!worn.is_array()) worn = Json::array();
+  const auto wearing = std::find_if(worn.begin(), worn.end(),
+                                    [&](const Json& w) { return w.value("id", std::int64_t{0}) == req.item_id(); });
+  const bool alreadyWorn = wearing != worn.end();
+  if (req.action_type() == kTakeOff) {
+    if (!alreadyWorn) return refuse(kRequirement, "the servant does not wear it");
+    worn.erase(wearing);
+  } else if (req.action_type() == kPutOn || req.action_type() == kChange) {
+    const int key = DevFieldItems::HeldKeyIn(call, req.item_id(), DevItemCatalog::kCharInven);
+    if (key == 0) return refuse(kNotFound, "the item is not held");
+    const Json* skin = SkinRow(call, key);
+    if (skin && skin->value("actorKey", 0) != req.actor_key()) return refuse(kRequirement, "another servant's skin");
+    if (skin) {
+      // One skin at a time: the new one takes the old one's place.
+      worn.erase(std::remove_if(worn.begin(), worn.end(), [](const Json& w) { return w.value("skin", false); }),
+                 worn.end());
+    }
+    if (!alreadyWorn || skin) {
+      worn.erase(std::remove_if(worn.begin(), worn.end(),
+                                [&](const Json& w) { return w.value("id", std::int64_t{0}) == req.item_id(); }),
+                 worn.end());
+      worn.push_back({{"id", req.item_id()}, {"key", key}, {"skin", skin != nullptr}});
+    }
+  } else {
+    return refuse(kNotFound, "no such item action");
+  }
+  *res.mutable_update_monsterinfo() = Info(call, *servant);
+  res.set_result(0);
+  call.Answer(res);
 }
 
 }  // namespace devfield

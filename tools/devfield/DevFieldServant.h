@@ -5,8 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+namespace google::protobuf {
+class Message;
+}
+
 namespace KVNF {
 class MonsterInfo;
+class PC;
 class ThumbnailMonster;
 }  // namespace KVNF
 
@@ -55,6 +60,23 @@ class DevFieldRegistry;
 //
 //   "stones": [{"actorKey": 40003, "stones": 10, "need": 10, "price": {"key": 101, "count": 100}}],
 //   "revive": {"key": 101, "rankPrices": [10, 15, 20, 25, 30, 35, 40]}
+//
+// A skin (the scenario's "skins") is bought for its price into the bag,
+// once; refused: a skin the scenario does not sell or of a servant not
+// owned (kSkinUnknown), one held already (kSkinOwned), too little to pay
+// (kSkinMoney). Items held in the bag are put on a servant (a skin takes
+// the place of the skin it wore) and taken off again, and its details name
+// what it wears; refused: a servant not owned or an item not held
+// (kNotFound), taking off what it does not wear (kRequirement).
+//
+//   "skins": [{"actorKey": 40001, "item": 7311, "price": {"key": 101, "count": 50}}]
+//
+// A servant in a slot stands in the field beside its character: summoning
+// it adds its actor (the character's own, of the summoned-monster actor
+// type) for the character and the others in its capsule, dismissing it or
+// summoning another into its slot takes it away, each move of the
+// character moves it to the same side of the move's end, and entering a
+// capsule brings it along in the relay start.
 class DevFieldServant {
  public:
   static constexpr const char* kFeature = "servants";
@@ -78,11 +100,24 @@ class DevFieldServant {
   static constexpr int kNameSymbols = 9;
   static constexpr int kNameEmoji = 10;
   static constexpr int kSlots = 3;
+  // Skin purchase results.
+  static constexpr int kSkinUnknown = 2;
+  static constexpr int kSkinMoney = 5;
+  static constexpr int kSkinOwned = 7;
+  // The item actions on a servant.
+  static constexpr int kPutOn = 1, kChange = 2, kTakeOff = 4;
+  // The actor type key of a servant standing in the field.
+  static constexpr int kFieldActorType = 5;
+  // Where it stands, from its character (metres along x and z).
+  static constexpr float kBesideX = 1.5f, kBesideZ = -0.5f;
+  static constexpr float kFollowSpeed = 5.0f;
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
   // The nickname result of a name (0: it may be worn).
   static int CheckName(const std::string& name);
+  // The instance id of a character's servant in the field.
+  static std::int64_t FieldId(std::int64_t characterId, int actorKey);
 
  private:
   static void OnList(DevFieldCall& call);
@@ -93,6 +128,19 @@ class DevFieldServant {
   static void OnRankUp(DevFieldCall& call);
   static void OnPurchase(DevFieldCall& call);
   static void OnRevive(DevFieldCall& call);
+  static void OnSkinPurchase(DevFieldCall& call);
+  static void OnEquipItem(DevFieldCall& call);
+  // The scenario's skin of that item key; null for none.
+  static const nlohmann::json* SkinRow(const DevFieldCall& call, int itemKey);
+  // The servant in the field: its actor record beside the character, its
+  // coming, going and following.
+  static KVNF::PC FieldRecord(const DevFieldCall& call, nlohmann::json& servant);
+  static void ShowInField(const DevFieldCall& call, nlohmann::json& servant);
+  static void TakeFromField(const DevFieldCall& call, const nlohmann::json& servant);
+  static void Follow(DevFieldCall& call);
+  static void AddToRelayStart(const DevFieldCall& call, google::protobuf::Message& answer);
+  // Sends to the character and the others in its capsule.
+  static void SendAround(const DevFieldCall& call, const google::protobuf::Message& record);
   // What reviving the servant costs; 0 without a price for its rank.
   static std::int64_t RevivePrice(const DevFieldCall& call, const nlohmann::json& servant);
 

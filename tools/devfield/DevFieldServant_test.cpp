@@ -2,7 +2,9 @@
 // scenario, a food level-up that takes the food and raises the level to the
 // rank's highest, a rank-up that takes the soul stones, a servant made from
 // its soul stones, a dead servant revived, and the refusals of foods,
-// summons, rank-ups, nicknames, makings and revivals.
+// summons, rank-ups, nicknames, makings and revivals; a summoned servant
+// stands beside its character in the field and follows its moves; a skin
+// bought for gold and put on, and the refusals of both.
 #include <gtest/gtest.h>
 
 #include "net/connector/records/channel.pb.h"
@@ -149,6 +151,143 @@ TEST_F(DevFieldServantTest, SummonsTakeAnOwnedLivingServantIntoAnOpenSlot) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->result(), c.result) << c.action << " " << c.actorKey << " " << c.slot;
   }
+}
+
+TEST_F(DevFieldServantTest, ASummonedServantStandsBesideItsCharacterFollowsItAndGoesWhenDismissed) {
+  const auto summon = [&](int action, int actorKey) {
+    KVNF::cs_equip_summoned_monster_req req;
+    req.set_action_type(action);
+    req.set_actor_key(actorKey);
+    req.set_slot(0);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_equip_summoned_monster_res>();
+    return res ? res->result() : -1;
+  };
+  ASSERT_EQ(summon(1, kWolf), 0);
+  auto added = player->Next<KVNF::sc_channel_add_push>();
+  ASSERT_TRUE(added);
+  ASSERT_EQ(added->pc_size(), 1);
+  const KVNF::PC& wolf = added->pc(0);
+  EXPECT_EQ(wolf.key(), kWolf);
+  EXPECT_EQ(wolf.type(), DevFieldServant::kFieldActorType);
+  EXPECT_EQ(wolf.owner_id(), 1001) << "the character's own";
+  EXPECT_EQ(wolf.id(), DevFieldServant::FieldId(1001, kWolf));
+  EXPECT_FLOAT_EQ(wolf.pos().current_pos().x(), 5 + DevFieldServant::kBesideX) << "beside the character at (5, 5)";
+  EXPECT_FLOAT_EQ(wolf.pos().current_pos().z(), 5 + DevFieldServant::kBesideZ);
+
+  // The character walks to (9, 2); the wolf goes along from where it stood.
+  KVNF::cs_channel_action_req move;
+  move.mutable_command()->set_id(0);
+  move.mutable_command()->mutable_target_pos()->set_x(9);
+  move.mutable_command()->mutable_target_pos()->set_z(2);
+  player->Send(move);
+  auto follows = player->NextWhere<KVNF::sc_channel_command_push>(
+      [&](const KVNF::sc_channel_command_push& p) { return p.pc_size() == 1 && p.pc(0).id() == wolf.id(); });
+  ASSERT_TRUE(follows) << "the wolf did not follow";
+  const KVNF::Command& step = follows->pc(0).command();
+  EXPECT_EQ(step.id(), 0);
+  EXPECT_FLOAT_EQ(step.current_pos().x(), 5 + DevFieldServant::kBesideX);
+  EXPECT_FLOAT_EQ(step.target_pos().x(), 9 + DevFieldServant::kBesideX);
+  EXPECT_FLOAT_EQ(step.target_pos().z(), 2 + DevFieldServant::kBesideZ);
+
+  // Summoned again into its own slot, it is not added twice; the fox takes
+  // the slot over and the wolf goes.
+  ASSERT_EQ(summon(1, kWolf), 0);
+  ASSERT_EQ(summon(1, kFox), 0);
+  auto gone = player->Next<KVNF::sc_channel_del_push>();
+  ASSERT_TRUE(gone);
+  ASSERT_EQ(gone->pc_size(), 1);
+  EXPECT_EQ(gone->pc(0), wolf.id());
+  added = player->Next<KVNF::sc_channel_add_push>();
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added->pc(0).key(), kFox) << "no second wolf came before the fox";
+
+  // A new relay start brings the fox along.
+  const KVNF::sc_channel_relaystart_res again = player->Enter("dev", KVNF::cs_channel_relaystart_req{});
+  bool fox = false;
+  for (const KVNF::PC& pc : again.pc()) fox = fox || pc.id() == DevFieldServant::FieldId(1001, kFox);
+  EXPECT_TRUE(fox);
+
+  ASSERT_EQ(summon(2, 0), 0);
+  gone = player->Next<KVNF::sc_channel_del_push>();
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->pc(0), DevFieldServant::FieldId(1001, kFox));
+}
+
+TEST_F(DevFieldServantTest, ASkinIsBoughtOnceForItsPriceThenWornInPlaceOfTheDefault) {
+  constexpr int kCoat = 7311;
+  const auto buy = [&](int itemKey) {
+    KVNF::cs_purchase_summoned_monster_skin_req req;
+    req.set_skin_item_key(itemKey);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_purchase_summoned_monster_skin_res>();
+    return res ? *res : KVNF::sc_purchase_summoned_monster_skin_res{};
+  };
+  const auto wear = [&](int action, int actorKey, std::int64_t itemId) {
+    KVNF::cs_equip_item_summoned_monster_req req;
+    req.set_action_type(action);
+    req.set_actor_key(actorKey);
+    req.set_item_id(itemId);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_equip_item_summoned_monster_res>();
+    return res ? *res : KVNF::sc_equip_item_summoned_monster_res{};
+  };
+  // In again, with the bag subscribed: its changes are pushed.
+  KVNF::cs_channel_relaystart_req relay;
+  KVNF::InvenItemQuery& bag = *relay.add_subscribe();
+  bag.set_inven_type(2);
+  bag.set_subscribe_id(9);
+  player->Enter("dev", relay);
+  EXPECT_EQ(buy(9999).result(), DevFieldServant::kSkinUnknown);
+  const auto bought = buy(kCoat);
+  ASSERT_EQ(bought.result(), 0);
+  ASSERT_EQ(bought.update_list_size(), 1);
+  EXPECT_EQ(bought.update_list(0).item().key(), kCoat);
+  EXPECT_EQ(bought.update_list(0).owner_actorkey(), kWolf) << "the wolf's own skin";
+  // The bag's push names the coat with its id.
+  KVNF::InvenItem coat;
+  const auto pushed = player->NextWhere<KVNF::sc_channel_update_push>([&](const KVNF::sc_channel_update_push& p) {
+    for (const auto& control : p.controlupdate()) {
+      for (const auto& sub : control.update_subscribe().item()) {
+        for (const auto& added : sub.added_items()) {
+          if (added.item().key() == kCoat) coat = added;
+        }
+      }
+    }
+    return coat.has_item();
+  });
+  ASSERT_TRUE(pushed) << "the coat never came into the bag";
+  EXPECT_EQ(coat.owner_actorkey(), kWolf);
+  EXPECT_EQ(bought.update_monsterinfo().data().actor_key(), kWolf);
+  EXPECT_EQ(buy(kCoat).result(), DevFieldServant::kSkinOwned) << "held already";
+
+  EXPECT_EQ(wear(DevFieldServant::kChange, kFox, coat.item().id()).result(), DevFieldServant::kRequirement)
+      << "another servant's skin";
+  EXPECT_EQ(wear(DevFieldServant::kChange, kWolf, 424242).result(), DevFieldServant::kNotFound) << "not held";
+  const auto worn = wear(DevFieldServant::kChange, kWolf, coat.item().id());
+  ASSERT_EQ(worn.result(), 0);
+  ASSERT_EQ(worn.update_monsterinfo().equipped_items_size(), 1);
+  EXPECT_EQ(worn.update_monsterinfo().equipped_items(0), coat.item().id());
+  EXPECT_EQ(wear(DevFieldServant::kChange, kWolf, coat.item().id()).update_monsterinfo().equipped_items_size(), 1)
+      << "worn once";
+  const auto off = wear(DevFieldServant::kTakeOff, kWolf, coat.item().id());
+  ASSERT_EQ(off.result(), 0);
+  EXPECT_EQ(off.update_monsterinfo().equipped_items_size(), 0);
+  EXPECT_EQ(wear(DevFieldServant::kTakeOff, kWolf, coat.item().id()).result(), DevFieldServant::kRequirement);
+}
+
+class DevFieldServantPoorTest : public DevFieldServantTest {
+ protected:
+  void Adjust(DevFieldScenario& scenario) override { scenario.servants["skins"][0]["price"]["count"] = 100000; }
+};
+
+TEST_F(DevFieldServantPoorTest, ASkinDearerThanTheGoldIsRefused) {
+  KVNF::cs_purchase_summoned_monster_skin_req req;
+  req.set_skin_item_key(7311);
+  player->Send(req);
+  auto res = player->Next<KVNF::sc_purchase_summoned_monster_skin_res>();
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->result(), DevFieldServant::kSkinMoney);
 }
 
 TEST_F(DevFieldServantTest, NicknamesAreCheckedAsCharacterNames) {

@@ -67,6 +67,8 @@ class DevItemCatalog {
     bool Box() const { return !box.empty(); }
     // The inventory the kind names ("inven": 7 raw materials, 12 costumes), 0 for none.
     int inven = 0;
+    // The servant kind (actor key) it belongs to, as a servant's skin does; 0 for none.
+    int owner = 0;
     // The inventory it lands in: its own, the account's for a currency, else the bag.
     int Home() const {
       if (inven > 0) return inven;

@@ -1,11 +1,21 @@
 #include "features/servants/ui/UIServantManagementPanel.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "data/rows/GameActorData.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameStateViewData.h"
+#include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
+#include "features/servants/model/DataSkin.h"
+#include "features/servants/model/DataStatView.h"
+#include "features/servants/model/ReturnServantSkinPurchase.h"
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantUiParts.h"
@@ -15,13 +25,63 @@
 #include "features/servants/ui/UIViewDetailSkill.h"
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
 #include "features/servants/ui/UIViewServantList.h"
+#include "features/servants/ui/UIViewSkillIcon.h"
+#include "features/servants/ui/UIViewSkillList.h"
+#include "features/servants/model/DataSkill.h"
+#include "features/servants/model/DataSkillBasic.h"
+#include "features/servants/model/SourceServantSkillSelect.h"
+#include "features/servants/model/TargetSkill.h"
+#include "features/servants/ui/skin/UIViewSkinList.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "net/connector/records/servant.pb.h"
 #include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/model/IStatText.h"
+#include "services/AssetsFace.h"
+#include "services/ClientCoreFace.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ContextPopupText.h"
+#include "ui/framework/UIPopupOpen.h"
+#include "ui/framework/UIRichText.h"
+#include "ui/framework/UIStatDetails.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "ui/widgets/topbar/UITopBar.h"
 #include "util/CompositeFormat.h"
+#include "util/ExtensionBehaviour.h"
 
 using Data::Servant::DataInformation;
+using Data::Servant::DataSkin;
+using Data::Servant::DataStatView;
 using Data::Servant::TargetInformation;
+
+namespace {
+
+constexpr int kCharacterAbility = 5;
+constexpr int kItemLevel = 2;
+// The ability lines by string id, in label order.
+constexpr std::array<int, UIServantManagementPanel::kAbilities> kAbilityIds{10002, 10004, 10003, 10005, 10006};
+constexpr std::array<const char*, UIServantManagementPanel::kAbilities> kAbilityNames{
+    "AttackText", "MagicAttackText", "DefenceText", "MagicDefenceText", "HealthText"};
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+
+std::string EquipLevel(int level) { return CompositeFormat::Format(StringsFace::Text("equip_itemlv_sm"), {level}); }
+
+UI::Common::StateDetails::StatDetailsItem DetailsItem(const DataStatView& stat) {
+  UI::Common::StateDetails::StatDetailsItem item;
+  item.Key = stat.Key;
+  item.Name = stat.Name;
+  item.Description = stat.Description;
+  item.Value = stat.Value;
+  item.ValueFormat = stat.ValueFormat;
+  item.ValueDesignType = stat.ValueDesignType;
+  item.SubStatKey = stat.SubStatKey;
+  item.IsViewSub = stat.IsViewSub();
+  return item;
+}
+
+}  // namespace
 
 void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
@@ -52,6 +112,24 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   host->_uiViewEvolution = panel->_uiViewEvolution;
   host->_uiViewDetailSkill = panel->_uiViewSkill;
   panel->_uiViewDetail = host;
+  panel->_equipLevelText = ServantUiParts::Label(*header, "EquipLevelText");
+  engine::SceneObject* model = ServantUiParts::Panel(root, "UIActorModelViewPanel", Face::Field);
+  UIActorModelViewPanel::BuildTemplate(*model);
+  panel->_modelView = model->GetComponent<UIActorModelViewPanel>();
+  panel->_uiViewSkin = UI::Servant::UIViewSkinList::BuildTemplate(*ServantUiParts::Part(root, "UIViewSkinList"));
+  panel->_uiViewSkillList = UIViewSkillList::BuildTemplate(*ServantUiParts::Part(root, "UIViewSkillList"));
+  engine::SceneObject* purchase = ServantUiParts::Panel(root, "SkinPurchaseGroup", Face::Field);
+  panel->_skinPurchaseGroup = purchase;
+  panel->_skinPriceDescText = ServantUiParts::Label(*purchase, "PriceDescText");
+  panel->_skinBuyButton = ServantUiParts::ButtonWithCaption(*purchase, "BuyButton");
+  panel->_skinPriceCountText = ServantUiParts::Label(*purchase, "PriceCountText");
+  panel->_skinPriceIcon = ServantUiParts::Part(*purchase, "PriceIcon")->AddComponent<engine::Image>();
+  engine::SceneObject* abilities = ServantUiParts::Panel(root, "AbilitiesGroup", Face::Field);
+  panel->_abilitiesGroup = abilities;
+  for (int i = 0; i < kAbilities; ++i) {
+    panel->_abilityTexts[static_cast<std::size_t>(i)] = ServantUiParts::Label(*abilities, kAbilityNames[static_cast<std::size_t>(i)]);
+  }
+  panel->_statDetailsParent = ServantUiParts::Part(root, "StatDetailsParent");
   engine::SceneObject* empty = ServantUiParts::Panel(root, "EmptyGroup", Face::Ground);
   panel->_emptyGroup = empty;
   panel->_emptyText = ServantUiParts::Label(*empty, "EmptyText");
@@ -77,6 +155,31 @@ void UIServantManagementPanel::Awake() {
     };
     list->_onSummon = [] { CloseAll(false); };
   }
+  ServantUiParts::SetText(ServantUiParts::Caption(_skinBuyButton.Get()), StringsFace::Text("storeUI_buy"));
+  ServantUiParts::OnClick(_skinBuyButton.Get(), [self] {
+    PlatformFace::PlayIfPresent(kClickSound);
+    UIServantManagementPanel* panel = self.Get();
+    if (!panel) return;
+    if (const auto question = panel->SkinPurchaseQuestion()) question->Execute();
+  });
+  if (UIServantDetailPopup* detail = _uiViewDetail.Get()) {
+    detail->OnSelectTabEvent = [self](int index) {
+      if (UIServantManagementPanel* panel = self.Get()) panel->OnSelectTab(index);
+    };
+  }
+  if (UI::Servant::UIViewSkinList* skins = _uiViewSkin.Get()) {
+    skins->SetIsViewUserInformation(true)->SetOnSelect([self](int index) {
+      if (UIServantManagementPanel* panel = self.Get()) panel->OnSkinChosen(index);
+    });
+  }
+  if (engine::SceneObject* purchase = _skinPurchaseGroup.Get()) purchase->SetActive(false);
+}
+
+void UIServantManagementPanel::OnAttached(UI::Common::TopBar::UITopBar* child) {
+  _topBar = child;
+  if (!child) return;
+  child->PushParentId(Id());
+  child->SetTitleByKey("smUI_title");
 }
 
 void UIServantManagementPanel::OnEnable() {
@@ -91,6 +194,7 @@ void UIServantManagementPanel::OnEnable() {
 
 void UIServantManagementPanel::OnDisable() {
   _beforeSelectServant.reset();
+  if (UIActorModelViewPanel* model = _modelView.Get()) model->UnloadActorModel();
   if (_token) TargetInformation::Unsubscribe(_token);
   _token = {};
   SendInteraction(1);
@@ -104,14 +208,200 @@ void UIServantManagementPanel::SendInteraction(int eventType) {
   MirelNetworkFieldServer::SendUIInteractionPush(push);
 }
 
-void UIServantManagementPanel::Refresh(TargetInformation& target) {
-  const std::shared_ptr<DataInformation>& selected = target.SelectServant;
-  if (engine::SceneObject* header = _header.Get()) header->SetActive(selected != nullptr);
-  if (!selected) return;
-  DrawHeader(*selected);
-  if (UIViewServantDefaultInformation* summary = _uiViewSummary.Get()) summary->Refresh();
-  if (UIServantDetailPopup* detail = _uiViewDetail.Get()) detail->Refresh();
+void UIServantManagementPanel::Refresh(TargetInformation& /*target*/) {
+  engine::Ref<UIServantManagementPanel> self(this);
+  Core::ExtensionBehaviour::RunNextFrame(this, [self] {
+    if (UIServantManagementPanel* panel = self.Get()) panel->Redraw();
+  });
+}
+
+std::string UIServantManagementPanel::TopBarParentId() const {
+  const auto selected = Data::Servant::Main::SelectServant();
+  return selected ? CompositeFormat::Format("{0}_{1}", {_id, selected->ActorKey}) : _id;
+}
+
+void UIServantManagementPanel::Redraw() {
+  const std::shared_ptr<DataInformation> selected = Data::Servant::Main::SelectServant();
+  if (engine::SceneObject* header = _header.Get()) header->SetActive(selected != nullptr || _beforeSelectServant);
+  if (selected) {
+    DrawHeader(*selected);
+    DrawAbilities(*selected);
+    HudFace::Get().SetNotice(CompositeFormat::Format("summon_notice_new#{0}", {selected->ActorKey}), false);
+    if (UIViewServantDefaultInformation* summary = _uiViewSummary.Get()) summary->Refresh();
+    if (UIServantDetailPopup* detail = _uiViewDetail.Get()) detail->Refresh();
+  }
+  if (UI::Common::TopBar::UITopBar* bar = _topBar.Get()) bar->RefreshByParentId(TopBarParentId());
+  std::vector<int> keys;
+  if (selected) keys.assign(selected->EquippedItemKeys().begin(), selected->EquippedItemKeys().end());
+  const bool equipmentChanged =
+      selected ? keys.size() != _equippedItemKeysBefore.size() ||
+                     std::any_of(keys.begin(), keys.end(), [this](int key) {
+                       return std::find(_equippedItemKeysBefore.begin(), _equippedItemKeysBefore.end(), key) ==
+                              _equippedItemKeysBefore.end();
+                     })
+               : _beforeSelectServant != nullptr;
+  if (equipmentChanged) {
+    _equippedItemKeysBefore = keys;
+    if (selected) {
+      if (UI::Servant::UIViewSkinList* skins = _uiViewSkin.Get()) skins->Set(selected->ActorKey);
+    }
+  }
+  if (selected != _beforeSelectServant) {
+    _equippedItemKeysBefore = keys;
+    if (UIServantDetailPopup* detail = _uiViewDetail.Get()) detail->OnSelectTab(detail->SelectedTab());
+  }
   _beforeSelectServant = selected;
+}
+
+void UIServantManagementPanel::DrawAbilities(DataInformation& servant) {
+  for (const auto& label : _abilityTexts) ServantUiParts::SetText(label.Get(), "0");
+  ServantUiParts::SetText(_equipLevelText.Get(), EquipLevel(0));
+  for (const auto& stat : servant.CurrentStatText()) {
+    if (stat.Id() != kCharacterAbility) continue;
+    const std::string value = std::to_string(GetAbilitiesValue(stat));
+    if (stat.StringId() == kItemLevel) {
+      ServantUiParts::SetText(_equipLevelText.Get(), EquipLevel(GetAbilitiesValue(stat)));
+      continue;
+    }
+    const auto at = std::find(kAbilityIds.begin(), kAbilityIds.end(), stat.StringId());
+    if (at != kAbilityIds.end()) {
+      ServantUiParts::SetText(_abilityTexts[static_cast<std::size_t>(at - kAbilityIds.begin())].Get(), value);
+    }
+  }
+}
+
+int UIServantManagementPanel::GetAbilitiesValue(const Data::IStatText& stat) {
+  const auto row = GameStateViewData::Find_Single(stat.StringId());
+  if (!row) return 0;
+  const std::string text = GameStringData::InsertValueAtPatternString(
+      NullableString(StringsFace::Text(row->stateNumString.str())), stat.FloatValue(), true);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+void UIServantManagementPanel::OnSelectTab(int index) {
+  const auto selected = Data::Servant::Main::SelectServant();
+  if (UI::Servant::UIViewSkinList* skins = _uiViewSkin.Get()) {
+    skins->sceneObject()->SetActive(index == kInformationTab);
+    if (selected) skins->Set(selected->ActorKey);
+  }
+  if (index != kInformationTab) {
+    if (engine::SceneObject* purchase = _skinPurchaseGroup.Get()) purchase->SetActive(false);
+  }
+  if (UIViewSkillList* row = _uiViewSkillList.Get()) {
+    row->sceneObject()->SetActive(index == kSkillTab);
+    if (index == kSkillTab && selected) {
+      const std::int32_t actorKey = selected->ActorKey;
+      row->SetOnSelect([actorKey](const UIViewSkillList::Skill& skill) {
+        if (skill) Data::Servant::SourceServantSkillSelect::Run(actorKey, skill->SkillKey);
+      });
+      row->Set(actorKey, [actorKey](UIViewSkillIcon& icon) {
+        const Data::Skill::TargetSkill* skills = Data::Skill::TargetSkill::Get();
+        const Data::Skill::DataSkill* skill = skills ? skills->GetSkillBySkillKey(actorKey, icon.SkillKey()) : nullptr;
+        icon.SetIsLearned(skill && skill->IsLearned());
+      });
+    }
+  }
+  if (engine::SceneObject* abilities = _abilitiesGroup.Get()) abilities->SetActive(index == kItemTab);
+}
+
+UIViewSkillIcon* UIServantManagementPanel::SelectSkillIcon() const {
+  const UIViewSkillList* row = _uiViewSkillList.Get();
+  return row ? row->SelectIcon() : nullptr;
+}
+
+void UIServantManagementPanel::OpenStatDetails(const DataStatView& stat, const std::vector<DataStatView>& all) {
+  auto* details = UI::Common::StateDetails::UIStatDetails::OpenAndGet(_statDetailsParent.Get(), std::string());
+  if (!details) return;
+  std::vector<UI::Common::StateDetails::StatDetailsItem> items;
+  items.reserve(all.size());
+  for (const DataStatView& s : all) items.push_back(DetailsItem(s));
+  details->Set(DetailsItem(stat), items);
+}
+
+void UIServantManagementPanel::OnSkinChosen(int index) {
+  const auto selected = Data::Servant::Main::SelectServant();
+  if (!selected) return;
+  const auto skins = Data::Servant::Main::GetSkinsByActorKey(selected->ActorKey, true);
+  if (index < 0 || index >= static_cast<int>(skins.size())) return;
+  _selectSkin = skins[static_cast<std::size_t>(index)];
+  if (_selectSkin) _selectSkin->UpdateData();
+  ApplySkinModel(*selected);
+  DrawSkinPurchase();
+}
+
+void UIServantManagementPanel::ApplySkinModel(DataInformation& servant) {
+  UIActorModelViewPanel* view = _modelView.Get();
+  if (!view || !_selectSkin) return;
+  view->UnloadActorModel();
+  UIActorModelViewContext context;
+  std::vector<int> keys;
+  for (const auto& item : servant.EquippedItems()) {
+    keys.push_back(item.GetKey());
+    if (context.WeaponEnchantLv == 0 && item.IsWeaponFilter()) context.WeaponEnchantLv = item.elv();
+  }
+  context.SetItemKeys(keys);
+  context.ActorData = GameActorData::Find(servant.ActorKey);
+  context.ModelTemplate = _selectSkin->Model();
+  view->ApplyModel(context);
+}
+
+void UIServantManagementPanel::DrawSkinPurchase() {
+  engine::SceneObject* group = _skinPurchaseGroup.Get();
+  if (!group || !_selectSkin) return;
+  const bool shown = !_selectSkin->IsDefault() && !_selectSkin->IsOwned();
+  group->SetActive(shown);
+  if (!shown) return;
+  ServantUiParts::SetText(_skinPriceDescText.Get(), StringsFace::Text(_selectSkin->PriceDesc));
+  engine::Button* buy = _skinBuyButton.Get();
+  const bool purchasable = _selectSkin->IsPurchasable();
+  if (buy) buy->sceneObject()->SetActive(purchasable);
+  if (!purchasable) return;
+  const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemCount(_selectSkin->PriceItemKey);
+  const bool enough = owned >= _selectSkin->Price;
+  ServantUiParts::SetText(_skinPriceCountText.Get(),
+                          CompositeFormat::Format(StringsFace::Text("comn_count"),
+                                                  {CompositeFormat::Format("<color={0}>{1}</color>",
+                                                                           {enough ? "green" : "red", _selectSkin->Price})}));
+  if (buy) buy->SetInteractable(enough);
+  if (engine::Image* icon = _skinPriceIcon.Get()) {
+    const auto row = GameItemData::Find(_selectSkin->PriceItemKey);
+    engine::Sprite* sprite = row ? AssetsFace::Get().LoadSprite(row->icon.str() + ".png") : nullptr;
+    if (sprite) icon->SetSprite(sprite);
+  }
+}
+
+std::shared_ptr<Shortcut::Popup::UIPopupOpen> UIServantManagementPanel::SkinPurchaseQuestion() {
+  using ButtonType = Shortcut::Popup::UIPopupOpen::ButtonType;
+  if (!_selectSkin || _selectSkin->IsDefault() || _selectSkin->IsOwned() || !_selectSkin->IsPurchasable()) return nullptr;
+  auto node = Shortcut::Popup::UIPopupOpen::Get();
+  node->AddContens<UI::Common::PopupWindow::ContextPopupText>()->SetMiddleSize(CompositeFormat::Format(
+      StringsFace::Text("smUI_skin_buy_popup_desc"), {UIRichText::Escape(_selectSkin->ItemName())}));
+  node->AddButton(ButtonType::Cancel);
+  engine::Ref<UIServantManagementPanel> self(this);
+  node->AddButton(ButtonType::Confirm)
+      ->SetUseItem(_selectSkin->PriceItemKey, _selectSkin->Price)
+      ->SetOnClick([self] {
+        if (UIServantManagementPanel* panel = self.Get()) panel->SendSkinPurchase();
+      });
+  return node;
+}
+
+void UIServantManagementPanel::SendSkinPurchase() {
+  if (!_selectSkin) return;
+  KVNF::cs_purchase_summoned_monster_skin_req request;
+  request.set_skin_item_key(_selectSkin->ItemKey);
+  engine::Ref<UIServantManagementPanel> self(this);
+  Network::Servant::ReturnServantSkinPurchase::Send(
+      &request, [self](const KVNF::sc_purchase_summoned_monster_skin_res& reply) {
+        if (UIServantManagementPanel* panel = self.Get()) panel->OnSkinPurchaseAnswer(reply);
+      });
+}
+
+void UIServantManagementPanel::OnSkinPurchaseAnswer(const KVNF::sc_purchase_summoned_monster_skin_res& reply) {
+  if (reply.result() != 0) return;
+  if (_selectSkin && _selectSkin->OnSkinUnlock) _selectSkin->OnSkinUnlock();
 }
 
 void UIServantManagementPanel::DrawHeader(DataInformation& servant) {

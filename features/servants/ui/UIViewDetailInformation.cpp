@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "data/rows/GameFoodExpData.h"
 #include "data/rows/GameItemData.h"
@@ -21,7 +22,9 @@
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/widgets/controls/UICommonLongPressController.h"
 #include "util/CompositeFormat.h"
 
 using Data::Servant::DataInformation;
@@ -33,6 +36,8 @@ constexpr int kCharacterInven = 2;
 constexpr int kDepository = 3;
 constexpr int kServantLevelUpEvent = 7;
 constexpr float kLevelUpSeconds = 10.0f;
+constexpr float kLockMessageSeconds = 3.0f;
+constexpr int kLockMessageLayer = 100;
 
 }  // namespace
 
@@ -56,6 +61,8 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   view->_confirmGroup = confirm;
   view->_confirmButton = ServantUiParts::ButtonWithCaption(*confirm, "ConfirmButton");
   view->_cancelButton = ServantUiParts::ButtonWithCaption(*confirm, "CancelButton");
+  view->_movingItemButton = ServantUiParts::ButtonWithCaption(root, "MovingItemButton");
+  view->_levelUpLockButton = ServantUiParts::ButtonWithCaption(root, "LevelUpLockButton");
 
   ServantUiParts::SetText(ServantUiParts::Caption(view->_confirmButton.Get()), StringsFace::Text("smUI_Guardian_msg_4"));
   ServantUiParts::SetText(ServantUiParts::Caption(view->_cancelButton.Get()), StringsFace::Text("popUp_btn_cancel"));
@@ -80,12 +87,30 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   }));
   ServantUiParts::OnClick(view->_cancelButton.Get(), with([](UIViewDetailInformation& v) { v.SetViewUsingFoodItem(false); }));
   ServantUiParts::OnClick(view->_confirmButton.Get(), with([](UIViewDetailInformation& v) { v.OnClickConfirm(); }));
-  ServantUiParts::OnClick(view->_minusButton.Get(), with([](UIViewDetailInformation& v) {
-    if (engine::Slider* s = v._countSlider.Get()) s->SetValue(s->value() - 1);
+  for (const auto& [button, direction] : {std::pair{view->_minusButton.Get(), -1}, std::pair{view->_plusButton.Get(), 1}}) {
+    if (!button) continue;
+    auto* hold = button->sceneObject()->AddComponent<UICommonLongPressController>();
+    hold->_Mode = UICommonLongPressController::Mode::Loop;
+    hold->_LongPressTimeCount = kHoldSeconds;
+    hold->_LongPressTerm = kHoldTerm;
+    const int d = direction;
+    hold->SetOnClickListener(with([d](UIViewDetailInformation& v) {
+      if (engine::Slider* s = v._countSlider.Get()) s->SetValue(s->value() + static_cast<float>(d));
+    }));
+    hold->SetOnLongPressListener([self, d](float held) {
+      if (UIViewDetailInformation* v = self.Get()) v->OnHoldCount(d, held);
+    });
+  }
+  ServantUiParts::OnClick(view->_movingItemButton.Get(), with([](UIViewDetailInformation& v) {
+    if (v.OnMovingItemClick) v.OnMovingItemClick(v.MovingItemClickActionType);
   }));
-  ServantUiParts::OnClick(view->_plusButton.Get(), with([](UIViewDetailInformation& v) {
-    if (engine::Slider* s = v._countSlider.Get()) s->SetValue(s->value() + 1);
-  }));
+  ServantUiParts::SetText(ServantUiParts::Caption(view->_levelUpLockButton.Get()), "X");
+  view->_levelUpLockButton->sceneObject()->SetActive(false);
+  ServantUiParts::OnClick(view->_levelUpLockButton.Get(), [] {
+    TutorialsFace& tutorials = TutorialsFace::Get();
+    const auto row = tutorials.FindFirstContentMapDataByContentType(kLevelUpContent);
+    HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), kLockMessageSeconds, kLockMessageLayer);
+  });
   view->_countSlider->onValueChanged.Add([self](float value) {
     if (UIViewDetailInformation* v = self.Get()) v->OnCountChanged(value);
   });
@@ -110,10 +135,31 @@ void UIViewDetailInformation::OnDisable() {
   _levelUpHandle = 0;
 }
 
+void UIViewDetailInformation::OnHoldCount(int direction, float held) {
+  engine::Slider* slider = _countSlider.Get();
+  if (!slider) return;
+  slider->SetValue(slider->value() + static_cast<float>(direction) * kHoldGrowth * held * held);
+}
+
+void UIViewDetailInformation::SetIsHideButtonUsingExperienceItem(bool hide) {
+  _isHideButtonUsingExperienceItem = hide;
+  if (isActiveAndEnabled()) SetViewUsingFoodItem(_isViewUsingFoodItem);
+}
+
+void UIViewDetailInformation::SetIsHideButtonUsingMovingItem(bool hide) {
+  _isHideButtonUsingMovingItem = hide;
+  if (isActiveAndEnabled()) SetViewUsingFoodItem(_isViewUsingFoodItem);
+}
+
+void UIViewDetailInformation::SetMovingButtonItemTitleText(const std::string& title) {
+  ServantUiParts::SetText(ServantUiParts::Caption(_movingItemButton.Get()), title);
+}
+
 void UIViewDetailInformation::SetViewUsingFoodItem(bool on) {
   _isViewUsingFoodItem = on;
   if (engine::SceneObject* stats = _statRoot.Get()) stats->SetActive(!on);
-  if (engine::Button* exp = _expButton.Get()) exp->sceneObject()->SetActive(!on);
+  if (engine::Button* exp = _expButton.Get()) exp->sceneObject()->SetActive(!_isHideButtonUsingExperienceItem && !on);
+  if (engine::Button* moving = _movingItemButton.Get()) moving->sceneObject()->SetActive(!_isHideButtonUsingMovingItem);
   if (engine::SceneObject* food = _foodGroup.Get()) food->SetActive(on);
   if (engine::SceneObject* confirm = _confirmGroup.Get()) confirm->SetActive(on);
 }
@@ -138,6 +184,9 @@ void UIViewDetailInformation::Refresh() {
   RefreshFoodMaxValue();
   if (engine::Button* confirm = _confirmButton.Get()) confirm->SetInteractable(!_itemFoods.empty());
   SetViewUsingFoodItem(false);
+  if (engine::Button* lock = _levelUpLockButton.Get()) {
+    lock->sceneObject()->SetActive(!TutorialsFace::Get().IsOpenContentsByName(kLevelUpContent));
+  }
 }
 
 void UIViewDetailInformation::DrawStats() {

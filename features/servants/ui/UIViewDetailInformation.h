@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,9 +36,26 @@ class UIViewDetailInformation : public engine::Behaviour {
   engine::Ref<engine::Text> _levelText, _expText, _countText, _noFoodText, _foodTitleText;
   engine::Ref<engine::Slider> _countSlider;
   engine::Ref<engine::Button> _expButton, _minusButton, _plusButton, _confirmButton, _cancelButton;
+  engine::Ref<engine::Button> _movingItemButton, _levelUpLockButton;
+  // Run by the moving-item button with MovingItemClickActionType (the
+  // fusion screen's button in place of the experience button).
+  std::function<void(int)> OnMovingItemClick;
+  int MovingItemClickActionType = 0;
+
+  static constexpr const char* kLevelUpContent = "guardian_levelup";
+  // The count buttons: a press held past kHoldSeconds moves the count by
+  // kHoldGrowth·t² every kHoldTerm seconds (t: seconds held beyond it).
+  static constexpr float kHoldSeconds = 0.2f, kHoldTerm = 0.1f, kHoldGrowth = 0.15f;
 
   // Redraws for the selected servant and leaves food mode.
   void Refresh();
+  bool IsHideButtonUsingExperienceItem() const { return _isHideButtonUsingExperienceItem; }
+  void SetIsHideButtonUsingExperienceItem(bool hide);
+  bool IsHideButtonUsingMovingItem() const { return _isHideButtonUsingMovingItem; }
+  void SetIsHideButtonUsingMovingItem(bool hide);
+  void SetMovingButtonItemTitleText(const std::string& title);
+  // A count button held for `held` seconds beyond the press threshold.
+  void OnHoldCount(int direction, float held);
   void SetViewUsingFoodItem(bool on);
   bool IsViewUsingFoodItem() const { return _isViewUsingFoodItem; }
   void SetFoodItemSelect(int index);
@@ -72,4 +90,6 @@ class UIViewDetailInformation : public engine::Behaviour {
   std::int64_t _maxFoodCount = 0;
   bool _isViewUsingFoodItem = false;
   int _levelUpHandle = 0;
+  bool _isHideButtonUsingExperienceItem = false;
+  bool _isHideButtonUsingMovingItem = true;
 };

@@ -1,9 +1,27 @@
 // The food level-up's count cap: enough food to reach the player's level,
 // a partial last food included, never more than held, none when nothing
-// is needed.
+// is needed. The count buttons step by one on a tap and ever faster while
+// held; the moving-item button stays hidden until its caller shows it; the
+// lock shows while the level-up content is closed and tells its condition.
 #include "features/servants/ui/UIViewDetailInformation.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/rows/GameContentsMapData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "features/servants/model/ServantMain.h"
+#include "features/servants/testing/ServantTestBed.h"
+#include "net/connector/records/servant.pb.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingTutorials.h"
+#include "tools/tablebuilder/FixtureTables.h"
+#include "ui/widgets/controls/UICommonLongPressController.h"
 
 namespace {
 
@@ -23,6 +41,86 @@ TEST(UIViewDetailInformationTest, TheFoodCapStopsAtWhatReachesThePlayersLevel) {
     EXPECT_EQ(UIViewDetailInformation::FoodCap(c.need, c.current, c.foodExp, c.owned), c.cap)
         << c.need << " " << c.current << " " << c.foodExp << " " << c.owned;
   }
+}
+
+class UIViewDetailInformationViewTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}])").Open();
+    bed = std::make_unique<ServantTestBed>();
+    ServantTestBed::BuildShown("UIViewDetailInformation",
+                               [&](engine::SceneObject& root) { view = UIViewDetailInformation::BuildTemplate(root); });
+    view->_countSlider->SetMaxValue(100);
+    view->_countSlider->SetValue(1);
+  }
+  void TearDown() override {
+    bed.reset();
+    EngineTest::TearDown();
+  }
+  float Count() const { return view->_countSlider->value(); }
+
+  tablebuilder::FixtureTables tables;
+  std::unique_ptr<ServantTestBed> bed;
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
+  UIViewDetailInformation* view = nullptr;
+};
+
+TEST_F(UIViewDetailInformationViewTest, ATapStepsByOneAndAHeldButtonOnlyOnceTheStepRoundsToOne) {
+  auto* plus = view->_plusButton->sceneObject()->GetComponent<UICommonLongPressController>();
+  ASSERT_NE(plus, nullptr);
+  EXPECT_EQ(plus->_Mode, UICommonLongPressController::Mode::Loop);
+  EXPECT_FLOAT_EQ(plus->_LongPressTimeCount, 0.2f);
+  EXPECT_FLOAT_EQ(plus->_LongPressTerm, 0.1f);
+  plus->GetOnClickListener()();
+  EXPECT_FLOAT_EQ(Count(), 2);
+  view->OnHoldCount(1, 1.0f);  // 0.15
+  EXPECT_FLOAT_EQ(Count(), 2) << "below half a step the count stays";
+  view->OnHoldCount(1, 1.9f);  // 0.54
+  EXPECT_FLOAT_EQ(Count(), 3);
+  view->OnHoldCount(1, 4.0f);  // 2.4
+  EXPECT_FLOAT_EQ(Count(), 5);
+  view->OnHoldCount(-1, 4.0f);
+  EXPECT_FLOAT_EQ(Count(), 3);
+}
+
+TEST_F(UIViewDetailInformationViewTest, TheMovingItemButtonShowsWhenItsCallerAsksAndRunsItsAction) {
+  EXPECT_FALSE(view->_movingItemButton->sceneObject()->activeSelf());
+  int ran = -1;
+  view->OnMovingItemClick = [&](int type) { ran = type; };
+  view->MovingItemClickActionType = 4;
+  view->SetIsHideButtonUsingMovingItem(false);
+  view->SetIsHideButtonUsingExperienceItem(true);
+  EXPECT_TRUE(view->_movingItemButton->sceneObject()->activeSelf());
+  EXPECT_FALSE(view->_expButton->sceneObject()->activeSelf());
+  view->_movingItemButton->onClick.Invoke();
+  EXPECT_EQ(ran, 4);
+}
+
+TEST_F(UIViewDetailInformationViewTest, TheLockShowsWhileTheLevelUpIsClosedAndTellsItsCondition) {
+  auto row = std::make_shared<GameContentsMapData>();
+  tutorials.firstRowsByName[UIViewDetailInformation::kLevelUpContent] = row;
+  tutorials.conditionTexts[row.get()] = "Reach level 5";
+  KVNF::sc_get_summoned_monster_stats_res res;
+  res.add_monsterinfos()->mutable_data()->set_actor_key(7);
+  bed->Deliver(res);
+  ASSERT_TRUE(Data::Servant::Main::SelectServant()) << "the details select the wolf";
+  actors.controlActorId = 1;
+  actors.spawned[1];
+  actors.controlActorLevel = 10;
+  EXPECT_FALSE(view->_levelUpLockButton->sceneObject()->activeSelf()) << "hidden until a redraw";
+  view->Refresh();
+  EXPECT_TRUE(view->_levelUpLockButton->sceneObject()->activeSelf());
+  view->_levelUpLockButton->onClick.Invoke();
+  EXPECT_EQ(bed->hud.topTexts, (std::vector<std::string>{"Reach level 5"}));
+  tutorials.openRows.insert(row.get());
+  view->Refresh();
+  EXPECT_FALSE(view->_levelUpLockButton->sceneObject()->activeSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/rows/GameItemData.h"
 #include "data/rows/GameSmStoneData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -15,10 +16,12 @@
 #include "features/servants/ui/ServantUiParts.h"
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
-#include "services/CombatFace.h"
+#include "services/ActorsFace.h"
+#include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "util/CompositeFormat.h"
 
 using Data::Servant::DataInformation;
@@ -27,16 +30,8 @@ using Data::Servant::TargetInformation;
 
 namespace {
 
-constexpr int kSummonSlots = 3;
-
-// In one of the player's summon slots.
-bool IsSummoned(std::int32_t actorKey) {
-  for (int slot = 0; slot < kSummonSlots; ++slot) {
-    const auto info = CombatFace::Get().GetSummonSlot(slot);
-    if (info && info->actor_key == actorKey) return true;
-  }
-  return false;
-}
+// Standing in the field as the player's own servant.
+bool IsSummoned(std::int32_t actorKey) { return ActorsFace::Get().IsEquippedSummonStoneActor(actorKey); }
 
 }  // namespace
 
@@ -105,11 +100,18 @@ void UIViewServantList::OnEnable() {
         if (UIViewServantList* view = self.Get()) view->RefreshServant(target);
       },
       false);
+  _noticeToken = HudFace::Get().SubscribeNoticeInfo(
+      [self] {
+        if (UIViewServantList* view = self.Get()) view->RefreshViewList();
+      },
+      false);
 }
 
 void UIViewServantList::OnDisable() {
   if (_token) TargetInformation::Unsubscribe(_token);
   _token = {};
+  if (_noticeToken) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
+  _noticeToken = 0;
 }
 
 std::int32_t UIViewServantList::SelectedActorKey() const {
@@ -123,7 +125,10 @@ void UIViewServantList::RefreshViewList() {
   struct Keyed {
     std::shared_ptr<DataInformation> servant;
     std::array<int, 4> keys;
+    int tutorialOrder;
   };
+  // While the forced tutorial plays, its servants come first.
+  const bool tutorial = TutorialsFace::Get().IsPlayingNormal();
   UIServantFilter* filter = nullptr;
   const bool filtered = Core::UI::BaseUIView<UIServantFilter>::TryGetLastOpened(filter) && filter;
   std::vector<Keyed> keyed;
@@ -139,9 +144,13 @@ void UIViewServantList::RefreshViewList() {
                                       : _sortTypeNumber == 2 ? std::array<int, 3>{rank, level, rarity}
                                                              : std::array<int, 3>{level, rarity, rank};
     const int d = _ascendingDescending;
-    keyed.push_back({servant, {IsSummoned(servant->ActorKey) ? 0 : 1, choice[0] * d, choice[1] * d, choice[2] * d}});
+    const GameItemData* stone = tutorial ? servant->ItemData() : nullptr;
+    keyed.push_back({servant,
+                     {IsSummoned(servant->ActorKey) ? 0 : 1, choice[0] * d, choice[1] * d, choice[2] * d},
+                     stone ? stone->tutoSort : 0});
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.tutorialOrder != b.tutorialOrder) return a.tutorialOrder > b.tutorialOrder;
     if (a.keys != b.keys) return a.keys < b.keys;
     return a.servant->ActorKey < b.servant->ActorKey;
   });
@@ -153,8 +162,17 @@ void UIViewServantList::RefreshViewList() {
   for (std::size_t i = 0; i < _cells.size(); ++i) {
     UIViewServantIcon* cell = _cells[i].Get();
     if (!cell) continue;
-    cell->SetData(i < _viewServantList.size() ? _viewServantList[i] : nullptr);
+    const std::shared_ptr<DataInformation> servant = i < _viewServantList.size() ? _viewServantList[i] : nullptr;
+    cell->SetData(servant);
     cell->SetSelect(cell->ActorKey() != 0 && cell->ActorKey() == selected);
+    cell->CheckReddotKeyClear();
+    if (!servant) continue;
+    cell->CheckRedDotKeyAdd(CompositeFormat::Format("summon_notice_new#{0}", {servant->ActorKey}));
+    cell->CheckRedDotKeyAdd(CompositeFormat::Format("summon_notice_evolvable#{0}", {servant->ActorKey}));
+    for (const std::int32_t skill : servant->SkillKeys()) {
+      cell->CheckRedDotKeyAdd(CompositeFormat::Format("summon_notice_skill_lvup#{0}#{1}", {servant->ActorKey, skill}));
+    }
+    cell->RefreshRedDot();
   }
   if (engine::Text* empty = _emptyText.Get()) empty->sceneObject()->SetActive(_viewServantList.empty());
 }

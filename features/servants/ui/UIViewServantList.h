@@ -78,4 +78,5 @@ class UIViewServantList : public engine::Behaviour {
   std::vector<std::shared_ptr<Data::Servant::DataInformation>> _viewServantList;
   std::vector<engine::Ref<UIViewServantIcon>> _cells;
   engine::EventToken _token{};
+  int _noticeToken = 0;
 };

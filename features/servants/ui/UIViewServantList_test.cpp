@@ -1,6 +1,7 @@
 // The servant list's order: summoned servants first in either direction,
 // then the sort choice's keys in the chosen direction, equal servants by
-// actor key ascending in both.
+// actor key ascending in both; each card's red dot follows its servant's
+// notice keys and a summoned servant's card shows the summoned mark.
 #include "features/servants/ui/UIViewServantList.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,12 @@
 #include "engine/ui/Toggle.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/testing/ServantTestBed.h"
+#include "features/servants/ui/UIViewServantIcon.h"
 #include "net/connector/records/servant.pb.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace {
@@ -71,15 +75,17 @@ class UIViewServantListTest : public engine::testing::EngineTest {
   std::unique_ptr<ServantTestBed> bed;
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
   UIViewServantList* list = nullptr;
 };
 
 TEST_F(UIViewServantListTest, TheSummonedComeFirstThenTheSortChoiceInItsDirection) {
-  MirelSkillSlotInfo summoned;
-  summoned.actor_key = 40002;
-  combat.summonSlots[0] = summoned;
+  actors.equippedSummons = {40002};
   list->RefreshViewList();
   // Level first, highest first: the fox is summoned, so it leads anyway.
   EXPECT_EQ(Order(), (std::vector<int>{40002, 40001, 40004, 40003}));
@@ -93,9 +99,25 @@ TEST_F(UIViewServantListTest, TheSummonedComeFirstThenTheSortChoiceInItsDirectio
   // Rank: the bear's rank 2 leads the rest.
   list->_sortDropdown->SetValue(2);
   EXPECT_EQ(Order(), (std::vector<int>{40002, 40003, 40001, 40004}));
-  combat.summonSlots.clear();
+  actors.equippedSummons.clear();
   list->RefreshViewList();
   EXPECT_EQ(Order(), (std::vector<int>{40003, 40002, 40001, 40004}));
+}
+
+TEST_F(UIViewServantListTest, ACardsRedDotFollowsItsServantsNoticesAndASummonedOneIsMarked) {
+  bed->hud.noticeValues = {{"summon_notice_evolvable#40003", 1}, {"summon_notice_new#40004", 0}};
+  actors.equippedSummons = {40002};
+  list->RefreshViewList();
+  ASSERT_EQ(Order(), (std::vector<int>{40002, 40001, 40004, 40003}));
+  EXPECT_FALSE(list->Cell(0)->IsRedDot());
+  EXPECT_TRUE(list->Cell(3)->IsRedDot()) << "the bear may rank up";
+  EXPECT_FALSE(list->Cell(2)->IsRedDot()) << "a notice of value 0 is off";
+  EXPECT_TRUE(list->Cell(0)->_equipMark->activeSelf());
+  EXPECT_FALSE(list->Cell(3)->_equipMark->activeSelf());
+  EXPECT_EQ(list->Cell(3)->_rankText->text(), "2");
+  bed->hud.noticeValues.clear();
+  list->RefreshViewList();
+  EXPECT_FALSE(list->Cell(3)->IsRedDot());
 }
 
 }  // namespace

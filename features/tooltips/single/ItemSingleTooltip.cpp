@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/ServantsFace.h"
 #include "ui/framework/UIManager.h"
 #include "util/MirelUtil.h"
 
@@ -154,6 +155,7 @@ void ItemSingleTooltip::Show() {
     if (context_.InventoryControlType == kInventory) {
       view->SetDisassembleButton(title(context_.DisassembleText), context_.DisassembleAction,
                                  context_.isDisassembleLock);
+      OpenSoulStoneSection(*view, *context_.invenItem);
     }
   } else if (context_.itemData) {
     view->Show(*context_.itemData);
@@ -171,6 +173,12 @@ void ItemSingleTooltip::Show() {
     view->HideShortCutButtons();
   }
   view->transform()->SetAsLastSibling();
+}
+
+void ItemSingleTooltip::OpenSoulStoneSection(UIItemSingleTooltip& view, const KVNFCopyClass::InvenItem& item) {
+  if (item.GetSecondTabName() != "contentsMaterial" || item.itemType() != "stonePiece") return;
+  engine::SceneObject* section = ServantsFace::Get().OpenSoulStoneTooltipSection(item, view.transform());
+  if (section && view.extraInsideArea) view.extraInsideArea->push_back(engine::Ref<engine::SceneObject>(section));
 }
 
 void ItemSingleTooltip::SummarizedView() {

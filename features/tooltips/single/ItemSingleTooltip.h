@@ -99,6 +99,9 @@ class ItemSingleTooltip {
 
  private:
   UIItemSingleTooltip* OpenView();
+  // A servant's soul-stone piece shown from the inventory gets the
+  // servants' summon section below it, inside the tooltip for touches.
+  static void OpenSoulStoneSection(UIItemSingleTooltip& view, const KVNFCopyClass::InvenItem& item);
 
   ItemSingleTooltipContext context_;
   engine::Ref<UIItemSingleTooltip> uiPanel_;

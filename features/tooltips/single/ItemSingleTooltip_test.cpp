@@ -16,6 +16,7 @@
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingTooltips.h"
 #include "ui/framework/Manager.h"
 #include "util/MirelUtil.h"
@@ -37,7 +38,9 @@ class ItemSingleTooltipTest : public TooltipTestBed {
     tables.Add("GameItemData", R"([
           {"Key": 50, "stringIdx": "potion", "sort": "consume", "itemtype": "potion", "requireLv": 20,
            "tradeType": 1, "drop_monster": ["3"]},
-          {"Key": 51, "stringIdx": "stone", "sort": "consume", "itemtype": "stone"}])");
+          {"Key": 51, "stringIdx": "stone", "sort": "consume", "itemtype": "stone"},
+          {"Key": 52, "stringIdx": "fox_stone", "sort": "consume", "itemtype": "stonePiece"}])");
+    tables.Add("GameStorageUIData", R"([{"key": 1, "TabTop": 4, "TabSecond": "contentsMaterial", "itemType": "stonePiece"}])");
     OpenTables();
     strings.texts = {{"potion_name", "Red Potion"}, {"stone_name", "Stone"},
                      {"equip_itemlv", "Item level"}, {"equip_equiplv", "Required level"},
@@ -214,6 +217,26 @@ TEST_F(ItemSingleTooltipTest, ClearContextKeepsTheDefaultPositionAndZeroMeansThe
   tooltip.SetPosition(MirelUtil::ScreenCenterPosition(), false);
   EXPECT_FLOAT_EQ(tooltip.Context().Position.x, centre.x);
   EXPECT_FLOAT_EQ(tooltip.Context().Position.y, centre.y);
+}
+
+// A soul-stone piece shown from the inventory asks the servants for its
+// summon section and counts the section as inside the tooltip; shown from
+// elsewhere, or for another item, it asks nothing.
+TEST_F(ItemSingleTooltipTest, ASoulStonePieceFromTheInventoryOpensTheServantSummonSection) {
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  engine::SceneObject* section = engine::SceneObject::Create("UIItemTootipSubServant");
+  servants.soulStoneSection = section;
+  tooltip.ClearContext(true).SetInvenItem(Copy(Record(9, 52))).Show();
+  EXPECT_TRUE(servants.calls.empty()) << "not from the inventory";
+  tooltip.ClearContext(true).SetInvenItem(Potion()).SetInventoryControlType(kInventory).Show();
+  EXPECT_TRUE(servants.calls.empty()) << "no soul stone";
+  tooltip.ClearContext(true).SetInvenItem(Copy(Record(9, 52))).SetInventoryControlType(kInventory).Show();
+  EXPECT_EQ(servants.calls, (std::vector<std::string>{"OpenSoulStoneTooltipSection(52)"}));
+  ASSERT_NE(View(), nullptr);
+  ASSERT_TRUE(View()->extraInsideArea);
+  ASSERT_EQ(View()->extraInsideArea->size(), 1u);
+  EXPECT_EQ((*View()->extraInsideArea)[0].Get(), section);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "features/servants/ui/skin/UIViewSkinItem.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "assets/MirelAddressables.h"
@@ -46,7 +47,10 @@ void UIViewSkinItem::SetUp(int index, std::shared_ptr<UIViewSkinListContext> con
 void UIViewSkinItem::UpdateContent(const std::shared_ptr<Data::Servant::DataSkin>& skin) {
   _skin = skin;
   if (skin) {
-    engine::Sprite* sprite = MirelAddressables::LoadAsset<engine::Sprite>(skin->Icon());
+    // A skin without an icon item (the default look of a servant whose
+    // actor key names no item) shows no picture rather than asking for none.
+    const std::string icon = skin->Icon();
+    engine::Sprite* sprite = icon.empty() ? nullptr : MirelAddressables::LoadAsset<engine::Sprite>(icon);
     for (const auto& icon : _icons) {
       if (engine::Image* image = icon.Get()) image->SetSprite(sprite);
     }

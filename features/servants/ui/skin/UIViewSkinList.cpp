@@ -83,6 +83,8 @@ void UIViewSkinList::OnSelectionChanged(int index) {
   if (index < 0 || index >= static_cast<int>(_items.size())) return;
   if (_context->IsViewUserInformation && index != _context->SelectIndex) {
     const std::shared_ptr<Data::Servant::DataSkin>& skin = _items[static_cast<std::size_t>(index)];
+    // A skin bought since the servant's details came is in the bag by now.
+    if (skin) skin->UpdateData();
     if (skin && !skin->IsEquipped && skin->IsOwned()) {
       if (skin->IsDefault()) {
         if (const auto worn = Data::Servant::Main::GetEquippedSkin(_actorKey)) {

@@ -1,4 +1,4 @@
-#include "features/dungeons/ui/maze/UIHUDInstantMazeRemainTime.h"
+#include "features/dungeons/maze/UIHUDInstantMazeRemainTime.h"
 
 #include <algorithm>
 #include <cmath>

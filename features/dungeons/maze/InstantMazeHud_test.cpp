@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/dungeons/ui/maze/UIHUDInstantMazeMessage.h"
-#include "features/dungeons/ui/maze/UIHUDInstantMazeRemainTime.h"
+#include "features/dungeons/maze/UIHUDInstantMazeMessage.h"
+#include "features/dungeons/maze/UIHUDInstantMazeRemainTime.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 

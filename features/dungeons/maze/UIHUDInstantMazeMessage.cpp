@@ -1,4 +1,4 @@
-#include "features/dungeons/ui/maze/UIHUDInstantMazeMessage.h"
+#include "features/dungeons/maze/UIHUDInstantMazeMessage.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"

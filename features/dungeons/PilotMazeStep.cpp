@@ -1,0 +1,76 @@
+#include "features/dungeons/PilotMazeStep.h"
+
+#include <chrono>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/maze/UIHUDInstantMaze.h"
+#include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
+#include "features/dungeons/maze/UIInstantMazeResult.h"
+#include "services/ActorsFace.h"
+#include "services/DungeonsFace.h"
+#include "services/ServantsFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+constexpr const char* kTag = "AutoPilot";
+constexpr int kWaitFrames = 150;
+// The floor's countdown and its fight take some seconds of the server's
+// time, however fast the frames run.
+constexpr std::chrono::seconds kFightTime{30};
+constexpr int kSettleFrames = 60;
+}  // namespace
+
+PilotMazeStep::PilotMazeStep()
+    : PilotStep("maze", {DungeonsFace::kFaceName, ServantsFace::kFaceName, ActorsFace::kFaceName}) {}
+
+PilotStep::Progress PilotMazeStep::Wait(const char* what, int frames) {
+  if (++framesWaited_ <= frames) return Progress::Going;
+  engine::Log::Info(kTag, "the maze step gave way: {}", what);
+  return Progress::Passed;
+}
+
+PilotStep::Progress PilotMazeStep::Advance() {
+  if (!ActorsFace::Get().HasControlActor()) return Wait("no player", kWaitFrames);
+  switch (phase_) {
+    case Phase::Enter: {
+      if (UIContentsTopbar::IsContentsShow()) return Wait("another content stays open", kWaitFrames);
+      if (++settleFrames_ < kSettleFrames) return Progress::Going;
+      MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get();
+      const std::vector<ServantsFace::OwnedServant> servants = ServantsFace::Get().OwnedServants();
+      if (!manager || servants.empty()) return Wait("no servant to take along", kWaitFrames);
+      manager->SendDungeonControlReq(kMazeFloor, {servants.front().actorKey},
+                                     MirelInstantDungeonManager::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_ENTER_START_CAPSULE,
+                                     nullptr, 0, {});
+      phase_ = Phase::Hud;
+      framesWaited_ = 0;
+      return Progress::Going;
+    }
+    case Phase::Hud: {
+      UIHUDInstantMaze* hud = UIHUDInstantMaze::Get();
+      if (!hud || !hud->_uiviewMonsterInfo || hud->_uiviewMonsterInfo->_targetAllList.empty()) {
+        return Wait("the maze HUD did not list the floor's monsters", kWaitFrames);
+      }
+      Capture("maze-hud");
+      phase_ = Phase::Result;
+      fightEnds_ = std::chrono::steady_clock::now() + kFightTime;
+      return Progress::Going;
+    }
+    case Phase::Result:
+      if (!UIInstantMazeResult::Get()) {
+        if (std::chrono::steady_clock::now() < fightEnds_) return Progress::Going;
+        engine::Log::Info(kTag, "the maze step gave way: the maze floor was not cleared");
+        return Progress::Passed;
+      }
+      phase_ = Phase::Shown;
+      return Progress::Done;
+    case Phase::Shown:
+      return Progress::Done;
+  }
+  return Progress::GaveUp;
+}
+
+void PilotMazeStep::Leave() {
+  if (UIInstantMazeResult* result = UIInstantMazeResult::Get()) result->OnClickExit();
+}

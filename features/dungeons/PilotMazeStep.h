@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+
+#include "services/PilotStep.h"
+
+// The pilot's "maze" step: enters the sample maze floor with the
+// character's first servant chosen; once the maze HUD lists the floor's
+// monsters it captures it ("maze-hud"); it ends when the cleared floor's
+// result shows (the step's capture) and leaves by the result's exit
+// button. When a screen does not come within its frames the step passes
+// by.
+class PilotMazeStep : public PilotStep {
+ public:
+  static constexpr int kMazeFloor = 4001;
+
+  PilotMazeStep();
+
+  Progress Advance() override;
+  void Leave() override;
+
+ private:
+  enum class Phase { Enter, Hud, Result, Shown };
+  Progress Wait(const char* what, int frames);
+
+  Phase phase_ = Phase::Enter;
+  int framesWaited_ = 0;
+  int settleFrames_ = 0;
+  std::chrono::steady_clock::time_point fightEnds_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace KVNF {
+class PCControlInstanceDungeon;
+}
+
+// How the instant dungeon's control pushes drive the maze: the first push
+// of a maze run sets the maze HUD mode (the run state emptied, the HUD
+// opened and cleared, the skill HUD in its maze look); every push is
+// dispatched into the run state and gives the HUD its clock; a waiting
+// room shows the battle start countdown; a result block shows the maze
+// result; a push of no maze run leaves the mode (the HUD, the countdown
+// and the result close). Main thread only.
+class MirelInstantMazePlay {
+ public:
+  static constexpr int kMazeType = 4;
+  static constexpr int kStatusStart = 2;
+  static constexpr int kStatusLoadingWait = 4;
+
+  void OnControlPush(const KVNF::PCControlInstanceDungeon& state);
+  bool IsMazeHudMode() const { return _mazeHudMode; }
+
+ private:
+  void SetMazeHudMode(bool on);
+  static void ShowCountdown(const KVNF::PCControlInstanceDungeon& state);
+  static void ShowResult(const KVNF::PCControlInstanceDungeon& state);
+
+  bool _mazeHudMode = false;
+};

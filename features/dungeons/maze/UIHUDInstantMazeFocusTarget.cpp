@@ -1,0 +1,203 @@
+#include "features/dungeons/maze/UIHUDInstantMazeFocusTarget.h"
+
+#include <cmath>
+#include <vector>
+
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/maze/UIHUDInstantMaze.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "net/connector/records/control_content.pb.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+using P = InstantDungeonParts;
+using M = MirelInstantDungeonManager;
+
+namespace {
+
+constexpr int kReady = M::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS_READY;
+constexpr int kCoolTime =
+    M::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS::PROTO_INSTANCE_DUNGEON_TYPE_CONTROL_STATUS_COOLTIME;
+
+engine::Image* Gauge(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color) {
+  engine::Image* image = P::Panel(parent, name, size, {0, 0});
+  image->SetType(engine::Image::Type::Filled);
+  image->SetColor(color);
+  return image;
+}
+
+}  // namespace
+
+UIHUDInstantMazeFocusTarget* UIHUDInstantMazeFocusTarget::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "uiviewUifocustarget", {220, 120}, {150, -170});
+  auto* widget = root->AddComponent<UIHUDInstantMazeFocusTarget>();
+  widget->_targetFrame = P::Rect(root->transform(), "targetFrame", {200, 40}, {0, 40});
+  widget->_imageTargetHp = Gauge(widget->_targetFrame->transform(), "imageTargetHp", {190, 12},
+                                 engine::Color(0.9f, 0.25f, 0.2f, 1.0f));
+  widget->_deathMark = P::Label(widget->_targetFrame->transform(), "deathMark", {200, 40}, {0, 0}, 22)->sceneObject();
+  widget->_buttonFocusTarget = P::Button(root->transform(), "buttonFocusTarget", {120, 60}, {0, -20});
+  P::Write(P::Label(widget->_buttonFocusTarget->transform(), "label", {120, 60}, {0, 0}, 18), "infiniteG_target");
+  widget->_coolCover = P::Rect(widget->_buttonFocusTarget->transform(), "coolCover", {120, 60}, {0, 0});
+  widget->_imageFocusTimer = Gauge(widget->_coolCover->transform(), "imageFocusTimer", {120, 60},
+                                   engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
+  return widget;
+}
+
+UIHUDInstantMazeFocusTarget::UIHUDInstantMazeFocusTarget() : TIMER_HASH(MirelUtil::GetGuidHashString()) {}
+
+void UIHUDInstantMazeFocusTarget::Awake() {
+  if (!_buttonFocusTarget) return;
+  _buttonFocusTarget->SetInteractable(true);
+  engine::Ref<UIHUDInstantMazeFocusTarget> self(this);
+  _buttonFocusTarget->onClick.Add([self] {
+    PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+    if (UIHUDInstantMazeFocusTarget* widget = self.Get()) widget->OnClickFocusTarget();
+  });
+}
+
+void UIHUDInstantMazeFocusTarget::OnDestroy() {
+  StopTimer();
+  ResetTarget();
+}
+
+void UIHUDInstantMazeFocusTarget::SetStatus(const KVNF::PCControlInstanceDungeon_Control& skillInfo) {
+  if (skillInfo.type() != kFocusControlType) return;
+  _status = skillInfo.status();
+  _instanceID = skillInfo.value();
+  if (_buttonFocusTarget) _buttonFocusTarget->SetInteractable(true);
+  if (_coolCover) _coolCover->SetActive(false);
+  if (_imageFocusTimer) _imageFocusTimer->SetFillAmount(0.0f);
+  if (_status != kReady) {
+    if (_coolCover) _coolCover->SetActive(true);
+    if (_buttonFocusTarget) _buttonFocusTarget->SetInteractable(false);
+    const float curTime = std::trunc(static_cast<float>(skillInfo.duration()) * 0.001f);
+    const float targetTime = std::trunc(static_cast<float>(skillInfo.timeout()) * 0.001f);
+    SetTimer(curTime, targetTime, nullptr);
+    if (UIHUDInstantMaze* hud = UIHUDInstantMaze::Get()) {
+      hud->ShowInstantMessage(2, StringsFace::Text("infiniteG_targeton"), targetTime - curTime);
+    }
+  } else {
+    if (_deferredActorInstanceID != 0) _instanceID = _deferredActorInstanceID;
+    ResetTarget();
+    _curTargetActor.reset();
+    _deferredActorInstanceID = 0;
+  }
+  RefreshTargetActor();
+}
+
+void UIHUDInstantMazeFocusTarget::RefreshTargetActor() {
+  if (_curTargetActor || _instanceID == 0 || !MirelActorManager::GetActor(_instanceID)) return;
+  SetFocusTarget(_instanceID);
+}
+
+void UIHUDInstantMazeFocusTarget::SetFocusTarget(std::optional<std::int64_t> targetActor) {
+  if (_status == kCoolTime) {
+    _deferredActorInstanceID = targetActor.value_or(0);
+    return;
+  }
+  MirelActor* actor = targetActor ? MirelActorManager::GetActor(*targetActor) : nullptr;
+  SetDeathIcon(false);
+  if (_targetFrame) _targetFrame->SetActive(actor != nullptr);
+  if (!actor) {
+    _curTargetActor.reset();
+    return;
+  }
+  if (_curTargetActor) ResetTarget();
+  _curTargetActor = actor->InstanceID();
+  _hpToken = actor->PlayerData().EventChangeHp.Add(
+      [this](std::int64_t id, std::int64_t prev, std::int64_t cur, std::int64_t max) { OnChangeHp(id, prev, cur, max); });
+  if (_imageTargetHp) _imageTargetHp->sceneObject()->SetActive(true);
+  SetHp(actor->PlayerData().CurHP(), actor->PlayerData().MaxHP());
+}
+
+void UIHUDInstantMazeFocusTarget::OnChangeHp(std::int64_t instanceId, std::int64_t, std::int64_t cur,
+                                             std::int64_t max) {
+  if (!sceneObject()->activeInHierarchy() || _curTargetActor != instanceId) return;
+  if (cur > 0) {
+    SetHp(cur, max);
+    return;
+  }
+  SetDeathIcon(true);
+  ResetTarget();
+  _curTargetActor.reset();
+}
+
+// Only this widget's own listener leaves the actor.
+void UIHUDInstantMazeFocusTarget::ResetTarget() {
+  if (_imageTargetHp) _imageTargetHp->sceneObject()->SetActive(false);
+  if (_curTargetActor && _hpToken) {
+    if (MirelActor* actor = MirelActorManager::GetActor(*_curTargetActor)) actor->PlayerData().EventChangeHp.Remove(*_hpToken);
+  }
+  _hpToken.reset();
+}
+
+void UIHUDInstantMazeFocusTarget::SetDeathIcon(bool isActive) {
+  if (_deathMark) _deathMark->SetActive(isActive);
+}
+
+// An empty maximum shows an empty gauge.
+void UIHUDInstantMazeFocusTarget::SetHp(std::int64_t curHp, std::int64_t maxHp) {
+  if (!_imageTargetHp) return;
+  _imageTargetHp->SetFillAmount(maxHp > 0 ? static_cast<float>(curHp) / static_cast<float>(maxHp) : 0.0f);
+}
+
+void UIHUDInstantMazeFocusTarget::SetTimer(float curTime, float targetTime, std::function<void()> finishedFocusTarget) {
+  StopTimer();
+  _finishedFocusTarget = std::move(finishedFocusTarget);
+  if (_imageFocusTimer) {
+    _imageFocusTimer->SetFillAmount(0.0f);
+    _imageFocusTimer->sceneObject()->SetActive(false);
+  }
+  if (targetTime < 0.0f || !_imageFocusTimer) return;
+  _imageFocusTimer->sceneObject()->SetActive(true);
+  engine::Ref<UIHUDInstantMazeFocusTarget> self(this);
+  MirelTimerEvent::Play(
+      this, TIMER_HASH, curTime, targetTime,
+      MirelTimerEvent::UpdateEvent([self](float current, float total) {
+        UIHUDInstantMazeFocusTarget* widget = self.Get();
+        if (widget && total > 0.0f) widget->_imageFocusTimer->SetFillAmount(1.0f - current / total);
+      }),
+      MirelTimerEvent::FinishEvent([self] {
+        UIHUDInstantMazeFocusTarget* widget = self.Get();
+        if (!widget) return;
+        widget->_imageFocusTimer->SetFillAmount(0.0f);
+        widget->_imageFocusTimer->sceneObject()->SetActive(false);
+        if (widget->_buttonFocusTarget) widget->_buttonFocusTarget->SetInteractable(true);
+        if (widget->_finishedFocusTarget) widget->_finishedFocusTarget();
+      }));
+}
+
+void UIHUDInstantMazeFocusTarget::StopTimer() { MirelTimerEvent::Stop(TIMER_HASH, false); }
+
+void UIHUDInstantMazeFocusTarget::Clear() {
+  ResetTarget();
+  if (_targetFrame) _targetFrame->SetActive(false);
+  if (_coolCover) _coolCover->SetActive(false);
+  if (_imageFocusTimer) _imageFocusTimer->SetFillAmount(0.0f);
+  _instanceID = 0;
+  _deferredActorInstanceID = 0;
+}
+
+void UIHUDInstantMazeFocusTarget::OnClickFocusTarget() {
+  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_focus");
+  if (!_curTargetActor) {
+    _deferredActorInstanceID = 0;
+    if (UIHUDInstantMaze* hud = UIHUDInstantMaze::Get()) {
+      hud->ShowInstantMessage(3, StringsFace::Text("comn_FailMsg_skillTargetEmpty"), 3.0f);
+    }
+    return;
+  }
+  _deferredActorInstanceID = *_curTargetActor;
+  MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get();
+  if (!manager) return;
+  const std::vector<std::int64_t> values{kFocusAction, *_curTargetActor};
+  manager->SendDungeonControlReq(M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_ACTION, &values, nullptr);
+}

@@ -1,0 +1,209 @@
+#include "features/dungeons/maze/UIInstantMazeResult.h"
+
+#include <any>
+#include <cmath>
+
+#include "data/rows/GameChallengeFactorData.h"
+#include "data/rows/GameInstantTableData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/maze/InstantMazeMain.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "net/connector/records/control_content.pb.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+using P = InstantDungeonParts;
+
+namespace {
+
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr std::size_t kChallengeRows = 5;
+
+}  // namespace
+
+void UIInstantMazeResult::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* panel = root.AddComponent<UIInstantMazeResult>();
+  engine::Transform* top = P::Panel(root.transform(), "background", {1280, 720}, {0, 0})->transform();
+  panel->_winPage = P::Rect(top, "winPage", {900, 520}, {0, 30});
+  panel->_losePage = P::Rect(top, "losePage", {900, 520}, {0, 30});
+  panel->_titleLabel = P::Label(panel->_winPage->transform(), "titleLabel", {800, 60}, {0, 220}, 36);
+  panel->_loseTitleLabel = P::Label(panel->_losePage->transform(), "loseTitleLabel", {800, 60}, {0, 220}, 36);
+  engine::SceneObject* pages[kRankLabelCount] = {panel->_winPage.Get(), panel->_losePage.Get()};
+  for (engine::SceneObject* page : pages) {
+    panel->_rankLabels.push_back(P::Label(page->transform(), "rankLabel", {400, 40}, {-150, 150}));
+    panel->_gradeLabels.push_back(P::Label(page->transform(), "gradeLabel", {400, 40}, {-150, 110}));
+  }
+  panel->_rankGainMark = P::Rect(top, "rankGainMark", {120, 40}, {150, 180});
+  panel->_rankGainLabel = P::Label(panel->_rankGainMark->transform(), "rankGainLabel", {120, 40}, {0, 0});
+  panel->_challengeGroup = P::Rect(panel->_winPage->transform(), "challengeInfo", {800, 220}, {0, -20});
+  for (std::size_t i = 0; i < kChallengeRows; ++i) {
+    const std::string name = "challengeRow" + std::to_string(i);
+    panel->_challengeRows.push_back(P::Label(panel->_challengeGroup->transform(), name.c_str(), {800, 36},
+                                             {0, 90.0f - 40.0f * static_cast<float>(i)}, 20));
+  }
+  panel->_clearTime = P::Rect(panel->_winPage->transform(), "clearTime", {500, 40}, {0, -170});
+  panel->_clearTimeTitle = P::Label(panel->_clearTime->transform(), "clearTimeTitle", {240, 40}, {-130, 0});
+  panel->_clearTimeLabel = P::Label(panel->_clearTime->transform(), "clearTimeLabel", {240, 40}, {130, 0});
+  panel->_remainTimeLabel = P::Label(top, "remainTimeLabel", {800, 40}, {0, -250});
+  panel->_buttonExit = P::Button(top, "buttonExit", {220, 60}, {-140, -310});
+  panel->_buttonExitLabel = P::Label(panel->_buttonExit->transform(), "label", {220, 60}, {0, 0});
+  panel->_buttonRetry = P::Button(top, "buttonRetry", {220, 60}, {140, -310});
+  panel->_buttonRetryLabel = P::Label(panel->_buttonRetry->transform(), "label", {220, 60}, {0, 0});
+  root.SetActive(wasActive);
+}
+
+UIInstantMazeResult::UIInstantMazeResult() : TIMER_HASH(MirelUtil::GetGuidHashString()) {}
+
+void UIInstantMazeResult::Awake() { Init(); }
+
+void UIInstantMazeResult::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  P::Write(_titleLabel.Get(), "itGetUI_dropText_instantClear");
+  P::Write(_loseTitleLabel.Get(), "pvpHUD_lose");
+  P::Write(_buttonExitLabel.Get(), "instant_dungeon_btn_out");
+  P::Write(_clearTimeTitle.Get(), "unionRanking_clear_time");
+  engine::Ref<UIInstantMazeResult> self(this);
+  if (_buttonExit) {
+    _buttonExit->onClick.Add([self] {
+      PlatformFace::PlayIfPresent(kClickSound);
+      if (UIInstantMazeResult* panel = self.Get()) panel->OnClickExit();
+    });
+  }
+  if (_buttonRetry) {
+    _buttonRetry->onClick.Add([self] {
+      PlatformFace::PlayIfPresent(kClickSound);
+      if (UIInstantMazeResult* panel = self.Get()) panel->OnClickRetry();
+    });
+  }
+}
+
+void UIInstantMazeResult::OnDisable() { StopExitRemainTimer(); }
+
+void UIInstantMazeResult::SetLose(const KVNF::PCControlInstanceDungeon_Result& result_info) {
+  Init();
+  _isWin = false;
+  _result_info = std::make_shared<KVNF::PCControlInstanceDungeon_Result>(result_info);
+  P::Write(_loseTitleLabel.Get(), "pvpHUD_lose");
+  P::Write(_buttonRetryLabel.Get(), "infiniteUI_retry");
+  SetRankInfo(result_info.has_pc_rank_info() ? &result_info.pc_rank_info() : nullptr);
+  if (_buttonRetry) _buttonRetry->SetInteractable(true);
+  _losePage->SetActive(true);
+  _winPage->SetActive(false);
+  PlayExitRemainTimer(static_cast<float>(result_info.exit_duration()) * 0.001f);
+  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_youdied");
+}
+
+void UIInstantMazeResult::SetWin(const KVNF::PCControlInstanceDungeon_Result& result_info) {
+  Init();
+  _isWin = true;
+  _result_info = std::make_shared<KVNF::PCControlInstanceDungeon_Result>(result_info);
+  P::Write(_buttonRetryLabel.Get(), "infiniteUI_nextfloor");
+  SetRankInfo(result_info.has_pc_rank_info() ? &result_info.pc_rank_info() : nullptr);
+  SetChallengeInfo();
+  SetClearTime();
+  if (_buttonRetry) _buttonRetry->SetInteractable(result_info.open_next_dungeon_id() != 0);
+  _winPage->SetActive(true);
+  _losePage->SetActive(false);
+  PlayExitRemainTimer(static_cast<float>(result_info.exit_duration()) * 0.001f);
+  PlatformFace::PlayIfPresent("event:/se2d/ui/ui_item_reward");
+}
+
+void UIInstantMazeResult::SetRankInfo(const KVNF::PCControlInstanceDungeon_PCRnakInfo* rankInfo) {
+  _rankGainMark->SetActive(false);
+  if (rankInfo) {
+    const int gain = rankInfo->prev_rank() - rankInfo->cur_rank();
+    if (gain > 0 && rankInfo->prev_rank() > 0) {
+      _rankGainMark->SetActive(true);
+      _rankGainLabel->SetText("+" + std::to_string(gain));
+    }
+  }
+  for (std::size_t i = 0; i < _rankLabels.size() && i < _gradeLabels.size(); ++i) {
+    _rankLabels[i]->SetText("-");
+    _gradeLabels[i]->SetText("");
+    if (!rankInfo) continue;
+    _rankLabels[i]->SetText(P::Format(StringsFace::Text("unionRanking_ui_11"), {rankInfo->cur_rank()}));
+    _gradeLabels[i]->SetText(P::Format(StringsFace::Text("unionRanking_ui_43"), {rankInfo->cur_grade_value()}));
+  }
+}
+
+void UIInstantMazeResult::SetChallengeInfo() {
+  std::size_t row = 0;
+  if (_result_info) {
+    for (const KVNF::PCControlInstanceDungeon_Challenge& challenge : _result_info->clear_challenge()) {
+      const GameChallengeFactorData::Ptr factor = GameChallengeFactorData::FindSingle(challenge.name());
+      // A challenge the tables do not know leaves its row as it was.
+      if (factor) ChallengeRow(row, StringsFace::Text(factor->name.str()));
+      ++row;
+    }
+  }
+  for (std::size_t i = row; i < _challengeRows.size(); ++i) _challengeRows[i]->sceneObject()->SetActive(false);
+}
+
+void UIInstantMazeResult::ChallengeRow(std::size_t index, const std::string& text) {
+  if (index >= _challengeRows.size()) return;
+  _challengeRows[index]->sceneObject()->SetActive(true);
+  _challengeRows[index]->SetText(text);
+}
+
+void UIInstantMazeResult::SetClearTime() {
+  const std::int64_t seconds = _result_info ? _result_info->clear_time() : 0;
+  _clearTime->SetActive(seconds > 0);
+  if (seconds > 0) _clearTimeLabel->SetText(MirelUtil::ConvertTimeText3(seconds));
+}
+
+void UIInstantMazeResult::PlayExitRemainTimer(float remain_time) {
+  _remainTimeLabel->sceneObject()->SetActive(remain_time > 0.0f);
+  if (remain_time <= 0.0f) {
+    StopExitRemainTimer();
+    return;
+  }
+  if (remainTimeFormatStr.empty()) remainTimeFormatStr = StringsFace::Text("instant_dungeon_outmsg");
+  engine::Ref<UIInstantMazeResult> self(this);
+  MirelTimerEvent::Play(
+      this, TIMER_HASH, 0.0f, remain_time,
+      MirelTimerEvent::UpdateEvent([self](float current, float target) {
+        UIInstantMazeResult* panel = self.Get();
+        if (!panel) return;
+        const auto left = static_cast<std::int64_t>(std::round(target - current));
+        panel->_remainTimeLabel->SetText(P::Format(panel->remainTimeFormatStr, {left}));
+      }),
+      MirelTimerEvent::FinishEvent([self] {
+        if (UIInstantMazeResult* panel = self.Get()) panel->OnClickExit();
+      }));
+}
+
+void UIInstantMazeResult::StopExitRemainTimer() { MirelTimerEvent::Stop(TIMER_HASH, false); }
+
+void UIInstantMazeResult::OnClickExit() {
+  StopExitRemainTimer();
+  if (MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get()) manager->SendDungeonExitReq(nullptr);
+  Hide();
+}
+
+std::vector<int> UIInstantMazeResult::RetryArguments(int dungeonGroup, int dungeonId, bool isWin) {
+  return isWin ? std::vector<int>{dungeonGroup, 0, dungeonId} : std::vector<int>{dungeonGroup, dungeonId, 0};
+}
+
+void UIInstantMazeResult::OnClickRetry() {
+  const auto* run = Data::InstantMaze::Main::DungeonInfo();
+  const int dungeonId = run ? run->CurDungeonID : 0;
+  const GameInstantTableData::Ptr row = GameInstantTableData::FindSingle(dungeonId);
+  if (!row) return;
+  std::vector<std::any> arguments;
+  for (int value : RetryArguments(row->dungeonGroup, dungeonId, _isWin)) arguments.emplace_back(value);
+  UIContentsTopbar::PushContentsOfType(kInfoScreenType, arguments);
+}
+
+void UIInstantMazeResult::Hide() { Close(); }

@@ -1,0 +1,147 @@
+#include "tools/devfield/DevFieldMaze.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include <google/protobuf/util/json_util.h>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/instance_dungeon.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldWorld.h"
+
+namespace devfield {
+
+namespace {
+
+constexpr int kCommandDead = 1;
+constexpr int kStateDead = 1;
+constexpr int kClearAfterMs = 500;
+constexpr int kFallMs = 300;
+
+// A monster struck down by the servants: its hit points at 0 and its death.
+KVNF::sc_channel_command_push Fall(std::int64_t id, std::int64_t seq) {
+  KVNF::sc_channel_command_push death;
+  death.set_timestamp(DevFieldWorld::NowMs());
+  KVNF::PCCommand& dies = *death.add_pc();
+  dies.set_id(id);
+  dies.mutable_command()->set_id(kCommandDead);
+  dies.mutable_command()->set_seq(seq);
+  dies.mutable_command()->set_duration(kFallMs);
+  KVNF::PCUpdate& down = *death.add_pcupdate();
+  down.set_id(id);
+  down.set_duration(kFallMs);
+  down.add_hp(0);
+  down.add_state(kStateDead);
+  return death;
+}
+
+KVNF::PCControlInstanceDungeon State(int dungeonId, int status) {
+  KVNF::PCControlInstanceDungeon state;
+  state.set_dungeon_id(dungeonId);
+  state.set_dungeontype(DevFieldMaze::kMazeType);
+  state.set_status(status);
+  state.set_pc_status(DevFieldMaze::kPlayerNormal);
+  return state;
+}
+
+void PushState(const DevFieldCall& call, const KVNF::PCControlInstanceDungeon& state, int delayMs) {
+  KVNF::sc_channel_update_push push;
+  push.set_timestamp(DevFieldWorld::NowMs() + delayMs);
+  *push.add_controlupdate()->mutable_update_instance_dungeon() = state;
+  call.Push(push, delayMs);
+}
+
+KVNF::PCControlInstanceDungeon Cleared(int dungeonId, const nlohmann::json& floor) {
+  KVNF::PCControlInstanceDungeon state = State(dungeonId, DevFieldMaze::kStatusFinish);
+  KVNF::PCControlInstanceDungeon_Result& end = *state.mutable_result();
+  end.set_result(DevFieldMaze::kWin);
+  end.set_open_next_dungeon_id(floor.value("next", 0));
+  end.set_exit_duration(floor.value("exitMs", 15000));
+  const nlohmann::json rank = floor.value("rank", nlohmann::json::object());
+  KVNF::PCControlInstanceDungeon_PCRnakInfo& info = *end.mutable_pc_rank_info();
+  info.set_prev_rank(rank.value("prev", 0));
+  info.set_cur_rank(rank.value("cur", 0));
+  info.set_cur_grade_value(rank.value("grade", 0.0f));
+  for (const nlohmann::json& name : floor.value("challenges", nlohmann::json::array())) {
+    if (name.is_string()) end.add_clear_challenge()->set_name(name.get<std::string>());
+  }
+  return state;
+}
+
+}  // namespace
+
+void DevFieldMaze::Register(DevFieldRegistry& registry) { (void)registry; }
+
+const nlohmann::json* DevFieldMaze::Floor(const DevFieldCall& call, int dungeonId) {
+  const nlohmann::json& dungeons = call.Scenario().dungeons;
+  const auto maze = dungeons.find("maze");
+  if (maze == dungeons.end() || !maze->is_object() || !maze->contains("floors") || !maze->at("floors").is_array()) {
+    return nullptr;
+  }
+  for (const nlohmann::json& floor : maze->at("floors")) {
+    if (floor.is_object() && floor.value("id", 0) == dungeonId) return &floor;
+  }
+  return nullptr;
+}
+
+bool DevFieldMaze::Owns(const DevFieldCall& call, int actorKey) {
+  const nlohmann::json& part = call.Part("servants");
+  const nlohmann::json& owned = part.contains("owned") ? part.at("owned")
+                                                       : call.Scenario().servants.value("owned", nlohmann::json());
+  if (!owned.is_array()) return false;
+  return std::any_of(owned.begin(), owned.end(),
+                     [&](const nlohmann::json& s) { return s.is_object() && s.value("actorKey", 0) == actorKey; });
+}
+
+// One to four distinct servants of the character's own.
+int DevFieldMaze::EntryRefusal(const DevFieldCall& call, const KVNF::cs_instance_dungeon_control_req& req) {
+  if (!Floor(call, req.dungeon_id())) return 0;
+  std::set<int> chosen;
+  for (const int key : req.select_stones()) {
+    if (key == 0) continue;
+    if (!Owns(call, key) || !chosen.insert(key).second) return kChooseStonesCount;
+  }
+  if (chosen.empty() || static_cast<int>(chosen.size()) > kSlotCount) return kChooseStonesCount;
+  return 0;
+}
+
+void DevFieldMaze::Start(DevFieldCall& call, const KVNF::cs_instance_dungeon_control_req& req) {
+  const nlohmann::json* floor = Floor(call, req.dungeon_id());
+  if (!floor) return;
+  const int countdown = std::max(0, floor->value("countdownSec", 5));
+  KVNF::PCControlInstanceDungeon waiting = State(req.dungeon_id(), kStatusLoadingWait);
+  waiting.set_pc_status_remain_sec(countdown);
+  PushState(call, waiting, 1);
+  KVNF::sc_channel_add_push add;
+  nlohmann::json left = nlohmann::json::array();
+  for (const nlohmann::json& monster : floor->value("monsters", nlohmann::json::array())) {
+    KVNF::PC pc;
+    if (!google::protobuf::util::JsonStringToMessage(monster.dump(), &pc).ok()) continue;
+    call.World().MonsterHp(pc.id()) = pc.hp_max() > 0 ? pc.hp_max() : pc.hp();
+    pc.set_hp(call.World().MonsterHp(pc.id()));
+    *add.add_pc() = pc;
+    left.push_back(pc.id());
+  }
+  call.Push(add, 2);
+  const int battleMs = countdown * 1000 + 2;
+  KVNF::PCControlInstanceDungeon battle = State(req.dungeon_id(), kStatusStart);
+  battle.set_remain_sec(floor->value("playSec", 300));
+  PushState(call, battle, battleMs);
+  // The chosen servants fight the floor: one monster falls every while.
+  const int every = std::max(1, floor->value("fallEveryMs", 1500));
+  int at = battleMs;
+  for (const nlohmann::json& id : left) {
+    at += every;
+    call.World().MonsterHp(id.get<std::int64_t>()) = 0;
+    call.Push(Fall(id.get<std::int64_t>(), call.World().NextSeq()), at);
+  }
+  PushState(call, Cleared(req.dungeon_id(), *floor), at + kClearAfterMs);
+}
+
+}  // namespace devfield

@@ -1,0 +1,96 @@
+// The instant maze floor in the field server: an entry needs the
+// character's own servants chosen; an accepted one pushes the waiting
+// room's countdown, the floor's monsters and the battle's start, and
+// the servants strike the monsters down one by one and the last one's fall
+// clears the floor.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/instance_dungeon.pb.h"
+#include "tools/devfield/DevFieldMaze.h"
+#include "tools/devfield/testing/DevFieldPlayer.h"
+#include "tools/devfield/testing/DevFieldRoadTest.h"
+
+namespace {
+
+using devfield::DevFieldMaze;
+using devfield::DevFieldScenario;
+using Player = devfield::testing::DevFieldPlayer;
+
+constexpr int kFloor = 4001;
+
+class DevFieldMazeTest : public devfield::testing::DevFieldRoadTest {
+ protected:
+  void SetUp() override {
+    DevFieldRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    dev = &Join("dev");
+  }
+  void Adjust(DevFieldScenario& scenario) override {
+    scenario.dungeons["maze"]["floors"][0]["countdownSec"] = 1;
+    scenario.dungeons["maze"]["floors"][0]["fallEveryMs"] = 200;
+  }
+  std::optional<KVNF::sc_instance_dungeon_control_res> Enter(std::vector<int> stones, std::int64_t context) {
+    KVNF::cs_instance_dungeon_control_req req;
+    req.set_context(context);
+    req.set_control_type(1);
+    req.set_dungeon_id(kFloor);
+    for (int stone : stones) req.add_select_stones(stone);
+    dev->Send(req);
+    return dev->Next<KVNF::sc_instance_dungeon_control_res>();
+  }
+  std::optional<KVNF::PCControlInstanceDungeon> NextState(int ms = 2000) {
+    const auto push = dev->NextWhere<KVNF::sc_channel_update_push>(
+        [](const KVNF::sc_channel_update_push& p) {
+          return p.controlupdate_size() == 1 && p.controlupdate(0).has_update_instance_dungeon();
+        },
+        ms);
+    if (!push) return std::nullopt;
+    return push->controlupdate(0).update_instance_dungeon();
+  }
+  Player* dev = nullptr;
+};
+
+TEST_F(DevFieldMazeTest, AnEntryWithoutOwnServantsIsRefused) {
+  for (const std::vector<int>& stones : {std::vector<int>{}, std::vector<int>{49999}, std::vector<int>{40001, 40001}}) {
+    const auto answer = Enter(stones, 5);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->result(), DevFieldMaze::kChooseStonesCount) << stones.size() << " stones";
+  }
+}
+
+TEST_F(DevFieldMazeTest, AnEntryCountsDownPushesTheMonstersWhichFallAndClearTheFloor) {
+  const auto answer = Enter({40001}, 6);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->result(), 0);
+  const auto waiting = NextState();
+  ASSERT_TRUE(waiting);
+  EXPECT_EQ(waiting->dungeon_id(), kFloor);
+  EXPECT_EQ(waiting->dungeontype(), DevFieldMaze::kMazeType);
+  EXPECT_EQ(waiting->status(), DevFieldMaze::kStatusLoadingWait);
+  EXPECT_EQ(waiting->pc_status_remain_sec(), 1);
+  const auto monsters = dev->Next<KVNF::sc_channel_add_push>();
+  ASSERT_TRUE(monsters);
+  ASSERT_EQ(monsters->pc_size(), 2);
+  EXPECT_EQ(monsters->pc(0).hp(), 60);
+  const auto battle = NextState();
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(battle->status(), DevFieldMaze::kStatusStart);
+  EXPECT_EQ(battle->remain_sec(), 300);
+  for (int i = 0; i < 2; ++i) {
+    const auto falls = dev->Next<KVNF::sc_channel_command_push>(2500);
+    ASSERT_TRUE(falls) << "monster " << i << " did not fall";
+    EXPECT_EQ(falls->pc(0).id(), 3101 + i);
+  }
+  const auto cleared = NextState(3000);
+  ASSERT_TRUE(cleared);
+  ASSERT_TRUE(cleared->has_result());
+  EXPECT_EQ(cleared->result().result(), DevFieldMaze::kWin);
+  EXPECT_EQ(cleared->result().pc_rank_info().cur_rank(), 10);
+  EXPECT_EQ(cleared->result().exit_duration(), 15000);
+}
+
+}  // namespace
