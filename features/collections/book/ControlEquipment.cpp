@@ -171,6 +171,11 @@ void ControlEquipment::ClickEntry(int index) {
   req.set_context(0);
   req.set_group_key(groupKey);
   req.set_slotnum(slot);
+  // Not built yet: the housing object page; its entry only asks for the slot.
+  if (_selectedTab == PictorialGroupTabs::kTabHousing) {
+    Network::Pictorial::ReturnPictorialBookList::Send(&req, nullptr);
+    return;
+  }
   Network::Pictorial::ReturnPictorialBookList::Send(&req, [itemKey, groupKey, slot](const KVNF::sc_collection_book_list_res&) {
     auto node = Shortcut::Popup::UIPopupOpen::Get();
     node->AddContens<UI::Common::PopupWindow::ContextPopupPictorialItem>()->Set(itemKey, groupKey, slot);
