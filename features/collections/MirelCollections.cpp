@@ -8,6 +8,7 @@
 #include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/book/PictorialBookClasses.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
+#include "features/collections/book/UIViewPictorialItem.h"
 #include "features/collections/book/UIViewPictorialServant.h"
 #include "features/collections/ui/UICollectionPanel.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
@@ -34,6 +35,8 @@ MirelCollections::MirelCollections() {
   UIPictorialBookPanel::Register();
   RegisterTemplate<UI::Common::PopupWindow::UIViewPictorialServant>();
   Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialServant>();
+  RegisterTemplate<UI::Common::PopupWindow::UIViewPictorialItem>();
+  Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialItem>();
   RegisterTemplate<UICollectionPanel>();
   UICollectionPanel::Register();
   RegisterTemplate<UICollectionStatFilterPopup>();

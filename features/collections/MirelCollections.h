@@ -22,7 +22,8 @@
 // message has its built-in templates registered with the face, and so have
 // the constellation window (UIConstellationPanel), the stamp window
 // (UIStampPanel) and the reset confirmation popup the growth screens share
-// (UIResetContentsPopup).
+// (UIResetContentsPopup), and the pictorial book's servant and item entry
+// pages (sections of the popup window).
 //
 // Not built yet, answering as a client without it: the costume section of
 // the pictorial book (AddPictorialCostumeSection adds no section).

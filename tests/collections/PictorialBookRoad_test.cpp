@@ -4,12 +4,13 @@
 // and claiming the rank registers it: the reply gives the points, the
 // book's category points grow and the tower's red dot goes out. The book
 // opens on its categories; the equipment category lists the blade's and
-// the vest's entries, the held blade lighting its entry. On the monster
+// the vest's entries, the held blade lighting its entry; the blade's entry
+// opens its page in a popup window, and the held blade goes in. On the monster
 // category the book opens at the wolf's tower and floor with the wolf
 // killed, and tapping it claims its rank. The servant category lists the
 // servants the character owns with their first ranks waiting, and tapping
-// one asks for its details before its page opens; the book-skill tab lists
-// the book's skills and raises one a level.
+// one asks for its details before its page opens in a popup window; the
+// book-skill tab lists the book's skills and raises one a level.
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,17 @@
 #include "features/collections/book/UIPictorialTab.h"
 #include "features/collections/book/UIPictorialTabItem.h"
 #include "features/collections/book/UIPictorialSkillListPanel.h"
+#include "features/collections/book/UIViewPictorialItem.h"
+#include "features/collections/book/PictorialCollectionIcon.h"
+#include "features/collections/book/UIViewPictorialServant.h"
+#include "engine/ui/Button.h"
 #include "services/CollectionsFace.h"
 #include "tests/support/LocalRoadTest.h"
 
 namespace {
+
+using UI::Common::PopupWindow::UIViewPictorialItem;
+using UI::Common::PopupWindow::UIViewPictorialServant;
 
 constexpr long long kWolf = 3001;
 constexpr int kWolfActor = 20001;
@@ -64,6 +72,26 @@ class PictorialBookRoadTest : public LocalRoadTest {
              !book->_uiPictorialSelectPanel->uiPictorialItemSlotList[slot]->_ppAmountText->text().empty();
     }, 600);
     return shown ? UIPictorialBookPanel::GetDefault() : nullptr;
+  }
+
+  // Enters play, opens the book and chooses the category of `slot`; none
+  // (with the failure noted) when a step does not happen.
+  UIPictorialBookPanel* EnterAndOpenCategory(std::size_t slot) {
+    if (const char* missed = road_.EnterPlay(servers_)) {
+      ADD_FAILURE() << missed;
+      return nullptr;
+    }
+    if (const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo()) {
+      ADD_FAILURE() << letGo;
+      return nullptr;
+    }
+    UIPictorialBookPanel* book = OpenTheBook(slot);
+    if (!book) {
+      ADD_FAILURE() << "the categories never showed";
+      return nullptr;
+    }
+    book->_uiPictorialSelectPanel->uiPictorialItemSlotList[slot]->OnClick();
+    return book;
   }
 
   std::optional<KVNF::sc_collection_book_list_res> list_;
@@ -137,6 +165,37 @@ TEST_F(PictorialBookRoadTest, TheBookOpensOnItsCategoriesAndTheEquipmentListsIts
   EXPECT_EQ(book->GetUICollectionPanel()->TextPpAmount->text(), "0 / 10");
 }
 
+TEST_F(PictorialBookRoadTest, AnEquipmentEntryOpensItsPageAndTheHeldBladeGoesIn) {
+  UIPictorialBookPanel* book = EnterAndOpenCategory(1);
+  ASSERT_NE(book, nullptr);
+  ASSERT_TRUE(Pump([&] { return book->GetUICollectionPanel()->Count(2) == 2; }, 600)) << "no entries";
+  Pump([] { return false; }, 2);
+  UIPictorialItem* blade = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
+  ASSERT_NE(blade, nullptr);
+
+  // The slot's candidates are asked for, then the entry's page opens with
+  // the blade held.
+  blade->OnClick();
+  UIViewPictorialItem* page = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    UIViewPictorialItem::TryGetLastOpened(page);
+    return page && page->sceneObject()->activeInHierarchy();
+  }, 600)) << "the blade's page never opened";
+  EXPECT_EQ(page->Group(), 301);
+  ASSERT_EQ(page->OwnedItems().size(), 1u) << "the held blade can go in";
+  EXPECT_FALSE(page->_registButton->interactable()) << "nothing picked yet";
+
+  page->ClickOwned(0);
+  EXPECT_TRUE(page->_registButton->interactable());
+  page->OnClickRegist();
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_collection_book_action_req") == 1 && page->OwnedItems().empty(); },
+                   600))
+      << "the blade never went in";
+  const int rarity = page->PointRarity(0);
+  EXPECT_TRUE(page->_pointCells[0]->IsCheckOn()) << "rarity " << rarity << " registered";
+  EXPECT_TRUE(page->_stateGroup->activeSelf()) << "nothing left to register";
+}
+
 TEST_F(PictorialBookRoadTest, TheMonsterTabOpensAtTheWolfKilledAndATapClaimsItsRank) {
   const char* missed = road_.EnterPlay(servers_);
   ASSERT_EQ(missed, nullptr) << missed;
@@ -205,22 +264,22 @@ TEST_F(PictorialBookRoadTest, TheServantTabShowsAServantOwnedAndATapAsksForItsDe
   EXPECT_TRUE(cell->ImageRedDot->activeSelf());
 
   // The page opens once the servant's details are in: the details are asked
-  // for first. (The sample bundle carries no popup window template, so the
-  // page itself is shown by the book's own tests.)
+  // for first, then the fox's page shows in a popup window.
   cell->OnClick();
   ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_get_summoned_monster_stats_req") >= 1; }, 600))
       << "the servant's details were not asked for";
-  Pump([] { return false; }, 10);
+  UIViewPictorialServant* page = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    UIViewPictorialServant::TryGetLastOpened(page);
+    return page && page->sceneObject()->activeInHierarchy();
+  }, 600)) << "the fox's page never opened";
+  EXPECT_EQ(page->ActorKey(), 40001);
+  EXPECT_EQ(page->Group(), 501);
 }
 
 TEST_F(PictorialBookRoadTest, TheBookSkillTabListsTheSkillsAndAnUpgradeRaisesOne) {
-  const char* missed = road_.EnterPlay(servers_);
-  ASSERT_EQ(missed, nullptr) << missed;
-  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
-  ASSERT_EQ(letGo, nullptr) << letGo;
-  UIPictorialBookPanel* book = OpenTheBook(2);
-  ASSERT_NE(book, nullptr) << "the categories never showed";
-  book->_uiPictorialSelectPanel->uiPictorialItemSlotList[2]->OnClick();
+  UIPictorialBookPanel* book = EnterAndOpenCategory(2);
+  ASSERT_NE(book, nullptr);
   UIPictorialTab* strip = book->GetUITabPanel();
   ASSERT_EQ(strip->TabList(), (std::vector<std::string>{"guardian", "pictorial_skill"}));
   ASSERT_TRUE(Pump([&] { return strip->Cell(1) != nullptr; }, 60));

@@ -4,6 +4,7 @@
 
 #include "assets/MirelAddressables.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/MirelBackEventManager.h"
@@ -11,6 +12,35 @@
 #include "ui/framework/UIPopupButton.h"
 
 namespace UI::Common::PopupWindow {
+
+namespace {
+engine::SceneObject* Node(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+engine::Button* CloseButton(engine::SceneObject& parent, const char* name) {
+  engine::SceneObject* node = Node(parent, name);
+  node->AddComponent<engine::Image>();
+  return node->AddComponent<engine::Button>();
+}
+}  // namespace
+
+void UIPopupWindow::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  auto* window = root.AddComponent<UIPopupWindow>();
+  engine::SceneObject* background = Node(root, "Background");
+  background->AddComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.09f, 0.12f, 0.94f));
+  window->_background = background;
+  window->_closeButtons = {CloseButton(root, "ButtonCloseTop"), CloseButton(root, "ButtonClose")};
+  engine::SceneObject* bar = Node(root, "TitleBar");
+  window->_titleBar = bar;
+  window->_titleIcon = Node(*bar, "TitleIcon")->AddComponent<engine::Image>();
+  window->_titleText = Node(*bar, "TitleText")->AddComponent<engine::RichTextLabel>();
+  window->_informationIcon = Node(*bar, "InformationIcon");
+  window->_contentArea = engine::RectTransform::Of(Node(root, "Contents"));
+  window->_buttonRow = engine::RectTransform::Of(Node(root, "Buttons"));
+  root.SetActive(wasActive);
+}
 
 void UIPopupWindow::Awake() {
   for (auto& ref : _closeButtons) {

@@ -28,6 +28,11 @@ class UIPopupWindow : public Core::UI::BaseUIView<UIPopupWindow>, public Core::U
   static Core::UI::OptionAttribute ViewOption() {
     return {.Path = "GUI/Templates/Common/Popup/UIPopupWindow", .Layer = Core::UI::Layer::Popup, .isPool = true};
   }
+  static constexpr const char* kBuilder = "UIPopupWindow";
+  // The window's own frame: a background, two close buttons, the title bar
+  // with its icon, text and information mark, the content area and the
+  // button row.
+  static void BuildTemplate(engine::SceneObject& root);
 
   // At least two; the second is the one the close-button flags can hide.
   std::vector<engine::Ref<engine::Button>> _closeButtons;

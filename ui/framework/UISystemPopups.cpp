@@ -71,6 +71,11 @@ UISystemPopups::UISystemPopups()
                                        root.ReplaceTransform<engine::RectTransform>();
                                        UI::Common::PopupWindow::UIPopupButton::BuildTemplate(root);
                                      });
+  engine::TemplateRegistry::Register(UI::Common::PopupWindow::UIPopupWindow::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UI::Common::PopupWindow::UIPopupWindow::BuildTemplate(root);
+                                     });
 }
 
 void UISystemPopups::Show(MessageBox box) { UIPopupManager::Show(MakeRequest(std::move(box))); }

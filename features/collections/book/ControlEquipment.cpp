@@ -4,9 +4,11 @@
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GamePictorialGroupData.h"
+#include "features/collections/book/ContextPopupPictorialItem.h"
 #include "features/collections/book/PictorialBookMain.h"
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/PictorialManager.h"
+#include "features/collections/book/PictorialOwnedItemRule.h"
 #include "features/collections/book/ReturnPictorialBookList.h"
 #include "features/collections/book/TargetPictorialItem.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
@@ -16,6 +18,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ItemsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "ui/hud/menu/NoticeInfoPictorial.h"
 
 namespace {
@@ -123,20 +126,12 @@ void ControlEquipment::Refresh(int group_key) {
 bool ControlEquipment::HasRegistrableItem(const Data::PictorialBook::IDataPictorial& entry, int itemKey,
                                           const std::vector<int>* rarities) const {
   const auto* owned = ItemsFace::Get().GetInvenItemList(kCharInven);
-  if (!owned) return false;
+  if (!owned || !rarities) return false;
+  const auto allows = [rarities](int rarity) {
+    return std::find(rarities->begin(), rarities->end(), rarity) != rarities->end();
+  };
   for (const auto& record : *owned) {
-    if (!record || record->item().key() != itemKey) continue;
-    if (DEZExtensions::GetLockState(*record) != 0) continue;
-    KVNFCopyClass::InvenItem item;
-    item.CopyEx(*record);
-    if (item.equipped()) {
-      const auto row = GameItemData::Find(itemKey);
-      if (!row || row->stackMax < 2 || record->equipped_count() >= item.Count()) continue;
-    }
-    const int rarity = item.rarity();
-    if (entry.Registered() & (1 << rarity)) continue;
-    if (!rarities || std::find(rarities->begin(), rarities->end(), rarity) == rarities->end()) continue;
-    return true;
+    if (record && PictorialOwnedItemRule::IsRegistrable(*record, itemKey, entry.Registered(), allows)) return true;
   }
   return false;
 }
@@ -167,12 +162,25 @@ void ControlEquipment::ClickEntry(int index) {
   if (index < 0 || index >= static_cast<int>(_groupItems.size())) return;
   const int groupKey = SelectedGroupKey();
   if (groupKey < 0) return;
-  // The slot's owned candidates come with the reply, into the item target.
+  const auto& entry = _groupItems[static_cast<std::size_t>(index)];
+  const int itemKey = Data::PictorialBook::TargetPictorialItem::GetPictorialItemKey(entry.get());
+  const int slot = entry->CollectNumber();
+  // The slot's owned candidates come with the reply, into the item target,
+  // before the entry's page opens.
   KVNF::cs_collection_book_list_req req;
   req.set_context(0);
   req.set_group_key(groupKey);
-  req.set_slotnum(_groupItems[static_cast<std::size_t>(index)]->CollectNumber());
-  Network::Pictorial::ReturnPictorialBookList::Send(&req, nullptr);
+  req.set_slotnum(slot);
+  // Not built yet: the housing object page; its entry only asks for the slot.
+  if (_selectedTab == PictorialGroupTabs::kTabHousing) {
+    Network::Pictorial::ReturnPictorialBookList::Send(&req, nullptr);
+    return;
+  }
+  Network::Pictorial::ReturnPictorialBookList::Send(&req, [itemKey, groupKey, slot](const KVNF::sc_collection_book_list_res&) {
+    auto node = Shortcut::Popup::UIPopupOpen::Get();
+    node->AddContens<UI::Common::PopupWindow::ContextPopupPictorialItem>()->Set(itemKey, groupKey, slot);
+    node->Execute();
+  });
 }
 
 void ControlEquipment::SetIndexListNotice(const std::vector<Data::Notice::NoticeInfoPictorial*>& notices) {

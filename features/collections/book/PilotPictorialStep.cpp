@@ -5,11 +5,14 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
+#include "features/collections/book/UIPictorialItem.h"
 #include "features/collections/book/UIPictorialItemSlot.h"
 #include "features/collections/book/UIPictorialPanel.h"
 #include "features/collections/book/UIPictorialSelectPanel.h"
+#include "features/collections/book/UIViewPictorialItem.h"
 #include "services/ActorsFace.h"
 #include "services/CollectionsFace.h"
+#include "ui/framework/UIPopupWindow.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -58,17 +61,28 @@ PilotStep::Progress PilotPictorialStep::Advance() {
       UIPictorialPanel* board = book ? book->GetUICollectionPanel() : nullptr;
       if (!board || board->Count(2) == 0) return Wait("the group's entries did not come");
       engine::Log::Info(kTag, "the pictorial step shows {} entries", board->Count(2));
+      UIPictorialItem* first = board->GetCommonCollectionItemBy(0);
+      if (!first) return Wait("the first entry is not drawn");
+      first->OnClick();
+      return Next(Phase::Page);
+    }
+    case Phase::Page: {
+      UI::Common::PopupWindow::UIViewPictorialItem* page = nullptr;
+      UI::Common::PopupWindow::UIViewPictorialItem::TryGetLastOpened(page);
+      if (!page || !page->sceneObject()->activeInHierarchy()) return Wait("the entry's page did not open");
+      engine::Log::Info(kTag, "the pictorial step shows the page of item {}", page->ItemKey());
       return Next(Phase::Shown);
     }
     case Phase::Shown:
       if (++framesWaited_ < kDrawFrames) return Progress::Going;
-      engine::Log::Info(kTag, "the pictorial book shows the equipment's entries");
+      engine::Log::Info(kTag, "the pictorial book shows an equipment entry's page");
       return Progress::Done;
   }
   return Progress::GaveUp;
 }
 
 void PilotPictorialStep::Leave() {
+  UI::Common::PopupWindow::UIPopupWindow::CloseAll(true);
   // The category's back entry first, then the book.
   for (int i = 0; i < 2 && UIContentsTopbar::IsShow<UIPictorialBookPanel>(); ++i) UIContentsTopbar::PopContents();
 }

@@ -4,8 +4,8 @@
 
 // The pilot's "pictorial" step: opens the pictorial book, waits for its
 // categories' points, chooses the equipment category and, once its first
-// group's entries are on the board, ends on the book for its capture;
-// leaving closes the book. When the book, its categories or its entries do
+// group's entries are on the board, taps the first entry and ends on its
+// page for the capture; leaving closes the page and the book. When the book, its categories or its entries do
 // not come within a few seconds of frames the step passes by.
 class PilotPictorialStep : public PilotStep {
  public:
@@ -15,7 +15,7 @@ class PilotPictorialStep : public PilotStep {
   void Leave() override;
 
  private:
-  enum class Phase { Open, Category, Entries, Shown };
+  enum class Phase { Open, Category, Entries, Page, Shown };
   Progress Wait(const char* what);
   Progress Next(Phase phase);
 

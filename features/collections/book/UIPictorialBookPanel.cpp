@@ -19,6 +19,7 @@
 #include "features/collections/book/UIPictorialTab.h"
 #include "features/collections/ui/CollectionUiParts.h"
 #include "services/PlatformFace.h"
+#include "services/ItemsFace.h"
 #include "services/StringsFace.h"
 #include "services/TooltipsFace.h"
 #include "services/WorldMapFace.h"
@@ -127,6 +128,12 @@ void UIPictorialBookPanel::OnEnable() {
   actionToken_ = manager->EventCollectionBookActionRes.Add(
       [this](const KVNF::sc_collection_book_action_res& res) { OnCollectionBookActionRes(res); });
   noticeToken_ = MirelNoticeManager::SubscribeNoticeInfo([this](auto*) { NoticeUpdate(); }, true);
+  // A change of the common items (the reset's price item among them)
+  // redraws the skill page's reset price.
+  const engine::Ref<UIPictorialBookPanel> self(this);
+  resourceWatch_ = ItemsFace::Get().AddUpdateResourceItemsEvent([self](int, std::int64_t) {
+    if (UIPictorialBookPanel* window = self.Get()) window->UpdateResetItem();
+  });
 }
 
 void UIPictorialBookPanel::OnDisable() {
@@ -137,6 +144,8 @@ void UIPictorialBookPanel::OnDisable() {
     manager->EventCollectionBookActionRes.Remove(actionToken_);
   }
   MirelNoticeManager::UnsubscribeNoticeInfo(noticeToken_);
+  if (resourceWatch_ != 0) ItemsFace::Get().RemoveUpdateResourceItemsEvent(resourceWatch_);
+  resourceWatch_ = 0;
 }
 
 void UIPictorialBookPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& /*paramArray*/) {

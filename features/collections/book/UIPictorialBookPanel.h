@@ -125,4 +125,5 @@ class UIPictorialBookPanel : public KVUI::UITemplateBehaviour<UIPictorialBookPan
   engine::EventToken actionToken_;
   engine::EventToken noticeToken_;
   bool listening_ = false;
+  int resourceWatch_ = 0;
 };

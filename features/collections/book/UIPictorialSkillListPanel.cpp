@@ -27,6 +27,7 @@
 #include "services/ActorsFace.h"
 #include "services/AssetsFace.h"
 #include "services/HudFace.h"
+#include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
@@ -38,6 +39,7 @@ using P = CollectionUiParts;
 using M = CharacterDevelopmentManager;
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kFreeText = "itemName_5_name";
+constexpr int kCharInven = 2;
 
 std::string ItemIcon(int itemKey) {
   const auto item = GameItemData::Find(itemKey);
@@ -115,12 +117,26 @@ void UIPictorialSkillListPanel::OnEnable() {
 
 void UIPictorialSkillListPanel::OnDisable() {
   _isShowResetAskPopup = false;
+  WatchInventory(false);
   if (!subscribed_) return;
   subscribed_ = false;
   if (M* manager = M::Get()) {
     manager->_EventSkillListRes.Remove(listToken_);
     manager->_EventSkillChangeRes.Remove(changeToken_);
   }
+}
+
+void UIPictorialSkillListPanel::WatchInventory(bool on) {
+  ItemsFace& items = ItemsFace::Get();
+  if (_inventoryWatch != 0) {
+    items.RemoveChangedItemEvent(_inventoryWatch);
+    _inventoryWatch = 0;
+  }
+  if (!on) return;
+  const engine::Ref<UIPictorialSkillListPanel> self(this);
+  _inventoryWatch = items.AddChangedItemEvent(kCharInven, [self] {
+    if (UIPictorialSkillListPanel* panel = self.Get()) panel->UpdateResetItem();
+  });
 }
 
 void UIPictorialSkillListPanel::Show() {
@@ -131,6 +147,7 @@ void UIPictorialSkillListPanel::Show() {
   UpdateResetItem();
   MakeSkillList();
   if (M* manager = M::Get()) manager->SendSkillListReq(kContentsCollection, false, nullptr, 0, 0);
+  WatchInventory(true);
   P::Write(TextReset.Get(), "pictorialUI_config_15");
   PictorialBookParts::LoadSpriteInto(GetInstanceID(), ItemIcon(GameSystemValueData::GetValueById(kResetItemIconId)),
                                      SkillResetIcon);
@@ -152,6 +169,7 @@ void UIPictorialSkillListPanel::DrawBookLevel() {
 
 void UIPictorialSkillListPanel::Hide() {
   sceneObject()->SetActive(false);
+  WatchInventory(false);
   if (engine::Image* icon = SkillResetIcon.Get()) {
     if (engine::Sprite* shown = icon->sprite()) {
       icon->SetSprite(nullptr);

@@ -82,6 +82,8 @@ class UIPictorialSkillListPanel : public engine::Behaviour {
   // A reply about the book skills: flagged so, or naming one of them, and
   // no other growth's.
   bool IsBookSkillReply(const KVNF::sc_skill_change_res& res) const;
+  // While shown, a change of the bag redraws the reset price.
+  void WatchInventory(bool on);
 
   int _selectedSkillIndex = 0;
   std::vector<std::pair<std::shared_ptr<GameSkillAEControlData>, int>> _skillList;
@@ -92,4 +94,5 @@ class UIPictorialSkillListPanel : public engine::Behaviour {
   engine::EventToken listToken_;
   engine::EventToken changeToken_;
   bool subscribed_ = false;
+  int _inventoryWatch = 0;
 };

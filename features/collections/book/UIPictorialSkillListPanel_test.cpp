@@ -163,6 +163,25 @@ TEST_F(UIPictorialSkillListPanelTest, RepliesOfOtherGrowthsLeaveTheBookSkillsAlo
   EXPECT_EQ(panel->AppliedLevel(kGuard), 2) << "an upgrade naming a book skill";
 }
 
+TEST_F(UIPictorialSkillListPanelTest, WhileShownABagChangeOrACommonItemChangeRedrawsTheResetPrice) {
+  items_.hasItemQueryManager = true;
+  panel->Hide();
+  panel->Show();
+  ASSERT_EQ(items_.changedItemEvents.size(), 1u) << "the bag is watched while the page shows";
+  MirelPlayer::dicHaveCommonItem[UIPictorialSkillListPanel::kResetHeldItem] = 1;
+  items_.RaiseChangedItems(2);
+  EXPECT_EQ(panel->SkillResetCount->text(), "<color=#e9877a>1</color>/2");
+  MirelPlayer::dicHaveCommonItem[UIPictorialSkillListPanel::kResetHeldItem] = 2;
+  items_.RaiseUpdateResourceItems(UIPictorialSkillListPanel::kResetHeldItem, 2);
+  EXPECT_EQ(panel->SkillResetCount->text(), "2/2") << "through the window's common-item hook";
+
+  panel->Hide();
+  EXPECT_TRUE(items_.changedItemEvents.empty());
+  MirelPlayer::dicHaveCommonItem[UIPictorialSkillListPanel::kResetHeldItem] = 0;
+  items_.RaiseUpdateResourceItems(UIPictorialSkillListPanel::kResetHeldItem, 0);
+  EXPECT_EQ(panel->SkillResetCount->text(), "2/2") << "a hidden page is not redrawn";
+}
+
 TEST_F(UIPictorialSkillListPanelTest, TheResetPriceFollowsTheHeldItemsAndAPreviewAskedHereOpensTheConfirmation) {
   Applied({{kGuard, 1}});
   MirelPlayer::dicHaveCommonItem[UIPictorialSkillListPanel::kResetHeldItem] = 1;

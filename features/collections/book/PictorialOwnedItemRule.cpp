@@ -1,0 +1,24 @@
+#include "features/collections/book/PictorialOwnedItemRule.h"
+
+#include <algorithm>
+
+#include "data/rows/GameItemData.h"
+#include "net/session/model/DEZExtensions.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+
+bool PictorialOwnedItemRule::RarityAllowed(const std::vector<int>& rarities, int rarity) {
+  return rarities.empty() || std::find(rarities.begin(), rarities.end(), rarity) != rarities.end();
+}
+
+int PictorialOwnedItemRule::RarityOf(const KVNF::InvenItem& record, int itemKey, std::int32_t registered) {
+  if (record.item().key() != itemKey || DEZExtensions::GetLockState(record) != 0) return -1;
+  KVNFCopyClass::InvenItem item;
+  item.CopyEx(record);
+  if (item.equipped()) {
+    const auto row = GameItemData::Find(itemKey);
+    if (!row || row->stackMax < 2 || record.equipped_count() >= item.Count()) return -1;
+  }
+  const int rarity = item.rarity();
+  if (rarity < 0 || rarity > 30 || (registered & (1 << rarity)) != 0) return -1;
+  return rarity;
+}

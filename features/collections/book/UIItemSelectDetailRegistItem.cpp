@@ -1,0 +1,65 @@
+#include "features/collections/book/UIItemSelectDetailRegistItem.h"
+
+#include <string>
+
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "features/collections/book/PictorialBookParts.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace {
+using P = CollectionUiParts;
+}  // namespace
+
+UIItemSelectDetailRegistItem* UIItemSelectDetailRegistItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "UIItemSelectDetailRegistItem", {96, 96}, {0, 0});
+  auto* item = root->AddComponent<UIItemSelectDetailRegistItem>();
+  item->_icon = P::Panel(root->transform(), "Icon", {88, 88}, {0, 0}, 0.3f);
+  item->_selectImage = P::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, 0.8f)->sceneObject();
+  item->_stateImage = P::Panel(root->transform(), "StateImage", {32, 32}, {30, 30}, 0.6f)->sceneObject();
+  return item;
+}
+
+void UIItemSelectDetailRegistItem::Set(int itemKey, int /*tier*/, int /*rarity*/, ItemRegistState state) {
+  const auto row = GameItemData::Find(itemKey);
+  PictorialBookParts::LoadSpriteInto(GetInstanceID(), row ? ResourcePathExtensions::GetItemIconPath(*row) : std::string(),
+                                     _icon);
+  if (engine::SceneObject* select = _selectImage.Get()) select->SetActive(false);
+  SetRegistState(state);
+}
+
+void UIItemSelectDetailRegistItem::SetRegistState(ItemRegistState state) {
+  engine::SceneObject* select = _selectImage.Get();
+  engine::SceneObject* mark = _stateImage.Get();
+  switch (state) {
+    case ItemRegistState::Registed:
+      if (select) select->SetActive(true);
+      if (mark) mark->SetActive(true);
+      SetIconActive(false);
+      break;
+    case ItemRegistState::Available:
+      if (select) select->SetActive(true);
+      if (mark) mark->SetActive(false);
+      SetIconActive(true);
+      break;
+    case ItemRegistState::None:
+      if (select) select->SetActive(false);
+      if (mark) mark->SetActive(false);
+      SetIconActive(true);
+      break;
+  }
+}
+
+void UIItemSelectDetailRegistItem::SetIconActive(bool on) {
+  _iconActive = on;
+  if (engine::Image* icon = _icon.Get()) icon->SetColor(on ? engine::Color(1, 1, 1, 1) : engine::Color(0.4f, 0.4f, 0.4f, 1));
+}
+
+UIItemSelectDetailRegistItem::ItemRegistState UIItemSelectDetailRegistItem::GetRegistStateByItemRarity(
+    std::uint16_t targetRarity, std::uint16_t selectedRarity, bool isRegisted, std::uint16_t registedRarity) {
+  if (isRegisted && registedRarity >= targetRarity) return ItemRegistState::Registed;
+  if (selectedRarity >= targetRarity) return ItemRegistState::Available;
+  return ItemRegistState::None;
+}

@@ -1,0 +1,119 @@
+#include "features/collections/book/UIItemSelectPopup.h"
+
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/collections/model/CollectionSlotRule.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "services/HudFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/ExtensionButton.h"
+
+namespace {
+using P = CollectionUiParts;
+}  // namespace
+
+UIItemSelectPopup* UIItemSelectPopup::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "UIItemSelectPopup", {560, 420}, {0, 0});
+  root->SetActive(false);
+  auto* popup = root->AddComponent<UIItemSelectPopup>();
+  engine::Transform* t = root->transform();
+  P::Panel(t, "Background", {560, 420}, {0, 0}, 0.14f);
+  popup->TextTitle = P::Label(t, "TextTitle", {480, 44}, {0, 175}, 26);
+  popup->ButtonClose = P::Button(t, "ButtonClose", {48, 48}, {250, 175});
+  engine::Transform* content = nullptr;
+  popup->ScrollRectItemList = P::ScrollArea(t, "ScrollRectItemList", {520, 230}, {0, 20}, false, &content);
+  popup->_itemTemplate = UICollectionRegistItem::Build(content)->GetComponent<UICollectionRegistItem>();
+  popup->_itemTemplate->sceneObject()->SetName("PanelItem");
+  engine::RichTextLabel* label = nullptr;
+  popup->ButtonCancel = P::Button(t, "ButtonCancel", {200, 60}, {-120, -160}, &label);
+  popup->TextCancel = label;
+  popup->ButtonOk = P::Button(t, "ButtonOk", {200, 60}, {120, -160}, &label);
+  popup->TextOk = label;
+  return popup;
+}
+
+UIItemSelectPopup::UIItemSelectPopup() = default;
+UIItemSelectPopup::~UIItemSelectPopup() = default;
+
+void UIItemSelectPopup::Awake() {
+  P::Write(TextTitle.Get(), "pictorialUI_config_2");
+  P::Write(TextOk.Get(), "pictorialUI_config_4");
+  P::Write(TextCancel.Get(), "popUp_btn_cancel");
+  TooltipsFace::Get().HideTwinTooltip();
+  const engine::Ref<UIItemSelectPopup> self(this);
+  for (engine::Button* button : {ButtonClose.Get(), ButtonCancel.Get()}) {
+    Core::UI::ExtensionButton::AddOnClick(button, [self] {
+      if (UIItemSelectPopup* popup = self.Get()) popup->Hide();
+    });
+  }
+  Core::UI::ExtensionButton::AddOnClick(ButtonOk.Get(), [self] {
+    if (UIItemSelectPopup* popup = self.Get()) popup->OnClickOkButton();
+  });
+  if (ScrollRectItemList && _itemTemplate) {
+    _itemTemplate->sceneObject()->SetActive(false);
+    _uiItemScrollView = std::make_unique<UICommonScrollView<UICollectionRegistItem>>(
+        UICommonScrollView<UICollectionRegistItem>::Direction::VERTICAL, ScrollRectItemList.Get(),
+        _itemTemplate->sceneObject(),
+        [this](int index, UICollectionRegistItem* cell) { UpdateListItemListener(index, cell); },
+        [](engine::Transform* parent) { return UICollectionRegistItem::Build(parent); });
+  }
+}
+
+void UIItemSelectPopup::Show(const std::vector<KVNFCopyClass::InvenItem>& items, OnOk onOk) {
+  _invenList = items;
+  if (_invenList.empty()) return;
+  sceneObject()->SetActive(true);
+  _onClickOkListener = std::move(onOk);
+  _selectedIndex = -1;
+  if (_uiItemScrollView) _uiItemScrollView->MakeList(static_cast<int>(_invenList.size()));
+}
+
+void UIItemSelectPopup::UpdateListItemListener(int index, UICollectionRegistItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_invenList.size())) return;
+  cell->SetItem(index, index == _selectedIndex, _invenList[static_cast<std::size_t>(index)],
+                [this](int i) { OnClickItem(i); });
+}
+
+void UIItemSelectPopup::OnClickItem(int index) {
+  if (index < 0 || index >= static_cast<int>(_invenList.size())) return;
+  _selectedIndex = index;
+  if (_uiItemScrollView) _uiItemScrollView->Refresh();
+  const KVNFCopyClass::InvenItem& item = _invenList[static_cast<std::size_t>(index)];
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  tooltips.HideTwinTooltip();
+  ItemIconTooltipRequest request;
+  request.item = std::make_shared<KVNFCopyClass::InvenItem>(item);
+  request.parent = transform();
+  tooltips.ShowItemIconTwinTooltip(request);
+  if (engine::Button* ok = ButtonOk.Get()) ok->SetInteractable(!CollectionSlotRule::IsLocked(item));
+}
+
+void UIItemSelectPopup::OnClickOkButton() {
+  if (_selectedIndex < 0 || _selectedIndex >= static_cast<int>(_invenList.size())) {
+    HudFace::Get().OpenTopMessageByKey("pictorialUI_config_11");
+    return;
+  }
+  if (_onClickOkListener) _onClickOkListener(_invenList[static_cast<std::size_t>(_selectedIndex)]);
+}
+
+void UIItemSelectPopup::Update() {
+  if (!IsShow() || !engine::Input::GetMouseButtonDown(0)) return;
+  const engine::Vector3 at = engine::Input::mousePosition();
+  if (!engine::RectTransformUtility::RectangleContainsScreenPoint(engine::RectTransform::Of(sceneObject()), {at.x, at.y})) {
+    Hide();
+  }
+}
+
+void UIItemSelectPopup::Hide() {
+  sceneObject()->SetActive(false);
+  TooltipsFace::Get().HideTwinTooltip();
+}
+
+bool UIItemSelectPopup::IsShow() const { return sceneObject()->activeSelf(); }

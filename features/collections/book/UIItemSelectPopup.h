@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/collections/ui/UICollectionRegistItem.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/UICommonScrollView.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class RichTextLabel;
+class ScrollRect;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// A pop-over list of owned items to pick one from: a tap picks a copy and
+// shows its twin tooltip, confirm hands the pick to the caller (the popup
+// stays; the caller decides), and a locked pick cannot be confirmed. A
+// press outside the popup, the close and the cancel buttons hide it.
+class UIItemSelectPopup : public engine::Behaviour {
+ public:
+  using OnOk = std::function<void(const KVNFCopyClass::InvenItem& item)>;
+
+  static UIItemSelectPopup* Build(engine::Transform* parent);
+
+  engine::Ref<engine::RichTextLabel> TextTitle, TextOk, TextCancel;
+  engine::Ref<engine::Button> ButtonClose, ButtonOk, ButtonCancel;
+  engine::Ref<engine::ScrollRect> ScrollRectItemList;
+  engine::Ref<UICollectionRegistItem> _itemTemplate;
+
+  UIItemSelectPopup();
+  ~UIItemSelectPopup() override;
+
+  // An empty list shows nothing.
+  void Show(const std::vector<KVNFCopyClass::InvenItem>& items, OnOk onOk);
+  void Hide();
+  bool IsShow() const;
+  void OnClickItem(int index);
+  void OnClickOkButton();
+  int SelectedIndex() const { return _selectedIndex; }
+  const std::vector<KVNFCopyClass::InvenItem>& Items() const { return _invenList; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void UpdateListItemListener(int index, UICollectionRegistItem* cell);
+
+  int _selectedIndex = -1;
+  std::vector<KVNFCopyClass::InvenItem> _invenList;
+  OnOk _onClickOkListener;
+  std::unique_ptr<UICommonScrollView<UICollectionRegistItem>> _uiItemScrollView;
+};

@@ -1,0 +1,118 @@
+// The item select popup and the registration items of the book: the pick
+// with its tooltip, confirm with and without a pick, a locked pick, a press
+// inside and outside, and the registration-state rule.
+#include "features/collections/book/UIItemSelectPopup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "features/collections/book/UIItemSelectDetailRegistItem.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+constexpr int kBadgeLock = 2;
+
+class UIItemSelectPopupTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    popup = UIItemSelectPopup::Build(canvas->transform());
+    frames.Step();
+  }
+  void TearDown() override {
+    engine::Input::manualSource().ReleaseMouseButton(0);
+    if (popup) engine::Object::DestroyImmediate(popup->sceneObject());
+    WidgetsTestBed::TearDown();
+  }
+  static KVNFCopyClass::InvenItem Item(std::int64_t id, bool locked = false) {
+    KVNF::InvenItem record;
+    record.mutable_item()->set_key(2101);
+    record.mutable_item()->set_id(id);
+    record.mutable_item()->set_count(1);
+    if (locked) record.add_icon_badge(kBadgeLock);
+    KVNFCopyClass::InvenItem item;
+    item.CopyEx(record);
+    return item;
+  }
+  void PressAt(engine::Vector2 at) {
+    engine::Input::manualSource().SetMousePosition(at);
+    engine::Input::manualSource().PressMouseButton(0);
+    frames.Step();
+    engine::Input::manualSource().ReleaseMouseButton(0);
+    frames.Step();
+  }
+
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  UIItemSelectPopup* popup = nullptr;
+};
+
+TEST_F(UIItemSelectPopupTest, AnEmptyListShowsNothingAndConfirmWithoutAPickAsksForOne) {
+  popup->Show({}, nullptr);
+  EXPECT_FALSE(popup->IsShow());
+  int confirmed = 0;
+  popup->Show({Item(1), Item(2)}, [&](const KVNFCopyClass::InvenItem&) { ++confirmed; });
+  ASSERT_TRUE(popup->IsShow());
+  popup->OnClickOkButton();
+  EXPECT_EQ(confirmed, 0);
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(pictorialUI_config_11)"));
+  EXPECT_TRUE(popup->IsShow()) << "the popup stays";
+}
+
+TEST_F(UIItemSelectPopupTest, APickShowsItsTooltipAndConfirmHandsItOverUnlessItIsLocked) {
+  std::int64_t confirmed = 0;
+  popup->Show({Item(1), Item(2, true)}, [&](const KVNFCopyClass::InvenItem& item) { confirmed = item.Id(); });
+  popup->OnClickItem(0);
+  ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
+  EXPECT_EQ(tooltips.lastIconTooltip->item->Id(), 1);
+  EXPECT_TRUE(popup->ButtonOk->interactable());
+  popup->OnClickOkButton();
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_TRUE(popup->IsShow()) << "the caller decides";
+  popup->OnClickItem(1);
+  EXPECT_EQ(popup->SelectedIndex(), 1);
+  EXPECT_FALSE(popup->ButtonOk->interactable()) << "a locked copy";
+}
+
+TEST_F(UIItemSelectPopupTest, APressInsideKeepsThePopupAndOneOutsideClosesItWithTheTooltip) {
+  popup->Show({Item(1)}, nullptr);
+  popup->OnClickItem(0);
+  const engine::Vector2 centre = engine::RectTransformUtility::WorldToScreenPoint(nullptr, popup->transform()->position());
+  PressAt(centre);
+  EXPECT_TRUE(popup->IsShow());
+  tooltips.calls.clear();
+  PressAt({centre.x + 5000, centre.y + 5000});
+  EXPECT_FALSE(popup->IsShow());
+  EXPECT_GT(tooltips.Count("HideTwinTooltip"), 0) << "the tooltip goes with it";
+}
+
+TEST(UIItemSelectDetailRegistItemRule, RegisteredReachingTheTargetThenTheSelectedRarity) {
+  using S = UIItemSelectDetailRegistItem::ItemRegistState;
+  struct Case {
+    std::uint16_t target, selected;
+    bool registed;
+    std::uint16_t registedRarity;
+    S state;
+  };
+  for (const Case& c : {Case{3, 0, true, 4, S::Registed}, Case{3, 2, false, 0, S::None}, Case{3, 3, false, 0, S::Available},
+                        Case{3, 5, true, 2, S::Available}, Case{3, 1, true, 2, S::None}}) {
+    EXPECT_EQ(UIItemSelectDetailRegistItem::GetRegistStateByItemRarity(c.target, c.selected, c.registed, c.registedRarity),
+              c.state)
+        << c.target << " " << c.selected << " " << c.registed << " " << c.registedRarity;
+  }
+}
+
+}  // namespace
