@@ -19,6 +19,7 @@
 #include "features/cashshop/ui/UILimitedPackage.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
+#include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
@@ -65,6 +66,7 @@ MirelCashShop::MirelCashShop()
   store_.SetStateFile(data / kStoreStateFile);
   RegisterTemplate<UICashShopPanel>();
   RegisterTemplate<UICashShopSeasonPassPanel>();
+  RegisterTemplate<UISeasonPassLevelPurchasePopup>();
   RegisterTemplate<CashItemPackagePopup>();
   RegisterTemplate<CashItemDailyFreePopup>();
   RegisterTemplate<UICashItemAdFreePopup>();
@@ -90,6 +92,7 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   UICashShopPanel::Register();
   UICashShopSeasonPassPanel::Register();
+  UISeasonPassLevelPurchasePopup::Register();
   CashItemPackagePopup::Register();
   CashItemDailyFreePopup::Register();
   UICashItemAdFreePopup::Register();

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassItem.h"
+#include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
@@ -169,6 +170,7 @@ void UICashShopSeasonPassPanel::OnChangeProductInfo() {
   }
   SetConditionBoard();
   SetSeasonPassBoard();
+  RefreshLevelPurchasePopup();
   dataReady_ = true;
 }
 
@@ -231,7 +233,7 @@ void UICashShopSeasonPassPanel::SetBuyButtonState() {
     P::SetText(buyPassCaption.Get(),
                StringsFace::Text(standard == S::Buy_Available ? "seasonpasss_buypass" : "seasonpass_buypremium"));
   }
-  const bool levelButton = levelOffer && info->Condition && info->Condition->CurLevel < info->StartBonusLevel - 1;
+  const bool levelButton = levelOffer && CanBuyLevels();
   P::Show(buyLevelButton ? buyLevelButton->sceneObject() : nullptr, levelButton);
   if (receiveAllButton) receiveAllButton->SetInteractable(model_.IsReceiveAllEnabled());
 }
@@ -359,17 +361,46 @@ void UICashShopSeasonPassPanel::OnClickBuyPass() {
   if (!dataReady_) return;
 }
 
+bool UICashShopSeasonPassPanel::CanBuyLevels() const {
+  const Info* info = model_.Current();
+  return info && info->Condition && info->Condition->CurLevel < info->StartBonusLevel - 1;
+}
+
+void UICashShopSeasonPassPanel::RefreshLevelPurchasePopup() {
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::GetDefault();
+  if (!popup || !popup->sceneObject()->activeSelf()) return;
+  // The same rule as the level button's: the popup stays while a level
+  // can still be bought.
+  if (CanBuyLevels()) {
+    popup->SetData(*CurSeasonPassInfo());
+  } else {
+    popup->Hide();
+  }
+}
+
 void UICashShopSeasonPassPanel::OnClickBuyLevel() {
-  if (!dataReady_) return;
+  const Info* info = CurSeasonPassInfo();
+  if (!dataReady_ || !info) return;
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::CreateOrGetDefault();
+  if (!popup) return;
+  popup->sceneObject()->SetActive(true);
+  popup->SetData(*info);
+}
+
+void UICashShopSeasonPassPanel::ClosePopups() {
+  if (UISeasonPassLevelPurchasePopup::GetDefault()) UISeasonPassLevelPurchasePopup::GetDefault()->Hide();
 }
 
 void UICashShopSeasonPassPanel::Hide() {
   countdownEnd_ = 0;
+  ClosePopups();
   if (sceneObject()) sceneObject()->SetActive(false);
   ReleaseDefault();
 }
 
 void UICashShopSeasonPassPanel::OnDestroy() {
+  // The popups read this screen's records.
+  ClosePopups();
   if (subscribed_) {
     if (MirelCashShopManager* manager = MirelCashShopManager::Get()) manager->EventChangeProductList().Remove(productToken_);
   }

@@ -96,6 +96,10 @@ class UICashShopSeasonPassPanel : public KVUI::UITemplateBehaviour<UICashShopSea
   void SetConditionBoard();
   void OnClickConditionOk();
   void FillLevelList(int focus);
+  // A level can still be bought: below the last level before the bonus ones.
+  bool CanBuyLevels() const;
+  void RefreshLevelPurchasePopup();
+  void ClosePopups();
   void OnReceiveRewardEffect(std::int32_t uid, std::int32_t level);
 
   SeasonPassModel model_;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassItem.h"
+#include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
 
 namespace {
@@ -40,7 +41,7 @@ class UICashShopSeasonPassPanelTest : public CashShopUiTestBed {
           {"uid": 4002, "page": 40, "type": 8, "seasonPassGroup": 5},
           {"uid": 4003, "page": 40, "type": 9, "seasonPassGroup": 5},
           {"uid": 4004, "page": 40, "type": 10, "seasonPassGroup": 5},
-          {"uid": 4005, "page": 40, "type": 11, "seasonPassGroup": 5}])")
+          {"uid": 4005, "page": 40, "type": 11, "seasonPassGroup": 5, "priceType": 101, "price": 100}])")
         .Open();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("SeasonPass");
     panel = UICashShopSeasonPassPanel::BuildTemplate(*root);
@@ -215,6 +216,42 @@ TEST_F(UICashShopSeasonPassPanelTest, TheConditionBoardExplainsAnEndedOrComingSe
   EXPECT_EQ(panel->conditionLabel->text(), "W!seasonpass_02_desc");
   panel->conditionOk->onClick.Invoke();
   EXPECT_FALSE(panel->sceneObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupSellsFromTheNextLevelToTheLastBeforeTheBonusAtTheUnitPrice) {
+  panel->Show(-1);
+  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 1);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("LevelPurchase");
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::BuildTemplate(*root);
+  ASSERT_NE(panel->CurSeasonPassInfo(), nullptr);
+  popup->SetData(*panel->CurSeasonPassInfo());
+  EXPECT_EQ(popup->MinLevel(), 2);
+  EXPECT_EQ(popup->MaxLevel(), 3);
+  EXPECT_EQ(popup->BuyCount(), 1);
+  items.haveInvenItemCounts[101] = 199;
+  popup->SetSelectLevel(3);
+  EXPECT_EQ(popup->BuyCount(), 2);
+  EXPECT_EQ(popup->TotalPrice(), 200);
+  EXPECT_EQ(popup->priceLabel->text(), "<color=#ff0000>200</color>");
+  EXPECT_TRUE(popup->shortageLabel->sceneObject()->activeSelf());
+  EXPECT_FALSE(popup->buyButton->interactable());
+  popup->SetSelectLevel(1);
+  EXPECT_EQ(popup->SelectedLevel(), 3);
+  // Levels 2 and 3 of the free track open; the pass is not bought.
+  EXPECT_EQ(popup->RewardPreview().size(), 2u);
+  items.haveInvenItemCounts[101] = 200;
+  popup->SetSelectLevel(3);
+  EXPECT_TRUE(popup->buyButton->interactable());
+  popup->OnClickBuy();
+  const auto sent = connector.SentOf<KVNF::cs_common_shop_purchase_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->uid(), kLevels);
+  EXPECT_EQ(sent[0]->count(), 2);
+  engine::SceneObject::Destroy(root);
 }
 
 }  // namespace
