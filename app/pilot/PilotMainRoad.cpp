@@ -22,6 +22,7 @@
 #include "features/chat/post/PilotPostBoxStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/party/PilotPartyStep.h"
+#include "features/privateland/PilotPrivateLandStep.h"
 #include "features/pvp/PilotAllianceStep.h"
 #include "features/pvp/PilotPvpStep.h"
 #include "features/rankings/PilotRankingStep.h"
@@ -79,6 +80,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotRankingStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
+  steps.push_back(std::make_unique<PilotPrivateLandStep>());
   steps.push_back(std::make_unique<PilotSummonStoneStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;

@@ -8,19 +8,28 @@
 #include "features/privateland/data/SourcePrivateLandInformation.h"
 #include "features/privateland/data/SourcePrivateLandObjectBookmark.h"
 #include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/data/TargetPrivateLandCapsules.h"
+#include "features/privateland/scene/view/CapsuleView.h"
+#include "features/privateland/scene/view/HousingModelTemplate.h"
+#include "features/privateland/scene/view/View.h"
+#include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/player_option.pb.h"
 
 using namespace Data::PrivateLand;
 
-MirelPrivateLand::MirelPrivateLand() { PrivateLandClasses::RegisterModules(); }
+MirelPrivateLand::MirelPrivateLand() {
+  PrivateLandClasses::RegisterModules();
+  HousingModelTemplate::Register();
+}
 
 MirelPrivateLand::~MirelPrivateLand() {
   // The selection and the cached settings go with the client, not at the
   // program's exit.
   Main::ClearState();
   ObjectToolDataCache::Clear();
+  PrivateLand::View::ResetForTests();
 }
 
 void MirelPrivateLand::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
@@ -69,4 +78,38 @@ bool MirelPrivateLand::IsPrivateLandEnter() {
 bool MirelPrivateLand::IsEditing() {
   TargetInformation* information = Main::Information();
   return information && information->IsEditing;
+}
+
+std::optional<MirelHousingCameraView> MirelPrivateLand::HousingCameraView() {
+  PrivateLand::View* view = PrivateLand::View::Existing();
+  if (view == nullptr) return std::nullopt;
+  MirelHousingCameraView out;
+  engine::Transform* current = view->CameraViewingTransformForEditing();
+  engine::Transform* target = view->CameraViewingTransformTargetForEditing();
+  out.viewingPosition = current->position();
+  out.viewingLocalYaw = current->localEulerAngles().y;
+  out.cameraDistance = view->CameraDistance();
+  out.targetPosition = target->position();
+  out.targetYaw = target->eulerAngles().y;
+  out.targetDistance = view->CameraTargetDistance();
+  return out;
+}
+
+void MirelPrivateLand::SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) {
+  PrivateLand::View* view = PrivateLand::View::instance();
+  if (view == nullptr) return;
+  engine::Transform* target = view->CameraViewingTransformTargetForEditing();
+  target->SetPosition(position);
+  target->SetEulerAngles({0.0f, yaw, 0.0f});
+}
+
+void MirelPrivateLand::SetCameraTargetDistance(float distance) {
+  if (PrivateLand::View* view = PrivateLand::View::instance()) view->SetCameraTargetDistance(distance);
+}
+
+bool MirelPrivateLand::AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) {
+  TargetPrivateLandCapsules* capsules = Main::Capsules();
+  if (capsules == nullptr || !capsules->GetCapsuleById(capsuleId)) return false;
+  PrivateLand::CapsuleView::AttachTo(capsuleRoot, capsuleId);
+  return true;
 }

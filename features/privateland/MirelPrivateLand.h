@@ -16,11 +16,13 @@ class DataObserverRegistry;
 // edit mode. The data layer behind it keeps the capsules' placed objects
 // and the player's housing information (Data::PrivateLand).
 //
+// The housing scene (PrivateLand::View with its edit camera rig, a capsule
+// view on each loaded private-land capsule) lives in scene/view.
+//
 // Not built yet, answering as a client without them: the other players'
 // and the own PC sources with their crops and game machines (SetOtherPCs,
 // SetOtherPCUpdates, SetPC give no source; GetCropByActorId finds none),
-// the housing scene view with its edit camera (HousingCameraView gives
-// none; the camera setters do nothing), the interaction sockets
+// the interaction sockets
 // (GetTargetSocket finds none), the private-land HUD (RefreshAutoButton,
 // SetChatOffset) and the information window (OpenPrivateLandInformation).
 // Main thread only.
@@ -52,11 +54,12 @@ class MirelPrivateLand final : public PrivateLandFace {
   bool IsEditing() override;
   std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t /*actorId*/) override { return std::nullopt; }
 
-  std::optional<MirelHousingCameraView> HousingCameraView() override { return std::nullopt; }
-  void SetCameraViewingTargetForEditing(const engine::Vector3& /*position*/, float /*yaw*/) override {}
-  void SetCameraTargetDistance(float /*distance*/) override {}
+  std::optional<MirelHousingCameraView> HousingCameraView() override;
+  void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) override;
+  void SetCameraTargetDistance(float distance) override;
   std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& /*targetId*/) override {
     return std::nullopt;
   }
   void OpenPrivateLandInformation() override {}
+  bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
 };
