@@ -33,7 +33,8 @@ class DataObserverRegistry;
 //
 // Not built yet, answering as a client without them: the rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
 // IsHaveAdUnitID is false; SendAdCompleted and SendAdCancelled send
-// nothing). The season pass screen opens from the HUD menu.
+// nothing), and the season pass's missions and pass purchase popups. The
+// season pass screen opens from the HUD menu.
 // The in-game shop (the NPC shop panel with its rows and numpad, and the
 // resource bars' exchange popup) registers its templates here too.
 // Store purchases go through the device store's stand-in (the App Store's

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -353,12 +354,16 @@ void UICashShopSeasonPassPanel::OnReceiveRewardEffect(std::int32_t uid, std::int
   if (shown) PlatformFace::PlayIfPresent("event:/se2d/ui/ui_collect_register");
 }
 
+// Not built yet: the season missions' popup and the pass purchase popup;
+// their buttons open nothing until they are.
 void UICashShopSeasonPassPanel::OnClickMission() {
   if (!dataReady_) return;
+  engine::Log::Info("cashshop", "the season missions' popup is not built yet");
 }
 
 void UICashShopSeasonPassPanel::OnClickBuyPass() {
   if (!dataReady_) return;
+  engine::Log::Info("cashshop", "the season pass purchase popup is not built yet");
 }
 
 bool UICashShopSeasonPassPanel::CanBuyLevels() const {
