@@ -15,16 +15,75 @@
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "features/privateland/ui/UIPrivateLandDefault.h"
+#include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
+#include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
+#include "features/privateland/ui/UIViewMachineSetting.h"
+#include "features/privateland/ui/UIViewPrivateLandHelped.h"
+#include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
+#include "features/privateland/ui/UIPrivateLandInformation.h"
+#include "features/privateland/ui/UIPrivateLandObjectFilter.h"
+#include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "net/connector/records/player_option.pb.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 using namespace Data::PrivateLand;
+using UI::PrivateLand::UIPrivateLandDefault;
+using UI::PrivateLand::UIPrivateLandInformation;
+
+namespace {
+
+template <class T>
+void RegisterView() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  Core::UI::Manager::Register<T>();
+}
+
+template <class T>
+void RegisterPanel() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  T::Register();
+}
+
+}  // namespace
 
 MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
   HousingModelTemplate::Register();
+  RegisterView<UIPrivateLandDefault>();
+  RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
+  RegisterPanel<UIPrivateLandInformation>();
+  RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
+  RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();
+  RegisterView<UI::Common::PopupWindow::UIViewPrivateLandNeighbor>();
+  RegisterView<UI::Common::PopupWindow::UIViewMachineSetting>();
+}
+
+void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }
+
+void MirelPrivateLand::RefreshAutoButton() {
+  UIPrivateLandDefault* hud = nullptr;
+  if (UIPrivateLandDefault::TryGetLastOpened(hud) && hud) hud->RefreshAutoButton();
+}
+
+void MirelPrivateLand::SetChatOffset(bool value) {
+  UIPrivateLandDefault* hud = nullptr;
+  if (UIPrivateLandDefault::TryGetLastOpened(hud) && hud) hud->SetChatOffset(value);
 }
 
 MirelPrivateLand::~MirelPrivateLand() {
+  UIPrivateLandDefault::CloseAll(true);
+  UIPrivateLandInformation::ReleaseDefault();
+  UI::PrivateLand::UIPrivateLandSkinManagement::ReleaseDefault();
   // The selection and the cached settings go with the client, not at the
   // program's exit.
   Main::ClearState();
@@ -49,10 +108,12 @@ PrivateLandFace::ISource* MirelPrivateLand::SetPCControlUpdates(const List<KVNF:
 }
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) {
+  hud_.Listen();
   return &SourcePrivateLandInformation::Get().Set(state);
 }
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) {
+  hud_.Listen();
   return &SourcePrivateLandInformation::Get().Set(updates);
 }
 

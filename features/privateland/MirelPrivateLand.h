@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "features/privateland/ui/PrivateLandHudControl.h"
 #include "services/PrivateLandFace.h"
 
 namespace Core::DataObserver {
@@ -22,10 +23,9 @@ class DataObserverRegistry;
 // Not built yet, answering as a client without them: the other players'
 // and the own PC sources with their crops and game machines (SetOtherPCs,
 // SetOtherPCUpdates, SetPC give no source; GetCropByActorId finds none),
-// the interaction sockets
-// (GetTargetSocket finds none), the private-land HUD (RefreshAutoButton,
-// SetChatOffset) and the information window (OpenPrivateLandInformation).
-// Main thread only.
+// the interaction sockets (GetTargetSocket finds none). The land HUD opens
+// when the player enters a land and closes when the player leaves it; the
+// land's window opens on the contents top bar. Main thread only.
 class MirelPrivateLand final : public PrivateLandFace {
  public:
   MirelPrivateLand();
@@ -35,8 +35,8 @@ class MirelPrivateLand final : public PrivateLandFace {
 
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
-  void RefreshAutoButton() override {}
-  void SetChatOffset(bool /*value*/) override {}
+  void RefreshAutoButton() override;
+  void SetChatOffset(bool value) override;
   void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) override;
 
   ISource* SetOtherPCs(const List<KVNF::PC>* /*list*/) override { return nullptr; }
@@ -60,6 +60,9 @@ class MirelPrivateLand final : public PrivateLandFace {
   std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& /*targetId*/) override {
     return std::nullopt;
   }
-  void OpenPrivateLandInformation() override {}
+  void OpenPrivateLandInformation() override;
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
+
+ private:
+  UI::PrivateLand::PrivateLandHudControl hud_;
 };
