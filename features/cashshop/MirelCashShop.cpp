@@ -18,6 +18,8 @@
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/UILimitedPackage.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
+#include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
@@ -63,6 +65,8 @@ MirelCashShop::MirelCashShop()
   }
   store_.SetStateFile(data / kStoreStateFile);
   RegisterTemplate<UICashShopPanel>();
+  RegisterTemplate<UICashShopSeasonPassPanel>();
+  RegisterTemplate<UISeasonPassLevelPurchasePopup>();
   RegisterTemplate<CashItemPackagePopup>();
   RegisterTemplate<CashItemDailyFreePopup>();
   RegisterTemplate<UICashItemAdFreePopup>();
@@ -87,6 +91,8 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UIMonthlyRewardInfoPopup>();
   RegisterTemplate<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   UICashShopPanel::Register();
+  UICashShopSeasonPassPanel::Register();
+  UISeasonPassLevelPurchasePopup::Register();
   CashItemPackagePopup::Register();
   CashItemDailyFreePopup::Register();
   UICashItemAdFreePopup::Register();
@@ -112,6 +118,8 @@ void MirelCashShop::SendAdInfo(int key, std::function<void(const KVNF::sc_ad_inf
                                std::function<void()> timeOut) {
   manager_.SendAdInfo(key, std::move(result), std::move(timeOut));
 }
+
+void MirelCashShop::ShowSeasonPassPanel(int tab) { UICashShopSeasonPassPanel::Open(tab); }
 
 void MirelCashShop::OpenCashShopPanel() { UIContentsTopbar::PushContents<UICashShopPanel>(); }
 

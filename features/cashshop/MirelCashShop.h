@@ -33,7 +33,8 @@ class DataObserverRegistry;
 //
 // Not built yet, answering as a client without them: the rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
 // IsHaveAdUnitID is false; SendAdCompleted and SendAdCancelled send
-// nothing), and the shop's screens (ShowSeasonPassPanel opens nothing).
+// nothing), and the season pass's missions and pass purchase popups. The
+// season pass screen opens from the HUD menu.
 // The in-game shop (the NPC shop panel with its rows and numpad, and the
 // resource bars' exchange popup) registers its templates here too.
 // Store purchases go through the device store's stand-in (the App Store's
@@ -86,7 +87,7 @@ class MirelCashShop final : public CashShopFace {
   void ShowInGameShopExchangePopup(int shopKey) override;
   void CloseInGameShopExchangePopup() override;
   void OpenCashShopPanel() override;
-  void ShowSeasonPassPanel(int /*tab*/) override {}
+  void ShowSeasonPassPanel(int tab) override;
   void OpenLimitedPackage(int uid) override;
   // The data-observer classes of the shop: the product text lines.
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);

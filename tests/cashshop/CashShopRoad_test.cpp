@@ -7,7 +7,9 @@
 // and the third page's attendance is bought in the purchase popup, its
 // purchase confirmed, and its first day collected;
 // the store-priced box is bought at the store stand-in and granted by the
-// server, once, also when the client stopped with its transaction open.
+// server, once, also when the client stopped with its transaction open;
+// the season pass shows its level, raised by a season mission and by a
+// level bought for gold.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,8 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/MirelCashShop.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
+#include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
@@ -71,6 +75,8 @@ class CashShopRoadTest : public LocalRoadTest {
     ASSERT_EQ(letGo, nullptr) << letGo;
     ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kGold) == 500; })) << "no gold";
   }
+  // The wolf quest accepted, its wolves struck down and the quest handed in.
+  void HandInTheWolfQuest();
   static UICashShopPageGridPack* ShownGrid() {
     UICashShopPanel* panel = UICashShopPanel::GetDefault();
     if (!panel || !panel->IsShow() || !panel->pageContents) return nullptr;
@@ -353,11 +359,7 @@ constexpr long long kWolf = 3001;
 constexpr const char* kWolfQuest = "main_100_1_1";
 constexpr const char* kSettleQuest = "settle_100_1";
 
-// The growth tab's mission pack: the wolf quest is handed in first; the
-// page then lists the pack's missions with the server's progress, the
-// pack is bought for gold, and the wolf mission's reward is claimed once.
-TEST_F(CashShopRoadTest, TheMissionPackListsItsMissionsAndACompletedMissionsRewardIsClaimedOnce) {
-  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+void CashShopRoadTest::HandInTheWolfQuest() {
   auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
   ASSERT_NE(quests, nullptr);
   QuestManager& manager = quests->Manager();
@@ -368,6 +370,14 @@ TEST_F(CashShopRoadTest, TheMissionPackListsItsMissionsAndACompletedMissionsRewa
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kWolfQuest, QuestStat::COMPLETABLE); }, 3000));
   manager.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE, kWolfQuest, 78, nullptr);
   ASSERT_TRUE(Pump([&] { return manager.IsCompletedQuestList(kWolfQuest); }, 600)) << "the quest was not handed in";
+}
+
+// The growth tab's mission pack: the wolf quest is handed in first; the
+// page then lists the pack's missions with the server's progress, the
+// pack is bought for gold, and the wolf mission's reward is claimed once.
+TEST_F(CashShopRoadTest, TheMissionPackListsItsMissionsAndACompletedMissionsRewardIsClaimedOnce) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+  ASSERT_NO_FATAL_FAILURE(HandInTheWolfQuest());
 
   CashShopFace::Get().ShowCashShopPage(7);
   using Page = UICashShopPageMissionPack;
@@ -441,6 +451,45 @@ TEST_F(CashShopRoadTest, TheMissionPackListsItsMissionsAndACompletedMissionsRewa
                    600));
   Pump([] { return false; }, 60);
   EXPECT_EQ(items.GetHaveInvenItemCount(kPotion), potions + 3) << "the reward was given twice";
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD menu's season pass opens the season's screen at level 1; the
+// wolf quest's season mission raises it to level 2, and a level bought in
+// the level popup for gold makes it level 3, each as the server answers.
+TEST_F(CashShopRoadTest, TheSeasonPassShowsItsLevelAMissionRaisesItAndABoughtLevelRaisesItAgain) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+  CashShopFace::Get().ShowSeasonPassPanel(-1);
+  const auto level = [] {
+    UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+    return panel && panel->IsDataReady() ? panel->levelLabel->text() : std::string();
+  };
+  ASSERT_TRUE(Pump([&] { return level() == "1"; }, 600)) << "the season pass never showed its level";
+  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+  EXPECT_EQ(panel->CurrentPage(), 90);
+  EXPECT_EQ(panel->titleLabel->text(), "Season of the Wolf");
+  EXPECT_EQ(panel->Cells().size(), 5u);
+
+  ASSERT_NO_FATAL_FAILURE(HandInTheWolfQuest());
+  panel->RefreshInfo(false);
+  ASSERT_TRUE(Pump([&] { return level() == "2"; }, 600)) << "the mission did not raise the level";
+  ASSERT_TRUE(panel->buyLevelButton->sceneObject()->activeSelf());
+
+  ItemsFace& items = ItemsFace::Get();
+  const std::int64_t gold = items.GetHaveInvenItemCount(kGold);
+  panel->buyLevelButton->onClick.Invoke();
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::GetDefault();
+  ASSERT_TRUE(popup && popup->sceneObject()->activeSelf()) << "the level popup never opened";
+  EXPECT_EQ(popup->MinLevel(), 3);
+  EXPECT_EQ(popup->BuyCount(), 1);
+  ASSERT_TRUE(popup->buyButton->interactable());
+  popup->buyButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return level() == "3"; }, 600)) << "the bought level never showed";
+  EXPECT_EQ(items.GetHaveInvenItemCount(kGold), gold - 20);
+  EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 1u);
 }
 
 }  // namespace

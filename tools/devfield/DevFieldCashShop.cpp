@@ -13,6 +13,7 @@
 #include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldSeasonPass.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
@@ -54,7 +55,7 @@ std::vector<DevFieldCashShop::Product> DevFieldCashShop::Parse(const nlohmann::j
     for (const nlohmann::json& r : p.value("rewards", nlohmann::json::array())) product.rewards.push_back(ParseCount(r));
     product.limit = p.value("limit", 0);
     product.store = p.value("store", std::string());
-    for (const char* conditions : {"days", "missions"}) {
+    for (const char* conditions : {"days", "missions", "levels"}) {
       for (const nlohmann::json& d : p.value(conditions, nlohmann::json::array())) {
         Day day{d.at("id").get<int>(), d.value("main", false), {}, d.value("quest", std::string())};
         for (const nlohmann::json& r : d.value("rewards", nlohmann::json::array())) {
@@ -136,6 +137,7 @@ void DevFieldCashShop::OnProductList(DevFieldCall& call) {
   res.set_show_seasonpass_info(req.show_seasonpass_info());
   res.set_ad_key(req.ad_key());
   if (req.shop_type() == kShopType && call.State()) {
+    DevFieldSeasonPass::FillSeason(call, res);
     const nlohmann::json& part = call.Part(kFeature);
     for (const Product& p : Parse(call.Scenario().cashShop)) {
       if (p.page != req.shop_page()) continue;
@@ -147,6 +149,10 @@ void DevFieldCashShop::OnProductList(DevFieldCall& call) {
         continue;
       }
       KVNF::Client_Common_Shop_Product_Limit& limit = *product.mutable_limit_info();
+      if (p.type == DevFieldSeasonPass::kLevelProduct) {
+        limit.set_status(DevFieldSeasonPass::CanAddLevels(call, 1) ? kBuyable : kSoldOut);
+        continue;
+      }
       if (p.limit == 0) {
         limit.set_status(kBuyable);
         continue;
@@ -168,8 +174,13 @@ void DevFieldCashShop::OnProductList(DevFieldCall& call) {
 
 int DevFieldCashShop::DayStatus(const DevFieldCall& call, const nlohmann::json& part, const Product& product,
                                 const Day& day) {
-  if (Bought(part, product.uid) == 0) return kDayNone;
-  if (day.quest.empty() ? day.id > kCurrentDay : !DevFieldQuests::IsCompleted(call, day.quest)) return kDayNone;
+  if (Bought(part, product.uid) == 0 && product.type != DevFieldSeasonPass::kFreeTrack) return kDayNone;
+  if (DevFieldSeasonPass::IsSeasonProduct(product.type)) {
+    // A season level's reward: the level is reached.
+    if (DevFieldSeasonPass::Of(call).level < day.id) return kDayNone;
+  } else if (day.quest.empty() ? day.id > kCurrentDay : !DevFieldQuests::IsCompleted(call, day.quest)) {
+    return kDayNone;
+  }
   const auto claimed = part.find("claimed");
   if (claimed != part.end() && claimed->is_object()) {
     const auto ids = claimed->find(std::to_string(product.uid));
@@ -219,7 +230,7 @@ void DevFieldCashShop::OnReceiveExtraReward(DevFieldCall& call) {
   for (const KVNF::CommonShopExtraReward& entry : req.rewards()) {
     const Product* product = FindProduct(products, entry.uid());
     if (!product || product->days.empty()) return refuse(kBadUid);
-    if (Bought(part, product->uid) == 0) return refuse(kNotBought);
+    if (Bought(part, product->uid) == 0 && product->type != DevFieldSeasonPass::kFreeTrack) return refuse(kNotBought);
     KVNF::CommonShopExtraReward& echo = *res.add_rewards();
     echo.set_uid(product->uid);
     for (const Day& day : product->days) {
@@ -271,6 +282,8 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
   }
   nlohmann::json& part = call.Part(kFeature);
   if (product->limit > 0 && Bought(part, product->uid) + count > product->limit) return refuse(kAccountLimit);
+  const bool levels = product->type == DevFieldSeasonPass::kLevelProduct;
+  if (levels && !DevFieldSeasonPass::CanAddLevels(call, count)) return refuse(kBadRequest);
   if (!free && DevFieldItems::Holding(call, product->price.key) < product->price.count * count) {
     return refuse(kNoMoney);
   }
@@ -280,6 +293,7 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
   if (!free) taken.push_back({product->price.key, product->price.count * count});
   const int result = DevFieldItems::Exchange(call, taken, made, [&](const std::vector<KVNF::InvenItem>& records) {
     part["bought"][std::to_string(product->uid)] = Bought(part, product->uid) + count;
+    if (levels) DevFieldSeasonPass::AddLevels(call, count);
     for (const KVNF::InvenItem& r : records) *res.add_result_items() = r;
     call.World().MarkChanged();
     engine::Log::Info(kTag, "cash shop sold {} x{}", product->uid, count);

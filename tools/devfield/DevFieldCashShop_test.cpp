@@ -101,7 +101,7 @@ TEST_F(DevFieldCashShopTest, ThePagesAndTheirProductsComeFromTheScenario) {
   player->Send(req);
   auto pages = player->Next<KVNF::sc_common_shop_page_info_list_res>();
   ASSERT_TRUE(pages);
-  ASSERT_EQ(pages->pages_size(), 5);
+  ASSERT_EQ(pages->pages_size(), 6);
   EXPECT_EQ(pages->pages(0).shop_page(), 1);
   EXPECT_EQ(pages->pages(0).product_count(), 2);
   EXPECT_EQ(pages->pages(1).shop_page(), 2);
@@ -353,6 +353,82 @@ TEST_F(DevFieldCashShopTest, AStorePurchaseIsGrantedOnceOnAReceiptThatChecks) {
   auto unknown = player->Next<KVNF::sc_market_action_res>();
   ASSERT_TRUE(unknown);
   EXPECT_NE(unknown->result(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The main road's season: a free track, a standard pass for gold and a
+// level product on page 90; the wolf quest's mission is worth 100.
+constexpr int kSeasonFree = 1901, kSeasonPass = 1902, kSeasonLevel = 1905;
+
+TEST_F(DevFieldCashShopTest, TheSeasonsLevelRisesWithAMissionAndABoughtLevelAndItsRewardsFollowIt) {
+  const auto season = [&] {
+    const auto list = List(90);
+    EXPECT_EQ(list.seasonpass_info_size(), 1);
+    return list.seasonpass_info_size() == 1 ? list.seasonpass_info(0) : KVNF::Client_Common_Shop_SeasonPass{};
+  };
+  const auto start = season();
+  EXPECT_EQ(start.groupkey(), 1);
+  EXPECT_EQ(start.status(), 0);
+  EXPECT_GT(start.status_duration(), 0);
+  EXPECT_EQ(start.level(), 1);
+  EXPECT_EQ(start.exp(), 0);
+  EXPECT_EQ(List(1).seasonpass_info_size(), 0);
+
+  // The wolf quest handed in: its mission counts once.
+  KVNF::cs_quest_action_req quest;
+  quest.set_quest_id("main_100_1_1");
+  player->Send(quest);
+  EXPECT_TRUE(player->Next<KVNF::sc_quest_action_res>());
+  player->UseSkill(3001);
+  player->UseSkill(3001);
+  quest.set_action(3);
+  player->Send(quest);
+  EXPECT_TRUE(player->Next<KVNF::sc_quest_action_res>());
+  EXPECT_EQ(season().level(), 2);
+  EXPECT_EQ(season().level(), 2);
+
+  // Level rewards: the free track's are open up to the level, the pass's
+  // only once it is bought.
+  auto list = List(90);
+  ASSERT_EQ(list.products_size(), 3);
+  EXPECT_EQ(list.products(0).condition_rewards(1).status(), DevFieldCashShop::kDayEnable);
+  EXPECT_EQ(list.products(0).condition_rewards(2).status(), DevFieldCashShop::kDayNone);
+  EXPECT_EQ(list.products(1).condition_rewards(0).status(), DevFieldCashShop::kDayNone);
+  EXPECT_EQ(list.products(2).limit_info().status(), DevFieldCashShop::kBuyable);
+
+  // Two levels for 2 x 20 gold; past the last level nothing is sold.
+  const std::int64_t gold = Owned(kGold);
+  const auto bought = Buy(kSeasonLevel, 2);
+  EXPECT_EQ(bought.result(), 0);
+  EXPECT_EQ(Owned(kGold), gold - 40);
+  EXPECT_EQ(season().level(), 4);
+  EXPECT_EQ(Buy(kSeasonLevel, 2).result(), DevFieldCashShop::kBadRequest);
+  EXPECT_EQ(Owned(kGold), gold - 40);
+  ASSERT_EQ(Buy(kSeasonLevel, 1).result(), 0);
+  EXPECT_EQ(season().level(), 5);
+  EXPECT_EQ(List(90).products(2).limit_info().status(), DevFieldCashShop::kSoldOut);
+
+  // Every free level reward at once; the pass's stay closed.
+  KVNF::cs_common_shop_receive_extra_reward_req claim;
+  claim.set_shop_type(1);
+  claim.set_context(1);
+  claim.add_rewards()->set_uid(kSeasonFree);
+  const std::int64_t potions = Owned(kPotion);
+  player->Send(claim);
+  auto got = player->Next<KVNF::sc_common_shop_receive_extra_reward_res>();
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->result(), 0);
+  EXPECT_EQ(Owned(kPotion), potions + 6);
+  list = List(90);
+  EXPECT_EQ(list.products(0).condition_rewards(4).status(), DevFieldCashShop::kDayCompleted);
+  claim.mutable_rewards(0)->set_uid(kSeasonPass);
+  player->Send(claim);
+  got = player->Next<KVNF::sc_common_shop_receive_extra_reward_res>();
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->result(), DevFieldCashShop::kNotBought);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldAdverts.h"
 #include "tools/devfield/DevFieldCashShop.h"
+#include "tools/devfield/DevFieldSeasonPass.h"
 #include "tools/devfield/DevFieldInGameShop.h"
 #include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldConstellation.h"
@@ -83,6 +84,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
     DevFieldCashShop::Register,
+    DevFieldSeasonPass::Register,
     DevFieldInGameShop::Register,
     DevFieldCollection::Register,
     DevFieldConstellation::Register,

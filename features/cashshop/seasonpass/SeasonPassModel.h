@@ -33,6 +33,7 @@ class SeasonPassModel {
   // it the current one; false when the page is no season pass tab.
   bool SetSeasonPassData(std::int32_t page, const MirelCashShopManager& manager, std::int64_t now);
   SeasonPassInfo* CurSeasonPassInfo() { return current_; }
+  const SeasonPassInfo* Current() const { return current_; }
   const SeasonPassInfo* Find(std::int32_t page) const;
   // The level entry of a level in the current record, by position (level
   // 1 at the front), held to the list's ends; null for an empty list.

@@ -1,0 +1,414 @@
+#include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/seasonpass/UICashShopSeasonPassItem.h"
+#include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "services/HudFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/WidgetsFace.h"
+#include "ui/widgets/tabs/UIScrollViewTab.h"
+#include "util/EngineEventExtensions.h"
+#include "util/MirelUtil.h"
+
+namespace {
+using P = CashShopUiParts;
+using Info = SeasonPassInfo;
+constexpr float kTopMessageSeconds = 3.0f;
+constexpr int kTopMessageLayer = 100;
+constexpr int kReceiveAllContext = 1;
+
+std::string Clock(std::int64_t seconds) {
+  return MirelUtil::ConvertTimeText(static_cast<double>(std::max<std::int64_t>(0, seconds)), "hh':'mm':'ss");
+}
+
+engine::Button* ActionButton(engine::Transform* parent, const char* name, engine::Vector2 position,
+                             engine::Ref<engine::RichTextLabel>& caption) {
+  engine::RichTextLabel* label = nullptr;
+  engine::Button* button = P::Button(parent, name, {200, 52}, position, &label);
+  caption = label;
+  return button;
+}
+}  // namespace
+
+UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.07f);
+  auto* panel = root.AddComponent<UICashShopSeasonPassPanel>();
+  engine::Transform* t = root.transform();
+  panel->tabStrip = UIScrollViewTab::Build(t, {1240, 56}, {0, 320});
+  panel->closeButton = P::Button(t, "CloseButton", {44, 44}, {610, 320});
+  engine::SceneObject* board = P::Rect(t, "StatusBoard", {1240, 160}, {0, 200});
+  panel->statusBoard = board;
+  engine::Transform* b = board->transform();
+  panel->titleLabel = P::Label(b, "Title", {600, 40}, {-300, 50}, 28);
+  panel->levelLabel = P::Label(b, "Level", {200, 40}, {-500, 0}, 26);
+  panel->expLabel = P::Label(b, "Exp", {300, 30}, {-250, 0}, 20);
+  panel->timeLabel = P::Label(b, "RemainTime", {400, 30}, {-300, -45}, 18);
+  panel->timeOverMark = P::Label(b, "TimeOver", {200, 30}, {350, 50}, 18)->sceneObject();
+  panel->buyPassButton = ActionButton(b, "BuyPass", {250, 0}, panel->buyPassCaption);
+  panel->buyLevelButton = ActionButton(b, "BuyLevel", {480, 0}, panel->buyLevelCaption);
+  panel->missionButton = ActionButton(b, "Mission", {250, -55}, panel->missionCaption);
+  panel->receiveAllButton = ActionButton(b, "ReceiveAll", {480, -55}, panel->receiveAllCaption);
+  panel->freeTitle = P::Label(t, "FreeTitle", {200, 30}, {-560, 90}, 18);
+  panel->paidTitle = P::Label(t, "PaidTitle", {200, 30}, {-560, -130}, 18);
+  panel->levelContent = P::Rect(t, "LevelList", {1240, 320}, {40, -90});
+  engine::SceneObject* condition = P::Panel(t, "ConditionBoard", {1280, 600}, {0, -40}, 0.1f)->sceneObject();
+  panel->conditionRoot = condition;
+  panel->conditionLabel = P::Label(condition->transform(), "Condition", {900, 120}, {0, 60}, 24);
+  panel->conditionOk = ActionButton(condition->transform(), "Ok", {0, -120}, panel->okCaption);
+  root.SetActive(wasActive);
+  return panel;
+}
+
+UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::Open(int targetPage) {
+  UICashShopSeasonPassPanel* panel = CreateOrGetDefault();
+  if (!panel) return nullptr;
+  panel->sceneObject()->SetActive(true);
+  panel->Show(targetPage);
+  return panel;
+}
+
+void UICashShopSeasonPassPanel::Awake() { Init(); }
+
+void UICashShopSeasonPassPanel::Init() {
+  if (_isInit || !buyPassButton) return;
+  _isInit = true;
+  P::Show(conditionRoot.Get(), false);
+  P::Show(statusBoard.Get(), false);
+  if (MirelCashShopManager* manager = MirelCashShopManager::Get(); manager && !subscribed_) {
+    subscribed_ = true;
+    const engine::Ref<UICashShopSeasonPassPanel> self(this);
+    productToken_ = manager->EventChangeProductList().Add([self] { if (self) self->OnChangeProductInfo(); });
+  }
+  P::SetText(freeTitle.Get(), StringsFace::Text("seasonpass_seasongift"));
+  P::SetText(paidTitle.Get(), StringsFace::Text("seasonpass_premiumgift"));
+  P::SetText(buyPassCaption.Get(), StringsFace::Text("seasonpasss_buypass"));
+  P::SetText(buyLevelCaption.Get(), StringsFace::Text("seasonpass_buylevel"));
+  P::SetText(receiveAllCaption.Get(), StringsFace::Text("seasonpass_getall"));
+  P::SetText(missionCaption.Get(), StringsFace::Text("seasonpass_mission"));
+  P::SetText(okCaption.Get(), StringsFace::Text("popUp_btn_confirm"));
+  P::SetText(timeLabel.Get(), P::Format(StringsFace::Text("cash_UI_limitTime"), {0}));
+  if (timeOverMark) P::SetText(timeOverMark->GetComponent<engine::RichTextLabel>(), StringsFace::Text("comn_sold_out_time"));
+  P::Show(timeOverMark.Get(), false);
+  const engine::Ref<UICashShopSeasonPassPanel> self(this);
+  const auto bind = [&self](engine::Button* button, void (UICashShopSeasonPassPanel::*method)()) {
+    if (button) EngineEventExtensions::AddListener(button->onClick, [self, method] { if (self) (self.Get()->*method)(); }, kClickSound);
+  };
+  bind(missionButton.Get(), &UICashShopSeasonPassPanel::OnClickMission);
+  bind(receiveAllButton.Get(), &UICashShopSeasonPassPanel::OnClickReceiveAll);
+  bind(buyPassButton.Get(), &UICashShopSeasonPassPanel::OnClickBuyPass);
+  bind(buyLevelButton.Get(), &UICashShopSeasonPassPanel::OnClickBuyLevel);
+  bind(closeButton.Get(), &UICashShopSeasonPassPanel::Hide);
+  bind(conditionOk.Get(), &UICashShopSeasonPassPanel::OnClickConditionOk);
+  rewardToken_ = EventReceiveReward.Add([self](std::int32_t uid, std::int32_t level) {
+    if (self) self->OnReceiveRewardEffect(uid, level);
+  });
+  InitTabs();
+}
+
+void UICashShopSeasonPassPanel::InitTabs() {
+  model_.BuildTabs();
+  UIScrollViewTab* strip = tabStrip.Get();
+  if (!strip || model_.Tabs().empty()) return;
+  std::vector<std::string> captions;
+  for (const SeasonPassModel::SeasonPassPageGroup& tab : model_.Tabs()) captions.push_back(tab.PageName);
+  const engine::Ref<UICashShopSeasonPassPanel> self(this);
+  strip->InitTab(&captions, [self](int index) { if (self) self->OnClickTab(index, false); }, 0, false, nullptr,
+                 nullptr);
+}
+
+void UICashShopSeasonPassPanel::Show(int targetPage) {
+  Init();
+  int index = 0;
+  const auto& tabs = model_.Tabs();
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    if (tabs[i].Page == targetPage) {
+      index = static_cast<int>(i);
+      break;
+    }
+  }
+  OnClickTab(index, false);
+}
+
+void UICashShopSeasonPassPanel::OnClickTab(int index, bool isRefresh) {
+  if (index == curTabIndex_ && !isRefresh) return;
+  const auto& tabs = model_.Tabs();
+  if (index < 0 || index >= static_cast<int>(tabs.size())) return;
+  curPage_ = tabs[static_cast<std::size_t>(index)].Page;
+  curTabIndex_ = index;
+  if (UIScrollViewTab* strip = tabStrip.Get(); strip && strip->IsInitTab()) strip->SetActiveTab(index, false);
+  SendSeasonPassInfo(curPage_, true);
+}
+
+void UICashShopSeasonPassPanel::SendSeasonPassInfo(int page, bool isRefreshLevelPosition) {
+  if (page < 0) page = curPage_;
+  refreshLevelPosition_ = isRefreshLevelPosition;
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!manager || page <= 0) return;
+  const std::vector<int> skip;
+  manager->SendProductList(page, nullptr, &skip, 0);
+}
+
+void UICashShopSeasonPassPanel::OnChangeProductInfo() {
+  const MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!manager || !sceneObject()) return;
+  if (!model_.SetSeasonPassData(curPage_, *manager, MirelUtil::UnixTimeNow())) {
+    // The page is no longer a season pass page.
+    Hide();
+    return;
+  }
+  SetConditionBoard();
+  SetSeasonPassBoard();
+  RefreshLevelPurchasePopup();
+  dataReady_ = true;
+}
+
+void UICashShopSeasonPassPanel::SetSeasonPassBoard() {
+  const Info* info = CurSeasonPassInfo();
+  if (!info) return;
+  P::SetText(titleLabel.Get(), info->SeasonpassTitle);
+  P::Show(statusBoard.Get(), info->Condition.has_value());
+  if (!info->Condition || info->Condition->Status != Info::SeasonPassStatus::Start) return;
+  displayLevel_ = info->Condition->CurLevel;
+  displayExp_ = info->Condition->CurExp;
+  const Info::LevelData* entry = model_.GetLevelDataByLevel(displayLevel_);
+  const std::int64_t need = entry ? entry->NextLevelNeedExp : 0;
+  P::SetText(levelLabel.Get(), std::to_string(displayLevel_));
+  P::SetText(expLabel.Get(), need == 0 ? std::string("-")
+                                       : P::Format("{0} / {1}", {displayExp_, static_cast<std::int32_t>(need)}));
+  // At a level without a need the gauge shows full.
+  gaugeFill = need == 0 ? 1.0f : static_cast<float>(displayExp_) / static_cast<float>(need);
+  SetBuyButtonState();
+  const int focus = refreshLevelPosition_ ? displayLevel_ : 0;
+  refreshLevelPosition_ = false;
+  FillLevelList(focus);
+  const std::int64_t remain = info->Condition->RemainTime();
+  countdownEnd_ = remain != 0 ? MirelUtil::UnixTimeNow() + remain : 0;
+  shownRemain_ = -1;
+  Update();
+}
+
+void UICashShopSeasonPassPanel::Update() {
+  if (countdownEnd_ == 0) return;
+  const std::int64_t remain = std::max<std::int64_t>(0, countdownEnd_ - MirelUtil::UnixTimeNow());
+  if (remain == shownRemain_) return;
+  shownRemain_ = remain;
+  P::SetText(timeLabel.Get(), P::Format(StringsFace::Text("cash_UI_limitTime"), {Clock(remain)}));
+  if (remain > 0) return;
+  countdownEnd_ = 0;
+  SendSeasonPassInfo(curPage_, false);
+}
+
+void UICashShopSeasonPassPanel::SetBuyButtonState() {
+  const Info* info = CurSeasonPassInfo();
+  if (!info) return;
+  using T = Info::ProductType;
+  using S = Info::ProductStatus;
+  S standard = S::None, premium1 = S::None, premium2 = S::None;
+  bool levelOffer = false;
+  for (const Info::ProductData& product : info->ProductDataList) {
+    if (product.Type == T::SEASON_PASS_STANDARD) standard = product.Status;
+    if (product.Type == T::SEASON_PASS_PREMIUM_1) premium1 = product.Status;
+    if (product.Type == T::SEASON_PASS_PREMIUM_2) premium2 = product.Status;
+    if (product.Type == T::SEASON_PASS_LEVEL_EXP && product.Status == S::Buy_Available) levelOffer = true;
+  }
+  const bool timeOver = standard == S::Buy_UnAvailable_TimeLimit || premium1 == S::Buy_UnAvailable_TimeLimit ||
+                        premium2 == S::Buy_UnAvailable_TimeLimit;
+  const bool passOffer = (standard == S::Buy_Available && premium1 == S::Buy_Available) ||
+                         (standard == S::Paid && premium2 == S::Buy_Available);
+  P::Show(buyPassButton ? buyPassButton->sceneObject() : nullptr, passOffer && !timeOver);
+  P::Show(timeOverMark.Get(), timeOver);
+  if (passOffer) {
+    P::SetText(buyPassCaption.Get(),
+               StringsFace::Text(standard == S::Buy_Available ? "seasonpasss_buypass" : "seasonpass_buypremium"));
+  }
+  const bool levelButton = levelOffer && CanBuyLevels();
+  P::Show(buyLevelButton ? buyLevelButton->sceneObject() : nullptr, levelButton);
+  if (receiveAllButton) receiveAllButton->SetInteractable(model_.IsReceiveAllEnabled());
+}
+
+void UICashShopSeasonPassPanel::FillLevelList(int focus) {
+  const Info* info = CurSeasonPassInfo();
+  engine::SceneObject* content = levelContent.Get();
+  if (!info || !content) return;
+  const bool purchased = info->CheckPaidSeasonPass();
+  const engine::Ref<UICashShopSeasonPassPanel> self(this);
+  const std::size_t count = info->LevelDataList.size();
+  // A focus moves the track so that the focused level comes first.
+  if (focus > 0) firstCell_ = static_cast<std::size_t>(focus - 1);
+  firstCell_ = std::min(firstCell_, count > kVisibleCells ? count - kVisibleCells : 0);
+  while (cells_.size() < count) {
+    cells_.push_back(UICashShopSeasonPassItem::Build(content->transform(), static_cast<int>(cells_.size())));
+  }
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    UICashShopSeasonPassItem* cell = cells_[i];
+    const bool visible = i < count && i >= firstCell_ && i < firstCell_ + kVisibleCells;
+    cell->sceneObject()->SetActive(visible);
+    if (i >= count) continue;
+    cell->Place(static_cast<int>(i) - static_cast<int>(firstCell_));
+    const Info::LevelData& entry = info->LevelDataList[i];
+    cell->SetData(entry.Level, entry.Level == displayLevel_, purchased, entry.FreeReward, entry.PaidReward,
+                  [self](std::int32_t uid, std::int32_t level) {
+                    if (self) self->OnClickLevelRewardItem(uid, level);
+                  });
+  }
+}
+
+void UICashShopSeasonPassPanel::SetConditionBoard() {
+  const Info* info = CurSeasonPassInfo();
+  newSeason_ = false;
+  P::Show(conditionRoot.Get(), false);
+  if (!info || !info->Condition) return;
+  switch (info->Condition->Status) {
+    case Info::SeasonPassStatus::End_Wait:
+      P::SetText(conditionLabel.Get(), P::Format(StringsFace::Text("seasonpass_13_desc"),
+                                                 {Clock(info->Condition->RemainTime())}));
+      P::Show(conditionRoot.Get(), true);
+      break;
+    case Info::SeasonPassStatus::End:
+      P::SetText(conditionLabel.Get(), StringsFace::Text("seasonpass_02_desc"));
+      P::Show(conditionRoot.Get(), true);
+      break;
+    case Info::SeasonPassStatus::Start_Wait:
+      P::SetText(conditionLabel.Get(), StringsFace::Text("seasonpass_14_desc"));
+      P::Show(conditionRoot.Get(), true);
+      newSeason_ = true;
+      break;
+    default: break;
+  }
+}
+
+void UICashShopSeasonPassPanel::OnClickConditionOk() {
+  if (newSeason_) {
+    SendSeasonPassInfo(curPage_, true);
+    return;
+  }
+  Hide();
+}
+
+void UICashShopSeasonPassPanel::OnClickLevelRewardItem(std::int32_t uid, std::int32_t level) {
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!dataReady_ || !manager) return;
+  claimUids_ = {uid};
+  claimLevels_ = {level};
+  const engine::Ref<UICashShopSeasonPassPanel> self(this);
+  manager->SendReceiveConditionReward(false, claimUids_, &claimLevels_,
+                                      [self](const KVNF::sc_common_shop_receive_extra_reward_res& res) {
+                                        if (self) self->OnReceiveReward(res);
+                                      });
+}
+
+void UICashShopSeasonPassPanel::OnClickReceiveAll() {
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  const Info* info = CurSeasonPassInfo();
+  if (!dataReady_ || !manager || !info) return;
+  claimUids_.clear();
+  claimLevels_.clear();
+  for (const Info::ProductData& product : info->ProductDataList) {
+    if (product.Type == Info::ProductType::SEASON_PASS_FREE || product.Status == Info::ProductStatus::Paid) {
+      claimUids_.push_back(product.UID);
+    }
+  }
+  const engine::Ref<UICashShopSeasonPassPanel> self(this);
+  manager->SendReceiveConditionReward(true, claimUids_, nullptr,
+                                      [self](const KVNF::sc_common_shop_receive_extra_reward_res& res) {
+                                        if (self) self->OnReceiveReward(res);
+                                      });
+}
+
+void UICashShopSeasonPassPanel::OnReceiveReward(const KVNF::sc_common_shop_receive_extra_reward_res& res) {
+  if (res.result() != 0) return;
+  const Info* info = CurSeasonPassInfo();
+  if (res.context() == kReceiveAllContext && info) {
+    std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> items;
+    for (const Info::LevelData& entry : info->LevelDataList) {
+      for (const auto* reward : {&entry.FreeReward, &entry.PaidReward}) {
+        if (!*reward || (*reward)->Status != Info::RewardStatus::Enable) continue;
+        for (const auto& item : (*reward)->RewardList) items.push_back(std::make_shared<KVNFCopyClass::InvenItem>(item));
+      }
+    }
+    WidgetsFace::Get().ShowCommonRewardPanel(items, StringsFace::Text("seasonpass_allreward"), "", false, "", false,
+                                             true, nullptr);
+  } else if (res.context() != kReceiveAllContext) {
+    HudFace::Get().OpenTopMessage(StringsFace::Text("comn_get_reward"), kTopMessageSeconds, kTopMessageLayer);
+    if (!claimUids_.empty() && !claimLevels_.empty()) EventReceiveReward.Invoke(claimUids_.front(), claimLevels_.front());
+  }
+  SendSeasonPassInfo(curPage_, false);
+}
+
+void UICashShopSeasonPassPanel::OnReceiveRewardEffect(std::int32_t uid, std::int32_t level) {
+  bool shown = false;
+  for (UICashShopSeasonPassItem* cell : cells_) shown = cell->OnReceiveRewardEffect(uid, level) || shown;
+  if (shown) PlatformFace::PlayIfPresent("event:/se2d/ui/ui_collect_register");
+}
+
+// Not built yet: the season missions' popup and the pass purchase popup;
+// their buttons open nothing until they are.
+void UICashShopSeasonPassPanel::OnClickMission() {
+  if (!dataReady_) return;
+  engine::Log::Info("cashshop", "the season missions' popup is not built yet");
+}
+
+void UICashShopSeasonPassPanel::OnClickBuyPass() {
+  if (!dataReady_) return;
+  engine::Log::Info("cashshop", "the season pass purchase popup is not built yet");
+}
+
+bool UICashShopSeasonPassPanel::CanBuyLevels() const {
+  const Info* info = model_.Current();
+  return info && info->Condition && info->Condition->CurLevel < info->StartBonusLevel - 1;
+}
+
+void UICashShopSeasonPassPanel::RefreshLevelPurchasePopup() {
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::GetDefault();
+  if (!popup || !popup->sceneObject()->activeSelf()) return;
+  // The same rule as the level button's: the popup stays while a level
+  // can still be bought.
+  if (CanBuyLevels()) {
+    popup->SetData(*CurSeasonPassInfo());
+  } else {
+    popup->Hide();
+  }
+}
+
+void UICashShopSeasonPassPanel::OnClickBuyLevel() {
+  const Info* info = CurSeasonPassInfo();
+  if (!dataReady_ || !info) return;
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::CreateOrGetDefault();
+  if (!popup) return;
+  popup->sceneObject()->SetActive(true);
+  popup->SetData(*info);
+}
+
+void UICashShopSeasonPassPanel::ClosePopups() {
+  if (UISeasonPassLevelPurchasePopup::GetDefault()) UISeasonPassLevelPurchasePopup::GetDefault()->Hide();
+}
+
+void UICashShopSeasonPassPanel::Hide() {
+  countdownEnd_ = 0;
+  ClosePopups();
+  if (sceneObject()) sceneObject()->SetActive(false);
+  ReleaseDefault();
+}
+
+void UICashShopSeasonPassPanel::OnDestroy() {
+  // The popups read this screen's records.
+  ClosePopups();
+  if (subscribed_) {
+    if (MirelCashShopManager* manager = MirelCashShopManager::Get()) manager->EventChangeProductList().Remove(productToken_);
+  }
+  subscribed_ = false;
+  EventReceiveReward.Remove(rewardToken_);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/seasonpass/SeasonPassModel.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+class UICashShopSeasonPassItem;
+class UIScrollViewTab;
+
+// The season pass screen: one tab per season pass page whose season is
+// on; for the selected season its title, level, experience and time left,
+// the level track with the free and the paid reward of each level, and the
+// buttons that buy the pass or levels, open the season missions and take
+// every reward that can be taken. Everything shown comes from the cash
+// shop manager's product-list answer; the screen never changes season
+// state itself, it asks the server and redraws. While the season is about
+// to end, has ended or is about to start a board explaining it covers the
+// content. Main thread only.
+class UICashShopSeasonPassPanel : public KVUI::UITemplateBehaviour<UICashShopSeasonPassPanel> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/UICashShopSeasonPassPanel";
+  static constexpr const char* kBuilder = "UICashShopSeasonPassPanel";
+  static constexpr const char* kId = "battle_pass";
+  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+  // Level cells on the track at once, from the player's level on.
+  static constexpr std::size_t kVisibleCells = 9;
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static UICashShopSeasonPassPanel* BuildTemplate(engine::SceneObject& root);
+  // The open panel made if needed and shown on the tab of that page (the
+  // first tab for -1 or a page without a tab).
+  static UICashShopSeasonPassPanel* Open(int targetPage);
+
+  void Show(int targetPage);
+  void OnClickTab(int index, bool isRefresh);
+  void SendSeasonPassInfo(int page, bool isRefreshLevelPosition);
+  void RefreshInfo(bool isRefreshLevelPosition) { SendSeasonPassInfo(curPage_, isRefreshLevelPosition); }
+  void OnRefresh() { SendSeasonPassInfo(curPage_, false); }
+  void Hide();
+
+  void OnClickLevelRewardItem(std::int32_t uid, std::int32_t level);
+  void OnClickReceiveAll();
+  void OnReceiveReward(const KVNF::sc_common_shop_receive_extra_reward_res& res);
+  void OnClickMission();
+  void OnClickBuyPass();
+  void OnClickBuyLevel();
+
+  SeasonPassInfo* CurSeasonPassInfo() { return model_.CurSeasonPassInfo(); }
+  const SeasonPassModel& Model() const { return model_; }
+  bool IsInit() const { return _isInit; }
+  bool IsDataReady() const { return dataReady_; }
+  int CurrentPage() const { return curPage_; }
+  int CurrentTabIndex() const { return curTabIndex_; }
+  int DisplayedLevel() const { return displayLevel_; }
+  const std::vector<UICashShopSeasonPassItem*>& Cells() const { return cells_; }
+  engine::EventToken RegistRecieveRewardEvent(std::function<void(std::int32_t, std::int32_t)> handler) {
+    return EventReceiveReward.Add(std::move(handler));
+  }
+  void RemoveRecieveRewardEvent(engine::EventToken token) { EventReceiveReward.Remove(token); }
+
+  engine::Ref<UIScrollViewTab> tabStrip;
+  engine::Ref<engine::SceneObject> statusBoard, timeOverMark, conditionRoot, levelContent;
+  engine::Ref<engine::RichTextLabel> titleLabel, levelLabel, expLabel, timeLabel, conditionLabel, freeTitle, paidTitle;
+  engine::Ref<engine::Button> missionButton, receiveAllButton, buyPassButton, buyLevelButton, closeButton, conditionOk;
+  engine::Ref<engine::RichTextLabel> buyPassCaption, buyLevelCaption, receiveAllCaption, missionCaption, okCaption;
+  float gaugeFill = 0;
+
+  engine::Event<std::int32_t, std::int32_t> EventReceiveReward;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Init();
+  void InitTabs();
+  void OnChangeProductInfo();
+  void SetSeasonPassBoard();
+  void SetBuyButtonState();
+  void SetConditionBoard();
+  void OnClickConditionOk();
+  void FillLevelList(int focus);
+  // A level can still be bought: below the last level before the bonus ones.
+  bool CanBuyLevels() const;
+  void RefreshLevelPurchasePopup();
+  void ClosePopups();
+  void OnReceiveRewardEffect(std::int32_t uid, std::int32_t level);
+
+  SeasonPassModel model_;
+  bool _isInit = false;
+  bool dataReady_ = false;
+  bool refreshLevelPosition_ = false;
+  bool newSeason_ = false;
+  int curTabIndex_ = -1;
+  int curPage_ = -1;
+  std::int32_t displayLevel_ = 1;
+  std::int32_t displayExp_ = 0;
+  std::vector<int> claimUids_, claimLevels_;
+  std::vector<UICashShopSeasonPassItem*> cells_;
+  std::size_t firstCell_ = 0;
+  // The season's end (Unix seconds); 0 when no countdown runs.
+  std::int64_t countdownEnd_ = 0;
+  std::int64_t shownRemain_ = -1;
+  engine::EventToken productToken_{}, rewardToken_{};
+  bool subscribed_ = false;
+};

@@ -1,0 +1,257 @@
+// The season pass screen: its tabs, what the status board and the buttons
+// show for the season's state, and its claims.
+#include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/seasonpass/UICashShopSeasonPassItem.h"
+#include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
+#include "features/cashshop/ui/testing/CashShopUiTestBed.h"
+
+namespace {
+
+using Info = SeasonPassInfo;
+constexpr int kFree = 4001, kStandard = 4002, kPremium1 = 4003, kPremium2 = 4004, kLevels = 4005;
+// Limit statuses as the server sends them: on sale, bought, sold out, time over.
+constexpr int kOnSale = 0, kBought = 3, kSoldOut = 10, kTimeOver = 14;
+
+class UICashShopSeasonPassPanelTest : public CashShopUiTestBed {
+ protected:
+  void SetUp() override {
+    CashShopUiTestBed::SetUp();
+    tables
+        .Add("GameCashCategoryData", R"([
+          {"uniqueId": "SP_1", "key": 7, "page": 40, "pageName": "sp_page_40", "pageTypeValue01": 5},
+          {"uniqueId": "SP_2", "key": 7, "page": 41, "pageName": "sp_page_41", "pageTypeValue01": 6},
+          {"uniqueId": "SP_3", "key": 7, "page": 42, "pageName": "sp_page_42", "pageTypeValue01": 7}])")
+        .Add("GameSeasonPassCategoryData", R"([
+          {"seasonpassGroupKey": 5, "seasonpassOn": 1, "stringidx": "sp_title_5", "seasonQuestTab": "season_5"},
+          {"seasonpassGroupKey": 6, "seasonpassOn": 1, "stringidx": "sp_title_6"},
+          {"seasonpassGroupKey": 7, "seasonpassOn": 1, "stringidx": "sp_title_7"}])")
+        .Add("GameSeasonPassExpData", R"([
+          {"groupKey": 5, "needExps": [0, 100, 200, 0], "totalExp": 300, "startBonusLevel": 4}])")
+        .Add("GameCashShopData", R"([
+          {"uid": 4001, "page": 40, "type": 13, "seasonPassGroup": 5},
+          {"uid": 4002, "page": 40, "type": 8, "seasonPassGroup": 5},
+          {"uid": 4003, "page": 40, "type": 9, "seasonPassGroup": 5},
+          {"uid": 4004, "page": 40, "type": 10, "seasonPassGroup": 5},
+          {"uid": 4005, "page": 40, "type": 11, "seasonPassGroup": 5, "priceType": 101, "price": 100}])")
+        .Open();
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("SeasonPass");
+    panel = UICashShopSeasonPassPanel::BuildTemplate(*root);
+    root->SetActive(true);
+  }
+  void TearDown() override {
+    manager.Clear();
+    CashShopUiTestBed::TearDown();
+  }
+  // A product list of page 40: the pass products with their statuses, the
+  // free and the standard track with a reward per level of that status, and
+  // the season's state.
+  void List(int standard, int premium1, int premium2, int levels, int rewardStatus = 0, int level = 2,
+            int seasonStatus = 0) {
+    KVNF::sc_common_shop_product_list_res res;
+    res.set_shop_page(40);
+    res.set_show_seasonpass_info(true);
+    for (const auto& [uid, status] : std::vector<std::pair<int, int>>{
+             {kFree, kOnSale}, {kStandard, standard}, {kPremium1, premium1}, {kPremium2, premium2}, {kLevels, levels}}) {
+      KVNF::Client_Common_Shop_Product& p = *res.add_products();
+      p.set_uid(uid);
+      p.mutable_limit_info()->set_status(status);
+      if (uid != kFree && uid != kStandard) continue;
+      for (int id = 1; id <= 4; ++id) {
+        KVNF::Client_Common_Shop_Condition_Reward& r = *p.add_condition_rewards();
+        r.set_id(id);
+        r.set_status(id < level ? rewardStatus : 0);
+        r.add_reward_items()->mutable_item()->set_key(uid * 10 + id);
+        r.mutable_reward_items(0)->mutable_item()->set_count(1);
+      }
+    }
+    KVNF::Client_Common_Shop_SeasonPass& s = *res.add_seasonpass_info();
+    s.set_groupkey(5);
+    s.set_status(seasonStatus);
+    s.set_status_duration(3600);
+    s.set_level(level);
+    s.set_exp(40);
+    manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  }
+  void Claimed(int context, int result) {
+    KVNF::sc_common_shop_receive_extra_reward_res res;
+    res.set_context(context);
+    res.set_result(result);
+    manager.On_sc_common_shop_receive_extra_reward_res(AGENTTYPE::FIELD, 0, res);
+  }
+  std::vector<int> RequestedPages() const {
+    std::vector<int> pages;
+    for (const auto* req : connector.SentOf<KVNF::cs_common_shop_product_list_req>()) pages.push_back(req->shop_page());
+    return pages;
+  }
+  static bool Shown(engine::Button* button) { return button && button->sceneObject()->activeSelf(); }
+
+  UICashShopSeasonPassPanel* panel = nullptr;
+};
+
+TEST_F(UICashShopSeasonPassPanelTest, ShowSelectsTheTabOfThePageOrTheFirstAndReselectingSendsNothing) {
+  panel->Show(42);
+  EXPECT_EQ(panel->CurrentTabIndex(), 2);
+  EXPECT_EQ(RequestedPages().back(), 42);
+  panel->Show(99);
+  EXPECT_EQ(panel->CurrentTabIndex(), 0);
+  EXPECT_EQ(RequestedPages().back(), 40);
+  const std::size_t sent = RequestedPages().size();
+  panel->OnClickTab(0, false);
+  panel->Show(-1);
+  EXPECT_EQ(RequestedPages().size(), sent);
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, TheBoardShowsTheLevelExperienceAndTrackOfTheAnswer) {
+  panel->Show(-1);
+  EXPECT_FALSE(panel->IsDataReady());
+  EXPECT_FALSE(panel->statusBoard->activeSelf());
+  List(kOnSale, kOnSale, kOnSale, kOnSale);
+  EXPECT_TRUE(panel->IsDataReady());
+  EXPECT_TRUE(panel->statusBoard->activeSelf());
+  EXPECT_EQ(panel->titleLabel->text(), "W!sp_title_5");
+  EXPECT_EQ(panel->levelLabel->text(), "2");
+  EXPECT_EQ(panel->expLabel->text(), "40 / 200");
+  EXPECT_FLOAT_EQ(panel->gaugeFill, 0.2f);
+  ASSERT_EQ(panel->Cells().size(), 4u);
+  EXPECT_EQ(panel->Cells()[0]->Level(), 1);
+  EXPECT_TRUE(panel->Cells()[1]->selectMark->activeSelf());
+  EXPECT_FALSE(panel->Cells()[0]->selectMark->activeSelf());
+  // Not bought: the paid slots are locked.
+  EXPECT_TRUE(panel->Cells()[0]->paidLock->activeSelf());
+  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 4);
+  EXPECT_EQ(panel->expLabel->text(), "-");
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, ThePassButtonFollowsWhatIsBoughtAndOnSale) {
+  panel->Show(-1);
+  struct Case { int standard, premium1, premium2; bool shown; const char* caption; bool timeOver; };
+  for (const Case& c : {Case{kOnSale, kOnSale, kOnSale, true, "W!seasonpasss_buypass", false},
+                        Case{kBought, kSoldOut, kOnSale, true, "W!seasonpass_buypremium", false},
+                        Case{kBought, kSoldOut, kSoldOut, false, "", false},
+                        Case{kOnSale, kOnSale, kTimeOver, false, "", true}}) {
+    List(c.standard, c.premium1, c.premium2, kOnSale);
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(Shown(panel->buyPassButton.Get()), c.shown);
+    if (c.shown) EXPECT_EQ(panel->buyPassCaption->text(), c.caption);
+    EXPECT_EQ(panel->timeOverMark->activeSelf(), c.timeOver);
+  }
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelButtonShowsBelowTheLastBuyableLevel) {
+  panel->Show(-1);
+  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 2);
+  EXPECT_TRUE(Shown(panel->buyLevelButton.Get()));
+  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 3);
+  EXPECT_FALSE(Shown(panel->buyLevelButton.Get()));
+  List(kOnSale, kOnSale, kOnSale, kSoldOut, 0, 2);
+  EXPECT_FALSE(Shown(panel->buyLevelButton.Get()));
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, BeforeTheFirstAnswerClaimsSendNothing) {
+  panel->Show(-1);
+  panel->OnClickLevelRewardItem(kFree, 1);
+  panel->OnClickReceiveAll();
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>().empty());
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, ASingleClaimAsksForThatLevelAndShowsItsMessageOnSuccessOnly) {
+  panel->Show(-1);
+  List(kOnSale, kOnSale, kOnSale, kOnSale, 1, 3);
+  std::vector<std::pair<int, int>> raised;
+  panel->RegistRecieveRewardEvent([&raised](int uid, int level) { raised.emplace_back(uid, level); });
+  // The free reward of level 1 can be taken: its slot claims it.
+  panel->Cells()[0]->freeButton->onClick.Invoke();
+  const auto sent = connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->context(), 0);
+  ASSERT_EQ(sent[0]->rewards_size(), 1);
+  EXPECT_EQ(sent[0]->rewards(0).uid(), kFree);
+  EXPECT_EQ(sent[0]->rewards(0).condition_rewards(0), 1);
+  const std::size_t lists = RequestedPages().size();
+  Claimed(0, 4);
+  EXPECT_TRUE(raised.empty());
+  EXPECT_EQ(RequestedPages().size(), lists);
+  panel->OnClickLevelRewardItem(kFree, 1);
+  Claimed(0, 0);
+  EXPECT_EQ(raised, (std::vector<std::pair<int, int>>{{kFree, 1}}));
+  EXPECT_TRUE(hud.Has("OpenTopMessage(W!comn_get_reward,3,100)"));
+  EXPECT_EQ(RequestedPages().size(), lists + 1);
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, ReceiveAllAsksForTheFreeAndBoughtTracksAndShowsEveryClaimableItem) {
+  panel->Show(-1);
+  List(kBought, kSoldOut, kSoldOut, kOnSale, 1, 3);
+  EXPECT_TRUE(panel->receiveAllButton->interactable());
+  panel->OnClickReceiveAll();
+  const auto sent = connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->context(), 1);
+  ASSERT_EQ(sent[0]->rewards_size(), 2);
+  EXPECT_EQ(sent[0]->rewards(0).uid(), kFree);
+  EXPECT_EQ(sent[0]->rewards(1).uid(), kStandard);
+  Claimed(1, 0);
+  // Levels 1 and 2 of both tracks.
+  EXPECT_EQ(widgets.rewardItems.size(), 4u);
+  EXPECT_EQ(widgets.rewardTitle, "W!seasonpass_allreward");
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, TheConditionBoardExplainsAnEndedOrComingSeason) {
+  panel->Show(-1);
+  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 2, 3);
+  EXPECT_TRUE(panel->conditionRoot->activeSelf());
+  EXPECT_EQ(panel->conditionLabel->text(), "W!seasonpass_14_desc");
+  const std::size_t lists = RequestedPages().size();
+  panel->conditionOk->onClick.Invoke();
+  EXPECT_EQ(RequestedPages().size(), lists + 1);
+  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 2, 2);
+  EXPECT_EQ(panel->conditionLabel->text(), "W!seasonpass_02_desc");
+  panel->conditionOk->onClick.Invoke();
+  EXPECT_FALSE(panel->sceneObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupSellsFromTheNextLevelToTheLastBeforeTheBonusAtTheUnitPrice) {
+  panel->Show(-1);
+  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 1);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("LevelPurchase");
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::BuildTemplate(*root);
+  ASSERT_NE(panel->CurSeasonPassInfo(), nullptr);
+  popup->SetData(*panel->CurSeasonPassInfo());
+  EXPECT_EQ(popup->MinLevel(), 2);
+  EXPECT_EQ(popup->MaxLevel(), 3);
+  EXPECT_EQ(popup->BuyCount(), 1);
+  items.haveInvenItemCounts[101] = 199;
+  popup->SetSelectLevel(3);
+  EXPECT_EQ(popup->BuyCount(), 2);
+  EXPECT_EQ(popup->TotalPrice(), 200);
+  EXPECT_EQ(popup->priceLabel->text(), "<color=#ff0000>200</color>");
+  EXPECT_TRUE(popup->shortageLabel->sceneObject()->activeSelf());
+  EXPECT_FALSE(popup->buyButton->interactable());
+  popup->SetSelectLevel(1);
+  EXPECT_EQ(popup->SelectedLevel(), 3);
+  // Levels 2 and 3 of the free track open; the pass is not bought.
+  EXPECT_EQ(popup->RewardPreview().size(), 2u);
+  items.haveInvenItemCounts[101] = 200;
+  popup->SetSelectLevel(3);
+  EXPECT_TRUE(popup->buyButton->interactable());
+  popup->OnClickBuy();
+  const auto sent = connector.SentOf<KVNF::cs_common_shop_purchase_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->uid(), kLevels);
+  EXPECT_EQ(sent[0]->count(), 2);
+  engine::SceneObject::Destroy(root);
+}
+
+}  // namespace

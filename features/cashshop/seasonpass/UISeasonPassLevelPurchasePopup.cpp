@@ -1,0 +1,195 @@
+#include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
+
+#include <algorithm>
+
+#include "data/rows/GameCashShopData.h"
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/seasonpass/SeasonPassInfo.h"
+#include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+using P = CashShopUiParts;
+using Info = SeasonPassInfo;
+
+std::string ItemName(std::int32_t key) {
+  const auto row = GameItemData::Find(key);
+  return row ? row->GetItemName() : std::to_string(key);
+}
+
+std::string Thousands(std::int64_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+  return value < 0 ? "-" + digits : digits;
+}
+
+engine::Button* Captioned(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position,
+                          engine::Ref<engine::RichTextLabel>& caption) {
+  engine::RichTextLabel* label = nullptr;
+  engine::Button* button = P::Button(parent, name, size, position, &label);
+  caption = label;
+  return button;
+}
+}  // namespace
+
+UISeasonPassLevelPurchasePopup* UISeasonPassLevelPurchasePopup::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  auto* popup = root.AddComponent<UISeasonPassLevelPurchasePopup>();
+  engine::Transform* w = P::Panel(root.transform(), "Window", {700, 520}, {0, 0}, 0.18f)->transform();
+  popup->titleLabel = P::Label(w, "Title", {600, 44}, {0, 225}, 28);
+  popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {320, 230});
+  popup->levelLabel = P::Label(w, "Level", {400, 40}, {0, 160}, 26);
+  popup->descLabel = P::Label(w, "Desc", {600, 30}, {0, 120}, 18);
+  popup->rewardLabel = P::Label(w, "Rewards", {600, 120}, {0, 30}, 18);
+  popup->minLabel = P::Label(w, "Min", {80, 30}, {-280, -60}, 18);
+  popup->maxLabel = P::Label(w, "Max", {80, 30}, {200, -60}, 18);
+  engine::Ref<engine::RichTextLabel> unused;
+  popup->minusButton = Captioned(w, "Minus", {60, 44}, {-190, -60}, unused);
+  P::SetText(unused.Get(), "-");
+  popup->plusButton = Captioned(w, "Plus", {60, 44}, {110, -60}, unused);
+  P::SetText(unused.Get(), "+");
+  popup->maxButton = Captioned(w, "MaxButton", {90, 44}, {290, -60}, popup->maxCaption);
+  popup->priceLabel = P::Label(w, "Price", {300, 30}, {0, -120}, 22);
+  popup->shortageLabel = P::Label(w, "Shortage", {600, 30}, {0, -155}, 16);
+  popup->cancelButton = Captioned(w, "Cancel", {200, 56}, {-120, -210}, popup->cancelCaption);
+  popup->buyButton = Captioned(w, "Buy", {200, 56}, {120, -210}, popup->buyCaption);
+  return popup;
+}
+
+void UISeasonPassLevelPurchasePopup::Awake() { Init(); }
+
+void UISeasonPassLevelPurchasePopup::Init() {
+  if (_isInit || !buyButton) return;
+  _isInit = true;
+  P::SetText(titleLabel.Get(), StringsFace::Text("seasonpass_buylevel"));
+  P::SetText(buyCaption.Get(), StringsFace::Text("cash_ui_purchase"));
+  P::SetText(cancelCaption.Get(), StringsFace::Text("popUp_btn_cancel"));
+  P::SetText(maxCaption.Get(), StringsFace::Text("create_sysmsg_9"));
+  const engine::Ref<UISeasonPassLevelPurchasePopup> self(this);
+  EngineEventExtensions::AddListener(buyButton->onClick, [self] { if (self) self->OnClickBuy(); }, "event:/se2d/ui/ui_coin");
+  for (engine::Button* close : {cancelButton.Get(), closeButton.Get()}) {
+    if (close) EngineEventExtensions::AddListener(close->onClick, [self] { if (self) self->Hide(); }, "event:/es2d/ui/UI_window_close");
+  }
+  const auto step = [self](int delta) {
+    if (!self) return;
+    const std::int32_t target = std::clamp(self->selected_ + delta, self->min_, self->max_);
+    self->SetSelectLevel(target);
+    self->SetReward(target);
+  };
+  if (plusButton) plusButton->onClick.Add([step] { step(1); });
+  if (minusButton) minusButton->onClick.Add([step] { step(-1); });
+  if (maxButton) {
+    EngineEventExtensions::AddListener(maxButton->onClick, [self] {
+      if (!self) return;
+      self->SetSelectLevel(self->max_);
+      self->SetReward(self->max_);
+    }, "event:/es2d/ui/UI_common_click");
+  }
+}
+
+void UISeasonPassLevelPurchasePopup::SetData(const SeasonPassInfo& info) {
+  Init();
+  const Info::ProductData* product = info.GetProductData(Info::ProductType::SEASON_PASS_LEVEL_EXP);
+  const auto row = product ? GameCashShopData::Find(product->UID) : nullptr;
+  if (!product || !row) {
+    Hide();
+    return;
+  }
+  info_ = &info;
+  levelUid_ = product->UID;
+  purchased_ = info.CheckPaidSeasonPass();
+  unitPrice_ = row->price;
+  currency_ = row->priceType;
+  const std::int32_t current = info.Condition ? info.Condition->CurLevel : 0;
+  min_ = std::max(current + 1, 2);
+  max_ = std::max(min_, info.StartBonusLevel - 1);
+  P::SetText(minLabel.Get(), std::to_string(min_));
+  P::SetText(maxLabel.Get(), std::to_string(max_));
+  selected_ = min_;
+  SetSelectLevel(min_);
+  SetReward(min_);
+}
+
+void UISeasonPassLevelPurchasePopup::SetSelectLevel(std::int32_t level) {
+  if (level < min_ || level > max_) return;
+  if (level != selected_) PlatformFace::PlayIfPresent(level > selected_ ? "event:/se2d/ui/ui_vol_up" : "event:/se2d/ui/ui_vol_down");
+  selected_ = level;
+  P::SetText(levelLabel.Get(), P::Format(StringsFace::Text("smUI_info_level_text02"), {level}));
+  P::SetText(descLabel.Get(), P::Format(StringsFace::Text("seasonpass_11_desc"), {level}));
+  SetTotalPrice();
+  // The preview follows the selection.
+  SetReward(level);
+}
+
+void UISeasonPassLevelPurchasePopup::SetTotalPrice() {
+  const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemCount(currency_);
+  const std::int64_t total = TotalPrice();
+  const bool short_ = owned < total;
+  P::Show(shortageLabel ? shortageLabel->sceneObject() : nullptr, short_);
+  if (short_) P::SetText(shortageLabel.Get(), P::Format(StringsFace::Text("seasonpass_12_desc"), {ItemName(currency_)}));
+  P::SetText(priceLabel.Get(), "<color=#" + std::string(short_ ? "ff0000" : "1A1A1A") + ">" + Thousands(total) + "</color>");
+  if (buyButton) buyButton->SetInteractable(!short_);
+}
+
+void UISeasonPassLevelPurchasePopup::SetReward(std::int32_t level) {
+  rewards_.clear();
+  if (!info_) return;
+  const auto& levels = info_->LevelDataList;
+  for (std::int32_t i = min_ - 1; i <= level - 1 && i < static_cast<std::int32_t>(levels.size()); ++i) {
+    if (i < 0) continue;
+    const Info::LevelData& entry = levels[static_cast<std::size_t>(i)];
+    if (entry.IsBonusLevel) continue;
+    if (entry.FreeReward) rewards_.insert(rewards_.end(), entry.FreeReward->RewardList.begin(), entry.FreeReward->RewardList.end());
+    if (purchased_ && entry.PaidReward) {
+      rewards_.insert(rewards_.end(), entry.PaidReward->RewardList.begin(), entry.PaidReward->RewardList.end());
+    }
+  }
+  std::stable_sort(rewards_.begin(), rewards_.end(), [](const KVNFCopyClass::InvenItem& a, const KVNFCopyClass::InvenItem& b) {
+    const auto ra = GameItemData::Find(a.Key());
+    const auto rb = GameItemData::Find(b.Key());
+    return (ra ? ra->tier : 0) > (rb ? rb->tier : 0);
+  });
+  std::string text;
+  for (const KVNFCopyClass::InvenItem& item : rewards_) {
+    if (!text.empty()) text += ", ";
+    text += ItemName(item.Key()) + " x" + std::to_string(item.Count());
+  }
+  P::SetText(rewardLabel.Get(), text);
+}
+
+void UISeasonPassLevelPurchasePopup::OnClickBuy() {
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (!manager || !info_) return;
+  if (ItemsFace::Get().GetHaveInvenItemCount(currency_) < TotalPrice()) {
+    HudFace::Get().ShowLeftMessage(P::Format(StringsFace::Text("cash_ui_lackOfWhat"), {ItemName(currency_)}), 0, 0);
+    return;
+  }
+  const engine::Ref<UISeasonPassLevelPurchasePopup> self(this);
+  manager->SendBuyProduct(levelUid_, BuyCount(), false, false, [self](const KVNF::sc_common_shop_purchase_res& res) {
+    if (self) self->OnResultBuyProduct(res);
+  });
+}
+
+void UISeasonPassLevelPurchasePopup::OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& /*res*/) {
+  // The cash shop manager has shown the outcome; the screen asks for the
+  // season again and this popup is done.
+  Hide();
+  if (UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault()) panel->SendSeasonPassInfo(-1, false);
+}
+
+void UISeasonPassLevelPurchasePopup::Hide() {
+  info_ = nullptr;
+  if (sceneObject()) sceneObject()->SetActive(false);
+  ReleaseDefault();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+struct SeasonPassInfo;
+
+// Buys season levels with an in-game currency: the player picks a target
+// level between the one after the current level and the last level before
+// the bonus levels, sees the rewards the bought levels open, the total
+// price and whether the currency covers it, and buys the levels as that
+// many units of the season's level product. Filled from the open season
+// pass screen, which refills or closes it after each of its answers. Main
+// thread only.
+class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeasonPassLevelPurchasePopup> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/UISeasonPassLevelPurchasePopup";
+  static constexpr const char* kBuilder = "UISeasonPassLevelPurchasePopup";
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static UISeasonPassLevelPurchasePopup* BuildTemplate(engine::SceneObject& root);
+
+  // Fills the popup from the season's record; closes it when the season
+  // sells no levels.
+  void SetData(const SeasonPassInfo& info);
+  void SetSelectLevel(std::int32_t level);
+  void SetReward(std::int32_t level);
+  void SetTotalPrice();
+  void OnClickBuy();
+  void OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res);
+  void Hide();
+
+  std::int32_t MinLevel() const { return min_; }
+  std::int32_t MaxLevel() const { return max_; }
+  std::int32_t SelectedLevel() const { return selected_; }
+  std::int32_t BuyCount() const { return selected_ - min_ + 1; }
+  std::int64_t TotalPrice() const { return unitPrice_ * BuyCount(); }
+  const std::vector<KVNFCopyClass::InvenItem>& RewardPreview() const { return rewards_; }
+
+  engine::Ref<engine::RichTextLabel> titleLabel, levelLabel, descLabel, priceLabel, shortageLabel, rewardLabel,
+      minLabel, maxLabel, buyCaption, cancelCaption, maxCaption;
+  engine::Ref<engine::Button> buyButton, cancelButton, closeButton, plusButton, minusButton, maxButton;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Init();
+
+  bool _isInit = false;
+  const SeasonPassInfo* info_ = nullptr;
+  std::int32_t levelUid_ = 0;
+  bool purchased_ = false;
+  std::int64_t unitPrice_ = 0;
+  std::int32_t currency_ = 0;
+  std::int32_t min_ = 2, max_ = 2, selected_ = 2;
+  std::vector<KVNFCopyClass::InvenItem> rewards_;
+};
