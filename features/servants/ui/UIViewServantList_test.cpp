@@ -21,6 +21,7 @@
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "net/connector/records/servant.pb.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTutorials.h"
@@ -73,6 +74,8 @@ class UIViewServantListTest : public engine::testing::EngineTest {
 
   tablebuilder::FixtureTables tables;
   std::unique_ptr<ServantTestBed> bed;
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingActors actors;
