@@ -18,6 +18,7 @@ namespace KVNF {
 class InvenItem;
 class LocationInfo;
 class LoginResult_PCControl_Quests;
+class sc_quest_tab_list_res;
 }  // namespace KVNF
 
 namespace google::protobuf {
@@ -250,4 +251,11 @@ class QuestsFace {
   // StopListenQuestRefresh with the answer.
   virtual std::uint64_t ListenQuestRefresh(std::function<void()> listener) = 0;
   virtual void StopListenQuestRefresh(std::uint64_t listenId) = 0;
+  // QuestManager.SendQuestTabListReq(context, questIds, callback, no
+  // expansions): asks the field server for the records of the named quests
+  // (with the busy indicator); the answer of that context goes to
+  // `callback`, once.
+  using QuestTabListCallback = std::function<void(const KVNF::sc_quest_tab_list_res&)>;
+  virtual void SendQuestTabListReq(std::int64_t context, const std::vector<std::string>& questIds,
+                                   QuestTabListCallback callback) = 0;
 };

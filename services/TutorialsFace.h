@@ -151,6 +151,10 @@ class TutorialsFace {
   virtual bool IsOpenContentsByName(const std::string& contentsType) = 0;
   // The localised opening condition of a row; "contentsData is NULL" for none.
   virtual std::string GetOpeningConditionString(const GameContentsMapData* row) = 0;
+  // The localised opening condition of a condition kind and its values
+  // (the unlock condition of an in-game shop good).
+  virtual std::string GetOpeningConditionText(const std::string& conditionType, int value01, const std::string& text01,
+                                              int value02, const std::string& text02) = 0;
   // IsOpened(ContentsType): the content's opening condition is met.
   virtual bool IsOpened(int contentsType) = 0;
   // onChangeContentsMapCondition: raised when the locked list changes; the

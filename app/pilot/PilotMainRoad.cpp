@@ -15,6 +15,7 @@
 #include "features/dungeons/PilotMazeStep.h"
 #include "features/exchange/PilotExchangeStep.h"
 #include "features/cashshop/PilotCashShopStep.h"
+#include "features/cashshop/ingame/PilotInGameShopStep.h"
 #include "features/guilds/PilotGuildStep.h"
 #include "features/items/PilotEquipStep.h"
 #include "features/items/PilotInventoryStep.h"
@@ -65,6 +66,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotGuildStep>());
   steps.push_back(std::make_unique<PilotExchangeStep>());
   steps.push_back(std::make_unique<PilotCashShopStep>());
+  steps.push_back(std::make_unique<PilotInGameShopStep>());
   steps.push_back(std::make_unique<PilotServantStep>());
   steps.push_back(std::make_unique<PilotCollectionStep>());
   steps.push_back(std::make_unique<PilotPictorialStep>());

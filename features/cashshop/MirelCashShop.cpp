@@ -10,6 +10,9 @@
 #include "engine/io/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "features/cashshop/ingame/UIInGameShopExchangePopup.h"
+#include "features/cashshop/ingame/UIInGameShopNumpad.h"
+#include "features/cashshop/ingame/UIInGameShopPanel.h"
 #include "features/cashshop/model/SourceText.h"
 #include "features/cashshop/model/TargetText.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
@@ -25,6 +28,9 @@
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
 #include "features/cashshop/ui/UICashShopPageMonthlyPack.h"
+#include "features/cashshop/ui/UICashShopPageMissionPack.h"
+#include "features/cashshop/ui/UICashShopPageLoaderMissionPack.h"
+#include "features/cashshop/ui/UICashShopPageMissionPackItem.h"
 #include "features/cashshop/ui/UIDailyFreeRewardInfoPopup.h"
 #include "features/cashshop/ui/UIMonthlyRewardInfoPopup.h"
 #include "services/PlatformFace.h"
@@ -65,10 +71,19 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UICashShopPageGroupItem>();
   RegisterTemplate<UICashShopPageLoaderMonthlyPack>();
   RegisterTemplate<UICashShopPageItem>();
+  RegisterTemplate<UIInGameShopPanel>();
+  RegisterTemplate<UIInGameShopNumpad>();
+  RegisterTemplate<UIInGameShopExchangePopup>();
+  Core::UI::Manager::Register<UIInGameShopExchangePopup>();
+  UIInGameShopPanel::Register();
+  UIInGameShopNumpad::Register();
   RegisterTemplate<UICashShopPageLoaderSummonPack>();
   RegisterTemplate<UIDailyFreeRewardInfoPopup>();
   RegisterTemplate<UICashShopPurchasePopup>();
   RegisterTemplate<UICashShopPageMonthlyPack>();
+  RegisterTemplate<UICashShopPageMissionPack>();
+  RegisterTemplate<UICashShopPageLoaderMissionPack>();
+  RegisterTemplate<UICashShopPageMissionPackItem>();
   RegisterTemplate<UIMonthlyRewardInfoPopup>();
   RegisterTemplate<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   UICashShopPanel::Register();
@@ -106,6 +121,19 @@ void MirelCashShop::ShowCashShopPage(int pageKey) {
     return;
   }
   UIContentsTopbar::PushContents<UICashShopPanel>({std::any(pageKey)});
+}
+
+void MirelCashShop::ShowInGameShopExchangePopup(int shopKey) {
+  UIInGameShopExchangePopup* popup = UIInGameShopExchangePopup::OpenAndGet();
+  if (!popup) return;
+  const engine::Ref<UIInGameShopExchangePopup> open(popup);
+  popup->SetData(shopKey);
+  // A good that cannot be bound closes the popup at once.
+  if (open && open->IsBound()) open->Show();
+}
+
+void MirelCashShop::CloseInGameShopExchangePopup() {
+  if (UIInGameShopExchangePopup::IsOpened()) UIInGameShopExchangePopup::CloseAll(false);
 }
 
 void MirelCashShop::OpenLimitedPackage(int uid) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "features/cashshop/ads/GoogleRewardAdsService.h"
+#include "features/cashshop/ingame/InGameShopAnswers.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/purchase/MirelIAPManager2.h"
 #include "features/cashshop/purchase/PushShopPurchase.h"
@@ -32,9 +33,9 @@ class DataObserverRegistry;
 //
 // Not built yet, answering as a client without them: the rewarded ads (SendAdInfo times out at once, ShowAds plays nothing,
 // IsHaveAdUnitID is false; SendAdCompleted and SendAdCancelled send
-// nothing), and the shop's screens (ShowCashShopPage, OpenCashShopPanel,
-// ShowInGameShopExchangePopup, CloseInGameShopExchangePopup,
-// ShowSeasonPassPanel open nothing).
+// nothing), and the shop's screens (ShowSeasonPassPanel opens nothing).
+// The in-game shop (the NPC shop panel with its rows and numpad, and the
+// resource bars' exchange popup) registers its templates here too.
 // Store purchases go through the device store's stand-in (the App Store's
 // behaviour: transactions finished by id once the server granted them),
 // scripted by the data folder's kStoreScriptFile and keeping its pending
@@ -61,6 +62,7 @@ class MirelCashShop final : public CashShopFace {
     manager_.Init();
     marketActions_.Init();
     pushPurchase_.Init();
+    inGameShopAnswers_.Start();
   }
   bool IsPurchasing() override { return manager_.IsPurchasing(); }
   void ClearPurchasing() override { manager_.SetPurchasing(false); }
@@ -81,8 +83,8 @@ class MirelCashShop final : public CashShopFace {
 
   // ---- not built yet: the shop's screens ----
   void ShowCashShopPage(int pageKey) override;
-  void ShowInGameShopExchangePopup(int /*shopKey*/) override {}
-  void CloseInGameShopExchangePopup() override {}
+  void ShowInGameShopExchangePopup(int shopKey) override;
+  void CloseInGameShopExchangePopup() override;
   void OpenCashShopPanel() override;
   void ShowSeasonPassPanel(int /*tab*/) override {}
   void OpenLimitedPackage(int uid) override;
@@ -97,6 +99,7 @@ class MirelCashShop final : public CashShopFace {
   ReturnMarketAction marketActions_;
   MirelIAPManager2 purchases_;
   PushShopPurchase pushPurchase_;
+  InGameShopAnswers inGameShopAnswers_;
   int frameHook_ = 0;
   std::string userUuid_;
   SceneLifecycle::Subscription playScene_;

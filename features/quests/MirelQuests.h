@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/quests/dialog/MirelDialogManager.h"
@@ -106,6 +107,10 @@ class MirelQuests final : public QuestsFace {
   bool HasQuestReward(const std::string& questId) override { return manager_.HasQuestReward(questId); }
   void SendQuestRewardItems(const std::vector<std::string>& questIds) override {
     manager_.SendQuestRewardItems(questIds);
+  }
+  void SendQuestTabListReq(std::int64_t context, const std::vector<std::string>& questIds,
+                           QuestTabListCallback callback) override {
+    manager_.SendQuestTabListReq(context, questIds, std::move(callback), {});
   }
   void SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) override;
   std::uint64_t ListenQuestRefresh(std::function<void()> listener) override;

@@ -71,6 +71,8 @@ class MirelTutorials final : public TutorialsFace {
   bool IsOpenContentsMapData(const GameContentsMapData* row) override;
   bool IsOpenContentsByName(const std::string& contentsType) override;
   std::string GetOpeningConditionString(const GameContentsMapData* row) override;
+  std::string GetOpeningConditionText(const std::string& conditionType, int value01, const std::string& text01,
+                                      int value02, const std::string& text02) override;
   bool IsOpened(int contentsType) override;
   int AddContentsMapConditionListener(std::function<void()> listener) override;
   void RemoveContentsMapConditionListener(int handle) override;

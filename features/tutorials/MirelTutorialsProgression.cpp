@@ -44,6 +44,12 @@ std::string MirelTutorials::GetOpeningConditionString(const GameContentsMapData*
   return progression_.Checker().GetOpeningConditionString(row);
 }
 
+std::string MirelTutorials::GetOpeningConditionText(const std::string& conditionType, int value01,
+                                                    const std::string& text01, int value02,
+                                                    const std::string& text02) {
+  return progression_.Checker().GetOpeningConditionString(conditionType, value01, text01, value02, text02);
+}
+
 bool MirelTutorials::IsOpened(int contentsType) { return progression_.Checker().IsOpened(contentsType); }
 
 int MirelTutorials::AddContentsMapConditionListener(std::function<void()> listener) {

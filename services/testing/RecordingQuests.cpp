@@ -132,6 +132,14 @@ void RecordingQuests::SendQuestRewardItems(const std::vector<std::string>& quest
   Note("SendQuestRewardItems", ids);
 }
 
+void RecordingQuests::SendQuestTabListReq(std::int64_t context, const std::vector<std::string>& questIds,
+                                          QuestTabListCallback callback) {
+  std::string ids;
+  for (const std::string& id : questIds) ids += (ids.empty() ? "" : " ") + id;
+  Note("SendQuestTabListReq", std::to_string(context) + " " + ids);
+  questTabListCallbacks[context] = std::move(callback);
+}
+
 void RecordingQuests::SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) {
   questRows[&cell] = {questId, subTabStatus};
 }

@@ -76,6 +76,11 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   std::vector<MirelDungeonQuest> DungeonSubQuests() override;
   bool HasQuestReward(const std::string& questId) override;
   void SendQuestRewardItems(const std::vector<std::string>& questIds) override;
+  // The named quest list asked for: noted; the callback waits in
+  // questTabListCallbacks under its context until a test answers it.
+  void SendQuestTabListReq(std::int64_t context, const std::vector<std::string>& questIds,
+                           QuestTabListCallback callback) override;
+  std::map<std::int64_t, QuestTabListCallback> questTabListCallbacks;
   void SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) override;
   std::uint64_t ListenQuestRefresh(std::function<void()> listener) override;
   void StopListenQuestRefresh(std::uint64_t listenId) override;

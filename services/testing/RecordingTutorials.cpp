@@ -108,6 +108,13 @@ bool RecordingTutorials::IsOpenContentsByName(const std::string& contentsType) {
   return it == firstRowsByName.end() || openRows.count(it->second.get()) > 0;
 }
 
+std::string RecordingTutorials::GetOpeningConditionText(const std::string& conditionType, int value01,
+                                                        const std::string& /*text01*/, int /*value02*/,
+                                                        const std::string& /*text02*/) {
+  Note("GetOpeningConditionText", conditionType);
+  return conditionType + ":" + std::to_string(value01);
+}
+
 std::string RecordingTutorials::GetOpeningConditionString(const GameContentsMapData* row) {
   if (!row) return "contentsData is NULL";
   auto it = conditionTexts.find(row);

@@ -24,6 +24,8 @@
 #include "features/cashshop/ui/UICashShopPageContents.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
+#include "features/cashshop/ui/UICashShopPageMissionItem.h"
+#include "features/cashshop/ui/UICashShopPageMissionPack.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UILimitedPackage.h"
 #include "features/cashshop/ui/UILimitedPackageList.h"
@@ -37,7 +39,10 @@
 #include "features/cashshop/ui/UILeftIndexItem.h"
 #include "features/cashshop/ui/UILeftIndexList.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
+#include "engine/ui/Image.h"
+#include "features/quests/MirelQuests.h"
 #include "services/CashShopFace.h"
+#include "services/QuestsFace.h"
 #include "services/ItemsFace.h"
 #include "net/connector/DEZConnector.h"
 #include "tests/support/LocalClientState.h"
@@ -337,6 +342,105 @@ TEST_F(CashShopStoreRoadTest, ATransactionLeftPendingWhenTheClientStopsIsGranted
   Store().RestoreTransactions();
   Pump([] { return false; }, 120);
   EXPECT_EQ(items.GetHaveInvenItemCount(kBox), boxes + 1) << "the box was granted twice";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kMissionPack = 1701;
+constexpr long long kWolf = 3001;
+constexpr const char* kWolfQuest = "main_100_1_1";
+constexpr const char* kSettleQuest = "settle_100_1";
+
+// The growth tab's mission pack: the wolf quest is handed in first; the
+// page then lists the pack's missions with the server's progress, the
+// pack is bought for gold, and the wolf mission's reward is claimed once.
+TEST_F(CashShopRoadTest, TheMissionPackListsItsMissionsAndACompletedMissionsRewardIsClaimedOnce) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+  auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
+  ASSERT_NE(quests, nullptr);
+  QuestManager& manager = quests->Manager();
+  manager.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT, kWolfQuest, 77, nullptr);
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kWolfQuest, QuestStat::ACCEPTED); }, 600));
+  const char* struck = road_.StrikeDown(servers_, kWolf, 2);
+  ASSERT_EQ(struck, nullptr) << struck;
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kWolfQuest, QuestStat::COMPLETABLE); }, 3000));
+  manager.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE, kWolfQuest, 78, nullptr);
+  ASSERT_TRUE(Pump([&] { return manager.IsCompletedQuestList(kWolfQuest); }, 600)) << "the quest was not handed in";
+
+  CashShopFace::Get().ShowCashShopPage(7);
+  using Page = UICashShopPageMissionPack;
+  const auto rows = [] {
+    Page* page = Page::Get();
+    return page ? page->CurQuestData() : std::vector<Page::QuestData>();
+  };
+  ASSERT_TRUE(Pump([&] { return rows().size() == 2; }, 900)) << "the missions never showed";
+  Page* page = Page::Get();
+  EXPECT_EQ(UICashShopPanel::GetDefault()->CurrentPage(), 7);
+  ASSERT_TRUE(Pump([&] { return page->productTab->TabCount() == 2; }, 600)) << "one tab per pack";
+  EXPECT_EQ(page->CurProductData()->UID, kMissionPack);
+  // Not bought yet: both missions locked, the handed-in one shown done.
+  EXPECT_EQ(rows()[0].quest_id, kWolfQuest);
+  EXPECT_TRUE(rows()[0].IsCompleted());
+  EXPECT_EQ(rows()[0].curCount, 1);
+  EXPECT_EQ(rows()[0].maxCount, 1);
+  EXPECT_EQ(rows()[0].rewardStatus, Page::None);
+  EXPECT_EQ(rows()[1].quest_id, kSettleQuest);
+  EXPECT_FALSE(rows()[1].IsCompleted());
+  EXPECT_EQ(rows()[1].rewardStatus, Page::None);
+  EXPECT_EQ(page->CurTotalRewardList().size(), 2u);
+
+  // Bought for gold in the purchase popup.
+  page->OnClickBuyMissionPackage(kMissionPack);
+  const auto row = [] {
+    UICashShopPurchasePopup* buy = UICashShopPurchasePopup::Get();
+    return buy ? buy->RowOf(kMissionPack) : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return row() && row()->purchaseButton->interactable(); }, 600))
+      << "the purchase popup never offered the pack";
+  ItemsFace& items = ItemsFace::Get();
+  const std::int64_t gold = items.GetHaveInvenItemCount(kGold);
+  row()->purchaseButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == gold - 30; }, 600)) << "the pack cost nothing";
+  const auto confirmation = [] {
+    UIPopupView* view = UIPopupManager::View(0);
+    return view && view->Request() && view->Request()->onPositiveAction ? view : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return confirmation() != nullptr; }, 600)) << "the purchase was never confirmed";
+  confirmation()->Request()->onPositiveAction();
+  ASSERT_TRUE(Pump([] { return !UICashShopPurchasePopup::IsOpened(); }, 600)) << "the purchase popup stayed open";
+
+  // The wolf mission can now be claimed; the settlement's cannot.
+  const auto wolfRow = [&]() -> UICashShopPageMissionItem* {
+    Page* p = Page::Get();
+    if (!p || !p->QuestList()) return nullptr;
+    for (int i = 0; i < p->QuestList()->GetItemTotalCount(); ++i) {
+      UICashShopPageMissionItem* cell = p->QuestList()->Get(i);
+      if (cell && cell->CurQuestInfo().quest_id == kWolfQuest) return cell;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return wolfRow() && wolfRow()->claimButton->interactable(); }, 900))
+      << "the completed mission never offered its reward";
+  EXPECT_EQ(Page::Get()->CurQuestData()[0].quest_id, kWolfQuest) << "the claimable mission leads";
+  EXPECT_EQ(Page::Get()->CurQuestData()[1].rewardStatus, Page::None);
+  const std::int64_t potions = items.GetHaveInvenItemCount(kPotion);
+  wolfRow()->claimButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kPotion) == potions + 3; }, 600))
+      << "the mission's potions never came";
+  ASSERT_TRUE(Pump([&] { return wolfRow() && wolfRow()->CurQuestInfo().rewardStatus == Page::Completed; }, 900))
+      << "the claimed mission still shows as claimable";
+  EXPECT_FALSE(wolfRow()->claimButton->interactable());
+  EXPECT_EQ(Page::Get()->CurQuestData().back().quest_id, kWolfQuest) << "a claimed mission goes last";
+
+  // A second claim of the same mission is refused by the server.
+  const std::size_t claims = servers_.field().Count("cs_common_shop_receive_extra_reward_req");
+  Page::Get()->OnClickRewardItem(kMissionPack, 1);
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_common_shop_receive_extra_reward_req") == claims + 1; },
+                   600));
+  Pump([] { return false; }, 60);
+  EXPECT_EQ(items.GetHaveInvenItemCount(kPotion), potions + 3) << "the reward was given twice";
 }
 
 }  // namespace

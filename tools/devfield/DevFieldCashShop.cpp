@@ -10,6 +10,7 @@
 #include "sdk/store/StoreReceipt.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldQuests.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/DevFieldWorld.h"
@@ -53,10 +54,17 @@ std::vector<DevFieldCashShop::Product> DevFieldCashShop::Parse(const nlohmann::j
     for (const nlohmann::json& r : p.value("rewards", nlohmann::json::array())) product.rewards.push_back(ParseCount(r));
     product.limit = p.value("limit", 0);
     product.store = p.value("store", std::string());
-    for (const nlohmann::json& d : p.value("days", nlohmann::json::array())) {
-      Day day{d.at("id").get<int>(), d.value("main", false), {}};
-      for (const nlohmann::json& r : d.value("rewards", nlohmann::json::array())) day.rewards.push_back(ParseCount(r));
-      product.days.push_back(std::move(day));
+    for (const char* conditions : {"days", "missions"}) {
+      for (const nlohmann::json& d : p.value(conditions, nlohmann::json::array())) {
+        Day day{d.at("id").get<int>(), d.value("main", false), {}, d.value("quest", std::string())};
+        for (const nlohmann::json& r : d.value("rewards", nlohmann::json::array())) {
+          day.rewards.push_back(ParseCount(r));
+        }
+        if (std::string(conditions) == "missions" && day.quest.empty()) {
+          throw std::runtime_error("a mission without its quest: " + d.dump());
+        }
+        product.days.push_back(std::move(day));
+      }
     }
     if (product.uid < 1 || product.page < 1 || product.limit < 0) {
       throw std::runtime_error("a cash shop product that is not one: " + p.dump());
@@ -135,7 +143,7 @@ void DevFieldCashShop::OnProductList(DevFieldCall& call) {
       product.set_uid(p.uid);
       for (const auto& reward : p.rewards) *product.add_reward_items() = RewardRecord(reward);
       if (!p.days.empty()) {
-        FillDays(part, p, product);
+        FillDays(call, part, p, product);
         continue;
       }
       KVNF::Client_Common_Shop_Product_Limit& limit = *product.mutable_limit_info();
@@ -158,8 +166,10 @@ void DevFieldCashShop::OnProductList(DevFieldCall& call) {
   call.Answer(res);
 }
 
-int DevFieldCashShop::DayStatus(const nlohmann::json& part, const Product& product, const Day& day) {
-  if (Bought(part, product.uid) == 0 || day.id > kCurrentDay) return kDayNone;
+int DevFieldCashShop::DayStatus(const DevFieldCall& call, const nlohmann::json& part, const Product& product,
+                                const Day& day) {
+  if (Bought(part, product.uid) == 0) return kDayNone;
+  if (day.quest.empty() ? day.id > kCurrentDay : !DevFieldQuests::IsCompleted(call, day.quest)) return kDayNone;
   const auto claimed = part.find("claimed");
   if (claimed != part.end() && claimed->is_object()) {
     const auto ids = claimed->find(std::to_string(product.uid));
@@ -170,7 +180,7 @@ int DevFieldCashShop::DayStatus(const nlohmann::json& part, const Product& produ
   return kDayEnable;
 }
 
-void DevFieldCashShop::FillDays(const nlohmann::json& part, const Product& product,
+void DevFieldCashShop::FillDays(const DevFieldCall& call, const nlohmann::json& part, const Product& product,
                                 KVNF::Client_Common_Shop_Product& record) {
   KVNF::Client_Common_Shop_Product_Limit& limit = *record.mutable_limit_info();
   const bool bought = Bought(part, product.uid) > 0;
@@ -180,7 +190,11 @@ void DevFieldCashShop::FillDays(const nlohmann::json& part, const Product& produ
     KVNF::Client_Common_Shop_Condition_Reward& reward = *record.add_condition_rewards();
     reward.set_id(day.id);
     reward.set_main_display(day.main);
-    reward.set_status(DayStatus(part, product, day));
+    reward.set_status(DayStatus(call, part, product, day));
+    if (!day.quest.empty()) {
+      reward.set_condition_type(kQuestCondition);
+      reward.set_condition_value(day.quest);
+    }
     for (const auto& item : day.rewards) *reward.add_reward_items() = RewardRecord(item);
   }
 }
@@ -212,7 +226,7 @@ void DevFieldCashShop::OnReceiveExtraReward(DevFieldCall& call) {
       const bool asked = req.context() == 1 || std::find(entry.condition_rewards().begin(),
                                                           entry.condition_rewards().end(),
                                                           day.id) != entry.condition_rewards().end();
-      if (!asked || DayStatus(part, *product, day) != kDayEnable) continue;
+      if (!asked || DayStatus(call, part, *product, day) != kDayEnable) continue;
       made.insert(made.end(), day.rewards.begin(), day.rewards.end());
       taken.emplace_back(product->uid, day.id);
       echo.add_condition_rewards(day.id);

@@ -25,7 +25,12 @@ class DevFieldRegistry;
 // (no "limit" or 0 sells without end). An attendance product also lists
 // its days, `"days": [{"id": 1, "rewards": [...]}, {"id": 7, "main": true,
 // "rewards": [...]}]`: once bought, the days up to the current one (the
-// first: the dev world keeps no calendar) can be collected, each once. The page list answers the pages
+// first: the dev world keeps no calendar) can be collected, each once. A
+// mission pack (type 16) lists its missions instead, each tied to a quest of
+// the scenario, `"missions": [{"id": 1, "quest": "main_100_1_1", "rewards":
+// [...]}]`: once the pack is bought, a mission whose quest the character has
+// completed can be collected, once; the condition's value names the quest.
+// The page list answers the pages
 // that hold products with their counts; the product list answers a page's
 // products with their rewards and, for a limited one, how many the
 // character may still buy. A purchase paid with in-game currency takes the
@@ -72,10 +77,13 @@ class DevFieldCashShop {
   static constexpr int kBuyableCount = 2;
   static constexpr int kSoldOut = 10;
 
+  // A condition reward: a day of an attendance, or a mission of a mission
+  // pack, which names its quest.
   struct Day {
     int id = 0;
     bool main = false;
     std::vector<DevItemCatalog::Count> rewards;
+    std::string quest;  // the quest whose completion unlocks it; empty for a day
   };
   struct Product {
     int uid = 0;
@@ -92,6 +100,7 @@ class DevFieldCashShop {
   static constexpr int kRewardAvailable = 3;
   static constexpr int kNotBought = 11, kAlreadyReceived = 13;
   static constexpr int kCurrentDay = 1;
+  static constexpr const char* kQuestCondition = "quest";
   static constexpr int kActionPurchase = 0, kActionConfirm = 2;
   // The account's id at the platform store.
   static std::string StoreAccount(const std::string& account) { return "store-" + account; }
@@ -109,9 +118,10 @@ class DevFieldCashShop {
   static void OnMarketAction(DevFieldCall& call);
   static void OnStorePurchase(DevFieldCall& call, KVNF::sc_market_action_res& res);
   static void OnSelect(const DevFieldCall& call, google::protobuf::Message& answer);
-  // A day's status for the character.
-  static int DayStatus(const nlohmann::json& part, const Product& product, const Day& day);
-  static void FillDays(const nlohmann::json& part, const Product& product, KVNF::Client_Common_Shop_Product& record);
+  // A day's (or mission's) status for the character.
+  static int DayStatus(const DevFieldCall& call, const nlohmann::json& part, const Product& product, const Day& day);
+  static void FillDays(const DevFieldCall& call, const nlohmann::json& part, const Product& product,
+                       KVNF::Client_Common_Shop_Product& record);
   // The units of a product the character bought.
   static int Bought(const nlohmann::json& part, int uid);
 };

@@ -2,8 +2,11 @@
 // purchase with in-game currency, its limit and what the server refuses.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
+#include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "sdk/store/StoreReceipt.h"
 #include "tools/devfield/DevFieldCashShop.h"
@@ -24,6 +27,9 @@ constexpr int kPack = 1001, kStoreBox = 1002, kDaily = 1003, kGift = 1004;
 // On page 3 an attendance of three days for gold; on page 4 the weekend
 // bundle, two per account.
 constexpr int kAttendance = 1005;
+// On page 7 the hunter's mission pack: the wolf quest's mission (three
+// potions) and the settlement's (a fang).
+constexpr int kMissionPack = 1701;
 
 class DevFieldCashShopTest : public ::testing::Test {
  protected:
@@ -95,7 +101,7 @@ TEST_F(DevFieldCashShopTest, ThePagesAndTheirProductsComeFromTheScenario) {
   player->Send(req);
   auto pages = player->Next<KVNF::sc_common_shop_page_info_list_res>();
   ASSERT_TRUE(pages);
-  ASSERT_EQ(pages->pages_size(), 4);
+  ASSERT_EQ(pages->pages_size(), 5);
   EXPECT_EQ(pages->pages(0).shop_page(), 1);
   EXPECT_EQ(pages->pages(0).product_count(), 2);
   EXPECT_EQ(pages->pages(1).shop_page(), 2);
@@ -184,6 +190,77 @@ TEST_F(DevFieldCashShopTest, AnAttendanceGivesTheDaysUpToTheCurrentOneEachOnceAf
   EXPECT_EQ(List(3).products(0).condition_rewards(0).status(), DevFieldCashShop::kDayCompleted);
   EXPECT_EQ(Claim().result(), DevFieldCashShop::kAlreadyReceived);
   EXPECT_EQ(Owned(kPotion), potions + 1);
+}
+
+TEST_F(DevFieldCashShopTest, AMissionPacksMissionIsCollectedOnceAfterItsQuestIsHandedIn) {
+  KVNF::cs_common_shop_receive_extra_reward_req claim;
+  claim.set_shop_type(1);
+  claim.set_context(0);
+  KVNF::CommonShopExtraReward& entry = *claim.add_rewards();
+  entry.set_uid(kMissionPack);
+  entry.add_condition_rewards(1);
+  const auto Claim = [&] {
+    player->Send(claim);
+    auto res = player->Next<KVNF::sc_common_shop_receive_extra_reward_res>();
+    EXPECT_TRUE(res);
+    return res.value_or(KVNF::sc_common_shop_receive_extra_reward_res{});
+  };
+  const auto Quest = [&](int action) {
+    KVNF::cs_quest_action_req req;
+    req.set_quest_id("main_100_1_1");
+    req.set_action(action);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_quest_action_res>();
+    EXPECT_TRUE(res && res->result() == 0);
+  };
+  const auto MissionQuests = [&] {
+    KVNF::cs_quest_tab_list_req req;
+    req.set_context(8);
+    req.add_quest_list("main_100_1_1");
+    req.add_quest_list("settle_100_1");
+    for (int ignored : {0, 4, 6}) req.add_ignore_status(ignored);
+    player->Send(req);
+    auto res = player->Next<KVNF::sc_quest_tab_list_res>();
+    EXPECT_TRUE(res);
+    std::map<std::string, int> statuses;
+    if (res && res->quests_size() > 0) {
+      for (const KVNF::Quest& q : res->quests(0).quest()) statuses[q.id()] = q.status();
+    }
+    return statuses;
+  };
+  const auto list = List(7);
+  ASSERT_EQ(list.products_size(), 2);
+  ASSERT_EQ(list.products(0).condition_rewards_size(), 2);
+  EXPECT_EQ(list.products(0).condition_rewards(0).condition_type(), DevFieldCashShop::kQuestCondition);
+  EXPECT_EQ(list.products(0).condition_rewards(0).condition_value(), "main_100_1_1");
+  EXPECT_EQ(list.products(0).condition_rewards(1).condition_value(), "settle_100_1");
+  EXPECT_EQ(Claim().result(), DevFieldCashShop::kNotBought);
+  ASSERT_EQ(Buy(kMissionPack, 1).result(), 0);
+  // Bought, but the quest is not done: nothing to collect.
+  EXPECT_EQ(List(7).products(0).condition_rewards(0).status(), DevFieldCashShop::kDayNone);
+  EXPECT_EQ(Claim().result(), DevFieldCashShop::kAlreadyReceived);
+  EXPECT_EQ(MissionQuests(), (std::map<std::string, int>{{"settle_100_1", 2}}));
+
+  Quest(0);
+  player->UseSkill(3001);
+  player->UseSkill(3001);
+  Quest(3);
+  // The kill also made the settlement completable; only handing in counts.
+  EXPECT_EQ(MissionQuests(), (std::map<std::string, int>{{"main_100_1_1", 5}, {"settle_100_1", 3}}))
+      << "the quest handed in is listed as completed";
+  const auto done = List(7).products(0);
+  EXPECT_EQ(done.condition_rewards(0).status(), DevFieldCashShop::kDayEnable);
+  EXPECT_EQ(done.condition_rewards(1).status(), DevFieldCashShop::kDayNone);
+  const std::int64_t potions = Owned(kPotion);
+  const auto got = Claim();
+  EXPECT_EQ(got.result(), 0);
+  ASSERT_EQ(got.rewards_size(), 1);
+  ASSERT_EQ(got.rewards(0).condition_rewards_size(), 1);
+  EXPECT_EQ(got.rewards(0).condition_rewards(0), 1);
+  EXPECT_EQ(Owned(kPotion), potions + 3);
+  EXPECT_EQ(List(7).products(0).condition_rewards(0).status(), DevFieldCashShop::kDayCompleted);
+  EXPECT_EQ(Claim().result(), DevFieldCashShop::kAlreadyReceived);
+  EXPECT_EQ(Owned(kPotion), potions + 3);
 }
 
 TEST_F(DevFieldCashShopTest, WhatTheServerRefusesChangesNothing) {

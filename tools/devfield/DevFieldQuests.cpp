@@ -91,6 +91,12 @@ bool DevFieldQuests::CheckState(const nlohmann::json& part, std::string* why) {
   return true;
 }
 
+bool DevFieldQuests::IsCompleted(const DevFieldCall& call, const std::string& questId) {
+  if (!call.State()) return false;
+  const nlohmann::json& completed = Completed(call.Part(kFeature));
+  return std::find(completed.begin(), completed.end(), questId) != completed.end();
+}
+
 const nlohmann::json* DevFieldQuests::Definition(const DevFieldCall& call, const std::string& id) {
   for (const nlohmann::json& q : call.Scenario().quests) {
     if (q.value("id", std::string()) == id) return &q;
@@ -305,6 +311,15 @@ void DevFieldQuests::OnTabList(DevFieldCall& call) {
     const std::vector<std::string> named(req.quest_list().begin(), req.quest_list().end());
     const std::vector<int> ignored(req.ignore_status().begin(), req.ignore_status().end());
     std::map<int, KVNF::Quest_Subtab*> groups;
+    const auto GroupOf = [&](const nlohmann::json& definition) {
+      const int subtab = definition.value("subtab", 1);
+      KVNF::Quest_Subtab*& group = groups[subtab];
+      if (!group) {
+        group = res.add_quests();
+        group->set_subtab(subtab);
+      }
+      return group;
+    };
     for (const auto& [id, quest] : Quests(call).items()) {
       const nlohmann::json* definition = Definition(call, id);
       if (!definition) continue;
@@ -312,13 +327,14 @@ void DevFieldQuests::OnTabList(DevFieldCall& call) {
                                        : std::find(named.begin(), named.end(), id) != named.end();
       const int status = quest.value("status", kActive);
       if (!asked || std::find(ignored.begin(), ignored.end(), status) != ignored.end()) continue;
-      const int subtab = definition->value("subtab", 1);
-      KVNF::Quest_Subtab*& group = groups[subtab];
-      if (!group) {
-        group = res.add_quests();
-        group->set_subtab(subtab);
-      }
-      *group->add_quest() = Record(id, quest);
+      *GroupOf(*definition)->add_quest() = Record(id, quest);
+    }
+    // A named quest handed in is no longer held: it answers as completed.
+    const bool completedAsked = std::find(ignored.begin(), ignored.end(), kCompleted) == ignored.end();
+    for (const std::string& id : named) {
+      const nlohmann::json* definition = Definition(call, id);
+      if (!completedAsked || !definition || Quests(call).contains(id) || !IsCompleted(call, id)) continue;
+      *GroupOf(*definition)->add_quest() = Record(id, {{"status", kCompleted}});
     }
   }
   call.Answer(res);

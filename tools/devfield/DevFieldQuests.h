@@ -33,7 +33,9 @@ class DevFieldRegistry;
 // as a quest update after the answer. The completed list and the rewards
 // of the scenario's quests are answered as asked, and a tab's list (the
 // mission window's) from the quests whose scenario entry names the tab
-// ("tab", with its "subtab", 1 when left out); a sub-tab list names the
+// ("tab", with its "subtab", 1 when left out), or of the quests the request
+// names (a named quest the character handed in is listed as completed); a
+// sub-tab list names the
 // completed quests when asked to and the sub-tabs of the board tab it names
 // from the scenario's quest boards:
 //
@@ -59,6 +61,8 @@ class DevFieldQuests {
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
+  // Whether the character has handed the quest in.
+  static bool IsCompleted(const DevFieldCall& call, const std::string& questId);
 
  private:
   static void OnAction(DevFieldCall& call);

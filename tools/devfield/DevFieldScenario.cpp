@@ -104,6 +104,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.cashShop = root.at("cashShop");
       if (!s.cashShop.is_object()) throw std::runtime_error("\"cashShop\" is not an object");
     }
+    if (root.contains("inGameShop")) {
+      s.inGameShop = root.at("inGameShop");
+      if (!s.inGameShop.is_object()) throw std::runtime_error("\"inGameShop\" is not an object");
+    }
     if (root.contains("dyeing")) {
       s.dyeing = root.at("dyeing");
       if (!s.dyeing.is_object()) throw std::runtime_error("\"dyeing\" is not an object");

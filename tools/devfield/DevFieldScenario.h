@@ -123,6 +123,8 @@ class DevFieldScenario {
   nlohmann::json dyeing = nlohmann::json::object();
   // The cash shop's products (see DevFieldCashShop).
   nlohmann::json cashShop = nlohmann::json::object();
+  // The goods of the NPC shops (DevFieldInGameShop).
+  nlohmann::json inGameShop = nlohmann::json::object();
   nlohmann::json tutorials = nlohmann::json::array();
   // The costume fusion rows and their random seed (see DevFieldFusion).
   nlohmann::json fusion = nlohmann::json::object();

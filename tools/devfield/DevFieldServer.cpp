@@ -14,6 +14,7 @@
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldAdverts.h"
 #include "tools/devfield/DevFieldCashShop.h"
+#include "tools/devfield/DevFieldInGameShop.h"
 #include "tools/devfield/DevFieldCollection.h"
 #include "tools/devfield/DevFieldConstellation.h"
 #include "tools/devfield/DevFieldStamp.h"
@@ -80,6 +81,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldServant::Register,
     DevFieldTutorialRewards::Register,
     DevFieldCashShop::Register,
+    DevFieldInGameShop::Register,
     DevFieldCollection::Register,
     DevFieldConstellation::Register,
     DevFieldStamp::Register,

@@ -1,0 +1,236 @@
+#include "features/cashshop/ingame/UIInGameShopNumpad.h"
+
+#include <string>
+#include <utility>
+
+#include "core/MirelPlayer.h"
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameShopItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ingame/InGameShopGoodDisplay.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+#include "util/UISoundType.h"
+
+namespace {
+using P = CashShopUiParts;
+constexpr const char* kMoveSound = "event:/se2d/housing/move";
+constexpr const char* kUpSound = "event:/se2d/ui/ui_vol_up";
+constexpr const char* kDownSound = "event:/se2d/ui/ui_vol_down";
+constexpr const char* kBuySound = "event:/se2d/ui/ui_skip";
+const engine::Color kAllowed(1, 1, 1, 1);
+const engine::Color kRefused(204 / 255.0f, 19 / 255.0f, 19 / 255.0f, 1);
+
+std::int64_t PowerOfTen(int exponent) {
+  std::int64_t value = 1;
+  for (int i = 0; i < exponent; ++i) value *= 10;
+  return value;
+}
+
+}  // namespace
+
+void UIInGameShopNumpad::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  auto* pad = root.AddComponent<UIInGameShopNumpad>();
+  engine::Image* dim = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  pad->backgroundButton = dim->sceneObject()->AddComponent<engine::Button>();
+  engine::Transform* w = P::Panel(root.transform(), "Window", {640, 520}, {0, 0}, 0.18f)->transform();
+  pad->closeButton = P::Button(w, "CloseButton", {44, 44}, {295, 235});
+  pad->targetIcon = P::Rect(w, "TargetItem", {80, 80}, {-250, 180});
+  pad->itemName = P::Label(w, "ItemName", {420, 40}, {40, 200}, 24);
+  pad->ownedCount = P::Label(w, "OwnedCount", {420, 30}, {40, 165}, 18);
+  engine::SceneObject* amount = P::Rect(w, "Amount", {560, 50}, {0, 110});
+  pad->amountCaption = P::Label(amount->transform(), "Caption", {160, 44}, {-200, 0});
+  pad->amountLabel = P::Label(amount->transform(), "Value", {200, 44}, {0, 0}, 26);
+  pad->minusButton = P::Button(amount->transform(), "MinusBtn", {50, 44}, {-130, 0});
+  pad->plusButton = P::Button(amount->transform(), "PlusBtn", {50, 44}, {130, 0});
+  pad->priceCaption = P::Label(w, "PriceCaption", {160, 30}, {-200, 60});
+  pad->priceLabel = P::Label(w, "Price", {200, 30}, {0, 60});
+  pad->totalCaption = P::Label(w, "TotalCaption", {160, 30}, {-200, 25});
+  pad->totalLabel = P::Label(w, "Total", {200, 30}, {0, 25}, 22);
+  for (int i = 0; i < kDigitCount; ++i) {
+    const std::string name = "Digit" + std::to_string(i);
+    const float x = -240.0f + static_cast<float>(i % 5) * 80.0f;
+    const float y = -40.0f - static_cast<float>(i / 5) * 60.0f;
+    engine::RichTextLabel* caption = nullptr;
+    pad->digitButtons.emplace_back(P::Button(w, name.c_str(), {70, 50}, {x, y}, &caption));
+    P::SetText(caption, std::to_string(i));
+  }
+  for (int i = 0; i < kAddCount; ++i) {
+    const std::string name = "Add" + std::to_string(i);
+    engine::RichTextLabel* caption = nullptr;
+    pad->addButtons.emplace_back(
+        P::Button(w, name.c_str(), {80, 50}, {-240.0f + static_cast<float>(i) * 90.0f, -160}, &caption));
+    P::SetText(caption, "+" + std::to_string(PowerOfTen(i + 1)));
+  }
+  engine::RichTextLabel* caption = nullptr;
+  pad->clearButton = P::Button(w, "ClearButton", {80, 50}, {30, -160}, &caption);
+  P::SetText(caption, "C");
+  pad->backButton = P::Button(w, "BackButton", {80, 50}, {120, -160}, &caption);
+  P::SetText(caption, "<");
+  pad->maxButton = P::Button(w, "MaxButton", {80, 50}, {210, -160}, &caption);
+  P::SetText(caption, "MAX");
+  pad->cancelButton = P::Button(w, "CancelButton", {200, 50}, {-120, -225}, &caption);
+  pad->cancelCaption = caption;
+  pad->buyButton = P::Button(w, "BuyButton", {200, 50}, {120, -225}, &caption);
+  pad->buyCaption = caption;
+}
+
+void UIInGameShopNumpad::Init() {
+  if (isInit_ || !buyButton) return;
+  isInit_ = true;
+  const engine::Ref<UIInGameShopNumpad> self(this);
+  const auto on = [self](engine::Button* button, auto call, auto sound) {
+    if (!button) return;
+    EngineEventExtensions::AddListener(button->onClick, [self, call] { if (self) call(*self.Get()); }, sound);
+  };
+  for (int i = 0; i < static_cast<int>(digitButtons.size()); ++i) {
+    on(digitButtons[i].Get(), [i](UIInGameShopNumpad& p) { p.SetQuantity(i); }, kMoveSound);
+  }
+  for (int i = 0; i < static_cast<int>(addButtons.size()); ++i) {
+    const std::int64_t amount = PowerOfTen(i + 1);
+    on(addButtons[i].Get(), [amount](UIInGameShopNumpad& p) { p.SetAddQuantity(amount); }, kMoveSound);
+  }
+  on(plusButton.Get(), [](UIInGameShopNumpad& p) { p.OnPlus(); }, kUpSound);
+  on(minusButton.Get(), [](UIInGameShopNumpad& p) { p.OnMinus(); }, kDownSound);
+  for (engine::Button* b : {backgroundButton.Get(), closeButton.Get()}) {
+    on(b, [](UIInGameShopNumpad& p) { p.OnCancel(); }, UISoundType::PopupClose);
+  }
+  on(clearButton.Get(), [](UIInGameShopNumpad& p) { p.OnClear(); }, kMoveSound);
+  on(backButton.Get(), [](UIInGameShopNumpad& p) { p.OnBack(); }, kMoveSound);
+  on(maxButton.Get(), [](UIInGameShopNumpad& p) { p.OnMax(); }, kMoveSound);
+  on(buyButton.Get(), [](UIInGameShopNumpad& p) { p.OnBuy(); }, kBuySound);
+  on(cancelButton.Get(), [](UIInGameShopNumpad& p) { p.OnCancel(); }, UISoundType::ButtonCancel);
+  P::SetText(amountCaption.Get(), StringsFace::Text("privateStore_ui_61"));
+  P::SetText(cancelCaption.Get(), StringsFace::Text("privateStore_ui_12"));
+  P::SetText(buyCaption.Get(), StringsFace::Text("shop_btn_buy"));
+  P::SetText(priceCaption.Get(), StringsFace::Text("privateStore_ui_16"));
+  P::SetText(totalCaption.Get(), StringsFace::Text("privateStore_ui_17"));
+}
+
+void UIInGameShopNumpad::SetData(std::shared_ptr<GameShopItemData> shopItemData,
+                                 std::shared_ptr<KVNFCopyClass::InvenItem> invenItem,
+                                 const KVNF::Shop_item& shopItemDetailInfo,
+                                 std::function<void(std::int64_t)> onFinishEvent, std::function<void()> onCloseEvent) {
+  Init();
+  if (!shopItemData) return;
+  shopItemData_ = std::move(shopItemData);
+  detail_ = shopItemDetailInfo;
+  invenItem_ = std::move(invenItem);
+  itemData_ = GameItemData::Find(shopItemData_->coinType);
+  price_ = shopItemData_->coin;
+  onFinishEvent_ = std::move(onFinishEvent);
+  onCloseEvent_ = std::move(onCloseEvent);
+  sceneObject()->SetActive(true);
+  RefreshState();
+}
+
+std::int64_t UIInGameShopNumpad::Owned() const {
+  return shopItemData_ ? MirelPlayer::GetHaveCommonItem(shopItemData_->coinType) : 0;
+}
+
+std::int64_t UIInGameShopNumpad::GetBuyMaxCount() const { return InGameShopQuantity::Affordable(Owned(), price_); }
+
+void UIInGameShopNumpad::RefreshState() {
+  if (!shopItemData_) return;
+  quantity_.SetRange(detail_.status(), shopItemData_->buyNum, detail_.cur_buy_num(), GetBuyMaxCount());
+  ShowItem();
+  SetShowText();
+}
+
+void UIInGameShopNumpad::ShowItem() {
+  P::Show(ownedCount ? ownedCount->sceneObject() : nullptr, false);
+  const GameShopItemData& good = *shopItemData_;
+  const std::string type = good.rewardType.str();
+  if (type == "random") {
+    P::SetText(itemName.Get(), InGameShopGoodDisplay::RandomName(good));
+    return;
+  }
+  const std::shared_ptr<const GameItemData> item =
+      InGameShopGoodDisplay::ShowReward(targetIcon.Get(), good, invenItem_.get());
+  if (!item) return;
+  if (item->display_inven_storage_count == 1 && ownedCount) {
+    ItemsFace& items = ItemsFace::Get();
+    const std::int64_t held = items.GetHaveInvenItemCount(item->Key);
+    const std::int64_t total = items.GetHaveInvenItemTotalCount(item->Key);
+    const std::int64_t stored = total > held ? total - held : 0;
+    P::SetText(ownedCount.Get(), P::Format(StringsFace::Text("display_inven_storage_count"), {held + stored, stored}));
+    P::Show(ownedCount->sceneObject(), true);
+  }
+  P::SetText(itemName.Get(), InGameShopGoodDisplay::ItemName(*item, good.rewardCount));
+}
+
+bool UIInGameShopNumpad::IsOver() const { return quantity_.IsOver(Owned(), price_); }
+
+void UIInGameShopNumpad::SetShowText() {
+  const bool over = IsOver();
+  const std::int64_t value = quantity_.Value();
+  P::SetText(amountLabel.Get(), std::to_string(value));
+  P::SetText(priceLabel.Get(), CompositeFormat::Format("{0:n0}", {price_}));
+  P::SetText(totalLabel.Get(), CompositeFormat::Format("{0:n0}", {InGameShopQuantity::Total(value, price_)}));
+  if (totalLabel) totalLabel->SetColor(over ? kRefused : kAllowed);
+  if (buyButton) buyButton->SetInteractable(!over && value != 0);
+}
+
+void UIInGameShopNumpad::SetQuantity(int digit) {
+  quantity_.Digit(digit);
+  SetShowText();
+}
+void UIInGameShopNumpad::SetAddQuantity(std::int64_t amount) {
+  quantity_.Add(amount);
+  SetShowText();
+}
+void UIInGameShopNumpad::OnPlus() {
+  quantity_.Plus();
+  SetShowText();
+}
+void UIInGameShopNumpad::OnMinus() {
+  quantity_.Minus();
+  SetShowText();
+}
+void UIInGameShopNumpad::OnClear() {
+  quantity_.Clear();
+  SetShowText();
+}
+void UIInGameShopNumpad::OnBack() {
+  quantity_.Back();
+  SetShowText();
+}
+void UIInGameShopNumpad::OnMax() {
+  quantity_.Max();
+  SetShowText();
+}
+
+void UIInGameShopNumpad::OnBuy() {
+  if (!onFinishEvent_) {
+    Hide();
+    return;
+  }
+  // The caller hides the numpad; the callback may do so at once.
+  const std::function<void(std::int64_t)> finish = onFinishEvent_;
+  finish(quantity_.Value());
+}
+
+void UIInGameShopNumpad::OnCancel() {
+  const std::function<void()> close = std::move(onCloseEvent_);
+  onCloseEvent_ = nullptr;
+  if (close) close();
+  Hide();
+}
+
+void UIInGameShopNumpad::Hide() {
+  onFinishEvent_ = nullptr;
+  onCloseEvent_ = nullptr;
+  if (GetDefault() == this) {
+    ReleaseDefault();
+  } else {
+    sceneObject()->SetActive(false);
+  }
+}

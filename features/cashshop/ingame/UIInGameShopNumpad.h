@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "features/cashshop/ingame/InGameShopQuantity.h"
+#include "net/connector/records/shop.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+class GameItemData;
+class GameShopItemData;
+
+// The quantity keypad of the in-game shop: a row's multi-buy button opens
+// it for one good; the player types or steps a quantity, sees the unit
+// price and the total in the good's currency and confirms, and the
+// quantity goes back to the row, which buys it. A quantity the purchase
+// limit, the good's state or the owned currency does not allow shows its
+// total in red and cannot be bought. One instance, released on every hide.
+// Main thread only.
+class UIInGameShopNumpad : public KVUI::UITemplateBehaviour<UIInGameShopNumpad> {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/InGameShop/UIInGameShopNumpad";
+  static constexpr const char* kBuilder = "UIInGameShopNumpad";
+  static constexpr int kDigitCount = 10;
+  static constexpr int kAddCount = 3;
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  void SetData(std::shared_ptr<GameShopItemData> shopItemData, std::shared_ptr<KVNFCopyClass::InvenItem> invenItem,
+               const KVNF::Shop_item& shopItemDetailInfo, std::function<void(std::int64_t)> onFinishEvent,
+               std::function<void()> onCloseEvent);
+  void Hide();
+  std::int64_t GetBuyMaxCount() const;
+  void RefreshState();
+
+  // The keys.
+  void SetQuantity(int digit);
+  void SetAddQuantity(std::int64_t amount);
+  void OnPlus();
+  void OnMinus();
+  void OnClear();
+  void OnBack();
+  void OnMax();
+  void OnBuy();
+  void OnCancel();
+
+  std::int64_t Quantity() const { return quantity_.Value(); }
+  const InGameShopQuantity& Range() const { return quantity_; }
+  bool IsOver() const;
+
+  engine::Ref<engine::Button> backgroundButton, closeButton, clearButton, maxButton, backButton, cancelButton, buyButton,
+      plusButton, minusButton;
+  std::vector<engine::Ref<engine::Button>> digitButtons, addButtons;
+  engine::Ref<engine::RichTextLabel> cancelCaption, buyCaption, itemName, ownedCount, priceCaption, priceLabel,
+      totalCaption, totalLabel, amountCaption, amountLabel;
+  engine::Ref<engine::SceneObject> targetIcon;
+
+ protected:
+  void Awake() override {
+    UICanvasChecker::Awake();
+    Init();
+  }
+
+ private:
+  void Init();
+  void ShowItem();
+  void SetShowText();
+  std::int64_t Owned() const;
+
+  bool isInit_ = false;
+  std::shared_ptr<GameShopItemData> shopItemData_;
+  KVNF::Shop_item detail_;
+  std::shared_ptr<KVNFCopyClass::InvenItem> invenItem_;
+  std::shared_ptr<const GameItemData> itemData_;
+  std::int64_t price_ = 0;
+  InGameShopQuantity quantity_;
+  std::function<void(std::int64_t)> onFinishEvent_;
+  std::function<void()> onCloseEvent_;
+};

@@ -1,0 +1,86 @@
+// The numpad of a good: its range, its texts and what it hands back.
+#include "features/cashshop/ingame/UIInGameShopNumpad.h"
+
+#include <gtest/gtest.h>
+
+#include "data/rows/GameShopItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ingame/testing/InGameShopTestBed.h"
+
+namespace {
+
+class UIInGameShopNumpadTest : public InGameShopTestBed {
+ protected:
+  void SetUp() override {
+    InGameShopTestBed::SetUp();
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Numpad");
+    UIInGameShopNumpad::BuildTemplate(*root);
+    pad = root->GetComponent<UIInGameShopNumpad>();
+  }
+  void Open(int uid, int status, int cur) {
+    KVNF::Shop_item detail;
+    detail.set_uid(uid);
+    detail.set_status(status);
+    detail.set_cur_buy_num(cur);
+    pad->SetData(GameShopItemData::Find(uid), nullptr, detail, [this](std::int64_t n) { bought.push_back(n); },
+                 [this] { ++closed; });
+  }
+  bool BuyEnabled() const { return pad->buyButton->interactable(); }
+
+  UIInGameShopNumpad* pad = nullptr;
+  std::vector<std::int64_t> bought;
+  int closed = 0;
+};
+
+TEST_F(UIInGameShopNumpadTest, ANewNumpadShowsNothingToBuyAndTheGoodsName) {
+  SetGold(1000);
+  Open(11, 0, 0);
+  EXPECT_EQ(pad->amountLabel->text(), "0");
+  EXPECT_EQ(pad->priceLabel->text(), "10");
+  EXPECT_FALSE(BuyEnabled());
+  EXPECT_EQ(pad->itemName->text(), "W!UI_itemNum_needs");  // the double's text takes no arguments
+  EXPECT_TRUE(pad->ownedCount->sceneObject()->activeSelf());
+  pad->SetQuantity(2);
+  EXPECT_EQ(pad->totalLabel->text(), "20");
+  EXPECT_TRUE(BuyEnabled());
+}
+
+TEST_F(UIInGameShopNumpadTest, PastTheLimitTheTotalTurnsRedAndMaxTakesWhatIsLeft) {
+  SetGold(1000);
+  Open(11, 0, 1);  // 2 of 3 left
+  pad->SetQuantity(7);
+  EXPECT_TRUE(pad->IsOver());
+  EXPECT_FALSE(BuyEnabled());
+  EXPECT_NE(pad->totalLabel->color().g, 1.0f);
+  pad->OnMax();
+  EXPECT_EQ(pad->Quantity(), 2);
+  EXPECT_TRUE(BuyEnabled());
+  EXPECT_EQ(pad->totalLabel->color().g, 1.0f);
+  pad->OnBuy();
+  EXPECT_EQ(bought, std::vector<std::int64_t>{2});
+}
+
+TEST_F(UIInGameShopNumpadTest, ShortOfCurrencyOrLockedNothingCanBeBought) {
+  SetGold(15);
+  Open(11, 0, 0);
+  EXPECT_EQ(pad->GetBuyMaxCount(), 1);
+  pad->SetQuantity(2);
+  EXPECT_FALSE(BuyEnabled());
+  SetGold(1000);
+  Open(13, 1, 0);
+  pad->SetQuantity(1);
+  EXPECT_TRUE(pad->IsOver());
+}
+
+TEST_F(UIInGameShopNumpadTest, CancelRunsTheCloseCallbackAndHidesTheNumpad) {
+  Open(11, 0, 0);
+  pad->OnCancel();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(pad->sceneObject()->activeSelf());
+  EXPECT_TRUE(bought.empty());
+}
+
+}  // namespace

@@ -1,0 +1,529 @@
+#include "features/cashshop/ingame/UIInGameShopPanel.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "data/rows/GameFixRewardItem.h"
+#include "data/rows/GameShopCompositionData.h"
+#include "data/rows/GameShopItemData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "features/cashshop/ingame/UIInGameShopNumpad.h"
+#include "features/cashshop/ingame/UIShopProductListItem.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/MirelNetwork.h"
+#include "net/session/MirelNetworkFieldServer.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "util/CompositeFormat.h"
+
+namespace {
+using P = CashShopUiParts;
+constexpr const char* kTag = "ingameshop";
+constexpr int kShopType = 4;
+constexpr const char* kMaterialShop = "shop_material_01";
+constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
+constexpr float kRowHeight = 100.0f;
+const engine::Color kSelectedCaption(92 / 255.0f, 97 / 255.0f, 103 / 255.0f, 1);
+const engine::Color kCaption(1, 1, 1, 1);
+
+// An opening argument as an integer, whichever integer type it came in.
+std::int64_t IntegerArg(const std::vector<std::any>& args, std::size_t i) {
+  if (i >= args.size()) return 0;
+  if (const auto* v = std::any_cast<int>(&args[i])) return *v;
+  if (const auto* v = std::any_cast<std::int64_t>(&args[i])) return *v;
+  if (const auto* v = std::any_cast<std::string>(&args[i])) {
+    try {
+      return std::stoll(*v);
+    } catch (...) {
+      return 0;
+    }
+  }
+  return 0;
+}
+
+std::string ItemTimerHash(std::int64_t seconds) {
+  return CompositeFormat::Format("INGAME_SHOP_ITEM_TIMER_{0}", {seconds});
+}
+
+}  // namespace
+
+void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  auto* panel = root.AddComponent<UIInGameShopPanel>();
+  engine::Image* window = P::Panel(root.transform(), "ViewWindow", {820, 640}, {200, -30}, 0.1f);
+  panel->viewWindow = window->sceneObject();
+  engine::Transform* w = window->transform();
+  panel->titleLabel = P::Label(w, "Title", {600, 40}, {0, 295}, 26);
+  engine::SceneObject* season = P::Rect(w, "SeasonPanel", {300, 50}, {250, 295});
+  panel->seasonPanel = season;
+  panel->seasonTimeLabel = P::Label(season->transform(), "Time", {300, 50}, {0, 0}, 16);
+  engine::SceneObject* tabs = P::Rect(w, "TabPanel", {780, 50}, {0, 245});
+  for (int i = 0; i < kTabSlots; ++i) {
+    const std::string name = "Tab" + std::to_string(i);
+    engine::SceneObject* slot = P::Panel(tabs->transform(), name.c_str(), {126, 46},
+                                         {-325.0f + static_cast<float>(i) * 130.0f, 0}, 0.25f)
+                                    ->sceneObject();
+    TabSlot& tab = panel->categoryTabs[static_cast<std::size_t>(i)];
+    tab.object = slot;
+    tab.toggle = slot->AddComponent<engine::Toggle>();
+    tab.uncheckImage = P::Panel(slot->transform(), "Uncheck", {126, 46}, {0, 0}, 0.25f)->sceneObject();
+    tab.checkImage = P::Panel(slot->transform(), "Check", {126, 46}, {0, 0}, 0.6f)->sceneObject();
+    tab.caption = P::Label(slot->transform(), "Caption", {120, 40}, {0, 0}, 18);
+  }
+  engine::SceneObject* list = P::Rect(w, "ProductList", {780, 520}, {0, -40});
+  panel->listContent = P::Rect(list->transform(), "Content", {780, 520}, {0, 0})->transform();
+  panel->tooltipAnchor = P::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-400, 0});
+  P::Show(season, false);
+}
+
+bool UIInGameShopPanel::IsShow() const { return sceneObject() && sceneObject()->activeInHierarchy(); }
+
+void UIInGameShopPanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) {
+  sceneObject()->SetActive(true);
+  if (!textsRead_) {
+    textsRead_ = true;
+    STR_SEASON_END_ = StringsFace::Text("shop_season_RemainingTime");
+    STR_DAY_ = StringsFace::Text("comn_RemainingTime_Day");
+    STR_HOUR_ = StringsFace::Text("comn_RemainingTime_OnlyHour");
+    STR_MIN_ = StringsFace::Text("comn_RemainingTime_MinuteOnly");
+  }
+  const std::string* shopType = paramArray.empty() ? nullptr : std::any_cast<std::string>(&paramArray[0]);
+  param_shopType_ = shopType ? *shopType : std::string();
+  param_seasonType_ = static_cast<int>(IntegerArg(paramArray, 1));
+  actorInstanceID_ = IntegerArg(paramArray, 2);
+  param_forceTabShow_ = static_cast<int>(IntegerArg(paramArray, 3));
+  SendInteraction(0);
+  P::Show(viewWindow.Get(), true);
+  currentSelectedTab_ = -1;
+  currentSelectedItemUID_ = -1;
+  rewardInfoDic_.clear();
+  isIncludeItemInfo_ = param_shopType_ == kMaterialShop;
+  composition_ = GameShopCompositionData::Find(NullableString(param_shopType_));
+  if (!composition_) {
+    engine::Log::Error(kTag, "no shop composition {}", param_shopType_);
+    return;
+  }
+  if (param) param->TitleStr = StringsFace::Text(composition_->title.str());
+  BuildShopCategoryTab();
+}
+
+void UIInGameShopPanel::SendInteraction(int eventType) {
+  KVNF::cs_ui_interaction_push push;
+  push.set_context(0);
+  push.set_ui_tagid("shop");
+  push.set_event_type(eventType);
+  push.set_event_str(param_shopType_);
+  MirelNetworkFieldServer::SendUIInteractionPush(push);
+}
+
+void UIInGameShopPanel::BuildShopCategoryTab() {
+  for (TabSlot& tab : categoryTabs) {
+    if (!tab.toggle) continue;
+    tab.toggle->onValueChanged.Clear();
+    tab.toggle->SetIsOnWithoutNotify(false);
+    P::Show(tab.object.Get(), false);
+    P::Show(tab.checkImage.Get(), false);
+    P::Show(tab.uncheckImage.Get(), true);
+    if (tab.caption) tab.caption->SetColor(kCaption);
+  }
+  std::vector<std::string> names;
+  if (composition_->tabName) {
+    for (const NullableString& name : *composition_->tabName) names.push_back(name.str());
+  }
+  const int count = std::min<int>(composition_->tab ? static_cast<int>(composition_->tab->size()) : 0, kTabSlots);
+  if (count == 0) return;
+  const engine::Ref<UIInGameShopPanel> self(this);
+  for (int i = 0; i < count; ++i) {
+    TabSlot& tab = categoryTabs[static_cast<std::size_t>(i)];
+    P::SetText(tab.caption.Get(), i < static_cast<int>(names.size()) ? StringsFace::Text(names[i]) : std::string());
+    P::Show(tab.object.Get(), true);
+    if (tab.toggle) {
+      tab.toggle->onValueChanged.Add([self, i](bool isOn) {
+        if (self) self->OnTabToggle(i, isOn);
+      });
+    }
+  }
+  // The first tab shown is one the shop has: a forced tab past its tabs
+  // shows its last one.
+  const int first = std::clamp(param_forceTabShow_ - 1, 0, count - 1);
+  SelectTab(first);
+  param_forceTabShow_ = 0;
+  currentSelectedItemUID_ = -1;
+}
+
+void UIInGameShopPanel::SelectTab(int index) {
+  if (index < 0 || index >= kTabSlots) return;
+  TabSlot& tab = categoryTabs[static_cast<std::size_t>(index)];
+  if (!tab.toggle || !tab.object || !tab.object->activeSelf()) return;
+  for (int i = 0; i < kTabSlots; ++i) {
+    TabSlot& other = categoryTabs[static_cast<std::size_t>(i)];
+    if (i != index && other.toggle && other.toggle->isOn()) other.toggle->SetIsOn(false);
+  }
+  if (tab.toggle->isOn()) {
+    OnTabToggle(index, true);
+  } else {
+    tab.toggle->SetIsOn(true);
+  }
+}
+
+void UIInGameShopPanel::OnTabToggle(int index, bool isOn) {
+  TabSlot& tab = categoryTabs[static_cast<std::size_t>(index)];
+  if (!isOn) {
+    P::Show(tab.uncheckImage.Get(), true);
+    P::Show(tab.checkImage.Get(), false);
+    if (tab.caption) tab.caption->SetColor(kCaption);
+    return;
+  }
+  if (index == currentSelectedTab_) return;
+  currentSelectedTab_ = index;
+  currentSelectedItemUID_ = -1;
+  if (!tab.checkImage || !tab.checkImage->activeSelf()) PlatformFace::Get().Play2dShot(kTabSound);
+  P::Show(tab.checkImage.Get(), true);
+  P::Show(tab.uncheckImage.Get(), false);
+  if (tab.caption) tab.caption->SetColor(kSelectedCaption);
+  SendShopCheckItemListRequest(true);
+}
+
+void UIInGameShopPanel::SendShopCheckItemListRequest(bool isForce) {
+  if (isItemListRequestLock_ && !isForce) {
+    // Asked again once the lock clears, so that a good whose countdown
+    // ended meanwhile does not stay stale.
+    isRequestDeferred_ = true;
+    return;
+  }
+  isItemListRequestLock_ = true;
+  isRequestDeferred_ = false;
+  KVNF::cs_shop_check_item_list_req req;
+  req.set_shoptype(kShopType);
+  req.set_shopkey(param_shopType_ + "_" + std::to_string(std::max(currentSelectedTab_ + 1, 1)));
+  req.set_contents_value(param_seasonType_);
+  req.set_include_info(isIncludeItemInfo_ ? 1 : 0);
+  const engine::Ref<UIInGameShopPanel> self(this);
+  req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_shop_check_item_list_res>(
+      [self](const KVNF::sc_shop_check_item_list_res& res) {
+        if (self) self->OnShopCheckItemListResoponse(res);
+      },
+      0));
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+  MirelTimerEvent::PlayOneShot(this, 0.0f, kRequestLockSeconds, nullptr,
+                               MirelTimerEvent::FinishEvent([self] {
+                                 if (!self) return;
+                                 self->isItemListRequestLock_ = false;
+                                 if (self->isRequestDeferred_ && self->IsShow()) self->SendShopCheckItemListRequest(false);
+                               }));
+}
+
+void UIInGameShopPanel::ReleaseRows() {
+  for (std::shared_ptr<GameShopItemData>& row : m_lstShopItemData_) GameShopItemData::RELEASE(std::move(row));
+  m_lstShopItemData_.clear();
+}
+
+void UIInGameShopPanel::OnShopCheckItemListResoponse(const KVNF::sc_shop_check_item_list_res& res) {
+  if (!IsShow()) return;
+  shopItemDataList_.assign(res.item_list().begin(), res.item_list().end());
+  ReleaseRows();
+  for (const KVNF::Shop_item& item : shopItemDataList_) {
+    if (std::shared_ptr<GameShopItemData> row = GameShopItemData::Find(static_cast<std::int32_t>(item.uid()))) {
+      m_lstShopItemData_.push_back(std::move(row));
+    }
+  }
+  // Goods of the same order keep a fixed order, by uid.
+  std::stable_sort(m_lstShopItemData_.begin(), m_lstShopItemData_.end(), [](const auto& a, const auto& b) {
+    return a->order != b->order ? a->order < b->order : a->uid < b->uid;
+  });
+  RemoveAllItemTimer();
+  const std::string previousKey = currentShopKey_;
+  const int previousSeason = currentSeasonNum_;
+  currentSeasonNum_ = res.season_num();
+  if (MirelTimerEvent::IsPlaying(TIMER_SEASON_HASH)) {
+    MirelTimerEvent::Stop(TIMER_SEASON_HASH, false);
+    if (res.shopkey() == previousKey && res.season_num() != previousSeason) OnSeasonFinished();
+  }
+  if (res.season_remained_sec() != 0) {
+    P::Show(seasonPanel.Get(), true);
+    const engine::Ref<UIInGameShopPanel> self(this);
+    MirelTimerEvent::Play(this, TIMER_SEASON_HASH, 0.0f, static_cast<float>(res.season_remained_sec()),
+                          MirelTimerEvent::UpdateEvent([self](float cur, float target) {
+                            if (self) self->OnSeasonUpdate(cur, target);
+                          }),
+                          MirelTimerEvent::FinishEvent([self] {
+                            if (self) self->OnSeasonFinished();
+                          }));
+  } else {
+    P::Show(seasonPanel.Get(), false);
+  }
+  currentShopKey_ = res.shopkey();
+  std::vector<int> keys;
+  for (const auto& row : m_lstShopItemData_) {
+    if (row->rewardType.str() != "reward" || rewardInfoDic_.count(row->rewardItem)) continue;
+    if (std::find(keys.begin(), keys.end(), row->rewardItem) == keys.end()) keys.push_back(row->rewardItem);
+  }
+  if (!keys.empty()) {
+    SendRewardInfo(keys);
+    return;
+  }
+  BuildShopItemList();
+}
+
+void UIInGameShopPanel::SendRewardInfo(const std::vector<int>& keys) {
+  KVNF::cs_reward_info_req req;
+  req.set_klass("");
+  for (int key : keys) req.add_reward_key(key);
+  const engine::Ref<UIInGameShopPanel> self(this);
+  req.set_context(MirelNetowrkEventReceiver::Create<KVNF::sc_reward_info_res>(
+      [self](const KVNF::sc_reward_info_res& res) {
+        if (self && self->IsShow()) self->OnRewardItemInfo(res);
+      },
+      0));
+  MirelNetwork::Send(AGENTTYPE::FIELD, req);
+}
+
+void UIInGameShopPanel::OnRewardItemInfo(const KVNF::sc_reward_info_res& res) {
+  for (const KVNF::RewardInfo& info : res.reward()) {
+    if (info.item_size() > 0 && !rewardInfoDic_.count(info.key())) rewardInfoDic_[info.key()] = info;
+  }
+  BuildShopItemList();
+}
+
+void UIInGameShopPanel::BuildShopItemList() {
+  if (composition_) P::SetText(titleLabel.Get(), StringsFace::Text(composition_->title.str()));
+  if (!listContent) return;
+  const std::size_t count = m_lstShopItemData_.size();
+  while (rows_.size() < count) {
+    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(
+        "UIShopProductListItem", listContent.Get());
+    UIShopProductListItem::BuildTemplate(*object);
+    if (engine::RectTransform* rect = engine::RectTransform::Of(object)) {
+      rect->SetAnchoredPosition({0, 210.0f - static_cast<float>(rows_.size()) * kRowHeight});
+    }
+    rows_.emplace_back(object->GetComponent<UIShopProductListItem>());
+  }
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    UIShopProductListItem* row = rows_[i].Get();
+    if (!row) continue;
+    row->sceneObject()->SetActive(i < count);
+    if (i < count) OnUpdateListItem(static_cast<int>(i), *row);
+  }
+  if (!rows_.empty() && rows_[0] && rows_[0]->toggle) rows_[0]->toggle->SetIsOnWithoutNotify(false);
+}
+
+const KVNF::Shop_item* UIInGameShopPanel::FindShopItem(std::int64_t uid) const {
+  for (const KVNF::Shop_item& item : shopItemDataList_) {
+    if (item.uid() == uid) return &item;
+  }
+  return nullptr;
+}
+
+void UIInGameShopPanel::OnUpdateListItem(int index, UIShopProductListItem& target) {
+  if (index < 0 || index >= static_cast<int>(m_lstShopItemData_.size())) return;
+  const std::shared_ptr<GameShopItemData>& data = m_lstShopItemData_[static_cast<std::size_t>(index)];
+  const KVNF::Shop_item* detail = FindShopItem(data->uid);
+  if (!detail) return;
+  if (target.IsSubscribeEvent() || target.OnRemoveTimerEvent) target.Reset();
+  std::shared_ptr<KVNFCopyClass::InvenItem> reward;
+  if (data->rewardType.str() == "reward") {
+    const auto it = rewardInfoDic_.find(data->rewardItem);
+    if (it != rewardInfoDic_.end() && it->second.item_size() > 0) {
+      reward = std::make_shared<KVNFCopyClass::InvenItem>();
+      reward->CopyEx(it->second.item(0));
+    }
+  }
+  const engine::Ref<UIInGameShopPanel> self(this);
+  target.OnSuccessedItemPurchase = [self](const KVNF::sc_shop_purchase_res& res) {
+    if (self) self->OnSuccessedItemPurchase(res);
+  };
+  target.SetData(actorInstanceID_, data, *detail, index, reward);
+  if (detail->remained_sec() != 0) {
+    target.SetLimitTimer(true);
+    const engine::Ref<UIShopProductListItem> row(&target);
+    const MirelTimerEvent::UpdateEvent::Handle update = MirelTimerEvent::UpdateEvent::MakeHandle(
+        [row](float cur, float total) {
+          if (row) row->OnUpdateLimitTimeItem(cur, total);
+        });
+    const std::int64_t seconds = detail->remained_sec();
+    SetItemTimerUpdate(seconds, update);
+    target.OnRemoveTimerEvent = [self, seconds, update] {
+      if (self) self->RemoveItemTimerUpdate(seconds, update);
+    };
+  }
+  if (target.toggle) {
+    target.toggle->onValueChanged.Clear();
+    const bool selected = data->uid == currentSelectedItemUID_;
+    target.toggle->SetIsOnWithoutNotify(selected);
+    target.SetFrame(selected);
+    const engine::Ref<UIShopProductListItem> row(&target);
+    target.toggle->onValueChanged.Add([self, row](bool isOn) {
+      if (!self || !row) return;
+      if (isOn) {
+        self->RefreshSelectItem(row.Get(), true);
+      } else {
+        TooltipsFace::Get().HideAllTooltip();
+        row->SetFrame(false);
+      }
+    });
+  }
+  target.RegistSelectEvent([self](UIShopProductListItem* row, bool tooltip) {
+    if (self) self->RefreshSelectItem(row, tooltip);
+  });
+}
+
+void UIInGameShopPanel::SetItemTimerUpdate(std::int64_t targetTime,
+                                           const MirelTimerEvent::UpdateEvent::Handle& onUpdate) {
+  const std::string hash = ItemTimerHash(targetTime);
+  if (!itemTimerEventDic_.count(targetTime) || !MirelTimerEvent::IsPlaying(hash)) {
+    itemTimerEventDic_[targetTime] = hash;
+    const engine::Ref<UIInGameShopPanel> self(this);
+    MirelTimerEvent::Play(this, hash, 0.0f, static_cast<float>(targetTime), nullptr,
+                          MirelTimerEvent::FinishEvent([self] {
+                            if (self) self->OnItemTimerFinished();
+                          }));
+  }
+  MirelTimerEvent::Subscribe(hash, onUpdate);
+}
+
+void UIInGameShopPanel::RemoveItemTimerUpdate(std::int64_t targetTime,
+                                              const MirelTimerEvent::UpdateEvent::Handle& onUpdate) {
+  const auto it = itemTimerEventDic_.find(targetTime);
+  if (it != itemTimerEventDic_.end()) MirelTimerEvent::Unsubscribe(it->second, onUpdate);
+}
+
+void UIInGameShopPanel::RemoveAllItemTimer() {
+  for (const auto& [seconds, hash] : itemTimerEventDic_) MirelTimerEvent::Stop(hash, false);
+  itemTimerEventDic_.clear();
+  for (const engine::Ref<UIShopProductListItem>& row : rows_) {
+    if (row) row->OnRemoveTimerEvent = nullptr;
+  }
+}
+
+void UIInGameShopPanel::OnItemTimerFinished() { SendShopCheckItemListRequest(false); }
+
+void UIInGameShopPanel::OnSeasonUpdate(float cur, float target) {
+  if (!seasonPanel || !seasonPanel->activeSelf()) return;
+  const std::int64_t left = std::max<std::int64_t>(static_cast<std::int64_t>(target - cur), 0);
+  const std::int64_t days = left / 86400, hours = left % 86400 / 3600, minutes = left % 3600 / 60;
+  std::string text = STR_SEASON_END_ + "\r\n";
+  if (days >= 1) {
+    text += P::Format(STR_DAY_, {days}) + " " + P::Format(STR_HOUR_, {hours});
+  } else if (hours >= 1) {
+    text += P::Format(STR_HOUR_, {hours});
+  } else {
+    text += P::Format(STR_MIN_, {minutes < 2 ? 1 : minutes});
+  }
+  seasonText_ = text;
+  P::SetText(seasonTimeLabel.Get(), text);
+}
+
+const std::string& UIInGameShopPanel::SeasonText() const { return seasonText_; }
+
+void UIInGameShopPanel::OnSeasonFinished() {
+  const engine::Ref<UIInGameShopPanel> self(this);
+  PopupDataContext::Ptr box = PopupDataContext::Pop();
+  box->SetContents(StringsFace::Text("shop_season_renewal_popupText"))->SetPositiveAction([self] {
+    if (self && self->IsShow()) self->SendShopCheckItemListRequest(false);
+  });
+  UIPopupManager::Show(box);
+}
+
+std::vector<UIShopProductListItem*> UIInGameShopPanel::Rows() const {
+  std::vector<UIShopProductListItem*> out;
+  for (const engine::Ref<UIShopProductListItem>& row : rows_) {
+    if (row && row->sceneObject()->activeSelf()) out.push_back(row.Get());
+  }
+  return out;
+}
+
+void UIInGameShopPanel::RefreshSelectItem(UIShopProductListItem* selectedItem, bool isShowToolTip) {
+  if (!selectedItem || !selectedItem->ShopItemData()) return;
+  currentSelectedItemUID_ = selectedItem->ShopItemData()->uid;
+  for (UIShopProductListItem* row : Rows()) {
+    row->SetFrame(row->ShopItemData() && row->ShopItemData()->uid == currentSelectedItemUID_);
+  }
+  if (isShowToolTip) ShowTooltip(*selectedItem);
+}
+
+void UIInGameShopPanel::ShowTooltip(UIShopProductListItem& row) {
+  const engine::Ref<UIInGameShopPanel> self(this);
+  ItemIconTooltipRequest request;
+  request.parent = tooltipAnchor ? tooltipAnchor->transform() : nullptr;
+  request.onClose = [self] {
+    if (!self) return;
+    for (UIShopProductListItem* r : self->Rows()) {
+      if (r->toggle) r->toggle->SetIsOnWithoutNotify(false);
+    }
+  };
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  // The tooltips open beside the list, at the panel's anchor.
+  if (tooltipAnchor) tooltips.SetTooltipPosition(tooltipAnchor->transform()->position());
+  const KVNF::Shop_item& detail = row.ShopItemDetail();
+  if (detail.item_size() > 0) {
+    request.item = std::make_shared<KVNFCopyClass::InvenItem>();
+    request.item->CopyEx(detail.item(0));
+    tooltips.ShowItemIconTwinTooltip(request);
+    return;
+  }
+  const std::string type = row.ShopItemData()->rewardType.str();
+  if (type == "item") {
+    const int key = GameFixRewardItem::FindSingle(row.ShopItemData()->rewardItem)->itemkey;
+    if (key != 0) tooltips.ShowItemSummary(key);
+  } else if (type == "reward" && row.ShopInvenItemData()) {
+    request.item = row.ShopInvenItemData();
+    tooltips.ShowItemIconTwinTooltip(request);
+  }
+}
+
+void UIInGameShopPanel::OnSuccessedItemPurchase(const KVNF::sc_shop_purchase_res& res) {
+  for (const KVNF::Shop_item& changed : res.update_check_item()) {
+    auto it = std::find_if(shopItemDataList_.begin(), shopItemDataList_.end(),
+                           [&](const KVNF::Shop_item& item) { return item.uid() == changed.uid(); });
+    if (it == shopItemDataList_.end()) {
+      shopItemDataList_.push_back(changed);
+      continue;
+    }
+    const std::int64_t remained = it->remained_sec();
+    *it = changed;
+    it->set_remained_sec(remained);
+  }
+  for (UIShopProductListItem* row : Rows()) row->RefresButtonState();
+}
+
+void UIInGameShopPanel::OnHide(ShowUIContentsParam* /*param*/) {
+  TooltipsFace::Get().HideAllTooltip();
+  isIncludeItemInfo_ = false;
+  for (TabSlot& tab : categoryTabs) {
+    if (tab.toggle) tab.toggle->onValueChanged.Clear();
+  }
+  P::Show(viewWindow.Get(), false);
+  SendInteraction(1);
+  if (UIInGameShopNumpad* pad = UIInGameShopNumpad::GetDefault()) pad->Hide();
+  ReleaseDefault();
+}
+
+void UIInGameShopPanel::OnDisable() {
+  TooltipsFace::Get().ClearTooltipPosition();
+  ReleaseRows();
+  composition_.reset();
+  actorInstanceID_ = -1;
+}
+
+void UIInGameShopPanel::OnDestroy() {
+  UICanvasChecker::OnDestroy();
+  RemoveAllItemTimer();
+  MirelTimerEvent::Stop(TIMER_SEASON_HASH, false);
+  MirelTimerEvent::Stop(this, false);
+  isIncludeItemInfo_ = false;
+  ReleaseRows();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <any>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "net/connector/records/quest.pb.h"
+#include "net/connector/records/shop.pb.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/widgets/topbar/IMainLayerUIContents.h"
+#include "util/MirelTimerEvent.h"
+
+namespace engine {
+class RichTextLabel;
+class SceneObject;
+class Toggle;
+class Transform;
+}  // namespace engine
+class GameShopCompositionData;
+class GameShopItemData;
+class UIShopProductListItem;
+
+// The shop of an NPC: goods sold for in-game currencies, in the tabs of the
+// shop's composition row, with purchase limits, opening conditions,
+// limited-time goods and an optional season. The NPC interaction menu opens
+// it on the contents top bar with the shop type, the season type, the NPC's
+// instance id and the tab to show first (1-based; 0 the first). The panel
+// asks the server which goods of the shown tab are on sale, lists one row
+// per good (the rows buy), counts down limited-time goods and the season
+// and asks again when a countdown ends. One instance, released when it
+// hides. Main thread only.
+class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, public IMainLayerUIContents {
+ public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/InGameShop/UIInGameShopPanel";
+  static constexpr const char* kBuilder = "UIInGameShopPanel";
+  static constexpr int kTabSlots = 6;
+  static constexpr float kRequestLockSeconds = 2.0f;
+  static constexpr const char* TIMER_SEASON_HASH = "INGAME_SHOP_SEASON_TIMER";
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  struct TabSlot {
+    engine::Ref<engine::SceneObject> object, checkImage, uncheckImage;
+    engine::Ref<engine::Toggle> toggle;
+    engine::Ref<engine::RichTextLabel> caption;
+  };
+
+  void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
+  void OnHide(ShowUIContentsParam* param) override;
+  bool IsShow() const;
+
+  void SendShopCheckItemListRequest(bool isForce);
+  void OnShopCheckItemListResoponse(const KVNF::sc_shop_check_item_list_res& res);
+  void OnRewardItemInfo(const KVNF::sc_reward_info_res& res);
+  void BuildShopItemList();
+  void OnUpdateListItem(int index, UIShopProductListItem& target);
+  void RefreshSelectItem(UIShopProductListItem* selectedItem, bool isShowToolTip);
+  void OnSuccessedItemPurchase(const KVNF::sc_shop_purchase_res& res);
+  void SetItemTimerUpdate(std::int64_t targetTime, const MirelTimerEvent::UpdateEvent::Handle& onUpdate);
+  void RemoveItemTimerUpdate(std::int64_t targetTime, const MirelTimerEvent::UpdateEvent::Handle& onUpdate);
+  void RemoveAllItemTimer();
+  // Shows tab slot index (0-based) as a click on its toggle does.
+  void SelectTab(int index);
+
+  int CurrentSelectedTab() const { return currentSelectedTab_; }
+  std::int64_t ActorInstanceID() const { return actorInstanceID_; }
+  const std::vector<KVNF::Shop_item>& ShopItems() const { return shopItemDataList_; }
+  // The rows that show a good, in list order.
+  std::vector<UIShopProductListItem*> Rows() const;
+  bool IsRequestLocked() const { return isItemListRequestLock_; }
+  const std::string& SeasonText() const;
+
+  engine::Ref<engine::SceneObject> viewWindow, seasonPanel, tooltipAnchor;
+  engine::Ref<engine::RichTextLabel> titleLabel, seasonTimeLabel;
+  engine::Ref<engine::Transform> listContent;
+  std::array<TabSlot, kTabSlots> categoryTabs;
+
+ protected:
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void BuildShopCategoryTab();
+  void OnTabToggle(int index, bool isOn);
+  void OnItemTimerFinished();
+  void OnSeasonUpdate(float cur, float target);
+  void OnSeasonFinished();
+  void SendRewardInfo(const std::vector<int>& keys);
+  void ReleaseRows();
+  void SendInteraction(int eventType);
+  void ShowTooltip(UIShopProductListItem& row);
+  const KVNF::Shop_item* FindShopItem(std::int64_t uid) const;
+
+  std::string param_shopType_;
+  int param_seasonType_ = 0;
+  int param_forceTabShow_ = 0;
+  std::int64_t actorInstanceID_ = -1;
+  std::shared_ptr<GameShopCompositionData> composition_;
+  int currentSelectedTab_ = -1;
+  std::int64_t currentSelectedItemUID_ = -1;
+  std::vector<KVNF::Shop_item> shopItemDataList_;
+  std::vector<std::shared_ptr<GameShopItemData>> m_lstShopItemData_;
+  std::map<int, KVNF::RewardInfo> rewardInfoDic_;
+  std::map<std::int64_t, std::string> itemTimerEventDic_;
+  std::vector<engine::Ref<UIShopProductListItem>> rows_;
+  std::string currentShopKey_;
+  int currentSeasonNum_ = 0;
+  bool isIncludeItemInfo_ = false;
+  bool isItemListRequestLock_ = false;
+  bool isRequestDeferred_ = false;
+  bool textsRead_ = false;
+  std::string STR_SEASON_END_, STR_DAY_, STR_HOUR_, STR_MIN_;
+  std::string seasonText_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "features/cashshop/ui/UICashShopPageMissionPack.h"
+
+namespace engine {
+class SceneObject;
+}
+class UICashShopPageItemLoader;
+
+// The mission pack page whose package board is a loader cell: the shown
+// product's slot is a mission pack slot borrowed from the page host's pool
+// (the product's own template). The rest is the mission pack page's.
+// Main thread only.
+class UICashShopPageLoaderMissionPack : public UICashShopPageMissionPack {
+ public:
+  static constexpr const char* kBuilder = "UICashShopPageLoaderMissionPack";
+  static UICashShopPageLoaderMissionPack* BuildTemplate(engine::SceneObject& root);
+  // The live page when it is a loader page; null otherwise.
+  static UICashShopPageLoaderMissionPack* Get();
+
+  engine::Ref<UICashShopPageItemLoader> packageBoard;
+
+ protected:
+  void BindPackageBoard(const MirelCashShopManager::CashShopItem* item) override;
+};

@@ -1,0 +1,32 @@
+#include "features/cashshop/ui/UICashShopPageMissionItemReward.h"
+
+#include "engine/core/SceneObject.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+
+UICashShopPageMissionItemReward* UICashShopPageMissionItemReward::Build(engine::Transform* parent) {
+  engine::SceneObject* root = CashShopUiParts::Rect(parent, "Reward", {56, 56}, {0, 0});
+  auto* reward = root->AddComponent<UICashShopPageMissionItemReward>();
+  reward->icon = CashShopUiParts::Rect(root->transform(), "Icon", {52, 52}, {0, 0});
+  return reward;
+}
+
+void UICashShopPageMissionItemReward::SetReward(const KVNF::InvenItem& item, InvenItemIconPreset preset) {
+  _item.CopyEx(item);
+  if (engine::SceneObject* shown = icon.Get()) {
+    ItemsFace::Get().SetInvenItemUseTooltip(*shown, true);
+    ItemsFace::Get().SetInvenItemData(*shown, _item, preset, false, false);
+  }
+}
+
+std::unique_ptr<UICashShopPageMissionItemReward::List> UICashShopPageMissionItemReward::MakeList(
+    engine::ScrollRect* area, UICashShopPageMissionItemReward* cellTemplate,
+    const std::vector<KVNFCopyClass::InvenItem>* items, InvenItemIconPreset preset) {
+  if (!area || !cellTemplate || !items) return nullptr;
+  return std::make_unique<List>(
+      List::Direction::HORIZONTAL, area, cellTemplate->sceneObject(),
+      [items, preset](int index, UICashShopPageMissionItemReward* cell) {
+        if (!cell || index < 0 || index >= static_cast<int>(items->size())) return;
+        cell->SetReward((*items)[static_cast<std::size_t>(index)].record(), preset);
+      },
+      [](engine::Transform* parent) { return Build(parent)->sceneObject(); }, nullptr, false, false, 4.0f);
+}
