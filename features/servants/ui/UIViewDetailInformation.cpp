@@ -56,7 +56,11 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   if (engine::RectTransform* frame = engine::RectTransform::Of(stats)) frame->SetSizeDelta(kStatListSize);
   view->_statScrollRect = stats->AddComponent<engine::ScrollRect>();
   engine::SceneObject* content = ServantUiParts::Part(*stats, "Content");
-  if (engine::RectTransform* frame = engine::RectTransform::Of(content)) frame->SetSizeDelta(kStatListSize);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(content)) {
+    frame->SetAnchors({0, 1}, {0, 1});
+    frame->SetPivot({0, 1});
+    frame->SetSizeDelta(kStatListSize);
+  }
   view->_statScrollRect->SetContent(engine::RectTransform::Of(content));
   view->_statRowTemplate = UIDetailStatusListItem::Build(content->transform());
   view->_expButton = ServantUiParts::ButtonWithCaption(root, "ExpButton");
@@ -68,7 +72,11 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   if (engine::RectTransform* frame = engine::RectTransform::Of(foods)) frame->SetSizeDelta(kFoodListSize);
   view->_foodScrollRect = foods->AddComponent<engine::ScrollRect>();
   engine::SceneObject* foodContent = ServantUiParts::Part(*foods, "Content");
-  if (engine::RectTransform* frame = engine::RectTransform::Of(foodContent)) frame->SetSizeDelta(kFoodListSize);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(foodContent)) {
+    frame->SetAnchors({0, 1}, {0, 1});
+    frame->SetPivot({0, 1});
+    frame->SetSizeDelta(kFoodListSize);
+  }
   view->_foodScrollRect->SetContent(engine::RectTransform::Of(foodContent));
   engine::SceneObject* foodCell = UIViewFoodListItem::Build(foodContent->transform());
   foodCell->SetActive(false);

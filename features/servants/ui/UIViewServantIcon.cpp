@@ -41,10 +41,13 @@ constexpr const char* kLayout =
     "DisableCover: 0 0 1 1 0.5 0.5 0 0 0 0\n"
     "EmptyMarker: 0 0 1 1 0.5 0.5 0 0 0 0\n";
 
-// The picture at the path; an image without one keeps what it showed.
+// The picture at the path; an image without one keeps what it showed, and
+// one that never had a picture stays hidden.
 void SetSprite(engine::Image* image, const std::string& path) {
-  if (!image || path.empty()) return;
-  if (engine::Sprite* sprite = AssetsFace::Get().LoadSprite(path)) image->SetSprite(sprite);
+  if (!image) return;
+  engine::Sprite* sprite = path.empty() ? nullptr : AssetsFace::Get().LoadSprite(path);
+  if (sprite) image->SetSprite(sprite);
+  image->sceneObject()->SetActive(image->sprite() != nullptr);
 }
 
 }  // namespace

@@ -58,7 +58,11 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(area)) frame->SetSizeDelta(kListSize);
   list->_scrollRect = area->AddComponent<engine::ScrollRect>();
   engine::SceneObject* content = ServantUiParts::Part(*area, "Content");
-  if (engine::RectTransform* frame = engine::RectTransform::Of(content)) frame->SetSizeDelta(kListSize);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(content)) {
+    frame->SetAnchors({0, 1}, {0, 1});
+    frame->SetPivot({0, 1});
+    frame->SetSizeDelta(kListSize);
+  }
   list->_scrollRect->SetContent(engine::RectTransform::Of(content));
   engine::SceneObject* cell = MakeCell(content->transform());
   cell->SetActive(false);
