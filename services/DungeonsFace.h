@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@
 namespace engine {
 class SceneObject;
 }  // namespace engine
+
+namespace Data::Servant {
+class DataInformation;
+}  // namespace Data::Servant
 
 namespace KVNF {
 class PCControlFixActor;
@@ -97,6 +102,16 @@ class DungeonsFace {
   // holds the servant (none: empty); the skill slot manager reports it
   // during maze play.
   virtual void SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) = 0;
+  // The instant maze entry (Data.InstantMaze.Main.EntryInfo) waiting for a
+  // servant for one of its slots (IsSelectSummonMode); a servant already
+  // chosen for it (IsSelectedSummon); a servant meeting the floor's
+  // conditions (CheckSelectFilterByCondition); the servant chosen for the
+  // slot (SourceEntryInfo.Set with SelectSummon, pushed).
+  using MazeServant = std::shared_ptr<Data::Servant::DataInformation>;
+  virtual bool IsInstantMazeSelectSummonMode() = 0;
+  virtual bool IsInstantMazeSelectedSummon(const MazeServant& servant) = 0;
+  virtual bool CheckInstantMazeSummonCondition(const MazeServant& servant) = 0;
+  virtual void SelectInstantMazeSummon(const MazeServant& servant) = 0;
   // MirelBossClearStep.IsShowLoadingScreen of the play scene: false while
   // a story-boss step runs, when the loading cover must not hide the game.
   virtual bool IsShowLoadingScreen() = 0;

@@ -340,6 +340,9 @@ class HudFace {
   virtual bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) = 0;
   // MirelIntegratedAlarm.DoActiveNotice(notiKey, occurTime, paramValueStr).
   virtual void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) = 0;
+  // MirelIntegratedAlarm.CloseNotice(notiKey, MirelNoticeManager.GetNoticeLastTime(notiKey)):
+  // the action-center entry of the kind closes up to its last change.
+  virtual void CloseNoticeAtLastTime(const std::string& notiKey) = 0;
   // MirelIntegratedAlarm.Show: the action center, or the top message of
   // "action_center_list_null" without items.
   virtual void ShowIntegratedAlarm() = 0;

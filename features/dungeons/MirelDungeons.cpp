@@ -217,6 +217,25 @@ bool MirelDungeons::HasJokerSummonSlot() {
   return run && run->HasJoker();
 }
 
+bool MirelDungeons::IsInstantMazeSelectSummonMode() {
+  const auto* entry = Data::InstantMaze::Main::EntryInfo();
+  return entry && entry->IsSelectSummonMode();
+}
+
+bool MirelDungeons::IsInstantMazeSelectedSummon(const MazeServant& servant) {
+  const auto* entry = Data::InstantMaze::Main::EntryInfo();
+  return entry && servant && entry->IsSelectedSummon(servant);
+}
+
+bool MirelDungeons::CheckInstantMazeSummonCondition(const MazeServant& servant) {
+  const auto* entry = Data::InstantMaze::Main::EntryInfo();
+  return entry && servant && entry->CheckSelectFilterByCondition(servant);
+}
+
+void MirelDungeons::SelectInstantMazeSummon(const MazeServant& servant) {
+  Data::InstantMaze::EntryInfo::SourceEntryInfo::Get().Set(servant).Update();
+}
+
 void MirelDungeons::SetChangeJockerPosition(const engine::Vector3& serverPosition) {
   Data::InstantMaze::DungeonInfo::SourceDungeonInfo::Get().SetChangeJockerPosition(serverPosition).Update();
 }

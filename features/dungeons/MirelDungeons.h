@@ -144,6 +144,10 @@ class MirelDungeons final : public DungeonsFace {
   int SelectSummonSlotIndex() override;
   bool IsChangeSummonMode() override;
   bool HasJokerSummonSlot() override;
+  bool IsInstantMazeSelectSummonMode() override;
+  bool IsInstantMazeSelectedSummon(const MazeServant& servant) override;
+  bool CheckInstantMazeSummonCondition(const MazeServant& servant) override;
+  void SelectInstantMazeSummon(const MazeServant& servant) override;
   void SetChangeJockerPosition(const engine::Vector3& serverPosition) override;
   void SetPickActor(std::int64_t actorId) override;
   void SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;

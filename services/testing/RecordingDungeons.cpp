@@ -1,5 +1,7 @@
 #include "services/testing/RecordingDungeons.h"
 
+#include <algorithm>
+
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
 
@@ -68,6 +70,21 @@ int RecordingDungeons::SelectSummonSlotIndex() { return selectSummonSlotIndex; }
 bool RecordingDungeons::IsChangeSummonMode() { return changeSummonMode; }
 
 bool RecordingDungeons::HasJokerSummonSlot() { return jokerSummonSlot; }
+
+bool RecordingDungeons::IsInstantMazeSelectSummonMode() { return mazeSelectSummonMode; }
+
+bool RecordingDungeons::IsInstantMazeSelectedSummon(const MazeServant& servant) {
+  return servant && std::find(mazeSelected.begin(), mazeSelected.end(), servant) != mazeSelected.end();
+}
+
+bool RecordingDungeons::CheckInstantMazeSummonCondition(const MazeServant& servant) {
+  return servant && std::find(mazeFailing.begin(), mazeFailing.end(), servant) == mazeFailing.end();
+}
+
+void RecordingDungeons::SelectInstantMazeSummon(const MazeServant& servant) {
+  Note("SelectInstantMazeSummon");
+  mazeChosen.push_back(servant);
+}
 
 void RecordingDungeons::SetChangeJockerPosition(const engine::Vector3& serverPosition) {
   Note("SetChangeJockerPosition", serverPosition.x, serverPosition.y, serverPosition.z);

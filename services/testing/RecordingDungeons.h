@@ -53,6 +53,15 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   int selectSummonSlotIndex = -1;
   bool changeSummonMode = false;
   bool jokerSummonSlot = false;
+  bool IsInstantMazeSelectSummonMode() override;
+  bool IsInstantMazeSelectedSummon(const MazeServant& servant) override;
+  bool CheckInstantMazeSummonCondition(const MazeServant& servant) override;
+  void SelectInstantMazeSummon(const MazeServant& servant) override;
+  // The maze entry as the servant list reads it: waiting for a servant, the
+  // servants chosen and those failing the floor's conditions; the servants
+  // handed to it, in order.
+  bool mazeSelectSummonMode = false;
+  std::vector<MazeServant> mazeSelected, mazeFailing, mazeChosen;
   bool IsShowLoadingScreen() override;
   // The tower reward panel's queue: 1 per gauge queued (null ones too, as -1).
   void AddTowerReward(engine::SceneObject&, const KVNF::PCTtowerGauge* info) override;

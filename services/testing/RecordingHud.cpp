@@ -307,6 +307,8 @@ void RecordingHud::DoActiveNotice(const std::string& notiKey, std::int64_t occur
   Note("DoActiveNotice", notiKey, occurTime, param);
 }
 
+void RecordingHud::CloseNoticeAtLastTime(const std::string& notiKey) { Note("CloseNoticeAtLastTime", notiKey); }
+
 void RecordingHud::ShowIntegratedAlarm() { Note("ShowIntegratedAlarm"); }
 
 int RecordingHud::PartyListShowMode() { return partyListShowMode; }

@@ -181,6 +181,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
 
   bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) override;
   void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) override;
+  void CloseNoticeAtLastTime(const std::string& notiKey) override;
   void ShowIntegratedAlarm() override;
   // The party list keeps the mode, layout and activity set on it; a new
   // layout resets the mode to MaxShow.

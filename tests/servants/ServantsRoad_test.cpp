@@ -35,6 +35,10 @@
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "features/servants/ui/UIViewDetailInformation.h"
+#include "features/servants/ui/UIViewFoodListItem.h"
+#include "features/items/icon/UIInvenItem.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/ParticleAsync.h"
 #include "features/servants/ui/UIViewServantDefaultInformation.h"
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "features/servants/ui/UIViewServantList.h"
@@ -66,6 +70,7 @@ constexpr int kGreyWolf = 40001;
 constexpr int kEmberFox = 40002;
 constexpr int kTreat = 7201;
 constexpr int kFoxStone = 7002;
+constexpr int kWolfStone = 7001;
 constexpr int kEvolveTab = 3;
 constexpr int kMossBear = 40003;
 constexpr int kGold = 101;
@@ -117,17 +122,33 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kEmberFox; }, 600)) << "no details came";
   // The window redraws on the frame after the servant changed.
   EXPECT_TRUE(Pump([panel] { return panel->_nameText->text() == "Ember Fox"; }, 10)) << panel->_nameText->text();
+  // The header names the fox's kind.
+  EXPECT_EQ(panel->_ethnicText->text(), "Beast");
+  // The card of the fox in the list reports its actor key to the tutorials.
+  EXPECT_EQ(std::get<int>(list->Cell(0)->GetTutorialDynamicItemValue(1, "")), kEmberFox);
 
   // The wolf is chosen by a tap; its details select it.
   list->Cell(1)->Click();
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->ActorKey == kGreyWolf; }, 600));
   EXPECT_EQ(Selected()->Level, 1);
+  // The header shows the wolf's soul stone with the count held.
+  UIInvenItem* stone = nullptr;
+  EXPECT_TRUE(Pump([&] { return (stone = panel->_soulStoneIcon->GetComponent<UIInvenItem>()) != nullptr; }, 10))
+      << "no soul stone icon";
+  if (stone) {
+    EXPECT_EQ(stone->countText->text(), std::to_string(ItemsFace::Get().GetHaveInvenItemCount(kWolfStone)));
+  }
 
   // Two treats (120 experience) bring the wolf from level 1 to 2.
   UIViewDetailInformation* info = panel->Information();
   info->SetViewUsingFoodItem(true);
   info->SetFoodItemSelect(0);
   ASSERT_EQ(info->Foods().size(), 1u);
+  // The food list binds the treat's cell, checked, with its item key for the tutorials.
+  UIViewFoodListItem* treat = info->FoodList() ? info->FoodList()->Get(0) : nullptr;
+  ASSERT_NE(treat, nullptr);
+  EXPECT_TRUE(treat->IsSelected());
+  EXPECT_EQ(std::get<int>(treat->GetTutorialDynamicItemValue(1, "")), kTreat);
   EXPECT_GT(info->MaxFoodCount(), 2);
   info->_countSlider->SetValue(2);
   info->OnClickConfirm();
@@ -140,6 +161,7 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   EXPECT_EQ(detail->_uiViewServantLevel->ExpGauge()->maxValue(), static_cast<float>(Selected()->MaxExperience));
   ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kTreat) == 18; }, 600));
   EXPECT_EQ(servers_.field().Count("cs_summoned_monster_item_use_req"), 1u);
+  EXPECT_FALSE(panel->FoodUseEffect()->Particles().empty()) << "the food effect never played";
 
   // A nickname with markup characters is refused by the filter; a plain one
   // comes back as the servant's name, shown as plain text.

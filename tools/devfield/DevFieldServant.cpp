@@ -216,9 +216,9 @@ std::int64_t DevFieldServant::FieldId(std::int64_t characterId, int actorKey) {
   return kBase + characterId * 1'000'000 + actorKey;
 }
 
-KVNF::PC DevFieldServant::FieldRecord(const DevFieldCall& call, Json& servant) {
+KVNF::PC DevFieldServant::FieldRecord(const DevFieldCharacter& owner, Json& servant) {
   KVNF::PC record;
-  const DevFieldCharacter* state = call.State();
+  const DevFieldCharacter* state = &owner;
   const int actorKey = servant.value("actorKey", 0);
   record.set_id(FieldId(state->id, actorKey));
   record.set_key(actorKey);
@@ -249,7 +249,7 @@ void DevFieldServant::ShowInField(const DevFieldCall& call, Json& servant) {
   if (!call.State() || !call.Session().inField) return;
   KVNF::sc_channel_add_push add;
   add.set_timestamp(DevFieldWorld::NowMs());
-  *add.add_pc() = FieldRecord(call, servant);
+  *add.add_pc() = FieldRecord(*call.State(), servant);
   SendAround(call, add);
 }
 
@@ -296,8 +296,19 @@ void DevFieldServant::Follow(DevFieldCall& call) {
 void DevFieldServant::AddToRelayStart(const DevFieldCall& call, google::protobuf::Message& answer) {
   if (!call.State()) return;
   auto& res = static_cast<KVNF::sc_channel_relaystart_res&>(answer);
-  for (Json& servant : Servants(call)) {
-    if (servant.value("slot", -1) >= 0 && servant.value("status", 0) == 0) *res.add_pc() = FieldRecord(call, servant);
+  Servants(call);
+  AddStanding(*call.State(), *res.mutable_pc());
+  DevFieldWorld& world = call.World();
+  for (DevFieldSession* other : world.InCapsule(call.Session().capsule, call.Session().id)) {
+    if (DevFieldCharacter* state = world.StateOf(*other)) AddStanding(*state, *res.mutable_pc());
+  }
+}
+
+void DevFieldServant::AddStanding(DevFieldCharacter& owner, google::protobuf::RepeatedPtrField<KVNF::PC>& records) {
+  Json& part = owner.Feature(kFeature);
+  if (!part.contains("list") || !part["list"].is_array()) return;
+  for (Json& servant : part["list"]) {
+    if (servant.value("slot", -1) >= 0 && servant.value("status", 0) == 0) *records.Add() = FieldRecord(owner, servant);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include <google/protobuf/repeated_ptr_field.h>
 #include <nlohmann/json.hpp>
 
 namespace google::protobuf {
@@ -18,6 +19,7 @@ class ThumbnailMonster;
 namespace devfield {
 
 class DevFieldCall;
+class DevFieldCharacter;
 class DevFieldRegistry;
 
 // Servants in the field: the character's servants (its "servants" part,
@@ -76,7 +78,8 @@ class DevFieldRegistry;
 // type) for the character and the others in its capsule, dismissing it or
 // summoning another into its slot takes it away, each move of the
 // character moves it to the same side of the move's end, and entering a
-// capsule brings it along in the relay start.
+// capsule brings it along in the relay start, as it brings the servants
+// standing beside the others already there.
 class DevFieldServant {
  public:
   static constexpr const char* kFeature = "servants";
@@ -134,11 +137,13 @@ class DevFieldServant {
   static const nlohmann::json* SkinRow(const DevFieldCall& call, int itemKey);
   // The servant in the field: its actor record beside the character, its
   // coming, going and following.
-  static KVNF::PC FieldRecord(const DevFieldCall& call, nlohmann::json& servant);
+  static KVNF::PC FieldRecord(const DevFieldCharacter& owner, nlohmann::json& servant);
   static void ShowInField(const DevFieldCall& call, nlohmann::json& servant);
   static void TakeFromField(const DevFieldCall& call, const nlohmann::json& servant);
   static void Follow(DevFieldCall& call);
   static void AddToRelayStart(const DevFieldCall& call, google::protobuf::Message& answer);
+  // The servants of a character standing in the field, in their records.
+  static void AddStanding(DevFieldCharacter& owner, google::protobuf::RepeatedPtrField<KVNF::PC>& records);
   // Sends to the character and the others in its capsule.
   static void SendAround(const DevFieldCall& call, const google::protobuf::Message& record);
   // What reviving the servant costs; 0 without a price for its rank.

@@ -214,6 +214,30 @@ TEST_F(DevFieldServantTest, ASummonedServantStandsBesideItsCharacterFollowsItAnd
   EXPECT_EQ(gone->pc(0), DevFieldServant::FieldId(1001, kFox));
 }
 
+TEST_F(DevFieldServantTest, APlayerEnteringLaterFindsTheServantAlreadyStandingThere) {
+  KVNF::cs_equip_summoned_monster_req req;
+  req.set_action_type(1);
+  req.set_actor_key(kWolf);
+  req.set_slot(0);
+  player->Send(req);
+  auto res = player->Next<KVNF::sc_equip_summoned_monster_res>();
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->result(), 0);
+  auto peer = std::make_unique<Player>(gw.Port());
+  ASSERT_TRUE(peer->Open());
+  const KVNF::sc_channel_relaystart_res started = peer->Enter("peer", KVNF::cs_channel_relaystart_req{});
+  const KVNF::PC* wolf = nullptr;
+  for (const KVNF::PC& pc : started.pc()) {
+    if (pc.id() == DevFieldServant::FieldId(1001, kWolf)) wolf = &pc;
+  }
+  ASSERT_NE(wolf, nullptr) << "the wolf beside the first player is not in the newcomer's field";
+  EXPECT_EQ(wolf->owner_id(), 1001);
+  EXPECT_EQ(wolf->type(), DevFieldServant::kFieldActorType);
+  int standing = 0;
+  for (const KVNF::PC& pc : started.pc()) standing += pc.type() == DevFieldServant::kFieldActorType ? 1 : 0;
+  EXPECT_EQ(standing, 1) << "only the summoned wolf stands there, the fox stays away";
+}
+
 TEST_F(DevFieldServantTest, ASkinIsBoughtOnceForItsPriceThenWornInPlaceOfTheDefault) {
   constexpr int kCoat = 7311;
   const auto buy = [&](int itemKey) {

@@ -461,6 +461,8 @@ void MirelHud::DoActiveNotice(const std::string& notiKey, std::int64_t occurTime
   notice_->DoActiveNotice(notiKey, occurTime, param);
 }
 
+void MirelHud::CloseNoticeAtLastTime(const std::string& notiKey) { notice_->CloseNoticeAtLastTime(notiKey); }
+
 void MirelHud::ShowIntegratedAlarm() { notice_->ShowIntegratedAlarm(); }
 
 // ---- the party section of the quest-and-party block (ui/hud/field) ----

@@ -168,6 +168,7 @@ class MirelHud final : public HudFace {
   // ---- the notice manager and the action center, as the HUD menu asks them ----
   bool IsContentsMenuNew(const std::vector<int>& contentsButtonTypes) override;
   void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param) override;
+  void CloseNoticeAtLastTime(const std::string& notiKey) override;
   void ShowIntegratedAlarm() override;
 
   // ---- the party section of the quest-and-party block ----

@@ -7,6 +7,7 @@
 
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingQuests.h"
@@ -51,6 +52,7 @@ class ServantTestBed {
   RecordingQuests quests;
   RecordingConnector connector;
   RecordingUIFramework ui;
+  RecordingDungeons dungeons;
 
  private:
   ScopedFace<StringsFace> stringsFace_{&strings};
@@ -59,5 +61,6 @@ class ServantTestBed {
   ScopedFace<QuestsFace> questsFace_{&quests};
   ScopedFace<ConnectorFace> connectorFace_{&connector};
   ScopedFace<UIFrameworkFace> uiFace_{&ui};
+  ScopedFace<DungeonsFace> dungeonsFace_{&dungeons};
   std::shared_ptr<const Core::DataObserver::DataObserverRegistry> previous_;
 };

@@ -8,6 +8,7 @@
 #include "data/rows/GameStateViewData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -43,6 +44,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ContextPopupText.h"
+#include "ui/framework/ParticleAsync.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UIStatDetails.h"
@@ -65,6 +67,28 @@ constexpr std::array<int, UIServantManagementPanel::kAbilities> kAbilityIds{1000
 constexpr std::array<const char*, UIServantManagementPanel::kAbilities> kAbilityNames{
     "AttackText", "MagicAttackText", "DefenceText", "MagicDefenceText", "HealthText"};
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+// The grounds of the rarity line, lowest rarity first.
+constexpr std::array<engine::Color, 5> kRarityGrounds{
+    engine::Color(0.45f, 0.45f, 0.45f, 1.0f), engine::Color(0.25f, 0.55f, 0.3f, 1.0f),
+    engine::Color(0.2f, 0.4f, 0.75f, 1.0f), engine::Color(0.55f, 0.3f, 0.75f, 1.0f),
+    engine::Color(0.85f, 0.6f, 0.2f, 1.0f)};
+// The window's effects: food used, level up, skill level up, skin unlocked.
+constexpr std::array<const char*, 4> kEffectPaths{
+    "Effect/UI/Servant/fx_ui_servant_food_use", "Effect/UI/Servant/fx_ui_servant_level_up",
+    "Effect/UI/Servant/fx_ui_servant_skill_up", "Effect/UI/Servant/fx_ui_servant_skin_unlock"};
+
+UI::Util::Particle::ParticleAsync* Effect(engine::SceneObject& root, const char* name, const char* path) {
+  auto* effect = ServantUiParts::Part(root, name)->AddComponent<UI::Util::Particle::ParticleAsync>();
+  effect->_paths = {path};
+  return effect;
+}
+
+void SetSprite(engine::Image* image, const std::string& path) {
+  if (!image) return;
+  engine::Sprite* sprite = path.empty() ? nullptr : AssetsFace::Get().LoadSprite(path);
+  image->sceneObject()->SetActive(sprite != nullptr);
+  if (sprite) image->SetSprite(sprite);
+}
 
 std::string EquipLevel(int level) { return CompositeFormat::Format(StringsFace::Text("equip_itemlv_sm"), {level}); }
 
@@ -97,6 +121,16 @@ void UIServantManagementPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_deadText = ServantUiParts::Label(*header, "DeadText");
   panel->_battlePowerTitle = ServantUiParts::Label(*header, "BattlePowerTitle");
   panel->_battlePowerText = ServantUiParts::Label(*header, "BattlePowerText");
+  panel->_attributeIcon = ServantUiParts::Part(*header, "AttributeIcon")->AddComponent<engine::Image>();
+  panel->_weaponTypeIcon = ServantUiParts::Part(*header, "WeaponTypeIcon")->AddComponent<engine::Image>();
+  panel->_ethnicText = ServantUiParts::Label(*header, "EthnicText");
+  panel->_rarityBackground = ServantUiParts::Part(*header, "RarityBackground")->AddComponent<engine::Image>();
+  panel->_rarityIcon = ServantUiParts::Part(*header, "RarityIcon")->AddComponent<engine::Image>();
+  panel->_soulStoneIcon = ServantUiParts::Part(*header, "SoulStoneIcon");
+  panel->_foodUseEffect = Effect(root, "FoodUseEffect", kEffectPaths[0]);
+  panel->_levelUpEffect = Effect(root, "LevelUpEffect", kEffectPaths[1]);
+  panel->_skillUpEffect = Effect(root, "SkillUpEffect", kEffectPaths[2]);
+  panel->_skinUnlockEffect = Effect(root, "SkinUnlockEffect", kEffectPaths[3]);
   using Face = ServantUiParts::Face;
   panel->_uiViewServantList = UIViewServantList::BuildTemplate(*ServantUiParts::Panel(root, "UIViewServantList", Face::Field));
   panel->_uiViewSummary = UIViewServantDefaultInformation::BuildTemplate(
@@ -225,6 +259,8 @@ void UIServantManagementPanel::Redraw() {
   if (engine::SceneObject* header = _header.Get()) header->SetActive(selected != nullptr || _beforeSelectServant);
   if (selected) {
     DrawHeader(*selected);
+    DrawHeaderIcons(*selected);
+    DrawSoulStone(*selected);
     DrawAbilities(*selected);
     HudFace::Get().SetNotice(CompositeFormat::Format("summon_notice_new#{0}", {selected->ActorKey}), false);
     if (UIViewServantDefaultInformation* summary = _uiViewSummary.Get()) summary->Refresh();
@@ -301,6 +337,7 @@ void UIServantManagementPanel::OnSelectTab(int index) {
         const Data::Skill::DataSkill* skill = skills ? skills->GetSkillBySkillKey(actorKey, icon.SkillKey()) : nullptr;
         icon.SetIsLearned(skill && skill->IsLearned());
       });
+      HudFace::Get().CloseNoticeAtLastTime(kNoticeSkillLevelUp);
     }
   }
   if (engine::SceneObject* abilities = _abilitiesGroup.Get()) abilities->SetActive(index == kItemTab);
@@ -401,6 +438,7 @@ void UIServantManagementPanel::SendSkinPurchase() {
 
 void UIServantManagementPanel::OnSkinPurchaseAnswer(const KVNF::sc_purchase_summoned_monster_skin_res& reply) {
   if (reply.result() != 0) return;
+  if (UI::Util::Particle::ParticleAsync* effect = _skinUnlockEffect.Get()) effect->Play();
   if (_selectSkin && _selectSkin->OnSkinUnlock) _selectSkin->OnSkinUnlock();
 }
 
@@ -413,6 +451,39 @@ void UIServantManagementPanel::DrawHeader(DataInformation& servant) {
   ServantUiParts::SetText(_rarityText.Get(), StringsFace::Text(servant.Rarity()));
   if (engine::Text* dead = _deadText.Get()) dead->sceneObject()->SetActive(servant.IsDead());
   ServantUiParts::SetText(_battlePowerText.Get(), CompositeFormat::Format("{0:N0}", {servant.BattlePower}));
+}
+
+void UIServantManagementPanel::DrawHeaderIcons(DataInformation& servant) {
+  if (engine::Image* element = _attributeIcon.Get()) {
+    engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(servant.Attribute());
+    element->sceneObject()->SetActive(sprite != nullptr);
+    if (sprite) element->SetSprite(sprite);
+  }
+  SetSprite(_weaponTypeIcon.Get(), servant.WeaponTypeIcon());
+  ServantUiParts::SetText(_ethnicText.Get(), StringsFace::Text(Data::Servant::Main::GetEthnicKey(servant.Ethnic())));
+  if (engine::Image* ground = _rarityBackground.Get()) {
+    const std::size_t index = static_cast<std::size_t>(std::clamp(servant.RarityIndex(), 0, 4));
+    ground->SetColor(kRarityGrounds[index]);
+  }
+  SetSprite(_rarityIcon.Get(), servant.RarityIcon());
+}
+
+void UIServantManagementPanel::DrawSoulStone(DataInformation& servant) {
+  engine::SceneObject* icon = _soulStoneIcon.Get();
+  const GameItemData* row = servant.ItemData();
+  if (!icon) return;
+  icon->SetActive(row != nullptr);
+  if (!row) return;
+  ItemsFace& items = ItemsFace::Get();
+  items.SetInvenItemByKey(*icon, row->Key, 0, 0, 0, 0);
+  items.SetInvenItemCountText(*icon, CompositeFormat::Format("{0}", {servant.OwnedSoulStone.Value()}));
+  // The stone is shown, never chosen.
+  items.SetInvenItemToggle(*icon, false);
+  engine::Ref<engine::SceneObject> stone(icon);
+  items.SetInvenItemClickListener(*icon, [stone](bool isOn) {
+    if (isOn && stone.Get()) ItemsFace::Get().SetInvenItemToggle(*stone.Get(), false);
+    return false;
+  });
 }
 
 UIViewServantList* UIServantManagementPanel::ServantList() const { return _uiViewServantList.Get(); }

@@ -37,6 +37,10 @@ namespace Shortcut::Popup {
 class UIPopupOpen;
 }
 
+namespace UI::Util::Particle {
+class ParticleAsync;
+}
+
 namespace UI::Common::TopBar {
 class UITopBar;
 }
@@ -107,6 +111,13 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   engine::Ref<engine::Text> _skinPriceDescText, _skinPriceCountText;
   engine::Ref<engine::Button> _skinBuyButton;
   engine::Ref<engine::Image> _skinPriceIcon;
+  // The header's pictures: element, weapon type, rarity with its ground.
+  engine::Ref<engine::Image> _attributeIcon, _weaponTypeIcon, _rarityIcon, _rarityBackground;
+  engine::Ref<engine::Text> _ethnicText;
+  // The item icon of the servant's soul stone with the count held.
+  engine::Ref<engine::SceneObject> _soulStoneIcon;
+  engine::Ref<UI::Util::Particle::ParticleAsync> _foodUseEffect, _levelUpEffect, _skillUpEffect, _skinUnlockEffect;
+  static constexpr const char* kNoticeSkillLevelUp = "summon_notice_skill_lvup";
 
   const std::string& Id() override;
   void OnAttached(UI::Common::TopBar::UITopBar* child) override;
@@ -131,6 +142,11 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   UIViewDetailInformation* Information() const;
   UIViewServantDefaultInformation* Summary() const;
   UIViewDetailEvolution* Evolution() const;
+  UI::Util::Particle::ParticleAsync* FoodUseEffect() const { return _foodUseEffect.Get(); }
+  UI::Util::Particle::ParticleAsync* LevelUpEffect() const { return _levelUpEffect.Get(); }
+  UI::Util::Particle::ParticleAsync* SkillUpEffect() const { return _skillUpEffect.Get(); }
+  UI::Util::Particle::ParticleAsync* SkinUnlockEffect() const { return _skinUnlockEffect.Get(); }
+  engine::SceneObject* StatDetailsParent() const { return _statDetailsParent.Get(); }
   UIViewDetailSkill* Skill() const;
   UIServantDetailPopup* Detail() const;
 
@@ -143,6 +159,8 @@ class UIServantManagementPanel : public Core::UI::BaseUIView<UIServantManagement
   void Redraw();
   void DrawHeader(Data::Servant::DataInformation& servant);
   void DrawAbilities(Data::Servant::DataInformation& servant);
+  void DrawHeaderIcons(Data::Servant::DataInformation& servant);
+  void DrawSoulStone(Data::Servant::DataInformation& servant);
   void ApplySkinModel(Data::Servant::DataInformation& servant);
   void DrawSkinPurchase();
   void OnSkinPurchaseAnswer(const KVNF::sc_purchase_summoned_monster_skin_res& reply);

@@ -11,6 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
@@ -18,6 +20,8 @@
 #include "features/servants/model/ServantMain.h"
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/UIServantManagementPanel.h"
+#include "ui/framework/ParticleAsync.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
@@ -38,6 +42,8 @@ constexpr int kServantLevelUpEvent = 7;
 constexpr float kLevelUpSeconds = 10.0f;
 constexpr float kLockMessageSeconds = 3.0f;
 constexpr int kLockMessageLayer = 100;
+constexpr engine::Vector2 kStatListSize{420, 320};
+constexpr engine::Vector2 kFoodListSize{420, 150};
 
 }  // namespace
 
@@ -45,12 +51,36 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   auto* view = root.AddComponent<UIViewDetailInformation>();
   view->_levelText = ServantUiParts::Label(root, "LevelText");
   view->_expText = ServantUiParts::Label(root, "ExpText");
-  view->_statRoot = ServantUiParts::Part(root, "StatList");
+  engine::SceneObject* stats = ServantUiParts::Part(root, "StatList");
+  view->_statRoot = stats;
+  if (engine::RectTransform* frame = engine::RectTransform::Of(stats)) frame->SetSizeDelta(kStatListSize);
+  view->_statScrollRect = stats->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* content = ServantUiParts::Part(*stats, "Content");
+  if (engine::RectTransform* frame = engine::RectTransform::Of(content)) {
+    frame->SetAnchors({0, 1}, {0, 1});
+    frame->SetPivot({0, 1});
+    frame->SetSizeDelta(kStatListSize);
+  }
+  view->_statScrollRect->SetContent(engine::RectTransform::Of(content));
+  view->_statRowTemplate = UIDetailStatusListItem::Build(content->transform());
   view->_expButton = ServantUiParts::ButtonWithCaption(root, "ExpButton");
   engine::SceneObject* food = ServantUiParts::Part(root, "FoodGroup");
   view->_foodGroup = food;
   view->_foodTitleText = ServantUiParts::Label(*food, "FoodTitle");
-  view->_foodRoot = ServantUiParts::Part(*food, "FoodList");
+  engine::SceneObject* foods = ServantUiParts::Part(*food, "FoodList");
+  view->_foodRoot = foods;
+  if (engine::RectTransform* frame = engine::RectTransform::Of(foods)) frame->SetSizeDelta(kFoodListSize);
+  view->_foodScrollRect = foods->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* foodContent = ServantUiParts::Part(*foods, "Content");
+  if (engine::RectTransform* frame = engine::RectTransform::Of(foodContent)) {
+    frame->SetAnchors({0, 1}, {0, 1});
+    frame->SetPivot({0, 1});
+    frame->SetSizeDelta(kFoodListSize);
+  }
+  view->_foodScrollRect->SetContent(engine::RectTransform::Of(foodContent));
+  engine::SceneObject* foodCell = UIViewFoodListItem::Build(foodContent->transform());
+  foodCell->SetActive(false);
+  view->_foodCellTemplate = foodCell;
   view->_noFoodText = ServantUiParts::Label(*food, "NoFoodText");
   engine::SceneObject* slider = ServantUiParts::Panel(*food, "CountSlider", ServantUiParts::Face::Card);
   view->_countSlider = slider->AddComponent<engine::Slider>();
@@ -70,8 +100,6 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
   ServantUiParts::SetText(ServantUiParts::Caption(view->_plusButton.Get()), "+");
   ServantUiParts::SetText(view->_noFoodText.Get(), StringsFace::Text("smUI_Guardian_msg_3"));
   ServantUiParts::SetText(view->_foodTitleText.Get(), StringsFace::Text("smUI_info_foodTitle"));
-  for (int i = 0; i < kTemplateStats; ++i) view->AddStatRow();
-  view->AddFoodCell();
   view->_countSlider->SetWholeNumbers(true);
   view->_countSlider->SetMinValue(0);
 
@@ -126,6 +154,8 @@ void UIViewDetailInformation::OnEnable() {
     UIFrameworkFace::Get().PlayGameEnterEvent(kServantLevelUpEvent, kLevelUpSeconds, [actorKey, level] {
       HudFace::Get().CloseServantLevelUps();
       HudFace::Get().OpenServantLevelUp(actorKey, level);
+      if (!UIServantManagementPanel::IsOpened()) return;
+      if (UI::Util::Particle::ParticleAsync* effect = UIServantManagementPanel::Get()->LevelUpEffect()) effect->Play();
     });
   });
 }
@@ -191,24 +221,39 @@ void UIViewDetailInformation::Refresh() {
 
 void UIViewDetailInformation::DrawStats() {
   const std::shared_ptr<DataInformation> servant = Main::SelectServant();
-  engine::SceneObject* root = _statRoot.Get();
-  if (!servant || !root) return;
-  std::vector<std::string> lines;
-  for (const auto& line : servant->DetailStateViews()) {
-    if (line.IsGroup) {
-      lines.push_back(StringsFace::Text(line.Name));
-    } else if (line.IsViewMain()) {
-      const std::string format = StringsFace::Text(line.ValueFormat);
-      lines.push_back(StringsFace::Text(line.Name) + "  " + CompositeFormat::Format(format.empty() ? "{0}" : format, {line.Value}));
-    }
+  if (!servant) return;
+  _allStats.assign(servant->DetailStateViews().begin(), servant->DetailStateViews().end());
+  _mainStats.clear();
+  for (const auto& line : _allStats) {
+    if (line.IsGroup || line.IsViewMain()) _mainStats.push_back(line);
   }
-  while (_statRows.size() < lines.size()) AddStatRow();
-  for (std::size_t i = 0; i < _statRows.size(); ++i) {
-    engine::Text* row = _statRows[i].Get();
-    if (!row) continue;
-    row->sceneObject()->SetActive(i < lines.size());
-    if (i < lines.size()) row->SetText(lines[i]);
+  MakeStatList();
+  if (_statList) _statList->MakeList(static_cast<int>(_mainStats.size()));
+}
+
+void UIViewDetailInformation::MakeStatList() {
+  if (_statList || !_statScrollRect || !_statRowTemplate) return;
+  using StatList = UICommonScrollView<UIDetailStatusListItem>;
+  engine::Ref<UIViewDetailInformation> self(this);
+  _statList = std::make_unique<StatList>(
+      StatList::Direction::VERTICAL, _statScrollRect.Get(), _statRowTemplate.Get(),
+      [self](int index, UIDetailStatusListItem* row) {
+        if (UIViewDetailInformation* view = self.Get()) view->OnUpdateStat(index, row);
+      },
+      [](engine::Transform* parent) { return UIDetailStatusListItem::Build(parent); });
+}
+
+void UIViewDetailInformation::OnUpdateStat(int index, UIDetailStatusListItem* row) {
+  if (!row || index < 0 || index >= static_cast<int>(_mainStats.size())) return;
+  const Data::Servant::DataStatView& line = _mainStats[static_cast<std::size_t>(index)];
+  if (line.IsGroup) {
+    row->SetGroupData(line.Name);
+    return;
   }
+  std::function<void()> details = [stat = line, all = _allStats] {
+    if (UIServantManagementPanel::IsOpened()) UIServantManagementPanel::Get()->OpenStatDetails(stat, all);
+  };
+  row->SetData(line.Name, line.ValueFormat, line.Value, std::move(details), line.ValueDesignType, line.IsOwndSub());
 }
 
 void UIViewDetailInformation::DrawFoods() {
@@ -224,42 +269,39 @@ void UIViewDetailInformation::DrawFoods() {
     const auto row = GameItemData::Find(key);
     if (row && row->itemtype.str() == kFoodType) _itemFoods.push_back(row);
   }
-  while (_foodRoot.Get() && _foodCells.size() < _itemFoods.size()) AddFoodCell();
-  for (std::size_t i = 0; i < _foodCells.size(); ++i) {
-    engine::Button* cell = _foodCells[i].Get();
-    if (!cell) continue;
-    cell->sceneObject()->SetActive(i < _itemFoods.size());
-    if (i >= _itemFoods.size()) continue;
-    const GameItemData& row = *_itemFoods[i];
-    ServantUiParts::SetText(ServantUiParts::Caption(cell),
-                            CompositeFormat::Format("{0} x{1}", {row.GetItemName(), ItemsFace::Get().GetHaveInvenItemCount(row.Key)}));
-  }
+  MakeFoodList();
+  if (_foodList) _foodList->MakeList(static_cast<int>(_itemFoods.size()));
   if (engine::Text* none = _noFoodText.Get()) none->sceneObject()->SetActive(_itemFoods.empty());
 }
 
-void UIViewDetailInformation::AddStatRow() {
-  engine::SceneObject* root = _statRoot.Get();
-  if (!root) return;
-  engine::Text* row = ServantUiParts::Label(*root, "Stat" + std::to_string(_statRows.size()));
-  row->sceneObject()->SetActive(false);
-  _statRows.emplace_back(row);
+void UIViewDetailInformation::MakeFoodList() {
+  if (_foodList || !_foodScrollRect || !_foodCellTemplate) return;
+  using FoodList = UICommonScrollView<UIViewFoodListItem>;
+  engine::Ref<UIViewDetailInformation> self(this);
+  _foodList = std::make_unique<FoodList>(
+      FoodList::Direction::HORIZONTAL, _foodScrollRect.Get(), _foodCellTemplate.Get(),
+      [self](int index, UIViewFoodListItem* cell) {
+        if (UIViewDetailInformation* view = self.Get()) view->OnUpdateFood(index, cell);
+      },
+      [](engine::Transform* parent) { return UIViewFoodListItem::Build(parent); });
 }
 
-void UIViewDetailInformation::AddFoodCell() {
-  engine::SceneObject* root = _foodRoot.Get();
-  if (!root) return;
-  const int index = static_cast<int>(_foodCells.size());
-  engine::Button* cell = ServantUiParts::ButtonWithCaption(*root, "Food" + std::to_string(index));
+void UIViewDetailInformation::OnUpdateFood(int index, UIViewFoodListItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_itemFoods.size())) return;
+  cell->Set(_itemFoods[static_cast<std::size_t>(index)], index)->SetSelect(index == _selectFoodItemIndex);
   engine::Ref<UIViewDetailInformation> self(this);
-  cell->onClick.Add([self, index] {
-    if (UIViewDetailInformation* v = self.Get()) v->SetFoodItemSelect(index);
+  cell->SetOnClickItem([self](int tapped) {
+    if (UIViewDetailInformation* view = self.Get()) view->SetFoodItemSelect(tapped);
   });
-  cell->sceneObject()->SetActive(false);
-  _foodCells.emplace_back(cell);
 }
 
 void UIViewDetailInformation::SetFoodItemSelect(int index) {
+  const int before = _selectFoodItemIndex;
   _selectFoodItemIndex = index >= 0 && index < static_cast<int>(_itemFoods.size()) ? index : 0;
+  if (_foodList) {
+    if (UIViewFoodListItem* cell = _foodList->Get(before)) cell->SetSelect(false);
+    if (UIViewFoodListItem* cell = _foodList->Get(_selectFoodItemIndex)) cell->SetSelect(true);
+  }
   RefreshFoodMaxValue();
   engine::Slider* slider = _countSlider.Get();
   if (!slider) return;
@@ -326,6 +368,9 @@ void UIViewDetailInformation::OnClickConfirm() {
 
 void UIViewDetailInformation::OnFeedAnswer(const KVNF::sc_summoned_monster_item_use_res& reply) {
   if (reply.result() != 0) return;
+  if (UIServantManagementPanel::IsOpened()) {
+    if (UI::Util::Particle::ParticleAsync* effect = UIServantManagementPanel::Get()->FoodUseEffect()) effect->Play();
+  }
   const std::array<std::int32_t, 1> keys{reply.actor_key()};
   Main::SendServantDetails(nullptr, keys);
 }

@@ -7,11 +7,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/servants/model/DataStatView.h"
+#include "ui/framework/UICommonScrollView.h"
+#include "ui/hud/target/UIDetailStatusListItem.h"
+#include "features/servants/ui/UIViewFoodListItem.h"
 
 class GameItemData;
 
 namespace engine {
 class Button;
+class ScrollRect;
 class SceneObject;
 class Slider;
 class Text;
@@ -35,6 +40,8 @@ class UIViewDetailInformation : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _statRoot, _foodGroup, _foodRoot, _confirmGroup;
   engine::Ref<engine::Text> _levelText, _expText, _countText, _noFoodText, _foodTitleText;
   engine::Ref<engine::Slider> _countSlider;
+  engine::Ref<engine::ScrollRect> _statScrollRect, _foodScrollRect;
+  engine::Ref<engine::SceneObject> _statRowTemplate, _foodCellTemplate;
   engine::Ref<engine::Button> _expButton, _minusButton, _plusButton, _confirmButton, _cancelButton;
   engine::Ref<engine::Button> _movingItemButton, _levelUpLockButton;
   // Run by the moving-item button with MovingItemClickActionType (the
@@ -63,6 +70,10 @@ class UIViewDetailInformation : public engine::Behaviour {
   const std::vector<std::shared_ptr<const GameItemData>>& Foods() const { return _itemFoods; }
   int SelectedFood() const { return _selectFoodItemIndex; }
   std::int64_t MaxFoodCount() const { return _maxFoodCount; }
+  // The listed stat lines (main stats and group titles) and their list.
+  const std::vector<Data::Servant::DataStatView>& MainStats() const { return _mainStats; }
+  UICommonScrollView<UIDetailStatusListItem>* StatList() const { return _statList.get(); }
+  UICommonScrollView<UIViewFoodListItem>* FoodList() const { return _foodList.get(); }
   // The most food of `foodExp` experience that brings a servant from
   // `currentExp` to `needExp`: a partial last food counts, none when
   // nothing is needed.
@@ -79,13 +90,16 @@ class UIViewDetailInformation : public engine::Behaviour {
   void OnFeedAnswer(const KVNF::sc_summoned_monster_item_use_res& reply);
   void DrawStats();
   void DrawFoods();
-  static constexpr int kTemplateStats = 4;
-  void AddFoodCell();
-  void AddStatRow();
+  void MakeFoodList();
+  void OnUpdateFood(int index, UIViewFoodListItem* cell);
+  void MakeStatList();
+  void OnUpdateStat(int index, UIDetailStatusListItem* row);
 
   std::vector<std::shared_ptr<const GameItemData>> _itemFoods;
-  std::vector<engine::Ref<engine::Button>> _foodCells;
-  std::vector<engine::Ref<engine::Text>> _statRows;
+  std::unique_ptr<UICommonScrollView<UIViewFoodListItem>> _foodList;
+  std::vector<Data::Servant::DataStatView> _mainStats;
+  std::vector<Data::Servant::DataStatView> _allStats;
+  std::unique_ptr<UICommonScrollView<UIDetailStatusListItem>> _statList;
   int _selectFoodItemIndex = 0;
   std::int64_t _maxFoodCount = 0;
   bool _isViewUsingFoodItem = false;

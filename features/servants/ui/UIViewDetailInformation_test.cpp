@@ -2,7 +2,9 @@
 // a partial last food included, never more than held, none when nothing
 // is needed. The count buttons step by one on a tap and ever faster while
 // held; the moving-item button stays hidden until its caller shows it; the
-// lock shows while the level-up content is closed and tells its condition.
+// lock shows while the level-up content is closed and tells its condition;
+// the stat list shows the main stats, a detail button beside those with a
+// description.
 #include "features/servants/ui/UIViewDetailInformation.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,8 @@
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/controls/UICommonLongPressController.h"
+#include "engine/ui/Text.h"
+#include "net/connector/records/shared_texts.pb.h"
 
 namespace {
 
@@ -47,7 +51,14 @@ class UIViewDetailInformationViewTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}])").Open();
+    tables.Add("GameActorData", R"([{"key": 7, "stringKey": "wolf"}])")
+        .Add("GameStateViewData",
+             R"([{"key": 10002, "stat": "sm_atk", "groupID": 1, "isHide": 1, "viewOrder": 1, "stateNameString": "atk",
+                  "stateDescString": "atk_desc"},
+                 {"key": 10003, "stat": "sm_def", "groupID": 1, "isHide": 1, "viewOrder": 2, "stateNameString": "def",
+                  "stateDescString": ""},
+                 {"key": 10004, "stat": "sm_matk", "groupID": 1, "isHide": 2, "viewOrder": 3, "stateNameString": "matk"}])")
+        .Open();
     bed = std::make_unique<ServantTestBed>();
     ServantTestBed::BuildShown("UIViewDetailInformation",
                                [&](engine::SceneObject& root) { view = UIViewDetailInformation::BuildTemplate(root); });
@@ -121,6 +132,35 @@ TEST_F(UIViewDetailInformationViewTest, TheLockShowsWhileTheLevelUpIsClosedAndTe
   tutorials.openRows.insert(row.get());
   view->Refresh();
   EXPECT_FALSE(view->_levelUpLockButton->sceneObject()->activeSelf());
+}
+
+TEST_F(UIViewDetailInformationViewTest, TheStatListShowsTheMainStatsWithADetailButtonWhereTheyAreDescribed) {
+  bed->strings.texts = {{"atk", "Attack"}, {"def", "Defence"}};
+  KVNF::sc_get_summoned_monster_stats_res res;
+  KVNF::MonsterInfo* info = res.add_monsterinfos();
+  info->mutable_data()->set_actor_key(7);
+  for (const int id : {10002, 10003, 10004}) {
+    KVNF::TextItem* stat = info->add_before_stat();
+    stat->set_id(5);
+    stat->set_string_id(id);
+    stat->set_fvalue(id - 10000);
+  }
+  bed->Deliver(res);
+  ASSERT_TRUE(Data::Servant::Main::SelectServant());
+  view->Refresh();
+  ASSERT_EQ(view->MainStats().size(), 2u) << "the sub stat stays out of the list";
+  EXPECT_EQ(view->MainStats()[0].Key, 10002);
+  ASSERT_NE(view->StatList(), nullptr);
+  UIDetailStatusListItem* attack = view->StatList()->Get(0);
+  UIDetailStatusListItem* defence = view->StatList()->Get(1);
+  ASSERT_NE(attack, nullptr);
+  ASSERT_NE(defence, nullptr);
+  EXPECT_EQ(attack->_nameText->text(), "Attack");
+  EXPECT_EQ(defence->_nameText->text(), "Defence");
+  EXPECT_TRUE(attack->_detailButton->sceneObject()->activeSelf());
+  EXPECT_FALSE(defence->_detailButton->sceneObject()->activeSelf());
+  // Without the servant window open the button has no window to show in.
+  attack->_detailButton->onClick.Invoke();
 }
 
 }  // namespace

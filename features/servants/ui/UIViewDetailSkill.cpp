@@ -11,6 +11,8 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/UIServantManagementPanel.h"
+#include "ui/framework/ParticleAsync.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
@@ -178,4 +180,6 @@ void UIViewDetailSkill::OnLevelUpAnswer(const KVNF::sc_skill_lvup_summoned_monst
   // redraws this view.
   if (reply.result() != 0) return;
   PlatformFace::PlayIfPresent(kSkillUpSound);
+  if (!UIServantManagementPanel::IsOpened()) return;
+  if (UI::Util::Particle::ParticleAsync* effect = UIServantManagementPanel::Get()->SkillUpEffect()) effect->Play();
 }

@@ -5,20 +5,64 @@
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/ui/ServantUiParts.h"
 #include "services/ActorsFace.h"
+#include "services/AssetsFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/HudFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 
+namespace {
+
+constexpr int kKeyInt = 1;
+// Where the card's parts stand (a template's layout may move them): the
+// rarity's ground and line under the whole card, the portrait at the left.
+constexpr const char* kLayout =
+    "RarityGround: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "RarityLine: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "Portrait: 0 0.5 0 0.5 0 0.5 8 0 64 64\n"
+    "NameText: 0 0.5 0.7 1 0 0.5 80 0 -64 0\n"
+    "LevelText: 0.7 0.5 1 1 1 0.5 -16 0 0 0\n"
+    "RarityText: 0 0 0.7 0.5 0 0.5 80 0 -64 0\n"
+    "DeadMark: 0.7 0 1 0.5 1 0.5 -16 0 0 0\n"
+    "SelectFrame: 0 0 1 1 0.5 0.5 0 0 8 8\n"
+    "RankText: 0.55 0 0.7 0.5 0.5 0.5 0 0 0 0\n"
+    "AttributeIcon: 0.5 0 0.5 0 0.5 0 0 24 28 28\n"
+    "EquipMark: 1 1 1 1 1 1 -30 -4 26 26\n"
+    "EquipMark/Text: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "Reddot: 1 1 1 1 1 1 0 0 14 14\n"
+    "CheckMark: 0 1 0 1 0 1 4 -4 20 20\n"
+    "DisableCover: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "EmptyMarker: 0 0 1 1 0.5 0.5 0 0 0 0\n";
+
+// The picture at the path; an image without one keeps what it showed, and
+// one that never had a picture stays hidden.
+void SetSprite(engine::Image* image, const std::string& path) {
+  if (!image) return;
+  engine::Sprite* sprite = path.empty() ? nullptr : AssetsFace::Get().LoadSprite(path);
+  if (sprite) image->SetSprite(sprite);
+  image->sceneObject()->SetActive(image->sprite() != nullptr);
+}
+
+}  // namespace
+
 UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
   ServantUiParts::Paint(root, ServantUiParts::Face::Card);
   auto* icon = root.AddComponent<UIViewServantIcon>();
   icon->_button = root.AddComponent<engine::Button>();
+  for (std::size_t i = 0; i < icon->_imageRarity.size(); ++i) {
+    icon->_imageRarity[i] = ServantUiParts::Part(root, i == 0 ? "RarityGround" : "RarityLine")->AddComponent<engine::Image>();
+  }
+  icon->_imagePortrait = ServantUiParts::Part(root, "Portrait")->AddComponent<engine::Image>();
+  engine::SceneObject* grade = ServantUiParts::Part(root, "GradeImage");
+  icon->_gradeImage = grade->AddComponent<engine::Image>();
+  grade->SetActive(false);
   icon->_nameText = ServantUiParts::Label(root, "NameText");
   icon->_levelText = ServantUiParts::Label(root, "LevelText");
   icon->_rarityText = ServantUiParts::Label(root, "RarityText");
@@ -39,19 +83,23 @@ UIViewServantIcon* UIViewServantIcon::BuildTemplate(engine::SceneObject& root) {
   icon->_redDot = mark("Reddot", ServantUiParts::Face::Frame);
   icon->_checkMark = mark("CheckMark", ServantUiParts::Face::Frame);
   icon->_disableCover = mark("DisableCover", ServantUiParts::Face::Ground);
+  icon->_emptyMarker = mark("EmptyMarker", ServantUiParts::Face::Field);
   engine::Ref<UIViewServantIcon> self(icon);
   icon->_button->onClick.Add([self] {
     if (UIViewServantIcon* cell = self.Get()) cell->Click();
   });
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*root.transform(), kLayout, &error)) engine::Log::Warning("Servant", "{}", error);
   return icon;
 }
 
 void UIViewServantIcon::SetData(const std::shared_ptr<Data::Servant::DataInformation>& servant) {
   _actorKey = servant ? servant->ActorKey : 0;
+  if (engine::SceneObject* empty = _emptyMarker.Get()) empty->SetActive(servant == nullptr);
   sceneObject()->SetActive(servant != nullptr);
   if (!servant) return;
   ServantUiParts::SetPlainText(_nameText.Get(), servant->ViewName());
-  Fill(servant->Rarity(), servant->Rank, servant->Level, servant->IsOwned, servant->IsDead(), servant->Attribute(),
+  Fill(servant->Rarity(), servant->Portrait(), servant->Rank, servant->Level, servant->IsOwned, servant->IsDead(), servant->Attribute(),
        ActorsFace::Get().IsEquippedSummonStoneActor(servant->ActorKey));
 }
 
@@ -61,11 +109,16 @@ void UIViewServantIcon::SetData(std::int32_t actorKey) {
   if (!row) return;
   sceneObject()->SetActive(true);
   ServantUiParts::SetText(_nameText.Get(), StringsFace::Text(row->stringKey.str() + "_name"));
-  Fill(row->rarity.str(), 0, 0, false, false, row->Attribute.str(), false);
+  if (engine::SceneObject* empty = _emptyMarker.Get()) empty->SetActive(false);
+  const std::string portrait = row->portraitIcon.str().empty() ? std::string() : row->portraitIcon.str() + ".png";
+  Fill(row->rarity.str(), portrait, 0, 0, false, false, row->Attribute.str(), false);
 }
 
-void UIViewServantIcon::Fill(const std::string& rarity, int rank, int level, bool owned, bool dead,
-                             const std::string& attribute, bool summoned) {
+void UIViewServantIcon::Fill(const std::string& rarity, const std::string& portrait, int rank, int level, bool owned,
+                             bool dead, const std::string& attribute, bool summoned) {
+  SetSprite(_imageRarity[0].Get(), RarityGroundPath(rarity));
+  SetSprite(_imageRarity[1].Get(), RarityLinePath(rarity));
+  SetSprite(_imagePortrait.Get(), portrait);
   ServantUiParts::SetText(_rarityText.Get(), StringsFace::Text(rarity));
   if (engine::SceneObject* mark = _deadMark.Get()) mark->SetActive(dead);
   SetRank(rank);
@@ -120,6 +173,18 @@ bool UIViewServantIcon::IsRedDot() const {
 
 void UIViewServantIcon::SetSelect(bool selected) {
   if (engine::SceneObject* frame = _selectFrame.Get()) frame->SetActive(selected);
+}
+
+std::string UIViewServantIcon::RarityGroundPath(const std::string& rarity) {
+  return "UI/Mirel/Inventory/guardian_grade_bg_" + rarity + ".png";
+}
+
+std::string UIViewServantIcon::RarityLinePath(const std::string& rarity) {
+  return "UI/Mirel/Inventory/guardian_grade_bg_" + rarity + "_line.png";
+}
+
+TutorialDynamicValue UIViewServantIcon::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
+  return valueType == kKeyInt ? _actorKey : -1;
 }
 
 void UIViewServantIcon::Click() {

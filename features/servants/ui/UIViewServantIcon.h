@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/tutorials/targets/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -20,18 +23,24 @@ namespace Data::Servant {
 class DataInformation;
 }
 
-// One servant's card: its name (plain text), rarity, element, rank and
+// One servant's card: its portrait on the ground and frame line of its
+// rarity, its name (plain text), rarity, element, rank and
 // level (by key when the servant is owned, "-" when not), a dead mark, the
 // mark of a servant summoned into the field, a red dot lit by any of its
 // notice keys, the selection frame, a check mark and a disable cover; a
 // tap raises the click callback with the servant.
-class UIViewServantIcon : public engine::Behaviour {
+class UIViewServantIcon : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static UIViewServantIcon* BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::Text> _nameText, _levelText, _rarityText, _rankText;
   engine::Ref<engine::SceneObject> _selectFrame, _deadMark, _equipMark, _redDot, _checkMark, _disableCover;
-  engine::Ref<engine::Image> _imageAttribute;
+  engine::Ref<engine::Image> _imageAttribute, _imagePortrait, _gradeImage;
+  // The rarity's ground and its frame line.
+  std::array<engine::Ref<engine::Image>, 2> _imageRarity;
+  engine::Ref<engine::SceneObject> _emptyMarker;
+  static std::string RarityGroundPath(const std::string& rarity);
+  static std::string RarityLinePath(const std::string& rarity);
   engine::Ref<engine::Button> _button;
   std::function<void(std::int32_t actorKey)> OnClickIcon;
 
@@ -55,10 +64,12 @@ class UIViewServantIcon : public engine::Behaviour {
   std::int32_t ActorKey() const { return _actorKey; }
   int Rank() const { return _rank; }
   void Click();
+  // The actor key for an integer key; -1 for any other kind.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
 
  private:
-  void Fill(const std::string& rarity, int rank, int level, bool owned, bool dead, const std::string& attribute,
-            bool summoned);
+  void Fill(const std::string& rarity, const std::string& portrait, int rank, int level, bool owned, bool dead,
+            const std::string& attribute, bool summoned);
 
   std::int32_t _actorKey = 0;
   int _rank = 0;

@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
@@ -17,6 +19,7 @@
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
 #include "services/ActorsFace.h"
+#include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
@@ -33,13 +36,37 @@ namespace {
 // Standing in the field as the player's own servant.
 bool IsSummoned(std::int32_t actorKey) { return ActorsFace::Get().IsEquippedSummonStoneActor(actorKey); }
 
+constexpr engine::Vector2 kListSize{300, 600};
+constexpr const char* kMazeConditionMessage = "infiniteUI_battlecondition";
+constexpr engine::Vector2 kCellSize{280, 110};
+
+engine::SceneObject* MakeCell(engine::Transform* parent) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIViewServantIcon", parent);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(object)) frame->SetSizeDelta(kCellSize);
+  UIViewServantIcon::BuildTemplate(*object);
+  return object;
+}
+
 }  // namespace
 
 UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   auto* list = root.AddComponent<UIViewServantList>();
   list->_countText = ServantUiParts::Label(root, "CountText");
   list->_emptyText = ServantUiParts::Label(root, "EmptyText");
-  list->_listRoot = ServantUiParts::Part(root, "ListRoot");
+  engine::SceneObject* area = ServantUiParts::Part(root, "ListRoot");
+  list->_listRoot = area;
+  if (engine::RectTransform* frame = engine::RectTransform::Of(area)) frame->SetSizeDelta(kListSize);
+  list->_scrollRect = area->AddComponent<engine::ScrollRect>();
+  engine::SceneObject* content = ServantUiParts::Part(*area, "Content");
+  if (engine::RectTransform* frame = engine::RectTransform::Of(content)) {
+    frame->SetAnchors({0, 1}, {0, 1});
+    frame->SetPivot({0, 1});
+    frame->SetSizeDelta(kListSize);
+  }
+  list->_scrollRect->SetContent(engine::RectTransform::Of(content));
+  engine::SceneObject* cell = MakeCell(content->transform());
+  cell->SetActive(false);
+  list->_cellTemplate = cell;
   list->_summonButton = ServantUiParts::ButtonWithCaption(root, "SummonButton");
   list->_reviveButton = ServantUiParts::ButtonWithCaption(root, "ReviveButton");
   list->_reviveCostText = ServantUiParts::Label(*list->_reviveButton->sceneObject(), "CostText");
@@ -57,7 +84,6 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
   ServantUiParts::SetText(ServantUiParts::Caption(list->_summonButton.Get()), StringsFace::Text("smUI_take"));
   ServantUiParts::SetText(ServantUiParts::Caption(list->_reviveButton.Get()), StringsFace::Text("smUI_revive_button"));
   ServantUiParts::SetText(list->_emptyText.Get(), StringsFace::Text("smUI_take_state"));
-  for (int i = 0; i < kTemplateCells; ++i) list->AddCell();
   engine::Ref<UIViewServantList> self(list);
   ServantUiParts::OnClick(list->_summonButton.Get(), [self] {
     if (UIViewServantList* view = self.Get()) view->OnClickSummonButton();
@@ -78,6 +104,14 @@ UIViewServantList* UIViewServantList::BuildTemplate(engine::SceneObject& root) {
     if (UIViewServantList* view = self.Get()) view->OnChangeOrder(on);
   });
   return list;
+}
+
+void UIViewServantList::Awake() { _isInstantMazeSelectMode = DungeonsFace::Get().IsInstantMazeSelectSummonMode(); }
+
+bool UIViewServantList::IsPicked(const std::shared_ptr<DataInformation>& servant) const {
+  if (!servant) return false;
+  return _isInstantMazeSelectMode ? DungeonsFace::Get().IsInstantMazeSelectedSummon(servant)
+                                  : IsSummoned(servant->ActorKey);
 }
 
 void UIViewServantList::OnEnable() {
@@ -146,7 +180,7 @@ void UIViewServantList::RefreshViewList() {
     const int d = _ascendingDescending;
     const GameItemData* stone = tutorial ? servant->ItemData() : nullptr;
     keyed.push_back({servant,
-                     {IsSummoned(servant->ActorKey) ? 0 : 1, choice[0] * d, choice[1] * d, choice[2] * d},
+                     {IsPicked(servant) ? 0 : 1, choice[0] * d, choice[1] * d, choice[2] * d},
                      stone ? stone->tutoSort : 0});
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
@@ -157,48 +191,59 @@ void UIViewServantList::RefreshViewList() {
   _viewServantList.clear();
   for (const Keyed& k : keyed) _viewServantList.push_back(k.servant);
 
-  while (_listRoot.Get() && _cells.size() < _viewServantList.size()) AddCell();
-  const std::int32_t selected = SelectedActorKey();
-  for (std::size_t i = 0; i < _cells.size(); ++i) {
-    UIViewServantIcon* cell = _cells[i].Get();
-    if (!cell) continue;
-    const std::shared_ptr<DataInformation> servant = i < _viewServantList.size() ? _viewServantList[i] : nullptr;
-    cell->SetData(servant);
-    cell->SetSelect(cell->ActorKey() != 0 && cell->ActorKey() == selected);
-    cell->CheckReddotKeyClear();
-    if (!servant) continue;
-    cell->CheckRedDotKeyAdd(CompositeFormat::Format("summon_notice_new#{0}", {servant->ActorKey}));
-    cell->CheckRedDotKeyAdd(CompositeFormat::Format("summon_notice_evolvable#{0}", {servant->ActorKey}));
-    for (const std::int32_t skill : servant->SkillKeys()) {
-      cell->CheckRedDotKeyAdd(CompositeFormat::Format("summon_notice_skill_lvup#{0}#{1}", {servant->ActorKey, skill}));
-    }
-    cell->RefreshRedDot();
-  }
+  MakeListView();
+  if (_listView) _listView->MakeList(static_cast<int>(_viewServantList.size()));
   if (engine::Text* empty = _emptyText.Get()) empty->sceneObject()->SetActive(_viewServantList.empty());
 }
 
-void UIViewServantList::AddCell() {
-  engine::SceneObject* root = _listRoot.Get();
-  if (!root) return;
-  engine::SceneObject* object = ServantUiParts::Part(*root, "Cell" + std::to_string(_cells.size()));
-  UIViewServantIcon* cell = UIViewServantIcon::BuildTemplate(*object);
+void UIViewServantList::MakeListView() {
+  if (_listView || !_scrollRect || !_cellTemplate) return;
+  using ListView = UICommonScrollView<UIViewServantIcon>;
+  engine::Ref<UIViewServantList> self(this);
+  _listView = std::make_unique<ListView>(
+      ListView::Direction::VERTICAL, _scrollRect.Get(), _cellTemplate.Get(),
+      [self](int index, UIViewServantIcon* cell) {
+        if (UIViewServantList* view = self.Get()) view->OnUpdateCell(index, cell);
+      },
+      [](engine::Transform* parent) { return MakeCell(parent); });
+}
+
+void UIViewServantList::OnUpdateCell(int index, UIViewServantIcon* cell) {
+  if (!cell) return;
+  const bool listed = index >= 0 && index < static_cast<int>(_viewServantList.size());
+  const std::shared_ptr<DataInformation> servant = listed ? _viewServantList[static_cast<std::size_t>(index)] : nullptr;
   engine::Ref<UIViewServantList> self(this);
   cell->OnClickIcon = [self](std::int32_t actorKey) {
     if (UIViewServantList* view = self.Get()) view->OnClickIcon(actorKey);
   };
-  cell->SetData(nullptr);
-  _cells.emplace_back(cell);
+  cell->SetData(servant);
+  if (_isInstantMazeSelectMode) {
+    cell->SetEquip(IsPicked(servant));
+    cell->SetDisable(!servant || !DungeonsFace::Get().CheckInstantMazeSummonCondition(servant));
+  }
+  const std::int32_t selected = SelectedActorKey();
+  cell->SetSelect(cell->ActorKey() != 0 && cell->ActorKey() == selected);
+  cell->CheckReddotKeyClear();
+  if (!servant) return;
+  cell->CheckRedDotKeyAdd(CompositeFormat::Format("summon_notice_new#{0}", {servant->ActorKey}));
+  cell->CheckRedDotKeyAdd(CompositeFormat::Format("summon_notice_evolvable#{0}", {servant->ActorKey}));
+  for (const std::int32_t skill : servant->SkillKeys()) {
+    cell->CheckRedDotKeyAdd(CompositeFormat::Format("summon_notice_skill_lvup#{0}#{1}", {servant->ActorKey, skill}));
+  }
+  cell->RefreshRedDot();
 }
 
 UIViewServantIcon* UIViewServantList::Cell(int index) const {
-  return index >= 0 && index < static_cast<int>(_cells.size()) ? _cells[static_cast<std::size_t>(index)].Get() : nullptr;
+  if (!_listView || index < 0 || index >= static_cast<int>(_viewServantList.size())) return nullptr;
+  return _listView->Get(index);
 }
 
 void UIViewServantList::RefreshServant(TargetInformation& target) {
   const std::shared_ptr<DataInformation>& selected = target.SelectServant;
   if (!selected) return;
   if (engine::Button* summon = _summonButton.Get()) {
-    summon->sceneObject()->SetActive(!selected->IsDead() && !IsSummoned(selected->ActorKey));
+    summon->sceneObject()->SetActive(_isInstantMazeSelectMode ||
+                                     (!selected->IsDead() && !IsSummoned(selected->ActorKey)));
   }
   if (engine::Button* revive = _reviveButton.Get()) {
     revive->sceneObject()->SetActive(selected->IsDead());
@@ -217,9 +262,19 @@ void UIViewServantList::OnClickIcon(std::int32_t actorKey) {
 }
 
 void UIViewServantList::OnClickSummonButton() {
-  const std::int32_t selected = SelectedActorKey();
-  if (selected == 0) return;
-  Main::SendSummon(Data::Servant::SommonType::Equipment, selected, 0);
+  const TargetInformation* target = Main::Information();
+  const std::shared_ptr<DataInformation> selected = target ? target->SelectServant : nullptr;
+  if (!selected) return;
+  if (_isInstantMazeSelectMode) {
+    DungeonsFace& maze = DungeonsFace::Get();
+    if (!maze.CheckInstantMazeSummonCondition(selected)) {
+      HudFace::Get().OpenTopMessageByKey(kMazeConditionMessage);
+      return;
+    }
+    maze.SelectInstantMazeSummon(selected);
+  } else {
+    Main::SendSummon(Data::Servant::SommonType::Equipment, selected->ActorKey, 0);
+  }
   if (_onSummon) _onSummon();
 }
 

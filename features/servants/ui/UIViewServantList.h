@@ -8,10 +8,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "features/servants/ui/UIViewServantIcon.h"
+#include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
 class Button;
 class Dropdown;
+class ScrollRect;
 class SceneObject;
 class Text;
 class Toggle;
@@ -22,7 +25,6 @@ class DataInformation;
 class TargetInformation;
 }  // namespace Data::Servant
 
-class UIViewServantIcon;
 
 // The servant management window's list of the player's own servants that
 // pass the open servant filter window: summoned ones first, then by the
@@ -37,7 +39,8 @@ class UIViewServantList : public engine::Behaviour {
   static UIViewServantList* BuildTemplate(engine::SceneObject& root);
 
   engine::Ref<engine::Text> _countText, _emptyText, _reviveCostText;
-  engine::Ref<engine::SceneObject> _listRoot;
+  engine::Ref<engine::SceneObject> _listRoot, _cellTemplate;
+  engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<engine::Button> _summonButton, _reviveButton, _filterButton;
   engine::Ref<engine::Dropdown> _sortDropdown;
   engine::Ref<engine::Toggle> _orderToggle;
@@ -56,27 +59,35 @@ class UIViewServantList : public engine::Behaviour {
   const std::vector<std::shared_ptr<Data::Servant::DataInformation>>& ViewServantList() const {
     return _viewServantList;
   }
+  // The bound card of a listed servant; none while it is out of view.
   UIViewServantIcon* Cell(int index) const;
   void OnClickSummonButton();
   void OnClickReviveButton();
   void OnClickFilterButton();
   void OnChangeSort(int sortTypeNumber);
   void OnChangeOrder(bool ascending);
+  // Choosing a servant for the instant maze's waiting slot in place of
+  // summoning; decided when the list is made.
+  bool IsInstantMazeSelectMode() const { return _isInstantMazeSelectMode; }
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  static constexpr int kTemplateCells = 4;
-  void AddCell();
+  void MakeListView();
+  void OnUpdateCell(int index, UIViewServantIcon* cell);
   void RefreshServant(Data::Servant::TargetInformation& target);
   void OnClickIcon(std::int32_t actorKey);
   std::int32_t SelectedActorKey() const;
 
   std::vector<std::shared_ptr<Data::Servant::DataInformation>> _owndServantList;
   std::vector<std::shared_ptr<Data::Servant::DataInformation>> _viewServantList;
-  std::vector<engine::Ref<UIViewServantIcon>> _cells;
+  std::unique_ptr<UICommonScrollView<UIViewServantIcon>> _listView;
   engine::EventToken _token{};
   int _noticeToken = 0;
+  bool _isInstantMazeSelectMode = false;
+  // The servant chosen for the maze already (in maze mode), else summoned.
+  bool IsPicked(const std::shared_ptr<Data::Servant::DataInformation>& servant) const;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -17,10 +19,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "features/servants/model/DataInformation.h"
+#include "features/servants/model/ServantMain.h"
 #include "features/servants/testing/ServantTestBed.h"
 #include "features/servants/ui/UIViewServantIcon.h"
 #include "net/connector/records/servant.pb.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTutorials.h"
@@ -73,6 +77,8 @@ class UIViewServantListTest : public engine::testing::EngineTest {
 
   tablebuilder::FixtureTables tables;
   std::unique_ptr<ServantTestBed> bed;
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingActors actors;
@@ -118,6 +124,53 @@ TEST_F(UIViewServantListTest, ACardsRedDotFollowsItsServantsNoticesAndASummonedO
   bed->hud.noticeValues.clear();
   list->RefreshViewList();
   EXPECT_FALSE(list->Cell(3)->IsRedDot());
+}
+
+TEST_F(UIViewServantListTest, WhileTheMazeWaitsTheSummonButtonChoosesTheServantForIt) {
+  bed->dungeons.mazeSelectSummonMode = true;
+  UIViewServantList* maze =
+      UIViewServantList::BuildTemplate(*engine::SceneObject::CreateWith<engine::RectTransform>("MazeList"));
+  ASSERT_TRUE(maze->IsInstantMazeSelectMode());
+  EXPECT_FALSE(list->IsInstantMazeSelectMode()) << "decided when each list is made";
+  const auto servant = [](int key) {
+    for (const auto& info : Data::Servant::Main::Informations()) {
+      if (info->ActorKey == key) return info;
+    }
+    return std::shared_ptr<Data::Servant::DataInformation>();
+  };
+  bed->dungeons.mazeSelected = {servant(40003)};
+  bed->dungeons.mazeFailing = {servant(40004)};
+  // Standing in the field counts for nothing in the maze: its chosen bear leads.
+  actors.equippedSummons = {40002};
+  maze->RefreshViewList();
+  const std::vector<int> expected{40003, 40002, 40001, 40004};
+  std::vector<int> order;
+  for (const auto& s : maze->ViewServantList()) order.push_back(s->ActorKey);
+  ASSERT_EQ(order, expected);
+  EXPECT_TRUE(maze->Cell(0)->_equipMark->activeSelf()) << "the bear is marked as the maze's";
+  EXPECT_FALSE(maze->Cell(1)->_equipMark->activeSelf());
+  EXPECT_TRUE(maze->Cell(3)->_disableCover->activeSelf()) << "the owl fails the floor's conditions";
+  EXPECT_FALSE(maze->Cell(2)->_disableCover->activeSelf());
+
+  int closed = 0;
+  maze->_onSummon = [&] { ++closed; };
+  const auto select = [&](int key) {
+    KVNF::sc_get_summoned_monster_stats_res res;
+    res.add_monsterinfos()->mutable_data()->set_actor_key(key);
+    bed->Deliver(res);
+  };
+  select(40004);
+  maze->OnClickSummonButton();
+  EXPECT_TRUE(bed->dungeons.mazeChosen.empty());
+  EXPECT_EQ(closed, 0) << "the window stays open";
+  EXPECT_NE(std::find(bed->hud.calls.begin(), bed->hud.calls.end(), "OpenTopMessageByKey(infiniteUI_battlecondition)"),
+            bed->hud.calls.end());
+  select(40001);
+  maze->OnClickSummonButton();
+  ASSERT_EQ(bed->dungeons.mazeChosen.size(), 1u);
+  EXPECT_EQ(bed->dungeons.mazeChosen[0]->ActorKey, 40001);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(bed->connector.SentOf<KVNF::cs_equip_summoned_monster_req>().empty()) << "nothing is summoned";
 }
 
 }  // namespace

@@ -66,6 +66,11 @@ void UIViewSkillIcon::SetSelect(bool selected) {
 
 std::int32_t UIViewSkillIcon::SkillKey() const { return _skill ? _skill->SkillKey : 0; }
 
+TutorialDynamicValue UIViewSkillIcon::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
+  constexpr int kKeyInt = 1;
+  return valueType == kKeyInt ? SkillKey() : -1;
+}
+
 void UIViewSkillIcon::RefreshRedDot() {
   if (!_skill) return;
   const std::string key = CompositeFormat::Format("summon_notice_skill_lvup#{0}#{1}", {_actorKey, _skill->SkillKey});

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/tutorials/targets/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ class DataSkillBasic;
 // servant has not learned it, the selection frame and a red dot while the
 // skill may level up (unless red dots are switched off); a tap raises the
 // click callback.
-class UIViewSkillIcon : public engine::Behaviour {
+class UIViewSkillIcon : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static UIViewSkillIcon* BuildTemplate(engine::SceneObject& root);
 
@@ -36,6 +37,8 @@ class UIViewSkillIcon : public engine::Behaviour {
   void SetOnClick(std::function<void()> onClick) { _onClick = std::move(onClick); }
   // The skill's key; 0 without a skill.
   std::int32_t SkillKey() const;
+  // The skill key for an integer key; -1 for any other kind.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
   void RefreshRedDot();
   bool IsRedDot() const;
   bool IsLocked() const;

@@ -82,4 +82,12 @@ TEST_F(UIViewSkillListTest, ASkillsRedDotFollowsItsNoticeUnlessRedDotsAreOff) {
   EXPECT_FALSE(row->Icons()[1]->IsRedDot()) << "red dots switched off before binding";
 }
 
+TEST_F(UIViewSkillListTest, ASkillIconReportsItsSkillKeyOnlyAsAnIntegerKey) {
+  row->Set(7, nullptr);
+  ASSERT_EQ(row->Icons().size(), 2u);
+  constexpr int kIndex = 0, kKeyInt = 1;
+  EXPECT_EQ(std::get<int>(row->Icons()[0]->GetTutorialDynamicItemValue(kKeyInt, "tag")), 902);
+  EXPECT_EQ(std::get<int>(row->Icons()[0]->GetTutorialDynamicItemValue(kIndex, "tag")), -1);
+}
+
 }  // namespace

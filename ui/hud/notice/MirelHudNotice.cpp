@@ -142,4 +142,11 @@ void MirelHudNotice::DoActiveNotice(const std::string& notiKey, std::int64_t occ
   if (kind) MirelIntegratedAlarm::getDefault()->DoActiveNotice(*kind, occurTime, param.empty() ? nullptr : &param);
 }
 
+void MirelHudNotice::CloseNoticeAtLastTime(const std::string& notiKey) {
+  const auto kind = NoticeKeys::Parse(notiKey);
+  if (!kind) return;
+  MirelIntegratedAlarm::getDefault()->CloseNotice(*kind, MirelNoticeManager::getDefault()->GetNoticeLastTime(notiKey),
+                                                  false);
+}
+
 void MirelHudNotice::ShowIntegratedAlarm() { MirelIntegratedAlarm::getDefault()->Show(); }

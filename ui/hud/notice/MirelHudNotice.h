@@ -46,6 +46,7 @@ class MirelHudNotice {
 
   // ---- the action center ----
   void DoActiveNotice(const std::string& notiKey, std::int64_t occurTime, const std::string& param);
+  void CloseNoticeAtLastTime(const std::string& notiKey);
   void ShowIntegratedAlarm();
   void OnHideUI(const std::string& panelType);
   std::vector<ActionCenterOption> ActionCenterOptions();

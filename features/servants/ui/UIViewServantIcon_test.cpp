@@ -1,0 +1,74 @@
+// The servant card: a servant kind from its actor row shows its portrait on
+// the ground and frame line of its rarity, the card reports its actor key to
+// the tutorials, and an empty card shows the empty marker.
+#include "features/servants/ui/UIViewServantIcon.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/assets/Sprite.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Image.h"
+#include "features/servants/testing/ServantTestBed.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingClientCore.h"
+#include "tools/tablebuilder/FixtureTables.h"
+
+namespace {
+
+class UIViewServantIconTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    tables
+        .Add("GameActorData",
+             R"([{"key": 7, "stringKey": "wolf", "rarity": "hero", "portraitIcon": "UI/Mirel/Portrait/wolf"}])")
+        .Open();
+    bed = std::make_unique<ServantTestBed>();
+    ServantTestBed::BuildShown("UIViewServantIcon", [&](engine::SceneObject& root) { icon = UIViewServantIcon::BuildTemplate(root); });
+  }
+  void TearDown() override {
+    bed.reset();
+    EngineTest::TearDown();
+  }
+  static std::string SpriteName(const engine::Ref<engine::Image>& image) {
+    const engine::Sprite* sprite = image ? image->sprite() : nullptr;
+    return sprite ? sprite->name() : std::string();
+  }
+
+  tablebuilder::FixtureTables tables;
+  std::unique_ptr<ServantTestBed> bed;
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingClientCore core;
+  ScopedFace<ClientCoreFace> coreFace{&core};
+  UIViewServantIcon* icon = nullptr;
+};
+
+TEST_F(UIViewServantIconTest, AServantKindShowsItsPortraitOnItsRaritysGroundAndLine) {
+  icon->SetData(7);
+  EXPECT_EQ(SpriteName(icon->_imageRarity[0]), "UI/Mirel/Inventory/guardian_grade_bg_hero.png");
+  EXPECT_EQ(SpriteName(icon->_imageRarity[1]), "UI/Mirel/Inventory/guardian_grade_bg_hero_line.png");
+  EXPECT_EQ(SpriteName(icon->_imagePortrait), "UI/Mirel/Portrait/wolf.png");
+  EXPECT_FALSE(icon->_gradeImage->sceneObject()->activeSelf()) << "the grade picture is never shown";
+  EXPECT_FALSE(icon->_emptyMarker->activeSelf());
+}
+
+TEST_F(UIViewServantIconTest, TheCardReportsItsActorKeyOnlyAsAnIntegerKey) {
+  icon->SetData(7);
+  constexpr int kIndex = 0, kKeyInt = 1, kKeyString = 2;
+  EXPECT_EQ(std::get<int>(icon->GetTutorialDynamicItemValue(kKeyInt, "tag")), 7);
+  EXPECT_EQ(std::get<int>(icon->GetTutorialDynamicItemValue(kIndex, "tag")), -1);
+  EXPECT_EQ(std::get<int>(icon->GetTutorialDynamicItemValue(kKeyString, "tag")), -1);
+}
+
+TEST_F(UIViewServantIconTest, AnEmptyCardShowsTheEmptyMarker) {
+  icon->SetData(std::shared_ptr<Data::Servant::DataInformation>());
+  EXPECT_TRUE(icon->_emptyMarker->activeSelf());
+  EXPECT_EQ(icon->ActorKey(), 0);
+}
+
+}  // namespace
