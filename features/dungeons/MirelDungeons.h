@@ -148,7 +148,7 @@ class MirelDungeons final : public DungeonsFace {
   void SetPickActor(std::int64_t actorId) override;
   void SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
   // ---- not built yet: the instant maze panel ----
-  void OpenInstantMazePanel() override {}
+  void OpenInstantMazePanel() override;
 
  private:
   MirelInstantDungeonManager instant_;
