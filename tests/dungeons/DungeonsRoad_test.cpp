@@ -199,6 +199,17 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
                    600))
       << "the information screen did not show the maze floor";
   EXPECT_FALSE(info->IsEnterButtonActive()) << "no servant chosen yet";
+  // The top bar's back button returns to the cards; the same card shows
+  // the same group again.
+  UIContentsTopbar::GetDefault()->OnClickBackBtn();
+  ASSERT_EQ(panel->CurShowType, UIInstantMazePanel::ShowType::Select);
+  EXPECT_TRUE(panel->_uiDungeonSelect->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->_uiDungeonSelect->DungeonInfoList().size(), 1u) << "the cards are rebuilt from the rows";
+  EXPECT_TRUE(UIContentsTopbar::IsShow<UIInstantMazePanel>()) << "back does not close the panel";
+  panel->_uiDungeonSelect->_cards[0].entranceButton->onClick.Invoke();
+  ASSERT_EQ(panel->CurShowType, UIInstantMazePanel::ShowType::Info);
+  EXPECT_EQ(info->CurDungeonGroup, 401);
+  ASSERT_TRUE(Pump([&] { return info->_rootObject->activeSelf(); }, 600));
 
   // The first slot opens the servant panel; the servant chosen there
   // reaches the maze entry, and closing the panel draws it in the slot.
