@@ -364,6 +364,12 @@ void MirelCombat::SetSkillHudActiveUI(int flags) {
 void MirelCombat::SetStatusPKBtn(bool isInit) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetStatusPKBtn(isInit);
 }
+void MirelCombat::SetViewReviveSlot(bool value) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetViewReviveSlot(value);
+}
+void MirelCombat::SetViewPKSettingButton(bool value) {
+  if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->SetViewPKSettingButton(value);
+}
 void MirelCombat::ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) {
   const auto seconds = [](std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));

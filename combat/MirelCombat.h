@@ -95,6 +95,8 @@ class MirelCombat final : public CombatFace {
   void ShowSkillHud(bool show) override;
   void SetSkillHudActiveUI(int flags) override;
   void SetStatusPKBtn(bool value) override;
+  void SetViewReviveSlot(bool value) override;
+  void SetViewPKSettingButton(bool value) override;
   void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) override;
   void HideBossAppearTimeGage() override;
   void ChangeSkillHudPrologue(bool value) override;

@@ -191,6 +191,10 @@ class CombatFace {
   virtual void ShowSkillHud(bool show) = 0;
   virtual void SetSkillHudActiveUI(int flags) = 0;
   virtual void SetStatusPKBtn(bool value) = 0;
+  // SetViewReviveSlot and SetViewPKSettingButton: the revive slot and the
+  // PK setting button shown or hidden (the arena's HUD hides both).
+  virtual void SetViewReviveSlot(bool value) = 0;
+  virtual void SetViewPKSettingButton(bool value) = 0;
   virtual void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) = 0;
   virtual void HideBossAppearTimeGage() = 0;
   virtual void ChangeSkillHudPrologue(bool value) = 0;

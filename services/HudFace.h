@@ -195,6 +195,16 @@ class HudFace {
   // nothing while no HUD menu is open.
   virtual void SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) = 0;
   virtual void ShowQuestAndPartyHud(bool show) = 0;
+  // UIHUDMenu.PlayAnimation(Open or Close) of the open HUD menu, and the
+  // character information HUD's edge element played open or closed (each
+  // only while its view is open).
+  virtual void PlayHudMenuAnimation(bool open) = 0;
+  virtual void PlayCharacterInformationEdge(bool open) = 0;
+  // UIHUDMenu.GetTopButton(type).SetDisable(disabled, onClick) of the open
+  // HUD menu: the top button greyed, onClick run when it is tapped greyed.
+  virtual void SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) = 0;
+  // The open minimap target view shows its HUD panel in its minimap mode.
+  virtual void ShowMinimapHudPanel() = 0;
 
   // ---- message nodes and level-up views ----
   virtual void OpenTopMessageByKey(const std::string& key) = 0;

@@ -100,6 +100,8 @@ void RecordingCombat::ShowSkillHud(bool show) { Note("ShowSkillHud", show); }
 void RecordingCombat::SetSkillHudActiveUI(int flags) { Note("SetSkillHudActiveUI", flags); }
 
 void RecordingCombat::SetStatusPKBtn(bool value) { Note("SetStatusPKBtn", value); }
+void RecordingCombat::SetViewReviveSlot(bool value) { Note("SetViewReviveSlot", value); }
+void RecordingCombat::SetViewPKSettingButton(bool value) { Note("SetViewPKSettingButton", value); }
 
 void RecordingCombat::ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) {
   Note("ShowBossAppearTimeGage", status, current, max, hpRatio);

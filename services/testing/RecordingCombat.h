@@ -56,6 +56,8 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   void ShowSkillHud(bool show) override;
   void SetSkillHudActiveUI(int flags) override;
   void SetStatusPKBtn(bool value) override;
+  void SetViewReviveSlot(bool value) override;
+  void SetViewPKSettingButton(bool value) override;
   void ShowBossAppearTimeGage(int status, std::int64_t current, std::int64_t max, float hpRatio) override;
   void HideBossAppearTimeGage() override;
   void PlayRemainTimer(float seconds) override;

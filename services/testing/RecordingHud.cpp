@@ -134,6 +134,13 @@ void RecordingHud::ShowExpSystemHud(bool show) { Note("ShowExpSystemHud", show);
 void RecordingHud::UpdateHudMenuSubLayer() { Note("UpdateHudMenuSubLayer"); }
 
 void RecordingHud::RefreshHudMenuButton() { Note("RefreshHudMenuButton"); }
+void RecordingHud::PlayHudMenuAnimation(bool open) { Note("PlayHudMenuAnimation", open); }
+void RecordingHud::PlayCharacterInformationEdge(bool open) { Note("PlayCharacterInformationEdge", open); }
+void RecordingHud::SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) {
+  Note("SetHudMenuTopButtonDisabled", contentsButtonType, disabled);
+  disabledTopButtonClick = disabled ? std::move(onClick) : nullptr;
+}
+void RecordingHud::ShowMinimapHudPanel() { Note("ShowMinimapHudPanel"); }
 void RecordingHud::SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) {
   Note("SetHudMenuContentsMessage", contentsButtonType, show, message);
 }

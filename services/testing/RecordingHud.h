@@ -90,6 +90,12 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void UpdateHudMenuSubLayer() override;
   void RefreshHudMenuButton() override;
   void SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) override;
+  void PlayHudMenuAnimation(bool open) override;
+  void PlayCharacterInformationEdge(bool open) override;
+  void SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) override;
+  void ShowMinimapHudPanel() override;
+  // The click action of the last top button greyed (none once enabled).
+  std::function<void()> disabledTopButtonClick;
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
   void OpenTopMessageByKey(const std::string& key) override;

@@ -354,6 +354,16 @@ void MirelHud::SetHudMenuContentsMessage(int contentsButtonType, bool show, cons
 
 void MirelHud::ChangeHudMenuPrologue(bool value) { menu_->ChangeHudMenuPrologue(value); }
 
+void MirelHud::PlayHudMenuAnimation(bool open) { menu_->PlayHudMenuAnimation(open); }
+
+void MirelHud::PlayCharacterInformationEdge(bool open) { menu_->PlayCharacterInformationEdge(open); }
+
+void MirelHud::SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) {
+  menu_->SetTopButtonDisabled(contentsButtonType, disabled, std::move(onClick));
+}
+
+void MirelHud::ShowMinimapHudPanel() { field_.ShowMinimapHudPanel(); }
+
 void MirelHud::ShowQuestAndPartyHud(bool show) { menu_->ShowQuestAndPartyHud(show); }
 
 // ---- message views (ui/hud/menu) ----

@@ -123,6 +123,10 @@ class MirelHud final : public HudFace {
   void UpdateHudMenuSubLayer() override;
   void RefreshHudMenuButton() override;
   void SetHudMenuContentsMessage(int contentsButtonType, bool show, const std::string& message) override;
+  void PlayHudMenuAnimation(bool open) override;
+  void PlayCharacterInformationEdge(bool open) override;
+  void SetHudMenuTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) override;
+  void ShowMinimapHudPanel() override;
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
 

@@ -246,6 +246,39 @@ TEST_F(PvpHudTest, WaitingEntriesMoveTheState) {
   EXPECT_EQ(M::CurrentState(), PvpState::PvpEnterWait);
 }
 
+// Around the arena: queued, the bag's top button greys and a tap on it says
+// why; in the arena the HUD menu and the portrait slide away; the skill
+// HUD's revive slot and PK button stay hidden while the arena's HUD is up,
+// and the minimap's panel comes back when it goes.
+TEST_F(PvpHudTest, TheHudAroundTheArenaFollowsTheState) {
+  UIHUDPvP* view = OpenHud();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(combat.Has("SetViewReviveSlot(false)"));
+  EXPECT_TRUE(combat.Has("SetViewPKSettingButton(false)"));
+  EXPECT_TRUE(hud.Has("SetHudMenuTopButtonDisabled(0,false)"));
+  hud.calls.clear();
+  view->RefreshWaiting(Entry(4, "PVP#12"), 2);
+  EXPECT_TRUE(hud.Has("SetHudMenuTopButtonDisabled(0,true)"));
+  EXPECT_TRUE(hud.Has("PlayHudMenuAnimation(true)"));
+  ASSERT_TRUE(hud.disabledTopButtonClick);
+  hud.disabledTopButtonClick();
+  EXPECT_TRUE(hud.Has("OpenTopMessageByKey(pvpUI_matching_uiLock)"));
+  hud.calls.clear();
+  view->RefreshWaiting(Entry(101, "room"), 1);
+  EXPECT_TRUE(hud.Has("PlayHudMenuAnimation(false)"));
+  EXPECT_TRUE(hud.Has("PlayCharacterInformationEdge(false)"));
+  hud.calls.clear();
+  view->RefreshWaiting(Entry(4, "PVP#12"), 4);
+  EXPECT_TRUE(hud.Has("SetHudMenuTopButtonDisabled(0,false)"));
+  EXPECT_TRUE(hud.Has("PlayCharacterInformationEdge(true)"));
+  combat.calls.clear();
+  UIHUDPvP::CloseAll(true);
+  frames.Step(2);
+  EXPECT_TRUE(combat.Has("SetViewReviveSlot(true)"));
+  EXPECT_TRUE(combat.Has("SetViewPKSettingButton(true)"));
+  EXPECT_TRUE(hud.Has("ShowMinimapHudPanel()"));
+}
+
 TEST_F(PvpHudTest, TheResultShowsTheGradesPointsAndRewardsAndReportsItself) {
   UIHUDPvPResult* result = UIHUDPvPResult::OpenAndGet();
   ASSERT_NE(result, nullptr);

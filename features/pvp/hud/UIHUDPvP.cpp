@@ -29,6 +29,7 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 namespace UI::HUD::Pvp {
@@ -41,6 +42,8 @@ using UI::PVP::PvpState;
 namespace {
 
 constexpr float kSlideSeconds = 0.17f;
+// ContentsButtonType::Inventory of the HUD menu's top buttons.
+constexpr int kInventoryTopButton = 0;
 
 bool IsQueueState(PvpState s) {
   return s == PvpState::None || s == PvpState::MatchingFriendly || s == PvpState::MatchingRank ||
@@ -107,6 +110,22 @@ void UIHUDPvP::Awake() {
   _stateToken = MirelPvpManager::SubscribePvpState([self](PvpState state) {
     if (UIHUDPvP* view = self.Get()) view->RefreshPvpState(state);
   });
+}
+
+// While the arena's HUD is up the skill HUD's revive slot and PK setting
+// button stay hidden; once it goes the minimap's panel comes back.
+void UIHUDPvP::OnEnable() {
+  CombatFace& combat = CombatFace::Get();
+  combat.SetViewReviveSlot(false);
+  combat.SetViewPKSettingButton(false);
+}
+
+void UIHUDPvP::OnDisable() {
+  CombatFace& combat = CombatFace::Get();
+  combat.SetViewReviveSlot(true);
+  combat.SetViewPKSettingButton(true);
+  MirelTimerEvent::Stop(sceneObject(), false);
+  HudFace::Get().ShowMinimapHudPanel();
 }
 
 void UIHUDPvP::SubscribeWaiting() {
@@ -218,7 +237,13 @@ void UIHUDPvP::ShowArenaHud(PvpState state) {
   combat.PlayUseItemSlotAnimation(idle, kSlideSeconds,
                                   static_cast<int>(idle ? engine::Ease::OutCirc : engine::Ease::InCirc));
   hud.ShowQuestAndPartyHud(idle);
-  if (hud.HasHudMenu()) hud.SetHudMenuActive(!IsInStadiumState(state));
+  // While queued or matched the bag cannot be opened: its top button greys
+  // and a tap on it says why.
+  hud.SetHudMenuTopButtonDisabled(kInventoryTopButton, !idle,
+                                  [] { HudFace::Get().OpenTopMessageByKey("pvpUI_matching_uiLock"); });
+  const bool open = !IsInStadiumState(state);
+  hud.PlayHudMenuAnimation(open);
+  hud.PlayCharacterInformationEdge(open);
 }
 
 void UIHUDPvP::OnRankStateChange(const RankState& state) {

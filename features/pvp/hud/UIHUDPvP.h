@@ -62,6 +62,8 @@ class UIHUDPvP : public Core::UI::BaseUIView<UIHUDPvP> {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
 

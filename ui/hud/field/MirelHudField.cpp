@@ -91,6 +91,14 @@ bool MirelHudField::HasMinimapNavigation() { return UIMinimapNpcTarget::IsOpened
 
 void MirelHudField::ShowMinimapNpcTarget(bool show) { UIMinimapNpcTarget::SetActiveLastOpened(show); }
 
+void MirelHudField::ShowMinimapHudPanel() {
+  if (!UIMinimapNpcTarget::IsOpened()) return;
+  UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get();
+  if (!view) return;
+  view->SetShowHUDPanel(true);
+  view->SetHUDMode(UIMinimapNpcTarget::HUDMode::MiniMap, true, true);
+}
+
 void MirelHudField::FindNearMinimapTarget() {
   if (!UIMinimapNpcTarget::IsOpened()) return;
   if (UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get()) view->FindNearTarget();

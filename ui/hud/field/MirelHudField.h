@@ -62,6 +62,7 @@ class MirelHudField {
   void FindNearMinimapTarget();
   // The last opened minimap view switched on or off.
   void ShowMinimapNpcTarget(bool show);
+  void ShowMinimapHudPanel();
   void RemoveAllSOSItem();
   void AddSOSItem(std::int64_t actorId);
   void RemoveSOSItem(std::int64_t actorId);

@@ -332,6 +332,23 @@ void MirelHudMenu::ShowPartyIconMe(bool isShow, int partyNum) {
   if (auto* view = Portrait()) view->ShowPartyIconMe(isShow, partyNum);
 }
 
+void MirelHudMenu::PlayHudMenuAnimation(bool open) {
+  using Core::UI::View::Element::PlayType;
+  if (UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get()) menu->PlayAnimation(open ? PlayType::Open : PlayType::Close);
+}
+
+void MirelHudMenu::PlayCharacterInformationEdge(bool open) {
+  using Core::UI::View::Element::PlayType;
+  if (auto* view = Portrait()) view->PlayAnimation(open ? PlayType::Open : PlayType::Close);
+}
+
+void MirelHudMenu::SetTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick) {
+  UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get();
+  if (!menu) return;
+  if (auto* button = menu->GetTopButton(static_cast<ContentsButtonType>(contentsButtonType)))
+    button->SetDisable(disabled, std::move(onClick));
+}
+
 void MirelHudMenu::SetShowCharacterInfo(bool value) {
   if (auto* view = Portrait()) view->SetShowCharacterInfo(value);
 }

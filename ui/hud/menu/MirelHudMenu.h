@@ -68,6 +68,9 @@ class MirelHudMenu {
   void UpdateHudMenuSubLayer();
   void RefreshHudMenuButton();
   void SetContentsMessage(int contentsButtonType, bool show, const std::string& message);
+  void PlayHudMenuAnimation(bool open);
+  void PlayCharacterInformationEdge(bool open);
+  void SetTopButtonDisabled(int contentsButtonType, bool disabled, std::function<void()> onClick);
   void ChangeHudMenuPrologue(bool value);
   void CloseHudQuickMenus();
   void PressHudMenuSettingButton();
