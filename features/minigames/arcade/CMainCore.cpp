@@ -128,11 +128,11 @@ void CMainCore::SendAnalogStickState(float x, float y, bool /*pressed*/) {
   else if (_externalInputCount == 1) m_pInput->PauseDefaultInputEvent = true;
 }
 
-void CMainCore::SendTouchClickState(QvHostKey key, bool pressed, float x, float y) {
+void CMainCore::SendTouchClickState(QvHostKey key, bool pressed, int x, int y) {
   if (!m_pInput) return;
   if (pressed) m_pInput->PressKey(key);
   else m_pInput->ReleaseKey(key);
-  m_pInput->SetTouchXY(x, y);
+  m_pInput->SetTouchXY(static_cast<float>(x), static_cast<float>(y));
 }
 
 bool CMainCore::OnMessage(const MESSAGE& msg) {

@@ -10,6 +10,7 @@
 #include "features/minigames/arcade/CRankingBoard.h"
 #include "features/minigames/arcade/CSOUND.h"
 #include "features/minigames/arcade/CTIMER.h"
+#include "features/minigames/arcade/GamePackMainRom.h"
 #include "features/minigames/arcade/TFUNC_KEY.h"
 
 class ArcadeResources;
@@ -17,7 +18,7 @@ class ArcadeResources;
 // The base of a game pack's main program: it owns the engine's services,
 // links the game core and runs them in fixed steps of 1/30 second from the
 // per-frame update. A game derives from it and overrides InitGame.
-class CMainCore {
+class CMainCore : public GamePackMainRom {
  public:
   static constexpr float threshold = 0.3f;
   static constexpr float _PROCESS_INTERVAL = 1.0f / 30.0f;
@@ -35,14 +36,17 @@ class CMainCore {
   // Links a game core made elsewhere; else Init makes one of its own.
   void LinkGame(CGAME* game) { m_pGame = game; }
 
-  virtual void OnTurnON();
-  virtual void OnTurnOFF() {}
-  virtual void ForceStageClear(int) {}
-  virtual void UseDefaultInput(bool flag);
-  virtual void PauseDefaultInput(bool flag);
-  virtual void SendAnalogStickState(float x, float y, bool pressed);
-  virtual void SendKeyState(QvHostKey key, bool pressed);
-  virtual void SendTouchClickState(QvHostKey key, bool pressed, float x, float y);
+  void OnTurnON() override;
+  void OnTurnOFF() override {}
+  void ForceStageClear(const std::string& /*param*/) override {}
+  void UseDefaultInput(bool flag) override;
+  void PauseDefaultInput(bool flag) override;
+  void SendAnalogStickState(float x, float y, bool pressed) override;
+  void SendKeyState(QvHostKey key, bool pressed) override;
+  void SendTouchClickState(QvHostKey key, bool pressed, int x, int y) override;
+  // A game without a ranking leaves the replies alone.
+  void OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& /*res*/) override {}
+  void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& /*res*/) override {}
   virtual bool OnMessage(const MESSAGE& msg);
   virtual void InitGame();
 
@@ -58,7 +62,6 @@ class CMainCore {
   // Releases the textures of the picture manager and of the game core.
   void DestroyTextures();
 
-  bool initedMainRom = false;
   std::unique_ptr<CTIMER> m_pTimer;
   std::unique_ptr<CINPUT> m_pInput;
   std::unique_ptr<CSOUND> m_pSound;

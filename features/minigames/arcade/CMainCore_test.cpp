@@ -180,7 +180,7 @@ TEST_F(MainCoreTest, TouchStoresThePositionForTheTouchMessage) {
   probe.out = &seen;
   probe.SetGamePack(&pack.resources, ArcadeTestPack::kPackId);
   probe.OnTurnON();
-  probe.SendTouchClickState(QvHostKey::Mouse0, true, 10.0f, 20.0f);
+  probe.SendTouchClickState(QvHostKey::Mouse0, true, 10, 20);
   probe.Steps(1);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].wType, static_cast<std::uint32_t>(eMessageType::WM_LBUTTONDOWN));

@@ -13,6 +13,7 @@
 #include "ui/hud/menu/AllianceWarInfomation.h"
 #include "ui/hud/menu/ContentOpen.h"
 #include "ui/hud/menu/UIHUDMenu.h"
+#include "ui/hud/menu/UITopButtonTemplate.h"
 #include "net/connector/records/RecordRegistry.h"
 #include "net/session/NetworkMain.h"
 #include "ui/hud/menu/ReturnQuestAction.h"

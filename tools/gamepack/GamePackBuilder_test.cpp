@@ -1,0 +1,90 @@
+// The pack tool: the sample ladder pack builds into a stage file the game
+// reads; a source the game would refuse builds nothing.
+#include "tools/gamepack/GamePackBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/io/Paths.h"
+#include "features/minigames/ladder/LadderStageFile.h"
+#include "features/minigames/ladder/testing/LadderTestPack.h"
+#include "tools/gamepack/LadderStageSource.h"
+
+namespace {
+
+using Def = _GAMEDEFINE_BRINDLE_;
+
+// A folder of its own under the process's temp folder, removed at the end.
+class Scratch {
+ public:
+  explicit Scratch(const char* name) : path_(engine::Paths::TempDir() / name) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~Scratch() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(GamePackBuilderTest, TheSampleLadderPackBuildsIntoAStageFileTheGameReads) {
+  Scratch out("gamepack_sample");
+  std::string error;
+  ASSERT_EQ(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 1) << error;
+  const auto bytes = ReadFile(out.path() / "ladder" / "game" / "stage_bin");
+  const auto stage = LadderStageFile::Read(bytes, 1, &error);
+  ASSERT_TRUE(stage) << error;
+  EXPECT_EQ(stage->data.clearpoint, 1);
+  EXPECT_EQ(stage->data.bMap[9][18], Def::ATT_HOLE);
+  EXPECT_EQ(stage->data.bMap[7][6], Def::ATT_SADARI_END);
+  EXPECT_EQ(stage->eats.size(), 3u);
+}
+
+TEST(GamePackBuilderTest, TheSampleLadderStagePlaysToItsClear) {
+  Scratch out("gamepack_play");
+  std::string error;
+  ASSERT_EQ(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 1) << error;
+  LadderTestPack pack;
+  pack.SetStageFile(ReadFile(out.path() / "ladder" / "game" / "stage_bin"));
+  LadderTestGame game(pack);
+  game.TurnOnAndPlay();
+  ASSERT_TRUE(game.PlaySampleStageToClear());
+  EXPECT_EQ(game.gameInfo.wEatCount, 3);
+  EXPECT_EQ(game.gameInfo.iLeftLife, 3);
+  EXPECT_EQ(game.gameInfo.iScore, 600 + 1000 + 1 + game.gameInfo.wLeftTime * 3);
+}
+
+TEST(GamePackBuilderTest, SourcesTheGameWouldRefuseAreNotParsedOrBuilt) {
+  const std::string row(31, '.');
+  auto map = [&](const std::string& bad) {
+    std::string m = "[";
+    for (int r = 0; r < 11; ++r) m += (r ? ",\"" : "\"") + (r == 3 ? bad : row) + "\"";
+    return m + "]";
+  };
+  for (const std::string& text :
+       {std::string("{\"stages\": []}"), "{\"stages\": [{\"map\": " + map(row.substr(1)) + "}]}",
+        "{\"stages\": [{\"map\": " + map(std::string(30, '.') + "?") + "}]}",
+        "{\"stages\": [{\"map\": " + map(row) + ", \"items\": [{\"eat_number\": 300}]}]}", std::string("{")}) {
+    std::string error;
+    EXPECT_TRUE(gamepack::LadderStageSource::Parse(text, &error).empty()) << text;
+    EXPECT_FALSE(error.empty()) << text;
+  }
+  Scratch src("gamepack_bad");
+  std::filesystem::create_directories(src.path() / "bad");
+  std::ofstream(src.path() / "bad" / "stages.json")
+      << "{\"stages\": [{\"map\": " + map(row) + ", \"items\": [{\"eat_number\": 12}]}]}";
+  std::string error;
+  EXPECT_EQ(gamepack::GamePackBuilder::Build(src.path(), src.path() / "out", &error), -1);
+  EXPECT_NE(error.find("item kind out of range"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(src.path() / "out" / "bad" / "game" / "stage_bin"));
+}
+
+}  // namespace
