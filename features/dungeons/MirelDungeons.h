@@ -49,8 +49,8 @@
 // boss model preview, the daily result emotion
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
-// instant-dungeon notices; the instant maze's panel (OpenInstantMazePanel).
-// The instant maze's runs drive its HUD, countdown and result
+// instant-dungeon notices.
+// OpenInstantMazePanel pushes the instant maze's panel. The instant maze's runs drive its HUD, countdown and result
 // (MirelInstantMazePlay) and its run state answers the pick and summon
 // questions.
 // Main thread only.
