@@ -132,4 +132,9 @@ class PrivateLandFace {
 
   // UIContentsTopbar.PushContents<UIPrivateLandInformation>(), no arguments.
   virtual void OpenPrivateLandInformation() = 0;
+
+  // The capsule loader's housing step for a loaded capsule's root object:
+  // when the private-land capsules list `capsuleId`, the root gets its
+  // capsule view (once) and the answer is true (a housing capsule).
+  virtual bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) = 0;
 };

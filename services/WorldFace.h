@@ -186,6 +186,8 @@ class WorldFace {
   virtual bool IsCapsuleManagerQuitting() = 0;
   virtual void SetMustHasCapsules(const std::vector<std::string>& ids) = 0;
   virtual void SendMapDataList(const std::vector<std::string>& ids, std::int64_t context) = 0;
+  // The ids of the loaded housing capsules; none without a manager.
+  virtual std::vector<std::string> GetHousingCapsuleCUIDs() = 0;
   // The ids not yet in the capsule table.
   virtual std::vector<std::string> GetRequestCapsules(const std::vector<std::string>& ids) = 0;
   virtual bool IsLoadedCapsule(const std::string& id) = 0;

@@ -124,6 +124,9 @@ class WorldMapFace {
   // MirelWaypoint.IsEnableFloor: the waypoint screen lets the player go to
   // the floor of the tower on that side (a MirelAreaType, Field or Tower).
   virtual bool IsEnableFloor(int ttowerKey, int floor, int areaType) = 0;
+  // MirelWaypoint.IsEnableLeastOneFloor: the player has reached at least
+  // that floor of the tower.
+  virtual bool IsEnableLeastOneFloor(int ttowerKey, int floor) = 0;
 
   // ---- what the pictorial book asks of the world map ----
   // MirelWorldmap.GetClearFloor: the highest cleared floor of a tower, at

@@ -121,6 +121,11 @@ void WorldServices::SendMapDataList(const std::vector<std::string>& ids, std::in
   if (MirelCapsuleManager* m = Capsules()) m->SendMapDataList(ids, context);
 }
 
+std::vector<std::string> WorldServices::GetHousingCapsuleCUIDs() {
+  MirelCapsuleManager* m = Capsules();
+  return m ? m->GetHousingCapsuleCUIDs() : std::vector<std::string>{};
+}
+
 std::vector<std::string> WorldServices::GetRequestCapsules(const std::vector<std::string>& ids) {
   MirelCapsuleManager* m = Capsules();
   return m ? m->GetRequestCapsules(ids) : ids;

@@ -26,6 +26,7 @@ class WorldServices final : public WorldFace {
   bool IsCapsuleManagerQuitting() override;
   void SetMustHasCapsules(const std::vector<std::string>& ids) override;
   void SendMapDataList(const std::vector<std::string>& ids, std::int64_t context) override;
+  std::vector<std::string> GetHousingCapsuleCUIDs() override;
   std::vector<std::string> GetRequestCapsules(const std::vector<std::string>& ids) override;
   bool IsLoadedCapsule(const std::string& id) override;
   int IsLoadedCapsuleState(const std::string& id) override;

@@ -35,6 +35,11 @@ int PilotDungeonStep::FirstDungeonGroup() {
   return rows.empty() || !rows.front() ? 0 : rows.front()->dungeon_key;
 }
 
+UIInstantDungeon* PilotDungeonStep::ListedWindow() {
+  UIInstantDungeon* window = UIInstantDungeon::GetDefault();
+  return window && !window->SelectItems().empty() && window->CurInstanceDungeonInfo() ? window : nullptr;
+}
+
 PilotStep::Progress PilotDungeonStep::Advance() {
   if (!ActorsFace::Get().HasControlActor()) return Wait("no player");
   switch (phase_) {
@@ -72,10 +77,8 @@ PilotStep::Progress PilotDungeonStep::Advance() {
       return Progress::Going;
     }
     case Phase::WindowList: {
-      UIInstantDungeon* window = UIInstantDungeon::GetDefault();
-      if (!window || window->SelectItems().empty() || !window->CurInstanceDungeonInfo()) {
-        return Wait("the instant dungeon window did not list its group");
-      }
+      UIInstantDungeon* window = ListedWindow();
+      if (!window) return Wait("the instant dungeon window did not list its group");
       engine::Log::Info(kTag, "the instant dungeon window shows dungeon {}", window->SelectedDungeonID());
       Capture("dungeon-window");
       window->OnClickPlayDungeonBtn();

@@ -2,6 +2,8 @@
 
 #include "services/PilotStep.h"
 
+class UIInstantDungeon;
+
 // The pilot's "dungeon" step: opens the party board on its dungeon content
 // and, once the dungeons have answered with the first dungeon group's
 // difficulties, captures it ("party-board"); then opens the instant dungeon
@@ -18,11 +20,15 @@ class PilotDungeonStep : public PilotStep {
   Progress Advance() override;
   void Leave() override;
 
+  // The first dungeon group of the dungeon list (0 without one).
+  static int FirstDungeonGroup();
+  // The instant dungeon window once it lists its group from the server's
+  // answer; null before.
+  static UIInstantDungeon* ListedWindow();
+
  private:
   enum class Phase { Board, BoardTabs, BoardClose, Window, WindowList, Result, Shown };
   Progress Wait(const char* what);
-  // The first dungeon group of the dungeon list (0 without one).
-  static int FirstDungeonGroup();
 
   Phase phase_ = Phase::Board;
   int framesWaited_ = 0;

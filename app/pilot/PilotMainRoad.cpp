@@ -12,6 +12,7 @@
 #include "features/enchant/PilotCraftStep.h"
 #include "features/enchant/PilotEnchantStep.h"
 #include "app/pilot/PilotDungeonStep.h"
+#include "app/pilot/PilotInstantDungeonStep.h"
 #include "features/dungeons/PilotMazeStep.h"
 #include "features/exchange/PilotExchangeStep.h"
 #include "features/cashshop/PilotCashShopStep.h"
@@ -22,6 +23,7 @@
 #include "features/chat/post/PilotPostBoxStep.h"
 #include "features/items/PilotPotionStep.h"
 #include "features/party/PilotPartyStep.h"
+#include "features/privateland/PilotPrivateLandStep.h"
 #include "features/pvp/PilotAllianceStep.h"
 #include "features/pvp/PilotPvpStep.h"
 #include "features/rankings/PilotRankingStep.h"
@@ -73,12 +75,14 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotConstellationStep>());
   steps.push_back(std::make_unique<PilotStampStep>());
   steps.push_back(std::make_unique<PilotDungeonStep>());
+  steps.push_back(std::make_unique<PilotInstantDungeonStep>());
   steps.push_back(std::make_unique<PilotMazeStep>());
   steps.push_back(std::make_unique<PilotPvpStep>());
   steps.push_back(std::make_unique<PilotAllianceStep>());
   steps.push_back(std::make_unique<PilotRankingStep>());
   steps.push_back(std::make_unique<PilotWorldMapStep>());
   steps.push_back(std::make_unique<PilotPortalStep>());
+  steps.push_back(std::make_unique<PilotPrivateLandStep>());
   steps.push_back(std::make_unique<PilotSummonStoneStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;

@@ -8,19 +8,87 @@
 #include "features/privateland/data/SourcePrivateLandInformation.h"
 #include "features/privateland/data/SourcePrivateLandObjectBookmark.h"
 #include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/data/TargetPrivateLandCapsules.h"
+#include "features/privateland/scene/view/CapsuleView.h"
+#include "features/privateland/scene/view/HousingModelTemplate.h"
+#include "features/privateland/scene/view/View.h"
+#include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "features/privateland/ui/UIPrivateLandDefault.h"
+#include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
+#include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
+#include "features/privateland/ui/UIViewMachineSetting.h"
+#include "features/privateland/ui/UIViewPrivateLandHelped.h"
+#include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
+#include "features/privateland/ui/UIPrivateLandInformation.h"
+#include "features/privateland/ui/UIPrivateLandObjectFilter.h"
+#include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "net/connector/records/player_option.pb.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 using namespace Data::PrivateLand;
+using UI::PrivateLand::UIPrivateLandDefault;
+using UI::PrivateLand::UIPrivateLandInformation;
 
-MirelPrivateLand::MirelPrivateLand() { PrivateLandClasses::RegisterModules(); }
+namespace {
+
+template <class T>
+void RegisterView() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  Core::UI::Manager::Register<T>();
+}
+
+template <class T>
+void RegisterPanel() {
+  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    root.ReplaceTransform<engine::RectTransform>();
+    T::BuildTemplate(root);
+  });
+  T::Register();
+}
+
+}  // namespace
+
+MirelPrivateLand::MirelPrivateLand() {
+  PrivateLandClasses::RegisterModules();
+  HousingModelTemplate::Register();
+  RegisterView<UIPrivateLandDefault>();
+  RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
+  RegisterPanel<UIPrivateLandInformation>();
+  RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
+  RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();
+  RegisterView<UI::Common::PopupWindow::UIViewPrivateLandNeighbor>();
+  RegisterView<UI::Common::PopupWindow::UIViewMachineSetting>();
+}
+
+void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }
+
+void MirelPrivateLand::RefreshAutoButton() {
+  UIPrivateLandDefault* hud = nullptr;
+  if (UIPrivateLandDefault::TryGetLastOpened(hud) && hud) hud->RefreshAutoButton();
+}
+
+void MirelPrivateLand::SetChatOffset(bool value) {
+  UIPrivateLandDefault* hud = nullptr;
+  if (UIPrivateLandDefault::TryGetLastOpened(hud) && hud) hud->SetChatOffset(value);
+}
 
 MirelPrivateLand::~MirelPrivateLand() {
+  UIPrivateLandDefault::CloseAll(true);
+  UIPrivateLandInformation::ReleaseDefault();
+  UI::PrivateLand::UIPrivateLandSkinManagement::ReleaseDefault();
   // The selection and the cached settings go with the client, not at the
   // program's exit.
   Main::ClearState();
   ObjectToolDataCache::Clear();
+  PrivateLand::View::ResetForTests();
 }
 
 void MirelPrivateLand::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
@@ -40,10 +108,12 @@ PrivateLandFace::ISource* MirelPrivateLand::SetPCControlUpdates(const List<KVNF:
 }
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) {
+  hud_.Listen();
   return &SourcePrivateLandInformation::Get().Set(state);
 }
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) {
+  hud_.Listen();
   return &SourcePrivateLandInformation::Get().Set(updates);
 }
 
@@ -69,4 +139,38 @@ bool MirelPrivateLand::IsPrivateLandEnter() {
 bool MirelPrivateLand::IsEditing() {
   TargetInformation* information = Main::Information();
   return information && information->IsEditing;
+}
+
+std::optional<MirelHousingCameraView> MirelPrivateLand::HousingCameraView() {
+  PrivateLand::View* view = PrivateLand::View::Existing();
+  if (view == nullptr) return std::nullopt;
+  MirelHousingCameraView out;
+  engine::Transform* current = view->CameraViewingTransformForEditing();
+  engine::Transform* target = view->CameraViewingTransformTargetForEditing();
+  out.viewingPosition = current->position();
+  out.viewingLocalYaw = current->localEulerAngles().y;
+  out.cameraDistance = view->CameraDistance();
+  out.targetPosition = target->position();
+  out.targetYaw = target->eulerAngles().y;
+  out.targetDistance = view->CameraTargetDistance();
+  return out;
+}
+
+void MirelPrivateLand::SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) {
+  PrivateLand::View* view = PrivateLand::View::instance();
+  if (view == nullptr) return;
+  engine::Transform* target = view->CameraViewingTransformTargetForEditing();
+  target->SetPosition(position);
+  target->SetEulerAngles({0.0f, yaw, 0.0f});
+}
+
+void MirelPrivateLand::SetCameraTargetDistance(float distance) {
+  if (PrivateLand::View* view = PrivateLand::View::instance()) view->SetCameraTargetDistance(distance);
+}
+
+bool MirelPrivateLand::AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) {
+  TargetPrivateLandCapsules* capsules = Main::Capsules();
+  if (capsules == nullptr || !capsules->GetCapsuleById(capsuleId)) return false;
+  PrivateLand::CapsuleView::AttachTo(capsuleRoot, capsuleId);
+  return true;
 }

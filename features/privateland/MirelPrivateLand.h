@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "features/privateland/ui/PrivateLandHudControl.h"
 #include "services/PrivateLandFace.h"
 
 namespace Core::DataObserver {
@@ -16,14 +17,15 @@ class DataObserverRegistry;
 // edit mode. The data layer behind it keeps the capsules' placed objects
 // and the player's housing information (Data::PrivateLand).
 //
+// The housing scene (PrivateLand::View with its edit camera rig, a capsule
+// view on each loaded private-land capsule) lives in scene/view.
+//
 // Not built yet, answering as a client without them: the other players'
 // and the own PC sources with their crops and game machines (SetOtherPCs,
 // SetOtherPCUpdates, SetPC give no source; GetCropByActorId finds none),
-// the housing scene view with its edit camera (HousingCameraView gives
-// none; the camera setters do nothing), the interaction sockets
-// (GetTargetSocket finds none), the private-land HUD (RefreshAutoButton,
-// SetChatOffset) and the information window (OpenPrivateLandInformation).
-// Main thread only.
+// the interaction sockets (GetTargetSocket finds none). The land HUD opens
+// when the player enters a land and closes when the player leaves it; the
+// land's window opens on the contents top bar. Main thread only.
 class MirelPrivateLand final : public PrivateLandFace {
  public:
   MirelPrivateLand();
@@ -33,8 +35,8 @@ class MirelPrivateLand final : public PrivateLandFace {
 
   static void AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry);
 
-  void RefreshAutoButton() override {}
-  void SetChatOffset(bool /*value*/) override {}
+  void RefreshAutoButton() override;
+  void SetChatOffset(bool value) override;
   void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) override;
 
   ISource* SetOtherPCs(const List<KVNF::PC>* /*list*/) override { return nullptr; }
@@ -52,11 +54,15 @@ class MirelPrivateLand final : public PrivateLandFace {
   bool IsEditing() override;
   std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t /*actorId*/) override { return std::nullopt; }
 
-  std::optional<MirelHousingCameraView> HousingCameraView() override { return std::nullopt; }
-  void SetCameraViewingTargetForEditing(const engine::Vector3& /*position*/, float /*yaw*/) override {}
-  void SetCameraTargetDistance(float /*distance*/) override {}
+  std::optional<MirelHousingCameraView> HousingCameraView() override;
+  void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) override;
+  void SetCameraTargetDistance(float distance) override;
   std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& /*targetId*/) override {
     return std::nullopt;
   }
-  void OpenPrivateLandInformation() override {}
+  void OpenPrivateLandInformation() override;
+  bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
+
+ private:
+  UI::PrivateLand::PrivateLandHudControl hud_;
 };

@@ -73,6 +73,9 @@ class MirelWorldMap final : public WorldMapFace {
   bool IsEnableFloor(int ttowerKey, int floor, int areaType) override {
     return waypoint_.IsEnableFloor(ttowerKey, floor, areaType);
   }
+  bool IsEnableLeastOneFloor(int ttowerKey, int floor) override {
+    return waypoint_.IsEnableLeastOneFloor(ttowerKey, floor);
+  }
   void GetClearFloor(int ttowerKey, std::function<void(int floor)> onResult) override {
     map_.GetClearFloor(ttowerKey, std::move(onResult));
   }

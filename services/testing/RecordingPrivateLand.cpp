@@ -97,3 +97,8 @@ std::optional<InteractionSocketInfo> RecordingPrivateLand::GetTargetSocket(const
 }
 
 void RecordingPrivateLand::OpenPrivateLandInformation() { Note("OpenPrivateLandInformation"); }
+
+bool RecordingPrivateLand::AddHousingCapsuleView(engine::SceneObject& /*capsuleRoot*/, const std::string& capsuleId) {
+  Note("AddHousingCapsuleView", capsuleId);
+  return housingCapsules.count(capsuleId) > 0;
+}

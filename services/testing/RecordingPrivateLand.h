@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,4 +45,7 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   bool editing = false;
   std::map<std::string, InteractionSocketInfo> sockets;  // by emotion lock text
   void OpenPrivateLandInformation() override;
+  // Notes the call; true for the ids in housingCapsules.
+  bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
+  std::set<std::string> housingCapsules;
 };

@@ -10,6 +10,10 @@ void RecordingWorld::SendMapDataList(const std::vector<std::string>& ids, std::i
   Note("SendMapDataList", ids.size(), context);
 }
 
+std::vector<std::string> RecordingWorld::GetHousingCapsuleCUIDs() {
+  return std::vector<std::string>(housingCapsules.begin(), housingCapsules.end());
+}
+
 std::vector<std::string> RecordingWorld::GetRequestCapsules(const std::vector<std::string>& ids) {
   std::vector<std::string> out;
   for (const std::string& id : ids) {

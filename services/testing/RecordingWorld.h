@@ -45,6 +45,8 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   void SetMustHasCapsules(const std::vector<std::string>& ids) override;
   void SendMapDataList(const std::vector<std::string>& ids, std::int64_t context) override;
   std::vector<std::string> GetRequestCapsules(const std::vector<std::string>& ids) override;
+  // GetHousingCapsuleCUIDs answers the housing capsules (housingCapsules), in order.
+  std::vector<std::string> GetHousingCapsuleCUIDs() override;
   bool IsLoadedCapsule(const std::string& id) override;
   int IsLoadedCapsuleState(const std::string& id) override;
   bool IsLoadedMustHasCapsules() override;

@@ -113,6 +113,10 @@ bool RecordingWorldMap::IsEnableFloor(int ttowerKey, int floor, int areaType) {
   return enabledFloors.count({ttowerKey, floor, areaType}) > 0;
 }
 
+bool RecordingWorldMap::IsEnableLeastOneFloor(int ttowerKey, int floor) {
+  return reachedFloors.count({ttowerKey, floor}) > 0;
+}
+
 void RecordingWorldMap::GetClearFloor(int ttowerKey, std::function<void(int floor)> onResult) {
   Note("GetClearFloor", ttowerKey);
   if (!onResult) return;

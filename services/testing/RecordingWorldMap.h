@@ -67,6 +67,9 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   // The floors the waypoint screen enables, as (tower key, floor, area type).
   std::set<std::tuple<int, int, int>> enabledFloors;
   bool IsEnableFloor(int ttowerKey, int floor, int areaType) override;
+  // The (tower, floor) pairs reached at least, for IsEnableLeastOneFloor.
+  std::set<std::pair<int, int>> reachedFloors;
+  bool IsEnableLeastOneFloor(int ttowerKey, int floor) override;
   // The moves are noted with their target ("cuid|actorUid"); the answer
   // callbacks wait in `moveAnswers` for the test to run.
   void SendAutoMove(const std::string& cuid, const std::string& actorUid, std::function<void()> onAnswer) override;

@@ -14,6 +14,15 @@
 // which group to show, which the window then lists. A tower boss clear
 // pushed to the player grows the reward box of the play scene's clear
 // steps, whose confirm asks the server for the next tower gauge.
+//
+// The wolf den's first difficulty is run in play: entered from the window,
+// the player is moved into the dungeon's capsule, strikes down its two
+// waves and then the boss, whose coming the boss gauge counts down; its
+// death shows the clear steps' reward box and then the result panel with
+// the reward, which lands in the bag, and the result's countdown takes the
+// player back to the field. With a short time limit the run is lost: the
+// fail popup counts down and the server takes the player back.
+//
 // The sample maze floor is entered from the maze panel: its card opens the
 // information screen, the first servant slot opens the servant panel, the
 // servant chosen there fills the slot and the enter button asks to enter
@@ -27,9 +36,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ClientHost.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
+#include "features/dungeons/boss/UIBossAppearTimeGage.h"
+#include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/ui/RichTextLabel.h"
@@ -56,15 +69,20 @@
 #include "net/connector/DEZConnector.h"
 #include "services/ActorsFace.h"
 #include "services/DungeonsFace.h"
+#include "services/ItemsFace.h"
 #include "services/WidgetsFace.h"
 #include "tests/support/LocalClientState.h"
 #include "tests/support/LocalFieldRoad.h"
 #include "tests/support/LocalFieldServers.h"
+#include "tools/devfield/DevFieldScenario.h"
+#include "ui/framework/ButtonCustom.h"
 
 namespace {
 
 constexpr int kWolfDen = 101;
 constexpr int kDungeonContents = 1;
+constexpr int kWolfDenFirst = 1011;
+constexpr const char* kDungeonCapsule = "dungeon_wolfden";
 constexpr int kMazeFloor = 4001;
 constexpr int kGreyWolfServant = 40001;
 
@@ -86,6 +104,38 @@ class DungeonsRoadTest : public ::testing::Test {
   }
 
   bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
+
+  // The field server's run of the wolf den with a time limit of its own.
+  void LimitTheRun(int timeLimitMs, int failExitMs) {
+    std::string error;
+    std::optional<devfield::DevFieldScenario> scenario =
+        devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+    ASSERT_TRUE(scenario) << error;
+    nlohmann::json& run = scenario->dungeons["groups"][0]["dungeons"][0]["run"];
+    run["timeLimitMs"] = timeLimitMs;
+    run["failExitMs"] = failExitMs;
+    servers_.field().SetScenario(std::move(*scenario));
+  }
+  static bool PlayerIn(const std::string& capsule) {
+    ActorsFace& actors = ActorsFace::Get();
+    const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
+    return info && info->inCapsule == capsule;
+  }
+  // From the window's first difficulty into the dungeon's capsule.
+  void EnterTheWolfDen() {
+    DungeonsFace::Get().ShowDungeonUI(kWolfDen, 1, true);
+    ASSERT_TRUE(Pump([] { return UIInstantDungeon::GetDefault() != nullptr; }, 600)) << "the window did not open";
+    UIInstantDungeon* window = UIInstantDungeon::GetDefault();
+    ASSERT_TRUE(Pump([&] { return window->SelectItems().size() == 4 && window->CurInstanceDungeonInfo(); }, 600));
+    ASSERT_EQ(window->SelectedDungeonID(), kWolfDenFirst);
+    for (int i = 0; i < 3; ++i) frames_.Step();
+    road_.Tap(*window->playDungeonBtn);
+    ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_control_req") == 1; }, 600))
+        << "the enter button did not ask to enter";
+    ASSERT_TRUE(Pump([] { return UIInstantDungeon::GetDefault() == nullptr; }, 600)) << "the window stays";
+    ASSERT_TRUE(Pump([] { return PlayerIn(kDungeonCapsule); }, 3000)) << "the player was not moved into the dungeon";
+    ASSERT_TRUE(Pump([] { return DungeonsFace::Get().IsPlayDungeon(); }, 600)) << "the dungeon does not run";
+  }
 
   LocalFieldServers servers_;
   std::unique_ptr<ClientHost> host_;
@@ -286,6 +336,60 @@ TEST_F(DungeonsRoadTest, TheOwnTowerBossClearGrowsTheRewardBoxAndItsConfirmAsksF
       << "the confirm did not ask for the next gauge";
   ASSERT_TRUE(Pump([] { return DungeonsFace::Get().IsShowLoadingScreen(); }, 600)) << "the step did not end";
   EXPECT_EQ(UITowerClearPanel::GetDefault(), nullptr);
+}
+
+TEST_F(DungeonsRoadTest, TheWolfDenIsRunThroughItsWavesAndItsBossToTheResultAndTheReward) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  missed = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(missed, nullptr) << missed;
+  const std::int64_t heldBefore = ItemsFace::Get().GetHaveInvenItemTotalCount(1001);
+  ASSERT_NO_FATAL_FAILURE(EnterTheWolfDen());
+  EXPECT_TRUE(DungeonsFace::Get().IsAreaAloneInstantDungeon());
+
+  for (long long wolf : {5101, 5102, 5103}) {
+    missed = road_.StrikeDown(servers_, wolf, 2);
+    ASSERT_EQ(missed, nullptr) << "wolf " << wolf << ": " << missed;
+  }
+  // The boss's coming counts down on the skill HUD's boss gauge.
+  ASSERT_TRUE(Pump([] {
+    engine::SceneObject* gauge = UISkillHUDPanel::Get() ? UISkillHUDPanel::Get()->_uiBossAppearTimeGage.Get() : nullptr;
+    return gauge && gauge->activeSelf() &&
+           UIBossAppearTimeGage::On(*gauge).CurStatus() == UIBossAppearTimeGage::kStatusAppear;
+  }, 3000)) << "no boss gauge";
+  missed = road_.StrikeDown(servers_, 5201, 3);
+  ASSERT_EQ(missed, nullptr) << "the boss: " << missed;
+
+  ASSERT_TRUE(Pump([] {
+    const UITowerClearPanel* panel = UITowerClearPanel::GetDefault();
+    return panel && panel->sceneObject()->activeSelf();
+  }, 3000)) << "the clear steps' reward box did not show";
+  ASSERT_TRUE(Pump([] { return UIInstantDungeonResultPanel::Get() != nullptr; }, 6000)) << "no result panel";
+  UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::Get();
+  ASSERT_EQ(panel->RewardItems().size(), 1u);
+  EXPECT_EQ(panel->RewardItems()[0].item().key(), 1001);
+  ASSERT_TRUE(Pump([&] { return ItemsFace::Get().GetHaveInvenItemTotalCount(1001) == heldBefore + 3; }, 600))
+      << "the reward is not in the bag";
+
+  ASSERT_TRUE(Pump([] { return !UIInstantDungeonResultPanel::IsOpened(); }, 3000))
+      << "the countdown did not close the result";
+  ASSERT_TRUE(Pump([] { return PlayerIn("cap1"); }, 3000)) << "the player was not taken back to the field";
+  EXPECT_FALSE(DungeonsFace::Get().IsPlayDungeon());
+  EXPECT_EQ(servers_.field().Count("cs_instance_dungeon_control_req"), 2) << "entered once, left once";
+}
+
+TEST_F(DungeonsRoadTest, WhenTheWolfDensTimeRunsOutTheFailPopupCountsDownToTheField) {
+  ASSERT_NO_FATAL_FAILURE(LimitTheRun(1500, 3000));
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  missed = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(missed, nullptr) << missed;
+  ASSERT_NO_FATAL_FAILURE(EnterTheWolfDen());
+  ASSERT_TRUE(Pump([] { return UIInstantDungeonFailPopup::Get() != nullptr; }, 6000)) << "no fail popup";
+  EXPECT_EQ(UIInstantDungeonResultPanel::Get(), nullptr);
+  ASSERT_TRUE(Pump([] { return PlayerIn("cap1"); }, 8000)) << "the server did not take the player back";
+  ASSERT_TRUE(Pump([] { return UIInstantDungeonFailPopup::Get() == nullptr; }, 600)) << "the fail popup stays";
+  EXPECT_FALSE(DungeonsFace::Get().IsPlayDungeon());
 }
 
 }  // namespace

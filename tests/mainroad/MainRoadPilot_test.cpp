@@ -78,9 +78,9 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   ASSERT_TRUE(Pump([quests] { return quests->Manager().IsCompletedQuestList("main_100_1_1"); }, 1200))
       << ::testing::PrintToString(Requests());
   EXPECT_EQ(field_.Count("cs_quest_action_req"), 2u);
-  // Then it puts its party on the party board, clears the maze floor (some
-  // seconds of the server's time), walks into cap1's portal, and the entry
-  // takes it to cap2.
+  // Then it puts its party on the party board, clears the instant dungeon
+  // and the maze floor (some seconds of the server's time), walks into
+  // cap1's portal, and the entry takes it to cap2.
   ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_enter_req") == 2; }, 20000))
       << ::testing::PrintToString(Requests());
   ASSERT_TRUE(Pump([&] {
@@ -126,7 +126,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
       << ::testing::PrintToString(Requests());
   for (const char* step :
        {"signin", "start", "gamestart", "playstart", "tutorial-focus", "tutorial", "chat", "chatpanel", "walked", "talk", "fight", "hit", "kill", "handin", "tooltip",
-        "equip", "craft", "potion", "postbox", "party-create", "party", "guild", "exchange", "cashshop", "ingameshop", "servant", "servant-rankup", "servant-field", "summonstone", "summon-result", "collection", "pictorial", "constellation", "stamp", "party-board", "dungeon-window", "dungeon", "maze-panel", "maze-hud", "maze", "pvp", "alliance", "ranking", "worldmap-open", "worldmap", "portal", "select"}) {
+        "equip", "craft", "potion", "postbox", "party-create", "party", "guild", "exchange", "cashshop", "ingameshop", "servant", "servant-rankup", "servant-field", "summonstone", "summon-result", "collection", "pictorial", "constellation", "stamp", "party-board", "dungeon-window", "dungeon", "instantdungeon-boss", "instantdungeon-result", "instantdungeon", "maze-panel", "maze-hud", "maze", "pvp", "alliance", "ranking", "worldmap-open", "worldmap", "portal", "privateland", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -202,7 +202,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, tutorial, chat, chatpanel, walked, talk, fight, kill, handin, tooltip, inventory, equip, enchant, craft, potion, postbox, party, guild, exchange, cashshop, ingameshop, servant, collection, pictorial, constellation, stamp, dungeon, maze, pvp, alliance, ranking, worldmap, portal, summonstone, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, tutorial, chat, chatpanel, walked, talk, fight, kill, handin, tooltip, inventory, equip, enchant, craft, potion, postbox, party, guild, exchange, cashshop, ingameshop, servant, collection, pictorial, constellation, stamp, dungeon, instantdungeon, maze, pvp, alliance, ranking, worldmap, portal, privateland, summonstone, select"),
             std::string::npos)
       << error;
 }

@@ -16,6 +16,17 @@
 
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/ui/UIPrivateLandDefault.h"
+#include "features/privateland/ui/UIPrivateLandInformation.h"
+#include "features/privateland/ui/UIPrivateLandSkinManagement.h"
+#include "features/privateland/ui/UIViewAbility.h"
+#include "features/privateland/ui/UIViewPrivateLandSkin.h"
+#include "features/privateland/ui/UIViewInformation.h"
+#include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/ElementToggle.h"
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
 #include "tests/support/LocalRoadTest.h"
@@ -26,7 +37,10 @@ namespace {
 using Data::PrivateLand::Main;
 
 constexpr const char* kLand = R"({
-  "capsule": "cap2", "skin": 801, "level": 3,
+  "capsule": "cap2", "skin": 801, "skinItem": 8101, "level": 3, "medals": [2, 5], "neighbours": ["pc-1002"],
+  "skins": [{"id": 500, "item": 8101}, {"id": 501, "item": 8104}], "skinId": 500,
+  "stats": [{"stat": 1, "value": 3, "limit": 10}],
+  "itemStats": [{"item": 8102, "count": 2, "stat": 1, "value": 1}, {"item": 8103, "count": 5}],
   "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3], "rotate": 90},
               {"id": 6, "key": 803, "item": 101, "parent": 5}]})";
 
@@ -88,6 +102,68 @@ TEST_F(PrivateLandRoadTest, TheLandShowsTheServersObjectsAndKeepsAnEditedTile) {
   const nlohmann::json& objects = state->features.at("privateland").at("objects");
   ASSERT_EQ(objects.size(), 2u);
   EXPECT_EQ(objects[0].at("tile"), nlohmann::json::array({4, 0, 1}));
+}
+
+TEST_F(PrivateLandRoadTest, TheLandShowsItsHudAndItsWindowWithTheServersValues) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  missed = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(missed, nullptr) << missed;
+  using namespace UI::PrivateLand;
+  EXPECT_FALSE(UIPrivateLandDefault::IsOpened());
+  ActorsFace& actors = ActorsFace::Get();
+  actors.SetNaviPosition(actors.ControlActorId(), {18, 0, 10}, true);
+  ASSERT_TRUE(Pump([] { return UIPrivateLandDefault::IsOpened(); })) << "no land HUD";
+  UIPrivateLandDefault* hud = UIPrivateLandDefault::Get();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(hud->_buttonEdit->sceneObject()->activeSelf()) << "the own land";
+  EXPECT_FALSE(hud->_otherProfile->activeSelf());
+
+  PrivateLandFace::Get().OpenPrivateLandInformation();
+  ASSERT_TRUE(Pump([] {
+    UIPrivateLandInformation* window = UIPrivateLandInformation::GetDefault();
+    return window && window->_viewInformation && window->_viewInformation->_levelLabel->text() == "Lv3";
+  }, 600)) << "the information tab did not show the server's level";
+  UIPrivateLandInformation* window = UIPrivateLandInformation::GetDefault();
+  UIViewInformation* info = window->_viewInformation.Get();
+  ASSERT_EQ(info->Neighbors().size(), 1u);
+  EXPECT_EQ(info->Neighbors()[0].name(), "Peer");
+
+  window->_tabAbility->SetToggle(true, true);
+  ASSERT_TRUE(Pump([&] { return window->_viewAbility->PlacementObjects().size() == 2u; }, 600)) << "no ability tab";
+  EXPECT_EQ(window->_viewAbility->PlacementObjects()[0].item_key(), 8102) << "the one with a stat first";
+  ASSERT_EQ(window->_viewAbility->Stats().size(), 1u);
+  EXPECT_EQ(window->_viewAbility->Stats()[0].limit_fvalue(), 10);
+
+  // The sample bundle has no template of the common popup window, so the
+  // neighbour section opens here on its own with the window's list.
+  window->_tabInformation->SetToggle(true, true);
+  using UI::Common::PopupWindow::ContextPopupPrivateLandNeighbor;
+  using UI::Common::PopupWindow::UIViewPrivateLandNeighbor;
+  auto neighbours = std::make_shared<ContextPopupPrivateLandNeighbor>();
+  neighbours->Set(info->Neighbors());
+  ASSERT_NE(neighbours->Open(nullptr, ""), nullptr);
+  ASSERT_TRUE(Pump([] {
+    UIViewPrivateLandNeighbor* popup = UIViewPrivateLandNeighbor::Get();
+    return popup && popup->ToggleInUse().size() == 1u;
+  }, 600)) << "the neighbour section did not list the peer";
+  UIViewPrivateLandNeighbor::CloseAll(true);
+
+  // The land management panel's skin tab: the other owned skin.
+  info->_buttonManagement->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return UIPrivateLandSkinManagement::GetDefault() != nullptr; }, 600)) << "no management panel";
+  UIPrivateLandSkinManagement* management = UIPrivateLandSkinManagement::GetDefault();
+  management->_tabSkin->SetToggle(true, true);
+  UIViewPrivateLandSkin* skins = management->_viewSkin.Get();
+  ASSERT_TRUE(Pump([&] { return skins->Skins().size() == 2u && skins->EquippedIndex() == 0; }, 600)) << "no skins";
+  skins->Select(1);
+  // The change's question and the smaller-land warning are common popups,
+  // which the sample bundle does not hold: the change is sent directly.
+  skins->SendSkinChange();
+  ASSERT_TRUE(Pump([&] { return skins->EquippedIndex() == 1; }, 600)) << "the skin did not change";
+  const std::optional<devfield::DevFieldCharacter> state = servers_.field().CharacterState(actors.ControlActorId());
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->features.at("privatelandinfo").at("skinId"), 501);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldInstantRun.h"
 #include "tools/devfield/DevFieldMaze.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
@@ -38,7 +39,22 @@ const nlohmann::json* DungeonEntry(const nlohmann::json& group, int dungeonId) {
   return nullptr;
 }
 
-void PushDungeonState(const DevFieldCall& call, const KVNF::PCControlInstanceDungeon& state) {
+bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+void FillInfo(KVNF::InstanceDungeonInfo& info, const nlohmann::json& dungeon, bool clear) {
+  info.set_dungeon_id(dungeon.value("id", 0));
+  info.set_level(dungeon.value("level", 1));
+  info.set_dungeon_name(dungeon.value("name", ""));
+  info.set_min_lv(dungeon.value("minLv", -1));
+  info.set_recommand_power(dungeon.value("power", 0));
+  info.set_play_time(dungeon.value("playTime", 0));
+  info.set_max_user(dungeon.value("maxUser", 1));
+  info.set_clear(clear);
+}
+
+}  // namespace
+
+void DevFieldDungeon::PushDungeonState(const DevFieldCall& call, const KVNF::PCControlInstanceDungeon& state) {
   KVNF::sc_channel_update_push push;
   push.set_timestamp(DevFieldWorld::NowMs());
   *push.add_controlupdate()->mutable_update_instance_dungeon() = state;
@@ -46,8 +62,7 @@ void PushDungeonState(const DevFieldCall& call, const KVNF::PCControlInstanceDun
   call.Push(push, 1);
 }
 
-// The end of a run as the scenario's "result" of the dungeon gives it.
-KVNF::PCControlInstanceDungeon RunEnd(int dungeonId, int dungeonType, const nlohmann::json& result) {
+KVNF::PCControlInstanceDungeon DevFieldDungeon::RunEnd(int dungeonId, int dungeonType, const nlohmann::json& result) {
   KVNF::PCControlInstanceDungeon state;
   state.set_dungeon_id(dungeonId);
   state.set_dungeontype(dungeonType);
@@ -73,20 +88,17 @@ KVNF::PCControlInstanceDungeon RunEnd(int dungeonId, int dungeonType, const nloh
   return state;
 }
 
-bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-
-void FillInfo(KVNF::InstanceDungeonInfo& info, const nlohmann::json& dungeon, bool clear) {
-  info.set_dungeon_id(dungeon.value("id", 0));
-  info.set_level(dungeon.value("level", 1));
-  info.set_dungeon_name(dungeon.value("name", ""));
-  info.set_min_lv(dungeon.value("minLv", -1));
-  info.set_recommand_power(dungeon.value("power", 0));
-  info.set_play_time(dungeon.value("playTime", 0));
-  info.set_max_user(dungeon.value("maxUser", 1));
-  info.set_clear(clear);
+const nlohmann::json* DevFieldDungeon::DungeonOf(const DevFieldCall& call, int dungeonId) {
+  const nlohmann::json* group = GroupOf(call, dungeonId);
+  return group ? DungeonEntry(*group, dungeonId) : nullptr;
 }
 
-}  // namespace
+void DevFieldDungeon::MarkCleared(const DevFieldCall& call, int dungeonId) {
+  std::vector<int> ids = Cleared(call);
+  if (Contains(ids, dungeonId)) return;
+  ids.push_back(dungeonId);
+  call.Part(kFeature)["cleared"] = ids;
+}
 
 void DevFieldDungeon::Register(DevFieldRegistry& registry) {
   registry.Add("cs_instance_dungeon_list_req", OnList);
@@ -195,7 +207,7 @@ void DevFieldDungeon::OnControl(DevFieldCall& call) {
     const nlohmann::json* group = GroupOf(call, req.dungeon_id());
     const nlohmann::json* dungeon = group ? DungeonEntry(*group, req.dungeon_id()) : nullptr;
     const int level = dungeon ? dungeon->value("level", 1) : 1;
-    if (!group) {
+    if (!group || DevFieldInstantRun::InRun(call)) {
       res.set_result(kInvalidState);
     } else if (!IsOpen(call, *group, level)) {
       res.set_result(kClearLowDungeon);
@@ -212,6 +224,10 @@ void DevFieldDungeon::OnControl(DevFieldCall& call) {
 // An entry to a dungeon whose scenario entry asks for a result plays the
 // run to that result at once; leaving takes the player out of it.
 void DevFieldDungeon::PushRunState(DevFieldCall& call, const KVNF::cs_instance_dungeon_control_req& req) {
+  if (req.control_type() == kExit && DevFieldInstantRun::InRun(call)) {
+    DevFieldInstantRun::Leave(call);
+    return;
+  }
   if (req.control_type() == kExit) {
     PushDungeonState(call, KVNF::PCControlInstanceDungeon());
     return;
@@ -219,6 +235,10 @@ void DevFieldDungeon::PushRunState(DevFieldCall& call, const KVNF::cs_instance_d
   if (req.control_type() != kEnter) return;
   const nlohmann::json* group = GroupOf(call, req.dungeon_id());
   const nlohmann::json* dungeon = group ? DungeonEntry(*group, req.dungeon_id()) : nullptr;
+  if (dungeon && dungeon->contains("run") && dungeon->at("run").is_object()) {
+    DevFieldInstantRun::Begin(call, req.dungeon_id(), group->value("type", 1), dungeon->at("run"));
+    return;
+  }
   if (!dungeon || !dungeon->contains("result")) return;
   PushDungeonState(call, RunEnd(req.dungeon_id(), group->value("type", 1), dungeon->at("result")));
 }

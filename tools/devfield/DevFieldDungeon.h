@@ -7,6 +7,7 @@
 
 namespace KVNF {
 class cs_instance_dungeon_control_req;
+class PCControlInstanceDungeon;
 }  // namespace KVNF
 
 namespace devfield {
@@ -30,16 +31,17 @@ class DevFieldRegistry;
 // dungeons of a group type are closed (beyond one more than the group's
 // cleared dungeons). A control request is answered with its context; an
 // entry to a dungeon that is closed to the character, or to one the world
-// has not, is refused with the dungeons' result codes. The run itself (the
-// dungeon's capsule, its waves) is not played here: a dungeon whose entry
-// carries a "result" ends as soon as it is entered, pushed as the player's
-// dungeon state after the answer,
+// has not, is refused with the dungeons' result codes. A dungeon whose
+// entry carries a "run" is played in its own capsule (DevFieldInstantRun);
+// one whose entry carries a "result" ends as soon as it is entered, pushed
+// as the player's dungeon state after the answer,
 //
 //     "result": {"result": 1, "exitMs": 10000, "clearTime": 300,
 //                "totalPoint": 7, "gainPoint": 5, "maxPoint": 9,
 //                "challenges": ["name"], "rewards": [{"key": 1, "count": 2}]}
 //
-// and leaving it (control type 4) pushes the state of no dungeon.
+// and leaving it (control type 4) pushes the state of no dungeon. An entry
+// while a run goes on is refused.
 class DevFieldDungeon {
  public:
   static constexpr const char* kFeature = "dungeons";
@@ -60,6 +62,14 @@ class DevFieldDungeon {
   // Whether the character may enter the dungeon: every lower level of its
   // group cleared, up to one level beyond the cleared count.
   static bool IsOpen(const DevFieldCall& call, const nlohmann::json& group, int level);
+  // The dungeon's entry of the scenario; null when unknown.
+  static const nlohmann::json* DungeonOf(const DevFieldCall& call, int dungeonId);
+  // The character has cleared the dungeon.
+  static void MarkCleared(const DevFieldCall& call, int dungeonId);
+  // The end of a run as a "result" gives it, and the player's dungeon state
+  // pushed after the answer that caused it.
+  static KVNF::PCControlInstanceDungeon RunEnd(int dungeonId, int dungeonType, const nlohmann::json& result);
+  static void PushDungeonState(const DevFieldCall& call, const KVNF::PCControlInstanceDungeon& state);
 
  private:
   static void OnList(DevFieldCall& call);

@@ -316,6 +316,10 @@ void DevFieldEntry::OnPlayStart(DevFieldCall& call) {
   call.Answer(res);
   if (!ok) return;
   DevFieldWorld& world = call.World();
+  // The scenario's pushes belong to its own capsule, as its neighbours do.
+  KVNF::sc_channel_relaystart_res relay;
+  call.Fill(relay);
+  if (!session.capsule.empty() && session.capsule != relay.cuid()) return;
   for (const DevFieldScenario::Push& push : call.Scenario().afterPlayStart) {
     std::unique_ptr<google::protobuf::Message> record = DevFieldWorld::NewServerRecord("KVNF", push.record);
     if (!record) continue;

@@ -9,6 +9,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldPrivateLandInfo.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
 
@@ -25,11 +26,7 @@ constexpr int kActionTemporarySave = 4;
 constexpr int kActionRemoveAll = 6;
 constexpr int kRootObject = 1;
 
-const Json& Land(const DevFieldCall& call) {
-  static const Json kNone = Json::object();
-  const Json& land = call.Scenario().privateLand;
-  return land.is_object() ? land : kNone;
-}
+const Json& Land(const DevFieldCall& call) { return DevFieldPrivateLand::Land(call); }
 
 bool HasLand(const DevFieldCall& call) { return !Land(call).value("capsule", std::string()).empty(); }
 
@@ -177,6 +174,12 @@ void DevFieldPrivateLand::Register(DevFieldRegistry& registry) {
   registry.AddState(kFeature, CheckState);
 }
 
+const Json& DevFieldPrivateLand::Land(const DevFieldCall& call) {
+  static const Json kNone = Json::object();
+  const Json& land = call.Scenario().privateLand;
+  return land.is_object() ? land : kNone;
+}
+
 bool DevFieldPrivateLand::CheckState(const Json& part, std::string* why) {
   const bool objectsOk = !part.is_object() || !part.contains("objects") || part.at("objects").is_array();
   const bool keptOk = !part.is_object() || !part.contains("kept") || part.at("kept").is_array();
@@ -231,6 +234,11 @@ void DevFieldPrivateLand::OnAction(DevFieldCall& call) {
       for (const Json& o : objects) removed.push_back(o.value("id", 0));
       objects = Json::array();
       break;
+    case DevFieldPrivateLandInfo::kActionNeighbourAdd:
+    case DevFieldPrivateLandInfo::kActionNeighbourRemove:
+      res.set_result(DevFieldPrivateLandInfo::OnNeighbourAction(call, req.action(), req.target_user_guid()));
+      call.Answer(res);
+      return;
     default:
       result = kResultActionType;
   }

@@ -38,6 +38,8 @@ class DevFieldPrivateLand {
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
+  // The scenario's land (an empty object without one).
+  static const nlohmann::json& Land(const DevFieldCall& call);
 
  private:
   static void OnAction(DevFieldCall& call);

@@ -29,6 +29,8 @@ namespace devfield {
 //                                              account that has none of its own
 //     "answers": { "sc_login_res": {...}, ... },   record bodies, protobuf JSON
 //     "afterPlayStart": [{"record": "sc_channel_update_push", "body": {...}}],
+//                                              pushed after a play start in the
+//                                              relay start's own capsule
 //     "skills": [{"key": 1101, "damage": 50, "hitMs": 300, "coolTimeMs": 2000,
 //                 "buffKey": 2101, "buffMs": 1500, "maxLevel": 3}],
 //                                              what a skill use does, and how

@@ -20,6 +20,7 @@
 #include "tools/devfield/DevFieldStamp.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
+#include "tools/devfield/DevFieldPrivateLandInfo.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -32,6 +33,7 @@
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
 #include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldInstantRun.h"
 #include "tools/devfield/DevFieldAlliance.h"
 #include "tools/devfield/DevFieldMaze.h"
 #include "tools/devfield/DevFieldPvp.h"
@@ -91,6 +93,8 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldAlliance::Register,
     DevFieldRanking::Register,
     DevFieldPrivateLand::Register,
+    DevFieldInstantRun::Register,
+    DevFieldPrivateLandInfo::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
@@ -109,6 +113,7 @@ void SetResult(google::protobuf::Message& m, int result) {
 DevFieldServer::DevFieldServer(DevFieldScenario scenario) : world_(std::move(scenario)), community_(*this) {
   for (const Feature& feature : kFeatures) feature(registry_);
   world_.SetRegistry(&registry_);
+  world_.SetTimerWake([this] { changed_.notify_all(); });  // called under mutex_
   registry_.Add("cs_channel_action_req", [this](DevFieldCall& call) { OnAction(call); });
   world_.SetSender([this](const std::vector<int>& sessions, std::uint8_t layer, const google::protobuf::Message& record,
                           int delayMs) { SendRecord(sessions, layer, record, delayMs); });
@@ -386,8 +391,14 @@ void DevFieldServer::RunDelayed() {
       nextSave = std::chrono::steady_clock::now() + kSaveEvery;
       continue;
     }
+    const std::optional<DevFieldWorld::Clock::time_point> timer = world_.NextTimerDue();
+    if (timer && *timer <= now) {
+      world_.RunDueTimers(now);
+      continue;
+    }
     if (delayed_.empty() || now < delayed_.front().due) {
-      const auto until = delayed_.empty() ? nextSave : std::min(nextSave, delayed_.front().due);
+      auto until = delayed_.empty() ? nextSave : std::min(nextSave, delayed_.front().due);
+      if (timer) until = std::min(until, *timer);
       changed_.wait_until(lock, until);
       continue;
     }

@@ -1,5 +1,6 @@
 #include "tools/devfield/DevFieldWorld.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <google/protobuf/util/json_util.h>
@@ -8,6 +9,7 @@
 #include "net/connector/records/RecordRegistry.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
+#include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
 
 namespace devfield {
@@ -38,6 +40,7 @@ DevFieldWorld::DevFieldWorld(DevFieldScenario scenario) : scenario_(std::move(sc
 void DevFieldWorld::SetScenario(DevFieldScenario scenario) {
   scenario_ = std::move(scenario);
   monsterHp_.clear();
+  addedMonsters_.clear();
   KeepScriptedPlayers();
 }
 
@@ -99,6 +102,7 @@ void DevFieldWorld::EndSession(int id) {
   auto it = sessions_.find(id);
   if (it == sessions_.end()) return;
   Leave(it->second, kLeftLogOut);
+  if (it->second.Selected()) CancelTimers(it->second.characterId);
   sessions_.erase(it);
 }
 
@@ -125,6 +129,7 @@ void DevFieldWorld::Select(DevFieldSession& session, const DevFieldScenario::Cha
 
 void DevFieldWorld::Unselect(DevFieldSession& session) {
   Leave(session, kLeftLogOut);
+  if (session.Selected()) CancelTimers(session.characterId);
   session.characterId = 0;
   session.relayStarted = false;
 }
@@ -216,6 +221,63 @@ bool DevFieldWorld::FillFromScenario(google::protobuf::Message& record) const {
   return true;
 }
 
+void DevFieldWorld::AddMonster(std::int64_t id, std::int64_t hp) {
+  addedMonsters_.insert(id);
+  monsterHp_[id] = hp;
+}
+
+void DevFieldWorld::RemoveMonster(std::int64_t id) {
+  if (addedMonsters_.erase(id) > 0) monsterHp_.erase(id);
+}
+
+void DevFieldWorld::StartTimer(const DevFieldSession& session, const std::string& name, int delayMs, TimerFn fn) {
+  if (!session.Selected()) return;
+  timers_[{session.characterId, name}] =
+      Timer{Clock::now() + std::chrono::milliseconds(std::max(delayMs, 0)), session.id, std::move(fn)};
+  if (timerWake_) timerWake_();
+}
+
+bool DevFieldWorld::CancelTimer(std::int64_t character, const std::string& name) {
+  return timers_.erase({character, name}) > 0;
+}
+
+void DevFieldWorld::CancelTimers(std::int64_t character) {
+  for (auto it = timers_.begin(); it != timers_.end();) {
+    it = it->first.first == character ? timers_.erase(it) : std::next(it);
+  }
+}
+
+bool DevFieldWorld::HasTimer(std::int64_t character, const std::string& name) const {
+  return timers_.count({character, name}) > 0;
+}
+
+std::optional<DevFieldWorld::Clock::time_point> DevFieldWorld::NextTimerDue() const {
+  std::optional<Clock::time_point> next;
+  for (const auto& [key, timer] : timers_) {
+    if (!next || timer.due < *next) next = timer.due;
+  }
+  return next;
+}
+
+void DevFieldWorld::RunDueTimers(Clock::time_point now) {
+  // One at a time: a timer may start or cancel others.
+  for (;;) {
+    auto due = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+      if (it->second.due <= now && (due == timers_.end() || it->second.due < due->second.due)) due = it;
+    }
+    if (due == timers_.end()) return;
+    const std::int64_t character = due->first.first;
+    Timer timer = std::move(due->second);
+    timers_.erase(due);
+    DevFieldSession* session = FindSession(timer.session);
+    if (!session || session->characterId != character) continue;
+    static const KVNF::cs_channel_action_req kNoRequest;
+    DevFieldCall call(*this, *session, kNoRequest, nullptr);
+    timer.fn(call);
+  }
+}
+
 std::int64_t& DevFieldWorld::MonsterHp(std::int64_t id) {
   auto it = monsterHp_.find(id);
   if (it == monsterHp_.end()) {
@@ -227,6 +289,7 @@ std::int64_t& DevFieldWorld::MonsterHp(std::int64_t id) {
 }
 
 bool DevFieldWorld::IsMonster(std::int64_t id) const {
+  if (addedMonsters_.count(id) > 0) return true;
   for (const DevFieldScenario::Target& t : scenario_.targets) {
     if (t.id == id) return true;
   }

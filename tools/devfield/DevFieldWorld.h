@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +30,7 @@ namespace devfield {
 // channel entry, back to the character list, when another session takes it
 // over, or when its link ends. Not thread-safe: the field server calls it
 // under its lock.
+class DevFieldCall;
 class DevFieldRegistry;
 
 class DevFieldWorld {
@@ -108,6 +112,28 @@ class DevFieldWorld {
   // What a feature keeps across every session of the world for the run
   // (the parties), never saved.
   nlohmann::json& Shared(const std::string& feature) { return shared_[feature]; }
+  // A monster a feature puts into the world (a dungeon's wave) with its
+  // hit points, and its removal; the scenario's monsters stay.
+  void AddMonster(std::int64_t id, std::int64_t hp);
+  void RemoveMonster(std::int64_t id);
+
+  // A feature's timer for a character: runs once after the delay, with a
+  // call of the session that started it, unless cancelled first. Starting
+  // one of the same name for the character replaces it. A character's
+  // timers end when its session lets go of it or its link ends.
+  using TimerFn = std::function<void(DevFieldCall& call)>;
+  using Clock = std::chrono::steady_clock;
+  void StartTimer(const DevFieldSession& session, const std::string& name, int delayMs, TimerFn fn);
+  bool CancelTimer(std::int64_t character, const std::string& name);
+  void CancelTimers(std::int64_t character);
+  bool HasTimer(std::int64_t character, const std::string& name) const;
+  // When the next timer is due; none without timers.
+  std::optional<Clock::time_point> NextTimerDue() const;
+  // Runs the timers due by `now`, each once.
+  void RunDueTimers(Clock::time_point now);
+  // Told when a timer is started, so that the server's clock wakes for it.
+  void SetTimerWake(std::function<void()> wake) { timerWake_ = std::move(wake); }
+
   std::int64_t NextSeq() { return ++nextSeq_; }
   std::int64_t NextBuffId() { return nextBuffId_++; }
 
@@ -124,6 +150,14 @@ class DevFieldWorld {
   bool changed_ = false;
   std::map<int, DevFieldSession> sessions_;
   std::map<std::int64_t, std::int64_t> monsterHp_;
+  std::set<std::int64_t> addedMonsters_;
+  struct Timer {
+    Clock::time_point due;
+    int session = 0;
+    TimerFn fn;
+  };
+  std::map<std::pair<std::int64_t, std::string>, Timer> timers_;  // by character and name
+  std::function<void()> timerWake_;
   nlohmann::json shared_ = nlohmann::json::object();
   std::int64_t nextSeq_ = 1000;  // command sequence numbers
   std::int64_t nextBuffId_ = 1;

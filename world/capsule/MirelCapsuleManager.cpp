@@ -18,6 +18,8 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ActorsFace.h"
+#include "services/FaceSlot.h"
+#include "services/PrivateLandFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/MirelLocation.h"
 #include "world/capsule/AsyncLoadNavMeshRequest.h"
@@ -561,7 +563,13 @@ engine::Routine MirelCapsuleManager::LoadCapsuleAt(std::size_t index) {
   }
   ApplyCapsuleTable(copy);
   co_await _LoadNavMeshPass(copy);
-  // The private-land pass: its capsules are marked by the private land.
+  // The private-land pass: a capsule the private land lists is a housing
+  // capsule and gets its capsule view.
+  if (MirelCapsuleIdentifier* ident = copy.capsuleIdent.Get();
+      ident != nullptr && IndexOfCapsule(copy.cuid) >= 0 && FaceSlot<PrivateLandFace>::IsProvided() &&
+      PrivateLandFace::Get().AddHousingCapsuleView(*ident->sceneObject(), copy.cuid)) {
+    ident->isHousingCapsule = true;
+  }
   co_await engine::NextFrame();
 }
 

@@ -50,4 +50,6 @@ ObjectToolDataCache::Data ObjectToolDataCache::Get(const std::string& path) {
 
 void ObjectToolDataCache::Clear() { Cache().clear(); }
 
+void ObjectToolDataCache::Put(const std::string& path, Data data) { Cache()[path] = std::move(data); }
+
 }  // namespace Data::PrivateLand

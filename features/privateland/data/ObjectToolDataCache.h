@@ -21,6 +21,8 @@ class ObjectToolDataCache {
   static Data Get(const std::string& path);
   // Empties the cache (the client's end, tests).
   static void Clear();
+  // Keeps `data` as the settings of `path` (tests, without a settings file).
+  static void Put(const std::string& path, Data data);
   static bool IsSafePath(const std::string& path);
 };
 

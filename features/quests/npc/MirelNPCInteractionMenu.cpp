@@ -403,7 +403,7 @@ void MirelNPCInteractionMenu::PushChild(const std::string& panelType, const Para
 void MirelNPCInteractionMenu::call_noEffect(const Params&) {}
 void MirelNPCInteractionMenu::call_UI_pictorial(const Params&) { PushMain("UIPictorialBookPanel", {}); }
 void MirelNPCInteractionMenu::call_UI_skill(const Params&) { PushMain("UISkillSettingPanel", {}); }
-void MirelNPCInteractionMenu::call_UI_housing(const Params&) { PushMain("UIPrivateLandInformation", {}); }
+void MirelNPCInteractionMenu::call_UI_housing(const Params&) { PushMain("UI.PrivateLand.UIPrivateLandInformation", {}); }
 void MirelNPCInteractionMenu::call_UI_constellation(const Params&) { PushMain("UIConstellationPanel", {}); }
 void MirelNPCInteractionMenu::call_UI_stamp(const Params&) { PushMain("UIStampPanel", {}); }
 
@@ -479,7 +479,7 @@ void MirelNPCInteractionMenu::call_instance_in(const Params& p) {
   if (group) PushMain("UIInstantDungeon", {std::any(*group)});
 }
 
-void MirelNPCInteractionMenu::call_houseinfo(const Params& p) { PushChild("UIPrivateLandSkinManagement", p, true); }
+void MirelNPCInteractionMenu::call_houseinfo(const Params& p) { PushChild("UI.PrivateLand.UIPrivateLandSkinManagement", p, true); }
 
 void MirelNPCInteractionMenu::call_storage(const Params& p) { PushChild("UIItemStoragePanel", p, true); }
 

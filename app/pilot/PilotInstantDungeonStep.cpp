@@ -1,0 +1,149 @@
+#include "app/pilot/PilotInstantDungeonStep.h"
+
+#include <limits>
+#include <optional>
+
+#include "app/pilot/PilotDungeonStep.h"
+#include "app/pilot/PilotKillStep.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
+#include "core/play/PilotField.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "features/dungeons/boss/UIBossAppearTimeGage.h"
+#include "features/dungeons/instant/UIInstantDungeon.h"
+#include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "services/ActorsFace.h"
+#include "services/CombatFace.h"
+#include "services/DungeonsFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+namespace {
+constexpr const char* kTag = "AutoPilot";
+constexpr int kWaitFrames = 150;
+// Frames left to the hide moves of the screens before.
+constexpr int kSettleFrames = 60;
+// Frames of the boss fight before its capture, so that hits show.
+constexpr int kBossFightFrames = 45;
+constexpr auto kGiveUpAfter = std::chrono::minutes(2);
+}  // namespace
+
+PilotInstantDungeonStep::PilotInstantDungeonStep()
+    : PilotStep("instantdungeon", {DungeonsFace::kFaceName, ActorsFace::kFaceName, CombatFace::kFaceName}) {}
+
+PilotInstantDungeonStep::~PilotInstantDungeonStep() = default;
+
+PilotStep::Progress PilotInstantDungeonStep::Wait(const char* what) {
+  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
+  engine::Log::Info(kTag, "the instant dungeon step gave way: {}", what);
+  UIContentsTopbar::PopContents();
+  return Progress::Passed;
+}
+
+std::string PilotInstantDungeonStep::PlayerCapsule() {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
+  return info ? info->inCapsule : std::string();
+}
+
+std::int64_t PilotInstantDungeonStep::NearestMonsterHere() {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t self = actors.ControlActorId();
+  const std::string here = PlayerCapsule();
+  std::int64_t nearest = -1;
+  float best = std::numeric_limits<float>::max();
+  for (std::int64_t id : actors.GetActorList()) {
+    const std::optional<MirelPickActor> pick = actors.PickActor(id);
+    const std::optional<MirelActorInfo> info = actors.GetActor(id);
+    if (id == self || !pick || !pick->isAttackAble || pick->isDeadOrGroggy || !info || info->inCapsule != here) continue;
+    const float distance = engine::Vector3::Distance(actors.Position(self), actors.Position(id));
+    if (distance < best) best = distance, nearest = id;
+  }
+  return nearest;
+}
+
+bool PilotInstantDungeonStep::BossFightShows() {
+  UISkillHUDPanel* hud = UISkillHUDPanel::Get();
+  engine::SceneObject* gauge = hud ? hud->_uiBossAppearTimeGage.Get() : nullptr;
+  return gauge && gauge->activeSelf() &&
+         UIBossAppearTimeGage::On(*gauge).CurGaugeType() == UIBossAppearTimeGage::BossGaugeType::Boss_Hp_Gauge;
+}
+
+PilotStep::Progress PilotInstantDungeonStep::Advance() {
+  if (!ActorsFace::Get().HasControlActor()) return Wait("no player");
+  if (phase_ > Phase::WindowList && std::chrono::steady_clock::now() >= deadline_) {
+    engine::Log::Info(kTag, "the instant dungeon was not cleared in time");
+    return Progress::GaveUp;
+  }
+  switch (phase_) {
+    case Phase::Window: {
+      if (UIContentsTopbar::IsContentsShow()) return Wait("another content stays open");
+      if (++settleFrames_ < kSettleFrames) return Progress::Going;
+      const int group = PilotDungeonStep::FirstDungeonGroup();
+      if (group == 0) return Wait("no dungeon group");
+      fieldCapsule_ = PlayerCapsule();
+      DungeonsFace::Get().ShowDungeonUI(group, 1, true);
+      phase_ = Phase::WindowList;
+      framesWaited_ = 0;
+      return Progress::Going;
+    }
+    case Phase::WindowList: {
+      UIInstantDungeon* window = PilotDungeonStep::ListedWindow();
+      if (!window) return Wait("the instant dungeon window did not list its group");
+      engine::Log::Info(kTag, "entering instant dungeon {}", window->SelectedDungeonID());
+      window->OnClickPlayDungeonBtn();
+      deadline_ = std::chrono::steady_clock::now() + kGiveUpAfter;
+      phase_ = Phase::Entering;
+      return Progress::Going;
+    }
+    case Phase::Entering:
+      if (!DungeonsFace::Get().IsPlayDungeon() || PlayerCapsule() == fieldCapsule_ || !PilotField::InPlay()) {
+        return Progress::Going;
+      }
+      engine::Log::Info(kTag, "in the dungeon's capsule {}", PlayerCapsule());
+      phase_ = Phase::Fighting;
+      return Progress::Going;
+    case Phase::Fighting:
+      return Fight();
+    case Phase::Leaving:
+      if (UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::Get(); panel && !pressedOk_) {
+        panel->OnClickedOKButton();
+        pressedOk_ = true;
+      }
+      if (PlayerCapsule() != fieldCapsule_ || !PilotField::InPlay() || DungeonsFace::Get().IsPlayDungeon()) {
+        return Progress::Going;
+      }
+      engine::Log::Info(kTag, "back in the field's capsule {}", fieldCapsule_);
+      return Progress::Done;
+  }
+  return Progress::GaveUp;
+}
+
+// The nearest monster, one after the other, until the result shows.
+PilotStep::Progress PilotInstantDungeonStep::Fight() {
+  if (UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::Get()) {
+    kill_.reset();
+    engine::Log::Info(kTag, "the instant dungeon is cleared: {} rewards", panel->RewardItems().size());
+    Capture("instantdungeon-result");
+    // The capture is taken at the end of the frame; the panel's OK asks to
+    // leave on the next one.
+    phase_ = Phase::Leaving;
+    return Progress::Going;
+  }
+  if (BossFightShows() && !bossCaptured_ && ++bossFrames_ >= kBossFightFrames) {
+    Capture("instantdungeon-boss");
+    bossCaptured_ = true;
+  }
+  if (!kill_) {
+    const std::int64_t monster = NearestMonsterHere();
+    if (monster < 0 || !ActorsFace::Get().SetTargetActor(monster)) return Progress::Going;
+    engine::Log::Info(kTag, "fighting {} in the dungeon", monster);
+    kill_ = std::make_unique<PilotKillStep>();
+    // The hits of the dungeon's fights are not captured one by one.
+    kill_->SetCaptureSink([](std::string_view) {});
+  }
+  const Progress fought = kill_->Advance();
+  // No monster yet (the next wave, the boss's coming), or one dead: the next.
+  if (fought != Progress::Going) kill_.reset();
+  return Progress::Going;
+}
+

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "services/PilotStep.h"
+
+class PilotKillStep;
+
+// The pilot's "instantdungeon" step: clears the wolf den's first difficulty
+// as a player does. It opens the instant dungeon window on the first
+// dungeon group at its first difficulty and presses its enter button; once
+// the server has moved the player into the dungeon's capsule it fights the
+// nearest monster with the skill HUD's first slot, wave after wave, and
+// then the boss, whose fight it captures ("instantdungeon-boss") once the
+// boss gauge shows the boss's health and the boss has been hit; the result
+// panel is captured ("instantdungeon-result") and its OK button asks to
+// leave. The step ends when the player stands in the field again (the
+// step's capture). The server's waves and the boss's coming run on its own
+// clock, so the step gives up after two minutes of wall-clock time.
+class PilotInstantDungeonStep : public PilotStep {
+ public:
+  PilotInstantDungeonStep();
+  ~PilotInstantDungeonStep() override;
+
+  Progress Advance() override;
+
+ private:
+  enum class Phase { Window, WindowList, Entering, Fighting, Leaving };
+  Progress Wait(const char* what);
+  Progress Fight();
+  // Whether the skill HUD's boss gauge shows a boss's health.
+  static bool BossFightShows();
+  static std::string PlayerCapsule();
+  // The nearest monster the player may attack in its own capsule; -1 for none.
+  static std::int64_t NearestMonsterHere();
+
+  Phase phase_ = Phase::Window;
+  int framesWaited_ = 0;
+  int settleFrames_ = 0;
+  int bossFrames_ = 0;
+  bool bossCaptured_ = false;
+  bool pressedOk_ = false;
+  std::string fieldCapsule_;
+  std::unique_ptr<PilotKillStep> kill_;
+  std::chrono::steady_clock::time_point deadline_;
+};

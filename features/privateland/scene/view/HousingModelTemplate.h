@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+// The template builder "HousingStructure" of housing models
+// ("Characters/HousingStructure/<model>.template"): a model with a mesh
+// renderer whose local bounds are the parameter "bounds",
+// "cx cy cz sx sy sz" (centre and size in the model's frame; none when
+// missing or unreadable).
+class HousingModelTemplate {
+ public:
+  static constexpr std::string_view kBuilder = "HousingStructure";
+  static void Register();
+};

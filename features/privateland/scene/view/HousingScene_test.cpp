@@ -1,0 +1,308 @@
+// The housing scene over the private land's data: the view's camera rig and
+// placement permission, the capsule view's object views and their places
+// on the tile panels.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/testing/EngineTest.h"
+#include "features/privateland/data/ObjectToolDataCache.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePrivateLandInformation.h"
+#include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/scene/geometry/ObjectViewSettingData.h"
+#include "features/privateland/scene/view/CapsuleView.h"
+#include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/TilePanel.h"
+#include "features/privateland/scene/view/View.h"
+#include "features/privateland/testing/PrivateLandTestBed.h"
+#include "net/connector/records/control.pb.h"
+#include "net/connector/records/shared_content.pb.h"
+#include "net/connector/records/shared_items.pb.h"
+
+namespace {
+
+using Bed = PrivateLandTestBed;
+using Data::PrivateLand::Main;
+using PrivateLand::CapsuleView;
+using PrivateLand::ObjectView;
+using PrivateLand::View;
+
+// A land of one 20 x 20 floor; a table and a chair are 2 x 2 x 2 tiles, the
+// table with a 2 x 2 top panel (id 1) that a chair can stand on.
+void PutSettings() {
+  auto land = PrivateLand::ObjectViewSettingData::FromJson(R"({
+    "SpaceUsing": {"center": {"x": 0, "y": 0, "z": 0}, "size": {"x": 20, "y": 0, "z": 20}},
+    "TilePanels": [{"Id": 1, "Postion": {"x": 0, "y": 0, "z": 0}, "EulerAngles": {"x": 0, "y": 0, "z": 0},
+                    "Size": {"x": 20, "y": 20}}]})");
+  auto table = PrivateLand::ObjectViewSettingData::FromJson(R"({
+    "SpaceUsing": {"center": {"x": 0, "y": 0.5, "z": 0}, "size": {"x": 2, "y": 2, "z": 2}},
+    "TilePanels": [{"Id": 1, "Postion": {"x": 0, "y": 2, "z": 0}, "EulerAngles": {"x": 0, "y": 0, "z": 0},
+                    "Size": {"x": 2, "y": 2}}]})");
+  auto chair = PrivateLand::ObjectViewSettingData::FromJson(R"({
+    "SpaceUsing": {"center": {"x": 0, "y": 0.5, "z": 0}, "size": {"x": 2, "y": 2, "z": 2}}})");
+  using Cache = Data::PrivateLand::ObjectToolDataCache;
+  Cache::Put("landcap/landcap", std::make_shared<const PrivateLand::ObjectViewSettingData>(*land));
+  Cache::Put("table_a", std::make_shared<const PrivateLand::ObjectViewSettingData>(*table));
+  Cache::Put("chair_a", std::make_shared<const PrivateLand::ObjectViewSettingData>(*chair));
+}
+
+KVNF::Housing_Structure OnTile(std::int32_t id, std::int32_t key, std::int32_t parent, int x, int z,
+                               int rotate = 0) {
+  KVNF::Housing_Structure s = Bed::Structure(id, key, parent);
+  s.set_parentnode(1);
+  s.mutable_localtileindex()->set_x(x);
+  s.mutable_localtileindex()->set_y(0);
+  s.mutable_localtileindex()->set_z(z);
+  s.set_rotate(rotate);
+  return s;
+}
+
+class HousingSceneTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    View::ResetForTests();
+    PutSettings();
+    MirelCapsuleRecord record;
+    record.cuid = Bed::kCapsule;
+    record.name = "landcap";
+    bed_.world.capsuleRecords[Bed::kCapsule] = record;
+    bed_.world.capsuleTable.insert(Bed::kCapsule);
+    capsuleRoot_ = engine::SceneObject::Create("landcap@land-1");
+    bed_.world.capsuleTransforms[Bed::kCapsule] = capsuleRoot_->transform();
+    bed_.world.currentLoadCapsule = Bed::kCapsule;
+  }
+  void TearDown() override {
+    View::ResetForTests();
+    EngineTest::TearDown();
+  }
+
+  CapsuleView* Enter(const std::vector<KVNF::Housing_Structure>& structures) {
+    bed_.EnterWith(structures);
+    return CapsuleView::AttachTo(*capsuleRoot_, Bed::kCapsule);
+  }
+
+  static std::vector<std::int32_t> Ids(const CapsuleView& capsule) {
+    std::vector<std::int32_t> ids;
+    for (const ObjectView* v : capsule.ObjectViews()) ids.push_back(v->ObjectId());
+    return ids;
+  }
+
+  Bed bed_;
+  engine::SceneObject* capsuleRoot_ = nullptr;
+};
+
+TEST_F(HousingSceneTest, TheDistanceIsClampedAndTheYawSnapsToQuarterTurns) {
+  View* view = View::instance();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->sceneObject()->name(), "[Singleton]PrivateLand");
+  EXPECT_EQ(View::instance(), view);
+  const std::vector<std::pair<float, float>> distances = {{2, 4}, {50, 30}, {4, 4}, {30, 30}, {12, 12}};
+  for (const auto& [given, stored] : distances) {
+    view->SetCameraTargetDistance(given);
+    EXPECT_EQ(view->CameraTargetDistance(), stored) << given;
+  }
+  const std::vector<std::pair<float, int>> angles = {{44.9f, 0}, {45, 0},    {45.1f, 90}, {135, 0},
+                                                     {314, 270}, {316, 360}, {405, 0},    {200, 180}};
+  for (const auto& [angle, snapped] : angles) EXPECT_EQ(View::GetCorrectionAngle(angle), snapped) << angle;
+
+  engine::Transform* target = view->CameraViewingTransformTargetForEditing();
+  target->SetEulerAngles({20, 0, 0});
+  view->SetCameraEulerAngles({30, 100, 0});
+  const engine::Vector3 e = target->eulerAngles();
+  EXPECT_NEAR(e.x, 20, 1e-3);
+  EXPECT_NEAR(e.y, 90, 1e-3);
+  EXPECT_NEAR(e.z, 0, 1e-3);
+}
+
+TEST_F(HousingSceneTest, TheRigGlidesTowardsItsTargetAndRestsWithinATenth) {
+  View* view = View::instance();
+  view->SetCameraTargetLookupPosition({10, 0, 0});
+  view->SetCameraTargetDistance(10);
+  view->Glide(0.125f);  // half way
+  EXPECT_NEAR(view->CameraViewingTransformForEditing()->position().x, 5, 1e-4);
+  EXPECT_NEAR(view->CameraDistance(), 5, 1e-4);
+
+  view->CameraMoveStop();
+  EXPECT_NEAR(view->CameraTargetLookupPosition().x, 5, 1e-4);
+  EXPECT_NEAR(view->CameraTargetDistance(), 5, 1e-4) << "no clamp on a stop";
+  view->Glide(0.125f);
+  EXPECT_NEAR(view->CameraViewingTransformForEditing()->position().x, 5, 1e-4) << "the rig stays";
+
+  view->SetCameraTargetLookupPosition({5.09f, 0, 0});
+  view->Glide(0.125f);
+  EXPECT_NEAR(view->CameraViewingTransformForEditing()->position().x, 5, 1e-4) << "0.09 away does not move";
+
+  view->SetCameraTargetLookupPosition({-3, 1, 2});
+  view->SetCameraTargetDistance(20);
+  view->CameraMoveImmediate();
+  EXPECT_EQ(view->CameraViewingTransformForEditing()->position(), engine::Vector3(-3, 1, 2));
+  EXPECT_EQ(view->CameraDistance(), 20);
+}
+
+TEST_F(HousingSceneTest, CameraObstaclesAreTheTaggedBoxesUnderARootEachOnce) {
+  View* view = View::instance();
+  int calls = 0;
+  std::size_t last = 0;
+  view->SetOnChangeCameraObstacleColliders([&](const View::ColliderList& list) {
+    ++calls;
+    last = list.size();
+  });
+  engine::SceneObject* root = engine::SceneObject::Create("root");
+  root->AddComponent<engine::BoxCollider>();
+  root->SetTag("CameraObstacle");  // the root itself is not examined
+  engine::SceneObject* wall = engine::SceneObject::Create("wall", root->transform());
+  engine::SceneObject* deep = engine::SceneObject::Create("deep", wall->transform());
+  engine::SceneObject* plain = engine::SceneObject::Create("plain", root->transform());
+  for (engine::SceneObject* o : {wall, deep, plain}) o->AddComponent<engine::BoxCollider>();
+  wall->SetTag("CameraObstacle");
+  deep->SetTag("CameraObstacle");
+
+  view->AddCameraObstacleColliders(root->transform());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(last, 2u);
+  view->AddCameraObstacleColliders(root->transform());
+  EXPECT_EQ(calls, 1) << "nothing new, no call";
+  view->RemoveCameraObstacleColliders(plain->transform());
+  EXPECT_EQ(calls, 1) << "a root never added calls nothing";
+  view->RemoveCameraObstacleColliders(root->transform());
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(last, 0u);
+}
+
+TEST_F(HousingSceneTest, PlacingAnOwnedItemNeedsEditModeTheItemAndRoomInItsCost) {
+  EXPECT_FALSE(View::IsCanCreate(4242, false));
+  EXPECT_EQ(bed_.TopMessageKeys(), std::vector<std::string>{"housing_sysmsg_7"}) << "even for an item not owned";
+
+  // Two tables owned (item 100), one placed: a table costs 3 "bp".
+  auto tables = std::make_shared<KVNF::InvenItem>();
+  tables->mutable_item()->set_id(100);
+  tables->mutable_item()->set_key(1000);
+  tables->mutable_item()->set_count(2);
+  bed_.items.invenLists[8] = {tables};
+  bed_.EnterWith({OnTile(5, Bed::kTable, 1, 2, 3)});
+  KVNF::PCControlPrivateStage_State start;
+  start.mutable_default_info()->set_friend_guid(Bed::kPlayerGuid);
+  start.set_state(1);
+  start.add_items()->set_data_id(5);
+  start.mutable_items(0)->set_item_id(100);
+  Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&start).Update();
+  Data::PrivateLand::TargetInformation& info = *Main::Information();
+  ASSERT_TRUE(info.IsEditing);
+  ASSERT_TRUE(Main::GetOwnedObject(100));
+
+  struct Case {
+    int max;
+    bool isApply;
+    bool can;
+  };
+  for (const Case c : {Case{6, false, true}, Case{5, false, false}, Case{5, true, true}, Case{2, true, false}}) {
+    info.PlacementCost = {Data::PrivateLand::DataPlacementCost{"bp", 0, c.max, "", 0}};
+    bed_.hud.calls.clear();
+    EXPECT_EQ(View::IsCanCreate(100, c.isApply), c.can) << c.max << " " << c.isApply;
+    EXPECT_EQ(bed_.TopMessageKeys(), c.can ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"housing_sysmsg_limit_bp"});
+  }
+  bed_.hud.calls.clear();
+  EXPECT_FALSE(View::IsCanCreate(4242, false)) << "not owned";
+  EXPECT_TRUE(bed_.TopMessageKeys().empty()) << "no message for an item not owned in edit mode";
+}
+
+TEST_F(HousingSceneTest, ViewsAreMadeDepthFirstAndStandOnTheirParentsPanels) {
+  CapsuleView* capsule =
+      Enter({OnTile(5, Bed::kTable, 1, 2, 3, 90), OnTile(6, Bed::kChair, 5, 0, 0), OnTile(7, Bed::kTable, 1, 10, 0)});
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_EQ(Ids(*capsule), (std::vector<std::int32_t>{1, 5, 6, 7}));
+  ObjectView* root = capsule->RootObjectView();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->sceneObject()->name(), "RootObject(land-1)");
+  EXPECT_EQ(root->ParentObjectView(), root) << "the land stands on its own first panel";
+  EXPECT_EQ(root->RendererRoot()->name(), "editable") << "the land's inside is edited";
+
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->sceneObject()->name(), table->ObjectData()->ObjectName() + "(5)");
+  ASSERT_NE(table->AttachedPanel(), nullptr);
+  EXPECT_EQ(table->ParentObjectView(), root);
+  EXPECT_EQ(table->RendererRoot()->name(), "root_view");
+  EXPECT_NEAR(table->transform()->eulerAngles().y, 90, 1e-3);
+  // Its footprint corner lies on tile (2, 3) of the land's floor, which
+  // starts at (-5, 0, -5).
+  const engine::Vector3 corner = table->transform()->TransformPoint(table->TilePanelStandardPosition());
+  EXPECT_NEAR(corner.x, -4, 1e-4);
+  EXPECT_NEAR(corner.z, -3.5f, 1e-4);
+  EXPECT_TRUE(table->State().Create);
+
+  ObjectView* chair = capsule->GetObjectViewByObjectId(6);
+  ASSERT_NE(chair, nullptr);
+  EXPECT_EQ(chair->ParentObjectView(), table);
+  EXPECT_TRUE(table->IsChild(*chair));
+  EXPECT_TRUE(table->IsChild(*table));
+  EXPECT_FALSE(chair->IsChild(*table));
+  EXPECT_NEAR(chair->transform()->position().y, table->transform()->position().y + 1.0f, 0.01f)
+      << "on the table's top panel";
+}
+
+TEST_F(HousingSceneTest, GoneRecordsTakeTheirViewsAndTheSameIdRebuildsNothing) {
+  CapsuleView* capsule =
+      Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(6, Bed::kChair, 5, 0, 0), OnTile(7, Bed::kTable, 1, 10, 0)});
+  ObjectView* seven = capsule->GetObjectViewByObjectId(7);
+  bed_.EnterWith({OnTile(7, Bed::kTable, 1, 12, 0)});
+  EXPECT_EQ(Ids(*capsule), (std::vector<std::int32_t>{1, 7}));
+  EXPECT_EQ(capsule->GetObjectViewByObjectId(7), seven);
+  EXPECT_FALSE(seven->State().Create) << "same id: the view only takes the record";
+  EXPECT_TRUE(seven->State().Move);
+  const engine::Vector3 corner = seven->transform()->TransformPoint(seven->TilePanelStandardPosition());
+  EXPECT_NEAR(corner.x, 1, 1e-4) << "moved to tile 12";
+  bed_.EnterWith({OnTile(7, Bed::kTable, 1, 12, 0)});
+  EXPECT_FALSE(seven->State().Move) << "it stands where it is shown";
+  frames.Step();
+  EXPECT_EQ(capsule->GetObjectViewByObjectId(5), nullptr);
+  EXPECT_EQ(capsuleRoot_->GetComponentsInChildren<ObjectView>().size(), 2u) << "the table and chair are gone";
+}
+
+// A turned capsule: the view's turn on it is its world yaw less the
+// capsule's, so an object standing as shown is neither turned nor moved
+// again by the next update.
+TEST_F(HousingSceneTest, InATurnedCapsuleAnObjectStandingAsShownStaysPut) {
+  capsuleRoot_->transform()->SetEulerAngles({0, 90, 0});
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3, 90)});
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ASSERT_NE(table, nullptr);
+  EXPECT_NEAR(table->transform()->eulerAngles().y, 180, 1e-3);
+  bed_.EnterWith({OnTile(5, Bed::kTable, 1, 2, 3, 90)});
+  EXPECT_FALSE(table->State().Rotate);
+  EXPECT_FALSE(table->State().Move);
+  EXPECT_NEAR(table->transform()->eulerAngles().y, 180, 1e-3);
+}
+
+TEST_F(HousingSceneTest, ACapsuleThePlayerIsNotInIsBuiltOnceAndThenLeftAlone) {
+  bed_.EnterWith({OnTile(5, Bed::kTable, 1, 2, 3)});
+  Bed::SetCurrentCapsule("elsewhere");
+  CapsuleView* capsule = CapsuleView::AttachTo(*capsuleRoot_, Bed::kCapsule);
+  EXPECT_EQ(Ids(*capsule), (std::vector<std::int32_t>{1, 5}));
+  EXPECT_NE(capsule->GetObjectViewByObjectId(5)->AttachedPanel(), nullptr) << "placed even there";
+  Bed::SetCurrentCapsule(Bed::kCapsule);
+  bed_.EnterWith({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(7, Bed::kTable, 1, 10, 0)});
+  EXPECT_EQ(Ids(*capsule), (std::vector<std::int32_t>{1, 5, 7})) << "once the player is in, it follows";
+}
+
+TEST_F(HousingSceneTest, TheCurrentCapsuleIsTheLandThePlayerIsIn) {
+  View* view = View::instance();
+  EXPECT_EQ(view->CurrentCapsule(), nullptr) << "not in a private land";
+  bed_.EnterWith({});
+  Main::Information()->SetState(Bed::kPlayerGuid, true, false);
+  CapsuleView* capsule = view->CurrentCapsule();
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_EQ(capsule->CapsuleId(), Bed::kCapsule);
+  EXPECT_EQ(capsule->sceneObject(), capsuleRoot_);
+  EXPECT_EQ(view->CurrentSelectObject(), nullptr) << "no edit mode";
+}
+
+}  // namespace

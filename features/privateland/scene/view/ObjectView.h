@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
+#include "features/privateland/scene/view/ObjectViewHouse.h"
+#include "features/privateland/scene/view/ObjectViewState.h"
+
+namespace Data::PrivateLand {
+class DataPlacementObject;
+}
+
+namespace PrivateLand {
+
+class CapsuleView;
+class TilePanel;
+
+// The scene presence of one placed object of a housing capsule: its tile
+// panels from its settings, its model (loaded from
+// "Characters/HousingStructure/<model>.template" under its renderer root),
+// its place on the panel of its shown parent, and the per-update flags of
+// selection, editing, moving and turning. The capsule view hands it its
+// record on every data change and then refreshes transforms, then states.
+class ObjectView : public engine::Behaviour {
+ public:
+  using Record = std::shared_ptr<Data::PrivateLand::DataPlacementObject>;
+  static constexpr const char* kModelFolder = "Characters/HousingStructure/";
+  static constexpr const char* kModelExtension = ".template";
+
+  void Set(CapsuleView& capsule, const Record& record);
+  void RefreshTransform();
+  void RefreshState();
+
+  std::int32_t ObjectId() const;
+  std::int32_t ObjectTableKey() const;
+  std::int32_t ParentObjectId() const;
+  bool IsRootObject() const;
+  bool IsWalldeco() const;
+  bool IsEditable() const;
+  bool IsTempCreate() const;
+
+  // The using box in world units (zero without settings).
+  engine::Vector3 Size() const { return usingSize_; }
+  engine::Vector3 UsingCenter() const { return usingCenter_; }
+  // The using box's minimum corner in the object's frame.
+  engine::Vector3 TilePanelStandardPosition() const { return usingCenter_ - usingSize_ * 0.5f; }
+
+  const Record& ObjectData() const { return record_; }
+  CapsuleView* Capsule() const { return capsule_.Get(); }
+  TilePanel* AttachedPanel() const { return attachedPanel_.Get(); }
+  // The object that owns the attached panel (the root is its own).
+  ObjectView* ParentObjectView() const;
+  const std::vector<TilePanel*>& Panels() const { return panels_; }
+  engine::SceneObject* RendererRoot();
+  engine::SceneObject* Model() const { return model_.Get(); }
+  const ObjectViewState& State() const { return state_; }
+  const std::vector<TilePanel*>& AllChildrenPanels() const { return allChildrenPanels_; }
+
+  // The view with the id in this view's scene subtree, itself included.
+  ObjectView* GetObjectViewByObjectId(std::int32_t objectId) const;
+  // A view is its own child.
+  bool IsChild(const ObjectView& other) const;
+  // Itself, then the views of its child records depth first.
+  void RefreshAllChildren(std::vector<ObjectView*>& result) const;
+
+  // Takes a loaded model (null: nothing loaded).
+  void LoadView(engine::SceneObject* model);
+
+  // The house's roof, walls and their blending.
+  void SetEditingInvisibleRenderer(bool isView) { house_.SetEditingInvisibleRenderer(isView); }
+  void SetEdtingBlend(bool isView) { house_.SetEdtingBlend(isView); }
+  void SetBlendObjectsControl(bool isBlendControl) { house_.SetBlendObjectsControl(isBlendControl); }
+  // The local player stands inside this house of the capsule the player is in.
+  bool CheckBlendPlayView() const;
+  bool CheckBlendCollisionTest(MirelBlendObject* blend) const;
+  // One frame of the wall and roof visibility.
+  void UpdateWalls();
+  // Plays the door open or shut; a later call replaces a running one.
+  void OpenDoor(bool open);
+  bool IsDoorRunning() const { return doorRunning_; }
+  // Paints a wallpaper or floor record's texture on the house's renderers.
+  void SetTexture(const Record& texture);
+  const ObjectViewHouse& House() const { return house_; }
+
+ private:
+  void Update() override { UpdateWalls(); }
+  void OnDestroy() override;
+  engine::Routine DoorRoutine(bool open);
+  void BuildParts();
+  void ClearPanels();
+  void AttachToParent();
+  void LogMissingRows() const;
+  void StartModelLoad();
+  engine::Vector3 LocalPositionOnPanel(const engine::Vector3Int& tile) const;
+  engine::Vector3Int TileWhereItStands() const;
+
+  engine::Ref<CapsuleView> capsule_;
+  Record record_;
+  engine::Ref<TilePanel> attachedPanel_;
+  std::vector<TilePanel*> panels_;
+  std::vector<TilePanel*> allChildrenPanels_;
+  std::vector<engine::Ref<ObjectView>> allChildren_;
+  engine::Vector3 usingCenter_;
+  engine::Vector3 usingSize_;
+  engine::Ref<engine::SceneObject> rendererRoot_;
+  engine::Ref<engine::SceneObject> model_;
+  bool modelActive_ = true;
+  bool destroyed_ = false;
+  ObjectViewState state_;
+  ObjectViewHouse house_;
+  engine::RoutineHandle door_;
+  bool doorRunning_ = false;
+};
+
+}  // namespace PrivateLand

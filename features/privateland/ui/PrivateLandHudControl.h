@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace Data::PrivateLand {
+class TargetInformation;
+}
+
+namespace UI::PrivateLand {
+
+// Opens the land HUD when the own private-land state reports that the
+// player entered a private land and closes every instance when it reports
+// that the player left. Lives with the private land's face. Main thread only.
+class PrivateLandHudControl {
+ public:
+  PrivateLandHudControl();
+  ~PrivateLandHudControl();
+  PrivateLandHudControl(const PrivateLandHudControl&) = delete;
+  PrivateLandHudControl& operator=(const PrivateLandHudControl&) = delete;
+
+  // Subscribes to the information target there is now (the data observer
+  // is installed after the faces are made, and a reset makes a new one);
+  // true when subscribed.
+  bool Listen();
+  static void OnInformation(const Data::PrivateLand::TargetInformation& information);
+
+ private:
+  engine::EventToken _token;
+  const Data::PrivateLand::TargetInformation* _target = nullptr;
+};
+
+}  // namespace UI::PrivateLand

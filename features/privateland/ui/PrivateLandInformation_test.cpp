@@ -1,0 +1,248 @@
+// The private land window: every opening and tab selection asks the
+// server; the information tab's level rows at and below the top level,
+// the empty lists, the crop timers with their red dots and the gather
+// notification, the skin's space; the ability tab's order and texts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/rows/GameHousingLevelData.h"
+#include "data/store/GameDB.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "features/privateland/testing/PrivateLandTestBed.h"
+#include "features/privateland/ui/UIPrivateLandInformation.h"
+#include "features/privateland/ui/UIViewAbility.h"
+#include "features/privateland/ui/UIViewAbilityItem.h"
+#include "features/privateland/ui/UIViewCropItem.h"
+#include "features/privateland/ui/UIViewInformation.h"
+#include "features/privateland/ui/UIViewInformationListItem.h"
+#include "features/privateland/ui/UIViewLevelAbilityItem.h"
+#include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
+#include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
+#include "net/connector/records/housing_exchange.pb.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+#include "util/MirelTimerEvent.h"
+
+namespace {
+
+using UI::PrivateLand::UIPrivateLandInformation;
+using UI::PrivateLand::UIViewAbility;
+using UI::PrivateLand::UIViewAbilityItem;
+using UI::PrivateLand::UIViewInformation;
+using UI::Common::PopupWindow::UIViewPrivateLandNeighbor;
+
+KVNF::sc_housing_info_res InformationAnswer(int level) {
+  KVNF::sc_housing_info_res res;
+  res.set_info_tab_type(1);
+  res.set_equipped_skin_item_key(9000);
+  auto* d = res.mutable_default_info();
+  d->set_level(level);
+  d->set_exp(40);
+  d->set_land_high(3);
+  d->set_housing_open(2);
+  auto* tab = res.mutable_info_tab();
+  tab->set_sng_help_medal_cnt(2);
+  tab->set_max_sng_help_medal_cnt(5);
+  auto* neighbour = tab->add_favorite_user();
+  neighbour->set_friend_guid("bea");
+  neighbour->set_name("Bea");
+  return res;
+}
+
+class PrivateLandInformationTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate(std::string(UIPrivateLandInformation::kTemplatePath) + ".template", "UIPrivateLandInformation",
+                [](engine::SceneObject& r) { UIPrivateLandInformation::BuildTemplate(r); });
+    AddTemplate(std::string(UIViewPrivateLandNeighbor::ViewOption().Path) + ".template", "UIViewPrivateLandNeighbor",
+                [](engine::SceneObject& r) { UIViewPrivateLandNeighbor::BuildTemplate(r); });
+    Core::UI::Manager::Register<UIViewPrivateLandNeighbor>();
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    bed = std::make_unique<PrivateLandTestBed>();
+    // The land's rows join the bed's: the store is opened again over them.
+    GameDB::Cleanup(false);
+    bed->tables
+        .Add("GameHousingLevelData", R"([
+          {"level": 1, "need_SNG_Exp": 0, "bp": 10, "fp": 1, "m_seed": 2, "f_seed": 1, "SNGNum": 3},
+          {"level": 2, "need_SNG_Exp": 100, "bp": 20, "fp": 2, "m_seed": 4, "f_seed": 2, "SNGNum": 5}])")
+        .Add("GameStateViewData", R"([
+          {"key": 50, "stat": "ap", "viewOnOff": 1, "stateNameString": "stat_ap", "stateNumString": "{0}"}])")
+        .Open();
+    GameHousingLevelData::_maxLevel = 0;
+    bed->strings.texts = {{"stat_ap", "Attack"},     {"housing_config_16", "no space"},
+                          {"comn_max_rate", "{0}/{1}"}, {"housing_info_seed_null_desc", "no crops"},
+                          {"housing_info_minigame_null_desc", "no machines"}};
+  }
+  void TearDown() override {
+    UIPrivateLandInformation::ReleaseDefault();
+    frames.Step(2);
+    bed.reset();
+    WidgetsTestBed::TearDown();
+  }
+  UIPrivateLandInformation* Open() {
+    UIPrivateLandInformation* window = UIPrivateLandInformation::CreateOrGetDefault();
+    frames.Step();
+    return window;
+  }
+  int LastInfoRequest() {
+    const auto sent = bed->connector.SentOf<KVNF::cs_housing_info_req>();
+    return sent.empty() ? 0 : sent.back()->info_tab_type();
+  }
+
+  std::unique_ptr<PrivateLandTestBed> bed;
+};
+
+TEST_F(PrivateLandInformationTest, EveryOpeningAndTabAsksTheServerAgain) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(LastInfoRequest(), 1);
+  window->_tabAbility->SetToggle(true, true);
+  EXPECT_EQ(LastInfoRequest(), 3);
+  EXPECT_FALSE(window->_viewInformation->sceneObject()->activeSelf());
+  window->_tabInformation->SetToggle(true, true);
+  const std::size_t before = bed->connector.SentOf<KVNF::cs_housing_info_req>().size();
+  window->sceneObject()->SetActive(false);
+  window->sceneObject()->SetActive(true);
+  EXPECT_EQ(bed->connector.SentOf<KVNF::cs_housing_info_req>().size(), before + 1) << "reopening asks again";
+}
+
+TEST_F(PrivateLandInformationTest, TheTopLevelShowsNoNextValuesAndAnEmptyCropList) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  bed->Deliver(InformationAnswer(2));
+  frames.Step();
+  UIViewInformation* info = window->_viewInformation.Get();
+  EXPECT_EQ(info->_levelLabel->text(), "Lv2");
+  EXPECT_EQ(info->_expSlider->maxValue(), 0);
+  EXPECT_EQ(info->_expLabel->text(), "0/0");
+  EXPECT_EQ(info->_helpLabel->text(), "2/5");
+  ASSERT_EQ(info->LevelRows().size(), 6u);
+  EXPECT_FALSE(info->LevelRows()[0]->_arrow->activeSelf()) << "no level above the top one";
+  EXPECT_EQ(info->LevelRows()[1]->_current->text(), "20");
+  EXPECT_FALSE(info->LevelRows()[1]->_arrow->activeSelf());
+  EXPECT_EQ(info->_spaceLabel->text(), "no space") << "the skin's settings list no tile panel";
+  EXPECT_TRUE(info->_togglePublic->IsToggle());
+  EXPECT_EQ(info->ListCount(), 0);
+  EXPECT_TRUE(info->_emptyMarker->activeSelf());
+  EXPECT_EQ(info->_emptyLabel->text(), "no crops");
+  info->_tabMachines->SetToggle(true, true);
+  EXPECT_EQ(info->_emptyLabel->text(), "no machines");
+  ASSERT_EQ(info->Neighbors().size(), 1u);
+  EXPECT_EQ(info->Neighbors()[0].name(), "Bea");
+}
+
+TEST_F(PrivateLandInformationTest, BelowTheTopLevelTheRowsShowTheNextLevel) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  bed->Deliver(InformationAnswer(1));
+  frames.Step();
+  UIViewInformation* info = window->_viewInformation.Get();
+  EXPECT_EQ(info->_expSlider->maxValue(), 100);
+  EXPECT_EQ(info->_expLabel->text(), "40/100");
+  EXPECT_TRUE(info->LevelRows()[0]->_arrow->activeSelf());
+  EXPECT_EQ(info->LevelRows()[0]->_next->text(), "2");
+  EXPECT_EQ(info->LevelRows()[1]->_next->text(), "20");
+}
+
+TEST_F(PrivateLandInformationTest, CropsRunOnNamedTimersAndTheLastOneReservesTheGatherAlert) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  KVNF::sc_housing_info_res res = InformationAnswer(1);
+  auto* late = res.add_crops_tab();
+  late->set_item_id(31);
+  late->set_remain_time(120500);
+  auto* ready = res.add_crops_tab();
+  ready->set_item_id(32);
+  ready->set_remain_time(0);
+  bed->Deliver(res);
+  frames.Step();
+  UIViewInformation* info = window->_viewInformation.Get();
+  ASSERT_EQ(info->Crops().size(), 2u);
+  EXPECT_EQ(info->Crops()[0].item_id(), 32) << "the shortest wait first";
+  EXPECT_TRUE(MirelTimerEvent::IsPlaying("UIViewInformation.Crop.31"));
+  EXPECT_FALSE(MirelTimerEvent::IsPlaying("UIViewInformation.Crop.32"));
+  EXPECT_TRUE(info->_cropRedDot->activeSelf());
+  EXPECT_TRUE(info->_myLandRedDot->activeSelf());
+  ASSERT_EQ(bed->platform.pushReservations.count(1001), 1u);
+  EXPECT_EQ(bed->platform.pushReservations[1001].delaySeconds, 180) << "120 whole seconds and a minute";
+  auto* first = info->ListRow(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->_crop->IsReady());
+}
+
+TEST_F(PrivateLandInformationTest, ARefusedNeighbourRemovalComesBackWithTheServersList) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  bed->Deliver(InformationAnswer(1));
+  auto context = window->_viewInformation->MakeNeighborContext();
+  ASSERT_NE(context->Open(nullptr, ""), nullptr);
+  frames.Step();
+  UIViewPrivateLandNeighbor* section = UIViewPrivateLandNeighbor::Get();
+  ASSERT_NE(section, nullptr);
+  ASSERT_EQ(section->ToggleInUse().size(), 1u);
+  section->ToggleInUse()[0]->SetToggle(false, true);
+  EXPECT_TRUE(section->ToggleInUse().empty());
+  KVNF::sc_housing_action_res refused;
+  refused.set_action(8);
+  refused.set_result(2);
+  bed->Deliver(refused);
+  EXPECT_EQ(LastInfoRequest(), 1) << "the window asks again";
+  bed->Deliver(InformationAnswer(1));
+  ASSERT_EQ(section->ToggleInUse().size(), 1u) << "the server still lists the neighbour";
+  UIViewPrivateLandNeighbor::CloseAll(true);
+}
+
+TEST(PrivateLandAbility, ObjectsWithStatsComeFirstAndAZeroStatKeepsASpace) {
+  std::vector<KVNF::Housing_info_items_stat> stats(3);
+  stats[0].set_item_key(1);
+  stats[0].set_item_use_count(9);
+  stats[1].set_item_key(2);
+  stats[1].set_item_use_count(1);
+  stats[1].add_propertys()->set_string_id(50);
+  stats[2].set_item_key(3);
+  stats[2].set_item_use_count(4);
+  stats[2].add_propertys()->set_string_id(50);
+  UIViewAbility::SortPlacementObjects(stats);
+  EXPECT_EQ(stats[0].item_key(), 3);
+  EXPECT_EQ(stats[1].item_key(), 2);
+  EXPECT_EQ(stats[2].item_key(), 1) << "without properties last, whatever its count";
+  EXPECT_EQ(UIViewAbilityItem::AbilityText(stats[2]), "-");
+}
+
+TEST_F(PrivateLandInformationTest, TheAbilityTabShowsEachStatAgainstItsLimit) {
+  UIPrivateLandInformation* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->_tabAbility->SetToggle(true, true);
+  KVNF::sc_housing_info_res res;
+  res.set_info_tab_type(3);
+  bed->Deliver(res);
+  UIViewAbility* ability = window->_viewAbility.Get();
+  EXPECT_TRUE(ability->Stats().empty()) << "an answer without the tab leaves it as it was";
+
+  window->_tabAbility->SetToggle(false, false);
+  window->_tabAbility->SetToggle(true, true);
+  auto* stat = res.mutable_stats_tab()->mutable_pcstat()->add_detail_stat();
+  stat->set_string_id(50);
+  stat->set_fvalue(3);
+  stat->set_limit_fvalue(10);
+  auto* object = res.mutable_stats_tab()->add_item_stats();
+  object->set_item_key(1000);
+  object->set_item_use_count(2);
+  auto* zero = object->add_propertys();
+  zero->set_string_id(50);
+  zero->set_fvalue(0);
+  bed->Deliver(res);
+  frames.Step();
+  ASSERT_EQ(ability->Stats().size(), 1u);
+  EXPECT_EQ(UIViewAbility::TotalValueText(*stat, NullableString("{0}")), "3 <color=#13A100FF>/ 10</color>");
+  EXPECT_EQ(UIViewAbilityItem::AbilityText(*object), "Attack  0");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "util/CompositeFormat.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class RichTextLabel;
+class SceneObject;
+class Slider;
+class Transform;
+}  // namespace engine
+
+namespace Core::UI::View::Element {
+class ElementToggle;
+}
+
+namespace UI::PrivateLand {
+
+// The pieces the private land's built-in templates are made of, placed
+// under a parent at a centre with a size, and the writing of localised
+// texts (names and numbers only ever as format arguments).
+class PrivateLandUiParts {
+ public:
+  static engine::SceneObject* Node(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                   engine::Vector2 centre);
+  static engine::Image* Fill(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                             engine::Vector2 centre);
+  static engine::RichTextLabel* Text(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                                     engine::Vector2 centre);
+  // A button with its caption (child "<name>Label", returned through `caption`).
+  static engine::Button* Press(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                               engine::Vector2 centre, engine::RichTextLabel** caption = nullptr);
+  static engine::Slider* Bar(engine::Transform* parent, const std::string& name, engine::Vector2 size,
+                             engine::Vector2 centre);
+  // A two-state toggle with its on and off marks.
+  static Core::UI::View::Element::ElementToggle* Switch(engine::Transform* parent, const std::string& name,
+                                                        engine::Vector2 size, engine::Vector2 centre);
+
+  // A filled bar piece anchored and pivoted at its parent's left middle,
+  // placed along x by PlaceX (a negative width keeps the width).
+  static engine::RectTransform* LeftPiece(engine::Transform* parent, const std::string& name, engine::Vector2 size);
+  static void PlaceX(engine::RectTransform* rect, float x, float width);
+
+  static void Put(engine::RichTextLabel* label, const std::string& text);
+  static void PutKey(engine::RichTextLabel* label, std::string_view key);
+  static std::string KeyFormat(std::string_view key, const std::vector<CompositeFormat::Arg>& args);
+  static void PutKeyFormat(engine::RichTextLabel* label, std::string_view key,
+                           const std::vector<CompositeFormat::Arg>& args);
+  static void Visible(engine::SceneObject* object, bool visible);
+  static bool IsVisible(const engine::SceneObject* object);
+  // Adds a click handler that first plays the sound (none for an empty path).
+  static void OnClick(engine::Button* button, std::string sound, std::function<void()> action);
+};
+
+}  // namespace UI::PrivateLand

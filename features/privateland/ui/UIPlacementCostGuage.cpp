@@ -1,0 +1,72 @@
+#include "features/privateland/ui/UIPlacementCostGuage.h"
+
+#include <cstdint>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "features/privateland/data/DataPlacementCost.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "ui/framework/ElementAlphaAnimation.h"
+#include "ui/framework/ElementSaveColor.h"
+#include "ui/framework/UIIcon.h"
+#include "util/CompositeFormat.h"
+
+namespace UI::PrivateLand {
+
+using P = PrivateLandUiParts;
+
+UIPlacementCostGuage* UIPlacementCostGuage::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Node(parent, "UIPlacementCostGuage", {260, 40}, {0, 0});
+  auto* gauge = root->AddComponent<UIPlacementCostGuage>();
+  gauge->_sliderRealTime = P::Bar(root->transform(), "_sliderRealTime", {200, 16}, {20, -8});
+  gauge->_sliderConfirm = P::Bar(root->transform(), "_sliderConfirm", {200, 16}, {20, -8});
+  engine::SceneObject* fill = gauge->_sliderConfirm->sceneObject();
+  gauge->_fillColor = fill->AddComponent<Core::UI::View::Element::ElementSaveColor>();
+  gauge->_fillColor->colors = {engine::Color(0.4f, 0.8f, 0.3f, 1), engine::Color(0.3f, 0.6f, 0.9f, 1),
+                               engine::Color(0.9f, 0.6f, 0.2f, 1), engine::Color(0.8f, 0.3f, 0.6f, 1)};
+  gauge->_fillAlpha = fill->AddComponent<Core::UI::View::Element::ElementAlphaAnimation>();
+  gauge->_icon = P::Fill(root->transform(), "_icon", {32, 32}, {-115, 0});
+  gauge->_value = P::Text(root->transform(), "_value", {200, 20}, {20, 10});
+  root->SetActive(false);
+  return gauge;
+}
+
+std::string UIPlacementCostGuage::ValueText(int value, int realTime, int max) {
+  std::string out;
+  if (realTime == value) {
+    CompositeFormat::TryFormat("{0} / {1}", {value, max}, out);
+    return out;
+  }
+  const std::int32_t difference = realTime - value;
+  CompositeFormat::TryFormat("{0}<color=#f6c544>({1}{2})</color>/{3}",
+                             {value, std::string(difference >= 0 ? "+" : ""), difference, max}, out);
+  return out;
+}
+
+UIPlacementCostGuage* UIPlacementCostGuage::Set(const Data::PrivateLand::DataPlacementCost* cost) {
+  if (!cost) return this;
+  const int realTime = Data::PrivateLand::Main::GetRealTimeUsingPlacementCost(cost->Type);
+  for (engine::Slider* slider : {_sliderConfirm.Get(), _sliderRealTime.Get()}) {
+    if (!slider) continue;
+    slider->SetMinValue(0);
+    slider->SetMaxValue(static_cast<float>(cost->Max));
+  }
+  if (_sliderConfirm) _sliderConfirm->SetValueWithoutNotify(static_cast<float>(cost->Value));
+  if (_sliderRealTime) _sliderRealTime->SetValueWithoutNotify(static_cast<float>(realTime));
+  if (_icon && !cost->IconPath.empty()) _icon->SetSprite(UIIcon::GetPrivateLandObjectFilter(cost->IconPath));
+  if (_fillColor) _fillColor->Set(cost->Sort);
+  P::Put(_value.Get(), ValueText(cost->Value, realTime, cost->Max));
+  if (_fillAlpha) {
+    if (realTime == cost->Value) {
+      _fillAlpha->Stop();
+    } else {
+      _fillAlpha->Play();
+    }
+  }
+  return this;
+}
+
+}  // namespace UI::PrivateLand

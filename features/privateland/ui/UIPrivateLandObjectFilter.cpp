@@ -1,0 +1,64 @@
+#include "features/privateland/ui/UIPrivateLandObjectFilter.h"
+
+#include "data/rows/GameHousingThemeData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/UIViewObjectFilterItem.h"
+#include "services/PlatformFace.h"
+#include "ui/framework/ElementToggle.h"
+
+namespace UI::PrivateLand {
+
+using P = PrivateLandUiParts;
+
+void UIPrivateLandObjectFilter::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({360, 520});
+  auto* view = root.AddComponent<UIPrivateLandObjectFilter>();
+  P::Fill(root.transform(), "_background", {360, 520}, {0, 0});
+  view->_closeButtons.emplace_back(P::Press(root.transform(), "_closeButton", {40, 40}, {160, 240}));
+  view->_toggleGroup = P::Node(root.transform(), "_toggleGroup", {320, 440}, {0, -20});
+  root.SetActive(wasActive);
+}
+
+void UIPrivateLandObjectFilter::Awake() {
+  _items.clear();
+  float y = 190;
+  engine::Ref<UIPrivateLandObjectFilter> self(this);
+  for (const auto& theme : GameHousingThemeData::FindAll()) {
+    if (!theme || !_toggleGroup) continue;
+    UIViewObjectFilterItem* item = UIViewObjectFilterItem::Build(_toggleGroup->transform());
+    engine::RectTransform::Of(item->sceneObject())->SetAnchoredPosition({0, y});
+    y -= 60;
+    item->SetData(*theme);
+    // Every theme starts selected, without reporting.
+    item->_toggle->SetToggle(true, false);
+    item->_toggle->OnToggleChange.Add([self](bool) {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab");
+      if (UIPrivateLandObjectFilter* view = self.Get()) view->OnToggleChange();
+    });
+    _items.emplace_back(item);
+  }
+  for (engine::Ref<engine::Button>& button : _closeButtons) {
+    P::OnClick(button.Get(), "event:/es2d/ui/UI_window_close", [self] {
+      if (UIPrivateLandObjectFilter* view = self.Get()) view->Close();
+    });
+  }
+}
+
+std::vector<int> UIPrivateLandObjectFilter::SelectedKeys() const {
+  std::vector<int> keys;
+  for (const engine::Ref<UIViewObjectFilterItem>& item : _items) {
+    if (item && item->_toggle && item->_toggle->IsToggle()) keys.push_back(item->ThemeKey());
+  }
+  return keys;
+}
+
+void UIPrivateLandObjectFilter::OnToggleChange() {
+  if (_onChange) _onChange(SelectedKeys());
+}
+
+}  // namespace UI::PrivateLand

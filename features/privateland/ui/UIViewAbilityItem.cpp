@@ -1,0 +1,56 @@
+#include "features/privateland/ui/UIViewAbilityItem.h"
+
+#include "data/rows/GameItemData.h"
+#include "data/rows/GameStateViewData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "net/connector/records/housing_exchange.pb.h"
+#include "services/StringsFace.h"
+#include "ui/framework/UIIcon.h"
+#include "util/CompositeFormat.h"
+
+namespace UI::PrivateLand {
+
+using P = PrivateLandUiParts;
+
+engine::SceneObject* UIViewAbilityItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Node(parent, "UIViewAbilityItem", {540, 56}, {0, 0});
+  auto* row = root->AddComponent<UIViewAbilityItem>();
+  row->_icon = P::Fill(root->transform(), "_icon", {48, 48}, {-240, 0});
+  row->_name = P::Text(root->transform(), "_name", {200, 40}, {-100, 0});
+  row->_count = P::Text(root->transform(), "_count", {80, 40}, {40, 0});
+  row->_ability = P::Text(root->transform(), "_ability", {180, 40}, {170, 0});
+  return root;
+}
+
+std::string UIViewAbilityItem::AbilityText(const KVNF::Housing_info_items_stat& stat) {
+  if (stat.propertys_size() == 0) return "-";
+  const KVNF::TextItem& first = stat.propertys(0);
+  const auto view = GameStateViewData::Find_Single(first.string_id());
+  if (!view) return "-";
+  const double value = first.fvalue();
+  const std::string sign = value > 0 ? "+" : value < 0 ? "" : " ";
+  return StringsFace::Text(view->stateNameString.str()) + " " + sign +
+         GameStringData::InsertValueAtPatternString(view->stateNumString, value, true);
+}
+
+void UIViewAbilityItem::SetData(const KVNF::Housing_info_items_stat& stat) {
+  const auto item = GameItemData::Find(stat.item_key());
+  if (!item) {
+    P::Put(_name.Get(), "");
+    P::Put(_count.Get(), "");
+    P::Put(_ability.Get(), "");
+    return;
+  }
+  P::PutKey(_name.Get(), item->stringIdx.str() + "_name");
+  if (_icon) _icon->SetSprite(UIIcon::GetItem(item->GetItemIconName()));
+  std::string count;
+  CompositeFormat::TryFormat("x{0:N0}", {stat.item_use_count()}, count);
+  P::Put(_count.Get(), count);
+  P::Put(_ability.Get(), AbilityText(stat));
+}
+
+}  // namespace UI::PrivateLand

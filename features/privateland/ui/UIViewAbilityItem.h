@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace KVNF {
+class Housing_info_items_stat;
+}
+
+namespace UI::PrivateLand {
+
+// One placed-object row of the ability tab: the item's name and icon, how
+// many are placed and the first stat it gives.
+class UIViewAbilityItem : public engine::Behaviour {
+ public:
+  static engine::SceneObject* Build(engine::Transform* parent);
+  void SetData(const KVNF::Housing_info_items_stat& stat);
+  // "{name} {sign}{value}" of the first property, "-" without one.
+  static std::string AbilityText(const KVNF::Housing_info_items_stat& stat);
+
+  engine::Ref<engine::RichTextLabel> _name, _count, _ability;
+  engine::Ref<engine::Image> _icon;
+};
+
+}  // namespace UI::PrivateLand

@@ -1,0 +1,68 @@
+#include "features/privateland/ui/UIViewCropItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "net/connector/records/housing_exchange.pb.h"
+#include "util/MirelTimerEvent.h"
+#include "util/MirelUtil.h"
+
+namespace UI::PrivateLand {
+
+using P = PrivateLandUiParts;
+
+UIViewCropItem* UIViewCropItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Node(parent, "UIViewCropItem", {180, 40}, {-8, 0});
+  auto* widget = root->AddComponent<UIViewCropItem>();
+  widget->_remainTime = P::Text(root->transform(), "_remainTime", {170, 36}, {0, 0});
+  widget->_redDot = P::Fill(root->transform(), "_redDot", {14, 14}, {84, 14})->sceneObject();
+  return widget;
+}
+
+std::string UIViewCropItem::TimerKey(const KVNF::Housing_info_seeds& crop) {
+  // The crop's item id tells one live crop from another.
+  return "UIViewInformation.Crop." + std::to_string(crop.item_id());
+}
+
+void UIViewCropItem::Set(const KVNF::Housing_info_seeds& crop) {
+  Unsubscribe();
+  if (engine::RectTransform* rect = engine::RectTransform::Of(sceneObject())) rect->SetAnchoredPosition({-8, 0});
+  _timerKey = TimerKey(crop);
+  engine::Ref<UIViewCropItem> self(this);
+  _onTick = TimerDelegate<float, float>::MakeHandle([self](float elapsed, float target) {
+    UIViewCropItem* widget = self.Get();
+    if (!widget) return;
+    P::Put(widget->_remainTime.Get(), MirelUtil::ConvertTimeText(target - elapsed, std::string()));
+    P::Visible(widget->_redDot.Get(), false);
+  });
+  if (!MirelTimerEvent::IsPlaying(_timerKey) || !MirelTimerEvent::Subscribe(_timerKey, _onTick)) {
+    _onTick = nullptr;
+    ShowReady();
+  }
+}
+
+bool UIViewCropItem::IsReady() const { return _redDot && _redDot->activeSelf(); }
+
+void UIViewCropItem::ShowReady() {
+  P::Visible(_redDot.Get(), true);
+  P::PutKey(_remainTime.Get(), "create_sysmsg_19");
+}
+
+void UIViewCropItem::Update() {
+  // The timer's end: the crop is ready.
+  if (_onTick && !MirelTimerEvent::IsPlaying(_timerKey)) {
+    Unsubscribe();
+    ShowReady();
+  }
+}
+
+void UIViewCropItem::Unsubscribe() {
+  if (_onTick) MirelTimerEvent::Unsubscribe(_timerKey, _onTick);
+  _onTick = nullptr;
+}
+
+void UIViewCropItem::OnDisable() { Unsubscribe(); }
+
+}  // namespace UI::PrivateLand

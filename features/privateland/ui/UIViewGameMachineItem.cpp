@@ -1,0 +1,74 @@
+#include "features/privateland/ui/UIViewGameMachineItem.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "net/connector/records/housing_exchange.pb.h"
+
+namespace UI::PrivateLand {
+
+namespace {
+
+using P = PrivateLandUiParts;
+
+constexpr int kClosed = 1;
+constexpr int kRunning = 0;
+constexpr float kBarWidth = 160.0f;
+
+}  // namespace
+
+UIViewGameMachineItem::Zones UIViewGameMachineItem::Layout(std::int64_t min_coin, std::int64_t default_coin,
+                                                           std::int64_t current_coin, float width) {
+  Zones z;
+  const double scale = static_cast<double>(default_coin) * kScale;
+  if (scale <= 0) return z;
+  const auto at = [&](std::int64_t coins) { return static_cast<float>(static_cast<double>(coins) / scale * width); };
+  z.offX = 0;
+  z.offWidth = at(min_coin);
+  z.safeX = z.offWidth;
+  z.safeWidth = at(default_coin) - z.offWidth;
+  z.revenueX = z.safeX + z.safeWidth;
+  z.revenueWidth = width - z.revenueX;
+  z.currentX = at(current_coin);
+  return z;
+}
+
+UIViewGameMachineItem* UIViewGameMachineItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Node(parent, "UIViewGameMachineItem", {200, 40}, {-8, 0});
+  auto* gauge = root->AddComponent<UIViewGameMachineItem>();
+  engine::SceneObject* bar = P::Node(root->transform(), "_bar", {kBarWidth, 12}, {0, -6});
+  gauge->_bar = engine::RectTransform::Of(bar);
+  gauge->_offZone = P::LeftPiece(bar->transform(), "_offZone", {0, 12});
+  gauge->_safeZone = P::LeftPiece(bar->transform(), "_safeZone", {0, 12});
+  gauge->_revenueZone = P::LeftPiece(bar->transform(), "_revenueZone", {0, 12});
+  gauge->_currentPoint = P::LeftPiece(bar->transform(), "_currentPoint", {3, 18});
+  gauge->_currentCoin = P::Text(root->transform(), "_currentCoin", {120, 20}, {0, 12});
+  gauge->_offMark = P::Node(root->transform(), "_offMark", {20, 20}, {90, 12});
+  gauge->_onMark = P::Node(root->transform(), "_onMark", {20, 20}, {90, 12});
+  gauge->_redDot = P::Fill(root->transform(), "_redDot", {14, 14}, {96, 16})->sceneObject();
+  return gauge;
+}
+
+void UIViewGameMachineItem::Set(const KVNF::Housing_info_games& game_machine) {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(sceneObject())) rect->SetAnchoredPosition({-8, 0});
+  P::Visible(_redDot.Get(), game_machine.status() == kClosed);
+  P::Visible(_offMark.Get(), game_machine.status() == kClosed);
+  P::Visible(_onMark.Get(), game_machine.status() == kRunning);
+  Set(game_machine.default_value(), game_machine.total_value(), game_machine.value());
+}
+
+void UIViewGameMachineItem::Set(std::int64_t min_coin, std::int64_t default_coin, std::int64_t current_coin) {
+  const float width = _bar ? _bar->sizeDelta().x : kBarWidth;
+  const Zones z = Layout(min_coin, default_coin, current_coin, width);
+  P::PlaceX(_offZone.Get(), z.offX, z.offWidth);
+  P::PlaceX(_safeZone.Get(), z.safeX, z.safeWidth);
+  P::PlaceX(_revenueZone.Get(), z.revenueX, z.revenueWidth);
+  P::PlaceX(_currentPoint.Get(), z.currentX, -1);
+  P::Put(_currentCoin.Get(), std::to_string(current_coin));
+}
+
+}  // namespace UI::PrivateLand

@@ -1,0 +1,49 @@
+#include "features/privateland/ui/UIViewHelpedItem.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/UIViewHelper.h"
+
+namespace UI::Common::PopupWindow {
+
+using P = UI::PrivateLand::PrivateLandUiParts;
+
+namespace {
+constexpr float kLineHeight = 30.0f;
+}
+
+UIViewHelpedItem* UIViewHelpedItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Node(parent, "UIViewHelpedItem", {640, 40}, {0, 0});
+  auto* row = root->AddComponent<UIViewHelpedItem>();
+  row->_day = P::Text(root->transform(), "_day", {640, 30}, {0, 0});
+  row->_separator = P::Fill(root->transform(), "_separator", {620, 2}, {0, -20})->sceneObject();
+  return row;
+}
+
+void UIViewHelpedItem::Set(const UIViewPrivateLandHelped::HelpedData& data) {
+  P::Put(_day.Get(), data.DateTimes);
+  for (engine::Ref<UIViewHelper>& line : _lines) {
+    if (line) engine::Object::Destroy(line->sceneObject());
+  }
+  _lines.clear();
+  float y = -kLineHeight;
+  for (const UIViewPrivateLandHelped::Helper& helper : data.Helpers) {
+    UIViewHelper* line = UIViewHelper::Build(sceneObject()->transform());
+    engine::RectTransform::Of(line->sceneObject())->SetAnchoredPosition({0, y});
+    line->Set(helper.Times, helper.HelperName, helper.CropName);
+    _lines.emplace_back(line);
+    y -= kLineHeight;
+  }
+  if (_separator) {
+    _separator->transform()->SetAsLastSibling();
+    engine::RectTransform::Of(_separator.Get())->SetAnchoredPosition({0, y + kLineHeight / 2});
+  }
+  if (engine::RectTransform* rect = engine::RectTransform::Of(sceneObject()))
+    rect->SetSizeDelta({640, kLineHeight * static_cast<float>(_lines.size() + 1) + 10});
+}
+
+}  // namespace UI::Common::PopupWindow

@@ -1,0 +1,57 @@
+#include "features/privateland/ui/UIViewInformationListItem.h"
+
+#include <memory>
+
+#include "data/rows/GameItemData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/UIViewCropItem.h"
+#include "features/privateland/ui/UIViewGameMachineItem.h"
+#include "net/connector/records/housing_exchange.pb.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "services/ItemsFace.h"
+#include "ui/framework/UIIcon.h"
+
+namespace UI::PrivateLand {
+
+using P = PrivateLandUiParts;
+
+engine::SceneObject* UIViewInformationListItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Node(parent, "UIViewInformationListItem", {520, 56}, {0, 0});
+  auto* row = root->AddComponent<UIViewInformationListItem>();
+  row->_icon = P::Fill(root->transform(), "_icon", {48, 48}, {-230, 0});
+  row->_name = P::Text(root->transform(), "_name", {220, 40}, {-70, 0});
+  engine::Transform* slot = P::Node(root->transform(), "_slot", {220, 50}, {150, 0})->transform();
+  row->_crop = UIViewCropItem::Build(slot);
+  row->_machine = UIViewGameMachineItem::Build(slot);
+  return root;
+}
+
+void UIViewInformationListItem::ShowItem(std::int64_t itemId) {
+  const std::shared_ptr<KVNF::InvenItem> item = ItemsFace::Get().GetItem(kInventoryHousing, itemId);
+  const auto row = item ? GameItemData::Find(item->item().key()) : nullptr;
+  P::Put(_name.Get(), row ? row->GetItemName() : std::string());
+  if (_icon) _icon->SetSprite(row ? UIIcon::GetItem(row->GetItemIconName()) : nullptr);
+}
+
+void UIViewInformationListItem::Set(const KVNF::Housing_info_seeds* crop) {
+  if (!crop) return;
+  ShowItem(crop->item_id());
+  if (_machine) _machine->sceneObject()->SetActive(false);
+  if (!_crop) return;
+  _crop->sceneObject()->SetActive(true);
+  _crop->Set(*crop);
+}
+
+void UIViewInformationListItem::Set(const KVNF::Housing_info_games* game_machine) {
+  if (!game_machine) return;
+  ShowItem(game_machine->item_id());
+  if (_crop) _crop->sceneObject()->SetActive(false);
+  if (!_machine) return;
+  _machine->sceneObject()->SetActive(true);
+  _machine->Set(*game_machine);
+}
+
+}  // namespace UI::PrivateLand

@@ -1,0 +1,188 @@
+#include "features/privateland/ui/UIViewMachineSetting.h"
+
+#include "core/MirelPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/privateland/data/ExtensionPrivateLandObject.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/ReturnPrivateLandAction.h"
+#include "features/privateland/data/SourcePlacementObjecChange.h"
+#include "features/privateland/data/TargetPrivateLandCapsules.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/UIViewGameMachineCoinStat.h"
+#include "net/session/model/DataObserver.h"
+#include "ui/framework/UIIcon.h"
+#include "util/CompositeFormat.h"
+
+namespace UI::Common::PopupWindow {
+
+namespace {
+
+using P = UI::PrivateLand::PrivateLandUiParts;
+using Data::PrivateLand::TargetPrivateLandCapsules;
+constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kChip = "UI/Mirel/Item_Icon/goods/i_iGM_chip01.png";
+constexpr int kRunning = 0;
+constexpr int kClosed = 1;
+constexpr int kInProgress = 2;
+
+constexpr int kItemChip = 143;
+
+// The player's chips: the chip item's count the HUD shows too.
+std::int64_t PlayerChips() {
+  return MirelPlayer::HasObserverItem(kItemChip) ? MirelPlayer::GetObserverItem(kItemChip).Value()
+                                                 : Data::PrivateLand::Main::UserGameMachineCoin;
+}
+
+std::string Format(const char* pattern, const std::vector<CompositeFormat::Arg>& args) {
+  std::string out;
+  CompositeFormat::TryFormat(pattern, args, out);
+  return out;
+}
+
+}  // namespace
+
+void UIViewMachineSetting::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 420});
+  auto* view = root.AddComponent<UIViewMachineSetting>();
+  engine::Transform* t = root.transform();
+  view->_icon = P::Fill(t, "_icon", {64, 64}, {-260, 160});
+  view->_name = P::Text(t, "_name", {300, 36}, {-60, 170});
+  engine::RichTextLabel* caption = nullptr;
+  view->_buttonOnOff = P::Press(t, "_buttonOnOff", {120, 50}, {240, 160});
+  view->_onMark = P::Node(view->_buttonOnOff->sceneObject()->transform(), "_onMark", {20, 20}, {-40, 0});
+  view->_offMark = P::Node(view->_buttonOnOff->sceneObject()->transform(), "_offMark", {20, 20}, {-40, 0});
+  view->_progressMark = P::Node(view->_buttonOnOff->sceneObject()->transform(), "_progressMark", {20, 20}, {-40, 0});
+  view->_machineTitle = P::Text(t, "_machineTitle", {300, 30}, {-150, 110});
+  view->_coinStat = UI::PrivateLand::UIViewGameMachineCoinStat::Build(t);
+  engine::RectTransform::Of(view->_coinStat->sceneObject())->SetAnchoredPosition({0, 50});
+  view->_userTitle = P::Text(t, "_userTitle", {300, 30}, {-150, -20});
+  view->_ownedTitle = P::Text(t, "_ownedTitle", {200, 30}, {-200, -60});
+  view->_ownedChips = P::Text(t, "_ownedChips", {200, 30}, {0, -60});
+  view->_buttonFill = P::Press(t, "_buttonFill", {180, 60}, {-200, -150}, &caption);
+  view->_fillLabel = caption;
+  view->_fillAmount = P::Text(view->_buttonFill->sceneObject()->transform(), "_fillAmount", {180, 24}, {0, -20});
+  view->_buttonCollect = P::Press(t, "_buttonCollect", {180, 60}, {0, -150}, &caption);
+  view->_collectLabel = caption;
+  view->_collectAmount = P::Text(view->_buttonCollect->sceneObject()->transform(), "_collectAmount", {180, 24}, {0, -20});
+  view->_buttonCollectAll = P::Press(t, "_buttonCollectAll", {180, 60}, {200, -150}, &caption);
+  view->_collectAllLabel = caption;
+  view->_collectAllAmount =
+      P::Text(view->_buttonCollectAll->sceneObject()->transform(), "_collectAllAmount", {180, 24}, {0, -20});
+  root.SetActive(wasActive);
+}
+
+void UIViewMachineSetting::Awake() {
+  P::PutKey(_machineTitle.Get(), "roulette_ui_msg07");
+  P::PutKey(_userTitle.Get(), "roulette_ui_msg15");
+  P::PutKey(_ownedTitle.Get(), "roulette_ui_msg19");
+  P::PutKey(_fillLabel.Get(), "roulette_ui_msg16");
+  P::PutKey(_collectLabel.Get(), "roulette_ui_msg17");
+  P::PutKey(_collectAllLabel.Get(), "roulette_ui_msg18");
+  engine::Ref<UIViewMachineSetting> self(this);
+  const auto bind = [self](engine::Ref<engine::Button>& button, void (UIViewMachineSetting::*action)()) {
+    P::OnClick(button.Get(), kClick, [self, action] {
+      if (UIViewMachineSetting* view = self.Get()) (view->*action)();
+    });
+  };
+  bind(_buttonOnOff, &UIViewMachineSetting::OnClickOnOff);
+  bind(_buttonFill, &UIViewMachineSetting::OnClickFill);
+  bind(_buttonCollect, &UIViewMachineSetting::OnClickCollect);
+  bind(_buttonCollectAll, &UIViewMachineSetting::OnClickCollectAll);
+}
+
+void UIViewMachineSetting::OnEnable() {
+  BaseUIView::OnEnable();
+  if (_subscribed) return;
+  _subscribed = true;
+  Core::DataObserver::DataObserver::SubscribeTargetUpdate<TargetPrivateLandCapsules>(
+      this, &UIViewMachineSetting::RefreshPrivateLandCapsules, true);
+}
+
+void UIViewMachineSetting::OnDisable() {
+  if (_subscribed) {
+    _subscribed = false;
+    Core::DataObserver::DataObserver::UnsubscribeTargetUpdate<TargetPrivateLandCapsules>(
+        this, &UIViewMachineSetting::RefreshPrivateLandCapsules);
+  }
+  BaseUIView::OnDisable();
+}
+
+void UIViewMachineSetting::OnSetContext(const std::shared_ptr<ContextPopupMachineSetting>& context) {
+  _object = context ? context->PlacementObject : nullptr;
+  if (!_object || !_object->IsGameMachine()) return;
+  if (_icon) _icon->SetSprite(UIIcon::GetItem(_object->IconPath()));
+  P::Put(_name.Get(), _object->ObjectName());
+  Refresh();
+}
+
+UIViewMachineSetting::Amounts UIViewMachineSetting::AmountTexts(std::int64_t current, std::int64_t defaultCoin,
+                                                                std::int64_t playerChips) {
+  const std::int64_t need = defaultCoin - current;
+  Amounts a;
+  const std::string chips = std::to_string(playerChips);
+  a.fill = need > 0 ? Format("({0}) {1}", {-need, playerChips - need}) : chips;
+  a.collect = need < 0 ? Format("(+{0}) {1}", {-need, playerChips - need}) : chips;
+  a.collectAll = Format("(+{0}) {1}", {current, playerChips + current});
+  return a;
+}
+
+void UIViewMachineSetting::RefreshPrivateLandCapsules(TargetPrivateLandCapsules& /*target*/) { Refresh(); }
+
+void UIViewMachineSetting::Refresh() {
+  if (!_object || !_object->IsGameMachine()) return;
+  const std::int64_t cur = _object->ViewGameMachineCurrentCoin;
+  const std::int64_t def = _object->GameMachineDefaultCoin();
+  const std::int64_t pc = PlayerChips();
+  if (_buttonOnOff) _buttonOnOff->SetInteractable(cur >= def);
+  if (_buttonFill) _buttonFill->SetInteractable(cur < def);
+  if (_buttonCollect) _buttonCollect->SetInteractable(cur > def);
+  if (_buttonCollectAll) _buttonCollectAll->SetInteractable(_object->ViewGameMachineState == kClosed);
+  if (_coinStat) _coinStat->Set(_object.get());
+  P::Put(_ownedChips.Get(), std::to_string(pc));
+  const Amounts a = AmountTexts(cur, def, pc);
+  P::Put(_fillAmount.Get(), a.fill);
+  P::Put(_collectAmount.Get(), a.collect);
+  P::Put(_collectAllAmount.Get(), a.collectAll);
+  P::Visible(_onMark.Get(), _object->ViewGameMachineState == kRunning);
+  P::Visible(_offMark.Get(), _object->ViewGameMachineState == kClosed);
+  P::Visible(_progressMark.Get(), _object->ViewGameMachineState == kInProgress);
+}
+
+void UIViewMachineSetting::SendGameMachineCoinAdd(std::int64_t delta_coin) {
+  if (!_object) return;
+  if (_object->IsLocalCreate) {
+    Data::PrivateLand::SourcePlacementObjecChange::Get()
+        .SetGameMachineCoin(_object->ObjectId, _object->ViewGameMachineCurrentCoin + delta_coin)
+        .Update();
+    return;
+  }
+  KVNF::cs_housing_action_req req;
+  req.set_action(kActionMachineChips);
+  req.set_target_unique_id(_object->ObjectId);
+  req.set_item_count(delta_coin);
+  Network::PrivateLand::ReturnPrivateLandAction::Send(&req, nullptr);
+}
+
+void UIViewMachineSetting::OnClickOnOff() {
+  if (_object) Data::PrivateLand::ExtensionPrivateLandObject::GameMachineOnOff(_object);
+}
+
+void UIViewMachineSetting::OnClickCollectAll() {
+  if (_object) SendGameMachineCoinAdd(-_object->ViewGameMachineCurrentCoin);
+}
+
+void UIViewMachineSetting::OnClickCollect() {
+  if (_object) SendGameMachineCoinAdd(_object->GameMachineDefaultCoin() - _object->ViewGameMachineCurrentCoin);
+}
+
+void UIViewMachineSetting::OnClickFill() {
+  if (_object) SendGameMachineCoinAdd(_object->GameMachineDefaultCoin() - _object->ViewGameMachineCurrentCoin);
+}
+
+}  // namespace UI::Common::PopupWindow

@@ -1,0 +1,105 @@
+#include "features/privateland/ui/UIViewPrivateLandHelped.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "data/rows/GameActorData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/UIViewHelpedItem.h"
+#include "services/StringsFace.h"
+
+namespace UI::Common::PopupWindow {
+
+namespace {
+
+using P = UI::PrivateLand::PrivateLandUiParts;
+using namespace std::chrono;
+
+sys_days DayOf(std::int64_t seconds) { return floor<days>(sys_seconds{std::chrono::seconds{seconds}}); }
+
+std::string DayText(sys_days day) {
+  const year_month_day ymd{day};
+  return std::to_string(static_cast<int>(ymd.year())) + "." + std::to_string(static_cast<unsigned>(ymd.month())) +
+         "." + std::to_string(static_cast<unsigned>(ymd.day()));
+}
+
+std::string TimeText(std::int64_t seconds) {
+  const std::int64_t inDay = ((seconds % 86400) + 86400) % 86400;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(inDay / 3600),
+                static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60));
+  return text;
+}
+
+std::string CropName(std::int32_t actorKey) {
+  const auto actor = GameActorData::Find(actorKey);
+  return actor ? StringsFace::Text(actor->stringKey.str() + "_name") : std::string("-");
+}
+
+}  // namespace
+
+void UIViewPrivateLandHelped::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({680, 440});
+  auto* view = root.AddComponent<UIViewPrivateLandHelped>();
+  engine::Transform* top = root.transform();
+  view->_titleDate = P::Text(top, "_titleDate", {200, 30}, {-200, 200});
+  view->_titleNickname = P::Text(top, "_titleNickname", {200, 30}, {0, 200});
+  view->_titleCrop = P::Text(top, "_titleCrop", {200, 30}, {200, 200});
+  view->_content = P::Node(top, "_content", {660, 380}, {0, -20});
+  view->_emptyMarker = P::Node(top, "_emptyMarker", {660, 60}, {0, 0});
+  view->_emptyLabel = P::Text(view->_emptyMarker->transform(), "_emptyLabel", {660, 40}, {0, 0});
+  root.SetActive(wasActive);
+}
+
+void UIViewPrivateLandHelped::Awake() {
+  P::PutKey(_titleDate.Get(), "housing_config_37");
+  P::PutKey(_titleNickname.Get(), "housing_config_38");
+  P::PutKey(_titleCrop.Get(), "housing_config_39");
+  P::PutKey(_emptyLabel.Get(), "housing_info_help_null_desc");
+}
+
+std::vector<UIViewPrivateLandHelped::HelpedData> UIViewPrivateLandHelped::Group(
+    std::vector<KVNF::Housing_info_helped_user> records, std::int64_t nowSeconds) {
+  std::stable_sort(records.begin(), records.end(),
+                   [](const auto& a, const auto& b) { return a.timestamp() > b.timestamp(); });
+  const sys_days today = DayOf(nowSeconds);
+  std::vector<HelpedData> groups;
+  for (const KVNF::Housing_info_helped_user& record : records) {
+    const sys_days day = DayOf(record.timestamp());
+    if ((today - day).count() > kDaysShown) continue;
+    const std::string key = DayText(day);
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const HelpedData& g) { return g.DateTimes == key; });
+    if (group == groups.end()) group = groups.insert(groups.end(), HelpedData{key, {}});
+    group->Helpers.push_back({TimeText(record.timestamp()), record.helpername(), CropName(record.sub_key())});
+  }
+  return groups;
+}
+
+void UIViewPrivateLandHelped::OnSetContext(const std::shared_ptr<ContextPopupPrivateLandHelped>& context) {
+  const std::int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+  _groups = Group(context ? context->HelpedItems : std::vector<KVNF::Housing_info_helped_user>{}, now);
+  for (engine::Ref<UIViewHelpedItem>& row : _rows) {
+    if (row) row->sceneObject()->SetActive(false);
+  }
+  float y = 170;
+  for (std::size_t i = 0; i < _groups.size() && _content; ++i) {
+    if (_rows.size() <= i) _rows.emplace_back(UIViewHelpedItem::Build(_content->transform()));
+    UIViewHelpedItem* row = _rows[i].Get();
+    if (!row) continue;
+    row->sceneObject()->SetActive(true);
+    row->Set(_groups[i]);
+    engine::RectTransform* rect = engine::RectTransform::Of(row->sceneObject());
+    rect->SetAnchoredPosition({0, y});
+    y -= rect->sizeDelta().y;
+  }
+  P::Visible(_emptyMarker.Get(), _groups.empty());
+}
+
+}  // namespace UI::Common::PopupWindow
