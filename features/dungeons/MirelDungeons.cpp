@@ -18,6 +18,7 @@
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
+#include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "features/dungeons/ui/tower/UITowerInfoPanel.h"
 #include "features/dungeons/ui/tower/UITowerOfTrialReward.h"
@@ -26,6 +27,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
 #include "ui/framework/Manager.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ MirelDungeons::MirelDungeons() {
   RegisterPanel<UITowerClearPanel>();
   RegisterPanel<UIBossClearTimeRecordPanel>();
   RegisterPanel<UITowerInfoPanel>();
+  RegisterPanel<UIInstantMazePanel>();
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
   RegisterView<UIBossChallengeHUD>();
@@ -244,6 +247,8 @@ void MirelDungeons::SetPickActor(std::int64_t actorId) {
   using Data::InstantMaze::DungeonInfo::SourceDungeonInfo;
   SourceDungeonInfo::Get().SetPickActor(actorId != 0 ? std::optional<std::int64_t>(actorId) : std::nullopt).Update();
 }
+
+void MirelDungeons::OpenInstantMazePanel() { UIContentsTopbar::PushContents<UIInstantMazePanel>(); }
 
 void MirelDungeons::SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) {
   Data::InstantMaze::DungeonInfo::SourceDungeonInfo::Get().SetSummonSlot(slot, thumbnail).Update();

@@ -49,8 +49,8 @@
 // boss model preview, the daily result emotion
 // (a daily result shows at once), the reward grid's icons and the daily
 // package-opening presentation (rewards are listed by name and count), the
-// instant-dungeon notices; the instant maze's panel (OpenInstantMazePanel).
-// The instant maze's runs drive its HUD, countdown and result
+// instant-dungeon notices.
+// OpenInstantMazePanel pushes the instant maze's panel. The instant maze's runs drive its HUD, countdown and result
 // (MirelInstantMazePlay) and its run state answers the pick and summon
 // questions.
 // Main thread only.
@@ -152,7 +152,7 @@ class MirelDungeons final : public DungeonsFace {
   void SetPickActor(std::int64_t actorId) override;
   void SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
   // ---- not built yet: the instant maze panel ----
-  void OpenInstantMazePanel() override {}
+  void OpenInstantMazePanel() override;
 
  private:
   MirelInstantDungeonManager instant_;

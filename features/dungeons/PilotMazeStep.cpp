@@ -1,11 +1,17 @@
 #include "features/dungeons/PilotMazeStep.h"
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/maze/SourceEntryInfo.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
+#include "features/dungeons/maze/UIInstantMazeInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+#include "features/dungeons/maze/UIInstantMazePanel.h"
+#include "features/servants/model/DataInformation.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "services/ActorsFace.h"
@@ -37,16 +43,32 @@ PilotStep::Progress PilotMazeStep::Advance() {
     case Phase::Enter: {
       if (UIContentsTopbar::IsContentsShow()) return Wait("another content stays open", kWaitFrames);
       if (++settleFrames_ < kSettleFrames) return Progress::Going;
-      MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get();
-      const std::vector<ServantsFace::OwnedServant> servants = ServantsFace::Get().OwnedServants();
-      if (!manager || servants.empty()) return Wait("no servant to take along", kWaitFrames);
-      manager->SendDungeonControlReq(kMazeFloor, {servants.front().actorKey},
-                                     MirelInstantDungeonManager::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_ENTER_START_CAPSULE,
-                                     nullptr, 0, {});
-      phase_ = Phase::Hud;
+      if (ServantsFace::Get().OwnedServants().empty()) return Wait("no servant to take along", kWaitFrames);
+      DungeonsFace::Get().OpenInstantMazePanel();
+      phase_ = Phase::Panel;
       framesWaited_ = 0;
       return Progress::Going;
     }
+    case Phase::Panel: {
+      UIInstantMazePanel* panel = UIInstantMazePanel::GetDefault();
+      if (!panel || panel->CurShowType != UIInstantMazePanel::ShowType::Select ||
+          panel->_uiDungeonSelect->DungeonInfoList().empty()) {
+        return Wait("the maze panel showed no card", kWaitFrames);
+      }
+      panel->_uiDungeonSelect->OnClickDungeon(0);
+      phase_ = Phase::Info;
+      framesWaited_ = 0;
+      return Progress::Going;
+    }
+    case Phase::Info:
+      return EnterFromInfo();
+    case Phase::Captured:
+      // The capture is taken of a later frame: the screen stays until then.
+      if (++settleFrames_ < kSettleFrames) return Progress::Going;
+      if (UIInstantMazeInfo* info = UIInstantMazeInfo::Get()) info->OnClickEnterDungeon();
+      phase_ = Phase::Hud;
+      framesWaited_ = 0;
+      return Progress::Going;
     case Phase::Hud: {
       UIHUDInstantMaze* hud = UIHUDInstantMaze::Get();
       if (!hud || !hud->_uiviewMonsterInfo || hud->_uiviewMonsterInfo->_targetAllList.empty()) {
@@ -69,6 +91,23 @@ PilotStep::Progress PilotMazeStep::Advance() {
       return Progress::Done;
   }
   return Progress::GaveUp;
+}
+
+PilotStep::Progress PilotMazeStep::EnterFromInfo() {
+  UIInstantMazeInfo* info = UIInstantMazeInfo::Get();
+  if (!info || !info->_rootObject->activeSelf() || info->GetDungeonInfo().dungeon_id() != kMazeFloor) {
+    return Wait("the maze information screen did not show the floor", kWaitFrames);
+  }
+  const std::vector<ServantsFace::OwnedServant> servants = ServantsFace::Get().OwnedServants();
+  if (servants.empty()) return Wait("no servant to take along", kWaitFrames);
+  using Data::InstantMaze::EntryInfo::SourceEntryInfo;
+  SourceEntryInfo::Get().Set(0).Update();
+  SourceEntryInfo::Get().Set(std::make_shared<Data::Servant::DataInformation>(servants.front().actorKey)).Update();
+  if (UIInstantMazeInfoCombatSummonInfo* summons = info->_uiviewCombatSummonInfo.Get()) summons->RefreshSummon();
+  Capture("maze-panel");
+  phase_ = Phase::Captured;
+  settleFrames_ = 0;
+  return Progress::Going;
 }
 
 void PilotMazeStep::Leave() {

@@ -4,8 +4,10 @@
 
 #include "services/PilotStep.h"
 
-// The pilot's "maze" step: enters the sample maze floor with the
-// character's first servant chosen; once the maze HUD lists the floor's
+// The pilot's "maze" step: opens the maze panel, picks the maze card,
+// places the character's first servant in the first slot of the
+// information screen (as the servant panel would), captures the screen
+// ("maze-panel") and enters by its enter button; once the maze HUD lists the floor's
 // monsters it captures it ("maze-hud"); it ends when the cleared floor's
 // result shows (the step's capture) and leaves by the result's exit
 // button. When a screen does not come within its frames the step passes
@@ -20,7 +22,8 @@ class PilotMazeStep : public PilotStep {
   void Leave() override;
 
  private:
-  enum class Phase { Enter, Hud, Result, Shown };
+  enum class Phase { Enter, Panel, Info, Captured, Hud, Result, Shown };
+  Progress EnterFromInfo();
   Progress Wait(const char* what, int frames);
 
   Phase phase_ = Phase::Enter;

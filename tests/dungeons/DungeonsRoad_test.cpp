@@ -23,8 +23,10 @@
 // player back to the field. With a short time limit the run is lost: the
 // fail popup counts down and the server takes the player back.
 //
-// The sample maze floor is entered with one of the character's servants
-// chosen: the maze HUD opens, the waiting room's battle start countdown
+// The sample maze floor is entered from the maze panel: its card opens the
+// information screen, the first servant slot opens the servant panel, the
+// servant chosen there fills the slot and the enter button asks to enter
+// with it: the maze HUD opens, the waiting room's battle start countdown
 // shows and the floor's two monsters are listed in the HUD's monster list; the
 // servants strike them down (the server decides), they leave the list, the
 // server clears the floor and the maze result shows the win with the rank
@@ -51,6 +53,14 @@
 #include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
+#include "features/dungeons/maze/SourceEntryInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
+#include "features/dungeons/maze/UIInstantMazePanel.h"
+#include "features/servants/model/DataInformation.h"
+#include "services/ServantsFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelect.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
@@ -226,13 +236,49 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   ASSERT_EQ(missed, nullptr) << missed;
   const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
   ASSERT_EQ(letGo, nullptr) << letGo;
-  MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get();
-  ASSERT_NE(manager, nullptr);
-  bool entered = false;
-  manager->SendDungeonControlReq(kMazeFloor, {kGreyWolfServant},
-                                 MirelInstantDungeonManager::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_ENTER_START_CAPSULE,
-                                 [&entered](const KVNF::sc_instance_dungeon_control_res&) { entered = true; }, 0, {});
-  ASSERT_TRUE(Pump([&] { return entered; }, 600)) << "the entry was not answered";
+  DungeonsFace::Get().OpenInstantMazePanel();
+  ASSERT_TRUE(Pump([] {
+    const UIInstantMazePanel* panel = UIInstantMazePanel::GetDefault();
+    return panel && panel->CurShowType == UIInstantMazePanel::ShowType::Select;
+  }, 600)) << "the maze panel did not show its cards";
+  UIInstantMazePanel* panel = UIInstantMazePanel::GetDefault();
+  ASSERT_EQ(panel->_uiDungeonSelect->DungeonInfoList().size(), 1u);
+  panel->_uiDungeonSelect->_cards[0].entranceButton->onClick.Invoke();
+  UIInstantMazeInfo* info = panel->_uiInstantMazeInfo.Get();
+  ASSERT_TRUE(Pump([&] { return info->GetDungeonInfo().dungeon_id() == kMazeFloor && info->_rootObject->activeSelf(); },
+                   600))
+      << "the information screen did not show the maze floor";
+  EXPECT_FALSE(info->IsEnterButtonActive()) << "no servant chosen yet";
+  // The top bar's back button returns to the cards; the same card shows
+  // the same group again.
+  UIContentsTopbar::GetDefault()->OnClickBackBtn();
+  ASSERT_EQ(panel->CurShowType, UIInstantMazePanel::ShowType::Select);
+  EXPECT_TRUE(panel->_uiDungeonSelect->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->_uiDungeonSelect->DungeonInfoList().size(), 1u) << "the cards are rebuilt from the rows";
+  EXPECT_TRUE(UIContentsTopbar::IsShow<UIInstantMazePanel>()) << "back does not close the panel";
+  panel->_uiDungeonSelect->_cards[0].entranceButton->onClick.Invoke();
+  ASSERT_EQ(panel->CurShowType, UIInstantMazePanel::ShowType::Info);
+  EXPECT_EQ(info->CurDungeonGroup, 401);
+  ASSERT_TRUE(Pump([&] { return info->_rootObject->activeSelf(); }, 600));
+
+  // The first slot opens the servant panel; the servant chosen there
+  // reaches the maze entry, and closing the panel draws it in the slot.
+  UIInstantMazeInfoCombatSummonInfo* summons = info->_uiviewCombatSummonInfo.Get();
+  summons->_summonSlots[0]->_selectButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return ServantsFace::Get().IsServantManagementOpen(); }, 600)) << "no servant panel";
+  EXPECT_FALSE(panel->_rootObject->activeSelf()) << "the maze screens stay under the servant panel";
+  Data::InstantMaze::EntryInfo::SourceEntryInfo::Get()
+      .Set(std::make_shared<Data::Servant::DataInformation>(kGreyWolfServant))
+      .Update();
+  ServantsFace::Get().CloseServantManagement();
+  ASSERT_TRUE(Pump([&] { return panel->_rootObject->activeSelf(); }, 600)) << "the maze screens did not come back";
+  EXPECT_TRUE(summons->_summonSlots[0]->_servantItem->activeSelf());
+  ASSERT_TRUE(info->IsEnterButtonActive());
+  const int controls = servers_.field().Count("cs_instance_dungeon_control_req");
+  info->_enterButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_control_req") == controls + 1; }, 600))
+      << "the enter button did not ask to enter";
+  ASSERT_TRUE(Pump([] { return !UIContentsTopbar::IsContentsShow(); }, 600)) << "the entry did not close the panel";
   ASSERT_TRUE(Pump([] { return UIHUDInstantMaze::IsOpened(); }, 600)) << "the maze HUD did not open";
   ASSERT_TRUE(Pump([] { return UIHUDInstantMazeBattleStart::IsOpened(); }, 600)) << "no battle start countdown";
   UIHUDInstantMaze* hud = UIHUDInstantMaze::Get();

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "features/dungeons/instant/DungeonLevelData.h"
+#include "features/dungeons/maze/DataSummonInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
+#include "features/servants/model/DataInformation.h"
+#include "services/testing/RecordingStrings.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+// Floors 1 to five of group 401 (ids 4001...), the ones from `closedFrom` on closed.
+std::vector<DungeonLevelData> Floors(int closedFrom) {
+  std::vector<DungeonLevelData> floors;
+  for (int level = 1; level <= 5; ++level) {
+    DungeonLevelData floor;
+    floor.DungeonGroup = 401;
+    floor.DungeonID = 4000 + level;
+    floor.DungeonLevel = level;
+    floor.IsClosed = level >= closedFrom ? 1 : 0;
+    floors.push_back(floor);
+  }
+  return floors;
+}
+
+TEST(InstantMazeFloorSelection, TheFloorFirstSelectedFollowsTheRetryOrTheOpenFloors) {
+  struct Case {
+    const char* what;
+    int closedFrom, firstSelect, firstSelectNext;
+    std::size_t index;
+    int firstSelectAfter, firstSelectNextAfter;
+  };
+  const Case cases[] = {
+      {"floors 4 and 5 closed: the last open floor", 4, 0, 0, 2, 0, 0},
+      {"no floor closed: the last floor", 6, 0, 0, 4, 0, 0},
+      {"the first floor is taken whatever its state", 1, 0, 0, 0, 0, 0},
+      {"a retry after a loss on floor 2", 6, 4002, 0, 1, 0, 0},
+      {"a floor not in the group: the first, the id kept", 6, 4999, 0, 0, 4999, 0},
+      {"a retry after a win on floor 2: floor 3", 6, 0, 4002, 2, 0, 0},
+      {"a win on the last floor keeps the last floor", 6, 0, 4005, 4, 0, 4005},
+  };
+  for (const Case& c : cases) {
+    int firstSelect = c.firstSelect;
+    int firstSelectNext = c.firstSelectNext;
+    EXPECT_EQ(UIInstantMazeInfo::SelectFloorIndex(Floors(c.closedFrom), firstSelect, firstSelectNext), c.index)
+        << c.what;
+    EXPECT_EQ(firstSelect, c.firstSelectAfter) << c.what;
+    EXPECT_EQ(firstSelectNext, c.firstSelectNextAfter) << c.what;
+  }
+  int none = 0;
+  int noneNext = 0;
+  EXPECT_EQ(UIInstantMazeInfo::SelectFloorIndex({}, none, noneNext), 0u);
+}
+
+class InstantMazeScreensTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    Pack();
+  }
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+};
+
+TEST_F(InstantMazeScreensTest, ASlotShowsItsServantAndALockedSlotCannotBeTouched) {
+  UIInstantMazeInfoCombatSummonInfoSummonSlot* slot =
+      UIInstantMazeInfoCombatSummonInfoSummonSlot::Build(canvas->transform(), 2, 0);
+  std::vector<int> touched;
+  auto onClick = [&touched](int index) { touched.push_back(index); };
+  slot->SetData(2, nullptr, onClick);
+  slot->SetLock(false);
+  EXPECT_TRUE(slot->_inactiveObject->activeSelf());
+  EXPECT_FALSE(slot->_servantItem->activeSelf());
+  slot->_selectButton->onClick.Invoke();
+  EXPECT_EQ(touched, std::vector<int>{2});
+
+  const Data::InstantMaze::DataSummonInfo chosen(2, std::make_shared<Data::Servant::DataInformation>(40001));
+  slot->SetData(2, &chosen, onClick);
+  slot->SetLock(false);
+  EXPECT_TRUE(slot->_servantItem->activeSelf());
+  EXPECT_TRUE(slot->_activeObject->activeSelf());
+  EXPECT_TRUE(slot->_inactiveObject->activeSelf()) << "an open floor's slot keeps its frame under the servant";
+
+  slot->SetLock(true);
+  EXPECT_TRUE(slot->_lockObject->activeSelf());
+  EXPECT_FALSE(slot->_inactiveObject->activeSelf());
+  EXPECT_FALSE(slot->_selectButton->IsInteractable());
+}
+
+TEST_F(InstantMazeScreensTest, AFloorRowShowsItsStateAndReportsItsTouch) {
+  UIInstantMazeInfoDungeonLevelItem* item = UIInstantMazeInfoDungeonLevelItem::Build(canvas->transform(), 0);
+  std::vector<DungeonLevelData> floors = Floors(2);
+  floors[1].IsClear = true;
+  int touched = 0;
+  item->SetData(4001, floors[1], [&touched](const DungeonLevelData& floor) { touched = floor.DungeonID; });
+  EXPECT_TRUE(item->_inactiveObject->activeSelf()) << "a closed floor";
+  EXPECT_FALSE(item->_activeObject->activeSelf());
+  EXPECT_TRUE(item->_clearTag->activeSelf());
+  EXPECT_FALSE(item->_selectObject->activeSelf());
+  item->_floorButton->onClick.Invoke();
+  EXPECT_EQ(touched, 4002) << "a closed floor can be selected";
+
+  item->SetData(4001, floors[0], nullptr);
+  EXPECT_TRUE(item->_activeObject->activeSelf());
+  EXPECT_TRUE(item->_selectObject->activeSelf());
+  item->SetData(4001, DungeonLevelData{}, nullptr);
+  EXPECT_FALSE(item->_activeObject->activeSelf());
+  EXPECT_EQ(item->LevelData().DungeonID, 0);
+}
+
+}  // namespace

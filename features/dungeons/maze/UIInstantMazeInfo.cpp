@@ -1,0 +1,305 @@
+#include "features/dungeons/maze/UIInstantMazeInfo.h"
+
+#include <string>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameInstantPageGroupData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/maze/InstantMazeMain.h"
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
+#include "features/dungeons/maze/UIInstantMazePanel.h"
+#include "features/dungeons/maze/UIInstantMazeResult.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+using P = InstantDungeonParts;
+using M = MirelInstantDungeonManager;
+using Data::InstantMaze::EntryInfo::TargetEntryInfo;
+
+namespace {
+constexpr const char* kTag = "Dungeons";
+constexpr const char* kScreenType = "UIInstantMazeInfo";
+}  // namespace
+
+engine::Ref<UIInstantMazeInfo> UIInstantMazeInfo::_instance;
+
+UIInstantMazeInfo* UIInstantMazeInfo::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "instantMazeInfo", {1280, 620}, {0, -40});
+  auto* screen = root->AddComponent<UIInstantMazeInfo>();
+  screen->_backgroundObject = P::Panel(root->transform(), "background", {1280, 620}, {0, 0})->sceneObject();
+  screen->_rootObject = P::Rect(root->transform(), "root", {1280, 620}, {0, 0});
+  engine::Transform* top = screen->_rootObject->transform();
+  screen->_floorInformation = P::Rect(top, "floorInformation", {240, 580}, {-500, 0});
+  for (int i = 0; i < kFloorRows; ++i) {
+    screen->_floorItems.push_back(UIInstantMazeInfoDungeonLevelItem::Build(screen->_floorInformation->transform(), i));
+  }
+  screen->_floorDetailLabel = P::Label(top, "floorDetail", {420, 200}, {-120, 150}, 20);
+  screen->_uiviewCombatSummonInfo = UIInstantMazeInfoCombatSummonInfo::Build(top);
+  screen->_uiviewCombatSummonInfo->sceneObject()->transform();
+  screen->_buttonObject = P::Rect(top, "buttonObject", {300, 140}, {420, -220});
+  engine::Transform* buttons = screen->_buttonObject->transform();
+  screen->_ticketCountLabel = P::Label(buttons, "ticketCount", {200, 30}, {0, 50}, 20);
+  screen->_enterButton = P::Button(buttons, "enterButton", {240, 64}, {0, -10});
+  engine::Transform* enter = screen->_enterButton->sceneObject()->transform();
+  screen->_enterInactive = P::Rect(enter, "enterInactive", {240, 64}, {0, 0});
+  screen->_enterActive = P::Panel(enter, "enterActive", {240, 64}, {0, 0})->sceneObject();
+  screen->_enterTitleLabel = P::Label(enter, "enterTitle", {240, 64}, {0, 0});
+  screen->_subContentObject = P::Rect(root->transform(), "subContent", {1280, 620}, {0, 0});
+  return screen;
+}
+
+void UIInstantMazeInfo::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  P::Write(_enterTitleLabel.Get(), "instant_dungeon_btn_join");
+  engine::Ref<UIInstantMazeInfo> self(this);
+  if (_enterButton) {
+    _enterButton->onClick.Add([self] {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/ui_enter");
+      if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickEnterDungeon();
+    });
+  }
+  if (TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo()) entry->Init();
+}
+
+void UIInstantMazeInfo::OnEnable() {
+  if (_subscription) return;
+  _subscription = TargetEntryInfo::Subscribe([this](TargetEntryInfo& t) { UpdateEntryInfo(t); }, true);
+}
+
+void UIInstantMazeInfo::OnDisable() {
+  if (!_subscription) return;
+  TargetEntryInfo::Unsubscribe(*_subscription);
+  _subscription.reset();
+}
+
+void UIInstantMazeInfo::OnDestroy() {
+  if (_instance.Get() == this) _instance = nullptr;
+}
+
+int UIInstantMazeInfo::ArgInt(const std::vector<std::any>& paramArray, std::size_t index) {
+  if (index >= paramArray.size()) return 0;
+  const std::any& value = paramArray[index];
+  if (const int* number = std::any_cast<int>(&value)) return *number;
+  if (const std::int64_t* wide = std::any_cast<std::int64_t>(&value)) return static_cast<int>(*wide);
+  const std::string* text = std::any_cast<std::string>(&value);
+  if (!text) return 0;
+  try {
+    std::size_t used = 0;
+    const int number = std::stoi(*text, &used);
+    return used == text->size() ? number : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+void UIInstantMazeInfo::OnShow(const std::vector<std::any>& paramArray) {
+  Init();
+  _instance = this;
+  sceneObject()->SetActive(true);
+  _backgroundObject->SetActive(true);
+  _rootObject->SetActive(false);
+  int group = ArgInt(paramArray, 0);
+  _firstSelectDungeonID = ArgInt(paramArray, 1);
+  _firstSelectDungeonIDNext = ArgInt(paramArray, 2);
+  if (group == 0) {
+    if (_firstSelectDungeonID != 0) {
+      if (const GameInstantTableData::Ptr row = GameInstantTableData::FindSingle(_firstSelectDungeonID)) {
+        group = row->dungeonGroup;
+      }
+    } else if (const GameInstantPageGroupData::ConstPtr page =
+                   GameInstantPageGroupData::FindByGroupType(NullableString("infinite"))) {
+      group = page->dungeonGroup;
+    }
+  }
+  CurDungeonGroup = group;
+  const GameInstantPageGroupData::ConstPtr page = GameInstantPageGroupData::FindByDungeonGroup(group);
+  _mazeName = page ? StringsFace::Text(page->name.str()) : std::string();
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) {
+    bar->SetTitle(_mazeName);
+    bar->ShowResourceBar_new(kScreenType, page ? page->groupType.str() : std::string());
+  }
+  Refresh();
+}
+
+void UIInstantMazeInfo::Refresh() {
+  M* manager = M::Get();
+  if (!manager) return;
+  engine::Ref<UIInstantMazeInfo> self(this);
+  manager->SendDungeonListReq(
+      [self](const KVNF::sc_instance_dungeon_list_res&) {
+        if (UIInstantMazeInfo* screen = self.Get()) screen->SetLevelData();
+      },
+      kMazeGroupPage, false);
+}
+
+std::size_t UIInstantMazeInfo::SelectFloorIndex(const std::vector<DungeonLevelData>& floors,
+                                                int& firstSelectDungeonID, int& firstSelectDungeonIDNext) {
+  if (floors.empty()) return 0;
+  if (firstSelectDungeonID > 0) {
+    for (std::size_t i = 0; i < floors.size(); ++i) {
+      if (floors[i].DungeonID != firstSelectDungeonID) continue;
+      firstSelectDungeonID = 0;
+      return i;
+    }
+    return 0;
+  }
+  if (firstSelectDungeonIDNext > 0) {
+    for (std::size_t i = 0; i + 1 < floors.size(); ++i) {
+      if (floors[i].DungeonID != firstSelectDungeonIDNext) continue;
+      firstSelectDungeonIDNext = 0;
+      return i + 1;
+    }
+    return floors.size() - 1;
+  }
+  std::size_t index = 0;
+  while (index + 1 < floors.size() && floors[index + 1].IsClosed != 1) ++index;
+  return index;
+}
+
+void UIInstantMazeInfo::SetLevelData() {
+  M* manager = M::Get();
+  const std::vector<DungeonLevelData>* floors = manager ? manager->GetDungeonLevelDataByDungeonGroup(CurDungeonGroup)
+                                                        : nullptr;
+  if (!floors || floors->empty()) {
+    engine::Log::Error(kTag, "[UIInstantMazeInfo] groupInfo is null! / CurDungeonGroup : {} ", CurDungeonGroup);
+    if (UIInstantMazePanel::GetDefault()) {
+      if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->OnClickBackBtn();
+    }
+    return;
+  }
+  _dungeonLevelList = *floors;
+  const std::size_t index = SelectFloorIndex(_dungeonLevelList, _firstSelectDungeonID, _firstSelectDungeonIDNext);
+  CurSelectedDungeonID = _dungeonLevelList[index].DungeonID;
+  RefreshFloorList();
+  SendDungeonInfo(CurSelectedDungeonID);
+}
+
+void UIInstantMazeInfo::RefreshFloorList() {
+  engine::Ref<UIInstantMazeInfo> self(this);
+  for (std::size_t i = 0; i < _floorItems.size(); ++i) {
+    UIInstantMazeInfoDungeonLevelItem* item = _floorItems[i].Get();
+    if (!item) continue;
+    const bool shown = i < _dungeonLevelList.size();
+    item->sceneObject()->SetActive(shown);
+    if (!shown) continue;
+    item->SetData(CurSelectedDungeonID, _dungeonLevelList[i], [self](const DungeonLevelData& floor) {
+      if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickLevel(floor);
+    });
+  }
+}
+
+void UIInstantMazeInfo::OnClickLevel(const DungeonLevelData& levelData) {
+  if (levelData.DungeonID == CurSelectedDungeonID) return;
+  CurSelectedDungeonID = levelData.DungeonID;
+  CurDungeonLevel.Copy(levelData);
+  RefreshFloorList();
+  SendDungeonInfo(CurSelectedDungeonID);
+}
+
+void UIInstantMazeInfo::SendDungeonInfo(int dungeonID) {
+  M* manager = M::Get();
+  if (!manager) return;
+  engine::Ref<UIInstantMazeInfo> self(this);
+  manager->SendDungeonInfoReqByDungeonID(dungeonID, [self] {
+    if (UIInstantMazeInfo* screen = self.Get()) screen->SetDungeonData();
+  });
+}
+
+void UIInstantMazeInfo::SetDungeonData() {
+  M* manager = M::Get();
+  const KVNF::sc_instance_dungeon_info_res* reply = manager ? manager->GetDungeonInfo() : nullptr;
+  if (!reply || reply->instancedungeon().empty()) {
+    engine::Log::Error(kTag,
+                       "[UIInstantMazeInfo] Not found DungeonInfo : sc_instance_dungeon_info_res / "
+                       "dungeonInfo.instanceDungeon is null!");
+    return;
+  }
+  _cachedDungeonTalbeData = GameInstantTableData::FindSingle(CurSelectedDungeonID);
+  if (!_cachedDungeonTalbeData) {
+    engine::Log::Error(kTag, "[UIInstantMazeInfo] Not found GameInstantTableData is null! : dungeonID - {}",
+                       CurSelectedDungeonID);
+    return;
+  }
+  for (const KVNF::InstanceDungeonInfo& info : reply->instancedungeon()) {
+    if (info.dungeon_id() != CurSelectedDungeonID) continue;
+    _curDungeonInfo = info;
+    break;
+  }
+  RefreshDungeonInfo();
+}
+
+void UIInstantMazeInfo::RefreshDungeonInfo() {
+  RefreshEnterState();
+  if (_floorDetailLabel) {
+    std::string text = StringsFace::Text(_cachedDungeonTalbeData->Dungeon_Name.str());
+    text += "\n" + P::Format(StringsFace::Text("UI_floorInfo"), {_cachedDungeonTalbeData->DungeonLevel});
+    _floorDetailLabel->SetText(text);
+  }
+  if (UIInstantMazeInfoCombatSummonInfo* summons = _uiviewCombatSummonInfo.Get()) {
+    summons->SetData(_curDungeonInfo.dungeon_id());
+  }
+  _rootObject->SetActive(true);
+}
+
+void UIInstantMazeInfo::UpdateEntryInfo(TargetEntryInfo& /*target*/) {
+  if (_cachedDungeonTalbeData) RefreshEnterState();
+}
+
+void UIInstantMazeInfo::RefreshEnterState() {
+  if (!_cachedDungeonTalbeData) return;
+  _ticketItemKey = _cachedDungeonTalbeData->GetTicketItemKey();
+  _haveTicket = _ticketItemKey > 0 ? ItemsFace::Get().GetHaveInvenItemCount(_ticketItemKey) : 0;
+  _needTicket = _cachedDungeonTalbeData->GetNeedTicketCount();
+  _ticketCountLabel->SetText(P::Format("{0}/{1}", {_haveTicket, _needTicket}));
+  const TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo();
+  _isEnterButtonActive = entry && entry->IsConditionAllPass(true) && _haveTicket >= _needTicket &&
+                         (CurDungeonLevel.DungeonID == 0 || CurDungeonLevel.IsClosed == 0);
+  _enterActive->SetActive(_isEnterButtonActive);
+  _enterInactive->SetActive(!_isEnterButtonActive);
+}
+
+void UIInstantMazeInfo::OnClickEnterDungeon() {
+  const float now = MirelHelper::RealtimeSinceStartup();
+  if (now - _enterButtonClickTime < kEnterPressInterval) return;
+  _enterButtonClickTime = now;
+  if (!_isEnterButtonActive) {
+    HudFace::Get().OpenTopMessageByKey(_haveTicket < _needTicket ? "instant_infinity_noneticket"
+                                                                  : "instant_dungeon_condition_popupstring");
+    return;
+  }
+  M* manager = M::Get();
+  const std::vector<int>* summons = Data::InstantMaze::Main::SelectSummonActorKeyList();
+  if (!manager || !summons) return;
+  manager->SendDungeonControlReq(_curDungeonInfo.dungeon_id(), *summons,
+                                 M::PROTO_INSTANCE_DUNGEON_CONTROL_TYPE_ENTER_START_CAPSULE,
+                                 [](const KVNF::sc_instance_dungeon_control_res& reply) {
+                                   if (reply.result() != 0) return;
+                                   if (auto* run = Data::InstantMaze::Main::DungeonInfo()) run->Clear();
+                                   UIContentsTopbar::PopContents();
+                                   if (UIInstantMazeResult::Get()) UIInstantMazeResult::CloseAll(true);
+                                 },
+                                 0, {});
+}
+
+void UIInstantMazeInfo::SetRootActive(bool value) {
+  if (_backgroundObject) _backgroundObject->SetActive(value);
+}
+
+void UIInstantMazeInfo::Hide() {
+  if (!sceneObject()) return;
+  for (const engine::Ref<UIInstantMazeInfoDungeonLevelItem>& item : _floorItems) {
+    if (item) item->sceneObject()->SetActive(false);
+  }
+  sceneObject()->SetActive(false);
+}

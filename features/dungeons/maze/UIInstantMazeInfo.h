@@ -1,0 +1,107 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/rows/GameInstantTableData.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "features/dungeons/instant/DungeonLevelData.h"
+#include "net/connector/records/instance_dungeon.pb.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+class UIInstantMazeInfoCombatSummonInfo;
+class UIInstantMazeInfoDungeonLevelItem;
+namespace Data::InstantMaze::EntryInfo {
+class TargetEntryInfo;
+}
+
+// The maze information screen of one maze group: its floors (lowest at
+// the bottom) and the selected floor's details with the combat summon
+// view, the ticket count and the enter button. The floor first selected
+// is the one the arguments name (a retry), else the last open floor in a
+// row from the first. Entering needs the floor's servant conditions met,
+// enough tickets and an open floor; it sends the floor's entry with the
+// servants chosen, and a refused touch says why in the top message bar.
+class UIInstantMazeInfo : public engine::Behaviour {
+ public:
+  static constexpr float kEnterPressInterval = 0.2f;
+  static constexpr int kFloorRows = 10;
+  static constexpr int kMazeGroupPage = 2;
+
+  static UIInstantMazeInfo* Build(engine::Transform* parent);
+  static UIInstantMazeInfo* Get() { return _instance.Get(); }
+  // The index of the floor to select, and the first-select ids as the
+  // selection leaves them (an id used goes back to 0).
+  static std::size_t SelectFloorIndex(const std::vector<DungeonLevelData>& floors, int& firstSelectDungeonID,
+                                      int& firstSelectDungeonIDNext);
+
+  engine::Ref<engine::SceneObject> _backgroundObject, _rootObject, _floorInformation;
+  std::vector<engine::Ref<UIInstantMazeInfoDungeonLevelItem>> _floorItems;
+  engine::Ref<UIInstantMazeInfoCombatSummonInfo> _uiviewCombatSummonInfo;
+  engine::Ref<engine::RichTextLabel> _floorDetailLabel;
+  engine::Ref<engine::SceneObject> _buttonObject;
+  engine::Ref<engine::Button> _enterButton;
+  engine::Ref<engine::SceneObject> _enterInactive, _enterActive;
+  engine::Ref<engine::RichTextLabel> _ticketCountLabel, _enterTitleLabel;
+  engine::Ref<engine::SceneObject> _subContentObject;
+
+  // The arguments: the group, the floor to select, the floor whose next
+  // floor to select (ints or their text; what does not parse counts 0).
+  void OnShow(const std::vector<std::any>& paramArray);
+  void Hide();
+  void Refresh();
+  void SetRootActive(bool value);
+  void OnClickLevel(const DungeonLevelData& levelData);
+  void OnClickEnterDungeon();
+  void UpdateEntryInfo(Data::InstantMaze::EntryInfo::TargetEntryInfo& target);
+
+  int CurDungeonGroup = 0;
+  int CurSelectedDungeonID = 0;
+  DungeonLevelData CurDungeonLevel;
+  const std::vector<DungeonLevelData>& DungeonLevelList() const { return _dungeonLevelList; }
+  const KVNF::InstanceDungeonInfo& GetDungeonInfo() const { return _curDungeonInfo; }
+  const GameInstantTableData::Ptr& GetDungeonTableData() const { return _cachedDungeonTalbeData; }
+  bool IsEnterButtonActive() const { return _isEnterButtonActive; }
+  const std::string& MazeName() const { return _mazeName; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void Init();
+  void SetLevelData();
+  void RefreshFloorList();
+  void SendDungeonInfo(int dungeonID);
+  void SetDungeonData();
+  void RefreshDungeonInfo();
+  void RefreshEnterState();
+  static int ArgInt(const std::vector<std::any>& paramArray, std::size_t index);
+
+  static engine::Ref<UIInstantMazeInfo> _instance;
+  bool _isInit = false;
+  int _firstSelectDungeonID = 0;
+  int _firstSelectDungeonIDNext = 0;
+  GameInstantTableData::Ptr _cachedDungeonTalbeData;
+  std::vector<DungeonLevelData> _dungeonLevelList;
+  KVNF::InstanceDungeonInfo _curDungeonInfo;
+  float _enterButtonClickTime = -1000.0f;
+  bool _isEnterButtonActive = false;
+  int _needTicket = 0;
+  std::int64_t _haveTicket = 0;
+  int _ticketItemKey = 0;
+  std::string _mazeName;
+  std::optional<engine::EventToken> _subscription;
+};

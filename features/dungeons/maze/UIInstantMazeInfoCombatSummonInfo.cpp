@@ -1,0 +1,169 @@
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/maze/InstantMazeMain.h"
+#include "features/dungeons/maze/SourceEntryInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoConditionItem.h"
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
+#include "features/dungeons/maze/UIInstantMazePanel.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "services/PlatformFace.h"
+#include "services/ServantsFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/UIQuickMessagePopup.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+using P = InstantDungeonParts;
+using Data::InstantMaze::EntryInfo::SourceEntryInfo;
+using Data::InstantMaze::EntryInfo::TargetEntryInfo;
+
+engine::Ref<UIInstantMazeInfoCombatSummonInfo> UIInstantMazeInfoCombatSummonInfo::_instance;
+
+UIInstantMazeInfoCombatSummonInfo* UIInstantMazeInfoCombatSummonInfo::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "combatSummonInfo", {460, 420}, {0, 0});
+  auto* view = root->AddComponent<UIInstantMazeInfoCombatSummonInfo>();
+  view->_combatConditions = P::Rect(root->transform(), "combatConditions", {460, 240}, {0, 80});
+  view->_conditionTitle = P::Label(view->_combatConditions->transform(), "conditionTitle", {440, 30}, {0, 100}, 20);
+  engine::SceneObject* list = P::Rect(view->_combatConditions->transform(), "conditionList", {440, 200}, {0, 60});
+  for (int i = 0; i < kConditionRows; ++i) {
+    view->_conditionItems.push_back(UIInstantMazeInfoCombatSummonInfoConditionItem::Build(list->transform(), i));
+  }
+  view->_selectSummons = P::Rect(root->transform(), "selectSummons", {460, 170}, {0, -120});
+  engine::Transform* summons = view->_selectSummons->transform();
+  view->_summonInfoTitle = P::Label(summons, "summonInfoTitle", {300, 30}, {-60, 70}, 20);
+  view->_combatSummonInfoButton = P::Button(summons, "combatSummonInfoButton", {40, 40}, {200, 70});
+  view->_combatSummonTitle = P::Label(summons, "combatSummonTitle", {200, 26}, {-110, 44}, 16);
+  view->_changeSummonTitle = P::Label(summons, "changeSummonTitle", {200, 26}, {170, 44}, 16);
+  for (int i = 0; i < kSlotCount; ++i) {
+    view->_summonSlots.push_back(
+        UIInstantMazeInfoCombatSummonInfoSummonSlot::Build(summons, i, -170.0f + 115.0f * static_cast<float>(i)));
+  }
+  return view;
+}
+
+void UIInstantMazeInfoCombatSummonInfo::Awake() { Init(); }
+
+void UIInstantMazeInfoCombatSummonInfo::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  _instance = this;
+  P::Write(_conditionTitle.Get(), "infiniteUI_sumcondition");
+  P::Write(_summonInfoTitle.Get(), "infiniteUI_battleSummon");
+  P::Write(_combatSummonTitle.Get(), "infiniteUI_battle");
+  P::Write(_changeSummonTitle.Get(), "infiniteUI_joker");
+  if (_combatSummonInfoButton) {
+    _combatSummonInfoButton->onClick.Add([] {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      if (UIQuickMessagePopup* popup = UIQuickMessagePopup::OpenAndGet("")) {
+        popup->Show(StringsFace::Text("infiniteUI_battlenotice"));
+      }
+    });
+  }
+}
+
+void UIInstantMazeInfoCombatSummonInfo::OnDestroy() {
+  if (_instance.Get() == this) _instance = nullptr;
+  if (TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo()) entry->Clear();
+}
+
+void UIInstantMazeInfoCombatSummonInfo::SetData(int dungeonID) {
+  Init();
+  _instance = this;
+  if (TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo()) entry->Clear();
+  _curConditionDataList.clear();
+  _curTableData = GameInstantTableData::FindSingle(dungeonID);
+  if (!_curTableData) {
+    engine::Log::Error("Dungeons", "[UIInstantMazeInfoCombatSummonInfo] NOT FOUND GameInstantTableData : dungeonID - {}",
+                       dungeonID);
+    return;
+  }
+  const std::vector<std::int32_t> keys = _curTableData->summonConditionArray.value_or(std::vector<std::int32_t>{});
+  for (std::int32_t key : keys) {
+    if (GameInstantSummonConditionData::Ptr condition = GameInstantSummonConditionData::Find(key)) {
+      _curConditionDataList.push_back(std::move(condition));
+    }
+  }
+  SourceEntryInfo::Get().Set(&_curConditionDataList).Update();
+  RefreshSummon();
+}
+
+void UIInstantMazeInfoCombatSummonInfo::RefreshSummon() {
+  UIInstantMazeInfo* info = UIInstantMazeInfo::Get();
+  if (!info) return;
+  const TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo();
+  for (std::size_t i = 0; i < _conditionItems.size(); ++i) {
+    UIInstantMazeInfoCombatSummonInfoConditionItem* item = _conditionItems[i].Get();
+    if (!item) continue;
+    const bool shown = i < _curConditionDataList.size();
+    item->sceneObject()->SetActive(shown);
+    if (shown) item->SetData(_curConditionDataList[i], entry && entry->GetConditionPassState(_curConditionDataList[i]));
+  }
+  const std::vector<Data::InstantMaze::DataSummonInfo>* selected = Data::InstantMaze::Main::SelectSummonInfo();
+  const bool closed = info->CurDungeonLevel.IsClosed == 1;
+  engine::Ref<UIInstantMazeInfoCombatSummonInfo> self(this);
+  for (std::size_t i = 0; i < _summonSlots.size(); ++i) {
+    UIInstantMazeInfoCombatSummonInfoSummonSlot* slot = _summonSlots[i].Get();
+    if (!slot) continue;
+    const Data::InstantMaze::DataSummonInfo* summon = selected && i < selected->size() ? &(*selected)[i] : nullptr;
+    slot->SetData(static_cast<int>(i), summon, [self](int index) {
+      if (UIInstantMazeInfoCombatSummonInfo* view = self.Get()) view->OnClickGoToSelectSummon(index);
+    });
+    slot->SetLock(closed);
+  }
+}
+
+void UIInstantMazeInfoCombatSummonInfo::OnClickGoToSelectSummon(int slotIndex) {
+  engine::SceneObject* parent = nullptr;
+  if (UIInstantMazeInfo* info = UIInstantMazeInfo::Get()) {
+    parent = info->_subContentObject.Get();
+  } else if (UIInstantMazePanel* panel = UIInstantMazePanel::GetDefault()) {
+    parent = panel->_subContentObject.Get();
+  }
+  if (parent) parent->SetActive(true);
+  SourceEntryInfo::Get().Set(slotIndex).Update();
+  ServantsFace::Get().OpenServantManagement();
+  _servantPanel = ServantPanel::Opening;
+  WatchServantPanel();
+}
+
+// The servant panel may open a few frames later (after its list is in),
+// and tells no one when it opens or closes: the view watches it. A panel
+// that never opens (the servant content is locked) leaves the screens as
+// they are. The maze panel keeps watching while this view is hidden.
+void UIInstantMazeInfoCombatSummonInfo::Update() { WatchServantPanel(); }
+
+void UIInstantMazeInfoCombatSummonInfo::WatchServantPanel() {
+  const bool open = ServantsFace::Get().IsServantManagementOpen();
+  if (_servantPanel == ServantPanel::Opening && open) {
+    _servantPanel = ServantPanel::Open;
+    OnOpenedSarvantManagementPanel();
+  } else if (_servantPanel == ServantPanel::Open && !open) {
+    _servantPanel = ServantPanel::None;
+    OnFinishedSelectSummon();
+  }
+}
+
+void UIInstantMazeInfoCombatSummonInfo::OnOpenedSarvantManagementPanel() {
+  if (!UIInstantMazeInfo::Get()) return;
+  SetActiveUI(false);
+}
+
+void UIInstantMazeInfoCombatSummonInfo::OnFinishedSelectSummon() {
+  if (!UIInstantMazeInfo::Get()) return;
+  SetActiveUI(true);
+  RefreshSummon();
+}
+
+void UIInstantMazeInfoCombatSummonInfo::SetActiveUI(bool value) {
+  UIInstantMazeInfo* info = UIInstantMazeInfo::Get();
+  if (!info) return;
+  if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->SetActive(value);
+  if (UIInstantMazePanel* panel = UIInstantMazePanel::GetDefault()) panel->SetRootActive(value);
+  info->SetRootActive(value);
+}

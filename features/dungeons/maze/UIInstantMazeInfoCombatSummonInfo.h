@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "data/rows/GameInstantSummonConditionData.h"
+#include "data/rows/GameInstantTableData.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+class UIInstantMazeInfoCombatSummonInfoConditionItem;
+class UIInstantMazeInfoCombatSummonInfoSummonSlot;
+
+// The combat summon view of the maze information screen: the floor's
+// servant conditions, each marked met or not, and the four servant slots.
+// Touching a slot marks it as the one being chosen in the maze entry and
+// opens the servant management panel over the maze screens, which are
+// hidden while it is open; the servant chosen there reaches the maze
+// entry, and the slots and marks are drawn again when the panel closes.
+// Each floor shown starts with empty slots.
+class UIInstantMazeInfoCombatSummonInfo : public engine::Behaviour {
+ public:
+  static constexpr int kSlotCount = 4;
+  static constexpr int kConditionRows = 6;
+
+  static UIInstantMazeInfoCombatSummonInfo* Build(engine::Transform* parent);
+  static UIInstantMazeInfoCombatSummonInfo* Get() { return _instance.Get(); }
+
+  engine::Ref<engine::SceneObject> _combatConditions;
+  engine::Ref<engine::RichTextLabel> _conditionTitle, _summonInfoTitle, _changeSummonTitle, _combatSummonTitle;
+  engine::Ref<engine::Button> _combatSummonInfoButton;
+  engine::Ref<engine::SceneObject> _selectSummons;
+  std::vector<engine::Ref<UIInstantMazeInfoCombatSummonInfoConditionItem>> _conditionItems;
+  std::vector<engine::Ref<UIInstantMazeInfoCombatSummonInfoSummonSlot>> _summonSlots;
+
+  void SetData(int dungeonID);
+  void RefreshSummon();
+  void SetActiveUI(bool value);
+  void OnClickGoToSelectSummon(int slotIndex);
+  void OnOpenedSarvantManagementPanel();
+  void OnFinishedSelectSummon();
+  // Follows the servant panel opened from a slot: hides the maze screens
+  // once it shows, shows them again and redraws once it closed.
+  void WatchServantPanel();
+  const std::vector<GameInstantSummonConditionData::Ptr>& ConditionList() const { return _curConditionDataList; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  void Init();
+
+  static engine::Ref<UIInstantMazeInfoCombatSummonInfo> _instance;
+  bool _isInit = false;
+  enum class ServantPanel { None, Opening, Open };
+  ServantPanel _servantPanel = ServantPanel::None;
+  GameInstantTableData::Ptr _curTableData;
+  std::vector<GameInstantSummonConditionData::Ptr> _curConditionDataList;
+};

@@ -1,0 +1,32 @@
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoConditionItem.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+
+using P = InstantDungeonParts;
+
+UIInstantMazeInfoCombatSummonInfoConditionItem* UIInstantMazeInfoCombatSummonInfoConditionItem::Build(
+    engine::Transform* parent, int index) {
+  const std::string name = "conditionItem" + std::to_string(index);
+  engine::SceneObject* row = P::Rect(parent, name.c_str(), {420, 30}, {0, -34.0f * static_cast<float>(index)});
+  auto* item = row->AddComponent<UIInstantMazeInfoCombatSummonInfoConditionItem>();
+  item->_inactiveObject = P::Rect(row->transform(), "inactive", {420, 30}, {0, 0});
+  item->_activeObject = P::Rect(row->transform(), "active", {420, 30}, {0, 0});
+  item->_conditionLabels.push_back(P::Label(item->_inactiveObject->transform(), "label", {400, 30}, {0, 0}, 18));
+  item->_conditionLabels.push_back(P::Label(item->_activeObject->transform(), "label", {400, 30}, {0, 0}, 18));
+  return item;
+}
+
+void UIInstantMazeInfoCombatSummonInfoConditionItem::SetData(const GameInstantSummonConditionData::Ptr& condition,
+                                                              bool pass) {
+  _curConditionData = condition;
+  const std::string text = condition ? condition->GetDescText() : std::string();
+  for (const engine::Ref<engine::RichTextLabel>& label : _conditionLabels) {
+    if (label) label->SetText(text);
+  }
+  _inactiveObject->SetActive(!pass);
+  _activeObject->SetActive(pass);
+}

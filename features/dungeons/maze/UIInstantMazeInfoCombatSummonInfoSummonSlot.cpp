@@ -1,0 +1,61 @@
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "services/PlatformFace.h"
+
+using P = InstantDungeonParts;
+
+UIInstantMazeInfoCombatSummonInfoSummonSlot* UIInstantMazeInfoCombatSummonInfoSummonSlot::Build(
+    engine::Transform* parent, int index, float x) {
+  const std::string name = "summonSlot" + std::to_string(index);
+  engine::Button* button = P::Button(parent, name.c_str(), {110, 110}, {x, 0});
+  auto* slot = button->sceneObject()->AddComponent<UIInstantMazeInfoCombatSummonInfoSummonSlot>();
+  engine::Transform* root = button->sceneObject()->transform();
+  slot->_selectButton = button;
+  slot->_inactiveObject = P::Rect(root, "inactive", {110, 110}, {0, 0});
+  P::Label(slot->_inactiveObject->transform(), "plus", {110, 110}, {0, 0}, 40)->SetText("+");
+  slot->_activeObject = P::Rect(root, "active", {110, 110}, {0, 0});
+  slot->_servantItem = P::Rect(root, "servantItem", {110, 110}, {0, 0});
+  slot->_servantLabel = P::Label(slot->_servantItem->transform(), "servantLabel", {110, 40}, {0, -30}, 18);
+  slot->_lockObject = P::Rect(root, "lock", {110, 110}, {0, 0});
+  P::Label(slot->_lockObject->transform(), "lockLabel", {110, 40}, {0, 0}, 18)->SetText("X");
+  return slot;
+}
+
+void UIInstantMazeInfoCombatSummonInfoSummonSlot::SetData(int slotIndex,
+                                                          const Data::InstantMaze::DataSummonInfo* info,
+                                                          ClickEvent onClick) {
+  if (!_isInit && _selectButton) {
+    _isInit = true;
+    engine::Ref<UIInstantMazeInfoCombatSummonInfoSummonSlot> self(this);
+    _selectButton->onClick.Add([self] {
+      PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+      UIInstantMazeInfoCombatSummonInfoSummonSlot* slot = self.Get();
+      if (slot && slot->_clickEvent) slot->_clickEvent(slot->_slotIndex);
+    });
+  }
+  _clickEvent = std::move(onClick);
+  _slotIndex = slotIndex;
+  _servantItem->SetActive(false);
+  _lockObject->SetActive(false);
+  _inactiveObject->SetActive(false);
+  _activeObject->SetActive(false);
+  if (!info || !info->SummonData) {
+    _inactiveObject->SetActive(true);
+    return;
+  }
+  _activeObject->SetActive(true);
+  _servantItem->SetActive(true);
+  _servantLabel->SetText(std::to_string(info->SummonData->ActorKey));
+}
+
+void UIInstantMazeInfoCombatSummonInfoSummonSlot::SetLock(bool isLock) {
+  _lockObject->SetActive(isLock);
+  if (_selectButton) _selectButton->SetInteractable(!isLock);
+  _inactiveObject->SetActive(!isLock);
+}

@@ -1,0 +1,66 @@
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+
+using P = InstantDungeonParts;
+
+UIInstantMazeInfoDungeonLevelItem* UIInstantMazeInfoDungeonLevelItem::Build(engine::Transform* parent, int index) {
+  const std::string name = "floorItem" + std::to_string(index);
+  // The list runs bottom to top: the first floor is the lowest row.
+  engine::Button* button = P::Button(parent, name.c_str(), {220, 52}, {0, -240.0f + 56.0f * static_cast<float>(index)});
+  auto* item = button->sceneObject()->AddComponent<UIInstantMazeInfoDungeonLevelItem>();
+  engine::Transform* root = button->sceneObject()->transform();
+  item->_floorButton = button;
+  item->_inactiveObject = P::Rect(root, "inactive", {220, 52}, {0, 0});
+  item->_activeObject = P::Rect(root, "active", {220, 52}, {0, 0});
+  item->_selectObject = P::Panel(root, "select", {8, 52}, {-106, 0})->sceneObject();
+  item->_floorLabel = P::Label(root, "floorLabel", {140, 52}, {-30, 0}, 22);
+  item->_clearTag = P::Rect(root, "clearTag", {70, 52}, {70, 0});
+  item->_clearTitle = P::Label(item->_clearTag->transform(), "clearTitle", {70, 52}, {0, 0}, 16);
+  item->_noticeIcon = P::Rect(root, "noticeIcon", {16, 16}, {100, 18});
+  return item;
+}
+
+void UIInstantMazeInfoDungeonLevelItem::SetData(int selectedDungeonID, const DungeonLevelData& levelData,
+                                                ClickEvent onClick) {
+  if (!_isInit) {
+    _isInit = true;
+    SetLevelActiveState(false);
+    _noticeIcon->SetActive(false);
+    _clearTag->SetActive(false);
+    engine::Ref<UIInstantMazeInfoDungeonLevelItem> self(this);
+    if (_floorButton) {
+      _floorButton->onClick.Add([self] {
+        PlatformFace::PlayIfPresent("event:/es2d/ui/UI_common_click");
+        UIInstantMazeInfoDungeonLevelItem* item = self.Get();
+        if (item && item->_OnClickEvent && item->_curLevelData.DungeonID != 0) item->_OnClickEvent(item->_curLevelData);
+      });
+    }
+  }
+  if (levelData.DungeonID == 0) {
+    _curLevelData.Clear();
+    SetLevelActiveState(false);
+    _noticeIcon->SetActive(false);
+    return;
+  }
+  _OnClickEvent = std::move(onClick);
+  _curLevelData.Copy(levelData);
+  SetLevelActiveState(levelData.IsClosed != 1);
+  _floorLabel->SetText(P::Format(StringsFace::Text("UI_floorInfo"), {levelData.DungeonLevel}));
+  P::Write(_clearTitle.Get(), "infiniteUI_clear");
+  _clearTag->SetActive(levelData.IsClear);
+  _selectObject->SetActive(levelData.DungeonID == selectedDungeonID);
+}
+
+void UIInstantMazeInfoDungeonLevelItem::SetLevelActiveState(bool active) {
+  _activeObject->SetActive(active);
+  _inactiveObject->SetActive(!active);
+}

@@ -1,0 +1,112 @@
+#include "features/dungeons/maze/UIInstantMazePanel.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "features/dungeons/instant/MirelInstantDungeonManager.h"
+#include "features/dungeons/maze/UIInstantMazeInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "services/StringsFace.h"
+#include "ui/widgets/topbar/ShowUIContentsParam.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
+
+using P = InstantDungeonParts;
+
+void UIInstantMazePanel::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
+  auto* panel = root.AddComponent<UIInstantMazePanel>();
+  panel->_rootObject = P::Rect(root.transform(), "root", {1280, 720}, {0, 0});
+  engine::Transform* content = P::Rect(panel->_rootObject->transform(), "content", {1280, 720}, {0, 0})->transform();
+  panel->_uiDungeonSelect = UIDungeonSelect::Build(content);
+  panel->_uiInstantMazeInfo = UIInstantMazeInfo::Build(content);
+  panel->_uiDungeonSelect->sceneObject()->SetActive(false);
+  panel->_uiInstantMazeInfo->sceneObject()->SetActive(false);
+  panel->_subContentObject = P::Rect(root.transform(), "subContent", {1280, 720}, {0, 0});
+  root.SetActive(wasActive);
+}
+
+void UIInstantMazePanel::OnShow(ShowUIContentsParam* param, const std::vector<std::any>& /*paramArray*/) {
+  if (!_isInit) {
+    _isInit = true;
+    CurShowType = ShowType::None;
+    engine::Ref<UIInstantMazePanel> self(this);
+    if (_uiDungeonSelect) {
+      _uiDungeonSelect->SetSelectEvent([self](const UIDungeonSelect::DungeonGroupPageInfo& entry) {
+        if (UIInstantMazePanel* panel = self.Get()) panel->OnClickDungeonSelect(entry);
+      });
+    }
+  }
+  if (param) param->TitleStr = StringsFace::Text("quickm_infinite");
+  CurShowType = ShowType::None;
+  MirelInstantDungeonManager* manager = MirelInstantDungeonManager::Get();
+  if (!manager) return;
+  engine::Ref<UIInstantMazePanel> self(this);
+  manager->SendDungeonListReq(
+      [self](const KVNF::sc_instance_dungeon_list_res&) {
+        if (UIInstantMazePanel* panel = self.Get()) panel->SetDungeonShowType(ShowType::Select);
+      },
+      kMazeGroupPage, true);
+}
+
+void UIInstantMazePanel::SetDungeonShowType(ShowType type) {
+  if (type == CurShowType) return;
+  CurShowType = type;
+  _uiDungeonSelect->sceneObject()->SetActive(type == ShowType::Select);
+  _uiInstantMazeInfo->sceneObject()->SetActive(type == ShowType::Info);
+  UIContentsTopbar* bar = UIContentsTopbar::GetDefault();
+  if (type == ShowType::Select) {
+    _uiDungeonSelect->Show(kMazeGroupPage);
+    _uiInstantMazeInfo->Hide();
+    if (bar) {
+      bar->SetTitle(StringsFace::Text("quickm_infinite"));
+      bar->ShowResourceBar_new(kBuilder, "");
+    }
+    return;
+  }
+  if (type != ShowType::Info) return;
+  const int group = CurSelectedDungeonInfo && CurSelectedDungeonInfo->row ? CurSelectedDungeonInfo->row->dungeonGroup : 0;
+  _uiInstantMazeInfo->OnShow({std::any(group)});
+  _uiDungeonSelect->Hide();
+  if (bar) {
+    engine::Ref<UIInstantMazePanel> self(this);
+    UIContentsTopbar::PushOnlyHideEvent<UIInstantMazePanel>([self] {
+      if (UIInstantMazePanel* panel = self.Get()) panel->OnClickTopBarBackBtn();
+    });
+    UIContentsTopbar::PushContents<UIInstantMazePanel>();
+  }
+}
+
+void UIInstantMazePanel::OnClickDungeonSelect(const UIDungeonSelect::DungeonGroupPageInfo& dungeonInfo) {
+  CurSelectedDungeonInfo = dungeonInfo;
+  SetDungeonShowType(ShowType::Info);
+}
+
+void UIInstantMazePanel::OnClickTopBarBackBtn() { SetDungeonShowType(ShowType::Select); }
+
+void UIInstantMazePanel::Refresh() {
+  if (CurShowType == ShowType::None) return;
+  const ShowType previous = CurShowType;
+  CurShowType = ShowType::None;
+  SetDungeonShowType(previous);
+}
+
+void UIInstantMazePanel::OnRefresh() {
+  if (_rootObject && !_rootObject->activeSelf()) _rootObject->SetActive(true);
+  Refresh();
+}
+
+void UIInstantMazePanel::SetRootActive(bool value) {
+  if (_rootObject) _rootObject->SetActive(value);
+}
+
+void UIInstantMazePanel::OnHide(ShowUIContentsParam* /*param*/) {
+  if (GetDefault() == this) ReleaseDefault();
+}
+
+// The maze screens are hidden under the servant panel a slot opens; the
+// panel stays awake to bring them back.
+void UIInstantMazePanel::Update() {
+  if (UIInstantMazeInfoCombatSummonInfo* summons = UIInstantMazeInfoCombatSummonInfo::Get()) summons->WatchServantPanel();
+}
