@@ -215,8 +215,11 @@ std::int32_t DataInformation::Grade() { return ActorData() ? ActorData()->grade 
 
 std::string DataInformation::Portrait() { return ActorData() ? ActorData()->portraitIcon.str() + ".png" : ""; }
 
+// A class or an item without an icon name has no icon path (never the
+// folder itself).
 std::string DataInformation::WeaponTypeIcon() {
-  return std::string(kRuntimeLoad) + GameSkillWeaponType::GetIconResName(NullableString(Class())) + ".png";
+  const std::string name = GameSkillWeaponType::GetIconResName(NullableString(Class()));
+  return name.empty() ? std::string() : std::string(kRuntimeLoad) + name + ".png";
 }
 
 std::int32_t DataInformation::RarityIndex() {
@@ -253,7 +256,7 @@ const GameItemData* DataInformation::ItemData() {
 
 std::string DataInformation::SoulStoneIcon() {
   const GameItemData* row = ItemData();
-  return row ? std::string(kRuntimeLoad) + row->itemTypeIcon.str() + ".png" : "";
+  return row && !row->itemTypeIcon.str().empty() ? std::string(kRuntimeLoad) + row->itemTypeIcon.str() + ".png" : "";
 }
 
 bool DataInformation::IsCanRankUp() const {
