@@ -50,7 +50,7 @@ TEST_F(StampRoadTest, AStampIsCarvedDevelopedAndFedALevel) {
   ASSERT_EQ(Carve()->_stampCells.size(), 3u);
   EXPECT_EQ(Carve()->SelectedIndex(), -1) << "nothing is carved yet";
   Carve()->_stampCells[0]->SetIsOn(true);
-  ASSERT_TRUE(Pump([] { return Carve()->SpecCount() == 2; }, 600)) << "the guard's special skills never showed";
+  ASSERT_TRUE(Pump([] { return Carve()->SkillCount() == 2; }, 600)) << "the guard's special skills never showed";
   ASSERT_TRUE(Carve()->EquipButton->interactable());
 
   Carve()->EquipButton->onClick.Invoke();
@@ -61,7 +61,7 @@ TEST_F(StampRoadTest, AStampIsCarvedDevelopedAndFedALevel) {
   EXPECT_FALSE(Panel()->EnableFullScreenImage());
 
   Carve()->StampLevelUpBtn->onClick.Invoke();
-  ASSERT_TRUE(Pump([] { return Develop()->sceneObject()->activeSelf() && Develop()->SpecList().size() == 2; }, 600))
+  ASSERT_TRUE(Pump([] { return Develop()->sceneObject()->activeSelf() && Develop()->SkillList().size() == 2; }, 600))
       << "the develop tab never opened";
   EXPECT_EQ(Panel()->CurTab(), UIStampPanel::Tab::Develop);
   ASSERT_TRUE(Pump([] { return Develop()->Cell(0, 0) && Develop()->Cell(0, 0)->IsOpen(); }, 600));

@@ -52,7 +52,7 @@ PilotStep::Progress PilotStampStep::Advance() {
       if (carve->SelectedIndex() == -1) carve->_stampCells[0]->SetIsOn(true);
       return Next(Phase::Carve);
     case Phase::Carve:
-      if (!carve || carve->SpecCount() == 0) return Wait("the stamp's special skills did not come");
+      if (!carve || carve->SkillCount() == 0) return Wait("the stamp's special skills did not come");
       if (carve->EquippedIndex() != -1 || !carve->EquipButton->interactable()) return Next(Phase::Shown);
       engine::Log::Info(kTag, "the stamp step carves stamp type {}", carve->_stampCells[0]->StampKey());
       carve->EquipButton->onClick.Invoke();

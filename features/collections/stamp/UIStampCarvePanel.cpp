@@ -12,7 +12,7 @@
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
-#include "features/collections/stamp/UIStampSpecItem.h"
+#include "features/collections/stamp/UIStampSkillItem.h"
 #include "features/collections/ui/CollectionUiParts.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -27,7 +27,7 @@ using M = CharacterDevelopmentManager;
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kNameLvFormat = "<color=#f6c544>Lv.{0}.</color> <size=36>{1}</size>";
 constexpr float kCellHeight = 115.0f;
-constexpr float kSpecHeight = 64.0f;
+constexpr float kSkillHeight = 64.0f;
 
 void ShowObject(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(on);
@@ -78,10 +78,10 @@ UIStampCarvePanel* UIStampCarvePanel::Build(engine::Transform* parent) {
   engine::Image* dot = P::Panel(tab->StampLevelUpBtn->transform(), "stampLevelupNoti", {16, 16}, {100, 22}, 0.8f);
   dot->SetColor(engine::Color(0.9f, 0.15f, 0.15f, 1.0f));
   tab->stampLevelupNoti = dot->sceneObject();
-  tab->TextSpec = P::Label(t, "TextSpec", {520, 30}, {-330, -120}, 22);
-  engine::Transform* spec = nullptr;
-  P::ScrollArea(t, "ScrollRectSpec", {540, 150}, {-330, -200}, false, &spec);
-  tab->ScrollRectSpecContent = spec;
+  tab->TextSkill = P::Label(t, "TextSkill", {520, 30}, {-330, -120}, 22);
+  engine::Transform* skillArea = nullptr;
+  P::ScrollArea(t, "ScrollRectSkill", {540, 150}, {-330, -200}, false, &skillArea);
+  tab->ScrollRectSkillContent = skillArea;
   engine::Transform* list = nullptr;
   engine::ScrollRect* area = P::ScrollArea(t, "acStampListScrollView", {420, 600}, {380, -10}, false, &list);
   tab->acStampListContent = list;
@@ -114,7 +114,7 @@ void UIStampCarvePanel::Awake() {
       if (UIStampCarvePanel* tab = self.Get()) tab->OnClickLevelUpButton();
     });
   }
-  P::Write(TextSpec.Get(), "enhance_status");
+  P::Write(TextSkill.Get(), "enhance_status");
   P::Write(StampLevelUpBtnText.Get(), "stamp_levelup_button_text1");
   P::Write(acTitleText.Get(), "stamp_levelup_popuptitle");
   if (engine::Image* symbol = StampIconImage._image.Get()) symbol->sceneObject()->SetActive(false);
@@ -269,28 +269,28 @@ void UIStampCarvePanel::LeftSideUpdate(int stampKey) {
 void UIStampCarvePanel::Refresh() {
   if (_selectedIndex == -1) return;
   _curStampType = StampTypeAt(_selectedIndex);
-  auto it = _dicCachedSpec.find(_curStampType);
-  if (it == _dicCachedSpec.end()) it = _dicCachedSpec.emplace(_curStampType, GameStampData::FindAll(_curStampType, 1)).first;
-  FillSpecList(it->second);
+  auto it = _dicCachedSkill.find(_curStampType);
+  if (it == _dicCachedSkill.end()) it = _dicCachedSkill.emplace(_curStampType, GameStampData::FindAll(_curStampType, 1)).first;
+  FillSkillList(it->second);
   SetStampIconImage(_selectedIndex);
 }
 
-void UIStampCarvePanel::FillSpecList(const GameStampData::List& rows) {
-  engine::Transform* content = ScrollRectSpecContent.Get();
+void UIStampCarvePanel::FillSkillList(const GameStampData::List& rows) {
+  engine::Transform* content = ScrollRectSkillContent.Get();
   if (!content) return;
-  while (_specCells.size() < rows.size()) {
-    const float y = -kSpecHeight / 2 - kSpecHeight * static_cast<float>(_specCells.size());
-    _specCells.emplace_back(UIStampSpecItem::Build(content, y));
+  while (_skillCells.size() < rows.size()) {
+    const float y = -kSkillHeight / 2 - kSkillHeight * static_cast<float>(_skillCells.size());
+    _skillCells.emplace_back(UIStampSkillItem::Build(content, y));
   }
-  for (std::size_t i = 0; i < _specCells.size(); ++i) {
-    UIStampSpecItem* item = _specCells[i].Get();
+  for (std::size_t i = 0; i < _skillCells.size(); ++i) {
+    UIStampSkillItem* item = _skillCells[i].Get();
     if (!item) continue;
     item->sceneObject()->SetActive(i < rows.size());
     if (i < rows.size() && rows[i]) item->Set(*rows[i]);
   }
-  _specShown = rows.size();
+  _skillShown = rows.size();
   if (engine::RectTransform* rect = engine::RectTransform::Of(content)) {
-    rect->SetSizeDelta({rect->sizeDelta().x, kSpecHeight * static_cast<float>(rows.size())});
+    rect->SetSizeDelta({rect->sizeDelta().x, kSkillHeight * static_cast<float>(rows.size())});
   }
 }
 

@@ -14,7 +14,7 @@
 #include "ui/framework/MirelImage.h"
 
 class UIStampScrollItem;
-class UIStampSpecItem;
+class UIStampSkillItem;
 namespace KVNF {
 class StampInfo;
 }
@@ -48,10 +48,10 @@ class UIStampCarvePanel : public engine::Behaviour {
   static UIStampCarvePanel* Build(engine::Transform* parent);
   static std::string SymbolPath(int index);
 
-  engine::Ref<engine::RichTextLabel> acNameLvText, acTitleText, TextSpec, TextCarve, StampLevelUpBtnText;
+  engine::Ref<engine::RichTextLabel> acNameLvText, acTitleText, TextSkill, TextCarve, StampLevelUpBtnText;
   MirelImage StampIconImage;
   std::vector<MirelImage> StampIconArray;
-  engine::Ref<engine::Transform> acStampListContent, ScrollRectSpecContent;
+  engine::Ref<engine::Transform> acStampListContent, ScrollRectSkillContent;
   engine::Ref<engine::ToggleGroup> _toggleGroup;
   engine::Ref<engine::Button> EquipButton, StampLevelUpBtn;
   engine::Ref<engine::SceneObject> stampLevelupNoti;
@@ -62,7 +62,7 @@ class UIStampCarvePanel : public engine::Behaviour {
   engine::Ref<engine::SceneObject> eff_DevelopPanel_StampIconImage_ButtonGlow, eff_DevelopPanel_StampIconImage_NoStamp;
   std::vector<engine::Ref<engine::SceneObject>> StampIconImageEffects, SelectedStampIconImageEffects;
   std::vector<engine::Ref<UIStampScrollItem>> _stampCells;
-  std::vector<engine::Ref<UIStampSpecItem>> _specCells;
+  std::vector<engine::Ref<UIStampSkillItem>> _skillCells;
 
   void Show(const KVNF::StampInfo* equipped);
   void Hide();
@@ -85,7 +85,7 @@ class UIStampCarvePanel : public engine::Behaviour {
   int CurStampType() const { return _curStampType; }
   bool IsCarving() const { return _carving.IsRunning(); }
   const std::vector<int>& NotiList() const { return notiList; }
-  int SpecCount() const { return static_cast<int>(_specShown); }
+  int SkillCount() const { return static_cast<int>(_skillShown); }
 
  protected:
   void Awake() override;
@@ -96,7 +96,7 @@ class UIStampCarvePanel : public engine::Behaviour {
   void StampListUpdateItem(int index, UIStampScrollItem* cell);
   void LeftSideUpdate(int stampKey);
   void SetStampIconImage(int index);
-  void FillSpecList(const GameStampData::List& rows);
+  void FillSkillList(const GameStampData::List& rows);
   void ShowEffect(const std::vector<engine::Ref<engine::SceneObject>>& effects, int index, bool on);
   void StopCarving();
   void ListenNotices(bool on);
@@ -107,12 +107,12 @@ class UIStampCarvePanel : public engine::Behaviour {
   int _selectedIndex = -1;
   int _selectedPageIndex = 0;
   int _equippedIndex = -1;
-  std::map<int, GameStampData::List> _dicCachedSpec;
+  std::map<int, GameStampData::List> _dicCachedSkill;
   int _curStampType = -1;
   StampKeyCallback _onClickCarveButtonListener, _onClickLevelUpButtonListener;
   engine::RoutineHandle _carving;
   std::vector<int> notiList;
-  std::size_t _specShown = 0;
+  std::size_t _skillShown = 0;
   engine::EventToken _noticeToken;
   bool _listening = false;
 };

@@ -12,7 +12,7 @@
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "features/collections/stamp/UILevelColumn.h"
-#include "features/collections/stamp/UIStampDevelopSpecListItem.h"
+#include "features/collections/stamp/UIStampDevelopSkillListItem.h"
 #include "features/collections/stamp/UIStampDevelopStepListItem.h"
 #include "features/collections/stamp/UIStampDevelopUpgradePopup.h"
 #include "features/collections/stamp/UIStampInfoPanel.h"
@@ -52,8 +52,8 @@ UIStampDevelopPanel* UIStampDevelopPanel::Build(engine::Transform* parent) {
   engine::Transform* t = root->transform();
   tab->_uiStampInfoPanel = UIStampInfoPanel::Build(t);
   engine::Transform* content = nullptr;
-  tab->ScrollRectSpecList = P::ScrollArea(t, "ScrollRectSpecList", {300, 460}, {-470, -60}, false, &content);
-  tab->_specContent = content;
+  tab->ScrollRectSkillList = P::ScrollArea(t, "ScrollRectSkillList", {300, 460}, {-470, -60}, false, &content);
+  tab->_skillContent = content;
   tab->ScrollRectLevel = P::ScrollArea(t, "ScrollRectLevel", {900, 44}, {160, 195}, true, &content);
   tab->_levelContent = content;
   tab->ScrollRectStepList = P::ScrollArea(t, "ScrollRectStepList", {900, 460}, {160, -60}, false, &content);
@@ -97,39 +97,39 @@ engine::Routine UIStampDevelopPanel::MakeLists() {
   co_await engine::EndOfFrame();
   _listsPending = false;
   _listsMade = true;
-  FillSpecCells();
+  FillSkillCells();
   FillLevelCells();
   const engine::Ref<UIStampDevelopPanel> self(this);
-  if (engine::ScrollRect* spec = ScrollRectSpecList.Get()) {
-    spec->onValueChanged.Add([self](engine::Vector2) {
-      if (UIStampDevelopPanel* tab = self.Get()) tab->OnSpecScrolled();
+  if (engine::ScrollRect* skillArea = ScrollRectSkillList.Get()) {
+    skillArea->onValueChanged.Add([self](engine::Vector2) {
+      if (UIStampDevelopPanel* tab = self.Get()) tab->OnSkillScrolled();
     });
   }
 }
 
-void UIStampDevelopPanel::OnSpecScrolled() {
-  engine::ScrollRect* spec = ScrollRectSpecList.Get();
+void UIStampDevelopPanel::OnSkillScrolled() {
+  engine::ScrollRect* skillArea = ScrollRectSkillList.Get();
   engine::ScrollRect* grid = ScrollRectStepList.Get();
-  if (!spec || !grid) return;
-  const engine::Vector2 v = spec->velocity();
+  if (!skillArea || !grid) return;
+  const engine::Vector2 v = skillArea->velocity();
   if ((v.x == 0 && v.y == 0) || grid->isDragging()) return;
   grid->SetVelocity({0, 0});
-  grid->SetVerticalNormalizedPosition(spec->verticalNormalizedPosition());
+  grid->SetVerticalNormalizedPosition(skillArea->verticalNormalizedPosition());
 }
 
 void UIStampDevelopPanel::OnGridScrolled() {
-  engine::ScrollRect* spec = ScrollRectSpecList.Get();
+  engine::ScrollRect* skillArea = ScrollRectSkillList.Get();
   engine::ScrollRect* grid = ScrollRectStepList.Get();
-  if (!spec || !grid || spec->isDragging()) return;
-  spec->SetVelocity({0, 0});
-  spec->SetVerticalNormalizedPosition(grid->verticalNormalizedPosition());
+  if (!skillArea || !grid || skillArea->isDragging()) return;
+  skillArea->SetVelocity({0, 0});
+  skillArea->SetVerticalNormalizedPosition(grid->verticalNormalizedPosition());
   if (engine::ScrollRect* level = ScrollRectLevel.Get()) {
     level->SetHorizontalNormalizedPosition(grid->horizontalNormalizedPosition());
   }
 }
 
 void UIStampDevelopPanel::ShowScrollAreas(bool on) {
-  for (engine::ScrollRect* area : {ScrollRectSpecList.Get(), ScrollRectLevel.Get(), ScrollRectStepList.Get()}) {
+  for (engine::ScrollRect* area : {ScrollRectSkillList.Get(), ScrollRectLevel.Get(), ScrollRectStepList.Get()}) {
     if (area) area->sceneObject()->SetActive(on);
   }
 }
@@ -185,11 +185,11 @@ void UIStampDevelopPanel::Refresh() {
   if (UIStampDevelopUpgradePopup* popup = _uiUpgradePopup.Get()) popup->Hide();
   const KVNF::StampInfo* stamp = Selected();
   const int type = stamp ? stamp->stampkey() : -1;
-  _specList.clear();
+  _skillList.clear();
   _unlockLevelList.clear();
   for (const auto& row : GameStampData::FindAll()) {
     if (!row || row->stampType != type) continue;
-    if (row->stampStep == 1) _specList.push_back(row);
+    if (row->stampStep == 1) _skillList.push_back(row);
     if (std::find(_unlockLevelList.begin(), _unlockLevelList.end(), row->nextStepConditionLv) == _unlockLevelList.end()) {
       _unlockLevelList.push_back(row->nextStepConditionLv);
     }
@@ -205,10 +205,10 @@ void UIStampDevelopPanel::Refresh() {
   }
   ReturnCells();
   const engine::Ref<UIStampDevelopPanel> self(this);
-  for (const auto& spec : _specList) {
+  for (const auto& skill : _skillList) {
     for (int level : _unlockLevelList) {
       UIStampDevelopStepListItem* cell = TakeCell();
-      cell->Set(GameStampData::FindNextLv(type, spec->stampSkill, level),
+      cell->Set(GameStampData::FindNextLv(type, skill->stampSkill, level),
                 [self](const GameStampData& row, bool open, bool complete) {
                   if (UIStampDevelopPanel* tab = self.Get(); tab && !complete) tab->OnInfo(row, open, complete);
                 },
@@ -219,31 +219,31 @@ void UIStampDevelopPanel::Refresh() {
     }
   }
   _levelUpEffectLevel = _levelUpEffectSkillKey = -1;
-  if (_listsMade) FillSpecCells();
+  if (_listsMade) FillSkillCells();
   if (engine::RectTransform* rect = engine::RectTransform::Of(_gridContent.Get())) {
     rect->SetSizeDelta({kCellSize.x * static_cast<float>(_unlockLevelList.size()),
-                        kCellSize.y * static_cast<float>(_specList.size())});
+                        kCellSize.y * static_cast<float>(_skillList.size())});
   }
   if (UIStampDevelopUpgradePopup* popup = _uiUpgradePopup.Get(); popup && popup->Row()) popup->Refresh(-1);
   if (UIStampInfoPanel* info = _uiStampInfoPanel.Get()) info->Set();
   ShowScrollAreas(true);
 }
 
-void UIStampDevelopPanel::FillSpecCells() {
-  engine::Transform* content = _specContent.Get();
+void UIStampDevelopPanel::FillSkillCells() {
+  engine::Transform* content = _skillContent.Get();
   if (!content) return;
-  while (_specCells.size() < _specList.size()) {
-    const float y = -kRowHeight / 2 - kRowHeight * static_cast<float>(_specCells.size());
-    _specCells.emplace_back(UIStampDevelopSpecListItem::Build(content, y));
+  while (_skillCells.size() < _skillList.size()) {
+    const float y = -kRowHeight / 2 - kRowHeight * static_cast<float>(_skillCells.size());
+    _skillCells.emplace_back(UIStampDevelopSkillListItem::Build(content, y));
   }
-  for (std::size_t i = 0; i < _specCells.size(); ++i) {
-    UIStampDevelopSpecListItem* cell = _specCells[i].Get();
+  for (std::size_t i = 0; i < _skillCells.size(); ++i) {
+    UIStampDevelopSkillListItem* cell = _skillCells[i].Get();
     if (!cell) continue;
-    cell->sceneObject()->SetActive(i < _specList.size());
-    if (i < _specList.size()) cell->Set(*_specList[i]);
+    cell->sceneObject()->SetActive(i < _skillList.size());
+    if (i < _skillList.size()) cell->Set(*_skillList[i]);
   }
   if (engine::RectTransform* rect = engine::RectTransform::Of(content)) {
-    rect->SetSizeDelta({rect->sizeDelta().x, kRowHeight * static_cast<float>(_specList.size())});
+    rect->SetSizeDelta({rect->sizeDelta().x, kRowHeight * static_cast<float>(_skillList.size())});
   }
 }
 
@@ -294,7 +294,7 @@ void UIStampDevelopPanel::WatchResetItems(bool on) {
   });
 }
 
-void UIStampDevelopPanel::ShowSpecItemLevelUpEff(int level, int skillKey) {
+void UIStampDevelopPanel::ShowSkillItemLevelUpEff(int level, int skillKey) {
   _levelUpEffectLevel = level;
   _levelUpEffectSkillKey = skillKey;
 }

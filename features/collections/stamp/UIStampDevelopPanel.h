@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 
 class UILevelColumn;
-class UIStampDevelopSpecListItem;
+class UIStampDevelopSkillListItem;
 class UIStampDevelopStepListItem;
 class UIStampDevelopUpgradePopup;
 class UIStampInfoPanel;
@@ -34,11 +34,11 @@ class UIStampDevelopPanel : public engine::Behaviour {
   static UIStampDevelopPanel* Build(engine::Transform* parent);
 
   engine::Ref<UIStampInfoPanel> _uiStampInfoPanel;
-  engine::Ref<engine::ScrollRect> ScrollRectSpecList, ScrollRectLevel, ScrollRectStepList;
-  engine::Ref<engine::Transform> _specContent, _levelContent, _gridContent;
+  engine::Ref<engine::ScrollRect> ScrollRectSkillList, ScrollRectLevel, ScrollRectStepList;
+  engine::Ref<engine::Transform> _skillContent, _levelContent, _gridContent;
   engine::Ref<engine::GridLayoutGroup> _uiStepLayout;
   engine::Ref<UIStampDevelopUpgradePopup> _uiUpgradePopup;
-  std::vector<engine::Ref<UIStampDevelopSpecListItem>> _specCells;
+  std::vector<engine::Ref<UIStampDevelopSkillListItem>> _skillCells;
   std::vector<engine::Ref<UILevelColumn>> _levelCells;
   std::vector<engine::Ref<UIStampDevelopStepListItem>> _shownStepItems, _poolStepItem;
 
@@ -49,9 +49,9 @@ class UIStampDevelopPanel : public engine::Behaviour {
   // The inventory's changes refresh the reset item count while watched.
   void WatchResetItems(bool on);
   void OnShowResetPopup(const KVNF::sc_skill_change_res& msg);
-  void ShowSpecItemLevelUpEff(int level, int skillKey);
+  void ShowSkillItemLevelUpEff(int level, int skillKey);
 
-  const GameStampData::List& SpecList() const { return _specList; }
+  const GameStampData::List& SkillList() const { return _skillList; }
   const std::vector<int>& UnlockLevelList() const { return _unlockLevelList; }
   // The grid cell of (skill row, column), or none.
   UIStampDevelopStepListItem* Cell(std::size_t row, std::size_t column) const;
@@ -65,17 +65,17 @@ class UIStampDevelopPanel : public engine::Behaviour {
  private:
   void ReturnCells();
   UIStampDevelopStepListItem* TakeCell();
-  void FillSpecCells();
+  void FillSkillCells();
   void FillLevelCells();
   void ShowScrollAreas(bool on);
   void OnInfo(const GameStampData& row, bool open, bool complete);
   void OnUpgrade(const GameStampData& row);
   void ShowUpgrade(const GameStampData& row, int level);
-  void OnSpecScrolled();
+  void OnSkillScrolled();
   void OnGridScrolled();
   engine::Routine MakeLists();
 
-  GameStampData::List _specList;
+  GameStampData::List _skillList;
   std::vector<int> _unlockLevelList;
   int _levelUpEffectSkillKey = -1;
   int _levelUpEffectLevel = -1;

@@ -39,10 +39,10 @@ UIStampDevelopUpgradePopup* UIStampDevelopUpgradePopup::Build(engine::Transform*
   popup->ButtonBg = P::Button(t, "ButtonBg", {1280, 720}, {0, 0});
   engine::Transform* box = P::Panel(t, "Box", {520, 380}, {0, 0}, 0.2f)->sceneObject()->transform();
   popup->TextTitle = P::Label(box, "TextTitle", {480, 44}, {0, 150}, 26);
-  popup->TextPrevSpec = P::Label(box, "TextPrevSpec", {480, 40}, {0, 80}, 22);
-  engine::SceneObject* next = P::Rect(box, "TextSpec", {480, 40}, {0, 30});
-  popup->TextSpec = next;
-  popup->TextNextSpec = P::Label(next->transform(), "TextNextSpec", {480, 40}, {0, 0}, 22);
+  popup->TextPrevSkill = P::Label(box, "TextPrevSkill", {480, 40}, {0, 80}, 22);
+  engine::SceneObject* next = P::Rect(box, "TextSkill", {480, 40}, {0, 30});
+  popup->TextSkill = next;
+  popup->TextNextSkill = P::Label(next->transform(), "TextNextSkill", {480, 40}, {0, 0}, 22);
   popup->LevelUpSrcIcon._image = P::Panel(box, "LevelUpSrcIcon", {36, 36}, {-60, -40}, 0.5f);
   popup->TextRpAmount = P::Label(box, "TextRpAmount", {200, 36}, {40, -40}, 22);
   engine::RichTextLabel* label = nullptr;
@@ -94,7 +94,7 @@ void UIStampDevelopUpgradePopup::Refresh(int level) {
   const UIStampPanel::SkillInfo shown = UIStampPanel::GetStampSkillInfo(skill, level);
   P::SetText(TextTitle.Get(), StampSkillText::Description(skill));
   const float now = info.learnt && info.level ? info.level->spValue01 : 0.0f;
-  P::SetText(TextPrevSpec.Get(), StampSkillText::Value(skill, now));
+  P::SetText(TextPrevSkill.Get(), StampSkillText::Value(skill, now));
   const bool maximum = (info.learnt && !shown.level) || !shown.control;
   if (!maximum) {
     const auto type = GameStampTypeData::Find(_stampData->stampType);
@@ -104,10 +104,10 @@ void UIStampDevelopUpgradePopup::Refresh(int level) {
       amount->SetText(std::to_string(cost));
       amount->SetColor(points < cost ? engine::Color(0xE9 / 255.0f, 0x87 / 255.0f, 0x7A / 255.0f, 1) : engine::Color::White());
     }
-    P::SetText(TextNextSpec.Get(), StampSkillText::Value(skill, shown.level ? shown.level->spValue01 : 0.0f));
+    P::SetText(TextNextSkill.Get(), StampSkillText::Value(skill, shown.level ? shown.level->spValue01 : 0.0f));
   }
-  ShowObject(TextSpec.Get(), !maximum);
-  if (engine::RichTextLabel* next = TextNextSpec.Get()) next->sceneObject()->SetActive(!maximum);
+  ShowObject(TextSkill.Get(), !maximum);
+  if (engine::RichTextLabel* next = TextNextSkill.Get()) next->sceneObject()->SetActive(!maximum);
   if (engine::Button* ok = ButtonOk.Get()) ok->SetInteractable(!maximum);
   if (maximum) P::SetText(TextRpAmount.Get(), "-");
   P::Write(TextOk.Get(), maximum ? "comn_max" : "stamp_levelup_button2");

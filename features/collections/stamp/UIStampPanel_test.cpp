@@ -21,7 +21,7 @@
 #include "features/collections/stamp/UIStampInfoPanel.h"
 #include "features/collections/stamp/UIStampLevelUpPopup.h"
 #include "features/collections/stamp/UIStampScrollItem.h"
-#include "features/collections/stamp/UIStampSpecItem.h"
+#include "features/collections/stamp/UIStampSkillItem.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
@@ -203,10 +203,10 @@ TEST_F(StampWindowTest, TheListReplyShowsTheCarveTabWithTheEquippedStampSelected
   EXPECT_EQ(asked[0]->stamp_key(), 1);
 
   AnswerSkills(1, {{9101, 3}});
-  EXPECT_EQ(carve->SpecCount(), 2) << "one entry per special skill of the guard";
-  EXPECT_EQ(carve->_specCells[0]->TextSpecDesc->text(), "Stone Wall");
-  EXPECT_EQ(carve->_specCells[0]->TextSpecNum->text(), "Defence +6");
-  EXPECT_EQ(carve->_specCells[1]->TextSpecNum->text(), "0") << "vigour is not learnt";
+  EXPECT_EQ(carve->SkillCount(), 2) << "one entry per special skill of the guard";
+  EXPECT_EQ(carve->_skillCells[0]->TextSkillDesc->text(), "Stone Wall");
+  EXPECT_EQ(carve->_skillCells[0]->TextSkillNum->text(), "Defence +6");
+  EXPECT_EQ(carve->_skillCells[1]->TextSkillNum->text(), "0") << "vigour is not learnt";
   EXPECT_FALSE(carve->EquipButton->interactable()) << "the equipped stamp cannot be carved again";
 
   carve->_stampCells[1]->SetIsOn(true);
@@ -329,7 +329,7 @@ TEST_F(StampWindowTest, TheDevelopGridOpensStepsByStampLevelAndTheSkillsProgress
   ASSERT_TRUE(develop->sceneObject()->activeSelf());
   EXPECT_FALSE(panel->_uiStampCarvePanel->sceneObject()->activeSelf());
   EXPECT_EQ(develop->UnlockLevelList(), (std::vector<int>{1, 2, 3}));
-  ASSERT_EQ(develop->SpecList().size(), 2u);
+  ASSERT_EQ(develop->SkillList().size(), 2u);
   // The wall at level 5: step 1 complete, step 2 (column 3) locked at stamp level 2.
   UIStampDevelopStepListItem* wall1 = develop->Cell(0, 0);
   ASSERT_NE(wall1, nullptr);
@@ -348,13 +348,13 @@ TEST_F(StampWindowTest, TheDevelopGridOpensStepsByStampLevelAndTheSkillsProgress
   wall2->ButtonOpen->onClick.Invoke();
   UIStampDevelopUpgradePopup* popup = develop->_uiUpgradePopup.Get();
   ASSERT_TRUE(popup->IsShow()) << "a locked step shows its first level";
-  EXPECT_EQ(popup->TextNextSpec->text(), "Defence +12");
+  EXPECT_EQ(popup->TextNextSkill->text(), "Defence +12");
   popup->ButtonOk->onClick.Invoke();
   EXPECT_TRUE(hud.Has("OpenTopMessageByKey(stamp_needlv)")) << "the stamp is below the step's level";
   EXPECT_TRUE(Changes().empty());
 
   vigour->ButtonUpgrade->onClick.Invoke();
-  EXPECT_EQ(popup->TextPrevSpec->text(), "Health +0");
+  EXPECT_EQ(popup->TextPrevSkill->text(), "Health +0");
   EXPECT_EQ(popup->TextRpAmount->text(), "150");
   popup->ButtonOk->onClick.Invoke();
   ASSERT_EQ(hud.topTexts.size(), 1u);

@@ -1,4 +1,4 @@
-#include "features/collections/stamp/UIStampSpecItem.h"
+#include "features/collections/stamp/UIStampSkillItem.h"
 
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameStampData.h"
@@ -13,26 +13,26 @@ namespace {
 using P = CollectionUiParts;
 }  // namespace
 
-UIStampSpecItem* UIStampSpecItem::Build(engine::Transform* parent, float y) {
-  engine::Image* back = P::Panel(parent, "PanelSpecItem", {520, 60}, {0, y}, 0.12f);
-  auto* item = back->sceneObject()->AddComponent<UIStampSpecItem>();
+UIStampSkillItem* UIStampSkillItem::Build(engine::Transform* parent, float y) {
+  engine::Image* back = P::Panel(parent, "PanelSkillItem", {520, 60}, {0, y}, 0.12f);
+  auto* item = back->sceneObject()->AddComponent<UIStampSkillItem>();
   engine::Transform* t = back->sceneObject()->transform();
-  item->ImageSpecIcon = P::Panel(t, "ImageSpecIcon", {44, 44}, {-225, 0}, 0.5f);
-  item->TextSpecDesc = P::Label(t, "TextSpecDesc", {300, 50}, {-40, 0}, 20);
-  item->TextSpecNum = P::Label(t, "TextSpecNum", {120, 50}, {190, 0}, 22);
+  item->ImageSkillIcon = P::Panel(t, "ImageSkillIcon", {44, 44}, {-225, 0}, 0.5f);
+  item->TextSkillDesc = P::Label(t, "TextSkillDesc", {300, 50}, {-40, 0}, 20);
+  item->TextSkillNum = P::Label(t, "TextSkillNum", {120, 50}, {190, 0}, 22);
   return item;
 }
 
-void UIStampSpecItem::Set(const GameStampData& row) {
+void UIStampSkillItem::Set(const GameStampData& row) {
   const UIStampPanel* window = UIStampPanel::GetDefault();
   const UIStampPanel::SkillInfo info =
       window ? window->GetStampSkillInfo(row.stampSkill) : UIStampPanel::GetStampSkillInfo(row.stampSkill, 1);
-  P::SetText(TextSpecDesc.Get(), StampSkillText::Description(row.stampSkill));
+  P::SetText(TextSkillDesc.Get(), StampSkillText::Description(row.stampSkill));
   const bool valued = info.learnt && info.level;
-  P::SetText(TextSpecNum.Get(), valued ? StampSkillText::Value(row.stampSkill, info.level->spValue01) : "0");
+  P::SetText(TextSkillNum.Get(), valued ? StampSkillText::Value(row.stampSkill, info.level->spValue01) : "0");
   const std::string icon = StampSkillText::BuffIconName(info.level.get());
   if (icon.empty()) return;
-  const engine::Ref<engine::Image> image = ImageSpecIcon;
+  const engine::Ref<engine::Image> image = ImageSkillIcon;
   MirelIconCache::LoadCachedBuffIcon(sceneObject()->GetInstanceID(), icon, [image](engine::Sprite* sprite) {
     engine::Image* target = image.Get();
     if (target && sprite) target->SetSprite(sprite);
