@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "features/dungeons/instant/DungeonLevelData.h"
 #include "features/dungeons/maze/DataSummonInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
