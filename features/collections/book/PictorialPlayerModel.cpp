@@ -6,6 +6,8 @@
 #include "data/rows/GameActorData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "features/collections/ui/CollectionUiParts.h"
 #include "services/ActorsFace.h"
 #include "ui/framework/ElementToggle.h"
@@ -55,7 +57,12 @@ UIActorModelViewPanel* PictorialPlayerModel::BuildView(engine::Transform* parent
                                                        engine::Vector2 position) {
   engine::SceneObject* root = P::Rect(parent, "UIActorModelViewPanel", size, position);
   UIActorModelViewPanel::BuildTemplate(*root);
-  return root->GetComponent<UIActorModelViewPanel>();
+  auto* panel = root->GetComponent<UIActorModelViewPanel>();
+  // The model's picture fills the area.
+  if (engine::RawImage* image = panel ? panel->RawImage.Get() : nullptr) {
+    if (engine::RectTransform* rect = engine::RectTransform::Of(image->sceneObject())) rect->SetSizeDelta(size);
+  }
+  return panel;
 }
 
 Core::UI::View::Element::ElementToggle* PictorialPlayerModel::BuildToggle(engine::Transform* parent, const char* name,
