@@ -20,6 +20,7 @@
 #include "features/collections/book/UIViewPictorialServant.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
+#include "ui/framework/ElementToggle.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "features/collections/book/UIViewServantCollectionEvolution.h"
 #include "features/collections/book/UIViewServantCollectionSkin.h"
@@ -285,8 +286,13 @@ TEST_F(UIViewPictorialServantTest, TheServantsLookAndItsFirstSkillShowAndASkinCh
   servants.onSkinSelect(5);
   EXPECT_EQ(actors.FindDummy(view->_uiViewModel->Actor())->modelPath, "Actor/Mon/fox") << "no such skin";
 
-  view->SetSkillOrDescription(1);
+  view->_tabToggles[1]->SetToggle(true, true);
+  EXPECT_EQ(view->SelectedTab(), 1);
   EXPECT_FALSE(view->_skillPage->activeSelf());
+  EXPECT_TRUE(view->_descriptionPage->activeSelf());
+  EXPECT_FALSE(view->_tabToggles[0]->IsToggle());
+  view->_tabToggles[1]->SetToggle(false, true);
+  EXPECT_TRUE(view->_tabToggles[1]->IsToggle()) << "a touch on the tab shown keeps it";
   EXPECT_TRUE(view->_descriptionPage->activeSelf());
 }
 

@@ -132,7 +132,9 @@ void UIViewPictorialServant::Awake() {
     Core::UI::ExtensionsElementToggle::AddOnChange(
         _tabToggles[i].Get(),
         [self, index](bool isOn) {
-          if (UIViewPictorialServant* view = self.Get(); view && isOn) view->SetSkillOrDescription(index);
+          // A touch on the tab shown keeps it shown.
+          if (UIViewPictorialServant* view = self.Get(); view && (isOn || index == view->_selectedTab))
+            view->SetSkillOrDescription(index);
         },
         {kTabSound});
   }
