@@ -52,12 +52,10 @@ void UIViewPictorialCostume::BuildTemplate(engine::SceneObject& root) {
   view->_titleText = P::Label(t, "TitleText", {860, 44}, {0, 245}, 28);
   view->_uiViewModel = PictorialPlayerModel::BuildView(t, {320, 440}, {-260, -10});
   view->_elementToggleChangePose = PictorialPlayerModel::BuildToggle(t, "ToggleChangePose", {-260, -245});
-  P::Label(t, "WeaponTitle", {420, 30}, {190, 170}, 20);
   for (int i = 0; i < kWeaponSlots; ++i) {
     view->_uiviewWeaponSlots.emplace_back(UIViewPictorialCostumeSlot::Build(
         t, "UIViewPictorialCostumeSlot_Weapon", 70.0f + 120.0f * static_cast<float>(i), 100.0f));
   }
-  P::Label(t, "ArmorTitle", {420, 30}, {190, 20}, 20);
   for (int i = 0; i < kArmorSlots; ++i) {
     view->_uiviewArmorSlots.emplace_back(UIViewPictorialCostumeSlot::Build(
         t, "UIViewPictorialCostumeSlot_Armor", 70.0f + 120.0f * static_cast<float>(i % 3),
