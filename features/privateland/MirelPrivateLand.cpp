@@ -17,6 +17,8 @@
 #include "net/connector/records/control.pb.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "features/privateland/edit/UIPrivateLandEditing.h"
+#include "features/privateland/edit/start/UIPrivateLandEditingStart.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
@@ -66,6 +68,8 @@ MirelPrivateLand::MirelPrivateLand() {
   RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();
   RegisterView<UI::Common::PopupWindow::UIViewPrivateLandNeighbor>();
   RegisterView<UI::Common::PopupWindow::UIViewMachineSetting>();
+  RegisterView<UI::PrivateLand::UIPrivateLandEditingStart>();
+  RegisterView<UI::PrivateLand::Editing::UIPrivateLandEditing>();
 }
 
 void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }
@@ -82,6 +86,8 @@ void MirelPrivateLand::SetChatOffset(bool value) {
 
 MirelPrivateLand::~MirelPrivateLand() {
   UIPrivateLandDefault::CloseAll(true);
+  UI::PrivateLand::Editing::UIPrivateLandEditing::CloseAll(true);
+  UI::PrivateLand::UIPrivateLandEditingStart::CloseAll(true);
   UIPrivateLandInformation::ReleaseDefault();
   UI::PrivateLand::UIPrivateLandSkinManagement::ReleaseDefault();
   // The selection and the cached settings go with the client, not at the
@@ -109,11 +115,13 @@ PrivateLandFace::ISource* MirelPrivateLand::SetPCControlUpdates(const List<KVNF:
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) {
   hud_.Listen();
+  edit_.Listen();
   return &SourcePrivateLandInformation::Get().Set(state);
 }
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) {
   hud_.Listen();
+  edit_.Listen();
   return &SourcePrivateLandInformation::Get().Set(updates);
 }
 

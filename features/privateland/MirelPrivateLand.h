@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "features/privateland/edit/PrivateLandEditControl.h"
 #include "features/privateland/ui/PrivateLandHudControl.h"
 #include "services/PrivateLandFace.h"
 
@@ -65,4 +66,5 @@ class MirelPrivateLand final : public PrivateLandFace {
 
  private:
   UI::PrivateLand::PrivateLandHudControl hud_;
+  UI::PrivateLand::Editing::PrivateLandEditControl edit_;
 };

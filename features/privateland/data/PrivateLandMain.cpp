@@ -17,6 +17,7 @@ namespace Data::PrivateLand {
 std::int64_t Main::UserGameMachineCoin = 0;
 bool Main::Restart = false;
 Main::ObjectPtr Main::selectPlacement_;
+Main::OnAbilityChange Main::onAbilityChange_;
 
 namespace {
 
