@@ -32,8 +32,7 @@
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
-#include "tests/support/LocalRoadTest.h"
-#include "tools/devfield/DevFieldScenario.h"
+#include "tests/privateland/SampleLandRoadTest.h"
 
 namespace {
 
@@ -44,27 +43,8 @@ using UI::PrivateLand::Editing::UIPrivateLandEditing;
 
 constexpr std::int32_t kTableKey = 802;
 
-class PrivateLandEditRoadTest : public LocalRoadTest {
+class PrivateLandEditRoadTest : public SampleLandRoadTest {
  protected:
-  void SetUp() override {
-    LocalRoadTest::SetUp();
-    std::string error;
-    std::optional<devfield::DevFieldScenario> scenario =
-        devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(scenario) << error;
-    servers_.field().SetScenario(*scenario);
-  }
-
-  bool WalkTo(const engine::Vector3& portal, const std::string& capsule) {
-    ActorsFace& actors = ActorsFace::Get();
-    const std::int64_t player = actors.ControlActorId();
-    actors.SetNaviPosition(player, portal, true);
-    return Pump([&] {
-      const std::optional<MirelActorInfo> info = actors.GetActor(player);
-      return info && info->inCapsule == capsule;
-    });
-  }
-
   // The server's record of the object `id` on the character's land.
   std::optional<nlohmann::json> ServerObject(std::int32_t id) {
     const auto state = servers_.field().CharacterState(ActorsFace::Get().ControlActorId());
@@ -85,10 +65,7 @@ TEST_F(PrivateLandEditRoadTest, AnOwnedTableIsPlacedDraggedMovedAndTakenBack) {
   ASSERT_EQ(missed, nullptr) << missed;
   missed = road_.LetTheFirstTutorialAndTheEventPageGo();
   ASSERT_EQ(missed, nullptr) << missed;
-  ASSERT_TRUE(WalkTo({18, 0, 10}, "cap2")) << "cap1's portal";
-  ActorsFace::Get().SetNaviPosition(ActorsFace::Get().ControlActorId(), {114, 1, 5}, true);
-  ActorsFace::Get().ReCalculatePortalOuted();
-  ASSERT_TRUE(WalkTo({126, 1, 5}, "cap3")) << "cap2's portal to the land";
+  ASSERT_TRUE(WalkIntoTheLand()) << "the land was not reached";
   ASSERT_TRUE(Pump([] { return UI::PrivateLand::UIPrivateLandDefault::Get() != nullptr; })) << "no land HUD";
 
   View* view = View::instance();
