@@ -17,6 +17,7 @@
 #include "net/connector/records/control.pb.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "features/privateland/edit/UIPlacementController.h"
 #include "features/privateland/edit/UIPrivateLandEditing.h"
 #include "features/privateland/edit/start/UIPrivateLandEditingStart.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
@@ -73,6 +74,15 @@ MirelPrivateLand::MirelPrivateLand() {
 }
 
 void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }
+
+bool MirelPrivateLand::HousingDpad(const engine::Vector2& direction, float deltaTime) {
+  if (!IsEditing()) return false;
+  auto* panel = UI::PrivateLand::Editing::UIPrivateLandEditing::Get();
+  UI::PrivateLand::Editing::UIPlacementController* controller = panel ? panel->UIController() : nullptr;
+  if (controller == nullptr || !controller->sceneObject()->activeInHierarchy()) return false;
+  controller->Dpad(direction, deltaTime);
+  return true;
+}
 
 void MirelPrivateLand::RefreshAutoButton() {
   UIPrivateLandDefault* hud = nullptr;
