@@ -306,6 +306,10 @@ TEST_F(PrivateLandEditTest, TheEraserAndExitButtons) {
   EXPECT_EQ(Actions().size(), 1u);
 
   Select(0);
+  Main::Information()->TempEditObjectCount = 1;
+  Press(panel->_buttonExit.Get());
+  EXPECT_EQ(Actions().size(), 1u) << "with temporary saves it asks first";
+  Main::Information()->TempEditObjectCount = 0;
   Press(panel->_buttonExit.Get());
   ASSERT_EQ(Actions().size(), 2u);
   EXPECT_EQ(Actions()[1]->action(), 3) << "nothing saved: leave without asking";
