@@ -237,6 +237,7 @@ void Main::SelectDissolve() { SourcePrivateLandObjectSelect::Get().Set(0).Update
 
 void Main::ClearState() {
   selectPlacement_.reset();
+  onAbilityChange_ = nullptr;
   UserGameMachineCoin = 0;
   Restart = false;
 }

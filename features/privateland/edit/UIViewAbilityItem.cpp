@@ -98,10 +98,12 @@ void UIViewAbilityItem::Update() {
   BackToPool();
 }
 
+void UIViewAbilityItem::SetOwner(UIViewAbility* owner) { _owner = owner; }
+
 void UIViewAbilityItem::BackToPool() {
   _fading = false;
-  if (_owner != nullptr) {
-    _owner->Push(this);
+  if (UIViewAbility* owner = _owner.Get()) {
+    owner->Push(this);
   } else {
     sceneObject()->SetActive(false);
   }

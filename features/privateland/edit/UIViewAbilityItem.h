@@ -41,7 +41,7 @@ class UIViewAbilityItem : public engine::Behaviour {
   // it as " (+<difference>)" in colour #e46100.
   static std::string ValueText(const KVNF::TextItem& entry);
 
-  void SetOwner(UIViewAbility* owner) { _owner = owner; }
+  void SetOwner(UIViewAbility* owner);
   bool IsFading() const { return _fading; }
   float Alpha() const;
 
@@ -57,7 +57,7 @@ class UIViewAbilityItem : public engine::Behaviour {
   void StartFade();
   void BackToPool();
 
-  UIViewAbility* _owner = nullptr;
+  engine::Ref<UIViewAbility> _owner;
   bool _fading = false;
   float _hold = 0.0f;
   float _remain = 0.0f;
