@@ -291,7 +291,11 @@ TEST_F(PrivateLandEditTest, TheEraserAndExitButtons) {
   Press(panel->_buttonRemoveMode.Get());
   EXPECT_TRUE(panel->IsEraserMode());
   EXPECT_TRUE(panel->_buttonRemoveAll->sceneObject()->activeSelf());
-  EXPECT_EQ(bed->TopMessageKeys().back(), "housing_sysmsg_47");
+  EXPECT_TRUE(bed->hud.Has("OpenTopMessageInfinityByKey(housing_sysmsg_47)")) << "until the button closes it";
+  Press(panel->_buttonRemoveMode.Get());
+  EXPECT_FALSE(panel->IsEraserMode());
+  EXPECT_TRUE(bed->hud.Has("CloseTopMessages()"));
+  Press(panel->_buttonRemoveMode.Get());
   Select(kTableA);
   EXPECT_FALSE(panel->IsEraserMode()) << "a selection ends the eraser mode";
 

@@ -196,7 +196,11 @@ void UIPrivateLandEditing::OnClickRemoveMode() {
   const auto& selected = Main::SelectPlacement();
   if (!selected) {
     SetEraserMode(!_isEraserMode);
-    if (_isEraserMode) HudFace::Get().OpenTopMessageByKey("housing_sysmsg_47");
+    if (_isEraserMode) {
+      HudFace::Get().OpenTopMessageInfinityByKey("housing_sysmsg_47");
+    } else {
+      HudFace::Get().CloseTopMessages();
+    }
     PlatformFace::PlayIfPresent("event:/se2d/housing/ui_erase");
     return;
   }
