@@ -208,6 +208,11 @@ class HudFace {
 
   // ---- message nodes and level-up views ----
   virtual void OpenTopMessageByKey(const std::string& key) = 0;
+  // Shortcut.Message.TopOpen.SetInfinityByKey, run: the localised text stays
+  // until the top messages close.
+  virtual void OpenTopMessageInfinityByKey(const std::string& key) = 0;
+  // Shortcut.Message.TopClose, run: every top message closes.
+  virtual void CloseTopMessages() = 0;
   // The left-side item toast (Shortcut.Message.Left) with its item and tier.
   virtual void ShowLeftMessage(const std::string& text, int itemKey, int tier) = 0;
   // Shortcut.Message.LeftStop with Set(isStop), run: the left gain list

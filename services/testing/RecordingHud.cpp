@@ -150,6 +150,8 @@ void RecordingHud::ChangeHudMenuPrologue(bool value) { Note("ChangeHudMenuProlog
 void RecordingHud::ShowQuestAndPartyHud(bool show) { Note("ShowQuestAndPartyHud", show); }
 
 void RecordingHud::OpenTopMessageByKey(const std::string& key) { Note("OpenTopMessageByKey", key); }
+void RecordingHud::OpenTopMessageInfinityByKey(const std::string& key) { Note("OpenTopMessageInfinityByKey", key); }
+void RecordingHud::CloseTopMessages() { Note("CloseTopMessages"); }
 
 void RecordingHud::QuestProgressMessageAddText(const std::string& text, int type) {
   Note("QuestProgressMessageAddText", text, type);

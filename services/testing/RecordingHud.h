@@ -99,6 +99,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
   void OpenTopMessageByKey(const std::string& key) override;
+  void OpenTopMessageInfinityByKey(const std::string& key) override;
+  void CloseTopMessages() override;
   void QuestProgressMessageAddText(const std::string& text, int type) override;
   void OpenQuestTitle(const std::string& quest_id) override;
   void ShowLeftMessage(const std::string& text, int itemKey, int tier) override;

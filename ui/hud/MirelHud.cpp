@@ -350,6 +350,8 @@ void MirelHud::ShowQuestAndPartyHud(bool show) { menu_->ShowQuestAndPartyHud(sho
 // ---- message views (ui/hud/menu) ----
 
 void MirelHud::OpenTopMessageByKey(const std::string& key) { menu_->OpenTopMessageByKey(key); }
+void MirelHud::OpenTopMessageInfinityByKey(const std::string& key) { menu_->OpenTopMessageInfinityByKey(key); }
+void MirelHud::CloseTopMessages() { menu_->CloseTopMessages(); }
 
 void MirelHud::QuestProgressMessageAddText(const std::string& text, int type) {
   field_.QuestProgressMessageAddText(text, type);

@@ -132,6 +132,8 @@ class MirelHud final : public HudFace {
 
   // ---- message views ----
   void OpenTopMessageByKey(const std::string& key) override;
+  void OpenTopMessageInfinityByKey(const std::string& key) override;
+  void CloseTopMessages() override;
   void QuestProgressMessageAddText(const std::string& text, int type) override;
   void OpenQuestTitle(const std::string& quest_id) override;
   void OpenTopMessage(const std::string& text, float seconds, int layer) override;
