@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,12 +54,16 @@
 #include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
-#include "features/dungeons/maze/SourceEntryInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "features/servants/model/DataInformation.h"
+#include "features/servants/model/ServantMain.h"
+#include "features/servants/ui/UIServantManagementPanel.h"
+#include "features/servants/ui/UIViewServantIcon.h"
+#include "features/servants/ui/UIViewServantList.h"
+#include "features/dungeons/maze/InstantMazeMain.h"
 #include "services/ServantsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
@@ -261,18 +266,46 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   EXPECT_EQ(info->CurDungeonGroup, 401);
   ASSERT_TRUE(Pump([&] { return info->_rootObject->activeSelf(); }, 600));
 
-  // The first slot opens the servant panel; the servant chosen there
-  // reaches the maze entry, and closing the panel draws it in the slot.
+  // The first slot opens the servant panel in its maze mode: the summon
+  // button hands the selected servant to the slot and closes the panel,
+  // and the slot draws it.
   UIInstantMazeInfoCombatSummonInfo* summons = info->_uiviewCombatSummonInfo.Get();
   summons->_summonSlots[0]->_selectButton->onClick.Invoke();
-  ASSERT_TRUE(Pump([] { return ServantsFace::Get().IsServantManagementOpen(); }, 600)) << "no servant panel";
+  ASSERT_TRUE(Pump([] { return UIServantManagementPanel::IsOpened(); }, 600)) << "no servant panel";
   EXPECT_FALSE(panel->_rootObject->activeSelf()) << "the maze screens stay under the servant panel";
-  Data::InstantMaze::EntryInfo::SourceEntryInfo::Get()
-      .Set(std::make_shared<Data::Servant::DataInformation>(kGreyWolfServant))
-      .Update();
-  ServantsFace::Get().CloseServantManagement();
+  UIViewServantList* servants = UIServantManagementPanel::Get()->ServantList();
+  ASSERT_TRUE(servants->IsInstantMazeSelectMode()) << "the servant panel was not opened for the maze";
+  const auto& listed = servants->ViewServantList();
+  const auto wolf = std::find_if(listed.begin(), listed.end(),
+                                 [](const auto& servant) { return servant->ActorKey == kGreyWolfServant; });
+  ASSERT_NE(wolf, listed.end()) << "the grey wolf is not listed";
+  const int wolfIndex = static_cast<int>(wolf - listed.begin());
+  ASSERT_TRUE(Pump([&] { return servants->Cell(wolfIndex) != nullptr; }, 60));
+  EXPECT_FALSE(servants->Cell(wolfIndex)->_disableCover->activeSelf()) << "the grey wolf meets the floor's conditions";
+  servants->Cell(wolfIndex)->Click();
+  ASSERT_TRUE(Pump([] {
+    const auto selected = Data::Servant::Main::SelectServant();
+    return selected && selected->ActorKey == kGreyWolfServant;
+  }, 600)) << "the grey wolf's details never came";
+  ASSERT_TRUE(servants->_summonButton->sceneObject()->activeSelf());
+  servants->_summonButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return !UIServantManagementPanel::IsOpened(); }, 60)) << "choosing did not close the panel";
   ASSERT_TRUE(Pump([&] { return panel->_rootObject->activeSelf(); }, 600)) << "the maze screens did not come back";
   EXPECT_TRUE(summons->_summonSlots[0]->_servantItem->activeSelf());
+  const auto* chosen = Data::InstantMaze::Main::SelectSummonInfo();
+  ASSERT_TRUE(chosen && !chosen->empty());
+  EXPECT_EQ((*chosen)[0].ActorKey(), kGreyWolfServant);
+  EXPECT_EQ(servers_.field().Count("cs_equip_summoned_monster_req"), 0) << "a maze choice summons nothing";
+  // The next slot's panel lists the servant already chosen first, marked.
+  summons->_summonSlots[1]->_selectButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return UIServantManagementPanel::IsOpened(); }, 600)) << "no servant panel for slot 2";
+  servants = UIServantManagementPanel::Get()->ServantList();
+  ASSERT_FALSE(servants->ViewServantList().empty());
+  EXPECT_EQ(servants->ViewServantList().front()->ActorKey, kGreyWolfServant);
+  ASSERT_TRUE(Pump([&] { return servants->Cell(0) != nullptr; }, 60));
+  EXPECT_TRUE(servants->Cell(0)->_equipMark->activeSelf()) << "the chosen servant is not marked";
+  ServantsFace::Get().CloseServantManagement();
+  ASSERT_TRUE(Pump([&] { return panel->_rootObject->activeSelf(); }, 600)) << "the maze screens did not come back";
   ASSERT_TRUE(info->IsEnterButtonActive());
   const int controls = servers_.field().Count("cs_instance_dungeon_control_req");
   info->_enterButton->onClick.Invoke();
