@@ -15,7 +15,9 @@
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
 #include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
+#include "features/dungeons/maze/UIInstantMazeRankingRewardPopup.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
+#include "features/dungeons/maze/UIInstantMazeSeasonResultPopup.h"
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
@@ -66,6 +68,8 @@ MirelDungeons::MirelDungeons() {
   RegisterView<UIHUDInstantMaze>();
   RegisterView<UIHUDInstantMazeBattleStart>();
   RegisterView<UIInstantMazeResult>();
+  RegisterView<UIInstantMazeSeasonResultPopup>();
+  RegisterView<UIInstantMazeRankingRewardPopup>();
   engine::TemplateRegistry::Register(UITowerOfTrialReward::kBuilder,
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();

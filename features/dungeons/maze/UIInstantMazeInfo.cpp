@@ -12,14 +12,23 @@
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonAppearMonsterInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonChallengeInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonConditionInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonRewardInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoRankingInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoSeasonInfo.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
+#include "features/dungeons/maze/UIInstantMazeRankingRewardPopup.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
+#include "features/dungeons/maze/UIInstantMazeSeasonResultPopup.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 using P = InstantDungeonParts;
@@ -29,6 +38,10 @@ using Data::InstantMaze::EntryInfo::TargetEntryInfo;
 namespace {
 constexpr const char* kTag = "Dungeons";
 constexpr const char* kScreenType = "UIInstantMazeInfo";
+constexpr const char* kRankingPanelType = "UIRankingPanel";
+constexpr int kRankingMainTab = 2;
+constexpr int kMazeSeasonRankKey = 6001;
+constexpr int kMazeContentType = 76;
 }  // namespace
 
 engine::Ref<UIInstantMazeInfo> UIInstantMazeInfo::_instance;
@@ -43,10 +56,15 @@ UIInstantMazeInfo* UIInstantMazeInfo::Build(engine::Transform* parent) {
   for (int i = 0; i < kFloorRows; ++i) {
     screen->_floorItems.push_back(UIInstantMazeInfoDungeonLevelItem::Build(screen->_floorInformation->transform(), i));
   }
-  screen->_floorDetailLabel = P::Label(top, "floorDetail", {420, 200}, {-120, 150}, 20);
+  screen->_floorDetailLabel = P::Label(top, "floorDetail", {440, 50}, {-150, 275}, 20);
+  screen->_uiviewAppearMonsterInfo = UIInstantMazeInfoDungeonAppearMonsterInfo::Build(top, {-150, 175});
+  screen->_uiviewConditionInfo = UIInstantMazeInfoDungeonConditionInfo::Build(top, {-150, 75});
+  screen->_uiviewChallengeInfo = UIInstantMazeInfoDungeonChallengeInfo::Build(top, {-150, -55});
+  screen->_uiviewRewardInfo = UIInstantMazeInfoDungeonRewardInfo::Build(top, {-150, -215});
   screen->_uiviewCombatSummonInfo = UIInstantMazeInfoCombatSummonInfo::Build(top);
-  screen->_uiviewCombatSummonInfo->sceneObject()->transform();
-  screen->_buttonObject = P::Rect(top, "buttonObject", {300, 140}, {420, -220});
+  screen->_uiviewSeasonInfo = UIInstantMazeInfoSeasonInfo::Build(top, {215, -160});
+  screen->_uiviewRankingInfo = UIInstantMazeInfoRankingInfo::Build(top, {445, -160});
+  screen->_buttonObject = P::Rect(top, "buttonObject", {300, 140}, {330, -262});
   engine::Transform* buttons = screen->_buttonObject->transform();
   screen->_ticketCountLabel = P::Label(buttons, "ticketCount", {200, 30}, {0, 50}, 20);
   screen->_enterButton = P::Button(buttons, "enterButton", {240, 64}, {0, -10});
@@ -246,10 +264,58 @@ void UIInstantMazeInfo::RefreshDungeonInfo() {
     text += "\n" + P::Format(StringsFace::Text("UI_floorInfo"), {_cachedDungeonTalbeData->DungeonLevel});
     _floorDetailLabel->SetText(text);
   }
+  if (UIInstantMazeInfoDungeonAppearMonsterInfo* monsters = _uiviewAppearMonsterInfo.Get()) {
+    monsters->SetData(&_curDungeonInfo.monster_detail());
+  }
+  if (UIInstantMazeInfoDungeonConditionInfo* condition = _uiviewConditionInfo.Get()) condition->SetData(_curDungeonInfo);
+  if (UIInstantMazeInfoDungeonRewardInfo* reward = _uiviewRewardInfo.Get()) reward->SetData(_curDungeonInfo.reward_list());
+  if (UIInstantMazeInfoDungeonChallengeInfo* challenges = _uiviewChallengeInfo.Get()) {
+    challenges->SetData(&_curDungeonInfo.challenge_list());
+  }
+  engine::Ref<UIInstantMazeInfo> self(this);
+  const auto onReward = [self] {
+    if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickRankingReward();
+  };
+  if (UIInstantMazeInfoSeasonInfo* season = _uiviewSeasonInfo.Get()) season->SetData(_curDungeonInfo, onReward);
+  if (UIInstantMazeInfoRankingInfo* ranking = _uiviewRankingInfo.Get()) {
+    ranking->SetData(
+        _curDungeonInfo, false,
+        [self] {
+          if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickRankingInfo();
+        },
+        onReward);
+  }
   if (UIInstantMazeInfoCombatSummonInfo* summons = _uiviewCombatSummonInfo.Get()) {
     summons->SetData(_curDungeonInfo.dungeon_id());
   }
   _rootObject->SetActive(true);
+  M* manager = M::Get();
+  DungeonTypeGroupInfo* group = manager ? manager->GetDungeonTypeGroupInfoByDungeonGroup(CurDungeonGroup) : nullptr;
+  if (group && group->IsExistSeasonResultReward()) {
+    if (UIInstantMazeSeasonResultPopup* popup = UIInstantMazeSeasonResultPopup::OpenAndGet()) {
+      popup->SetData(_mazeName, *group);
+    }
+  }
+}
+
+void UIInstantMazeInfo::OnClickRankingReward() {
+  if (!_curDungeonInfo.has_season_data()) return;
+  const KVNF::InstanceDungeonSeasonInfo& season = _curDungeonInfo.season_data();
+  if (UIInstantMazeRankingRewardPopup* popup = UIInstantMazeRankingRewardPopup::OpenAndGet()) {
+    popup->SetData(season.season(), season.last_rank(), season.last_grade_separator());
+  }
+}
+
+void UIInstantMazeInfo::OnClickRankingInfo() {
+  const M* manager = M::Get();
+  if (manager && manager->IsAreaInstantDungeon()) return;
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  const std::shared_ptr<GameContentsMapData> row = tutorials.FindFirstContentsMapData(kMazeContentType);
+  if (row && !tutorials.IsOpenContentsMapData(row.get())) {
+    HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), 3.0f, 100);
+    return;
+  }
+  UIContentsTopbar::PushContentsOfType(kRankingPanelType, {std::any(kRankingMainTab), std::any(kMazeSeasonRankKey)});
 }
 
 void UIInstantMazeInfo::UpdateEntryInfo(TargetEntryInfo& /*target*/) {

@@ -21,7 +21,13 @@ class Transform;
 }  // namespace engine
 
 class UIInstantMazeInfoCombatSummonInfo;
+class UIInstantMazeInfoDungeonAppearMonsterInfo;
+class UIInstantMazeInfoDungeonChallengeInfo;
+class UIInstantMazeInfoDungeonConditionInfo;
 class UIInstantMazeInfoDungeonLevelItem;
+class UIInstantMazeInfoDungeonRewardInfo;
+class UIInstantMazeInfoRankingInfo;
+class UIInstantMazeInfoSeasonInfo;
 namespace Data::InstantMaze::EntryInfo {
 class TargetEntryInfo;
 }
@@ -49,6 +55,12 @@ class UIInstantMazeInfo : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _backgroundObject, _rootObject, _floorInformation;
   std::vector<engine::Ref<UIInstantMazeInfoDungeonLevelItem>> _floorItems;
   engine::Ref<UIInstantMazeInfoCombatSummonInfo> _uiviewCombatSummonInfo;
+  engine::Ref<UIInstantMazeInfoSeasonInfo> _uiviewSeasonInfo;
+  engine::Ref<UIInstantMazeInfoDungeonAppearMonsterInfo> _uiviewAppearMonsterInfo;
+  engine::Ref<UIInstantMazeInfoDungeonConditionInfo> _uiviewConditionInfo;
+  engine::Ref<UIInstantMazeInfoDungeonChallengeInfo> _uiviewChallengeInfo;
+  engine::Ref<UIInstantMazeInfoDungeonRewardInfo> _uiviewRewardInfo;
+  engine::Ref<UIInstantMazeInfoRankingInfo> _uiviewRankingInfo;
   engine::Ref<engine::RichTextLabel> _floorDetailLabel;
   engine::Ref<engine::SceneObject> _buttonObject;
   engine::Ref<engine::Button> _enterButton;
@@ -65,6 +77,11 @@ class UIInstantMazeInfo : public engine::Behaviour {
   void OnClickLevel(const DungeonLevelData& levelData);
   void OnClickEnterDungeon();
   void UpdateEntryInfo(Data::InstantMaze::EntryInfo::TargetEntryInfo& target);
+  // The ranking reward popup of the floor's season; the ranking screen on
+  // the maze season's ranking (not inside a dungeon, and with the maze's
+  // content open).
+  void OnClickRankingReward();
+  void OnClickRankingInfo();
 
   int CurDungeonGroup = 0;
   int CurSelectedDungeonID = 0;
