@@ -57,6 +57,7 @@
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
+#include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
@@ -248,7 +249,8 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   }, 600)) << "the maze panel did not show its cards";
   UIInstantMazePanel* panel = UIInstantMazePanel::GetDefault();
   ASSERT_EQ(panel->_uiDungeonSelect->DungeonInfoList().size(), 1u);
-  panel->_uiDungeonSelect->_cards[0].entranceButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return panel->_uiDungeonSelect->Card(0) != nullptr; }, 60)) << "no card shown";
+  panel->_uiDungeonSelect->Card(0)->_entranceButton->onClick.Invoke();
   UIInstantMazeInfo* info = panel->_uiInstantMazeInfo.Get();
   ASSERT_TRUE(Pump([&] { return info->GetDungeonInfo().dungeon_id() == kMazeFloor && info->_rootObject->activeSelf(); },
                    600))
@@ -261,7 +263,8 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   EXPECT_TRUE(panel->_uiDungeonSelect->sceneObject()->activeSelf());
   EXPECT_EQ(panel->_uiDungeonSelect->DungeonInfoList().size(), 1u) << "the cards are rebuilt from the rows";
   EXPECT_TRUE(UIContentsTopbar::IsShow<UIInstantMazePanel>()) << "back does not close the panel";
-  panel->_uiDungeonSelect->_cards[0].entranceButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return panel->_uiDungeonSelect->Card(0) != nullptr; }, 60)) << "no card shown again";
+  panel->_uiDungeonSelect->Card(0)->_entranceButton->onClick.Invoke();
   ASSERT_EQ(panel->CurShowType, UIInstantMazePanel::ShowType::Info);
   EXPECT_EQ(info->CurDungeonGroup, 401);
   ASSERT_TRUE(Pump([&] { return info->_rootObject->activeSelf(); }, 600));

@@ -3,11 +3,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/maze/MazeRemainTimeLabel.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
-#include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
 using P = InstantDungeonParts;
@@ -80,23 +80,7 @@ void UIInstantMazeInfoSeasonInfo::SetSeasonStatus(int status, std::int64_t /*rem
 }
 
 void UIInstantMazeInfoSeasonInfo::PlayTimer(float targetTime) {
-  if (targetTime < 0.0f) return;
-  engine::Ref<UIInstantMazeInfoSeasonInfo> self(this);
-  MirelTimerEvent::Play(
-      this, TIMER_HASH, 0.0f, targetTime,
-      MirelTimerEvent::UpdateEvent([self](float current, float total) {
-        UIInstantMazeInfoSeasonInfo* view = self.Get();
-        if (view && view->_seasonRemainTimeLabel) {
-          view->_seasonRemainTimeLabel->SetText(MirelUtil::ConvertTimeText(total - current, std::string()));
-        }
-      }),
-      MirelTimerEvent::FinishEvent([self] {
-        UIInstantMazeInfoSeasonInfo* view = self.Get();
-        if (view && view->_seasonRemainTimeLabel) view->_seasonRemainTimeLabel->SetText(kNone);
-      }));
+  MazeRemainTimeLabel::Play(this, TIMER_HASH, _seasonRemainTimeLabel.Get(), targetTime);
 }
 
-void UIInstantMazeInfoSeasonInfo::StopTimer() {
-  if (_seasonRemainTimeLabel) _seasonRemainTimeLabel->SetText(kNone);
-  MirelTimerEvent::Stop(TIMER_HASH, false);
-}
+void UIInstantMazeInfoSeasonInfo::StopTimer() { MazeRemainTimeLabel::Stop(TIMER_HASH, _seasonRemainTimeLabel.Get()); }
