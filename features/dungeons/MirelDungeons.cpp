@@ -20,6 +20,7 @@
 #include "features/dungeons/maze/UIInstantMazeSeasonResultPopup.h"
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
+#include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "features/dungeons/ui/tower/UITowerInfoPanel.h"
@@ -61,6 +62,7 @@ MirelDungeons::MirelDungeons() {
   RegisterPanel<UIBossClearTimeRecordPanel>();
   RegisterPanel<UITowerInfoPanel>();
   RegisterPanel<UIInstantMazePanel>();
+  RegisterPanel<UIInstantMazeInfo>();
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
   RegisterView<UIBossChallengeHUD>();

@@ -56,6 +56,7 @@
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
@@ -332,8 +333,23 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   EXPECT_TRUE(result->_winPage->activeSelf());
   EXPECT_EQ(result->_rankGainLabel->text(), "+2");
 
+  // Retry opens the information screen as a content panel of its own,
+  // on the cleared floor (the group's last), its floors listed.
+  result->_buttonRetry->onClick.Invoke();
+  ASSERT_TRUE(Pump([] {
+    const UIInstantMazeInfo* shown = UIInstantMazeInfo::GetDefault();
+    return shown && shown->_rootObject->activeSelf() && shown->GetDungeonInfo().dungeon_id() == kMazeFloor;
+  }, 600)) << "retry did not open the information screen";
+  EXPECT_TRUE(UIContentsTopbar::IsShowType("UIInstantMazeInfo"));
+  ASSERT_TRUE(Pump([] { return UIInstantMazeInfo::GetDefault()->FloorItem(0) != nullptr; }, 60)) << "no floor row";
+  EXPECT_TRUE(UIInstantMazeInfo::GetDefault()->FloorItem(0)->_selectObject->activeSelf());
+  UIContentsTopbar::GetDefault()->OnClickBackBtn();
+  ASSERT_TRUE(Pump([] { return UIInstantMazeInfo::GetDefault() == nullptr; }, 600)) << "the screen was not released";
+
+  // The result went with the information screen: the player leaves the
+  // room by the exit request.
   const int before = servers_.field().Count("cs_instance_dungeon_control_req");
-  result->_buttonExit->onClick.Invoke();
+  MirelInstantDungeonManager::Get()->SendDungeonExitReq(nullptr);
   ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_control_req") == before + 1; }, 600))
       << "exit did not ask to leave";
   ASSERT_TRUE(Pump([] { return !UIHUDInstantMaze::IsOpened() && !UIInstantMazeResult::IsOpened(); }, 600))

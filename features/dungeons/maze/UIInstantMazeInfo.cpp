@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
@@ -48,14 +50,30 @@ engine::Ref<UIInstantMazeInfo> UIInstantMazeInfo::_instance;
 
 UIInstantMazeInfo* UIInstantMazeInfo::Build(engine::Transform* parent) {
   engine::SceneObject* root = P::Rect(parent, "instantMazeInfo", {1280, 620}, {0, -40});
+  root->SetActive(false);
+  BuildInto(*root);
+  return root->GetComponent<UIInstantMazeInfo>();
+}
+
+void UIInstantMazeInfo::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 620});
+  BuildInto(root);
+  root.SetActive(wasActive);
+}
+
+void UIInstantMazeInfo::BuildInto(engine::SceneObject& rootObject) {
+  engine::SceneObject* root = &rootObject;
   auto* screen = root->AddComponent<UIInstantMazeInfo>();
   screen->_backgroundObject = P::Panel(root->transform(), "background", {1280, 620}, {0, 0})->sceneObject();
   screen->_rootObject = P::Rect(root->transform(), "root", {1280, 620}, {0, 0});
   engine::Transform* top = screen->_rootObject->transform();
   screen->_floorInformation = P::Rect(top, "floorInformation", {240, 580}, {-500, 0});
-  for (int i = 0; i < kFloorRows; ++i) {
-    screen->_floorItems.push_back(UIInstantMazeInfoDungeonLevelItem::Build(screen->_floorInformation->transform(), i));
-  }
+  engine::Transform* floors = nullptr;
+  screen->_floorScrollRect = P::ScrollArea(screen->_floorInformation->transform(), "floorScrollRect", {240, 580}, {0, 0},
+                                           &floors);
+  screen->_floorItemTemplate = UIInstantMazeInfoDungeonLevelItem::Build(floors, 0)->sceneObject();
   screen->_floorDetailLabel = P::Label(top, "floorDetail", {440, 50}, {-150, 275}, 20);
   screen->_uiviewAppearMonsterInfo = UIInstantMazeInfoDungeonAppearMonsterInfo::Build(top, {-150, 175});
   screen->_uiviewConditionInfo = UIInstantMazeInfoDungeonConditionInfo::Build(top, {-150, 75});
@@ -73,8 +91,8 @@ UIInstantMazeInfo* UIInstantMazeInfo::Build(engine::Transform* parent) {
   screen->_enterActive = P::Panel(enter, "enterActive", {240, 64}, {0, 0})->sceneObject();
   screen->_enterTitleLabel = P::Label(enter, "enterTitle", {240, 64}, {0, 0});
   screen->_subContentObject = P::Rect(root->transform(), "subContent", {1280, 620}, {0, 0});
-  return screen;
 }
+
 
 void UIInstantMazeInfo::Init() {
   if (_isInit) return;
@@ -88,6 +106,41 @@ void UIInstantMazeInfo::Init() {
     });
   }
   if (TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo()) entry->Init();
+}
+
+UIInstantMazeInfo::UIInstantMazeInfo() = default;
+UIInstantMazeInfo::~UIInstantMazeInfo() = default;
+
+// The floor list is made on the screen's first frame; floors loaded
+// before only wait for it.
+void UIInstantMazeInfo::Start() {
+  MakeFloorList();
+  RefreshFloorList(_firstMoveIndex);
+}
+
+void UIInstantMazeInfo::MakeFloorList() {
+  if (_uiFloorScrollView || !_floorScrollRect || !_floorItemTemplate) return;
+  _floorScrollRect->SetHorizontal(false);
+  _floorScrollRect->SetVertical(true);
+  _floorItemTemplate->SetActive(false);
+  using List = UICommonScrollView<UIInstantMazeInfoDungeonLevelItem>;
+  engine::Ref<UIInstantMazeInfo> self(this);
+  _uiFloorScrollView = std::make_unique<List>(
+      List::Direction::VERTICAL, _floorScrollRect.Get(), _floorItemTemplate.Get(),
+      [self](int index, UIInstantMazeInfoDungeonLevelItem* item) {
+        if (UIInstantMazeInfo* screen = self.Get()) screen->OnUpdateFloorListItem(index, item);
+      },
+      [](engine::Transform* parent) { return UIInstantMazeInfoDungeonLevelItem::Build(parent, 0)->sceneObject(); },
+      nullptr, true);
+}
+
+void UIInstantMazeInfo::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
+  OnShow(paramArray);
+}
+
+void UIInstantMazeInfo::OnHide(ShowUIContentsParam* /*param*/) {
+  Hide();
+  if (GetDefault() == this) ReleaseDefault();
 }
 
 void UIInstantMazeInfo::OnEnable() {
@@ -199,29 +252,38 @@ void UIInstantMazeInfo::SetLevelData() {
   _dungeonLevelList = *floors;
   const std::size_t index = SelectFloorIndex(_dungeonLevelList, _firstSelectDungeonID, _firstSelectDungeonIDNext);
   CurSelectedDungeonID = _dungeonLevelList[index].DungeonID;
-  RefreshFloorList();
+  _firstMoveIndex = static_cast<int>(index);
+  RefreshFloorList(_firstMoveIndex);
   SendDungeonInfo(CurSelectedDungeonID);
 }
 
-void UIInstantMazeInfo::RefreshFloorList() {
+void UIInstantMazeInfo::RefreshFloorList(int moveIndex) {
+  if (!_uiFloorScrollView) return;
+  _uiFloorScrollView->MakeList(static_cast<int>(_dungeonLevelList.size()));
+  if (moveIndex >= 0) _firstMoveIndex = -1;
+  // The selected floor two rows in from the list's end.
+  if (moveIndex >= kScrollFromIndex) _uiFloorScrollView->SetContentsPosition(moveIndex - 2);
+  _uiFloorScrollView->Refresh();
+}
+
+void UIInstantMazeInfo::OnUpdateFloorListItem(int index, UIInstantMazeInfoDungeonLevelItem* item) {
+  if (!item || index < 0 || index >= static_cast<int>(_dungeonLevelList.size())) return;
   engine::Ref<UIInstantMazeInfo> self(this);
-  for (std::size_t i = 0; i < _floorItems.size(); ++i) {
-    UIInstantMazeInfoDungeonLevelItem* item = _floorItems[i].Get();
-    if (!item) continue;
-    const bool shown = i < _dungeonLevelList.size();
-    item->sceneObject()->SetActive(shown);
-    if (!shown) continue;
-    item->SetData(CurSelectedDungeonID, _dungeonLevelList[i], [self](const DungeonLevelData& floor) {
-      if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickLevel(floor);
-    });
-  }
+  item->SetData(CurSelectedDungeonID, _dungeonLevelList[static_cast<std::size_t>(index)],
+                [self](const DungeonLevelData& floor) {
+                  if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickLevel(floor);
+                });
+}
+
+UIInstantMazeInfoDungeonLevelItem* UIInstantMazeInfo::FloorItem(int index) {
+  return _uiFloorScrollView ? _uiFloorScrollView->Get(index) : nullptr;
 }
 
 void UIInstantMazeInfo::OnClickLevel(const DungeonLevelData& levelData) {
   if (levelData.DungeonID == CurSelectedDungeonID) return;
   CurSelectedDungeonID = levelData.DungeonID;
   CurDungeonLevel.Copy(levelData);
-  RefreshFloorList();
+  RefreshFloorList(-1);
   SendDungeonInfo(CurSelectedDungeonID);
 }
 
@@ -364,8 +426,6 @@ void UIInstantMazeInfo::SetRootActive(bool value) {
 
 void UIInstantMazeInfo::Hide() {
   if (!sceneObject()) return;
-  for (const engine::Ref<UIInstantMazeInfoDungeonLevelItem>& item : _floorItems) {
-    if (item) item->sceneObject()->SetActive(false);
-  }
+  if (_uiFloorScrollView) _uiFloorScrollView->MakeList(0);
   sceneObject()->SetActive(false);
 }
