@@ -295,7 +295,8 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   servants->_summonButton->onClick.Invoke();
   ASSERT_TRUE(Pump([] { return !UIServantManagementPanel::IsOpened(); }, 60)) << "choosing did not close the panel";
   ASSERT_TRUE(Pump([&] { return panel->_rootObject->activeSelf(); }, 600)) << "the maze screens did not come back";
-  EXPECT_TRUE(summons->_summonSlots[0]->_servantItem->activeSelf());
+  EXPECT_TRUE(Pump([&] { return summons->_summonSlots[0]->_servantItem->activeSelf(); }, 60))
+      << "the slot does not show its servant";
   const auto* chosen = Data::InstantMaze::Main::SelectSummonInfo();
   ASSERT_TRUE(chosen && !chosen->empty());
   EXPECT_EQ((*chosen)[0].ActorKey(), kGreyWolfServant);

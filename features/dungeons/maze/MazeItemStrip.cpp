@@ -17,7 +17,7 @@ MazeItemStrip* MazeItemStrip::Build(engine::Transform* parent, const char* name,
   area->SetHorizontal(true);
   area->SetVertical(false);
   strip->_scrollRect = area;
-  strip->_cellTemplate = DungeonItemCell::Build(content);
+  strip->_cellTemplate = P::ListCell(DungeonItemCell::Build(content));
   strip->_tooltipAnchor = P::Rect(object->transform(), "tooltipAnchor", {1, 1}, {0, size.y * 0.5f + 20.0f});
   return strip;
 }
@@ -37,7 +37,7 @@ void MazeItemStrip::MakeList() {
       [self](int index, DungeonItemCell* cell) {
         if (MazeItemStrip* strip = self.Get()) strip->OnUpdateItem(index, cell);
       },
-      [](engine::Transform* parent) { return DungeonItemCell::Build(parent); });
+      [](engine::Transform* parent) { return P::ListCell(DungeonItemCell::Build(parent)); });
 }
 
 void MazeItemStrip::SetItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) {

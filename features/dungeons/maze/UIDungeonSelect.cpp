@@ -22,7 +22,7 @@ UIDungeonSelect* UIDungeonSelect::Build(engine::Transform* parent) {
   screen->_scrollRect = P::ScrollArea(root->transform(), "scrollRect", {1240, 480}, {0, 20}, &content);
   screen->_scrollRect->SetHorizontal(true);
   screen->_scrollRect->SetVertical(false);
-  screen->_cardTemplate = UIDungeonSelectItem::Build(content, "card", {0, 0})->sceneObject();
+  screen->_cardTemplate = P::ListCell(UIDungeonSelectItem::Build(content, "card", {0, 0})->sceneObject());
   screen->_noticeObject = P::Rect(root->transform(), "notice", {1240, 40}, {0, -270});
   screen->_infoLabel = P::Label(screen->_noticeObject->transform(), "infoLabel", {1240, 40}, {0, 0}, 18);
   root->SetActive(true);
@@ -51,7 +51,9 @@ void UIDungeonSelect::MakeList() {
       [self](int index, UIDungeonSelectItem* card) {
         if (UIDungeonSelect* screen = self.Get()) screen->UpdateDungeonItem(index, card);
       },
-      [](engine::Transform* parent) { return UIDungeonSelectItem::Build(parent, "card", {0, 0})->sceneObject(); });
+      [](engine::Transform* parent) {
+        return P::ListCell(UIDungeonSelectItem::Build(parent, "card", {0, 0})->sceneObject());
+      });
 }
 
 // Rows of the same page order keep their table order.

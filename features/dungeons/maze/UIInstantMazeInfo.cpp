@@ -73,7 +73,7 @@ void UIInstantMazeInfo::BuildInto(engine::SceneObject& rootObject) {
   engine::Transform* floors = nullptr;
   screen->_floorScrollRect = P::ScrollArea(screen->_floorInformation->transform(), "floorScrollRect", {240, 580}, {0, 0},
                                            &floors);
-  screen->_floorItemTemplate = UIInstantMazeInfoDungeonLevelItem::Build(floors, 0)->sceneObject();
+  screen->_floorItemTemplate = P::ListCell(UIInstantMazeInfoDungeonLevelItem::Build(floors, 0)->sceneObject(), true);
   screen->_floorDetailLabel = P::Label(top, "floorDetail", {440, 50}, {-150, 275}, 20);
   screen->_uiviewAppearMonsterInfo = UIInstantMazeInfoDungeonAppearMonsterInfo::Build(top, {-150, 175});
   screen->_uiviewConditionInfo = UIInstantMazeInfoDungeonConditionInfo::Build(top, {-150, 75});
@@ -130,7 +130,9 @@ void UIInstantMazeInfo::MakeFloorList() {
       [self](int index, UIInstantMazeInfoDungeonLevelItem* item) {
         if (UIInstantMazeInfo* screen = self.Get()) screen->OnUpdateFloorListItem(index, item);
       },
-      [](engine::Transform* parent) { return UIInstantMazeInfoDungeonLevelItem::Build(parent, 0)->sceneObject(); },
+      [](engine::Transform* parent) {
+        return P::ListCell(UIInstantMazeInfoDungeonLevelItem::Build(parent, 0)->sceneObject(), true);
+      },
       nullptr, true);
 }
 

@@ -19,7 +19,7 @@ constexpr engine::Vector2 kCellSize{90, 90};
 engine::SceneObject* MakeCell(engine::Transform* parent) {
   engine::SceneObject* object = P::Rect(parent, "UIServantItem", kCellSize, {0, 0});
   UIServantItem::BuildTemplate(*object);
-  return object;
+  return P::ListCell(object);
 }
 }  // namespace
 

@@ -18,7 +18,7 @@ UIInstantMazeInfoDungeonChallengeInfo* UIInstantMazeInfoDungeonChallengeInfo::Bu
   view->_titleLabel = P::Label(root->transform(), "titleLabel", {440, 26}, {0, 76}, 18);
   engine::Transform* content = nullptr;
   view->_scrollRect = P::ScrollArea(root->transform(), "scrollRect", {440, 150}, {0, -14}, &content);
-  view->_challengeItemTemplate = UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(content);
+  view->_challengeItemTemplate = P::ListCell(UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(content));
   root->SetActive(true);
   return view;
 }
@@ -41,7 +41,9 @@ void UIInstantMazeInfoDungeonChallengeInfo::Init() {
       [self](int index, UIInstantMazeInfoDungeonChallengeInfoChallengeItem* cell) {
         if (UIInstantMazeInfoDungeonChallengeInfo* view = self.Get()) view->OnUpdateItem(index, cell);
       },
-      [](engine::Transform* parent) { return UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(parent); });
+      [](engine::Transform* parent) {
+        return P::ListCell(UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(parent));
+      });
 }
 
 void UIInstantMazeInfoDungeonChallengeInfo::SetData(

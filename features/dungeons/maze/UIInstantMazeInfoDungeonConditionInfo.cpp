@@ -18,16 +18,16 @@ using P = InstantDungeonParts;
 
 UIInstantMazeInfoDungeonConditionInfo* UIInstantMazeInfoDungeonConditionInfo::Build(engine::Transform* parent,
                                                                                     engine::Vector2 position) {
-  engine::SceneObject* root = P::Rect(parent, "conditionInfo", {440, 70}, position);
+  engine::SceneObject* root = P::Rect(parent, "conditionInfo", {440, 84}, position);
   // Awake comes once the widgets are in place.
   root->SetActive(false);
   auto* view = root->AddComponent<UIInstantMazeInfoDungeonConditionInfo>();
   engine::Transform* top = root->transform();
-  view->_difficultyIcon = P::Panel(top, "difficultyIcon", {40, 40}, {-195, 12});
-  view->_difficultyLabel = P::Label(top, "difficultyLabel", {160, 30}, {-90, 12}, 18);
-  view->_recommendPowerLabel = P::Label(top, "recommendPowerLabel", {240, 30}, {100, 12}, 18);
-  view->_playTimeTitleLabel = P::Label(top, "playTimeTitleLabel", {160, 26}, {-120, -20}, 16);
-  view->_playTimeLabel = P::Label(top, "playTimeLabel", {200, 26}, {60, -20}, 16);
+  view->_difficultyIcon = P::Panel(top, "difficultyIcon", {28, 28}, {-205, 28});
+  view->_difficultyLabel = P::Label(top, "difficultyLabel", {400, 26}, {14, 28}, 18);
+  view->_recommendPowerLabel = P::Label(top, "recommendPowerLabel", {440, 26}, {0, 0}, 18);
+  view->_playTimeTitleLabel = P::Label(top, "playTimeTitleLabel", {200, 26}, {-120, -28}, 16);
+  view->_playTimeLabel = P::Label(top, "playTimeLabel", {200, 26}, {100, -28}, 16);
   root->SetActive(true);
   return view;
 }

@@ -30,7 +30,7 @@ void UIInstantMazeRankingRewardPopup::BuildTemplate(engine::SceneObject& root) {
   popup->_uiviewMyRewardItem->sceneObject()->transform()->SetLocalPosition({0, 200, 0});
   engine::Transform* content = nullptr;
   popup->_scrollRect = P::ScrollArea(top, "scrollArea", {620, 330}, {0, -20}, &content);
-  popup->_uiviewRewardItem = UIInstantMazeRankingRewardItem::Build(content, "rewardItem");
+  popup->_uiviewRewardItem = P::ListCell(UIInstantMazeRankingRewardItem::Build(content, "rewardItem"));
   popup->_transformTooltipPosition = P::Rect(top, "tooltipPosition", {1, 1}, {0, 120});
   popup->_buttonClose = P::Button(top, "buttonClose", {200, 56}, {0, -250});
   P::Label(popup->_buttonClose->sceneObject()->transform(), "label", {200, 56}, {0, 0}, 22)->SetText("OK");
@@ -68,7 +68,7 @@ void UIInstantMazeRankingRewardPopup::MakeList() {
       [self](int index, UIInstantMazeRankingRewardItem* cell) {
         if (UIInstantMazeRankingRewardPopup* popup = self.Get()) popup->OnUpdateItem(index, cell);
       },
-      [](engine::Transform* parent) { return UIInstantMazeRankingRewardItem::Build(parent, "rewardItem"); });
+      [](engine::Transform* parent) { return P::ListCell(UIInstantMazeRankingRewardItem::Build(parent, "rewardItem")); });
 }
 
 void UIInstantMazeRankingRewardPopup::SetData(int season, int myRank, int myGrade) {

@@ -62,7 +62,7 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
     frame->SetSizeDelta(kStatListSize);
   }
   view->_statScrollRect->SetContent(engine::RectTransform::Of(content));
-  view->_statRowTemplate = UIDetailStatusListItem::Build(content->transform());
+  view->_statRowTemplate = UICommonScrollViewCore::PlaceCellAtCorner(UIDetailStatusListItem::Build(content->transform()));
   view->_expButton = ServantUiParts::ButtonWithCaption(root, "ExpButton");
   engine::SceneObject* food = ServantUiParts::Part(root, "FoodGroup");
   view->_foodGroup = food;
@@ -240,7 +240,9 @@ void UIViewDetailInformation::MakeStatList() {
       [self](int index, UIDetailStatusListItem* row) {
         if (UIViewDetailInformation* view = self.Get()) view->OnUpdateStat(index, row);
       },
-      [](engine::Transform* parent) { return UIDetailStatusListItem::Build(parent); });
+      [](engine::Transform* parent) {
+        return UICommonScrollViewCore::PlaceCellAtCorner(UIDetailStatusListItem::Build(parent));
+      });
 }
 
 void UIViewDetailInformation::OnUpdateStat(int index, UIDetailStatusListItem* row) {
