@@ -149,6 +149,11 @@ PilotStep::Progress PilotMazeStep::CaptureChosen() {
   if (UIServantManagementPanel::IsOpened() || !info || !info->_rootObject->activeSelf()) {
     return Wait("the maze screens did not come back", kWaitFrames);
   }
+  // The slot shows its servant once the portrait is in.
+  UIInstantMazeInfoCombatSummonInfo* summons = info->_uiviewCombatSummonInfo.Get();
+  if (summons && !summons->_summonSlots.empty() && !summons->_summonSlots[0]->_servantItem->activeSelf()) {
+    return Wait("the slot did not show its servant", kWaitFrames);
+  }
   Capture("maze-panel");
   phase_ = Phase::Captured;
   settleFrames_ = 0;
