@@ -112,6 +112,9 @@ class HudFace {
   // the notice).
   virtual bool NoticeContainsDetail(const std::string& key, int value) = 0;
   virtual std::string GetPostBoxNoticeKey(int postIndex) = 0;
+  // MirelMazeNotice.IsDungeonNoticeDungeonType: a season of the maze
+  // dungeon type opened since the player last looked.
+  virtual bool IsMazeDungeonNotice(int dungeonType) = 0;
   // MirelNoticeManager.SubscribeNoticeInfo: `onUpdate` runs at every change
   // of the notice tree (and at once when asked); the token it answers
   // removes it again (UnsubscribeNoticeInfo).

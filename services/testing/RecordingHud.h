@@ -34,6 +34,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   // The details of each notice key NoticeContainsDetail answers from.
   std::map<std::string, std::vector<int>> noticeDetails;
   bool NoticeContainsDetail(const std::string& key, int value) override;
+  // The maze dungeon types whose notice IsMazeDungeonNotice finds lit.
+  std::vector<int> mazeNotices;
+  bool IsMazeDungeonNotice(int dungeonType) override;
   std::string GetPostBoxNoticeKey(int postIndex) override;
   int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) override;
   void UnsubscribeNoticeInfo(int token) override;
