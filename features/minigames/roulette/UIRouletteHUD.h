@@ -68,6 +68,7 @@ class UIRouletteHUD : public KVUI::UITemplateBehaviour<UIRouletteHUD> {
   void SetSelectBetAmountText(std::int64_t /*amount*/) {}
 
   static std::int64_t SelectedBetAmount() { return _selectedBetAmount; }
+  static void SetSelectedBetAmount(std::int64_t amount) { _selectedBetAmount = amount; }
   const std::vector<engine::Ref<engine::Toggle>>& Toggles() const { return _toggleArray; }
   bool IsWaitFrame() const { return _isWaitFrame; }
 

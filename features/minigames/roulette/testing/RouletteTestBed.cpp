@@ -51,6 +51,7 @@ void RouletteTestBed::SetUp() {
   actors.spawned[kMe].guid = "me";
   MirelRouletteModeHost::SetCurrent(&mode);
   SetOwnedChips(1000);
+  UIRouletteHUD::SetSelectedBetAmount(1);
 }
 
 void RouletteTestBed::TearDown() {
