@@ -1,21 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "features/minigames/cabinet/GamePackSource.h"
 
 #include "services/MiniGamesFace.h"
 
 // The mini-games as the other subsystems reach them.
 //
-// Not built yet, answering as a client in which no game runs: no roulette
-// registers (an actor's roulette update finds none, a camera request for a
-// roulette's views waits for its tag to register, and a later request for
-// the same tag replaces it), the photo-mode HUD is never open, the
-// mini-game mode plays nothing and has no chips to clear, no cabinet
-// stands in the world (the ranking replies match none and are dropped).
+// The game cabinets: the world's "GameCabinet" templates build them (the
+// builder is registered while this object lives), their packs load from
+// the shipped packs' folder (GameCenter/ beside the program), the ladder
+// game runs the pack "ladder", and the ranking replies go to the first
+// cabinet whose pack and cabinet ids match them.
+//
+// Not built yet, answering as a client in which no such game runs: no
+// roulette registers (an actor's roulette update finds none, a camera
+// request for a roulette's views waits for its tag to register, and a
+// later request for the same tag replaces it), the photo-mode HUD is never
+// open, the mini-game mode plays nothing and has no chips to clear.
 // Main thread only.
 class MirelMiniGames final : public MiniGamesFace {
  public:
@@ -39,7 +48,13 @@ class MirelMiniGames final : public MiniGamesFace {
 
   // The camera requests still waiting for their roulette, by tag.
   std::size_t PendingRouletteRequests() const { return pendingRoulettes_.size(); }
+  // Where the shipped packs are read from.
+  void SetGamePackRoot(std::filesystem::path root) { packRoot_ = std::move(root); }
+  // A pack of the folder with the main program of its game; none without
+  // its folder or for a pack id of no game.
+  std::optional<GamePackSource> LoadGamePack(const std::string& packId) const;
 
  private:
+  std::filesystem::path packRoot_;
   std::map<std::string, std::function<void(const MirelRouletteCameraViews&)>> pendingRoulettes_;
 };
