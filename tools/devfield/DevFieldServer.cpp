@@ -33,6 +33,7 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
+#include "tools/devfield/DevFieldArcade.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldInstantRun.h"
 #include "tools/devfield/DevFieldAlliance.h"
@@ -97,6 +98,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPrivateLand::Register,
     DevFieldInstantRun::Register,
     DevFieldPrivateLandInfo::Register,
+    DevFieldArcade::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
