@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "features/minigames/cabinet/GameCabinet.h"
@@ -16,7 +18,27 @@
 
 namespace {
 constexpr const char* kTag = "GameCenter";
+
+// The host's keyboard and mouse as the game's default input reads them.
+bool HostKeyHeld(QvHostKey key) {
+  using engine::KeyCode;
+  switch (key) {
+    case QvHostKey::UpArrow: return engine::Input::GetKey(KeyCode::UpArrow);
+    case QvHostKey::DownArrow: return engine::Input::GetKey(KeyCode::DownArrow);
+    case QvHostKey::LeftArrow: return engine::Input::GetKey(KeyCode::LeftArrow);
+    case QvHostKey::RightArrow: return engine::Input::GetKey(KeyCode::RightArrow);
+    case QvHostKey::Space: return engine::Input::GetKey(KeyCode::Space);
+    case QvHostKey::KeyA: return engine::Input::GetKey(KeyCode::A);
+    case QvHostKey::Return: return engine::Input::GetKey(KeyCode::Return);
+    case QvHostKey::KeyB: return engine::Input::GetKey(KeyCode::B);
+    case QvHostKey::Escape: return engine::Input::GetKey(KeyCode::Escape);
+    case QvHostKey::Tab: return engine::Input::GetKey(KeyCode::Tab);
+    case QvHostKey::Mouse0: return engine::Input::GetMouseButton(0);
+    case QvHostKey::Mouse1: return engine::Input::GetMouseButton(1);
+  }
+  return false;
 }
+}  // namespace
 
 void GamePackInstance::Adopt(GamePackSource source, const std::string& packId) {
   source_ = std::move(source);
@@ -78,6 +100,7 @@ void GamePackInstance::BindMainRom(const void* soundPosition) {
 
 bool GamePackInstance::OnTurnON() {
   if (!core_.OnTurnON()) return false;
+  if (CMainCore* rom = source_.mainRom.get(); rom && rom->m_pInput) rom->m_pInput->hostKeys = HostKeyHeld;
   if (pixelCamera_) pixelCamera_->SetGameScreen(cameraState_.pixelsPerUnit, cameraState_.screenHeight);
   if (machine_) machine_->SetLocalPosition(engine::Vector3(machineState_.x, machineState_.y, machineState_.z));
   started_ = true;
