@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "features/minigames/cabinet/GamePackSource.h"
 #include "features/minigames/roulette/MirelRouletteTables.h"
 #include "services/MiniGamesFace.h"
 
@@ -15,9 +18,14 @@
 // or when the table registers; a later request for a tag replaces one
 // still waiting).
 //
-// Not built yet, answering as a client in which no game runs: the
-// photo-mode HUD is never open, no cabinet
-// stands in the world (the ranking replies match none and are dropped).
+// The game cabinets: the world's "GameCabinet" templates build them (the
+// builder is registered while this object lives), their packs load from
+// the shipped packs' folder (GameCenter/ beside the program), the ladder
+// game runs the pack "ladder", and the ranking replies go to the first
+// cabinet whose pack and cabinet ids match them.
+//
+// Not built yet, answering as a client in which no such game runs: the
+// photo-mode HUD is never open.
 // Main thread only.
 class MirelMiniGames final : public MiniGamesFace {
  public:
@@ -44,7 +52,13 @@ class MirelMiniGames final : public MiniGamesFace {
 
   // The camera requests still waiting for their roulette, by tag.
   std::size_t PendingRouletteRequests() const { return roulette_.PendingCameraRequests(); }
+  // Where the shipped packs are read from.
+  void SetGamePackRoot(std::filesystem::path root) { packRoot_ = std::move(root); }
+  // A pack of the folder with the main program of its game; none without
+  // its folder or for a pack id of no game.
+  std::optional<GamePackSource> LoadGamePack(const std::string& packId) const;
 
  private:
+  std::filesystem::path packRoot_;
   MirelRouletteTables roulette_;
 };

@@ -34,6 +34,7 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
+#include "tools/devfield/DevFieldArcade.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldInstantRun.h"
 #include "tools/devfield/DevFieldAlliance.h"
@@ -99,6 +100,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldInstantRun::Register,
     DevFieldPrivateLandInfo::Register,
     DevFieldRoulette::Register,
+    DevFieldArcade::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
