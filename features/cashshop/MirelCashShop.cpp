@@ -20,6 +20,8 @@
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
@@ -67,6 +69,8 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UICashShopPanel>();
   RegisterTemplate<UICashShopSeasonPassPanel>();
   RegisterTemplate<UISeasonPassLevelPurchasePopup>();
+  RegisterTemplate<UISeasonPassPurchasePopup>();
+  RegisterTemplate<UISeasonPassMissionPopup>();
   RegisterTemplate<CashItemPackagePopup>();
   RegisterTemplate<CashItemDailyFreePopup>();
   RegisterTemplate<UICashItemAdFreePopup>();
@@ -93,6 +97,8 @@ MirelCashShop::MirelCashShop()
   UICashShopPanel::Register();
   UICashShopSeasonPassPanel::Register();
   UISeasonPassLevelPurchasePopup::Register();
+  UISeasonPassPurchasePopup::Register();
+  UISeasonPassMissionPopup::Register();
   CashItemPackagePopup::Register();
   CashItemDailyFreePopup::Register();
   UICashItemAdFreePopup::Register();

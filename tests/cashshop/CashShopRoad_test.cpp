@@ -9,7 +9,8 @@
 // the store-priced box is bought at the store stand-in and granted by the
 // server, once, also when the client stopped with its transaction open;
 // the season pass shows its level, raised by a season mission and by a
-// level bought for gold.
+// level bought for gold; its pass is bought for gold in the pass popup, and
+// its missions popup lists the season's daily mission.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,10 @@
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassMissionItem.h"
+#include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassPurchaseItem.h"
+#include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
@@ -77,6 +82,15 @@ class CashShopRoadTest : public LocalRoadTest {
   }
   // The wolf quest accepted, its wolves struck down and the quest handed in.
   void HandInTheWolfQuest();
+  // In play, with the season pass screen open on its season.
+  void OpenTheSeasonPass() {
+    ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+    CashShopFace::Get().ShowSeasonPassPanel(-1);
+    ASSERT_TRUE(Pump([] {
+      UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+      return panel && panel->IsDataReady();
+    }, 600)) << "the season pass never showed";
+  }
   static UICashShopPageGridPack* ShownGrid() {
     UICashShopPanel* panel = UICashShopPanel::GetDefault();
     if (!panel || !panel->IsShow() || !panel->pageContents) return nullptr;
@@ -490,6 +504,61 @@ TEST_F(CashShopRoadTest, TheSeasonPassShowsItsLevelAMissionRaisesItAndABoughtLev
   ASSERT_TRUE(Pump([&] { return level() == "3"; }, 600)) << "the bought level never showed";
   EXPECT_EQ(items.GetHaveInvenItemCount(kGold), gold - 20);
   EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The season pass's purchase button opens the pass popup with the standard
+// pass for gold; bought there, the server takes the gold, the popup tells
+// where the goods went, and the screen no longer offers the pass.
+TEST_F(CashShopRoadTest, TheSeasonPassIsBoughtInItsPurchasePopupAsTheServerAnswers) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheSeasonPass());
+  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+  ASSERT_TRUE(panel->buyPassButton->sceneObject()->activeSelf());
+  panel->buyPassButton->onClick.Invoke();
+  UISeasonPassPurchasePopup* popup = UISeasonPassPurchasePopup::GetDefault();
+  ASSERT_TRUE(popup && popup->sceneObject()->activeSelf()) << "the pass popup never opened";
+  ASSERT_TRUE(Pump([&] { return popup->root->activeSelf(); }, 60)) << "the cards never showed";
+  ASSERT_EQ(popup->Products().size(), 2u) << "the standard and the premium pass";
+  UISeasonPassPurchaseItem* card = popup->Card(0);
+  ASSERT_EQ(card->Uid(), 1902);
+  ASSERT_TRUE(card->row->purchaseButton->interactable());
+
+  ItemsFace& items = ItemsFace::Get();
+  const std::int64_t gold = items.GetHaveInvenItemCount(kGold);
+  card->row->purchaseButton->onClick.Invoke();
+  EXPECT_TRUE(panel->buyPassButton->sceneObject()->activeSelf()) << "nothing is bought before the server says so";
+  ASSERT_TRUE(Pump([&] { return !panel->buyPassButton->sceneObject()->activeSelf(); }, 600))
+      << "the bought pass is still offered";
+  EXPECT_EQ(items.GetHaveInvenItemCount(kGold), gold - 200);
+  EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 1u);
+  ASSERT_TRUE(Pump([] {
+    UIPopupView* view = UIPopupManager::View(0);
+    return view && view->Request() && view->Request()->neutralActionText == "Post Box";
+  }, 120)) << "the pass's goods went to the post box without a word";
+  EXPECT_TRUE(popup->sceneObject()->activeSelf()) << "the popup waits behind the message";
+}
+
+// The season pass's mission button lists the season's daily mission with
+// its progress, as the server keeps it.
+TEST_F(CashShopRoadTest, TheSeasonMissionsPopupListsTheDailyMissionWithItsProgress) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheSeasonPass());
+  UICashShopSeasonPassPanel::GetDefault()->missionButton->onClick.Invoke();
+  UISeasonPassMissionPopup* popup = UISeasonPassMissionPopup::GetDefault();
+  ASSERT_TRUE(popup && popup->sceneObject()->activeSelf()) << "the missions popup never opened";
+  ASSERT_TRUE(Pump([&] { return popup->ListedCount() == 1 && popup->LineOf(0); }, 600))
+      << "the daily mission was never listed";
+  EXPECT_EQ(popup->QuestTab(), "season_1");
+  EXPECT_EQ(popup->CurrentType(), "day");
+  EXPECT_EQ(popup->LineOf(0)->QuestId(), "season_1_day_1");
+  EXPECT_EQ(popup->LineOf(0)->titleLabel->text(), "Hunt of the day");
+  EXPECT_EQ(popup->LineOf(0)->progressLabel->text(), "0 / 3");
+  EXPECT_EQ(popup->progressLabel->text(), "0 / 1");
+  EXPECT_GE(servers_.field().Count("cs_quest_tab_list_req"), 1u);
+  popup->closeButton->onClick.Invoke();
+  EXPECT_EQ(UISeasonPassMissionPopup::GetDefault(), nullptr);
 }
 
 }  // namespace

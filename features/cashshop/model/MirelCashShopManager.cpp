@@ -445,10 +445,11 @@ void MirelCashShopManager::SendBuyProduct(int uid, int count, bool isSubstitue, 
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
-bool MirelCashShopManager::BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result) {
+bool MirelCashShopManager::BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result,
+                                           StoreResultCallback onStore) {
   if (!storeBuyer_) return false;
   _OnReceivedBuyProduct = std::move(result);
-  if (storeBuyer_(row)) return true;
+  if (storeBuyer_(row, std::move(onStore))) return true;
   _OnReceivedBuyProduct = nullptr;
   return false;
 }

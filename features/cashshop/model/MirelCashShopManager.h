@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "features/cashshop/purchase/PurchaseResult.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
@@ -218,10 +219,14 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   static bool CheckShowSummonDirectionType(int type);
   // The store purchase of a store-priced product: the store sells, the
   // server verifies the payment and answers the purchase, which `result`
-  // hears. False (and nothing waits) when no store sells here.
-  using StoreBuyer = std::function<bool(const GameCashShopData& row)>;
+  // hears. False (and nothing waits) when no store sells here. The store's
+  // own outcome reaches `onStore` first when one is given (a paid purchase
+  // is not yet granted); without one a store failure is told with the
+  // shop's failure message.
+  using StoreResultCallback = std::function<void(const PurchaseResult&)>;
+  using StoreBuyer = std::function<bool(const GameCashShopData& row, StoreResultCallback onStore)>;
   void SetStoreBuyer(StoreBuyer buyer) { storeBuyer_ = std::move(buyer); }
-  bool BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result);
+  bool BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result, StoreResultCallback onStore = nullptr);
   // The store's confirmation of a pending transaction; none set confirms
   // nothing.
   void SetConfirmPendingPurchase(ConfirmPendingPurchase confirm) { confirmPending_ = std::move(confirm); }

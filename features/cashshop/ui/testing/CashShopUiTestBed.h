@@ -22,6 +22,8 @@ class CashShopUiTestBed : public engine::testing::EngineTest {
   void TearDown() override;
   // A product list answer of the page, one product per uid with its status.
   void ListProducts(int page, const std::vector<std::pair<int, int>>& uidsAndStatus);
+  // The server's purchase answer for one unit of the product.
+  void AnswerPurchase(int uid, int result);
 
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
