@@ -28,6 +28,10 @@
 #include "features/cashshop/ui/UICashShopPageGroupItem.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
+#include "features/cashshop/ui/UICashShopPageCostume.h"
+#include "features/cashshop/ui/UICashShopPageFamiliarSummon.h"
+#include "features/cashshop/ui/UICashShopPageLoaderCostumePack.h"
+#include "features/cashshop/ui/UICashShopPageLoaderGridPack.h"
 #include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
@@ -86,6 +90,10 @@ MirelCashShop::MirelCashShop()
   UIInGameShopPanel::Register();
   UIInGameShopNumpad::Register();
   RegisterTemplate<UICashShopPageLoaderSummonPack>();
+  RegisterTemplate<UICashShopPageLoaderGridPack>();
+  RegisterTemplate<UICashShopPageLoaderCostumePack>();
+  RegisterTemplate<UICashShopPageCostume>();
+  RegisterTemplate<UICashShopPageFamiliarSummon>();
   RegisterTemplate<UIDailyFreeRewardInfoPopup>();
   RegisterTemplate<UICashShopPurchasePopup>();
   RegisterTemplate<UICashShopPageMonthlyPack>();
