@@ -18,6 +18,7 @@
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/UILimitedPackage.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
@@ -96,6 +97,7 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UICashShopPageFamiliarSummon>();
   RegisterTemplate<UIDailyFreeRewardInfoPopup>();
   RegisterTemplate<UICashShopPurchasePopup>();
+  RegisterTemplate<UICashItemWarningPopup>();
   RegisterTemplate<UICashShopPageMonthlyPack>();
   RegisterTemplate<UICashShopPageMissionPack>();
   RegisterTemplate<UICashShopPageLoaderMissionPack>();
@@ -108,6 +110,7 @@ MirelCashShop::MirelCashShop()
   UISeasonPassPurchasePopup::Register();
   UISeasonPassMissionPopup::Register();
   CashItemPackagePopup::Register();
+  UICashItemWarningPopup::Register();
   CashItemDailyFreePopup::Register();
   UICashItemAdFreePopup::Register();
   Core::UI::Manager::Register<UIDailyFreeRewardInfoPopup>();

@@ -39,8 +39,8 @@ class GoogleRewardAdsService;
 // goods are never taken as granted before that answer says so, and a store
 // transaction named in it is finished only when the goods were granted.
 //
-// Not built yet: the tag and product icons, the store price texts and the
-// terms notice, the pages' ProductData and PageInfo records and the limit
+// Not built yet: the tag and product icons, the store price texts, the
+// pages' ProductData and PageInfo records and the limit
 // texts of the data observer's text source. Main thread only.
 class MirelCashShopManager : public MirelNetworkLifetime {
  public:
@@ -173,6 +173,10 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   void Init();
   void Shutdown();
   bool IsInit() const { return _init; }
+  // Store purchases in this region show the refund notice (the connector's
+  // region at Init is "KR").
+  static constexpr const char* kTermsRegion = "KR";
+  static bool IsShowTermsRegion();
 
   // Page 0 asks nothing and never calls back.
   void SendProductList(int page, ProductListCallback result, const std::vector<int>* skip = nullptr, int adKey = 0);
@@ -309,6 +313,7 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   void OnCompletedAds(bool result);
 
   bool _init = false;
+  bool _isShowTermsRegion = false;
   std::vector<CashShopItem> lstCashShopItem;
   std::vector<CashShopItemInfo> lstCashShopItemInfo;
   std::vector<CashShopSeasonPassInfo> lstSeasonPassInfo;

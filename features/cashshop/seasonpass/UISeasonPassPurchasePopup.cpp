@@ -16,6 +16,7 @@
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassPurchaseItem.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -151,6 +152,11 @@ void UISeasonPassPurchasePopup::SetData() {
   }
   // A refill of a popup on show shows its content again.
   if (started_) P::Show(root.Get(), true);
+  // The refund notice of the first pass that needs one.
+  for (const ProductData& product : productList_) {
+    if (warningPopup_) break;
+    warningPopup_ = UICashItemWarningPopup::TryGetAttachedTerms(product.UID, transform());
+  }
 }
 
 bool UISeasonPassPurchasePopup::IsPremiumOwned() const {
@@ -231,6 +237,8 @@ void UISeasonPassPurchasePopup::OnResultBuyProduct(const KVNF::sc_common_shop_pu
 void UISeasonPassPurchasePopup::Hide() {
   if (closed_) return;
   closed_ = true;
+  if (UICashItemWarningPopup* warning = warningPopup_.Get()) warning->Close();
+  warningPopup_ = nullptr;
   StopCountdown();
   if (sceneObject()) sceneObject()->SetActive(false);
   if (GetDefault() == this) ReleaseDefault();
@@ -238,6 +246,7 @@ void UISeasonPassPurchasePopup::Hide() {
 
 void UISeasonPassPurchasePopup::OnDestroy() {
   countdown_.Stop();
+  if (UICashItemWarningPopup* warning = warningPopup_.Get()) warning->Close();
   if (subscribed_) {
     if (M* manager = M::Get()) manager->EventChangeProductList().Remove(productToken_);
   }

@@ -19,6 +19,7 @@ class RichTextLabel;
 class SceneObject;
 class Transform;
 }  // namespace engine
+class UICashItemWarningPopup;
 class UISeasonPassPurchaseItem;
 
 // Sells the pass of the season on show in the season pass screen: one card
@@ -97,4 +98,6 @@ class UISeasonPassPurchasePopup : public KVUI::UITemplateBehaviour<UISeasonPassP
   engine::EventToken productToken_{};
   bool subscribed_ = false;
   std::string normalPassTitle_, premiumPassTitle_;
+  // The refund notice opened for this popup, or none.
+  engine::Ref<UICashItemWarningPopup> warningPopup_;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashItemWarningPopup.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/ChatFace.h"
@@ -193,7 +194,15 @@ void CashItemPackagePopup::SetData(int uid) {
              StringsFace::Text(type_purchase_popup == kSummonPack ? "cashshop_have_count" : "cash_ui_ownMoney"));
   UpdateMoney();
   ShowRewards();
+  if (!_warningPopup) _warningPopup = UICashItemWarningPopup::TryGetAttachedTerms(uid, transform());
 }
+
+void CashItemPackagePopup::CloseWarningPopup() {
+  if (UICashItemWarningPopup* warning = _warningPopup.Get()) warning->Close();
+  _warningPopup = nullptr;
+}
+
+void CashItemPackagePopup::OnDestroy() { CloseWarningPopup(); }
 
 void CashItemPackagePopup::ShowRewards() {
   std::string lines;
@@ -374,6 +383,7 @@ void CashItemPackagePopup::CloseAndRefresh() {
 }
 
 void CashItemPackagePopup::Hide() {
+  CloseWarningPopup();
   StopRoutine(_waitRoutine);
   _waitRoutine = engine::RoutineHandle();
   if (GetDefault() == this) {

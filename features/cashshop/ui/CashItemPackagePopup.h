@@ -19,6 +19,7 @@ class RichTextLabel;
 class SceneObject;
 }  // namespace engine
 class GameCashShopData;
+class UICashItemWarningPopup;
 
 // The purchase popup of a cash shop product paid with an in-game currency,
 // a substitute currency or through the store: the product's name and
@@ -71,7 +72,10 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   void OnEnable() override;
   void OnDisable() override;
 
+  void OnDestroy() override;
+
  private:
+  void CloseWarningPopup();
   void Init();
   void SetHiddenUIMode(bool hidden);
   void UpdateMoney();
@@ -89,6 +93,8 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   bool _isImmediatePurchase = false;
   bool _hiddenMode = false;
   engine::RoutineHandle _waitRoutine;
+  // The refund notice attached to this popup, or none.
+  engine::Ref<UICashItemWarningPopup> _warningPopup;
   engine::EventToken productListToken_;
   engine::EventToken closeToken_;
 };
