@@ -19,6 +19,7 @@
 #include "features/cashshop/ui/UILimitedPackage.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
 #include "features/cashshop/ui/UICashItemWarningPopup.h"
+#include "features/cashshop/ui/UICashShopItemDetailPopup.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
@@ -29,6 +30,7 @@
 #include "features/cashshop/ui/UICashShopPageGroupItem.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
+#include "features/cashshop/ui/UICashShopPageBannerPack.h"
 #include "features/cashshop/ui/UICashShopPageCostume.h"
 #include "features/cashshop/ui/UICashShopPageFamiliarSummon.h"
 #include "features/cashshop/ui/UICashShopPageLoaderCostumePack.h"
@@ -94,10 +96,12 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UICashShopPageLoaderGridPack>();
   RegisterTemplate<UICashShopPageLoaderCostumePack>();
   RegisterTemplate<UICashShopPageCostume>();
+  RegisterTemplate<UICashShopPageBannerPack>();
   RegisterTemplate<UICashShopPageFamiliarSummon>();
   RegisterTemplate<UIDailyFreeRewardInfoPopup>();
   RegisterTemplate<UICashShopPurchasePopup>();
   RegisterTemplate<UICashItemWarningPopup>();
+  RegisterTemplate<UICashShopItemDetailPopup>();
   RegisterTemplate<UICashShopPageMonthlyPack>();
   RegisterTemplate<UICashShopPageMissionPack>();
   RegisterTemplate<UICashShopPageLoaderMissionPack>();
@@ -111,6 +115,7 @@ MirelCashShop::MirelCashShop()
   UISeasonPassMissionPopup::Register();
   CashItemPackagePopup::Register();
   UICashItemWarningPopup::Register();
+  UICashShopItemDetailPopup::Register();
   CashItemDailyFreePopup::Register();
   UICashItemAdFreePopup::Register();
   Core::UI::Manager::Register<UIDailyFreeRewardInfoPopup>();

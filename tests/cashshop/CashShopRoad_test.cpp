@@ -7,7 +7,8 @@
 // and the third page's attendance is bought in the purchase popup, its
 // purchase confirmed, and its first day collected;
 // the store-priced box is bought at the store stand-in and granted by the
-// server, once, also when the client stopped with its transaction open;
+// server, once, also when the client stopped with its transaction open, and
+// its popup lists what the box can hold;
 // the season pass shows its level, raised by a season mission and by a
 // level bought for gold; its pass is bought for gold in the pass popup, and
 // its missions popup lists the season's daily mission.
@@ -29,7 +30,11 @@
 #include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashShopItemDetailPopup.h"
+#include "features/cashshop/ui/UICashShopSlotItem.h"
+#include "features/cashshop/ui/UICashShopItem.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
+#include "features/cashshop/ui/UICashShopPageBannerPack.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
@@ -120,7 +125,7 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
   UICashShopPanel* shop = UICashShopPanel::GetDefault();
   ASSERT_TRUE(Pump([&] { return shop->tabStrip->SelectedIndex() == 0; }, 600)) << "no tab was selected";
   EXPECT_EQ(shop->CurrentCategoryIndex(), 0);
-  ASSERT_TRUE(Pump([&] { return shop->control->_uiLeftIndexList->Count() == 3; }, 600)) << "the page list is short";
+  ASSERT_TRUE(Pump([&] { return shop->control->_uiLeftIndexList->Count() == 4; }, 600)) << "the page list is short";
   EXPECT_TRUE(shop->control->_uiLeftIndexList->Cell(0)->IsSelected());
   EXPECT_EQ(shop->control->_uiLeftIndexList->Cell(0)->Label(), "Packs");
   EXPECT_EQ(ShownGrid()->List()->GetItemTotalCount(), 2);
@@ -325,6 +330,27 @@ class CashShopStoreRoadTest : public CashShopRoadTest {
     popup->OnClickBuy();
   }
 };
+
+// The box's popup shows the box as its reward, with a detail button that
+// lists what the box can hold as the server tells it.
+TEST_F(CashShopStoreRoadTest, TheBoxsPopupListsWhatTheBoxCanHold) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlay());
+  CashShopFace::Get().OpenCashShopPanel();
+  ASSERT_TRUE(Pump([] { return SlotOf(kStoreBox) != nullptr; }, 600)) << "the box is not on sale";
+  SlotOf(kStoreBox)->purchaseButton->onClick.Invoke();
+  CashItemPackagePopup* popup = CashItemPackagePopup::GetDefault();
+  ASSERT_TRUE(popup && popup->IsShow()) << "the box's popup never opened";
+  UICashShopSlotItem* reward = popup->rewardSlots.front().Get();
+  ASSERT_TRUE(reward && reward->sceneObject()->activeSelf());
+  ASSERT_TRUE(reward->detailButton->sceneObject()->activeSelf()) << "a box without its detail button";
+  reward->detailButton->onClick.Invoke();
+  UICashShopItemDetailPopup* detail = UICashShopItemDetailPopup::GetDefault();
+  ASSERT_TRUE(detail && detail->sceneObject()->activeSelf()) << "the detail popup never opened";
+  ASSERT_TRUE(Pump([&] { return !detail->Contents().empty(); }, 600)) << "the box's contents never came";
+  EXPECT_EQ(detail->Contents().front().Key(), kPotion);
+  EXPECT_EQ(detail->subTitleLabel->text(), "One of these, 1 at a time:");
+  EXPECT_EQ(servers_.field().Count("cs_management_item_info_req"), 1u);
+}
 
 TEST_F(CashShopStoreRoadTest, TheStorePricedBoxIsBoughtAtTheStoreGrantedByTheServerAndFinishedWithTheStore) {
   ASSERT_NO_FATAL_FAILURE(EnterPlay());
@@ -559,6 +585,39 @@ TEST_F(CashShopRoadTest, TheSeasonMissionsPopupListsTheDailyMissionWithItsProgre
   EXPECT_GE(servers_.field().Count("cs_quest_tab_list_req"), 1u);
   popup->closeButton->onClick.Invoke();
   EXPECT_EQ(UISeasonPassMissionPopup::GetDefault(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The banner page lists its potion in a banner slot; its buy button opens
+// the potion's package popup, where it is bought for gold.
+TEST_F(CashShopRoadTest, TheBannerPageSellsItsPotionThroughItsBannerSlot) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+  CashShopFace::Get().ShowCashShopPage(5);
+  const auto banner = []() -> UICashShopItem* {
+    UICashShopPanel* panel = UICashShopPanel::GetDefault();
+    if (!panel || panel->CurrentPage() != 5 || !panel->pageContents) return nullptr;
+    auto* page = dynamic_cast<UICashShopPageBannerPack*>(panel->pageContents->CurContents());
+    if (!page || !page->List() || page->List()->GetItemTotalCount() != 1) return nullptr;
+    UICashShopItem* slot = page->List()->Get(0);
+    return slot && slot->Uid() == 1501 ? slot : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return banner() != nullptr; }, 600)) << "the banner page never showed its potion";
+  UICashShopItem* slot = banner();
+  EXPECT_EQ(slot->titleText->text(), "Banner potion");
+  EXPECT_EQ(slot->moneyValueText->text(), "15");
+  EXPECT_TRUE(slot->byNumTitleImage->activeSelf()) << "the account limit has no badge";
+  slot->buyButton->onClick.Invoke();
+  CashItemPackagePopup* popup = CashItemPackagePopup::GetDefault();
+  ASSERT_TRUE(popup && popup->IsShow()) << "the banner's package popup never opened";
+  ItemsFace& items = ItemsFace::Get();
+  const std::int64_t potions = items.GetHaveInvenItemCount(kPotion);
+  popup->OnClickBuy();
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kPotion) == potions + 1; }, 600))
+      << "the potion never reached the bag";
+  EXPECT_EQ(items.GetHaveInvenItemCount(kGold), 500 - 15);
 }
 
 }  // namespace

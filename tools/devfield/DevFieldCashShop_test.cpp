@@ -101,7 +101,7 @@ TEST_F(DevFieldCashShopTest, ThePagesAndTheirProductsComeFromTheScenario) {
   player->Send(req);
   auto pages = player->Next<KVNF::sc_common_shop_page_info_list_res>();
   ASSERT_TRUE(pages);
-  ASSERT_EQ(pages->pages_size(), 6);
+  ASSERT_EQ(pages->pages_size(), 7);
   EXPECT_EQ(pages->pages(0).shop_page(), 1);
   EXPECT_EQ(pages->pages(0).product_count(), 2);
   EXPECT_EQ(pages->pages(1).shop_page(), 2);

@@ -20,6 +20,7 @@ class SceneObject;
 }  // namespace engine
 class GameCashShopData;
 class UICashItemWarningPopup;
+class UICashShopSlotItem;
 
 // The purchase popup of a cash shop product paid with an in-game currency,
 // a substitute currency or through the store: the product's name and
@@ -58,7 +59,12 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   void OnClickPlus();
   void OnClickMinus();
   void OnClickBuy();
+  // Opens the detail popup of a box reward over this popup.
+  void OnClickDetailInfo(const KVNFCopyClass::InvenItem& item);
 
+  // One slot per listed reward, in reward order.
+  std::vector<engine::Ref<UICashShopSlotItem>> rewardSlots;
+  static constexpr int kRewardSlots = 5;
   engine::Ref<engine::SceneObject> background, root, lockObject, priceGroup, needCostGroup, itemPackObj,
       buyCountControls, summonPackObj;
   engine::Ref<engine::RichTextLabel> titleLabel, quantityLabel, needCostTitle, needCostAmount, ownCostTitle,
@@ -71,7 +77,6 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-
   void OnDestroy() override;
 
  private:

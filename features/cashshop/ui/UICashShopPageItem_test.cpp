@@ -18,7 +18,6 @@
 
 namespace {
 
-using Item = MirelCashShopManager::CashShopItem;
 
 class UICashShopPageItemTest : public CashShopUiTestBed {
  protected:
@@ -42,15 +41,6 @@ class UICashShopPageItemTest : public CashShopUiTestBed {
   void TearDown() override {
     DateTime::SetClock({});
     CashShopUiTestBed::TearDown();
-  }
-  static Item Product(int uid, int type, int status = 0, int statusCount = 0) {
-    Item item;
-    item.uid = uid;
-    item.page = 5;
-    item.itemType = type;
-    item.itemStatus = item.status = status;
-    item.status_count = statusCount;
-    return item;
   }
   static bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
   static std::string Text(const engine::Ref<engine::RichTextLabel>& label) { return label ? label->text() : ""; }

@@ -35,3 +35,13 @@ void CashShopUiTestBed::AnswerPurchase(int uid, int result) {
   res.set_count(1);
   manager.On_sc_common_shop_purchase_res(AGENTTYPE::FIELD, 0, res);
 }
+
+MirelCashShopManager::CashShopItem CashShopUiTestBed::Product(int uid, int type, int status, int statusCount, int page) {
+  MirelCashShopManager::CashShopItem item;
+  item.uid = uid;
+  item.page = page;
+  item.itemType = type;
+  item.itemStatus = item.status = status;
+  item.status_count = statusCount;
+  return item;
+}
