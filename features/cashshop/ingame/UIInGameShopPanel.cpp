@@ -126,36 +126,34 @@ void UIInGameShopPanel::OnShow(ShowUIContentsParam* param, const std::vector<std
 }
 
 void UIInGameShopPanel::StartSlide() {
-  StopRoutine(slideRoutine_);
-  slideRoutine_ = engine::RoutineHandle();
   engine::RectTransform* window = engine::RectTransform::Of(viewWindow.Get());
   engine::RectTransform* start = engine::RectTransform::Of(slideStartAnchor.Get());
-  if (!window || !start || !slideTargetAnchor || !sceneObject()->activeInHierarchy()) return;
+  sliding_ = window && start && slideTargetAnchor;
+  if (!sliding_) return;
   window->SetAnchoredPosition(start->anchoredPosition());
-  sliding_ = true;
-  slideRoutine_ = StartRoutine(Slide());
+  slideTime_ = -kSlideDelay;
 }
 
-engine::Routine UIInGameShopPanel::Slide() {
-  co_await engine::Seconds(kSlideDelay);
-  float elapsed = 0;
-  while (sliding_) {
-    engine::RectTransform* window = engine::RectTransform::Of(viewWindow.Get());
-    engine::RectTransform* start = engine::RectTransform::Of(slideStartAnchor.Get());
-    engine::RectTransform* target = engine::RectTransform::Of(slideTargetAnchor.Get());
-    if (!window || !start || !target) break;
-    elapsed += engine::Time::deltaTime();
-    const float k = std::min(1.0f, elapsed / kSlideSeconds);
-    // Ease-out cubic.
-    const float eased = 1.0f - (1.0f - k) * (1.0f - k) * (1.0f - k);
-    const engine::Vector2 from = start->anchoredPosition();
-    const engine::Vector2 to = target->anchoredPosition();
-    window->SetAnchoredPosition({from.x + (to.x - from.x) * eased, from.y + (to.y - from.y) * eased});
-    if (k >= 1.0f) break;
-    co_await engine::NextFrame();
+// The slide runs on the frames the panel is shown, on real time: a panel
+// hidden and shown again by its top bar goes on where it was.
+void UIInGameShopPanel::Update() {
+  if (!sliding_) return;
+  engine::RectTransform* window = engine::RectTransform::Of(viewWindow.Get());
+  engine::RectTransform* start = engine::RectTransform::Of(slideStartAnchor.Get());
+  engine::RectTransform* target = engine::RectTransform::Of(slideTargetAnchor.Get());
+  if (!window || !start || !target) {
+    sliding_ = false;
+    return;
   }
-  sliding_ = false;
-  slideRoutine_ = engine::RoutineHandle();
+  slideTime_ += engine::Time::unscaledDeltaTime();
+  if (slideTime_ < 0) return;
+  const float k = std::min(1.0f, slideTime_ / kSlideSeconds);
+  // Ease-out cubic.
+  const float eased = 1.0f - (1.0f - k) * (1.0f - k) * (1.0f - k);
+  const engine::Vector2 from = start->anchoredPosition();
+  const engine::Vector2 to = target->anchoredPosition();
+  window->SetAnchoredPosition({from.x + (to.x - from.x) * eased, from.y + (to.y - from.y) * eased});
+  if (k >= 1.0f) sliding_ = false;
 }
 
 void UIInGameShopPanel::SendInteraction(int eventType) {

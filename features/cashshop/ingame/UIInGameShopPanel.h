@@ -91,13 +91,14 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   std::array<TabSlot, kTabSlots> categoryTabs;
 
  protected:
+  void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void StartSlide();
-  engine::Routine Slide();
-  engine::RoutineHandle slideRoutine_;
+  // Seconds into the slide, negative while it waits.
+  float slideTime_ = 0;
   bool sliding_ = false;
   void BuildShopCategoryTab();
   void OnTabToggle(int index, bool isOn);
