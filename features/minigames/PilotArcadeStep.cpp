@@ -4,6 +4,7 @@
 
 #include "core/play/PilotField.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -11,9 +12,12 @@
 #include "features/minigames/cabinet/GameCabinet.h"
 #include "features/minigames/cabinet/GamePackInstance.h"
 #include "features/minigames/ladder/Main_brindle.h"
+#include "features/tutorials/directing/UIDirectingPackageOpen.h"
 #include "services/ActorsFace.h"
 #include "services/MiniGamesFace.h"
 #include "services/WorldFace.h"
+#include "ui/framework/LayerCanvasEnableType.h"
+#include "ui/framework/Manager.h"
 #include "world/portal/MirelPortalIdentifier.h"
 
 namespace {
@@ -226,6 +230,21 @@ PilotStep::Progress PilotArcadeStep::Advance() {
       if (!game) return Late("the game stopped");
       return Play(*game);
     case Phase::Cleared:
+      // A reward's package directing that came up on the way (it waits for
+      // a touch) is touched away, as a player does, so that the capture
+      // shows the monitor.
+      for (UIDirectingPackageOpen* directing : engine::SceneManager::FindObjectsOfType<UIDirectingPackageOpen>()) {
+        if (directing->sceneObject()->activeInHierarchy()) {
+          directing->OnClickClose();
+          frames_ = 0;
+        }
+      }
+      // The windows earlier steps left open are put out of sight, as the
+      // player's UI switch does, so that the capture shows the monitor.
+      if (frames_ == 0 && Core::UI::Manager::IsEnabled()) {
+        Core::UI::Manager::SetEnableLayerAll(false, Core::UI::LayerCanvasEnableType::DEFAULT);
+        hidUi_ = true;
+      }
       if (++frames_ < kDrawFrames) return Progress::Going;
       engine::Log::Info(kTag, "the ladder stage is cleared with {} points", game ? game->gameInfo.iScore : 0);
       return Progress::Done;
@@ -234,6 +253,8 @@ PilotStep::Progress PilotArcadeStep::Advance() {
 }
 
 void PilotArcadeStep::Leave() {
+  if (hidUi_) Core::UI::Manager::SetEnableLayerAll(true, Core::UI::LayerCanvasEnableType::DEFAULT);
+  hidUi_ = false;
   GameCabinet* cabinet = Cabinet();
   if (!cabinet) return;
   if (holding_ && hold_ < script_.size()) Press(script_[hold_].keys, false);

@@ -49,6 +49,7 @@ class PilotArcadeStep : public PilotStep {
   float heldSeconds_ = 0.0f;
   bool holding_ = false;
   bool steppedOff_ = false;
+  bool hidUi_ = false;
   std::vector<Hold> script_;
   std::chrono::steady_clock::time_point deadline_;
 };
