@@ -18,7 +18,6 @@
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPrivateLand.h"
-#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingServants.h"
@@ -60,8 +59,6 @@ struct FieldHudTestBed::Doubles {
   ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
-  RecordingMiniGames miniGames;
-  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
 };
