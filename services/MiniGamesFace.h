@@ -41,7 +41,6 @@ class MiniGamesFace {
   virtual ~MiniGamesFace() = default;
 
   static MiniGamesFace& Get() { return FaceSlot<MiniGamesFace>::Get(); }
-  static MiniGamesFace& Null();
 
   // The roulette of an actor takes an update; false without one.
   virtual bool ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& update, std::int64_t timestamp) = 0;

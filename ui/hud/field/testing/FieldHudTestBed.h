@@ -20,6 +20,7 @@
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingServants.h"
@@ -106,6 +107,8 @@ class FieldHudTestBed : public target_test::TargetTestBed {
   ScopedFace<PvpFace> pvpFace{&pvp};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
 };

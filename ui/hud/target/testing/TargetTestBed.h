@@ -29,6 +29,7 @@
 #include "services/testing/RecordingWorld.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
@@ -186,6 +187,8 @@ class TargetTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<WorldFace> worldFace{&world};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   MirelActors fieldActors;
   ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};
   RecordingActorPresentation presentation;
