@@ -156,6 +156,10 @@ PlatformServices::PlatformServices(std::filesystem::path dataDir)
   if (std::filesystem::exists(dataDir_ / kSignInScriptFile)) ReadSignInScripts(dataDir_ / kSignInScriptFile);
 }
 
+void PlatformServices::OpenPhotoShare(std::shared_ptr<engine::Texture2D> picture) {
+  if (auto* view = UI::PhotoShare::UIPhotoShare::OpenAndGet()) view->Set(std::move(picture));
+}
+
 void PlatformServices::RegisterViews() {
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Webview::WebviewOpen>();
   engine::TemplateRegistry::Register("UIWebview", [](engine::SceneObject& root, const engine::TemplateParams&) {

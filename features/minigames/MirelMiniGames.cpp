@@ -1,6 +1,21 @@
 #include "features/minigames/MirelMiniGames.h"
 
-MirelMiniGames::MirelMiniGames() = default;
+#include "engine/assets/TemplateRegistry.h"
+#include "features/minigames/fishing/MirelFishTemplate.h"
+#include "features/minigames/photo/UIHudPhotoShoot.h"
+#include "features/minigames/photo/UIHudPhotoShootSettingFilter.h"
+#include "ui/framework/ViewTemplateRegistration.h"
+
+using UI::HUD::PhotoShoot::UIHudPhotoShoot;
+
+MirelMiniGames::MirelMiniGames() {
+  Core::UI::ViewTemplateRegistration::Register<UIHudPhotoShoot>();
+  Core::UI::ViewTemplateRegistration::Register<UI::HUD::PhotoShoot::UIHudPhotoShootSettingFilter>();
+  engine::TemplateRegistry::Register(MirelFishTemplate::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
+    MirelFishTemplate::Build(root);
+  });
+}
+
 MirelMiniGames::~MirelMiniGames() = default;
 
 bool MirelMiniGames::ApplyRouletteUpdate(const std::string& /*guid*/, const KVNF::PCUpdate& /*update*/,
@@ -8,7 +23,10 @@ bool MirelMiniGames::ApplyRouletteUpdate(const std::string& /*guid*/, const KVNF
   return false;
 }
 
-void MirelMiniGames::SetPhotoShootChatOffset(bool /*value*/) {}
+void MirelMiniGames::SetPhotoShootChatOffset(bool value) {
+  UIHudPhotoShoot* hud = nullptr;
+  if (UIHudPhotoShoot::TryGetLastOpened(hud)) hud->SetChatOffset(value);
+}
 
 void MirelMiniGames::GetRoulette(const std::string& tagID,
                                  std::function<void(const MirelRouletteCameraViews&)> callback) {
@@ -18,10 +36,10 @@ void MirelMiniGames::GetRoulette(const std::string& tagID,
 void MirelMiniGames::OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& /*res*/) {}
 void MirelMiniGames::OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& /*res*/) {}
 
-bool MirelMiniGames::IsPhotoShootHudOpen() { return false; }
+bool MirelMiniGames::IsPhotoShootHudOpen() { return UIHudPhotoShoot::IsOpened(); }
 bool MirelMiniGames::IsGameCabinetActive() { return false; }
 std::vector<GameCabinetInfo> MirelMiniGames::GameCabinets() { return {}; }
 void MirelMiniGames::FocusScreenON(std::int64_t /*cabinetInstanceId*/) {}
 bool MirelMiniGames::IsMiniGameModePlaying() { return false; }
-void MirelMiniGames::ClosePhotoShootHud() {}
+void MirelMiniGames::ClosePhotoShootHud() { UIHudPhotoShoot::CloseAll(false); }
 void MirelMiniGames::ClearMiniGameChips() {}

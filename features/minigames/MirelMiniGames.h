@@ -10,12 +10,16 @@
 
 // The mini-games as the other subsystems reach them.
 //
+// The photo-mode HUD and its filter view are registered here: the face
+// answers whether the HUD is open, closes it and moves its bottom bar for
+// the emoticon panel.
+//
 // Not built yet, answering as a client in which no game runs: no roulette
 // registers (an actor's roulette update finds none, a camera request for a
 // roulette's views waits for its tag to register, and a later request for
-// the same tag replaces it), the photo-mode HUD is never open, the
-// mini-game mode plays nothing and has no chips to clear, no cabinet
-// stands in the world (the ranking replies match none and are dropped).
+// the same tag replaces it), the mini-game mode plays nothing and has no
+// chips to clear, no cabinet stands in the world (the ranking replies
+// match none and are dropped).
 // Main thread only.
 class MirelMiniGames final : public MiniGamesFace {
  public:
