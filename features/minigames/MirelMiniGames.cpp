@@ -18,9 +18,9 @@ MirelMiniGames::MirelMiniGames() {
 
 MirelMiniGames::~MirelMiniGames() = default;
 
-bool MirelMiniGames::ApplyRouletteUpdate(const std::string& /*guid*/, const KVNF::PCUpdate& /*update*/,
-                                         std::int64_t /*timestamp*/) {
-  return false;
+bool MirelMiniGames::ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& update,
+                                         std::int64_t timestamp) {
+  return roulette_.ApplyRouletteUpdate(guid, update, timestamp);
 }
 
 void MirelMiniGames::SetPhotoShootChatOffset(bool value) {
@@ -30,7 +30,7 @@ void MirelMiniGames::SetPhotoShootChatOffset(bool value) {
 
 void MirelMiniGames::GetRoulette(const std::string& tagID,
                                  std::function<void(const MirelRouletteCameraViews&)> callback) {
-  pendingRoulettes_[tagID] = std::move(callback);
+  roulette_.GetRoulette(tagID, std::move(callback));
 }
 
 void MirelMiniGames::OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& /*res*/) {}
@@ -40,6 +40,15 @@ bool MirelMiniGames::IsPhotoShootHudOpen() { return UIHudPhotoShoot::IsOpened();
 bool MirelMiniGames::IsGameCabinetActive() { return false; }
 std::vector<GameCabinetInfo> MirelMiniGames::GameCabinets() { return {}; }
 void MirelMiniGames::FocusScreenON(std::int64_t /*cabinetInstanceId*/) {}
-bool MirelMiniGames::IsMiniGameModePlaying() { return false; }
+bool MirelMiniGames::IsMiniGameModePlaying() { return roulette_.IsMiniGameModePlaying(); }
 void MirelMiniGames::ClosePhotoShootHud() { UIHudPhotoShoot::CloseAll(false); }
-void MirelMiniGames::ClearMiniGameChips() {}
+void MirelMiniGames::ClearMiniGameChips() { roulette_.ClearMiniGameChips(); }
+
+void MirelMiniGames::AddRouletteModel(const std::string& guid, engine::SceneObject& model) {
+  roulette_.AddRouletteModel(guid, model);
+}
+
+void MirelMiniGames::SetRouletteInfo(std::int64_t actorId, const std::string& guid,
+                                     const KVNF::PCCasinoActor_Roulette* info, std::int64_t timestamp) {
+  roulette_.SetRouletteInfo(actorId, guid, info, timestamp);
+}

@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "features/minigames/roulette/MirelRouletteTables.h"
 #include "services/MiniGamesFace.h"
 
-// The mini-games as the other subsystems reach them.
+// The mini-games as the other subsystems reach them. The roulette tables
+// (MirelRouletteTables) take the field pushes, the spawn's casino state
+// and their loaded models, and answer the camera's view requests (at once
+// or when the table registers; a later request for a tag replaces one
+// still waiting).
 //
 // The photo-mode HUD and its filter view are registered here: the face
 // answers whether the HUD is open, closes it and moves its bottom bar for
 // the emoticon panel.
 //
-// Not built yet, answering as a client in which no game runs: no roulette
-// registers (an actor's roulette update finds none, a camera request for a
-// roulette's views waits for its tag to register, and a later request for
-// the same tag replaces it), the mini-game mode plays nothing and has no
-// chips to clear, no cabinet stands in the world (the ranking replies
-// match none and are dropped).
+// Not built yet, answering as a client in which no game runs: no cabinet
+// stands in the world (the ranking replies match none and are dropped).
 // Main thread only.
 class MirelMiniGames final : public MiniGamesFace {
  public:
@@ -40,10 +41,13 @@ class MirelMiniGames final : public MiniGamesFace {
   bool IsMiniGameModePlaying() override;
   void ClosePhotoShootHud() override;
   void ClearMiniGameChips() override;
+  void AddRouletteModel(const std::string& guid, engine::SceneObject& model) override;
+  void SetRouletteInfo(std::int64_t actorId, const std::string& guid, const KVNF::PCCasinoActor_Roulette* info,
+                       std::int64_t timestamp) override;
 
   // The camera requests still waiting for their roulette, by tag.
-  std::size_t PendingRouletteRequests() const { return pendingRoulettes_.size(); }
+  std::size_t PendingRouletteRequests() const { return roulette_.PendingCameraRequests(); }
 
  private:
-  std::map<std::string, std::function<void(const MirelRouletteCameraViews&)>> pendingRoulettes_;
+  MirelRouletteTables roulette_;
 };
