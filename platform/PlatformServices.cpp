@@ -160,6 +160,10 @@ void PlatformServices::OpenPhotoShare(std::shared_ptr<engine::Texture2D> picture
   if (auto* view = UI::PhotoShare::UIPhotoShare::OpenAndGet()) view->Set(std::move(picture));
 }
 
+bool PlatformServices::IsPhotoShareOpen() { return UI::PhotoShare::UIPhotoShare::IsOpened(); }
+
+void PlatformServices::ClosePhotoShare() { UI::PhotoShare::UIPhotoShare::CloseAll(false); }
+
 void PlatformServices::RegisterViews() {
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Webview::WebviewOpen>();
   engine::TemplateRegistry::Register("UIWebview", [](engine::SceneObject& root, const engine::TemplateParams&) {

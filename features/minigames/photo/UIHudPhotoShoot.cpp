@@ -142,6 +142,9 @@ void UIHudPhotoShoot::OnClose() {
   // A bubble input that had the focus leaves the input blocked otherwise.
   if (_wasFocused) InputCameraFace::Get().SetBlockAllInput(false);
   _wasFocused = false;
+  // A capture cut short by the close leaves the layer hidden otherwise.
+  if (capturing_) Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::PhotoShoot});
+  capturing_ = false;
   Core::UI::Manager::SetEnableHud(true, Core::UI::LayerCanvasEnableType::PHOTO_MODE);
   HudFace::Get().OpenCharacterInfoHud(nullptr);
   InputCameraFace::Get().SetInputActiveGroup(true, {InputActionGroup::PhotoShoot});
@@ -253,6 +256,7 @@ void UIHudPhotoShoot::FlipYTextureVertically(engine::Texture2D& picture) {
 
 engine::Routine UIHudPhotoShoot::CaptureScreenshotRoutine() {
   Core::UI::Manager::SetEnableLayer(false, {Core::UI::Layer::PhotoShoot});
+  capturing_ = true;
   co_await engine::EndOfFrame();
   _screenImage.reset();
   _screenImage = ReadScreen();
@@ -262,6 +266,7 @@ engine::Routine UIHudPhotoShoot::CaptureScreenshotRoutine() {
     shooter->transform()->SetAsLastSibling();
   }
   Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::PhotoShoot});
+  capturing_ = false;
   Show(_sceneObjectShooter.Get(), false);
   if (_screenImage) PlatformFace::Get().OpenPhotoShare(_screenImage);
 }

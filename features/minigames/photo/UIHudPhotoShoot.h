@@ -90,6 +90,8 @@ class UIHudPhotoShoot : public Core::UI::BaseUIView<UIHudPhotoShoot> {
   static std::shared_ptr<engine::Texture2D> ReadScreen();
 
   engine::TweenHandle chatOffsetTween_;
+  // A capture hid the PhotoShoot layer and has not shown it again yet.
+  bool capturing_ = false;
 };
 
 }  // namespace UI::HUD::PhotoShoot

@@ -13,6 +13,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/LayerCanvas.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIViewState.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -217,6 +218,16 @@ TEST_F(PhotoShootTest, ACaptureLeavesTheControlsOutAndKeepsOnlyTheLatestPicture)
   frames.Step();
   ASSERT_EQ(platform.photoShares.size(), 3u);
   EXPECT_EQ(view->_screenImage, platform.photoShares[2]);
+}
+
+TEST_F(PhotoShootTest, ACaptureCutShortByClosingLeavesTheLayerShown) {
+  UIHudPhotoShoot* view = Open();
+  view->_buttonPhotoShoot->onClick.Invoke();
+  EXPECT_FALSE(Core::UI::Manager::GetLayer(Core::UI::Layer::PhotoShoot)->IsEnable());
+  UIHudPhotoShoot::CloseAll(true);
+  frames.Step();
+  EXPECT_TRUE(platform.photoShares.empty());
+  EXPECT_TRUE(Core::UI::Manager::GetLayer(Core::UI::Layer::PhotoShoot)->IsEnable());
 }
 
 TEST_F(PhotoShootTest, PicturesReadBackUpsideDownAreTurnedUpright) {
