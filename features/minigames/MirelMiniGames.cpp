@@ -4,16 +4,15 @@
 #include "features/minigames/fishing/MirelFishTemplate.h"
 #include "features/minigames/photo/UIHudPhotoShoot.h"
 #include "features/minigames/photo/UIHudPhotoShootSettingFilter.h"
-#include "ui/framework/ViewTemplateRegistration.h"
+#include "ui/framework/ViewTemplates.h"
 
 using UI::HUD::PhotoShoot::UIHudPhotoShoot;
 
 MirelMiniGames::MirelMiniGames() {
-  Core::UI::ViewTemplateRegistration::Register<UIHudPhotoShoot>();
-  Core::UI::ViewTemplateRegistration::Register<UI::HUD::PhotoShoot::UIHudPhotoShootSettingFilter>();
-  engine::TemplateRegistry::Register(MirelFishTemplate::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    MirelFishTemplate::Build(root);
-  });
+  Core::UI::ViewTemplates::RegisterView<UIHudPhotoShoot>();
+  Core::UI::ViewTemplates::RegisterView<UI::HUD::PhotoShoot::UIHudPhotoShootSettingFilter>();
+  engine::TemplateRegistry::Register(MirelFishTemplate::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) { MirelFishTemplate::Build(root); });
 }
 
 MirelMiniGames::~MirelMiniGames() = default;
