@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "features/minigames/cabinet/GamePackSource.h"
 #include "features/minigames/roulette/MirelRouletteTables.h"
 #include "services/MiniGamesFace.h"
 
@@ -15,12 +18,15 @@
 // or when the table registers; a later request for a tag replaces one
 // still waiting).
 //
+// The game cabinets: the world's "GameCabinet" templates build them (the
+// builder is registered while this object lives), their packs load from
+// the shipped packs' folder (GameCenter/ beside the program), the ladder
+// game runs the pack "ladder", and the ranking replies go to the first
+// cabinet whose pack and cabinet ids match them.
+//
 // The photo-mode HUD and its filter view are registered here: the face
 // answers whether the HUD is open, closes it and moves its bottom bar for
 // the emoticon panel.
-//
-// Not built yet, answering as a client in which no game runs: no cabinet
-// stands in the world (the ranking replies match none and are dropped).
 // Main thread only.
 class MirelMiniGames final : public MiniGamesFace {
  public:
@@ -47,7 +53,13 @@ class MirelMiniGames final : public MiniGamesFace {
 
   // The camera requests still waiting for their roulette, by tag.
   std::size_t PendingRouletteRequests() const { return roulette_.PendingCameraRequests(); }
+  // Where the shipped packs are read from.
+  void SetGamePackRoot(std::filesystem::path root) { packRoot_ = std::move(root); }
+  // A pack of the folder with the main program of its game; none without
+  // its folder or for a pack id of no game.
+  std::optional<GamePackSource> LoadGamePack(const std::string& packId) const;
 
  private:
+  std::filesystem::path packRoot_;
   MirelRouletteTables roulette_;
 };

@@ -22,6 +22,7 @@
 #include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldPrivateLandInfo.h"
+#include "tools/devfield/DevFieldRoulette.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -33,6 +34,7 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
+#include "tools/devfield/DevFieldArcade.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldInstantRun.h"
 #include "tools/devfield/DevFieldAlliance.h"
@@ -97,6 +99,8 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPrivateLand::Register,
     DevFieldInstantRun::Register,
     DevFieldPrivateLandInfo::Register,
+    DevFieldRoulette::Register,
+    DevFieldArcade::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
