@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/assets/ImageHeader.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -103,6 +104,19 @@ TEST_F(PhotoShareTest, APhotoWithPixelsIsWrittenWithItsTopRowFirst) {
   EXPECT_EQ(read->At(0, 0).b, 255);
   EXPECT_EQ(read->At(1, 1).r, 255);
   EXPECT_EQ(read->At(1, 1).b, 0);
+}
+
+TEST_F(PhotoShareTest, TheViewShowsThePhotosPixelsUpright) {
+  UIPhotoShare::SetDevice({.platform = PhotoFile::Platform::Phone, .dataFolder = dir_ / "data"});
+  UIPhotoShare* view = MakeView();
+  auto picture = std::make_shared<engine::Texture2D>("capture", 1, 2);
+  ASSERT_TRUE(picture->SetRgbPixels({255, 0, 0, 0, 0, 255}));  // red bottom row, blue top row
+  view->Set(picture);
+  const engine::Sprite* shown = view->_imagePhoto->sprite();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->pixels().size(), 8u);
+  EXPECT_EQ(shown->pixels()[2], 255) << "the top row is blue";
+  EXPECT_EQ(shown->pixels()[4], 255) << "the bottom row is red";
 }
 
 TEST_F(PhotoShareTest, TheViewWritesThePhotoAndHandsItToTheShareSheetOrOpensItsFolder) {
