@@ -19,6 +19,9 @@
 #include "net/connector/records/control.pb.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "features/privateland/edit/UIPlacementController.h"
+#include "features/privateland/edit/UIPrivateLandEditing.h"
+#include "features/privateland/edit/start/UIPrivateLandEditingStart.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
@@ -68,9 +71,20 @@ MirelPrivateLand::MirelPrivateLand() {
   RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();
   RegisterView<UI::Common::PopupWindow::UIViewPrivateLandNeighbor>();
   RegisterView<UI::Common::PopupWindow::UIViewMachineSetting>();
+  RegisterView<UI::PrivateLand::UIPrivateLandEditingStart>();
+  RegisterView<UI::PrivateLand::Editing::UIPrivateLandEditing>();
 }
 
 void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }
+
+bool MirelPrivateLand::HousingDpad(const engine::Vector2& direction, float deltaTime) {
+  if (!IsEditing()) return false;
+  auto* panel = UI::PrivateLand::Editing::UIPrivateLandEditing::Get();
+  UI::PrivateLand::Editing::UIPlacementController* controller = panel ? panel->UIController() : nullptr;
+  if (controller == nullptr || !controller->sceneObject()->activeInHierarchy()) return false;
+  controller->Dpad(direction, deltaTime);
+  return true;
+}
 
 void MirelPrivateLand::RefreshAutoButton() {
   UIPrivateLandDefault* hud = nullptr;
@@ -84,6 +98,8 @@ void MirelPrivateLand::SetChatOffset(bool value) {
 
 MirelPrivateLand::~MirelPrivateLand() {
   UIPrivateLandDefault::CloseAll(true);
+  UI::PrivateLand::Editing::UIPrivateLandEditing::CloseAll(true);
+  UI::PrivateLand::UIPrivateLandEditingStart::CloseAll(true);
   UIPrivateLandInformation::ReleaseDefault();
   UI::PrivateLand::UIPrivateLandSkinManagement::ReleaseDefault();
   // The selection and the cached settings go with the client, not at the
@@ -111,11 +127,13 @@ PrivateLandFace::ISource* MirelPrivateLand::SetPCControlUpdates(const List<KVNF:
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) {
   hud_.Listen();
+  edit_.Listen();
   return &SourcePrivateLandInformation::Get().Set(state);
 }
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) {
   hud_.Listen();
+  edit_.Listen();
   return &SourcePrivateLandInformation::Get().Set(updates);
 }
 

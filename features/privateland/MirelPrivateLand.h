@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "features/privateland/edit/PrivateLandEditControl.h"
 #include "features/privateland/ui/PrivateLandHudControl.h"
 #include "services/PrivateLandFace.h"
 
@@ -25,7 +26,9 @@ class DataObserverRegistry;
 // SetOtherPCUpdates, SetPC give no source; GetCropByActorId finds none),
 // the interaction sockets (GetTargetSocket finds none). The land HUD opens
 // when the player enters a land and closes when the player leaves it; the
-// land's window opens on the contents top bar. Main thread only.
+// land's window opens on the contents top bar; the edit panel opens at the
+// edit start and closes at its end, and takes the touch d-pad meanwhile.
+// Main thread only.
 class MirelPrivateLand final : public PrivateLandFace {
  public:
   MirelPrivateLand();
@@ -64,8 +67,10 @@ class MirelPrivateLand final : public PrivateLandFace {
     return std::nullopt;
   }
   void OpenPrivateLandInformation() override;
+  bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
 
  private:
   UI::PrivateLand::PrivateLandHudControl hud_;
+  UI::PrivateLand::Editing::PrivateLandEditControl edit_;
 };

@@ -51,6 +51,8 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   bool editing = false;
   std::map<std::string, InteractionSocketInfo> sockets;  // by emotion lock text
   void OpenPrivateLandInformation() override;
+  // Notes the call; true while `editing`.
+  bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   // Notes the call; true for the ids in housingCapsules.
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
   std::set<std::string> housingCapsules;

@@ -17,35 +17,15 @@
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
-#include "tests/support/LocalRoadTest.h"
-#include "tools/devfield/DevFieldScenario.h"
+#include "tests/privateland/SampleLandRoadTest.h"
 
 namespace {
 
 using PrivateLand::CapsuleView;
 using PrivateLand::ObjectView;
 
-class PrivateLandSceneRoadTest : public LocalRoadTest {
+class PrivateLandSceneRoadTest : public SampleLandRoadTest {
  protected:
-  void SetUp() override {
-    LocalRoadTest::SetUp();
-    std::string error;
-    std::optional<devfield::DevFieldScenario> scenario =
-        devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(scenario) << error;
-    servers_.field().SetScenario(*scenario);
-  }
-
-  bool WalkTo(const engine::Vector3& portal, const std::string& capsule) {
-    ActorsFace& actors = ActorsFace::Get();
-    const std::int64_t player = actors.ControlActorId();
-    actors.SetNaviPosition(player, portal, true);
-    return Pump([&] {
-      const std::optional<MirelActorInfo> info = actors.GetActor(player);
-      return info && info->inCapsule == capsule;
-    });
-  }
-
   static CapsuleView* LandView() {
     engine::Transform* root = WorldFace::Get().FindLoadedCapsuleTransform("cap3");
     return root ? root->sceneObject()->GetComponent<CapsuleView>() : nullptr;

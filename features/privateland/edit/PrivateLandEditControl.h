@@ -1,0 +1,34 @@
+#pragma once
+
+#include "features/privateland/ui/PrivateLandInformationSubscription.h"
+
+namespace Data::PrivateLand {
+class TargetInformation;
+}
+
+namespace UI::PrivateLand::Editing {
+
+// Enters and leaves the land's edit mode on the screen side as the own
+// private-land state reports it: at the edit start it asks for the
+// bookmarks, opens the edit transition's end, opens the edit panel, makes
+// the land the edited object, frames the housing camera on it and turns the
+// housing camera on; at the edit end it closes the panel and puts the
+// camera back. While an object is selected the camera looks at it. Lives
+// with the private land's face. Main thread only.
+class PrivateLandEditControl {
+ public:
+  PrivateLandEditControl();
+  PrivateLandEditControl(const PrivateLandEditControl&) = delete;
+  PrivateLandEditControl& operator=(const PrivateLandEditControl&) = delete;
+
+  // Subscribes to the information target there is now; true when subscribed.
+  bool Listen() { return _subscription.Listen(); }
+  static void OnInformation(const Data::PrivateLand::TargetInformation& information);
+  static void OnEditStart();
+  static void OnEditEnd();
+
+ private:
+  UI::PrivateLand::PrivateLandInformationSubscription _subscription;
+};
+
+}  // namespace UI::PrivateLand::Editing
