@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <google/protobuf/util/json_util.h>
+
 #include "engine/core/Log.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -111,11 +113,14 @@ Json& TableState(const DevFieldCall& call, std::int64_t id) {
 // result number.
 Json& Round(const DevFieldCall& call) { return call.LinkPart(DevFieldRoulette::kFeature); }
 
+// The round's change to every table the character bet on in it.
 void PushTables(const DevFieldCall& call, const std::function<void(std::int64_t, KVNF::PCUpdateCasinoActor_Roulette&)>& fill) {
   KVNF::sc_channel_update_push push;
   push.set_timestamp(DevFieldWorld::NowMs());
-  for (const Json& t : Setting(call).value("tables", Json::array())) {
-    const std::int64_t id = t.value("id", std::int64_t{0});
+  const Json& round = call.LinkPart(DevFieldRoulette::kFeature);
+  for (const Json& t : round.value("tables", Json::array())) {
+    if (!t.is_number_integer()) continue;
+    const std::int64_t id = t.get<std::int64_t>();
     KVNF::PCUpdate& update = *push.add_pcupdate();
     update.set_id(id);
     fill(id, *update.mutable_update_casino_info()->mutable_update_roulette());
@@ -164,15 +169,25 @@ void DevFieldRoulette::OnPlayStart(const DevFieldCall& call, google::protobuf::M
   // A new play start (another channel, a reconnect) finds the tables open
   // for the first bet of a round, as their spawn records show them.
   for (const char* timer : {kLaunchTimer, kResultTimer, kNextTimer}) call.World().CancelTimer(call.Session().characterId, timer);
-  Round(call) = Json{{"phase", kBetting}, {"started", false}};
+  Round(call) = Json{{"phase", kBetting}, {"started", false}, {"tables", Json::array()}};
+  KVNF::sc_channel_add_push add;
   for (const Json& t : Setting(call).value("tables", Json::array())) {
     TableState(call, t.value("id", std::int64_t{0})) = Json{{"bets", Json::object()}, {"total", 0}};
+    // A table whose NPC the scenario gives stands in its capsule.
+    const auto npc = t.find("npc");
+    if (npc == t.end() || t.value("capsule", std::string()) != call.Session().capsule) continue;
+    if (!google::protobuf::util::JsonStringToMessage(npc->dump(), add.add_pc()).ok()) {
+      engine::Log::Warning(kTag, "the roulette table {} has no valid NPC record", t.value("id", 0));
+      add.mutable_pc()->RemoveLast();
+    }
   }
+  if (add.pc_size() > 0) call.Push(add);
 }
 
 void DevFieldRoulette::OpenRound(DevFieldCall& call) {
   const int bettingMs = BettingMs(call);
-  Round(call) = Json{{"phase", kBetting}, {"started", false}};
+  Round(call)["phase"] = kBetting;
+  Round(call)["started"] = false;
   const std::int64_t me = call.Session().characterId;
   PushTables(call, [&](std::int64_t id, KVNF::PCUpdateCasinoActor_Roulette& r) {
     r.set_status(kBetting);
@@ -184,6 +199,7 @@ void DevFieldRoulette::OpenRound(DevFieldCall& call) {
     summary.set_betting_total(0);
     TableState(call, id) = Json{{"bets", Json::object()}, {"total", 0}};
   });
+  Round(call)["tables"] = Json::array();
   call.World().MarkChanged();
 }
 
@@ -278,6 +294,9 @@ void DevFieldRoulette::OnBet(DevFieldCall& call) {
   const int chipKey = Int(Setting(call), "chipKey", 143);
   if (DevFieldItems::Holding(call, chipKey) < amount) return refuse("too few chips");
   if (DevFieldItems::Exchange(call, {{chipKey, amount}}, {}, NothingMade) != 0) return refuse("the chips could not be taken");
+  Json& tables = Round(call)["tables"];
+  if (!tables.is_array()) tables = Json::array();
+  if (std::find(tables.begin(), tables.end(), Json(bet.target_id())) == tables.end()) tables.push_back(bet.target_id());
   const std::int64_t onCell = state["bets"].value(cell, std::int64_t{0}) + amount;
   state["bets"][cell] = onCell;
   state["total"] = total + amount;

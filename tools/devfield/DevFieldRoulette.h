@@ -14,7 +14,9 @@ class DevFieldRegistry;
 
 // The roulette tables of the sample world, from the scenario's "roulette":
 //
-//   "roulette": {"tables": [{"id": 6001, "maxbet": 100}], "chipKey": 143,
+//   "roulette": {"tables": [{"id": 6001, "maxbet": 100},
+//                           {"id": 6002, "maxbet": 100, "capsule": "cap3", "npc": {...the NPC's PC record...}}],
+//                "chipKey": 143,
 //                "bettingMs": 15000, "launchMs": 6000, "resultMs": 4000,
 //                "launch": "launch_01", "results": [17, 3, 0]}
 //
@@ -23,7 +25,10 @@ class DevFieldRegistry;
 // records show them); the round's first bet starts its betting time
 // ("bettingMs"), then the ball runs ("launchMs") toward the next number of
 // "results" (in turn), and the result shows for "resultMs" before the next
-// round opens. A play start finds the tables open again. A bet is the channel action 29 on a table, with a chip value
+// round opens. A play start finds the tables open again, and shows the
+// tables that carry their NPC's record when the player is in their capsule
+// (the others' NPCs come with the scenario's own pushes). Only the tables
+// bet on in a round hear of its launch and result. A bet is the channel action 29 on a table, with a chip value
 // (1, 2, 5, 10, 20, 25, 50 or 100) and a bet cell's name; it is taken only
 // while betting is open, when the character holds the chips ("chipKey")
 // and its total on the table stays within the table's "maxbet". The chips

@@ -83,6 +83,14 @@ std::size_t MirelRoulette::WaitingCallbackCount(const std::string& tagID) {
   return it == _dicAfterGetRouletteEvent.end() ? 0 : it->second.size();
 }
 
+std::vector<std::string> MirelRoulette::RegisteredTags() {
+  std::vector<std::string> tags;
+  for (const auto& [tag, table] : _dicRoulette) {
+    if (table.Get()) tags.push_back(tag);
+  }
+  return tags;
+}
+
 void MirelRoulette::RemoveRoulette(const std::string& tagID) {
   _dicRoulette.erase(tagID);
   _dicAfterGetRouletteEvent.erase(tagID);

@@ -54,6 +54,8 @@ class MirelRoulette : public engine::Behaviour {
   static const std::string& CurSelectedTagID() { return _curSelectedTagID; }
   static void SetCurSelectedTagID(std::string tagID) { _curSelectedTagID = std::move(tagID); }
   static std::size_t WaitingCallbackCount(const std::string& tagID);
+  // The tags of the live tables, in tag order.
+  static std::vector<std::string> RegisteredTags();
 
   // ---- one table ----
   void SetAID(std::int64_t rouletteAID);

@@ -171,6 +171,13 @@ void MirelRouletteTemplates::BuildChipStack(engine::SceneObject& root) {
                              ->AddComponent<engine::RichTextLabel>();
 }
 
+void MirelRouletteTemplates::BuildResultText(engine::SceneObject& root) {
+  auto* text = engine::SceneObject::CreateWith<engine::RectTransform>("text", root.transform())
+                   ->AddComponent<engine::RichTextLabel>();
+  text->SetFontSize(60.0f);
+  text->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+}
+
 void MirelRouletteTemplates::Register() {
   engine::TemplateRegistry::Register(std::string(kTableBuilder),
                                      [](engine::SceneObject& root, const engine::TemplateParams& params) {
@@ -182,6 +189,10 @@ void MirelRouletteTemplates::Register() {
   engine::TemplateRegistry::Register(std::string(kChipStackBuilder), [](engine::SceneObject& root,
                                                                         const engine::TemplateParams&) {
     BuildChipStack(root);
+  });
+  engine::TemplateRegistry::Register(std::string(kResultTextBuilder), [](engine::SceneObject& root,
+                                                                         const engine::TemplateParams&) {
+    BuildResultText(root);
   });
   engine::TemplateRegistry::Register(UIRouletteHUD::kBuilder,
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {

@@ -222,6 +222,13 @@ TEST_F(RouletteTable, DestroyingTheTableUnregistersIt) {
   EXPECT_EQ(MirelRoulette::GetRoulette("table"), nullptr);
 }
 
+TEST_F(RouletteTable, DestroyingASecondTableOfTheSameTagLeavesTheFirstRegistered) {
+  MirelRoulette* second = MakeTable("table", 101);
+  ASSERT_NE(second, nullptr);
+  engine::Object::DestroyImmediate(second->sceneObject());
+  EXPECT_EQ(MirelRoulette::GetRoulette("table"), table);
+}
+
 TEST_F(RouletteTable, APlacementIdIsKeptUnlessZero) {
   table->SetPlacementObjectId(12);
   table->SetPlacementObjectId(0);

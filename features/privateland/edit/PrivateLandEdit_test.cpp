@@ -46,6 +46,7 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
