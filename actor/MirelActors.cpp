@@ -879,6 +879,10 @@ void MirelActors::SetActorCullingCamera(engine::Camera* gameCamera) {
 // ---- what the cut-scene clips ask of actors ----
 
 int MirelActors::GetAreaType() { return MirelControlActor::GetAreaType(); }
+void MirelActors::SetScreenShotEnable(int enableType, int enableSubType) {
+  MirelActorVisibleControl::getDefault().SetScreenShotEnable(enableType, enableSubType);
+}
+
 void MirelActors::SetCutSceneShow(bool playing, int showType, int subShowType, bool useShowSubActor) {
   MirelActorVisibleControl::getDefault().SetCutSceneShow(playing, showType, subShowType, useShowSubActor);
 }

@@ -170,6 +170,7 @@ class MirelActors final : public ActorsFace {
   bool IsFinishLoad(std::int64_t id) override;
   int GetAreaType() override;
   void SetCutSceneShow(bool playing, int showType, int subShowType, bool useShowSubActor) override;
+  void SetScreenShotEnable(int enableType, int enableSubType) override;
   void SetVirtualCameraEnableActor(std::int64_t id) override;
   void SetVirtualCameraEnableAllActor() override;
   void RemoveVirtualCameraEnable() override;

@@ -404,6 +404,15 @@ void MirelInputCamera::SetCameraLayer(const std::vector<std::string>& layerNames
   if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetCameraLayer(layerNames);
 }
 
+bool MirelInputCamera::IsCameraLayerEnable(const std::string& layerName) {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  return camera && camera->IsCameraLayerEnable(layerName);
+}
+
+void MirelInputCamera::SetCameraLayerEnable(bool enable, const std::vector<std::string>& layerNames) {
+  if (MirelCamera* camera = MirelCamera::TryGetGameCamera()) camera->SetCameraLayerEnable(enable, layerNames);
+}
+
 engine::Texture2D* MirelInputCamera::CaptureBlurBackGroundImage() {
   MirelCamera* camera = MirelCamera::TryGetGameCamera();
   return camera ? camera->CaptureBlurBackGroundImage() : nullptr;

@@ -92,6 +92,8 @@ class MirelInputCamera final : public InputCameraFace {
   void StopVignetteEffect(const std::string& path) override;
   void SetCameraLayer(const std::vector<std::string>& layerNames) override;
   engine::Texture2D* CaptureBlurBackGroundImage() override;
+  bool IsCameraLayerEnable(const std::string& layerName) override;
+  void SetCameraLayerEnable(bool enable, const std::vector<std::string>& layerNames) override;
   void SetHideWorldmapCamera() override;
 
   // The play scene's input set-up and its end (the listener's moments).

@@ -158,6 +158,14 @@ PlatformServices::PlatformServices(std::filesystem::path dataDir)
   if (std::filesystem::exists(dataDir_ / kSignInScriptFile)) ReadSignInScripts(dataDir_ / kSignInScriptFile);
 }
 
+void PlatformServices::OpenPhotoShare(std::shared_ptr<engine::Texture2D> picture) {
+  if (auto* view = UI::PhotoShare::UIPhotoShare::OpenAndGet()) view->Set(std::move(picture));
+}
+
+bool PlatformServices::IsPhotoShareOpen() { return UI::PhotoShare::UIPhotoShare::IsOpened(); }
+
+void PlatformServices::ClosePhotoShare() { UI::PhotoShare::UIPhotoShare::CloseAll(false); }
+
 void PlatformServices::RegisterViews() {
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Webview::WebviewOpen>();
   ViewTemplates::Register<UI::Webview::UIWebview>("UIWebview");

@@ -127,6 +127,9 @@ class PlatformServices final : public PlatformFace {
     mmp_.WRITE_DEFAULT(adjustKey, IscheckOnce);
   }
   void WriteKeyRegistered(int writeType, std::string_view key) override { mmp_.WRITE_KEY_REGISTERED(writeType, key); }
+  void OpenPhotoShare(std::shared_ptr<engine::Texture2D> picture) override;
+  bool IsPhotoShareOpen() override;
+  void ClosePhotoShare() override;
   MirelMMPControl& Attribution() { return mmp_; }
   sdk::attribution::AttributionTracker& Tracker() { return tracker_; }
   // The popup notice player (UIPopupNoticeManager).

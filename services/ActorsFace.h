@@ -544,6 +544,11 @@ class ActorsFace {
   // (every actor hidden for the cut scene) and RemoveVirtualCameraEnable
   // (every actor shown again, the rules dropped).
   virtual void SetCutSceneShow(bool playing, int showType, int subShowType, bool useShowSubActor) = 0;
+  // MirelActorVisibleControl.SetScreenShotEnable: which actors of a category
+  // (PC 1, STONE_MONSTER 2, MONSTER 4, NPC 8, ALL 15) show in screenshots
+  // (NONE 16, PARTY_GUILD 32, MINE 64, OTHER 128, ALL 224), applied to every
+  // actor at once.
+  virtual void SetScreenShotEnable(int enableType, int enableSubType) = 0;
   virtual void SetVirtualCameraEnableActor(std::int64_t id) = 0;
   virtual void SetVirtualCameraEnableAllActor() = 0;
   virtual void RemoveVirtualCameraEnable() = 0;

@@ -12,6 +12,9 @@
 namespace KVNC {
 class ChattingMessage;
 }
+namespace engine {
+class Component;
+}
 namespace google::protobuf {
 template <typename Element>
 class RepeatedPtrField;
@@ -158,4 +161,12 @@ class ChatFace {
   virtual void ShowUserInfoPopup(const std::string& guid, const std::string& nickname) = 0;
   // UIChattingPanel.PrepareWhisper(nick, true, true) on the open full chat panel.
   virtual void PrepareWhisper(const std::string& nickname) = 0;
+
+  // ---- the emoticon panel (UIEmoticonPanel) ----
+  // Open and shown; ShowEmoticonPanel opens it under `parent` (a view's
+  // component; its own layer without one) and shows it; HideEmoticonPanel
+  // hides it when it is open.
+  virtual bool IsEmoticonPanelOpen() = 0;
+  virtual void ShowEmoticonPanel(engine::Component* parent) = 0;
+  virtual void HideEmoticonPanel() = 0;
 };

@@ -14,6 +14,7 @@
 #include "services/FaceSlot.h"
 
 namespace engine {
+class Component;
 class SceneObject;
 }
 
@@ -227,6 +228,11 @@ class HudFace {
   // of that instance id for `seconds` (nothing without such an actor).
   virtual void ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                                 const std::string& language) = 0;
+  // Shortcut.HUD.SpeechBubble.Close: the actor's speech balloon goes.
+  virtual void CloseSpeechBubble(std::int64_t actorId) = 0;
+  // UICharacterInfoHUDPanel.OpenAndGet: the character info panel opened
+  // under `parent` (a view's component), or on its own layer without one.
+  virtual void OpenCharacterInfoHud(engine::Component* parent) = 0;
   // A top message with a finished text, shown for `seconds` on `layer`.
   virtual void OpenTopMessage(const std::string& text, float seconds, int layer) = 0;
   // The same line with a button (Shortcut.Message.TopOpen.SetButton): its

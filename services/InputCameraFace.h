@@ -122,6 +122,11 @@ class InputCameraFace {
   // pass, read back into the camera's background texture (each capture
   // overwrites it); none without a game camera.
   virtual engine::Texture2D* CaptureBlurBackGroundImage() = 0;
+  // IsCameraLayerEnable: the named layer is in the game camera's culling
+  // mask (false without a game camera); SetCameraLayerEnable adds or removes
+  // the named layers (nothing without one).
+  virtual bool IsCameraLayerEnable(const std::string& layerName) = 0;
+  virtual void SetCameraLayerEnable(bool enable, const std::vector<std::string>& layerNames) = 0;
   virtual void Shake(const CameraShakeInstance& shake) = 0;
 
   // ---- MirelCameraManager ----

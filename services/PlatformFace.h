@@ -13,6 +13,7 @@
 #include "services/SocialLoginTypes.h"
 
 namespace engine {
+class Texture2D;
 struct Vector3;
 }
 class MirelSoundClip;
@@ -101,6 +102,12 @@ class PlatformFace {
   // type (the token registered first when unknown); with IscheckOnce only
   // the first time.
   virtual void WriteDefault(std::string_view adjustKey, bool IscheckOnce) = 0;
+  // UI.PhotoShare.UIPhotoShare opened and Set(picture): the photo share view
+  // shows the picture and owns it from then on.
+  virtual void OpenPhotoShare(std::shared_ptr<engine::Texture2D> picture) = 0;
+  // UIPhotoShare.IsOpened, and CloseAll: the photo share view shows, closes.
+  virtual bool IsPhotoShareOpen() = 0;
+  virtual void ClosePhotoShare() = 0;
   // MirelMMPControl.WRITE_KEY_REGISTERED: the event registered under the
   // write type for the key (WRITE_TYPE_START_CUTSCENE 1 and
   // WRITE_TYPE_FINISH_CUTSCENE 2 with a cut scene's key, WRITE_TYPE_GAME_CLEAR

@@ -15,6 +15,7 @@
 #include "app/pilot/PilotInstantDungeonStep.h"
 #include "features/dungeons/PilotMazeStep.h"
 #include "features/exchange/PilotExchangeStep.h"
+#include "features/minigames/photo/PilotPhotoStep.h"
 #include "features/cashshop/PilotCashShopStep.h"
 #include "features/cashshop/ingame/PilotInGameShopStep.h"
 #include "features/guilds/PilotGuildStep.h"
@@ -88,6 +89,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotSummonStoneStep>());
   steps.push_back(std::make_unique<PilotRouletteStep>());
   steps.push_back(std::make_unique<PilotArcadeStep>());
+  steps.push_back(std::make_unique<PilotPhotoStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;
 }

@@ -14,6 +14,8 @@ class AudioSource : public Behaviour {
   std::string clip;
   bool loop = false;
   float volume = 1.0f;
+  bool mute = false;
+  float pitch = 1.0f;
 
   // Starts from the beginning (also when playing).
   void Play();

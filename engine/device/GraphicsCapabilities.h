@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/device/GraphicsDeviceType.h"
+
 namespace engine {
 
 // What the graphics device offers for compute work, as last set. A
@@ -14,6 +16,8 @@ struct GraphicsCapabilities {
   std::int32_t maxComputeWorkGroupSizeZ = 0;
   std::int32_t maxComputeBufferInputsVertex = 0;
   std::int32_t maxComputeBufferInputsFragment = 0;
+  // The graphics interface; the headless device is Null.
+  GraphicsDeviceType graphicsDeviceType = GraphicsDeviceType::Null;
 
   static GraphicsCapabilities& Current();
 };

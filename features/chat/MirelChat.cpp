@@ -246,6 +246,21 @@ bool MirelChat::HasChattingPanel() { return UIChattingPanel::IsOpened(); }
 void MirelChat::ShowChattingPanel() {
   if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->Show();
 }
+bool MirelChat::IsEmoticonPanelOpen() {
+  UIEmoticonPanel* panel = nullptr;
+  return UIEmoticonPanel::TryGetLastOpened(panel) && panel->IsShow();
+}
+
+void MirelChat::ShowEmoticonPanel(engine::Component* parent) {
+  UIEmoticonPanel* panel = parent ? UIEmoticonPanel::OpenAndGet(parent, {}) : UIEmoticonPanel::OpenAndGet();
+  if (panel) panel->Show();
+}
+
+void MirelChat::HideEmoticonPanel() {
+  UIEmoticonPanel* panel = nullptr;
+  if (UIEmoticonPanel::TryGetLastOpened(panel)) panel->Hide();
+}
+
 void MirelChat::PrepareWhisper(const std::string& nickname) {
   if (UIChattingPanel* panel = UIChattingPanel::Get()) panel->PrepareWhisper(nickname, true, true);
 }

@@ -82,6 +82,9 @@ class MirelChat final : public ChatFace {
   bool HasChattingPanel() override;
   void ShowChattingPanel() override;
   void PrepareWhisper(const std::string& nickname) override;
+  bool IsEmoticonPanelOpen() override;
+  void ShowEmoticonPanel(engine::Component* parent) override;
+  void HideEmoticonPanel() override;
 
  private:
   static void RegisterSocialTemplates();

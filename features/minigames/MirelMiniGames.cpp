@@ -7,8 +7,12 @@
 #include "features/minigames/cabinet/GameCabinet.h"
 #include "features/minigames/cabinet/GameCabinetTemplate.h"
 #include "features/minigames/cabinet/GamePackInstance.h"
+#include "features/minigames/fishing/MirelFishTemplate.h"
 #include "features/minigames/ladder/Main_brindle.h"
+#include "features/minigames/photo/UIHudPhotoShoot.h"
+#include "features/minigames/photo/UIHudPhotoShootSettingFilter.h"
 #include "net/connector/records/pvp_ranking.pb.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 constexpr const char* kLadderPack = "ladder";
@@ -16,6 +20,8 @@ constexpr const char* kLadderPack = "ladder";
 constexpr float kLadderWidth = 256.0f;
 constexpr float kLadderHeight = 192.0f;
 constexpr int kLadderPixelsPerUnit = 16;
+
+using UI::HUD::PhotoShoot::UIHudPhotoShoot;
 
 // The first cabinet with a pack whose pack and cabinet ids are these.
 GamePackInstance* PackOf(const std::string& gameId, const std::string& deviceId) {
@@ -34,8 +40,11 @@ MirelMiniGames::MirelMiniGames() : packRoot_(GamePackFolder::DefaultRoot()) {
                                          return LoadGamePack(id);
                                        });
                                      });
+  Core::UI::ViewTemplates::RegisterView<UIHudPhotoShoot>();
+  Core::UI::ViewTemplates::RegisterView<UI::HUD::PhotoShoot::UIHudPhotoShootSettingFilter>();
+  engine::TemplateRegistry::Register(MirelFishTemplate::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams&) { MirelFishTemplate::Build(root); });
 }
-
 MirelMiniGames::~MirelMiniGames() { engine::TemplateRegistry::Unregister(GameCabinetTemplate::kBuilder); }
 
 std::optional<GamePackSource> MirelMiniGames::LoadGamePack(const std::string& packId) const {
@@ -58,7 +67,10 @@ bool MirelMiniGames::ApplyRouletteUpdate(const std::string& guid, const KVNF::PC
   return roulette_.ApplyRouletteUpdate(guid, update, timestamp);
 }
 
-void MirelMiniGames::SetPhotoShootChatOffset(bool /*value*/) {}
+void MirelMiniGames::SetPhotoShootChatOffset(bool value) {
+  UIHudPhotoShoot* hud = nullptr;
+  if (UIHudPhotoShoot::TryGetLastOpened(hud)) hud->SetChatOffset(value);
+}
 
 void MirelMiniGames::GetRoulette(const std::string& tagID,
                                  std::function<void(const MirelRouletteCameraViews&)> callback) {
@@ -73,7 +85,7 @@ void MirelMiniGames::OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set
   if (GamePackInstance* pack = PackOf(res.game_id(), res.device_id())) pack->core().OnResSetRankingResult(res);
 }
 
-bool MirelMiniGames::IsPhotoShootHudOpen() { return false; }
+bool MirelMiniGames::IsPhotoShootHudOpen() { return UIHudPhotoShoot::IsOpened(); }
 bool MirelMiniGames::IsGameCabinetActive() { return GameCabinet::IsActive(); }
 
 std::vector<GameCabinetInfo> MirelMiniGames::GameCabinets() {
@@ -95,7 +107,7 @@ void MirelMiniGames::FocusScreenON(std::int64_t cabinetInstanceId) {
 }
 
 bool MirelMiniGames::IsMiniGameModePlaying() { return roulette_.IsMiniGameModePlaying(); }
-void MirelMiniGames::ClosePhotoShootHud() {}
+void MirelMiniGames::ClosePhotoShootHud() { UIHudPhotoShoot::CloseAll(false); }
 void MirelMiniGames::ClearMiniGameChips() { roulette_.ClearMiniGameChips(); }
 
 void MirelMiniGames::AddRouletteModel(const std::string& guid, engine::SceneObject& model) {

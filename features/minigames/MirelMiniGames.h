@@ -24,8 +24,9 @@
 // game runs the pack "ladder", and the ranking replies go to the first
 // cabinet whose pack and cabinet ids match them.
 //
-// Not built yet, answering as a client in which no such game runs: the
-// photo-mode HUD is never open.
+// The photo-mode HUD and its filter view are registered here: the face
+// answers whether the HUD is open, closes it and moves its bottom bar for
+// the emoticon panel.
 // Main thread only.
 class MirelMiniGames final : public MiniGamesFace {
  public:

@@ -1,5 +1,6 @@
 #include "platform/share/PhotoFile.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -53,7 +54,16 @@ bool PhotoFile::WritePng(const fs::path& file, const engine::Texture2D& texture)
   const int width = texture.width();
   const int height = texture.height();
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
-  const std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3, 128);
+  // The texture's rows run from the bottom, the file's from the top; a
+  // texture without pixels is written grey.
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3, 128);
+  const std::vector<std::uint8_t>& rgb = texture.rgbPixels();
+  if (rgb.size() == pixels.size()) {
+    const std::size_t row = static_cast<std::size_t>(width) * 3;
+    for (int y = 0; y < height; ++y)
+      std::copy_n(rgb.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)), row,
+                  pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+  }
   std::string png;
   if (stbi_write_png_to_func(&Append, &png, width, height, 3, pixels.data(), width * 3) == 0) return false;
   return engine::Files::WriteAtomic(file, png);

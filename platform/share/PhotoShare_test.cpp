@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "engine/assets/ImageHeader.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/render/soft/PngFile.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "platform/share/ImageShareFacebook.h"
@@ -88,6 +90,33 @@ TEST_F(PhotoShareTest, EachPlatformHasItsPhotoPathAndDesktopPhotosOfOneSecondAll
   EXPECT_EQ(header->width, 640);
   EXPECT_EQ(header->height, 360);
   EXPECT_FALSE(PhotoFile::WritePng(dir_ / "none.png", engine::Texture2D("p", 0, 10)));
+}
+
+TEST_F(PhotoShareTest, APhotoWithPixelsIsWrittenWithItsTopRowFirst) {
+  engine::Texture2D picture("p", 2, 2);
+  // Rows from the bottom: a red bottom row under a blue top row.
+  ASSERT_TRUE(picture.SetRgbPixels({255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255}));
+  const fs::path file = dir_ / "data" / "pixels.png";
+  ASSERT_TRUE(PhotoFile::WritePng(file, picture));
+  std::string error;
+  const auto read = engine::PngFile::Read(file.string(), error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->At(0, 0).b, 255);
+  EXPECT_EQ(read->At(1, 1).r, 255);
+  EXPECT_EQ(read->At(1, 1).b, 0);
+}
+
+TEST_F(PhotoShareTest, TheViewShowsThePhotosPixelsUpright) {
+  UIPhotoShare::SetDevice({.platform = PhotoFile::Platform::Phone, .dataFolder = dir_ / "data"});
+  UIPhotoShare* view = MakeView();
+  auto picture = std::make_shared<engine::Texture2D>("capture", 1, 2);
+  ASSERT_TRUE(picture->SetRgbPixels({255, 0, 0, 0, 0, 255}));  // red bottom row, blue top row
+  view->Set(picture);
+  const engine::Sprite* shown = view->_imagePhoto->sprite();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->pixels().size(), 8u);
+  EXPECT_EQ(shown->pixels()[2], 255) << "the top row is blue";
+  EXPECT_EQ(shown->pixels()[4], 255) << "the bottom row is red";
 }
 
 TEST_F(PhotoShareTest, TheViewWritesThePhotoAndHandsItToTheShareSheetOrOpensItsFolder) {

@@ -1,5 +1,9 @@
 #include "platform/share/UIPhotoShare.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
@@ -69,6 +73,18 @@ void UIPhotoShare::Set(std::shared_ptr<engine::Texture2D> texture) {
   }
   _texture2d = std::move(texture);
   _sprite = std::make_shared<engine::Sprite>("photo", _texture2d->width(), _texture2d->height());
+  // A picture with pixels shows them (its rows run from the bottom, the
+  // sprite's from the top).
+  const std::vector<std::uint8_t>& rgb = _texture2d->rgbPixels();
+  const std::size_t w = static_cast<std::size_t>(std::max(0, _texture2d->width()));
+  const std::size_t h = static_cast<std::size_t>(std::max(0, _texture2d->height()));
+  if (!rgb.empty() && rgb.size() == w * h * 3) {
+    std::vector<std::uint8_t> rgba(w * h * 4, 255);
+    for (std::size_t y = 0; y < h; ++y)
+      for (std::size_t x = 0; x < w; ++x)
+        for (std::size_t c = 0; c < 3; ++c) rgba[(y * w + x) * 4 + c] = rgb[((h - 1 - y) * w + x) * 3 + c];
+    _sprite->SetPixels(std::move(rgba));
+  }
   if (auto* image = _imagePhoto.Get()) image->SetSprite(_sprite.get());
   const std::filesystem::path path = GetPhotoSavePath();
   _imagePath = path.string();

@@ -678,6 +678,10 @@ std::optional<float> RecordingActors::ActorYawByGuid(const std::string& guid) {
 
 int RecordingActors::GetAreaType() { return areaType; }
 
+void RecordingActors::SetScreenShotEnable(int enableType, int enableSubType) {
+  screenShotEnable[enableType] = enableSubType;
+}
+
 void RecordingActors::SetCutSceneShow(bool playing, int showType, int subShowType, bool useSub) {
   cutScenePlaying = playing;
   cutSceneShowType = showType;

@@ -334,6 +334,9 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   int cutSceneShowType = 0, cutSceneSubShowType = 0;
   bool useShowSubActor = false;
   void SetCutSceneShow(bool playing, int showType, int subShowType, bool useSub) override;
+  void SetScreenShotEnable(int enableType, int enableSubType) override;
+  // The screenshot visibility asked for, by category (the latest subset).
+  std::map<int, int> screenShotEnable;
   // A control actor shows by bit 1 (InGameMe), any other by bit 2 (InGamePC).
   void SetVirtualCameraEnableActor(std::int64_t id) override;
   void SetVirtualCameraEnableAllActor() override;

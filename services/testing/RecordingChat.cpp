@@ -116,6 +116,18 @@ void RecordingChat::ShowUserInfoPopup(const std::string& guid, const std::string
 }
 void RecordingChat::PrepareWhisper(const std::string& nickname) { Note("PrepareWhisper", nickname); }
 
+bool RecordingChat::IsEmoticonPanelOpen() { return emoticonPanelOpen; }
+
+void RecordingChat::ShowEmoticonPanel(engine::Component* parent) {
+  Note("ShowEmoticonPanel", parent ? "under a view" : "own layer");
+  emoticonPanelOpen = true;
+}
+
+void RecordingChat::HideEmoticonPanel() {
+  Note("HideEmoticonPanel");
+  emoticonPanelOpen = false;
+}
+
 std::vector<ChatFace::FriendLocation> RecordingChat::GetFriendLocations() { return friendLocations; }
 
 bool RecordingChat::UpdateFriendPosition(const google::protobuf::RepeatedPtrField<KVNF::LocationInfo>&) {

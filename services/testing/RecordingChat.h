@@ -81,4 +81,8 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   int friendPositionUpdates = 0;
   bool updateFriendPositionTaken = false;
   void PrepareWhisper(const std::string& nickname) override;
+  bool IsEmoticonPanelOpen() override;
+  void ShowEmoticonPanel(engine::Component* parent) override;
+  void HideEmoticonPanel() override;
+  bool emoticonPanelOpen = false;
 };

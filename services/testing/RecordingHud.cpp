@@ -165,6 +165,12 @@ void RecordingHud::ShowLeftMessage(const std::string& text, int itemKey, int tie
 void RecordingHud::SetLeftMessageStop(bool isStop) { Note("SetLeftMessageStop", isStop); }
 
 void RecordingHud::SetNotice(const std::string& key, bool on) { Note("SetNotice", key, on); }
+void RecordingHud::CloseSpeechBubble(std::int64_t actorId) { Note("CloseSpeechBubble", actorId); }
+
+void RecordingHud::OpenCharacterInfoHud(engine::Component* parent) {
+  Note("OpenCharacterInfoHud", parent ? "under a view" : "own layer");
+}
+
 void RecordingHud::ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                                     const std::string& language) {
   Note("ShowSpeechBubble", actorId, text, seconds, language);

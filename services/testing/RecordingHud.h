@@ -109,6 +109,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ShowLeftMessage(const std::string& text, int itemKey, int tier) override;
   void SetLeftMessageStop(bool isStop) override;
   void SetNotice(const std::string& key, bool on) override;
+  void CloseSpeechBubble(std::int64_t actorId) override;
+  void OpenCharacterInfoHud(engine::Component* parent) override;
   void ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                         const std::string& language) override;
   void OpenTopMessage(const std::string& text, float seconds, int layer) override;

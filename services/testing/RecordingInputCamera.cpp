@@ -267,6 +267,18 @@ void RecordingInputCamera::SetCameraLayer(const std::vector<std::string>& layerN
   Note("SetCameraLayer", layerNames.size());
 }
 
+bool RecordingInputCamera::IsCameraLayerEnable(const std::string& layerName) {
+  return gameCamera.has_value() && cameraLayers.contains(layerName);
+}
+
+void RecordingInputCamera::SetCameraLayerEnable(bool enable, const std::vector<std::string>& layerNames) {
+  if (!gameCamera) return;
+  for (const auto& name : layerNames) {
+    if (enable) cameraLayers.insert(name);
+    else cameraLayers.erase(name);
+  }
+}
+
 engine::Texture2D* RecordingInputCamera::CaptureBlurBackGroundImage() {
   Note("CaptureBlurBackGroundImage");
   return blurBackTexture;

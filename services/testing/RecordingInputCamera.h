@@ -140,6 +140,10 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void StopVignetteEffect(const std::string& path) override;
   void SetCameraLayer(const std::vector<std::string>& layerNames) override;
   engine::Texture2D* CaptureBlurBackGroundImage() override;
+  bool IsCameraLayerEnable(const std::string& layerName) override;
+  void SetCameraLayerEnable(bool enable, const std::vector<std::string>& layerNames) override;
+  // The game camera's shown layers (only while there is `gameCamera`).
+  std::set<std::string> cameraLayers;
   void SetHideWorldmapCamera() override;
   engine::Texture2D* blurBackTexture = nullptr;
 

@@ -95,6 +95,15 @@ void RecordingPlatform::SetAttributionParameter(const std::string& name, const s
   attributionParameters[name] = value;
 }
 
+void RecordingPlatform::OpenPhotoShare(std::shared_ptr<engine::Texture2D> picture) {
+  photoShares.push_back(std::move(picture));
+  photoShareOpen = true;
+}
+
+bool RecordingPlatform::IsPhotoShareOpen() { return photoShareOpen; }
+
+void RecordingPlatform::ClosePhotoShare() { photoShareOpen = false; }
+
 void RecordingPlatform::WriteDefault(std::string_view adjustKey, bool IscheckOnce) {
   attributionWrites.emplace_back(adjustKey, IscheckOnce);
 }

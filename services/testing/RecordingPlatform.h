@@ -51,6 +51,12 @@ class RecordingPlatform : public PlatformFace, public RecordingDouble {
   void WriteDefaultManualKey(int manualKey) override;
   void SetAttributionParameter(const std::string& name, const std::string& value) override;
   void WriteDefault(std::string_view adjustKey, bool IscheckOnce) override;
+  void OpenPhotoShare(std::shared_ptr<engine::Texture2D> picture) override;
+  bool IsPhotoShareOpen() override;
+  void ClosePhotoShare() override;
+  bool photoShareOpen = false;
+  // The pictures handed to the photo share view, in order.
+  std::vector<std::shared_ptr<engine::Texture2D>> photoShares;
   void WriteKeyRegistered(int writeType, std::string_view key) override;
   MirelDeviceInfo DeviceInfo() override;
   std::string AdvertisingId() override;

@@ -9,8 +9,10 @@
 #include "engine/render/soft/PngFile.h"
 #include "features/minigames/arcade/CACTIONMGR.h"
 #include "features/minigames/ladder/LadderStageFile.h"
+#include "features/minigames/skimlet/SkimletStageFile.h"
 #include "tools/gamepack/ArcadePackSource.h"
 #include "tools/gamepack/LadderStageSource.h"
+#include "tools/gamepack/SkimletStageSource.h"
 
 namespace gamepack {
 namespace {
@@ -75,6 +77,19 @@ bool BuildLadderPack(const std::filesystem::path& dir, const std::filesystem::pa
   return BuildActions(dir, out, packId, error) && BuildPictures(dir, out, packId, error);
 }
 
+bool BuildSkimletPack(const std::filesystem::path& dir, const std::filesystem::path& out, std::string* error) {
+  const std::string packId = dir.filename().string();
+  std::string text;
+  if (!ReadText(dir / "stage.json", text)) return *error = packId + ": stage.json cannot be read", false;
+  std::string why;
+  const auto stage = SkimletStageSource::Parse(text, &why);
+  if (!stage) return *error = packId + ": " + why, false;
+  const auto bytes = SkimletStageFile::Write(*stage);
+  if (!SkimletStageFile::Read(bytes, &why)) return *error = packId + ": stage refused: " + why, false;
+  if (!WriteBytes(out / packId / "game" / "stage_bin", bytes)) return *error = packId + ": cannot write", false;
+  return true;
+}
+
 }  // namespace
 
 int GamePackBuilder::Build(const std::filesystem::path& source, const std::filesystem::path& out, std::string* error) {
@@ -83,9 +98,14 @@ int GamePackBuilder::Build(const std::filesystem::path& source, const std::files
   std::error_code ec;
   int built = 0;
   for (const auto& entry : std::filesystem::directory_iterator(source, ec)) {
-    if (!entry.is_directory() || !std::filesystem::exists(entry.path() / "stages.json")) continue;
-    if (!BuildLadderPack(entry.path(), out, error)) return -1;
-    ++built;
+    if (!entry.is_directory()) continue;
+    if (std::filesystem::exists(entry.path() / "stages.json")) {
+      if (!BuildLadderPack(entry.path(), out, error)) return -1;
+      ++built;
+    } else if (std::filesystem::exists(entry.path() / "stage.json")) {
+      if (!BuildSkimletPack(entry.path(), out, error)) return -1;
+      ++built;
+    }
   }
   if (ec) {
     *error = source.string() + ": " + ec.message();

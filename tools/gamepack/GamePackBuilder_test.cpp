@@ -1,5 +1,6 @@
 // The pack tool: the sample ladder pack builds into a stage file the game
-// reads; a source the game would refuse builds nothing.
+// reads, the sample skimlet pack into one its template plays; a source the
+// game would refuse builds nothing.
 #include "tools/gamepack/GamePackBuilder.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,16 @@
 #include "engine/io/Paths.h"
 #include "features/minigames/ladder/LadderStageFile.h"
 #include "features/minigames/ladder/testing/LadderTestPack.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Random.h"
 #include "features/minigames/GamePackFolder.h"
+#include "features/minigames/skimlet/DataManager.h"
+#include "features/minigames/skimlet/SkimletStageFile.h"
+#include "features/minigames/skimlet/SkimletTemplate.h"
+#include "features/minigames/skimlet/testing/SkimletPilot.h"
 #include "tools/gamepack/ArcadePackSource.h"
 #include "tools/gamepack/LadderStageSource.h"
+#include "tools/gamepack/SkimletStageSource.h"
 
 namespace {
 
@@ -40,7 +48,7 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& p) {
 TEST(GamePackBuilderTest, TheSampleLadderPackBuildsIntoAStageFileTheGameReads) {
   Scratch out("gamepack_sample");
   std::string error;
-  ASSERT_EQ(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 1) << error;
+  ASSERT_EQ(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 2) << error;
   const auto bytes = ReadFile(out.path() / "ladder" / "game" / "stage_bin");
   const auto stage = LadderStageFile::Read(bytes, 1, &error);
   ASSERT_TRUE(stage) << error;
@@ -53,7 +61,7 @@ TEST(GamePackBuilderTest, TheSampleLadderPackBuildsIntoAStageFileTheGameReads) {
 TEST(GamePackBuilderTest, TheSampleLadderStagePlaysToItsClear) {
   Scratch out("gamepack_play");
   std::string error;
-  ASSERT_EQ(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 1) << error;
+  ASSERT_EQ(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 2) << error;
   LadderTestPack pack;
   pack.SetStageFile(ReadFile(out.path() / "ladder" / "game" / "stage_bin"));
   LadderTestGame game(pack);
@@ -62,6 +70,38 @@ TEST(GamePackBuilderTest, TheSampleLadderStagePlaysToItsClear) {
   EXPECT_EQ(game.gameInfo.wEatCount, 3);
   EXPECT_EQ(game.gameInfo.iLeftLife, 3);
   EXPECT_EQ(game.gameInfo.iScore, 600 + 1000 + 1 + game.gameInfo.wLeftTime * 3);
+}
+
+TEST(GamePackBuilderTest, TheSampleSkimletStagePlaysWithScriptedPresses) {
+  Scratch out("gamepack_skimlet");
+  std::string error;
+  ASSERT_EQ(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 2) << error;
+  const auto stage = SkimletStageFile::Read(ReadFile(out.path() / "skimlet" / "game" / "stage_bin"), &error);
+  ASSERT_TRUE(stage) << error;
+  EXPECT_EQ(stage->sounds.size(), 8u);
+  engine::Engine::Reset();
+  engine::testing::FrameDriver frames;
+  engine::Random::InitState(11);
+  engine::SceneObject* root = SkimletTemplate::Build(*stage, nullptr);
+  frames.Step();
+  SkimletPilot pilot(root, frames);
+  pilot.Start();
+  pilot.FlyFor(30 * 10);
+  EXPECT_FALSE(DataManager::Instance()->isGameOver);
+  EXPECT_GE(DataManager::Instance()->score, 3);
+  engine::Engine::Reset();
+}
+
+TEST(GamePackBuilderTest, SkimletSourcesThatAreNotObjectsOrBreakABoundAreRefused) {
+  std::string error;
+  EXPECT_FALSE(gamepack::SkimletStageSource::Parse("[1]", &error));
+  EXPECT_FALSE(gamepack::SkimletStageSource::Parse("{\"bird\": [1]}", &error));
+  EXPECT_FALSE(error.empty());
+  Scratch src("gamepack_bad_skimlet");
+  std::filesystem::create_directories(src.path() / "skimlet");
+  std::ofstream(src.path() / "skimlet" / "stage.json") << "{\"moveSpeed\": 0}";
+  EXPECT_EQ(gamepack::GamePackBuilder::Build(src.path(), src.path() / "out", &error), -1);
+  EXPECT_EQ(error, "skimlet: stage refused: the scrolling speed is out of range");
 }
 
 TEST(GamePackBuilderTest, SourcesTheGameWouldRefuseAreNotParsedOrBuilt) {
@@ -95,7 +135,7 @@ TEST(GamePackBuilderTest, SourcesTheGameWouldRefuseAreNotParsedOrBuilt) {
 TEST(GamePackBuilderTest, TheBuiltSampleFolderLoadsAsAPackThatPlaysToItsClear) {
   Scratch out("gamepack_folder");
   std::string error;
-  ASSERT_EQ(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 1) << error;
+  ASSERT_EQ(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 2) << error;
   std::unique_ptr<ArcadeMemoryResources> files = GamePackFolder::Load(out.path(), "ladder");
   ASSERT_NE(files, nullptr);
   EXPECT_TRUE(files->LoadBytes("ladder/game/action_bin"));

@@ -109,6 +109,13 @@ void MirelHud::UnsubscribeNoticeInfo(int token) { notice_->UnsubscribeNoticeInfo
 
 void MirelHud::SetNotice(const std::string& key, bool on) { notice_->SetNotice(key, on); }
 
+void MirelHud::CloseSpeechBubble(std::int64_t actorId) {
+  MirelActor* actor = MirelActorManager::GetActor(actorId);
+  if (actor) Shortcut::HUD::SpeechBubble::Get()->Close(actor);
+}
+
+void MirelHud::OpenCharacterInfoHud(engine::Component* parent) { field_.OpenCharacterInfoHud(parent); }
+
 void MirelHud::ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                                 const std::string& language) {
   MirelActor* actor = MirelActorManager::GetActor(actorId);

@@ -37,6 +37,8 @@ class MirelHud final : public HudFace {
   int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) override;
   void UnsubscribeNoticeInfo(int token) override;
   void SetNotice(const std::string& key, bool on) override;
+  void CloseSpeechBubble(std::int64_t actorId) override;
+  void OpenCharacterInfoHud(engine::Component* parent) override;
   void ShowSpeechBubble(std::int64_t actorId, const std::string& text, float seconds,
                         const std::string& language) override;
   void SetMultiNotice(

@@ -49,6 +49,8 @@ bool ScreenCapture::CaptureScreenshot(std::string_view path) {
   return true;
 }
 
+RgbaImage ScreenCapture::CapturePicture() { return SoftRenderer(&Font()).Render(Screen::width(), Screen::height()); }
+
 std::string ScreenCapture::LayoutPathOf(std::string_view path) {
   constexpr std::string_view kPng = ".png";
   if (path.size() >= kPng.size() && path.substr(path.size() - kPng.size()) == kPng) path.remove_suffix(kPng.size());

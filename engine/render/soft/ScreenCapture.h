@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/soft/RgbaImage.h"
+
 namespace engine {
 
 // Screen captures: a picture of what the engine holds (SoftRenderer) at
@@ -13,6 +15,9 @@ class ScreenCapture {
  public:
   // False (and a log line) when a file could not be written.
   static bool CaptureScreenshot(std::string_view path);
+  // The picture of the screen as CaptureScreenshot draws it, at the
+  // screen's size (rows from the top), without writing anything.
+  static RgbaImage CapturePicture();
   // "shot.png" -> "shot.layout.json"; another name gets the suffix added.
   static std::string LayoutPathOf(std::string_view path);
   static const std::string& lastPath();

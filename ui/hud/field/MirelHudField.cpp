@@ -54,6 +54,11 @@ MirelHudField::~MirelHudField() = default;
 
 bool MirelHudField::HasCharacterInfoHud() { return UICharacterInfoHUDPanel::IsOpened(); }
 
+void MirelHudField::OpenCharacterInfoHud(engine::Component* parent) {
+  if (parent) UICharacterInfoHUDPanel::OpenAndGet(parent, {});
+  else UICharacterInfoHUDPanel::OpenAndGet();
+}
+
 void MirelHudField::InitCharacterInfoHud() {
   if (UICharacterInfoHUDPanel* panel = UICharacterInfoHUDPanel::Get()) panel->Init();
 }

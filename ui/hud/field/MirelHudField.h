@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 
 namespace engine {
+class Component;
 class SceneObject;
 }
 
@@ -50,6 +51,7 @@ class MirelHudField {
 
   bool HasCharacterInfoHud();
   void InitCharacterInfoHud();
+  void OpenCharacterInfoHud(engine::Component* parent);
   void SetCharacterInfoChatOffset(bool value);
   void SetHUDLayoutGroupShown(bool shown);
   void ShowGiveUpButton(bool value);

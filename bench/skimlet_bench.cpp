@@ -1,0 +1,94 @@
+// The skimlet pack's frame on its sample stage:
+//   BM_SkimletFrame/engine: one engine frame of the built pack in flight
+//     (the 2D physics' fixed steps, the bird, obstacles, floor and score
+//     display), the scripted player pressing as the tests do.
+//   BM_SkimletFrame/bare: the same moves and box tests as a plain loop: the
+//     bird falls and flaps, the obstacle pairs and floor tiles scroll, and
+//     the bird's box is tested against every other box.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/math/Random.h"
+#include "engine/testing/FrameDriver.h"
+#include "features/minigames/skimlet/BoxCollider2D.h"
+#include "features/minigames/skimlet/DataManager.h"
+#include "features/minigames/skimlet/SkimletTemplate.h"
+#include "features/minigames/skimlet/testing/SkimletPilot.h"
+#include "tools/gamepack/SkimletStageSource.h"
+
+namespace {
+
+SkimletStage SampleStage() {
+  std::ifstream in(std::string(MIREL_GAMEPACK_SAMPLE_DIR) + "/skimlet/stage.json");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return gamepack::SkimletStageSource::Parse(text, nullptr).value_or(SkimletStage{});
+}
+
+void BM_SkimletFrameEngine(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Warning);
+  engine::Engine::Reset();
+  engine::testing::FrameDriver frames;
+  engine::Random::InitState(11);
+  engine::SceneObject* root = SkimletTemplate::Build(SampleStage(), nullptr);
+  frames.Step();
+  SkimletPilot pilot(root, frames);
+  pilot.Start();
+  for (auto _ : state) {
+    if (DataManager::Instance()->isGameOver) {
+      state.SkipWithError("the bird fell");
+      break;
+    }
+    pilot.FlyFor(1);
+  }
+  state.counters["boxes"] = static_cast<double>(root->GetComponentsInChildren<BoxCollider2D>().size());
+  engine::Engine::Reset();
+}
+
+struct Box {
+  float x, y, w, h;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+  return std::fabs(a.x - b.x) * 2.0f < a.w + b.w && std::fabs(a.y - b.y) * 2.0f < a.h + b.h;
+}
+
+void BM_SkimletFrameBare(benchmark::State& state) {
+  const SkimletStage s = SampleStage();
+  const float dt = 1.0f / 30.0f;
+  Box bird{-0.46f, 1.0f, s.birdWidth, s.birdHeight};
+  float vy = 0.0f;
+  std::vector<Box> boxes;
+  for (int i = 0; i < 3; ++i) {
+    const float x = s.blockCreateX - 2.0f * s.moveSpeed * static_cast<float>(i);
+    const float half = s.gapHeight * 0.5f + s.columnHeight * 0.5f;
+    boxes.push_back({x, -half, s.blockWidth, s.columnHeight});
+    boxes.push_back({x, half, s.blockWidth, s.columnHeight});
+    boxes.push_back({x + s.blockWidth * 0.5f, 0.0f, 0.1f, s.gapHeight});
+  }
+  boxes.push_back({0.0f, s.floorY, 12.0f, s.floorHeight});
+  boxes.push_back({12.0f, s.floorY, 12.0f, s.floorHeight});
+  int touching = 0;
+  for (auto _ : state) {
+    vy -= s.gravity * dt;
+    if (bird.y < 0.5f && vy <= 0.0f) vy = s.jumpPower;
+    bird.y += vy * dt;
+    for (Box& b : boxes) {
+      b.x -= s.moveSpeed * dt;
+      if (b.x <= -4.0f) b.x += 6.0f * s.moveSpeed;
+    }
+    for (const Box& b : boxes) touching += Overlap(bird, b) ? 1 : 0;
+    benchmark::DoNotOptimize(touching);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SkimletFrameEngine)->Name("BM_SkimletFrame/engine");
+BENCHMARK(BM_SkimletFrameBare)->Name("BM_SkimletFrame/bare");

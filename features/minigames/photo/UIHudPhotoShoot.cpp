@@ -1,0 +1,274 @@
+#include "features/minigames/photo/UIHudPhotoShoot.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/device/GraphicsCapabilities.h"
+#include "engine/render/soft/ScreenCapture.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextInputField.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/minigames/photo/DataPhotoShootMain.h"
+#include "features/minigames/photo/UIHudPhotoShootSettingFilter.h"
+#include "services/ActorsFace.h"
+#include "services/ChatFace.h"
+#include "services/HudFace.h"
+#include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/ExtensionButton.h"
+#include "ui/framework/LayerCanvasEnableType.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/UIViewState.h"
+
+namespace UI::HUD::PhotoShoot {
+namespace {
+
+using Core::UI::View::Element::ElementToggle;
+using Data::PhotoShoot::DataPhotoShootMain;
+
+constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+
+engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+template <class T>
+engine::Ref<T> PartWith(engine::SceneObject& parent, const char* name) {
+  return engine::Ref<T>(Part(parent, name)->AddComponent<T>());
+}
+
+engine::Ref<engine::Button> ButtonPart(engine::SceneObject& parent, const char* name) {
+  engine::SceneObject* o = Part(parent, name);
+  o->AddComponent<engine::Image>();
+  return engine::Ref<engine::Button>(o->AddComponent<engine::Button>());
+}
+
+engine::Ref<ElementToggle> TogglePart(engine::SceneObject& parent, const char* name) {
+  engine::SceneObject* o = Part(parent, name);
+  o->AddComponent<engine::Image>();
+  auto* toggle = o->AddComponent<ElementToggle>();
+  toggle->on = Part(*o, "On");
+  toggle->off = Part(*o, "Off");
+  return engine::Ref<ElementToggle>(toggle);
+}
+
+void Show(engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+bool UprightReadBack(engine::GraphicsDeviceType type) {
+  using T = engine::GraphicsDeviceType;
+  return type == T::OpenGLCore || type == T::OpenGLES2 || type == T::OpenGLES3 || type == T::Vulkan || type == T::Null;
+}
+
+}  // namespace
+
+void UIHudPhotoShoot::BuildTemplate(engine::SceneObject& root) {
+  auto* view = root.AddComponent<UIHudPhotoShoot>();
+  engine::SceneObject* controls = Part(root, "Root");
+  view->_sceneObjectRoot = controls;
+  view->_buttonClose = ButtonPart(*controls, "ButtonClose");
+  view->_buttonSettingFilter = ButtonPart(*controls, "ButtonSettingFilter");
+  engine::SceneObject* bottom = Part(*controls, "Bottom");
+  view->_transformBottom = bottom->transform();
+  view->_buttonPhotoShoot = ButtonPart(*bottom, "ButtonPhotoShoot");
+  view->_buttonEmotion = ButtonPart(*bottom, "ButtonEmotion");
+  engine::SceneObject* bubble = Part(*bottom, "SpeechBubble");
+  view->_sceneObjectSpeechBubble = bubble;
+  engine::SceneObject* field = Part(*bubble, "InputField");
+  field->AddComponent<engine::Image>();
+  auto* input = field->AddComponent<engine::RichTextInputField>();
+  auto* label = Part(*field, "Text")->AddComponent<engine::RichTextLabel>();
+  auto* placeholder = Part(*field, "Placeholder")->AddComponent<engine::RichTextLabel>();
+  input->SetTextComponent(label);
+  input->SetPlaceholder(placeholder);
+  view->_richTextInputFieldSpeechBubble = input;
+  view->_richTextLabelSpeechBubbleDefault = placeholder;
+  view->_elementToggleSpeechBubble = TogglePart(*bubble, "ToggleSpeechBubble");
+  view->_elementToggleUiActive = TogglePart(root, "ToggleUiActive");
+  view->_transformChatOffsetTarget = Part(root, "ChatOffsetTarget")->transform();
+  engine::SceneObject* shooter = Part(root, "Shooter");
+  shooter->AddComponent<engine::Image>();
+  view->_sceneObjectShooter = shooter;
+}
+
+void UIHudPhotoShoot::Awake() {
+  Show(_sceneObjectShooter.Get(), false);
+  if (auto* label = _richTextLabelSpeechBubbleDefault.Get()) label->SetText(StringsFace::Text("UI_chatKeboard"));
+  engine::Ref<UIHudPhotoShoot> self(this);
+  Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self] { if (self) self->Close(); }, {kClickSound});
+  Core::UI::ExtensionButton::AddOnClick(_buttonPhotoShoot.Get(), [self] { if (self) self->OnCapture(); });
+  Core::UI::ExtensionButton::AddOnClick(_buttonSettingFilter.Get(), [] { UIHudPhotoShootSettingFilter::OpenAndGet(); });
+  Core::UI::ExtensionButton::AddOnClick(_buttonEmotion.Get(), [self] { if (self) self->OnEmotion(); });
+  if (auto* toggle = _elementToggleUiActive.Get()) {
+    toggle->SetToggle(true, false);
+    toggle->OnToggleChange.Add(this, &UIHudPhotoShoot::OnControlsToggle);
+  }
+  Show(_sceneObjectRoot.Get(), true);
+  if (_buttonEmotion) Show(_buttonEmotion->sceneObject(), true);
+  Show(_sceneObjectSpeechBubble.Get(), true);
+  if (auto* input = _richTextInputFieldSpeechBubble.Get()) input->onValueChanged.Add(this, &UIHudPhotoShoot::OnTextChanged);
+  if (auto* toggle = _elementToggleSpeechBubble.Get()) toggle->OnToggleChange.Add(this, &UIHudPhotoShoot::SetSpeechBubble);
+  SetSpeechBubble(false);
+}
+
+void UIHudPhotoShoot::Start() {
+  if (_transformBottom) _originChatOffsetPosition = _transformBottom->localPosition();
+  if (_transformChatOffsetTarget) _targetChatOffsetPosition = _transformChatOffsetTarget->localPosition();
+}
+
+void UIHudPhotoShoot::OnOpen() {
+  InputCameraFace::Get().SetInputActiveGroup(false, {InputActionGroup::PhotoShoot});
+  InputCameraFace::Get().SetInputActive(true, {"Escape"});
+  Core::UI::Manager::SetEnableHud(false, Core::UI::LayerCanvasEnableType::PHOTO_MODE);
+  HudFace::Get().OpenCharacterInfoHud(this);
+  ::UI::Util::UIViewState::SetIsPhotoShoot(true);
+  DataPhotoShootMain::ApplyAll();
+}
+
+void UIHudPhotoShoot::OnClose() {
+  ::UI::Util::UIViewState::SetIsPhotoShoot(false);
+  SetSpeechBubble(false);
+  if (ChatFace::Get().IsEmoticonPanelOpen()) ChatFace::Get().HideEmoticonPanel();
+  // A bubble input that had the focus leaves the input blocked otherwise.
+  if (_wasFocused) InputCameraFace::Get().SetBlockAllInput(false);
+  _wasFocused = false;
+  // A capture cut short by the close leaves the layer hidden otherwise.
+  if (capturing_) Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::PhotoShoot});
+  capturing_ = false;
+  Core::UI::Manager::SetEnableHud(true, Core::UI::LayerCanvasEnableType::PHOTO_MODE);
+  HudFace::Get().OpenCharacterInfoHud(nullptr);
+  InputCameraFace::Get().SetInputActiveGroup(true, {InputActionGroup::PhotoShoot});
+  DataPhotoShootMain::ShowAll();
+}
+
+void UIHudPhotoShoot::Update() {
+  const engine::RichTextInputField* input = _richTextInputFieldSpeechBubble.Get();
+  const bool focused = input && input->isFocused();
+  if (focused && !_wasFocused) InputCameraFace::Get().SetBlockAllInput(true);
+  else if (!focused && _wasFocused) InputCameraFace::Get().SetBlockAllInput(false);
+  _wasFocused = focused;
+}
+
+void UIHudPhotoShoot::OnDestroy() {
+  _screenImage.reset();
+  BaseUIView<UIHudPhotoShoot>::OnDestroy();
+}
+
+std::string UIHudPhotoShoot::PlainText(const std::string& typed) {
+  // A zero-width space after each '<' leaves no well-formed tag.
+  std::string out;
+  out.reserve(typed.size());
+  for (char c : typed) {
+    out.push_back(c);
+    if (c == '<') out += "\xE2\x80\x8B";
+  }
+  return out;
+}
+
+void UIHudPhotoShoot::ShowBubble() {
+  HudFace::Get().ShowSpeechBubble(ActorsFace::Get().ControlActorId(), PlainText(_bubbleText), 0.0f, "");
+}
+
+void UIHudPhotoShoot::SetSpeechBubble(bool toggle) {
+  if (!ActorsFace::Get().HasControlActor()) return;
+  _isOpenedSpeechBubble = toggle;
+  if (toggle) ShowBubble();
+  else HudFace::Get().CloseSpeechBubble(ActorsFace::Get().ControlActorId());
+}
+
+void UIHudPhotoShoot::OnTextChanged(const std::string& text) {
+  if (text == _bubbleText) return;
+  _bubbleText = text;
+  if (_isOpenedSpeechBubble && ActorsFace::Get().HasControlActor()) ShowBubble();
+}
+
+void UIHudPhotoShoot::OnControlsToggle(bool on) {
+  Show(_sceneObjectRoot.Get(), on);
+  if (_buttonEmotion) Show(_buttonEmotion->sceneObject(), on);
+  Show(_sceneObjectSpeechBubble.Get(), on);
+  if (ChatFace::Get().IsEmoticonPanelOpen()) ChatFace::Get().HideEmoticonPanel();
+}
+
+void UIHudPhotoShoot::OnEmotion() {
+  if (ChatFace::Get().IsEmoticonPanelOpen()) ChatFace::Get().HideEmoticonPanel();
+  else ChatFace::Get().ShowEmoticonPanel(this);
+}
+
+void UIHudPhotoShoot::SetChatOffset(bool value) {
+  engine::Transform* bottom = _transformBottom.Get();
+  if (!bottom) return;
+  if (chatOffsetTween_) engine::Tween::Cancel(chatOffsetTween_);
+  const float y = value ? _targetChatOffsetPosition.y : _originChatOffsetPosition.y;
+  chatOffsetTween_ = engine::Tween::MoveLocalY(bottom, y, 0.1f);
+}
+
+void UIHudPhotoShoot::OnCapture() {
+  PlatformFace::Get().WriteDefault(kCaptureEventToken, false);
+  StartRoutine(CaptureScreenshotRoutine());
+}
+
+std::shared_ptr<engine::Texture2D> UIHudPhotoShoot::ReadScreen() {
+  const engine::RgbaImage screen = engine::ScreenCapture::CapturePicture();
+  const int w = screen.width();
+  const int h = screen.height();
+  if (w <= 0 || h <= 0) return nullptr;
+  auto picture = std::make_shared<engine::Texture2D>("photo", w, h);
+  // Row 0 of the picture is the bottom row; the read-back of some devices
+  // comes upside down (FlipYTextureVertically puts it right).
+  const bool upright = UprightReadBack(engine::GraphicsCapabilities::Current().graphicsDeviceType);
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+  std::size_t i = 0;
+  for (int row = 0; row < h; ++row) {
+    const int y = upright ? h - 1 - row : row;
+    for (int x = 0; x < w; ++x) {
+      const auto p = screen.At(x, y);
+      rgb[i++] = p.r;
+      rgb[i++] = p.g;
+      rgb[i++] = p.b;
+    }
+  }
+  picture->SetRgbPixels(std::move(rgb));
+  return picture;
+}
+
+void UIHudPhotoShoot::FlipYTextureVertically(engine::Texture2D& picture) {
+  if (UprightReadBack(engine::GraphicsCapabilities::Current().graphicsDeviceType)) return;
+  std::vector<std::uint8_t> rgb = picture.rgbPixels();
+  const std::size_t row = static_cast<std::size_t>(picture.width()) * 3;
+  const std::size_t rows = static_cast<std::size_t>(picture.height());
+  if (rgb.size() != row * rows) return;
+  for (std::size_t top = 0, bottom = rows - 1; top < bottom; ++top, --bottom)
+    std::swap_ranges(rgb.begin() + static_cast<std::ptrdiff_t>(top * row),
+                     rgb.begin() + static_cast<std::ptrdiff_t>((top + 1) * row),
+                     rgb.begin() + static_cast<std::ptrdiff_t>(bottom * row));
+  picture.SetRgbPixels(std::move(rgb));
+}
+
+engine::Routine UIHudPhotoShoot::CaptureScreenshotRoutine() {
+  Core::UI::Manager::SetEnableLayer(false, {Core::UI::Layer::PhotoShoot});
+  capturing_ = true;
+  co_await engine::EndOfFrame();
+  _screenImage.reset();
+  _screenImage = ReadScreen();
+  if (_screenImage) FlipYTextureVertically(*_screenImage);
+  if (engine::SceneObject* shooter = _sceneObjectShooter.Get()) {
+    shooter->SetActive(true);
+    shooter->transform()->SetAsLastSibling();
+  }
+  Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::PhotoShoot});
+  capturing_ = false;
+  Show(_sceneObjectShooter.Get(), false);
+  if (_screenImage) PlatformFace::Get().OpenPhotoShare(_screenImage);
+}
+
+}  // namespace UI::HUD::PhotoShoot

@@ -1,0 +1,159 @@
+#include "features/minigames/photo/UIHudPhotoShootSettingFilter.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextDropdown.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/minigames/photo/DataPhotoShootMain.h"
+#include "services/InputCameraFace.h"
+#include "services/StringsFace.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/ExtensionButton.h"
+
+namespace UI::HUD::PhotoShoot {
+namespace {
+
+using Core::UI::View::Element::ElementToggle;
+using Data::PhotoShoot::DataPhotoShootMain;
+
+engine::SceneObject* Part(engine::SceneObject& parent, const std::string& name) {
+  return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
+}
+
+engine::Ref<engine::RichTextLabel> Label(engine::SceneObject& parent, const std::string& name) {
+  return engine::Ref<engine::RichTextLabel>(Part(parent, name)->AddComponent<engine::RichTextLabel>());
+}
+
+engine::Ref<engine::Button> ButtonPart(engine::SceneObject& parent, const char* name) {
+  engine::SceneObject* o = Part(parent, name);
+  o->AddComponent<engine::Image>();
+  return engine::Ref<engine::Button>(o->AddComponent<engine::Button>());
+}
+
+engine::Ref<engine::RichTextDropdown> ListPart(engine::SceneObject& parent, const char* name) {
+  engine::SceneObject* o = Part(parent, name);
+  o->AddComponent<engine::Image>();
+  auto* list = o->AddComponent<engine::RichTextDropdown>();
+  list->SetCaptionText(Part(*o, "Label")->AddComponent<engine::RichTextLabel>());
+  return engine::Ref<engine::RichTextDropdown>(list);
+}
+
+// A toggle with its on and off labels, which the view's label lists take.
+engine::Ref<ElementToggle> TogglePart(UIHudPhotoShootSettingFilter& view, engine::SceneObject& parent, const char* name) {
+  engine::SceneObject* o = Part(parent, name);
+  o->AddComponent<engine::Image>();
+  auto* toggle = o->AddComponent<ElementToggle>();
+  toggle->on = Part(*o, "On");
+  toggle->off = Part(*o, "Off");
+  view._richTextLabelOn.push_back(Label(*toggle->on, "Label"));
+  view._richTextLabelOff.push_back(Label(*toggle->off, "Label"));
+  return engine::Ref<ElementToggle>(toggle);
+}
+
+void SetText(const engine::Ref<engine::RichTextLabel>& label, const char* key) {
+  if (auto* l = label.Get()) l->SetText(StringsFace::Text(key));
+}
+
+std::vector<engine::Dropdown::OptionData> Options(const std::vector<std::string>& texts) {
+  std::vector<engine::Dropdown::OptionData> options;
+  for (const auto& t : texts) options.push_back({t, {}});
+  return options;
+}
+
+bool HasGameCamera() { return InputCameraFace::Get().GameCameraPosition().has_value(); }
+
+}  // namespace
+
+void UIHudPhotoShootSettingFilter::BuildTemplate(engine::SceneObject& root) {
+  auto* view = root.AddComponent<UIHudPhotoShootSettingFilter>();
+  view->_elementOutsideClick = ButtonPart(root, "OutsideClick");
+  engine::SceneObject* window = Part(root, "Window");
+  window->AddComponent<engine::Image>();
+  view->_richTextLabelTitle = Label(*window, "Title");
+  view->_buttonClose = ButtonPart(*window, "ButtonClose");
+  view->_richTextLabelCharacter = Label(*window, "LabelCharacter");
+  view->_richTextDropDownCharacter = ListPart(*window, "DropDownCharacter");
+  view->_richTextLabelServant = Label(*window, "LabelServant");
+  view->_richTextDropDownServant = ListPart(*window, "DropDownServant");
+  view->_richTextLabelMonster = Label(*window, "LabelMonster");
+  view->_elementToggleMonster = TogglePart(*view, *window, "ToggleMonster");
+  view->_richTextLabelNpc = Label(*window, "LabelNpc");
+  view->_elementToggleNpc = TogglePart(*view, *window, "ToggleNpc");
+  view->_richTextLabelEffect = Label(*window, "LabelEffect");
+  view->_elementToggleEffect = TogglePart(*view, *window, "ToggleEffect");
+}
+
+void UIHudPhotoShootSettingFilter::Awake() {
+  _pcFilters = {StringsFace::Text("photo_filter_option_actor_all"), StringsFace::Text("photo_filter_option_actor_me"),
+                StringsFace::Text("photo_filter_option_actor_null")};
+  _servantFilters = {StringsFace::Text("photo_filter_option_actor_all"),
+                     StringsFace::Text("photo_filter_option_actor_my_guardian"),
+                     StringsFace::Text("photo_filter_option_actor_null")};
+  SetTexts();
+  engine::Ref<UIHudPhotoShootSettingFilter> self(this);
+  Core::UI::ExtensionButton::AddOnClick(_buttonClose.Get(), [self] { if (self) self->Close(); });
+  Core::UI::ExtensionButton::AddOnClick(_elementOutsideClick.Get(), [self] { if (self) self->Close(); });
+  SetLists();
+  SetToggles();
+}
+
+void UIHudPhotoShootSettingFilter::SetTexts() {
+  SetText(_richTextLabelTitle, "photo_filter");
+  SetText(_richTextLabelCharacter, "photo_filter_option_character");
+  SetText(_richTextLabelServant, "photo_filter_option_guardian");
+  SetText(_richTextLabelMonster, "photo_filter_option_monster");
+  SetText(_richTextLabelNpc, "photo_filter_option_NPC");
+  SetText(_richTextLabelEffect, "photo_filter_option_effect");
+  for (const auto& label : _richTextLabelOn) SetText(label, "option_config_23");
+  for (const auto& label : _richTextLabelOff) SetText(label, "option_config_24");
+}
+
+void UIHudPhotoShootSettingFilter::SetLists() {
+  if (auto* list = _richTextDropDownCharacter.Get()) {
+    list->SetOptions(Options(_pcFilters));
+    list->onValueChanged.Add([](int index) {
+      DataPhotoShootMain::SetPcView(index);
+      DataPhotoShootMain::ApplyView(DataPhotoShootMain::PC, index);
+    });
+    list->SetValueWithoutNotify(DataPhotoShootMain::PcView());
+  }
+  DataPhotoShootMain::ApplyView(DataPhotoShootMain::PC, DataPhotoShootMain::PcView());
+  if (auto* list = _richTextDropDownServant.Get()) {
+    list->SetOptions(Options(_servantFilters));
+    list->onValueChanged.Add([](int index) {
+      DataPhotoShootMain::SetServantView(index);
+      DataPhotoShootMain::ApplyView(DataPhotoShootMain::STONE_MONSTER, index);
+    });
+    list->SetValueWithoutNotify(DataPhotoShootMain::ServantView());
+  }
+  DataPhotoShootMain::ApplyView(DataPhotoShootMain::STONE_MONSTER, DataPhotoShootMain::ServantView());
+}
+
+void UIHudPhotoShootSettingFilter::SetToggles() {
+  if (auto* toggle = _elementToggleMonster.Get()) {
+    toggle->OnToggleChange.Add([](bool on) {
+      DataPhotoShootMain::SetMonsterView(on);
+      DataPhotoShootMain::ApplyToggle(DataPhotoShootMain::MONSTER, on);
+    });
+    toggle->SetToggle(DataPhotoShootMain::MonsterView(), false);
+  }
+  DataPhotoShootMain::ApplyToggle(DataPhotoShootMain::MONSTER, DataPhotoShootMain::MonsterView());
+  if (auto* toggle = _elementToggleNpc.Get()) {
+    toggle->OnToggleChange.Add([](bool on) {
+      DataPhotoShootMain::SetNpcView(on);
+      DataPhotoShootMain::ApplyToggle(DataPhotoShootMain::NPC, on);
+    });
+    toggle->SetToggle(DataPhotoShootMain::NpcView(), false);
+  }
+  DataPhotoShootMain::ApplyToggle(DataPhotoShootMain::NPC, DataPhotoShootMain::NpcView());
+  if (auto* toggle = _elementToggleEffect.Get()) {
+    toggle->OnToggleChange.Add([](bool on) {
+      if (HasGameCamera()) InputCameraFace::Get().SetCameraLayerEnable(on, {kEffectLayer});
+    });
+    if (HasGameCamera()) toggle->SetToggle(InputCameraFace::Get().IsCameraLayerEnable(kEffectLayer), false);
+  }
+}
+
+}  // namespace UI::HUD::PhotoShoot

@@ -1,0 +1,8 @@
+#include "features/minigames/skimlet/BoxCollider2D.h"
+
+#include "engine/core/Transform.h"
+
+engine::Vector2 BoxCollider2D::Centre() const {
+  const engine::Vector3 p = transform()->position();
+  return {p.x + offset.x, p.y + offset.y};
+}
