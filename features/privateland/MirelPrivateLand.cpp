@@ -109,11 +109,13 @@ PrivateLandFace::ISource* MirelPrivateLand::SetPCControlUpdates(const List<KVNF:
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) {
   hud_.Listen();
+  editTouch_.Listen();
   return &SourcePrivateLandInformation::Get().Set(state);
 }
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) {
   hud_.Listen();
+  editTouch_.Listen();
   return &SourcePrivateLandInformation::Get().Set(updates);
 }
 

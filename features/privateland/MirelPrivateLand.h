@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "features/privateland/scene/interaction/EditTouchControl.h"
 #include "features/privateland/ui/PrivateLandHudControl.h"
 #include "services/PrivateLandFace.h"
 
@@ -23,7 +24,8 @@ class DataObserverRegistry;
 // Not built yet, answering as a client without them: the other players'
 // and the own PC sources with their crops and game machines (SetOtherPCs,
 // SetOtherPCUpdates, SetPC give no source; GetCropByActorId finds none),
-// the interaction sockets (GetTargetSocket finds none). The land HUD opens
+// the interaction sockets (GetTargetSocket finds none). While the land is
+// edited its touches go to the housing view's touch router. The land HUD opens
 // when the player enters a land and closes when the player leaves it; the
 // land's window opens on the contents top bar. Main thread only.
 class MirelPrivateLand final : public PrivateLandFace {
@@ -65,4 +67,5 @@ class MirelPrivateLand final : public PrivateLandFace {
 
  private:
   UI::PrivateLand::PrivateLandHudControl hud_;
+  PrivateLand::Interaction::EditTouchControl editTouch_;
 };

@@ -1,9 +1,11 @@
 #include "features/privateland/testing/PrivateLandTestBed.h"
 
+
 #include <google/protobuf/message.h>
 
 #include "data/rows/GameStructureData.h"
 #include "data/tables/GameItemData.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/PrivateLandClasses.h"
@@ -118,6 +120,18 @@ KVNF::Housing_Structure PrivateLandTestBed::Structure(std::int32_t id, std::int3
   structure.set_structure(structureKey);
   structure.set_parent(parent);
   return structure;
+}
+
+engine::SceneObject* PrivateLandTestBed::LoadCapsuleRoot() {
+  MirelCapsuleRecord record;
+  record.cuid = kCapsule;
+  record.name = "landcap";
+  world.capsuleRecords[kCapsule] = record;
+  world.capsuleTable.insert(kCapsule);
+  engine::SceneObject* root = engine::SceneObject::Create("landcap@land-1");
+  world.capsuleTransforms[kCapsule] = root->transform();
+  world.currentLoadCapsule = kCapsule;
+  return root;
 }
 
 void PrivateLandTestBed::EnterWith(const std::vector<KVNF::Housing_Structure>& structures, std::int32_t skin) {

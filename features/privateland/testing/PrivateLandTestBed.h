@@ -24,6 +24,10 @@ namespace KVNF {
 class Housing_Structure;
 }
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Core::DataObserver {
 class DataObserverRegistry;
 }
@@ -60,6 +64,9 @@ class PrivateLandTestBed {
   // Fills capsule `kCapsule` with the given structures through the field
   // source, as a channel enter does.
   void EnterWith(const std::vector<KVNF::Housing_Structure>& structures, std::int32_t skin = kSkin);
+  // The world's capsule `kCapsule` named "landcap", loaded under a new root
+  // object that the world reports as the capsule's and current; the root.
+  engine::SceneObject* LoadCapsuleRoot();
 
   tablebuilder::FixtureTables tables;
   RecordingActors actors;
