@@ -9,6 +9,9 @@
 #include "features/privateland/data/SourcePrivateLandObjectBookmark.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
+#include "features/privateland/scene/interaction/CropClasses.h"
+#include "features/privateland/scene/interaction/SourcePC.h"
+#include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/HousingModelTemplate.h"
 #include "features/privateland/scene/view/View.h"
@@ -93,6 +96,28 @@ MirelPrivateLand::~MirelPrivateLand() {
 
 void MirelPrivateLand::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
   PrivateLandClasses::AddDataObserverClasses(registry);
+  Data::PC::CropClasses::AddDataObserverClasses(registry);
+}
+
+// Every actor list reaches the PC source: only the working objects'
+// actors of a land are kept from them.
+PrivateLandFace::ISource* MirelPrivateLand::SetOtherPCs(const List<KVNF::PC>* list) { return SetPC(list); }
+
+PrivateLandFace::ISource* MirelPrivateLand::SetPC(const List<KVNF::PC>* list) {
+  if (!list || list->empty()) return nullptr;
+  return &Data::PC::SourcePC::Get().Set(*list);
+}
+
+PrivateLandFace::ISource* MirelPrivateLand::SetOtherPCUpdates(const List<KVNF::PCUpdate>* list) {
+  if (!list || list->empty()) return nullptr;
+  return &Data::PC::SourcePC::Get().Set(*list);
+}
+
+std::optional<PrivateLandCrop> MirelPrivateLand::GetCropByActorId(std::int64_t actorId) {
+  Data::PC::TargetCrop* crops = Data::PC::TargetCrop::Get();
+  const auto crop = crops ? crops->GetByActorId(actorId) : nullptr;
+  if (!crop) return std::nullopt;
+  return PrivateLandCrop{crop->RemainGatherDuration(), crop->DropId};
 }
 
 void MirelPrivateLand::UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) {

@@ -21,10 +21,12 @@ class DataObserverRegistry;
 // The housing scene (PrivateLand::View with its edit camera rig, a capsule
 // view on each loaded private-land capsule) lives in scene/view.
 //
-// Not built yet, answering as a client without them: the other players'
-// and the own PC sources with their crops and game machines (SetOtherPCs,
-// SetOtherPCUpdates, SetPC give no source; GetCropByActorId finds none),
-// the interaction sockets (GetTargetSocket finds none). While the land is
+// The actor records of every pass (the own and the other players' lists
+// and their changes) feed the PC source, which keeps the land's
+// working-object actors and their crops (Data::PC).
+//
+// Not built yet, answering as a client without them: the interaction
+// sockets (GetTargetSocket finds none). While the land is
 // edited its touches go to the housing view's touch router. The land HUD opens
 // when the player enters a land and closes when the player leaves it; the
 // land's window opens on the contents top bar. Main thread only.
@@ -41,9 +43,9 @@ class MirelPrivateLand final : public PrivateLandFace {
   void SetChatOffset(bool value) override;
   void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) override;
 
-  ISource* SetOtherPCs(const List<KVNF::PC>* /*list*/) override { return nullptr; }
-  ISource* SetOtherPCUpdates(const List<KVNF::PCUpdate>* /*list*/) override { return nullptr; }
-  ISource* SetPC(const List<KVNF::PC>* /*list*/) override { return nullptr; }
+  ISource* SetOtherPCs(const List<KVNF::PC>* list) override;
+  ISource* SetOtherPCUpdates(const List<KVNF::PCUpdate>* list) override;
+  ISource* SetPC(const List<KVNF::PC>* list) override;
   ISource* SetPCControl(const KVNF::PCControl* control) override;
   ISource* SetPCControlUpdates(const List<KVNF::PCControlUpdate>* list) override;
   ISource* SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) override;
@@ -54,7 +56,7 @@ class MirelPrivateLand final : public PrivateLandFace {
 
   bool IsPrivateLandEnter() override;
   bool IsEditing() override;
-  std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t /*actorId*/) override { return std::nullopt; }
+  std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override;
 
   std::optional<MirelHousingCameraView> HousingCameraView() override;
   void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) override;

@@ -41,7 +41,7 @@ void ClearRows() {
 
 }  // namespace
 
-PrivateLandTestBed::PrivateLandTestBed() : previous_(DataObserverRegistry::Load()) {
+PrivateLandTestBed::PrivateLandTestBed(MoreClasses more) : previous_(DataObserverRegistry::Load()) {
   ClearRows();
   tables
       .Add("GameStructureData", R"([
@@ -60,6 +60,7 @@ PrivateLandTestBed::PrivateLandTestBed() : previous_(DataObserverRegistry::Load(
       .Open();
   auto registry = std::make_shared<DataObserverRegistry>();
   PrivateLandClasses::AddDataObserverClasses(*registry);
+  if (more) more(*registry);
   DataObserverRegistry::Install(registry);
   DataObserver::Reset();
   PrivateLandClasses::RegisterModules();

@@ -48,7 +48,9 @@ class PrivateLandTestBed {
   static constexpr std::int32_t kWallpaper = 12;
   static constexpr std::int32_t kMachine = 13;
 
-  PrivateLandTestBed();
+  using MoreClasses = void (*)(Core::DataObserver::DataObserverRegistry& registry);
+  // `more` adds further classes to the data observer's registry.
+  explicit PrivateLandTestBed(MoreClasses more = nullptr);
   ~PrivateLandTestBed();
   PrivateLandTestBed(const PrivateLandTestBed&) = delete;
   PrivateLandTestBed& operator=(const PrivateLandTestBed&) = delete;
