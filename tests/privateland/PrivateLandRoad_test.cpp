@@ -29,7 +29,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
-#include "tests/support/LocalRoadTest.h"
+#include "tests/privateland/LandRoadTest.h"
 #include "tools/devfield/DevFieldScenario.h"
 
 namespace {
@@ -45,17 +45,9 @@ constexpr const char* kLand = R"({
               {"id": 6, "key": 803, "item": 101, "parent": 5}]})";
 
 // The character's land is set on the server before the client signs in.
-class PrivateLandRoadTest : public LocalRoadTest {
+class PrivateLandRoadTest : public LandRoadTest {
  protected:
-  void SetUp() override {
-    LocalRoadTest::SetUp();
-    std::string error;
-    std::optional<devfield::DevFieldScenario> scenario =
-        devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(scenario) << error;
-    scenario->privateLand = nlohmann::json::parse(kLand);
-    servers_.field().SetScenario(*scenario);
-  }
+  PrivateLandRoadTest() : LandRoadTest(kLand) {}
 };
 
 TEST_F(PrivateLandRoadTest, TheLandShowsTheServersObjectsAndKeepsAnEditedTile) {

@@ -17,7 +17,7 @@
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
-#include "tests/support/LocalRoadTest.h"
+#include "tests/privateland/LandRoadTest.h"
 #include "tools/devfield/DevFieldScenario.h"
 
 namespace {
@@ -25,16 +25,8 @@ namespace {
 using PrivateLand::CapsuleView;
 using PrivateLand::ObjectView;
 
-class PrivateLandSceneRoadTest : public LocalRoadTest {
+class PrivateLandSceneRoadTest : public LandRoadTest {
  protected:
-  void SetUp() override {
-    LocalRoadTest::SetUp();
-    std::string error;
-    std::optional<devfield::DevFieldScenario> scenario =
-        devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(scenario) << error;
-    servers_.field().SetScenario(*scenario);
-  }
 
   bool WalkTo(const engine::Vector3& portal, const std::string& capsule) {
     ActorsFace& actors = ActorsFace::Get();

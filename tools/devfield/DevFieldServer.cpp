@@ -22,6 +22,7 @@
 #include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldPrivateLandInfo.h"
+#include "tools/devfield/DevFieldPrivateLandCrops.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -97,6 +98,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPrivateLand::Register,
     DevFieldInstantRun::Register,
     DevFieldPrivateLandInfo::Register,
+    DevFieldPrivateLandCrops::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
