@@ -40,6 +40,7 @@ struct InteractionSocketInfo {
   float interpolationDuration = 0.0f;  // seconds; 0 puts the actor there at once
   bool attachSocket = false;           // AttachSocket; DontAttachSocket plays where the actor stands
   engine::SceneObject* pickableObject = nullptr;  // the interaction object's pickable object
+  std::string capsuleId;  // the uid of the capsule the object stands in
 };
 
 // The camera rig of the housing view (PrivateLand.View), which eases its

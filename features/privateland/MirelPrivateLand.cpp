@@ -10,6 +10,7 @@
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "features/privateland/scene/interaction/CropClasses.h"
+#include "features/privateland/scene/interaction/InteractionObjects.h"
 #include "features/privateland/scene/interaction/SourcePC.h"
 #include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/scene/view/CapsuleView.h"
@@ -62,6 +63,7 @@ void RegisterPanel() {
 MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
   HousingModelTemplate::Register();
+  ::Interaction::InteractionObjects::Install();
   RegisterView<UIPrivateLandDefault>();
   RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
   RegisterPanel<UIPrivateLandInformation>();
@@ -92,6 +94,7 @@ MirelPrivateLand::~MirelPrivateLand() {
   Main::ClearState();
   ObjectToolDataCache::Clear();
   PrivateLand::View::ResetForTests();
+  PrivateLand::CapsuleView::SetOnObjectViewMade(nullptr);
 }
 
 void MirelPrivateLand::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
@@ -111,6 +114,10 @@ PrivateLandFace::ISource* MirelPrivateLand::SetPC(const List<KVNF::PC>* list) {
 PrivateLandFace::ISource* MirelPrivateLand::SetOtherPCUpdates(const List<KVNF::PCUpdate>* list) {
   if (!list || list->empty()) return nullptr;
   return &Data::PC::SourcePC::Get().Set(*list);
+}
+
+std::optional<InteractionSocketInfo> MirelPrivateLand::GetTargetSocket(const std::string& targetId) {
+  return ::Interaction::InteractionObjects::GetTargetSocket(targetId);
 }
 
 std::optional<PrivateLandCrop> MirelPrivateLand::GetCropByActorId(std::int64_t actorId) {

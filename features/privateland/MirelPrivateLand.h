@@ -24,9 +24,8 @@ class DataObserverRegistry;
 // The actor records of every pass (the own and the other players' lists
 // and their changes) feed the PC source, which keeps the land's
 // working-object actors and their crops (Data::PC).
-//
-// Not built yet, answering as a client without them: the interaction
-// sockets (GetTargetSocket finds none). While the land is
+// Placed objects of the "pc_action" kind register their interaction seats,
+// which emotions look up by target text. While the land is
 // edited its touches go to the housing view's touch router. The land HUD opens
 // when the player enters a land and closes when the player leaves it; the
 // land's window opens on the contents top bar. Main thread only.
@@ -61,9 +60,7 @@ class MirelPrivateLand final : public PrivateLandFace {
   std::optional<MirelHousingCameraView> HousingCameraView() override;
   void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) override;
   void SetCameraTargetDistance(float distance) override;
-  std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& /*targetId*/) override {
-    return std::nullopt;
-  }
+  std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) override;
   void OpenPrivateLandInformation() override;
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
 
