@@ -21,6 +21,7 @@
 #include "net/connector/records/control.pb.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
@@ -65,6 +66,7 @@ MirelPrivateLand::MirelPrivateLand() {
   HousingModelTemplate::Register();
   ::Interaction::InteractionObjects::Install();
   RegisterView<UIPrivateLandDefault>();
+  RegisterView<UI::PrivateLand::UIHUDPrivateLandGatherObjectList>();
   RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
   RegisterPanel<UIPrivateLandInformation>();
   RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
@@ -87,6 +89,7 @@ void MirelPrivateLand::SetChatOffset(bool value) {
 
 MirelPrivateLand::~MirelPrivateLand() {
   UIPrivateLandDefault::CloseAll(true);
+  UI::PrivateLand::UIHUDPrivateLandGatherObjectList::CloseAll(true);
   UIPrivateLandInformation::ReleaseDefault();
   UI::PrivateLand::UIPrivateLandSkinManagement::ReleaseDefault();
   // The selection and the cached settings go with the client, not at the

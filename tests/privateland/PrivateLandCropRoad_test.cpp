@@ -1,6 +1,7 @@
 // A crop of the assembled client's own land against the local servers, on
 // the manual clock over loopback: planted in edit mode and saved, it stands
-// as an actor whose growth the server's clock fills; once ripe a finger
+// as an actor whose growth the server's clock fills, listed by the HUD's
+// crop list; once ripe a finger
 // touches it on the screen, the player walks there and gathers it, and the
 // harvest lands in the bag while the crop grows anew.
 
@@ -15,6 +16,8 @@
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/SourcePrivateLandObjectCreate.h"
 #include "features/privateland/scene/interaction/TargetCrop.h"
+#include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
+#include "features/privateland/ui/UIViewGatherObjectItem.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
@@ -87,6 +90,11 @@ TEST_F(PrivateLandCropRoadTest, APlantedCropRipensOnTheServersClockAndATouchGath
   EXPECT_TRUE(Crop()->IsRipe());
   ASSERT_TRUE(PrivateLandFace::Get().GetCropByActorId(kCropActor));
   EXPECT_EQ(PrivateLandFace::Get().GetCropByActorId(kCropActor)->RemainGatherDuration, 0);
+
+  ASSERT_TRUE(Pump([] {
+    UI::PrivateLand::UIHUDPrivateLandGatherObjectList* list = UI::PrivateLand::UIHUDPrivateLandGatherObjectList::Get();
+    return list && list->Rows().size() == 1u && list->Rows()[0]->IsClickable();
+  }, 600)) << "the HUD's crop list does not offer the ripe crop";
 
   ItemsFace& items = ItemsFace::Get();
   const std::int64_t before = items.GetHaveInvenItemTotalCount(kHarvest);

@@ -2,6 +2,7 @@
 
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "net/session/model/DataObserver.h"
 
@@ -30,9 +31,13 @@ bool PrivateLandHudControl::Listen() {
 void PrivateLandHudControl::OnInformation(const TargetInformation& information) {
   if (information.IsPrivateLandExit) {
     UIPrivateLandDefault::CloseAll(false);
+    UIHUDPrivateLandGatherObjectList::CloseAll(false);
     return;
   }
   if (information.IsPrivateLandEnter && !UIPrivateLandDefault::IsOpened()) UIPrivateLandDefault::OpenAndGet();
+  if (information.IsPrivateLandEnter && !UIHUDPrivateLandGatherObjectList::IsOpened()) {
+    UIHUDPrivateLandGatherObjectList::OpenAndGet();
+  }
 }
 
 }  // namespace UI::PrivateLand
