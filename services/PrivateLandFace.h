@@ -134,6 +134,12 @@ class PrivateLandFace {
   // UIContentsTopbar.PushContents<UIPrivateLandInformation>(), no arguments.
   virtual void OpenPrivateLandInformation() = 0;
 
+  // The owner's in-game view of a game machine: opened for a touched actor
+  // standing for one of the own land's machines whose row asks for it
+  // (false, nothing opened, for any other actor); closing closes them all.
+  virtual bool OpenGameMachineOwnerView(std::int64_t actorId) = 0;
+  virtual void CloseGameMachineOwnerViews() = 0;
+
   // The capsule loader's housing step for a loaded capsule's root object:
   // when the private-land capsules list `capsuleId`, the root gets its
   // capsule view (once) and the answer is true (a housing capsule).

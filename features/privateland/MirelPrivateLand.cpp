@@ -22,6 +22,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
+#include "features/privateland/ui/UIPrivateLandGameMachineIngameOwner.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
@@ -67,6 +68,7 @@ MirelPrivateLand::MirelPrivateLand() {
   ::Interaction::InteractionObjects::Install();
   RegisterView<UIPrivateLandDefault>();
   RegisterView<UI::PrivateLand::UIHUDPrivateLandGatherObjectList>();
+  RegisterView<UI::PrivateLand::UIPrivateLandGameMachineIngameOwner>();
   RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
   RegisterPanel<UIPrivateLandInformation>();
   RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
@@ -76,6 +78,14 @@ MirelPrivateLand::MirelPrivateLand() {
 }
 
 void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }
+
+bool MirelPrivateLand::OpenGameMachineOwnerView(std::int64_t actorId) {
+  return UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::OpenFor(actorId);
+}
+
+void MirelPrivateLand::CloseGameMachineOwnerViews() {
+  UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(false);
+}
 
 void MirelPrivateLand::RefreshAutoButton() {
   UIPrivateLandDefault* hud = nullptr;
@@ -90,6 +100,7 @@ void MirelPrivateLand::SetChatOffset(bool value) {
 MirelPrivateLand::~MirelPrivateLand() {
   UIPrivateLandDefault::CloseAll(true);
   UI::PrivateLand::UIHUDPrivateLandGatherObjectList::CloseAll(true);
+  UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(true);
   UIPrivateLandInformation::ReleaseDefault();
   UI::PrivateLand::UIPrivateLandSkinManagement::ReleaseDefault();
   // The selection and the cached settings go with the client, not at the

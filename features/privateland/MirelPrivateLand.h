@@ -62,6 +62,8 @@ class MirelPrivateLand final : public PrivateLandFace {
   void SetCameraTargetDistance(float distance) override;
   std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) override;
   void OpenPrivateLandInformation() override;
+  bool OpenGameMachineOwnerView(std::int64_t actorId) override;
+  void CloseGameMachineOwnerViews() override;
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
 
  private:

@@ -45,6 +45,10 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   bool editing = false;
   std::map<std::string, InteractionSocketInfo> sockets;  // by emotion lock text
   void OpenPrivateLandInformation() override;
+  // Actors whose machine has an owner view.
+  std::set<std::int64_t> ownerViewMachines;
+  bool OpenGameMachineOwnerView(std::int64_t actorId) override;
+  void CloseGameMachineOwnerViews() override;
   // Notes the call; true for the ids in housingCapsules.
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
   std::set<std::string> housingCapsules;

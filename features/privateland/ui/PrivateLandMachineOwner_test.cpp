@@ -1,0 +1,76 @@
+// The owner's in-game view of a game machine: opened only for an actor of
+// one of the own land's machines, with the red dot while the machine holds
+// fewer chips than its minimum, and its settings in a common popup.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "features/privateland/data/DataPlacementObject.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePrivateLandInformation.h"
+#include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/testing/PrivateLandTestBed.h"
+#include "features/privateland/ui/UIPrivateLandGameMachineIngameOwner.h"
+#include "features/privateland/ui/UIViewGameMachineCoinStat.h"
+#include "net/connector/records/control.pb.h"
+#include "ui/framework/Manager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using Data::PrivateLand::Main;
+using UI::PrivateLand::UIPrivateLandGameMachineIngameOwner;
+
+class PrivateLandMachineOwnerTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    AddTemplate("GUI/Templates/PrivateLand/UIPrivateLandGameMachineIngameOwner.template",
+                UIPrivateLandGameMachineIngameOwner::kBuilder,
+                [](engine::SceneObject& r) { UIPrivateLandGameMachineIngameOwner::BuildTemplate(r); });
+    Core::UI::Manager::Register<UIPrivateLandGameMachineIngameOwner>();
+    Pack();
+    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
+    bed = std::make_unique<PrivateLandTestBed>();
+    bed->EnterWith({PrivateLandTestBed::Structure(8, PrivateLandTestBed::kMachine, 1),
+                    PrivateLandTestBed::Structure(5, PrivateLandTestBed::kTable, 1)});
+    for (std::int32_t id : {8, 5}) Main::GetCurrentCapsuleObject(id)->ActorId = 800 + id;
+  }
+  void TearDown() override {
+    Core::UI::Manager::CloseAll(true);
+    frames.Step(2);
+    bed.reset();
+    WidgetsTestBed::TearDown();
+  }
+  void Owner(const std::string& guid) {
+    KVNF::PCControlPrivateStage_State state;
+    state.mutable_default_info()->set_friend_guid(guid);
+    Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&state).Update();
+  }
+
+  std::unique_ptr<PrivateLandTestBed> bed;
+};
+
+TEST_F(PrivateLandMachineOwnerTest, OnlyTheOwnMachinesOpenTheViewWithItsRedDotBelowTheMinimum) {
+  Owner("someone-else");
+  EXPECT_FALSE(UIPrivateLandGameMachineIngameOwner::OpenFor(808)) << "a visitor sees no owner view";
+  Owner(PrivateLandTestBed::kPlayerGuid);
+  EXPECT_FALSE(UIPrivateLandGameMachineIngameOwner::OpenFor(805)) << "a table is no machine";
+  EXPECT_FALSE(UIPrivateLandGameMachineIngameOwner::OpenFor(404)) << "no placed object";
+
+  auto machine = Main::GetCurrentCapsuleObject(8);
+  machine->ViewGameMachineCurrentCoin = 9;
+  ASSERT_TRUE(UIPrivateLandGameMachineIngameOwner::OpenFor(808));
+  frames.Step();
+  UIPrivateLandGameMachineIngameOwner* view = UIPrivateLandGameMachineIngameOwner::Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->PlacementObject(), machine);
+  EXPECT_TRUE(view->_reddot->activeSelf()) << "9 chips, the minimum is 10";
+  machine->ViewGameMachineCurrentCoin = 10;
+  view->Set(machine);
+  EXPECT_FALSE(view->_reddot->activeSelf());
+}
+
+}  // namespace
