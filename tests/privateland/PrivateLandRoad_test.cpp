@@ -20,7 +20,9 @@
 #include "features/privateland/ui/UIPrivateLandInformation.h"
 #include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "features/privateland/ui/UIViewAbility.h"
+#include "features/privateland/ui/UIViewPrivateLandObjectView.h"
 #include "features/privateland/ui/UIViewPrivateLandSkin.h"
+#include "data/rows/GameItemData.h"
 #include "features/privateland/ui/UIViewInformation.h"
 #include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "engine/core/SceneObject.h"
@@ -166,6 +168,9 @@ TEST_F(PrivateLandRoadTest, TheLandShowsItsHudAndItsWindowWithTheServersValues) 
   UIViewPrivateLandSkin* skins = management->_viewSkin.Get();
   ASSERT_TRUE(Pump([&] { return skins->Skins().size() == 2u && skins->EquippedIndex() == 0; }, 600)) << "no skins";
   skins->Select(1);
+  ASSERT_NE(skins->_preview.Get(), nullptr);
+  ASSERT_NE(skins->_preview->ItemData(), nullptr) << "the selected skin is previewed";
+  EXPECT_EQ(skins->_preview->ItemData()->Key, 8104);
   // The apply button asks first; the player confirms the change, and again
   // when the new land is smaller.
   ASSERT_TRUE(skins->_buttonApply->interactable());
