@@ -42,10 +42,11 @@
 #include "ui/framework/Manager.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
 #include "combat/ui/hud/UIWeaponSkillSlotIcon.h"
-#include "engine/assets/TemplateRegistry.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/framework/UITypeInformation.h"
 #include "ui/framework/UIViewState.h"
+#include "ui/framework/ViewTemplates.h"
+
+using Core::UI::ViewTemplates;
 
 namespace {
 
@@ -76,26 +77,10 @@ MirelCombat::MirelCombat()
   Core::UI::UITypeInformation::Register<UISkillDPad>();
   // The skill screen opens by name too (the contents menu, the action center).
   UISkillSettingPanel::Register();
-  engine::TemplateRegistry::Register(UISkillDPad::kTemplateBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UISkillDPad::BuildTemplate(root);
-                                     });
-  engine::TemplateRegistry::Register(UISkillSettingPanel::kBuilderName,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UISkillSettingPanel::BuildTemplate(root);
-                                     });
-  engine::TemplateRegistry::Register(UISkillUpPopup::kBuilderName,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UISkillUpPopup::BuildTemplate(root);
-                                     });
-  engine::TemplateRegistry::Register(UISkillHUDPanel::kTemplateBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UISkillHUDPanel::BuildTemplate(root);
-                                     });
+  ViewTemplates::Register<UISkillDPad>(UISkillDPad::kTemplateBuilder);
+  ViewTemplates::Register<UISkillSettingPanel>(UISkillSettingPanel::kBuilderName);
+  ViewTemplates::Register<UISkillUpPopup>(UISkillUpPopup::kBuilderName);
+  ViewTemplates::Register<UISkillHUDPanel>(UISkillHUDPanel::kTemplateBuilder);
   SkillRangeTemplates::Register();
   // The outline pass of the local player's target, as the pipeline holds it.
   selectOutline_ = std::make_unique<MirelSelectOutlineFeature>();

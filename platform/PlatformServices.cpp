@@ -44,9 +44,11 @@
 #include "ui/framework/Manager.h"
 #include "platform/web/WebCallManager.h"
 #include "platform/web/WebviewOpen.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "net/session/model/Shortcut.h"
+#include "ui/framework/ViewTemplates.h"
 #include "util/MirelUtil.h"
+
+using Core::UI::ViewTemplates;
 
 namespace {
 
@@ -158,30 +160,12 @@ PlatformServices::PlatformServices(std::filesystem::path dataDir)
 
 void PlatformServices::RegisterViews() {
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Webview::WebviewOpen>();
-  engine::TemplateRegistry::Register("UIWebview", [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UI::Webview::UIWebview::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register("UIPhotoShare", [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UI::PhotoShare::UIPhotoShare::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register("UIEventWebview", [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIEventWebview::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register("UICreatorSupportPanel", [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UICreatorSupportPanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register("UIUPGPanel", [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIUPGPanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register("UIPopupNotice", [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIPopupNotice::BuildTemplate(root);
-  });
+  ViewTemplates::Register<UI::Webview::UIWebview>("UIWebview");
+  ViewTemplates::Register<UI::PhotoShare::UIPhotoShare>("UIPhotoShare");
+  ViewTemplates::Register<UIEventWebview>("UIEventWebview");
+  ViewTemplates::Register<UICreatorSupportPanel>("UICreatorSupportPanel");
+  ViewTemplates::Register<UIUPGPanel>("UIUPGPanel");
+  ViewTemplates::Register<UIPopupNotice>("UIPopupNotice");
 }
 
 bool PlatformServices::CanPlayPopupNotices() {

@@ -2,7 +2,6 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "sdk/devicerating/DeviceRating.h"
 #include "settings/store/MirelDeviceRotation.h"
 #include "settings/store/MirelMainPostEffectControl.h"
@@ -19,7 +18,10 @@
 #include "ui/framework/Manager.h"
 #include "settings/store/FPSCounter.h"
 #include "settings/options/UIWithdrawPopup.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+
+using Core::UI::ViewTemplates;
 
 namespace {
 
@@ -29,15 +31,6 @@ constexpr const char* kPipelineAssets[MirelSetting::QualityLevel::MAX] = {
 
 void InitSettings() {
   if (MirelSetting* setting = MirelSetting::Instance()) setting->Init();
-}
-
-// The builder of a screen's template under the screen's builder name.
-template <class T>
-void RegisterPanel() {
-  engine::TemplateRegistry::Register(T::kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
 }
 
 }  // namespace
@@ -50,11 +43,11 @@ void MirelSettingServices::RegisterTemplates() {
     }
   });
   DeviceRating::RegisterTemplate();
-  RegisterPanel<UIWithdrawPopup>();
-  RegisterPanel<UIGameOptionSettingPanel>();
-  RegisterPanel<UIDebugString>();
-  RegisterPanel<UISettingPopup>();
-  RegisterPanel<UIQuickCheatPopup>();
+  ViewTemplates::Register<UIWithdrawPopup>(UIWithdrawPopup::kBuilderName);
+  ViewTemplates::Register<UIGameOptionSettingPanel>(UIGameOptionSettingPanel::kBuilderName);
+  ViewTemplates::Register<UIDebugString>(UIDebugString::kBuilderName);
+  ViewTemplates::Register<UISettingPopup>(UISettingPopup::kBuilderName);
+  ViewTemplates::Register<UIQuickCheatPopup>(UIQuickCheatPopup::kBuilderName);
   Core::UI::Manager::Register<UIQuickCheatPopup>();
 }
 

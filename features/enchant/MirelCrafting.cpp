@@ -3,9 +3,7 @@
 #include <any>
 #include <vector>
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/dyeing/MirelDyeingPanel.h"
@@ -18,46 +16,20 @@
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 #include "features/enchant/result/UIEnchantResultPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
+using Core::UI::ViewTemplates;
+
 MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>()) {
-  engine::TemplateRegistry::Register(kDyeingPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIDyeingPanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(kEnchantSystemPanelBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIEnchantSystemPanel::BuildTemplate(root);
-                                     });
-  engine::TemplateRegistry::Register(UIMakingCraftPanel::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIMakingCraftPanel::BuildTemplate(root);
-                                     });
-  engine::TemplateRegistry::Register(UIMakingPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIMakingPanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(UIFusionPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIFusionPanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(UIFusionCostumeResultPanel::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIFusionCostumeResultPanel::BuildTemplate(root);
-                                     });
-  engine::TemplateRegistry::Register(kEnchantResultPanelBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIEnchantResultPanel::BuildTemplate(root);
-                                     });
-  engine::TemplateRegistry::Register(UIMultipleEnchantProcessPopup::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIMultipleEnchantProcessPopup::BuildTemplate(root);
-                                     });
+  ViewTemplates::Register<UIDyeingPanel>(kDyeingPanelBuilder);
+  ViewTemplates::Register<UIEnchantSystemPanel>(kEnchantSystemPanelBuilder);
+  ViewTemplates::Register<UIMakingCraftPanel>();
+  ViewTemplates::Register<UIMakingPanel>();
+  ViewTemplates::Register<UIFusionPanel>();
+  ViewTemplates::Register<UIFusionCostumeResultPanel>();
+  ViewTemplates::Register<UIEnchantResultPanel>(kEnchantResultPanelBuilder);
+  ViewTemplates::Register<UIMultipleEnchantProcessPopup>();
 }
 
 MirelCrafting::~MirelCrafting() { FusionControl::Release(); }

@@ -1,8 +1,6 @@
 #include "features/exchange/MirelExchange.h"
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "features/exchange/exchange/panel/UIExchangePanel.h"
 #include "features/exchange/exchange/search/UIExchangeFilterMainPopup.h"
 #include "features/exchange/exchange/search/UIExchangeFilterSubStatPopup.h"
@@ -12,29 +10,20 @@
 #include "features/exchange/sell/UIExchangePurchasePopup.h"
 #include "features/exchange/shop/PrivateShops.h"
 #include "features/exchange/shop/ShopUiParts.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
-namespace {
-
-template <class View>
-void RegisterTemplate() {
-  engine::TemplateRegistry::Register(View::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    View::BuildTemplate(root);
-  });
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 MirelExchange::MirelExchange() {
-  RegisterTemplate<UIExchangePanel>();
-  RegisterTemplate<UI::Exchange::UIExchangeFilterMainPopup>();
-  RegisterTemplate<UI::Exchange::UIExchangeFilterSubStatPopup>();
-  RegisterTemplate<UI::Exchange::UIExchangeTooltip>();
+  ViewTemplates::Register<UIExchangePanel>();
+  ViewTemplates::Register<UI::Exchange::UIExchangeFilterMainPopup>();
+  ViewTemplates::Register<UI::Exchange::UIExchangeFilterSubStatPopup>();
+  ViewTemplates::Register<UI::Exchange::UIExchangeTooltip>();
   UIExchangePanel::Register();
   PrivateShops::RegisterTemplates();
   ShopUiParts::RegisterTemplate<UIExchangeNumpad>();
-  RegisterTemplate<UIExchangePurchasePopup>();
+  ViewTemplates::Register<UIExchangePurchasePopup>();
   manager_.Start();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] { manager_.Start(); }});
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.unload = [this] { manager_.Clear(); }});

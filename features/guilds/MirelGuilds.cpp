@@ -1,8 +1,6 @@
 #include "features/guilds/MirelGuilds.h"
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "features/guilds/model/GameGuildManager.h"
 #include "features/guilds/ui/UIGuildAttendanceRewardPopup.h"
 #include "features/guilds/ui/UIGuildBuffInfoSubPanel.h"
@@ -19,15 +17,13 @@
 #include "net/session/MirelNetwork.h"
 #include "services/DungeonsFace.h"
 #include "services/UIFrameworkFace.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
 template <class T>
 void Register(const char* builder) {
-  engine::TemplateRegistry::Register(builder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<T>(builder);
   T::Register();
 }
 

@@ -33,6 +33,9 @@
 #include "features/items/storage/UIItemStoragePanel.h"
 #include "net/connector/records/control.pb.h"
 #include "services/ActorsFace.h"
+#include "ui/framework/ViewTemplates.h"
+
+using Core::UI::ViewTemplates;
 
 using Define::Inventory::InvenType;
 using Define::Inventory::ItemSubscribeType;
@@ -62,44 +65,18 @@ bool IsSubscribeType(int id) {
 }  // namespace
 
 void MirelItems::RegisterTemplates() {
-  engine::TemplateRegistry::Register(kInvenItemBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIInvenItem::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(kBoxOpenPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIBoxOpenPanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(UIFastEquipPopup::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIFastEquipPopup::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(UIEquipPresetPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIEquipPresetPanel::BuildTemplate(root);
-  });
+  ViewTemplates::Register<UIInvenItem>(kInvenItemBuilder);
+  ViewTemplates::Register<UIBoxOpenPanel>(kBoxOpenPanelBuilder);
+  ViewTemplates::Register<UIFastEquipPopup>();
+  ViewTemplates::Register<UIEquipPresetPanel>();
   engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
     UIInvenItem::BuildCloseButtonTemplate(root);
   });
-  engine::TemplateRegistry::Register(kInventoryPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIInventoryPanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(kItemStoragePanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIItemStoragePanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(kAutoDisassemblePopupBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIAutoDisassemblePopup::BuildTemplate(root);
-                                     });
-  engine::TemplateRegistry::Register(kExcludeFilterPopupBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIItemExcludeFilterPopup::BuildTemplate(root);
-                                     });
+  ViewTemplates::Register<UIInventoryPanel>(kInventoryPanelBuilder);
+  ViewTemplates::Register<UIItemStoragePanel>(kItemStoragePanelBuilder);
+  ViewTemplates::Register<UIAutoDisassemblePopup>(kAutoDisassemblePopupBuilder);
+  ViewTemplates::Register<UIItemExcludeFilterPopup>(kExcludeFilterPopupBuilder);
 }
 
 MirelItems::MirelItems()

@@ -1,8 +1,6 @@
 #include "features/party/MirelGuildsParties.h"
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "features/party/board/UIPartyBoard.h"
 #include "features/party/ui/UIPartyCreatePopup.h"
 #include "features/party/ui/UIPartyInvitationPanel.h"
@@ -11,29 +9,20 @@
 #include "features/party/ui/UIPartyQuickJoinParty.h"
 #include "features/party/ui/UIPartyQuickMenu.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 
-namespace {
-
-template <class Panel>
-void RegisterTemplate() {
-  engine::TemplateRegistry::Register(Panel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    Panel::BuildTemplate(root);
-  });
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 MirelGuildsParties::MirelGuildsParties() {
-  RegisterTemplate<UIPartyNumberPad>();
-  RegisterTemplate<UIPartyCreatePopup>();
-  RegisterTemplate<UIPartyQuickMenu>();
-  RegisterTemplate<UIPartyQuickJoinParty>();
+  ViewTemplates::Register<UIPartyNumberPad>();
+  ViewTemplates::Register<UIPartyCreatePopup>();
+  ViewTemplates::Register<UIPartyQuickMenu>();
+  ViewTemplates::Register<UIPartyQuickJoinParty>();
   Core::UI::Manager::Register<UIPartyQuickMenu>();
-  RegisterTemplate<UIPartyMatchingPanel>();
-  RegisterTemplate<UIPartyInvitationPanel>();
-  RegisterTemplate<UIPartyBoard>();
+  ViewTemplates::Register<UIPartyMatchingPanel>();
+  ViewTemplates::Register<UIPartyInvitationPanel>();
+  ViewTemplates::Register<UIPartyBoard>();
   UIPartyBoard::Register();
   Core::UI::Manager::Register<UIPartyMatchingPanel>();
   party_.Start();

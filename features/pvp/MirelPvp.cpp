@@ -4,10 +4,8 @@
 #include "actor/MirelActorManager.h"
 #include "data/rows/GamePvpTypeData.h"
 #include "data/rows/GameStadiumData.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "features/pvp/alliance/MirelAllianceBattle.h"
 #include "features/pvp/alliance/MirelAllianceBattleMatchingControl.h"
 #include "features/pvp/alliance/MirelAllianceWorldmap.h"
@@ -32,26 +30,11 @@
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/NetworkMain.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
+
+using Core::UI::ViewTemplates;
 
 namespace {
-
-template <class T>
-void RegisterView() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-  Core::UI::Manager::Register<T>();
-}
-
-template <class T>
-void RegisterTemplate() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-  T::Register();
-}
 
 using UI::HUD::Pvp::UIHUDPvP;
 
@@ -82,20 +65,20 @@ MirelPvp::MirelPvp() {
   Network::Main::RegisterOnce<Network::PVP::ReturnPVPAction>();
   Network::Main::RegisterOnce<Network::PVP::ReturnPVPInformation>();
   Network::Main::RegisterOnce<Network::PVP::ReturnPVPRankReward>();
-  RegisterView<UIHUDPvP>();
-  RegisterView<UI::HUD::Pvp::UIHUDPvPMatch>();
-  RegisterView<UI::HUD::Pvp::UIHUDPvPStart>();
-  RegisterView<UI::HUD::Pvp::UIHUDPvPCharacterInformation>();
-  RegisterView<UI::HUD::Pvp::UIHUDPvPResult>();
-  RegisterView<UIAllianceBattleHUD>();
-  RegisterView<UIAllianceBattleResult>();
-  RegisterView<UIAllianceBattleAlram>();
-  RegisterView<UIAllianceBattlePanel>();
-  RegisterView<UIHUDAllianceBattleWorldmap>();
-  RegisterTemplate<UIHUDAllianceIndicator>();
-  RegisterTemplate<UIPvPPanel>();
-  RegisterTemplate<UIPvPInfoPopup>();
-  RegisterTemplate<UIPvPRankingPopup>();
+  ViewTemplates::RegisterView<UIHUDPvP>();
+  ViewTemplates::RegisterView<UI::HUD::Pvp::UIHUDPvPMatch>();
+  ViewTemplates::RegisterView<UI::HUD::Pvp::UIHUDPvPStart>();
+  ViewTemplates::RegisterView<UI::HUD::Pvp::UIHUDPvPCharacterInformation>();
+  ViewTemplates::RegisterView<UI::HUD::Pvp::UIHUDPvPResult>();
+  ViewTemplates::RegisterView<UIAllianceBattleHUD>();
+  ViewTemplates::RegisterView<UIAllianceBattleResult>();
+  ViewTemplates::RegisterView<UIAllianceBattleAlram>();
+  ViewTemplates::RegisterView<UIAllianceBattlePanel>();
+  ViewTemplates::RegisterView<UIHUDAllianceBattleWorldmap>();
+  ViewTemplates::RegisterPanel<UIHUDAllianceIndicator>();
+  ViewTemplates::RegisterPanel<UIPvPPanel>();
+  ViewTemplates::RegisterPanel<UIPvPInfoPopup>();
+  ViewTemplates::RegisterPanel<UIPvPRankingPopup>();
   MirelPvpManager::SetHudLink(HudOfTheArena());
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [this] {
                                         GamePvpTypeData::ReadAll();

@@ -18,6 +18,7 @@
 #include "features/quests/text/QuestTextFormatter.h"
 #include "features/quests/model/QuestStat.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 #include "features/quests/board/UIQuestBoardPanel.h"
@@ -33,38 +34,21 @@
 #include "services/WidgetsFace.h"
 #include "ui/framework/Manager.h"
 
-namespace {
-
-template <class T>
-void RegisterView() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-  Core::UI::Manager::Register<T>();
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 MirelQuests::MirelQuests() {
   WireHooks();
   WireDialog();
   RegisterTemplates();
-  RegisterView<UIHUDQuest>();
-  RegisterView<UIHUDQuestSettle>();
-  RegisterView<UIQuestRewardPanel>();
-  RegisterView<UISimpleQuestRewardPanel>();
-  RegisterView<UIMissionPanel>();
+  ViewTemplates::RegisterView<UIHUDQuest>();
+  ViewTemplates::RegisterView<UIHUDQuestSettle>();
+  ViewTemplates::RegisterView<UIQuestRewardPanel>();
+  ViewTemplates::RegisterView<UISimpleQuestRewardPanel>();
+  ViewTemplates::RegisterView<UIMissionPanel>();
   UIHUDQuest::SetQuestModel(&manager_, &autoQuest_);
-  engine::TemplateRegistry::Register(kQuestInfoPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIQuestInfoPanel::BuildTemplate(root);
-  });
+  ViewTemplates::Register<UIQuestInfoPanel>(kQuestInfoPanelBuilder);
   UIQuestInfoPanel::SetQuestModel(&manager_, &autoQuest_);
-  engine::TemplateRegistry::Register(UIQuestBoardPanel::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIQuestBoardPanel::BuildTemplate(root);
-  });
+  ViewTemplates::Register<UIQuestBoardPanel>();
   UIQuestBoardPanel::Register();
   UIQuestBoardPanel::SetQuestModel(&manager_, &autoQuest_);
   manager_.Start();

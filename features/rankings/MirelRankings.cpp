@@ -1,37 +1,25 @@
 #include "features/rankings/MirelRankings.h"
 
 #include "data/rows/GameDimensionData.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "features/rankings/ui/UIOrdealRankingRewardPanel.h"
 #include "features/rankings/ui/UIRankingDimensionDetail.h"
 #include "features/rankings/ui/UIRankingOrdealRewardPopup.h"
 #include "features/rankings/ui/UIRankingPanel.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
-namespace {
-
-// The built-in template of T under its builder's name.
-template <class T>
-void RegisterBuilder() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 MirelRankings::MirelRankings() {
-  RegisterBuilder<UIRankingPanel>();
+  ViewTemplates::Register<UIRankingPanel>();
   UIRankingPanel::Register();
-  RegisterBuilder<UIRankingDimensionDetail>();
+  ViewTemplates::Register<UIRankingDimensionDetail>();
   UIRankingDimensionDetail::Register();
-  RegisterBuilder<UIRankingOrdealRewardPopup>();
+  ViewTemplates::Register<UIRankingOrdealRewardPopup>();
   Core::UI::Manager::Register<UIRankingOrdealRewardPopup>();
-  RegisterBuilder<UIOrdealRankingRewardPanel>();
+  ViewTemplates::Register<UIOrdealRankingRewardPanel>();
   UIOrdealRankingRewardPanel::Register();
 }
 

@@ -23,14 +23,13 @@
 #include "ui/framework/RichTextFontFallbackManager.h"
 #include "ui/framework/UIBattlePowerPopup.h"
 #include "ui/framework/UIManager.h"
-#include "engine/assets/TemplateRegistry.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIThrobber.h"
 #include "ui/framework/UIViewState.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -66,16 +65,8 @@ UISystemPopups::UISystemPopups()
     : playScene_(SceneLifecycle::Listen(LifecycleScene::Play,
                                         {.update = [](float dt) { MirelEventSequanceManager::ManualUpdate(dt); },
                                          .end = [] { MirelEventSequanceManager::Clear(); }})) {
-  engine::TemplateRegistry::Register(UI::Common::PopupWindow::UIPopupButton::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UI::Common::PopupWindow::UIPopupButton::BuildTemplate(root);
-                                     });
-  engine::TemplateRegistry::Register(UI::Common::PopupWindow::UIPopupWindow::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UI::Common::PopupWindow::UIPopupWindow::BuildTemplate(root);
-                                     });
+  Core::UI::ViewTemplates::Register<UI::Common::PopupWindow::UIPopupButton>();
+  Core::UI::ViewTemplates::Register<UI::Common::PopupWindow::UIPopupWindow>();
 }
 
 void UISystemPopups::Show(MessageBox box) { UIPopupManager::Show(MakeRequest(std::move(box))); }

@@ -3,9 +3,8 @@
 #include <utility>
 
 #include "actor/MirelActorManager.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/hud/contents/MirelHudContents.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UITypeInformation.h"
@@ -34,17 +33,7 @@
 #include "ui/hud/target/UISelectedNPCActorInfo.h"
 #include "ui/hud/target/UISelectedProductionActorInfo.h"
 
-namespace {
-
-template <class Build>
-void RegisterBuilder(const char* name, Build build) {
-  engine::TemplateRegistry::Register(name, [build](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    build(root);
-  });
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 MirelHud::MirelHud()
     : playScene_(SceneLifecycle::Listen(
@@ -67,30 +56,22 @@ MirelHud::~MirelHud() {
 }
 
 void MirelHud::RegisterTemplates() {
-  RegisterBuilder("UISelectedActorInfo", [](engine::SceneObject& root) { UISelectedActorInfo::BuildTemplate(root); });
-  RegisterBuilder("UISelectedBossActorInfo",
-                  [](engine::SceneObject& root) { UISelectedBossActorInfo::BuildTemplate(root); });
-  RegisterBuilder("UISelectedNPCActorInfo",
-                  [](engine::SceneObject& root) { UISelectedNPCActorInfo::BuildTemplate(root); });
-  RegisterBuilder("UISelectedProductionActorInfo",
-                  [](engine::SceneObject& root) { UISelectedProductionActorInfo::BuildTemplate(root); });
-  RegisterBuilder("UIClickViewBuffIconToolTip",
-                  [](engine::SceneObject& root) { UIClickViewBuffIconToolTip::BuildTemplate(root); });
-  RegisterBuilder("UIBuffIcon", [](engine::SceneObject& root) { UIBuffIcon::BuildTemplate(root); });
-  RegisterBuilder("UILevelUpPictorial", [](engine::SceneObject& root) { UILevelUpPictorial::BuildTemplate(root); });
-  RegisterBuilder("UILevelUpPrivateLand",
-                  [](engine::SceneObject& root) { UILevelUpPrivateLand::BuildTemplate(root); });
-  RegisterBuilder("UILevelUpServant", [](engine::SceneObject& root) { UILevelUpServant::BuildTemplate(root); });
-  RegisterBuilder("UILevelUpStamp", [](engine::SceneObject& root) { UILevelUpStamp::BuildTemplate(root); });
-  RegisterBuilder("UILevelUpControlActor",
-                  [](engine::SceneObject& root) { UILevelUpControlActor::BuildTemplate(root); });
-  RegisterBuilder("UILevelUpStat", [](engine::SceneObject& root) { UILevelUpStat::BuildTemplate(root); });
-  RegisterBuilder("UIActorStatusInfoPopup",
-                  [](engine::SceneObject& root) { UIActorStatusInfoPopup::BuildTemplate(root); });
-  RegisterBuilder("UIBuffDetailWnd", [](engine::SceneObject& root) { UIBuffDetailWnd::BuildTemplate(root); });
-  RegisterBuilder("UIBuffDetailTab", [](engine::SceneObject& root) { UIBuffDetailTab::BuildTemplate(root); });
-  RegisterBuilder("UIIntegratedAlarmPanel",
-                  [](engine::SceneObject& root) { UIIntegratedAlarmPanel::BuildTemplate(root); });
+  ViewTemplates::Register<UISelectedActorInfo>("UISelectedActorInfo");
+  ViewTemplates::Register<UISelectedBossActorInfo>("UISelectedBossActorInfo");
+  ViewTemplates::Register<UISelectedNPCActorInfo>("UISelectedNPCActorInfo");
+  ViewTemplates::Register<UISelectedProductionActorInfo>("UISelectedProductionActorInfo");
+  ViewTemplates::Register<UIClickViewBuffIconToolTip>("UIClickViewBuffIconToolTip");
+  ViewTemplates::Register<UIBuffIcon>("UIBuffIcon");
+  ViewTemplates::Register<UILevelUpPictorial>("UILevelUpPictorial");
+  ViewTemplates::Register<UILevelUpPrivateLand>("UILevelUpPrivateLand");
+  ViewTemplates::Register<UILevelUpServant>("UILevelUpServant");
+  ViewTemplates::Register<UILevelUpStamp>("UILevelUpStamp");
+  ViewTemplates::Register<UILevelUpControlActor>("UILevelUpControlActor");
+  ViewTemplates::Register<UILevelUpStat>("UILevelUpStat");
+  ViewTemplates::Register<UIActorStatusInfoPopup>("UIActorStatusInfoPopup");
+  ViewTemplates::Register<UIBuffDetailWnd>("UIBuffDetailWnd");
+  ViewTemplates::Register<UIBuffDetailTab>("UIBuffDetailTab");
+  ViewTemplates::Register<UIIntegratedAlarmPanel>("UIIntegratedAlarmPanel");
 }
 
 // ---- sleep mode (ui/hud/menu) ----

@@ -1,10 +1,9 @@
 #include "ui/widgets/MirelWidgets.h"
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "core/MirelHelper.h"
 #include "core/MirelSceneBehaviour.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/controls/UICountryLangueageIcon.h"
 #include "ui/widgets/display/UICommonDisplay.h"
 #include "ui/widgets/rewards/RewardManager.h"
@@ -17,6 +16,8 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "ui/widgets/topbar/UITopBar.h"
 #include "ui/framework/UIThrobber.h"
+
+using Core::UI::ViewTemplates;
 
 namespace {
 
@@ -39,38 +40,14 @@ MirelWidgets::MirelWidgets()
 }
 
 void MirelWidgets::RegisterTemplates() {
-  engine::TemplateRegistry::Register(kTopbarBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIContentsTopbar::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(kRewardPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UICommonRewardPanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(kCostumeRewardPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UICostumeRewardPanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(kSelectRewardPanelBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UICommonSelectRewardPanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(kRewardDirectionBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UICommonRewardDirection::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(kViewTopBarBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UI::Common::TopBar::UITopBar::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(kModelViewBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIActorModelViewPanel::BuildTemplate(root);
-  });
-  engine::TemplateRegistry::Register(kThrobberBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIThrobber::BuildTemplate(root);
-  });
+  ViewTemplates::Register<UIContentsTopbar>(kTopbarBuilder);
+  ViewTemplates::Register<UICommonRewardPanel>(kRewardPanelBuilder);
+  ViewTemplates::Register<UICostumeRewardPanel>(kCostumeRewardPanelBuilder);
+  ViewTemplates::Register<UICommonSelectRewardPanel>(kSelectRewardPanelBuilder);
+  ViewTemplates::Register<UICommonRewardDirection>(kRewardDirectionBuilder);
+  ViewTemplates::Register<UI::Common::TopBar::UITopBar>(kViewTopBarBuilder);
+  ViewTemplates::Register<UIActorModelViewPanel>(kModelViewBuilder);
+  ViewTemplates::Register<UIThrobber>(kThrobberBuilder);
 }
 
 void MirelWidgets::ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) {

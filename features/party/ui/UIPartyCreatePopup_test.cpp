@@ -15,7 +15,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "features/party/model/MirelPartyManager.h"
 #include "features/party/ui/PartyCreateDataCodec.h"
 #include "features/party/ui/UIPartyQuickJoinParty.h"
@@ -32,6 +31,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -199,11 +199,7 @@ TEST_F(PartyCreatePopupTest, TheQuickMenuOpensThePopupOnlyForWhoMayCreate) {
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
-  engine::TemplateRegistry::Register(UIPartyCreatePopup::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIPartyCreatePopup::BuildTemplate(root);
-                                     });
+  Core::UI::ViewTemplates::Register<UIPartyCreatePopup>();
   MirelPlayer::instanceId = 1001;
   MirelPartyManager party;
   engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIPartyQuickMenu");

@@ -2,28 +2,16 @@
 
 #include <utility>
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "features/tutorials/directing/DirectingPackageModel.h"
 #include "features/tutorials/directing/UIDirectingCostumePackageOpen.h"
 #include "features/tutorials/directing/UIDirectingPackageOpen.h"
 #include "features/tutorials/directing/UIDirectingSummonPackageOpen.h"
 #include "services/AssetsFace.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
 
-namespace {
-
-template <class View>
-void RegisterView() {
-  Core::UI::Manager::Register<View>();
-  engine::TemplateRegistry::Register(View::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    View::BuildTemplate(root);
-  });
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 DirectingData MirelDirectingUI::CreateDirectingData(
     DirectingView view, const std::string& path, bool useSkip, int intParam, int intParam2,
@@ -70,12 +58,8 @@ IDirectingUI* MirelDirectingUI::ShowDirectUI(const DirectingData& data, engine::
 }
 
 void MirelDirectingUI::Register() {
-  RegisterView<UIDirectingPackageOpen>();
-  RegisterView<UIDirectingCostumePackageOpen>();
-  RegisterView<UIDirectingSummonPackageOpen>();
-  engine::TemplateRegistry::Register(DirectingPackageModel::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       DirectingPackageModel::BuildTemplate(root);
-                                     });
+  ViewTemplates::RegisterView<UIDirectingPackageOpen>();
+  ViewTemplates::RegisterView<UIDirectingCostumePackageOpen>();
+  ViewTemplates::RegisterView<UIDirectingSummonPackageOpen>();
+  ViewTemplates::Register<DirectingPackageModel>();
 }

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "features/tutorials/directing/ContentOpenPlay.h"
 #include "features/tutorials/directing/MirelDirectingUI.h"
 #include "features/tutorials/directing/UIChangeDark.h"
@@ -14,26 +12,17 @@
 #include "net/session/MirelNetwork.h"
 #include "ui/framework/Manager.h"
 #include "net/connector/records/control.pb.h"
+#include "ui/framework/ViewTemplates.h"
 
-namespace {
-
-template <class View>
-void RegisterTemplate() {
-  engine::TemplateRegistry::Register(View::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    View::BuildTemplate(root);
-  });
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 TutorialProgression::TutorialProgression()
     : playScene_(SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { aiMode_.ClearChangedListeners(); },
                                                                .unload = [this] { aiMode_.Clear(); }})) {
-  RegisterTemplate<UIContentOpen>();
-  RegisterTemplate<UIChangeDark>();
-  RegisterTemplate<UI::OfflineReward::UIOfflineRewardInformation>();
-  RegisterTemplate<UI::OfflineReward::UIOfflineRewardInformationList>();
+  ViewTemplates::Register<UIContentOpen>();
+  ViewTemplates::Register<UIChangeDark>();
+  ViewTemplates::Register<UI::OfflineReward::UIOfflineRewardInformation>();
+  ViewTemplates::Register<UI::OfflineReward::UIOfflineRewardInformationList>();
   Core::UI::Manager::Register<UI::OfflineReward::UIOfflineRewardInformation>();
   Core::UI::Manager::Register<UI::OfflineReward::UIOfflineRewardInformationList>();
   MirelDirectingUI::Register();

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -13,13 +12,11 @@
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/ViewTemplates.h"
 
 TutorialOverlayBinding::TutorialOverlayBinding(TutorialOverlayHooks& hooks, std::function<void()> onTouchArea)
     : hooks_(hooks), onTouchArea_(std::move(onTouchArea)) {
-  engine::TemplateRegistry::Register(UITutorial::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UITutorial::BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UITutorial>();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.start = [this] { Overlay(); },
                                                              .update = [this](float) {
                                                                Overlay();

@@ -1,9 +1,8 @@
 #include "ui/hud/contents/MirelHudContents.h"
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/hud/contents/MirelSaySomething.h"
 #include "ui/hud/contents/UIContentsMenuPanel.h"
 
@@ -21,10 +20,6 @@ MirelHudContents::MirelHudContents()
 MirelHudContents::~MirelHudContents() = default;
 
 void MirelHudContents::RegisterTemplates() {
-  engine::TemplateRegistry::Register(UIContentsMenuPanel::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIContentsMenuPanel::BuildTemplate(root);
-                                     });
+  Core::UI::ViewTemplates::Register<UIContentsMenuPanel>();
   Core::UI::Manager::Register<UIContentsMenuPanel>();
 }

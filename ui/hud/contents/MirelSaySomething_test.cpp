@@ -5,9 +5,13 @@
 #include <string>
 
 #include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelControlActor.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingStrings.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/UISpeechBubble.h"
 #include "ui/hud/target/testing/TargetTestBed.h"

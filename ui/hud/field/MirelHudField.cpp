@@ -5,11 +5,10 @@
 #include "actor/MirelActorManager.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/PlayScenePresentation.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "net/session/model/Shortcut.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/hud/field/QuestProgressMessageAdd.h"
 #include "ui/hud/field/UIChangeChannelDimension.h"
 #include "ui/hud/field/UIChangeChannelDimensionAnswer.h"
@@ -27,30 +26,20 @@
 #include "ui/hud/field/UICharacterShowPKMessage.h"
 #include "ui/hud/field/UICharacterTopInfo.h"
 
-namespace {
-
-template <class T>
-void RegisterView() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 MirelHudField::MirelHudField() : dimensionAnswer_(std::make_unique<UIChangeChannelDimensionAnswer>()) {
   UICharacterShowDamage::RegisterTemplates();
   UICharacterShowPKMessage::RegisterTemplates();
   UICharacterTopInfo::RegisterTemplate();
-  RegisterView<UIChangeChannelDimension>();
-  RegisterView<UICharacterInfoHUDPanel>();
-  RegisterView<UIExpSystemHUDPanel>();
-  RegisterView<UIHUDLayoutGroup>();
-  RegisterView<UIWaveTitleHUD>();
-  RegisterView<UIPartyMemberListPanel>();
-  RegisterView<UIMinimapNpcTarget>();
-  RegisterView<UIMessageQuestProgress>();
+  ViewTemplates::Register<UIChangeChannelDimension>();
+  ViewTemplates::Register<UICharacterInfoHUDPanel>();
+  ViewTemplates::Register<UIExpSystemHUDPanel>();
+  ViewTemplates::Register<UIHUDLayoutGroup>();
+  ViewTemplates::Register<UIWaveTitleHUD>();
+  ViewTemplates::Register<UIPartyMemberListPanel>();
+  ViewTemplates::Register<UIMinimapNpcTarget>();
+  ViewTemplates::Register<UIMessageQuestProgress>();
   Core::UI::Manager::Register<UICharacterInfoHUDPanel>();
   Core::UI::Manager::Register<UIExpSystemHUDPanel>();
   Core::UI::Manager::Register<UIHUDLayoutGroup>();

@@ -5,13 +5,20 @@
 #include <cmath>
 #include <string>
 
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/MirelControlActor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "ui/hud/field/MirelHudField.h"
 #include "ui/hud/field/NaviItemOrder.h"
 #include "ui/hud/field/UILocationItem.h"
+#include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/hud/field/testing/FieldHudTestBed.h"
 #include "world/capsule/MirelCapsuleManager.h"
 

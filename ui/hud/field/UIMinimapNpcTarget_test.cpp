@@ -1,6 +1,11 @@
 #include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "actor/MirelActor.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "net/session/model/DataObserver.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingStrings.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 

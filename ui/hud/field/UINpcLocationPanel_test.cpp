@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "actor/MirelActor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/quest.pb.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingStrings.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/hud/field/UINpcIcon.h"
 #include "ui/hud/field/UINpcListItem.h"

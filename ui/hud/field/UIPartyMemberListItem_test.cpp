@@ -4,9 +4,15 @@
 
 #include <string>
 
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
+#include "data/rows/GameActorData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "ui/hud/field/testing/PartyListTestBed.h"
+#include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/UIBuffState.h"
 
 namespace {

@@ -5,8 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelControlActor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/testing/RecordingServants.h"
+#include "ui/hud/field/MirelHudField.h"
 #include "ui/hud/field/UIPartyMemberEmptySlot.h"
 #include "ui/hud/field/testing/PartyListTestBed.h"
 

@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "net/session/model/Shortcut.h"
 #include "services/ClientCoreFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/hud/menu/AllianceWarInfomation.h"
 #include "ui/hud/menu/ContentOpen.h"
 #include "ui/hud/menu/UIHUDMenu.h"
@@ -65,15 +64,9 @@
 #include "ui/hud/menu/UIMessageTopSub.h"
 #include "ui/hud/menu/UISleepMode.h"
 
-namespace {
+using Core::UI::ViewTemplates;
 
-template <class T>
-void RegisterBuilder(const char* name) {
-  engine::TemplateRegistry::Register(name, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-}
+namespace {
 
 // A module of the menu's requests, once (a second menu finds it there).
 template <class M>
@@ -128,31 +121,30 @@ MirelHudMenu::MirelHudMenu() {
 MirelHudMenu::~MirelHudMenu() { MirelSleepMode::ReleaseDefault(); }
 
 void MirelHudMenu::RegisterTemplates() {
-  RegisterBuilder<UI::Message::UIMessageItem>("UIMessageItem");
-  RegisterBuilder<UI::Message::UIMessageTop>("UIMessageTop");
-  RegisterBuilder<UI::Message::UIMessageTopSub>("UIMessageTopSub");
-  RegisterBuilder<UI::Message::UIMessageLeft>("UIMessageLeft");
-  RegisterBuilder<UI::Message::UIMessageProgress>("UIMessageProgress");
-  RegisterBuilder<UI::Message::UIMessageNotice>("UIMessageNotice");
-  RegisterBuilder<UI::Message::UIMessageTowerOfOrdeal>("UIMessageTowerOfOrdeal");
-  RegisterBuilder<UI::Message::UIMessageTowerOfTrialInformation>("UIMessageTowerOfTrialInformation");
-  RegisterBuilder<UI::Message::UIMessageAllianceWarInfomation>("UIMessageAllianceWarInfomation");
-  RegisterBuilder<UI::Message::UIMessageFloorInformation>("UIMessageFloorInformation");
-  RegisterBuilder<UI::Message::UIMessageQuestTitle>("UIMessageQuestTitle");
-  RegisterBuilder<UI::Message::UIMessageBottom>("UIMessageBottom");
-  RegisterBuilder<UI::Message::UIBossAppearTimeMessage>("UIBossAppearTimeMessage");
-  RegisterBuilder<UI::InGame::UIHPLowEffect>("UIHPLowEffect");
-  RegisterBuilder<UI::HUD::Menu::UIHUDMenu>(UI::HUD::Menu::UIHUDMenu::kBuilder);
-  RegisterBuilder<UI::HUD::Menu::UIHUDQuickMenu>(UI::HUD::Menu::UIHUDQuickMenu::kBuilder);
-  RegisterBuilder<UI::HUD::QuestAndParty::UIHUDQuestAndParty>(UI::HUD::QuestAndParty::UIHUDQuestAndParty::kBuilder);
-  RegisterBuilder<UI::HUD::Setting::UIHudSettingAuto>(UI::HUD::Setting::UIHudSettingAuto::kBuilder);
-  RegisterBuilder<UI::HUD::Setting::UIHudSettingPk>(UI::HUD::Setting::UIHudSettingPk::kBuilder);
-  RegisterBuilder<UI::HUD::CharacterInformation::UIHUDCharacterInformation>(
-      UI::HUD::CharacterInformation::UIHUDCharacterInformation::kBuilder);
-  RegisterBuilder<UI::HUD::WealthInfo::UIWealthInfoHUD>(UI::HUD::WealthInfo::UIWealthInfoHUD::kBuilder);
-  RegisterBuilder<UI::HUD::WealthInfo::UIWealthInfoPopup>(UI::HUD::WealthInfo::UIWealthInfoPopup::kBuilder);
-  RegisterBuilder<UI::HUD::UISpeechBubble>(UI::HUD::UISpeechBubble::kBuilder);
-  RegisterBuilder<UI::HUD::Menu::UIHUDGuideWebViewQuest>(UI::HUD::Menu::UIHUDGuideWebViewQuest::kBuilder);
+  ViewTemplates::Register<UI::Message::UIMessageItem>("UIMessageItem");
+  ViewTemplates::Register<UI::Message::UIMessageTop>("UIMessageTop");
+  ViewTemplates::Register<UI::Message::UIMessageTopSub>("UIMessageTopSub");
+  ViewTemplates::Register<UI::Message::UIMessageLeft>("UIMessageLeft");
+  ViewTemplates::Register<UI::Message::UIMessageProgress>("UIMessageProgress");
+  ViewTemplates::Register<UI::Message::UIMessageNotice>("UIMessageNotice");
+  ViewTemplates::Register<UI::Message::UIMessageTowerOfOrdeal>("UIMessageTowerOfOrdeal");
+  ViewTemplates::Register<UI::Message::UIMessageTowerOfTrialInformation>("UIMessageTowerOfTrialInformation");
+  ViewTemplates::Register<UI::Message::UIMessageAllianceWarInfomation>("UIMessageAllianceWarInfomation");
+  ViewTemplates::Register<UI::Message::UIMessageFloorInformation>("UIMessageFloorInformation");
+  ViewTemplates::Register<UI::Message::UIMessageQuestTitle>("UIMessageQuestTitle");
+  ViewTemplates::Register<UI::Message::UIMessageBottom>("UIMessageBottom");
+  ViewTemplates::Register<UI::Message::UIBossAppearTimeMessage>("UIBossAppearTimeMessage");
+  ViewTemplates::Register<UI::InGame::UIHPLowEffect>("UIHPLowEffect");
+  ViewTemplates::Register<UI::HUD::Menu::UIHUDMenu>();
+  ViewTemplates::Register<UI::HUD::Menu::UIHUDQuickMenu>();
+  ViewTemplates::Register<UI::HUD::QuestAndParty::UIHUDQuestAndParty>();
+  ViewTemplates::Register<UI::HUD::Setting::UIHudSettingAuto>();
+  ViewTemplates::Register<UI::HUD::Setting::UIHudSettingPk>();
+  ViewTemplates::Register<UI::HUD::CharacterInformation::UIHUDCharacterInformation>();
+  ViewTemplates::Register<UI::HUD::WealthInfo::UIWealthInfoHUD>();
+  ViewTemplates::Register<UI::HUD::WealthInfo::UIWealthInfoPopup>();
+  ViewTemplates::Register<UI::HUD::UISpeechBubble>();
+  ViewTemplates::Register<UI::HUD::Menu::UIHUDGuideWebViewQuest>();
 }
 
 void MirelHudMenu::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {

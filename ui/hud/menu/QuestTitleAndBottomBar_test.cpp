@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "actor/MirelControlActor.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "ui/framework/MirelEventSequanceManager.h"
 #include "ui/hud/menu/BottomClose.h"

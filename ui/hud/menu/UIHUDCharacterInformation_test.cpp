@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "actor/MirelControlActor.h"
 #include "combat/buff/MirelBuffManager.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/channel.pb.h"
@@ -14,11 +15,13 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingStrings.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/ReturnManagementItemList.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/hud/menu/UIHudSettingPk.h"
 #include "ui/hud/target/UIActorStatusInfoPopup.h"
+#include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/UIHPGauge.h"
 #include "ui/hud/target/testing/TargetTestBed.h"
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiTestScene.h"

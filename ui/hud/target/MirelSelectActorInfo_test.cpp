@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "actor/MirelActor.h"
+#include "actor/MirelActorManager.h"
+#include "actor/MirelActorSpawnManager.h"
+#include "actor/MirelControlActor.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "combat/buff/MirelBuffManager.h"
 #include "engine/ui/Text.h"
+#include "ui/hud/target/UISelectedBossActorInfo.h"
 #include "ui/widgets/controls/UICommonGauge.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/MirelHelper.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingSkillRows.h"
+#include "services/testing/RecordingStrings.h"
 #include "ui/hud/target/UIBuffDetailItem.h"
 #include "ui/hud/target/UIBuffDetailTab.h"
+#include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/target/testing/TargetTestBed.h"
 
 namespace target_test {

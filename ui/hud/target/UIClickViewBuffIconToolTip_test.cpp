@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/testing/RecordingStrings.h"
 #include "ui/framework/LayerCanvas.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/target/UIBuffIcon.h"

@@ -10,6 +10,7 @@
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/testing/TargetTestBed.h"

@@ -9,7 +9,10 @@
 #include <string>
 
 #include "net/connector/records/party.pb.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
 #include "net/connector/records/shared_content.pb.h"
+#include "services/testing/RecordingStrings.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/field/testing/FieldHudTestBed.h"
 
