@@ -140,6 +140,10 @@ class PrivateLandFace {
   virtual bool OpenGameMachineOwnerView(std::int64_t actorId) = 0;
   virtual void CloseGameMachineOwnerViews() = 0;
 
+  // MirelActorInfoPopup.ShowMannequinPopup for a reached mannequin: asks for
+  // what it wears and shows it; false for an actor of no placed object.
+  virtual bool ShowMannequinPopup(std::int64_t actorId) = 0;
+
   // The capsule loader's housing step for a loaded capsule's root object:
   // when the private-land capsules list `capsuleId`, the root gets its
   // capsule view (once) and the answer is true (a housing capsule).

@@ -21,6 +21,7 @@
 #include "net/connector/records/control.pb.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "features/privateland/ui/UIActorInfoPopup.h"
 #include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
 #include "features/privateland/ui/UIPrivateLandGameMachineIngameOwner.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
@@ -69,6 +70,7 @@ MirelPrivateLand::MirelPrivateLand() {
   RegisterView<UIPrivateLandDefault>();
   RegisterView<UI::PrivateLand::UIHUDPrivateLandGatherObjectList>();
   RegisterView<UI::PrivateLand::UIPrivateLandGameMachineIngameOwner>();
+  RegisterView<UI::PrivateLand::UIActorInfoPopup>();
   RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
   RegisterPanel<UIPrivateLandInformation>();
   RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
@@ -82,6 +84,8 @@ void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushCont
 bool MirelPrivateLand::OpenGameMachineOwnerView(std::int64_t actorId) {
   return UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::OpenFor(actorId);
 }
+
+bool MirelPrivateLand::ShowMannequinPopup(std::int64_t actorId) { return actorInfoPopup_.ShowMannequinPopup(actorId); }
 
 void MirelPrivateLand::CloseGameMachineOwnerViews() {
   UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(false);
@@ -101,6 +105,7 @@ MirelPrivateLand::~MirelPrivateLand() {
   UIPrivateLandDefault::CloseAll(true);
   UI::PrivateLand::UIHUDPrivateLandGatherObjectList::CloseAll(true);
   UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(true);
+  UI::PrivateLand::UIActorInfoPopup::CloseAll(true);
   UIPrivateLandInformation::ReleaseDefault();
   UI::PrivateLand::UIPrivateLandSkinManagement::ReleaseDefault();
   // The selection and the cached settings go with the client, not at the

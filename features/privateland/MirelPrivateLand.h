@@ -5,6 +5,7 @@
 #include <string>
 
 #include "features/privateland/scene/interaction/EditTouchControl.h"
+#include "features/privateland/ui/MirelActorInfoPopup.h"
 #include "features/privateland/ui/PrivateLandHudControl.h"
 #include "services/PrivateLandFace.h"
 
@@ -64,9 +65,11 @@ class MirelPrivateLand final : public PrivateLandFace {
   void OpenPrivateLandInformation() override;
   bool OpenGameMachineOwnerView(std::int64_t actorId) override;
   void CloseGameMachineOwnerViews() override;
+  bool ShowMannequinPopup(std::int64_t actorId) override;
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
 
  private:
   UI::PrivateLand::PrivateLandHudControl hud_;
   PrivateLand::Interaction::EditTouchControl editTouch_;
+  UI::PrivateLand::MirelActorInfoPopup actorInfoPopup_;
 };

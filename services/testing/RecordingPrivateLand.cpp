@@ -105,6 +105,11 @@ bool RecordingPrivateLand::OpenGameMachineOwnerView(std::int64_t actorId) {
 
 void RecordingPrivateLand::CloseGameMachineOwnerViews() { Note("CloseGameMachineOwnerViews"); }
 
+bool RecordingPrivateLand::ShowMannequinPopup(std::int64_t actorId) {
+  Note("ShowMannequinPopup", actorId);
+  return mannequins.count(actorId) > 0;
+}
+
 bool RecordingPrivateLand::AddHousingCapsuleView(engine::SceneObject& /*capsuleRoot*/, const std::string& capsuleId) {
   Note("AddHousingCapsuleView", capsuleId);
   return housingCapsules.count(capsuleId) > 0;

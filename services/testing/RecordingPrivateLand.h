@@ -49,6 +49,9 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   std::set<std::int64_t> ownerViewMachines;
   bool OpenGameMachineOwnerView(std::int64_t actorId) override;
   void CloseGameMachineOwnerViews() override;
+  // Actors that are mannequins of a land.
+  std::set<std::int64_t> mannequins;
+  bool ShowMannequinPopup(std::int64_t actorId) override;
   // Notes the call; true for the ids in housingCapsules.
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
   std::set<std::string> housingCapsules;

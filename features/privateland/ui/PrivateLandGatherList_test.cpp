@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/PrivateLandMain.h"
-#include "features/privateland/data/SourcePrivateLandInformation.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "features/privateland/scene/interaction/CropClasses.h"
@@ -22,10 +21,9 @@
 #include "features/privateland/ui/GatherObjectOrder.h"
 #include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
 #include "features/privateland/ui/UIViewGatherObjectItem.h"
-#include "net/connector/records/control.pb.h"
+#include "features/privateland/ui/testing/LandViewTest.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "ui/framework/Manager.h"
-#include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
 
@@ -69,31 +67,21 @@ TEST(GatherObjectOrderTest, AnUpdateOfTheSameCapsuleKeepsTheOrderAndAppendsNewCr
   EXPECT_EQ(Objects(shown), (std::vector<std::int32_t>{1, 5})) << "a crop whose object is gone leaves";
 }
 
-class PrivateLandGatherListTest : public widgets_test::WidgetsTestBed {
+class PrivateLandGatherListTest : public LandViewTest {
  protected:
   void SetUp() override {
-    WidgetsTestBed::SetUp();
-    AddTemplate("GUI/Templates/HUD/PrivateLand/UIHUDPrivateLandGatherObjectList.template",
-                UIHUDPrivateLandGatherObjectList::kBuilder,
-                [](engine::SceneObject& r) { UIHUDPrivateLandGatherObjectList::BuildTemplate(r); });
-    Core::UI::Manager::Register<UIHUDPrivateLandGatherObjectList>();
-    Pack();
-    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
-    bed = std::make_unique<PrivateLandTestBed>(&Data::PC::CropClasses::AddDataObserverClasses);
+    SetUpView("GUI/Templates/HUD/PrivateLand/UIHUDPrivateLandGatherObjectList",
+              UIHUDPrivateLandGatherObjectList::kBuilder,
+              [](engine::SceneObject& r) { UIHUDPrivateLandGatherObjectList::BuildTemplate(r); },
+              [] { Core::UI::Manager::Register<UIHUDPrivateLandGatherObjectList>(); },
+              &Data::PC::CropClasses::AddDataObserverClasses);
+    if (HasFatalFailure()) return;
     bed->strings.texts = {{"create_sysmsg_19", "Ready"}, {"housing_gather_push_alert", "Ripe"}};
-  }
-  void TearDown() override {
-    Core::UI::Manager::CloseAll(true);
-    frames.Step(2);
-    bed.reset();
-    WidgetsTestBed::TearDown();
   }
   void EnterOwnLand() {
     bed->EnterWith({PrivateLandTestBed::Structure(5, PrivateLandTestBed::kTable, 1),
                     PrivateLandTestBed::Structure(6, PrivateLandTestBed::kTable, 1)});
-    KVNF::PCControlPrivateStage_State state;
-    state.mutable_default_info()->set_friend_guid(PrivateLandTestBed::kPlayerGuid);
-    Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&state).Update();
+    Owner(PrivateLandTestBed::kPlayerGuid);
   }
   void Grow(std::int64_t actor, const std::string& guid, std::int64_t grown, std::int64_t total) {
     bed->actors.spawned[actor].guid = guid;
@@ -106,8 +94,6 @@ class PrivateLandGatherListTest : public widgets_test::WidgetsTestBed {
     *list.Add() = pc;
     Data::PC::SourcePC::Get().Set(list).Update();
   }
-
-  std::unique_ptr<PrivateLandTestBed> bed;
 };
 
 TEST_F(PrivateLandGatherListTest, TheRipeCropIsClickableAndThePushWaitsForTheListToHide) {

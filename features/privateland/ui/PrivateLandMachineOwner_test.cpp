@@ -9,48 +9,30 @@
 #include "engine/core/SceneObject.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/PrivateLandMain.h"
-#include "features/privateland/data/SourcePrivateLandInformation.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "features/privateland/ui/UIPrivateLandGameMachineIngameOwner.h"
 #include "features/privateland/ui/UIViewGameMachineCoinStat.h"
-#include "net/connector/records/control.pb.h"
+#include "features/privateland/ui/testing/LandViewTest.h"
 #include "ui/framework/Manager.h"
-#include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
 
 using Data::PrivateLand::Main;
 using UI::PrivateLand::UIPrivateLandGameMachineIngameOwner;
 
-class PrivateLandMachineOwnerTest : public widgets_test::WidgetsTestBed {
+class PrivateLandMachineOwnerTest : public LandViewTest {
  protected:
   void SetUp() override {
-    WidgetsTestBed::SetUp();
-    AddTemplate("GUI/Templates/PrivateLand/UIPrivateLandGameMachineIngameOwner.template",
-                UIPrivateLandGameMachineIngameOwner::kBuilder,
-                [](engine::SceneObject& r) { UIPrivateLandGameMachineIngameOwner::BuildTemplate(r); });
-    Core::UI::Manager::Register<UIPrivateLandGameMachineIngameOwner>();
-    Pack();
-    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
-    bed = std::make_unique<PrivateLandTestBed>();
+    SetUpView("GUI/Templates/PrivateLand/UIPrivateLandGameMachineIngameOwner",
+              UIPrivateLandGameMachineIngameOwner::kBuilder,
+              [](engine::SceneObject& r) { UIPrivateLandGameMachineIngameOwner::BuildTemplate(r); },
+              [] { Core::UI::Manager::Register<UIPrivateLandGameMachineIngameOwner>(); });
+    if (HasFatalFailure()) return;
     bed->EnterWith({PrivateLandTestBed::Structure(8, PrivateLandTestBed::kMachine, 1),
                     PrivateLandTestBed::Structure(5, PrivateLandTestBed::kTable, 1)});
     for (std::int32_t id : {8, 5}) Main::GetCurrentCapsuleObject(id)->ActorId = 800 + id;
   }
-  void TearDown() override {
-    Core::UI::Manager::CloseAll(true);
-    frames.Step(2);
-    bed.reset();
-    WidgetsTestBed::TearDown();
-  }
-  void Owner(const std::string& guid) {
-    KVNF::PCControlPrivateStage_State state;
-    state.mutable_default_info()->set_friend_guid(guid);
-    Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&state).Update();
-  }
-
-  std::unique_ptr<PrivateLandTestBed> bed;
 };
 
 TEST_F(PrivateLandMachineOwnerTest, OnlyTheOwnMachinesOpenTheViewWithItsRedDotBelowTheMinimum) {
