@@ -11,6 +11,8 @@
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "features/privateland/scene/interaction/CropClasses.h"
 #include "features/privateland/scene/interaction/InteractionObjects.h"
+#include "features/privateland/scene/interaction/SelectObjectDragTargetWait.h"
+#include "features/privateland/scene/interaction/SelectObjectMoveTile.h"
 #include "features/privateland/scene/interaction/SourcePC.h"
 #include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/scene/view/CapsuleView.h"
@@ -34,6 +36,7 @@
 #include "features/privateland/ui/UIPrivateLandObjectFilter.h"
 #include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "net/connector/records/player_option.pb.h"
+#include "net/session/model/Shortcut.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -67,6 +70,8 @@ MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
   HousingModelTemplate::Register();
   ::Interaction::InteractionObjects::Install();
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectDragTargetWait>();
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectMoveTile>();
   RegisterView<UIPrivateLandDefault>();
   RegisterView<UI::PrivateLand::UIHUDPrivateLandGatherObjectList>();
   RegisterView<UI::PrivateLand::UIPrivateLandGameMachineIngameOwner>();

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/FrameDriver.h"
 #include "engine/testing/UiTestScene.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
@@ -28,12 +29,15 @@
 #include "features/privateland/scene/interaction/ObjectSelect.h"
 #include "features/privateland/scene/interaction/ObjectViewPicking.h"
 #include "features/privateland/scene/interaction/PrivateLandInteract.h"
+#include "features/privateland/scene/interaction/SelectObjectDragTargetWait.h"
+#include "features/privateland/scene/interaction/SelectObjectMoveTile.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "net/session/model/Shortcut.h"
 #include "services/testing/RecordingInputCamera.h"
 
 namespace {
@@ -95,6 +99,8 @@ class PrivateLandInteractTest : public engine::testing::EngineTest {
     StartEditing();
     router_ = PrivateLandInteract::OfView();
     ASSERT_NE(router_, nullptr);
+    Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectDragTargetWait>();
+    Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectMoveTile>();
   }
   void TearDown() override {
     View::ResetForTests();
@@ -294,6 +300,57 @@ TEST_F(PrivateLandInteractTest, EditModeLendsTheTouchesToTheRouterAndGivesThemBa
   camera_.calls.clear();
   control.OnInformation(info);
   EXPECT_TRUE(camera_.calls.empty()) << "a handler it did not set is left alone";
+}
+
+TEST_F(PrivateLandInteractTest, TheTutorialMoveWalksTheObjectTileByTileAndEndsOnTheTarget) {
+  engine::testing::FrameDriver frames;
+  Tap(Over(5));
+  ASSERT_TRUE(Main::SelectPlacement());
+  bool ended = false;
+  auto node = Shortcut::PrivateLand::SelectObjectMoveTile::Get();
+  node->Set(2, 6, 0, 3).SetOnEnd([&](Core::Shortcut::INode&) { ended = true; });
+  node->Execute();
+  frames.StepSeconds(1.0);
+  const engine::Vector3Int halfWay = Main::SelectPlacement()->ViewLocalTilePosition;
+  EXPECT_GE(halfWay.x, 3);
+  EXPECT_LE(halfWay.x, 5) << "passing the tiles between";
+  EXPECT_FALSE(ended);
+  frames.StepSeconds(1.2);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(Main::SelectPlacement() ? Main::SelectPlacement()->LocalTilePosition : engine::Vector3Int(),
+            engine::Vector3Int(2, 0, 3)) << "stored until the server answers";
+  ASSERT_FALSE(Requests().empty()) << "the edit is saved for the time being";
+  EXPECT_EQ(Requests().back()->action(), 4);
+}
+
+TEST_F(PrivateLandInteractTest, TheTutorialDragWaitsForTheDragAndReportsOneEndingElsewhere) {
+  engine::testing::FrameDriver frames;
+  router_->Hooks().eraserMode = [] { return std::optional<bool>(false); };
+  engine::Vector3Int next(3, 0, 3);
+  router_->Hooks().moveQuery = [&](ObjectView&, const engine::Vector3&, float) {
+    return std::optional<DragMove>(DragMove{next, false});
+  };
+  Tap(Over(5));
+  ASSERT_TRUE(Main::SelectPlacement());
+  int failures = 0;
+  bool ended = false;
+  auto node = Shortcut::PrivateLand::SelectObjectDragTargetWait::Get();
+  node->Set(6, 0, 3).SetOnFail([&] { ++failures; }).SetOnEnd([&](Core::Shortcut::INode&) { ended = true; });
+  node->Execute();
+  frames.Step(30);
+  EXPECT_FALSE(ended) << "a drag that never starts keeps it waiting";
+
+  const engine::Vector3 at = Over(5);
+  Frame({Touch(0, TouchPhase::Began, at.x, at.y)});
+  ASSERT_TRUE(router_->IsEnableState<ObjectDrag>());
+  frames.Step();
+  Frame({Touch(0, TouchPhase::Moved, at.x + 60, at.y)});
+  Frame({Touch(0, TouchPhase::Ended, at.x + 60, at.y)});
+  frames.Step(2);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(failures, 1) << "the drag ended on tile 3, not 6";
+  EXPECT_EQ(Main::SelectPlacement()->ViewLocalTilePosition, engine::Vector3Int(6, 0, 3)) << "put there all the same";
+  EXPECT_FALSE(router_->ExistsEnableState());
 }
 
 }  // namespace
