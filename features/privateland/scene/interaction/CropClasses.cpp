@@ -3,6 +3,7 @@
 #include "features/privateland/scene/interaction/SourcePC.h"
 #include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/scene/interaction/TargetPrivateLandActor.h"
+#include "features/privateland/scene/interaction/TargetWorkingObjects.h"
 #include "net/session/model/DataObserverRegistry.h"
 
 namespace Data::PC {
@@ -15,7 +16,8 @@ void CropClasses::AddDataObserverClasses(Core::DataObserver::DataObserverRegistr
       .AddSource<SourceRemainTime>()
       .AddSource<SourceGameMachine>()
       .AddTarget<TargetPrivateLandActor>()
-      .AddTarget<TargetCrop>();
+      .AddTarget<TargetCrop>()
+      .AddTarget<TargetWorkingObjects>();
 }
 
 }  // namespace Data::PC

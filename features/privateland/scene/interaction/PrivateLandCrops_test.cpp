@@ -14,6 +14,9 @@
 #include "features/privateland/scene/interaction/SourcePC.h"
 #include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/scene/interaction/TargetPrivateLandActor.h"
+#include "features/privateland/data/DataPlacementObject.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/StructureCapsule.h"
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -109,6 +112,25 @@ TEST_F(PrivateLandCropsTest, ACropRipensOnTheClientsClockAndChangesFollowIt) {
   copy.Set(crop.get());
   EXPECT_TRUE(copy.IsEquals(crop.get()));
   EXPECT_FALSE(copy.IsEquals(nullptr));
+}
+
+TEST_F(PrivateLandCropsTest, APlacedObjectLearnsItsActorAndItsGameMachine) {
+  bed_.EnterWith({PrivateLandTestBed::Structure(8, PrivateLandTestBed::kMachine, 1)});
+  bed_.actors.spawned[808].guid = "ho@8";
+  KVNF::PC pc;
+  pc.set_id(808);
+  auto* game = pc.mutable_interaction_state()->mutable_housing_game();
+  game->set_status(1);
+  game->set_value(40);
+  google::protobuf::RepeatedPtrField<KVNF::PC> list;
+  *list.Add() = pc;
+  SourcePC::Get().Set(list).Update();
+  const auto machine = Data::PrivateLand::Main::GetCurrentCapsuleObject(8);
+  ASSERT_TRUE(machine);
+  EXPECT_EQ(machine->ActorId, 808);
+  EXPECT_EQ(machine->ViewGameMachineState, 1);
+  EXPECT_EQ(machine->ViewGameMachineCurrentCoin, 40);
+  ASSERT_TRUE(Data::PrivateLand::Main::CurrentCapsule()->GetObjectByActorId(808));
 }
 
 }  // namespace
