@@ -24,12 +24,13 @@ class DataObserverRegistry;
 //
 // The actor records of every pass (the own and the other players' lists
 // and their changes) feed the PC source, which keeps the land's
-// working-object actors and their crops (Data::PC).
-// Placed objects of the "pc_action" kind register their interaction seats,
-// which emotions look up by target text. While the land is
-// edited its touches go to the housing view's touch router. The land HUD opens
-// when the player enters a land and closes when the player leaves it; the
-// land's window opens on the contents top bar. Main thread only.
+// working-object actors and their crops (Data::PC). Placed objects of the
+// "pc_action" kind register their interaction seats, which emotions look
+// up by target text. While the land is edited its touches go to the
+// housing view's touch router. The land HUD and its crop list open when
+// the player enters a land and close when the player leaves it; the land's
+// window opens on the contents top bar; the NPC menu of an own game machine
+// opens its owner view, and a reached mannequin its popup. Main thread only.
 class MirelPrivateLand final : public PrivateLandFace {
  public:
   MirelPrivateLand();
