@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/MirelBundleDB.h"
 #include "assets/testing/AssetTestBed.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/io/Files.h"

@@ -11,6 +11,7 @@
 #include "assets/testing/AssetTestBed.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
 namespace assets_test {

@@ -9,6 +9,16 @@
 //   BM_DragSnap/DragCandidates: a drag across the whole grid on a full land,
 //     every candidate move refused until the smallest (the worst case).
 //   BM_DragSnap/bareLoop: the same candidates walked in two plain loops.
+//   BM_TileCheck/TileOccupancy: the edit mode's placement check of an object
+//     whose footprint covers the whole largest grid (64 by 64 tiles, every
+//     tile occupied, all by itself): every tile is looked at.
+//   BM_TileCheck/bareLoop: the same occupancy array walked once, checking
+//     whether another object's tile exists (once one does, it stays true).
+//   BM_TileDrag/TileOccupancy: the edit mode's drag snapping on that full
+//     land, a drag of 127 tiles on both axes from the far corner: no move
+//     keeps a tile on the grid, so every candidate is tried.
+//   BM_TileDrag/bareLoop: the same candidates checked against the grid's
+//     edge in two plain loops.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,6 +27,8 @@
 #include "features/privateland/scene/geometry/DragCandidates.h"
 #include "features/privateland/scene/geometry/PlacementFootprint.h"
 #include "features/privateland/scene/geometry/PlacementSupport.h"
+#include "features/privateland/scene/geometry/TileFootprint.h"
+#include "features/privateland/scene/geometry/TileOccupancy.h"
 
 namespace {
 
@@ -84,5 +96,54 @@ void BM_DragSnap_bareLoop(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DragSnap_bareLoop)->Name("BM_DragSnap/bareLoop");
+
+constexpr std::int32_t kOwnId = 7;
+constexpr std::int32_t kDrag = 2 * kTiles - 1;
+
+void BM_TileCheck_TileOccupancy(benchmark::State& state) {
+  PrivateLand::TileOccupancy grid(kTiles, kTiles);
+  const PrivateLand::TileFootprint whole{0, 0, kTiles, kTiles};
+  grid.Occupy(kOwnId, whole);
+  for (auto _ : state) benchmark::DoNotOptimize(grid.IsFree(whole, kOwnId));
+  state.SetItemsProcessed(state.iterations() * kTiles * kTiles);
+}
+BENCHMARK(BM_TileCheck_TileOccupancy)->Name("BM_TileCheck/TileOccupancy");
+
+void BM_TileCheck_bareLoop(benchmark::State& state) {
+  const std::vector<std::int32_t> tiles(kTiles * kTiles, kOwnId);
+  for (auto _ : state) {
+    bool other = false;
+    for (std::int32_t tile : tiles) {
+      if (tile != 0 && tile != kOwnId) other = true;
+    }
+    benchmark::DoNotOptimize(other);
+  }
+  state.SetItemsProcessed(state.iterations() * kTiles * kTiles);
+}
+BENCHMARK(BM_TileCheck_bareLoop)->Name("BM_TileCheck/bareLoop");
+
+void BM_TileDrag_TileOccupancy(benchmark::State& state) {
+  PrivateLand::TileOccupancy grid(kTiles, kTiles);
+  grid.Occupy(kOwnId, {0, 0, kTiles, kTiles});
+  const PrivateLand::TileFootprint corner{kTiles - 1, kTiles - 1, 1, 1};
+  for (auto _ : state) benchmark::DoNotOptimize(grid.SnapDrag(corner, kDrag, kDrag));
+  state.SetItemsProcessed(state.iterations() * (kDrag + 1) * (kDrag + 1));
+}
+BENCHMARK(BM_TileDrag_TileOccupancy)->Name("BM_TileDrag/TileOccupancy");
+
+void BM_TileDrag_bareLoop(benchmark::State& state) {
+  for (auto _ : state) {
+    bool found = false;
+    for (int a = kDrag; a >= 0 && !found; --a) {
+      for (int b = kDrag; b >= 0 && !found; --b) {
+        if (a == 0 && b == 0) continue;
+        found = kTiles - 1 + a < kTiles && kTiles - 1 + b < kTiles;
+      }
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetItemsProcessed(state.iterations() * (kDrag + 1) * (kDrag + 1));
+}
+BENCHMARK(BM_TileDrag_bareLoop)->Name("BM_TileDrag/bareLoop");
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
 #include "ui/framework/UIManager.h"
 #include "util/MirelLocation.h"
@@ -248,6 +249,12 @@ void MirelTouchDpadControl::ManualLateUpdate() {
   _uiDpad.ManualLateUpdate();
   MirelTouchDpadContext* context = ActiveContext();
   lstDpadWayPoint.clear();
+  // In the land's edit mode the d-pad nudges the selected object instead.
+  if (PrivateLandFace::Get().IsEditing() &&
+      PrivateLandFace::Get().HousingDpad(context ? context->MoveDir : engine::Vector2::Zero(),
+                                         static_cast<float>(engine::Time::deltaTime()))) {
+    return;
+  }
   if (!context) {
     _send_move_tick = SEND_TERM;
     return;

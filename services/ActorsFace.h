@@ -186,6 +186,8 @@ class ActorsFace {
   static constexpr int kCameraAttentionSpawnDirection = 1;
   static constexpr int kStateSkillCasting = 6;  // MirelActorStateType.Skill_Casting
   static constexpr int kIdlePlayTypeNone = 3;   // IdleStatePlayType.None
+  static constexpr int kIdlePlayTypeBattle = 0;  // IdleStatePlayType.PLAY_ANIM_IDLE
+  static constexpr int kIdlePlayTypeTown = 1;    // IdleStatePlayType.PLAY_ANIM_IDLE_TOWN (peaceful)
 
   // ---- MirelControlActor ----
   // TryGet: a control actor is registered.

@@ -6,6 +6,9 @@
 
 #include "services/FaceSlot.h"
 
+namespace KVNF {
+class sc_management_item_info_res;
+}
 namespace KVNFCopyClass {
 class InvenItem;
 }
@@ -41,4 +44,9 @@ class ExchangeFace {
   virtual bool IsPrivateShopSellStatus() = 0;
   // ShowRegisterWnd(item, Sell mode 0, onClose).
   virtual void ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) = 0;
+  // ExchangeManager.SendRequestCustomInvenItemInfo(key, rarity, enchant):
+  // asks for the full record of a made item; only the latest request's
+  // answer reaches `onAnswer`.
+  virtual void SendRequestCustomInvenItemInfo(std::int32_t itemKey, std::int32_t rarity, std::int32_t enchantLv,
+                                              std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer) = 0;
 };

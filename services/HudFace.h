@@ -112,6 +112,9 @@ class HudFace {
   // the notice).
   virtual bool NoticeContainsDetail(const std::string& key, int value) = 0;
   virtual std::string GetPostBoxNoticeKey(int postIndex) = 0;
+  // MirelMazeNotice.IsDungeonNoticeDungeonType: a season of the maze
+  // dungeon type opened since the player last looked.
+  virtual bool IsMazeDungeonNotice(int dungeonType) = 0;
   // MirelNoticeManager.SubscribeNoticeInfo: `onUpdate` runs at every change
   // of the notice tree (and at once when asked); the token it answers
   // removes it again (UnsubscribeNoticeInfo).
@@ -208,6 +211,11 @@ class HudFace {
 
   // ---- message nodes and level-up views ----
   virtual void OpenTopMessageByKey(const std::string& key) = 0;
+  // Shortcut.Message.TopOpen.SetInfinityByKey, run: the localised text stays
+  // until the top messages close.
+  virtual void OpenTopMessageInfinityByKey(const std::string& key) = 0;
+  // Shortcut.Message.TopClose, run: every top message closes.
+  virtual void CloseTopMessages() = 0;
   // The left-side item toast (Shortcut.Message.Left) with its item and tier.
   virtual void ShowLeftMessage(const std::string& text, int itemKey, int tier) = 0;
   // Shortcut.Message.LeftStop with Set(isStop), run: the left gain list

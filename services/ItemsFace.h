@@ -222,6 +222,14 @@ class ItemsFace {
   // character's default equipment keys whose item type is not contained in
   // the item type of `excludedItemKey`, followed by `excludedItemKey`.
   virtual std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) = 0;
+  // The same for several items: the default keys of no type of theirs,
+  // followed by each of their keys not listed yet.
+  virtual std::vector<int> GetDefaultItemKeysExcludingTypesOf(const std::vector<int>& excludedItemKeys) = 0;
+  // MirelInventoryGameModel.GetPictorialModelItems: the keys the player's
+  // worn items (defaults in empty slots) give a preview model, every worn
+  // item of the item's kind giving way to the item (appended last); without
+  // the item row, the worn keys alone.
+  virtual std::vector<int> GetPictorialModelItemKeys(int itemKey) = 0;
   // A UIInvenItem icon slot made under the parent; none without the
   // inventory's icon template.
   virtual IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
@@ -143,6 +144,13 @@ class PrivateLandFace {
   // MirelActorInfoPopup.ShowMannequinPopup for a reached mannequin: asks for
   // what it wears and shows it; false for an actor of no placed object.
   virtual bool ShowMannequinPopup(std::int64_t actorId) = 0;
+
+  // The play input's touch d-pad while the land is in edit mode: one frame
+  // of it held in `direction` (x right, y up; zero once released) for the
+  // edit panel's placement controller, which steps or copies the selected
+  // object once when pushed and then every 0.3 seconds. True when the
+  // controller took the frame (edit mode with its panel open).
+  virtual bool HousingDpad(const engine::Vector2& direction, float deltaTime) = 0;
 
   // The capsule loader's housing step for a loaded capsule's root object:
   // when the private-land capsules list `capsuleId`, the root gets its

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/FaceSlot.h"
 
@@ -16,6 +18,7 @@ class PCControlAllianceBattle;
 class PCControlAllianceBattle_Waitting;
 class PCControlPvp;
 class PCControlRankingStatus;
+class RewardByRank;
 }  // namespace KVNF
 
 namespace google::protobuf {
@@ -77,6 +80,14 @@ class PvpFace {
     std::int64_t remainSeconds = 0;
   };
   virtual bool TryGetRankingStatus(int rankingType, RankingStatus& out) = 0;
+  // RankingManager.SendRewardInfoReq(season, contentType, rewardType,
+  // onResult): answered at once from the cache when it holds the reward
+  // type of that season, else asked of the field server; `onResult` runs
+  // on the answer. GetRewardByRank(rewardType): the bands cached for a
+  // reward type; none without them.
+  virtual void SendRankingRewardInfoReq(int season, int contentType, int rewardType,
+                                        std::function<void()> onResult) = 0;
+  virtual const std::vector<KVNF::RewardByRank>* GetRankingRewardByRank(int rewardType) = 0;
 
   // MirelPvpManager._isPvpRoom, and its PvpState is PvpStart (7).
   virtual bool IsPvpRoom() = 0;

@@ -84,4 +84,34 @@ class ServantsFace {
   // Data.Servant.Main.GetPictorialSkinsByActorKey without the default skin:
   // the item keys of the servant's book skins.
   virtual std::vector<int> PictorialSkinItemKeys(int actorKey) = 0;
+
+  // One servant skill as the servant screens describe it (DataSkillBasic).
+  struct SkillInfo {
+    int skillKey = 0;
+    std::string name;
+    std::string attribute;
+    std::string iconPath;
+    int maxLevel = 0;
+    float coolTime = 0;
+    std::string toolTipKey;
+    // GetUsingType for the servant: "P" passive, "U" or "A" active, "".
+    std::string usingType;
+  };
+  // The servant's skin carousel (UIViewSkinList) in browse mode, made under
+  // `parent` on first use and set to the servant: settling on a skin equips
+  // nothing and gives its index (the default skin first) to `onSelect`.
+  // Its object; none without a parent.
+  virtual engine::SceneObject* ShowSkinList(engine::Transform* parent, int actorKey,
+                                            std::function<void(int index)> onSelect) = 0;
+  // The model templates of the servant's skins, the default one first
+  // (Data.Servant.Main.GetSkinsByActorKey with the default).
+  virtual std::vector<std::string> SkinModels(int actorKey) = 0;
+  // The servant's row of skill icons (UIViewSkillList), made under `parent`
+  // on first use and set to the servant: every icon shown as learnt, no red
+  // dots; the skill chosen (the first at once) goes to `onSelect`. Its
+  // object; none without a parent.
+  virtual engine::SceneObject* ShowSkillList(engine::Transform* parent, int actorKey,
+                                             std::function<void(const SkillInfo& skill)> onSelect) = 0;
+  // Data.Servant.Main.GetEthnicKey: the text key of an ethnic code.
+  virtual std::string EthnicKey(const std::string& ethnicCode) = 0;
 };

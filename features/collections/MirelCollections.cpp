@@ -8,13 +8,17 @@
 #include "features/collections/stamp/UIStampPanel.h"
 #include "features/collections/book/PictorialBookClasses.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
+#include "features/collections/book/ContextPopupPictorialCostume.h"
+#include "features/collections/book/UIViewPictorialCostume.h"
 #include "features/collections/book/UIViewPictorialItem.h"
+#include "features/collections/book/UIViewPictorialPrivateLandObject.h"
 #include "features/collections/book/UIViewPictorialServant.h"
 #include "features/collections/ui/UICollectionPanel.h"
 #include "features/collections/ui/UICollectionRegistPopup.h"
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "features/collections/ui/UICollectionTitleMessage.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UIPopupOpen.h"
 
 namespace {
 
@@ -37,6 +41,10 @@ MirelCollections::MirelCollections() {
   Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialServant>();
   RegisterTemplate<UI::Common::PopupWindow::UIViewPictorialItem>();
   Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialItem>();
+  RegisterTemplate<UI::Common::PopupWindow::UIViewPictorialCostume>();
+  Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialCostume>();
+  RegisterTemplate<UI::Common::PopupWindow::UIViewPictorialPrivateLandObject>();
+  Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialPrivateLandObject>();
   RegisterTemplate<UICollectionPanel>();
   UICollectionPanel::Register();
   RegisterTemplate<UICollectionStatFilterPopup>();
@@ -68,3 +76,7 @@ void MirelCollections::OpenStampPanel() {
   UIStampPanel::Open();
 }
 void MirelCollections::OpenPictorialBookPanel() { UIPictorialBookPanel::Open(); }
+
+void MirelCollections::AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) {
+  if (node) node->AddContens<UI::Common::PopupWindow::ContextPopupPictorialCostume>()->Set(costumeGroupKey);
+}

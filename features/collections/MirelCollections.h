@@ -22,11 +22,8 @@
 // message has its built-in templates registered with the face, and so have
 // the constellation window (UIConstellationPanel), the stamp window
 // (UIStampPanel) and the reset confirmation popup the growth screens share
-// (UIResetContentsPopup), and the pictorial book's servant and item entry
-// pages (sections of the popup window).
-//
-// Not built yet, answering as a client without it: the costume section of
-// the pictorial book (AddPictorialCostumeSection adds no section).
+// (UIResetContentsPopup), and the pictorial book's servant, item and
+// costume pages (sections of the popup window).
 // Main thread only.
 class MirelCollections final : public CollectionsFace {
  public:
@@ -48,8 +45,7 @@ class MirelCollections final : public CollectionsFace {
     growth_.SendSkillListReq(contentType, getPCstat, nullptr, 0, 0);
   }
 
-  // ---- not built yet ----
-  void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* /*node*/, std::int32_t /*costumeGroupKey*/) override {}
+  void AddPictorialCostumeSection(Shortcut::Popup::UIPopupOpen* node, std::int32_t costumeGroupKey) override;
 
  private:
   CharacterDevelopmentManager growth_;

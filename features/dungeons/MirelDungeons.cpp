@@ -15,9 +15,12 @@
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
 #include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
+#include "features/dungeons/maze/UIInstantMazeRankingRewardPopup.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
+#include "features/dungeons/maze/UIInstantMazeSeasonResultPopup.h"
 #include "features/dungeons/ui/popups/UIDungeonStoryPopup.h"
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardInfoPopup.h"
+#include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "features/dungeons/ui/tower/UITowerInfoPanel.h"
@@ -59,6 +62,7 @@ MirelDungeons::MirelDungeons() {
   RegisterPanel<UIBossClearTimeRecordPanel>();
   RegisterPanel<UITowerInfoPanel>();
   RegisterPanel<UIInstantMazePanel>();
+  RegisterPanel<UIInstantMazeInfo>();
   RegisterView<UIInstantDungeonResultPanel>();
   RegisterView<UIInstantDungeonFailPopup>();
   RegisterView<UIBossChallengeHUD>();
@@ -66,6 +70,8 @@ MirelDungeons::MirelDungeons() {
   RegisterView<UIHUDInstantMaze>();
   RegisterView<UIHUDInstantMazeBattleStart>();
   RegisterView<UIInstantMazeResult>();
+  RegisterView<UIInstantMazeSeasonResultPopup>();
+  RegisterView<UIInstantMazeRankingRewardPopup>();
   engine::TemplateRegistry::Register(UITowerOfTrialReward::kBuilder,
                                      [](engine::SceneObject& root, const engine::TemplateParams&) {
                                        root.ReplaceTransform<engine::RectTransform>();

@@ -1,17 +1,22 @@
 #include "features/dungeons/PilotMazeStep.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
-#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
-#include "features/dungeons/maze/SourceEntryInfo.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "features/servants/model/DataInformation.h"
+#include "features/servants/model/ServantMain.h"
+#include "features/servants/ui/UIServantManagementPanel.h"
+#include "features/servants/ui/UIViewServantIcon.h"
+#include "features/servants/ui/UIViewServantList.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
 #include "services/ActorsFace.h"
@@ -62,6 +67,10 @@ PilotStep::Progress PilotMazeStep::Advance() {
     }
     case Phase::Info:
       return EnterFromInfo();
+    case Phase::Servant:
+      return ChooseServant();
+    case Phase::Chosen:
+      return CaptureChosen();
     case Phase::Captured:
       // The capture is taken of a later frame: the screen stays until then.
       if (++settleFrames_ < kSettleFrames) return Progress::Going;
@@ -98,12 +107,53 @@ PilotStep::Progress PilotMazeStep::EnterFromInfo() {
   if (!info || !info->_rootObject->activeSelf() || info->GetDungeonInfo().dungeon_id() != kMazeFloor) {
     return Wait("the maze information screen did not show the floor", kWaitFrames);
   }
-  const std::vector<ServantsFace::OwnedServant> servants = ServantsFace::Get().OwnedServants();
-  if (servants.empty()) return Wait("no servant to take along", kWaitFrames);
-  using Data::InstantMaze::EntryInfo::SourceEntryInfo;
-  SourceEntryInfo::Get().Set(0).Update();
-  SourceEntryInfo::Get().Set(std::make_shared<Data::Servant::DataInformation>(servants.front().actorKey)).Update();
-  if (UIInstantMazeInfoCombatSummonInfo* summons = info->_uiviewCombatSummonInfo.Get()) summons->RefreshSummon();
+  UIInstantMazeInfoCombatSummonInfo* summons = info->_uiviewCombatSummonInfo.Get();
+  if (!summons || summons->_summonSlots.empty() || !summons->_summonSlots[0]->_selectButton) {
+    return Wait("the information screen has no servant slot", kWaitFrames);
+  }
+  summons->_summonSlots[0]->_selectButton->onClick.Invoke();
+  servantAsked_ = false;
+  phase_ = Phase::Servant;
+  framesWaited_ = 0;
+  return Progress::Going;
+}
+
+// In the servant panel: the first listed servant the floor accepts is
+// selected (its details asked for), then handed to the slot.
+PilotStep::Progress PilotMazeStep::ChooseServant() {
+  UIServantManagementPanel* panel = UIServantManagementPanel::IsOpened() ? UIServantManagementPanel::Get() : nullptr;
+  UIViewServantList* list = panel ? panel->ServantList() : nullptr;
+  if (!list || !list->IsInstantMazeSelectMode()) return Wait("the servant panel did not open for the maze", kWaitFrames);
+  const auto& listed = list->ViewServantList();
+  DungeonsFace& maze = DungeonsFace::Get();
+  const auto fit = std::find_if(listed.begin(), listed.end(),
+                                [&maze](const auto& servant) { return maze.CheckInstantMazeSummonCondition(servant); });
+  if (fit == listed.end()) return Wait("no servant meets the floor's conditions", kWaitFrames);
+  const std::shared_ptr<Data::Servant::DataInformation> selected = Data::Servant::Main::SelectServant();
+  if (!selected || selected->ActorKey != (*fit)->ActorKey) {
+    UIViewServantIcon* cell = list->Cell(static_cast<int>(fit - listed.begin()));
+    if (cell && !servantAsked_) {
+      servantAsked_ = true;
+      cell->Click();
+    }
+    return Wait("the servant's details did not come", kWaitFrames);
+  }
+  list->OnClickSummonButton();
+  phase_ = Phase::Chosen;
+  framesWaited_ = 0;
+  return Progress::Going;
+}
+
+PilotStep::Progress PilotMazeStep::CaptureChosen() {
+  UIInstantMazeInfo* info = UIInstantMazeInfo::Get();
+  if (UIServantManagementPanel::IsOpened() || !info || !info->_rootObject->activeSelf()) {
+    return Wait("the maze screens did not come back", kWaitFrames);
+  }
+  // The slot shows its servant once the portrait is in.
+  UIInstantMazeInfoCombatSummonInfo* summons = info->_uiviewCombatSummonInfo.Get();
+  if (summons && !summons->_summonSlots.empty() && !summons->_summonSlots[0]->_servantItem->activeSelf()) {
+    return Wait("the slot did not show its servant", kWaitFrames);
+  }
   Capture("maze-panel");
   phase_ = Phase::Captured;
   settleFrames_ = 0;

@@ -62,3 +62,9 @@ bool MirelExchange::IsPrivateShopSellStatus() { return PrivateShops::IsPrivateSh
 void MirelExchange::ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
   PrivateShops::ShowPrivateShopRegisterWnd(item, std::move(onClose));
 }
+
+void MirelExchange::SendRequestCustomInvenItemInfo(
+    std::int32_t itemKey, std::int32_t rarity, std::int32_t enchantLv,
+    std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer) {
+  manager_.SendRequestCustomInvenItemInfo(itemKey, rarity, enchantLv, std::move(onAnswer));
+}

@@ -31,6 +31,8 @@ class MirelExchange final : public ExchangeFace {
   bool HasPrivateShop() override;
   bool IsPrivateShopSellStatus() override;
   void ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) override;
+  void SendRequestCustomInvenItemInfo(std::int32_t itemKey, std::int32_t rarity, std::int32_t enchantLv,
+                                      std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer) override;
 
  private:
   UI::Exchange::ExchangeManager manager_;

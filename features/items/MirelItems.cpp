@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rows/GameActorData.h"
+#include "data/rows/GameItemData.h"
 
 #include "features/items/box/UIBoxOpenPanel.h"
 #include "features/items/inventory/InventoryItemControl.h"
@@ -369,6 +370,19 @@ void MirelItems::InitInventoryModel() {
 
 std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) {
   return gameModel_.GetDefaultItemKeysExcludingTypeOf(excludedItemKey);
+}
+
+std::vector<int> MirelItems::GetDefaultItemKeysExcludingTypesOf(const std::vector<int>& excludedItemKeys) {
+  return gameModel_.GetDefaultItemKeysExcludingTypeOf(excludedItemKeys);
+}
+
+std::vector<int> MirelItems::GetPictorialModelItemKeys(int itemKey) {
+  const auto row = GameItemData::Find(itemKey);
+  std::vector<int> keys;
+  for (const auto& item : gameModel_.GetPictorialModelItems(row.get())) {
+    if (item) keys.push_back(item->Key());
+  }
+  return keys;
 }
 
 // ---- fast equip ----

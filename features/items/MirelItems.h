@@ -121,6 +121,8 @@ class MirelItems final : public ItemsFace {
   // without the control actor they stay as they were.
   void InitInventoryModel() override;
   std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
+  std::vector<int> GetDefaultItemKeysExcludingTypesOf(const std::vector<int>& excludedItemKeys) override;
+  std::vector<int> GetPictorialModelItemKeys(int itemKey) override;
   // The quick slots' use items, for the run.
   void ClearUseItems() override;
   void ApplyPCControlItems(const google::protobuf::RepeatedPtrField<KVNF::PCControlItem>& items) override;

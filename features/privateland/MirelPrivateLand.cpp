@@ -21,11 +21,12 @@
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
-#include "engine/assets/TemplateRegistry.h"
-#include "engine/ui/RectTransform.h"
 #include "features/privateland/ui/UIActorInfoPopup.h"
 #include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
 #include "features/privateland/ui/UIPrivateLandGameMachineIngameOwner.h"
+#include "features/privateland/edit/UIPlacementController.h"
+#include "features/privateland/edit/UIPrivateLandEditing.h"
+#include "features/privateland/edit/start/UIPrivateLandEditingStart.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/ContextPopupPrivateLandNeighbor.h"
@@ -37,34 +38,13 @@
 #include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "net/connector/records/player_option.pb.h"
 #include "net/session/model/Shortcut.h"
-#include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 using namespace Data::PrivateLand;
 using UI::PrivateLand::UIPrivateLandDefault;
 using UI::PrivateLand::UIPrivateLandInformation;
-
-namespace {
-
-template <class T>
-void RegisterView() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-  Core::UI::Manager::Register<T>();
-}
-
-template <class T>
-void RegisterPanel() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-  T::Register();
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
@@ -72,16 +52,18 @@ MirelPrivateLand::MirelPrivateLand() {
   ::Interaction::InteractionObjects::Install();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectDragTargetWait>();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectMoveTile>();
-  RegisterView<UIPrivateLandDefault>();
-  RegisterView<UI::PrivateLand::UIHUDPrivateLandGatherObjectList>();
-  RegisterView<UI::PrivateLand::UIPrivateLandGameMachineIngameOwner>();
-  RegisterView<UI::PrivateLand::UIActorInfoPopup>();
-  RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
-  RegisterPanel<UIPrivateLandInformation>();
-  RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
-  RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();
-  RegisterView<UI::Common::PopupWindow::UIViewPrivateLandNeighbor>();
-  RegisterView<UI::Common::PopupWindow::UIViewMachineSetting>();
+  ViewTemplates::RegisterView<UIPrivateLandDefault>();
+  ViewTemplates::RegisterView<UI::PrivateLand::UIHUDPrivateLandGatherObjectList>();
+  ViewTemplates::RegisterView<UI::PrivateLand::UIPrivateLandGameMachineIngameOwner>();
+  ViewTemplates::RegisterView<UI::PrivateLand::UIActorInfoPopup>();
+  ViewTemplates::RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
+  ViewTemplates::RegisterPanel<UIPrivateLandInformation>();
+  ViewTemplates::RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
+  ViewTemplates::RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();
+  ViewTemplates::RegisterView<UI::Common::PopupWindow::UIViewPrivateLandNeighbor>();
+  ViewTemplates::RegisterView<UI::Common::PopupWindow::UIViewMachineSetting>();
+  ViewTemplates::RegisterView<UI::PrivateLand::UIPrivateLandEditingStart>();
+  ViewTemplates::RegisterView<UI::PrivateLand::Editing::UIPrivateLandEditing>();
 }
 
 void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }
@@ -94,6 +76,15 @@ bool MirelPrivateLand::ShowMannequinPopup(std::int64_t actorId) { return actorIn
 
 void MirelPrivateLand::CloseGameMachineOwnerViews() {
   UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(false);
+}
+
+bool MirelPrivateLand::HousingDpad(const engine::Vector2& direction, float deltaTime) {
+  if (!IsEditing()) return false;
+  auto* panel = UI::PrivateLand::Editing::UIPrivateLandEditing::Get();
+  UI::PrivateLand::Editing::UIPlacementController* controller = panel ? panel->UIController() : nullptr;
+  if (controller == nullptr || !controller->sceneObject()->activeInHierarchy()) return false;
+  controller->Dpad(direction, deltaTime);
+  return true;
 }
 
 void MirelPrivateLand::RefreshAutoButton() {
@@ -111,6 +102,8 @@ MirelPrivateLand::~MirelPrivateLand() {
   UI::PrivateLand::UIHUDPrivateLandGatherObjectList::CloseAll(true);
   UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(true);
   UI::PrivateLand::UIActorInfoPopup::CloseAll(true);
+  UI::PrivateLand::Editing::UIPrivateLandEditing::CloseAll(true);
+  UI::PrivateLand::UIPrivateLandEditingStart::CloseAll(true);
   UIPrivateLandInformation::ReleaseDefault();
   UI::PrivateLand::UIPrivateLandSkinManagement::ReleaseDefault();
   // The selection and the cached settings go with the client, not at the
@@ -165,13 +158,13 @@ PrivateLandFace::ISource* MirelPrivateLand::SetPCControlUpdates(const List<KVNF:
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) {
   hud_.Listen();
-  editTouch_.Listen();
+  edit_.Listen();
   return &SourcePrivateLandInformation::Get().Set(state);
 }
 
 PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandInformation(const List<KVNF::PCControlUpdate>* updates) {
   hud_.Listen();
-  editTouch_.Listen();
+  edit_.Listen();
   return &SourcePrivateLandInformation::Get().Set(updates);
 }
 

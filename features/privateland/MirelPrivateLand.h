@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "features/privateland/scene/interaction/EditTouchControl.h"
+#include "features/privateland/edit/PrivateLandEditControl.h"
 #include "features/privateland/ui/MirelActorInfoPopup.h"
 #include "features/privateland/ui/PrivateLandHudControl.h"
 #include "services/PrivateLandFace.h"
@@ -30,7 +30,9 @@ class DataObserverRegistry;
 // housing view's touch router. The land HUD and its crop list open when
 // the player enters a land and close when the player leaves it; the land's
 // window opens on the contents top bar; the NPC menu of an own game machine
-// opens its owner view, and a reached mannequin its popup. Main thread only.
+// opens its owner view, and a reached mannequin its popup; the edit panel
+// opens at the edit start and closes at its end, and takes the touch d-pad
+// meanwhile. Main thread only.
 class MirelPrivateLand final : public PrivateLandFace {
  public:
   MirelPrivateLand();
@@ -67,10 +69,11 @@ class MirelPrivateLand final : public PrivateLandFace {
   bool OpenGameMachineOwnerView(std::int64_t actorId) override;
   void CloseGameMachineOwnerViews() override;
   bool ShowMannequinPopup(std::int64_t actorId) override;
+  bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
 
  private:
   UI::PrivateLand::PrivateLandHudControl hud_;
-  PrivateLand::Interaction::EditTouchControl editTouch_;
   UI::PrivateLand::MirelActorInfoPopup actorInfoPopup_;
+  UI::PrivateLand::Editing::PrivateLandEditControl edit_;
 };

@@ -4,7 +4,18 @@
 
 #include "core/play/PilotField.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "features/privateland/data/DataPlacementObject.h"
+#include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePlacementObjecChange.h"
+#include "features/privateland/edit/UIPrivateLandEditing.h"
+#include "features/privateland/edit/UIViewOwnedObject.h"
+#include "features/privateland/edit/UIViewOwnedObjectList.h"
 #include "features/privateland/scene/view/CapsuleView.h"
+#include "features/privateland/scene/view/ObjectViewPlacement.h"
+#include "features/privateland/scene/view/TilePanel.h"
+#include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
 #include "services/ActorsFace.h"
@@ -15,6 +26,8 @@ namespace {
 
 constexpr const char* kTag = "AutoPilot";
 constexpr int kMaxPortalIndex = 16;
+
+using UI::PrivateLand::Editing::UIPrivateLandEditing;
 
 std::string PlayersCapsule() {
   ActorsFace& actors = ActorsFace::Get();
@@ -29,14 +42,96 @@ PilotPrivateLandStep::PilotPrivateLandStep()
 
 PilotStep::Progress PilotPrivateLandStep::Advance() {
   if (from_.empty()) return WalkIn();
-  const std::string now = PlayersCapsule();
-  if (!now.empty() && now != from_ && PrivateLandFace::Get().IsPrivateLandEnter() && LandShows()) {
-    engine::Log::Info(kTag, "in the private land {}", now);
-    return Progress::Done;
+  switch (phase_) {
+    case Phase::Walking: {
+      const std::string now = PlayersCapsule();
+      if (!now.empty() && now != from_ && PrivateLandFace::Get().IsPrivateLandEnter() && LandShows()) {
+        engine::Log::Info(kTag, "in the private land {}", now);
+        return StartEditing();
+      }
+      return TimedOut("the last portal led to no private land with its objects");
+    }
+    case Phase::InLand:
+      if (PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() != nullptr) return Place();
+      return TimedOut("the edit mode did not start");
+    case Phase::Editing: {
+      PrivateLand::View* view = PrivateLand::View::instance();
+      PrivateLand::ObjectView* placed = view ? view->CurrentSelectObject() : nullptr;
+      if (placed != nullptr && placed->Model() != nullptr) {
+        FreePlace(*placed);
+        phase_ = Phase::Placed;
+        engine::Log::Info(kTag, "placed object {} in edit mode", placed->ObjectId());
+        return Progress::Done;
+      }
+      return TimedOut("the placed object did not show");
+    }
+    case Phase::Placed:
+      return Progress::Done;
   }
-  if (std::chrono::steady_clock::now() < deadline_) return Progress::Going;
-  engine::Log::Info(kTag, "the last portal of {} led to no private land with its objects", from_);
   return Progress::GaveUp;
+}
+
+PilotStep::Progress PilotPrivateLandStep::TimedOut(const char* what) {
+  if (std::chrono::steady_clock::now() < deadline_) return Progress::Going;
+  engine::Log::Info(kTag, "{} (from {})", what, from_);
+  return Progress::GaveUp;
+}
+
+PilotStep::Progress PilotPrivateLandStep::StartEditing() {
+  UI::PrivateLand::UIPrivateLandDefault* hud = UI::PrivateLand::UIPrivateLandDefault::Get();
+  if (hud == nullptr || !hud->_buttonEdit) return TimedOut("no land HUD");
+  hud->_buttonEdit->onClick.Invoke();
+  phase_ = Phase::InLand;
+  return Progress::Going;
+}
+
+// An owned item with a copy left to place goes under the camera, which is
+// put on the land's floor first.
+PilotStep::Progress PilotPrivateLandStep::Place() {
+  PrivateLand::View* view = PrivateLand::View::instance();
+  PrivateLand::ObjectView* root = PrivateLand::View::EditingObject();
+  if (view == nullptr || root == nullptr || root->Panels().empty()) return TimedOut("no land to edit");
+  // A quarter of the way from the floor's middle to its far corner, clear
+  // of the arrival portal where the player stands.
+  const PrivateLand::TilePanel& floor = *root->Panels().front();
+  const engine::Vector3 quarter(static_cast<float>(floor.Record().Size.x) * PrivateLand::View::kTileSize / 4, 0.0f,
+                                static_cast<float>(floor.Record().Size.y) * PrivateLand::View::kTileSize / 4);
+  view->SetCameraTargetLookupPosition(floor.transform()->TransformPoint(quarter));
+  view->CameraMoveImmediate();
+  UIPrivateLandEditing* panel = UIPrivateLandEditing::Get();
+  for (UI::PrivateLand::Editing::UIViewOwnedObject* slot : panel->_uiViewOwnedObjectList->Slots()) {
+    const auto& item = slot->OwnedObject();
+    if (!item || item->IsTexture() || item->PlacementCount() >= item->ItemCount()) continue;
+    slot->OnClickCreate();
+    if (Data::PrivateLand::Main::SelectPlacement()) {
+      phase_ = Phase::Editing;
+      return Progress::Going;
+    }
+  }
+  engine::Log::Info(kTag, "nothing to place on the land");
+  return Progress::GaveUp;
+}
+
+// A taken spot gives way to the first free tiles of the floor.
+void PilotPrivateLandStep::FreePlace(PrivateLand::ObjectView& placed) {
+  if (placed.IsCanAttach() || placed.AttachedPanel() == nullptr) return;
+  const auto& record = placed.ObjectData();
+  const auto& size = placed.AttachedPanel()->Record().Size;
+  for (int x = 0; x < size.x; ++x) {
+    for (int z = 0; z < size.y; ++z) {
+      const engine::Vector3Int tile(x, 0, z);
+      const auto footprint = PrivateLand::ObjectViewPlacement::FootprintOf(placed, tile, record->ViewRotate.y);
+      if (!PrivateLand::ObjectViewPlacement::IsFreeAt(placed, footprint)) continue;
+      Data::PrivateLand::SourcePlacementObjecChange::Get().Set(record->ObjectId, tile, 0).Update();
+      return;
+    }
+  }
+}
+
+void PilotPrivateLandStep::Leave() {
+  if (phase_ != Phase::Placed) return;
+  Data::PrivateLand::Main::SendTempApply(true, nullptr);
+  Data::PrivateLand::Main::SendEditSave();
 }
 
 // Every placed object has its view, and those with a model have it.

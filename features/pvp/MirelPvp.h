@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "features/pvp/model/MirelPvpManager.h"
@@ -69,6 +70,12 @@ class MirelPvp final : public PvpFace {
     return rankings_.TryGetRankingStatus(rankingType, out);
   }
   void OpenRankingPanel() override { rankings_.OpenRankingPanel(); }
+  void SendRankingRewardInfoReq(int season, int contentType, int rewardType, std::function<void()> onResult) override {
+    rankings_.Manager().SendRewardInfoReq(season, contentType, rewardType, std::move(onResult));
+  }
+  const std::vector<KVNF::RewardByRank>* GetRankingRewardByRank(int rewardType) override {
+    return rankings_.Manager().GetRewardByRank(rewardType);
+  }
 
  private:
   MirelPvpManager manager_;

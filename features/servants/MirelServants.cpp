@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/rows/GameFoodExpData.h"
+#include "features/servants/model/DataSkillBasic.h"
 #include "data/rows/GameSmRankData.h"
 #include "data/rows/GameStatGroupData.h"
 #include "engine/assets/TemplateRegistry.h"
@@ -16,6 +17,9 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/ui/UIServantManagementOpen.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
+#include "features/servants/ui/UIViewSkillIcon.h"
+#include "features/servants/ui/UIViewSkillList.h"
+#include "features/servants/ui/skin/UIViewSkinList.h"
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 #include "features/servants/ui/summon/UISummonStoneNpcPanel.h"
 #include "features/servants/ui/slots/UIServantFilter.h"
@@ -118,6 +122,53 @@ std::vector<int> MirelServants::PictorialSkinItemKeys(int actorKey) {
   }
   return keys;
 }
+
+engine::SceneObject* MirelServants::ShowSkinList(engine::Transform* parent, int actorKey,
+                                                std::function<void(int index)> onSelect) {
+  if (!parent) return nullptr;
+  UI::Servant::UIViewSkinList* list = parent->sceneObject()->GetComponentInChildren<UI::Servant::UIViewSkinList>(true);
+  if (!list) {
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIViewSkinList", parent);
+    list = UI::Servant::UIViewSkinList::BuildTemplate(*root);
+  }
+  if (!list) return nullptr;
+  list->SetIsViewUserInformation(false)->SetOnSelect(std::move(onSelect))->Set(actorKey);
+  return list->sceneObject();
+}
+
+std::vector<std::string> MirelServants::SkinModels(int actorKey) {
+  std::vector<std::string> models;
+  for (const auto& skin : Main::GetSkinsByActorKey(actorKey, true)) models.push_back(skin ? skin->Model() : "");
+  return models;
+}
+
+engine::SceneObject* MirelServants::ShowSkillList(engine::Transform* parent, int actorKey,
+                                                 std::function<void(const SkillInfo& skill)> onSelect) {
+  if (!parent) return nullptr;
+  UIViewSkillList* list = parent->sceneObject()->GetComponentInChildren<UIViewSkillList>(true);
+  if (!list) {
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIViewSkillList", parent);
+    list = UIViewSkillList::BuildTemplate(*root);
+  }
+  if (!list) return nullptr;
+  list->SetEnableRedDot(false)->SetOnSelect([actorKey, onSelect = std::move(onSelect)](const UIViewSkillList::Skill& skill) {
+    if (!skill || !onSelect) return;
+    SkillInfo info;
+    info.skillKey = skill->SkillKey;
+    info.name = skill->Name;
+    info.attribute = skill->Attribute;
+    info.iconPath = skill->IconPath;
+    info.maxLevel = skill->MaxLevel;
+    info.coolTime = skill->CoolTime;
+    info.toolTipKey = skill->ToolTipKey;
+    info.usingType = skill->GetUsingType(actorKey);
+    onSelect(info);
+  });
+  list->Set(actorKey, [](UIViewSkillIcon& icon) { icon.SetIsLearned(true); });
+  return list->sceneObject();
+}
+
+std::string MirelServants::EthnicKey(const std::string& ethnicCode) { return Main::GetEthnicKey(ethnicCode); }
 
 std::vector<ServantsFace::OwnedServant> MirelServants::OwnedServants() {
   std::vector<OwnedServant> owned;

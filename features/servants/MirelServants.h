@@ -37,6 +37,12 @@ class MirelServants final : public ServantsFace {
                                                    engine::Transform* parent) override;
   bool SendServantDetails(int actorKey, std::function<void()> onAnswer) override;
   std::vector<int> PictorialSkinItemKeys(int actorKey) override;
+  engine::SceneObject* ShowSkinList(engine::Transform* parent, int actorKey,
+                                    std::function<void(int index)> onSelect) override;
+  std::vector<std::string> SkinModels(int actorKey) override;
+  engine::SceneObject* ShowSkillList(engine::Transform* parent, int actorKey,
+                                     std::function<void(const SkillInfo& skill)> onSelect) override;
+  std::string EthnicKey(const std::string& ethnicCode) override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

@@ -1,5 +1,7 @@
 #include "services/testing/RecordingExchange.h"
 
+#include <utility>
+
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 void RecordingExchange::OpenExchangePanel(int tabIndex) { Note("OpenExchangePanel", tabIndex); }
@@ -19,4 +21,11 @@ bool RecordingExchange::IsPrivateShopSellStatus() { return privateShopSelling; }
 void RecordingExchange::ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
   Note("ShowPrivateShopRegisterWnd", item.Id());
   registerClose = std::move(onClose);
+}
+
+void RecordingExchange::SendRequestCustomInvenItemInfo(
+    std::int32_t itemKey, std::int32_t rarity, std::int32_t enchantLv,
+    std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer) {
+  Note("SendRequestCustomInvenItemInfo", itemKey, rarity, enchantLv);
+  itemInfoAnswer = std::move(onAnswer);
 }

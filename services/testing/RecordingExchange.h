@@ -17,4 +17,8 @@ class RecordingExchange : public ExchangeFace, public RecordingDouble {
   void ShowPrivateShopRegisterWnd(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) override;
   bool exchangePanel = false, exchangeSellTab = false, privateShop = false, privateShopSelling = false;
   std::function<void()> registerClose;
+  void SendRequestCustomInvenItemInfo(std::int32_t itemKey, std::int32_t rarity, std::int32_t enchantLv,
+                                      std::function<void(const KVNF::sc_management_item_info_res&)> onAnswer) override;
+  // The last item-details request's answer callback.
+  std::function<void(const KVNF::sc_management_item_info_res&)> itemInfoAnswer;
 };

@@ -1,7 +1,6 @@
 #include "services/testing/RecordingHud.h"
 
 #include <algorithm>
-
 #include <fmt/ranges.h>
 
 #include "net/connector/records/shared_texts.pb.h"
@@ -150,6 +149,8 @@ void RecordingHud::ChangeHudMenuPrologue(bool value) { Note("ChangeHudMenuProlog
 void RecordingHud::ShowQuestAndPartyHud(bool show) { Note("ShowQuestAndPartyHud", show); }
 
 void RecordingHud::OpenTopMessageByKey(const std::string& key) { Note("OpenTopMessageByKey", key); }
+void RecordingHud::OpenTopMessageInfinityByKey(const std::string& key) { Note("OpenTopMessageInfinityByKey", key); }
+void RecordingHud::CloseTopMessages() { Note("CloseTopMessages"); }
 
 void RecordingHud::QuestProgressMessageAddText(const std::string& text, int type) {
   Note("QuestProgressMessageAddText", text, type);
@@ -375,6 +376,10 @@ void RecordingHud::SetMultiPostNoticeState(const google::protobuf::RepeatedPtrFi
 bool RecordingHud::GetNoticeState(const std::string& key) {
   auto it = noticeStates.find(key);
   return it != noticeStates.end() && it->second;
+}
+
+bool RecordingHud::IsMazeDungeonNotice(int dungeonType) {
+  return std::find(mazeNotices.begin(), mazeNotices.end(), dungeonType) != mazeNotices.end();
 }
 
 bool RecordingHud::NoticeContainsDetail(const std::string& key, int value) {

@@ -34,6 +34,9 @@ class RecordingHud : public HudFace, public RecordingDouble {
   // The details of each notice key NoticeContainsDetail answers from.
   std::map<std::string, std::vector<int>> noticeDetails;
   bool NoticeContainsDetail(const std::string& key, int value) override;
+  // The maze dungeon types whose notice IsMazeDungeonNotice finds lit.
+  std::vector<int> mazeNotices;
+  bool IsMazeDungeonNotice(int dungeonType) override;
   std::string GetPostBoxNoticeKey(int postIndex) override;
   int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) override;
   void UnsubscribeNoticeInfo(int token) override;
@@ -99,6 +102,8 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void ChangeHudMenuPrologue(bool value) override;
   void ShowQuestAndPartyHud(bool show) override;
   void OpenTopMessageByKey(const std::string& key) override;
+  void OpenTopMessageInfinityByKey(const std::string& key) override;
+  void CloseTopMessages() override;
   void QuestProgressMessageAddText(const std::string& text, int type) override;
   void OpenQuestTitle(const std::string& quest_id) override;
   void ShowLeftMessage(const std::string& text, int itemKey, int tier) override;

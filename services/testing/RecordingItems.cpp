@@ -1,5 +1,7 @@
 #include "services/testing/RecordingItems.h"
 
+#include <algorithm>
+
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
@@ -166,6 +168,22 @@ std::vector<int> RecordingItems::GetDefaultItemKeysExcludingTypeOf(int excludedI
   Note("GetDefaultItemKeysExcludingTypeOf", excludedItemKey);
   std::vector<int> keys = defaultItemKeys;
   keys.push_back(excludedItemKey);
+  return keys;
+}
+
+std::vector<int> RecordingItems::GetDefaultItemKeysExcludingTypesOf(const std::vector<int>& excludedItemKeys) {
+  Note("GetDefaultItemKeysExcludingTypesOf", excludedItemKeys.size());
+  std::vector<int> keys = defaultItemKeys;
+  for (const int key : excludedItemKeys) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  }
+  return keys;
+}
+
+std::vector<int> RecordingItems::GetPictorialModelItemKeys(int itemKey) {
+  Note("GetPictorialModelItemKeys", itemKey);
+  std::vector<int> keys = pictorialModelItemKeys;
+  keys.push_back(itemKey);
   return keys;
 }
 

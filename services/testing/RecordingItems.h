@@ -87,6 +87,11 @@ class RecordingItems : public ItemsFace, public RecordingDouble {
   // The default equipment keys GetDefaultItemKeysExcludingTypeOf starts with.
   std::vector<int> defaultItemKeys;
   std::vector<int> GetDefaultItemKeysExcludingTypeOf(int excludedItemKey) override;
+  std::vector<int> GetDefaultItemKeysExcludingTypesOf(const std::vector<int>& excludedItemKeys) override;
+  // The worn keys GetPictorialModelItemKeys starts with (the item's key is
+  // appended).
+  std::vector<int> pictorialModelItemKeys;
+  std::vector<int> GetPictorialModelItemKeys(int itemKey) override;
   std::shared_ptr<KVNF::InvenItem> GetItem(std::int32_t invenType, std::int64_t instanceId) override;
   IPopupItemSlot* CreateInvenItemSlot(engine::Transform* parent) override;
   std::map<std::int32_t, std::int64_t> haveInvenItemCounts;  // by item key

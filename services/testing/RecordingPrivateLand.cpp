@@ -86,6 +86,11 @@ void RecordingPrivateLand::SetCameraViewingTargetForEditing(const engine::Vector
   housingView->targetYaw = yaw;
 }
 
+bool RecordingPrivateLand::HousingDpad(const engine::Vector2& direction, float /*deltaTime*/) {
+  Note("HousingDpad", direction.x, direction.y);
+  return editing;
+}
+
 void RecordingPrivateLand::SetCameraTargetDistance(float distance) {
   if (housingView) housingView->targetDistance = distance < 4.0f ? 4.0f : (distance > 30.0f ? 30.0f : distance);
 }

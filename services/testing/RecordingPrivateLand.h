@@ -52,6 +52,8 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   // Actors that are mannequins of a land.
   std::set<std::int64_t> mannequins;
   bool ShowMannequinPopup(std::int64_t actorId) override;
+  // Notes the call; true while `editing`.
+  bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   // Notes the call; true for the ids in housingCapsules.
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
   std::set<std::string> housingCapsules;

@@ -71,6 +71,17 @@ void RecordingPvp::OpenPvPPanel(const std::string& pvpTypeKey) { Note("OpenPvPPa
 
 void RecordingPvp::OpenRankingPanel() { Note("OpenRankingPanel"); }
 
+void RecordingPvp::SendRankingRewardInfoReq(int season, int contentType, int rewardType,
+                                            std::function<void()> onResult) {
+  Note("SendRankingRewardInfoReq", season, contentType, rewardType);
+  rankingRewardAnswer = std::move(onResult);
+}
+
+const std::vector<KVNF::RewardByRank>* RecordingPvp::GetRankingRewardByRank(int rewardType) {
+  const auto it = rankingRewards.find(rewardType);
+  return it == rankingRewards.end() ? nullptr : &it->second;
+}
+
 bool RecordingPvp::ReleasePvPInfoPopup() {
   Note("ReleasePvPInfoPopup");
   return std::exchange(pvpInfoPopup, false);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "net/connector/records/shared_content.pb.h"
 #include "services/PvpFace.h"
 #include "services/testing/RecordingDouble.h"
 
@@ -34,6 +36,13 @@ class RecordingPvp : public PvpFace, public RecordingDouble {
   // TryGetRankingStatus answers with these by ranking type.
   bool TryGetRankingStatus(int rankingType, RankingStatus& out) override;
   std::map<int, RankingStatus> rankingStatuses;
+  // SendRankingRewardInfoReq keeps its callback here (the test answers it)
+  // and notes it with the season, content type and reward type;
+  // GetRankingRewardByRank answers from these by reward type.
+  void SendRankingRewardInfoReq(int season, int contentType, int rewardType, std::function<void()> onResult) override;
+  const std::vector<KVNF::RewardByRank>* GetRankingRewardByRank(int rewardType) override;
+  std::function<void()> rankingRewardAnswer;
+  std::map<int, std::vector<KVNF::RewardByRank>> rankingRewards;
 
   // The answers of the queries.
   bool hasPvpManager = false;

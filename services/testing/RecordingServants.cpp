@@ -1,5 +1,7 @@
 #include "services/testing/RecordingServants.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "net/connector/records/shared_items.pb.h"
@@ -49,3 +51,26 @@ std::vector<int> RecordingServants::PictorialSkinItemKeys(int actorKey) {
   const auto it = pictorialSkins.find(actorKey);
   return it == pictorialSkins.end() ? std::vector<int>{} : it->second;
 }
+
+engine::SceneObject* RecordingServants::ShowSkinList(engine::Transform* parent, int actorKey,
+                                                     std::function<void(int index)> onSelect) {
+  Note("ShowSkinList", parent != nullptr, actorKey);
+  onSkinSelect = std::move(onSelect);
+  return nullptr;
+}
+
+std::vector<std::string> RecordingServants::SkinModels(int actorKey) {
+  const auto it = skinModels.find(actorKey);
+  return it == skinModels.end() ? std::vector<std::string>{} : it->second;
+}
+
+engine::SceneObject* RecordingServants::ShowSkillList(engine::Transform* parent, int actorKey,
+                                                      std::function<void(const SkillInfo& skill)> onSelect) {
+  Note("ShowSkillList", parent != nullptr, actorKey);
+  onSkillSelect = std::move(onSelect);
+  const auto it = skills.find(actorKey);
+  if (it != skills.end() && !it->second.empty() && onSkillSelect) onSkillSelect(it->second.front());
+  return nullptr;
+}
+
+std::string RecordingServants::EthnicKey(const std::string& ethnicCode) { return "ethnic_" + ethnicCode; }

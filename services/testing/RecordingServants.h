@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "services/ServantsFace.h"
@@ -27,6 +28,19 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   // The book skins' item keys by actor key.
   std::vector<int> PictorialSkinItemKeys(int actorKey) override;
   std::map<int, std::vector<int>> pictorialSkins;
+  engine::SceneObject* ShowSkinList(engine::Transform* parent, int actorKey,
+                                    std::function<void(int index)> onSelect) override;
+  std::vector<std::string> SkinModels(int actorKey) override;
+  engine::SceneObject* ShowSkillList(engine::Transform* parent, int actorKey,
+                                     std::function<void(const SkillInfo& skill)> onSelect) override;
+  std::string EthnicKey(const std::string& ethnicCode) override;
+  // The skin models and skills of servants by actor key, and the last
+  // selection callbacks given, for the test to choose with (the skill list
+  // chooses the first skill at once, as the real one does).
+  std::map<int, std::vector<std::string>> skinModels;
+  std::map<int, std::vector<SkillInfo>> skills;
+  std::function<void(int index)> onSkinSelect;
+  std::function<void(const SkillInfo& skill)> onSkillSelect;
   bool servantManagementOpen = false;
   // What OwnedServants answers; SendServantListOwned runs its callback at once.
   std::vector<OwnedServant> ownedServants;

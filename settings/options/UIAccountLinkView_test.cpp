@@ -10,6 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/player_option.pb.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "settings/testing/OptionWindowTestBed.h"
 #include "settings/testing/ScriptedSocialService.h"

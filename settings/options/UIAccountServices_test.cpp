@@ -14,6 +14,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/player_option.pb.h"
+#include "services/testing/RecordingPlatform.h"
 #include "settings/options/OptionTemplateParts.h"
 #include "settings/options/UIWithdrawPopup.h"
 #include "settings/testing/OptionWindowTestBed.h"

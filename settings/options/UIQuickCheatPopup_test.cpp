@@ -9,6 +9,7 @@
 #include "core/MirelHelper.h"
 #include "data/rows/GameCheatItemList.h"
 #include "data/rows/GameHotKey.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"

@@ -9,11 +9,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Random.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/testing/RecordingPlatform.h"
 #include "settings/testing/SettingsUITestBed.h"
 
 namespace {

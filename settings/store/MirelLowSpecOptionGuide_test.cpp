@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/QualitySettings.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "settings/testing/SettingsUITestBed.h"
 #include "ui/framework/PopupDataContext.h"
 

@@ -10,6 +10,8 @@
 
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingSettings.h"
 #include "settings/options/UIGameOptionSettingPanel.h"
 #include "services/testing/RecordingItems.h"
 #include "settings/testing/SettingsUITestBed.h"

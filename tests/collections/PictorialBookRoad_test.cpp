@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 #include "core/MirelPlayer.h"
@@ -35,13 +37,20 @@
 #include "features/collections/book/UIViewPictorialItem.h"
 #include "features/collections/book/PictorialCollectionIcon.h"
 #include "features/collections/book/UIViewPictorialServant.h"
+#include "features/collections/book/UIViewPictorialCostume.h"
+#include "features/collections/book/UIViewPictorialCostumeSlot.h"
+#include "features/servants/ui/skin/UIViewSkinList.h"
+#include "ui/framework/ElementOpenCostumeInformation.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "services/CollectionsFace.h"
 #include "tests/support/LocalRoadTest.h"
 
 namespace {
 
 using UI::Common::PopupWindow::UIViewPictorialItem;
+using UI::Common::PopupWindow::UIViewPictorialCostume;
 using UI::Common::PopupWindow::UIViewPictorialServant;
 
 constexpr long long kWolf = 3001;
@@ -275,6 +284,46 @@ TEST_F(PictorialBookRoadTest, TheServantTabShowsAServantOwnedAndATapAsksForItsDe
   }, 600)) << "the fox's page never opened";
   EXPECT_EQ(page->ActorKey(), 40001);
   EXPECT_EQ(page->Group(), 501);
+
+  // The skin carousel settles on the worn (default) skin and shows its
+  // model; choosing the book skin dresses the model anew.
+  auto* skins = page->_skinListRoot->sceneObject()->GetComponentInChildren<UI::Servant::UIViewSkinList>(true);
+  ASSERT_NE(skins, nullptr) << "no skin carousel on the page";
+  ASSERT_EQ(skins->Items().size(), 2u) << "the default skin and the book skin";
+  ASSERT_TRUE(Pump([&] { return page->_uiViewModel->Actor() != 0; }, 60)) << "the default skin's model never came";
+  const std::int64_t first = page->_uiViewModel->Actor();
+  skins->OnSelectionChanged(1);
+  ASSERT_TRUE(Pump([&] { return page->_uiViewModel->Actor() != 0 && page->_uiViewModel->Actor() != first; }, 60))
+      << "the skin's model never came";
+}
+
+TEST_F(PictorialBookRoadTest, ACostumeInformationButtonOpensTheCostumeOnThePlayersCharacter) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+
+  // A screen's costume information button, as its template makes it.
+  engine::SceneObject* button = engine::SceneObject::CreateWith<engine::RectTransform>("CostumeInformation", nullptr);
+  auto* press = button->AddComponent<engine::Button>();
+  button->AddComponent<UI::Common::Element::ElementOpenCostumeInformation>()->_costumeGroupKey = 1;
+  Pump([] { return false; }, 2);
+  press->onClick.Invoke();
+  UIViewPictorialCostume* page = nullptr;
+  const bool opened = Pump([&] {
+    UIViewPictorialCostume::TryGetLastOpened(page);
+    return page && page->sceneObject()->activeInHierarchy();
+  }, 600);
+  engine::Object::Destroy(button);
+  ASSERT_TRUE(opened) << "the costume page never opened";
+  EXPECT_EQ(page->CostumeGroupKey(), 1);
+  EXPECT_EQ(page->_uiviewWeaponSlots[0]->ItemKey(), 4102);
+  EXPECT_EQ(page->_uiviewArmorSlots[0]->ItemKey(), 4103);
+  EXPECT_EQ(page->SelectedWeaponItemKey(), 4102);
+  EXPECT_NE(page->_uiViewModel->Actor(), 0) << "the player's character wears the set";
+  const std::vector<int>& worn = page->ModelItemKeys();
+  EXPECT_NE(std::find(worn.begin(), worn.end(), 4103), worn.end());
+  EXPECT_NE(std::find(worn.begin(), worn.end(), 4102), worn.end());
 }
 
 TEST_F(PictorialBookRoadTest, TheBookSkillTabListsTheSkillsAndAnUpgradeRaisesOne) {

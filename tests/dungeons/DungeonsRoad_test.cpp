@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,12 +54,18 @@
 #include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMonsterInfo.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
-#include "features/dungeons/maze/SourceEntryInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
+#include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "features/servants/model/DataInformation.h"
+#include "features/servants/model/ServantMain.h"
+#include "features/servants/ui/UIServantManagementPanel.h"
+#include "features/servants/ui/UIViewServantIcon.h"
+#include "features/servants/ui/UIViewServantList.h"
+#include "features/dungeons/maze/InstantMazeMain.h"
 #include "services/ServantsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
@@ -243,7 +250,8 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   }, 600)) << "the maze panel did not show its cards";
   UIInstantMazePanel* panel = UIInstantMazePanel::GetDefault();
   ASSERT_EQ(panel->_uiDungeonSelect->DungeonInfoList().size(), 1u);
-  panel->_uiDungeonSelect->_cards[0].entranceButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return panel->_uiDungeonSelect->Card(0) != nullptr; }, 60)) << "no card shown";
+  panel->_uiDungeonSelect->Card(0)->_entranceButton->onClick.Invoke();
   UIInstantMazeInfo* info = panel->_uiInstantMazeInfo.Get();
   ASSERT_TRUE(Pump([&] { return info->GetDungeonInfo().dungeon_id() == kMazeFloor && info->_rootObject->activeSelf(); },
                    600))
@@ -256,23 +264,53 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   EXPECT_TRUE(panel->_uiDungeonSelect->sceneObject()->activeSelf());
   EXPECT_EQ(panel->_uiDungeonSelect->DungeonInfoList().size(), 1u) << "the cards are rebuilt from the rows";
   EXPECT_TRUE(UIContentsTopbar::IsShow<UIInstantMazePanel>()) << "back does not close the panel";
-  panel->_uiDungeonSelect->_cards[0].entranceButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return panel->_uiDungeonSelect->Card(0) != nullptr; }, 60)) << "no card shown again";
+  panel->_uiDungeonSelect->Card(0)->_entranceButton->onClick.Invoke();
   ASSERT_EQ(panel->CurShowType, UIInstantMazePanel::ShowType::Info);
   EXPECT_EQ(info->CurDungeonGroup, 401);
   ASSERT_TRUE(Pump([&] { return info->_rootObject->activeSelf(); }, 600));
 
-  // The first slot opens the servant panel; the servant chosen there
-  // reaches the maze entry, and closing the panel draws it in the slot.
+  // The first slot opens the servant panel in its maze mode: the summon
+  // button hands the selected servant to the slot and closes the panel,
+  // and the slot draws it.
   UIInstantMazeInfoCombatSummonInfo* summons = info->_uiviewCombatSummonInfo.Get();
   summons->_summonSlots[0]->_selectButton->onClick.Invoke();
-  ASSERT_TRUE(Pump([] { return ServantsFace::Get().IsServantManagementOpen(); }, 600)) << "no servant panel";
+  ASSERT_TRUE(Pump([] { return UIServantManagementPanel::IsOpened(); }, 600)) << "no servant panel";
   EXPECT_FALSE(panel->_rootObject->activeSelf()) << "the maze screens stay under the servant panel";
-  Data::InstantMaze::EntryInfo::SourceEntryInfo::Get()
-      .Set(std::make_shared<Data::Servant::DataInformation>(kGreyWolfServant))
-      .Update();
+  UIViewServantList* servants = UIServantManagementPanel::Get()->ServantList();
+  ASSERT_TRUE(servants->IsInstantMazeSelectMode()) << "the servant panel was not opened for the maze";
+  const auto& listed = servants->ViewServantList();
+  const auto wolf = std::find_if(listed.begin(), listed.end(),
+                                 [](const auto& servant) { return servant->ActorKey == kGreyWolfServant; });
+  ASSERT_NE(wolf, listed.end()) << "the grey wolf is not listed";
+  const int wolfIndex = static_cast<int>(wolf - listed.begin());
+  ASSERT_TRUE(Pump([&] { return servants->Cell(wolfIndex) != nullptr; }, 60));
+  EXPECT_FALSE(servants->Cell(wolfIndex)->_disableCover->activeSelf()) << "the grey wolf meets the floor's conditions";
+  servants->Cell(wolfIndex)->Click();
+  ASSERT_TRUE(Pump([] {
+    const auto selected = Data::Servant::Main::SelectServant();
+    return selected && selected->ActorKey == kGreyWolfServant;
+  }, 600)) << "the grey wolf's details never came";
+  ASSERT_TRUE(servants->_summonButton->sceneObject()->activeSelf());
+  servants->_summonButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return !UIServantManagementPanel::IsOpened(); }, 60)) << "choosing did not close the panel";
+  ASSERT_TRUE(Pump([&] { return panel->_rootObject->activeSelf(); }, 600)) << "the maze screens did not come back";
+  EXPECT_TRUE(Pump([&] { return summons->_summonSlots[0]->_servantItem->activeSelf(); }, 60))
+      << "the slot does not show its servant";
+  const auto* chosen = Data::InstantMaze::Main::SelectSummonInfo();
+  ASSERT_TRUE(chosen && !chosen->empty());
+  EXPECT_EQ((*chosen)[0].ActorKey(), kGreyWolfServant);
+  EXPECT_EQ(servers_.field().Count("cs_equip_summoned_monster_req"), 0) << "a maze choice summons nothing";
+  // The next slot's panel lists the servant already chosen first, marked.
+  summons->_summonSlots[1]->_selectButton->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return UIServantManagementPanel::IsOpened(); }, 600)) << "no servant panel for slot 2";
+  servants = UIServantManagementPanel::Get()->ServantList();
+  ASSERT_FALSE(servants->ViewServantList().empty());
+  EXPECT_EQ(servants->ViewServantList().front()->ActorKey, kGreyWolfServant);
+  ASSERT_TRUE(Pump([&] { return servants->Cell(0) != nullptr; }, 60));
+  EXPECT_TRUE(servants->Cell(0)->_equipMark->activeSelf()) << "the chosen servant is not marked";
   ServantsFace::Get().CloseServantManagement();
   ASSERT_TRUE(Pump([&] { return panel->_rootObject->activeSelf(); }, 600)) << "the maze screens did not come back";
-  EXPECT_TRUE(summons->_summonSlots[0]->_servantItem->activeSelf());
   ASSERT_TRUE(info->IsEnterButtonActive());
   const int controls = servers_.field().Count("cs_instance_dungeon_control_req");
   info->_enterButton->onClick.Invoke();
@@ -296,8 +334,23 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   EXPECT_TRUE(result->_winPage->activeSelf());
   EXPECT_EQ(result->_rankGainLabel->text(), "+2");
 
+  // Retry opens the information screen as a content panel of its own,
+  // on the cleared floor (the group's last), its floors listed.
+  result->_buttonRetry->onClick.Invoke();
+  ASSERT_TRUE(Pump([] {
+    const UIInstantMazeInfo* shown = UIInstantMazeInfo::GetDefault();
+    return shown && shown->_rootObject->activeSelf() && shown->GetDungeonInfo().dungeon_id() == kMazeFloor;
+  }, 600)) << "retry did not open the information screen";
+  EXPECT_TRUE(UIContentsTopbar::IsShowType("UIInstantMazeInfo"));
+  ASSERT_TRUE(Pump([] { return UIInstantMazeInfo::GetDefault()->FloorItem(0) != nullptr; }, 60)) << "no floor row";
+  EXPECT_TRUE(UIInstantMazeInfo::GetDefault()->FloorItem(0)->_selectObject->activeSelf());
+  UIContentsTopbar::GetDefault()->OnClickBackBtn();
+  ASSERT_TRUE(Pump([] { return UIInstantMazeInfo::GetDefault() == nullptr; }, 600)) << "the screen was not released";
+
+  // The result went with the information screen: the player leaves the
+  // room by the exit request.
   const int before = servers_.field().Count("cs_instance_dungeon_control_req");
-  result->_buttonExit->onClick.Invoke();
+  MirelInstantDungeonManager::Get()->SendDungeonExitReq(nullptr);
   ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_control_req") == before + 1; }, 600))
       << "exit did not ask to leave";
   ASSERT_TRUE(Pump([] { return !UIHUDInstantMaze::IsOpened() && !UIInstantMazeResult::IsOpened(); }, 600))

@@ -1,7 +1,9 @@
 #include "tests/privateland/LandRoadTest.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
+#include "services/ActorsFace.h"
 #include "tools/devfield/DevFieldScenario.h"
 
 namespace {
@@ -45,4 +48,24 @@ bool LandRoadTest::TapWhenFree(const engine::Component& element, int maxFrames) 
   if (!Pump([&] { return IsOnTop(element); }, maxFrames)) return false;
   road_.Tap(element);
   return true;
+}
+
+bool LandRoadTest::WalkTo(const engine::Vector3& portal, const std::string& capsule) {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t player = actors.ControlActorId();
+  actors.SetNaviPosition(player, portal, true);
+  return Pump([&] {
+    const std::optional<MirelActorInfo> info = actors.GetActor(player);
+    return info && info->inCapsule == capsule;
+  });
+}
+
+bool LandRoadTest::WalkIntoTheLand() {
+  if (!WalkTo({18, 0, 10}, "cap2")) return false;
+  // cap2 stands at (100, 0, 0); its second portal leads to the land. Out of
+  // the arrival portal first: a portal fires only once the player has left
+  // every portal area.
+  ActorsFace::Get().SetNaviPosition(ActorsFace::Get().ControlActorId(), {114, 1, 5}, true);
+  ActorsFace::Get().ReCalculatePortalOuted();
+  return WalkTo({126, 1, 5}, "cap3");
 }

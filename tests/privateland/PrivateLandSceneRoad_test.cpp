@@ -18,7 +18,6 @@
 #include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
 #include "tests/privateland/LandRoadTest.h"
-#include "tools/devfield/DevFieldScenario.h"
 
 namespace {
 
@@ -27,17 +26,6 @@ using PrivateLand::ObjectView;
 
 class PrivateLandSceneRoadTest : public LandRoadTest {
  protected:
-
-  bool WalkTo(const engine::Vector3& portal, const std::string& capsule) {
-    ActorsFace& actors = ActorsFace::Get();
-    const std::int64_t player = actors.ControlActorId();
-    actors.SetNaviPosition(player, portal, true);
-    return Pump([&] {
-      const std::optional<MirelActorInfo> info = actors.GetActor(player);
-      return info && info->inCapsule == capsule;
-    });
-  }
-
   static CapsuleView* LandView() {
     engine::Transform* root = WorldFace::Get().FindLoadedCapsuleTransform("cap3");
     return root ? root->sceneObject()->GetComponent<CapsuleView>() : nullptr;

@@ -229,6 +229,7 @@ void DevFieldDungeon::PushRunState(DevFieldCall& call, const KVNF::cs_instance_d
     return;
   }
   if (req.control_type() == kExit) {
+    DevFieldMaze::Leave(call);
     PushDungeonState(call, KVNF::PCControlInstanceDungeon());
     return;
   }

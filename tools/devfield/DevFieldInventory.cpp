@@ -49,7 +49,8 @@ DevFieldInventory::Item ItemFromJson(const nlohmann::json& j) {
   Need(item.id > 0 && item.key > 0, who + ": bad id or key");
   Need(item.count > 0, who + ": a count below 1");
   Need((item.inven >= DevItemCatalog::kUserInven && item.inven <= DevItemCatalog::kDepository) ||
-           item.inven == DevItemCatalog::kRawMaterial || item.inven == DevItemCatalog::kCostumeInven ||
+           item.inven == DevItemCatalog::kRawMaterial || item.inven == DevItemCatalog::kHousing ||
+           item.inven == DevItemCatalog::kCostumeInven ||
            item.inven == DevItemCatalog::kPrivateShop || item.inven == DevItemCatalog::kPrivateShopCalculate,
        who + ": no such inventory");
   Need(item.quickSlot >= DevItemCatalog::kNoSlot && item.quickSlot <= 7, who + ": no such quick slot");

@@ -19,6 +19,11 @@ namespace devfield {
 
 namespace {
 
+constexpr const char* kFeature = "maze";
+constexpr const char* kBattleTimer = "maze.battle";
+constexpr const char* kFallTimer = "maze.fall";
+constexpr const char* kClearTimer = "maze.clear";
+constexpr const char* kRunTimers[] = {kBattleTimer, kFallTimer, kClearTimer};
 constexpr int kCommandDead = 1;
 constexpr int kStateDead = 1;
 constexpr int kClearAfterMs = 500;
@@ -111,9 +116,12 @@ int DevFieldMaze::EntryRefusal(const DevFieldCall& call, const KVNF::cs_instance
   return 0;
 }
 
+// The run is kept on the character's link: the floor, the monsters still
+// standing and the fall interval.
 void DevFieldMaze::Start(DevFieldCall& call, const KVNF::cs_instance_dungeon_control_req& req) {
   const nlohmann::json* floor = Floor(call, req.dungeon_id());
   if (!floor) return;
+  CancelRunTimers(call);
   const int countdown = std::max(0, floor->value("countdownSec", 5));
   KVNF::PCControlInstanceDungeon waiting = State(req.dungeon_id(), kStatusLoadingWait);
   waiting.set_pc_status_remain_sec(countdown);
@@ -129,19 +137,58 @@ void DevFieldMaze::Start(DevFieldCall& call, const KVNF::cs_instance_dungeon_con
     left.push_back(pc.id());
   }
   call.Push(add, 2);
-  const int battleMs = countdown * 1000 + 2;
-  KVNF::PCControlInstanceDungeon battle = State(req.dungeon_id(), kStatusStart);
+  call.LinkPart(kFeature) = nlohmann::json{{"dungeon", req.dungeon_id()},
+                                           {"left", left},
+                                           {"everyMs", std::max(1, floor->value("fallEveryMs", 1500))}};
+  call.World().StartTimer(call.Session(), kBattleTimer, countdown * 1000 + 2, StartBattle);
+}
+
+void DevFieldMaze::StartBattle(DevFieldCall& call) {
+  const nlohmann::json& run = call.LinkPart(kFeature);
+  const int dungeonId = run.value("dungeon", 0);
+  const nlohmann::json* floor = Floor(call, dungeonId);
+  if (!floor) return;
+  KVNF::PCControlInstanceDungeon battle = State(dungeonId, kStatusStart);
   battle.set_remain_sec(floor->value("playSec", 300));
-  PushState(call, battle, battleMs);
+  PushState(call, battle, 0);
   // The chosen servants fight the floor: one monster falls every while.
-  const int every = std::max(1, floor->value("fallEveryMs", 1500));
-  int at = battleMs;
-  for (const nlohmann::json& id : left) {
-    at += every;
-    call.World().MonsterHp(id.get<std::int64_t>()) = 0;
-    call.Push(Fall(id.get<std::int64_t>(), call.World().NextSeq()), at);
+  call.World().StartTimer(call.Session(), kFallTimer, run.value("everyMs", 1500), FallNext);
+}
+
+void DevFieldMaze::FallNext(DevFieldCall& call) {
+  nlohmann::json& run = call.LinkPart(kFeature);
+  nlohmann::json& left = run["left"];
+  if (!left.is_array() || left.empty()) {
+    call.World().StartTimer(call.Session(), kClearTimer, kClearAfterMs, Clear);
+    return;
   }
-  PushState(call, Cleared(req.dungeon_id(), *floor), at + kClearAfterMs);
+  const std::int64_t id = left.front().get<std::int64_t>();
+  left.erase(left.begin());
+  call.World().MonsterHp(id) = 0;
+  call.Push(Fall(id, call.World().NextSeq()));
+  if (left.empty()) {
+    call.World().StartTimer(call.Session(), kClearTimer, kClearAfterMs, Clear);
+  } else {
+    call.World().StartTimer(call.Session(), kFallTimer, run.value("everyMs", 1500), FallNext);
+  }
+}
+
+void DevFieldMaze::Clear(DevFieldCall& call) {
+  const int dungeonId = call.LinkPart(kFeature).value("dungeon", 0);
+  call.LinkPart(kFeature) = nlohmann::json::object();
+  if (const nlohmann::json* floor = Floor(call, dungeonId)) PushState(call, Cleared(dungeonId, *floor), 0);
+}
+
+bool DevFieldMaze::Leave(DevFieldCall& call) {
+  nlohmann::json& run = call.LinkPart(kFeature);
+  const bool going = run.is_object() && run.value("dungeon", 0) != 0;
+  CancelRunTimers(call);
+  run = nlohmann::json::object();
+  return going;
+}
+
+void DevFieldMaze::CancelRunTimers(const DevFieldCall& call) {
+  for (const char* name : kRunTimers) call.World().CancelTimer(call.Session().characterId, name);
 }
 
 }  // namespace devfield

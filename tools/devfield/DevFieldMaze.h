@@ -29,9 +29,10 @@ class DevFieldRegistry;
 // hides the player's own skills): one monster falls every "fallEveryMs"
 // (1500) after the start, and half a second after the last the floor is
 // cleared: the run's end is pushed with the win, the rank and the leave
-// countdown. Leaving is the dungeons' own exit; a run left early still
-// has its remaining pushes delivered, which the client ignores outside
-// the maze.
+// countdown. The battle's start, each fall and the clear are the
+// character's named timers: leaving the floor (the dungeons' own exit) or
+// entering another cancels what is still to come, and the monsters left
+// keep their hit points.
 class DevFieldMaze {
  public:
   static constexpr int kMazeType = 4;
@@ -51,9 +52,16 @@ class DevFieldMaze {
   static int EntryRefusal(const DevFieldCall& call, const KVNF::cs_instance_dungeon_control_req& req);
   // Starts the run of an accepted entry to a maze floor.
   static void Start(DevFieldCall& call, const KVNF::cs_instance_dungeon_control_req& req);
+  // The character leaves the maze floor: the run's pushes still to come
+  // are cancelled; false when no maze run was going.
+  static bool Leave(DevFieldCall& call);
 
  private:
   static bool Owns(const DevFieldCall& call, int actorKey);
+  static void StartBattle(DevFieldCall& call);
+  static void FallNext(DevFieldCall& call);
+  static void Clear(DevFieldCall& call);
+  static void CancelRunTimers(const DevFieldCall& call);
 };
 
 }  // namespace devfield

@@ -33,13 +33,16 @@ class DevFieldMazeTest : public devfield::testing::DevFieldRoadTest {
     scenario.dungeons["maze"]["floors"][0]["countdownSec"] = 1;
     scenario.dungeons["maze"]["floors"][0]["fallEveryMs"] = 200;
   }
-  std::optional<KVNF::sc_instance_dungeon_control_res> Enter(std::vector<int> stones, std::int64_t context) {
+  void Control(int controlType, const std::vector<int>& stones, std::int64_t context) {
     KVNF::cs_instance_dungeon_control_req req;
     req.set_context(context);
-    req.set_control_type(1);
+    req.set_control_type(controlType);
     req.set_dungeon_id(kFloor);
     for (int stone : stones) req.add_select_stones(stone);
     dev->Send(req);
+  }
+  std::optional<KVNF::sc_instance_dungeon_control_res> Enter(std::vector<int> stones, std::int64_t context) {
+    Control(1, stones, context);
     return dev->Next<KVNF::sc_instance_dungeon_control_res>();
   }
   std::optional<KVNF::PCControlInstanceDungeon> NextState(int ms = 2000) {
@@ -50,6 +53,13 @@ class DevFieldMazeTest : public devfield::testing::DevFieldRoadTest {
         ms);
     if (!push) return std::nullopt;
     return push->controlupdate(0).update_instance_dungeon();
+  }
+  void Exit() { Control(4, {}, 7); }
+  // An accepted entry with the first own servant: the waiting room's state.
+  std::optional<KVNF::PCControlInstanceDungeon> EnterTheWaitingRoom(std::int64_t context) {
+    const auto answer = Enter({40001}, context);
+    if (!answer || answer->result() != 0) return std::nullopt;
+    return NextState();
   }
   Player* dev = nullptr;
 };
@@ -63,11 +73,8 @@ TEST_F(DevFieldMazeTest, AnEntryWithoutOwnServantsIsRefused) {
 }
 
 TEST_F(DevFieldMazeTest, AnEntryCountsDownPushesTheMonstersWhichFallAndClearTheFloor) {
-  const auto answer = Enter({40001}, 6);
-  ASSERT_TRUE(answer);
-  EXPECT_EQ(answer->result(), 0);
-  const auto waiting = NextState();
-  ASSERT_TRUE(waiting);
+  const auto waiting = EnterTheWaitingRoom(6);
+  ASSERT_TRUE(waiting) << "the entry was refused";
   EXPECT_EQ(waiting->dungeon_id(), kFloor);
   EXPECT_EQ(waiting->dungeontype(), DevFieldMaze::kMazeType);
   EXPECT_EQ(waiting->status(), DevFieldMaze::kStatusLoadingWait);
@@ -91,6 +98,37 @@ TEST_F(DevFieldMazeTest, AnEntryCountsDownPushesTheMonstersWhichFallAndClearTheF
   EXPECT_EQ(cleared->result().result(), DevFieldMaze::kWin);
   EXPECT_EQ(cleared->result().pc_rank_info().cur_rank(), 10);
   EXPECT_EQ(cleared->result().exit_duration(), 15000);
+}
+
+// Leaving in the waiting room: the battle's start, the falls and the
+// clear of the run left never come; a new entry runs the floor afresh.
+TEST_F(DevFieldMazeTest, LeavingTheFloorEarlyCancelsTheRunsPushesStillToCome) {
+  const auto waiting = EnterTheWaitingRoom(8);
+  ASSERT_TRUE(waiting) << "the entry was refused";
+  ASSERT_EQ(waiting->status(), DevFieldMaze::kStatusLoadingWait);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_add_push>());
+  Exit();
+  const auto left = NextState();
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->dungeon_id(), 0) << "leaving pushes no dungeon";
+  // The countdown (1 s), both falls (200 ms each) and the clear would be
+  // over by now.
+  EXPECT_FALSE(NextState(1800)) << "a push of the run left came";
+  EXPECT_FALSE(dev->Next<KVNF::sc_channel_command_push>(100)) << "a monster of the run left fell";
+
+  const auto waitingAgain = EnterTheWaitingRoom(9);
+  ASSERT_TRUE(waitingAgain) << "the second entry was refused";
+  EXPECT_EQ(waitingAgain->status(), DevFieldMaze::kStatusLoadingWait);
+  const auto monsters = dev->Next<KVNF::sc_channel_add_push>();
+  ASSERT_TRUE(monsters);
+  EXPECT_EQ(monsters->pc(0).hp(), 60) << "the monsters of the run left were not struck";
+  const auto battle = NextState();
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(battle->status(), DevFieldMaze::kStatusStart);
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(dev->Next<KVNF::sc_channel_command_push>(2500)) << "monster " << i;
+  const auto cleared = NextState(3000);
+  ASSERT_TRUE(cleared);
+  EXPECT_TRUE(cleared->has_result());
 }
 
 }  // namespace

@@ -93,6 +93,13 @@ void FillDefaultInfo(const DevFieldCall& call, KVNF::PrivateStage_Default_Info& 
   info.set_name(pc ? pc->name : std::string());
   info.set_level(Land(call).value("level", 1));
   info.set_housing_open(2);
+  // The land's cost limits ("costs": type and max); the client counts what
+  // its placed objects use.
+  for (const Json& cost : Land(call).value("costs", Json::array())) {
+    auto* limit = info.add_cost_infos();
+    limit->set_point_type(cost.value("type", std::string("bp")));
+    limit->set_max(cost.value("max", 0));
+  }
 }
 
 void OnChannelEnterAnswer(const DevFieldCall& call, google::protobuf::Message& answer) {
@@ -132,6 +139,58 @@ void PushChange(const DevFieldCall& call, const Json& changed, const std::vector
   call.Push(push, 1);
 }
 
+// The tiles an object standing on the land takes: its footprint ("sizes"
+// by structure key, 1 x 1 when missing) from its corner tile, turned by
+// quarter turns (x, z) -> (z, -x).
+struct Tiles {
+  int x0 = 0, z0 = 0, x1 = 0, z1 = 0;  // [x0, x1) x [z0, z1)
+};
+
+bool StandsOnLand(const Json& o) {
+  const int parent = o.value("parent", 0);
+  return parent == 0 || parent == kRootObject;
+}
+
+Tiles TilesOf(const Json& land, const Json& o) {
+  const Json sizes = land.value("sizes", Json::object());
+  const Json size = sizes.value(std::to_string(o.value("key", 0)), Json::array({1, 1}));
+  const int w = size.size() > 0 ? size[0].get<int>() : 1;
+  const int d = size.size() > 1 ? size[1].get<int>() : 1;
+  const Json tile = o.value("tile", Json::array({0, 0, 0}));
+  const int x = tile.size() > 0 ? tile[0].get<int>() : 0;
+  const int z = tile.size() > 2 ? tile[2].get<int>() : 0;
+  int ex = w;
+  int ez = d;
+  switch (((o.value("rotate", 0) % 360) + 360) % 360 / 90) {
+    case 1: ex = d; ez = -w; break;
+    case 2: ex = -w; ez = -d; break;
+    case 3: ex = -d; ez = w; break;
+    default: break;
+  }
+  return {std::min(x, x + ex), std::min(z, z + ez), std::max(x, x + ex), std::max(z, z + ez)};
+}
+
+// Every object standing on the land lies wholly on its grid ("grid": tiles
+// along x and z) and shares no tile with another; a land without a grid
+// takes any tile.
+bool TilesAreFree(const Json& land, const Json& objects) {
+  const Json grid = land.value("grid", Json::array());
+  if (grid.size() < 2) return true;
+  const int gx = grid[0].get<int>();
+  const int gz = grid[1].get<int>();
+  std::vector<Tiles> taken;
+  for (const Json& o : objects) {
+    if (!StandsOnLand(o)) continue;
+    const Tiles t = TilesOf(land, o);
+    if (t.x0 < 0 || t.z0 < 0 || t.x1 > gx || t.z1 > gz) return false;
+    for (const Tiles& other : taken) {
+      if (t.x0 < other.x1 && other.x0 < t.x1 && t.z0 < other.z1 && other.z0 < t.z1) return false;
+    }
+    taken.push_back(t);
+  }
+  return true;
+}
+
 // Checks the whole save first, then applies it: nothing changes on a refusal.
 int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& req, Json& changed,
                   std::vector<int>& removed) {
@@ -148,6 +207,17 @@ int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& r
   for (int id : req.del_housing_data()) {
     if (id == kRootObject || !ids.contains(id)) return DevFieldPrivateLand::kResultInvalidId;
   }
+  Json after = objects;
+  for (const auto& add : req.add_housing_data()) after.push_back(ObjectOf(add.data(), add.item_id()));
+  for (const auto& update : req.update_housing_data()) {
+    Json* o = FindObject(after, update.data().uniqueid());
+    *o = ObjectOf(update.data(), o->value("item", std::int64_t{0}));
+  }
+  for (int id : req.del_housing_data()) {
+    after.erase(std::remove_if(after.begin(), after.end(), [id](const Json& o) { return o.value("id", 0) == id; }),
+                after.end());
+  }
+  if (!TilesAreFree(Land(call), after)) return DevFieldPrivateLand::kResultTileRefused;
   for (const auto& add : req.add_housing_data()) {
     objects.push_back(ObjectOf(add.data(), add.item_id()));
     changed.push_back(objects.back());

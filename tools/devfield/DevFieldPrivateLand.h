@@ -11,7 +11,7 @@ class DevFieldRegistry;
 
 // Each character's private land, from the scenario's "privateLand" member:
 //
-//   "privateLand": {"capsule": "cap2", "skin": 801, "level": 3,
+//   "privateLand": {"capsule": "cap2", "skin": 801, "level": 3, "grid": [20, 20], "sizes": {"802": [2, 2]},
 //                   "objects": [{"id": 5, "key": 802, "item": 100, "parent": 0, "panel": 0,
 //                                "tile": [2, 0, 3], "rotate": 90}]}
 //
@@ -22,7 +22,9 @@ class DevFieldRegistry;
 // private-stage state. The housing action requests edit the land: edit start
 // (1) keeps the objects as they are, a temporary save (4) adds, moves and
 // removes objects (an id of 0, 1 or one in use for a new object, or an
-// unknown id to move or remove, refuses the whole save), save and exit (2)
+// unknown id to move or remove, refuses the whole save; so does an object
+// standing on the land that leaves its "grid" or shares a tile with another,
+// by the footprints in "sizes"), save and exit (2)
 // keeps the edits, exit (3) brings the kept objects back, and removing all
 // (6) empties the land. Each accepted change is pushed after the answer as
 // a channel update: the structures changed or removed and the owner's
@@ -35,6 +37,7 @@ class DevFieldPrivateLand {
   static constexpr int kResultActionType = 5;
   static constexpr int kResultIdUsed = 6;
   static constexpr int kResultInvalidId = 19;
+  static constexpr int kResultTileRefused = 17;
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);

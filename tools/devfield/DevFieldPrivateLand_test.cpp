@@ -1,7 +1,8 @@
 // The private land in the field server: a housing action outside edit mode
 // is refused, a temporary save with a used or unknown id changes nothing,
 // an accepted one is pushed as the land's structures, and leaving without
-// saving brings the kept objects back.
+// saving brings the kept objects back; on a land with a grid, a place off
+// the grid or on another object's tiles is refused.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -81,6 +82,54 @@ TEST_F(DevFieldPrivateLandTest, SavesAreCheckedWholeAndAnExitBringsTheKeptObject
   EXPECT_EQ(restored->fieldupdate(0).del_housing_structures(0), 9);
   EXPECT_EQ(restored->controlupdate(0).update_private_stage_state().state(), 0);
   EXPECT_EQ(Act(Action(4)), DevFieldPrivateLand::kResultStatus) << "the edit mode ended";
+}
+
+// A 10 x 10 tile land: the table takes 2 x 2 tiles, the lamp (803) one.
+class DevFieldLandTilesTest : public DevFieldPrivateLandTest {
+ protected:
+  void Adjust(DevFieldScenario& s) override {
+    s.privateLand = nlohmann::json::parse(R"({"capsule": "cap2", "skin": 801, "grid": [10, 10],
+        "sizes": {"802": [2, 2], "803": [1, 1]}, "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3]}]})");
+  }
+  static KVNF::cs_housing_action_req AddingAt(int id, int x, int z) {
+    KVNF::cs_housing_action_req req = Adding(id);
+    req.mutable_add_housing_data(0)->mutable_data()->mutable_localtileindex()->set_x(x);
+    req.mutable_add_housing_data(0)->mutable_data()->mutable_localtileindex()->set_z(z);
+    return req;
+  }
+  static KVNF::cs_housing_action_req MovingTable(int x, int z, int rotate) {
+    KVNF::cs_housing_action_req req = Action(4);
+    auto* table = req.add_update_housing_data()->mutable_data();
+    table->set_uniqueid(5);
+    table->set_structure(802);
+    table->mutable_localtileindex()->set_x(x);
+    table->mutable_localtileindex()->set_z(z);
+    table->set_rotate(rotate);
+    return req;
+  }
+};
+
+TEST_F(DevFieldLandTilesTest, AnOccupiedOrOffGridTileIsRefusedAndNothingChanges) {
+  ASSERT_EQ(Act(Action(1)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  struct Case {
+    KVNF::cs_housing_action_req req;
+    int result;
+    const char* why;
+  } cases[] = {
+      {AddingAt(9, 3, 4), DevFieldPrivateLand::kResultTileRefused, "on the table's tiles"},
+      {AddingAt(9, 10, 0), DevFieldPrivateLand::kResultTileRefused, "past the grid"},
+      {AddingAt(9, -1, 0), DevFieldPrivateLand::kResultTileRefused, "before the grid"},
+      {MovingTable(9, 0, 0), DevFieldPrivateLand::kResultTileRefused, "half off the grid"},
+      {MovingTable(1, 0, 90), DevFieldPrivateLand::kResultTileRefused, "turned off the grid"},
+      {AddingAt(9, 4, 3), 0, "beside the table"},
+      {MovingTable(0, 0, 0), 0, "into the corner"},
+      {AddingAt(10, 9, 9), 0, "the far corner"},
+  };
+  for (Case& c : cases) {
+    EXPECT_EQ(Act(c.req), c.result) << c.why;
+    if (c.result == 0) EXPECT_TRUE(dev->Next<KVNF::sc_channel_update_push>()) << c.why;
+  }
 }
 
 }  // namespace

@@ -76,8 +76,9 @@ DevItemCatalog::Kind ParseKind(const nlohmann::json& k, std::size_t i) {
   kind.owner = static_cast<int>(Number(k, "owner", 0, 0, std::numeric_limits<int>::max(), what));
   if (k.contains("inven")) {
     kind.inven = static_cast<int>(Number(k, "inven", 0, DevItemCatalog::kRawMaterial, DevItemCatalog::kCostumeInven, what));
-    if (kind.inven != DevItemCatalog::kRawMaterial && kind.inven != DevItemCatalog::kCostumeInven) {
-      throw std::runtime_error(what + ": \"inven\" is neither the raw materials' (7) nor the costumes' (12)");
+    if (kind.inven != DevItemCatalog::kRawMaterial && kind.inven != DevItemCatalog::kHousing &&
+        kind.inven != DevItemCatalog::kCostumeInven) {
+      throw std::runtime_error(what + ": \"inven\" is neither the raw materials' (7), the housing items' (8) nor the costumes' (12)");
     }
   }
   if (kind.Equipment() && (kind.stackMax != 1 || kind.Potion() || kind.Box())) {

@@ -72,6 +72,16 @@ engine::Vector2 UICommonScrollViewCore::MeasuredSize(const engine::RectTransform
   return {maxX - minX, maxY - minY};
 }
 
+engine::SceneObject* UICommonScrollViewCore::PlaceCellAtCorner(engine::SceneObject* cell, bool fromBottom) {
+  engine::RectTransform* rect = cell ? engine::RectTransform::Of(cell) : nullptr;
+  if (!rect) return cell;
+  const engine::Vector2 corner = fromBottom ? engine::Vector2(0.0f, 0.0f) : engine::Vector2(0.0f, 1.0f);
+  rect->SetAnchors(corner, corner);
+  rect->SetPivot(corner);
+  rect->SetAnchoredPosition({0, 0});
+  return cell;
+}
+
 void UICommonScrollViewCore::AnchorTopLeft(engine::RectTransform* target, engine::Vector2 previousSize) {
   if (!target) return;
   const engine::Vector2 corner = _bReverseIndex ? engine::Vector2(0.0f, 0.0f) : engine::Vector2(0.0f, 1.0f);

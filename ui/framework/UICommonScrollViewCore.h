@@ -34,6 +34,10 @@ class UICommonScrollViewCore {
 
   static constexpr float kPullDistanceRequiredRefresh = 110.0f;
   static constexpr float kDetailMoveSeconds = 0.3f;
+  // A cell made by a clone function, placed from the content's top left
+  // corner (bottom left for a list that runs upwards) as the list places
+  // its template: the list's positions are offsets from that corner.
+  static engine::SceneObject* PlaceCellAtCorner(engine::SceneObject* cell, bool fromBottom = false);
 
   UICommonScrollViewCore(Direction direction, engine::ScrollRect* scrollRect, engine::SceneObject* originItem,
                          UpdateItem listener, CloneItem clone, engine::RectTransform* detailPanel, bool reverse,

@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/contents/MirelHudContents.h"
+#include "ui/hud/notice/MirelMazeNotice.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UITypeInformation.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
@@ -92,6 +94,10 @@ void MirelHud::SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<
   notice_->SetMultiPostNoticeState(notices);
 }
 bool MirelHud::GetNoticeState(const std::string& key) { return notice_->GetNoticeState(key); }
+bool MirelHud::IsMazeDungeonNotice(int dungeonType) {
+  MirelMazeNotice* maze = MirelNoticeManager::GetCustum<MirelMazeNotice>();
+  return maze && maze->IsDungeonNoticeDungeonType(dungeonType);
+}
 bool MirelHud::NoticeContainsDetail(const std::string& key, int value) {
   return notice_->NoticeContainsDetail(key, value);
 }
@@ -350,6 +356,8 @@ void MirelHud::ShowQuestAndPartyHud(bool show) { menu_->ShowQuestAndPartyHud(sho
 // ---- message views (ui/hud/menu) ----
 
 void MirelHud::OpenTopMessageByKey(const std::string& key) { menu_->OpenTopMessageByKey(key); }
+void MirelHud::OpenTopMessageInfinityByKey(const std::string& key) { menu_->OpenTopMessageInfinityByKey(key); }
+void MirelHud::CloseTopMessages() { menu_->CloseTopMessages(); }
 
 void MirelHud::QuestProgressMessageAddText(const std::string& text, int type) {
   field_.QuestProgressMessageAddText(text, type);

@@ -32,6 +32,7 @@ class MirelHud final : public HudFace {
   void SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) override;
   bool GetNoticeState(const std::string& key) override;
   bool NoticeContainsDetail(const std::string& key, int value) override;
+  bool IsMazeDungeonNotice(int dungeonType) override;
   std::string GetPostBoxNoticeKey(int postIndex) override;
   int SubscribeNoticeInfo(std::function<void()> onUpdate, bool isNotifyImmediate) override;
   void UnsubscribeNoticeInfo(int token) override;
@@ -132,6 +133,8 @@ class MirelHud final : public HudFace {
 
   // ---- message views ----
   void OpenTopMessageByKey(const std::string& key) override;
+  void OpenTopMessageInfinityByKey(const std::string& key) override;
+  void CloseTopMessages() override;
   void QuestProgressMessageAddText(const std::string& text, int type) override;
   void OpenQuestTitle(const std::string& quest_id) override;
   void OpenTopMessage(const std::string& text, float seconds, int layer) override;

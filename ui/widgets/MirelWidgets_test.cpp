@@ -5,6 +5,8 @@
 #include "core/MirelHelper.h"
 #include "core/MirelSceneBehaviour.h"
 #include "services/SceneLifecycle.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/widgets/display/UICommonDisplay.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelPCControlUpdateEvent.h"

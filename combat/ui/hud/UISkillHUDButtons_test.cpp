@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingSettings.h"
 #include "ui/framework/ElementLongPressButton.h"
 #include "ui/framework/UIOnOffButton.h"
 #include "ui/framework/UIViewState.h"

@@ -8,6 +8,7 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {

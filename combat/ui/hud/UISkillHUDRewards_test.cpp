@@ -16,7 +16,9 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {

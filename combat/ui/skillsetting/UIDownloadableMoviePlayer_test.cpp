@@ -14,9 +14,11 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/video/GifPlayer.h"
 #include "engine/video/VideoPlayer.h"
+#include "services/testing/RecordingSettings.h"
 #include "tools/devserver/http/DevHttpSite.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 

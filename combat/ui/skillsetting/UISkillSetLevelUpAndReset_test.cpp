@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/skill.pb.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
 
 namespace {

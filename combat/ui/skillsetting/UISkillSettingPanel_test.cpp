@@ -17,6 +17,8 @@
 #include "engine/ui/Toggle.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/skill.pb.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 

@@ -15,6 +15,8 @@
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingStrings.h"

@@ -15,6 +15,7 @@
 #include "features/chat/panel/UIChattingPanelTabItem.h"
 #include "features/chat/testing/ChatPanelFaces.h"
 #include "features/chat/testing/ChatRowTables.h"
+#include "services/testing/RecordingSettings.h"
 #include "ui/framework/Manager.h"
 #include "net/connector/AgentTypes.h"
 #include "net/connector/records/chat.pb.h"

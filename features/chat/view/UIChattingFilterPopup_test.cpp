@@ -13,6 +13,7 @@
 #include "features/chat/view/UIChattingCategoryItem.h"
 #include "features/chat/view/UIChattingChannelItem.h"
 #include "net/session/MirelNetwork.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 

@@ -5,6 +5,7 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GamePictorialGroupData.h"
 #include "features/collections/book/ContextPopupPictorialItem.h"
+#include "features/collections/book/ContextPopupPictorialPrivateLandObject.h"
 #include "features/collections/book/PictorialBookMain.h"
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/PictorialManager.h"
@@ -171,9 +172,12 @@ void ControlEquipment::ClickEntry(int index) {
   req.set_context(0);
   req.set_group_key(groupKey);
   req.set_slotnum(slot);
-  // Not built yet: the housing object page; its entry only asks for the slot.
+  // A housing object's page opens at once; the reply fills it in.
   if (_selectedTab == PictorialGroupTabs::kTabHousing) {
     Network::Pictorial::ReturnPictorialBookList::Send(&req, nullptr);
+    auto node = Shortcut::Popup::UIPopupOpen::Get();
+    node->AddContens<UI::Common::PopupWindow::ContextPopupPictorialPrivateLandObject>()->Set(itemKey, groupKey, slot);
+    node->Execute();
     return;
   }
   Network::Pictorial::ReturnPictorialBookList::Send(&req, [itemKey, groupKey, slot](const KVNF::sc_collection_book_list_res&) {

@@ -12,6 +12,7 @@
 #include "data/rows/GamePictorialMonsterMaxFloorData.h"
 #include "data/rows/GameWorldmapInfoData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "features/collections/book/PictorialBookWindowTestBed.h"
@@ -21,6 +22,8 @@
 #include "features/collections/book/UIPictorialItem.h"
 #include "features/collections/book/UIPictorialPanel.h"
 #include "net/connector/records/collection_book.pb.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 
 namespace {

@@ -18,9 +18,14 @@
 #include "features/collections/book/UIPictorialItem.h"
 #include "features/collections/book/UIPictorialPanel.h"
 #include "features/collections/book/UIViewPictorialServant.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "features/collections/book/UIViewServantCollectionEvolution.h"
 #include "features/collections/book/UIViewServantCollectionSkin.h"
 #include "net/connector/records/collection_book.pb.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingServants.h"
 
 namespace {
@@ -46,7 +51,11 @@ class ControlServantTest : public PictorialBookWindowTestBed {
           {"filter_key": 3, "group_key": 502, "tab": "guardian", "tab_string": "t_g", "sort_1_string": "gb",
            "sort_2_string": "gb1"}])")
         .Add("GameSmRankData", R"([{"rank": 1, "maxLv": 10}, {"rank": 2, "maxLv": 20}, {"rank": 3, "maxLv": 30}])")
-        .Add("GameActorData", R"([{"key": 40001, "stringKey": "a_fox", "Attribute": "fire"},
+        .Add("GamePMSControlData", R"([
+          {"key": "s1_1", "skillBaseKey": 7101, "skillLevel": 1, "skillRequireLv": 1, "skillRequireRank": 2},
+          {"key": "s1_2", "skillBaseKey": 7101, "skillLevel": 2, "skillRequireLv": 15, "skillRequireRank": 2}])")
+        .Add("GameActorData", R"([{"key": 40001, "stringKey": "a_fox", "Attribute": "fire", "rarity": "hero",
+                                   "ethnic": "beast", "model": "Actor/Mon/fox"},
                                   {"key": 40002, "stringKey": "a_owl", "Attribute": "wind"}])");
     OpenWindow();
     GameSmRankData::Clear();
@@ -178,6 +187,8 @@ class UIViewPictorialServantTest : public ControlServantTest {
     Servant(*res.mutable_collections()->add_regist_summonned_monsters(), kFox, 1, rank, rewarded);
     Reply(res);
   }
+  RecordingActors actors;
+  ScopedFace<ActorsFace> actorsFace{&actors};
   engine::SceneObject* viewRoot = nullptr;
 };
 
@@ -233,6 +244,91 @@ TEST_F(UIViewPictorialServantTest, AReadySkinClaimsItsItemKeyAndOutsideTheBookNo
   EXPECT_FALSE(view->_evolution->Strip().Icon(0)->HasClick());
   view->_skin->Strip().Icon(0)->OnClick();
   EXPECT_EQ(connector.SentOf<KVNF::cs_collection_book_action_req>().size(), 1u);
+}
+
+ServantsFace::SkillInfo SkillOf(int key, int maxLevel, const char* usingType, float coolTime) {
+  ServantsFace::SkillInfo skill;
+  skill.skillKey = key;
+  skill.name = "bite";
+  skill.maxLevel = maxLevel;
+  skill.usingType = usingType;
+  skill.coolTime = coolTime;
+  return skill;
+}
+
+TEST_F(UIViewPictorialServantTest, TheServantsLookAndItsFirstSkillShowAndASkinChangesTheModel) {
+  servants.skills[kFox] = {SkillOf(7101, 5, "A", 2.5f)};
+  servants.skinModels[kFox] = {"Actor/Mon/fox", "Actor/Mon/fox_snow"};
+  strings.texts["ethnic_beast"] = "Beast";
+  strings.texts["comn_hero"] = "Hero";
+  UIViewPictorialServant* view = MakeView(kGroupA, 1);
+  EXPECT_TRUE(servants.Has(fmt::format("ShowSkinList(true,{})", kFox)));
+  EXPECT_EQ(view->_servantTypeText->text(), "Beast");
+  EXPECT_EQ(view->RatingColorNumber(), 3) << "hero";
+  EXPECT_EQ(view->_ratingText->text(), "Hero");
+  ASSERT_TRUE(view->Skill().has_value()) << "the first skill is on the page at once";
+  EXPECT_EQ(view->Skill()->skillKey, 7101);
+  EXPECT_EQ(view->SelectedTab(), 0);
+  EXPECT_TRUE(view->_skillPage->activeSelf());
+  EXPECT_FALSE(view->_descriptionPage->activeSelf());
+
+  ASSERT_TRUE(servants.onSkinSelect);
+  servants.onSkinSelect(1);
+  const MirelDummyActor* model = actors.FindDummy(view->_uiViewModel->Actor());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->modelPath, "Actor/Mon/fox_snow");
+  EXPECT_EQ(model->actorDataKey, kFox);
+  EXPECT_EQ(model->itemKeys.size(), 1u) << "the servant's own weapon";
+  servants.onSkinSelect(0);
+  model = actors.FindDummy(view->_uiViewModel->Actor());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->modelPath, "Actor/Mon/fox");
+  servants.onSkinSelect(5);
+  EXPECT_EQ(actors.FindDummy(view->_uiViewModel->Actor())->modelPath, "Actor/Mon/fox") << "no such skin";
+
+  view->_tabToggles[1]->SetToggle(true, true);
+  EXPECT_EQ(view->SelectedTab(), 1);
+  EXPECT_FALSE(view->_skillPage->activeSelf());
+  EXPECT_TRUE(view->_descriptionPage->activeSelf());
+  EXPECT_FALSE(view->_tabToggles[0]->IsToggle());
+  view->_tabToggles[1]->SetToggle(false, true);
+  EXPECT_TRUE(view->_tabToggles[1]->IsToggle()) << "a touch on the tab shown keeps it";
+  EXPECT_TRUE(view->_descriptionPage->activeSelf());
+}
+
+TEST_F(UIViewPictorialServantTest, TheSkillLevelStepsBetweenOneAndItsMaximum) {
+  strings.texts["smUI_skillGetRank"] = "rank";
+  strings.texts["skill_RequireLevel"] = "Lv.{0}";
+  UIViewPictorialServant* view = MakeView(kGroupA, 1);
+  const ServantsFace::SkillInfo bite = SkillOf(7101, 2, "A", 2.5f);
+  view->SetSkillInformation(bite, 1);
+  EXPECT_FALSE(view->_minusButton->interactable());
+  EXPECT_TRUE(view->_plusButton->interactable());
+  EXPECT_TRUE(view->_starIcon->activeSelf());
+  EXPECT_EQ(view->_acquireText->text(), "2 rank") << "the rank the skill needs, one space, the text";
+  EXPECT_TRUE(view->_coolTimeIcon->activeSelf());
+  EXPECT_EQ(view->_coolTimeText->text(), "2.5s");
+  EXPECT_EQ(view->_skillTypeText->text(), "A");
+
+  view->_plusButton->onClick.Invoke();
+  EXPECT_EQ(view->Level(), 2);
+  EXPECT_FALSE(view->_plusButton->interactable());
+  EXPECT_FALSE(view->_starIcon->activeSelf());
+  EXPECT_EQ(view->_acquireText->text(), "Lv.15") << "the character level level 2 needs";
+  view->_plusButton->onClick.Invoke();
+  EXPECT_EQ(view->Level(), 2) << "stops at the maximum";
+  view->_minusButton->onClick.Invoke();
+  view->_minusButton->onClick.Invoke();
+  EXPECT_EQ(view->Level(), 1) << "stops at 1";
+
+  view->SetSkillInformation(SkillOf(7102, 9, "P", 1.0f), 7);
+  EXPECT_EQ(view->Level(), 7);
+  EXPECT_FALSE(view->_coolTimeIcon->activeSelf()) << "a passive skill has no cool-down";
+  EXPECT_TRUE(view->_coolTimeText->text().empty());
+  view->SetSkillInformation(SkillOf(7103, 5, "A", 1.0f), view->Level());
+  EXPECT_EQ(view->Level(), 5) << "the level shown last, within the new skill's range";
+  view->SetSkillInformation(SkillOf(7104, 0, "A", 1.0f), 3);
+  EXPECT_EQ(view->Level(), 1) << "a skill without levels stays at 1";
 }
 
 }  // namespace

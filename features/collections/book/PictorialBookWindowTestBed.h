@@ -27,6 +27,9 @@ class PictorialBookWindowTestBed : public widgets_test::WidgetsTestBed {
   // Packs the templates added so far, opens the tables added so far, reads the book's preloaded rows and
   // shows the window on its select screen.
   void OpenWindow();
+  // A successful registration reply of the group, through the network as
+  // the field server's.
+  void ReceiveRegistered(int group);
 
   tablebuilder::FixtureTables tables;
   RecordingStrings strings;

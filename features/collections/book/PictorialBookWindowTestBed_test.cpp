@@ -9,6 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
+#include "net/connector/records/RecordRegistry.h"
+#include "net/connector/records/collection_book.pb.h"
+#include "net/session/MirelNetwork.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 
 namespace {
@@ -45,4 +48,15 @@ void PictorialBookWindowTestBed::TearDown() {
   observer_.reset();
   ClearRows();
   WidgetsTestBed::TearDown();
+}
+
+void PictorialBookWindowTestBed::ReceiveRegistered(int group) {
+  KVNF::sc_collection_book_action_res res;
+  res.set_result(0);
+  res.set_group_key(group);
+  ResultData reply;
+  reply.agentEvent = AGENTEVENT::RECVPACKET;
+  reply.msg = std::make_shared<KVNF::sc_collection_book_action_res>(res);
+  reply.msgid = RecordRegistry::MessageIdOf(res).value();
+  MirelNetwork::RecvPacket(AGENTTYPE::FIELD, reply);
 }

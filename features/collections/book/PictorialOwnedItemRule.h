@@ -19,8 +19,12 @@ class PictorialOwnedItemRule {
     const int rarity = RarityOf(record, itemKey, registered);
     return rarity >= 0 && allows(rarity);
   }
+  // A housing entry takes one copy of any rarity: the first three tests,
+  // and nothing registered yet.
+  static bool IsHousingRegistrable(const KVNF::InvenItem& record, int itemKey, std::int32_t registered);
 
  private:
   // The copy's rarity when the first three tests pass; -1 otherwise.
   static int RarityOf(const KVNF::InvenItem& record, int itemKey, std::int32_t registered);
+  static bool IsFreeCopy(const KVNF::InvenItem& record, int itemKey);
 };

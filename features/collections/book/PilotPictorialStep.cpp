@@ -9,9 +9,11 @@
 #include "features/collections/book/UIPictorialItemSlot.h"
 #include "features/collections/book/UIPictorialPanel.h"
 #include "features/collections/book/UIPictorialSelectPanel.h"
+#include "features/collections/book/UIViewPictorialCostume.h"
 #include "features/collections/book/UIViewPictorialItem.h"
 #include "services/ActorsFace.h"
 #include "services/CollectionsFace.h"
+#include "ui/framework/UIPopupOpen.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -20,6 +22,8 @@ constexpr const char* kTag = "AutoPilot";
 constexpr int kWaitFrames = 150;
 // Frames the book is left to draw before its capture.
 constexpr int kDrawFrames = 3;
+// The sample world's costume set.
+constexpr int kCostumeGroup = 1;
 }  // namespace
 
 PilotPictorialStep::PilotPictorialStep()
@@ -45,6 +49,31 @@ PilotStep::Progress PilotPictorialStep::Advance() {
     case Phase::Open:
       CollectionsFace::Get().OpenPictorialBookPanel();
       return Next(Phase::Category);
+    case Phase::Costume: {
+      auto node = Shortcut::Popup::UIPopupOpen::Get();
+      CollectionsFace::Get().AddPictorialCostumeSection(node.get(), kCostumeGroup);
+      node->Execute();
+      return Next(Phase::CostumeShown);
+    }
+    case Phase::CostumeShown: {
+      UI::Common::PopupWindow::UIViewPictorialCostume* costume = nullptr;
+      UI::Common::PopupWindow::UIViewPictorialCostume::TryGetLastOpened(costume);
+      const bool shown = costume && costume->sceneObject()->activeInHierarchy();
+      if (!shown && ++framesWaited_ <= kWaitFrames) return Progress::Going;
+      if (shown && ++costumeDrawn_ < kDrawFrames) return Progress::Going;
+      costumeDone_ = true;
+      if (!shown) {
+        engine::Log::Info(kTag, "the costume page did not open");
+        return Next(Phase::Category);
+      }
+      Capture("pictorial-costume");
+      engine::Log::Info(kTag, "the pictorial step shows costume set {}", costume->CostumeGroupKey());
+      return Next(Phase::CostumeClose);
+    }
+    case Phase::CostumeClose:
+      // The capture is taken as this frame ends: the page goes on the next.
+      UI::Common::PopupWindow::UIPopupWindow::CloseAll(true);
+      return Next(Phase::Category);
     case Phase::Category: {
       UIPictorialSelectPanel* select = book ? book->_uiPictorialSelectPanel.Get() : nullptr;
       if (!select) return Wait("the book did not open");
@@ -52,6 +81,8 @@ PilotStep::Progress PilotPictorialStep::Advance() {
         UIPictorialItemSlot* slot = ref.Get();
         if (!slot || slot->FilterKey != PictorialGroupTabs::kEquipmentFilter) continue;
         if (!slot->_ppAmountText || slot->_ppAmountText->text().empty()) return Wait("the categories' points did not come");
+        // The costume page opens over the book once the book shows.
+        if (!costumeDone_) return Next(Phase::Costume);
         slot->OnClick();
         return Next(Phase::Entries);
       }

@@ -3,7 +3,10 @@
 #include "services/PilotStep.h"
 
 // The pilot's "pictorial" step: opens the pictorial book, waits for its
-// categories' points, chooses the equipment category and, once its first
+// categories' points, shows the sample world's costume set on the costume
+// page over it as a costume information button does (captured as
+// "pictorial-costume", passed by when the page does not come), chooses the
+// equipment category and, once its first
 // group's entries are on the board, taps the first entry and ends on its
 // page for the capture; leaving closes the page and the book. When the book, its categories or its entries do
 // not come within a few seconds of frames the step passes by.
@@ -15,10 +18,13 @@ class PilotPictorialStep : public PilotStep {
   void Leave() override;
 
  private:
-  enum class Phase { Open, Category, Entries, Page, Shown };
+  enum class Phase { Open, Costume, CostumeShown, CostumeClose, Category, Entries, Page, Shown };
   Progress Wait(const char* what);
   Progress Next(Phase phase);
 
   Phase phase_ = Phase::Open;
   int framesWaited_ = 0;
+  // Frames the costume page has drawn.
+  int costumeDrawn_ = 0;
+  bool costumeDone_ = false;
 };

@@ -17,6 +17,8 @@
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/growth/CharacterDevelopmentManager.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
 
 namespace {
 

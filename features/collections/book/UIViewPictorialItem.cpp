@@ -8,26 +8,28 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/book/PictorialBookMain.h"
 #include "features/collections/book/PictorialCollectionIcon.h"
-#include "features/collections/book/PictorialManager.h"
+#include "features/collections/book/PictorialOwnedCopies.h"
 #include "features/collections/book/PictorialOwnedItemRule.h"
-#include "features/collections/book/ReturnPictorialBookAction.h"
+#include "features/collections/book/PictorialPlayerModel.h"
+#include "features/collections/book/PictorialRegistActions.h"
 #include "features/collections/book/TargetPictorialItem.h"
-#include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/ui/CollectionUiParts.h"
-#include "net/connector/records/collection_book.pb.h"
 #include "services/ActorsFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ContextPopupItemIcon.h"
 #include "ui/framework/ContextPopupText.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/ExtensionsElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/UIPopupOpen.h"
-#include "ui/framework/UIPopupWindow.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "util/ResourcePathExtensions.h"
 
 namespace UI::Common::PopupWindow {
@@ -37,9 +39,7 @@ using P = CollectionUiParts;
 using Data::PictorialBook::TargetPictorialItem;
 constexpr int kCharInven = 2;
 constexpr int kEmptyListCells = 5;
-constexpr int kExchangeShortcut = 2;
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
-constexpr const char* kRegistSound = "event:/se2d/ui/ui_popup_pet_skillup";
 }  // namespace
 
 void UIViewPictorialItem::BuildTemplate(engine::SceneObject& root) {
@@ -69,6 +69,10 @@ void UIViewPictorialItem::BuildTemplate(engine::SceneObject& root) {
   view->_registText = label;
   view->_effect = P::Panel(t, "Effect", {96, 96}, {0, 0}, 0.9f)->sceneObject();
   view->_effect->SetActive(false);
+  P::Panel(t, "ModelBackground", {300, 520}, {-570, 0}, 0.12f);
+  view->_uiViewModel = PictorialPlayerModel::BuildView(t, {280, 420}, {-570, 30});
+  view->_elementToggleOriginalItem = PictorialPlayerModel::BuildToggle(t, "ToggleOriginalItem", {-640, -220});
+  view->_elementToggleBattle = PictorialPlayerModel::BuildToggle(t, "ToggleBattle", {-500, -220});
   root.SetActive(wasActive);
 }
 
@@ -85,6 +89,18 @@ void UIViewPictorialItem::Awake() {
     PlatformFace::PlayIfPresent(kClick);
     if (UIViewPictorialItem* view = self.Get()) view->OnClickRegist();
   });
+  Core::UI::ExtensionsElementToggle::AddOnChange(
+      _elementToggleOriginalItem.Get(),
+      [self](bool) {
+        if (UIViewPictorialItem* view = self.Get()) view->SetModel();
+      },
+      {kClick});
+  Core::UI::ExtensionsElementToggle::AddOnChange(
+      _elementToggleBattle.Get(),
+      [self](bool) {
+        if (UIViewPictorialItem* view = self.Get()) view->SetPose();
+      },
+      {kClick});
   for (std::size_t i = 0; i < _pointCells.size(); ++i) {
     if (PictorialCollectionIcon* cell = _pointCells[i].Get()) {
       cell->SetOnClick([self, i] {
@@ -92,42 +108,21 @@ void UIViewPictorialItem::Awake() {
       });
     }
   }
-  if (_ownedScroll && _ownedTemplate) {
-    _ownedTemplate->sceneObject()->SetActive(false);
-    _ownedList = std::make_unique<UICommonScrollView<UICollectionRegistItem>>(
-        UICommonScrollView<UICollectionRegistItem>::Direction::HORIZONTAL, _ownedScroll.Get(),
-        _ownedTemplate->sceneObject(),
-        [this](int index, UICollectionRegistItem* cell) {
-          if (!cell || index < 0 || index >= static_cast<int>(_ownedItems.size())) return;
-          cell->SetItem(index, index == _selectOwned, _ownedItems[static_cast<std::size_t>(index)],
-                        [this](int i) { ClickOwned(i); });
-        },
-        [](engine::Transform* parent) { return UICollectionRegistItem::Build(parent); });
-  }
+  _owned.Init(_ownedScroll.Get(), _ownedTemplate.Get(), [self](int index) {
+    if (UIViewPictorialItem* view = self.Get()) view->ClickOwned(index);
+  });
 }
 
 void UIViewPictorialItem::OnEnable() {
-  if (subscribed_) return;
-  subscribed_ = true;
-  engine::Ref<UIViewPictorialItem> self(this);
-  itemToken_ = TargetPictorialItem::Subscribe(
-      [self](TargetPictorialItem&) {
-        if (UIViewPictorialItem* view = self.Get()) view->Refresh();
-      },
-      false);
   // The owned copies come from the bag: a copy that leaves it leaves the list.
-  _bagWatch = ItemsFace::Get().AddChangedItemEvent(kCharInven, [self] {
+  engine::Ref<UIViewPictorialItem> self(this);
+  _owned.Watch(kCharInven, [self] {
     if (UIViewPictorialItem* view = self.Get()) view->Refresh();
   });
 }
 
 void UIViewPictorialItem::OnDisable() {
-  if (subscribed_) {
-    subscribed_ = false;
-    TargetPictorialItem::Unsubscribe(itemToken_);
-  }
-  if (_bagWatch != 0) ItemsFace::Get().RemoveChangedItemEvent(_bagWatch);
-  _bagWatch = 0;
+  _owned.Unwatch();
   TooltipsFace::Get().HideTwinTooltip();
 }
 
@@ -142,6 +137,8 @@ void UIViewPictorialItem::OnSetContext(const std::shared_ptr<ContextPopupPictori
     const auto& list = rarityRow->RegistableRarityList();
     if (list) _registableRarityList.assign(list->begin(), list->end());
   }
+  ActorsFace& actors = ActorsFace::Get();
+  _pcActor = actors.HasControlActor() ? actors.ControlActorId() : -1;
   Refresh();
 }
 
@@ -157,6 +154,7 @@ void UIViewPictorialItem::Refresh() {
   if (const TargetPictorialItem::ItemList* items = book ? book->GetRegistrableItems(entry.get()) : nullptr) {
     _rarityItems = *items;
   }
+  SetModel();
   const auto row = GameItemData::Find(_itemKey);
   if (row) P::SetText(_nameText.Get(), row->GetItemName());
   if (engine::SceneObject* equipable = _sceneObjectEquipable.Get()) {
@@ -168,24 +166,42 @@ void UIViewPictorialItem::Refresh() {
   DrawPoints();
 }
 
+void UIViewPictorialItem::SetModel() {
+  UIActorModelViewPanel* model = _uiViewModel.Get();
+  if (!model) return;
+  model->UnloadActorModel();
+  if (_pcActor < 0) return;
+  const Core::UI::View::Element::ElementToggle* own = _elementToggleOriginalItem.Get();
+  const std::vector<int> keys = own && own->IsToggle() ? PictorialPlayerModel::WornItemKeys()
+                                                       : ItemsFace::Get().GetPictorialModelItemKeys(_itemKey);
+  engine::Ref<UIViewPictorialItem> self(this);
+  PictorialPlayerModel::Show(model, keys, [self] {
+    if (UIViewPictorialItem* view = self.Get()) view->SetPose();
+  });
+}
+
+void UIViewPictorialItem::SetPose() {
+  const Core::UI::View::Element::ElementToggle* battle = _elementToggleBattle.Get();
+  PictorialPlayerModel::ApplyPose(_uiViewModel.Get(), battle && battle->IsToggle());
+}
+
 void UIViewPictorialItem::MakeOwnedItems() {
-  _ownedItems.clear();
+  PictorialOwnedCopies::Items owned;
   const auto allows = [this](int rarity) { return CheckValidRegistableItem(rarity); };
-  if (const auto* owned = ItemsFace::Get().GetInvenItemList(kCharInven)) {
-    for (const auto& record : *owned) {
+  if (const auto* records = ItemsFace::Get().GetInvenItemList(kCharInven)) {
+    for (const auto& record : *records) {
       if (!record || !PictorialOwnedItemRule::IsRegistrable(*record, _itemKey, _registered, allows)) continue;
       KVNFCopyClass::InvenItem item;
       item.CopyEx(*record);
-      _ownedItems.push_back(std::move(item));
+      owned.push_back(std::move(item));
     }
   }
-  const bool any = !_ownedItems.empty();
+  const bool any = !owned.empty();
   if (engine::ScrollRect* list = _ownedScroll.Get()) list->sceneObject()->SetActive(any);
   if (engine::SceneObject* state = _stateGroup.Get()) state->SetActive(!any);
   if (!any) P::Write(_stateText.Get(), "pictorialUI_no_item");
   if (engine::Button* regist = _registButton.Get()) regist->sceneObject()->SetActive(any);
-  _selectOwned = -1;
-  if (_ownedList) _ownedList->MakeList(static_cast<int>(_ownedItems.size()));
+  _owned.Set(std::move(owned));
   SetRegistButton();
 }
 
@@ -216,38 +232,14 @@ void UIViewPictorialItem::DrawPoints() {
 }
 
 void UIViewPictorialItem::ShowTwin(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
-  TooltipsFace& tooltips = TooltipsFace::Get();
-  tooltips.HideTwinTooltip();
-  ItemIconTooltipRequest request;
-  request.item = std::make_shared<KVNFCopyClass::InvenItem>(item);
-  request.parent = transform();
-  request.shortCutFlag = kExchangeShortcut;
-  request.shortCutEvent = [] {
-    UIPopupWindow::CloseAll(true);
-    if (UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault()) book->OnClickTopBarBackBtn();
-  };
-  request.onClose = std::move(onClose);
-  tooltips.ShowItemIconTwinTooltip(request);
+  PictorialRegistActions::ShowTwin(item, transform(), std::move(onClose));
 }
 
 void UIViewPictorialItem::ClickOwned(int index) {
-  if (index < 0 || index >= static_cast<int>(_ownedItems.size())) return;
-  if (index == _selectOwned) {
-    _selectOwned = -1;
-    TooltipsFace::Get().HideTwinTooltip();
-  } else {
-    _selectOwned = index;
-    engine::Ref<UIViewPictorialItem> self(this);
-    ShowTwin(_ownedItems[static_cast<std::size_t>(index)], [self, index] {
-      UIViewPictorialItem* view = self.Get();
-      if (!view || view->_selectOwned != index) return;
-      view->_selectOwned = -1;
-      if (view->_ownedList) view->_ownedList->Refresh();
-      view->SetRegistButton();
-    });
-  }
-  if (_ownedList) _ownedList->Refresh();
-  SetRegistButton();
+  engine::Ref<UIViewPictorialItem> self(this);
+  _owned.Click(index, transform(), [self] {
+    if (UIViewPictorialItem* view = self.Get()) view->SetRegistButton();
+  });
 }
 
 void UIViewPictorialItem::ClickPoint(int index) {
@@ -273,12 +265,13 @@ void UIViewPictorialItem::ClickPoint(int index) {
 }
 
 void UIViewPictorialItem::SetRegistButton() {
-  if (engine::Button* regist = _registButton.Get()) regist->SetInteractable(_selectOwned >= 0);
+  if (engine::Button* regist = _registButton.Get()) regist->SetInteractable(_owned.SelectedItem() != nullptr);
 }
 
 void UIViewPictorialItem::OnClickRegist() {
-  if (_selectOwned < 0 || _selectOwned >= static_cast<int>(_ownedItems.size())) return;
-  const KVNFCopyClass::InvenItem item = _ownedItems[static_cast<std::size_t>(_selectOwned)];
+  const KVNFCopyClass::InvenItem* picked = _owned.SelectedItem();
+  if (!picked) return;
+  const KVNFCopyClass::InvenItem item = *picked;
   if (item.elv() < 1) {
     Regist(item);
     return;
@@ -303,16 +296,8 @@ void UIViewPictorialItem::AskBeforeRegist(const KVNFCopyClass::InvenItem& item) 
 
 void UIViewPictorialItem::Regist(const KVNFCopyClass::InvenItem& item) {
   const int rarity = item.rarity();
-  KVNF::cs_collection_book_action_req req;
-  req.set_action(PictorialManager::kActionRegist);
-  req.set_group_key(_group);
-  req.set_slot_num(_collectionNumber);
-  req.set_itemid(item.Id());
   engine::Ref<UIViewPictorialItem> self(this);
-  Network::Pictorial::ReturnPictorialBookAction::Send(&req, [self, rarity](const KVNF::sc_collection_book_action_res& res) {
-    if (res.result() != 0) return;
-    PlatformFace::PlayIfPresent(kRegistSound);
-    TooltipsFace::Get().HideTwinTooltip();
+  PictorialRegistActions::Regist(_group, _collectionNumber, item, [self, rarity] {
     if (UIViewPictorialItem* view = self.Get()) view->OnRegisted(rarity);
   });
 }

@@ -4,18 +4,21 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "features/collections/book/ContextPopupPictorialItem.h"
+#include "features/collections/book/PictorialOwnedCopies.h"
 #include "features/collections/ui/UICollectionRegistItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/IUIContext.h"
 #include "ui/framework/OptionAttribute.h"
-#include "ui/framework/UICommonScrollView.h"
 
 class PictorialCollectionIcon;
+class UIActorModelViewPanel;
+namespace Core::UI::View::Element {
+class ElementToggle;
+}
 namespace engine {
 class Button;
 class RichTextLabel;
@@ -58,6 +61,12 @@ class UIViewPictorialItem : public Core::UI::BaseUIView<UIViewPictorialItem>,
   engine::Ref<engine::Button> _registButton;
   engine::Ref<engine::RichTextLabel> _registText;
   engine::Ref<engine::SceneObject> _effect;
+  // The player's character wearing the entry's item (or, with the
+  // own-equipment toggle on, its own equipment), in a peaceful idle or, with
+  // the battle toggle on, a battle one.
+  engine::Ref<UIActorModelViewPanel> _uiViewModel;
+  engine::Ref<Core::UI::View::Element::ElementToggle> _elementToggleOriginalItem;
+  engine::Ref<Core::UI::View::Element::ElementToggle> _elementToggleBattle;
 
   UIViewPictorialItem();
   ~UIViewPictorialItem() override;
@@ -69,12 +78,15 @@ class UIViewPictorialItem : public Core::UI::BaseUIView<UIViewPictorialItem>,
   void ClickOwned(int index);
   void ClickPoint(int index);
   void OnClickRegist();
+  // The model again for the own-equipment toggle, its pose once loaded.
+  void SetModel();
+  void SetPose();
 
   int Group() const { return _group; }
   int CollectionNumber() const { return _collectionNumber; }
   int ItemKey() const { return _itemKey; }
-  const std::vector<KVNFCopyClass::InvenItem>& OwnedItems() const { return _ownedItems; }
-  int SelectedOwned() const { return _selectOwned; }
+  const std::vector<KVNFCopyClass::InvenItem>& OwnedItems() const { return _owned.Get(); }
+  int SelectedOwned() const { return _owned.Selected(); }
   int SelectRarity() const { return _selectRarity; }
   int PointCount() const { return _pointCount; }
   // The rarity the point cell at `index` stands for.
@@ -102,14 +114,10 @@ class UIViewPictorialItem : public Core::UI::BaseUIView<UIViewPictorialItem>,
   std::int32_t _registered = 0;
   std::vector<int> _registableRarityList;
   std::vector<std::shared_ptr<const KVNFCopyClass::InvenItem>> _rarityItems;
-  std::vector<KVNFCopyClass::InvenItem> _ownedItems;
-  int _selectOwned = -1;
+  PictorialOwnedCopies _owned;
   int _selectRarity = 0;
   int _pointCount = 0;
-  std::unique_ptr<UICommonScrollView<UICollectionRegistItem>> _ownedList;
-  engine::EventToken itemToken_;
-  bool subscribed_ = false;
-  int _bagWatch = 0;
+  std::int64_t _pcActor = -1;
 };
 
 }  // namespace UI::Common::PopupWindow

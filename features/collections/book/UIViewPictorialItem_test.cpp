@@ -15,11 +15,11 @@
 #include "features/collections/book/PictorialBookWindowTestBed.h"
 #include "features/collections/book/PictorialCollectionIcon.h"
 #include "features/collections/book/ReturnPictorialBookAction.h"
-#include "net/connector/records/RecordRegistry.h"
-#include "net/session/MirelNetwork.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingItems.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
 
 namespace {
 
@@ -189,14 +189,7 @@ TEST_F(UIViewPictorialItemTest, APlainCopyGoesInAtOnceAndTheEffectStandsOverItsR
   EXPECT_EQ(sent[0]->slot_num(), kSlot);
   EXPECT_EQ(sent[0]->itemid(), 11);
 
-  KVNF::sc_collection_book_action_res res;
-  res.set_result(0);
-  res.set_group_key(kGroup);
-  ResultData reply;
-  reply.agentEvent = AGENTEVENT::RECVPACKET;
-  reply.msg = std::make_shared<KVNF::sc_collection_book_action_res>(res);
-  reply.msgid = RecordRegistry::MessageIdOf(res).value();
-  MirelNetwork::RecvPacket(AGENTTYPE::FIELD, reply);
+  ReceiveRegistered(kGroup);
   EXPECT_TRUE(view->_effect->activeSelf());
   EXPECT_EQ(view->_effect->transform()->position(), view->_pointCells[0]->transform()->position())
       << "over rarity 3's cell";
@@ -214,6 +207,38 @@ TEST_F(UIViewPictorialItemTest, AnEnchantedCopyAsksBeforeItGoesIn) {
   EXPECT_TRUE(connector.SentOf<KVNF::cs_collection_book_action_req>().empty()) << "asked first";
   EXPECT_GT(tooltips.Count("HideTwinTooltip"), 0) << "the tooltip makes way for the question";
   EXPECT_EQ(view->SelectedOwned(), 0) << "the pick stays for the answer";
+}
+
+TEST_F(UIViewPictorialItemTest, TheModelWearsTheEntrysItemOrThePlayersOwnAndTakesThePose) {
+  MirelDummyActor look;
+  look.modelPath = "Actor/PC/humanM";
+  look.itemKeys = {900, 901};
+  actors.looks[1] = look;
+  items.pictorialModelItemKeys = {900};
+  Entry(kBlade, 0, {});
+  UIViewPictorialItem* view = MakeView(kBlade);
+  const MirelDummyActor* dummy = actors.FindDummy(view->_uiViewModel->Actor());
+  ASSERT_NE(dummy, nullptr);
+  EXPECT_EQ(dummy->itemKeys, (std::vector<int>{900, kBlade})) << "the entry's item in its slot";
+  EXPECT_EQ(dummy->modelPath, "Actor/PC/humanM");
+
+  view->_elementToggleOriginalItem->SetToggle(true, true);
+  dummy = actors.FindDummy(view->_uiViewModel->Actor());
+  ASSERT_NE(dummy, nullptr);
+  EXPECT_EQ(dummy->itemKeys, (std::vector<int>{900, 901})) << "the player's own equipment";
+  const std::int64_t shown = view->_uiViewModel->Actor();
+  actors.FinishLoading(shown);
+  EXPECT_TRUE(actors.Has(fmt::format("DoIdle({},{},false)", shown, ActorsFace::kIdlePlayTypeTown)));
+  view->_elementToggleBattle->SetToggle(true, true);
+  EXPECT_TRUE(actors.Has(fmt::format("DoIdle({},{},false)", shown, ActorsFace::kIdlePlayTypeBattle)));
+}
+
+TEST_F(UIViewPictorialItemTest, WithoutThePlayersActorNoModelShows) {
+  actors.spawned.clear();
+  Entry(kBlade, 0, {});
+  UIViewPictorialItem* view = MakeView(kBlade);
+  EXPECT_EQ(view->_uiViewModel->Actor(), 0);
+  EXPECT_EQ(actors.Count("SpawnDummyActor"), 0);
 }
 
 }  // namespace

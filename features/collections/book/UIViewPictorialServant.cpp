@@ -1,17 +1,25 @@
 #include "features/collections/book/UIViewPictorialServant.h"
 
+#include <algorithm>
 #include <string>
 
+#include "core/MirelHelper.h"
 #include "core/playfx/MirelIconCache.h"
 #include "data/rows/GameActorData.h"
+#include "data/rows/GamePMSControlData.h"
+#include "data/rows/GameSkillWeaponType.h"
+#include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/collections/book/IDataPictorial.h"
 #include "features/collections/book/PictorialBookMain.h"
 #include "features/collections/book/PictorialCollectionIcon.h"
+#include "features/collections/book/PictorialBookParts.h"
 #include "features/collections/book/PictorialManager.h"
+#include "features/collections/book/PictorialPlayerModel.h"
 #include "features/collections/book/ReturnPictorialBookAction.h"
 #include "features/collections/book/TargetPictorialServant.h"
 #include "features/collections/book/UIViewServantCollectionEvolution.h"
@@ -20,6 +28,12 @@
 #include "net/connector/records/collection_book.pb.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/ExtensionButton.h"
+#include "ui/framework/ExtensionsElementToggle.h"
+#include "ui/widgets/modelview/UIActorModelViewContext.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
+#include "util/CompositeFormat.h"
 
 namespace UI::Common::PopupWindow {
 
@@ -29,6 +43,15 @@ using Data::PictorialBook::TargetPictorialServant;
 constexpr int kClaimed = 1;
 constexpr int kReady = 2;
 constexpr const char* kClaimSound = "event:/se2d/ui/ui_popup_pet_skillup";
+constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
+constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kWeaponIconFolder = "UI/Mirel2/RuntimeLoad/";
+constexpr const char* kPassive = "P";
+constexpr int kSkillTab = 0;
+constexpr int kDescriptionTab = 1;
+// The rating background's colours by soul-stone rarity number (0 to 5).
+const engine::Color kRatingColors[] = {{0.55f, 0.55f, 0.55f, 1}, {0.25f, 0.6f, 0.95f, 1}, {0.65f, 0.35f, 0.9f, 1},
+                                       {0.95f, 0.55f, 0.15f, 1}, {0.95f, 0.8f, 0.2f, 1},  {0.9f, 0.2f, 0.3f, 1}};
 
 template <class Strip>
 Strip* AddStrip(engine::Transform* parent, const char* name, float y) {
@@ -45,7 +68,6 @@ void UIViewPictorialServant::BuildTemplate(engine::SceneObject& root) {
   P::Panel(t, "Background", {820, 560}, {0, 0}, 0.1f);
   view->_elementIcon = P::Panel(t, "ElementIcon", {40, 40}, {-370, 240}, 0.5f);
   view->_nameText = P::Label(t, "NameText", {500, 44}, {-80, 240}, 28);
-  view->_descriptionText = P::Label(t, "DescriptionText", {760, 120}, {0, 140}, 20);
   view->_collectionTitle = P::Label(t, "CollectionTitle", {760, 36}, {0, 60}, 24);
   view->_evolutionTitle = P::Label(t, "EvolutionTitle", {760, 30}, {0, 20}, 20);
   view->_evolution = AddStrip<UIViewServantCollectionEvolution>(t, "UIViewServantCollectionEvolution", -40);
@@ -53,13 +75,77 @@ void UIViewPictorialServant::BuildTemplate(engine::SceneObject& root) {
   view->_skin = AddStrip<UIViewServantCollectionSkin>(t, "UIViewServantCollectionSkin", -170);
   view->_effect = P::Panel(t, "Effect", {96, 96}, {0, 0}, 0.9f)->sceneObject();
   view->_effect->SetActive(false);
+  view->_weaponIcon = P::Panel(t, "WeaponIcon", {40, 40}, {220, 240}, 0.5f);
+  view->_servantTypeText = P::Label(t, "ServantTypeText", {150, 36}, {320, 240}, 20);
+  view->_ratingBackground = P::Panel(t, "RatingBackground", {200, 36}, {-270, 190}, 0.5f);
+  view->_ratingText = P::Label(view->_ratingBackground->transform(), "RatingText", {200, 36}, {0, 0}, 20);
+  BuildModelSide(*view, t);
+  BuildSkillSide(*view, t);
   root.SetActive(wasActive);
+}
+
+void UIViewPictorialServant::BuildModelSide(UIViewPictorialServant& view, engine::Transform* t) {
+  P::Panel(t, "ModelBackground", {300, 560}, {-570, 0}, 0.12f);
+  view._uiViewModel = PictorialPlayerModel::BuildView(t, {280, 400}, {-570, 60});
+  view._skinListRoot = P::Rect(t, "SkinList", {280, 110}, {-570, -215})->transform();
+}
+
+void UIViewPictorialServant::BuildSkillSide(UIViewPictorialServant& view, engine::Transform* t) {
+  engine::Transform* side = P::Panel(t, "SkillSide", {400, 560}, {620, 0}, 0.12f)->transform();
+  for (int i = 0; i < 2; ++i) {
+    auto* toggle = PictorialPlayerModel::BuildToggle(side, i == kSkillTab ? "TabSkill" : "TabDescription",
+                                                     {-150.0f + 200.0f * static_cast<float>(i), 240});
+    view._tabToggles.emplace_back(toggle);
+    view._tabLabels.emplace_back(P::Label(side, "TabLabel", {140, 36}, {-70.0f + 200.0f * static_cast<float>(i), 240}, 20));
+  }
+  engine::SceneObject* page = P::Rect(side, "SkillPage", {380, 460}, {0, -30});
+  view._skillPage = page;
+  engine::Transform* p = page->transform();
+  view._skillListRoot = P::Rect(p, "SkillList", {380, 70}, {0, 190})->transform();
+  view._skillElementIcon = P::Panel(p, "SkillElementIcon", {36, 36}, {-160, 120}, 0.5f);
+  view._skillNameText = P::Label(p, "SkillNameText", {300, 36}, {20, 120}, 22);
+  engine::RichTextLabel* unused = nullptr;
+  view._minusButton = P::Button(p, "MinusButton", {48, 48}, {-150, 70}, &unused);
+  view._skillLevelText = P::Label(p, "SkillLevelText", {220, 36}, {0, 70}, 20);
+  view._plusButton = P::Button(p, "PlusButton", {48, 48}, {150, 70}, &unused);
+  view._coolTimeIcon = P::Panel(p, "CoolTimeIcon", {30, 30}, {-160, 25}, 0.5f)->sceneObject();
+  view._coolTimeText = P::Label(p, "CoolTimeText", {120, 30}, {-70, 25}, 20);
+  view._skillTypeText = P::Label(p, "SkillTypeText", {120, 30}, {110, 25}, 20);
+  view._starIcon = P::Panel(p, "StarIcon", {30, 30}, {-160, -15}, 0.8f)->sceneObject();
+  view._acquireText = P::Label(p, "AcquireText", {300, 30}, {20, -15}, 20);
+  view._skillDescriptionText = P::Label(p, "SkillDescriptionText", {360, 180}, {0, -130}, 18);
+  view._descriptionPage = P::Rect(side, "DescriptionPage", {380, 460}, {0, -30});
+  view._descriptionText = P::Label(view._descriptionPage->transform(), "DescriptionText", {360, 420}, {0, 0}, 20);
+  view._descriptionPage->SetActive(false);
 }
 
 void UIViewPictorialServant::Awake() {
   P::Write(_collectionTitle.Get(), "pictorialUI_info_01");
   P::Write(_evolutionTitle.Get(), "smUI_revolution_text01");
   P::Write(_skinTitle.Get(), "guardian_skin");
+  for (std::size_t i = 0; i < _tabLabels.size(); ++i) {
+    P::Write(_tabLabels[i].Get(), i == kSkillTab ? "pictorialUI_info_03" : "smUI_title_info");
+  }
+  engine::Ref<UIViewPictorialServant> self(this);
+  for (std::size_t i = 0; i < _tabToggles.size(); ++i) {
+    const int index = static_cast<int>(i);
+    Core::UI::ExtensionsElementToggle::AddOnChange(
+        _tabToggles[i].Get(),
+        [self, index](bool isOn) {
+          // A touch on the tab shown keeps it shown.
+          if (UIViewPictorialServant* view = self.Get(); view && (isOn || index == view->_selectedTab))
+            view->SetSkillOrDescription(index);
+        },
+        {kTabSound});
+  }
+  Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), [self] {
+    PlatformFace::PlayIfPresent(kClick);
+    if (UIViewPictorialServant* view = self.Get()) view->StepLevel(1);
+  });
+  Core::UI::ExtensionButton::AddOnClick(_minusButton.Get(), [self] {
+    PlatformFace::PlayIfPresent(kClick);
+    if (UIViewPictorialServant* view = self.Get()) view->StepLevel(-1);
+  });
 }
 
 void UIViewPictorialServant::OnEnable() {
@@ -86,11 +172,90 @@ void UIViewPictorialServant::OnSetContext(const std::shared_ptr<ContextPopupPict
   _actorKey = context->ActorKey;
   const GameActorData::Ptr actor = GameActorData::Find(_actorKey);
   if (!actor) return;
-  const std::string attribute = actor->Attribute.str();
-  if (engine::Image* icon = _elementIcon.Get()) icon->SetSprite(MirelIconCache::GetAttributeSprite(&attribute));
-  P::SetText(_nameText.Get(), actor->Name());
+  engine::Ref<UIViewPictorialServant> self(this);
+  ServantsFace::Get().ShowSkinList(_skinListRoot.Get(), _actorKey, [self](int index) {
+    if (UIViewPictorialServant* view = self.Get()) view->ShowSkinModel(index);
+  });
+  SetServantInformation(*actor);
+  ServantsFace::Get().ShowSkillList(_skillListRoot.Get(), _actorKey, [self](const ServantsFace::SkillInfo& skill) {
+    if (UIViewPictorialServant* view = self.Get()) view->SetSkillInformation(skill, view->_level);
+  });
   if (!actor->actor_desc.str().empty()) P::Write(_descriptionText.Get(), actor->actor_desc.str());
+  SetSkillOrDescription(_selectedTab);
   RefreshCollection();
+}
+
+void UIViewPictorialServant::SetServantInformation(const GameActorData& actor) {
+  const std::string attribute = actor.Attribute.str();
+  if (engine::Image* icon = _elementIcon.Get()) icon->SetSprite(MirelIconCache::GetAttributeSprite(&attribute));
+  P::SetText(_nameText.Get(), actor.Name());
+  const std::string weapon = GameSkillWeaponType::GetIconResName(actor.klass);
+  PictorialBookParts::LoadSpriteInto(GetInstanceID(), weapon.empty() ? std::string() : kWeaponIconFolder + weapon + ".png",
+                                     _weaponIcon);
+  const std::string ethnic = ServantsFace::Get().EthnicKey(actor.ethnic.str());
+  if (ethnic.empty()) {
+    P::SetText(_servantTypeText.Get(), std::string());
+  } else {
+    P::Write(_servantTypeText.Get(), ethnic);
+  }
+  const std::string rarity = actor.rarity.str();
+  _ratingColorNumber = std::clamp(MirelHelper::GetSMStoneRarityNum(&rarity), 0, 5);
+  if (engine::Image* rating = _ratingBackground.Get()) rating->SetColor(kRatingColors[_ratingColorNumber]);
+  P::SetText(_ratingText.Get(), MirelHelper::ItemRarityToString(MirelHelper::GetRarityNumByRarityStr(&rarity)));
+}
+
+void UIViewPictorialServant::ShowSkinModel(int index) {
+  const std::vector<std::string> models = ServantsFace::Get().SkinModels(_actorKey);
+  UIActorModelViewPanel* view = _uiViewModel.Get();
+  const GameActorData::Ptr actor = GameActorData::Find(_actorKey);
+  if (!view || !actor || index < 0 || index >= static_cast<int>(models.size())) return;
+  view->UnloadActorModel();
+  UIActorModelViewContext context;
+  context.SetItemKeys({actor->GetFixedWeaponToItemKey()});
+  context.ActorData = actor;
+  context.ModelTemplate = models[static_cast<std::size_t>(index)];
+  view->ApplyModel(context);
+}
+
+void UIViewPictorialServant::SetSkillOrDescription(int index) {
+  _selectedTab = index == kDescriptionTab ? kDescriptionTab : kSkillTab;
+  for (std::size_t i = 0; i < _tabToggles.size(); ++i) {
+    if (auto* toggle = _tabToggles[i].Get()) toggle->SetToggle(static_cast<int>(i) == _selectedTab, false);
+  }
+  if (engine::SceneObject* page = _skillPage.Get()) page->SetActive(_selectedTab == kSkillTab);
+  if (engine::SceneObject* page = _descriptionPage.Get()) page->SetActive(_selectedTab == kDescriptionTab);
+}
+
+void UIViewPictorialServant::StepLevel(int delta) {
+  if (_skill) SetSkillInformation(*_skill, _level + delta);
+}
+
+void UIViewPictorialServant::SetSkillInformation(const ServantsFace::SkillInfo& skill, int level) {
+  _skill = skill;
+  const int maxLevel = std::max(skill.maxLevel, 1);
+  _level = std::clamp(level, 1, maxLevel);
+  if (engine::Button* plus = _plusButton.Get()) plus->SetInteractable(_level < maxLevel);
+  if (engine::Button* minus = _minusButton.Get()) minus->SetInteractable(_level > 1);
+  if (engine::Image* icon = _skillElementIcon.Get()) icon->SetSprite(MirelIconCache::GetAttributeSprite(&skill.attribute));
+  P::SetText(_skillNameText.Get(), skill.name);
+  P::SetText(_skillLevelText.Get(),
+             CompositeFormat::Format(StringsFace::Text("pictorialUI_info_skillLv"), {_level, maxLevel}));
+  const bool passive = skill.usingType == kPassive;
+  if (engine::SceneObject* cool = _coolTimeIcon.Get()) cool->SetActive(!passive);
+  P::SetText(_coolTimeText.Get(), passive ? std::string() : CompositeFormat::Format("{0:0.0}s", {skill.coolTime}));
+  P::SetText(_skillTypeText.Get(), skill.usingType);
+  if (engine::SceneObject* star = _starIcon.Get()) star->SetActive(_level == 1);
+  if (_level == 1) {
+    P::SetText(_acquireText.Get(), CompositeFormat::Format("{0} {1}", {GamePMSControlData::GetNeedRank(skill.skillKey),
+                                                                       StringsFace::Text("smUI_skillGetRank")}));
+  } else {
+    const GamePMSControlData::Ptr row = GamePMSControlData::GetByBaseKeyAndLevel(skill.skillKey, _level);
+    P::SetText(_acquireText.Get(), CompositeFormat::Format(StringsFace::Text("skill_RequireLevel"),
+                                                           {row ? row->skillRequireLv : 0}));
+  }
+  P::SetText(_skillDescriptionText.Get(),
+             GameStringData::GetSkillTooltipText(skill.skillKey, _level, nullptr, NullableString(skill.toolTipKey.c_str()),
+                                                 true));
 }
 
 void UIViewPictorialServant::RefreshCollection() {

@@ -22,6 +22,7 @@
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "features/collections/ui/UICollectionTitleMessage.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"

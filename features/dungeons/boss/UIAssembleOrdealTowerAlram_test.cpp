@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/field/UIHUDLayoutGroup.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"

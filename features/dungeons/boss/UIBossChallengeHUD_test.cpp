@@ -9,6 +9,7 @@
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/tower_map.pb.h"

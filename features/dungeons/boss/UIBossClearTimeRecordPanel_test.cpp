@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/playfx/MirelIconCache.h"
+#include "data/rows/GameItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

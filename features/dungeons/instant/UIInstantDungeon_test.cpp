@@ -16,6 +16,7 @@
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardItem.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingCombat.h"

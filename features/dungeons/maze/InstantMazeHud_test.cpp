@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/UIHUDInstantMazeMessage.h"
 #include "features/dungeons/maze/UIHUDInstantMazeRemainTime.h"

@@ -4,8 +4,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "features/dungeons/instant/DungeonLevelData.h"
+#include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/DataSummonInfo.h"
+#include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
@@ -112,6 +115,53 @@ TEST_F(InstantMazeScreensTest, AFloorRowShowsItsStateAndReportsItsTouch) {
   item->SetData(4001, DungeonLevelData{}, nullptr);
   EXPECT_FALSE(item->_activeObject->activeSelf());
   EXPECT_EQ(item->LevelData().DungeonID, 0);
+}
+
+// A card's season: the status text, the time left and the last rank show
+// only with a season (taken from the first group info that has one); the
+// red dot needs the maze notice and a ticket owned.
+TEST_F(InstantMazeScreensTest, ACardShowsItsSeasonAndItsRedDotNeedsATicket) {
+  UIDungeonSelectItem* card = UIDungeonSelectItem::Build(canvas->transform(), "card", {0, 0});
+  auto row = std::make_shared<GameInstantPageGroupData>();
+  row->dungeonType = 4;
+  row->ticketItemKey = 501;
+  DungeonGroupPageInfo entry{row, nullptr};
+  card->SetData(0, true, entry, 501, nullptr);
+  EXPECT_FALSE(card->_noticeObject->activeSelf()) << "no ticket owned";
+  EXPECT_FALSE(card->_statusObject->activeSelf()) << "no season";
+  items_.haveInvenItemCounts[501] = 1;
+  card->SetData(0, true, entry, 501, nullptr);
+  EXPECT_TRUE(card->_noticeObject->activeSelf());
+  card->SetData(0, false, entry, 501, nullptr);
+  EXPECT_FALSE(card->_noticeObject->activeSelf()) << "no maze notice";
+
+  KVNF::InstanceDungeonSelectMenuInfo seasonless, seasonal;
+  seasonal.mutable_season_info()->set_season(2);
+  seasonal.mutable_season_info()->set_status(3);
+  seasonal.mutable_season_info()->set_duration(0);
+  seasonal.mutable_season_info()->set_last_rank(0);
+  auto groups = std::make_shared<std::vector<DungeonTypeGroupInfo>>(2);
+  (*groups)[0].Copy(seasonless, 2, 0.0f);
+  (*groups)[1].Copy(seasonal, 2, 0.0f);
+  entry.GroupInfoList = groups;
+  card->SetData(0, false, entry, 501, nullptr);
+  EXPECT_TRUE(card->_statusObject->activeSelf()) << "the second group info's season";
+  EXPECT_EQ(card->_statusLabel->text(), "W!unionRanking_ui_27");
+  EXPECT_FALSE(card->_remainTimeObject->activeSelf()) << "no time left";
+  EXPECT_FALSE(card->_rankingObject->activeSelf()) << "no last rank";
+
+  const std::pair<int, const char*> statuses[] = {{0, "unionRanking_ui_26"}, {1, "unionRanking_ui_26"},
+                                                  {2, "unionRanking_ui_12"}, {3, "unionRanking_ui_27"},
+                                                  {4, "comn_seasonEnd"},     {5, "comn_checking"},
+                                                  {9, "unionRanking_ui_26"}};
+  for (const auto& [status, key] : statuses) EXPECT_STREQ(UIDungeonSelectItem::SeasonStatusKey(status), key) << status;
+
+  int touched = 0;
+  row->lockOn = 1;
+  card->SetData(0, false, entry, 501, [&touched] { ++touched; });
+  EXPECT_TRUE(card->_inactiveObject->activeSelf());
+  card->_entranceButton->onClick.Invoke();
+  EXPECT_EQ(touched, 1) << "a locked row without a content lock still answers its touch";
 }
 
 }  // namespace

@@ -1,59 +1,63 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "data/rows/GameInstantPageGroupData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "features/dungeons/maze/DungeonGroupPageInfo.h"
+#include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
-class Button;
 class RichTextLabel;
+class ScrollRect;
 class SceneObject;
 class Transform;
 }  // namespace engine
 
+class UIDungeonSelectItem;
+
 // The dungeon selection screen: the dungeon groups of one group page as a
-// row of cards, from the page-group rows in page order. A card shows the
-// group's title and whether it is open or locked (with the lock's text);
-// the entrance of an open card raises the select event with its entry, a
-// locked one says why it is locked in the top message bar.
+// horizontal list of cards, from the page-group rows in page order, with
+// the season data of the server's group list. The entrance of a card
+// raises the select event with its entry (a closed content says why in
+// the top message bar instead).
 class UIDungeonSelect : public engine::Behaviour {
  public:
-  static constexpr int kCardCount = 4;
-
-  // One card: the page-group row it shows.
-  struct DungeonGroupPageInfo {
-    GameInstantPageGroupData::ConstPtr row;
-  };
+  using DungeonGroupPageInfo = ::DungeonGroupPageInfo;
   using SelectEvent = std::function<void(const DungeonGroupPageInfo&)>;
-
-  // One card's widgets.
-  struct Card {
-    engine::Ref<engine::SceneObject> root, activeObject, inactiveObject;
-    engine::Ref<engine::RichTextLabel> titleLabel, lockStatusLabel, entranceLabel;
-    engine::Ref<engine::Button> entranceButton;
-  };
 
   static UIDungeonSelect* Build(engine::Transform* parent);
 
-  std::vector<Card> _cards;
+  engine::Ref<engine::ScrollRect> _scrollRect;
+  engine::Ref<engine::SceneObject> _cardTemplate, _noticeObject;
+  engine::Ref<engine::RichTextLabel> _infoLabel;
+
+  UIDungeonSelect();
+  ~UIDungeonSelect() override;
 
   void SetSelectEvent(SelectEvent onSelect) { _onSelectEvent = std::move(onSelect); }
   void Show(int groupPage);
   void Hide();
   void OnClickDungeon(std::size_t index);
   const std::vector<DungeonGroupPageInfo>& DungeonInfoList() const { return _dungeonInfoList; }
-  static bool IsOpen(const GameInstantPageGroupData& row) { return row.lockOn == 0; }
+  // The card shown for an entry; none while it is out of view.
+  UIDungeonSelectItem* Card(int index);
+
+ protected:
+  void Awake() override;
 
  private:
   void Init();
-  void DrawCard(Card& card, const DungeonGroupPageInfo& entry);
+  void MakeList();
+  void RefreshList();
+  void UpdateDungeonItem(int index, UIDungeonSelectItem* card);
 
   bool _isInit = false;
   int _curGroupPage = 1;
   std::vector<DungeonGroupPageInfo> _dungeonInfoList;
+  std::unique_ptr<UICommonScrollView<UIDungeonSelectItem>> _uiDungeonSelectList;
   SelectEvent _onSelectEvent;
 };

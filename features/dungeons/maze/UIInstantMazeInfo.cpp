@@ -8,18 +8,29 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonAppearMonsterInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonChallengeInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonConditionInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonRewardInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoRankingInfo.h"
+#include "features/dungeons/maze/UIInstantMazeInfoSeasonInfo.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
+#include "features/dungeons/maze/UIInstantMazeRankingRewardPopup.h"
 #include "features/dungeons/maze/UIInstantMazeResult.h"
+#include "features/dungeons/maze/UIInstantMazeSeasonResultPopup.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 using P = InstantDungeonParts;
@@ -29,24 +40,49 @@ using Data::InstantMaze::EntryInfo::TargetEntryInfo;
 namespace {
 constexpr const char* kTag = "Dungeons";
 constexpr const char* kScreenType = "UIInstantMazeInfo";
+constexpr const char* kRankingPanelType = "UIRankingPanel";
+constexpr int kRankingMainTab = 2;
+constexpr int kMazeSeasonRankKey = 6001;
+constexpr int kMazeContentType = 76;
 }  // namespace
 
 engine::Ref<UIInstantMazeInfo> UIInstantMazeInfo::_instance;
 
 UIInstantMazeInfo* UIInstantMazeInfo::Build(engine::Transform* parent) {
   engine::SceneObject* root = P::Rect(parent, "instantMazeInfo", {1280, 620}, {0, -40});
+  root->SetActive(false);
+  BuildInto(*root);
+  return root->GetComponent<UIInstantMazeInfo>();
+}
+
+void UIInstantMazeInfo::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 620});
+  BuildInto(root);
+  root.SetActive(wasActive);
+}
+
+void UIInstantMazeInfo::BuildInto(engine::SceneObject& rootObject) {
+  engine::SceneObject* root = &rootObject;
   auto* screen = root->AddComponent<UIInstantMazeInfo>();
   screen->_backgroundObject = P::Panel(root->transform(), "background", {1280, 620}, {0, 0})->sceneObject();
   screen->_rootObject = P::Rect(root->transform(), "root", {1280, 620}, {0, 0});
   engine::Transform* top = screen->_rootObject->transform();
   screen->_floorInformation = P::Rect(top, "floorInformation", {240, 580}, {-500, 0});
-  for (int i = 0; i < kFloorRows; ++i) {
-    screen->_floorItems.push_back(UIInstantMazeInfoDungeonLevelItem::Build(screen->_floorInformation->transform(), i));
-  }
-  screen->_floorDetailLabel = P::Label(top, "floorDetail", {420, 200}, {-120, 150}, 20);
+  engine::Transform* floors = nullptr;
+  screen->_floorScrollRect = P::ScrollArea(screen->_floorInformation->transform(), "floorScrollRect", {240, 580}, {0, 0},
+                                           &floors);
+  screen->_floorItemTemplate = P::ListCell(UIInstantMazeInfoDungeonLevelItem::Build(floors, 0)->sceneObject(), true);
+  screen->_floorDetailLabel = P::Label(top, "floorDetail", {440, 50}, {-150, 275}, 20);
+  screen->_uiviewAppearMonsterInfo = UIInstantMazeInfoDungeonAppearMonsterInfo::Build(top, {-150, 175});
+  screen->_uiviewConditionInfo = UIInstantMazeInfoDungeonConditionInfo::Build(top, {-150, 75});
+  screen->_uiviewChallengeInfo = UIInstantMazeInfoDungeonChallengeInfo::Build(top, {-150, -55});
+  screen->_uiviewRewardInfo = UIInstantMazeInfoDungeonRewardInfo::Build(top, {-150, -215});
   screen->_uiviewCombatSummonInfo = UIInstantMazeInfoCombatSummonInfo::Build(top);
-  screen->_uiviewCombatSummonInfo->sceneObject()->transform();
-  screen->_buttonObject = P::Rect(top, "buttonObject", {300, 140}, {420, -220});
+  screen->_uiviewSeasonInfo = UIInstantMazeInfoSeasonInfo::Build(top, {215, -160});
+  screen->_uiviewRankingInfo = UIInstantMazeInfoRankingInfo::Build(top, {445, -160});
+  screen->_buttonObject = P::Rect(top, "buttonObject", {300, 140}, {330, -262});
   engine::Transform* buttons = screen->_buttonObject->transform();
   screen->_ticketCountLabel = P::Label(buttons, "ticketCount", {200, 30}, {0, 50}, 20);
   screen->_enterButton = P::Button(buttons, "enterButton", {240, 64}, {0, -10});
@@ -55,8 +91,8 @@ UIInstantMazeInfo* UIInstantMazeInfo::Build(engine::Transform* parent) {
   screen->_enterActive = P::Panel(enter, "enterActive", {240, 64}, {0, 0})->sceneObject();
   screen->_enterTitleLabel = P::Label(enter, "enterTitle", {240, 64}, {0, 0});
   screen->_subContentObject = P::Rect(root->transform(), "subContent", {1280, 620}, {0, 0});
-  return screen;
 }
+
 
 void UIInstantMazeInfo::Init() {
   if (_isInit) return;
@@ -70,6 +106,43 @@ void UIInstantMazeInfo::Init() {
     });
   }
   if (TargetEntryInfo* entry = Data::InstantMaze::Main::EntryInfo()) entry->Init();
+}
+
+UIInstantMazeInfo::UIInstantMazeInfo() = default;
+UIInstantMazeInfo::~UIInstantMazeInfo() = default;
+
+// The floor list is made on the screen's first frame; floors loaded
+// before only wait for it.
+void UIInstantMazeInfo::Start() {
+  MakeFloorList();
+  RefreshFloorList(_firstMoveIndex);
+}
+
+void UIInstantMazeInfo::MakeFloorList() {
+  if (_uiFloorScrollView || !_floorScrollRect || !_floorItemTemplate) return;
+  _floorScrollRect->SetHorizontal(false);
+  _floorScrollRect->SetVertical(true);
+  _floorItemTemplate->SetActive(false);
+  using List = UICommonScrollView<UIInstantMazeInfoDungeonLevelItem>;
+  engine::Ref<UIInstantMazeInfo> self(this);
+  _uiFloorScrollView = std::make_unique<List>(
+      List::Direction::VERTICAL, _floorScrollRect.Get(), _floorItemTemplate.Get(),
+      [self](int index, UIInstantMazeInfoDungeonLevelItem* item) {
+        if (UIInstantMazeInfo* screen = self.Get()) screen->OnUpdateFloorListItem(index, item);
+      },
+      [](engine::Transform* parent) {
+        return P::ListCell(UIInstantMazeInfoDungeonLevelItem::Build(parent, 0)->sceneObject(), true);
+      },
+      nullptr, true);
+}
+
+void UIInstantMazeInfo::OnShow(ShowUIContentsParam* /*param*/, const std::vector<std::any>& paramArray) {
+  OnShow(paramArray);
+}
+
+void UIInstantMazeInfo::OnHide(ShowUIContentsParam* /*param*/) {
+  Hide();
+  if (GetDefault() == this) ReleaseDefault();
 }
 
 void UIInstantMazeInfo::OnEnable() {
@@ -181,29 +254,38 @@ void UIInstantMazeInfo::SetLevelData() {
   _dungeonLevelList = *floors;
   const std::size_t index = SelectFloorIndex(_dungeonLevelList, _firstSelectDungeonID, _firstSelectDungeonIDNext);
   CurSelectedDungeonID = _dungeonLevelList[index].DungeonID;
-  RefreshFloorList();
+  _firstMoveIndex = static_cast<int>(index);
+  RefreshFloorList(_firstMoveIndex);
   SendDungeonInfo(CurSelectedDungeonID);
 }
 
-void UIInstantMazeInfo::RefreshFloorList() {
+void UIInstantMazeInfo::RefreshFloorList(int moveIndex) {
+  if (!_uiFloorScrollView) return;
+  _uiFloorScrollView->MakeList(static_cast<int>(_dungeonLevelList.size()));
+  if (moveIndex >= 0) _firstMoveIndex = -1;
+  // The selected floor two rows in from the list's end.
+  if (moveIndex >= kScrollFromIndex) _uiFloorScrollView->SetContentsPosition(moveIndex - 2);
+  _uiFloorScrollView->Refresh();
+}
+
+void UIInstantMazeInfo::OnUpdateFloorListItem(int index, UIInstantMazeInfoDungeonLevelItem* item) {
+  if (!item || index < 0 || index >= static_cast<int>(_dungeonLevelList.size())) return;
   engine::Ref<UIInstantMazeInfo> self(this);
-  for (std::size_t i = 0; i < _floorItems.size(); ++i) {
-    UIInstantMazeInfoDungeonLevelItem* item = _floorItems[i].Get();
-    if (!item) continue;
-    const bool shown = i < _dungeonLevelList.size();
-    item->sceneObject()->SetActive(shown);
-    if (!shown) continue;
-    item->SetData(CurSelectedDungeonID, _dungeonLevelList[i], [self](const DungeonLevelData& floor) {
-      if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickLevel(floor);
-    });
-  }
+  item->SetData(CurSelectedDungeonID, _dungeonLevelList[static_cast<std::size_t>(index)],
+                [self](const DungeonLevelData& floor) {
+                  if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickLevel(floor);
+                });
+}
+
+UIInstantMazeInfoDungeonLevelItem* UIInstantMazeInfo::FloorItem(int index) {
+  return _uiFloorScrollView ? _uiFloorScrollView->Get(index) : nullptr;
 }
 
 void UIInstantMazeInfo::OnClickLevel(const DungeonLevelData& levelData) {
   if (levelData.DungeonID == CurSelectedDungeonID) return;
   CurSelectedDungeonID = levelData.DungeonID;
   CurDungeonLevel.Copy(levelData);
-  RefreshFloorList();
+  RefreshFloorList(-1);
   SendDungeonInfo(CurSelectedDungeonID);
 }
 
@@ -246,10 +328,58 @@ void UIInstantMazeInfo::RefreshDungeonInfo() {
     text += "\n" + P::Format(StringsFace::Text("UI_floorInfo"), {_cachedDungeonTalbeData->DungeonLevel});
     _floorDetailLabel->SetText(text);
   }
+  if (UIInstantMazeInfoDungeonAppearMonsterInfo* monsters = _uiviewAppearMonsterInfo.Get()) {
+    monsters->SetData(&_curDungeonInfo.monster_detail());
+  }
+  if (UIInstantMazeInfoDungeonConditionInfo* condition = _uiviewConditionInfo.Get()) condition->SetData(_curDungeonInfo);
+  if (UIInstantMazeInfoDungeonRewardInfo* reward = _uiviewRewardInfo.Get()) reward->SetData(_curDungeonInfo.reward_list());
+  if (UIInstantMazeInfoDungeonChallengeInfo* challenges = _uiviewChallengeInfo.Get()) {
+    challenges->SetData(&_curDungeonInfo.challenge_list());
+  }
+  engine::Ref<UIInstantMazeInfo> self(this);
+  const auto onReward = [self] {
+    if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickRankingReward();
+  };
+  if (UIInstantMazeInfoSeasonInfo* season = _uiviewSeasonInfo.Get()) season->SetData(_curDungeonInfo, onReward);
+  if (UIInstantMazeInfoRankingInfo* ranking = _uiviewRankingInfo.Get()) {
+    ranking->SetData(
+        _curDungeonInfo, false,
+        [self] {
+          if (UIInstantMazeInfo* screen = self.Get()) screen->OnClickRankingInfo();
+        },
+        onReward);
+  }
   if (UIInstantMazeInfoCombatSummonInfo* summons = _uiviewCombatSummonInfo.Get()) {
     summons->SetData(_curDungeonInfo.dungeon_id());
   }
   _rootObject->SetActive(true);
+  M* manager = M::Get();
+  DungeonTypeGroupInfo* group = manager ? manager->GetDungeonTypeGroupInfoByDungeonGroup(CurDungeonGroup) : nullptr;
+  if (group && group->IsExistSeasonResultReward()) {
+    if (UIInstantMazeSeasonResultPopup* popup = UIInstantMazeSeasonResultPopup::OpenAndGet()) {
+      popup->SetData(_mazeName, *group);
+    }
+  }
+}
+
+void UIInstantMazeInfo::OnClickRankingReward() {
+  if (!_curDungeonInfo.has_season_data()) return;
+  const KVNF::InstanceDungeonSeasonInfo& season = _curDungeonInfo.season_data();
+  if (UIInstantMazeRankingRewardPopup* popup = UIInstantMazeRankingRewardPopup::OpenAndGet()) {
+    popup->SetData(season.season(), season.last_rank(), season.last_grade_separator());
+  }
+}
+
+void UIInstantMazeInfo::OnClickRankingInfo() {
+  const M* manager = M::Get();
+  if (manager && manager->IsAreaInstantDungeon()) return;
+  TutorialsFace& tutorials = TutorialsFace::Get();
+  const std::shared_ptr<GameContentsMapData> row = tutorials.FindFirstContentsMapData(kMazeContentType);
+  if (row && !tutorials.IsOpenContentsMapData(row.get())) {
+    HudFace::Get().OpenTopMessage(tutorials.GetOpeningConditionString(row.get()), 3.0f, 100);
+    return;
+  }
+  UIContentsTopbar::PushContentsOfType(kRankingPanelType, {std::any(kRankingMainTab), std::any(kMazeSeasonRankKey)});
 }
 
 void UIInstantMazeInfo::UpdateEntryInfo(TargetEntryInfo& /*target*/) {
@@ -298,8 +428,6 @@ void UIInstantMazeInfo::SetRootActive(bool value) {
 
 void UIInstantMazeInfo::Hide() {
   if (!sceneObject()) return;
-  for (const engine::Ref<UIInstantMazeInfoDungeonLevelItem>& item : _floorItems) {
-    if (item) item->sceneObject()->SetActive(false);
-  }
+  if (_uiFloorScrollView) _uiFloorScrollView->MakeList(0);
   sceneObject()->SetActive(false);
 }

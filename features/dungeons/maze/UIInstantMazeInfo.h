@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,16 +13,26 @@
 #include "engine/core/Ref.h"
 #include "features/dungeons/instant/DungeonLevelData.h"
 #include "net/connector/records/instance_dungeon.pb.h"
+#include "ui/framework/UICommonScrollView.h"
+#include "ui/framework/UITemplateBehaviour.h"
+#include "ui/widgets/topbar/IMainLayerUIContents.h"
 
 namespace engine {
 class Button;
 class RichTextLabel;
+class ScrollRect;
 class SceneObject;
 class Transform;
 }  // namespace engine
 
 class UIInstantMazeInfoCombatSummonInfo;
+class UIInstantMazeInfoDungeonAppearMonsterInfo;
+class UIInstantMazeInfoDungeonChallengeInfo;
+class UIInstantMazeInfoDungeonConditionInfo;
 class UIInstantMazeInfoDungeonLevelItem;
+class UIInstantMazeInfoDungeonRewardInfo;
+class UIInstantMazeInfoRankingInfo;
+class UIInstantMazeInfoSeasonInfo;
 namespace Data::InstantMaze::EntryInfo {
 class TargetEntryInfo;
 }
@@ -33,12 +44,23 @@ class TargetEntryInfo;
 // row from the first. Entering needs the floor's servant conditions met,
 // enough tickets and an open floor; it sends the floor's entry with the
 // servants chosen, and a refused touch says why in the top message bar.
-class UIInstantMazeInfo : public engine::Behaviour {
+// The floors are a list from the bottom up, scrolled to a selected floor
+// from the sixth on. The screen runs inside the maze panel or as a
+// content panel of its own under the contents top bar (the maze result's
+// retry), released when hidden.
+class UIInstantMazeInfo : public KVUI::UITemplateBehaviour<UIInstantMazeInfo>, public IMainLayerUIContents {
  public:
+  static constexpr const char* kTemplatePath = "GUI/Templates/InstantMaze/UIInstantMazeInfo";
+  static constexpr const char* kBuilder = "UIInstantMazeInfo";
   static constexpr float kEnterPressInterval = 0.2f;
   static constexpr int kFloorRows = 10;
+  static constexpr int kScrollFromIndex = 5;
   static constexpr int kMazeGroupPage = 2;
 
+  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
+    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  }
+  static void BuildTemplate(engine::SceneObject& root);
   static UIInstantMazeInfo* Build(engine::Transform* parent);
   static UIInstantMazeInfo* Get() { return _instance.Get(); }
   // The index of the floor to select, and the first-select ids as the
@@ -46,9 +68,15 @@ class UIInstantMazeInfo : public engine::Behaviour {
   static std::size_t SelectFloorIndex(const std::vector<DungeonLevelData>& floors, int& firstSelectDungeonID,
                                       int& firstSelectDungeonIDNext);
 
-  engine::Ref<engine::SceneObject> _backgroundObject, _rootObject, _floorInformation;
-  std::vector<engine::Ref<UIInstantMazeInfoDungeonLevelItem>> _floorItems;
+  engine::Ref<engine::SceneObject> _backgroundObject, _rootObject, _floorInformation, _floorItemTemplate;
+  engine::Ref<engine::ScrollRect> _floorScrollRect;
   engine::Ref<UIInstantMazeInfoCombatSummonInfo> _uiviewCombatSummonInfo;
+  engine::Ref<UIInstantMazeInfoSeasonInfo> _uiviewSeasonInfo;
+  engine::Ref<UIInstantMazeInfoDungeonAppearMonsterInfo> _uiviewAppearMonsterInfo;
+  engine::Ref<UIInstantMazeInfoDungeonConditionInfo> _uiviewConditionInfo;
+  engine::Ref<UIInstantMazeInfoDungeonChallengeInfo> _uiviewChallengeInfo;
+  engine::Ref<UIInstantMazeInfoDungeonRewardInfo> _uiviewRewardInfo;
+  engine::Ref<UIInstantMazeInfoRankingInfo> _uiviewRankingInfo;
   engine::Ref<engine::RichTextLabel> _floorDetailLabel;
   engine::Ref<engine::SceneObject> _buttonObject;
   engine::Ref<engine::Button> _enterButton;
@@ -59,12 +87,19 @@ class UIInstantMazeInfo : public engine::Behaviour {
   // The arguments: the group, the floor to select, the floor whose next
   // floor to select (ints or their text; what does not parse counts 0).
   void OnShow(const std::vector<std::any>& paramArray);
+  void OnShow(ShowUIContentsParam* param, const std::vector<std::any>& paramArray) override;
+  void OnHide(ShowUIContentsParam* param) override;
   void Hide();
   void Refresh();
   void SetRootActive(bool value);
   void OnClickLevel(const DungeonLevelData& levelData);
   void OnClickEnterDungeon();
   void UpdateEntryInfo(Data::InstantMaze::EntryInfo::TargetEntryInfo& target);
+  // The ranking reward popup of the floor's season; the ranking screen on
+  // the maze season's ranking (not inside a dungeon, and with the maze's
+  // content open).
+  void OnClickRankingReward();
+  void OnClickRankingInfo();
 
   int CurDungeonGroup = 0;
   int CurSelectedDungeonID = 0;
@@ -74,16 +109,25 @@ class UIInstantMazeInfo : public engine::Behaviour {
   const GameInstantTableData::Ptr& GetDungeonTableData() const { return _cachedDungeonTalbeData; }
   bool IsEnterButtonActive() const { return _isEnterButtonActive; }
   const std::string& MazeName() const { return _mazeName; }
+  // The row shown for a floor; none while it is out of view.
+  UIInstantMazeInfoDungeonLevelItem* FloorItem(int index);
+
+  UIInstantMazeInfo();
+  ~UIInstantMazeInfo() override;
 
  protected:
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  static void BuildInto(engine::SceneObject& root);
   void Init();
   void SetLevelData();
-  void RefreshFloorList();
+  void MakeFloorList();
+  void RefreshFloorList(int moveIndex);
+  void OnUpdateFloorListItem(int index, UIInstantMazeInfoDungeonLevelItem* item);
   void SendDungeonInfo(int dungeonID);
   void SetDungeonData();
   void RefreshDungeonInfo();
@@ -92,6 +136,8 @@ class UIInstantMazeInfo : public engine::Behaviour {
 
   static engine::Ref<UIInstantMazeInfo> _instance;
   bool _isInit = false;
+  std::unique_ptr<UICommonScrollView<UIInstantMazeInfoDungeonLevelItem>> _uiFloorScrollView;
+  int _firstMoveIndex = -1;
   int _firstSelectDungeonID = 0;
   int _firstSelectDungeonIDNext = 0;
   GameInstantTableData::Ptr _cachedDungeonTalbeData;

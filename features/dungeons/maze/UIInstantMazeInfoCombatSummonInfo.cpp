@@ -26,7 +26,7 @@ using Data::InstantMaze::EntryInfo::TargetEntryInfo;
 engine::Ref<UIInstantMazeInfoCombatSummonInfo> UIInstantMazeInfoCombatSummonInfo::_instance;
 
 UIInstantMazeInfoCombatSummonInfo* UIInstantMazeInfoCombatSummonInfo::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "combatSummonInfo", {460, 420}, {0, 0});
+  engine::SceneObject* root = P::Rect(parent, "combatSummonInfo", {460, 420}, {330, 95});
   auto* view = root->AddComponent<UIInstantMazeInfoCombatSummonInfo>();
   view->_combatConditions = P::Rect(root->transform(), "combatConditions", {460, 240}, {0, 80});
   view->_conditionTitle = P::Label(view->_combatConditions->transform(), "conditionTitle", {440, 30}, {0, 100}, 20);

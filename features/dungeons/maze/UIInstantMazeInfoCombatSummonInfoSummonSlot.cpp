@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/servants/ui/slots/UIServantItem.h"
 #include "services/PlatformFace.h"
 
 using P = InstantDungeonParts;
@@ -21,7 +22,7 @@ UIInstantMazeInfoCombatSummonInfoSummonSlot* UIInstantMazeInfoCombatSummonInfoSu
   P::Label(slot->_inactiveObject->transform(), "plus", {110, 110}, {0, 0}, 40)->SetText("+");
   slot->_activeObject = P::Rect(root, "active", {110, 110}, {0, 0});
   slot->_servantItem = P::Rect(root, "servantItem", {110, 110}, {0, 0});
-  slot->_servantLabel = P::Label(slot->_servantItem->transform(), "servantLabel", {110, 40}, {0, -30}, 18);
+  slot->_servantView = UIServantItem::BuildTemplate(*slot->_servantItem);
   slot->_lockObject = P::Rect(root, "lock", {110, 110}, {0, 0});
   P::Label(slot->_lockObject->transform(), "lockLabel", {110, 40}, {0, 0}, 18)->SetText("X");
   return slot;
@@ -51,7 +52,7 @@ void UIInstantMazeInfoCombatSummonInfoSummonSlot::SetData(int slotIndex,
   }
   _activeObject->SetActive(true);
   _servantItem->SetActive(true);
-  _servantLabel->SetText(std::to_string(info->SummonData->ActorKey));
+  if (UIServantItem* view = _servantView.Get()) view->SetData(info->SummonData);
 }
 
 void UIInstantMazeInfoCombatSummonInfoSummonSlot::SetLock(bool isLock) {

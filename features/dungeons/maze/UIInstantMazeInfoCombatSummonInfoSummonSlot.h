@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "features/dungeons/maze/DataSummonInfo.h"
 
+class UIServantItem;
+
 namespace engine {
 class Button;
 class RichTextLabel;
@@ -24,7 +26,7 @@ class UIInstantMazeInfoCombatSummonInfoSummonSlot : public engine::Behaviour {
   static UIInstantMazeInfoCombatSummonInfoSummonSlot* Build(engine::Transform* parent, int index, float x);
 
   engine::Ref<engine::SceneObject> _servantItem;
-  engine::Ref<engine::RichTextLabel> _servantLabel;
+  engine::Ref<UIServantItem> _servantView;
   engine::Ref<engine::SceneObject> _inactiveObject, _activeObject, _lockObject;
   engine::Ref<engine::Button> _selectButton;
 

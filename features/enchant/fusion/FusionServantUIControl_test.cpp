@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/fusion/UIFusionMileage.h"
@@ -14,6 +15,9 @@
 #include "features/enchant/fusion/UIServantInventoryControl.h"
 #include "features/enchant/fusion/testing/FusionWindowScene.h"
 #include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 

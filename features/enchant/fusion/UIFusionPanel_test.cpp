@@ -19,6 +19,9 @@
 #include "features/enchant/fusion/testing/FusionRecords.h"
 #include "features/enchant/fusion/testing/FusionWindowScene.h"
 #include "net/connector/records/items.pb.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 
 namespace {

@@ -6,11 +6,13 @@
 
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"

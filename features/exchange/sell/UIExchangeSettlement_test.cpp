@@ -5,11 +5,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/sell/SettlementItemInfo.h"
 #include "net/connector/records/items.pb.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -26,6 +27,7 @@
 #include "features/guilds/ui/UIGuildSkillListSlotItem.h"
 #include "features/guilds/ui/testing/GuildUiTestBed.h"
 #include "net/connector/records/quest.pb.h"
+#include "services/testing/RecordingHud.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
+#include "services/testing/RecordingHud.h"
 
 namespace {
 

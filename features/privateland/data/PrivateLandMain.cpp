@@ -17,6 +17,7 @@ namespace Data::PrivateLand {
 std::int64_t Main::UserGameMachineCoin = 0;
 bool Main::Restart = false;
 Main::ObjectPtr Main::selectPlacement_;
+Main::OnAbilityChange Main::onAbilityChange_;
 
 namespace {
 
@@ -236,6 +237,7 @@ void Main::SelectDissolve() { SourcePrivateLandObjectSelect::Get().Set(0).Update
 
 void Main::ClearState() {
   selectPlacement_.reset();
+  onAbilityChange_ = nullptr;
   UserGameMachineCoin = 0;
   Restart = false;
 }

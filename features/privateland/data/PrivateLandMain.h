@@ -92,6 +92,15 @@ class Main {
   static void SendDetachAllItemByMannequin(std::int32_t objectId);
   static void SendGetItemInformByMannequin(std::int32_t objectId);
 
+  // Told the items whose abilities the land gains (once per object added
+  // by an accepted temporary save) or loses (the items of accepted
+  // removals); the edit panel sets it while it is open.
+  using OnAbilityChange = std::function<void(bool isIncrease, const std::vector<std::int64_t>& itemIds)>;
+  static void SetOnAbilityChange(OnAbilityChange handler) { onAbilityChange_ = std::move(handler); }
+  static void NotifyAbilityChange(bool isIncrease, const std::vector<std::int64_t>& itemIds) {
+    if (onAbilityChange_ && !itemIds.empty()) onAbilityChange_(isIncrease, itemIds);
+  }
+
   // The owned-object slots' notice is shown (not hidden for today, UTC).
   static bool IsBindItemMessageView();
   static void SetIsBindItemMessageView(bool isView);
@@ -106,6 +115,7 @@ class Main {
 
  private:
   static ObjectPtr selectPlacement_;
+  static OnAbilityChange onAbilityChange_;
 };
 
 }  // namespace Data::PrivateLand

@@ -113,12 +113,14 @@ bool Main::SendTempApply(bool isSelectDissolve, OnAction onReceive) {
   KVNF::cs_housing_action_req req =
       Request(PrivateLandAction::EditModeTemporarySave, isSelectDissolve ? kContextSelectDissolve : 0);
   std::vector<std::int32_t> ids;
+  std::vector<std::int64_t> added;
   for (const ObjectPtr& object : changed) {
     AddToTempSave(req, *object);
     object->IsTempSave = true;
     ids.push_back(object->ObjectId);
+    if (object->IsLocalCreate) added.push_back(object->ItemId);
   }
-  SendAction(req, [ids, onReceive = std::move(onReceive)](const KVNF::sc_housing_action_res& res) {
+  SendAction(req, [ids, added, onReceive = std::move(onReceive)](const KVNF::sc_housing_action_res& res) {
     if (res.action() != static_cast<std::int32_t>(PrivateLandAction::EditModeTemporarySave)) return;
     if (res.result() != ReturnPrivateLandAction::kResultSuccess) {
       for (std::int32_t id : ids) {
@@ -127,6 +129,7 @@ bool Main::SendTempApply(bool isSelectDissolve, OnAction onReceive) {
       return;
     }
     AddTempEditCount(static_cast<int>(ids.size()));
+    for (std::int64_t itemId : added) NotifyAbilityChange(true, {itemId});
     if (onReceive) onReceive(res);
   });
   return true;
@@ -168,6 +171,7 @@ void Main::SendRemoveAll(const std::vector<std::int32_t>* objectIds) {
                                     kTopMessageSeconds, kRemovedMessageLayer + static_cast<int>(i));
     }
     if (!itemIds.empty()) PlatformFace::PlayIfPresent("event:/se2d/housing/ui_erase");
+    NotifyAbilityChange(false, itemIds);
   });
 }
 

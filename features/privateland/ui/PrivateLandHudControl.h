@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "features/privateland/ui/PrivateLandInformationSubscription.h"
 
 namespace Data::PrivateLand {
 class TargetInformation;
@@ -14,19 +14,17 @@ namespace UI::PrivateLand {
 class PrivateLandHudControl {
  public:
   PrivateLandHudControl();
-  ~PrivateLandHudControl();
   PrivateLandHudControl(const PrivateLandHudControl&) = delete;
   PrivateLandHudControl& operator=(const PrivateLandHudControl&) = delete;
 
   // Subscribes to the information target there is now (the data observer
   // is installed after the faces are made, and a reset makes a new one);
   // true when subscribed.
-  bool Listen();
+  bool Listen() { return _subscription.Listen(); }
   static void OnInformation(const Data::PrivateLand::TargetInformation& information);
 
  private:
-  engine::EventToken _token;
-  const Data::PrivateLand::TargetInformation* _target = nullptr;
+  PrivateLandInformationSubscription _subscription;
 };
 
 }  // namespace UI::PrivateLand

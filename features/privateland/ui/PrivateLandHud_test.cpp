@@ -19,6 +19,7 @@
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/UIRichText.h"

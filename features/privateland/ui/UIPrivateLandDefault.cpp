@@ -13,6 +13,7 @@
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/ReturnPrivateLandAction.h"
 #include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/edit/start/UIPrivateLandEditingStart.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIPlacementCostGuage.h"
 #include "net/session/MirelNetworkFieldServer.h"
@@ -273,13 +274,27 @@ void UIPrivateLandDefault::OnClickCostInformation() {
 }
 
 void UIPrivateLandDefault::OnClickEdit() {
-  UIFrameworkFace::Get().StartIndicator(true, true, true, 30.0f);
-  KVNF::cs_housing_action_req req;
-  req.set_action(static_cast<std::int32_t>(PrivateLandAction::EditModeStart));
-  req.set_context(kSelectDissolve);
-  // A refusal is shown by the action module; the edit state itself comes
-  // with the own private-land state.
-  ReturnPrivateLandAction::Send(&req, [](const KVNF::sc_housing_action_res& /*res*/) {});
+  // The transition closes the screen, then the edit start goes out; the
+  // edit state itself comes with the own private-land state, which opens
+  // the screen again. A refusal opens it at once.
+  UIPrivateLandEditingStart* transition = UIPrivateLandEditingStart::OpenAndGet();
+  const auto send = [] {
+    UIFrameworkFace::Get().StartIndicator(true, true, true, 30.0f);
+    KVNF::cs_housing_action_req req;
+    req.set_action(static_cast<std::int32_t>(PrivateLandAction::EditModeStart));
+    req.set_context(kSelectDissolve);
+    ReturnPrivateLandAction::Send(&req, [](const KVNF::sc_housing_action_res& res) {
+      UIPrivateLandEditingStart* open = nullptr;
+      if (res.result() != ReturnPrivateLandAction::kResultSuccess && UIPrivateLandEditingStart::TryGetLastOpened(open) &&
+          open)
+        open->PalyEnd();
+    });
+  };
+  if (transition) {
+    transition->SetOnPalyStartFinish(send);
+  } else {
+    send();
+  }
 }
 
 void UIPrivateLandDefault::OnClickEditorLock() {

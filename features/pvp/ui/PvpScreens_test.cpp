@@ -22,6 +22,8 @@
 #include "features/pvp/ui/UIViewPvpRewardInformation.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"

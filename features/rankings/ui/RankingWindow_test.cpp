@@ -11,6 +11,7 @@
 #include "data/rows/GameDimensionData.h"
 #include "data/rows/GameRankingCategoryData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "features/rankings/model/RankingManager.h"
 #include "features/rankings/ui/UIRankingCategoryView.h"

@@ -43,6 +43,34 @@ constexpr float kLevelUpSeconds = 10.0f;
 constexpr float kLockMessageSeconds = 3.0f;
 constexpr int kLockMessageLayer = 100;
 constexpr engine::Vector2 kStatListSize{420, 320};
+
+// A stat row of the list's width: the shared row is wider than the
+// window's column, which would put its detail button outside the window.
+// Name at the left, value in the middle, the button at the right end.
+void FitStatRow(UIDetailStatusListItem& row, float width) {
+  const auto place = [](engine::Component* part, float x, float partWidth) {
+    engine::RectTransform* rect = part ? engine::RectTransform::Of(part->sceneObject()) : nullptr;
+    if (!rect) return;
+    rect->SetAnchoredPosition({x, 0});
+    rect->SetSizeDelta({partWidth, rect->sizeDelta().y});
+  };
+  const float half = width * 0.5f;
+  place(row._nameText.Get(), -half + width * 0.25f, width * 0.5f - 10.0f);
+  place(row._valueText.Get(), width * 0.2f, width * 0.3f);
+  place(row._detailButton.Get(), half - 24.0f, 40.0f);
+  for (engine::SceneObject* part : {row.sceneObject(), row._statRow.Get(), row._groupTitle.Get()}) {
+    engine::RectTransform* rect = part ? engine::RectTransform::Of(part) : nullptr;
+    if (rect) rect->SetSizeDelta({width, rect->sizeDelta().y});
+  }
+}
+
+engine::SceneObject* MakeStatRow(engine::Transform* parent) {
+  engine::SceneObject* cell = UIDetailStatusListItem::Build(parent);
+  if (UIDetailStatusListItem* row = cell ? cell->GetComponent<UIDetailStatusListItem>() : nullptr) {
+    FitStatRow(*row, kStatListSize.x);
+  }
+  return UICommonScrollViewCore::PlaceCellAtCorner(cell);
+}
 constexpr engine::Vector2 kFoodListSize{420, 150};
 
 }  // namespace
@@ -62,7 +90,7 @@ UIViewDetailInformation* UIViewDetailInformation::BuildTemplate(engine::SceneObj
     frame->SetSizeDelta(kStatListSize);
   }
   view->_statScrollRect->SetContent(engine::RectTransform::Of(content));
-  view->_statRowTemplate = UIDetailStatusListItem::Build(content->transform());
+  view->_statRowTemplate = MakeStatRow(content->transform());
   view->_expButton = ServantUiParts::ButtonWithCaption(root, "ExpButton");
   engine::SceneObject* food = ServantUiParts::Part(root, "FoodGroup");
   view->_foodGroup = food;
@@ -240,7 +268,7 @@ void UIViewDetailInformation::MakeStatList() {
       [self](int index, UIDetailStatusListItem* row) {
         if (UIViewDetailInformation* view = self.Get()) view->OnUpdateStat(index, row);
       },
-      [](engine::Transform* parent) { return UIDetailStatusListItem::Build(parent); });
+      [](engine::Transform* parent) { return MakeStatRow(parent); });
 }
 
 void UIViewDetailInformation::OnUpdateStat(int index, UIDetailStatusListItem* row) {

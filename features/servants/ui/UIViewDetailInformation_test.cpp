@@ -159,6 +159,11 @@ TEST_F(UIViewDetailInformationViewTest, TheStatListShowsTheMainStatsWithADetailB
   EXPECT_EQ(defence->_nameText->text(), "Defence");
   EXPECT_TRUE(attack->_detailButton->sceneObject()->activeSelf());
   EXPECT_FALSE(defence->_detailButton->sceneObject()->activeSelf());
+  // The row keeps to the list's width: its detail button ends inside it.
+  const auto list = engine::RectTransform::Of(view->_statRoot.Get())->GetWorldCorners();
+  const auto button = engine::RectTransform::Of(attack->_detailButton->sceneObject())->GetWorldCorners();
+  EXPECT_LE(button[2].x, list[2].x + 0.5f) << "the detail button reaches past the list";
+  EXPECT_GE(button[1].x, list[1].x);
   // Without the servant window open the button has no window to show in.
   attack->_detailButton->onClick.Invoke();
 }

@@ -1,9 +1,11 @@
 #include "features/servants/ui/UIViewDetailSkill.h"
 
+#include "assets/MirelAddressables.h"
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GamePMSControlData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/DataSkill.h"
@@ -11,9 +13,12 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/ServantUiParts.h"
+#include "features/servants/ui/UIParticleFinishDestroyer.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
+#include "features/servants/ui/UIViewSkillIcon.h"
 #include "ui/framework/ParticleAsync.h"
 #include "features/servants/ui/UIViewDetailEvolution.h"
+#include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
@@ -25,6 +30,8 @@ using Data::Skill::DataSkill;
 using Data::Skill::TargetSkill;
 
 namespace {
+// The UI effect folder and its template folder.
+constexpr const char* kEffectFolder = "FX/ui00_mirel/Template/";
 constexpr const char* kSkillUpSound = "event:/se2d/ui/ui_popup_pet_skillup";
 constexpr const char* kContentName = "skillLvup_summon";
 constexpr float kConditionSeconds = 3.0f;
@@ -92,11 +99,15 @@ void UIViewDetailSkill::OnEnable() {
 }
 
 void UIViewDetailSkill::OnDisable() {
+  // Effects still being made are never shown.
+  MirelAddressables::OnDestroySceneObject(sceneObject());
   if (_token) TargetSkill::Unsubscribe(_token);
   _token = {};
   if (_noticeToken) HudFace::Get().UnsubscribeNoticeInfo(_noticeToken);
   _noticeToken = 0;
 }
+
+void UIViewDetailSkill::OnDestroy() { _isDestroy = true; }
 
 void UIViewDetailSkill::Refresh(TargetSkill& target) {
   const std::shared_ptr<DataSkill> skill = target.ViewSkill;
@@ -180,6 +191,52 @@ void UIViewDetailSkill::OnLevelUpAnswer(const KVNF::sc_skill_lvup_summoned_monst
   // redraws this view.
   if (reply.result() != 0) return;
   PlatformFace::PlayIfPresent(kSkillUpSound);
+  if (_skill) PlayLevelUpEffects(_skill->Attribute());
   if (!UIServantManagementPanel::IsOpened()) return;
   if (UI::Util::Particle::ParticleAsync* effect = UIServantManagementPanel::Get()->SkillUpEffect()) effect->Play();
+}
+
+std::string UIViewDetailSkill::LevelUpEffectAddress(LevelUpEffect kind, const std::string& attribute) {
+  const char* name = kind == LevelUpEffect::Information     ? "eff_ServantManagementPanel_information_"
+                     : kind == LevelUpEffect::SkillUpButton ? "eff_ServantManagementPanel_skillupbutton_"
+                                                            : "eff_ServantManagementPanel_skillupglow_";
+  return std::string(kEffectFolder) + name + attribute + ".template";
+}
+
+void UIViewDetailSkill::PlayLevelUpEffects(const std::string& attribute) {
+  for (const LevelUpEffect kind : {LevelUpEffect::Information, LevelUpEffect::SkillUpButton, LevelUpEffect::SkillUpGlow}) {
+    engine::Ref<UIViewDetailSkill> self(this);
+    AssetsFace::Get().InstantiateAsync(sceneObject()->GetInstanceID(), LevelUpEffectAddress(kind, attribute),
+                                       [self, kind](engine::SceneObject* effect) {
+                                         UIViewDetailSkill* view = self.Get();
+                                         if (view) {
+                                           view->PlaceLevelUpEffect(kind, effect);
+                                         } else if (effect) {
+                                           engine::Object::Destroy(effect);
+                                         }
+                                       });
+  }
+}
+
+void UIViewDetailSkill::PlaceLevelUpEffect(LevelUpEffect kind, engine::SceneObject* effect) {
+  if (!effect) return;
+  UIServantManagementPanel* panel = UIServantManagementPanel::IsOpened() ? UIServantManagementPanel::Get() : nullptr;
+  if (_isDestroy || !panel) {
+    engine::Object::Destroy(effect);
+    return;
+  }
+  engine::Transform* anchor = transform();
+  if (kind == LevelUpEffect::SkillUpButton && _levelUpButton) anchor = _levelUpButton->transform();
+  if (kind == LevelUpEffect::SkillUpGlow) {
+    UIViewSkillIcon* icon = panel->SelectSkillIcon();
+    if (icon) anchor = icon->transform();
+  }
+  effect->transform()->SetParent(anchor, false);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(effect)) {
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+  }
+  effect->transform()->SetParent(panel->transform(), true);
+  effect->AddComponent<UIParticleFinishDestroyer>();
 }

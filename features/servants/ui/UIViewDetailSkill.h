@@ -41,6 +41,10 @@ class UIViewDetailSkill : public engine::Behaviour {
   static UIViewDetailSkill* BuildTemplate(engine::SceneObject& root);
   // "{0:0.0}s" of milliseconds.
   static std::string CoolTimeText(std::int32_t milliseconds);
+  // The level-up effect templates: over the view, over its level-up
+  // button and over the window's selected skill icon.
+  enum class LevelUpEffect { Information, SkillUpButton, SkillUpGlow };
+  static std::string LevelUpEffectAddress(LevelUpEffect kind, const std::string& attribute);
 
   engine::Ref<engine::Text> _nameText, _elementText, _useTypeText, _levelText, _currentLevelText, _descriptionText,
       _nextLevelText, _nextDescriptionText, _soulStoneNeedText, _attributeStoneNeedText, _requireLevelText,
@@ -59,15 +63,21 @@ class UIViewDetailSkill : public engine::Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void DrawLevels(const Data::Skill::DataSkill& skill);
   void DrawCosts(const Data::Skill::DataSkill& skill, const Data::Servant::DataInformation& servant);
   void OnLevelUpAnswer(const KVNF::sc_skill_lvup_summoned_monster_res& reply);
+  // Each effect, once made, is placed over its anchor and then kept under
+  // the window, which it outlives no longer than its particles.
+  void PlayLevelUpEffects(const std::string& attribute);
+  void PlaceLevelUpEffect(LevelUpEffect kind, engine::SceneObject* effect);
   std::string LevelUpNotice() const;
 
   std::shared_ptr<Data::Skill::DataSkill> _skill;
   std::int32_t _actorKey = 0;
+  bool _isDestroy = false;
   bool _isOpenContentSkillLevelUp = false;
   engine::EventToken _token{};
   int _noticeToken = 0;

@@ -17,10 +17,13 @@
 #include "features/servants/model/DataSkill.h"
 #include "features/servants/model/SourceServantSkillSelect.h"
 #include "features/servants/model/TargetSkill.h"
+#include "features/servants/model/ReturnServantSkillLevelup.h"
 #include "features/servants/testing/ServantTestBed.h"
 #include "net/connector/records/servant.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -79,6 +82,10 @@ class UIViewDetailSkillTest : public engine::testing::EngineTest {
   std::unique_ptr<ServantTestBed> bed;
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
+  RecordingPlatform platform;
+  ScopedFace<PlatformFace> platformFace{&platform};
   UIViewDetailSkill* view = nullptr;
 };
 
@@ -135,6 +142,35 @@ TEST_F(UIViewDetailSkillTest, TheLockShowsWhileSkillLevelUpsAreClosed) {
 TEST(UIViewDetailSkillCoolTime, MillisecondsShowWithOneDecimalAndTheUnit) {
   EXPECT_EQ(UIViewDetailSkill::CoolTimeText(12500), "12.5s");
   EXPECT_EQ(UIViewDetailSkill::CoolTimeText(3000), "3.0s");
+}
+
+// A level-up asks for the three effects of the skill's element; effects
+// that arrive once the servant window is no longer open are not kept.
+TEST_F(UIViewDetailSkillTest, ALevelUpAsksForItsEffectsAndDropsThoseLeftWithoutTheWindow) {
+  Show(9, 2, kLearned);
+  ASSERT_TRUE(view->Skill());
+  assets.holdInstances = true;
+  // Answers go to the callbacks in the order they were asked.
+  Network::Servant::ReturnServantSkillLevelup::ClearCallbacks();
+  view->OnClickLevelUp();
+  KVNF::sc_skill_lvup_summoned_monster_res reply;
+  reply.set_result(0);
+  reply.set_actor_key(kActor);
+  reply.set_skill_key(kLearned);
+  bed->Deliver(reply);
+  const std::string attribute = view->Skill()->Attribute();
+  std::vector<std::string> asked;
+  for (const auto& pending : assets.pendingInstances) asked.push_back(pending.first);
+  EXPECT_EQ(asked, (std::vector<std::string>{
+                       "FX/ui00_mirel/Template/eff_ServantManagementPanel_information_" + attribute + ".template",
+                       "FX/ui00_mirel/Template/eff_ServantManagementPanel_skillupbutton_" + attribute + ".template",
+                       "FX/ui00_mirel/Template/eff_ServantManagementPanel_skillupglow_" + attribute + ".template"}));
+  for (const std::string& address : asked) assets.instantiable.insert(address);
+  assets.CompleteInstances();
+  frames.Step();
+  for (const std::string& address : asked) {
+    EXPECT_EQ(engine::SceneObject::Find(address), nullptr) << address << " stays without the window";
+  }
 }
 
 }  // namespace

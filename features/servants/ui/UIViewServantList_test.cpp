@@ -174,3 +174,24 @@ TEST_F(UIViewServantListTest, WhileTheMazeWaitsTheSummonButtonChoosesTheServantF
 }
 
 }  // namespace
+
+namespace {
+// The list area is laid out by the window's template (stretched under the
+// sort row): the first servant's card starts at the area's top left.
+TEST_F(UIViewServantListTest, TheFirstCardSitsAtTheTopOfTheListArea) {
+  engine::RectTransform* area = engine::RectTransform::Of(list->_listRoot.Get());
+  area->SetAnchors({0, 0}, {1, 1});
+  area->SetPivot({0.5f, 1.0f});
+  area->SetSizeDelta({0, -180});
+  area->SetAnchoredPosition({0, -90});
+  list->RefreshViewList();
+  for (int i = 0; i < 3; ++i) frames.Step();
+  UIViewServantIcon* first = list->Cell(0);
+  ASSERT_NE(first, nullptr);
+  const auto areaCorners = area->GetWorldCorners();
+  const auto cardCorners = engine::RectTransform::Of(first->sceneObject())->GetWorldCorners();
+  // Corners: bottom left, top left, top right, bottom right.
+  EXPECT_NEAR(cardCorners[1].y, areaCorners[1].y, 1.0f) << "the card is not at the top";
+  EXPECT_NEAR(cardCorners[1].x, areaCorners[1].x, 12.0f) << "the card is not at the left";
+}
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/Button.h"
 #include "features/tooltips/controls/InventoryTooltipManager.h"
 #include "features/tooltips/controls/ToolTipControl_Inventory.h"
 #include "features/tooltips/controls/ToolTipShortCut.h"
@@ -15,6 +16,7 @@
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "features/tooltips/testing/views/TooltipViewsTestBed.h"
 #include "features/tooltips/twin/UIItemDetailTwinTooltip.h"
+#include "services/testing/RecordingHud.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "features/tooltips/detail/UIItemTooltipSymbolItem.h"
 #include "features/tooltips/single/UIItemSingleTooltip.h"
 #include "features/tooltips/testing/TooltipTestBed.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingTooltips.h"
 #include "ui/framework/Manager.h"

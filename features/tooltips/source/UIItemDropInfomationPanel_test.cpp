@@ -9,6 +9,7 @@
 #include "data/rows/GameItemData.h"
 #include "data/strings/GameStringData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "features/tooltips/source/UIDropInfoItem.h"
 #include "features/tooltips/source/UIDropInfoTabItem.h"

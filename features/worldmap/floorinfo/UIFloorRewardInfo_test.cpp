@@ -9,10 +9,12 @@
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "features/worldmap/data/MirelWorldmapData.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 

@@ -9,6 +9,8 @@
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/worldmap/floorinfo/UIMonsterDropInfoSlotItem.h"
 #include "features/worldmap/net/WorldmapManager.h"
@@ -18,6 +20,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 

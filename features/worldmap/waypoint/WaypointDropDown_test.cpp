@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "features/tooltips/frames/TooltipFrames.h"
 #include "features/worldmap/waypoint/UIWayPointDropDownItem.h"
+#include "services/testing/RecordingHud.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {

@@ -13,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingSettings.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/contents/UIContentsButton.h"
 #include "ui/hud/contents/testing/ContentsTestBed.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/party.pb.h"
+#include "services/testing/RecordingDungeons.h"
 #include "ui/hud/field/MirelHudField.h"
 #include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/field/testing/FieldHudTestBed.h"

@@ -7,6 +7,7 @@
 
 #include "actor/MirelActor.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/hud/field/UINpcIcon.h"
 #include "ui/hud/field/UINpcListItem.h"

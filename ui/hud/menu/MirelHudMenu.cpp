@@ -193,6 +193,14 @@ void MirelHudMenu::OpenTopMessageByKey(const std::string& key) {
   if (auto node = Shortcut::Message::TopOpen::Get()) node->SetByKey(key).Execute();
 }
 
+void MirelHudMenu::OpenTopMessageInfinityByKey(const std::string& key) {
+  if (auto node = Shortcut::Message::TopOpen::Get()) node->SetInfinityByKey(key).Execute();
+}
+
+void MirelHudMenu::CloseTopMessages() {
+  if (auto node = Shortcut::Message::TopClose::Get()) node->Execute();
+}
+
 void MirelHudMenu::OpenTopMessage(const std::string& text, float seconds, int layer) {
   if (auto node = Shortcut::Message::TopOpen::Get()) node->Set(text, seconds, layer).Execute();
 }

@@ -46,6 +46,8 @@ class MirelHudMenu {
 
   // ---- message views ----
   void OpenTopMessageByKey(const std::string& key);
+  void OpenTopMessageInfinityByKey(const std::string& key);
+  void CloseTopMessages();
   void OpenQuestTitle(const std::string& quest_id);
   void OpenTopMessage(const std::string& text, float seconds, int layer);
   void OpenTopMessageWithButton(const std::string& text, float seconds, int layer, int buttonType,

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWorldMap.h"

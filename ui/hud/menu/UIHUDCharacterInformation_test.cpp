@@ -6,6 +6,7 @@
 
 #include "actor/MirelControlActor.h"
 #include "combat/buff/MirelBuffManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
@@ -15,6 +16,7 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/ReturnManagementItemList.h"

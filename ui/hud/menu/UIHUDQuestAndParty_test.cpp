@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/UiTestScene.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingSettings.h"
 #include "ui/widgets/tween/TweenerMoveUI.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

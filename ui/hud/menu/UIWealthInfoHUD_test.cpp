@@ -11,6 +11,7 @@
 #include "data/rows/GameUIResourceBarSleepModeData.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingWidgets.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/hud/menu/MirelHudMenu.h"

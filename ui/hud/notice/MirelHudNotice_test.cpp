@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "net/connector/records/shared_texts.pb.h"
 #include "services/SceneLifecycle.h"
+#include "services/testing/RecordingHud.h"
 #include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/UITopButtonTemplate.h"
 #include "ui/hud/notice/testing/NoticeTestBed.h"

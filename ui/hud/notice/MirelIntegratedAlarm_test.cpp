@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "core/MirelHelper.h"
+#include "services/testing/RecordingHud.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/hud/notice/MirelHudNotice.h"

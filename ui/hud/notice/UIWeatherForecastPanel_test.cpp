@@ -6,6 +6,7 @@
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "net/connector/records/channel.pb.h"
 #include "ui/hud/notice/UIWeatherForecastPanelDayNight.h"
 #include "ui/hud/notice/UIWeatherForecastPanelWeather.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/MirelHelper.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingConnector.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
 #include "ui/hud/MirelHud.h"
 #include "ui/hud/target/UILevelUpControlActor.h"

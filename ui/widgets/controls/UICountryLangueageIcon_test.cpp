@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"

@@ -21,6 +21,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingDungeons.h"
 #include "data/strings/GameStringLookup.h"
+#include "services/testing/RecordingHud.h"
 #include "ui/framework/testing/StringFixture.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"

@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"

@@ -7,6 +7,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextBase.h"

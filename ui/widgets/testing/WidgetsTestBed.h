@@ -4,70 +4,58 @@
 // the manual clock, a bundle of the templates a test names), an event
 // system and an overlay canvas to click at screen points, the client's
 // timers advanced every frame, and recording doubles of the faces the
-// widgets call. Header-only.
+// widgets call. The doubles are declared here and built in
+// WidgetsTestBed.cpp: a test includes the double it reads or sets.
 
-#include "engine/core/Engine.h"
+#include <memory>
+
 #include "engine/testing/UiTestInput.h"
-#include "engine/testing/UiTestScene.h"
-#include "services/testing/RecordingCrafting.h"
-#include "services/testing/RecordingDungeons.h"
-#include "services/testing/RecordingGuildsParties.h"
-#include "services/testing/RecordingWorldMap.h"
-#include "services/testing/RecordingTutorials.h"
-#include "services/testing/RecordingChat.h"
-#include "services/testing/RecordingHud.h"
-#include "services/testing/RecordingItems.h"
-#include "services/testing/RecordingInputCamera.h"
-#include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingSettings.h"
-#include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/framework/testing/UITestBed.h"
-#include "util/MirelTimerEvent.h"
+
+class RecordingChat;
+class RecordingCrafting;
+class RecordingDungeons;
+class RecordingGuildsParties;
+class RecordingHud;
+class RecordingInputCamera;
+class RecordingItems;
+class RecordingPlatform;
+class RecordingSettings;
+class RecordingTutorials;
+class RecordingWorldMap;
+namespace engine {
+class Canvas;
+}
 
 namespace widgets_test {
 
 class WidgetsTestBed : public ui_test::UITestBed {
  protected:
-  void SetUp() override {
-    UITestBed::SetUp();
-    timerHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate, [] { MirelTimerEvent::Update(); });
-    engine::testing::UiTestScene::MakeEventSystem();
-    canvas = engine::testing::UiTestScene::MakeCanvas("Canvas");
-  }
-  void TearDown() override {
-    KVUI::UITemplateBehaviourManager::ReleaseAll();
-    MirelTimerEvent::ClearVariables();
-    engine::Engine::RemoveFrameHook(timerHook_);
-    UITestBed::TearDown();
-  }
+  WidgetsTestBed();
+  ~WidgetsTestBed() override;
 
-  engine::Canvas* canvas = nullptr;
-  engine::testing::UiTestInput input{frames};
-  RecordingHud hud;
-  ScopedFace<HudFace> hudFace{&hud};
-  RecordingItems items_;
-  ScopedFace<ItemsFace> itemsFace_{&items_};
-  RecordingInputCamera camera;
-  ScopedFace<InputCameraFace> cameraFace{&camera};
-  RecordingPlatform platform;
-  ScopedFace<PlatformFace> platformFace{&platform};
-  RecordingSettings settings;
-  ScopedFace<SettingsFace> settingsFace{&settings};
-  RecordingChat chat;
-  ScopedFace<ChatFace> chatFace{&chat};
-  RecordingCrafting crafting;
-  ScopedFace<CraftingFace> craftingFace{&crafting};
-  RecordingGuildsParties guildsParties;
-  ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
-  RecordingWorldMap worldMap;
-  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
-  RecordingTutorials widgetsTutorials;
-  ScopedFace<TutorialsFace> widgetsTutorialsFace{&widgetsTutorials};
-  RecordingDungeons dungeons;
-  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  void SetUp() override;
+  void TearDown() override;
 
  private:
+  struct Doubles;
+  std::unique_ptr<Doubles> doubles_;
   int timerHook_ = 0;
+
+ protected:
+  engine::Canvas* canvas = nullptr;
+  engine::testing::UiTestInput input{frames};
+  RecordingHud& hud;
+  RecordingItems& items_;
+  RecordingInputCamera& camera;
+  RecordingPlatform& platform;
+  RecordingSettings& settings;
+  RecordingChat& chat;
+  RecordingCrafting& crafting;
+  RecordingGuildsParties& guildsParties;
+  RecordingWorldMap& worldMap;
+  RecordingTutorials& widgetsTutorials;
+  RecordingDungeons& dungeons;
 };
 
 }  // namespace widgets_test

@@ -9,9 +9,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {

@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextBase.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingSettings.h"
 #include "ui/framework/MirelBackEventManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 #include "ui/widgets/topbar/UIResourceBar.h"

@@ -22,6 +22,7 @@
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
 #include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"

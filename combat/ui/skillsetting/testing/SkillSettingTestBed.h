@@ -17,6 +17,7 @@
 #include "combat/ui/skillsetting/UISkillUpPopup.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/SkillRows.h"
+#include "engine/ui/Canvas.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingItems.h"

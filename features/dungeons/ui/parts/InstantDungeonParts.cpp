@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/UICommonScrollViewCore.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/StringsFace.h"
@@ -63,6 +64,10 @@ engine::ScrollRect* InstantDungeonParts::ScrollArea(engine::Transform* parent, c
   scroll->SetHorizontal(false);
   if (content) *content = inner->transform();
   return scroll;
+}
+
+engine::SceneObject* InstantDungeonParts::ListCell(engine::SceneObject* cell, bool fromBottom) {
+  return UICommonScrollViewCore::PlaceCellAtCorner(cell, fromBottom);
 }
 
 void InstantDungeonParts::Write(engine::RichTextLabel* label, std::string_view key) {

@@ -31,6 +31,9 @@ class InstantDungeonParts {
                                 engine::Vector2 position);
   static engine::ScrollRect* ScrollArea(engine::Transform* parent, const char* name, engine::Vector2 size,
                                         engine::Vector2 position, engine::Transform** content);
+  // A list cell placed from its content's top left corner (bottom left for
+  // a list that runs upwards), as the recycling lists place their cells.
+  static engine::SceneObject* ListCell(engine::SceneObject* cell, bool fromBottom = false);
   // The localised text of the key on the label (nothing without a label).
   static void Write(engine::RichTextLabel* label, std::string_view key);
   // The pattern formatted with the arguments; a pattern that does not

@@ -12,6 +12,7 @@
 #include "features/dungeons/ui/popups/UIInstantDungeonRewardItem.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "tools/tablebuilder/FixtureTables.h"

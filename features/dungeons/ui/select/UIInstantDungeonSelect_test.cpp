@@ -8,6 +8,7 @@
 #include "data/rows/GameInstantGroupData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/ui/select/UIInstantDungeonDailyModeGuidPopup.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelectTogleItem.h"

@@ -10,6 +10,7 @@
 #include "net/connector/ResultData.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetwork.h"
+#include "services/testing/RecordingItems.h"
 #include "ui/framework/Manager.h"
 
 void FusionWindowScene::SetUp() {

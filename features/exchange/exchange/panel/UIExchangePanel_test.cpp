@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "features/exchange/exchange/content/UIExchangeContentBase.h"
 #include "features/exchange/exchange/model/ExchangeManager.h"
 #include "features/exchange/sell/UIExchangeNumpad.h"
@@ -11,6 +12,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"

@@ -15,6 +15,7 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "features/exchange/exchange/testing/ExchangeRecords.h"

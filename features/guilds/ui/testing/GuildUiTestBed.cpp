@@ -6,6 +6,7 @@
 #include "data/rows/GameGuildAttendanceData.h"
 #include "data/rows/GameGuildLevelData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "features/guilds/MirelGuilds.h"
 #include "features/guilds/ui/UIGuildAttendanceRewardPopup.h"
 #include "features/guilds/ui/UIGuildBuffInfoSubPanel.h"

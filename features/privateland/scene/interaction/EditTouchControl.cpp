@@ -2,46 +2,35 @@
 
 #include <vector>
 
-#include "features/privateland/data/PrivateLandMain.h"
-#include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/scene/interaction/PrivateLandInteract.h"
-#include "net/session/model/DataObserver.h"
 #include "services/InputCameraFace.h"
 
 namespace PrivateLand::Interaction {
 
-using Core::DataObserver::DataObserver;
-using Data::PrivateLand::TargetInformation;
+namespace {
 
-EditTouchControl::EditTouchControl() = default;
-
-EditTouchControl::~EditTouchControl() {
-  if (_target && _target == Data::PrivateLand::Main::Information())
-    DataObserver::UnsubscribeTargetUpdate<TargetInformation>(_token);
+PrivateLandInteract* HookedRouter(const EditModeHooks& hooks) {
+  PrivateLandInteract* router = PrivateLandInteract::OfView();
+  if (router != nullptr && !router->Hooks().moveQuery) router->Hooks() = hooks;
+  return router;
 }
 
-bool EditTouchControl::Listen() {
-  TargetInformation* target = Data::PrivateLand::Main::Information();
-  if (!target) return false;
-  if (target == _target) return true;
-  _token = DataObserver::SubscribeTargetUpdate<TargetInformation>(
-      [this](TargetInformation& information) { OnInformation(information); }, false);
-  _target = _token ? target : nullptr;
-  return _target != nullptr;
-}
+}  // namespace
 
-void EditTouchControl::OnInformation(const TargetInformation& information) {
-  InputCameraFace& input = InputCameraFace::Get();
-  if (information.IsEditEnd || information.IsPrivateLandExit || !information.IsEditing) {
-    if (_installed) input.SetTouchedScreenHandler(nullptr);
-    _installed = false;
-    return;
-  }
-  if (!information.IsEditStart || _installed) return;
+void EditTouchControl::Install() {
+  HookedRouter(_hooks);
+  if (_installed) return;
   _installed = true;
-  input.SetTouchedScreenHandler([](std::vector<MirelTouch>& touches, bool editerMode) {
-    if (PrivateLandInteract* router = PrivateLandInteract::OfView()) router->Process(touches, editerMode);
-  });
+  InputCameraFace::Get().SetTouchedScreenHandler(
+      [hooks = _hooks](std::vector<MirelTouch>& touches, bool editerMode) {
+        if (PrivateLandInteract* router = HookedRouter(hooks)) router->Process(touches, editerMode);
+      });
+}
+
+void EditTouchControl::Release() {
+  if (!_installed) return;
+  _installed = false;
+  InputCameraFace::Get().SetTouchedScreenHandler(nullptr);
 }
 
 }  // namespace PrivateLand::Interaction

@@ -1,34 +1,30 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include <utility>
 
-namespace Data::PrivateLand {
-class TargetInformation;
-}
+#include "features/privateland/scene/interaction/EditModeHooks.h"
 
 namespace PrivateLand::Interaction {
 
-// Hands the play scene's touches to the housing view's touch router while
-// the land is edited: when the own private-land state reports that edit
-// mode started the router becomes the touched-screen handler, and when it
-// reports that edit mode ended (or the land was left) the play touch
-// control gets the touches back (only when the router had them, so that
-// another mode's handler is left alone). Lives with the private land's face.
+// Lends the play scene's touches to the housing view's touch router while
+// the land is edited: installed, the router gets the edit mode's hooks and
+// becomes the touched-screen handler (a router made later gets the hooks
+// with its first touches); released, the play touch control gets the
+// touches back (only when the router had them, so that another mode's
+// handler is left alone). The edit mode's control drives it from the own
+// private-land state. Main thread only.
 class EditTouchControl {
  public:
-  EditTouchControl();
-  ~EditTouchControl();
+  explicit EditTouchControl(EditModeHooks hooks) : _hooks(std::move(hooks)) {}
   EditTouchControl(const EditTouchControl&) = delete;
   EditTouchControl& operator=(const EditTouchControl&) = delete;
 
-  // Subscribes to the information target there is now; true when subscribed.
-  bool Listen();
-  void OnInformation(const Data::PrivateLand::TargetInformation& information);
+  void Install();
+  void Release();
   bool IsInstalled() const { return _installed; }
 
  private:
-  engine::EventToken _token;
-  const Data::PrivateLand::TargetInformation* _target = nullptr;
+  EditModeHooks _hooks;
   bool _installed = false;
 };
 

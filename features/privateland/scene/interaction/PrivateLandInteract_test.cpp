@@ -283,22 +283,25 @@ TEST_F(PrivateLandInteractTest, ARunningMachineIsNeitherDraggedNorErased) {
 }
 
 TEST_F(PrivateLandInteractTest, EditModeLendsTheTouchesToTheRouterAndGivesThemBack) {
-  EditTouchControl control;
-  ASSERT_TRUE(control.Listen());
-  Data::PrivateLand::TargetInformation& info = *Main::Information();
-  info.IsEditStart = true;
-  control.OnInformation(info);
+  bool asked = false;
+  EditModeHooks hooks;
+  hooks.eraserMode = [&] {
+    asked = true;
+    return std::optional<bool>(false);
+  };
+  EditTouchControl control(hooks);
+  control.Install();
   ASSERT_TRUE(camera_.touchedScreenHandler);
+  ASSERT_TRUE(router_->Hooks().eraserMode) << "the router has the edit mode's hooks at once";
+  router_->Hooks().eraserMode();
+  EXPECT_TRUE(asked);
   std::vector<MirelTouch> touches{Touch(0, TouchPhase::Began, 1, 1)};
   camera_.touchedScreenHandler(touches, false);
   EXPECT_EQ(router_->TouchesCount(), 1) << "the view's router took the touch";
-  info.IsEditStart = false;
-  info.IsEditEnd = true;
-  info.IsEditing = false;
-  control.OnInformation(info);
+  control.Release();
   EXPECT_FALSE(camera_.touchedScreenHandler) << "the play touch control's again";
   camera_.calls.clear();
-  control.OnInformation(info);
+  control.Release();
   EXPECT_TRUE(camera_.calls.empty()) << "a handler it did not set is left alone";
 }
 

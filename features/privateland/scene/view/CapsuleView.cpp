@@ -1,5 +1,8 @@
 #include "features/privateland/scene/view/CapsuleView.h"
 
+#include "features/privateland/scene/geometry/TileFootprint.h"
+#include "features/privateland/scene/view/ObjectViewPlacement.h"
+
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
@@ -133,6 +136,17 @@ void CapsuleView::InstantiateObjectView(const Record& record) {
   for (const Record& child : children) {
     if (child && child->ObjectId != id) InstantiateObjectView(child);
   }
+}
+
+ObjectView* CapsuleView::GetCollisionPlacement(const ObjectView& view, const TileFootprint& footprint) const {
+  for (const auto& ref : views_) {
+    ObjectView* other = ref.Get();
+    if (other == nullptr || other == &view || other->IsRootObject()) continue;
+    if (other->AttachedPanel() != view.AttachedPanel()) continue;
+    if (!other->ObjectData() || other->ObjectData()->IsTexture()) continue;
+    if (ObjectViewPlacement::ShownFootprint(*other).Overlaps(footprint)) return other;
+  }
+  return nullptr;
 }
 
 }  // namespace PrivateLand

@@ -20,6 +20,10 @@ class SceneObject;
 }
 
 namespace PrivateLand {
+struct TileFootprint;
+}
+
+namespace PrivateLand {
 
 class ObjectView;
 
@@ -46,6 +50,10 @@ class CapsuleView : public engine::Behaviour {
   // The views in creation order.
   std::vector<ObjectView*> ObjectViews() const;
   bool IsUpdated() const { return updated_; }
+
+  // The first other object on the same panel as `view` whose shown tiles
+  // share a tile with `footprint` (touching edges do not); none for none.
+  ObjectView* GetCollisionPlacement(const ObjectView& view, const TileFootprint& footprint) const;
 
   void UpdateCapsules(Data::PrivateLand::TargetPrivateLandCapsules& target);
   void InstantiateObjectView(const Record& record);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "engine/testing/EngineTest.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePlacementObjecChange.h"
+#include "features/privateland/data/SourcePrivateLandObjectSelect.h"
 #include "features/privateland/data/SourcePrivateLandInformation.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/scene/geometry/ObjectViewSettingData.h"
@@ -299,3 +302,79 @@ TEST_F(HousingSceneTest, TheCurrentCapsuleIsTheLandThePlayerIsIn) {
 }
 
 }  // namespace
+
+namespace {
+
+void StartEditing() {
+  KVNF::PCControlPrivateStage_State start;
+  start.mutable_default_info()->set_friend_guid(Bed::kPlayerGuid);
+  start.set_state(1);
+  Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&start).Update();
+}
+
+}  // namespace
+
+TEST_F(HousingSceneTest, ASelectedObjectKnowsItsStepsCopiesAndWhetherItsPlaceIsFree) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(7, Bed::kTable, 1, 6, 3),
+                                OnTile(8, Bed::kTable, 1, 18, 18)});
+  ASSERT_NE(capsule, nullptr);
+  StartEditing();
+  View::SetEditingObject(capsule->RootObjectView());
+  int changes = 0;
+  View::instance()->OnPlacementChange.Add([&] { ++changes; });
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  EXPECT_FALSE(table->IsCanMove({1, 0, 0})) << "nothing is computed before the selection";
+  EXPECT_EQ(table->GetMovePosition({1, 0, 0}), std::nullopt);
+
+  Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(5).Update();
+  EXPECT_GE(changes, 1);
+  EXPECT_TRUE(table->IsCanAttach());
+  EXPECT_EQ(table->GetMovePosition({1, 0, 0}), std::optional(engine::Vector3Int(3, 0, 3)));
+  EXPECT_EQ(table->GetMovePosition({0, 0, 1}), std::optional(engine::Vector3Int(2, 0, 4)));
+  EXPECT_FALSE(table->IsCanMove({0, 1, 0})) << "a floor object has no step up";
+  EXPECT_EQ(table->GetPastePosition({1, 0, 0}), std::optional(engine::Vector3Int(4, 0, 3)))
+      << "a table's width away, touching the other table";
+  EXPECT_EQ(table->GetPastePosition({-1, 0, 0}), std::optional(engine::Vector3Int(0, 0, 3)));
+
+  // A step onto the other table's tiles is allowed, but the place is not.
+  Data::PrivateLand::SourcePlacementObjecChange::Get().Set(5, engine::Vector3Int(5, 0, 3), std::nullopt).Update();
+  EXPECT_FALSE(table->IsCanAttach());
+  EXPECT_FALSE(table->IsCanPaste({-1, 0, 0})) << "no copy of a misplaced object";
+
+  // The far corner: one more step keeps a tile on the floor, a copy does not fit.
+  Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(8).Update();
+  ObjectView* corner = capsule->GetObjectViewByObjectId(8);
+  EXPECT_TRUE(corner->IsCanAttach());
+  EXPECT_EQ(corner->GetMovePosition({1, 0, 0}), std::optional(engine::Vector3Int(19, 0, 18)));
+  EXPECT_FALSE(corner->IsCanPaste({1, 0, 0}));
+  EXPECT_TRUE(corner->IsCanPaste({-1, 0, 0}));
+
+  // With the camera turned a quarter to the right, "forward" runs along +x.
+  View::instance()->SetCameraEulerAngles({0, 90, 0});
+  corner->RefreshPlacement();
+  EXPECT_EQ(corner->GetMovePosition({0, 0, -1}), std::optional(engine::Vector3Int(17, 0, 18)));
+}
+
+TEST_F(HousingSceneTest, ADragSnapsToWholeTilesAndATurnMovesTheCorner) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(8, Bed::kTable, 1, 18, 18)});
+  StartEditing();
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  engine::Vector3Int tile;
+  bool height = true;
+  EXPECT_FALSE(table->TryGetMovePositionByDeltaPosition(tile, height, {1.6f, 0, 0}, 0)) << "nothing edited";
+  View::SetEditingObject(capsule->RootObjectView());
+  ASSERT_TRUE(table->TryGetMovePositionByDeltaPosition(tile, height, {1.6f, 0, 0}, 0));
+  EXPECT_EQ(tile, engine::Vector3Int(5, 0, 3)) << "3.2 tiles are 3";
+  EXPECT_FALSE(height);
+  EXPECT_FALSE(table->TryGetMovePositionByDeltaPosition(tile, height, {0.2f, 0, -0.2f}, 0)) << "under half a tile";
+  ASSERT_TRUE(table->TryGetMovePositionByDeltaPosition(tile, height, {-5, 0, 0}, 0));
+  EXPECT_EQ(tile, engine::Vector3Int(-1, 0, 3)) << "as far as a tile stays on the floor";
+
+  // The table's using box is centred on its origin: a quarter turn takes
+  // its corner from (-1, -1) to (-1, +1) tiles around the origin.
+  ASSERT_TRUE(table->TryGetMovePositionByDeltaPosition(tile, height, {0, 0, 0}, 90));
+  EXPECT_EQ(tile, engine::Vector3Int(2, 0, 5));
+  ObjectView* corner = capsule->GetObjectViewByObjectId(8);
+  ASSERT_TRUE(corner->TryGetMovePositionByDeltaPosition(tile, height, {30, 0, 0}, 0));
+  EXPECT_EQ(tile, engine::Vector3Int(19, 0, 18)) << "one tile over the far edge at most";
+}

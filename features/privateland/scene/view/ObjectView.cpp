@@ -229,6 +229,22 @@ void ObjectView::RefreshState() {
   if (IsInCapsule(capsule)) {
     if (View* view = View::instance()) view->AddCameraObstacleColliders(transform());
   }
+  if (state_.Select && IsEditMode()) {
+    RefreshPlacement();
+  } else {
+    placement_.Clear();
+  }
+}
+
+void ObjectView::RefreshPlacement() {
+  placement_.Refresh(*this);
+  if (View* view = View::Existing()) view->OnPlacementChange.Invoke();
+}
+
+void ObjectView::SetVisiblePanelByDirection(const engine::Vector3Int& direction) {
+  const bool any = direction != engine::Vector3Int(0, 0, 0);
+  for (TilePanel* panel : panels_) panel->SetView(any && panel->WorldFacing() == direction);
+  for (TilePanel* panel : allChildrenPanels_) panel->SetView(any && panel->WorldFacing() == direction);
 }
 
 void ObjectView::UpdateWalls() {

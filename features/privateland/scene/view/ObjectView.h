@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "features/privateland/scene/view/ObjectViewHouse.h"
+#include "features/privateland/scene/view/ObjectViewPlacement.h"
 #include "features/privateland/scene/view/ObjectViewState.h"
 
 namespace Data::PrivateLand {
@@ -70,6 +72,27 @@ class ObjectView : public engine::Behaviour {
   // Itself, then the views of its child records depth first.
   void RefreshAllChildren(std::vector<ObjectView*>& result) const;
 
+  // ---- placement while selected in edit mode ----
+  bool IsCanAttach() const { return placement_.IsCanAttach(); }
+  bool IsCanMove(const engine::Vector3Int& direction) const { return placement_.IsCanMove(direction); }
+  bool IsCanPaste(const engine::Vector3Int& direction) const { return placement_.IsCanPaste(direction); }
+  std::optional<engine::Vector3Int> GetMovePosition(const engine::Vector3Int& direction) const {
+    return placement_.GetMovePosition(direction);
+  }
+  std::optional<engine::Vector3Int> GetPastePosition(const engine::Vector3Int& direction) const {
+    return placement_.GetPastePosition(direction);
+  }
+  bool TryGetMovePositionByDeltaPosition(engine::Vector3Int& tile, bool& isChangeHeight,
+                                         const engine::Vector3& worldDelta, float deltaRotate) const {
+    return ObjectViewPlacement::TryGetMovePositionByDeltaPosition(*this, tile, isChangeHeight, worldDelta,
+                                                                  deltaRotate);
+  }
+  // Recomputes the possible moves and raises the view's placement change.
+  void RefreshPlacement();
+  // Shows the panels of this object and its fixed parts that face
+  // `direction` and hides the others; a zero direction hides them all.
+  void SetVisiblePanelByDirection(const engine::Vector3Int& direction);
+
   // Takes a loaded model (null: nothing loaded).
   void LoadView(engine::SceneObject* model);
 
@@ -115,6 +138,7 @@ class ObjectView : public engine::Behaviour {
   bool destroyed_ = false;
   ObjectViewState state_;
   ObjectViewHouse house_;
+  ObjectViewPlacement placement_;
   engine::RoutineHandle door_;
   bool doorRunning_ = false;
 };

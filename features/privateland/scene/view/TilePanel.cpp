@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "features/privateland/scene/geometry/TilePanelLayout.h"
+#include "features/privateland/scene/geometry/TileRounding.h"
 #include "features/privateland/scene/view/ObjectView.h"
 
 namespace PrivateLand {
@@ -21,6 +22,11 @@ engine::Vector3Int TilePanel::GetTilePositionByLocalPosition(const engine::Vecto
 
 engine::Vector3 TilePanel::GetLocalPositionByTilePosition(const engine::Vector3Int& tile) const {
   return TilePanelLayout::LocalOfTile(start_, tile);
+}
+
+engine::Vector3Int TilePanel::WorldFacing() const {
+  const engine::Vector3 up = transform()->TransformDirection(engine::Vector3::Up());
+  return {TileRounding::ToInt(up.x), TileRounding::ToInt(up.y), TileRounding::ToInt(up.z)};
 }
 
 }  // namespace PrivateLand

@@ -25,6 +25,11 @@ class TilePanel : public engine::Component {
   const TilePanelRecord& Record() const { return record_; }
   ObjectView* Owner() const { return owner_.Get(); }
   const engine::Vector3& StartLocalPosition() const { return start_; }
+  // The panel is shown as a place to put objects on (edit mode).
+  bool IsView() const { return view_; }
+  void SetView(bool view) { view_ = view; }
+  // Its facing in world space, rounded to whole axes.
+  engine::Vector3Int WorldFacing() const;
 
   // The tile of a point given in the panel's frame.
   engine::Vector3Int GetTilePositionByLocalPosition(const engine::Vector3& local) const;
@@ -35,6 +40,7 @@ class TilePanel : public engine::Component {
   TilePanelRecord record_;
   engine::Ref<ObjectView> owner_;
   engine::Vector3 start_;
+  bool view_ = false;
 };
 
 }  // namespace PrivateLand

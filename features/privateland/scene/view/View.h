@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -82,6 +83,9 @@ class View : public engine::Behaviour {
   // one top message.
   static bool IsCanCreate(std::int64_t itemId, bool isApply);
   static void ShowGameMachinMessage(const Data::PrivateLand::DataPlacementObject* record);
+
+  // Raised when the selected object's possible moves were recomputed.
+  engine::Event<> OnPlacementChange;
 
   static void MarkApplicationQuit();
   // Forgets the static state (tests and the client's end).

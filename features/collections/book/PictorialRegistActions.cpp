@@ -1,0 +1,50 @@
+#include "features/collections/book/PictorialRegistActions.h"
+
+#include <memory>
+#include <utility>
+
+#include "features/collections/book/PictorialManager.h"
+#include "features/collections/book/ReturnPictorialBookAction.h"
+#include "features/collections/book/UIPictorialBookPanel.h"
+#include "net/connector/records/collection_book.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/PlatformFace.h"
+#include "services/TooltipsFace.h"
+#include "ui/framework/UIPopupWindow.h"
+
+namespace {
+constexpr int kExchangeShortcut = 2;
+constexpr const char* kRegistSound = "event:/se2d/ui/ui_popup_pet_skillup";
+}  // namespace
+
+void PictorialRegistActions::ShowTwin(const KVNFCopyClass::InvenItem& item, engine::Transform* parent,
+                                      std::function<void()> onClose) {
+  TooltipsFace& tooltips = TooltipsFace::Get();
+  tooltips.HideTwinTooltip();
+  ItemIconTooltipRequest request;
+  request.item = std::make_shared<KVNFCopyClass::InvenItem>(item);
+  request.parent = parent;
+  request.shortCutFlag = kExchangeShortcut;
+  request.shortCutEvent = [] {
+    UI::Common::PopupWindow::UIPopupWindow::CloseAll(true);
+    if (UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault()) book->OnClickTopBarBackBtn();
+  };
+  request.onClose = std::move(onClose);
+  tooltips.ShowItemIconTwinTooltip(request);
+}
+
+void PictorialRegistActions::Regist(int group, int collectionNumber, const KVNFCopyClass::InvenItem& item,
+                                    std::function<void()> onRegisted) {
+  KVNF::cs_collection_book_action_req req;
+  req.set_action(PictorialManager::kActionRegist);
+  req.set_group_key(group);
+  req.set_slot_num(collectionNumber);
+  req.set_itemid(item.Id());
+  Network::Pictorial::ReturnPictorialBookAction::Send(
+      &req, [onRegisted = std::move(onRegisted)](const KVNF::sc_collection_book_action_res& res) {
+        if (res.result() != 0) return;
+        PlatformFace::PlayIfPresent(kRegistSound);
+        TooltipsFace::Get().HideTwinTooltip();
+        if (onRegisted) onRegisted();
+      });
+}

@@ -1,0 +1,49 @@
+#include "features/collections/book/UIItemSelectDetailItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "features/collections/ui/CollectionUiParts.h"
+#include "net/session/model/DEZExtensions.h"
+#include "services/ItemsFace.h"
+#include "ui/framework/ExtensionButton.h"
+
+namespace {
+using P = CollectionUiParts;
+}  // namespace
+
+UIItemSelectDetailItem* UIItemSelectDetailItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "UIItemSelectDetailItem", {96, 96}, {0, 0});
+  auto* item = root->AddComponent<UIItemSelectDetailItem>();
+  item->_button = P::Button(root->transform(), "Button", {96, 96}, {0, 0});
+  item->_icon = P::Rect(root->transform(), "UIInvenItem", {88, 88}, {0, 0});
+  item->_selectImage = P::Panel(root->transform(), "SelectImage", {96, 96}, {0, 0}, 0.8f)->sceneObject();
+  item->_selectImage->SetActive(false);
+  return item;
+}
+
+void UIItemSelectDetailItem::Awake() {
+  Core::UI::ExtensionButton::AddOnClick(_button.Get(), [self = engine::Ref<UIItemSelectDetailItem>(this)] {
+    if (UIItemSelectDetailItem* item = self.Get()) item->OnClickButton();
+  });
+}
+
+void UIItemSelectDetailItem::Set(const KVNF::InvenItem& item) {
+  _isLocked = DEZExtensions::GetLockState(item) != 0;
+  if (engine::SceneObject* icon = _icon.Get()) {
+    ItemsFace::Get().SetListItemInvenItem(*icon, item, InvenItemIconPreset::PrivateShopHousing);
+  }
+}
+
+void UIItemSelectDetailItem::SetSelected(bool selected) {
+  if (engine::SceneObject* image = _selectImage.Get()) image->SetActive(selected);
+}
+
+bool UIItemSelectDetailItem::IsSelected() const {
+  const engine::SceneObject* image = _selectImage.Get();
+  return image && image->activeSelf();
+}
+
+void UIItemSelectDetailItem::OnClickButton() {
+  if (_onClickButtonListener) _onClickButtonListener();
+}

@@ -1,0 +1,86 @@
+#include "features/dungeons/maze/MazeItemStrip.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+
+using P = InstantDungeonParts;
+
+MazeItemStrip* MazeItemStrip::Build(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                    engine::Vector2 position) {
+  engine::SceneObject* object = P::Rect(parent, name, size, position);
+  auto* strip = object->AddComponent<MazeItemStrip>();
+  engine::Transform* content = nullptr;
+  engine::ScrollRect* area = P::ScrollArea(object->transform(), "scrollArea", size, {0, 0}, &content);
+  area->SetHorizontal(true);
+  area->SetVertical(false);
+  strip->_scrollRect = area;
+  strip->_cellTemplate = P::ListCell(DungeonItemCell::Build(content));
+  strip->_tooltipAnchor = P::Rect(object->transform(), "tooltipAnchor", {1, 1}, {0, size.y * 0.5f + 20.0f});
+  return strip;
+}
+
+MazeItemStrip::MazeItemStrip() = default;
+MazeItemStrip::~MazeItemStrip() = default;
+
+void MazeItemStrip::Awake() { MakeList(); }
+
+void MazeItemStrip::MakeList() {
+  if (_list || !_scrollRect || !_cellTemplate) return;
+  _cellTemplate->SetActive(false);
+  using List = UICommonScrollView<DungeonItemCell>;
+  engine::Ref<MazeItemStrip> self(this);
+  _list = std::make_unique<List>(
+      List::Direction::HORIZONTAL, _scrollRect.Get(), _cellTemplate.Get(),
+      [self](int index, DungeonItemCell* cell) {
+        if (MazeItemStrip* strip = self.Get()) strip->OnUpdateItem(index, cell);
+      },
+      [](engine::Transform* parent) { return P::ListCell(DungeonItemCell::Build(parent)); });
+}
+
+void MazeItemStrip::SetItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) {
+  _items.clear();
+  for (const KVNF::InvenItem& item : items) {
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(item);
+    _items.push_back(std::move(copy));
+  }
+  Draw();
+}
+
+void MazeItemStrip::Clear() {
+  _items.clear();
+  Draw();
+}
+
+void MazeItemStrip::Draw() {
+  MakeList();
+  if (!_list) return;
+  if (_items.empty()) return _list->Clear();
+  _list->MakeList(static_cast<int>(_items.size()));
+}
+
+void MazeItemStrip::OnUpdateItem(int index, DungeonItemCell* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_items.size())) return;
+  engine::Ref<MazeItemStrip> self(this);
+  cell->Show(*_items[static_cast<std::size_t>(index)], InvenItemIconPreset::InventoryNormal, index,
+             [self](DungeonItemCell* shown, bool isOn) {
+               if (MazeItemStrip* strip = self.Get()) strip->OnToggle(shown, isOn);
+             });
+}
+
+void MazeItemStrip::OnToggle(DungeonItemCell* cell, bool isOn) {
+  if (!isOn || !cell || cell->Index < 0 || cell->Index >= static_cast<int>(_items.size())) return;
+  engine::Ref<MazeItemStrip> self(this);
+  DungeonItemCell::OpenTooltip(_items[static_cast<std::size_t>(cell->Index)],
+                               _tooltipAnchor ? _tooltipAnchor->transform() : transform(), [self] {
+                                 if (MazeItemStrip* strip = self.Get()) {
+                                   DungeonItemCell::SwitchOffAll(strip->_list.get(),
+                                                                 static_cast<int>(strip->_items.size()));
+                                 }
+                               });
+}
+
+DungeonItemCell* MazeItemStrip::Cell(int index) { return _list ? _list->Get(index) : nullptr; }

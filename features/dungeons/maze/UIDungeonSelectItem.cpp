@@ -1,0 +1,185 @@
+#include "features/dungeons/maze/UIDungeonSelectItem.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/MirelHelper.h"
+#include "data/rows/GameContentsMapData.h"
+#include "data/rows/GameItemData.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/maze/MazeRemainTimeLabel.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "services/AssetsFace.h"
+#include "services/HudFace.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "services/TutorialsFace.h"
+#include "util/EngineEventExtensions.h"
+#include "util/MirelUtil.h"
+
+using P = InstantDungeonParts;
+
+namespace {
+constexpr engine::Vector2 kSize{280, 460};
+}  // namespace
+
+UIDungeonSelectItem* UIDungeonSelectItem::Build(engine::Transform* parent, const char* name, engine::Vector2 position) {
+  engine::SceneObject* root = P::Panel(parent, name, kSize, position)->sceneObject();
+  root->SetActive(false);
+  auto* card = root->AddComponent<UIDungeonSelectItem>();
+  engine::Transform* top = root->transform();
+  card->_activeObject = P::Rect(top, "active", kSize, {0, 0});
+  card->_inactiveObject = P::Rect(top, "inactive", kSize, {0, 0});
+  card->_titleLabel = P::Label(top, "titleLabel", {260, 50}, {0, 180}, 26);
+  card->_ticketImage = P::Panel(top, "ticketImage", {64, 64}, {0, 110});
+  card->_statusObject = P::Rect(top, "statusObject", {260, 30}, {0, 50});
+  card->_statusLabel = P::Label(card->_statusObject->transform(), "statusLabel", {260, 30}, {0, 0}, 18);
+  card->_remainTimeObject = P::Rect(top, "remainTimeObject", {260, 30}, {0, 15});
+  card->_remainTimeLabel = P::Label(card->_remainTimeObject->transform(), "remainTimeLabel", {260, 30}, {0, 0}, 18);
+  card->_rankingObject = P::Rect(top, "rankingObject", {260, 30}, {0, -20});
+  card->_myRankLabel = P::Label(card->_rankingObject->transform(), "myRankLabel", {260, 30}, {0, 0}, 18);
+  card->_lockStatusLabel = P::Label(card->_inactiveObject->transform(), "lockStatus", {260, 60}, {0, -80}, 18);
+  card->_entranceButton = P::Button(top, "entranceButton", {200, 60}, {0, -180});
+  card->_entranceLabel = P::Label(card->_entranceButton->sceneObject()->transform(), "label", {200, 60}, {0, 0});
+  card->_noticeObject = P::Panel(top, "noticeIcon", {24, 24}, {125, 215})->sceneObject();
+  root->SetActive(true);
+  return card;
+}
+
+UIDungeonSelectItem::UIDungeonSelectItem() : TIMER_HASH(MirelUtil::GetGuidHashString()) {}
+
+const char* UIDungeonSelectItem::SeasonStatusKey(int status) {
+  switch (status) {
+    case 2: return "unionRanking_ui_12";
+    case 3: return "unionRanking_ui_27";
+    case 4: return "comn_seasonEnd";
+    case 5: return "comn_checking";
+    default: return "unionRanking_ui_26";
+  }
+}
+
+void UIDungeonSelectItem::InitControl() {
+  if (_isInit) return;
+  _isInit = true;
+  if (_titleLabel) _titleLabel->SetText("");
+  P::Write(_entranceLabel.Get(), "instant_dungeon_btn_join");
+  if (!_entranceButton) return;
+  engine::Ref<UIDungeonSelectItem> self(this);
+  EngineEventExtensions::AddListener(
+      _entranceButton->onClick,
+      [self] {
+        if (UIDungeonSelectItem* card = self.Get()) card->OnClickButton();
+      },
+      UISoundType::ButtonClick);
+}
+
+void UIDungeonSelectItem::InitItemInfo() {
+  _isContentsMapLock = false;
+  contentMapLockMessage.clear();
+  _rankingObject->SetActive(false);
+  _remainTimeObject->SetActive(false);
+  _statusObject->SetActive(false);
+  StopTimer();
+}
+
+void UIDungeonSelectItem::OnDisable() { StopTimer(); }
+
+void UIDungeonSelectItem::SetData(int index, bool isReddot, const DungeonGroupPageInfo& data, int ticketItemKey,
+                                  ClickEvent onClick) {
+  InitControl();
+  InitItemInfo();
+  _index = index;
+  _OnClickEvent = std::move(onClick);
+  if (!data.row) return;
+  const GameInstantPageGroupData& row = *data.row;
+  _groupType = row.groupType.str();
+  SetNotice(isReddot && ticketItemKey > 0 && ItemsFace::Get().GetHaveInvenItemCount(ticketItemKey) > 0);
+  SetActiveStatus(row);
+  if (_titleLabel) _titleLabel->SetText(StringsFace::Text(row.name.str()));
+  SetTicketIcon(ticketItemKey);
+  if (const SeasonData* season = data.GetSeasonInfo()) SetSeason(*season);
+}
+
+void UIDungeonSelectItem::SetNotice(bool isReddot) {
+  if (_noticeObject) _noticeObject->SetActive(isReddot);
+}
+
+void UIDungeonSelectItem::SetActiveStatus(const GameInstantPageGroupData& row) {
+  bool open = true;
+  if (row.contentsMap != 0) {
+    TutorialsFace& tutorials = TutorialsFace::Get();
+    const GameContentsMapData::Ptr map = GameContentsMapData::FindContentMapByKey(row.contentsMap);
+    contentMapLockMessage = tutorials.GetOpeningConditionString(map.get());
+    open = tutorials.IsOpenContentsMapData(map.get());
+    _isContentsMapLock = !open;
+    if (!open) SetNotice(false);
+  }
+  _activeObject->SetActive(open && row.lockOn == 0);
+  _inactiveObject->SetActive(!open || row.lockOn == 1);
+  if (!_lockStatusLabel) return;
+  if (_isContentsMapLock) {
+    _lockStatusLabel->SetText(contentMapLockMessage);
+    _lockStatusLabel->sceneObject()->SetActive(true);
+    return;
+  }
+  if (row.lockOn != 1) return;
+  const std::string key = row.lockOn_desc.str();
+  _lockStatusLabel->SetText(key.empty() ? std::string() : StringsFace::Text(key));
+  _lockStatusLabel->sceneObject()->SetActive(!key.empty());
+}
+
+void UIDungeonSelectItem::SetTicketIcon(int ticketItemKey) {
+  engine::Image* image = _ticketImage.Get();
+  if (ticketItemKey == 0) {
+    if (image) image->sceneObject()->SetActive(false);
+    return;
+  }
+  _ticketItemKey = ticketItemKey;
+  const std::shared_ptr<const GameItemData> item = GameItemData::Find(ticketItemKey);
+  const std::string icon = item ? item->icon.str() : std::string();
+  std::string lower = icon;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (!image || !item || icon.empty() || lower == "null" || icon == _iconPath) return;
+  _iconPath = icon;
+  engine::Sprite* sprite = AssetsFace::Get().LoadSprite(icon + ".png");
+  if (!sprite) {
+    image->sceneObject()->SetActive(false);
+    return;
+  }
+  if (engine::Sprite* previous = image->sprite()) AssetsFace::Get().ReleaseAsset(previous);
+  image->SetSprite(sprite);
+  image->sceneObject()->SetActive(true);
+}
+
+void UIDungeonSelectItem::SetSeason(const SeasonData& season) {
+  if (_statusObject && _statusLabel) {
+    _statusObject->SetActive(true);
+    P::Write(_statusLabel.Get(), SeasonStatusKey(season.Status));
+  }
+  if (season.RemainTime > 0) {
+    _remainTimeObject->SetActive(true);
+    PlayTimer(season.TimeStamp - MirelHelper::RealtimeSinceStartup() + static_cast<float>(season.RemainTime));
+  }
+  if (season.LastRank >= 1) {
+    _rankingObject->SetActive(true);
+    if (_myRankLabel) _myRankLabel->SetText(P::Format(StringsFace::Text("unionRanking_ui_11"), {season.LastRank}));
+  }
+}
+
+void UIDungeonSelectItem::PlayTimer(float targetTime) {
+  MazeRemainTimeLabel::Play(this, TIMER_HASH, _remainTimeLabel.Get(), targetTime);
+}
+
+void UIDungeonSelectItem::StopTimer() { MazeRemainTimeLabel::Stop(TIMER_HASH, _remainTimeLabel.Get()); }
+
+void UIDungeonSelectItem::OnClickButton() {
+  if (_isContentsMapLock) {
+    HudFace::Get().OpenTopMessage(contentMapLockMessage, 3.0f, 100);
+    return;
+  }
+  if (_OnClickEvent) _OnClickEvent();
+}

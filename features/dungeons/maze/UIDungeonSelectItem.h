@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "features/dungeons/maze/DungeonGroupPageInfo.h"
+
+namespace engine {
+class Button;
+class Image;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+// One card of the dungeon selection screen: the group's title and ticket
+// icon, open or locked (a closed content says why, on the card and on a
+// touch), a red dot when the maze notice is lit and a ticket is owned,
+// and for a seasonal group the season's status, its time left and the
+// player's last rank. The entrance raises the card's click.
+class UIDungeonSelectItem : public engine::Behaviour {
+ public:
+  using ClickEvent = std::function<void()>;
+
+  static UIDungeonSelectItem* Build(engine::Transform* parent, const char* name, engine::Vector2 position);
+  // The text key of a season status.
+  static const char* SeasonStatusKey(int status);
+
+  engine::Ref<engine::RichTextLabel> _titleLabel, _myRankLabel, _statusLabel, _remainTimeLabel, _entranceLabel,
+      _lockStatusLabel;
+  engine::Ref<engine::SceneObject> _activeObject, _inactiveObject, _rankingObject, _statusObject, _remainTimeObject,
+      _noticeObject;
+  engine::Ref<engine::Image> _ticketImage;
+  engine::Ref<engine::Button> _entranceButton;
+
+  UIDungeonSelectItem();
+
+  void SetData(int index, bool isReddot, const DungeonGroupPageInfo& data, int ticketItemKey, ClickEvent onClick);
+  void SetNotice(bool isReddot);
+  void OnClickButton();
+  bool IsContentsMapLock() const { return _isContentsMapLock; }
+  const std::string& IconPath() const { return _iconPath; }
+  int Index() const { return _index; }
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void InitControl();
+  void InitItemInfo();
+  void SetActiveStatus(const GameInstantPageGroupData& row);
+  void SetTicketIcon(int ticketItemKey);
+  void SetSeason(const SeasonData& season);
+  void PlayTimer(float targetTime);
+  void StopTimer();
+
+  bool _isInit = false;
+  int _index = 0;
+  std::string _groupType;
+  ClickEvent _OnClickEvent;
+  int _ticketItemKey = 0;
+  std::string _iconPath;
+  std::string TIMER_HASH;
+  bool _isContentsMapLock = false;
+  std::string contentMapLockMessage;
+};

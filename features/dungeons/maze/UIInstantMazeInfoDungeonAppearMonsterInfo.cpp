@@ -1,0 +1,84 @@
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonAppearMonsterInfo.h"
+
+#include <algorithm>
+
+#include "data/rows/GameActorData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "features/servants/ui/slots/UIServantItem.h"
+
+using P = InstantDungeonParts;
+
+namespace {
+constexpr engine::Vector2 kSize{440, 130};
+constexpr engine::Vector2 kCellSize{90, 90};
+
+engine::SceneObject* MakeCell(engine::Transform* parent) {
+  engine::SceneObject* object = P::Rect(parent, "UIServantItem", kCellSize, {0, 0});
+  UIServantItem::BuildTemplate(*object);
+  return P::ListCell(object);
+}
+}  // namespace
+
+UIInstantMazeInfoDungeonAppearMonsterInfo* UIInstantMazeInfoDungeonAppearMonsterInfo::Build(
+    engine::Transform* parent, engine::Vector2 position) {
+  engine::SceneObject* root = P::Rect(parent, "appearMonsterInfo", kSize, position);
+  // Awake comes once the widgets are in place.
+  root->SetActive(false);
+  auto* view = root->AddComponent<UIInstantMazeInfoDungeonAppearMonsterInfo>();
+  view->_titleLabel = P::Label(root->transform(), "titleLabel", {kSize.x, 26}, {0, 50}, 18);
+  engine::Transform* content = nullptr;
+  view->_scrollRect = P::ScrollArea(root->transform(), "scrollRect", {kSize.x, 96}, {0, -14}, &content);
+  view->_scrollRect->SetHorizontal(true);
+  view->_scrollRect->SetVertical(false);
+  view->_servantItemTemplate = MakeCell(content);
+  root->SetActive(true);
+  return view;
+}
+
+UIInstantMazeInfoDungeonAppearMonsterInfo::UIInstantMazeInfoDungeonAppearMonsterInfo() = default;
+UIInstantMazeInfoDungeonAppearMonsterInfo::~UIInstantMazeInfoDungeonAppearMonsterInfo() = default;
+
+void UIInstantMazeInfoDungeonAppearMonsterInfo::Awake() { Init(); }
+
+void UIInstantMazeInfoDungeonAppearMonsterInfo::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  P::Write(_titleLabel.Get(), "instant_dungeon_monster_Info_string");
+  if (!_scrollRect || !_servantItemTemplate) return;
+  _servantItemTemplate->SetActive(false);
+  using List = UICommonScrollView<UIServantItem>;
+  engine::Ref<UIInstantMazeInfoDungeonAppearMonsterInfo> self(this);
+  _uiAppearMonsterScrollView = std::make_unique<List>(
+      List::Direction::HORIZONTAL, _scrollRect.Get(), _servantItemTemplate.Get(),
+      [self](int index, UIServantItem* cell) {
+        if (UIInstantMazeInfoDungeonAppearMonsterInfo* view = self.Get()) view->OnUpdateItem(index, cell);
+      },
+      [](engine::Transform* parent) { return MakeCell(parent); });
+}
+
+// Equal grades keep the server's order, so that a floor shows the same
+// row each time.
+void UIInstantMazeInfoDungeonAppearMonsterInfo::SetData(const google::protobuf::RepeatedPtrField<KVNF::NPCStat>* list) {
+  Init();
+  if (!list) return;
+  _appearMonsterList.assign(list->begin(), list->end());
+  std::stable_sort(_appearMonsterList.begin(), _appearMonsterList.end(),
+                   [](const KVNF::NPCStat& a, const KVNF::NPCStat& b) { return a.grade() > b.grade(); });
+  if (!_uiAppearMonsterScrollView) return;
+  if (_appearMonsterList.empty()) return _uiAppearMonsterScrollView->Clear();
+  _uiAppearMonsterScrollView->MakeList(static_cast<int>(_appearMonsterList.size()));
+}
+
+void UIInstantMazeInfoDungeonAppearMonsterInfo::OnUpdateItem(int index, UIServantItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_appearMonsterList.size())) return;
+  const GameActorData::Ptr row = GameActorData::Find(_appearMonsterList[static_cast<std::size_t>(index)].key());
+  cell->SetByActorData(row.get(), true, true, false);
+}
+
+UIServantItem* UIInstantMazeInfoDungeonAppearMonsterInfo::Cell(int index) {
+  return _uiAppearMonsterScrollView ? _uiAppearMonsterScrollView->Get(index) : nullptr;
+}

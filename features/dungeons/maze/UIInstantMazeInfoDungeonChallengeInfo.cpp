@@ -1,0 +1,68 @@
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonChallengeInfo.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/dungeons/maze/UIInstantMazeInfoDungeonChallengeInfoChallengeItem.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "services/StringsFace.h"
+
+using P = InstantDungeonParts;
+
+UIInstantMazeInfoDungeonChallengeInfo* UIInstantMazeInfoDungeonChallengeInfo::Build(engine::Transform* parent,
+                                                                                    engine::Vector2 position) {
+  engine::SceneObject* root = P::Rect(parent, "challengeInfo", {440, 180}, position);
+  // Awake comes once the widgets are in place.
+  root->SetActive(false);
+  auto* view = root->AddComponent<UIInstantMazeInfoDungeonChallengeInfo>();
+  view->_titleLabel = P::Label(root->transform(), "titleLabel", {440, 26}, {0, 76}, 18);
+  engine::Transform* content = nullptr;
+  view->_scrollRect = P::ScrollArea(root->transform(), "scrollRect", {440, 150}, {0, -14}, &content);
+  view->_challengeItemTemplate = P::ListCell(UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(content));
+  root->SetActive(true);
+  return view;
+}
+
+UIInstantMazeInfoDungeonChallengeInfo::UIInstantMazeInfoDungeonChallengeInfo() = default;
+UIInstantMazeInfoDungeonChallengeInfo::~UIInstantMazeInfoDungeonChallengeInfo() = default;
+
+void UIInstantMazeInfoDungeonChallengeInfo::Awake() { Init(); }
+
+void UIInstantMazeInfoDungeonChallengeInfo::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  P::Write(_titleLabel.Get(), "infiniteUI_challengeTask");
+  if (!_scrollRect || !_challengeItemTemplate) return;
+  _challengeItemTemplate->SetActive(false);
+  using List = UICommonScrollView<UIInstantMazeInfoDungeonChallengeInfoChallengeItem>;
+  engine::Ref<UIInstantMazeInfoDungeonChallengeInfo> self(this);
+  _challengeScrollView = std::make_unique<List>(
+      List::Direction::VERTICAL, _scrollRect.Get(), _challengeItemTemplate.Get(),
+      [self](int index, UIInstantMazeInfoDungeonChallengeInfoChallengeItem* cell) {
+        if (UIInstantMazeInfoDungeonChallengeInfo* view = self.Get()) view->OnUpdateItem(index, cell);
+      },
+      [](engine::Transform* parent) {
+        return P::ListCell(UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(parent));
+      });
+}
+
+void UIInstantMazeInfoDungeonChallengeInfo::SetData(
+    const google::protobuf::RepeatedPtrField<KVNF::InstanceDungeonChallenge>* list) {
+  Init();
+  _challengeInfoList.clear();
+  if (list) _challengeInfoList.assign(list->begin(), list->end());
+  if (!_challengeScrollView) return;
+  if (_challengeInfoList.empty()) return _challengeScrollView->Clear();
+  _challengeScrollView->MakeList(static_cast<int>(_challengeInfoList.size()));
+}
+
+void UIInstantMazeInfoDungeonChallengeInfo::OnUpdateItem(int index,
+                                                         UIInstantMazeInfoDungeonChallengeInfoChallengeItem* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_challengeInfoList.size())) return;
+  const KVNF::InstanceDungeonChallenge& task = _challengeInfoList[static_cast<std::size_t>(index)];
+  cell->SetData(P::Format(StringsFace::Text(task.name()), {task.factor_value()}), task.clear(), task.reward_items());
+}
+
+UIInstantMazeInfoDungeonChallengeInfoChallengeItem* UIInstantMazeInfoDungeonChallengeInfo::Cell(int index) {
+  return _challengeScrollView ? _challengeScrollView->Get(index) : nullptr;
+}

@@ -1,0 +1,73 @@
+#include "features/dungeons/maze/UIInstantMazeSeasonResultPopup.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/dungeons/instant/DungeonTypeGroupInfo.h"
+#include "features/dungeons/maze/MazeItemStrip.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+
+using P = InstantDungeonParts;
+
+namespace {
+constexpr const char* kNone = "-";
+}  // namespace
+
+void UIInstantMazeSeasonResultPopup::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({640, 460});
+  auto* popup = root.AddComponent<UIInstantMazeSeasonResultPopup>();
+  engine::Transform* top = P::Panel(root.transform(), "frame", {640, 460}, {0, 0})->sceneObject()->transform();
+  popup->_dungeonNameLabel = P::Label(top, "dungeonNameLabel", {600, 40}, {0, 190}, 28);
+  popup->_seasonLabel = P::Label(top, "seasonLabel", {600, 32}, {0, 145}, 22);
+  popup->_rankLabel = P::Label(top, "rankLabel", {280, 32}, {-150, 95}, 22);
+  popup->_gradeLabel = P::Label(top, "gradeLabel", {280, 32}, {150, 95}, 22);
+  popup->_uiRewardScrollView = MazeItemStrip::Build(top, "rewardScrollArea", {580, 100}, {0, -10});
+  popup->_infoLabel = P::Label(top, "infoLabel", {600, 30}, {0, -110}, 18);
+  popup->_buttonClose = P::Button(top, "buttonClose", {200, 56}, {0, -180});
+  P::Label(popup->_buttonClose->sceneObject()->transform(), "label", {200, 56}, {0, 0}, 22)->SetText("OK");
+  root.SetActive(wasActive);
+}
+
+void UIInstantMazeSeasonResultPopup::Awake() {
+  P::Write(_infoLabel.Get(), "pvpUI_seasonReward_postBox");
+  engine::Ref<UIInstantMazeSeasonResultPopup> self(this);
+  if (_buttonClose) {
+    _buttonClose->onClick.Add([self] {
+      if (UIInstantMazeSeasonResultPopup* popup = self.Get()) popup->Hide();
+    });
+  }
+}
+
+void UIInstantMazeSeasonResultPopup::SetData(const std::string& mazeName, DungeonTypeGroupInfo& dungeonInfo) {
+  PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
+  _mySeasonInfo = dungeonInfo.PopSeasonRewardInfo();
+  if (_dungeonNameLabel) _dungeonNameLabel->SetText(mazeName);
+  if (_rankLabel) _rankLabel->SetText(kNone);
+  // The grade shows "-" itself: the string table has no key "-".
+  if (_gradeLabel) _gradeLabel->SetText(kNone);
+  if (_seasonLabel) _seasonLabel->SetText(P::Format(StringsFace::Text("pvpUI_seasonReward_Title"), {kNone}));
+  MazeItemStrip* strip = _uiRewardScrollView.Get();
+  if (!_mySeasonInfo) {
+    if (strip) strip->Clear();
+    return;
+  }
+  _curSeason = _mySeasonInfo->season();
+  if (_rankLabel) _rankLabel->SetText(P::Format(StringsFace::Text("unionRanking_ui_11"), {_mySeasonInfo->last_rank()}));
+  if (_gradeLabel) {
+    _gradeLabel->SetText(P::Format(StringsFace::Text("unionRanking_ui_43"), {_mySeasonInfo->last_grade_value()}));
+  }
+  if (_seasonLabel) _seasonLabel->SetText(P::Format(StringsFace::Text("pvpUI_seasonReward_Title"), {_curSeason}));
+  if (strip) strip->SetItems(_mySeasonInfo->reward_items());
+}
+
+void UIInstantMazeSeasonResultPopup::Hide() {
+  PlatformFace::PlayIfPresent("event:/es2d/ui/UI_window_close");
+  if (MazeItemStrip* strip = _uiRewardScrollView.Get()) strip->Clear();
+  Close();
+}

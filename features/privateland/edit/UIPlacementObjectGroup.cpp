@@ -1,0 +1,155 @@
+#include "features/privateland/edit/UIPlacementObjectGroup.h"
+
+#include "data/rows/GamePlacementCostTypeData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePrivateLandObjectSelect.h"
+#include "features/privateland/edit/UIPlacementObject.h"
+#include "features/privateland/edit/UIViewObjectInformation.h"
+#include "features/privateland/edit/UIViewOwnedObject.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "net/session/model/DEZExtensions.h"
+#include "ui/framework/UIIcon.h"
+
+namespace UI::PrivateLand::Editing {
+
+namespace {
+
+using P = UI::PrivateLand::PrivateLandUiParts;
+using Data::PrivateLand::SourcePrivateLandObjectSelect;
+
+constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr float kRowHeight = 64.0f;
+
+}  // namespace
+
+UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent) {
+  engine::Image* frame = P::Fill(parent, "_uiviewPlacementObjectGroup", {360, 70}, {0, 0});
+  engine::SceneObject* object = frame->sceneObject();
+  object->SetActive(false);
+  auto* group = object->AddComponent<UIPlacementObjectGroup>();
+  engine::Transform* t = object->transform();
+  group->_buttonIcon = P::Press(t, "_buttonIcon", {56, 56}, {-145, 0});
+  group->_imageIcon = P::Fill(group->_buttonIcon->sceneObject()->transform(), "_imageIcon", {48, 48}, {0, 0});
+  group->_labelCount = P::Text(t, "_labelCount", {40, 24}, {-95, 18});
+  group->_labelName = P::Text(t, "_labelName", {150, 24}, {-10, 18});
+  group->_imagePlacementCost = P::Fill(t, "_imagePlacementCost", {20, 20}, {-100, -16});
+  group->_labelCost = P::Text(t, "_labelCost", {70, 24}, {-55, -16});
+  group->_labelStat = P::Text(t, "_labelStat", {120, 24}, {40, -16});
+  group->_buttonObjectRecall = P::Press(t, "_buttonObjectRecall", {40, 40}, {115, 0});
+  group->_buttonExpand = P::Press(t, "_buttonExpand", {40, 40}, {160, 0});
+  group->_rowRoot = P::Node(t, "_rows", {340, 10}, {0, -40})->transform();
+  object->SetActive(true);
+  return group;
+}
+
+void UIPlacementObjectGroup::Awake() {
+  engine::Ref<UIPlacementObjectGroup> self(this);
+  const auto bind = [self](engine::Ref<engine::Button>& button, void (UIPlacementObjectGroup::*action)()) {
+    P::OnClick(button.Get(), kClick, [self, action] {
+      if (UIPlacementObjectGroup* group = self.Get()) (group->*action)();
+    });
+  };
+  bind(_buttonExpand, &UIPlacementObjectGroup::OnClickExpand);
+  bind(_buttonIcon, &UIPlacementObjectGroup::OnClickIcon);
+  bind(_buttonObjectRecall, &UIPlacementObjectGroup::OnClickRecall);
+}
+
+UIPlacementObjectGroup* UIPlacementObjectGroup::Set(int index, const OwnedItem& item) {
+  const bool changed = item != _objectData;
+  _index = index;
+  _objectData = item;
+  Refresh(changed);
+  if (_onExpand) _onExpand(_index);
+  return this;
+}
+
+std::string UIPlacementObjectGroup::TotalCostText(std::int32_t cost, int placed) {
+  return cost < 1 ? "-" : UIViewOwnedObject::CostText(cost * placed);
+}
+
+std::vector<UIPlacementObject*> UIPlacementObjectGroup::Rows() const {
+  std::vector<UIPlacementObject*> rows;
+  for (const auto& row : _rows) {
+    if (row) rows.push_back(row.Get());
+  }
+  return rows;
+}
+
+void UIPlacementObjectGroup::Refresh(bool isChanged) {
+  const auto& item = _objectData;
+  if (!item) return;
+  const auto& ids = item->PlacementObjectsId();
+  if (!isChanged && _rows.size() == ids.size() && _isExpand) return;
+  P::Put(_labelCount.Get(), std::to_string(item->PlacementCount()));
+  P::Put(_labelName.Get(), item->Name());
+  if (_imageIcon) _imageIcon->SetSprite(UIIcon::GetItem(item->IconName()));
+  if (_imagePlacementCost) {
+    const auto type = GamePlacementCostTypeData::GetByType(NullableString(item->CostType()));
+    if (type) _imagePlacementCost->SetSprite(UIIcon::GetPrivateLandObjectFilter(type->icon.str() + ".png"));
+  }
+  P::Put(_labelCost.Get(), TotalCostText(item->Cost(), item->PlacementCount()));
+  std::string stat = " - ";
+  if (item->InventoryItem) {
+    // Each entry writes over the last.
+    for (const KVNF::TextItem* entry :
+         DEZExtensions::FindAll(&item->InventoryItem->property(), {UIViewObjectInformation::kMainAbility})) {
+      const std::string text = entry ? UIViewObjectInformation::StatText(entry->string_id(),
+                                                                         entry->fvalue() * item->PlacementCount())
+                                     : std::string();
+      if (!text.empty()) stat = text;
+    }
+  }
+  P::Put(_labelStat.Get(), stat);
+  if (_isExpand) FitRows();
+}
+
+// One row per placed object id, in order.
+void UIPlacementObjectGroup::FitRows() {
+  const auto& ids = _objectData ? _objectData->PlacementObjectsId() : std::vector<std::int32_t>{};
+  while (_rows.size() < ids.size()) _rows.emplace_back(UIPlacementObject::Build(_rowRoot.Get()));
+  while (_rows.size() > ids.size()) {
+    if (_rows.back()) engine::Object::Destroy(_rows.back()->sceneObject());
+    _rows.pop_back();
+  }
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    UIPlacementObject* row = _rows[i].Get();
+    if (row == nullptr) continue;
+    row->transform()->SetLocalPosition({0, -kRowHeight * static_cast<float>(i), 0});
+    if (row->ObjectId() != ids[i]) row->Set(ids[i]);
+  }
+}
+
+void UIPlacementObjectGroup::OnClickExpand() {
+  for (auto& row : _rows) {
+    if (row) engine::Object::Destroy(row->sceneObject());
+  }
+  _rows.clear();
+  _isExpand = !_isExpand;
+  if (_isExpand) FitRows();
+  if (_onExpand) _onExpand(_index);
+}
+
+void UIPlacementObjectGroup::OnClickIcon() {
+  if (!_objectData) return;
+  const auto& ids = _objectData->PlacementObjectsId();
+  if (ids.empty()) return;
+  if (_selectObjectIndex >= ids.size()) _selectObjectIndex = 0;
+  const std::int32_t id = ids[_selectObjectIndex];
+  _selectObjectIndex = (_selectObjectIndex + 1) % ids.size();
+  SourcePrivateLandObjectSelect::Get().Set(0).Update();
+  SourcePrivateLandObjectSelect::Get().Set(id).Update();
+}
+
+void UIPlacementObjectGroup::OnClickRecall() {
+  if (!_objectData) return;
+  const std::vector<std::int32_t> ids = _objectData->PlacementObjectsId();
+  Data::PrivateLand::Main::SendRemoveAll(&ids);
+}
+
+}  // namespace UI::PrivateLand::Editing

@@ -1,0 +1,38 @@
+#include "features/privateland/edit/UIViewObjectViewMode.h"
+
+#include "data/rows/SceneObjectFilterData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "ui/framework/UIIcon.h"
+
+namespace UI::PrivateLand::Editing {
+
+UIViewObjectViewMode* UIViewObjectViewMode::Build(engine::Transform* parent, int index) {
+  using P = UI::PrivateLand::PrivateLandUiParts;
+  engine::Button* button = P::Press(parent, "_uiViewFilterItem", {70, 50}, {-560.0f + index * 80.0f, 0});
+  auto* tab = button->sceneObject()->AddComponent<UIViewObjectViewMode>();
+  tab->_button = button;
+  tab->_imageIcon = P::Fill(button->sceneObject()->transform(), "_imageIcon", {40, 40}, {0, 0});
+  return tab;
+}
+
+UIViewObjectViewMode* UIViewObjectViewMode::Set(const Row& row) {
+  _viewMode = row;
+  if (row && _imageIcon) {
+    _imageIcon->SetSprite(UIIcon::GetPrivateLandObjectFilter("ui/mirel/housing/" + row->slot_icon.str() + ".png"));
+    _imageIcon->SetNativeSize();
+  }
+  return this;
+}
+
+std::vector<std::string> UIViewObjectViewMode::ItemTypes(const SceneObjectFilterData& row) {
+  std::vector<std::string> types;
+  if (row.itemtype) {
+    for (const auto& type : *row.itemtype) types.push_back(type.str());
+  }
+  return types;
+}
+
+}  // namespace UI::PrivateLand::Editing
