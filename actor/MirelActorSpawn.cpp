@@ -9,6 +9,7 @@
 #include "data/rows/GameItemData.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/MiniGamesFace.h"
 #include "util/MirelUtil.h"
 
 bool MirelActorSpawn::isAsyncLoad() const {
@@ -40,6 +41,11 @@ MirelActor* MirelActorSpawn::Spawn() {
       return nullptr;
   }
   MirelActor* spawned = actor;
+  if (pc && spawnType != ActorSpawnType::DUMMY_ACTOR) {
+    const bool hasRoulette = pc->has_casino_info() && pc->casino_info().has_roulette();
+    MiniGamesFace::Get().SetRouletteInfo(spawned->InstanceID(), pc->guid(),
+                                         hasRoulette ? &pc->casino_info().roulette() : nullptr, timeStamp);
+  }
   spawned->PushLoadBaseModel(*this);
   MirelActorVisibleControl::getDefault().SetEnable(*spawned);
   return spawned;

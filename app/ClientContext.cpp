@@ -49,6 +49,8 @@
 #include "services/DungeonsFace.h"
 #include "features/privateland/MirelPrivateLand.h"
 #include "services/PrivateLandFace.h"
+#include "features/minigames/MirelMiniGames.h"
+#include "services/MiniGamesFace.h"
 #include "features/enchant/MirelCrafting.h"
 #include "services/CraftingFace.h"
 #include "features/quests/MirelQuests.h"
@@ -176,6 +178,11 @@ struct ClientContext::Parts {
   // come.
   MirelPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  // Mini-games: the face over the arcade engine and the ladder game; the
+  // cabinet, the roulette, the mini-game mode, the photo-mode HUD and the
+  // fishing state are still to come.
+  MirelMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};

@@ -40,7 +40,7 @@ namespace {
 // come that answer as absent, enchanting and crafting, guilds and parties,
 // the world map, and the exchange.
 constexpr int kLastBuiltSubsystem = 17;
-constexpr int kBuiltLater[] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 34, 35, 36};
+constexpr int kBuiltLater[] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36};
 
 bool IsBuilt(int subsystem) {
   if (subsystem <= kLastBuiltSubsystem) return true;

@@ -9,7 +9,12 @@
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace KVNF {
+class PCCasinoActor_Roulette;
 class PCUpdate;
 class sc_gamecenter_ranking_list_res;
 class sc_gamecenter_ranking_set_res;
@@ -41,7 +46,6 @@ class MiniGamesFace {
   virtual ~MiniGamesFace() = default;
 
   static MiniGamesFace& Get() { return FaceSlot<MiniGamesFace>::Get(); }
-  static MiniGamesFace& Null();
 
   // The roulette of an actor takes an update; false without one.
   virtual bool ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& update, std::int64_t timestamp) = 0;
@@ -72,4 +76,12 @@ class MiniGamesFace {
   virtual void ClosePhotoShootHud() = 0;
   // MirelChip.ClearAll: the mini-game mode's chips are cleared.
   virtual void ClearMiniGameChips() = 0;
+  // MirelActorAssetLoadController.SetModelBaseInfo: a loaded actor model
+  // that carries a roulette table registers it under the actor's guid.
+  virtual void AddRouletteModel(const std::string& guid, engine::SceneObject& model) = 0;
+  // The actor spawn, for every actor spawned from a server record: the
+  // casino state of its record (null when none) reaches the actor's table
+  // when the actor is one, at once or when its model registers it.
+  virtual void SetRouletteInfo(std::int64_t actorId, const std::string& guid,
+                               const KVNF::PCCasinoActor_Roulette* info, std::int64_t timestamp) = 0;
 };

@@ -115,6 +115,14 @@ class PrivateLandFace {
   // in private land) and IsEditing (its edit mode is on).
   virtual bool IsPrivateLandEnter() = 0;
   virtual bool IsEditing() = 0;
+  // Data.PrivateLand.Main.Capsules: IsMine (the current land is the local
+  // player's; false without the target) and OwnerNickname of the land.
+  virtual bool IsMineLand() = 0;
+  virtual std::string LandOwnerNickname() = 0;
+  // The settingKey of the table row of the placed object of the current
+  // capsule whose actor id matches (the key of its game machine row); none
+  // without such an object.
+  virtual std::optional<int> GameMachineSettingKey(std::int64_t actorId) = 0;
   // Data.PC.TargetCrop.GetByActorId: the crop of a production actor, none
   // without one.
   virtual std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) = 0;

@@ -27,6 +27,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/soft/ColorHint.h"
+#include "services/MiniGamesFace.h"
 #include "util/MirelUtil.h"
 
 namespace {
@@ -192,6 +193,7 @@ bool MirelActorAssetLoadController::SetModelBaseInfo(const ModelLoadResult& resu
     if (!socket->skinnedMeshRenderer.empty()) _mirelModel.SetDissolveRenderer(socket->skinnedMeshRenderer.front().Get());
   }
   if (actor) SetUpCollision(*actor, *modelObject);
+  if (actor) MiniGamesFace::Get().AddRouletteModel(actor->Guid(), *modelObject);
   return true;
 }
 

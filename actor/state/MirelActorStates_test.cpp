@@ -43,6 +43,7 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "actor/MirelActorTransform.h"
 #include "actor/MirelControlActor.h"
 #include "core/MirelHelper.h"
@@ -850,6 +851,8 @@ TEST_F(ActorStatesTest, AReceiverDestroyedLeavesTheModelWithoutEvents) {
 TEST_F(ActorStatesTest, AnEmotionNamingASeatTakesTheActorOntoItAndBackWhenItEnds) {
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   MirelActor* monster = Monster();
   engine::SceneObject* sofa = engine::SceneObject::Create("sofa");
   engine::SceneObject* seat = engine::SceneObject::Create("seat");

@@ -21,6 +21,7 @@
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingWorld.h"
@@ -116,6 +117,8 @@ class ActorTest : public ::testing::Test {
   ScopedFace<DungeonsFace> fieldDungeonsFace{&fieldDungeons};
   RecordingPvp fieldPvp;
   ScopedFace<PvpFace> fieldPvpFace{&fieldPvp};
+  RecordingMiniGames fieldMiniGames;
+  ScopedFace<MiniGamesFace> fieldMiniGamesFace{&fieldMiniGames};
 
  private:
   engine::LogLevel previousLevel_ = engine::Log::Level();

@@ -104,22 +104,19 @@ TEST_F(PilotRoadTest, AStepThatGivesUpStopsTheRoadThere) {
   EXPECT_EQ(log.lines()[0].text, "the road stops at step fight");
 }
 
-// The private lands are not built: their face answers through its null
-// until a subsystem provides it.
-TEST_F(PilotRoadTest, AStepWhoseFaceIsAtItsNullIsPassedByWithOneLogLine) {
+// Every subsystem is built: no face answers through a null any more, so a
+// step that names a face is never passed by for it.
+TEST_F(PilotRoadTest, AStepWhoseFaceHasNoNullIsNeverPassedBy) {
   Add("shop", {Progress::Done}, {MiniGamesFace::kFaceName});
   Add("select", {Progress::Done});
-  ASSERT_FALSE(steps_[0]->CanRun());
-  EXPECT_EQ(steps_[0]->FaceAtItsNull(), MiniGamesFace::kFaceName);
+  ASSERT_TRUE(steps_[0]->CanRun());
+  EXPECT_TRUE(steps_[0]->FaceAtItsNull().empty());
   PilotRoad road = Road();
   engine::testing::LogCapture log;
   Run(road, 3);
-  EXPECT_EQ(log_, (std::vector<std::string>{"frame", "select advances", "capture select", "frame", "select leaves",
-                                            "frame"}));
-  const auto lines = log.lines();
-  ASSERT_GE(lines.size(), 1u);
-  EXPECT_EQ(lines[0].text, "step shop skipped: the mini-games face is at its null implementation");
-  EXPECT_EQ(lines.size(), 2u);  // and the road's end
+  EXPECT_EQ(log_, (std::vector<std::string>{"frame", "shop advances", "capture shop", "frame", "shop leaves", "frame",
+                                            "select advances", "capture select"}));
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("skipped"), std::string::npos) << line.text;
 }
 
 TEST_F(PilotRoadTest, AStepWhoseFaceIsProvidedRuns) {
@@ -161,7 +158,7 @@ TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "tutorial", "chat", "chatpanel",
                                              "walked", "talk", "fight", "kill", "handin", "tooltip", "inventory", "equip",
                                              "enchant", "craft",
-                                             "potion", "postbox", "party", "guild", "exchange", "cashshop", "ingameshop", "servant", "collection", "pictorial", "constellation", "stamp", "dungeon", "instantdungeon", "maze", "pvp", "alliance", "ranking", "worldmap", "portal", "privateland", "summonstone", "select"}));
+                                             "potion", "postbox", "party", "guild", "exchange", "cashshop", "ingameshop", "servant", "collection", "pictorial", "constellation", "stamp", "dungeon", "instantdungeon", "maze", "pvp", "alliance", "ranking", "worldmap", "portal", "privateland", "summonstone", "roulette", "select"}));
 }
 
 }  // namespace

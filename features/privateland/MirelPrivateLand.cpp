@@ -1,5 +1,6 @@
 #include "features/privateland/MirelPrivateLand.h"
 
+#include "data/rows/GameStructureData.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/PrivateLandClasses.h"
 #include "features/privateland/data/PrivateLandMain.h"
@@ -7,6 +8,7 @@
 #include "features/privateland/data/SourcePrivateLandCapsule.h"
 #include "features/privateland/data/SourcePrivateLandInformation.h"
 #include "features/privateland/data/SourcePrivateLandObjectBookmark.h"
+#include "features/privateland/data/StructureCapsule.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "features/privateland/scene/interaction/CropClasses.h"
@@ -185,6 +187,21 @@ PrivateLandFace::ISource* MirelPrivateLand::SetPrivateLandCapsuleUpdate(const Li
 bool MirelPrivateLand::IsPrivateLandEnter() {
   TargetInformation* information = Main::Information();
   return information && information->IsPrivateLand;
+}
+
+bool MirelPrivateLand::IsMineLand() {
+  TargetPrivateLandCapsules* capsules = Main::Capsules();
+  return capsules && capsules->IsMine;
+}
+
+std::string MirelPrivateLand::LandOwnerNickname() { return Main::OwnerNickname(); }
+
+std::optional<int> MirelPrivateLand::GameMachineSettingKey(std::int64_t actorId) {
+  TargetPrivateLandCapsules* capsules = Main::Capsules();
+  std::shared_ptr<StructureCapsule> current = capsules ? capsules->Current() : nullptr;
+  Main::ObjectPtr object = current ? current->GetObjectByActorId(actorId) : nullptr;
+  if (!object || !object->ObjectTable) return std::nullopt;
+  return object->ObjectTable->settingKey;
 }
 
 bool MirelPrivateLand::IsEditing() {

@@ -58,6 +58,9 @@ class MirelPrivateLand final : public PrivateLandFace {
   ISource* SetPrivateLandCapsuleUpdate(const List<KVNF::FieldUpdate>* updates, bool withObjects) override;
 
   bool IsPrivateLandEnter() override;
+  bool IsMineLand() override;
+  std::string LandOwnerNickname() override;
+  std::optional<int> GameMachineSettingKey(std::int64_t actorId) override;
   bool IsEditing() override;
   std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override;
 

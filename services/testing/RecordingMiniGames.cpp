@@ -52,3 +52,12 @@ void RecordingMiniGames::ClosePhotoShootHud() {
 void RecordingMiniGames::ClearMiniGameChips() { Note("ClearMiniGameChips"); }
 
 void RecordingMiniGames::SetPhotoShootChatOffset(bool value) { Note("SetPhotoShootChatOffset", value); }
+
+void RecordingMiniGames::AddRouletteModel(const std::string& guid, engine::SceneObject& /*model*/) {
+  Note("AddRouletteModel", guid);
+}
+
+void RecordingMiniGames::SetRouletteInfo(std::int64_t actorId, const std::string& guid,
+                                         const KVNF::PCCasinoActor_Roulette* info, std::int64_t timestamp) {
+  Note("SetRouletteInfo", actorId, guid, info != nullptr, timestamp);
+}

@@ -71,6 +71,12 @@ RecordingPrivateLand::ISource* RecordingPrivateLand::SetPrivateLandCapsuleUpdate
 
 bool RecordingPrivateLand::IsPrivateLandEnter() { return privateLandEnter; }
 
+std::optional<int> RecordingPrivateLand::GameMachineSettingKey(std::int64_t actorId) {
+  const auto it = gameMachineSettingKeys.find(actorId);
+  if (it == gameMachineSettingKeys.end()) return std::nullopt;
+  return it->second;
+}
+
 std::optional<PrivateLandCrop> RecordingPrivateLand::GetCropByActorId(std::int64_t actorId) {
   const auto it = crops.find(actorId);
   return it == crops.end() ? std::nullopt : std::optional<PrivateLandCrop>(it->second);

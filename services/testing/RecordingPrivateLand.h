@@ -32,6 +32,12 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   bool IsPrivateLandEnter() override;
   std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override;
   bool IsEditing() override;
+  bool IsMineLand() override { return mineLand; }
+  std::string LandOwnerNickname() override { return landOwnerNickname; }
+  std::optional<int> GameMachineSettingKey(std::int64_t actorId) override;
+  bool mineLand = false;
+  std::string landOwnerNickname;
+  std::map<std::int64_t, int> gameMachineSettingKeys;  // by actor id
   // The housing view's rig, when the test gives one; the setters write its
   // targets (the distance within the view's 4 to 30).
   std::optional<MirelHousingCameraView> housingView;

@@ -119,7 +119,7 @@ TEST_F(PictorialBookRoadTest, TheWolfKilledRegistersItsFirstRank) {
   ASSERT_EQ(struck, nullptr) << struck;
 
   book->SendPictorialBookList(0, kTower, 1, 0, false);
-  ASSERT_TRUE(Pump([&] { return list_.has_value(); }, 600)) << "the floor never came";
+  ASSERT_TRUE(Pump([&] { return list_.has_value(); })) << "the floor never came";
   ASSERT_EQ(list_->result(), 0);
   ASSERT_EQ(list_->collections().notreg_field_monsters_size(), 1);
   const KVNF::Collection_Mons_NotReg& wolf = list_->collections().notreg_field_monsters(0);
@@ -129,7 +129,7 @@ TEST_F(PictorialBookRoadTest, TheWolfKilledRegistersItsFirstRank) {
   EXPECT_TRUE(TowerLit(list_->notices())) << "the tower has a rank to claim";
 
   book->SendPictorialBookAction(PictorialManager::kActionRegist, kTower, 1, kWolfActor, 1, 1, 1);
-  ASSERT_TRUE(Pump([&] { return action_.has_value(); }, 600)) << "the claim was not answered";
+  ASSERT_TRUE(Pump([&] { return action_.has_value(); })) << "the claim was not answered";
   EXPECT_EQ(action_->result(), 0);
   EXPECT_EQ(action_->pp_diff(), 2);
   ASSERT_EQ(action_->collecion_change_list().update_field_monsters_size(), 1);
@@ -138,7 +138,7 @@ TEST_F(PictorialBookRoadTest, TheWolfKilledRegistersItsFirstRank) {
 
   list_.reset();
   book->SendPictorialBookList(PictorialManager::kContextNoticesOnly, 0, 0, 0, false);
-  ASSERT_TRUE(Pump([&] { return list_.has_value(); }, 600));
+  ASSERT_TRUE(Pump([&] { return list_.has_value(); }));
   Data::PictorialBook::TargetPictorialBook* points = Data::PictorialBook::Main::Information();
   ASSERT_NE(points, nullptr);
   EXPECT_EQ(points->GetCategoryProgress(kMonsterCategory).CurrentProgress(), 2);
@@ -162,7 +162,7 @@ TEST_F(PictorialBookRoadTest, TheBookOpensOnItsCategoriesAndTheEquipmentListsIts
   EXPECT_TRUE(equipment.IsNotiOn()) << "the blade and the vest fit their slots";
 
   equipment.OnClick();
-  ASSERT_TRUE(Pump([&] { return book->GetUICollectionPanel()->Count(2) == 2; }, 600)) << "no entries";
+  ASSERT_TRUE(Pump([&] { return book->GetUICollectionPanel()->Count(2) == 2; })) << "no entries";
   EXPECT_EQ(book->GetUITabPanel()->GetSelectedTab(), "pictorial_weapon");
   const ControlEquipment& control = *book->Equipment();
   EXPECT_EQ(control.SelectedGroupKey(), 301);
@@ -177,7 +177,7 @@ TEST_F(PictorialBookRoadTest, TheBookOpensOnItsCategoriesAndTheEquipmentListsIts
 TEST_F(PictorialBookRoadTest, AnEquipmentEntryOpensItsPageAndTheHeldBladeGoesIn) {
   UIPictorialBookPanel* book = EnterAndOpenCategory(1);
   ASSERT_NE(book, nullptr);
-  ASSERT_TRUE(Pump([&] { return book->GetUICollectionPanel()->Count(2) == 2; }, 600)) << "no entries";
+  ASSERT_TRUE(Pump([&] { return book->GetUICollectionPanel()->Count(2) == 2; })) << "no entries";
   Pump([] { return false; }, 2);
   UIPictorialItem* blade = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
   ASSERT_NE(blade, nullptr);
@@ -189,7 +189,7 @@ TEST_F(PictorialBookRoadTest, AnEquipmentEntryOpensItsPageAndTheHeldBladeGoesIn)
   ASSERT_TRUE(Pump([&] {
     UIViewPictorialItem::TryGetLastOpened(page);
     return page && page->sceneObject()->activeInHierarchy();
-  }, 600)) << "the blade's page never opened";
+  })) << "the blade's page never opened";
   EXPECT_EQ(page->Group(), 301);
   ASSERT_EQ(page->OwnedItems().size(), 1u) << "the held blade can go in";
   EXPECT_FALSE(page->_registButton->interactable()) << "nothing picked yet";
@@ -241,7 +241,7 @@ TEST_F(PictorialBookRoadTest, TheMonsterTabOpensAtTheWolfKilledAndATapClaimsItsR
   EXPECT_TRUE(cell->ImageRedDot->activeSelf()) << "its first rank is reached";
 
   cell->OnClick();
-  ASSERT_TRUE(Pump([&] { return tab.FieldMonsters()[0].lastRewardRank == 1; }, 600)) << "the claim was not drawn";
+  ASSERT_TRUE(Pump([&] { return tab.FieldMonsters()[0].lastRewardRank == 1; })) << "the claim was not drawn";
   EXPECT_EQ(servers_.field().Count("cs_collection_book_action_req"), 1u);
   Pump([] { return false; }, 2);
   EXPECT_FALSE(book->GetUICollectionPanel()->GetCollectionItemBy(0)->ImageRedDot->activeSelf());
@@ -260,7 +260,7 @@ TEST_F(PictorialBookRoadTest, TheServantTabShowsAServantOwnedAndATapAsksForItsDe
 
   servants.OnClick();
   const ControlServant& tab = *book->Servant();
-  ASSERT_TRUE(Pump([&] { return tab.Servants().size() == 3 && book->GetUICollectionPanel()->Count(2) == 3; }, 600))
+  ASSERT_TRUE(Pump([&] { return tab.Servants().size() == 3 && book->GetUICollectionPanel()->Count(2) == 3; }))
       << "the servants never showed";
   EXPECT_EQ(book->GetUITabPanel()->GetSelectedTab(), "guardian");
   EXPECT_EQ(tab.Group(), 501);
@@ -275,13 +275,13 @@ TEST_F(PictorialBookRoadTest, TheServantTabShowsAServantOwnedAndATapAsksForItsDe
   // The page opens once the servant's details are in: the details are asked
   // for first, then the fox's page shows in a popup window.
   cell->OnClick();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_get_summoned_monster_stats_req") >= 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_get_summoned_monster_stats_req") >= 1; }))
       << "the servant's details were not asked for";
   UIViewPictorialServant* page = nullptr;
   ASSERT_TRUE(Pump([&] {
     UIViewPictorialServant::TryGetLastOpened(page);
     return page && page->sceneObject()->activeInHierarchy();
-  }, 600)) << "the fox's page never opened";
+  })) << "the fox's page never opened";
   EXPECT_EQ(page->ActorKey(), 40001);
   EXPECT_EQ(page->Group(), 501);
 
@@ -334,7 +334,7 @@ TEST_F(PictorialBookRoadTest, TheBookSkillTabListsTheSkillsAndAnUpgradeRaisesOne
   ASSERT_TRUE(Pump([&] { return strip->Cell(1) != nullptr; }, 60));
   strip->Cell(1)->OnClick();
   UIPictorialSkillListPanel* skills = book->GetSkillPanel();
-  ASSERT_TRUE(Pump([&] { return skills->IsShow() && skills->IsListMade() && servers_.field().Count("cs_skill_list_req") > 0; }, 600));
+  ASSERT_TRUE(Pump([&] { return skills->IsShow() && skills->IsListMade() && servers_.field().Count("cs_skill_list_req") > 0; }));
   Pump([] { return false; }, 10);
   EXPECT_EQ(skills->SkillKeys(), (std::vector<int>{801}));
   EXPECT_EQ(skills->AppliedLevel(801), 0);
@@ -343,7 +343,7 @@ TEST_F(PictorialBookRoadTest, TheBookSkillTabListsTheSkillsAndAnUpgradeRaisesOne
   // starts without any).
   MirelPlayer::UpdateHaveCommonItems(115, 10);
   skills->DoUpgrade(801, 0);
-  ASSERT_TRUE(Pump([&] { return skills->AppliedLevel(801) == 1; }, 600)) << "the upgrade never came back";
+  ASSERT_TRUE(Pump([&] { return skills->AppliedLevel(801) == 1; })) << "the upgrade never came back";
   EXPECT_EQ(servers_.field().Count("cs_skill_change_req"), 1u);
   MirelPlayer::UpdateHaveCommonItems(115, 0);
 }

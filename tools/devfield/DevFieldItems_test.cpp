@@ -176,7 +176,7 @@ TEST_F(DevFieldItemsTest, TheRelayStartListsTheStartItemsPerSubscription) {
   EXPECT_EQ(ByKey(bag->item(), kBox)->item().count(), 2);
   EXPECT_FALSE(ByKey(bag->item(), kBlade)->equipped());
   ASSERT_TRUE(Result(res, kUser));
-  ASSERT_EQ(Result(res, kUser)->item_size(), 2) << "the gold and the guard stamp's points";
+  ASSERT_EQ(Result(res, kUser)->item_size(), 3) << "the gold, the guard stamp's points and the casino chips";
   ASSERT_TRUE(ByKey(Result(res, kUser)->item(), kGold));
   EXPECT_EQ(ByKey(Result(res, kUser)->item(), kGold)->item().count(), 500);
   ASSERT_TRUE(Result(res, kCommon));

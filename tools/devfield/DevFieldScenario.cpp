@@ -128,6 +128,10 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.privateLand = root.at("privateLand");
       if (!s.privateLand.is_object()) throw std::runtime_error("\"privateLand\" is not an object");
     }
+    if (root.contains("roulette")) {
+      s.roulette = root.at("roulette");
+      if (!s.roulette.is_object()) throw std::runtime_error("\"roulette\" is not an object");
+    }
     if (root.contains("alliance")) {
       s.alliance = root.at("alliance");
       if (!s.alliance.is_object()) throw std::runtime_error("\"alliance\" is not an object");

@@ -152,6 +152,8 @@ class DevFieldScenario {
   nlohmann::json progression = nlohmann::json::object();
   // The alliance battle's windows, points and rewards (see DevFieldAlliance).
   nlohmann::json alliance = nlohmann::json::object();
+  // The roulette tables, their rounds and results (see DevFieldRoulette).
+  nlohmann::json roulette = nlohmann::json::object();
 };
 
 }  // namespace devfield

@@ -23,6 +23,7 @@
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldPrivateLandInfo.h"
 #include "tools/devfield/DevFieldPrivateLandCrops.h"
+#include "tools/devfield/DevFieldRoulette.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldFusion.h"
@@ -34,6 +35,7 @@
 #include "tools/devfield/DevFieldPostBox.h"
 #include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
+#include "tools/devfield/DevFieldArcade.h"
 #include "tools/devfield/DevFieldDungeon.h"
 #include "tools/devfield/DevFieldInstantRun.h"
 #include "tools/devfield/DevFieldAlliance.h"
@@ -99,6 +101,8 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldInstantRun::Register,
     DevFieldPrivateLandInfo::Register,
     DevFieldPrivateLandCrops::Register,
+    DevFieldRoulette::Register,
+    DevFieldArcade::Register,
 };
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {

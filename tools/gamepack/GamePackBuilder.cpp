@@ -5,7 +5,11 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/render/soft/GlyphFont.h"
+#include "engine/render/soft/PngFile.h"
+#include "features/minigames/arcade/CACTIONMGR.h"
 #include "features/minigames/ladder/LadderStageFile.h"
+#include "tools/gamepack/ArcadePackSource.h"
 #include "tools/gamepack/LadderStageSource.h"
 
 namespace gamepack {
@@ -26,6 +30,36 @@ bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
   return static_cast<bool>(out);
 }
 
+// The action file, read back with the engine's reader.
+bool BuildActions(const std::filesystem::path& dir, const std::filesystem::path& out, const std::string& packId,
+                  std::string* error) {
+  std::string text;
+  if (!ReadText(dir / "actions.json", text)) return *error = packId + ": actions.json cannot be read", false;
+  std::string why;
+  const auto file = ArcadePackSource::ParseActions(text, &why);
+  if (!file) return *error = packId + ": " + why, false;
+  CACTIONMGR reader;
+  if (!reader.Read(file->bytes())) return *error = packId + ": the action file would be refused", false;
+  if (!WriteBytes(out / packId / "game" / "action_bin", file->bytes())) return *error = packId + ": cannot write", false;
+  return true;
+}
+
+bool BuildPictures(const std::filesystem::path& dir, const std::filesystem::path& out, const std::string& packId,
+                   std::string* error) {
+  std::string text;
+  if (!ReadText(dir / "pictures.json", text)) return *error = packId + ": pictures.json cannot be read", false;
+  std::string why;
+  const auto pictures = ArcadePackSource::ParsePictures(text, &why);
+  if (!pictures) return *error = packId + ": " + why, false;
+  std::error_code ec;
+  std::filesystem::create_directories(out / packId / "sprite", ec);
+  for (const ArcadePackSource::Picture& p : *pictures) {
+    const std::filesystem::path file = out / packId / "sprite" / (std::to_string(p.number) + ".png");
+    if (!engine::PngFile::Write(file.string(), p.image, why)) return *error = packId + ": " + why, false;
+  }
+  return true;
+}
+
 bool BuildLadderPack(const std::filesystem::path& dir, const std::filesystem::path& out, std::string* error) {
   const std::string packId = dir.filename().string();
   std::string text;
@@ -38,7 +72,7 @@ bool BuildLadderPack(const std::filesystem::path& dir, const std::filesystem::pa
     if (!LadderStageFile::Read(bytes, s, &why))
       return *error = packId + ": stage " + std::to_string(s) + " refused: " + why, false;
   if (!WriteBytes(out / packId / "game" / "stage_bin", bytes)) return *error = packId + ": cannot write", false;
-  return true;
+  return BuildActions(dir, out, packId, error) && BuildPictures(dir, out, packId, error);
 }
 
 }  // namespace
@@ -56,6 +90,11 @@ int GamePackBuilder::Build(const std::filesystem::path& source, const std::files
   if (ec) {
     *error = source.string() + ": " + ec.message();
     return -1;
+  }
+  // The font sheet the packs' texts are drawn with, beside the packs.
+  if (const auto sheet = ArcadePackSource::RenderFontSheet(engine::GlyphFont::kDefaultPath)) {
+    std::string why;
+    if (!engine::PngFile::Write((out / "font_8x8.png").string(), *sheet, why)) return *error = why, -1;
   }
   return built;
 }

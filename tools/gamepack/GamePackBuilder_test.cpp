@@ -10,6 +10,8 @@
 #include "engine/io/Paths.h"
 #include "features/minigames/ladder/LadderStageFile.h"
 #include "features/minigames/ladder/testing/LadderTestPack.h"
+#include "features/minigames/GamePackFolder.h"
+#include "tools/gamepack/ArcadePackSource.h"
 #include "tools/gamepack/LadderStageSource.h"
 
 namespace {
@@ -85,6 +87,63 @@ TEST(GamePackBuilderTest, SourcesTheGameWouldRefuseAreNotParsedOrBuilt) {
   EXPECT_EQ(gamepack::GamePackBuilder::Build(src.path(), src.path() / "out", &error), -1);
   EXPECT_NE(error.find("item kind out of range"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(src.path() / "out" / "bad" / "game" / "stage_bin"));
+}
+
+// The whole sample pack as the client loads it: the action file, every
+// picture and the font sheet read back from the built folder, and the
+// game played on them to the stage's clear.
+TEST(GamePackBuilderTest, TheBuiltSampleFolderLoadsAsAPackThatPlaysToItsClear) {
+  Scratch out("gamepack_folder");
+  std::string error;
+  ASSERT_EQ(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 1) << error;
+  std::unique_ptr<ArcadeMemoryResources> files = GamePackFolder::Load(out.path(), "ladder");
+  ASSERT_NE(files, nullptr);
+  EXPECT_TRUE(files->LoadBytes("ladder/game/action_bin"));
+  for (int n = 0; n < Def::_IM_MAX; ++n) EXPECT_NE(files->LoadPicture("ladder/sprite/" + std::to_string(n)), nullptr) << n;
+  const auto background = files->LoadPicture("ladder/sprite/107");
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->texture->width(), 256);
+  EXPECT_EQ(files->LoadAllPictures("GameCenter/font_8x8").size(), 96u);
+  EXPECT_EQ(GamePackFolder::Load(out.path(), "../ladder"), nullptr);
+  EXPECT_EQ(GamePackFolder::Load(out.path(), "nothing"), nullptr);
+
+  LadderTestPack unused;
+  LadderTestGame game(unused);
+  game.SetGamePack(files.get(), "ladder");
+  game.TurnOnAndPlay();
+  ASSERT_TRUE(game.PlaySampleStageToClear());
+  EXPECT_EQ(game.gameInfo.wEatCount, 3);
+}
+
+TEST(GamePackBuilderTest, ActionAndPictureSourcesThatAreNotSuchFilesAreRefusedWithTheReason) {
+  struct Case {
+    const char* text;
+    const char* why;
+  };
+  for (const Case& c : {Case{"{}", "no list of actions"},
+                        Case{R"({"actions": [{"id": 1, "frames": [{"items": [{"sound": {}}]}]}]})", "neither"}}) {
+    std::string why;
+    EXPECT_FALSE(gamepack::ArcadePackSource::ParseActions(c.text, &why)) << c.text;
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+  }
+  for (const Case& c : {Case{"[1]", "no list of pictures"},
+                        Case{R"({"pictures": [{"n": 4, "width": 2000, "height": 2}]})", "picture 4 has no size"},
+                        Case{R"({"pictures": [{"n": 1, "width": 2, "height": 1, "rows": ["az"], "palette": {"a": "#ffffff"}}]})",
+                             "no colour for 'z'"}}) {
+    std::string why;
+    EXPECT_FALSE(gamepack::ArcadePackSource::ParsePictures(c.text, &why)) << c.text;
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+  }
+  // Rows draw over the fill from the top-left; '.' leaves the fill.
+  std::string why;
+  const auto pictures = gamepack::ArcadePackSource::ParsePictures(
+      R"({"pictures": [{"n": 3, "width": 2, "height": 2, "fill": "#000010", "rows": ["a.", ".a"], "palette": {"a": "#ff0000"}}]})",
+      &why);
+  ASSERT_TRUE(pictures) << why;
+  EXPECT_EQ((*pictures)[0].number, 3);
+  EXPECT_EQ((*pictures)[0].image.At(0, 0).r, 255);
+  EXPECT_EQ((*pictures)[0].image.At(1, 0).b, 16);
+  EXPECT_EQ((*pictures)[0].image.At(1, 1).r, 255);
 }
 
 }  // namespace

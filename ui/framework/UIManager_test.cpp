@@ -18,6 +18,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "ui/framework/testing/UITestBed.h"
 
 // Panel types of the fixed sibling table are named by their full type name,
@@ -62,6 +63,8 @@ class Canvases : public ui_test::UITestBed {
   ScopedFace<TutorialsFace> tutorialsFace_{&tutorials_};
   RecordingPrivateLand privateLand_;
   ScopedFace<PrivateLandFace> privateLandFace_{&privateLand_};
+  RecordingMiniGames miniGames_;
+  ScopedFace<MiniGamesFace> miniGamesFace_{&miniGames_};
   RecordingHud hud_;
   ScopedFace<HudFace> hudFace_{&hud_};
   RecordingCombat combat_;

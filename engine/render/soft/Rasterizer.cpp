@@ -110,6 +110,31 @@ void Rasterizer::DrawClipTriangle(const std::array<Vector4, 3>& clip, const Colo
   for (std::size_t i = 1; i + 1 < poly.size(); ++i) FillDepthTriangle({first, ToScreen(poly[i]), ToScreen(poly[i + 1])}, pixel);
 }
 
+void Rasterizer::DrawClipTriangle(const std::array<Vector4, 3>& clip, const std::array<Vector2, 3>& uv,
+                                  const Sprite& sprite) {
+  if (sprite.pixels().empty()) return;
+  for (const Vector4& v : clip) {
+    if (!(v.w > 1e-7f) || v.z + v.w < 0.0f) return;
+  }
+  const std::array<ScreenPoint, 3> p{ToScreen(clip[0]), ToScreen(clip[1]), ToScreen(clip[2])};
+  const std::array<double, 3> xs{p[0].x, p[1].x, p[2].x}, ys{p[0].y, p[1].y, p[2].y};
+  const std::array<double, 3> invW{1.0 / clip[0].w, 1.0 / clip[1].w, 1.0 / clip[2].w};
+  ForEachCovered(xs, ys, target_.width(), target_.height(), [&](int x, int y, double w0, double w1, double w2) {
+    const float z = static_cast<float>(w0 * p[0].z + w1 * p[1].z + w2 * p[2].z);
+    float& d = depth_[static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width()) + x];
+    if (z < -1.0f || z >= d) return;
+    const double q0 = w0 * invW[0], q1 = w1 * invW[1], q2 = w2 * invW[2];
+    const double sum = q0 + q1 + q2;
+    if (!(sum > 0.0)) return;
+    const Vector2 at(static_cast<float>((q0 * uv[0].x + q1 * uv[1].x + q2 * uv[2].x) / sum),
+                     static_cast<float>((q0 * uv[0].y + q1 * uv[1].y + q2 * uv[2].y) / sum));
+    d = z;
+    Color c = Sample(sprite, at);
+    c.a = 1.0f;
+    target_.Set(x, y, ToPixel(c));
+  });
+}
+
 void Rasterizer::FillDepthTriangle(const std::array<ScreenPoint, 3>& p, RgbaImage::Pixel pixel) {
   const std::array<double, 3> xs{p[0].x, p[1].x, p[2].x}, ys{p[0].y, p[1].y, p[2].y};
   ForEachCovered(xs, ys, target_.width(), target_.height(), [&](int x, int y, double w0, double w1, double w2) {

@@ -33,6 +33,10 @@ class Rasterizer {
   // (0, 0 bottom-left to 1, 1 top-right), the whole picture by default.
   void SetViewport(float x, float y, float width, float height);
   void DrawClipTriangle(const std::array<Vector4, 3>& clip, const Color& color);
+  // A world triangle painted with a sprite's pixels by the corners'
+  // texture coordinates (perspective-correct, unlit). A triangle that
+  // reaches behind the near plane is left out whole.
+  void DrawClipTriangle(const std::array<Vector4, 3>& clip, const std::array<Vector2, 3>& uv, const Sprite& sprite);
   void DrawFlatTriangle(const std::array<FlatVertex, 3>& corners, const Sprite* sprite = nullptr);
   // A line one pixel wide between two picture points, mixed by alpha.
   void DrawFlatLine(Vector2 from, Vector2 to, const Color& color);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Sprite.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/soft/ColorHint.h"
 #include "engine/render/soft/Rasterizer.h"
@@ -52,6 +54,22 @@ bool SceneDrawer::HiddenByItsRenderers(const SceneObject& object) {
          std::none_of(renderers.begin(), renderers.end(), [](const Renderer* r) { return r->isVisible(); });
 }
 
+const Sprite* SceneDrawer::PictureOf(const Renderer& renderer) {
+  const std::shared_ptr<Material> material = renderer.sharedMaterial();
+  if (!material) return nullptr;
+  for (const char* property : {"_BaseMap", "_MainTex"}) {
+    const auto* sprite = dynamic_cast<const Sprite*>(material->GetTexture(property));
+    if (sprite && !sprite->pixels().empty()) return sprite;
+  }
+  return nullptr;
+}
+
+bool SceneDrawer::ShowsAPicture(const SceneObject& object) {
+  const std::vector<Renderer*> renderers = object.GetComponents<Renderer>();
+  return std::any_of(renderers.begin(), renderers.end(),
+                     [](const Renderer* r) { return r->isVisible() && PictureOf(*r) != nullptr; });
+}
+
 bool SceneDrawer::Shows(const SceneObject& object) const {
   const int layer = object.layer();
   return layer >= 0 && layer < 32 && (camera_.cullingMask() & (1u << layer)) != 0;
@@ -61,13 +79,18 @@ void SceneDrawer::Draw() {
   for (const Ref<Collider>& ref : Physics::Colliders()) {
     const Collider* collider = ref.Get();
     if (collider && !collider->isTrigger && collider->isActiveAndEnabled() && Shows(*collider->sceneObject()) &&
-        !HiddenByItsRenderers(*collider->sceneObject())) {
+        !HiddenByItsRenderers(*collider->sceneObject()) && !ShowsAPicture(*collider->sceneObject())) {
       DrawCollider(*collider);
     }
   }
   for (const Renderer* renderer : SceneManager::FindObjectsOfType<Renderer>()) {
     const SceneObject& object = *renderer->sceneObject();
-    if (!renderer->isVisible() || !Shows(object) || object.GetComponent<Collider>()) continue;
+    if (!renderer->isVisible() || !Shows(object)) continue;
+    if (const Sprite* picture = PictureOf(*renderer)) {
+      DrawPicture(*renderer, *picture);
+      continue;
+    }
+    if (object.GetComponent<Collider>()) continue;
     if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
       DrawLine(*line);
       continue;
@@ -109,6 +132,16 @@ void SceneDrawer::DrawBounds(const Renderer& renderer) {
   ShapeTriangles::Box(box.center, Quaternion::Identity(), box.extents, scratch_);
   const SceneObject& object = *renderer.sceneObject();
   DrawTriangles(scratch_, ColorOf(object, object.layer() == kWaterLayer ? kWater : kBounds));
+}
+
+void SceneDrawer::DrawPicture(const Renderer& renderer, const Sprite& picture) {
+  const Bounds local = renderer.localBounds();
+  const Vector3 lo = local.center - local.extents, hi = local.center + local.extents;
+  const Matrix4x4& world = renderer.transform()->localToWorldMatrix();
+  auto corner = [&](float x, float z) { return ToClip(viewProjection_, world.MultiplyPoint3x4(Vector3(x, local.center.y, z))); };
+  const Vector4 a = corner(lo.x, lo.z), b = corner(hi.x, lo.z), c = corner(hi.x, hi.z), d = corner(lo.x, hi.z);
+  raster_.DrawClipTriangle({a, b, c}, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1)}, picture);
+  raster_.DrawClipTriangle({a, c, d}, {Vector2(0, 0), Vector2(1, 1), Vector2(0, 1)}, picture);
 }
 
 // A ribbon along the points, lying flat (across the world's up), its

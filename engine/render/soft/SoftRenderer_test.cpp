@@ -16,6 +16,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/soft/ColorHint.h"
 #include "engine/render/soft/GlyphFont.h"
@@ -291,6 +292,35 @@ TEST_F(SoftRendererTest, SpritePixelsAreDrawnTheRightWayUp) {
   ExpectNear(picture.At(90, 35), {0, 255, 0, 255}, 1, "top right");
   ExpectNear(picture.At(70, 55), {0, 0, 255, 255}, 1, "bottom left");
   ExpectNear(picture.At(90, 55), {255, 255, 255, 255}, 1, "bottom right");
+}
+
+// A screen in the world (a plane facing the camera) shows its material's
+// picture, unlit and the right way up, and its collider is not drawn over it.
+TEST_F(SoftRendererTest, ARendererWhoseMaterialShowsAPictureIsDrawnWithItsPixels) {
+  SceneObject* screen = SceneObject::Create("screen");
+  screen->transform()->SetPosition(Vector3(0, 0, 5));
+  screen->transform()->SetRotation(Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+  MeshRenderer* renderer = screen->AddComponent<MeshRenderer>();
+  renderer->SetLocalBounds(Bounds(Vector3(0, 0, 0), Vector3(2, 0, 2)));
+  screen->AddComponent<BoxCollider>()->size = Vector3(2, 0.02f, 2);
+  Sprite sprite("screen", 2, 2);
+  // Top row red, green; bottom row blue, white.
+  ASSERT_TRUE(sprite.SetPixels({255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+  auto material = std::make_shared<Material>(nullptr, "screen");
+  material->SetTexture("_BaseMap", &sprite);
+  renderer->SetSharedMaterial(material);
+  const RgbaImage picture = Render();
+  // The plane spans 2 / 4 of the view's height around the centre.
+  ExpectNear(picture.At(70, 35), {255, 0, 0, 255}, 1, "top left");
+  ExpectNear(picture.At(90, 35), {0, 255, 0, 255}, 1, "top right");
+  ExpectNear(picture.At(70, 55), {0, 0, 255, 255}, 1, "bottom left");
+  ExpectNear(picture.At(90, 55), {255, 255, 255, 255}, 1, "bottom right");
+  // Without pixels the plane is drawn as before: its collider, flat-shaded.
+  Sprite empty("screen", 2, 2);
+  material->SetTexture("_BaseMap", &empty);
+  const RgbaImage plain = Render();
+  EXPECT_NE(plain.At(70, 35).r, 255);
+  EXPECT_EQ(plain.At(70, 35).r, plain.At(90, 55).r);
 }
 
 TEST_F(SoftRendererTest, CanvasesDrawInSortingOrderAndFadeWithTheirGroups) {

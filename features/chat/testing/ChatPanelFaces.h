@@ -13,6 +13,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingMiniGames.h"
 
 // Tests of the chat panels on the widgets' test bed (which records the
 // HUD, the settings, the input and the platform): the other faces the
@@ -40,6 +41,8 @@ struct ChatPanelFaces {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   RecordingQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
   RecordingGuildsParties guilds;

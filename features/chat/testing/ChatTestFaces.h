@@ -10,6 +10,7 @@
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingMiniGames.h"
 
 // Tests: the faces the chat code talks to, recorded for the test's
 // lifetime: the connector (what is sent), the actors (the local player),
@@ -41,6 +42,8 @@ struct ChatTestFaces {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   RecordingGuildsParties guilds;
   ScopedFace<GuildsPartiesFace> guildsFace{&guilds};
   RecordingPvp pvp;

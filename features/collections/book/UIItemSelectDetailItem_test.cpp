@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "services/testing/RecordingItems.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {

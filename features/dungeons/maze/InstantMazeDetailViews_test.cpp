@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/instant/DungeonTypeGroupInfo.h"
 #include "features/dungeons/maze/MazeItemStrip.h"
@@ -17,6 +18,7 @@
 #include "features/dungeons/maze/UIInstantMazeRankingRewardItem.h"
 #include "features/dungeons/maze/UIInstantMazeRankingRewardPopup.h"
 #include "features/dungeons/maze/UIInstantMazeSeasonResultPopup.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/Manager.h"
 #include "net/connector/records/control_content.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"

@@ -16,6 +16,7 @@
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingServants.h"
@@ -51,6 +52,7 @@ struct RecordingServices::Doubles {
   RecordingPvp pvp;
   RecordingServants servants;
   RecordingPrivateLand privateLand;
+  RecordingMiniGames miniGames;
   RecordingDungeons dungeons;
   RecordingWorldMap worldMap;
   RecordingTutorials tutorials;
@@ -77,6 +79,7 @@ RecordingServices::RecordingServices()
       pvp(doubles_->pvp),
       servants(doubles_->servants),
       privateLand(doubles_->privateLand),
+      miniGames(doubles_->miniGames),
       dungeons(doubles_->dungeons),
       worldMap(doubles_->worldMap),
       tutorials(doubles_->tutorials),
@@ -106,6 +109,7 @@ void RecordingServices::Install() {
   pvp.sink = &log;
   servants.sink = &log;
   privateLand.sink = &log;
+  miniGames.sink = &log;
   dungeons.sink = &log;
   worldMap.sink = &log;
   tutorials.sink = &log;
@@ -128,6 +132,7 @@ void RecordingServices::Install() {
   FaceSlot<GuildsPartiesFace>::Provide(&parties);
   FaceSlot<PvpFace>::Provide(&pvp);
   FaceSlot<PrivateLandFace>::Provide(&privateLand);
+  FaceSlot<MiniGamesFace>::Provide(&miniGames);
   FaceSlot<DungeonsFace>::Provide(&dungeons);
   FaceSlot<WorldMapFace>::Provide(&worldMap);
   FaceSlot<TutorialsFace>::Provide(&tutorials);
@@ -154,6 +159,7 @@ void RecordingServices::Uninstall() {
   FaceSlot<GuildsPartiesFace>::Provide(nullptr);
   FaceSlot<PvpFace>::Provide(nullptr);
   FaceSlot<PrivateLandFace>::Provide(nullptr);
+  FaceSlot<MiniGamesFace>::Provide(nullptr);
   FaceSlot<DungeonsFace>::Provide(nullptr);
   FaceSlot<WorldMapFace>::Provide(nullptr);
   FaceSlot<TutorialsFace>::Provide(nullptr);

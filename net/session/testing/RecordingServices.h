@@ -16,6 +16,7 @@ class RecordingHud;
 class RecordingInputCamera;
 class RecordingItems;
 class RecordingPrivateLand;
+class RecordingMiniGames;
 class RecordingPvp;
 class RecordingQuests;
 class RecordingServants;
@@ -83,6 +84,7 @@ class RecordingServices {
   RecordingPvp& pvp;
   RecordingServants& servants;
   RecordingPrivateLand& privateLand;
+  RecordingMiniGames& miniGames;
   RecordingDungeons& dungeons;
   RecordingWorldMap& worldMap;
   RecordingTutorials& tutorials;

@@ -12,6 +12,7 @@
 #include "services/testing/RecordingExchange.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingUIFramework.h"
@@ -54,6 +55,8 @@ class ContentOpenTest : public MenuTestBed {
   ScopedFace<GuildsPartiesFace> guildsFace{&guilds};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
   RecordingQuests quests;

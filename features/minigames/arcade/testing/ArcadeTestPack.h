@@ -6,27 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "features/minigames/arcade/ArcadeActionFileBytes.h"
 #include "features/minigames/arcade/ArcadeMemoryResources.h"
 #include "features/minigames/arcade/CMainCore.h"
-
-// Writes action files record by record, for tests.
-class ArcadeActionFileBytes {
- public:
-  explicit ArcadeActionFileBytes(int version = 3, int announced = 1);
-
-  ArcadeActionFileBytes& Action(int id, int frames);
-  ArcadeActionFileBytes& Frame(int index, int delay, int layers);
-  ArcadeActionFileBytes& Image(int layer, int x, int y, int picture);
-  ArcadeActionFileBytes& Shape(int layer, int x, int y, bool noFill, int fill, int line, int w, int h);
-  ArcadeActionFileBytes& Text(int layer, int x, int y, int color, const std::string& text);
-  ArcadeActionFileBytes& Byte(std::uint8_t b);
-  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-
- private:
-  void I16(int v);
-  void ItemHead(int layer, int x, int y);
-  std::vector<std::uint8_t> bytes_;
-};
 
 // A game pack in memory for tests: pictures, the font sheet, clips and the
 // action file under the pack id "pack".

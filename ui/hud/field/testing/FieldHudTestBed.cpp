@@ -16,6 +16,7 @@
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
@@ -54,6 +55,8 @@ struct FieldHudTestBed::Doubles {
   ScopedFace<CombatFace> combatFace{&combat};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
   RecordingConnector connector;

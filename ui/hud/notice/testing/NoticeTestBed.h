@@ -23,6 +23,7 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -132,6 +133,8 @@ class NoticeTestBed : public widgets_test::WidgetsTestBed {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
 
  private:
   std::filesystem::path prefsDir_;

@@ -20,6 +20,7 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWorld.h"
@@ -42,6 +43,8 @@ struct TargetTestBed::Doubles {
   ScopedFace<WorldFace> worldFace{&world};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   MirelActors fieldActors;
   ScopedFace<ActorsFace> fieldActorsFace{&fieldActors};
   RecordingActorPresentation presentation;

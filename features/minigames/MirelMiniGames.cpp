@@ -1,0 +1,108 @@
+#include "features/minigames/MirelMiniGames.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "features/minigames/GamePackFolder.h"
+#include "features/minigames/cabinet/GameCabinet.h"
+#include "features/minigames/cabinet/GameCabinetTemplate.h"
+#include "features/minigames/cabinet/GamePackInstance.h"
+#include "features/minigames/ladder/Main_brindle.h"
+#include "net/connector/records/pvp_ranking.pb.h"
+
+namespace {
+constexpr const char* kLadderPack = "ladder";
+// The ladder game's screen: 256 x 192 pixels at 16 a unit.
+constexpr float kLadderWidth = 256.0f;
+constexpr float kLadderHeight = 192.0f;
+constexpr int kLadderPixelsPerUnit = 16;
+
+// The first cabinet with a pack whose pack and cabinet ids are these.
+GamePackInstance* PackOf(const std::string& gameId, const std::string& deviceId) {
+  for (GameCabinet* cabinet : GameCabinet::_gameCabinetList()) {
+    GamePackInstance* pack = cabinet->gamePack();
+    if (pack && cabinet->_gamePackID == gameId && pack->core()._gameDeviceID == deviceId) return pack;
+  }
+  return nullptr;
+}
+}  // namespace
+
+MirelMiniGames::MirelMiniGames() : packRoot_(GamePackFolder::DefaultRoot()) {
+  engine::TemplateRegistry::Register(std::string(GameCabinetTemplate::kBuilder),
+                                     [this](engine::SceneObject& root, const engine::TemplateParams& params) {
+                                       GameCabinetTemplate::Build(root, params, [this](const std::string& id) {
+                                         return LoadGamePack(id);
+                                       });
+                                     });
+}
+
+MirelMiniGames::~MirelMiniGames() { engine::TemplateRegistry::Unregister(GameCabinetTemplate::kBuilder); }
+
+std::optional<GamePackSource> MirelMiniGames::LoadGamePack(const std::string& packId) const {
+  if (packId != kLadderPack) return std::nullopt;
+  std::unique_ptr<ArcadeMemoryResources> files = GamePackFolder::Load(packRoot_, packId);
+  if (!files) return std::nullopt;
+  GamePackSource source;
+  source.resources = std::move(files);
+  auto game = std::make_unique<Main_brindle>();
+  source.leaveFocus = &game->onLeaveFocus;
+  source.mainRom = std::move(game);
+  source.width = kLadderWidth;
+  source.height = kLadderHeight;
+  source.pixelsPerUnit = kLadderPixelsPerUnit;
+  return source;
+}
+
+bool MirelMiniGames::ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& update,
+                                         std::int64_t timestamp) {
+  return roulette_.ApplyRouletteUpdate(guid, update, timestamp);
+}
+
+void MirelMiniGames::SetPhotoShootChatOffset(bool /*value*/) {}
+
+void MirelMiniGames::GetRoulette(const std::string& tagID,
+                                 std::function<void(const MirelRouletteCameraViews&)> callback) {
+  roulette_.GetRoulette(tagID, std::move(callback));
+}
+
+void MirelMiniGames::OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& res) {
+  if (GamePackInstance* pack = PackOf(res.game_id(), res.device_id())) pack->core().OnResRankingList(res);
+}
+
+void MirelMiniGames::OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res) {
+  if (GamePackInstance* pack = PackOf(res.game_id(), res.device_id())) pack->core().OnResSetRankingResult(res);
+}
+
+bool MirelMiniGames::IsPhotoShootHudOpen() { return false; }
+bool MirelMiniGames::IsGameCabinetActive() { return GameCabinet::IsActive(); }
+
+std::vector<GameCabinetInfo> MirelMiniGames::GameCabinets() {
+  std::vector<GameCabinetInfo> cabinets;
+  for (GameCabinet* cabinet : GameCabinet::_gameCabinetList()) {
+    cabinets.push_back({cabinet->sceneObject()->GetInstanceID(), cabinet->transform()->position(),
+                        cabinet->gamePack() != nullptr});
+  }
+  return cabinets;
+}
+
+void MirelMiniGames::FocusScreenON(std::int64_t cabinetInstanceId) {
+  for (GameCabinet* cabinet : GameCabinet::_gameCabinetList()) {
+    if (cabinet->sceneObject()->GetInstanceID() == cabinetInstanceId) {
+      cabinet->FocusScreenON();
+      return;
+    }
+  }
+}
+
+bool MirelMiniGames::IsMiniGameModePlaying() { return roulette_.IsMiniGameModePlaying(); }
+void MirelMiniGames::ClosePhotoShootHud() {}
+void MirelMiniGames::ClearMiniGameChips() { roulette_.ClearMiniGameChips(); }
+
+void MirelMiniGames::AddRouletteModel(const std::string& guid, engine::SceneObject& model) {
+  roulette_.AddRouletteModel(guid, model);
+}
+
+void MirelMiniGames::SetRouletteInfo(std::int64_t actorId, const std::string& guid,
+                                     const KVNF::PCCasinoActor_Roulette* info, std::int64_t timestamp) {
+  roulette_.SetRouletteInfo(actorId, guid, info, timestamp);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "features/minigames/cabinet/GamePackSource.h"
+#include "features/minigames/roulette/MirelRouletteTables.h"
+#include "services/MiniGamesFace.h"
+
+// The mini-games as the other subsystems reach them. The roulette tables
+// (MirelRouletteTables) take the field pushes, the spawn's casino state
+// and their loaded models, and answer the camera's view requests (at once
+// or when the table registers; a later request for a tag replaces one
+// still waiting).
+//
+// The game cabinets: the world's "GameCabinet" templates build them (the
+// builder is registered while this object lives), their packs load from
+// the shipped packs' folder (GameCenter/ beside the program), the ladder
+// game runs the pack "ladder", and the ranking replies go to the first
+// cabinet whose pack and cabinet ids match them.
+//
+// Not built yet, answering as a client in which no such game runs: the
+// photo-mode HUD is never open.
+// Main thread only.
+class MirelMiniGames final : public MiniGamesFace {
+ public:
+  MirelMiniGames();
+  ~MirelMiniGames() override;
+  MirelMiniGames(const MirelMiniGames&) = delete;
+  MirelMiniGames& operator=(const MirelMiniGames&) = delete;
+
+  bool ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& update, std::int64_t timestamp) override;
+  void SetPhotoShootChatOffset(bool value) override;
+  void GetRoulette(const std::string& tagID, std::function<void(const MirelRouletteCameraViews&)> callback) override;
+  void OnResRankingList(const KVNF::sc_gamecenter_ranking_list_res& res) override;
+  void OnResSetRankingResult(const KVNF::sc_gamecenter_ranking_set_res& res) override;
+  bool IsPhotoShootHudOpen() override;
+  bool IsGameCabinetActive() override;
+  std::vector<GameCabinetInfo> GameCabinets() override;
+  void FocusScreenON(std::int64_t cabinetInstanceId) override;
+  bool IsMiniGameModePlaying() override;
+  void ClosePhotoShootHud() override;
+  void ClearMiniGameChips() override;
+  void AddRouletteModel(const std::string& guid, engine::SceneObject& model) override;
+  void SetRouletteInfo(std::int64_t actorId, const std::string& guid, const KVNF::PCCasinoActor_Roulette* info,
+                       std::int64_t timestamp) override;
+
+  // The camera requests still waiting for their roulette, by tag.
+  std::size_t PendingRouletteRequests() const { return roulette_.PendingCameraRequests(); }
+  // Where the shipped packs are read from.
+  void SetGamePackRoot(std::filesystem::path root) { packRoot_ = std::move(root); }
+  // A pack of the folder with the main program of its game; none without
+  // its folder or for a pack id of no game.
+  std::optional<GamePackSource> LoadGamePack(const std::string& packId) const;
+
+ private:
+  std::filesystem::path packRoot_;
+  MirelRouletteTables roulette_;
+};

@@ -1,0 +1,134 @@
+#include "features/minigames/cabinet/GamePackInstance.h"
+
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "features/minigames/cabinet/GameCabinet.h"
+#include "features/minigames/cabinet/GameCenterMaterials.h"
+#include "features/minigames/cabinet/PixelCameraLite.h"
+
+namespace {
+constexpr const char* kTag = "GameCenter";
+
+// The host's keyboard and mouse as the game's default input reads them.
+bool HostKeyHeld(QvHostKey key) {
+  using engine::KeyCode;
+  switch (key) {
+    case QvHostKey::UpArrow: return engine::Input::GetKey(KeyCode::UpArrow);
+    case QvHostKey::DownArrow: return engine::Input::GetKey(KeyCode::DownArrow);
+    case QvHostKey::LeftArrow: return engine::Input::GetKey(KeyCode::LeftArrow);
+    case QvHostKey::RightArrow: return engine::Input::GetKey(KeyCode::RightArrow);
+    case QvHostKey::Space: return engine::Input::GetKey(KeyCode::Space);
+    case QvHostKey::KeyA: return engine::Input::GetKey(KeyCode::A);
+    case QvHostKey::Return: return engine::Input::GetKey(KeyCode::Return);
+    case QvHostKey::KeyB: return engine::Input::GetKey(KeyCode::B);
+    case QvHostKey::Escape: return engine::Input::GetKey(KeyCode::Escape);
+    case QvHostKey::Tab: return engine::Input::GetKey(KeyCode::Tab);
+    case QvHostKey::Mouse0: return engine::Input::GetMouseButton(0);
+    case QvHostKey::Mouse1: return engine::Input::GetMouseButton(1);
+  }
+  return false;
+}
+}  // namespace
+
+void GamePackInstance::Adopt(GamePackSource source, const std::string& packId) {
+  source_ = std::move(source);
+  core_._gamePackID = packId;
+  core_._gamePackMainRom = source_.mainRom.get();
+  core_._gameResolutionWidth = source_.width;
+  core_._gameResolutionHeight = source_.height;
+  core_._gamePixelsPerUnit = source_.pixelsPerUnit;
+  core_._gameCamera = &cameraState_;
+  core_._gameMachine = &machineState_;
+  engine::SceneObject* camera = engine::SceneObject::Create("GameCamera", transform());
+  gameCamera_ = camera->AddComponent<engine::Camera>();
+  gameCamera_->SetOrthographic(true);
+  // The game camera draws only into the monitor's picture, never the screen.
+  gameCamera_->SetEnabled(false);
+  pixelCamera_ = camera->AddComponent<PixelCameraLite>();
+  machine_ = engine::SceneObject::Create("GameMachine", transform())->transform();
+}
+
+bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::MeshRenderer* monitor) {
+  if (!cabinet) {
+    engine::Log::Error(kTag, "GamePack's target Console Box is NULL - {0}", core_._gamePackID);
+    return false;
+  }
+  _gameCabinet = cabinet;
+  const std::string& materialName = cabinet->_screenMaterialName;
+  const std::string& textureName = cabinet->_mainTextureName;
+  std::shared_ptr<engine::Material> material = GameCenterMaterials::Create(materialName);
+  if (!material) {
+    engine::Log::Error(kTag, "Material create failed ({0}) / ({1})", materialName, textureName);
+    engine::Log::Error(kTag, "monitor material is null ({0})", cabinet->sceneObject()->name());
+    return false;
+  }
+  if (!material->HasProperty(textureName)) {
+    engine::Log::Error(kTag, "Material main texture name not found ({0}) / ({1})", materialName, textureName);
+    engine::Log::Error(kTag, "monitor material is null ({0})", cabinet->sceneObject()->name());
+    return false;
+  }
+  const int width = static_cast<int>(core_._gameResolutionWidth);
+  const int height = static_cast<int>(core_._gameResolutionHeight);
+  if (width <= 0 || height <= 0) {
+    engine::Log::Error(kTag, "monitor render texture is null ({0})", cabinet->sceneObject()->name());
+    return false;
+  }
+  picture_ = std::make_shared<engine::Sprite>("gamepack_" + core_._gamePackID, width, height);
+  picture_->SetPixels(std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0));
+  screen_ = std::make_unique<ArcadeTexture>(width, height);
+  material->SetTexture(textureName, picture_.get());
+  material->SetFloat("Alpha_Clip", 1.0f);
+  material_ = material;
+  gameCamera_->SetTargetTexture(picture_.get());
+  if (monitor) monitor->SetSharedMaterial(material);
+  return true;
+}
+
+void GamePackInstance::BindMainRom(const void* soundPosition) {
+  if (source_.mainRom) source_.mainRom->SetGamePack(source_.resources.get(), core_._gamePackID, soundPosition);
+}
+
+bool GamePackInstance::OnTurnON() {
+  if (!core_.OnTurnON()) return false;
+  if (CMainCore* rom = source_.mainRom.get(); rom && rom->m_pInput) rom->m_pInput->hostKeys = HostKeyHeld;
+  if (pixelCamera_) pixelCamera_->SetGameScreen(cameraState_.pixelsPerUnit, cameraState_.screenHeight);
+  if (machine_) machine_->SetLocalPosition(engine::Vector3(machineState_.x, machineState_.y, machineState_.z));
+  started_ = true;
+  return true;
+}
+
+bool GamePackInstance::OnTurnOFF() {
+  started_ = false;
+  return core_.OnTurnOFF();
+}
+
+void GamePackInstance::Update() {
+  CMainCore* rom = source_.mainRom.get();
+  if (!started_ || !rom) return;
+  rom->Update(engine::Time::deltaTime());
+  if (!rom->m_pGame || !screen_ || !picture_) return;
+  rom->m_pGame->Compose(*screen_);
+  const int w = screen_->width(), h = screen_->height();
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+  std::size_t at = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const ArcadeColor32 c = screen_->GetAppliedPixelTop(x, y);
+      rgba[at++] = c.r;
+      rgba[at++] = c.g;
+      rgba[at++] = c.b;
+      rgba[at++] = 255;
+    }
+  }
+  picture_->SetPixels(std::move(rgba));
+}

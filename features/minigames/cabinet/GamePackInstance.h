@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/minigames/arcade/ArcadeTexture.h"
+#include "features/minigames/arcade/GamePackCore.h"
+#include "features/minigames/cabinet/GamePackSource.h"
+
+namespace engine {
+class Camera;
+class Material;
+class MeshRenderer;
+class Sprite;
+class Transform;
+}  // namespace engine
+
+class GameCabinet;
+class PixelCameraLite;
+
+// A loaded game pack in the scene ("gamepack_{id}" under its cabinet): its
+// core (identity, resolution, camera and world root, main program), the
+// files and main program it owns, and the monitor picture its game camera
+// draws into. Once turned on, each frame runs the main program's update
+// and composes the game screen into that picture.
+class GamePackInstance : public engine::Behaviour {
+ public:
+  // Builds the pack's game camera and world root under this object.
+  void Adopt(GamePackSource source, const std::string& packId);
+
+  // The monitor shows the game: a copy of the cabinet's screen material
+  // with a picture of the pack's resolution in its texture property; false
+  // (logged) when the cabinet, the material or its property is missing.
+  bool SwitchToRenderTextureMode(GameCabinet* cabinet, engine::MeshRenderer* monitor);
+  // The main program runs on this pack's files; its sounds play at
+  // soundPosition.
+  void BindMainRom(const void* soundPosition);
+  bool OnTurnON();
+  bool OnTurnOFF();
+
+  GamePackCore& core() { return core_; }
+  CMainCore* mainRom() const { return source_.mainRom.get(); }
+  std::function<void()>* leaveFocus() const { return source_.leaveFocus; }
+  engine::Camera* gameCamera() const { return gameCamera_.Get(); }
+  // The picture the monitor shows; null before the render-texture mode.
+  engine::Sprite* picture() const { return picture_.get(); }
+  bool started() const { return started_; }
+  GameCabinet* _gameCabinet = nullptr;
+
+ private:
+  void Update() override;
+
+  GamePackSource source_;
+  GamePackCore core_;
+  GamePackCamera cameraState_;
+  GamePackMachine machineState_;
+  engine::Ref<engine::Camera> gameCamera_;
+  engine::Ref<PixelCameraLite> pixelCamera_;
+  // The game world's root, a child of this object.
+  engine::Transform* machine_ = nullptr;
+  std::shared_ptr<engine::Material> material_;
+  std::shared_ptr<engine::Sprite> picture_;
+  std::unique_ptr<ArcadeTexture> screen_;
+  bool started_ = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "features/minigames/arcade/QvHostKey.h"
+
+namespace engine {
+class Camera;
+}
+
+// Sits on a cabinet's monitor (a unit plane in its local x-z directions
+// with a collider) and turns a pointer on it into a touch on the game
+// screen: a ray from the camera the player sees the monitor through hits
+// the monitor, and the hit's place on the plane (u along x, v along z,
+// 0 to 1) times the game screen's pixel size is the touch, counted from the
+// screen's bottom-left corner. The press and the release go to the bound
+// callback; a release off every collider is not reported.
+class MonitorRemoteRaycast : public engine::Behaviour {
+ public:
+  using TOUCHCLICK_EVENT_FUNC = std::function<void(QvHostKey key, bool pressed, int x, int y)>;
+
+  // Scales the monitor to width / pixels per unit / monitorScale by
+  // height / pixels per unit / monitorScale.
+  void SetMonitorSize(float targetPixelWidth, float targetPixelHeight, int pixelsPerUnit, float monitorScale);
+  // The host's pointer going down on the monitor, and that pointer's
+  // release wherever it happens (screen pixels of mainCamera).
+  void OnPointerDown(engine::Vector2 screenPosition);
+  void OnPointerUp(engine::Vector2 screenPosition);
+
+  engine::Ref<engine::Camera> mainCamera;
+  // The game screen's pixel size (the pack's game camera's).
+  int portalPixelWidth = 0;
+  int portalPixelHeight = 0;
+  TOUCHCLICK_EVENT_FUNC _touchClickFunc;
+
+ private:
+  void Report(engine::Vector2 screenPosition, bool pressed);
+};

@@ -1,0 +1,153 @@
+#include "features/minigames/roulette/PilotRouletteStep.h"
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "core/MirelPlayer.h"
+#include "core/MoneyType.h"
+#include "core/play/PilotField.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "features/minigames/roulette/MirelRoulette.h"
+#include "features/minigames/roulette/MirelRouletteBoard.h"
+#include "services/ActorsFace.h"
+#include "services/MiniGamesFace.h"
+#include "services/WorldFace.h"
+
+namespace {
+
+constexpr const char* kTag = "AutoPilot";
+constexpr int kMaxPortalIndex = 16;
+constexpr float kNearTable = 2.0f;
+constexpr std::int64_t kChip = 1;
+constexpr float kStepOff = 4.0f;
+constexpr float kReach = 40.0f;
+constexpr int kStepOffFrames = 10;
+
+std::string PlayersCapsule() {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
+  return info ? info->inCapsule : std::string();
+}
+
+}  // namespace
+
+PilotRouletteStep::PilotRouletteStep()
+    : PilotStep("roulette", {ActorsFace::kFaceName, WorldFace::kFaceName, MiniGamesFace::kFaceName}) {}
+
+PilotStep::Progress PilotRouletteStep::Advance() {
+  if (!PilotField::InPlay()) return Progress::Going;
+  if (!started_) {
+    started_ = true;
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  }
+  if (std::chrono::steady_clock::now() >= deadline_) {
+    engine::Log::Info(kTag, "the roulette did not get to its result in time");
+    return Progress::GaveUp;
+  }
+  if (phase_ == Phase::Find) return Find();
+  MirelRoulette* table = MirelRoulette::GetRoulette(tag_);
+  if (!table) {
+    tag_.clear();
+    phase_ = Phase::Find;
+    return Progress::Going;
+  }
+  switch (phase_) {
+    case Phase::Walk: return WalkUp(*table);
+    case Phase::Bet: return PlaceBet(*table);
+    case Phase::Launched:
+      if (table->CurStatus() != MirelRoulette::Status::RESULT) return Progress::Going;
+      engine::Log::Info(kTag, "the ball stopped on {}", table->ResultNumber());
+      phase_ = Phase::Stopped;
+      return Progress::Done;
+    default:
+      return Progress::Going;
+  }
+}
+
+// A table of this capsule; else on through a portal to a capsule not seen
+// yet (the first portal of the capsule when every one was seen).
+PilotStep::Progress PilotRouletteStep::Find() {
+  // The nearest table within reach of a walk.
+  ActorsFace& field = ActorsFace::Get();
+  const engine::Vector3 me = field.Position(field.ControlActorId());
+  float nearest = kReach;
+  for (const std::string& tag : MirelRoulette::RegisteredTags()) {
+    const MirelRoulette* table = MirelRoulette::GetRoulette(tag);
+    const float distance = table ? (table->transform()->position() - me).Magnitude() : kReach;
+    if (distance >= nearest) continue;
+    nearest = distance;
+    tag_ = tag;
+  }
+  if (!tag_.empty()) {
+    phase_ = Phase::Walk;
+    return Progress::Going;
+  }
+  const std::string here = PlayersCapsule();
+  if (stepOffFrames_ > 0 && --stepOffFrames_ == 0) {
+    ActorsFace& actors = ActorsFace::Get();
+    actors.ReCalculatePortalOuted();
+    actors.SetNaviPosition(actors.ControlActorId(), door_, true);
+  }
+  if (here.empty() || here == leftCapsule_) return Progress::Going;
+  seen_.insert(here);
+  std::optional<MirelPortalIdent> door;
+  for (int index = kMaxPortalIndex; index >= 1; --index) {
+    std::optional<MirelPortalIdent> portal = WorldFace::Get().FindPortalIdent(here, index);
+    if (!portal || portal->destCapsuleUid.empty() || portal->destCapsuleUid == here) continue;
+    if (!door || !seen_.contains(portal->destCapsuleUid)) door = portal;
+  }
+  if (!door) return Progress::Going;
+  // A portal fires only once the player has left every portal area: a few
+  // steps off first (the arrival portal may be the way back).
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t player = actors.ControlActorId();
+  engine::Vector3 away = actors.Position(player) - door->Position;
+  away.y = 0.0f;
+  away = away.SqrMagnitude() > 1.0f ? away.Normalized() : engine::Vector3(1.0f, 0.0f, 0.0f);
+  actors.SetNaviPosition(player, door->Position + away * kStepOff, true);
+  door_ = door->Position;
+  stepOffFrames_ = kStepOffFrames;
+  leftCapsule_ = here;
+  engine::Log::Info(kTag, "no roulette table in {}: back to {}", here, door->destCapsuleUid);
+  return Progress::Going;
+}
+
+PilotStep::Progress PilotRouletteStep::WalkUp(MirelRoulette& table) {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t player = actors.ControlActorId();
+  const engine::Vector3 at = table.transform()->position();
+  const engine::Vector3 stand = at + engine::Vector3(1.5f, 0.0f, -1.0f);
+  if ((actors.Position(player) - stand).Magnitude() > kNearTable) {
+    actors.SetNaviPosition(player, stand, true);
+    return Progress::Going;
+  }
+  if (MirelPlayer::GetHaveCommonItem(MoneyType::GameMachineCoin) < kChip) {
+    engine::Log::Info(kTag, "no chips for the roulette");
+    return Progress::Passed;
+  }
+  phase_ = Phase::Bet;
+  return Progress::Going;
+}
+
+PilotStep::Progress PilotRouletteStep::PlaceBet(MirelRoulette& table) {
+  MirelRouletteBoard* board = table.RouletteBoard();
+  if (!board) return Progress::GaveUp;
+  if (table.BettingTotal() > 0) {
+    Capture("roulette-bet");
+    phase_ = Phase::Launched;
+    return Progress::Going;
+  }
+  if (table.CurStatus() != MirelRoulette::Status::BETTING || table.MaxBetAmount() < kChip) return Progress::Going;
+  engine::Transform* cell = board->GetBetCollider(kCell);
+  engine::Collider* collider = cell ? cell->sceneObject()->GetComponent<engine::Collider>() : nullptr;
+  if (!collider) return Progress::GaveUp;
+  if (board->SelectedBetAmount() != kChip) board->ChangeSelectBetChip(kChip);
+  // One request; the server's change brings the bet back.
+  if (!betSent_) board->OnClickBoard(collider);
+  betSent_ = true;
+  return Progress::Going;
+}

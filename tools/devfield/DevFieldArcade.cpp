@@ -1,0 +1,122 @@
+#include "tools/devfield/DevFieldArcade.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "net/connector/records/pvp_ranking.pb.h"
+#include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServant.h"
+#include "tools/devfield/DevFieldWorld.h"
+
+namespace devfield {
+
+namespace {
+
+using Json = nlohmann::json;
+constexpr const char* kFeature = "arcade";
+constexpr int kNoCharacter = 1;
+
+// The game's table, sorted: by score, then the earlier entry first.
+Json& Table(DevFieldCall& call, const std::string& game) {
+  Json& tables = call.World().Shared(kFeature);
+  if (!tables.contains(game)) tables[game] = Json::array();
+  return tables[game];
+}
+
+void Sort(Json& table) {
+  std::stable_sort(table.begin(), table.end(), [](const Json& a, const Json& b) {
+    if (a["total"].get<int>() != b["total"].get<int>()) return a["total"].get<int>() > b["total"].get<int>();
+    return a["time"].get<std::int64_t>() < b["time"].get<std::int64_t>();
+  });
+}
+
+void FillEntry(KVNF::GameCenterRankInfo& info, const Json& entry, int rank) {
+  info.set_user_guid(entry["guid"].get<std::string>());
+  info.set_name(entry["name"].get<std::string>());
+  info.set_memo(entry["memo"].get<std::string>());
+  info.set_rank(rank);
+  info.set_total_score(entry["total"].get<int>());
+  info.set_regist_time(entry["time"].get<std::int64_t>());
+  const Json& s = entry["scores"];
+  info.set_score1(s[0]);
+  info.set_score2(s[1]);
+  info.set_score3(s[2]);
+  info.set_score4(s[3]);
+  info.set_score5(s[4]);
+}
+
+// Keeps the entry when it beats the character's last one (or is its first).
+void Record(Json& table, Json entry) {
+  const auto it = std::find_if(table.begin(), table.end(), [&](const Json& e) { return e["guid"] == entry["guid"]; });
+  if (it != table.end() && (*it)["total"].get<int>() >= entry["total"].get<int>()) return;
+  if (it != table.end()) table.erase(it);
+  table.push_back(std::move(entry));
+  Sort(table);
+}
+
+void OnSet(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_gamecenter_ranking_set_req>();
+  KVNF::sc_gamecenter_ranking_set_res res;
+  res.set_context(req.context());
+  res.set_game_id(req.game_id());
+  res.set_device_id(req.device_id());
+  res.set_total_score(req.total_score());
+  res.set_memo(req.memo());
+  res.set_score1(req.score1());
+  res.set_score2(req.score2());
+  res.set_score3(req.score3());
+  res.set_score4(req.score4());
+  res.set_score5(req.score5());
+  const DevFieldScenario::Character* character = call.Character();
+  int result = character ? DevFieldServant::CheckName(req.memo()) : kNoCharacter;
+  if (result == 0) {
+    Json entry = {{"guid", character->guid},
+                  {"name", call.World().CharacterName(character->id)},
+                  {"memo", req.memo()},
+                  {"total", req.total_score()},
+                  {"time", DevFieldWorld::NowMs() / 1000},
+                  {"scores", {req.score1(), req.score2(), req.score3(), req.score4(), req.score5()}}};
+    Json& best = call.Part(kFeature)[req.game_id()];
+    if (best.is_null() || best["total"].get<int>() < req.total_score()) best = entry;
+    Record(Table(call, req.game_id()), std::move(entry));
+  }
+  res.set_result(result);
+  call.Answer(res);
+}
+
+void OnList(DevFieldCall& call) {
+  const auto& req = call.Request<KVNF::cs_gamecenter_ranking_list_req>();
+  KVNF::sc_gamecenter_ranking_list_res res;
+  res.set_context(req.context());
+  res.set_game_id(req.game_id());
+  res.set_device_id(req.device_id());
+  res.set_user_id(req.user_id());
+  res.set_start_rank(req.start_rank());
+  res.set_end_rank(req.end_rank());
+  const Json& table = Table(call, req.game_id());
+  KVNF::GameCenterRank_GetRankRangeResult* list = res.mutable_list();
+  list->set_total_rank_count(static_cast<int>(table.size()));
+  if (!req.user_id().empty()) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      if (table[i]["guid"] == req.user_id()) FillEntry(*list->add_range_info(), table[i], static_cast<int>(i) + 1);
+    }
+  } else {
+    const int start = std::max(0, req.start_rank());
+    const int end = std::min({req.end_rank(), start + DevFieldArcade::kMaxListed - 1, static_cast<int>(table.size()) - 1});
+    for (int i = start; i <= end; ++i) FillEntry(*list->add_range_info(), table[static_cast<std::size_t>(i)], i + 1);
+  }
+  res.set_result(0);
+  call.Answer(res);
+}
+
+}  // namespace
+
+void DevFieldArcade::Register(DevFieldRegistry& registry) {
+  registry.Add("cs_gamecenter_ranking_set_req", OnSet);
+  registry.Add("cs_gamecenter_ranking_list_req", OnList);
+}
+
+}  // namespace devfield

@@ -1,0 +1,136 @@
+#include "tools/gamepack/ArcadePackSource.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/soft/GlyphFont.h"
+
+namespace gamepack {
+namespace {
+
+using nlohmann::json;
+constexpr int kMaxPictureSide = 1024;
+constexpr int kFontCell = 8;
+constexpr int kFontGlyphs = 96;
+constexpr int kFontPerRow = 16;
+
+bool Fail(std::string* why, std::string text) {
+  if (why) *why = std::move(text);
+  return false;
+}
+
+std::optional<engine::RgbaImage::Pixel> ColourOf(const json& v) {
+  if (!v.is_string()) return std::nullopt;
+  const std::string s = v.get<std::string>();
+  if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+    return std::nullopt;
+  }
+  const unsigned long rgb = std::stoul(s.substr(1), nullptr, 16);
+  return engine::RgbaImage::Pixel{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
+                                  static_cast<std::uint8_t>(rgb & 0xFF), 255};
+}
+
+bool AddItem(ArcadeActionFileBytes& file, int layer, const json& item, std::string* why) {
+  if (const auto it = item.find("image"); it != item.end()) {
+    file.Image(layer, it->value("x", 0), it->value("y", 0), it->value("picture", 0));
+  } else if (const auto t = item.find("text"); t != item.end()) {
+    const std::string text = t->value("text", std::string());
+    if (text.size() > 255) return Fail(why, "a text item is longer than 255 bytes");
+    file.Text(layer, t->value("x", 0), t->value("y", 0), t->value("color", 0), text);
+  } else if (const auto s = item.find("shape"); s != item.end()) {
+    file.Shape(layer, s->value("x", 0), s->value("y", 0), s->value("noFill", false), s->value("fill", 0),
+               s->value("line", 0), s->value("w", 0), s->value("h", 0));
+  } else {
+    return Fail(why, "an item is neither an image, a text nor a shape");
+  }
+  return true;
+}
+
+bool DrawRows(engine::RgbaImage& image, const json& picture, std::string* why) {
+  const json rows = picture.value("rows", json::array());
+  const json palette = picture.value("palette", json::object());
+  for (int y = 0; y < static_cast<int>(rows.size()) && y < image.height(); ++y) {
+    if (!rows[y].is_string()) return Fail(why, "a picture row is not text");
+    const std::string row = rows[y].get<std::string>();
+    for (int x = 0; x < static_cast<int>(row.size()) && x < image.width(); ++x) {
+      if (row[x] == '.') continue;
+      const auto colour = ColourOf(palette.value(std::string(1, row[x]), json()));
+      if (!colour) return Fail(why, std::string("the palette has no colour for '") + row[x] + "'");
+      image.Set(x, y, *colour);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<ArcadeActionFileBytes> ArcadePackSource::ParseActions(const std::string& text, std::string* why) {
+  const json doc = json::parse(text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("actions") || !doc["actions"].is_array()) {
+    Fail(why, "actions.json has no list of actions");
+    return std::nullopt;
+  }
+  const json& actions = doc["actions"];
+  ArcadeActionFileBytes file(doc.value("version", 3), static_cast<int>(actions.size()));
+  for (const json& action : actions) {
+    const json frames = action.value("frames", json::array());
+    file.Action(action.value("id", 0), static_cast<int>(frames.size()));
+    for (int f = 0; f < static_cast<int>(frames.size()); ++f) {
+      const json items = frames[f].value("items", json::array());
+      file.Frame(f, frames[f].value("delay", 0), static_cast<int>(items.size()));
+      for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        if (!AddItem(file, i, items[i], why)) return std::nullopt;
+      }
+    }
+  }
+  return file;
+}
+
+std::optional<std::vector<ArcadePackSource::Picture>> ArcadePackSource::ParsePictures(const std::string& text,
+                                                                                       std::string* why) {
+  const json doc = json::parse(text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_array()) {
+    Fail(why, "pictures.json has no list of pictures");
+    return std::nullopt;
+  }
+  std::vector<Picture> pictures;
+  for (const json& p : doc["pictures"]) {
+    const int w = p.value("width", 0), h = p.value("height", 0);
+    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) {
+      Fail(why, "picture " + std::to_string(p.value("n", -1)) + " has no size up to 1024 a side");
+      return std::nullopt;
+    }
+    const auto fill = ColourOf(p.value("fill", json()));
+    Picture picture{p.value("n", 0), engine::RgbaImage(w, h, fill.value_or(engine::RgbaImage::Pixel{0, 0, 0, 0}))};
+    if (const auto border = ColourOf(p.value("border", json()))) {
+      for (int x = 0; x < w; ++x) picture.image.Set(x, 0, *border), picture.image.Set(x, h - 1, *border);
+      for (int y = 0; y < h; ++y) picture.image.Set(0, y, *border), picture.image.Set(w - 1, y, *border);
+    }
+    if (!DrawRows(picture.image, p, why)) return std::nullopt;
+    pictures.push_back(std::move(picture));
+  }
+  return pictures;
+}
+
+std::optional<engine::RgbaImage> ArcadePackSource::RenderFontSheet(const std::string& fontFile) {
+  engine::GlyphFont font(fontFile, {});
+  if (!font.loaded()) return std::nullopt;
+  engine::RgbaImage sheet(kFontCell * kFontPerRow, kFontCell * (kFontGlyphs / kFontPerRow), {0, 0, 0, 0});
+  for (int i = 0; i < kFontGlyphs; ++i) {
+    const engine::GlyphFont::Glyph* glyph = font.Get(static_cast<char32_t>(' ' + i), kFontCell + 2);
+    if (!glyph) continue;
+    const int cellX = (i % kFontPerRow) * kFontCell, cellY = (i / kFontPerRow) * kFontCell;
+    const int baseline = static_cast<int>(font.Ascent(kFontCell + 2)) - 1;
+    for (int y = 0; y < glyph->height; ++y) {
+      for (int x = 0; x < glyph->width; ++x) {
+        const int px = x + glyph->left, py = baseline + glyph->top + y;
+        if (px < 0 || px >= kFontCell || py < 0 || py >= kFontCell) continue;
+        if (glyph->coverage[static_cast<std::size_t>(y) * glyph->width + x] >= 110) {
+          sheet.Set(cellX + px, cellY + py, {255, 255, 255, 255});
+        }
+      }
+    }
+  }
+  return sheet;
+}
+
+}  // namespace gamepack
