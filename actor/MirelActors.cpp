@@ -281,6 +281,11 @@ bool MirelActors::IsControlActorObject(const engine::SceneObject* obj) {
   const MirelControlActor* carrier = obj->GetComponentInParent<MirelControlActor>(true);
   return carrier == self && self->IsEnable(ModelEnableType::ALL);
 }
+bool MirelActors::IsControlActorCarrier(const engine::SceneObject* obj) {
+  MirelControlActor* self = Self();
+  return self != nullptr && obj != nullptr && obj->GetComponentInParent<MirelControlActor>(true) == self;
+}
+
 bool MirelActors::IsControlActorPortalOuted() {
   MirelControlActor* self = Self();
   return self != nullptr && self->PortalOuted().IsCan();

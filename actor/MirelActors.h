@@ -71,6 +71,7 @@ class MirelActors final : public ActorsFace {
   bool DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> destPortal, const engine::Vector3& offset,
                     std::function<void(bool, const std::string&)> onComplete) override;
   bool IsControlActorObject(const engine::SceneObject* obj) override;
+  bool IsControlActorCarrier(const engine::SceneObject* obj) override;
   bool IsControlActorPortalOuted() override;
   void ReCalculatePortalOuted() override;
   bool HasWaittingEntry(int type) override;

@@ -63,6 +63,22 @@ TEST_F(ActorsFaceTest, TheChannelEnterMakesTheOneControlActor) {
   EXPECT_NE(std::find(core.calls.begin(), core.calls.end(), "FadeInPlayScene()"), core.calls.end());
 }
 
+// A portal asks for the player with its model shown; a cabinet asks only
+// whose object it is.
+TEST_F(ActorsFaceTest, TheControlActorsObjectsCarryItWhetherItsModelShowsOrNot) {
+  ActorsFace::Get().CreateControlActor(Record(0, kPlayerKey, kPlayerType));
+  ASSERT_TRUE(ActorsFace::Get().HasControlActor());
+  engine::SceneObject* root = MirelControlActor::Get()->sceneObject();
+  engine::SceneObject* part = engine::SceneObject::Create("part", root->transform());
+  engine::SceneObject* other = engine::SceneObject::Create("other");
+  EXPECT_TRUE(ActorsFace::Get().IsControlActorCarrier(part));
+  EXPECT_FALSE(ActorsFace::Get().IsControlActorCarrier(other));
+  EXPECT_FALSE(ActorsFace::Get().IsControlActorCarrier(nullptr));
+  MirelControlActor::Get()->SetEnable(false, ModelEnableType::CLIENT);
+  EXPECT_FALSE(ActorsFace::Get().IsControlActorObject(part));
+  EXPECT_TRUE(ActorsFace::Get().IsControlActorCarrier(part));
+}
+
 TEST_F(ActorsFaceTest, ActorsOfARowThatDoesNotExistAreNotMade) {
   EXPECT_FALSE(ActorsFace::Get().SpawnActor(Record(5, 99999, kMonsterType), {}, {}, 0, 0, kCapsule, "", 0, -1, 0));
   ActorsFace::Get().CreateControlActor(Record(1, 99999, kPlayerType));

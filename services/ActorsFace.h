@@ -303,6 +303,9 @@ class ActorsFace {
   // actor, and that actor is enabled for every model flag (ModelEnableType
   // ALL): what a portal's trigger asks of a collider inside it.
   virtual bool IsControlActorObject(const engine::SceneObject* obj) = 0;
+  // Whether the object or one of its parents carries the local player's
+  // actor, its model shown or not (what a game cabinet's trigger asks).
+  virtual bool IsControlActorCarrier(const engine::SceneObject* obj) = 0;
   // The local player's portal-exit tracker (MirelActorPortalOuted): whether
   // it has left every portal area since the last ReCalculate.
   virtual bool IsControlActorPortalOuted() = 0;

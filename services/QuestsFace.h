@@ -258,4 +258,8 @@ class QuestsFace {
   using QuestTabListCallback = std::function<void(const KVNF::sc_quest_tab_list_res&)>;
   virtual void SendQuestTabListReq(std::int64_t context, const std::vector<std::string>& questIds,
                                    QuestTabListCallback callback) = 0;
+  // QuestManager.SendQuestTabListReq(questTab, callback, no expansions):
+  // asks for the player's quests of a quest tab; the tab's next answer goes
+  // to `callback`, once.
+  virtual void SendQuestTabListReq(const std::string& questTab, QuestTabListCallback callback) = 0;
 };

@@ -29,6 +29,7 @@
 #include "features/rankings/PilotRankingStep.h"
 #include "features/servants/PilotServantStep.h"
 #include "features/servants/PilotSummonStoneStep.h"
+#include "features/minigames/PilotArcadeStep.h"
 #include "features/minigames/roulette/PilotRouletteStep.h"
 #include "features/collections/PilotCollectionStep.h"
 #include "features/collections/book/PilotPictorialStep.h"
@@ -86,6 +87,7 @@ PilotRoad::Steps PilotMainRoad::Steps(const std::string& accountId) {
   steps.push_back(std::make_unique<PilotPrivateLandStep>());
   steps.push_back(std::make_unique<PilotSummonStoneStep>());
   steps.push_back(std::make_unique<PilotRouletteStep>());
+  steps.push_back(std::make_unique<PilotArcadeStep>());
   steps.push_back(std::make_unique<PilotSelectStep>());
   return steps;
 }

@@ -158,7 +158,7 @@ TEST(PilotMainRoadTest, TheMainRoadsStepsInOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"download", "signin", "start", "gamestart", "playstart", "tutorial", "chat", "chatpanel",
                                              "walked", "talk", "fight", "kill", "handin", "tooltip", "inventory", "equip",
                                              "enchant", "craft",
-                                             "potion", "postbox", "party", "guild", "exchange", "cashshop", "ingameshop", "servant", "collection", "pictorial", "constellation", "stamp", "dungeon", "instantdungeon", "maze", "pvp", "alliance", "ranking", "worldmap", "portal", "privateland", "summonstone", "roulette", "select"}));
+                                             "potion", "postbox", "party", "guild", "exchange", "cashshop", "ingameshop", "servant", "collection", "pictorial", "constellation", "stamp", "dungeon", "instantdungeon", "maze", "pvp", "alliance", "ranking", "worldmap", "portal", "privateland", "summonstone", "roulette", "arcade", "select"}));
 }
 
 }  // namespace

@@ -18,14 +18,23 @@
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/UILimitedPackage.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashItemWarningPopup.h"
+#include "features/cashshop/ui/UICashShopItemDetailPopup.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
 #include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageGroupItem.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
+#include "features/cashshop/ui/UICashShopPageBannerPack.h"
+#include "features/cashshop/ui/UICashShopPageCostume.h"
+#include "features/cashshop/ui/UICashShopPageFamiliarSummon.h"
+#include "features/cashshop/ui/UICashShopPageLoaderCostumePack.h"
+#include "features/cashshop/ui/UICashShopPageLoaderGridPack.h"
 #include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
@@ -67,6 +76,8 @@ MirelCashShop::MirelCashShop()
   RegisterTemplate<UICashShopPanel>();
   RegisterTemplate<UICashShopSeasonPassPanel>();
   RegisterTemplate<UISeasonPassLevelPurchasePopup>();
+  RegisterTemplate<UISeasonPassPurchasePopup>();
+  RegisterTemplate<UISeasonPassMissionPopup>();
   RegisterTemplate<CashItemPackagePopup>();
   RegisterTemplate<CashItemDailyFreePopup>();
   RegisterTemplate<UICashItemAdFreePopup>();
@@ -82,8 +93,15 @@ MirelCashShop::MirelCashShop()
   UIInGameShopPanel::Register();
   UIInGameShopNumpad::Register();
   RegisterTemplate<UICashShopPageLoaderSummonPack>();
+  RegisterTemplate<UICashShopPageLoaderGridPack>();
+  RegisterTemplate<UICashShopPageLoaderCostumePack>();
+  RegisterTemplate<UICashShopPageCostume>();
+  RegisterTemplate<UICashShopPageBannerPack>();
+  RegisterTemplate<UICashShopPageFamiliarSummon>();
   RegisterTemplate<UIDailyFreeRewardInfoPopup>();
   RegisterTemplate<UICashShopPurchasePopup>();
+  RegisterTemplate<UICashItemWarningPopup>();
+  RegisterTemplate<UICashShopItemDetailPopup>();
   RegisterTemplate<UICashShopPageMonthlyPack>();
   RegisterTemplate<UICashShopPageMissionPack>();
   RegisterTemplate<UICashShopPageLoaderMissionPack>();
@@ -93,7 +111,11 @@ MirelCashShop::MirelCashShop()
   UICashShopPanel::Register();
   UICashShopSeasonPassPanel::Register();
   UISeasonPassLevelPurchasePopup::Register();
+  UISeasonPassPurchasePopup::Register();
+  UISeasonPassMissionPopup::Register();
   CashItemPackagePopup::Register();
+  UICashItemWarningPopup::Register();
+  UICashShopItemDetailPopup::Register();
   CashItemDailyFreePopup::Register();
   UICashItemAdFreePopup::Register();
   Core::UI::Manager::Register<UIDailyFreeRewardInfoPopup>();

@@ -112,6 +112,9 @@ class MirelQuests final : public QuestsFace {
                            QuestTabListCallback callback) override {
     manager_.SendQuestTabListReq(context, questIds, std::move(callback), {});
   }
+  void SendQuestTabListReq(const std::string& questTab, QuestTabListCallback callback) override {
+    manager_.SendQuestTabListReq(questTab, std::move(callback), {});
+  }
   void SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) override;
   std::uint64_t ListenQuestRefresh(std::function<void()> listener) override;
   void StopListenQuestRefresh(std::uint64_t listenId) override;

@@ -475,6 +475,13 @@ bool RecordingActors::DoJumpPortal(std::int64_t id, engine::Ref<engine::Componen
   return true;
 }
 
+bool RecordingActors::IsControlActorCarrier(const engine::SceneObject* obj) {
+  for (const engine::Transform* t = obj ? obj->transform() : nullptr; t != nullptr; t = t->parent()) {
+    if (t->sceneObject() == controlActorObject) return true;
+  }
+  return false;
+}
+
 bool RecordingActors::IsControlActorObject(const engine::SceneObject* obj) {
   for (const engine::Transform* t = obj ? obj->transform() : nullptr; t != nullptr; t = t->parent()) {
     if (t->sceneObject() == controlActorObject) return controlActorEnabledAll;

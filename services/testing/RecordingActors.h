@@ -180,6 +180,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   // The completions of the portal jumps asked for, for the test to run.
   std::vector<std::function<void(bool, const std::string&)>> jumpCompletions;
   bool IsControlActorObject(const engine::SceneObject* obj) override;
+  bool IsControlActorCarrier(const engine::SceneObject* obj) override;
   bool IsControlActorPortalOuted() override;
   void ReCalculatePortalOuted() override;
   bool HasWaittingEntry(int type) override;

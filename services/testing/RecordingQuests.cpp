@@ -140,6 +140,11 @@ void RecordingQuests::SendQuestTabListReq(std::int64_t context, const std::vecto
   questTabListCallbacks[context] = std::move(callback);
 }
 
+void RecordingQuests::SendQuestTabListReq(const std::string& questTab, QuestTabListCallback callback) {
+  Note("SendQuestTabListReq", questTab);
+  questTabCallbacks[questTab] = std::move(callback);
+}
+
 void RecordingQuests::SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) {
   questRows[&cell] = {questId, subTabStatus};
 }

@@ -81,6 +81,10 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   void SendQuestTabListReq(std::int64_t context, const std::vector<std::string>& questIds,
                            QuestTabListCallback callback) override;
   std::map<std::int64_t, QuestTabListCallback> questTabListCallbacks;
+  // A quest tab's list asked for: noted; the callback waits in
+  // questTabCallbacks under the tab until a test answers it.
+  void SendQuestTabListReq(const std::string& questTab, QuestTabListCallback callback) override;
+  std::map<std::string, QuestTabListCallback> questTabCallbacks;
   void SetQuestInfoRow(engine::SceneObject& cell, const std::string& questId, int subTabStatus) override;
   std::uint64_t ListenQuestRefresh(std::function<void()> listener) override;
   void StopListenQuestRefresh(std::uint64_t listenId) override;

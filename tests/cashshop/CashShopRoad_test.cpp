@@ -7,9 +7,11 @@
 // and the third page's attendance is bought in the purchase popup, its
 // purchase confirmed, and its first day collected;
 // the store-priced box is bought at the store stand-in and granted by the
-// server, once, also when the client stopped with its transaction open;
+// server, once, also when the client stopped with its transaction open, and
+// its popup lists what the box can hold;
 // the season pass shows its level, raised by a season mission and by a
-// level bought for gold.
+// level bought for gold; its pass is bought for gold in the pass popup, and
+// its missions popup lists the season's daily mission.
 
 #include <gtest/gtest.h>
 
@@ -22,9 +24,17 @@
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassMissionItem.h"
+#include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassPurchaseItem.h"
+#include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashShopItemDetailPopup.h"
+#include "features/cashshop/ui/UICashShopSlotItem.h"
+#include "features/cashshop/ui/UICashShopItem.h"
 #include "features/cashshop/ui/UICashShopPageAttendance.h"
+#include "features/cashshop/ui/UICashShopPageBannerPack.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "features/cashshop/ui/UICashShopPageItem.h"
@@ -77,6 +87,15 @@ class CashShopRoadTest : public LocalRoadTest {
   }
   // The wolf quest accepted, its wolves struck down and the quest handed in.
   void HandInTheWolfQuest();
+  // In play, with the season pass screen open on its season.
+  void OpenTheSeasonPass() {
+    ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+    CashShopFace::Get().ShowSeasonPassPanel(-1);
+    ASSERT_TRUE(Pump([] {
+      UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+      return panel && panel->IsDataReady();
+    }, 600)) << "the season pass never showed";
+  }
   static UICashShopPageGridPack* ShownGrid() {
     UICashShopPanel* panel = UICashShopPanel::GetDefault();
     if (!panel || !panel->IsShow() || !panel->pageContents) return nullptr;
@@ -106,7 +125,7 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
   UICashShopPanel* shop = UICashShopPanel::GetDefault();
   ASSERT_TRUE(Pump([&] { return shop->tabStrip->SelectedIndex() == 0; }, 600)) << "no tab was selected";
   EXPECT_EQ(shop->CurrentCategoryIndex(), 0);
-  ASSERT_TRUE(Pump([&] { return shop->control->_uiLeftIndexList->Count() == 3; }, 600)) << "the page list is short";
+  ASSERT_TRUE(Pump([&] { return shop->control->_uiLeftIndexList->Count() == 4; }, 600)) << "the page list is short";
   EXPECT_TRUE(shop->control->_uiLeftIndexList->Cell(0)->IsSelected());
   EXPECT_EQ(shop->control->_uiLeftIndexList->Cell(0)->Label(), "Packs");
   EXPECT_EQ(ShownGrid()->List()->GetItemTotalCount(), 2);
@@ -312,6 +331,27 @@ class CashShopStoreRoadTest : public CashShopRoadTest {
   }
 };
 
+// The box's popup shows the box as its reward, with a detail button that
+// lists what the box can hold as the server tells it.
+TEST_F(CashShopStoreRoadTest, TheBoxsPopupListsWhatTheBoxCanHold) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlay());
+  CashShopFace::Get().OpenCashShopPanel();
+  ASSERT_TRUE(Pump([] { return SlotOf(kStoreBox) != nullptr; }, 600)) << "the box is not on sale";
+  SlotOf(kStoreBox)->purchaseButton->onClick.Invoke();
+  CashItemPackagePopup* popup = CashItemPackagePopup::GetDefault();
+  ASSERT_TRUE(popup && popup->IsShow()) << "the box's popup never opened";
+  UICashShopSlotItem* reward = popup->rewardSlots.front().Get();
+  ASSERT_TRUE(reward && reward->sceneObject()->activeSelf());
+  ASSERT_TRUE(reward->detailButton->sceneObject()->activeSelf()) << "a box without its detail button";
+  reward->detailButton->onClick.Invoke();
+  UICashShopItemDetailPopup* detail = UICashShopItemDetailPopup::GetDefault();
+  ASSERT_TRUE(detail && detail->sceneObject()->activeSelf()) << "the detail popup never opened";
+  ASSERT_TRUE(Pump([&] { return !detail->Contents().empty(); }, 600)) << "the box's contents never came";
+  EXPECT_EQ(detail->Contents().front().Key(), kPotion);
+  EXPECT_EQ(detail->subTitleLabel->text(), "One of these, 1 at a time:");
+  EXPECT_EQ(servers_.field().Count("cs_management_item_info_req"), 1u);
+}
+
 TEST_F(CashShopStoreRoadTest, TheStorePricedBoxIsBoughtAtTheStoreGrantedByTheServerAndFinishedWithTheStore) {
   ASSERT_NO_FATAL_FAILURE(EnterPlay());
   ItemsFace& items = ItemsFace::Get();
@@ -490,6 +530,94 @@ TEST_F(CashShopRoadTest, TheSeasonPassShowsItsLevelAMissionRaisesItAndABoughtLev
   ASSERT_TRUE(Pump([&] { return level() == "3"; }, 600)) << "the bought level never showed";
   EXPECT_EQ(items.GetHaveInvenItemCount(kGold), gold - 20);
   EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The season pass's purchase button opens the pass popup with the standard
+// pass for gold; bought there, the server takes the gold, the popup tells
+// where the goods went, and the screen no longer offers the pass.
+TEST_F(CashShopRoadTest, TheSeasonPassIsBoughtInItsPurchasePopupAsTheServerAnswers) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheSeasonPass());
+  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+  ASSERT_TRUE(panel->buyPassButton->sceneObject()->activeSelf());
+  panel->buyPassButton->onClick.Invoke();
+  UISeasonPassPurchasePopup* popup = UISeasonPassPurchasePopup::GetDefault();
+  ASSERT_TRUE(popup && popup->sceneObject()->activeSelf()) << "the pass popup never opened";
+  ASSERT_TRUE(Pump([&] { return popup->root->activeSelf(); }, 60)) << "the cards never showed";
+  ASSERT_EQ(popup->Products().size(), 2u) << "the standard and the premium pass";
+  UISeasonPassPurchaseItem* card = popup->Card(0);
+  ASSERT_EQ(card->Uid(), 1902);
+  ASSERT_TRUE(card->row->purchaseButton->interactable());
+
+  ItemsFace& items = ItemsFace::Get();
+  const std::int64_t gold = items.GetHaveInvenItemCount(kGold);
+  card->row->purchaseButton->onClick.Invoke();
+  EXPECT_TRUE(panel->buyPassButton->sceneObject()->activeSelf()) << "nothing is bought before the server says so";
+  ASSERT_TRUE(Pump([&] { return !panel->buyPassButton->sceneObject()->activeSelf(); }, 600))
+      << "the bought pass is still offered";
+  EXPECT_EQ(items.GetHaveInvenItemCount(kGold), gold - 200);
+  EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 1u);
+  ASSERT_TRUE(Pump([] {
+    UIPopupView* view = UIPopupManager::View(0);
+    return view && view->Request() && view->Request()->neutralActionText == "Post Box";
+  }, 120)) << "the pass's goods went to the post box without a word";
+  EXPECT_TRUE(popup->sceneObject()->activeSelf()) << "the popup waits behind the message";
+}
+
+// The season pass's mission button lists the season's daily mission with
+// its progress, as the server keeps it.
+TEST_F(CashShopRoadTest, TheSeasonMissionsPopupListsTheDailyMissionWithItsProgress) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheSeasonPass());
+  UICashShopSeasonPassPanel::GetDefault()->missionButton->onClick.Invoke();
+  UISeasonPassMissionPopup* popup = UISeasonPassMissionPopup::GetDefault();
+  ASSERT_TRUE(popup && popup->sceneObject()->activeSelf()) << "the missions popup never opened";
+  ASSERT_TRUE(Pump([&] { return popup->ListedCount() == 1 && popup->LineOf(0); }, 600))
+      << "the daily mission was never listed";
+  EXPECT_EQ(popup->QuestTab(), "season_1");
+  EXPECT_EQ(popup->CurrentType(), "day");
+  EXPECT_EQ(popup->LineOf(0)->QuestId(), "season_1_day_1");
+  EXPECT_EQ(popup->LineOf(0)->titleLabel->text(), "Hunt of the day");
+  EXPECT_EQ(popup->LineOf(0)->progressLabel->text(), "0 / 3");
+  EXPECT_EQ(popup->progressLabel->text(), "0 / 1");
+  EXPECT_GE(servers_.field().Count("cs_quest_tab_list_req"), 1u);
+  popup->closeButton->onClick.Invoke();
+  EXPECT_EQ(UISeasonPassMissionPopup::GetDefault(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The banner page lists its potion in a banner slot; its buy button opens
+// the potion's package popup, where it is bought for gold.
+TEST_F(CashShopRoadTest, TheBannerPageSellsItsPotionThroughItsBannerSlot) {
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+  CashShopFace::Get().ShowCashShopPage(5);
+  const auto banner = []() -> UICashShopItem* {
+    UICashShopPanel* panel = UICashShopPanel::GetDefault();
+    if (!panel || panel->CurrentPage() != 5 || !panel->pageContents) return nullptr;
+    auto* page = dynamic_cast<UICashShopPageBannerPack*>(panel->pageContents->CurContents());
+    if (!page || !page->List() || page->List()->GetItemTotalCount() != 1) return nullptr;
+    UICashShopItem* slot = page->List()->Get(0);
+    return slot && slot->Uid() == 1501 ? slot : nullptr;
+  };
+  ASSERT_TRUE(Pump([&] { return banner() != nullptr; }, 600)) << "the banner page never showed its potion";
+  UICashShopItem* slot = banner();
+  EXPECT_EQ(slot->titleText->text(), "Banner potion");
+  EXPECT_EQ(slot->moneyValueText->text(), "15");
+  EXPECT_TRUE(slot->byNumTitleImage->activeSelf()) << "the account limit has no badge";
+  slot->buyButton->onClick.Invoke();
+  CashItemPackagePopup* popup = CashItemPackagePopup::GetDefault();
+  ASSERT_TRUE(popup && popup->IsShow()) << "the banner's package popup never opened";
+  ItemsFace& items = ItemsFace::Get();
+  const std::int64_t potions = items.GetHaveInvenItemCount(kPotion);
+  popup->OnClickBuy();
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kPotion) == potions + 1; }, 600))
+      << "the potion never reached the bag";
+  EXPECT_EQ(items.GetHaveInvenItemCount(kGold), 500 - 15);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
       << ::testing::PrintToString(Requests());
   for (const char* step :
        {"signin", "start", "gamestart", "playstart", "tutorial-focus", "tutorial", "chat", "chatpanel", "walked", "talk", "fight", "hit", "kill", "handin", "tooltip",
-        "equip", "craft", "potion", "postbox", "party-create", "party", "guild", "exchange", "cashshop", "ingameshop", "servant", "servant-rankup", "servant-field", "summonstone", "summon-result", "collection", "pictorial-costume", "pictorial", "constellation", "stamp", "party-board", "dungeon-window", "dungeon", "instantdungeon-boss", "instantdungeon-result", "instantdungeon", "maze-panel", "maze-hud", "maze", "pvp", "alliance", "ranking", "worldmap-open", "worldmap", "portal", "privateland", "roulette-bet", "roulette", "select"}) {
+        "equip", "craft", "potion", "postbox", "party-create", "party", "guild", "exchange", "cashshop", "ingameshop", "servant", "servant-rankup", "servant-field", "summonstone", "summon-result", "collection", "pictorial-costume", "pictorial", "constellation", "stamp", "party-board", "dungeon-window", "dungeon", "instantdungeon-boss", "instantdungeon-result", "instantdungeon", "maze-panel", "maze-hud", "maze", "pvp", "alliance", "ranking", "worldmap-open", "worldmap", "portal", "privateland", "roulette-bet", "roulette", "arcade", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;
@@ -202,7 +202,7 @@ TEST_F(ClientMainRoadTest, ARoadNamingAnUnknownStepRefusesTheStart) {
   std::string error;
   EXPECT_FALSE(host_->Start(error));
   EXPECT_NE(error.find("developer.road: \"fihgt\" is not a step of the pilot's road"), std::string::npos) << error;
-  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, tutorial, chat, chatpanel, walked, talk, fight, kill, handin, tooltip, inventory, equip, enchant, craft, potion, postbox, party, guild, exchange, cashshop, ingameshop, servant, collection, pictorial, constellation, stamp, dungeon, instantdungeon, maze, pvp, alliance, ranking, worldmap, portal, privateland, summonstone, roulette, select"),
+  EXPECT_NE(error.find("download, signin, start, gamestart, playstart, tutorial, chat, chatpanel, walked, talk, fight, kill, handin, tooltip, inventory, equip, enchant, craft, potion, postbox, party, guild, exchange, cashshop, ingameshop, servant, collection, pictorial, constellation, stamp, dungeon, instantdungeon, maze, pvp, alliance, ranking, worldmap, portal, privateland, summonstone, roulette, arcade, select"),
             std::string::npos)
       << error;
 }

@@ -101,7 +101,7 @@ TEST_F(DevFieldCashShopTest, ThePagesAndTheirProductsComeFromTheScenario) {
   player->Send(req);
   auto pages = player->Next<KVNF::sc_common_shop_page_info_list_res>();
   ASSERT_TRUE(pages);
-  ASSERT_EQ(pages->pages_size(), 6);
+  ASSERT_EQ(pages->pages_size(), 7);
   EXPECT_EQ(pages->pages(0).shop_page(), 1);
   EXPECT_EQ(pages->pages(0).product_count(), 2);
   EXPECT_EQ(pages->pages(1).shop_page(), 2);
@@ -359,8 +359,8 @@ TEST_F(DevFieldCashShopTest, AStorePurchaseIsGrantedOnceOnAReceiptThatChecks) {
 
 namespace {
 
-// The main road's season: a free track, a standard pass for gold and a
-// level product on page 90; the wolf quest's mission is worth 100.
+// The main road's season: a free track, a standard and a premium pass for
+// gold and a level product on page 90; the wolf quest's mission is worth 100.
 constexpr int kSeasonFree = 1901, kSeasonPass = 1902, kSeasonLevel = 1905;
 
 TEST_F(DevFieldCashShopTest, TheSeasonsLevelRisesWithAMissionAndABoughtLevelAndItsRewardsFollowIt) {
@@ -393,11 +393,11 @@ TEST_F(DevFieldCashShopTest, TheSeasonsLevelRisesWithAMissionAndABoughtLevelAndI
   // Level rewards: the free track's are open up to the level, the pass's
   // only once it is bought.
   auto list = List(90);
-  ASSERT_EQ(list.products_size(), 3);
+  ASSERT_EQ(list.products_size(), 4);
   EXPECT_EQ(list.products(0).condition_rewards(1).status(), DevFieldCashShop::kDayEnable);
   EXPECT_EQ(list.products(0).condition_rewards(2).status(), DevFieldCashShop::kDayNone);
   EXPECT_EQ(list.products(1).condition_rewards(0).status(), DevFieldCashShop::kDayNone);
-  EXPECT_EQ(list.products(2).limit_info().status(), DevFieldCashShop::kBuyable);
+  EXPECT_EQ(list.products(3).limit_info().status(), DevFieldCashShop::kBuyable);
 
   // Two levels for 2 x 20 gold; past the last level nothing is sold.
   const std::int64_t gold = Owned(kGold);
@@ -409,7 +409,7 @@ TEST_F(DevFieldCashShopTest, TheSeasonsLevelRisesWithAMissionAndABoughtLevelAndI
   EXPECT_EQ(Owned(kGold), gold - 40);
   ASSERT_EQ(Buy(kSeasonLevel, 1).result(), 0);
   EXPECT_EQ(season().level(), 5);
-  EXPECT_EQ(List(90).products(2).limit_info().status(), DevFieldCashShop::kSoldOut);
+  EXPECT_EQ(List(90).products(3).limit_info().status(), DevFieldCashShop::kSoldOut);
 
   // Every free level reward at once; the pass's stay closed.
   KVNF::cs_common_shop_receive_extra_reward_req claim;

@@ -130,6 +130,7 @@ TEST_F(DevFieldQuestsTest, TheLoginResultListsTheQuestsAndTheRewardsAreAnswered)
   EXPECT_EQ(statuses, (std::map<std::string, int>{{kQuest, 0},
                                                   {"settle_100_1", 2},
                                                   {"daily_m_100_1", 2},
+                                                  {"season_1_day_1", 2},
                                                   {"board_100_1", 0},
                                                   {"repeat_100_1", 0}}));
 

@@ -39,7 +39,12 @@ PilotStep::Progress PilotInGameShopStep::Advance() {
     engine::Log::Info(kTag, "the in-game shop buys one of good {}", row->ShopItemDetail().uid());
     row->SendPotionItemPurchaseRequest(1);
   }
-  if (sold_) return Progress::Done;
+  if (sold_) {
+    // The capture shows the window once it has slid in.
+    UIInGameShopPanel* panel = UIInGameShopPanel::GetDefault();
+    if (panel && panel->IsSliding() && ++framesWaited_ <= kWaitFrames) return Progress::Going;
+    return Progress::Done;
+  }
   if (row && boughtBefore_ >= 0 && row->ShopItemDetail().cur_buy_num() > boughtBefore_) {
     engine::Log::Info(kTag, "the in-game shop sold good {}, bought {}", row->ShopItemDetail().uid(),
                       row->ShopItemDetail().cur_buy_num());

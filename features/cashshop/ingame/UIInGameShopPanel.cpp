@@ -9,6 +9,7 @@
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -66,6 +67,8 @@ void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UIInGameShopPanel>();
   engine::Image* window = P::Panel(root.transform(), "ViewWindow", {820, 640}, {200, -30}, 0.1f);
   panel->viewWindow = window->sceneObject();
+  panel->slideStartAnchor = P::Rect(root.transform(), "SlideStart", {10, 10}, {1060, -30});
+  panel->slideTargetAnchor = P::Rect(root.transform(), "SlideTarget", {10, 10}, {200, -30});
   engine::Transform* w = window->transform();
   panel->titleLabel = P::Label(w, "Title", {600, 40}, {0, 295}, 26);
   engine::SceneObject* season = P::Rect(w, "SeasonPanel", {300, 50}, {250, 295});
@@ -108,6 +111,7 @@ void UIInGameShopPanel::OnShow(ShowUIContentsParam* param, const std::vector<std
   param_forceTabShow_ = static_cast<int>(IntegerArg(paramArray, 3));
   SendInteraction(0);
   P::Show(viewWindow.Get(), true);
+  StartSlide();
   currentSelectedTab_ = -1;
   currentSelectedItemUID_ = -1;
   rewardInfoDic_.clear();
@@ -119,6 +123,37 @@ void UIInGameShopPanel::OnShow(ShowUIContentsParam* param, const std::vector<std
   }
   if (param) param->TitleStr = StringsFace::Text(composition_->title.str());
   BuildShopCategoryTab();
+}
+
+void UIInGameShopPanel::StartSlide() {
+  engine::RectTransform* window = engine::RectTransform::Of(viewWindow.Get());
+  engine::RectTransform* start = engine::RectTransform::Of(slideStartAnchor.Get());
+  sliding_ = window && start && slideTargetAnchor;
+  if (!sliding_) return;
+  window->SetAnchoredPosition(start->anchoredPosition());
+  slideTime_ = -kSlideDelay;
+}
+
+// The slide runs on the frames the panel is shown, on real time: a panel
+// hidden and shown again by its top bar goes on where it was.
+void UIInGameShopPanel::Update() {
+  if (!sliding_) return;
+  engine::RectTransform* window = engine::RectTransform::Of(viewWindow.Get());
+  engine::RectTransform* start = engine::RectTransform::Of(slideStartAnchor.Get());
+  engine::RectTransform* target = engine::RectTransform::Of(slideTargetAnchor.Get());
+  if (!window || !start || !target) {
+    sliding_ = false;
+    return;
+  }
+  slideTime_ += engine::Time::unscaledDeltaTime();
+  if (slideTime_ < 0) return;
+  const float k = std::min(1.0f, slideTime_ / kSlideSeconds);
+  // Ease-out cubic.
+  const float eased = 1.0f - (1.0f - k) * (1.0f - k) * (1.0f - k);
+  const engine::Vector2 from = start->anchoredPosition();
+  const engine::Vector2 to = target->anchoredPosition();
+  window->SetAnchoredPosition({from.x + (to.x - from.x) * eased, from.y + (to.y - from.y) * eased});
+  if (k >= 1.0f) sliding_ = false;
 }
 
 void UIInGameShopPanel::SendInteraction(int eventType) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "ui/framework/UITemplateBehaviour.h"
@@ -80,15 +81,25 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   const std::string& SeasonText() const;
 
   engine::Ref<engine::SceneObject> viewWindow, seasonPanel, tooltipAnchor;
+  // The view window slides in from the start anchor to the target anchor
+  // when the shop opens.
+  engine::Ref<engine::SceneObject> slideStartAnchor, slideTargetAnchor;
+  static constexpr float kSlideDelay = 0.4f, kSlideSeconds = 0.4f;
+  bool IsSliding() const { return sliding_; }
   engine::Ref<engine::RichTextLabel> titleLabel, seasonTimeLabel;
   engine::Ref<engine::Transform> listContent;
   std::array<TabSlot, kTabSlots> categoryTabs;
 
  protected:
+  void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  void StartSlide();
+  // Seconds into the slide, negative while it waits.
+  float slideTime_ = 0;
+  bool sliding_ = false;
   void BuildShopCategoryTab();
   void OnTabToggle(int index, bool isOn);
   void OnItemTimerFinished();

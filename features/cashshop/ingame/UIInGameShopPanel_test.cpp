@@ -171,4 +171,23 @@ TEST_F(UIInGameShopPanelTest, SelectingARowMarksItAndOpensTheTooltipOfItsReward)
   EXPECT_TRUE(tooltips.Has("ShowItemSummary(5001)")) << ::testing::PrintToString(tooltips.calls);
 }
 
+TEST_F(UIInGameShopPanelTest, TheWindowSlidesInFromTheStartAnchorAfterAShortWait) {
+  panel->sceneObject()->SetActive(true);
+  Open(0);
+  engine::RectTransform* window = engine::RectTransform::Of(panel->viewWindow.Get());
+  const engine::Vector2 start = engine::RectTransform::Of(panel->slideStartAnchor.Get())->anchoredPosition();
+  const engine::Vector2 target = engine::RectTransform::Of(panel->slideTargetAnchor.Get())->anchoredPosition();
+  EXPECT_FLOAT_EQ(window->anchoredPosition().x, start.x);
+  frames.SetFrameDelta(0.1);
+  frames.Step(3);
+  EXPECT_FLOAT_EQ(window->anchoredPosition().x, start.x) << "it waits before it moves";
+  frames.Step(2);
+  const float midway = window->anchoredPosition().x;
+  EXPECT_LT(midway, start.x);
+  EXPECT_GT(midway, target.x);
+  frames.Step(10);
+  EXPECT_FLOAT_EQ(window->anchoredPosition().x, target.x);
+  EXPECT_FALSE(panel->IsSliding());
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "features/cashshop/ads/GoogleRewardAdsService.h"
 #include "features/cashshop/model/CashShopResultCode.h"
 #include "features/cashshop/model/SourceText.h"
+#include "net/connector/DEZConnector.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ChatFace.h"
 #include "services/HudFace.h"
@@ -186,7 +187,15 @@ MirelCashShopManager::~MirelCashShopManager() {
 void MirelCashShopManager::Init() {
   if (_init) return;
   MirelNetwork::AssignMethod(this);
+  // The region's law asks for the refund notice on store purchases.
+  const std::vector<std::string> region = DEZConnector::RegionName();
+  _isShowTermsRegion = !region.empty() && region.front() == kTermsRegion;
   _init = true;
+}
+
+bool MirelCashShopManager::IsShowTermsRegion() {
+  const MirelCashShopManager* manager = Get();
+  return manager && manager->_isShowTermsRegion;
 }
 
 void MirelCashShopManager::Shutdown() {
@@ -445,10 +454,11 @@ void MirelCashShopManager::SendBuyProduct(int uid, int count, bool isSubstitue, 
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
 }
 
-bool MirelCashShopManager::BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result) {
+bool MirelCashShopManager::BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result,
+                                           StoreResultCallback onStore) {
   if (!storeBuyer_) return false;
   _OnReceivedBuyProduct = std::move(result);
-  if (storeBuyer_(row)) return true;
+  if (storeBuyer_(row, std::move(onStore))) return true;
   _OnReceivedBuyProduct = nullptr;
   return false;
 }

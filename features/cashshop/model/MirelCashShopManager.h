@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "features/cashshop/purchase/PurchaseResult.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/session/MirelNetworkMethod.h"
 #include "net/session/MirelNetworkTarget.h"
@@ -38,8 +39,8 @@ class GoogleRewardAdsService;
 // goods are never taken as granted before that answer says so, and a store
 // transaction named in it is finished only when the goods were granted.
 //
-// Not built yet: the tag and product icons, the store price texts and the
-// terms notice, the pages' ProductData and PageInfo records and the limit
+// Not built yet: the tag and product icons, the store price texts, the
+// pages' ProductData and PageInfo records and the limit
 // texts of the data observer's text source. Main thread only.
 class MirelCashShopManager : public MirelNetworkLifetime {
  public:
@@ -172,6 +173,10 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   void Init();
   void Shutdown();
   bool IsInit() const { return _init; }
+  // Store purchases in this region show the refund notice (the connector's
+  // region at Init is "KR").
+  static constexpr const char* kTermsRegion = "KR";
+  static bool IsShowTermsRegion();
 
   // Page 0 asks nothing and never calls back.
   void SendProductList(int page, ProductListCallback result, const std::vector<int>* skip = nullptr, int adKey = 0);
@@ -218,10 +223,14 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   static bool CheckShowSummonDirectionType(int type);
   // The store purchase of a store-priced product: the store sells, the
   // server verifies the payment and answers the purchase, which `result`
-  // hears. False (and nothing waits) when no store sells here.
-  using StoreBuyer = std::function<bool(const GameCashShopData& row)>;
+  // hears. False (and nothing waits) when no store sells here. The store's
+  // own outcome reaches `onStore` first when one is given (a paid purchase
+  // is not yet granted); without one a store failure is told with the
+  // shop's failure message.
+  using StoreResultCallback = std::function<void(const PurchaseResult&)>;
+  using StoreBuyer = std::function<bool(const GameCashShopData& row, StoreResultCallback onStore)>;
   void SetStoreBuyer(StoreBuyer buyer) { storeBuyer_ = std::move(buyer); }
-  bool BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result);
+  bool BuyStoreProduct(const GameCashShopData& row, PurchaseCallback result, StoreResultCallback onStore = nullptr);
   // The store's confirmation of a pending transaction; none set confirms
   // nothing.
   void SetConfirmPendingPurchase(ConfirmPendingPurchase confirm) { confirmPending_ = std::move(confirm); }
@@ -304,6 +313,7 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   void OnCompletedAds(bool result);
 
   bool _init = false;
+  bool _isShowTermsRegion = false;
   std::vector<CashShopItem> lstCashShopItem;
   std::vector<CashShopItemInfo> lstCashShopItemInfo;
   std::vector<CashShopSeasonPassInfo> lstSeasonPassInfo;

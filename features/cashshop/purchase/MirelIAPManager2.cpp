@@ -31,13 +31,16 @@ MirelIAPManager2::MirelIAPManager2(Store& store, ReturnMarketAction& queue, Mire
                                    TargetStoreType storeType, Platform platform)
     : store_(store), queue_(queue), shop_(shop), storeType_(storeType), platform_(platform) {
   sInstance = this;
-  shop_.SetStoreBuyer([this](const GameCashShopData& row) {
-    return BuyProduct(&row, [this](const PurchaseResult& result) {
+  shop_.SetStoreBuyer([this](const GameCashShopData& row, MirelCashShopManager::StoreResultCallback onStore) {
+    return BuyProduct(&row, [this, onStore = std::move(onStore)](const PurchaseResult& result) {
+      if (onStore) onStore(result);
       if (result.IsSuccess()) return;
       // Not paid: nothing waits for the server any more.
       shop_.SetPurchasing(false);
       shop_.SetOnReceivedBuyProduct(nullptr);
-      HudFace::Get().OpenTopMessage(StringsFace::Text("cash_ui_purchase_fail"), kTopSeconds, kStoreMessageLayer);
+      if (!onStore) {
+        HudFace::Get().OpenTopMessage(StringsFace::Text("cash_ui_purchase_fail"), kTopSeconds, kStoreMessageLayer);
+      }
     });
   });
   shop_.SetLocalizedPriceSource(

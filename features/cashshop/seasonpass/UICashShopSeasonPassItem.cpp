@@ -104,7 +104,13 @@ void UICashShopSeasonPassItem::OnClickRewad(std::int32_t uid, std::int32_t level
   if (onClick_) onClick_(uid, level);
 }
 
-bool UICashShopSeasonPassItem::OnReceiveRewardEffect(std::int32_t uid, std::int32_t level) {
-  if (!sceneObject() || !sceneObject()->activeInHierarchy() || level != level_) return false;
-  return (free_ && free_->UID == uid) || (paid_ && paid_->UID == uid);
+std::vector<engine::Vector3> UICashShopSeasonPassItem::OnReceiveRewardEffect(std::int32_t uid, std::int32_t level) {
+  std::vector<engine::Vector3> positions;
+  if (!sceneObject() || !sceneObject()->activeInHierarchy() || level != level_) return positions;
+  if (free_ && free_->UID == uid && freeButton) positions.push_back(freeButton->transform()->position());
+  // The paid track's items share its one slot.
+  if (paid_ && paid_->UID == uid && paidButton && !paid_->RewardList.empty()) {
+    positions.push_back(paidButton->transform()->position());
+  }
+  return positions;
 }

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "features/cashshop/seasonpass/SeasonPassInfo.h"
 
 namespace engine {
@@ -31,9 +33,10 @@ class UICashShopSeasonPassItem : public engine::Behaviour {
   void SetData(std::int32_t level, bool isSelected, bool isPurchased, const Reward& freeReward,
                const Reward& paidReward, ClickReward onClickReward);
   void OnClickRewad(std::int32_t uid, std::int32_t level);
-  // After a claim of that product's reward at that level: true when this
-  // cell shows it (the collect effect plays over it).
-  bool OnReceiveRewardEffect(std::int32_t uid, std::int32_t level);
+  // After a claim of that product's reward at that level: the world
+  // positions of this cell's slots that show it, one per item the slots
+  // hold (none while the cell is off the track).
+  std::vector<engine::Vector3> OnReceiveRewardEffect(std::int32_t uid, std::int32_t level);
   std::int32_t Level() const { return level_; }
 
   engine::Ref<engine::RichTextLabel> levelLabel, freeLabel, paidLabel;

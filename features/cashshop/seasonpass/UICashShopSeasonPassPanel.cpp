@@ -5,12 +5,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassItem.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
+#include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
+#include "core/MirelHelper.h"
+#include "engine/core/Routine.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
 #include "services/HudFace.h"
 #include "services/PlatformFace.h"
@@ -68,6 +73,8 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   panel->conditionRoot = condition;
   panel->conditionLabel = P::Label(condition->transform(), "Condition", {900, 120}, {0, 60}, 24);
   panel->conditionOk = ActionButton(condition->transform(), "Ok", {0, -120}, panel->okCaption);
+  panel->effectPoolRoot = P::Rect(t, "EffectPool", {10, 10}, {0, 0});
+  panel->effectTemplate = P::Panel(panel->effectPoolRoot->transform(), "CollectEffect", {110, 90}, {0, 0}, 0.9f)->sceneObject();
   root.SetActive(wasActive);
   return panel;
 }
@@ -80,7 +87,15 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::Open(int targetPage) {
   return panel;
 }
 
-void UICashShopSeasonPassPanel::Awake() { Init(); }
+UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::Instance() {
+  UICashShopSeasonPassPanel* panel = instance_.Get();
+  return panel && panel->sceneObject()->activeSelf() ? panel : nullptr;
+}
+
+void UICashShopSeasonPassPanel::Awake() {
+  instance_ = this;
+  Init();
+}
 
 void UICashShopSeasonPassPanel::Init() {
   if (_isInit || !buyPassButton) return;
@@ -115,7 +130,64 @@ void UICashShopSeasonPassPanel::Init() {
   rewardToken_ = EventReceiveReward.Add([self](std::int32_t uid, std::int32_t level) {
     if (self) self->OnReceiveRewardEffect(uid, level);
   });
+  CreateEffectPool();
   InitTabs();
+}
+
+engine::SceneObject* UICashShopSeasonPassPanel::MakeEffect() {
+  engine::SceneObject* root = effectPoolRoot.Get();
+  engine::SceneObject* effect = P::Panel(root->transform(), "CollectEffect", {110, 90}, {0, 0}, 0.9f)->sceneObject();
+  effect->SetActive(false);
+  effect->transform()->SetLocalPosition({0, 0, 0});
+  effects_.emplace_back(effect);
+  return effect;
+}
+
+void UICashShopSeasonPassPanel::CreateEffectPool() {
+  if (effectPool_ || !effectPoolRoot) return;
+  effectPoolRoot->SetActive(true);
+  P::Show(effectTemplate.Get(), false);
+  effectDuration = std::clamp(effectDuration, 0.5f, 5.0f);
+  effectPool_ = std::make_unique<MirelObjectPool<engine::SceneObject*>>(kEffectPoolStep, [this] { return MakeEffect(); });
+  if (effectTemplate) effectPool_->push(effectTemplate.Get());
+}
+
+void UICashShopSeasonPassPanel::ClearEffectPool() {
+  if (effectPool_) effectPool_->clear();
+  effectPool_.reset();
+  for (auto it = effects_.rbegin(); it != effects_.rend(); ++it) {
+    if (engine::SceneObject* effect = it->Get()) engine::Object::Destroy(effect);
+  }
+  effects_.clear();
+}
+
+void UICashShopSeasonPassPanel::ShowItemEffect(const std::vector<engine::Vector3>& positions) {
+  engine::SceneObject* content = levelContent.Get();
+  if (positions.empty() || !effectPool_ || !content) return;
+  std::vector<engine::Ref<engine::SceneObject>> shown;
+  for (const engine::Vector3& position : positions) {
+    engine::SceneObject* effect = effectPool_->pop();
+    effect->transform()->SetParent(content->transform(), true);
+    // A slot never placed stands at the list's own position.
+    const bool unplaced = position == engine::Vector3{0, 0, 0};
+    effect->transform()->SetPosition(unplaced ? content->transform()->position() : position);
+    effect->SetActive(true);
+    shown.emplace_back(effect);
+  }
+  showingEffects_ += static_cast<int>(shown.size());
+  PlatformFace::PlayIfPresent(kCollectSound);
+  StartRoutine([this, shown = std::move(shown)]() -> engine::Routine {
+    co_await engine::Seconds(effectDuration);
+    for (const engine::Ref<engine::SceneObject>& ref : shown) {
+      engine::SceneObject* effect = ref.Get();
+      if (!effect || !effectPool_ || !effectPoolRoot) continue;
+      effect->transform()->SetParent(effectPoolRoot->transform(), false);
+      effect->transform()->SetLocalPosition({0, 0, 0});
+      effect->SetActive(false);
+      effectPool_->push(effect);
+    }
+    showingEffects_ = std::max(0, showingEffects_ - static_cast<int>(shown.size()));
+  });
 }
 
 void UICashShopSeasonPassPanel::InitTabs() {
@@ -349,21 +421,25 @@ void UICashShopSeasonPassPanel::OnReceiveReward(const KVNF::sc_common_shop_recei
 }
 
 void UICashShopSeasonPassPanel::OnReceiveRewardEffect(std::int32_t uid, std::int32_t level) {
-  bool shown = false;
-  for (UICashShopSeasonPassItem* cell : cells_) shown = cell->OnReceiveRewardEffect(uid, level) || shown;
-  if (shown) PlatformFace::PlayIfPresent("event:/se2d/ui/ui_collect_register");
+  MirelHelper::PopDelayedItemMessage();
+  for (UICashShopSeasonPassItem* cell : cells_) ShowItemEffect(cell->OnReceiveRewardEffect(uid, level));
 }
 
-// Not built yet: the season missions' popup and the pass purchase popup;
-// their buttons open nothing until they are.
 void UICashShopSeasonPassPanel::OnClickMission() {
-  if (!dataReady_) return;
-  engine::Log::Info("cashshop", "the season missions' popup is not built yet");
+  const Info* info = CurSeasonPassInfo();
+  if (!dataReady_ || !info) return;
+  UISeasonPassMissionPopup* popup = UISeasonPassMissionPopup::CreateOrGetDefault();
+  if (!popup) return;
+  popup->sceneObject()->SetActive(true);
+  popup->SetData(info->QuestTab);
 }
 
 void UICashShopSeasonPassPanel::OnClickBuyPass() {
   if (!dataReady_) return;
-  engine::Log::Info("cashshop", "the season pass purchase popup is not built yet");
+  UISeasonPassPurchasePopup* popup = UISeasonPassPurchasePopup::CreateOrGetDefault();
+  if (!popup) return;
+  popup->sceneObject()->SetActive(true);
+  popup->SetData();
 }
 
 bool UICashShopSeasonPassPanel::CanBuyLevels() const {
@@ -394,16 +470,20 @@ void UICashShopSeasonPassPanel::OnClickBuyLevel() {
 
 void UICashShopSeasonPassPanel::ClosePopups() {
   if (UISeasonPassLevelPurchasePopup::GetDefault()) UISeasonPassLevelPurchasePopup::GetDefault()->Hide();
+  if (UISeasonPassPurchasePopup::GetDefault()) UISeasonPassPurchasePopup::GetDefault()->Hide();
+  if (UISeasonPassMissionPopup::GetDefault()) UISeasonPassMissionPopup::GetDefault()->Hide();
 }
 
 void UICashShopSeasonPassPanel::Hide() {
   countdownEnd_ = 0;
   ClosePopups();
+  ClearEffectPool();
   if (sceneObject()) sceneObject()->SetActive(false);
   ReleaseDefault();
 }
 
 void UICashShopSeasonPassPanel::OnDestroy() {
+  if (instance_.Get() == this) instance_ = nullptr;
   // The popups read this screen's records.
   ClosePopups();
   if (subscribed_) {
@@ -411,4 +491,5 @@ void UICashShopSeasonPassPanel::OnDestroy() {
   }
   subscribed_ = false;
   EventReceiveReward.Remove(rewardToken_);
+  ClearEffectPool();
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,13 @@
 #include "engine/core/Ref.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/seasonpass/SeasonPassModel.h"
+#include "util/MirelObjectPool.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 
 namespace engine {
 class Button;
+struct Vector3;
 class RichTextLabel;
 class SceneObject;
 class Transform;
@@ -45,6 +48,8 @@ class UICashShopSeasonPassPanel : public KVUI::UITemplateBehaviour<UICashShopSea
   // The open panel made if needed and shown on the tab of that page (the
   // first tab for -1 or a page without a tab).
   static UICashShopSeasonPassPanel* Open(int targetPage);
+  // The screen on show (the one made last), or null; its popups read it.
+  static UICashShopSeasonPassPanel* Instance();
 
   void Show(int targetPage);
   void OnClickTab(int index, bool isRefresh);
@@ -79,6 +84,16 @@ class UICashShopSeasonPassPanel : public KVUI::UITemplateBehaviour<UICashShopSea
   engine::Ref<engine::Button> missionButton, receiveAllButton, buyPassButton, buyLevelButton, closeButton, conditionOk;
   engine::Ref<engine::RichTextLabel> buyPassCaption, buyLevelCaption, receiveAllCaption, missionCaption, okCaption;
   float gaugeFill = 0;
+  // The collect effects' idle objects wait under the pool root; the
+  // template is one of them.
+  engine::Ref<engine::SceneObject> effectPoolRoot, effectTemplate;
+  // Seconds a collect effect shows (0.5 to 5).
+  float effectDuration = 1.0f;
+  static constexpr int kEffectPoolStep = 5;
+  static constexpr const char* kCollectSound = "event:/se2d/ui/ui_collect_register";
+  // Plays the collect effect over each of those world positions.
+  void ShowItemEffect(const std::vector<engine::Vector3>& positions);
+  int ShowingEffects() const { return showingEffects_; }
 
   engine::Event<std::int32_t, std::int32_t> EventReceiveReward;
 
@@ -101,6 +116,9 @@ class UICashShopSeasonPassPanel : public KVUI::UITemplateBehaviour<UICashShopSea
   void RefreshLevelPurchasePopup();
   void ClosePopups();
   void OnReceiveRewardEffect(std::int32_t uid, std::int32_t level);
+  void CreateEffectPool();
+  void ClearEffectPool();
+  engine::SceneObject* MakeEffect();
 
   SeasonPassModel model_;
   bool _isInit = false;
@@ -119,4 +137,8 @@ class UICashShopSeasonPassPanel : public KVUI::UITemplateBehaviour<UICashShopSea
   std::int64_t shownRemain_ = -1;
   engine::EventToken productToken_{}, rewardToken_{};
   bool subscribed_ = false;
+  static inline engine::Ref<UICashShopSeasonPassPanel> instance_;
+  std::unique_ptr<MirelObjectPool<engine::SceneObject*>> effectPool_;
+  std::vector<engine::Ref<engine::SceneObject>> effects_;
+  int showingEffects_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/core/SceneObject.h"
@@ -251,6 +252,97 @@ TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupSellsFromTheNextLevelToTheLas
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->uid(), kLevels);
   EXPECT_EQ(sent[0]->count(), 2);
+  engine::SceneObject::Destroy(root);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UICashShopSeasonPassPanelTest, ASingleClaimPlaysTheCollectEffectOverTheClaimedSlotForItsDuration) {
+  panel->Show(-1);
+  List(kOnSale, kOnSale, kOnSale, kOnSale, 1, 3);
+  panel->OnClickLevelRewardItem(kFree, 1);
+  Claimed(0, 0);
+  EXPECT_EQ(panel->ShowingEffects(), 1) << "the free slot of level 1 only";
+  EXPECT_NE(std::find(platform.played.begin(), platform.played.end(), "event:/se2d/ui/ui_collect_register"),
+            platform.played.end());
+  frames.StepSeconds(panel->effectDuration + 0.2);
+  EXPECT_EQ(panel->ShowingEffects(), 0);
+  // A claim of a level the track does not show plays nothing.
+  panel->OnClickLevelRewardItem(kFree, 9);
+  Claimed(0, 0);
+  EXPECT_EQ(panel->ShowingEffects(), 0);
+}
+
+// A season of 30 buyable levels, at level 1.
+SeasonPassInfo LongSeason() {
+  SeasonPassInfo info;
+  info.StartBonusLevel = 31;
+  info.Condition = SeasonPassInfo::ConditionData{};
+  info.Condition->Status = SeasonPassInfo::SeasonPassStatus::Start;
+  info.Condition->CurLevel = 1;
+  info.ProductDataList.push_back({kLevels, SeasonPassInfo::ProductType::SEASON_PASS_LEVEL_EXP,
+                                  SeasonPassInfo::ProductStatus::Buy_Available});
+  for (int level = 1; level <= 33; ++level) info.FindOrAddLevel(level).IsBonusLevel = level >= 31;
+  return info;
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, HoldingPlusStepsOnceWaitsThenRunsFasterUpToTheLastLevel) {
+  const SeasonPassInfo info = LongSeason();
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("LevelPurchase");
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::BuildTemplate(*root);
+  root->SetActive(true);
+  popup->SetData(info);
+  ASSERT_EQ(popup->MinLevel(), 2);
+  ASSERT_EQ(popup->MaxLevel(), 30);
+  frames.SetFrameDelta(0.1);
+  popup->OnPressStep(1);
+  EXPECT_EQ(popup->SelectedLevel(), 3) << "one step at once";
+  frames.Step(4);
+  EXPECT_EQ(popup->SelectedLevel(), 3) << "nothing before the wait is over";
+  // Then a level a frame, more as the button stays held.
+  std::vector<int> steps;
+  for (int i = 0; i < 10; ++i) {
+    const int before = popup->SelectedLevel();
+    frames.Step();
+    if (popup->SelectedLevel() != before || !steps.empty()) steps.push_back(popup->SelectedLevel() - before);
+  }
+  ASSERT_GE(steps.size(), 6u);
+  EXPECT_EQ(steps[0], 1);
+  EXPECT_EQ(steps[1], 1);
+  EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << "the run never slows";
+  EXPECT_GE(steps.back(), 2);
+  frames.Step(100);
+  EXPECT_EQ(popup->SelectedLevel(), 30);
+  EXPECT_FALSE(popup->IsHeld(1)) << "the run ends at the last level";
+  popup->OnReleaseStep(1);
+  // Minus let go at once steps once only.
+  popup->OnPressStep(-1);
+  popup->OnReleaseStep(-1);
+  frames.Step(20);
+  EXPECT_EQ(popup->SelectedLevel(), 29);
+  EXPECT_EQ(popup->BuyCount(), 28);
+  engine::SceneObject::Destroy(root);
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, ShortOfTheLevelCurrencyTheSubstituteCanPayAndASuccessReloadsTheSeason) {
+  panel->Show(-1);
+  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 1);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("LevelPurchase");
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::BuildTemplate(*root);
+  root->SetActive(true);
+  popup->SetData(*panel->CurSeasonPassInfo());
+  items.haveInvenItemCounts[101] = 10;
+  popup->OnClickBuy();
+  EXPECT_TRUE(hud.Has("ShowLeftMessage(W!cash_ui_lackOfWhat,0,0)"));
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_purchase_req>().empty());
+  items.haveInvenItemCounts[101] = 100;
+  popup->OnClickBuy();
+  ASSERT_EQ(connector.SentOf<KVNF::cs_common_shop_purchase_req>().size(), 1u);
+  const std::size_t lists = RequestedPages().size();
+  AnswerPurchase(kLevels, 0);
+  EXPECT_EQ(RequestedPages().size(), lists + 1);
   engine::SceneObject::Destroy(root);
 }
 

@@ -9,7 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/core/Time.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/EventTriggerType.h"
 #include "features/cashshop/seasonpass/SeasonPassInfo.h"
+#include "features/cashshop/seasonpass/SeasonPassPurchase.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
 #include "services/HudFace.h"
@@ -81,20 +85,63 @@ void UISeasonPassLevelPurchasePopup::Init() {
   for (engine::Button* close : {cancelButton.Get(), closeButton.Get()}) {
     if (close) EngineEventExtensions::AddListener(close->onClick, [self] { if (self) self->Hide(); }, "event:/es2d/ui/UI_window_close");
   }
-  const auto step = [self](int delta) {
-    if (!self) return;
-    const std::int32_t target = std::clamp(self->selected_ + delta, self->min_, self->max_);
-    self->SetSelectLevel(target);
-    self->SetReward(target);
-  };
-  if (plusButton) plusButton->onClick.Add([step] { step(1); });
-  if (minusButton) minusButton->onClick.Add([step] { step(-1); });
+  for (const auto& [button, direction] : {std::pair{plusButton.Get(), 1}, std::pair{minusButton.Get(), -1}}) {
+    if (!button) continue;
+    engine::EventTrigger* trigger = button->sceneObject()->GetComponent<engine::EventTrigger>();
+    if (!trigger) trigger = button->sceneObject()->AddComponent<engine::EventTrigger>();
+    const int step = direction;
+    trigger->Add(engine::EventTriggerType::PointerDown).Add([self, step](engine::BaseEventData&) {
+      if (self) self->OnPressStep(step);
+    });
+    trigger->Add(engine::EventTriggerType::PointerUp).Add([self, step](engine::BaseEventData&) {
+      if (self) self->OnReleaseStep(step);
+    });
+  }
   if (maxButton) {
     EngineEventExtensions::AddListener(maxButton->onClick, [self] {
-      if (!self) return;
-      self->SetSelectLevel(self->max_);
-      self->SetReward(self->max_);
+      if (self) self->SelectAndPreview(self->max_);
     }, "event:/es2d/ui/UI_common_click");
+  }
+}
+
+void UISeasonPassLevelPurchasePopup::SelectAndPreview(std::int32_t level) {
+  SetSelectLevel(level);
+  SetReward(level);
+}
+
+void UISeasonPassLevelPurchasePopup::OnPressStep(int direction) {
+  const bool plus = direction > 0;
+  SelectAndPreview(plus ? std::min(selected_ + 1, max_) : std::max(selected_ - 1, min_));
+  (plus ? plusHeld_ : minusHeld_) = true;
+  engine::RoutineHandle& routine = plus ? plusRoutine_ : minusRoutine_;
+  StopRoutine(routine);
+  routine = StartRoutine(RepeatStep(plus ? 1 : -1));
+}
+
+void UISeasonPassLevelPurchasePopup::OnReleaseStep(int direction) {
+  const bool plus = direction > 0;
+  (plus ? plusHeld_ : minusHeld_) = false;
+  engine::RoutineHandle& routine = plus ? plusRoutine_ : minusRoutine_;
+  StopRoutine(routine);
+  routine = engine::RoutineHandle();
+}
+
+engine::Routine UISeasonPassLevelPurchasePopup::RepeatStep(int direction) {
+  co_await engine::Seconds(WAIT_PRESS_TIME);
+  const bool plus = direction > 0;
+  bool& held = plus ? plusHeld_ : minusHeld_;
+  float accumulated = 0;
+  while (held && (plus ? selected_ < max_ : selected_ > min_)) {
+    accumulated += engine::Time::deltaTime() * kStepsPerSecond;
+    const int step = static_cast<int>(std::clamp(accumulated, 1.0f, static_cast<float>(kMaxStep)));
+    const std::int32_t target = plus ? std::min(selected_ + step, max_) : std::max(selected_ - step, min_);
+    SetSelectLevel(target);
+    if (target == (plus ? max_ : min_)) {
+      held = false;
+      SetReward(selected_);
+      co_return;
+    }
+    co_await engine::NextFrame();
   }
 }
 
@@ -169,27 +216,24 @@ void UISeasonPassLevelPurchasePopup::SetReward(std::int32_t level) {
 }
 
 void UISeasonPassLevelPurchasePopup::OnClickBuy() {
-  MirelCashShopManager* manager = MirelCashShopManager::Get();
-  if (!manager || !info_) return;
-  if (ItemsFace::Get().GetHaveInvenItemCount(currency_) < TotalPrice()) {
-    HudFace::Get().ShowLeftMessage(P::Format(StringsFace::Text("cash_ui_lackOfWhat"), {ItemName(currency_)}), 0, 0);
-    return;
-  }
+  const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(levelUid_);
+  if (!row || !info_) return;
   const engine::Ref<UISeasonPassLevelPurchasePopup> self(this);
-  manager->SendBuyProduct(levelUid_, BuyCount(), false, false, [self](const KVNF::sc_common_shop_purchase_res& res) {
-    if (self) self->OnResultBuyProduct(res);
-  });
+  SeasonPassPurchase::BuyWithCurrency(
+      *row, BuyCount(), ItemsFace::Get().GetHaveInvenItemCount(row->priceType),
+      [self](const KVNF::sc_common_shop_purchase_res& res) { if (self) self->OnResultBuyProduct(res); },
+      [self] { if (self) self->Hide(); });
 }
 
-void UISeasonPassLevelPurchasePopup::OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& /*res*/) {
-  // The cash shop manager has shown the outcome; the screen asks for the
-  // season again and this popup is done.
-  Hide();
-  if (UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault()) panel->SendSeasonPassInfo(-1, false);
+void UISeasonPassLevelPurchasePopup::OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res) {
+  if (!sceneObject() || !sceneObject()->activeSelf()) return;
+  const engine::Ref<UISeasonPassLevelPurchasePopup> self(this);
+  SeasonPassPurchase::PresentAnswer(res, [self] { if (self) self->Hide(); });
 }
 
 void UISeasonPassLevelPurchasePopup::Hide() {
   info_ = nullptr;
+  plusHeld_ = minusHeld_ = false;
   if (sceneObject()) sceneObject()->SetActive(false);
   ReleaseDefault();
 }

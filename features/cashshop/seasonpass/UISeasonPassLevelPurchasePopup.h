@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UITemplateBehaviour.h"
@@ -41,6 +42,16 @@ class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeason
   void OnClickBuy();
   void OnResultBuyProduct(const KVNF::sc_common_shop_purchase_res& res);
   void Hide();
+  // The plus (+1) or minus (-1) button pressed and let go: one step at
+  // once, then after a short wait a growing run of steps each frame while
+  // it is held.
+  void OnPressStep(int direction);
+  void OnReleaseStep(int direction);
+  bool IsHeld(int direction) const { return direction > 0 ? plusHeld_ : minusHeld_; }
+  // The delay before a held button repeats (seconds).
+  static constexpr float WAIT_PRESS_TIME = 0.5f;
+  static constexpr float kStepsPerSecond = 5.0f;
+  static constexpr int kMaxStep = 30;
 
   std::int32_t MinLevel() const { return min_; }
   std::int32_t MaxLevel() const { return max_; }
@@ -58,6 +69,8 @@ class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeason
 
  private:
   void Init();
+  engine::Routine RepeatStep(int direction);
+  void SelectAndPreview(std::int32_t level);
 
   bool _isInit = false;
   const SeasonPassInfo* info_ = nullptr;
@@ -67,4 +80,6 @@ class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeason
   std::int32_t currency_ = 0;
   std::int32_t min_ = 2, max_ = 2, selected_ = 2;
   std::vector<KVNFCopyClass::InvenItem> rewards_;
+  bool plusHeld_ = false, minusHeld_ = false;
+  engine::RoutineHandle plusRoutine_, minusRoutine_;
 };

@@ -12,6 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashItemWarningPopup.h"
+#include "features/cashshop/ui/UICashShopItemDetailPopup.h"
+#include "features/cashshop/ui/UICashShopSlotItem.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/AssetsFace.h"
 #include "services/ChatFace.h"
@@ -68,7 +71,11 @@ void CashItemPackagePopup::BuildTemplate(engine::SceneObject& rootObject) {
   popup->titleLabel = P::Label(w, "Title", {560, 44}, {0, 225}, 28);
   popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {280, 230});
   popup->itemPackObj = P::Rect(w, "ItemPackObj", {560, 200}, {0, 90});
-  popup->contentsLabel = P::Label(popup->itemPackObj->transform(), "Contents", {560, 200}, {0, 0}, 20);
+  popup->contentsLabel = P::Label(popup->itemPackObj->transform(), "Contents", {560, 80}, {0, 60}, 20);
+  for (int i = 0; i < kRewardSlots; ++i) {
+    popup->rewardSlots.emplace_back(
+        UICashShopSlotItem::Build(popup->itemPackObj->transform(), {-220.0f + 110.0f * static_cast<float>(i), -40}));
+  }
   popup->summonPackObj = P::Rect(w, "SummonPackObj", {560, 200}, {0, 90});
   popup->summonDescLabel = P::Label(popup->summonPackObj->transform(), "SummonDesc", {560, 200}, {0, 0}, 20);
   popup->buyCountControls = P::Rect(w, "BuyCountControls", {560, 50}, {0, -40});
@@ -193,16 +200,33 @@ void CashItemPackagePopup::SetData(int uid) {
              StringsFace::Text(type_purchase_popup == kSummonPack ? "cashshop_have_count" : "cash_ui_ownMoney"));
   UpdateMoney();
   ShowRewards();
+  if (!_warningPopup) _warningPopup = UICashItemWarningPopup::TryGetAttachedTerms(uid, transform());
 }
+
+void CashItemPackagePopup::CloseWarningPopup() {
+  if (UICashItemWarningPopup* warning = _warningPopup.Get()) warning->Close();
+  _warningPopup = nullptr;
+}
+
+void CashItemPackagePopup::OnDestroy() { CloseWarningPopup(); }
 
 void CashItemPackagePopup::ShowRewards() {
   std::string lines;
+  std::size_t slot = 0;
+  const engine::Ref<CashItemPackagePopup> self(this);
   if (type_purchase_popup == kItemPack) {
     // A column's reward shows only when the product record lists it.
     const std::vector<std::pair<int, int>> columns = RewardColumns(*_gameShopCashData);
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (columns[i].first <= 0 || i >= CurrentShopItem.invenItems.size()) continue;
       const KVNFCopyClass::InvenItem& reward = CurrentShopItem.invenItems[i];
+      if (slot < rewardSlots.size() && rewardSlots[slot]) {
+        UICashShopSlotItem* cell = rewardSlots[slot++].Get();
+        cell->sceneObject()->SetActive(true);
+        cell->SetData(columns[i].first, columns[i].second, -1, reward, [self](const KVNFCopyClass::InvenItem& item) {
+          if (self) self->OnClickDetailInfo(item);
+        });
+      }
       const std::shared_ptr<const GameItemData> item = GameItemData::Find(reward.Key());
       if (!lines.empty()) lines += "\n";
       lines += (item ? item->GetItemName() : std::to_string(reward.Key())) + " x" +
@@ -210,6 +234,16 @@ void CashItemPackagePopup::ShowRewards() {
     }
   }
   P::SetText(contentsLabel.Get(), lines);
+  for (; slot < rewardSlots.size(); ++slot) P::Show(rewardSlots[slot].Get() ? rewardSlots[slot]->sceneObject() : nullptr, false);
+}
+
+void CashItemPackagePopup::OnClickDetailInfo(const KVNFCopyClass::InvenItem& item) {
+  const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.Key());
+  if (!row) return;
+  if (UICashShopItemDetailPopup* detail = UICashShopItemDetailPopup::CreateOrGetDefault(transform())) {
+    detail->sceneObject()->SetActive(true);
+    detail->Show(*row);
+  }
 }
 
 std::int64_t CashItemPackagePopup::GetHaveCoinValue() const {
@@ -374,6 +408,7 @@ void CashItemPackagePopup::CloseAndRefresh() {
 }
 
 void CashItemPackagePopup::Hide() {
+  CloseWarningPopup();
   StopRoutine(_waitRoutine);
   _waitRoutine = engine::RoutineHandle();
   if (GetDefault() == this) {

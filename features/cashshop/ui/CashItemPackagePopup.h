@@ -19,6 +19,8 @@ class RichTextLabel;
 class SceneObject;
 }  // namespace engine
 class GameCashShopData;
+class UICashItemWarningPopup;
+class UICashShopSlotItem;
 
 // The purchase popup of a cash shop product paid with an in-game currency,
 // a substitute currency or through the store: the product's name and
@@ -57,7 +59,12 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   void OnClickPlus();
   void OnClickMinus();
   void OnClickBuy();
+  // Opens the detail popup of a box reward over this popup.
+  void OnClickDetailInfo(const KVNFCopyClass::InvenItem& item);
 
+  // One slot per listed reward, in reward order.
+  std::vector<engine::Ref<UICashShopSlotItem>> rewardSlots;
+  static constexpr int kRewardSlots = 5;
   engine::Ref<engine::SceneObject> background, root, lockObject, priceGroup, needCostGroup, itemPackObj,
       buyCountControls, summonPackObj;
   engine::Ref<engine::RichTextLabel> titleLabel, quantityLabel, needCostTitle, needCostAmount, ownCostTitle,
@@ -70,8 +77,10 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
+  void CloseWarningPopup();
   void Init();
   void SetHiddenUIMode(bool hidden);
   void UpdateMoney();
@@ -89,6 +98,8 @@ class CashItemPackagePopup : public KVUI::UITemplateBehaviour<CashItemPackagePop
   bool _isImmediatePurchase = false;
   bool _hiddenMode = false;
   engine::RoutineHandle _waitRoutine;
+  // The refund notice attached to this popup, or none.
+  engine::Ref<UICashItemWarningPopup> _warningPopup;
   engine::EventToken productListToken_;
   engine::EventToken closeToken_;
 };

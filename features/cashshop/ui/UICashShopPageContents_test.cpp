@@ -17,6 +17,8 @@
 #include "features/cashshop/ui/UICashShopPageItem.h"
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
 #include "features/cashshop/ui/UICashShopPageLoaderMonthlyPack.h"
+#include "features/cashshop/ui/UICashShopPageLoaderCostumePack.h"
+#include "features/cashshop/ui/UICashShopPageLoaderGridPack.h"
 #include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
@@ -233,6 +235,33 @@ TEST_F(UICashShopPageContentsTest, TheSummonPageShowsOneCellPerGroupBoundToItsFi
   page->Hide();
   EXPECT_EQ(page->List()->GetItemTotalCount(), 0);
   engine::Object::DestroyImmediate(root);
+  manager.Clear();
+  MirelNoticeManager::ReleaseDefault();
+}
+
+TEST_F(UICashShopPageContentsTest, TheLoaderGridAndCostumePagesShowOneCellPerGroup) {
+  MirelCashShopManager manager;
+  KVNF::sc_common_shop_product_list_res res;
+  for (int uid : {93, 91, 94}) res.add_products()->set_uid(uid);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  host->Show(2, 1);
+  using Build = UICashShopPageLoaderGridPack* (*)(engine::SceneObject&);
+  for (const auto& [name, build] :
+       {std::pair<const char*, Build>{"grid", &UICashShopPageLoaderGridPack::BuildTemplate},
+        std::pair<const char*, Build>{"costume", [](engine::SceneObject& r) -> UICashShopPageLoaderGridPack* {
+                                        return UICashShopPageLoaderCostumePack::BuildTemplate(r);
+                                      }}}) {
+    SCOPED_TRACE(name);
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>(name, host->transform());
+    UICashShopPageLoaderGridPack* page = build(*root);
+    page->Show(1);
+    frames.Step(3);
+    ASSERT_TRUE(page->List());
+    EXPECT_EQ(page->List()->GetItemTotalCount(), 2);
+    ASSERT_TRUE(page->List()->Get(0) && page->List()->Get(0)->GetCashShopPageItem());
+    page->Hide();
+    engine::Object::DestroyImmediate(root);
+  }
   manager.Clear();
   MirelNoticeManager::ReleaseDefault();
 }

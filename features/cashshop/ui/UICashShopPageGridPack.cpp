@@ -27,12 +27,16 @@ UICashShopPageItem* MakeCell(engine::Transform* parent) {
 }  // namespace
 
 UICashShopPageGridPack* UICashShopPageGridPack::BuildTemplate(engine::SceneObject& root) {
+  auto* page = root.AddComponent<UICashShopPageGridPack>();
+  BuildParts(root, *page);
+  return page;
+}
+
+void UICashShopPageGridPack::BuildParts(engine::SceneObject& root, UICashShopPageGridPack& page) {
   engine::SceneObject* area =
       CashShopUiParts::HorizontalScrollArea(root.transform(), "ScrollArea", {1180, 420}, {0, -20})->sceneObject();
-  auto* page = root.AddComponent<UICashShopPageGridPack>();
-  page->scrollArea = area->GetComponent<engine::ScrollRect>();
-  page->cellTemplate = MakeCell(root.transform());
-  return page;
+  page.scrollArea = area->GetComponent<engine::ScrollRect>();
+  page.cellTemplate = MakeCell(root.transform());
 }
 
 void UICashShopPageGridPack::Awake() { InitControl(); }

@@ -32,6 +32,9 @@ class UICashShopPageGridPack : public UI::CashShop::BaseCashShopPage {
   engine::Ref<UICashShopPageItem> cellTemplate;
 
  protected:
+  // The scroll area and the cell template of a pack page on the root, set
+  // on the page (or a page that behaves as this one).
+  static void BuildParts(engine::SceneObject& root, UICashShopPageGridPack& page);
   void Awake() override;
   void Start() override;
 

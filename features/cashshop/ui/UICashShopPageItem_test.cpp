@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/UICashShopPageCostume.h"
+#include "features/cashshop/ui/UICashShopPageFamiliarSummon.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "util/DateTime.h"
@@ -16,7 +18,6 @@
 
 namespace {
 
-using Item = MirelCashShopManager::CashShopItem;
 
 class UICashShopPageItemTest : public CashShopUiTestBed {
  protected:
@@ -40,15 +41,6 @@ class UICashShopPageItemTest : public CashShopUiTestBed {
   void TearDown() override {
     DateTime::SetClock({});
     CashShopUiTestBed::TearDown();
-  }
-  static Item Product(int uid, int type, int status = 0, int statusCount = 0) {
-    Item item;
-    item.uid = uid;
-    item.page = 5;
-    item.itemType = type;
-    item.itemStatus = item.status = status;
-    item.status_count = statusCount;
-    return item;
   }
   static bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
   static std::string Text(const engine::Ref<engine::RichTextLabel>& label) { return label ? label->text() : ""; }
@@ -130,6 +122,31 @@ TEST_F(UICashShopPageItemTest, TheGridPackListsOneSlotPerProductGroupOnceItsList
   EXPECT_EQ(page->List()->Get(0)->Uid(), 41);
   page->Hide();
   EXPECT_EQ(page->List()->GetItemTotalCount(), 0);
+}
+
+TEST_F(UICashShopPageItemTest, TheCostumeAndFamiliarPagesListTheirGroupsAsTheGridPackDoes) {
+  KVNF::sc_common_shop_product_list_res res;
+  res.set_shop_page(5);
+  for (int uid : {42, 41}) res.add_products()->set_uid(uid);
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  using Build = UICashShopPageGridPack* (*)(engine::SceneObject&);
+  for (const auto& [name, build] : {std::pair<const char*, Build>{"costume", [](engine::SceneObject& r) -> UICashShopPageGridPack* {
+                                      return UICashShopPageCostume::BuildTemplate(r);
+                                    }},
+                                    std::pair<const char*, Build>{"familiar", [](engine::SceneObject& r) -> UICashShopPageGridPack* {
+                                      return UICashShopPageFamiliarSummon::BuildTemplate(r);
+                                    }}}) {
+    SCOPED_TRACE(name);
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+    UICashShopPageGridPack* page = build(*root);
+    page->RefreshPageInfo();
+    frames.Step(3);
+    ASSERT_TRUE(page->List());
+    EXPECT_EQ(page->List()->GetItemTotalCount(), 2);
+    page->Hide();
+    EXPECT_EQ(page->List()->GetItemTotalCount(), 0);
+    engine::Object::DestroyImmediate(root);
+  }
 }
 
 }  // namespace

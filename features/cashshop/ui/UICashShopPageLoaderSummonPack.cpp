@@ -1,23 +1,9 @@
 #include "features/cashshop/ui/UICashShopPageLoaderSummonPack.h"
 
 #include "engine/core/SceneObject.h"
-#include "features/cashshop/model/MirelCashShopManager.h"
-#include "features/cashshop/ui/UICashShopPageItemLoader.h"
 
 UICashShopPageLoaderSummonPack* UICashShopPageLoaderSummonPack::BuildTemplate(engine::SceneObject& root) {
   auto* page = root.AddComponent<UICashShopPageLoaderSummonPack>();
   BuildParts(root, *page);
   return page;
-}
-
-int UICashShopPageLoaderSummonPack::ItemCount() const {
-  const MirelCashShopManager* manager = MirelCashShopManager::Get();
-  return manager ? manager->CashShopItemInfoCount() : 0;
-}
-
-void UICashShopPageLoaderSummonPack::UpdateItem(int index, UICashShopPageItemLoader* cell) {
-  const MirelCashShopManager* manager = MirelCashShopManager::Get();
-  const MirelCashShopManager::CashShopItemInfo* group = manager ? manager->GetCashShopItemInfoByIndex(index) : nullptr;
-  if (!cell || !group || group->cashShopItemList.empty()) return;
-  cell->SetData<UICashShopPageItem>(index, group->cashShopItemList.front(), nullptr);
 }

@@ -24,8 +24,6 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
-#include "util/MirelTimerEvent.h"
-#include "util/MirelUtil.h"
 
 namespace {
 using P = CashShopUiParts;
@@ -45,7 +43,7 @@ std::string RewardCaptionOf(int itemType) {
 UICashShopPurchaseItem* MakeRow(engine::Transform* parent) { return UICashShopPurchaseItem::Build(parent); }
 }  // namespace
 
-UICashShopPurchasePopup::UICashShopPurchasePopup() : TIMER_HASH(MirelUtil::GetGuidHashString()) {}
+UICashShopPurchasePopup::UICashShopPurchasePopup() = default;
 UICashShopPurchasePopup::~UICashShopPurchasePopup() = default;
 
 void UICashShopPurchasePopup::BuildTemplate(engine::SceneObject& rootObject) {
@@ -196,24 +194,15 @@ void UICashShopPurchasePopup::StartCountdown(std::int64_t remaining) {
   }
   P::Show(timerObject.Get(), true);
   const engine::Ref<UICashShopPurchasePopup> self(this);
-  MirelTimerEvent::Play(
-      sceneObject(), TIMER_HASH, 0.0f, static_cast<float>(remaining),
-      MirelTimerEvent::UpdateEvent([self](float cur, float target) {
-        if (!self) return;
-        P::SetText(self->remainTimeLabel.Get(),
-                   P::Format(self->timerHeaderStr,
-                             {MirelUtil::ConvertTimeText(static_cast<double>(target - cur), "hh':'mm':'ss")}));
-      }),
-      MirelTimerEvent::FinishEvent([self] {
-        if (self) self->Hide();
-      }));
+  countdown_.Start(sceneObject(), timerHeaderStr, remaining, remainTimeLabel.Get(), [self] {
+    if (self) self->Hide();
+  });
 }
 
 void UICashShopPurchasePopup::StopCountdown() {
   P::Show(timerObject.Get(), false);
   timerHeaderStr.clear();
-  P::SetText(remainTimeLabel.Get(), "");
-  MirelTimerEvent::Stop(TIMER_HASH, false);
+  countdown_.Stop();
 }
 
 void UICashShopPurchasePopup::OnClickPurchaseItem(int uid) {
@@ -322,6 +311,6 @@ void UICashShopPurchasePopup::OnDisable() {
 }
 
 void UICashShopPurchasePopup::OnDestroy() {
-  MirelTimerEvent::Stop(TIMER_HASH, false);
+  countdown_.Stop();
   BaseUIView<UICashShopPurchasePopup>::OnDestroy();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "features/cashshop/ui/CashShopCountdown.h"
 #include "features/cashshop/ui/UICashShopPurchaseProductData.h"
 #include "net/connector/records/shop.pb.h"
 #include "ui/framework/BaseUIView.h"
@@ -91,7 +92,7 @@ class UICashShopPurchasePopup : public Core::UI::BaseUIView<UICashShopPurchasePo
 
   std::vector<ProductData> productList;
   std::optional<std::vector<int>> productUIDList;
-  std::string TIMER_HASH;
+  CashShopCountdown countdown_;
   std::string timerHeaderStr;
   std::unique_ptr<UICommonScrollView<UICashShopPurchaseItem>> _list;
   engine::EventToken _productListToken{};

@@ -122,7 +122,7 @@ TEST_F(UICashShopPurchasePopupTest, ASuccessIsConfirmedAndClosesThePopupWithItsM
 
 TEST_F(UICashShopPurchasePopupTest, AStoreProductIsToldOnceAndOnlyByTheServersAnswer) {
   ListProducts(8, {{63, 0}});
-  manager.SetStoreBuyer([](const GameCashShopData&) { return true; });
+  manager.SetStoreBuyer([](const GameCashShopData&, MirelCashShopManager::StoreResultCallback) { return true; });
   popup->SetData({});
   popup->OnClickPurchaseItem(63);
   EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_purchase_req>().empty());

@@ -42,7 +42,7 @@ bool GameCabinet::InFocus() const { return _focusCamera && _focusCamera->sceneOb
 bool GameCabinet::IsOwnCharacter(const engine::Collider* other) const {
   if (!other || !other->sceneObject()) return false;
   if (_isTestScene) return other->sceneObject()->name() == _actionTargetName;
-  return ActorsFace::Get().IsControlActorObject(other->sceneObject());
+  return ActorsFace::Get().IsControlActorCarrier(other->sceneObject());
 }
 
 void GameCabinet::OnTriggerEnter(engine::Collider* other) {

@@ -27,3 +27,21 @@ void CashShopUiTestBed::ListProducts(int page, const std::vector<std::pair<int, 
   }
   manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
 }
+
+void CashShopUiTestBed::AnswerPurchase(int uid, int result) {
+  KVNF::sc_common_shop_purchase_res res;
+  res.set_uid(uid);
+  res.set_result(result);
+  res.set_count(1);
+  manager.On_sc_common_shop_purchase_res(AGENTTYPE::FIELD, 0, res);
+}
+
+MirelCashShopManager::CashShopItem CashShopUiTestBed::Product(int uid, int type, int status, int statusCount, int page) {
+  MirelCashShopManager::CashShopItem item;
+  item.uid = uid;
+  item.page = page;
+  item.itemType = type;
+  item.itemStatus = item.status = status;
+  item.status_count = statusCount;
+  return item;
+}

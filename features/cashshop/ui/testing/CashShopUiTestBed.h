@@ -22,6 +22,11 @@ class CashShopUiTestBed : public engine::testing::EngineTest {
   void TearDown() override;
   // A product list answer of the page, one product per uid with its status.
   void ListProducts(int page, const std::vector<std::pair<int, int>>& uidsAndStatus);
+  // A product record as a list answer makes it, on page 5 unless named.
+  static MirelCashShopManager::CashShopItem Product(int uid, int type, int status = 0, int statusCount = 0,
+                                                    int page = 5);
+  // The server's purchase answer for one unit of the product.
+  void AnswerPurchase(int uid, int result);
 
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};

@@ -18,6 +18,7 @@
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingServants.h"
@@ -59,6 +60,8 @@ struct FieldHudTestBed::Doubles {
   ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
   RecordingConnector connector;
   ScopedFace<ConnectorFace> connectorFace{&connector};
 };

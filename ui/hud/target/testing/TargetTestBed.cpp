@@ -22,6 +22,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWorld.h"
 #include "ui/framework/Manager.h"

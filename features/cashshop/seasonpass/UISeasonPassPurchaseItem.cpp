@@ -1,0 +1,47 @@
+#include "features/cashshop/seasonpass/UISeasonPassPurchaseItem.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashShopPurchaseItem.h"
+#include "services/StringsFace.h"
+
+namespace {
+using P = CashShopUiParts;
+using Status = UICashShopPurchaseProductData::ProductStatus;
+}  // namespace
+
+UISeasonPassPurchaseItem* UISeasonPassPurchaseItem::Build(engine::Transform* parent) {
+  UICashShopPurchaseItem* row = UICashShopPurchaseItem::Build(parent);
+  auto* card = row->sceneObject()->AddComponent<UISeasonPassPurchaseItem>();
+  card->row = row;
+  card->dimming = P::Panel(row->transform(), "Dimming", {760, 230}, {0, 0}, 0.0f)->sceneObject();
+  card->dimming->SetActive(false);
+  return card;
+}
+
+void UISeasonPassPurchaseItem::SetData(const ProductData& product, std::function<void(int)> purchaseClick,
+                                       UICashShopPurchaseItemReward::ClickListener rewardClick) {
+  product_ = product;
+  UICashShopPurchaseItem* view = row.Get();
+  if (!view) return;
+  ProductData shown = product;
+  shown.RewardTitleStr = StringsFace::Text("seasonpass_levelreward");
+  shown.ExtraRewardTitleStr = StringsFace::Text("seasonpass_getimmediately");
+  shown.TitleStr.clear();
+  shown.DescStr = StringsFace::Text("seasonpass_01_desc") + "\r\n" + StringsFace::Text("seasonpass_09_desc");
+  view->SetData(shown, std::move(purchaseClick), rewardClick);
+  // The level rewards' list shows even when the pass opens none yet.
+  if (UICashShopPurchaseItemReward* rewards = view->rewardView.Get(); rewards && shown.RewardList.empty()) {
+    rewards->SetReward(shown.RewardTitleStr, {}, rewardClick);
+    P::Show(rewards->sceneObject(), true);
+  }
+  const bool onSale = product.Status == Status::Buy_Available;
+  const bool paid = product.Status == Status::Paid;
+  P::Show(view->soldOut.Get(), paid);
+  P::Show(dimming.Get(), !onSale && !paid);
+  P::Show(view->purchaseButton ? view->purchaseButton->sceneObject() : nullptr, onSale);
+  P::Show(view->priceObject.Get(), onSale);
+}

@@ -1,0 +1,69 @@
+#include "features/cashshop/ui/UICashItemWarningPopup.h"
+
+#include "data/rows/GameCashShopData.h"
+#include "data/rows/GameWebViewUrlData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "services/PlatformFace.h"
+#include "services/StringsFace.h"
+#include "util/UISoundType.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+using P = CashShopUiParts;
+}  // namespace
+
+UICashItemWarningPopup* UICashItemWarningPopup::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({600, 110});
+  engine::Transform* t = P::Panel(root.transform(), "Frame", {600, 110}, {0, -300}, 0.2f)->transform();
+  auto* popup = root.AddComponent<UICashItemWarningPopup>();
+  popup->descLabel = P::Label(t, "Desc", {420, 90}, {-80, 0}, 15);
+  engine::RichTextLabel* caption = nullptr;
+  popup->detailButton = P::Button(t, "Detail", {140, 44}, {215, 0}, &caption);
+  popup->detailCaption = caption;
+  root.SetActive(wasActive);
+  return popup;
+}
+
+bool UICashItemWarningPopup::NeedsTerms(int uid) {
+  const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(uid);
+  return MirelCashShopManager::IsShowTermsRegion() && row && row->InAppPurchase == 1;
+}
+
+UICashItemWarningPopup* UICashItemWarningPopup::TryGetAttachedTerms(int uid, engine::Transform* parent) {
+  if (!NeedsTerms(uid)) return nullptr;
+  UICashItemWarningPopup* popup = CreateOrGetDefault(parent);
+  if (popup) popup->sceneObject()->SetActive(true);
+  return popup;
+}
+
+void UICashItemWarningPopup::Awake() {
+  if (_isInit) return;
+  _isInit = true;
+  P::SetText(descLabel.Get(), StringsFace::Text("cashshop_refund"));
+  P::SetText(detailCaption.Get(), StringsFace::Text("comn_detail_check"));
+  const engine::Ref<UICashItemWarningPopup> self(this);
+  if (detailButton) {
+    EngineEventExtensions::AddListener(detailButton->onClick, [self] { if (self) self->OnClickDetail(); },
+                                       UISoundType::ButtonClick);
+  }
+}
+
+void UICashItemWarningPopup::OnClickDetail() {
+  PlatformFace::Get().OpenWebviewPopup(GameWebViewUrlData::Find(kRefundPage).str());
+}
+
+void UICashItemWarningPopup::Close() {
+  if (GetDefault() == this) {
+    ReleaseDefault();
+  } else if (sceneObject()) {
+    engine::Object::Destroy(sceneObject());
+  }
+}

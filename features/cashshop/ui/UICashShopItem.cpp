@@ -1,0 +1,343 @@
+#include "features/cashshop/ui/UICashShopItem.h"
+
+#include "data/rows/GameCashShopData.h"
+#include "data/rows/GameItemData.h"
+#include "data/strings/GameStringData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopSlotRules.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashShopPanel.h"
+#include "services/AssetsFace.h"
+#include "services/StringsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/EngineEventExtensions.h"
+#include "util/ResourcePathExtensions.h"
+
+namespace {
+using P = CashShopUiParts;
+using Type = MirelCashShopManager::CashItemType;
+constexpr const char* kTag = "cashshop";
+constexpr int kDiscountKinds = 2;
+constexpr int kSecondsPerDay = 86400;
+
+bool Is(int type, Type kind) { return type == static_cast<int>(kind); }
+
+engine::Sprite* IconOf(const std::string& path) {
+  if (path.empty() || path == "null" || path == "NULL") return nullptr;
+  return AssetsFace::Get().LoadSprite(path + ".png");
+}
+}  // namespace
+
+UICashShopItem* UICashShopItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Panel(parent, "UICashShopItem", {380, 420}, {0, 0}, 0.16f)->sceneObject();
+  const bool wasActive = root->activeSelf();
+  root->SetActive(false);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({20, -20});
+  }
+  auto* slot = root->AddComponent<UICashShopItem>();
+  engine::Transform* t = root->transform();
+  slot->titleText = P::Label(t, "TitleText", {340, 36}, {0, 180}, 22);
+  slot->subTitleText = P::Label(t, "SubTitleText", {340, 26}, {0, 150}, 15);
+  slot->cashItemIcon = P::Panel(t, "CashItemIcon", {160, 160}, {0, 50}, 0.3f);
+  slot->tag = P::Panel(t, "Tag", {60, 30}, {-150, 180}, 0.8f)->sceneObject();
+  slot->byNumTitleImage = P::Panel(t, "ByNumTitleImage", {340, 28}, {0, -45}, 0.4f)->sceneObject();
+  slot->byNumTitleText = P::Label(slot->byNumTitleImage->transform(), "ByNumTitleText", {340, 28}, {0, 0}, 15);
+  slot->dayOrderText = P::Label(t, "DayOrderText", {340, 26}, {0, -75}, 15);
+  slot->midBg = P::Rect(t, "midBg", {340, 50}, {0, -110});
+  slot->midBg1 = P::Rect(slot->midBg->transform(), "midBg1", {150, 50}, {-90, 0});
+  slot->midBg1Text = P::Label(slot->midBg1->transform(), "Text", {150, 50}, {0, 0}, 14);
+  slot->plusIcon = P::Label(slot->midBg->transform(), "plusIcon", {30, 30}, {0, 0}, 20)->sceneObject();
+  slot->midBg2 = P::Rect(slot->midBg->transform(), "midBg2", {150, 50}, {90, 0});
+  slot->midBg2Text = P::Label(slot->midBg2->transform(), "Text", {150, 50}, {0, 0}, 14);
+  for (int i = 0; i < kDiscountKinds; ++i) {
+    engine::SceneObject* kind = P::Panel(t, "SaleType", {90, 30}, {140, 180 - 34.0f * i}, 0.6f)->sceneObject();
+    slot->saleTypeArray.emplace_back(kind);
+    slot->saleValueTextArray.emplace_back(P::Label(kind->transform(), "SaleValueText", {90, 30}, {0, 0}, 14));
+  }
+  slot->leftDay = P::Rect(t, "LeftDay", {340, 26}, {0, 120});
+  slot->leftDayText = P::Label(slot->leftDay->transform(), "LeftDayText", {340, 26}, {0, 0}, 14);
+  slot->buyButton = P::Button(t, "BuyButton", {220, 56}, {0, -170});
+  slot->moneyIcon = P::Panel(slot->buyButton->transform(), "MoneyIcon", {30, 30}, {-70, 0}, 0.9f);
+  slot->moneyValueText = P::Label(slot->buyButton->transform(), "MoneyValueText", {150, 40}, {20, 0}, 20);
+  slot->infoButton = P::Button(t, "InfoButton", {36, 36}, {160, -170});
+  slot->notice = P::Panel(t, "Notice", {20, 20}, {175, 200}, 0.9f)->sceneObject();
+  slot->soldOut = P::Panel(t, "SoldOut", {380, 420}, {0, 0}, 0.05f)->sceneObject();
+  root->SetActive(wasActive);
+  return slot;
+}
+
+void UICashShopItem::Awake() {
+  if (!_isWired) {
+    _isWired = true;
+    const engine::Ref<UICashShopItem> self(this);
+    if (buyButton) {
+      EngineEventExtensions::AddListener(buyButton->onClick, [self] { if (self) self->OnClickedBuyButton(); },
+                                         kClickSound);
+    }
+    if (infoButton) {
+      EngineEventExtensions::AddListener(infoButton->onClick, [self] { if (self) self->OnClickedInfoButton(); },
+                                         kClickSound);
+    }
+  }
+  Clear();
+}
+
+void UICashShopItem::OnDisable() {
+  if (moneyIcon) {
+    if (engine::Sprite* sprite = moneyIcon->sprite()) AssetsFace::Get().ReleaseAsset(sprite);
+    moneyIcon->SetSprite(nullptr);
+    P::Show(moneyIcon->sceneObject(), false);
+  }
+  P::SetText(moneyValueText.Get(), "");
+  if (moneyValueText) P::Show(moneyValueText->sceneObject(), false);
+  countdown_.Stop();
+}
+
+void UICashShopItem::Clear() {
+  for (engine::SceneObject* object : {leftDay.Get(), byNumTitleImage.Get(), notice.Get(), soldOut.Get(), midBg.Get(),
+                                      midBg1.Get(), midBg2.Get(), plusIcon.Get(), tag.Get()}) {
+    P::Show(object, false);
+  }
+  for (engine::RichTextLabel* label : {titleText.Get(), subTitleText.Get(), byNumTitleText.Get(), moneyValueText.Get(),
+                                       midBg1Text.Get(), midBg2Text.Get(), dayOrderText.Get()}) {
+    if (label) P::Show(label->sceneObject(), false);
+  }
+  for (engine::Button* button : {buyButton.Get(), infoButton.Get()}) {
+    if (button) P::Show(button->sceneObject(), false);
+  }
+  for (engine::Image* image : {moneyIcon.Get(), cashItemIcon.Get(), cashItemIcon2.Get()}) {
+    if (image) P::Show(image->sceneObject(), false);
+  }
+  for (std::size_t i = 0; i < saleTypeArray.size(); ++i) {
+    P::Show(saleTypeArray[i].Get(), false);
+    if (i < saleValueTextArray.size()) P::SetText(saleValueTextArray[i].Get(), "");
+  }
+}
+
+void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem& item) {
+  Clear();
+  const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(item.uid);
+  if (!row) return;
+  _index = index;
+  _item_uid = item.uid;
+  _item = item;
+  _cashshopData = row;
+  if (titleText) {
+    P::Show(titleText->sceneObject(), true);
+    P::SetText(titleText.Get(), StringsFace::Text(row->itemName.str()));
+  }
+  SetIcons();
+  const int type = row->type;
+  SetLimit(type);
+  P::Show(soldOut.Get(), CashShopSlotRules::IsSoldOut(item.itemStatus));
+  if (!saleTypeArray.empty() && !saleValueTextArray.empty()) SetDiscount();
+  if (moneyIcon && moneyValueText) SetItem(type);
+  if (midBg) SetGiveType(item.index);
+  SetItemRemainTime(type);
+}
+
+void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItemInfo& itemInfo) {
+  Clear();
+  if (itemInfo.cashShopItemList.empty()) return;
+  const MirelCashShopManager::CashShopItem& first = itemInfo.cashShopItemList.front();
+  _index = index;
+  _item_uid = first.uid;
+  _item = first;
+  const std::shared_ptr<GameCashShopData> row = GameCashShopData::Find(first.uid);
+  if (!row) {
+    Clear();
+    return;
+  }
+  _cashshopData = row;
+  if (Is(first.itemType, Type::DAILY_FREE) && titleText) {
+    P::Show(titleText->sceneObject(), true);
+    P::SetText(titleText.Get(), StringsFace::Text(row->itemName.str()));
+  }
+}
+
+void UICashShopItem::SetIcons() {
+  for (engine::Image* icon : {cashItemIcon.Get(), cashItemIcon2.Get()}) {
+    if (!icon) continue;
+    P::Show(icon->sceneObject(), true);
+    engine::Sprite* sprite = IconOf(_cashshopData->icon.str());
+    if (!sprite) continue;
+    if (engine::Sprite* old = icon->sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);
+    icon->SetSprite(sprite);
+  }
+}
+
+void UICashShopItem::SetLimit(int type) {
+  if (!byNumTitleText || !byNumTitleImage) return;
+  P::Show(byNumTitleImage.Get(), true);
+  P::Show(byNumTitleText->sceneObject(), true);
+  const GameCashShopData& row = *_cashshopData;
+  std::string text;
+  if (Is(type, Type::MONTLY_PAY)) {
+    text = CashShopSlotRules::LimitBaseText(type, row.type_value01, 0, 0);
+  } else if (Is(type, Type::NORMAL) || Is(type, Type::DRAW) || Is(type, Type::AD_FREE_COMMON) ||
+             Is(type, Type::AD_FREE_DRAW)) {
+    text = CashShopSlotRules::LimitText(type, row.type_value01, row.limitTime, row.limitAccount, _item.status_count,
+                                        row.buyNum);
+  } else {
+    // Other kinds keep the badge as it stands.
+    return;
+  }
+  P::SetText(byNumTitleText.Get(), text);
+  P::Show(byNumTitleImage.Get(), !text.empty());
+  P::Show(byNumTitleText->sceneObject(), !text.empty());
+}
+
+void UICashShopItem::SetDiscount() {
+  const CashShopSlotRules::Discount discount =
+      CashShopSlotRules::DiscountOf(_cashshopData->tag_DC, _cashshopData->tag_DC_whether, _cashshopData->DC_str.str());
+  for (std::size_t i = 0; i < saleTypeArray.size(); ++i) {
+    const bool shown = static_cast<int>(i) == discount.index;
+    P::Show(saleTypeArray[i].Get(), shown);
+    if (i < saleValueTextArray.size()) P::SetText(saleValueTextArray[i].Get(), shown ? discount.text : std::string());
+  }
+}
+
+void UICashShopItem::SetItem(int type) {
+  if (buyButton) {
+    buyButton->SetInteractable(true);
+    P::Show(buyButton->sceneObject(), true);
+  }
+  P::Show(moneyIcon->sceneObject(), true);
+  P::Show(moneyValueText->sceneObject(), true);
+  P::Show(notice.Get(), _item.IsNoticeActive());
+  const GameCashShopData& row = *_cashshopData;
+  if (Is(type, Type::MONTLY_PAY)) {
+    if (dayOrderText) {
+      P::Show(dayOrderText->sceneObject(), true);
+      P::SetText(dayOrderText.Get(), P::Format(StringsFace::Text("cash_preList_02"),
+                                               {static_cast<std::int64_t>(_item.status_duration / kSecondsPerDay)}));
+    }
+    if (row.rewardItem_02 < 1) {
+      engine::Log::Error(kTag, "ZERO rewardItem_02: {}", _item_uid);
+      return;
+    }
+    if (const std::shared_ptr<const GameItemData> reward = GameItemData::Find(row.rewardItem_02)) {
+      moneyIcon->SetSprite(AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*reward)));
+    }
+    P::SetText(moneyValueText.Get(), P::Format(StringsFace::Text("cash_ui_receive"), {row.rewardItem_02}));
+    return;
+  }
+  if (Is(type, Type::DAILY_FREE)) {
+    if (infoButton) {
+      infoButton->SetInteractable(true);
+      P::Show(infoButton->sceneObject(), true);
+    }
+    P::Show(byNumTitleImage.Get(), false);
+    if (byNumTitleText) P::Show(byNumTitleText->sceneObject(), false);
+    P::Show(moneyIcon->sceneObject(), false);
+    P::Show(notice.Get(), _item.IsBuyAvailableItem());
+    P::SetText(moneyValueText.Get(), StringsFace::Text("popUp_btn_free"));
+    return;
+  }
+  if (row.InAppPurchase != 1) {
+    SetCurrencyPrice();
+    return;
+  }
+  P::Show(moneyIcon->sceneObject(), false);
+  const std::weak_ptr<int> alive = alive_;
+  const engine::Ref<UICashShopItem> self(this);
+  if (MirelCashShopManager* manager = MirelCashShopManager::Get()) {
+    manager->GetLocalizedProductInfoByKey(&row, [self, alive](const std::string& price) {
+      if (alive.expired() || !self) return;
+      P::SetText(self->moneyValueText.Get(), price);
+    });
+  }
+}
+
+void UICashShopItem::SetCurrencyPrice() {
+  const GameCashShopData& row = *_cashshopData;
+  const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row.priceType);
+  if (currency) moneyIcon->SetSprite(AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
+  if (row.price == 0) {
+    P::SetText(moneyValueText.Get(), currency ? currency->GetItemName() : std::string());
+    return;
+  }
+  P::SetText(moneyValueText.Get(), CompositeFormat::Format("{0:#,0.#####}", {row.price}));
+}
+
+void UICashShopItem::SetGiveType(int productIndex) {
+  P::Show(midBg.Get(), true);
+  P::Show(plusIcon.Get(), false);
+  const bool first = productIndex == 0;
+  const char* now = first ? "cash_dailyPay_firstgoods_immy" : "cash_dailyPay_secondgoods_immy";
+  const char* daily = first ? "cash_dailyPay_firstgoods_daily" : "cash_dailyPay_secondgoods_daily";
+  if (midBg1) {
+    P::Show(midBg1.Get(), true);
+    if (midBg1Text) P::Show(midBg1Text->sceneObject(), true);
+    P::SetText(midBg1Text.Get(), GameStringData::FindNoCache(now, LanguageType::MAX));
+  }
+  if (midBg2) {
+    P::Show(plusIcon.Get(), true);
+    P::Show(midBg2.Get(), true);
+    if (midBg2Text) P::Show(midBg2Text->sceneObject(), true);
+    P::SetText(midBg2Text.Get(), GameStringData::FindNoCache(daily, LanguageType::MAX));
+  }
+}
+
+void UICashShopItem::SetItemRemainTime(int type) {
+  if (!leftDay || !leftDayText) return;
+  const bool timed = _item.status_duration > 0;
+  P::Show(leftDay.Get(), timed);
+  P::Show(leftDayText->sceneObject(), timed);
+  if (!timed) {
+    countdown_.Stop();
+    return;
+  }
+  if (buyButton) buyButton->SetInteractable(_item.itemStatus < 3);
+  std::string header;
+  if (Is(type, Type::MONTLY_PAY)) {
+    header = _item.itemStatus < 3 ? "cash_daily_validTime" : "cash_daily_returnTime";
+  } else if (_item.itemStatus == 11 || _item.itemStatus == 13) {
+    header = "cash_UI_resetTime";
+  } else if (_item.itemStatus == 12) {
+    header = "cash_UI_openTime";
+  } else {
+    header = "cash_UI_limitTime";
+  }
+  const std::int64_t remain = _item.GetRemainTime();
+  if (remain < 0) return;
+  const engine::Ref<engine::RichTextLabel> label = leftDayText;
+  countdown_.Start(sceneObject(), StringsFace::Text(header), remain, leftDayText.Get(), [label] {
+    if (label) P::SetText(label.Get(), StringsFace::Text("storeUI_expire"));
+  });
+}
+
+void UICashShopItem::OnClickedBuyButton() {
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  MirelCashShopManager::CashShopItem item;
+  if (!manager || !manager->GetCashShopItemByUid(_item_uid, item)) return;
+  UICashShopPanel* panel = UICashShopPanel::GetDefault();
+  const int type = item.itemType;
+  if (Is(type, Type::MONTLY_PAY)) {
+    manager->SendReceiveReward(_item_uid, [](const KVNF::sc_common_shop_receive_extra_reward_res& res) {
+      CashShopSlotRules::OnRecevieDailyReward(res, [] {
+        if (UICashShopPanel* shop = UICashShopPanel::GetDefault()) shop->RefreshPage();
+      });
+    });
+    return;
+  }
+  if (!panel) return;
+  if (Is(type, Type::DAILY_FREE)) return panel->ShowDailyFreePopup(item.dailyFree_Group1);
+  if (Is(type, Type::AD_FREE_COMMON) || Is(type, Type::AD_FREE_DRAW)) return panel->ShowAdFreePopup(_item_uid);
+  panel->ShowCashItemPopup(_item_uid);
+}
+
+void UICashShopItem::OnClickedInfoButton() {
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  MirelCashShopManager::CashShopItem item;
+  if (!manager || !manager->GetCashShopItemByUid(_item_uid, item) || !Is(item.itemType, Type::DAILY_FREE)) return;
+  if (UICashShopPanel* panel = UICashShopPanel::GetDefault()) panel->ShowDailyFreeInfoPopup(item);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/ui/CashShopCountdown.h"
+
+namespace engine {
+class Button;
+class Image;
+class RichTextLabel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+class GameCashShopData;
+
+// The banner list's product slot: bound to one product (a copy of the
+// manager's record), it shows its title, icons, limit and discount badges,
+// sold-out mark, price (or the monthly reward to claim, or "free"), the
+// goods lines of a daily-pay product and the time left; its buy button
+// claims a monthly reward or opens the popup that fits the product, its
+// info button the daily-free reward table. Every widget is optional: a
+// missing one skips its step. Main thread only.
+class UICashShopItem : public engine::Behaviour {
+ public:
+  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+  static UICashShopItem* Build(engine::Transform* parent);
+
+  void SetData(int index, const MirelCashShopManager::CashShopItem& item);
+  // A product group: only the first product's uid, and for a daily-free
+  // group its title.
+  void SetData(int index, const MirelCashShopManager::CashShopItemInfo& itemInfo);
+  void OnClickedBuyButton();
+  void OnClickedInfoButton();
+  int Uid() const { return _item_uid; }
+  int Index() const { return _index; }
+
+  engine::Ref<engine::SceneObject> leftDay, byNumTitleImage, notice, soldOut, midBg, midBg1, midBg2, plusIcon, tag;
+  engine::Ref<engine::RichTextLabel> leftDayText, titleText, subTitleText, byNumTitleText, dayOrderText,
+      moneyValueText, midBg1Text, midBg2Text;
+  engine::Ref<engine::Button> buyButton, infoButton;
+  engine::Ref<engine::Image> moneyIcon, cashItemIcon, cashItemIcon2;
+  std::vector<engine::Ref<engine::SceneObject>> saleTypeArray;
+  std::vector<engine::Ref<engine::RichTextLabel>> saleValueTextArray;
+
+ protected:
+  void Awake() override;
+  void OnDisable() override;
+
+ private:
+  void Clear();
+  void SetIcons();
+  void SetLimit(int type);
+  void SetDiscount();
+  void SetItem(int type);
+  void SetCurrencyPrice();
+  void SetGiveType(int productIndex);
+  void SetItemRemainTime(int type);
+
+  int _index = -1;
+  int _item_uid = -1;
+  MirelCashShopManager::CashShopItem _item;
+  std::shared_ptr<GameCashShopData> _cashshopData;
+  CashShopCountdown countdown_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  bool _isWired = false;
+};

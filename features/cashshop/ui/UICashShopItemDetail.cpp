@@ -1,0 +1,39 @@
+#include "features/cashshop/ui/UICashShopItemDetail.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "services/ItemsFace.h"
+#include "services/TooltipsFace.h"
+
+namespace {
+using P = CashShopUiParts;
+}  // namespace
+
+UICashShopItemDetail* UICashShopItemDetail::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Panel(parent, "UICashShopItemDetail", {560, 80}, {0, 0}, 0.16f)->sceneObject();
+  if (engine::RectTransform* rect = engine::RectTransform::Of(root)) {
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+  }
+  auto* line = root->AddComponent<UICashShopItemDetail>();
+  line->icon = P::Rect(root->transform(), "Icon", {70, 70}, {-235, 0});
+  line->detailLabel = P::Label(root->transform(), "Detail", {440, 70}, {50, 0}, 16);
+  return line;
+}
+
+void UICashShopItemDetail::SetData(const KVNFCopyClass::InvenItem& invenItem) {
+  key_ = invenItem.Key();
+  if (engine::SceneObject* item = icon.Get()) {
+    ItemsFace::Get().SetInvenItemUseTooltip(*item, true);
+    ItemsFace::Get().SetInvenItemData(*item, invenItem, InvenItemIconPreset::InGameShopItem, false, false);
+  }
+  P::SetText(detailLabel.Get(), invenItem.dropItemStr());
+}
+
+void UICashShopItemDetail::OnDisable() {
+  TooltipsFace::Get().HideSingleTooltip();
+  TooltipsFace::Get().HideTwinTooltip();
+}

@@ -1,0 +1,128 @@
+#include "features/cashshop/ui/UICashShopItemDetailPopup.h"
+
+#include "data/rows/GameItemData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashShopItemDetail.h"
+#include "net/connector/records/items.pb.h"
+#include "services/ItemsFace.h"
+#include "services/StringsFace.h"
+#include "util/EngineEventExtensions.h"
+
+namespace {
+using P = CashShopUiParts;
+constexpr const char* kTag = "cashshop";
+}  // namespace
+
+UICashShopItemDetailPopup::UICashShopItemDetailPopup() = default;
+UICashShopItemDetailPopup::~UICashShopItemDetailPopup() = default;
+
+UICashShopItemDetailPopup* UICashShopItemDetailPopup::BuildTemplate(engine::SceneObject& root) {
+  const bool wasActive = root.activeSelf();
+  root.SetActive(false);
+  if (engine::RectTransform* rect = engine::RectTransform::Of(&root)) rect->SetSizeDelta({1280, 720});
+  engine::Image* background = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
+  auto* popup = root.AddComponent<UICashShopItemDetailPopup>();
+  popup->backgroundButton = background->sceneObject()->AddComponent<engine::Button>();
+  engine::Transform* w = P::Panel(root.transform(), "Window", {620, 560}, {0, 0}, 0.14f)->transform();
+  popup->titleLabel = P::Label(w, "Title", {500, 40}, {0, 250}, 24);
+  popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {280, 250});
+  popup->subTitleLabel = P::Label(w, "SubTitle", {560, 40}, {0, 205}, 16);
+  popup->listArea = P::VerticalScrollArea(w, "ContentList", {580, 440}, {0, -50});
+  popup->lineTemplate = UICashShopItemDetail::Build(popup->listArea->content()->transform());
+  root.SetActive(wasActive);
+  return popup;
+}
+
+void UICashShopItemDetailPopup::Awake() {
+  if (lineTemplate) lineTemplate->sceneObject()->SetActive(false);
+}
+
+void UICashShopItemDetailPopup::Start() {
+  StartRoutine([this]() -> engine::Routine {
+    co_await engine::EndOfFrame();
+    Init();
+  });
+}
+
+void UICashShopItemDetailPopup::Init() {
+  if (_isInit) return;
+  _isInit = true;
+  P::SetText(titleLabel.Get(), StringsFace::Text("itemUI_boxIteminfo_title"));
+  const engine::Ref<UICashShopItemDetailPopup> self(this);
+  for (engine::Button* button : {closeButton.Get(), backgroundButton.Get()}) {
+    if (button) EngineEventExtensions::AddListener(button->onClick, [self] { if (self) self->Close(); }, kClickSound);
+  }
+}
+
+void UICashShopItemDetailPopup::Show(const GameItemData& itemData) {
+  _itemData = GameItemData::Find(itemData.Key);
+  SetSubTitle(itemData);
+  KVNF::cs_management_item_info_req req;
+  KVNF::InvenItemInfoQuery& query = *req.add_query();
+  query.set_drop_key(itemData.packageGroup);
+  query.set_include_all_stat(0);
+  query.set_show_upper(true);
+  const engine::Ref<UICashShopItemDetailPopup> self(this);
+  ItemsFace::Get().SendItemInfo(
+      req, [self](const KVNF::sc_management_item_info_res& res) { if (self) self->OnReceiveItemInfo(res); }, true);
+}
+
+void UICashShopItemDetailPopup::SetSubTitle(const GameItemData& itemData) {
+  const std::string key = itemData.stringIdx_extra.str();
+  if (key.empty()) {
+    engine::Log::Error(kTag, "stringIdx_extra IS NULL : {} / {}", itemData.Key, itemData.GetItemName());
+    return;
+  }
+  const std::string text = StringsFace::Text(key);
+  P::SetText(subTitleLabel.Get(),
+             text.find("{0}") != std::string::npos ? P::Format(text, {itemData.package_value}) : text);
+}
+
+void UICashShopItemDetailPopup::OnReceiveItemInfo(const KVNF::sc_management_item_info_res& res) {
+  if (res.result_size() == 0) return;
+  _lstDropItem.clear();
+  for (const KVNF::InvenItemInfoQueryResult& result : res.result()) {
+    for (const KVNF::InvenItem& item : result.item()) {
+      KVNF::InvenItem counted = item;
+      counted.set_count_diff(result.query().value1());
+      KVNFCopyClass::InvenItem copy;
+      copy.CopyEx(counted);
+      _lstDropItem.push_back(std::move(copy));
+    }
+  }
+  Redraw();
+}
+
+void UICashShopItemDetailPopup::Redraw() {
+  if (!_uiDropItemListScrollView && listArea && lineTemplate) {
+    _uiDropItemListScrollView = std::make_unique<UICommonScrollView<UICashShopItemDetail>>(
+        UICommonScrollView<UICashShopItemDetail>::Direction::VERTICAL, listArea.Get(), lineTemplate->sceneObject(),
+        [this](int index, UICashShopItemDetail* line) {
+          if (line && index >= 0 && index < static_cast<int>(_lstDropItem.size())) {
+            line->SetData(_lstDropItem[static_cast<std::size_t>(index)]);
+          }
+        },
+        [](engine::Transform* parent) { return UICashShopItemDetail::Build(parent)->sceneObject(); });
+  }
+  if (_uiDropItemListScrollView) _uiDropItemListScrollView->MakeList(static_cast<int>(_lstDropItem.size()));
+}
+
+UICashShopItemDetail* UICashShopItemDetailPopup::Line(int index) const {
+  return _uiDropItemListScrollView ? _uiDropItemListScrollView->Get(index) : nullptr;
+}
+
+void UICashShopItemDetailPopup::Close() {
+  if (GetDefault() == this) {
+    ReleaseDefault();
+  } else if (sceneObject()) {
+    sceneObject()->SetActive(false);
+  }
+}

@@ -1,0 +1,101 @@
+// The banner slot: what it shows of a product by its kind, what its buy
+// button does, and the banner page that lists the product groups.
+#include "features/cashshop/ui/UICashShopItem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/UICashShopPageBannerPack.h"
+#include "features/cashshop/ui/testing/CashShopUiTestBed.h"
+
+namespace {
+
+
+class UICashShopItemTest : public CashShopUiTestBed {
+ protected:
+  void SetUp() override {
+    CashShopUiTestBed::SetUp();
+    strings.texts = {{"cash_byNumType_1", "Account"}, {"cash_byNumType_4", "Weekly"}, {"cash_UI_03", "-{0}%"},
+                     {"popUp_btn_free", "Free"}, {"cash_byNumType_daily", "{0} days"}};
+    tables
+        .Add("GameCashShopData", R"([
+          {"uid": 81, "page": 5, "type": 1, "itemName": "name_81", "priceType": 101, "price": 12000,
+           "limitAccount": 1, "limitTime": 2, "buyNum": 5, "tag_DC": 20, "tag_DC_whether": 2},
+          {"uid": 82, "page": 5, "type": 7, "itemName": "name_82", "dailyFree_Group1": 9},
+          {"uid": 83, "page": 5, "type": 4, "itemName": "name_83", "type_value01": 30, "rewardItem_02": 101},
+          {"uid": 84, "page": 5, "type": 1, "itemName": "name_84", "priceType": 101, "price": 10}])")
+        .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "gold"}])")
+        .Open();
+    engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("Banner");
+    slot = UICashShopItem::Build(root->transform());
+  }
+  static bool Shown(engine::SceneObject* object) { return object && object->activeSelf(); }
+  void List(const std::vector<std::pair<int, int>>& uidsAndStatus) { ListProducts(5, uidsAndStatus); }
+
+  UICashShopItem* slot = nullptr;
+};
+
+TEST_F(UICashShopItemTest, ANormalProductShowsItsLimitCounterDiscountAndPrice) {
+  slot->SetData(0, Product(81, 1, 2, 7));
+  EXPECT_EQ(slot->titleText->text(), "W!name_81");
+  EXPECT_EQ(slot->byNumTitleText->text(), "Account Weekly <color=#ffd11e>(0/5)</color>");
+  EXPECT_TRUE(Shown(slot->byNumTitleImage.Get()));
+  EXPECT_FALSE(Shown(slot->saleTypeArray[0].Get()));
+  EXPECT_TRUE(Shown(slot->saleTypeArray[1].Get()));
+  EXPECT_EQ(slot->saleValueTextArray[1]->text(), "-20%");
+  EXPECT_EQ(slot->moneyValueText->text(), "12,000");
+  EXPECT_FALSE(Shown(slot->soldOut.Get()));
+  // A product without limits hides the badge; a sold-out one shows the mark.
+  slot->SetData(1, Product(84, 1, 10));
+  EXPECT_FALSE(Shown(slot->byNumTitleImage.Get()));
+  EXPECT_TRUE(Shown(slot->soldOut.Get()));
+  EXPECT_FALSE(Shown(slot->saleTypeArray[1].Get()));
+}
+
+TEST_F(UICashShopItemTest, AFreeProductShowsFreeAndItsInfoButtonAndAMonthlyOneItsDays) {
+  slot->SetData(0, Product(82, 7));
+  EXPECT_EQ(slot->moneyValueText->text(), "Free");
+  EXPECT_TRUE(Shown(slot->infoButton->sceneObject()));
+  EXPECT_FALSE(Shown(slot->moneyIcon->sceneObject()));
+  EXPECT_FALSE(Shown(slot->byNumTitleImage.Get()));
+  slot->SetData(0, Product(83, 4));
+  EXPECT_EQ(slot->byNumTitleText->text(), "30 days");
+  // A slot of a product without a row stays cleared.
+  slot->SetData(2, Product(99, 1));
+  EXPECT_EQ(slot->Uid(), 83);
+  EXPECT_FALSE(Shown(slot->titleText->sceneObject()));
+}
+
+TEST_F(UICashShopItemTest, TheBuyButtonClaimsAMonthlyRewardAndNothingForAProductNoLongerListed) {
+  List({{83, 3}});
+  slot->SetData(0, Product(83, 4, 3));
+  slot->OnClickedBuyButton();
+  const auto claims = connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0]->uid(), 83);
+  slot->SetData(0, Product(84, 1));
+  slot->OnClickedBuyButton();
+  EXPECT_EQ(connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>().size(), 1u);
+}
+
+TEST_F(UICashShopItemTest, TheBannerPageListsOneSlotPerProductGroup) {
+  List({{84, 0}, {81, 0}, {82, 0}});
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("BannerPage");
+  UICashShopPageBannerPack* page = UICashShopPageBannerPack::BuildTemplate(*root);
+  page->RefreshPageInfo();
+  frames.Step(3);
+  ASSERT_TRUE(page->List());
+  EXPECT_EQ(page->List()->GetItemTotalCount(), 3);
+  ASSERT_TRUE(page->List()->Get(0));
+  EXPECT_GT(page->List()->Get(0)->Uid(), 0);
+  page->Hide();
+  EXPECT_EQ(page->List()->GetItemTotalCount(), 0);
+  EXPECT_FALSE(root->activeSelf());
+  engine::Object::DestroyImmediate(root);
+}
+
+}  // namespace
