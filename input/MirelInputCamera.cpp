@@ -225,6 +225,23 @@ engine::Vector3 MirelInputCamera::WorldToViewport(const engine::Vector3& world) 
   return active ? active->WorldToViewportPoint(world) : engine::Vector3();
 }
 
+std::optional<engine::Ray> MirelInputCamera::GameCameraScreenPointToRay(const engine::Vector3& screen) {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  engine::Camera* active = camera ? camera->ActiveCamera() : nullptr;
+  if (!active) return std::nullopt;
+  return active->ScreenPointToRay(engine::Vector2(screen.x, screen.y));
+}
+
+void MirelInputCamera::SetTouchedScreenHandler(TouchedScreenHandler handler) {
+  if (!MirelPlay::IsInatance()) return;
+  MirelPlay* play = MirelPlay::Instance();
+  if (handler) {
+    if (MirelTouchInput* input = play->TouchInput()) input->onTouchedScreen = std::move(handler);
+  } else {
+    play->RestorePlayTouchHandler();
+  }
+}
+
 namespace {
 
 engine::CameraShake* Shaker() {

@@ -44,6 +44,8 @@ class MirelInputCamera final : public InputCameraFace {
   void SetGameCameraClipPlanes(float nearPlane, float farPlane) override;
   bool SetGameCameraFarClipPlane(float farPlane) override;
   engine::Vector3 WorldToViewport(const engine::Vector3& world) override;
+  std::optional<engine::Ray> GameCameraScreenPointToRay(const engine::Vector3& screen) override;
+  void SetTouchedScreenHandler(TouchedScreenHandler handler) override;
   bool HasCameraShaker() override;
   void SetClearCameraLayer() override;
   void RevertCameraLayer() override;

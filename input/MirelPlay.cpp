@@ -61,7 +61,13 @@ void MirelPlay::Awake() {
   Mirel::PlayToucheControl* control = playToucheControl.Get();
   if (!input || !control) return;
   control->SetTouchInput(input);
-  engine::Ref<Mirel::PlayToucheControl> target(control);
+  RestorePlayTouchHandler();
+}
+
+void MirelPlay::RestorePlayTouchHandler() {
+  MirelTouchInput* input = gameTouchInput.Get();
+  if (!input) return;
+  engine::Ref<Mirel::PlayToucheControl> target = playToucheControl;
   input->onTouchedScreen = [target](std::vector<MirelTouch>& touches, bool bediterMode) {
     if (Mirel::PlayToucheControl* c = target.Get()) c->OnTouchedScreen(touches, bediterMode);
   };

@@ -30,6 +30,8 @@ class MirelPlay : public engine::Behaviour {
   static void ClearVariables();
 
   void Init();
+  // The touch collector's handler is the play touch control's again.
+  void RestorePlayTouchHandler();
 
   MirelTouchInput* TouchInput() const { return gameTouchInput.Get(); }
   Mirel::PlayToucheControl* PlayInput() const { return playToucheControl.Get(); }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "services/CameraShakeInstance.h"
@@ -17,6 +18,8 @@ namespace engine {
 class SceneObject;
 class Texture2D;
 }
+
+struct MirelTouch;
 
 // MirelInputAction's input groups.
 enum class InputActionGroup : int { Lobby = 0, Prologue = 1, Ingame = 2, PhotoShoot = 3 };
@@ -108,6 +111,13 @@ class InputCameraFace {
   virtual bool SetGameCameraFarClipPlane(float farPlane) = 0;
   // ActiveCamera's projection of a world point to the viewport.
   virtual engine::Vector3 WorldToViewport(const engine::Vector3& world) = 0;
+  // The game camera's ray through a screen point (pixels; z ignored); none
+  // without the game camera.
+  virtual std::optional<engine::Ray> GameCameraScreenPointToRay(const engine::Vector3& screen) = 0;
+  // The play scene's touched-screen handler: a mode's own for its time, or
+  // (an empty handler) the play touch control's again.
+  using TouchedScreenHandler = std::function<void(std::vector<MirelTouch>& touches, bool editerMode)>;
+  virtual void SetTouchedScreenHandler(TouchedScreenHandler handler) = 0;
   // The main camera carries a camera shaker, and a (reset) shake for it.
   virtual bool HasCameraShaker() = 0;
   // SetClearCameraLayer: the game camera draws nothing (a full-screen panel

@@ -41,6 +41,7 @@ struct InteractionSocketInfo {
   float interpolationDuration = 0.0f;  // seconds; 0 puts the actor there at once
   bool attachSocket = false;           // AttachSocket; DontAttachSocket plays where the actor stands
   engine::SceneObject* pickableObject = nullptr;  // the interaction object's pickable object
+  std::string capsuleId;  // the uid of the capsule the object stands in
 };
 
 // The camera rig of the housing view (PrivateLand.View), which eases its
@@ -141,6 +142,16 @@ class PrivateLandFace {
 
   // UIContentsTopbar.PushContents<UIPrivateLandInformation>(), no arguments.
   virtual void OpenPrivateLandInformation() = 0;
+
+  // The owner's in-game view of a game machine: opened for a touched actor
+  // standing for one of the own land's machines whose row asks for it
+  // (false, nothing opened, for any other actor); closing closes them all.
+  virtual bool OpenGameMachineOwnerView(std::int64_t actorId) = 0;
+  virtual void CloseGameMachineOwnerViews() = 0;
+
+  // MirelActorInfoPopup.ShowMannequinPopup for a reached mannequin: asks for
+  // what it wears and shows it; false for an actor of no placed object.
+  virtual bool ShowMannequinPopup(std::int64_t actorId) = 0;
 
   // The play input's touch d-pad while the land is in edit mode: one frame
   // of it held in `direction` (x right, y up; zero once released) for the

@@ -77,6 +77,9 @@ void MirelActorEmotionState::AttachToSocket() {
   if (_targetIDStr.empty()) return;
   const std::optional<InteractionSocketInfo> socket = PrivateLandFace::Get().GetTargetSocket(_targetIDStr);
   if (!socket || !socket->attachSocket || !socket->transform || !_actorTransform || !Model()) return;
+  // A target text names any capsule's seat: an actor only takes a seat in
+  // the capsule it stands in, and plays in place otherwise.
+  if (socket->capsuleId != _actor->CurCUID()) return;
   _onSocket = true;
   _curPickableObject = socket->pickableObject;
   _socketTransform = socket->transform;

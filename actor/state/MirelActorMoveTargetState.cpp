@@ -12,10 +12,17 @@
 #include "engine/core/Ref.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ExchangeFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/QuestsFace.h"
 #include "util/MirelLocation.h"
 
 namespace {
+
+// A mannequin is an NPC whose NPC type carries the extra option 100.
+bool IsMannequin(std::int64_t actorId) {
+  const MirelActor* target = MirelActorManager::GetActor(actorId);
+  return target != nullptr && target->NpcType() && target->NpcType()->extraOptionValue == 100;
+}
 
 // MirelActorEventType / channel action codes.
 constexpr int kActionMove = 0;
@@ -163,6 +170,8 @@ void MirelActorMoveTargetState::PlayArraiveBehavior(MoveAfterActionType actionTy
     case MoveAfterActionType::NpcTalk:
       MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
       if (!_actor->ActorStateMachine().IsState(MirelActorStateType::Emotion)) GoIdle();
+      // A mannequin of a land shows what it wears instead of a menu.
+      if (IsMannequin(_targetId) && PrivateLandFace::Get().ShowMannequinPopup(_targetId)) break;
       QuestsFace::Get().ShowNPCActionMenu(_targetId);
       break;
     case MoveAfterActionType::Emotion:

@@ -858,7 +858,9 @@ TEST_F(ActorStatesTest, AnEmotionNamingASeatTakesTheActorOntoItAndBackWhenItEnds
   engine::SceneObject* seat = engine::SceneObject::Create("seat");
   seat->transform()->SetPositionAndRotation({5, 0, 2}, engine::Quaternion::Euler(0, 90, 0));
   const auto sitDown = [&](const std::string& lock, float glide, bool attach, bool registered = true) {
-    if (registered) privateLand.sockets[lock] = InteractionSocketInfo{seat->transform(), glide, attach, sofa};
+    if (registered) {
+      privateLand.sockets[lock] = InteractionSocketInfo{seat->transform(), glide, attach, sofa, monster->CurCUID()};
+    }
     auto record = std::make_shared<KVNF::PCEmotion>();
     record->set_emotion_lock(lock);
     MirelActorEmotionState::ParamData param;
@@ -907,6 +909,18 @@ TEST_F(ActorStatesTest, AnEmotionNamingASeatTakesTheActorOntoItAndBackWhenItEnds
     EXPECT_TRUE(emotion->Param().isPlayHideTime) << lock;
     monster->DoIdle(IdleStatePlayType::None, false);
   }
+
+  // A seat of another capsule than the actor's: played in place.
+  monster->SetCurCUID("land-a");
+  privateLand.sockets["C9#7&1"] = InteractionSocketInfo{seat->transform(), 0.0f, true, sofa, "land-b"};
+  emotion = sitDown("C9#7&1", 0.0f, true, false);
+  EXPECT_EQ(monster->ActorTransform()->GetCurPosition(), standing);
+  EXPECT_EQ(emotion->CurPickableObject(), nullptr);
+  monster->DoIdle(IdleStatePlayType::None, false);
+  privateLand.sockets["C9#7&1"].capsuleId = "land-a";
+  emotion = sitDown("C9#7&1", 0.0f, true, false);
+  EXPECT_EQ(monster->ActorTransform()->GetCurPosition(), engine::Vector3(5, 0, 2)) << "its own capsule's seat";
+  monster->DoIdle(IdleStatePlayType::None, false);
 }
 
 // Hits on a monster and on players: the flash, the shake of the model object

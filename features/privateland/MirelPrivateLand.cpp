@@ -11,14 +11,21 @@
 #include "features/privateland/data/StructureCapsule.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
+#include "features/privateland/scene/interaction/CropClasses.h"
+#include "features/privateland/scene/interaction/InteractionObjects.h"
+#include "features/privateland/scene/interaction/SelectObjectDragTargetWait.h"
+#include "features/privateland/scene/interaction/SelectObjectMoveTile.h"
+#include "features/privateland/scene/interaction/SourcePC.h"
+#include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/HousingModelTemplate.h"
 #include "features/privateland/scene/view/View.h"
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
-#include "engine/assets/TemplateRegistry.h"
-#include "engine/ui/RectTransform.h"
+#include "features/privateland/ui/UIActorInfoPopup.h"
+#include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
+#include "features/privateland/ui/UIPrivateLandGameMachineIngameOwner.h"
 #include "features/privateland/edit/UIPlacementController.h"
 #include "features/privateland/edit/UIPrivateLandEditing.h"
 #include "features/privateland/edit/start/UIPrivateLandEditingStart.h"
@@ -32,50 +39,46 @@
 #include "features/privateland/ui/UIPrivateLandObjectFilter.h"
 #include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "net/connector/records/player_option.pb.h"
-#include "ui/framework/Manager.h"
+#include "net/session/model/Shortcut.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 using namespace Data::PrivateLand;
 using UI::PrivateLand::UIPrivateLandDefault;
 using UI::PrivateLand::UIPrivateLandInformation;
-
-namespace {
-
-template <class T>
-void RegisterView() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-  Core::UI::Manager::Register<T>();
-}
-
-template <class T>
-void RegisterPanel() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-  T::Register();
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
   HousingModelTemplate::Register();
-  RegisterView<UIPrivateLandDefault>();
-  RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
-  RegisterPanel<UIPrivateLandInformation>();
-  RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
-  RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();
-  RegisterView<UI::Common::PopupWindow::UIViewPrivateLandNeighbor>();
-  RegisterView<UI::Common::PopupWindow::UIViewMachineSetting>();
-  RegisterView<UI::PrivateLand::UIPrivateLandEditingStart>();
-  RegisterView<UI::PrivateLand::Editing::UIPrivateLandEditing>();
+  ::Interaction::InteractionObjects::Install();
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectDragTargetWait>();
+  Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectMoveTile>();
+  ViewTemplates::RegisterView<UIPrivateLandDefault>();
+  ViewTemplates::RegisterView<UI::PrivateLand::UIHUDPrivateLandGatherObjectList>();
+  ViewTemplates::RegisterView<UI::PrivateLand::UIPrivateLandGameMachineIngameOwner>();
+  ViewTemplates::RegisterView<UI::PrivateLand::UIActorInfoPopup>();
+  ViewTemplates::RegisterView<UI::PrivateLand::UIPrivateLandObjectFilter>();
+  ViewTemplates::RegisterPanel<UIPrivateLandInformation>();
+  ViewTemplates::RegisterPanel<UI::PrivateLand::UIPrivateLandSkinManagement>();
+  ViewTemplates::RegisterView<UI::Common::PopupWindow::UIViewPrivateLandHelped>();
+  ViewTemplates::RegisterView<UI::Common::PopupWindow::UIViewPrivateLandNeighbor>();
+  ViewTemplates::RegisterView<UI::Common::PopupWindow::UIViewMachineSetting>();
+  ViewTemplates::RegisterView<UI::PrivateLand::UIPrivateLandEditingStart>();
+  ViewTemplates::RegisterView<UI::PrivateLand::Editing::UIPrivateLandEditing>();
 }
 
 void MirelPrivateLand::OpenPrivateLandInformation() { UIContentsTopbar::PushContents<UIPrivateLandInformation>(); }
+
+bool MirelPrivateLand::OpenGameMachineOwnerView(std::int64_t actorId) {
+  return UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::OpenFor(actorId);
+}
+
+bool MirelPrivateLand::ShowMannequinPopup(std::int64_t actorId) { return actorInfoPopup_.ShowMannequinPopup(actorId); }
+
+void MirelPrivateLand::CloseGameMachineOwnerViews() {
+  UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(false);
+}
 
 bool MirelPrivateLand::HousingDpad(const engine::Vector2& direction, float deltaTime) {
   if (!IsEditing()) return false;
@@ -98,6 +101,9 @@ void MirelPrivateLand::SetChatOffset(bool value) {
 
 MirelPrivateLand::~MirelPrivateLand() {
   UIPrivateLandDefault::CloseAll(true);
+  UI::PrivateLand::UIHUDPrivateLandGatherObjectList::CloseAll(true);
+  UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(true);
+  UI::PrivateLand::UIActorInfoPopup::CloseAll(true);
   UI::PrivateLand::Editing::UIPrivateLandEditing::CloseAll(true);
   UI::PrivateLand::UIPrivateLandEditingStart::CloseAll(true);
   UIPrivateLandInformation::ReleaseDefault();
@@ -107,10 +113,37 @@ MirelPrivateLand::~MirelPrivateLand() {
   Main::ClearState();
   ObjectToolDataCache::Clear();
   PrivateLand::View::ResetForTests();
+  PrivateLand::CapsuleView::SetOnObjectViewMade(nullptr);
 }
 
 void MirelPrivateLand::AddDataObserverClasses(Core::DataObserver::DataObserverRegistry& registry) {
   PrivateLandClasses::AddDataObserverClasses(registry);
+  Data::PC::CropClasses::AddDataObserverClasses(registry);
+}
+
+// Every actor list reaches the PC source: only the working objects'
+// actors of a land are kept from them.
+PrivateLandFace::ISource* MirelPrivateLand::SetOtherPCs(const List<KVNF::PC>* list) { return SetPC(list); }
+
+PrivateLandFace::ISource* MirelPrivateLand::SetPC(const List<KVNF::PC>* list) {
+  if (!list || list->empty()) return nullptr;
+  return &Data::PC::SourcePC::Get().Set(*list);
+}
+
+PrivateLandFace::ISource* MirelPrivateLand::SetOtherPCUpdates(const List<KVNF::PCUpdate>* list) {
+  if (!list || list->empty()) return nullptr;
+  return &Data::PC::SourcePC::Get().Set(*list);
+}
+
+std::optional<InteractionSocketInfo> MirelPrivateLand::GetTargetSocket(const std::string& targetId) {
+  return ::Interaction::InteractionObjects::GetTargetSocket(targetId);
+}
+
+std::optional<PrivateLandCrop> MirelPrivateLand::GetCropByActorId(std::int64_t actorId) {
+  Data::PC::TargetCrop* crops = Data::PC::TargetCrop::Get();
+  const auto crop = crops ? crops->GetByActorId(actorId) : nullptr;
+  if (!crop) return std::nullopt;
+  return PrivateLandCrop{crop->RemainGatherDuration(), crop->DropId};
 }
 
 void MirelPrivateLand::UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "features/privateland/edit/PrivateLandEditControl.h"
+#include "features/privateland/ui/MirelActorInfoPopup.h"
 #include "features/privateland/ui/PrivateLandHudControl.h"
 #include "services/PrivateLandFace.h"
 
@@ -21,14 +22,17 @@ class DataObserverRegistry;
 // The housing scene (PrivateLand::View with its edit camera rig, a capsule
 // view on each loaded private-land capsule) lives in scene/view.
 //
-// Not built yet, answering as a client without them: the other players'
-// and the own PC sources with their crops and game machines (SetOtherPCs,
-// SetOtherPCUpdates, SetPC give no source; GetCropByActorId finds none),
-// the interaction sockets (GetTargetSocket finds none). The land HUD opens
-// when the player enters a land and closes when the player leaves it; the
-// land's window opens on the contents top bar; the edit panel opens at the
-// edit start and closes at its end, and takes the touch d-pad meanwhile.
-// Main thread only.
+// The actor records of every pass (the own and the other players' lists
+// and their changes) feed the PC source, which keeps the land's
+// working-object actors and their crops (Data::PC). Placed objects of the
+// "pc_action" kind register their interaction seats, which emotions look
+// up by target text. While the land is edited its touches go to the
+// housing view's touch router. The land HUD and its crop list open when
+// the player enters a land and close when the player leaves it; the land's
+// window opens on the contents top bar; the NPC menu of an own game machine
+// opens its owner view, and a reached mannequin its popup; the edit panel
+// opens at the edit start and closes at its end, and takes the touch d-pad
+// meanwhile. Main thread only.
 class MirelPrivateLand final : public PrivateLandFace {
  public:
   MirelPrivateLand();
@@ -42,9 +46,9 @@ class MirelPrivateLand final : public PrivateLandFace {
   void SetChatOffset(bool value) override;
   void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& res) override;
 
-  ISource* SetOtherPCs(const List<KVNF::PC>* /*list*/) override { return nullptr; }
-  ISource* SetOtherPCUpdates(const List<KVNF::PCUpdate>* /*list*/) override { return nullptr; }
-  ISource* SetPC(const List<KVNF::PC>* /*list*/) override { return nullptr; }
+  ISource* SetOtherPCs(const List<KVNF::PC>* list) override;
+  ISource* SetOtherPCUpdates(const List<KVNF::PCUpdate>* list) override;
+  ISource* SetPC(const List<KVNF::PC>* list) override;
   ISource* SetPCControl(const KVNF::PCControl* control) override;
   ISource* SetPCControlUpdates(const List<KVNF::PCControlUpdate>* list) override;
   ISource* SetPrivateLandInformation(const KVNF::PCControlPrivateStage_State* state) override;
@@ -58,19 +62,21 @@ class MirelPrivateLand final : public PrivateLandFace {
   std::string LandOwnerNickname() override;
   std::optional<int> GameMachineSettingKey(std::int64_t actorId) override;
   bool IsEditing() override;
-  std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t /*actorId*/) override { return std::nullopt; }
+  std::optional<PrivateLandCrop> GetCropByActorId(std::int64_t actorId) override;
 
   std::optional<MirelHousingCameraView> HousingCameraView() override;
   void SetCameraViewingTargetForEditing(const engine::Vector3& position, float yaw) override;
   void SetCameraTargetDistance(float distance) override;
-  std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& /*targetId*/) override {
-    return std::nullopt;
-  }
+  std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) override;
   void OpenPrivateLandInformation() override;
+  bool OpenGameMachineOwnerView(std::int64_t actorId) override;
+  void CloseGameMachineOwnerViews() override;
+  bool ShowMannequinPopup(std::int64_t actorId) override;
   bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
 
  private:
   UI::PrivateLand::PrivateLandHudControl hud_;
+  UI::PrivateLand::MirelActorInfoPopup actorInfoPopup_;
   UI::PrivateLand::Editing::PrivateLandEditControl edit_;
 };

@@ -116,6 +116,15 @@ bool RecordingInputCamera::SetGameCameraFarClipPlane(float farPlane) {
 
 engine::Vector3 RecordingInputCamera::WorldToViewport(const engine::Vector3& world) { return world; }
 
+std::optional<engine::Ray> RecordingInputCamera::GameCameraScreenPointToRay(const engine::Vector3& screen) {
+  return screenPointToRay ? screenPointToRay(screen) : std::nullopt;
+}
+
+void RecordingInputCamera::SetTouchedScreenHandler(TouchedScreenHandler handler) {
+  Note("SetTouchedScreenHandler", static_cast<bool>(handler));
+  touchedScreenHandler = std::move(handler);
+}
+
 bool RecordingInputCamera::HasCameraShaker() { return hasCameraShaker; }
 
 void RecordingInputCamera::Shake(const CameraShakeInstance& shake) {

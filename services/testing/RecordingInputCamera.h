@@ -88,6 +88,12 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   void SetGameCameraClipPlanes(float nearPlane, float farPlane) override;
   bool SetGameCameraFarClipPlane(float farPlane) override;
   engine::Vector3 WorldToViewport(const engine::Vector3& world) override;
+  // The game camera's rays: none while unset.
+  std::function<std::optional<engine::Ray>(const engine::Vector3& screen)> screenPointToRay;
+  std::optional<engine::Ray> GameCameraScreenPointToRay(const engine::Vector3& screen) override;
+  // The handler set last; empty: the play touch control's.
+  TouchedScreenHandler touchedScreenHandler;
+  void SetTouchedScreenHandler(TouchedScreenHandler handler) override;
   bool HasCameraShaker() override;
   void Shake(const CameraShakeInstance& shake) override;
   // The camera manager: the content set in force and the change counter.

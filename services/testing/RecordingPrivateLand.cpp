@@ -109,6 +109,18 @@ std::optional<InteractionSocketInfo> RecordingPrivateLand::GetTargetSocket(const
 
 void RecordingPrivateLand::OpenPrivateLandInformation() { Note("OpenPrivateLandInformation"); }
 
+bool RecordingPrivateLand::OpenGameMachineOwnerView(std::int64_t actorId) {
+  Note("OpenGameMachineOwnerView", actorId);
+  return ownerViewMachines.count(actorId) > 0;
+}
+
+void RecordingPrivateLand::CloseGameMachineOwnerViews() { Note("CloseGameMachineOwnerViews"); }
+
+bool RecordingPrivateLand::ShowMannequinPopup(std::int64_t actorId) {
+  Note("ShowMannequinPopup", actorId);
+  return mannequins.count(actorId) > 0;
+}
+
 bool RecordingPrivateLand::AddHousingCapsuleView(engine::SceneObject& /*capsuleRoot*/, const std::string& capsuleId) {
   Note("AddHousingCapsuleView", capsuleId);
   return housingCapsules.count(capsuleId) > 0;

@@ -51,6 +51,13 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   bool editing = false;
   std::map<std::string, InteractionSocketInfo> sockets;  // by emotion lock text
   void OpenPrivateLandInformation() override;
+  // Actors whose machine has an owner view.
+  std::set<std::int64_t> ownerViewMachines;
+  bool OpenGameMachineOwnerView(std::int64_t actorId) override;
+  void CloseGameMachineOwnerViews() override;
+  // Actors that are mannequins of a land.
+  std::set<std::int64_t> mannequins;
+  bool ShowMannequinPopup(std::int64_t actorId) override;
   // Notes the call; true while `editing`.
   bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   // Notes the call; true for the ids in housingCapsules.

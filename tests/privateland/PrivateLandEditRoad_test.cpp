@@ -32,7 +32,7 @@
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
-#include "tests/privateland/SampleLandRoadTest.h"
+#include "tests/privateland/LandRoadTest.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ using UI::PrivateLand::Editing::UIPrivateLandEditing;
 
 constexpr std::int32_t kTableKey = 802;
 
-class PrivateLandEditRoadTest : public SampleLandRoadTest {
+class PrivateLandEditRoadTest : public LandRoadTest {
  protected:
   // The server's record of the object `id` on the character's land.
   std::optional<nlohmann::json> ServerObject(std::int32_t id) {

@@ -20,16 +20,21 @@
 #include "features/privateland/ui/UIPrivateLandInformation.h"
 #include "features/privateland/ui/UIPrivateLandSkinManagement.h"
 #include "features/privateland/ui/UIViewAbility.h"
+#include "features/privateland/ui/UIViewPrivateLandObjectView.h"
 #include "features/privateland/ui/UIViewPrivateLandSkin.h"
+#include "data/rows/GameItemData.h"
 #include "features/privateland/ui/UIViewInformation.h"
 #include "features/privateland/ui/UIViewPrivateLandNeighbor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
+#include "ui/framework/ContextPopupButton.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/framework/UIPopupButton.h"
+#include "ui/framework/UIPopupWindow.h"
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
-#include "tests/support/LocalRoadTest.h"
+#include "tests/privateland/LandRoadTest.h"
 #include "tools/devfield/DevFieldScenario.h"
 
 namespace {
@@ -45,16 +50,21 @@ constexpr const char* kLand = R"({
               {"id": 6, "key": 803, "item": 101, "parent": 5}]})";
 
 // The character's land is set on the server before the client signs in.
-class PrivateLandRoadTest : public LocalRoadTest {
+class PrivateLandRoadTest : public LandRoadTest {
  protected:
-  void SetUp() override {
-    LocalRoadTest::SetUp();
-    std::string error;
-    std::optional<devfield::DevFieldScenario> scenario =
-        devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(scenario) << error;
-    scenario->privateLand = nlohmann::json::parse(kLand);
-    servers_.field().SetScenario(*scenario);
+  PrivateLandRoadTest() : LandRoadTest(kLand) {}
+
+  // The confirm button of the common popup window shown last; none while
+  // no window shows one.
+  static UI::Common::PopupWindow::UIPopupButton* ConfirmButton() {
+    using namespace UI::Common::PopupWindow;
+    UIPopupWindow* window = nullptr;
+    if (!UIPopupWindow::TryGetLastOpened(window) || window == nullptr) return nullptr;
+    for (const auto& button : window->Buttons()) {
+      UIPopupButton* b = button.Get();
+      if (b && b->Request() && b->Request()->ButtonType == UIPopupButtonType::Confirm && b->_button) return b;
+    }
+    return nullptr;
   }
 };
 
@@ -135,19 +145,20 @@ TEST_F(PrivateLandRoadTest, TheLandShowsItsHudAndItsWindowWithTheServersValues) 
   ASSERT_EQ(window->_viewAbility->Stats().size(), 1u);
   EXPECT_EQ(window->_viewAbility->Stats()[0].limit_fvalue(), 10);
 
-  // The sample bundle has no template of the common popup window, so the
-  // neighbour section opens here on its own with the window's list.
+  // The neighbour button opens the common popup window with the neighbour
+  // section listing the window's neighbours.
   window->_tabInformation->SetToggle(true, true);
-  using UI::Common::PopupWindow::ContextPopupPrivateLandNeighbor;
+  using UI::Common::PopupWindow::UIPopupWindow;
   using UI::Common::PopupWindow::UIViewPrivateLandNeighbor;
-  auto neighbours = std::make_shared<ContextPopupPrivateLandNeighbor>();
-  neighbours->Set(info->Neighbors());
-  ASSERT_NE(neighbours->Open(nullptr, ""), nullptr);
+  ASSERT_TRUE(TapWhenFree(*info->_buttonNeighbor)) << "the neighbour button stayed covered";
   ASSERT_TRUE(Pump([] {
     UIViewPrivateLandNeighbor* popup = UIViewPrivateLandNeighbor::Get();
-    return popup && popup->ToggleInUse().size() == 1u;
+    return UIPopupWindow::IsOpened() && popup && popup->ToggleInUse().size() == 1u;
   }, 600)) << "the neighbour section did not list the peer";
-  UIViewPrivateLandNeighbor::CloseAll(true);
+  UIPopupWindow* popup = nullptr;
+  ASSERT_TRUE(UIPopupWindow::TryGetLastOpened(popup) && popup && !popup->_closeButtons.empty());
+  ASSERT_TRUE(TapWhenFree(*popup->_closeButtons.front()));
+  ASSERT_TRUE(Pump([] { return !UIPopupWindow::IsOpened(); }, 600)) << "the popup did not close";
 
   // The land management panel's skin tab: the other owned skin.
   info->_buttonManagement->onClick.Invoke();
@@ -157,9 +168,23 @@ TEST_F(PrivateLandRoadTest, TheLandShowsItsHudAndItsWindowWithTheServersValues) 
   UIViewPrivateLandSkin* skins = management->_viewSkin.Get();
   ASSERT_TRUE(Pump([&] { return skins->Skins().size() == 2u && skins->EquippedIndex() == 0; }, 600)) << "no skins";
   skins->Select(1);
-  // The change's question and the smaller-land warning are common popups,
-  // which the sample bundle does not hold: the change is sent directly.
-  skins->SendSkinChange();
+  ASSERT_NE(skins->_preview.Get(), nullptr);
+  ASSERT_NE(skins->_preview->ItemData(), nullptr) << "the selected skin is previewed";
+  EXPECT_EQ(skins->_preview->ItemData()->Key, 8104);
+  // The apply button asks first; the player confirms the change, and again
+  // when the new land is smaller.
+  ASSERT_TRUE(skins->_buttonApply->interactable());
+  ASSERT_TRUE(TapWhenFree(*skins->_buttonApply));
+  for (int question = 0; question < 2 && skins->EquippedIndex() != 1; ++question) {
+    UI::Common::PopupWindow::UIPopupButton* confirm = nullptr;
+    Pump([&] {
+      confirm = ConfirmButton();
+      return confirm != nullptr || skins->EquippedIndex() == 1;
+    }, 600);
+    if (confirm == nullptr) break;
+    ASSERT_TRUE(TapWhenFree(*confirm->_button));
+    Pump([&] { return ConfirmButton() != confirm || skins->EquippedIndex() == 1; }, 600);
+  }
   ASSERT_TRUE(Pump([&] { return skins->EquippedIndex() == 1; }, 600)) << "the skin did not change";
   const std::optional<devfield::DevFieldCharacter> state = servers_.field().CharacterState(actors.ControlActorId());
   ASSERT_TRUE(state);

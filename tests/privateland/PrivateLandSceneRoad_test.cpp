@@ -17,14 +17,14 @@
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
-#include "tests/privateland/SampleLandRoadTest.h"
+#include "tests/privateland/LandRoadTest.h"
 
 namespace {
 
 using PrivateLand::CapsuleView;
 using PrivateLand::ObjectView;
 
-class PrivateLandSceneRoadTest : public SampleLandRoadTest {
+class PrivateLandSceneRoadTest : public LandRoadTest {
  protected:
   static CapsuleView* LandView() {
     engine::Transform* root = WorldFace::Get().FindLoadedCapsuleTransform("cap3");

@@ -22,6 +22,7 @@
 #include "tools/devfield/DevFieldPictorialBook.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldPrivateLandInfo.h"
+#include "tools/devfield/DevFieldPrivateLandCrops.h"
 #include "tools/devfield/DevFieldRoulette.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldEnchant.h"
@@ -99,6 +100,7 @@ const DevFieldServer::Feature kFeatures[] = {
     DevFieldPrivateLand::Register,
     DevFieldInstantRun::Register,
     DevFieldPrivateLandInfo::Register,
+    DevFieldPrivateLandCrops::Register,
     DevFieldRoulette::Register,
     DevFieldArcade::Register,
 };

@@ -1,6 +1,7 @@
 #include "features/privateland/edit/PrivateLandEditControl.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -45,14 +46,38 @@ float FramingDistance(const ::PrivateLand::ObjectView& root) {
 
 }  // namespace
 
-PrivateLandEditControl::PrivateLandEditControl() : _subscription(&PrivateLandEditControl::OnInformation) {}
+PrivateLandEditControl::PrivateLandEditControl()
+    : _touches(Hooks()), _subscription([this](const TargetInformation& information) { OnInformation(information); }) {}
+
+::PrivateLand::Interaction::EditModeHooks PrivateLandEditControl::Hooks() {
+  using ::PrivateLand::Interaction::DragMove;
+  ::PrivateLand::Interaction::EditModeHooks hooks;
+  hooks.moveQuery = [](::PrivateLand::ObjectView& object, const engine::Vector3& worldDelta,
+                       float deltaRotate) -> std::optional<DragMove> {
+    DragMove move;
+    if (!object.TryGetMovePositionByDeltaPosition(move.tile, move.heightChanged, worldDelta, deltaRotate))
+      return std::nullopt;
+    return move;
+  };
+  hooks.eraserMode = []() -> std::optional<bool> {
+    const UIPrivateLandEditing* panel = UIPrivateLandEditing::Get();
+    if (panel == nullptr) return std::nullopt;
+    return panel->IsEraserMode();
+  };
+  hooks.setEraserMode = [](bool on) {
+    if (UIPrivateLandEditing* panel = UIPrivateLandEditing::Get()) panel->SetEraserMode(on);
+  };
+  return hooks;
+}
 
 void PrivateLandEditControl::OnInformation(const TargetInformation& information) {
   if (information.IsEditStart || Main::Restart) {
     Main::Restart = false;
     OnEditStart();
+    _touches.Install();
   }
   if (information.IsEditEnd) OnEditEnd();
+  if (information.IsEditEnd || information.IsPrivateLandExit || !information.IsEditing) _touches.Release();
   View* view = View::Existing();
   if (view != nullptr && information.IsEditing) {
     if (::PrivateLand::ObjectView* selected = view->CurrentSelectObject())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/privateland/scene/interaction/EditTouchControl.h"
 #include "features/privateland/ui/PrivateLandInformationSubscription.h"
 
 namespace Data::PrivateLand {
@@ -13,8 +14,10 @@ namespace UI::PrivateLand::Editing {
 // bookmarks, opens the edit transition's end, opens the edit panel, makes
 // the land the edited object, frames the housing camera on it and turns the
 // housing camera on; at the edit end it closes the panel and puts the
-// camera back. While an object is selected the camera looks at it. Lives
-// with the private land's face. Main thread only.
+// camera back. While edit mode is on the screen's touches go to the housing
+// view's touch router, which drags with the placement's tile snapping and
+// uses the edit panel's eraser mode. While an object is selected the camera
+// looks at it. Lives with the private land's face. Main thread only.
 class PrivateLandEditControl {
  public:
   PrivateLandEditControl();
@@ -23,11 +26,16 @@ class PrivateLandEditControl {
 
   // Subscribes to the information target there is now; true when subscribed.
   bool Listen() { return _subscription.Listen(); }
-  static void OnInformation(const Data::PrivateLand::TargetInformation& information);
+  void OnInformation(const Data::PrivateLand::TargetInformation& information);
   static void OnEditStart();
   static void OnEditEnd();
+  // What the edit mode lends the touch router: the drag search snapped to
+  // whole tiles and the open edit panel's eraser mode.
+  static ::PrivateLand::Interaction::EditModeHooks Hooks();
+  bool IsTouchRouted() const { return _touches.IsInstalled(); }
 
  private:
+  ::PrivateLand::Interaction::EditTouchControl _touches;
   UI::PrivateLand::PrivateLandInformationSubscription _subscription;
 };
 

@@ -3,7 +3,9 @@
 // placement controller's steps, copies, turns and its machine gating (the
 // d-pad too), the eraser and exit buttons, the camera buttons, a new object
 // placed from the owned strip under the middle of the screen, the
-// information box, the ability change rows and the placed-object list.
+// information box, the ability change rows and the placed-object list; the
+// screen's touches, lent to the touch router while edit mode is on, drag on
+// whole tiles and use the panel's eraser.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +17,8 @@
 #include "data/store/GameDB.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Ray.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/DataPlacementObject.h"
@@ -42,6 +46,7 @@
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
 #include "features/privateland/testing/PrivateLandTestBed.h"
+#include "input/MirelTouch.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/shared_content.pb.h"
@@ -318,6 +323,61 @@ TEST_F(PrivateLandEditTest, TheEraserAndExitButtons) {
   Press(panel->_buttonExit.Get());
   ASSERT_EQ(Actions().size(), 2u);
   EXPECT_EQ(Actions()[1]->action(), 3) << "nothing saved: leave without asking";
+}
+
+// The screen maps straight down onto the floor at 100 pixels a unit, far
+// left of and below the screen's UI.
+constexpr float kPixels = 100.0f;
+constexpr float kOffScreen = -10000.0f;
+
+TEST_F(PrivateLandEditTest, TheLentTouchesDragOnWholeTilesAndUseThePanelsEraser) {
+  ASSERT_TRUE(control->IsTouchRouted());
+  ASSERT_TRUE(camera.touchedScreenHandler) << "the edit start lends the touches to the touch router";
+  camera.screenPointToRay = [](const engine::Vector3& screen) {
+    return std::optional<engine::Ray>(engine::Ray(
+        {(screen.x - kOffScreen) / kPixels, 20.0f, (screen.y - kOffScreen) / kPixels}, {0.0f, -1.0f, 0.0f}));
+  };
+  const auto over = [&](std::int32_t id) {
+    const engine::Vector3 p = capsule->GetObjectViewByObjectId(id)->transform()->position();
+    return engine::Vector3(p.x * kPixels + kOffScreen, p.z * kPixels + kOffScreen, 0);
+  };
+  const auto touch = [&](engine::TouchPhase phase, const engine::Vector3& at) {
+    MirelTouch t;
+    t.phase = phase;
+    t.position = at;
+    std::vector<MirelTouch> touches{t};
+    camera.touchedScreenHandler(touches, false);
+  };
+  const auto tap = [&](const engine::Vector3& at) {
+    touch(engine::TouchPhase::Began, at);
+    touch(engine::TouchPhase::Ended, at);
+  };
+
+  tap(over(kTableA));
+  ASSERT_TRUE(Main::SelectPlacement()) << "a tap selects";
+  EXPECT_EQ(Main::SelectPlacement()->ObjectId, kTableA);
+  // 1.6 units along +z are 3.2 tiles of half a unit: the drag snaps to three.
+  const engine::Vector3 from = over(kTableA);
+  touch(engine::TouchPhase::Began, from);
+  touch(engine::TouchPhase::Moved, from + engine::Vector3(0, 1.6f * kPixels, 0));
+  EXPECT_EQ(Object(kTableA)->ViewLocalTilePosition, engine::Vector3Int(2, 0, 6));
+  touch(engine::TouchPhase::Ended, from + engine::Vector3(0, 1.6f * kPixels, 0));
+
+  Select(0);
+  Press(panel->_buttonRemoveMode.Get());
+  ASSERT_TRUE(panel->IsEraserMode());
+  tap(over(kTableB));
+  ASSERT_EQ(Actions().size(), 1u) << "the panel's eraser takes the tapped object back";
+  ASSERT_EQ(Actions()[0]->del_housing_data_size(), 1);
+  EXPECT_EQ(Actions()[0]->del_housing_data(0), kTableB);
+  tap({kOffScreen - 5000, kOffScreen - 5000, 0});
+  EXPECT_FALSE(panel->IsEraserMode()) << "a tap on empty ground ends the panel's eraser mode";
+
+  KVNF::PCControlPrivateStage_State end;
+  end.mutable_default_info()->set_friend_guid(Bed::kPlayerGuid);
+  Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&end).Update();
+  EXPECT_FALSE(control->IsTouchRouted());
+  EXPECT_FALSE(camera.touchedScreenHandler) << "the edit end gives the touches back";
 }
 
 TEST_F(PrivateLandEditTest, ZoomStepsWhileHeldAndFourQuarterTurnsComeBack) {

@@ -1,9 +1,11 @@
 #include "features/privateland/testing/PrivateLandTestBed.h"
 
+
 #include <google/protobuf/message.h>
 
 #include "data/rows/GameStructureData.h"
 #include "data/tables/GameItemData.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/PrivateLandClasses.h"
@@ -39,15 +41,16 @@ void ClearRows() {
 
 }  // namespace
 
-PrivateLandTestBed::PrivateLandTestBed() : previous_(DataObserverRegistry::Load()) {
+PrivateLandTestBed::PrivateLandTestBed(MoreClasses more) : previous_(DataObserverRegistry::Load()) {
   ClearRows();
   tables
+      .Add("GameSystemGameMachineData", R"([{"key": 1, "ingameUIType": 1}])")
       .Add("GameStructureData", R"([
         {"key": 900, "item_key": 9000, "point_type": "bp", "point_type_value": 0},
         {"key": 10, "item_key": 1000, "point_type": "bp", "point_type_value": 3},
         {"key": 11, "item_key": 1100, "point_type": "bp", "point_type_value": 2},
         {"key": 12, "item_key": 1200, "point_type": "fp", "point_type_value": 1},
-        {"key": 13, "item_key": 1300, "point_type": "bp", "point_type_value": 5, "gameMaxBet": 10,
+        {"key": 13, "item_key": 1300, "point_type": "bp", "point_type_value": 5, "gameMaxBet": 10, "settingKey": 1,
          "requireCHIP": 100}])")
       .Add("GameItemData", R"([
         {"Key": 9000, "itemtype": "land", "model_mon": "land_a"},
@@ -58,6 +61,7 @@ PrivateLandTestBed::PrivateLandTestBed() : previous_(DataObserverRegistry::Load(
       .Open();
   auto registry = std::make_shared<DataObserverRegistry>();
   PrivateLandClasses::AddDataObserverClasses(*registry);
+  if (more) more(*registry);
   DataObserverRegistry::Install(registry);
   DataObserver::Reset();
   PrivateLandClasses::RegisterModules();
@@ -118,6 +122,18 @@ KVNF::Housing_Structure PrivateLandTestBed::Structure(std::int32_t id, std::int3
   structure.set_structure(structureKey);
   structure.set_parent(parent);
   return structure;
+}
+
+engine::SceneObject* PrivateLandTestBed::LoadCapsuleRoot() {
+  MirelCapsuleRecord record;
+  record.cuid = kCapsule;
+  record.name = "landcap";
+  world.capsuleRecords[kCapsule] = record;
+  world.capsuleTable.insert(kCapsule);
+  engine::SceneObject* root = engine::SceneObject::Create("landcap@land-1");
+  world.capsuleTransforms[kCapsule] = root->transform();
+  world.currentLoadCapsule = kCapsule;
+  return root;
 }
 
 void PrivateLandTestBed::EnterWith(const std::vector<KVNF::Housing_Structure>& structures, std::int32_t skin) {

@@ -24,6 +24,10 @@ namespace KVNF {
 class Housing_Structure;
 }
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Core::DataObserver {
 class DataObserverRegistry;
 }
@@ -31,8 +35,9 @@ class DataObserverRegistry;
 // What the private land's data tests stand on: the housing rows (a land
 // skin 900 with item 9000, a table 10 with item 1000, a chair 11 with item
 // 1100, a wallpaper 12 with item 1200 and a game machine 13 with item
-// 1300), the faces it calls as recording doubles, the private-land classes
-// installed on the data observer and its reply module registered. The local
+// 1300 whose machine row 1 asks for the owner's in-game view), the faces
+// it calls as recording doubles, the private-land classes installed on the
+// data observer and its reply module registered. The local
 // player "me" stands in capsule "land-1", which is the current capsule.
 class PrivateLandTestBed {
  public:
@@ -44,7 +49,9 @@ class PrivateLandTestBed {
   static constexpr std::int32_t kWallpaper = 12;
   static constexpr std::int32_t kMachine = 13;
 
-  PrivateLandTestBed();
+  using MoreClasses = void (*)(Core::DataObserver::DataObserverRegistry& registry);
+  // `more` adds further classes to the data observer's registry.
+  explicit PrivateLandTestBed(MoreClasses more = nullptr);
   ~PrivateLandTestBed();
   PrivateLandTestBed(const PrivateLandTestBed&) = delete;
   PrivateLandTestBed& operator=(const PrivateLandTestBed&) = delete;
@@ -60,6 +67,9 @@ class PrivateLandTestBed {
   // Fills capsule `kCapsule` with the given structures through the field
   // source, as a channel enter does.
   void EnterWith(const std::vector<KVNF::Housing_Structure>& structures, std::int32_t skin = kSkin);
+  // The world's capsule `kCapsule` named "landcap", loaded under a new root
+  // object that the world reports as the capsule's and current; the root.
+  engine::SceneObject* LoadCapsuleRoot();
 
   tablebuilder::FixtureTables tables;
   RecordingActors actors;

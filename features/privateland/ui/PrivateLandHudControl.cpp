@@ -2,6 +2,7 @@
 
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 
 namespace UI::PrivateLand {
@@ -13,9 +14,13 @@ PrivateLandHudControl::PrivateLandHudControl() : _subscription(&PrivateLandHudCo
 void PrivateLandHudControl::OnInformation(const TargetInformation& information) {
   if (information.IsPrivateLandExit) {
     UIPrivateLandDefault::CloseAll(false);
+    UIHUDPrivateLandGatherObjectList::CloseAll(false);
     return;
   }
   if (information.IsPrivateLandEnter && !UIPrivateLandDefault::IsOpened()) UIPrivateLandDefault::OpenAndGet();
+  if (information.IsPrivateLandEnter && !UIHUDPrivateLandGatherObjectList::IsOpened()) {
+    UIHUDPrivateLandGatherObjectList::OpenAndGet();
+  }
 }
 
 }  // namespace UI::PrivateLand

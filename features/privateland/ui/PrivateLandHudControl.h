@@ -8,9 +8,9 @@ class TargetInformation;
 
 namespace UI::PrivateLand {
 
-// Opens the land HUD when the own private-land state reports that the
-// player entered a private land and closes every instance when it reports
-// that the player left. Lives with the private land's face. Main thread only.
+// Opens the land HUD and its crop list when the own private-land state
+// reports that the player entered a private land and closes every instance
+// when it reports that the player left. Lives with the private land's face. Main thread only.
 class PrivateLandHudControl {
  public:
   PrivateLandHudControl();

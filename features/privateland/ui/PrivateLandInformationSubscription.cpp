@@ -18,9 +18,8 @@ bool PrivateLandInformationSubscription::Listen() {
   TargetInformation* target = Data::PrivateLand::Main::Information();
   if (!target) return false;
   if (target == _target) return true;
-  Handler handler = _handler;
   _token = DataObserver::SubscribeTargetUpdate<TargetInformation>(
-      [handler](TargetInformation& information) { handler(information); }, false);
+      [handler = _handler](TargetInformation& information) { handler(information); }, false);
   _target = _token ? target : nullptr;
   return _target != nullptr;
 }

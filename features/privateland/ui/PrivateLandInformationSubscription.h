@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Event.h"
 
 namespace Data::PrivateLand {
@@ -13,9 +16,9 @@ namespace UI::PrivateLand {
 // the faces are made, and a reset makes a new target). Main thread only.
 class PrivateLandInformationSubscription {
  public:
-  using Handler = void (*)(const Data::PrivateLand::TargetInformation& information);
+  using Handler = std::function<void(const Data::PrivateLand::TargetInformation& information)>;
 
-  explicit PrivateLandInformationSubscription(Handler handler) : _handler(handler) {}
+  explicit PrivateLandInformationSubscription(Handler handler) : _handler(std::move(handler)) {}
   ~PrivateLandInformationSubscription();
   PrivateLandInformationSubscription(const PrivateLandInformationSubscription&) = delete;
   PrivateLandInformationSubscription& operator=(const PrivateLandInformationSubscription&) = delete;

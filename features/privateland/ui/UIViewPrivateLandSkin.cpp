@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/privateland/data/ReturnPrivateLandManagement.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
+#include "features/privateland/ui/UIViewPrivateLandObjectView.h"
 #include "features/privateland/ui/UIViewPrivateLandSkinItem.h"
 #include "services/WorldFace.h"
 #include "ui/framework/ContextPopupButton.h"
@@ -48,6 +49,8 @@ UIViewPrivateLandSkin* UIViewPrivateLandSkin::Build(engine::Transform* parent) {
   engine::RichTextLabel* caption = nullptr;
   view->_buttonApply = P::Press(root->transform(), "_buttonApply", {220, 60}, {300, -260}, &caption);
   view->_applyLabel = caption;
+  engine::SceneObject* preview = P::Node(root->transform(), "_preview", {540, 540}, {-300, 0});
+  view->_preview = UIViewPrivateLandObjectView::Build(preview->transform());
   return view;
 }
 
@@ -109,6 +112,7 @@ void UIViewPrivateLandSkin::Select(int index) {
   _selected = index;
   if (_list) _list->Refresh();
   RefreshApply();
+  if (_preview) _preview->SetByItemKey(_skins[static_cast<std::size_t>(index)].item().key());
 }
 
 void UIViewPrivateLandSkin::RefreshApply() {

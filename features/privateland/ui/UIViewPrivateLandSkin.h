@@ -18,6 +18,7 @@ class Transform;
 
 namespace UI::PrivateLand {
 
+class UIViewPrivateLandObjectView;
 class UIViewPrivateLandSkinItem;
 
 // The skin tab of the land management panel: the owned land skins with
@@ -47,6 +48,8 @@ class UIViewPrivateLandSkin : public engine::Behaviour {
   engine::Ref<engine::Button> _buttonApply;
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<engine::SceneObject> _rowTemplate;
+  // The selected skin's turnable preview.
+  engine::Ref<UIViewPrivateLandObjectView> _preview;
 
  protected:
   void Awake() override;

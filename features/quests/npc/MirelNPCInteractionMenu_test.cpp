@@ -21,6 +21,7 @@
 #include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingCrafting.h"
 #include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingItems.h"
@@ -97,6 +98,8 @@ class NpcMenu : public widgets_test::WidgetsTestBed {
   ScopedFace<ServantsFace> servantsFace{&servants};
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
   QuestRowTables rows{{.quests = R"([
       {"quest_id": "m1", "quest_tab": "main", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_m1"},
       {"quest_id": "s1", "quest_tab": "sub", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_s1"},
@@ -150,6 +153,8 @@ TEST_F(NpcMenu, ReachingANpcOpensItsMenuWithItsButtonsAndItsQuestsMainOnTop) {
   EXPECT_EQ(pushes[0]->event_value(), 77);
   EXPECT_EQ(pushes[0]->event_str(), "npc-elder");
   EXPECT_TRUE(faces.ui.Has("HideAll()"));
+  EXPECT_TRUE(privateLand.Has("OpenGameMachineOwnerView(" + std::to_string(kElder) + ")"))
+      << "the land is asked whether the actor is one of the own machines";
 }
 
 // A service whose screen is not built logs and leaves the menu as it was
@@ -193,6 +198,7 @@ TEST_F(NpcMenu, AQuestStartShowsNoButtonsAndClosingTheMenuEndsTheDialogAndReport
   EXPECT_TRUE(UINPCInteractionMenu::IsOpenQuestDialog);
   dialog.StopQuestDialog();
   EXPECT_FALSE(menu.IsShow());
+  EXPECT_TRUE(privateLand.Has("CloseGameMachineOwnerViews()")) << "a machine's owner view goes with the menu";
   EXPECT_EQ(dialog.CurrentQuestId(), "");
   EXPECT_FALSE(UINPCInteractionMenu::IsOpenQuestDialog);
   const auto pushes = Sent<KVNF::cs_ui_interaction_push>();

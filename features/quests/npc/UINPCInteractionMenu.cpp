@@ -1,5 +1,7 @@
 #include "features/quests/npc/UINPCInteractionMenu.h"
 
+#include "services/PrivateLandFace.h"
+
 #include <utility>
 
 #include "core/playfx/MirelIconCache.h"
@@ -16,6 +18,7 @@
 #include "features/quests/npc/UIActionMenuContent.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "net/session/MirelNetwork.h"
+#include "services/PrivateLandFace.h"
 #include "services/ActorsFace.h"
 #include "services/HudFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -86,6 +89,7 @@ void UINPCInteractionMenu::OnHide(ShowUIContentsParam*) {
   _onHideEvent = nullptr;
   if (onHide) onHide();
   if (MirelNPCInteractionMenu* controller = MirelNPCInteractionMenu::GetDefault()) controller->HideEvent();
+  PrivateLandFace::Get().CloseGameMachineOwnerViews();
   _npcInteractionMenuParam.Clear();
   MirelTimerEvent::Stop(sceneObject(), false);
   if (UIContentsTopbar* bar = UIContentsTopbar::GetDefault()) bar->ShowTopbarUI(true);
@@ -140,6 +144,8 @@ void UINPCInteractionMenu::SetData(const NPCInteractionMenuParam& param) {
     engine::RectTransform::Of(_questList.Get())->SetAnchoredPosition({at.x, at.y + height});
   }
   FillQuestList();
+  // One of the own land's game machines shows its owner view beside the menu.
+  if (param.curActor) PrivateLandFace::Get().OpenGameMachineOwnerView(*param.curActor);
   UIContentsTopbar* bar = UIContentsTopbar::GetDefault();
   if (!param.curActor) {
     if (bar) bar->HideTopbarUI();

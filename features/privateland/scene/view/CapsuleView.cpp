@@ -16,6 +16,12 @@ namespace PrivateLand {
 
 using Data::PrivateLand::TargetPrivateLandCapsules;
 
+namespace {
+
+CapsuleView::ObjectViewMade onObjectViewMade_ = nullptr;
+
+}  // namespace
+
 CapsuleView* CapsuleView::AttachTo(engine::SceneObject& root, const std::string& capsuleId) {
   CapsuleView* view = root.GetComponent<CapsuleView>();
   if (view != nullptr) return view;
@@ -104,6 +110,8 @@ void CapsuleView::RemoveMissingViews() {
   std::erase_if(views_, [](const auto& ref) { return ref.Get() == nullptr || ref->IsDestroying(); });
 }
 
+void CapsuleView::SetOnObjectViewMade(ObjectViewMade hook) { onObjectViewMade_ = hook; }
+
 void CapsuleView::InstantiateObjectView(const Record& record) {
   if (!record) return;
   // Wallpapers and floor coverings dress their parent and get no view.
@@ -112,13 +120,15 @@ void CapsuleView::InstantiateObjectView(const Record& record) {
     return;
   }
   ObjectView* view = GetObjectViewByObjectId(record->ObjectId);
-  if (view == nullptr) {
+  const bool made = view == nullptr;
+  if (made) {
     engine::SceneObject* object = engine::SceneObject::Create("ObjectView", transform());
     view = object->AddComponent<ObjectView>();
     if (record->IsRoot()) root_ = view;
     views_.emplace_back(view);
   }
   view->Set(*this, record);
+  if (made && onObjectViewMade_ != nullptr) onObjectViewMade_(*view);
   const std::int32_t id = record->ObjectId;
   if (!structure_) return;
   // The list is the capsule's scratch list: copy it before recursing.

@@ -38,6 +38,9 @@ class CapsuleView : public engine::Behaviour {
 
   // The capsule view on `root` (added when missing) for capsule `capsuleId`.
   static CapsuleView* AttachTo(engine::SceneObject& root, const std::string& capsuleId);
+  // Told of each object view a capsule view makes, after its first record.
+  using ObjectViewMade = void (*)(ObjectView& view);
+  static void SetOnObjectViewMade(ObjectViewMade hook);
 
   const std::string& CapsuleId() const { return capsuleId_; }
   // The player is in this capsule.

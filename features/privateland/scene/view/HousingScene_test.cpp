@@ -72,14 +72,7 @@ class HousingSceneTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     View::ResetForTests();
     PutSettings();
-    MirelCapsuleRecord record;
-    record.cuid = Bed::kCapsule;
-    record.name = "landcap";
-    bed_.world.capsuleRecords[Bed::kCapsule] = record;
-    bed_.world.capsuleTable.insert(Bed::kCapsule);
-    capsuleRoot_ = engine::SceneObject::Create("landcap@land-1");
-    bed_.world.capsuleTransforms[Bed::kCapsule] = capsuleRoot_->transform();
-    bed_.world.currentLoadCapsule = Bed::kCapsule;
+    capsuleRoot_ = bed_.LoadCapsuleRoot();
   }
   void TearDown() override {
     View::ResetForTests();

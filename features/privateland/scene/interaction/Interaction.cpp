@@ -1,0 +1,53 @@
+#include "features/privateland/scene/interaction/Interaction.h"
+
+#include <charconv>
+
+#include "engine/core/SceneObject.h"
+#include "features/privateland/scene/interaction/InteractionObject.h"
+#include "features/privateland/scene/interaction/InteractionSocket.h"
+
+namespace Interaction {
+
+namespace {
+
+engine::Ref<Interaction> instance_;
+
+}  // namespace
+
+Interaction* Interaction::instance() {
+  if (instance_.Get() != nullptr) return instance_.Get();
+  engine::SceneObject* object = engine::SceneObject::Create("[Singleton]Interaction");
+  instance_ = object->AddComponent<Interaction>();
+  engine::Object::DontDestroyOnLoad(object);
+  return instance_.Get();
+}
+
+void Interaction::ResetForTests() {
+  if (Interaction* registry = instance_.Get()) engine::Object::DestroyImmediate(registry->sceneObject());
+  instance_ = nullptr;
+}
+
+void Interaction::Add(InteractionObject& interactionObject) {
+  if (interactionObject.ObjectId().empty()) return;
+  const std::string id = interactionObject.Id();
+  if (id.empty()) return;
+  instance()->_interactionObjects[id] = &interactionObject;
+}
+
+InteractionSocket* Interaction::GetTargetSocket(const std::string& targetId, InteractionObject** object) {
+  if (object != nullptr) *object = nullptr;
+  const std::size_t split = targetId.find('&');
+  if (split == std::string::npos) return nullptr;
+  Interaction* registry = instance_.Get();
+  if (registry == nullptr) return nullptr;
+  auto found = registry->_interactionObjects.find(targetId.substr(0, split));
+  if (found == registry->_interactionObjects.end() || found->second.Get() == nullptr) return nullptr;
+  if (object != nullptr) *object = found->second.Get();
+  const std::string number = targetId.substr(split + 1);
+  int socketId = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), socketId);
+  if (number.empty() || error != std::errc() || end != number.data() + number.size()) return nullptr;
+  return found->second->GetSocketById(socketId);
+}
+
+}  // namespace Interaction

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "features/privateland/scene/interaction/ActorListSource.h"
+#include "features/privateland/scene/interaction/DataPrivateLandActor.h"
+
+namespace Data::PC {
+
+// One pass's list of working-object actors the records named.
+class SourcePrivateLandActor : public ActorListSource<SourcePrivateLandActor, DataPrivateLandActor> {};
+
+}  // namespace Data::PC

@@ -1,0 +1,29 @@
+#include "features/privateland/scene/interaction/TargetWorkingObjects.h"
+
+#include "features/privateland/data/DataPlacementObject.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/StructureCapsule.h"
+#include "features/privateland/data/TargetPrivateLandCapsules.h"
+
+namespace Data::PC {
+
+namespace {
+
+void Apply(const DataPrivateLandActor& actor, const KVNF::PCInteractionAction_HousingGame* game) {
+  Data::PrivateLand::TargetPrivateLandCapsules* capsules = Data::PrivateLand::Main::Capsules();
+  const auto capsule = capsules ? capsules->GetCapsuleById(actor.CapsuleId) : nullptr;
+  const auto object = capsule ? capsule->GetObjectByObjectId(actor.ObjectId) : nullptr;
+  if (object) object->Set(Data::PrivateLand::PrivateLandActorRef{actor.ActorGuid, actor.ActorId}, game);
+}
+
+}  // namespace
+
+void TargetWorkingObjects::OnUpdate(SourcePrivateLandActor& source) {
+  for (const DataPrivateLandActor& actor : source.List()) Apply(actor, nullptr);
+}
+
+void TargetWorkingObjects::OnUpdate(SourceGameMachine& source) {
+  for (const auto& [actor, game] : source.List()) Apply(actor, &game);
+}
+
+}  // namespace Data::PC

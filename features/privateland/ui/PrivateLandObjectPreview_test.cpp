@@ -1,0 +1,73 @@
+// The housing object preview: the item's model framed from its bounds,
+// zoom kept within the framing distance + 1 and + 8, a drag that turns the
+// model and holds the shown pitch between 5 and 85 degrees, and an item
+// without a row clearing the preview.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "features/privateland/testing/PrivateLandTestBed.h"
+#include "features/privateland/ui/UIViewPrivateLandObjectView.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+namespace {
+
+using UI::PrivateLand::UIViewPrivateLandObjectView;
+
+class PrivateLandObjectPreviewTest : public widgets_test::WidgetsTestBed {
+ protected:
+  void SetUp() override {
+    WidgetsTestBed::SetUp();
+    // The table's model: one mesh 2 x 2 x 4 standing on its origin.
+    AddTemplate("Characters/HousingStructure/table_a.template", "table_a", [](engine::SceneObject& root) {
+      engine::SceneObject* mesh = engine::SceneObject::Create("mesh", root.transform());
+      mesh->AddComponent<engine::MeshRenderer>()->SetLocalBounds(engine::Bounds({0, 1, 0}, {2, 2, 4}));
+    });
+    Pack();
+    bed = std::make_unique<PrivateLandTestBed>();
+    view = UIViewPrivateLandObjectView::Build(nullptr);
+  }
+  void TearDown() override {
+    engine::Object::DestroyImmediate(view->sceneObject());
+    bed.reset();
+    WidgetsTestBed::TearDown();
+  }
+
+  std::unique_ptr<PrivateLandTestBed> bed;
+  UIViewPrivateLandObjectView* view = nullptr;
+};
+
+TEST_F(PrivateLandObjectPreviewTest, TheModelIsFramedFromItsBoundsAndTurnedAndZoomedWithinLimits) {
+  view->SetByItemKey(1000);
+  for (int i = 0; i < 20 && view->Model() == nullptr; ++i) frames.Step();
+  ASSERT_NE(view->Model(), nullptr);
+  EXPECT_EQ(view->Model()->transform()->localPosition(), engine::Vector3(0, -10000, 0)) << "far below the view";
+  EXPECT_EQ(view->ObjectBounds().size(), engine::Vector3(2, 2, 4));
+  // The largest size 4 x 0.8 x 0.8 over tan(30 degrees).
+  const float framing = 4.0f * 0.8f * 0.8f / std::tan(30.0f * 0.017453292f);
+  EXPECT_NEAR(view->MinDistance(), framing, 1e-3);
+  EXPECT_NEAR(view->Distance(), framing + 1.0f, 1e-3) << "no nearer than the framing distance + 1";
+  view->Zoom(100.0f);
+  EXPECT_NEAR(view->Distance(), framing + 8.0f, 1e-3);
+  view->OnScroll(-3.0f);
+  EXPECT_NEAR(view->Distance(), framing + 5.0f, 1e-3);
+
+  // 2 units tall: t = 0.4, s = 0.352, factor 0.7184.
+  EXPECT_NEAR(view->HeightFactor(), 0.7184f, 1e-4);
+  view->OnBeginDrag(0, {0, 0});
+  view->OnDrag(0, {-30, 0});
+  EXPECT_NEAR(view->Axis().x, 30.0f, 1e-4) << "a drag to the left turns by its pixels";
+  view->OnDrag(0, {-30, -500});
+  EXPECT_NEAR(view->_cameraTransform->localEulerAngles().x, 85.0f, 0.05f) << "the shown pitch stops at 85";
+  view->OnEndDrag(0, {-30, -500});
+
+  view->SetByItemKey(4242);
+  EXPECT_EQ(view->Model(), nullptr) << "an item without a row clears the preview";
+  EXPECT_EQ(view->ItemData(), nullptr);
+}
+
+}  // namespace

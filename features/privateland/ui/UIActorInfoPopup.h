@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "net/connector/records/shared_items.pb.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/OptionAttribute.h"
+
+namespace engine {
+class Button;
+class RichTextLabel;
+class SceneObject;
+}  // namespace engine
+
+namespace UI::PrivateLand {
+
+// The mannequin popup: the items the mannequin wears, one line per
+// equipment slot, and in the own land the buttons that change the worn set
+// or take everything off. The close button and the background close it.
+// Main thread only.
+class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
+ public:
+  static constexpr const char* kBuilder = "UIActorInfoPopup";
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = "UIActorInfoPopup",
+            .Path = "GUI/Templates/PrivateLand/UIActorInfoPopup",
+            .Layer = Core::UI::Layer::Popup,
+            .OpenMode = Core::UI::OpenMode::Single,
+            .isPool = false};
+  }
+  static void BuildTemplate(engine::SceneObject& root);
+
+  static constexpr int kSlotCount = 9;
+  static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+  static constexpr const char* kCloseSound = "event:/es2d/ui/UI_common_close";
+
+  void ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem, bool isMine);
+  void RefreshItemList(const std::vector<KVNF::InvenItem>& lstItem);
+  // Replace the button's handler.
+  void SetOnClickChangeEquipItemBtn(std::function<void()> call) { _onChange = std::move(call); }
+  void SetOnClickDetachAllItemBtn(std::function<void()> call) { _onDetachAll = std::move(call); }
+  bool IsShow() const;
+  void Hide(bool isWhisper);
+
+  const std::vector<KVNF::InvenItem>& EquipItems() const { return _lstEquipItem; }
+  std::int64_t TargetActor() const { return _targetActor; }
+
+  engine::Ref<engine::Button> _backgroundBtn, _closeBtn, _changeEquipItemBtn, _detachAllItemBtn;
+  engine::Ref<engine::RichTextLabel> _titleText, _changeEquipItemBtnText, _detachAllItemBtnText;
+  std::vector<engine::Ref<engine::RichTextLabel>> _slotLabels;
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::vector<KVNF::InvenItem> _lstEquipItem;
+  std::int64_t _targetActor = -1;
+  std::function<void()> _onChange, _onDetachAll;
+};
+
+}  // namespace UI::PrivateLand

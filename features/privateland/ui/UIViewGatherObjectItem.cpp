@@ -1,0 +1,83 @@
+#include "features/privateland/ui/UIViewGatherObjectItem.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "features/privateland/data/DataPlacementObject.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/scene/interaction/DataCrop.h"
+#include "features/privateland/ui/PrivateLandUiParts.h"
+#include "services/ActorsFace.h"
+#include "util/MirelUtil.h"
+
+namespace UI::PrivateLand {
+
+using P = PrivateLandUiParts;
+
+UIViewGatherObjectItem* UIViewGatherObjectItem::Build(engine::Transform* parent, int index) {
+  engine::SceneObject* row = P::Node(parent, "UIViewGatherObjectItem", {300, 60}, {0, -35.0f - 64.0f * index});
+  auto* item = row->AddComponent<UIViewGatherObjectItem>();
+  engine::Transform* t = row->transform();
+  item->_button = P::Press(t, "_button", {300, 60}, {0, 0});
+  item->_richTextLabelName = P::Text(t, "_richTextLabelName", {180, 26}, {-50, 14});
+  item->_richTextLabelRemainTime = P::Text(t, "_richTextLabelRemainTime", {100, 26}, {95, 14});
+  item->_sliderRemainTime = P::Bar(t, "_sliderRemainTime", {280, 12}, {0, -14});
+  item->_sceneObjectReddot = P::Fill(t, "_sceneObjectReddot", {14, 14}, {140, 22})->sceneObject();
+  engine::Ref<UIViewGatherObjectItem> self(item);
+  P::OnClick(item->_button.Get(), kClickSound, [self] {
+    if (UIViewGatherObjectItem* view = self.Get()) view->OnClick();
+  });
+  return item;
+}
+
+UIViewGatherObjectItem* UIViewGatherObjectItem::Set(const GatherObjectOrder::Crop& gatherObject,
+                                                    const GatherObjectOrder::Rules& rules) {
+  _gatherObject = gatherObject;
+  _rules = rules;
+  if (!gatherObject) return nullptr;
+  const auto object = Data::PrivateLand::Main::GetCurrentCapsuleObject(gatherObject->ObjectId);
+  P::Put(_richTextLabelName.Get(), object ? object->ObjectName() : std::string());
+  Update();
+  return this;
+}
+
+void UIViewGatherObjectItem::Update() {
+  if (!_gatherObject) return;
+  _remainTime = static_cast<float>(_gatherObject->RemainGatherDuration()) * 0.001f;
+  const std::int64_t max = _gatherObject->MaxGatherDuration;
+  if (_remainTime > 0.0f) {
+    P::Put(_richTextLabelRemainTime.Get(), MirelUtil::ConvertTimeText(_remainTime));
+    const float done = max > 0 ? static_cast<float>(max - _gatherObject->RemainGatherDuration()) / static_cast<float>(max) : 1.0f;
+    if (_sliderRemainTime) _sliderRemainTime->SetValueWithoutNotify(done);
+  }
+  RefreshClickable();
+}
+
+void UIViewGatherObjectItem::RefreshClickable() {
+  const Data::PC::DataCrop& crop = *_gatherObject;
+  if (_rules.isMine) {
+    _clickable = _remainTime <= 0.0f;
+  } else {
+    _clickable = !crop.UpgradeComplete && crop.HelpCount < _rules.helpLimit &&
+                 !GatherObjectOrder::HasHelped(crop, _rules.myActorId) && _remainTime > 0.0f;
+  }
+  P::Visible(_sceneObjectReddot.Get(), _clickable);
+  if (_button) _button->SetInteractable(_clickable);
+  if (_remainTime > 0.0f) return;
+  P::PutKey(_richTextLabelRemainTime.Get(), kRipeKey);
+  if (_sliderRemainTime) _sliderRemainTime->SetValueWithoutNotify(1.0f);
+}
+
+void UIViewGatherObjectItem::OnClick() {
+  if (!_gatherObject || !_clickable) return;
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.GetActor(_gatherObject->ActorId)) return;
+  actors.DoMoveTargetActor(_gatherObject->ActorId, kMoveAfterGather, false);
+}
+
+}  // namespace UI::PrivateLand

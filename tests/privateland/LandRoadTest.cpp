@@ -1,0 +1,71 @@
+#include "tests/privateland/LandRoadTest.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
+#include "engine/ui/RectTransform.h"
+#include "services/ActorsFace.h"
+#include "tools/devfield/DevFieldScenario.h"
+
+namespace {
+
+// Whether the topmost UI element at the element's centre is the element or
+// one of its children.
+bool IsOnTop(const engine::Component& element) {
+  engine::EventSystem* system = engine::EventSystem::current();
+  if (system == nullptr) return false;
+  const auto corners = engine::RectTransform::Of(&element)->GetWorldCorners();
+  engine::PointerEventData pointer(system);
+  pointer.position = engine::Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+  std::vector<engine::RaycastResult> hits;
+  system->RaycastAll(pointer, hits);
+  return !hits.empty() && hits.front().sceneObject->transform()->IsChildOf(element.sceneObject()->transform());
+}
+
+}  // namespace
+
+void LandRoadTest::SetUp() {
+  LocalRoadTest::SetUp();
+  std::string error;
+  std::optional<devfield::DevFieldScenario> scenario =
+      devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+  ASSERT_TRUE(scenario) << error;
+  if (land_ != nullptr) scenario->privateLand = nlohmann::json::parse(land_);
+  servers_.field().SetScenario(*scenario);
+}
+
+bool LandRoadTest::TapWhenFree(const engine::Component& element, int maxFrames) {
+  if (!Pump([&] { return IsOnTop(element); }, maxFrames)) return false;
+  road_.Tap(element);
+  return true;
+}
+
+bool LandRoadTest::WalkTo(const engine::Vector3& portal, const std::string& capsule) {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t player = actors.ControlActorId();
+  actors.SetNaviPosition(player, portal, true);
+  return Pump([&] {
+    const std::optional<MirelActorInfo> info = actors.GetActor(player);
+    return info && info->inCapsule == capsule;
+  });
+}
+
+bool LandRoadTest::WalkIntoTheLand() {
+  if (!WalkTo({18, 0, 10}, "cap2")) return false;
+  // cap2 stands at (100, 0, 0); its second portal leads to the land. Out of
+  // the arrival portal first: a portal fires only once the player has left
+  // every portal area.
+  ActorsFace::Get().SetNaviPosition(ActorsFace::Get().ControlActorId(), {114, 1, 5}, true);
+  ActorsFace::Get().ReCalculatePortalOuted();
+  return WalkTo({126, 1, 5}, "cap3");
+}

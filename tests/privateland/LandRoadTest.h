@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "tests/support/LocalRoadTest.h"
+
+namespace engine {
+class Component;
+}
+
+// Road tests of the private land: the local servers play the main road's
+// scenario with the character's land as the test gives it (none: the
+// scenario's own, the sample land cap3, reached from cap2's second portal).
+class LandRoadTest : public LocalRoadTest {
+ protected:
+  explicit LandRoadTest(const char* land = nullptr) : land_(land) {}
+  void SetUp() override;
+  // A finger taps the element once nothing lies over it (a waiting
+  // spinner's touch block goes first); false when it never came free.
+  bool TapWhenFree(const engine::Component& element, int maxFrames = 600);
+  // Walks the player into `portal` until it stands in `capsule`.
+  bool WalkTo(const engine::Vector3& portal, const std::string& capsule);
+  // From cap1 through cap2 into the sample land; false when a capsule was
+  // missed.
+  bool WalkIntoTheLand();
+
+ private:
+  const char* land_;
+};

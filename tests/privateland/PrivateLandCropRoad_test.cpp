@@ -1,0 +1,107 @@
+// A crop of the assembled client's own land against the local servers, on
+// the manual clock over loopback: planted in edit mode and saved, it stands
+// as an actor whose growth the server's clock fills, listed by the HUD's
+// crop list; once ripe a finger
+// touches it on the screen, the player walks there and gathers it, and the
+// harvest lands in the bag while the crop grows anew.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/camera/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePrivateLandObjectCreate.h"
+#include "features/privateland/scene/interaction/TargetCrop.h"
+#include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
+#include "features/privateland/ui/UIViewGatherObjectItem.h"
+#include "services/ActorsFace.h"
+#include "services/InputCameraFace.h"
+#include "services/ItemsFace.h"
+#include "services/PrivateLandFace.h"
+#include "tests/privateland/LandRoadTest.h"
+#include "tools/devfield/DevFieldPrivateLandCrops.h"
+
+namespace {
+
+using Data::PrivateLand::Main;
+
+constexpr int kCropObject = 9;
+constexpr int kHarvest = 1001;
+constexpr std::int64_t kCropActor = devfield::DevFieldPrivateLandCrops::kActorBase + kCropObject;
+
+constexpr const char* kLand = R"({
+  "capsule": "cap2", "skin": 801, "level": 3, "tileOrigin": [2, 0, 2],
+  "crops": [{"key": 805, "actor": 30101, "type": 6, "growMs": 600, "drop": 3,
+             "harvest": [{"key": 1001, "count": 2}]}],
+  "objects": []})";
+
+class PrivateLandCropRoadTest : public LandRoadTest {
+ protected:
+  PrivateLandCropRoadTest() : LandRoadTest(kLand) {}
+
+  // One frame of a finger on the screen over a world point.
+  void TouchTheScreenOver(const engine::Vector3& world) {
+    const engine::Vector3 viewport = InputCameraFace::Get().WorldToViewport(world);
+    const engine::Vector2 screen(viewport.x * static_cast<float>(engine::Screen::width()),
+                                 viewport.y * static_cast<float>(engine::Screen::height()));
+    engine::ManualInputSource& touches = engine::Input::manualSource();
+    touches.BeginTouch(1, screen);
+    Pump([] { return false; }, 1);
+    touches.EndTouch(1);
+  }
+
+  static Data::PC::TargetCrop::Crop Crop() {
+    Data::PC::TargetCrop* crops = Data::PC::TargetCrop::Get();
+    return crops ? crops->GetByObjectId(kCropObject) : nullptr;
+  }
+};
+
+TEST_F(PrivateLandCropRoadTest, APlantedCropRipensOnTheServersClockAndATouchGathersItIntoTheBag) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  missed = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(missed, nullptr) << missed;
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t player = actors.ControlActorId();
+  actors.SetNaviPosition(player, {18, 0, 10}, true);
+  ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsPrivateLandEnter(); })) << "the land was not entered";
+
+  // Planted on tile (4, 0, 6) of the land's floor in edit mode, and saved.
+  Main::SendEditStart();
+  ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsEditing(); }, 600)) << "no edit mode";
+  Data::PrivateLand::SourcePrivateLandObjectCreate::Get()
+      .Set(kCropObject, 105, 805, 1, 1, engine::Vector3Int(4, 0, 6), engine::Vector3Int(4, 0, 6), 0, 0, "OnTileAttach")
+      .Update();
+  ASSERT_TRUE(Main::SendTempApply(false, nullptr));
+  ASSERT_TRUE(Pump([] { return Crop() != nullptr; }, 600)) << "the crop's actor did not come";
+  Main::SendEditSave();
+  ASSERT_TRUE(Pump([] { return !PrivateLandFace::Get().IsEditing(); }, 600)) << "the edit mode did not end";
+  EXPECT_EQ(Crop()->ActorId, kCropActor);
+  EXPECT_EQ(Crop()->DropId, 3);
+  EXPECT_GT(Crop()->MaxGatherDuration, 0);
+
+  // The server's clock ripens it and says so.
+  ASSERT_TRUE(Pump([] { return Crop()->CurrentGatherDuration == Crop()->MaxGatherDuration; }, 10000))
+      << "the crop did not ripen";
+  EXPECT_TRUE(Crop()->IsRipe());
+  ASSERT_TRUE(PrivateLandFace::Get().GetCropByActorId(kCropActor));
+  EXPECT_EQ(PrivateLandFace::Get().GetCropByActorId(kCropActor)->RemainGatherDuration, 0);
+
+  ASSERT_TRUE(Pump([] {
+    UI::PrivateLand::UIHUDPrivateLandGatherObjectList* list = UI::PrivateLand::UIHUDPrivateLandGatherObjectList::Get();
+    return list && list->Rows().size() == 1u && list->Rows()[0]->IsClickable();
+  }, 600)) << "the HUD's crop list does not offer the ripe crop";
+
+  ItemsFace& items = ItemsFace::Get();
+  const std::int64_t before = items.GetHaveInvenItemTotalCount(kHarvest);
+  TouchTheScreenOver(actors.Position(kCropActor));
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemTotalCount(kHarvest) == before + 2; }, 3000))
+      << "the harvest did not reach the bag";
+  ASSERT_TRUE(Pump([] { return !Crop()->IsRipe(); }, 600)) << "the crop did not grow anew";
+}
+
+}  // namespace
