@@ -3,13 +3,11 @@
 #include <any>
 #include <utility>
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/core/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "features/cashshop/ingame/UIInGameShopExchangePopup.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
 #include "features/cashshop/ingame/UIInGameShopPanel.h"
@@ -47,19 +45,10 @@
 #include "services/PlatformFace.h"
 #include "net/session/model/DataObserverRegistry.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
-namespace {
-
-template <class View>
-void RegisterTemplate() {
-  engine::TemplateRegistry::Register(View::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    View::BuildTemplate(root);
-  });
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 MirelCashShop::MirelCashShop()
     : marketActions_([] { return PlatformFace::Get().IsLogined(); }),
@@ -73,41 +62,41 @@ MirelCashShop::MirelCashShop()
     engine::Log::Warning("IAP", "{}", error);
   }
   store_.SetStateFile(data / kStoreStateFile);
-  RegisterTemplate<UICashShopPanel>();
-  RegisterTemplate<UICashShopSeasonPassPanel>();
-  RegisterTemplate<UISeasonPassLevelPurchasePopup>();
-  RegisterTemplate<UISeasonPassPurchasePopup>();
-  RegisterTemplate<UISeasonPassMissionPopup>();
-  RegisterTemplate<CashItemPackagePopup>();
-  RegisterTemplate<CashItemDailyFreePopup>();
-  RegisterTemplate<UICashItemAdFreePopup>();
-  RegisterTemplate<UICashShopPageGridPack>();
-  RegisterTemplate<UICashShopPageAttendance>();
-  RegisterTemplate<UICashShopPageGroupItem>();
-  RegisterTemplate<UICashShopPageLoaderMonthlyPack>();
-  RegisterTemplate<UICashShopPageItem>();
-  RegisterTemplate<UIInGameShopPanel>();
-  RegisterTemplate<UIInGameShopNumpad>();
-  RegisterTemplate<UIInGameShopExchangePopup>();
+  ViewTemplates::Register<UICashShopPanel>();
+  ViewTemplates::Register<UICashShopSeasonPassPanel>();
+  ViewTemplates::Register<UISeasonPassLevelPurchasePopup>();
+  ViewTemplates::Register<UISeasonPassPurchasePopup>();
+  ViewTemplates::Register<UISeasonPassMissionPopup>();
+  ViewTemplates::Register<CashItemPackagePopup>();
+  ViewTemplates::Register<CashItemDailyFreePopup>();
+  ViewTemplates::Register<UICashItemAdFreePopup>();
+  ViewTemplates::Register<UICashShopPageGridPack>();
+  ViewTemplates::Register<UICashShopPageAttendance>();
+  ViewTemplates::Register<UICashShopPageGroupItem>();
+  ViewTemplates::Register<UICashShopPageLoaderMonthlyPack>();
+  ViewTemplates::Register<UICashShopPageItem>();
+  ViewTemplates::Register<UIInGameShopPanel>();
+  ViewTemplates::Register<UIInGameShopNumpad>();
+  ViewTemplates::Register<UIInGameShopExchangePopup>();
   Core::UI::Manager::Register<UIInGameShopExchangePopup>();
   UIInGameShopPanel::Register();
   UIInGameShopNumpad::Register();
-  RegisterTemplate<UICashShopPageLoaderSummonPack>();
-  RegisterTemplate<UICashShopPageLoaderGridPack>();
-  RegisterTemplate<UICashShopPageLoaderCostumePack>();
-  RegisterTemplate<UICashShopPageCostume>();
-  RegisterTemplate<UICashShopPageBannerPack>();
-  RegisterTemplate<UICashShopPageFamiliarSummon>();
-  RegisterTemplate<UIDailyFreeRewardInfoPopup>();
-  RegisterTemplate<UICashShopPurchasePopup>();
-  RegisterTemplate<UICashItemWarningPopup>();
-  RegisterTemplate<UICashShopItemDetailPopup>();
-  RegisterTemplate<UICashShopPageMonthlyPack>();
-  RegisterTemplate<UICashShopPageMissionPack>();
-  RegisterTemplate<UICashShopPageLoaderMissionPack>();
-  RegisterTemplate<UICashShopPageMissionPackItem>();
-  RegisterTemplate<UIMonthlyRewardInfoPopup>();
-  RegisterTemplate<UI::Purchaser::LimitedPackage::UILimitedPackage>();
+  ViewTemplates::Register<UICashShopPageLoaderSummonPack>();
+  ViewTemplates::Register<UICashShopPageLoaderGridPack>();
+  ViewTemplates::Register<UICashShopPageLoaderCostumePack>();
+  ViewTemplates::Register<UICashShopPageCostume>();
+  ViewTemplates::Register<UICashShopPageBannerPack>();
+  ViewTemplates::Register<UICashShopPageFamiliarSummon>();
+  ViewTemplates::Register<UIDailyFreeRewardInfoPopup>();
+  ViewTemplates::Register<UICashShopPurchasePopup>();
+  ViewTemplates::Register<UICashItemWarningPopup>();
+  ViewTemplates::Register<UICashShopItemDetailPopup>();
+  ViewTemplates::Register<UICashShopPageMonthlyPack>();
+  ViewTemplates::Register<UICashShopPageMissionPack>();
+  ViewTemplates::Register<UICashShopPageLoaderMissionPack>();
+  ViewTemplates::Register<UICashShopPageMissionPackItem>();
+  ViewTemplates::Register<UIMonthlyRewardInfoPopup>();
+  ViewTemplates::Register<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   UICashShopPanel::Register();
   UICashShopSeasonPassPanel::Register();
   UISeasonPassLevelPurchasePopup::Register();

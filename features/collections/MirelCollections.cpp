@@ -1,8 +1,6 @@
 #include "features/collections/MirelCollections.h"
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "features/collections/constellation/UIConstellationPanel.h"
 #include "features/collections/constellation/UIResetContentsPopup.h"
 #include "features/collections/stamp/UIStampPanel.h"
@@ -18,46 +16,37 @@
 #include "features/collections/ui/UICollectionStatFilterPopup.h"
 #include "features/collections/ui/UICollectionTitleMessage.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/framework/UIPopupOpen.h"
 
-namespace {
-
-template <class T>
-void RegisterTemplate() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 MirelCollections::MirelCollections() {
   PictorialBookClasses::RegisterModules();
   pictorial_.Init();
-  RegisterTemplate<UIPictorialBookPanel>();
+  ViewTemplates::Register<UIPictorialBookPanel>();
   UIPictorialBookPanel::Register();
-  RegisterTemplate<UI::Common::PopupWindow::UIViewPictorialServant>();
+  ViewTemplates::Register<UI::Common::PopupWindow::UIViewPictorialServant>();
   Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialServant>();
-  RegisterTemplate<UI::Common::PopupWindow::UIViewPictorialItem>();
+  ViewTemplates::Register<UI::Common::PopupWindow::UIViewPictorialItem>();
   Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialItem>();
-  RegisterTemplate<UI::Common::PopupWindow::UIViewPictorialCostume>();
+  ViewTemplates::Register<UI::Common::PopupWindow::UIViewPictorialCostume>();
   Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialCostume>();
-  RegisterTemplate<UI::Common::PopupWindow::UIViewPictorialPrivateLandObject>();
+  ViewTemplates::Register<UI::Common::PopupWindow::UIViewPictorialPrivateLandObject>();
   Core::UI::Manager::Register<UI::Common::PopupWindow::UIViewPictorialPrivateLandObject>();
-  RegisterTemplate<UICollectionPanel>();
+  ViewTemplates::Register<UICollectionPanel>();
   UICollectionPanel::Register();
-  RegisterTemplate<UICollectionStatFilterPopup>();
+  ViewTemplates::Register<UICollectionStatFilterPopup>();
   UICollectionStatFilterPopup::Register();
-  RegisterTemplate<UICollectionTitleMessage>();
+  ViewTemplates::Register<UICollectionTitleMessage>();
   UICollectionTitleMessage::Register();
-  RegisterTemplate<UICollectionRegistPopup>();
+  ViewTemplates::Register<UICollectionRegistPopup>();
   Core::UI::Manager::Register<UICollectionRegistPopup>();
-  RegisterTemplate<UIConstellationPanel>();
+  ViewTemplates::Register<UIConstellationPanel>();
   UIConstellationPanel::Register();
-  RegisterTemplate<UIResetContentsPopup>();
+  ViewTemplates::Register<UIResetContentsPopup>();
   UIResetContentsPopup::Register();
-  RegisterTemplate<UIStampPanel>();
+  ViewTemplates::Register<UIStampPanel>();
   UIStampPanel::Register();
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, {.end = [this] { collections_.Clear(); }});
 }

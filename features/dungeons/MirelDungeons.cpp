@@ -1,8 +1,6 @@
 #include "features/dungeons/MirelDungeons.h"
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
 #include "features/dungeons/boss/MirelBossClearTrail.h"
 #include "features/dungeons/boss/UIBossBattleActorPanel.h"
 #include "features/dungeons/boss/UIAssembleOrdealTowerAlram.h"
@@ -30,53 +28,30 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
-namespace {
-
-template <class T>
-void RegisterPanel() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-  T::Register();
-}
-
-template <class T>
-void RegisterView() {
-  engine::TemplateRegistry::Register(T::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    T::BuildTemplate(root);
-  });
-  Core::UI::Manager::Register<T>();
-}
-
-}  // namespace
+using Core::UI::ViewTemplates;
 
 MirelDungeons::MirelDungeons() {
-  RegisterPanel<UIInstantDungeon>();
-  RegisterPanel<UIDungeonStoryPopup>();
-  RegisterPanel<UIInstantDungeonRewardInfoPopup>();
-  RegisterPanel<UITowerClearPanel>();
-  RegisterPanel<UIBossClearTimeRecordPanel>();
-  RegisterPanel<UITowerInfoPanel>();
-  RegisterPanel<UIInstantMazePanel>();
-  RegisterPanel<UIInstantMazeInfo>();
-  RegisterView<UIInstantDungeonResultPanel>();
-  RegisterView<UIInstantDungeonFailPopup>();
-  RegisterView<UIBossChallengeHUD>();
-  RegisterView<UIAssembleOrdealTowerAlram>();
-  RegisterView<UIHUDInstantMaze>();
-  RegisterView<UIHUDInstantMazeBattleStart>();
-  RegisterView<UIInstantMazeResult>();
-  RegisterView<UIInstantMazeSeasonResultPopup>();
-  RegisterView<UIInstantMazeRankingRewardPopup>();
-  engine::TemplateRegistry::Register(UITowerOfTrialReward::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UITowerOfTrialReward::BuildTemplate(root);
-                                     });
+  ViewTemplates::RegisterPanel<UIInstantDungeon>();
+  ViewTemplates::RegisterPanel<UIDungeonStoryPopup>();
+  ViewTemplates::RegisterPanel<UIInstantDungeonRewardInfoPopup>();
+  ViewTemplates::RegisterPanel<UITowerClearPanel>();
+  ViewTemplates::RegisterPanel<UIBossClearTimeRecordPanel>();
+  ViewTemplates::RegisterPanel<UITowerInfoPanel>();
+  ViewTemplates::RegisterPanel<UIInstantMazePanel>();
+  ViewTemplates::RegisterPanel<UIInstantMazeInfo>();
+  ViewTemplates::RegisterView<UIInstantDungeonResultPanel>();
+  ViewTemplates::RegisterView<UIInstantDungeonFailPopup>();
+  ViewTemplates::RegisterView<UIBossChallengeHUD>();
+  ViewTemplates::RegisterView<UIAssembleOrdealTowerAlram>();
+  ViewTemplates::RegisterView<UIHUDInstantMaze>();
+  ViewTemplates::RegisterView<UIHUDInstantMazeBattleStart>();
+  ViewTemplates::RegisterView<UIInstantMazeResult>();
+  ViewTemplates::RegisterView<UIInstantMazeSeasonResultPopup>();
+  ViewTemplates::RegisterView<UIInstantMazeRankingRewardPopup>();
+  ViewTemplates::Register<UITowerOfTrialReward>();
   SceneListener play;
   play.start = [this] {
     instant_.Init();
