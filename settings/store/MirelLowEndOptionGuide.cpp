@@ -1,4 +1,4 @@
-#include "settings/store/MirelLowSpecOptionGuide.h"
+#include "settings/store/MirelLowEndOptionGuide.h"
 
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
@@ -25,17 +25,17 @@ bool AtLowestLevel() {
 
 }  // namespace
 
-float MirelLowSpecOptionGuide::LowFrameRateTime() { return State()._lowFrameRateTime; }
-bool MirelLowSpecOptionGuide::HasTriggered() { return State()._hasTriggered; }
+float MirelLowEndOptionGuide::LowFrameRateTime() { return State()._lowFrameRateTime; }
+bool MirelLowEndOptionGuide::HasTriggered() { return State()._hasTriggered; }
 
-bool MirelLowSpecOptionGuide::IsIngamePlay() {
+bool MirelLowEndOptionGuide::IsIngamePlay() {
   // The reconnect wait is no play: its frames say nothing of the device.
   auto* main = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get());
   if (main && main->IsLoadingTimer()) return false;
   return InputCameraFace::Get().IsCanTouch();
 }
 
-void MirelLowSpecOptionGuide::ManualUpdate(float deltaTime) {
+void MirelLowEndOptionGuide::ManualUpdate(float deltaTime) {
   GuideState& s = State();
   if (MirelHelper::isApplicationQuit || MirelHelper::isClosingApp() || s._hasTriggered || AtLowestLevel()) return;
   // A frame of no length counts as fast: it gives no rate to judge.
@@ -52,7 +52,7 @@ void MirelLowSpecOptionGuide::ManualUpdate(float deltaTime) {
   ShowPopup();
 }
 
-void MirelLowSpecOptionGuide::ShowPopup() {
+void MirelLowEndOptionGuide::ShowPopup() {
   if (engine::Prefs::Instance().GetInt(kAskToggleKey, 0) != 0) return;
   using Color = PopupDataContext::BUTTON_COLOR;
   UIPopupManager::Show(PopupDataContext::Pop()
