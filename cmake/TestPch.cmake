@@ -6,7 +6,7 @@
 # library and the engine's scene and maths headers (not its test helpers,
 # whose namespace would hide the test framework's inside the engine's).
 # One object library builds the precompiled header and every test program
-# (an executable that links mirel_test_main) reuses it.
+# (an executable that links mirel_test_main) and test bed library reuses it.
 function(mirel_define_test_pch)
   add_library(mirel_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/TestPch.cpp)
   target_link_libraries(mirel_test_pch PRIVATE GTest::gmock GTest::gtest mirel_records_proto engine_core)
@@ -22,12 +22,19 @@ function(mirel_define_test_pch)
     <engine/core/Log.h> <engine/core/Event.h> <engine/math/Color.h> <engine/math/Quaternion.h>)
 endfunction()
 
-# Makes every test program defined under `dir` use the precompiled header;
-# called once the whole tree is defined.
+# Makes every test program defined under `dir`, and every test bed's library
+# (a static library named *_testing), use the precompiled header; called once
+# the whole tree is defined.
 function(mirel_add_test_pch dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS targets)
     get_target_property(type ${t} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY" AND t MATCHES "_testing$")
+      # The header is built with the definitions of the libraries below it.
+      target_link_libraries(${t} PRIVATE GTest::gmock GTest::gtest mirel_records_proto engine_core)
+      target_precompile_headers(${t} REUSE_FROM mirel_test_pch)
+      continue()
+    endif()
     if(NOT type STREQUAL "EXECUTABLE")
       continue()
     endif()

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"

@@ -22,6 +22,7 @@
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
 #include "ui/framework/testing/StringFixture.h"
+#include "ui/framework/testing/UITestBed.h"
 
 namespace popup_window_test {
 

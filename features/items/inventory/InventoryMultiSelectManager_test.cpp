@@ -20,6 +20,7 @@
 #include "ui/framework/UIViewSlider.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/framework/testing/StringFixture.h"
+#include "ui/framework/testing/UITestBed.h"
 
 namespace {
 

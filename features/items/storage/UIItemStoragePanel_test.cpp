@@ -13,6 +13,7 @@
 #include "features/items/inventory/InventorySlotPurchase.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
 #include "features/items/inventory/screen/UIInventoryPanel.h"
+#include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/storage/UIItemStorageControl.h"
@@ -22,18 +23,11 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
-#include "services/testing/RecordingCombat.h"
-#include "services/testing/RecordingItems.h"
-#include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingSettings.h"
-#include "services/testing/RecordingTooltips.h"
-#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingWorld.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewText.h"
-#include "ui/framework/testing/PopupWindowTemplates.h"
-#include "ui/framework/testing/StringFixture.h"
 
 namespace {
 
@@ -44,16 +38,13 @@ using UI::Common::PopupWindow::UIViewText;
 constexpr int kDepository = 3;
 constexpr int kDepositorySubscription = 6;
 
-class StorageScreen : public ui_test::UITestBed {
+class StorageScreen : public items_test::ItemScreenTestBed {
  protected:
   void SetUp() override {
-    UITestBed::SetUp();
-    MirelNetowrkEventReceiver::ClearVariables();
-    strings = std::make_unique<ui_test::StringFixture>(
-        R"([{"key": "popUp_btn_confirm", "text": "OK"}, {"key": "itemUI_slotOpen", "text": "No more slots"},
-            {"key": "chStorage_slotBuy", "text": "Open {0} to {1}?"}])",
-        std::initializer_list<ui_test::StringFixture::Table>{
-            {"GameItemData", R"([
+    ItemScreenTestBed::SetUp();
+    Prepare(R"([{"key": "popUp_btn_confirm", "text": "OK"}, {"key": "itemUI_slotOpen", "text": "No more slots"},
+                {"key": "chStorage_slotBuy", "text": "Open {0} to {1}?"}])",
+            {{"GameItemData", R"([
                 {"Key": 1, "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1, "equipItemType": 14},
                 {"Key": 2, "sort": "material", "itemtype": "ore", "stackMax": 99},
                 {"Key": 3, "sort": "consume", "itemtype": "potion", "stackMax": 99}])"},
@@ -64,24 +55,16 @@ class StorageScreen : public ui_test::UITestBed {
                 {"id": 1, "dataStoreLoc": 3, "slotCount": 30},
                 {"id": 2, "dataStoreLoc": 3, "slotCount": 40, "coinType": 2, "coinAmount": 100},
                 {"id": 3, "dataStoreLoc": 3, "slotCount": 50, "coinType": 999, "coinAmount": 100}])"}});
-    ui_test::AddPopupWindowTemplates(*this);
-    Pack();
     GameStorageUIData::ReadAll();
     faces.strings.texts["chStorage_slotBuy"] = "Open {0} to {1}?";
     faces.strings.texts["itemUI_slotOpen"] = "No more slots";
-    faces.actors.SetControlActor(1);
-    manager.SetItemCapacity(InvenType::CharInven, 60);
-    UIInventoryPanel::SetItemModel(&manager, &change);
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIItemStoragePanel");
     panel = UIItemStoragePanel::BuildTemplate(*root);
     frames.Step();
   }
   void TearDown() override {
-    UIInventoryPanel::SetItemModel(nullptr, nullptr);
     GameStorageUIData::Clear();
-    strings.reset();
-    MirelNetowrkEventReceiver::ClearVariables();
-    UITestBed::TearDown();
+    ItemScreenTestBed::TearDown();
   }
   void Fill(int inven, int subscribe, std::vector<KVNF::InvenItem> records, int size) {
     manager.SetSubscribeData(InvenItemRecords::List(inven, subscribe, std::move(records), size), false);
@@ -136,24 +119,6 @@ class StorageScreen : public ui_test::UITestBed {
     return record;
   }
 
-  std::unique_ptr<ui_test::StringFixture> strings;
-  ItemsTestFaces faces;
-  RecordingItems items;
-  ScopedFace<ItemsFace> itemsFace{&items};
-  RecordingTooltips tooltips;
-  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
-  RecordingCombat combat;
-  ScopedFace<CombatFace> combatFace{&combat};
-  RecordingPlatform platform;
-  ScopedFace<PlatformFace> platformFace{&platform};
-  RecordingTutorials tutorials;
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingSettings settings;
-  ScopedFace<SettingsFace> settingsFace{&settings};
-  RecordingWorld world;
-  ScopedFace<WorldFace> worldFace{&world};
-  MirelItemQueryManager manager;
-  MirelItemChangeControl change{manager, [](const KVNFCopyClass::InvenItem&) { return false; }};
   UIItemStoragePanel* panel = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "features/items/grid/UICommonInvenItemPanel.h"
 #include "features/items/inventory/screen/Inventory.h"
 #include "features/items/inventory/screen/UIInventoryControl.h"
+#include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/testing/InvenItemRecords.h"
@@ -23,16 +24,10 @@
 #include "net/session/model/Shortcut.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
-#include "services/testing/RecordingItems.h"
-#include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingSettings.h"
-#include "services/testing/RecordingTooltips.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/UIPopupButton.h"
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/UIViewText.h"
-#include "ui/framework/testing/PopupWindowTemplates.h"
-#include "ui/framework/testing/StringFixture.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 
 namespace {
@@ -40,15 +35,12 @@ namespace {
 using Define::Inventory::InvenType;
 using UI::Common::PopupWindow::UIPopupWindow;
 
-class InventoryScreen : public ui_test::UITestBed {
+class InventoryScreen : public items_test::ItemScreenTestBed {
  protected:
   void SetUp() override {
-    UITestBed::SetUp();
-    MirelNetowrkEventReceiver::ClearVariables();
-    strings = std::make_unique<ui_test::StringFixture>(
-        R"([{"key": "popUp_btn_confirm", "text": "OK"}, {"key": "itemUI_slotOpen", "text": "No more slots"}])",
-        std::initializer_list<ui_test::StringFixture::Table>{
-            {"GameItemData", R"([
+    ItemScreenTestBed::SetUp();
+    Prepare(R"([{"key": "popUp_btn_confirm", "text": "OK"}, {"key": "itemUI_slotOpen", "text": "No more slots"}])",
+            {{"GameItemData", R"([
                 {"Key": 1, "sort": "weapon", "itemtype": "sword", "equipItemSortType": 1, "equipItemType": 14},
                 {"Key": 2, "sort": "material", "itemtype": "ore", "stackMax": 99},
                 {"Key": 3, "sort": "costume", "itemtype": "dress"}])"},
@@ -56,22 +48,11 @@ class InventoryScreen : public ui_test::UITestBed {
                 {"key": 1, "TabTop": 1, "TabSecond": "weapon", "itemType": "sword"},
                 {"key": 2, "TabTop": 1, "TabSecond": "material", "itemType": "ore"}])"},
             {"GameStorageSlotData", R"([{"id": 1, "dataStoreLoc": 2, "slotCount": 60}])"}});
-    ui_test::AddPopupWindowTemplates(*this);
-    Pack();
     MirelHelper::uiAnimShowTime = 0.0f;
     MirelHelper::uiAnimWaitShowTime = 0.0f;
-    faces.actors.SetControlActor(1);
-    manager.SetItemCapacity(InvenType::CharInven, 60);
-    UIInventoryPanel::SetItemModel(&manager, &change);
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("UIInventoryPanel");
     panel = UIInventoryPanel::BuildTemplate(*root);
     frames.Step();
-  }
-  void TearDown() override {
-    UIInventoryPanel::SetItemModel(nullptr, nullptr);
-    strings.reset();
-    MirelNetowrkEventReceiver::ClearVariables();
-    UITestBed::TearDown();
   }
   void Fill(int inven, int subscribe, std::vector<KVNF::InvenItem> records) {
     manager.SetSubscribeData(InvenItemRecords::List(inven, subscribe, std::move(records), 60), false);
@@ -92,24 +73,6 @@ class InventoryScreen : public ui_test::UITestBed {
     return events;
   }
 
-  std::unique_ptr<ui_test::StringFixture> strings;
-  ItemsTestFaces faces;
-  RecordingItems items;
-  ScopedFace<ItemsFace> itemsFace{&items};
-  RecordingTooltips tooltips;
-  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
-  RecordingHud hud;
-  ScopedFace<HudFace> hudFace{&hud};
-  RecordingCombat combat;
-  ScopedFace<CombatFace> combatFace{&combat};
-  RecordingPlatform platform;
-  ScopedFace<PlatformFace> platformFace{&platform};
-  RecordingTutorials tutorials;
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingSettings settings;
-  ScopedFace<SettingsFace> settingsFace{&settings};
-  MirelItemQueryManager manager;
-  MirelItemChangeControl change{manager, [](const KVNFCopyClass::InvenItem&) { return false; }};
   UIInventoryPanel* panel = nullptr;
 };
 
