@@ -4,15 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/TextBase.h"
-#include "features/quests/dialog/MirelDialogAutoNext.h"
 #include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
-#include "features/quests/dialog/UIScenarioGameDialog.h"
-#include "features/quests/flow/QuestAutoQuest.h"
 #include "features/quests/model/QuestManager.h"
 #include "features/quests/npc/NPCInteractionManager.h"
 #include "features/quests/npc/UIActionMenuContent.h"
 #include "features/quests/npc/UINPCInteractionMenu.h"
+#include "features/quests/npc/testing/NpcMenuTestBed.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
@@ -25,10 +23,6 @@
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingItems.h"
-#include "services/testing/RecordingTutorials.h"
-#include "ui/framework/UIManager.h"
-#include "ui/widgets/testing/WidgetsTestBed.h"
-#include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
@@ -37,42 +31,45 @@ constexpr std::int64_t kElder = 500;
 constexpr std::int64_t kStranger = 501;
 constexpr std::int64_t kHealer = 502;
 
-class NpcMenu : public widgets_test::WidgetsTestBed {
+const QuestRowTables::Sources kRows{
+    .quests = R"([
+      {"quest_id": "m1", "quest_tab": "main", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_m1"},
+      {"quest_id": "s1", "quest_tab": "sub", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_s1"},
+      {"quest_id": "b1", "quest_tab": "board", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_b1"},
+      {"quest_id": "lv", "quest_tab": "sub", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_lv",
+       "quest_showlv": 5, "quest_reqlv": 20}])",
+    .actors = R"([{"key": 5001, "stringKey": "actor_elder", "type": "npc", "klass": "elder"},
+                  {"key": 5002, "stringKey": "actor_stranger", "type": "npc", "klass": "stranger",
+                   "Free_Talk": 9},
+                  {"key": 5003, "stringKey": "actor_healer", "type": "npc", "klass": "healer"}])",
+    .contents = R"([{"key": 3, "contentsType": "travel"}])",
+    .scenes = R"([{"UniqueID": "a1", "Quest_id": "m1", "Quest_Stat": "Accept", "talk_Actor": 1,
+                   "NPC_key01": 5001, "stringidx": "line_1"}])",
+    .freeTalks = R"([{"Key": "talk_1", "Group": 9}])",
+    .actionMenus = R"([{"key": 77, "type": "npc", "klass": "elder",
+                        "ability": ["call_storage", "call_movetry", "call_UI_maze"],
+                        "abilityValue": ["", "", "x"], "abilityIcon": ["i1", "i2"],
+                        "abilityString": ["b_storage", "b_move"], "abilityOpenType": [0, 3],
+                        "moveAbilityValue": ["3", "null", "null", "2", "1"]},
+                       {"key": 78, "type": "npc", "klass": "healer", "ability": ["call_deathpenalty"],
+                        "abilityString": ["b_cure"]}])",
+    .strings = R"([{"key": "actor_elder_name", "text": "Elder"}, {"key": "b_storage", "text": "Storage"},
+                   {"key": "b_move", "text": "Travel"}, {"key": "t_m1", "text": "Main"},
+                   {"key": "t_s1", "text": "Sub"}, {"key": "t_b1", "text": "Board"},
+                   {"key": "t_lv", "text": "Later"}, {"key": "line_1", "text": "Hello"},
+                   {"key": "talk_1", "text": "Fine weather"},
+                   {"key": "actor_stranger_name", "text": "Stranger"}])"};
+
+class NpcMenu : public quests_test::NpcMenuTestBed {
  protected:
+  NpcMenu() : NpcMenuTestBed(kRows) {}
   void SetUp() override {
-    WidgetsTestBed::SetUp();
-    AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
-                UIContentsTopbar::BuildTemplate);
-    AddTemplate(std::string(UINPCInteractionMenu::kTemplatePath) + ".template", "UINPCInteractionMenu",
-                UINPCInteractionMenu::BuildTemplate);
-    AddTemplate(std::string(UINPCGameDialog::kTemplatePath) + ".template", "UINPCGameDialog",
-                UINPCGameDialog::BuildTemplate);
-    AddTemplate(std::string(UIScenarioGameDialog::kTemplatePath) + ".template", "UIScenarioGameDialog",
-                UIScenarioGameDialog::BuildTemplate);
-    Pack();
-    ASSERT_NE(UIContentsTopbar::CreateOrGetDefault(canvas->transform()), nullptr);
-    // The dialog windows and the bubbles go on the contents canvas.
-    UIManager::_ContentsCanvasObject = canvas->sceneObject();
-    faces.SpawnPlayer(10, "Hero");
+    NpcMenuTestBed::SetUp();
     faces.actors.AddActor(kElder).info.gameActorDataKey = 5001;
     faces.actors.AddActor(kStranger).info.gameActorDataKey = 5002;
     faces.actors.spawned[kElder].guid = "npc-elder";
     faces.actors.AddActor(kHealer).info.gameActorDataKey = 5003;
     faces.actors.pickActors[kHealer].interactionNpcType = 1;
-    dialog.hooks.isMenuShown = [this] { return menu.IsShow(); };
-    dialog.hooks.showMenu = [this](std::function<void()> onHide, float delay) { menu.Show(std::move(onHide), delay); };
-    dialog.hooks.showMenuUI = [this](std::optional<std::int64_t> actor, bool start) { return menu.ShowUI(actor, start); };
-    dialog.hooks.hideMenuUI = [this] { menu.HideUI(); };
-    dialog.hooks.hideMenu = [this] { menu.Hide(); };
-    dialog.hooks.getNPCTalk = [this](int key) { return npcs.GetNPCTalk(key); };
-    dialog.hooks.setOpenQuestDialog = [](bool open) { UINPCInteractionMenu::IsOpenQuestDialog = open; };
-  }
-  void TearDown() override {
-    UIManager::_ContentsCanvasObject = nullptr;
-    MirelDialogAutoNext::ReleaseDefault();
-    WidgetsTestBed::TearDown();
-    ShowUIContentsParam::ClearPool();
-    UINPCInteractionMenu::ClearVariables();
   }
   void Login(const std::vector<KVNF::Quest>& quests) { manager.SetData(QuestRecords::LoginList(quests)); }
   UINPCInteractionMenu* View() { return UINPCInteractionMenu::GetDefault(); }
@@ -84,54 +81,6 @@ class NpcMenu : public widgets_test::WidgetsTestBed {
   }
   template <class T>
   std::vector<const T*> Sent() { return faces.connector.SentOf<T>(); }
-
-  QuestsTestFaces faces;
-  RecordingTutorials tutorials;
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingItems items;
-  ScopedFace<ItemsFace> itemsFace{&items};
-  RecordingDungeons dungeons;
-  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
-  RecordingCrafting crafting;
-  ScopedFace<CraftingFace> craftingFace{&crafting};
-  RecordingServants servants;
-  ScopedFace<ServantsFace> servantsFace{&servants};
-  RecordingPvp pvp;
-  ScopedFace<PvpFace> pvpFace{&pvp};
-  RecordingPrivateLand privateLand;
-  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
-  QuestRowTables rows{{.quests = R"([
-      {"quest_id": "m1", "quest_tab": "main", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_m1"},
-      {"quest_id": "s1", "quest_tab": "sub", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_s1"},
-      {"quest_id": "b1", "quest_tab": "board", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_b1"},
-      {"quest_id": "lv", "quest_tab": "sub", "occur_type": "npc", "occur_nid": 5001, "quest_title": "t_lv",
-       "quest_showlv": 5, "quest_reqlv": 20}])",
-                       .actors = R"([{"key": 5001, "stringKey": "actor_elder", "type": "npc", "klass": "elder"},
-                                     {"key": 5002, "stringKey": "actor_stranger", "type": "npc", "klass": "stranger",
-                                      "Free_Talk": 9},
-                                     {"key": 5003, "stringKey": "actor_healer", "type": "npc", "klass": "healer"}])",
-                       .contents = R"([{"key": 3, "contentsType": "travel"}])",
-                       .scenes = R"([{"UniqueID": "a1", "Quest_id": "m1", "Quest_Stat": "Accept", "talk_Actor": 1,
-                                      "NPC_key01": 5001, "stringidx": "line_1"}])",
-                       .freeTalks = R"([{"Key": "talk_1", "Group": 9}])",
-                       .actionMenus = R"([{"key": 77, "type": "npc", "klass": "elder",
-                                           "ability": ["call_storage", "call_movetry", "call_UI_maze"],
-                                           "abilityValue": ["", "", "x"], "abilityIcon": ["i1", "i2"],
-                                           "abilityString": ["b_storage", "b_move"], "abilityOpenType": [0, 3],
-                                           "moveAbilityValue": ["3", "null", "null", "2", "1"]},
-                                          {"key": 78, "type": "npc", "klass": "healer", "ability": ["call_deathpenalty"],
-                                           "abilityString": ["b_cure"]}])",
-                       .strings = R"([{"key": "actor_elder_name", "text": "Elder"}, {"key": "b_storage", "text": "Storage"},
-                                      {"key": "b_move", "text": "Travel"}, {"key": "t_m1", "text": "Main"},
-                                      {"key": "t_s1", "text": "Sub"}, {"key": "t_b1", "text": "Board"},
-                                      {"key": "t_lv", "text": "Later"}, {"key": "line_1", "text": "Hello"},
-                                      {"key": "talk_1", "text": "Fine weather"},
-                                      {"key": "actor_stranger_name", "text": "Stranger"}])"}};
-  QuestManager manager;
-  QuestAutoQuest autoQuest{manager};
-  MirelDialogManager dialog{manager, autoQuest};
-  MirelNPCInteractionMenu menu{manager};
-  NPCInteractionManager npcs{manager};
 };
 
 TEST_F(NpcMenu, ReachingANpcOpensItsMenuWithItsButtonsAndItsQuestsMainOnTop) {
