@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/skill/GameSkillSlot.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
 #include "combat/ui/hud/testing/SkillHudTestBed.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "combat/ui/hud/testing/SkillHudTestBed.h"
+#include "combat/ui/hud/UISkillHUDAutoButton.h"
+#include "combat/ui/hud/UISkillHUDPKButton.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
+#include "combat/ui/hud/UISkillHUDSummonCommand.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
@@ -8,8 +12,11 @@
 #include "engine/ui/Image.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/ElementLongPressButton.h"
 #include "ui/framework/UIOnOffButton.h"
 #include "ui/framework/UIViewState.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/ui/hud/testing/SkillHudTestBed.h"
+#include "combat/ui/hud/UISkillHUDPanel.h"
 #include "combat/ui/potion/MirelUseItemSlot.h"
 #include "combat/ui/potion/UIUseItemSlotItem.h"
 #include "engine/core/SceneObject.h"

@@ -11,14 +11,18 @@
 #include "core/MirelHelper.h"
 #include "engine/camera/Camera.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/player_reports.pb.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {

@@ -5,7 +5,9 @@
 #include "combat/ui/hud/UISkillHUDPanelTemplate.h"
 #include "combat/ui/hud/UISkillSlotIcon.h"
 #include "combat/ui/hud/testing/SkillHudTestBed.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "util/MirelTimerEvent.h"
 

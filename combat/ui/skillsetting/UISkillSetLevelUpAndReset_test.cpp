@@ -3,19 +3,28 @@
 #include <gtest/gtest.h>
 
 #include "combat/ui/skillsetting/UISkillSetLevelUpInfoPanel.h"
+#include "actor/MirelControlActor.h"
 #include "combat/ui/skillsetting/UISkillSetLevelupBtn.h"
 #include "combat/ui/skillsetting/UISkillSetListItemContext.h"
 #include "combat/ui/skillsetting/UISkillSetResetLevel.h"
+#include "combat/ui/skillsetting/UISkillSettingPanel.h"
+#include "combat/ui/skillsetting/UISkillSettingPanelContext.h"
 #include "combat/ui/skillsetting/UISkillUpPopup.h"
 #include "combat/ui/skillsetting/testing/SkillSettingTestBed.h"
+#include "core/MirelPlayer.h"
 #include "core/MoneyType.h"
+#include "data/rows/GameSkillData.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "net/connector/records/skill.pb.h"
+#include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingUIFramework.h"
 
 namespace {

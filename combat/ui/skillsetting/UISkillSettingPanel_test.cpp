@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actor/MirelActors.h"
+#include "actor/MirelControlActor.h"
 #include "combat/ui/skillsetting/UISkillSetIcon.h"
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
 #include "combat/ui/skillsetting/UISkillSetLevelupBtn.h"
@@ -17,10 +18,12 @@
 #include "engine/ui/Toggle.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/skill.pb.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPlatform.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
 
