@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "data/rows/GameInstantGroupData.h"
+#include "engine/io/Prefs.h"
 #include "net/connector/records/instance_dungeon.pb.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingItems.h"
 #include "ui/hud/notice/MirelHudNotice.h"
 #include "ui/hud/notice/MirelInDunNotice.h"
+#include "ui/hud/notice/MirelIntegratedAlarm.h"
 #include "ui/hud/notice/MirelMazeNotice.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/MirelSkillNotice.h"
 #include "ui/hud/notice/testing/NoticeTestBed.h"
 

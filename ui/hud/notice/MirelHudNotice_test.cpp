@@ -9,8 +9,11 @@
 #include "net/connector/records/shared_texts.pb.h"
 #include "services/SceneLifecycle.h"
 #include "services/testing/RecordingHud.h"
+#include "ui/hud/menu/NoticeKey.h"
 #include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/UITopButtonTemplate.h"
+#include "ui/hud/notice/MirelIntegratedAlarm.h"
+#include "ui/hud/notice/UIIntegratedAlarmPanel.h"
 #include "ui/hud/notice/testing/NoticeTestBed.h"
 
 namespace notice_test {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/io/Prefs.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingListView.h"
@@ -13,10 +14,13 @@
 #include "engine/ui/RichTextLabel.h"
 #include "core/MirelHelper.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingStrings.h"
 #include "ui/framework/UIRichText.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
 #include "ui/hud/notice/MirelHudNotice.h"
+#include "ui/hud/notice/MirelNoticeManager.h"
 #include "ui/hud/notice/UIIntegratedAlarmItem.h"
+#include "ui/hud/notice/UIIntegratedAlarmPanel.h"
 #include "ui/hud/notice/testing/NoticeTestBed.h"
 
 namespace notice_test {

@@ -7,6 +7,7 @@
 
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
 #include "ui/hud/menu/NoticeInfoCashShop.h"
 #include "ui/hud/menu/TargetNoticeInfo.h"

@@ -5,59 +5,47 @@
 // recording doubles of the faces the notices call) with the contents
 // menu's and the top message line's templates, the HUD menus' share with
 // its shortcut nodes, and recording doubles of
-// the faces the menu's buttons open contents through. Header-only.
+// the faces the menu's buttons open contents through. The doubles are
+// declared here and built in ContentsTestBed.cpp: a test includes the
+// double it reads or sets.
 
+#include <memory>
 #include <string>
 
-#include "engine/testing/UiTestScene.h"
-#include "engine/ui/RectTransform.h"
-#include "services/testing/RecordingAssets.h"
-#include "services/testing/RecordingDungeons.h"
-#include "services/testing/RecordingQuests.h"
-#include "services/testing/RecordingServants.h"
-#include "ui/hud/contents/MirelHudContents.h"
-#include "ui/hud/contents/UIContentsMenuPanel.h"
-#include "ui/hud/menu/MirelHudMenu.h"
-#include "ui/hud/menu/UIMessageItem.h"
-#include "ui/hud/menu/UIMessageTop.h"
 #include "ui/hud/notice/testing/NoticeTestBed.h"
+
+class RecordingAssets;
+class RecordingDungeons;
+class RecordingQuests;
+class RecordingServants;
 
 namespace contents_test {
 
 class ContentsTestBed : public notice_test::NoticeTestBed {
  protected:
-  void AddTemplates() override {
-    Add<UIContentsMenuPanel>("UIContentsMenuPanel");
-    Add<UI::Message::UIMessageItem>("UIMessageItem");
-    Add<UI::Message::UIMessageTop>("UIMessageTop");
-  }
+  ContentsTestBed();
+  ~ContentsTestBed() override;
+
+  void AddTemplates() override;
   template <class T>
   void Add(const std::string& rootName) {
     AddTemplate(std::string(T::kTemplatePath) + ".template", rootName,
                 [](engine::SceneObject& root) { T::BuildTemplate(root); });
   }
   // Taps the middle of an object on the screen.
-  void Tap(const engine::SceneObject* target) {
-    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(target)));
-  }
+  void Tap(const engine::SceneObject* target);
   // The text of the common top message line, empty when it is not shown.
-  static std::string TopLine() {
-    UI::Message::UIMessageItem* line = nullptr;
-    return UI::Message::UIMessageItem::TryGetOpenedUIById("MessageTop#100", line)
-               ? line->_richTextLabelMessage->text()
-               : std::string();
-  }
+  static std::string TopLine();
 
-  // The message views' templates and the shortcut nodes.
-  MirelHudMenu menu;
-  RecordingAssets assets;
-  ScopedFace<AssetsFace> assetsFace{&assets};
-  RecordingDungeons dungeons;
-  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
-  RecordingQuests quests;
-  ScopedFace<QuestsFace> questsFace{&quests};
-  RecordingServants servants;
-  ScopedFace<ServantsFace> servantsFace{&servants};
+ private:
+  struct Doubles;
+  std::unique_ptr<Doubles> doubles_;
+
+ protected:
+  RecordingAssets& assets;
+  RecordingDungeons& dungeons;
+  RecordingQuests& quests;
+  RecordingServants& servants;
 };
 
 }  // namespace contents_test

@@ -5,38 +5,31 @@
 // screen points), the notice tree in the data observer, a preference store
 // of the test's own, a UTC clock the test sets, the action-center and
 // system value rows, and recording doubles of the faces the notices call.
-// Header-only.
-
-#include <gtest/gtest.h>
+// The doubles are declared here and built in NoticeTestBed.cpp: a test
+// includes the double it reads or sets.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
 
 #include "engine/core/ScopedLogLevel.h"
-#include "engine/io/Paths.h"
-#include "engine/io/Prefs.h"
-#include "net/session/model/DataObserver.h"
-#include "net/session/model/DataObserverRegistry.h"
-#include "services/testing/RecordingActors.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingItems.h"
-#include "services/testing/RecordingPrivateLand.h"
-#include "services/testing/RecordingMiniGames.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
-#include "ui/framework/Manager.h"
-#include "ui/hud/menu/MirelHudMenu.h"
-#include "ui/hud/menu/NoticeMain.h"
-#include "ui/hud/notice/MirelIntegratedAlarm.h"
-#include "ui/hud/notice/MirelNoticeManager.h"
-#include "ui/hud/notice/MirelSkillNotice.h"
-#include "ui/hud/notice/UIIntegratedAlarmPanel.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
-#include "util/DateTime.h"
-#include "util/TimeSpan.h"
+
+class MirelNoticeManager;
+class RecordingActors;
+class RecordingConnector;
+class RecordingItems;
+class RecordingMiniGames;
+class RecordingPrivateLand;
+class RecordingStrings;
+class RecordingTutorials;
+namespace Core::DataObserver {
+class DataObserverRegistry;
+}
+namespace Data::Notice {
+class TargetNoticeInfo;
+}
 
 namespace notice_test {
 
@@ -45,44 +38,11 @@ constexpr const char* kNick = "Aria";
 
 class NoticeTestBed : public widgets_test::WidgetsTestBed {
  protected:
-  void SetUp() override {
-    WidgetsTestBed::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    prefsDir_ = engine::Paths::TempDir() / (std::string("notice_") + info->name());
-    std::filesystem::remove_all(prefsDir_);
-    std::filesystem::create_directories(prefsDir_);
-    ASSERT_TRUE(engine::Prefs::Instance().Load(prefsDir_ / "prefs.json"));
-    previous_ = Core::DataObserver::DataObserverRegistry::Load();
-    auto registry = std::make_shared<Core::DataObserver::DataObserverRegistry>();
-    MirelHudMenu::AddDataObserverClasses(*registry);
-    Core::DataObserver::DataObserverRegistry::Install(registry);
-    Core::DataObserver::DataObserver::Reset();
-    tables.Add("GameActionCenterData", ActionCenterRows())
-        .Add("GameSystemValueData", R"([{"id": 293, "keyString": "actionCenter_reopen", "value": 60000}])");
-    AddTables(tables);
-    tables.Open();
-    SetNow(1000);
-    actors.SetControlActor(kPlayer);
-    actors.controlActorDisplayName = kNick;
-    AddTemplate(std::string(UIIntegratedAlarmPanel::kTemplatePath) + ".template", "UIIntegratedAlarmPanel",
-                [](engine::SceneObject& root) { UIIntegratedAlarmPanel::BuildTemplate(root); });
-    AddTemplates();
-    Pack();
-    ASSERT_NE(Core::UI::Manager::instance(), nullptr);
-  }
-  void TearDown() override {
-    MirelSkillNotice::SetSkillKeys({});
-    MirelNoticeManager::ClearCustumNotice();
-    MirelIntegratedAlarm::ReleaseDefault();
-    MirelNoticeManager::ReleaseDefault();
-    Core::DataObserver::DataObserverRegistry::Install(std::make_shared<Core::DataObserver::DataObserverRegistry>());
-    Core::DataObserver::DataObserver::Reset();
-    Core::DataObserver::DataObserverRegistry::Install(previous_);
-    DateTime::SetClock({});
-    engine::Prefs::Instance().DeleteAll();
-    WidgetsTestBed::TearDown();
-    std::filesystem::remove_all(prefsDir_);
-  }
+  NoticeTestBed();
+  ~NoticeTestBed() override;
+
+  void SetUp() override;
+  void TearDown() override;
 
   virtual void AddTables(tablebuilder::FixtureTables&) {}
   // More templates of a test's own, packed with the action center's.
@@ -90,51 +50,29 @@ class NoticeTestBed : public widgets_test::WidgetsTestBed {
 
   // The action center's rows: kinds with and without a control, two of the
   // same order, and a key that names no kind.
-  static const char* ActionCenterRows() {
-    return R"([
-      {"key": "post_item", "icon": "UI/Alarm/post", "actionCenter_HUD_desc": "ac_post", "actionCenter_option_order": 3,
-       "actionCenter_option_desc": "ac_opt_post"},
-      {"key": "friend_recv", "icon": "", "actionCenter_HUD_desc": "ac_friend", "actionCenter_option_order": 1,
-       "actionCenter_option_desc": "ac_opt_friend"},
-      {"key": "skill_notice_new", "icon": "", "actionCenter_HUD_desc": "ac_skill", "actionCenter_option_order": 2,
-       "actionCenter_option_desc": "ac_opt_skill"},
-      {"key": "mission_notice", "icon": "", "actionCenter_HUD_desc": "ac_mission", "actionCenter_option_order": 2,
-       "actionCenter_option_desc": "ac_opt_mission"},
-      {"key": "inven_notice", "icon": "", "actionCenter_HUD_desc": "ac_inven", "actionCenter_option_order": 5,
-       "actionCenter_option_desc": "ac_opt_inven"},
-      {"key": "cash_reward", "icon": "", "actionCenter_HUD_desc": "ac_cash", "actionCenter_option_order": 6,
-       "actionCenter_option_desc": "ac_opt_cash"},
-      {"key": "cashshop_notice", "icon": "", "actionCenter_HUD_desc": "ac_shop", "actionCenter_option_order": 8,
-       "actionCenter_option_desc": "ac_opt_shop"},
-      {"key": "no_such_kind", "icon": "", "actionCenter_HUD_desc": "x", "actionCenter_option_order": 9,
-       "actionCenter_option_desc": "x"}])";
-  }
+  static const char* ActionCenterRows();
 
   // UTC now, in whole seconds since 1970.
-  void SetNow(std::int64_t seconds) {
-    now_ = seconds;
-    DateTime::SetClock([this] { return DateTime::UnixEpoch().Ticks() + now_ * TimeSpan::TicksPerSecond; });
-  }
+  void SetNow(std::int64_t seconds);
 
-  static MirelNoticeManager& Manager() { return *MirelNoticeManager::getDefault(); }
-  static Data::Notice::TargetNoticeInfo& Tree() { return *Data::Notice::Main::NoticeInfo(); }
+  static MirelNoticeManager& Manager();
+  static Data::Notice::TargetNoticeInfo& Tree();
 
   engine::ScopedLogLevel quiet{engine::LogLevel::Fatal};
   tablebuilder::FixtureTables tables;
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingActors actors;
-  ScopedFace<ActorsFace> actorsFace{&actors};
-  RecordingItems items;
-  ScopedFace<ItemsFace> itemsFace{&items};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingTutorials tutorials;
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingPrivateLand privateLand;
-  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
-  RecordingMiniGames miniGames;
-  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
+
+ private:
+  struct Doubles;
+  std::unique_ptr<Doubles> doubles_;
+
+ protected:
+  RecordingStrings& strings;
+  RecordingActors& actors;
+  RecordingItems& items;
+  RecordingConnector& connector;
+  RecordingTutorials& tutorials;
+  RecordingPrivateLand& privateLand;
+  RecordingMiniGames& miniGames;
 
  private:
   std::filesystem::path prefsDir_;
