@@ -6,6 +6,7 @@
 #include "actor/presentation/MirelActorAssetSyncLoader.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/testing/PresentationTestBed.h"
+#include "assets/MirelAddressables.h"
 #include "core/MirelHelper.h"
 #include "engine/core/Engine.h"
 

@@ -1,5 +1,6 @@
 #include "actor/presentation/MirelActorAssetLoadController.h"
 
+#include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/MirelModelSocket.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"

@@ -2,6 +2,7 @@
 // worn helmet that hides hair is the head part and leaves the hair out;
 // with helmets hidden the head part goes and the hair comes.
 #include "actor/presentation/MirelModelAssets.h"
+#include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/testing/PresentationTestBed.h"
 #include "services/testing/RecordingSettings.h"
 #include "actor/MirelControlActor.h"

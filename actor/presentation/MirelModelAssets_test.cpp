@@ -1,5 +1,6 @@
 #include "actor/presentation/MirelModelAssets.h"
 
+#include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/testing/PresentationTestBed.h"
 #include "engine/core/SceneObject.h"
 #include "actor/MirelControlActor.h"

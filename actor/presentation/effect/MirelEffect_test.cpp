@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/effect/MirelLimitCount.h"
 #include "actor/presentation/testing/PresentationTestBed.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "actor/presentation/headinfo/MirelActorHeadInfoAsset.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfoAssetPool.h"
 #include "actor/presentation/headinfo/RescueBtnType.h"
 #include "actor/presentation/headinfo/UIActorHeadGauge.h"
 #include "actor/presentation/headinfo/UIActorHeadGroggy.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/RichTextLabel.h"
 #include "services/testing/RecordingHud.h"
 #include "core/MirelHelper.h"
+#include "services/testing/RecordingStrings.h"
+#include "util/MirelTimerEvent.h"
 
 namespace headinfo_test {
 namespace {

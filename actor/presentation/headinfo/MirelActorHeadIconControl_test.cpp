@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "actor/MirelActor.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/UIActorHeadInfoIcon.h"
 #include "data/rows/GameActorData.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"

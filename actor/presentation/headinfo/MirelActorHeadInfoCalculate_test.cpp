@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "actor/presentation/headinfo/MirelActorHeadInfoCalculate.h"
 #include "actor/presentation/headinfo/UIActorHeadGroggy.h"
+#include "actor/MirelActor.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfoAssetPool.h"
+#include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/UIActorHeadPrivateShop.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 

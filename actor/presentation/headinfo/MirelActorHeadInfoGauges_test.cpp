@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "actor/presentation/headinfo/UIActorHeadGauge.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
+#include "actor/presentation/headinfo/RescueBtnType.h"
 #include "actor/presentation/headinfo/UIActorHeadGroggy.h"
 #include "actor/presentation/headinfo/UIActorHeadPrivateShop.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
@@ -10,6 +12,7 @@
 #include "services/testing/RecordingContentRows.h"
 #include "actor/MirelControlActor.h"
 #include "core/MirelHelper.h"
+#include "util/MirelTimerEvent.h"
 #include "world/capsule/CapsuleEnums.h"
 
 namespace headinfo_test {

@@ -2,11 +2,16 @@
 
 #include <functional>
 
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfoCalculate.h"
 #include "actor/presentation/headinfo/MirelActorTopInfo.h"
+#include "actor/MirelActorTransform.h"
+#include "actor/presentation/headinfo/NicknameColorType.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
 #include "data/rows/GameDimensionData.h"
 #include "data/rows/GameNpcType.h"
+#include "services/testing/RecordingStrings.h"
 #include "ui/framework/UIRichText.h"
 #include "util/MirelUtil.h"
 #include "services/testing/RecordingContentRows.h"

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "actor/presentation/ActorModelTemplates.h"
+#include "actor/MirelActorManager.h"
 #include "actor/presentation/BodySocketType.h"
 #include "actor/presentation/MirelActorAssetAsyncLoader.h"
 #include "actor/presentation/MirelActorBoneBinder.h"
 #include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/MirelModelAssets.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfoAssetPool.h"
+#include "actor/presentation/headinfo/MirelActorHeadInfoCalculate.h"
 #include "actor/presentation/headinfo/MirelActorHeadQuestIcon.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"

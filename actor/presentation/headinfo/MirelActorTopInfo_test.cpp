@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/NicknameColorType.h"
 #include "actor/presentation/headinfo/testing/HeadInfoTestBed.h"
 #include "data/rows/GameActorData.h"

@@ -4,6 +4,7 @@
 
 #include "actor/presentation/BodySocketType.h"
 #include "actor/presentation/MirelActorAsset.h"
+#include "actor/presentation/MirelActorPresentation.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/effect/MirelEffect.h"
 #include "actor/presentation/effect/MirelLimitCount.h"

@@ -1,6 +1,7 @@
 #include "actor/presentation/look/MirelModelLooks.h"
 
 #include "actor/AnimationState.h"
+#include "actor/MirelControlActor.h"
 #include "actor/presentation/MirelActorAsset.h"
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/effect/MirelLimitCount.h"

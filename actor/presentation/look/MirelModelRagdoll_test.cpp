@@ -2,7 +2,13 @@
 
 #include "actor/ActorCodes.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/MirelControlActor.h"
 #include "actor/presentation/BodySocketType.h"
+#include "actor/presentation/MirelActorAsset.h"
+#include "actor/presentation/MirelActorPresentation.h"
+#include "actor/presentation/MirelModelAssets.h"
+#include "actor/presentation/effect/MirelEffect.h"
+#include "actor/presentation/look/MirelModelLooks.h"
 #include "actor/presentation/look/testing/LooksTestBed.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/AudioSource.h"
@@ -11,6 +17,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
