@@ -1,9 +1,14 @@
 #include "launcher/MirelLauncher2.h"
 
+#include "assets/MirelBundleDB.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "launcher/UIAlramPanel.h"
 #include "launcher/PatchFiles.h"
 #include "launcher/testing/LauncherTestBed.h"
+#include "services/testing/RecordingSettings.h"
+#include "tools/devserver/http/DevHttpSite.h"
 
 namespace launcher_test {
 namespace {

@@ -1,12 +1,26 @@
 #include "launcher/MirelLauncher.h"
 
+#include <httplib.h>
+
 #include <nlohmann/json.hpp>
 
+#include "assets/MirelBundleDB.h"
+#include "core/MirelHelper.h"
+#include "core/RemoteVersions.h"
+#include "engine/core/SceneManager.h"
 #include "engine/device/Device.h"
+#include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "launcher/LauncherDevice.h"
+#include "launcher/LauncherStringTable.h"
+#include "launcher/SoundBankCopier.h"
 #include "launcher/UIAlramPanel.h"
 #include "launcher/PatchFiles.h"
 #include "launcher/testing/LauncherTestBed.h"
+#include "sdk/devicerating/DeviceRating.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingSettings.h"
+#include "tools/devserver/http/DevHttpSite.h"
 
 namespace launcher_test {
 namespace {
