@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/testing/LogCapture.h"
 #include "services/WorldFace.h"
+#include "services/testing/RecordingActors.h"
 #include "world/environment/MirelEnvironmentObject.h"
 #include "world/environment/MirelFogSetting.h"
 #include "world/environment/MirelLightSetting.h"

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "services/testing/RecordingActors.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "world/environment/testing/EnvironmentTestBed.h"
 

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MirelHelper.h"
 #include "core/MirelSceneBehaviour.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Layers.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/WindZone.h"
+#include "services/PlatformFace.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingSettings.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "world/environment/WeatherNineGrid.h"
 #include "world/environment/WeatherOneshot.h"

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MirelHelper.h"
 #include "core/MirelSceneBehaviour.h"
 #include "net/connector/records/channel.pb.h"
+#include "services/PlatformFace.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTutorials.h"
 #include "world/environment/testing/EnvironmentTestBed.h"
 
 namespace environment_test {

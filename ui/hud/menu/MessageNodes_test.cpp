@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/hud/menu/LeftAdd.h"
+#include "services/testing/RecordingStrings.h"
 #include "ui/hud/menu/LeftStop.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/Progress.h"

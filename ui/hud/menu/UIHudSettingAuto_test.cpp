@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "net/connector/records/shared_commands.pb.h"
+#include "services/testing/RecordingActors.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/UIViewSettingAutoToggleOptionItem.h"

@@ -7,8 +7,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "services/testing/RecordingStrings.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/UIMessageItem.h"
+#include "ui/hud/menu/UIMessageTopSub.h"
 #include "ui/hud/menu/testing/MenuTestBed.h"
 
 namespace hud_menu_test {
