@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/Prefs.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "settings/MirelSettingServices.h"
 #include "settings/options/UISkipCostumePickupCutsceneOption.h"
+#include "settings/store/MirelSetting.h"
 #include "settings/testing/SettingsUITestBed.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"

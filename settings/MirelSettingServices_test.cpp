@@ -4,10 +4,12 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
+#include "engine/io/Prefs.h"
 #include "sdk/devicerating/DeviceRating.h"
 #include "services/SceneLifecycle.h"
 #include "settings/store/MirelDeviceRotation.h"
 #include "settings/store/MirelLowEndOptionGuide.h"
+#include "settings/store/MirelSetting.h"
 #include "ui/framework/UIPopupManager.h"
 #include "settings/testing/SettingsTestBed.h"
 #include "services/testing/RecordingConnector.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
+#include "settings/store/MirelSetting.h"
 #include "settings/testing/SettingsUITestBed.h"
 #include "ui/framework/Manager.h"
 

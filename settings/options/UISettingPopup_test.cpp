@@ -6,18 +6,23 @@
 #include <vector>
 
 #include "core/MirelHelper.h"
+#include "engine/io/Prefs.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingWorld.h"
 #include "settings/debug/UIDebugString.h"
+#include "settings/options/UIGameOptionSettingPanel.h"
 #include "settings/testing/OptionWindowTestBed.h"
 #include "ui/framework/UIManager.h"
 #include "services/testing/RecordingCombat.h"
+#include "ui/widgets/tabs/UICatagoryTabItem.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/io/Prefs.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "settings/options/UISkipCostumePickupCutsceneOption.h"
 #include "settings/options/UISkipEnchantCutsceneOption.h"
 #include "settings/options/UISkipSummonPickupCutsceneOption.h"
+#include "settings/store/MirelSetting.h"
 #include "settings/testing/SettingsUITestBed.h"
 
 namespace {

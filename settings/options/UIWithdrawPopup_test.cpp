@@ -15,7 +15,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
 #include "settings/testing/SettingsUITestBed.h"
 
 namespace {

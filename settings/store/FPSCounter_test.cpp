@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/RichTextLabel.h"
+#include "settings/store/MirelSetting.h"
 #include "settings/testing/SettingsTestBed.h"
 
 namespace settings_test {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/Prefs.h"
 #include "engine/render/QualitySettings.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "settings/store/MirelSetting.h"
 #include "settings/testing/SettingsUITestBed.h"
 #include "ui/framework/PopupDataContext.h"
+#include "ui/framework/UIPopupManager.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/render/QualitySettings.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "settings/store/MirelSetting.h"
 #include "settings/testing/SettingsTestBed.h"
 
 namespace settings_test {

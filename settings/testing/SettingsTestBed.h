@@ -3,50 +3,47 @@
 // Shared set-up of the settings tests: a clean engine on the manual clock,
 // a preference store of the test's own in a temporary folder, no settings
 // instance, and recording platform, camera, world and HUD faces (the device
-// offers no instanced grass unless a test says so).
+// offers no instanced grass unless a test says so). The doubles are
+// declared here and built in SettingsTestBed.cpp: a test includes the
+// double it reads or sets.
 
-#include <gtest/gtest.h>
+#include <memory>
 
-#include <filesystem>
-#include <string>
-
-#include "engine/io/Paths.h"
-#include "engine/io/Prefs.h"
 #include "engine/testing/EngineTest.h"
-#include "services/FaceSlot.h"
-#include "services/testing/RecordingInputCamera.h"
-#include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingWorld.h"
-#include "services/testing/RecordingHud.h"
-#include "settings/store/MirelSetting.h"
 #include "settings/testing/TestPrefsFolder.h"
+
+class RecordingHud;
+class RecordingInputCamera;
+class RecordingPlatform;
+class RecordingWorld;
+namespace engine {
+class Prefs;
+}
 
 namespace settings_test {
 
 class SettingsTestBed : public engine::testing::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    prefs_.Open("settings-");
-  }
-  void TearDown() override {
-    prefs_.Close();
-    EngineTest::TearDown();
-    prefs_.Remove();
-  }
+  SettingsTestBed();
+  ~SettingsTestBed() override;
 
-  static engine::Prefs& Store() { return engine::Prefs::Instance(); }
+  void SetUp() override;
+  void TearDown() override;
+
+  static engine::Prefs& Store();
 
   TestPrefsFolder prefs_;
-  RecordingPlatform platform;
-  ScopedFace<PlatformFace> platformFace{&platform};
-  RecordingInputCamera camera;
-  ScopedFace<InputCameraFace> cameraFace{&camera};
-  RecordingWorld world;
-  ScopedFace<WorldFace> worldFace{&world};
+
+ private:
+  struct Doubles;
+  std::unique_ptr<Doubles> doubles_;
+
+ protected:
+  RecordingPlatform& platform;
+  RecordingInputCamera& camera;
+  RecordingWorld& world;
   // The sleep-mode delay the settings hand the HUD.
-  RecordingHud hud;
-  ScopedFace<HudFace> hudFace{&hud};
+  RecordingHud& hud;
 };
 
 }  // namespace settings_test
