@@ -1,15 +1,20 @@
 #include "core/login/MirelLoginSceneEnvironment.h"
 
-#include "core/login/LoginTestFixture.h"
+#include "core/MirelHelper.h"
+#include "core/login/testing/LoginTestFixture.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "platform/MirelAudioManager.h"
+#include "platform/PlatformServices.h"
 #include "sdk/audio/AudioStudio.h"
 #include "sdk/audio/EventDescription.h"
 #include "sdk/audio/EventInstance.h"
+#include "services/PlatformFace.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace logintest {
 namespace {

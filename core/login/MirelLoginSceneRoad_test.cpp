@@ -5,15 +5,21 @@
 // leads to the character select.
 #include "core/EngineSceneBackend.h"
 #include "core/MirelCommon.h"
+#include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
-#include "core/login/LoginTestFixture.h"
+#include "core/login/testing/LoginTestFixture.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/login/UILoginStartReady.h"
+#include "core/login/testing/LoginTestPlatform.h"
+#include "core/login/testing/RegionPort.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
+#include "net/session/MirelSessionSettings.h"
+#include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
 
 namespace logintest {
 namespace {

@@ -1,6 +1,7 @@
 #include "core/login/UILoginStartReady.h"
 
-#include "core/login/LoginTestFixture.h"
+#include "core/MirelDimensionManager.h"
+#include "core/login/testing/LoginTestFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

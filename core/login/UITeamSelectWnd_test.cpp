@@ -1,11 +1,13 @@
 #include "core/login/UITeamSelectWnd.h"
 
-#include "core/login/LoginTestFixture.h"
+#include "core/MirelDimensionManager.h"
+#include "core/login/testing/LoginTestFixture.h"
 #include "core/login/MirelEarthModel.h"
 #include "core/login/MirelLoginScene.h"
 #include "core/login/UILoginStartReady.h"
 #include "core/login/UISymbolPanel.h"
 #include "core/login/UITeamSelectTemplate.h"
+#include "data/rows/GameDimensionData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -16,7 +18,12 @@
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "services/StringsFace.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
 
 namespace logintest {
 namespace {
