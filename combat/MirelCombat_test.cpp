@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "actor/MirelControlActor.h"
 #include "actor/SkillEffectTargetType.h"
 #include "actor/state/MirelActorStates.h"
 #include "combat/buff/MirelActorBuffEffects.h"
+#include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/range/MirelTargetFocusEffects.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
 #include "combat/range/MirelControlSkillRange.h"
 #include "combat/range/MirelFiredSkillRange.h"
 #include "combat/range/MirelIndicatorDecal.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actor/MirelControlActor.h"
 #include "combat/range/MirelTargetFocusEffect2.h"
 #include "combat/testing/CombatTestFixture.h"
 #include "combat/testing/InstantiatingAssets.h"

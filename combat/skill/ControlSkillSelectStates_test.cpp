@@ -9,10 +9,12 @@
 #include "combat/range/MirelControlSkillRange.h"
 #include "combat/range/MirelIndicatorDecal.h"
 #include "combat/range/SkillRangeTemplates.h"
+#include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/testing/BuildingAssets.h"
 #include "combat/testing/CombatTestFixture.h"
+#include "services/testing/RecordingContentRows.h"
 
 namespace {
 

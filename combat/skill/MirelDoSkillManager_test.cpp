@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actor/MirelAnimationEventType.h"
+#include "actor/MirelControlActor.h"
 #include "combat/skill/MirelProjectileItem.h"
 #include "combat/skill/MirelSkill.h"
 #include "actor/state/MirelActorStates.h"

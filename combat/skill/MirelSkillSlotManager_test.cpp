@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "actor/ActorCodes.h"
+#include "actor/MirelActor.h"
 #include "actor/MirelActorTargetChange.h"
+#include "actor/MirelControlActor.h"
 #include "combat/range/MirelFiredSkillRange.h"
 #include "combat/range/MirelFiredSkillRangeManager.h"
 #include "combat/range/SkillRangeTemplates.h"
+#include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/testing/BuildingAssets.h"
 #include "data/rows/GameDistanceMarkTypeData.h"
 #include "combat/testing/CombatTestFixture.h"
 #include "actor/MirelActorTransform.h"
+#include "services/testing/RecordingContentRows.h"
 
 namespace {
 

@@ -3,18 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "actor/MirelActors.h"
 #include "actor/testing/ActorTestFixture.h"
-#include "combat/skill/MirelControlActorSkillSlot.h"
-#include "net/connector/records/channel.pb.h"
-#include "net/connector/records/control.pb.h"
-#include "services/testing/RecordingCombat.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingContentRows.h"
-#include "services/testing/RecordingHud.h"
-#include "services/testing/RecordingStrings.h"
-#include "util/MirelTimerEvent.h"
-#include "actor/MirelControlActor.h"
+#include "net/connector/records/shared_commands.pb.h"
+#include "net/connector/records/shared_items.pb.h"
+
+class MirelActors;
+class MirelControlActor;
+class RecordingConnector;
+class RecordingContentRows;
+class RecordingHud;
+class RecordingStrings;
 
 namespace combattest {
 
@@ -27,72 +25,38 @@ constexpr int kSword = 16, kBow = 32;
 
 // The actor field of the actor tests with the skill rows above, the local
 // player at (1, 0, 1), the actors' and the connector's recorders, and a
-// frame that also runs the timers.
+// frame that also runs the timers. The doubles are declared here and
+// built in CombatTestFixture.cpp: a test includes the double it reads or
+// sets.
 class CombatTest : public actortest::ActorTest {
  protected:
-  void SetUp() override {
-    ActorTest::SetUp();
-    self = SpawnSelf({1, 0, 1});
-    self->SetEnablePhysics(true);
-    core.engineClock = true;
-  }
+  CombatTest();
+  ~CombatTest() override;
 
-  void TearDown() override {
-    MirelControlActorSkillSlot::ClearVariables();
-    ActorTest::TearDown();
-  }
+  void SetUp() override;
+  void TearDown() override;
 
-  void AddTables(tablebuilder::FixtureTables& t) override {
-    t.Add("GameSkillActData", R"([{"key": 1001, "skillKey": 101, "skillFireRes": "attack01"},
-                                  {"key": 1002, "skillKey": 102, "skillFireRes": "attack02"}])")
-        .Add("GameSkillData", R"([
-          {"key": 100, "skillUseType": "direct_none", "skillActKey": "null", "skillRange": 500},
-          {"key": 101, "skillUseType": "direct_none", "skillActKey": "1001"},
-          {"key": 102, "skillUseType": "direct_enemy", "skillActKey": "1002", "skillRange": 300},
-          {"key": 103, "skillUseType": "onoff", "skillActKey": "1001"},
-          {"key": 104, "skillUseType": "direct_enemy_rangeCheck", "skillActKey": "1001", "skillRange": 200},
-          {"key": 5, "originSkill": 7},
-          {"key": 7, "skillUseType": "select_position", "skillDistanceType": "TargetCone", "distanceValue1": 60,
-           "distanceValue2": 500, "skillActKey": "1001,9999", "skilEmitterKeyArray": [3],
-           "skillLineKeyArray": [4]}])");
-  }
+  void AddTables(tablebuilder::FixtureTables& t) override;
 
   // One frame of the actors and the timers.
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      Frame();
-      MirelTimerEvent::Update();
-    }
-  }
+  void Tick(int frames = 1);
 
-  std::vector<const KVNF::Command*> Actions() const {
-    std::vector<const KVNF::Command*> out;
-    for (const KVNF::cs_channel_action_req* req : connector.SentOf<KVNF::cs_channel_action_req>()) {
-      out.push_back(&req->command());
-    }
-    return out;
-  }
+  std::vector<const KVNF::Command*> Actions() const;
 
-  static KVNF::Skill SkillRecord(int key, int state, int duration = 0) {
-    KVNF::Skill skill;
-    skill.set_key(key);
-    skill.set_level(1);
-    skill.mutable_active()->set_state(state);
-    skill.mutable_active()->set_duration(duration);
-    return skill;
-  }
+  static KVNF::Skill SkillRecord(int key, int state, int duration = 0);
 
   MirelControlActor* self = nullptr;
-  MirelActors actors;
-  ScopedFace<ActorsFace> actorsFace{&actors};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingHud hud;
-  ScopedFace<HudFace> hudFace{&hud};
-  RecordingContentRows rows;
-  ScopedFace<ContentRowsFace> rowsFace{&rows};
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
+
+ private:
+  struct Doubles;
+  std::unique_ptr<Doubles> doubles_;
+
+ protected:
+  MirelActors& actors;
+  RecordingConnector& connector;
+  RecordingHud& hud;
+  RecordingContentRows& rows;
+  RecordingStrings& strings;
 };
 
 }  // namespace combattest

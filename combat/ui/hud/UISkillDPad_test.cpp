@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actor/ActorCodes.h"
+#include "actor/MirelControlActor.h"
 #include "combat/testing/CombatTestFixture.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"

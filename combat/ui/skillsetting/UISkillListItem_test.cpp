@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "actor/MirelControlActor.h"
 #include "combat/testing/CombatTestFixture.h"
 #include "combat/ui/skillsetting/UISkillSlotListItem.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +15,7 @@
 #include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "actor/MirelControlActor.h"
+#include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "combat/testing/CombatTestFixture.h"
@@ -12,7 +14,9 @@
 #include "engine/testing/LogCapture.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
 #include "combat/ui/skillsetting/UISkillSlotListItem.h"
 #include "engine/core/SceneObject.h"

@@ -18,6 +18,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "actor/MirelControlActor.h"
 #include "combat/testing/CombatTestFixture.h"
 #include "combat/ui/skillsetting/UISkillSetIcon.h"
 #include "combat/ui/skillsetting/UISkillSetListItem.h"
@@ -22,6 +23,7 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace {
 

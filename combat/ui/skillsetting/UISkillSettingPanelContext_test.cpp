@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "actor/MirelControlActor.h"
+#include "combat/skill/MirelControlActorSkillSlot.h"
 #include "combat/testing/CombatTestFixture.h"
 #include "combat/skill/MirelControlStateManager.h"
 #include "combat/skill/MirelSkillSlotManager.h"
 #include "core/MirelPlayer.h"
 #include "net/connector/records/skill.pb.h"
+#include "services/testing/RecordingStrings.h"
 
 namespace {
 
