@@ -3,13 +3,17 @@
 #include <cmath>
 #include <limits>
 
-#include "core/play/MirelPlaySceneTestFixture.h"
+#include "core/play/testing/MirelPlaySceneTestFixture.h"
+#include "core/MirelPlayer.h"
+#include "core/play/MirelPlayScene.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
+#include "services/ActorsFace.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingWorld.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/play/MirelPlaySceneTestFixture.h"
+#include "core/play/testing/MirelPlaySceneTestFixture.h"
+#include "core/play/MirelPlayScene.h"
 #include "net/connector/records/friend_postbox.pb.h"
 #include "net/connector/records/movement.pb.h"
 #include "net/connector/records/quest.pb.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/play/MirelPlaySceneTestFixture.h"
+#include "core/play/testing/MirelPlaySceneTestFixture.h"
 #include "core/playfx/PlayScenePresentation.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "net/session/MirelNetwork.h"

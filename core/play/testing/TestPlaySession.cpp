@@ -1,0 +1,3 @@
+#include "core/play/testing/TestPlaySession.h"
+
+engine::Behaviour* TestPlaySession::MainSceneRoutineHost() { return host; }
