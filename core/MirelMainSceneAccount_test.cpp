@@ -5,6 +5,7 @@
 
 #include "net/session/testing/FakeSocialService.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorld.h"
 #include "core/UIReconnect.h"
 #include "core/testing/MainSceneTestBed.h"

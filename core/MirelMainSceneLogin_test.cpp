@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "net/session/testing/FakeSocialService.h"
+#include "core/testing/TestLoginScene.h"
+#include "services/AssetsFace.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingAssets.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorld.h"
 #include "core/UIReconnect.h"
 #include "core/testing/MainSceneTestBed.h"

@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "util/DateTime.h"
 #include "services/testing/RecordingStrings.h"
 

@@ -12,6 +12,7 @@
 #include "core/SceneLoader.h"
 #include "core/UIReconnect.h"
 #include "core/testing/MainSceneTestBed.h"
+#include "core/testing/TestLoginScene.h"
 #include "data/store/GameDB.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

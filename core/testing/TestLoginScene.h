@@ -12,26 +12,16 @@
 // Put it on an object and into MirelHelper::LoginScene.
 class TestLoginScene : public MirelLoginSceneBase {
  public:
-  bool IsStartReady() const override { return startReady; }
-  void Hide() override { calls.push_back("Hide"); }
-  void ShowSocialLoginButtons(bool isSocialLogout, bool isHideConnecting) override {
-    calls.push_back(std::string("ShowSocialLoginButtons:") + (isSocialLogout ? "1" : "0") +
-                    (isHideConnecting ? "1" : "0"));
-  }
-  void HideConnecting() override { calls.push_back("HideConnecting"); }
-  void StopLoginProcess() override { calls.push_back("StopLoginProcess"); }
-  void OnShowStartMenu() override { calls.push_back("OnShowStartMenu"); }
-  void ShowPopup(const std::string& text, const std::string& /*title*/, bool /*retry*/,
-                 std::function<void()> onPositiveAction, std::function<void()> /*onRetryAction*/) override {
-    calls.push_back("ShowPopup:" + text);
-    popupConfirm = std::move(onPositiveAction);
-  }
+  bool IsStartReady() const override;
+  void Hide() override;
+  void ShowSocialLoginButtons(bool isSocialLogout, bool isHideConnecting) override;
+  void HideConnecting() override;
+  void StopLoginProcess() override;
+  void OnShowStartMenu() override;
+  void ShowPopup(const std::string& text, const std::string& title, bool retry,
+                 std::function<void()> onPositiveAction, std::function<void()> onRetryAction) override;
 
-  int Count(const std::string& call) const {
-    int n = 0;
-    for (const std::string& c : calls) n += c == call ? 1 : 0;
-    return n;
-  }
+  int Count(const std::string& call) const;
 
   bool startReady = false;
   std::vector<std::string> calls;
