@@ -14,6 +14,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/hud/field/UIPartyMemberListPanel.h"
 #include "ui/hud/field/testing/PartyListTestBed.h"
 #include "ui/hud/target/MirelSelectActorInfo.h"
 #include "ui/hud/target/UIBuffState.h"
