@@ -9,8 +9,23 @@
 
 #include "data/rows/GameContentsMapData.h"
 #include "input/testing/InputActionTestBed.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingMiniGames.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
+#include "services/testing/RecordingTooltips.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingWidgets.h"
+#include "services/testing/RecordingWorldMap.h"
 
 namespace {
 

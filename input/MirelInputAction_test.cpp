@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/ManualInputSource.h"
 #include "input/MirelTouchDpadControl.h"
 #include "input/UITouchDPad.h"
 #include "input/testing/InputActionTestBed.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingWidgets.h"
 
 namespace {
 
