@@ -10,8 +10,12 @@
 // Tests: the faces the item model talks to, recorded for the test's
 // lifetime: the client clock, the connector (what is sent), the UI
 // framework (the busy indicator and popups), the actors (the local player),
-// the strings and the HUD (the bag-full bubble).
+// the strings and the HUD (the bag-full bubble). Built in
+// ItemsTestFaces.cpp.
 struct ItemsTestFaces {
+  ItemsTestFaces();
+  ~ItemsTestFaces();
+
   RecordingClientCore core;
   ScopedFace<ClientCoreFace> coreFace{&core};
   RecordingConnector connector;

@@ -2,7 +2,7 @@
 
 // The recording faces that the reward panels call beyond the widgets' test
 // bed: system rows, items, tooltips and the directing views. A test fixture
-// derives from it beside its test bed. Header-only.
+// derives from it beside its test bed. Built in RewardPanelFaces.cpp.
 
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingItems.h"
@@ -12,6 +12,9 @@
 namespace widgets_test {
 
 struct RewardPanelFaces {
+  RewardPanelFaces();
+  ~RewardPanelFaces();
+
   RecordingContentRows rows;
   ScopedFace<ContentRowsFace> rowsFace{&rows};
   RecordingItems items;

@@ -1,0 +1,5 @@
+#include "features/items/testing/ItemsTestFaces.h"
+
+ItemsTestFaces::ItemsTestFaces() = default;
+
+ItemsTestFaces::~ItemsTestFaces() = default;
