@@ -1,9 +1,12 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
-#include "engine/core/SceneObject.h"
 #include "services/testing/RecordingAssets.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace combattest {
 
@@ -11,11 +14,7 @@ namespace combattest {
 // addresses are new empty scene objects named by the address.
 class InstantiatingAssets : public RecordingAssets {
  public:
-  engine::SceneObject* Instantiate(std::string_view assetPath) override {
-    RecordingAssets::Instantiate(assetPath);
-    if (!instantiable.count(std::string(assetPath))) return nullptr;
-    return engine::SceneObject::Create(std::string(assetPath));
-  }
+  engine::SceneObject* Instantiate(std::string_view assetPath) override;
 };
 
 }  // namespace combattest

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <map>
-#include <utility>
 
-#include "actor/MirelActor.h"
 #include "engine/core/SceneObject.h"
 #include "services/testing/RecordingActorPresentation.h"
+
+class MirelActor;
 
 namespace combattest {
 
@@ -16,22 +16,12 @@ class LoadingActorPresentation : public RecordingActorPresentation {
  public:
   bool partsLoaded = true;
 
-  bool IsLoadedPartsModel(const MirelActor&) override { return partsLoaded; }
+  bool IsLoadedPartsModel(const MirelActor&) override;
   // Every socket of an actor is one child object at the actor, made on
   // first use; a test may destroy it.
   std::map<const MirelActor*, engine::Ref<engine::SceneObject>> sockets;
-  engine::Transform* GetSocketTransform(const MirelActor& actor, int, bool) override {
-    engine::Ref<engine::SceneObject>& socket = sockets[&actor];
-    if (!socket.Get()) socket = engine::Ref<engine::SceneObject>(engine::SceneObject::Create("socket", actor.transform()));
-    return socket.Get()->transform();
-  }
-  void PlayAsync(EffectRequest request) override {
-    RecordingActorPresentation::PlayAsync(request);
-    if (!request.loaded) return;
-    engine::SceneObject* obj = engine::SceneObject::Create(request.effectPath);
-    engine::SceneObject::Create("child", obj->transform());
-    request.loaded(obj);
-  }
+  engine::Transform* GetSocketTransform(const MirelActor& actor, int, bool) override;
+  void PlayAsync(EffectRequest request) override;
 };
 
 }  // namespace combattest

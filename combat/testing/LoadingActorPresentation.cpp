@@ -1,0 +1,23 @@
+#include "combat/testing/LoadingActorPresentation.h"
+
+#include "actor/MirelActor.h"
+
+namespace combattest {
+
+bool LoadingActorPresentation::IsLoadedPartsModel(const MirelActor&) { return partsLoaded; }
+
+engine::Transform* LoadingActorPresentation::GetSocketTransform(const MirelActor& actor, int, bool) {
+  engine::Ref<engine::SceneObject>& socket = sockets[&actor];
+  if (!socket.Get()) socket = engine::Ref<engine::SceneObject>(engine::SceneObject::Create("socket", actor.transform()));
+  return socket.Get()->transform();
+}
+
+void LoadingActorPresentation::PlayAsync(EffectRequest request) {
+  RecordingActorPresentation::PlayAsync(request);
+  if (!request.loaded) return;
+  engine::SceneObject* obj = engine::SceneObject::Create(request.effectPath);
+  engine::SceneObject::Create("child", obj->transform());
+  request.loaded(obj);
+}
+
+}  // namespace combattest
