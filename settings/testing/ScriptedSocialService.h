@@ -2,10 +2,10 @@
 
 // A sign-in service for the settings screens' tests: its type and user id
 // are set by the test, a sign-in waits until the test answers it with a
-// result, and sign-ins and sign-outs are counted. Header-only.
+// result, and sign-ins and sign-outs are counted. Bodies in
+// ScriptedSocialService.cpp.
 
 #include <string>
-#include <utility>
 
 #include "services/ISocialService.h"
 
@@ -13,37 +13,18 @@ namespace settings_test {
 
 class ScriptedSocialService : public ISocialService {
  public:
-  explicit ScriptedSocialService(SOCIAL_LOGIN_TYPE type) : type_(type) {}
+  explicit ScriptedSocialService(SOCIAL_LOGIN_TYPE type);
 
-  SOCIAL_LOGIN_TYPE SocialLoginType() const override { return type_; }
-  std::string AccessToken() const override { return logined ? accessToken : std::string(); }
-  std::string UserId() const override { return logined ? userId : std::string(); }
-  bool IsLogging() const override { return static_cast<bool>(pending_); }
-  bool IsLogined() const override { return logined; }
-  void SocialLogin(LoginCallback onResult) override {
-    ++logins;
-    pending_ = std::move(onResult);
-  }
-  void Logout() override {
-    ++logouts;
-    logined = false;
-  }
+  SOCIAL_LOGIN_TYPE SocialLoginType() const override;
+  std::string AccessToken() const override;
+  std::string UserId() const override;
+  bool IsLogging() const override;
+  bool IsLogined() const override;
+  void SocialLogin(LoginCallback onResult) override;
+  void Logout() override;
 
   // Answers the waiting sign-in.
-  void Answer(LOGIN_RESULT result) {
-    LoginCallback callback = std::move(pending_);
-    pending_ = nullptr;
-    SocialLoginResult r;
-    r.Result = result;
-    r.Success = result == LOGIN_RESULT::LOGIN_OK || result == LOGIN_RESULT::LOGIN_ALREADY_OK;
-    r.SocialLoginType = type_;
-    logined = r.Success;
-    if (r.Success) {
-      r.AccessToken = accessToken;
-      r.UserID = userId;
-    }
-    if (callback) callback(r);
-  }
+  void Answer(LOGIN_RESULT result);
 
   std::string accessToken = "token";
   std::string userId = "user";

@@ -1,39 +1,22 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "services/ISocialService.h"
 
 // A scripted sign-in service.
 class FakeSocialService : public ISocialService {
  public:
-  FakeSocialService(SOCIAL_LOGIN_TYPE type, std::string userId, std::string token = "token")
-      : type_(type), userId_(std::move(userId)), token_(std::move(token)) {}
-  SOCIAL_LOGIN_TYPE SocialLoginType() const override { return type_; }
-  bool IsLogging() const override { return false; }
-  bool IsLogined() const override { return logined; }
-  void SocialLogin(LoginCallback onResult) override {
-    ++logins;
-    if (answerAtOnce) {
-      Answer(std::move(onResult));
-    } else {
-      pending = std::move(onResult);
-    }
-  }
-  void Logout() override {
-    ++logouts;
-    logined = false;
-  }
+  FakeSocialService(SOCIAL_LOGIN_TYPE type, std::string userId, std::string token = "token");
+  SOCIAL_LOGIN_TYPE SocialLoginType() const override;
+  bool IsLogging() const override;
+  bool IsLogined() const override;
+  void SocialLogin(LoginCallback onResult) override;
+  void Logout() override;
   // Answers the sign-in held back (answerAtOnce false).
-  void AnswerPending() {
-    if (!pending) return;
-    LoginCallback callback = std::move(pending);
-    pending = nullptr;
-    Answer(std::move(callback));
-  }
-  std::string AccessToken() const override { return token_; }
-  std::string UserId() const override { return userId_; }
+  void AnswerPending();
+  std::string AccessToken() const override;
+  std::string UserId() const override;
 
   bool succeed = true;
   bool answerAtOnce = true;
@@ -43,15 +26,7 @@ class FakeSocialService : public ISocialService {
   LoginCallback pending;
 
  private:
-  void Answer(LoginCallback onResult) {
-    SocialLoginResult result;
-    result.Success = succeed;
-    result.Result = succeed ? LOGIN_RESULT::LOGIN_OK : LOGIN_RESULT::LOGIN_FAILED;
-    result.AccessToken = token_;
-    result.UserID = userId_;
-    logined = succeed;
-    onResult(result);
-  }
+  void Answer(LoginCallback onResult);
 
   SOCIAL_LOGIN_TYPE type_;
   std::string userId_;
