@@ -250,6 +250,18 @@ const Json& DevFieldPrivateLand::Land(const DevFieldCall& call) {
   return land.is_object() ? land : kNone;
 }
 
+std::set<std::int64_t> DevFieldPrivateLand::PlacedItemIds(const DevFieldCall& call) {
+  Json& part = call.Part(kFeature);
+  if (!part.is_object()) part = Json::object();
+  const bool own = part.contains("objects") && part.at("objects").is_array();
+  std::set<std::int64_t> ids;
+  for (const Json& o : own ? part.at("objects") : Land(call).value("objects", Json::array())) {
+    if (o.is_object()) ids.insert(o.value("item", std::int64_t{0}));
+  }
+  ids.erase(0);
+  return ids;
+}
+
 bool DevFieldPrivateLand::CheckState(const Json& part, std::string* why) {
   const bool objectsOk = !part.is_object() || !part.contains("objects") || part.at("objects").is_array();
   const bool keptOk = !part.is_object() || !part.contains("kept") || part.at("kept").is_array();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +45,9 @@ class DevFieldPrivateLand {
   static bool CheckState(const nlohmann::json& part, std::string* why);
   // The scenario's land (an empty object without one).
   static const nlohmann::json& Land(const DevFieldCall& call);
+  // The item ids of the housing objects standing on the character's land
+  // (its own objects once it changed them, else the scenario's).
+  static std::set<std::int64_t> PlacedItemIds(const DevFieldCall& call);
 
  private:
   static void OnAction(DevFieldCall& call);
