@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/collections/book/ControlEquipment.h"
 #include "features/collections/book/PictorialGroupTabs.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
 #include "features/collections/book/UIPictorialItem.h"
@@ -144,7 +145,11 @@ PilotStep::Progress PilotPictorialStep::Advance() {
       return Next(Phase::Category);
     case Phase::Entries: {
       UIPictorialPanel* board = book ? book->GetUICollectionPanel() : nullptr;
-      if (!board || board->Count(2) == 0) return Wait("the group's entries did not come");
+      const ControlEquipment* equipment = book ? book->Equipment() : nullptr;
+      // The board may still hold the housing entries until the group's come.
+      const bool drawn = board && equipment && !equipment->GroupItems().empty() &&
+                         board->Count(2) == static_cast<int>(equipment->GroupItems().size());
+      if (!drawn) return Wait("the group's entries did not come");
       engine::Log::Info(kTag, "the pictorial step shows {} entries", board->Count(2));
       UIPictorialItem* first = board->GetCommonCollectionItemBy(0);
       if (!first) return Wait("the first entry is not drawn");
