@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -119,6 +120,7 @@ void GameCabinet::SetupGamePack() {
     relay->mainCamera = _mainCamera;
     relay->portalPixelWidth = static_cast<int>(core._gameResolutionWidth);
     relay->portalPixelHeight = static_cast<int>(core._gameResolutionHeight);
+    relay->gameCanvas = pack->gameCanvas();
     relay->SetMonitorSize(core._gameResolutionWidth, core._gameResolutionHeight, core._gamePixelsPerUnit, _monitorScaleDiv);
   }
   if (CMainCore* rom = pack->mainRom()) {
@@ -155,6 +157,11 @@ void GameCabinet::FocusScreenON() {
   Core::UI::Manager::SetEnableLayer(false, {Core::UI::Layer::Ingame});
   InputCameraFace::Get().SetBlockAllInput(true);
   if (_mainCamera) _mainCamera->sceneObject()->SetActive(false);
+  // The game is heard from the focus camera when the field's ears went with
+  // its camera; one listener there serves every later focus.
+  if (!engine::AudioListener::active() && !focus->GetComponent<engine::AudioListener>()) {
+    focus->sceneObject()->AddComponent<engine::AudioListener>();
+  }
   engine::RenderPipelineAsset* pipeline = engine::GraphicsSettings::defaultRenderPipeline();
   if (_renderScaleBackup == 0.0f && pipeline) {
     _renderScaleBackup = pipeline->renderScale();
@@ -220,9 +227,10 @@ void GameCabinet::HideVirtualPad() {
 }
 
 void GameCabinet::SendKeyState(QvHostKey key, bool pressed) {
-  CMainCore* rom = _gamePack ? _gamePack->mainRom() : nullptr;
-  if (!rom) return;
-  rom->SendKeyState(key, pressed);
+  if (!_gamePack) return;
+  // A pack without a main program takes no keys, but Escape still leaves
+  // its focus (nothing else in such a pack does).
+  if (CMainCore* rom = _gamePack->mainRom()) rom->SendKeyState(key, pressed);
   if (key != QvHostKey::Escape || !pressed) return;
   if (InFocus()) {
     FocusScreenOFF();
