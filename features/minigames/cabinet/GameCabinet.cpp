@@ -6,6 +6,8 @@
 #include "engine/core/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/MeshRenderer.h"
@@ -84,6 +86,19 @@ void GameCabinet::TurnON() {
 
 void GameCabinet::Update() {
   if (_coLoading) FinishLoading();
+  FollowEscapeWithoutMainRom();
+}
+
+// A game on the engine reads the host's keys itself (and leaves the focus
+// on its own keys); a pack without a main program reads none, so the
+// cabinet passes the host's Escape on for it while in focus.
+void GameCabinet::FollowEscapeWithoutMainRom() {
+  if (!_gamePack || _gamePack->mainRom() || !InFocus()) return;
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    SendKeyState(QvHostKey::Escape, true);
+  } else if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    SendKeyState(QvHostKey::Escape, false);
+  }
 }
 
 void GameCabinet::FinishLoading() {

@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/ManualInputSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -226,6 +227,17 @@ TEST_F(GamePackSceneTest, EscapeLeavesTheFocusOfAPackWithoutAMainProgram) {
   EXPECT_FALSE(cabinet->InFocus());
   cabinet->SendKeyState(QvHostKey::Escape, true);
   EXPECT_TRUE(cabinet->InFocus());
+  // The host's Escape key does the same, only while in focus.
+  engine::Input::manualSource().PressKey(engine::KeyCode::Escape);
+  frames.Step();
+  EXPECT_FALSE(cabinet->InFocus());
+  engine::Input::manualSource().ReleaseKey(engine::KeyCode::Escape);
+  frames.Step();
+  engine::Input::manualSource().PressKey(engine::KeyCode::Escape);
+  frames.Step();
+  EXPECT_FALSE(cabinet->InFocus()) << "out of focus the key is not the cabinet's";
+  engine::Input::manualSource().ReleaseKey(engine::KeyCode::Escape);
+  frames.Step();
 }
 
 TEST_F(GamePackSceneTest, APressOnTheMonitorClicksEveryShownButtonUnderItTopmostFirstAndReleasesWherever) {
