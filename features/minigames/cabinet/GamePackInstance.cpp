@@ -19,6 +19,8 @@
 
 namespace {
 constexpr const char* kTag = "GameCenter";
+// The packs' 8 x 8 font sheet, 96 glyphs from the space on.
+constexpr const char* kFontSheet = "GameCenter/font_8x8";
 
 // The host's keyboard and mouse as the game's default input reads them.
 bool HostKeyHeld(QvHostKey key) {
@@ -103,7 +105,10 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
   picture_ = std::make_shared<engine::Sprite>("gamepack_" + core_._gamePackID, width, height);
   picture_->SetPixels(std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0));
   screen_ = std::make_unique<ArcadeTexture>(width, height);
-  if (sceneRoot_) sceneScreen_ = std::make_unique<GamePackScreen>(width, height);
+  if (sceneRoot_) {
+    sceneScreen_ = std::make_unique<GamePackScreen>(width, height);
+    if (source_.resources) sceneScreen_->SetFont(source_.resources->LoadAllPictures(kFontSheet));
+  }
   material->SetTexture(textureName, picture_.get());
   material->SetFloat("Alpha_Clip", 1.0f);
   material_ = material;

@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/minigames/arcade/ArcadeMemoryResources.h"
 #include "features/minigames/arcade/CSOUND.h"
 #include "features/minigames/cabinet/GameCabinet.h"
@@ -101,6 +102,9 @@ class GamePackSceneTest : public engine::testing::EngineTest {
       source.pixelsPerUnit = 32;
       source.background = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
       source.buildScene = [this](engine::Transform* parent) { return BuildScene(parent); };
+      ArcadeTestPack font;
+      font.AddFontSheet();
+      source.resources = std::make_unique<ArcadeMemoryResources>(std::move(font.resources));
       return source;
     }
     if (id != ArcadeTestPack::kPackId) return std::nullopt;
@@ -130,6 +134,10 @@ class GamePackSceneTest : public engine::testing::EngineTest {
     over = ButtonAt("over", canvas->transform(), {-80, 40}, engine::Color(0, 1, 0, 1));
     hidden = ButtonAt("hidden", canvas->transform(), {-80, 40}, engine::Color(0, 0, 0, 1));
     hidden->sceneObject()->SetActive(false);
+    // "AB" in the middle of a 40 x 20 rect at (168, 46) from the top left.
+    engine::Text* label = Element("label", canvas->transform(), {60, 40}, {40, 20})->AddComponent<engine::Text>();
+    label->SetText("AB");
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
     for (engine::Button* b : {under, over, hidden}) {
       b->onClick.Add([this, name = b->sceneObject()->name()] { clicks.push_back(name); });
     }
@@ -207,6 +215,14 @@ TEST_F(GamePackSceneTest, APackOfSceneObjectsRunsWithoutAMainProgramAndItsCamera
   // The green button over the white one, 40 x 20 at (48, 56) from the top left.
   EXPECT_EQ(at(48, 56), (std::array<int, 3>{0, 255, 0}));
   EXPECT_EQ(at(48 + 21, 56), (std::array<int, 3>{0, 0, 255}));
+
+  // The text in the packs' font: glyph i of the test sheet is (i, 10, 20);
+  // "AB" is 16 x 8 pixels centred in its rect.
+  EXPECT_EQ(at(180, 52), (std::array<int, 3>{'A' - ' ', 10, 20}));
+  EXPECT_EQ(at(195, 59), (std::array<int, 3>{'B' - ' ', 10, 20}));
+  EXPECT_EQ(at(179, 52), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(at(196, 52), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(at(180, 60), (std::array<int, 3>{0, 0, 255}));
 
   // The sprite moving moves its picture on the next frame.
   pack.sceneRoot()->transform()->Find("block")->SetLocalPosition(engine::Vector3(2, 0, 10));

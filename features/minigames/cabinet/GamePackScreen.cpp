@@ -12,6 +12,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextBase.h"
+#include "features/minigames/arcade/ArcadeSprite.h"
 #include "features/minigames/cabinet/GamePackCanvas.h"
 
 namespace {
@@ -77,14 +80,41 @@ void GamePackScreen::DrawSprites(const engine::Camera& camera, const engine::Sce
 
 void GamePackScreen::DrawCanvas(const engine::Canvas& canvas) {
   for (const engine::Graphic* g : GamePackCanvas::Drawn(canvas)) {
-    const auto* image = dynamic_cast<const engine::Image*>(g);
     const engine::RectTransform* rect = g->rectTransform();
-    if (!image || !rect) continue;
+    if (!rect) continue;
     const std::optional<engine::Rect> on = GamePackCanvas::PixelRect(canvas, *rect, width_, height_);
     if (!on) continue;
     // Screen rows run from the top.
     const engine::Rect top(on->x, static_cast<float>(height_) - on->yMax(), on->width, on->height);
-    Fill(top, image->activeSprite(), g->color());
+    if (const auto* image = dynamic_cast<const engine::Image*>(g)) {
+      Fill(top, image->activeSprite(), g->color());
+    } else if (const auto* text = dynamic_cast<const engine::TextBase*>(g)) {
+      DrawText(*text, top);
+    }
+  }
+}
+
+void GamePackScreen::DrawText(const engine::TextBase& text, const engine::Rect& rect) {
+  if (glyphs_.empty()) return;
+  const std::string& line = text.text();
+  const float width = static_cast<float>(line.size() * kGlyph);
+  const float left = rect.xMin() + (rect.width - width) * engine::HorizontalFraction(text.alignment());
+  const float top = rect.yMin() + (rect.height - kGlyph) * engine::VerticalFraction(text.alignment());
+  const engine::Color tint = text.color();
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const int index = static_cast<unsigned char>(line[i]) - ' ';
+    if (index <= 0 || index >= static_cast<int>(glyphs_.size()) || !glyphs_[index] || !glyphs_[index]->texture) continue;
+    const ArcadeSprite& glyph = *glyphs_[index];
+    const int x0 = static_cast<int>(std::floor(left)) + static_cast<int>(i) * kGlyph;
+    const int y0 = static_cast<int>(std::floor(top));
+    for (int y = 0; y < std::min(kGlyph, glyph.rectH); ++y) {
+      for (int x = 0; x < std::min(kGlyph, glyph.rectW); ++x) {
+        const int px = x0 + x, py = y0 + y;
+        if (px < 0 || py < 0 || px >= width_ || py >= height_ || !rect.Contains(engine::Vector2(px + 0.5f, py + 0.5f))) continue;
+        const ArcadeColor32 c = glyph.PixelTop(x, y);
+        Blend(px, py, engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f) * tint);
+      }
+    }
   }
 }
 
