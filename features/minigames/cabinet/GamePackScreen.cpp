@@ -100,6 +100,11 @@ void GamePackScreen::DrawText(const engine::TextBase& text, const engine::Rect& 
   const float width = static_cast<float>(line.size() * kGlyph);
   const float left = rect.xMin() + (rect.width - width) * engine::HorizontalFraction(text.alignment());
   const float top = rect.yMin() + (rect.height - kGlyph) * engine::VerticalFraction(text.alignment());
+  // Its rect lies on the screen (so the places below fit whole numbers).
+  if (!(rect.xMax() > 0.0f && rect.yMax() > 0.0f && rect.xMin() < static_cast<float>(width_) &&
+        rect.yMin() < static_cast<float>(height_) && std::abs(left) < 1e6f && std::abs(top) < 1e6f)) {
+    return;
+  }
   const engine::Color tint = text.color();
   for (std::size_t i = 0; i < line.size(); ++i) {
     const int index = static_cast<unsigned char>(line[i]) - ' ';
@@ -119,12 +124,16 @@ void GamePackScreen::DrawText(const engine::TextBase& text, const engine::Rect& 
 }
 
 void GamePackScreen::Fill(const engine::Rect& rect, const engine::Sprite* sprite, const engine::Color& tint) {
-  if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+  // Off the screen (or not numbers): nothing to draw.
+  if (!(rect.width > 0.0f && rect.height > 0.0f && rect.xMax() > 0.0f && rect.yMax() > 0.0f &&
+        rect.xMin() < static_cast<float>(width_) && rect.yMin() < static_cast<float>(height_))) {
+    return;
+  }
   const bool pixels = HasPixels(sprite);
-  const int x0 = std::max(0, static_cast<int>(std::floor(rect.xMin())));
-  const int x1 = std::min(width_, static_cast<int>(std::ceil(rect.xMax())));
-  const int y0 = std::max(0, static_cast<int>(std::floor(rect.yMin())));
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(rect.yMax())));
+  const int x0 = static_cast<int>(std::max(0.0f, std::floor(rect.xMin())));
+  const int x1 = static_cast<int>(std::min(static_cast<float>(width_), std::ceil(rect.xMax())));
+  const int y0 = static_cast<int>(std::max(0.0f, std::floor(rect.yMin())));
+  const int y1 = static_cast<int>(std::min(static_cast<float>(height_), std::ceil(rect.yMax())));
   for (int y = y0; y < y1; ++y) {
     const float v = (static_cast<float>(y) + 0.5f - rect.yMin()) / rect.height;
     if (v < 0.0f || v >= 1.0f) continue;
