@@ -2,6 +2,7 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "features/minigames/GamePackFolder.h"
@@ -65,6 +66,8 @@ std::optional<GamePackSource> MirelMiniGames::LoadGamePack(const std::string& pa
   GamePackSource source;
   source.resources = std::move(files);
   auto game = std::make_unique<Main_brindle>();
+  // Its clips run on the engine's clock, as the frames do.
+  game->SetSoundClock([] { return engine::Time::realtimeSinceStartup(); });
   source.leaveFocus = &game->onLeaveFocus;
   source.mainRom = std::move(game);
   source.width = kLadderWidth;

@@ -2,7 +2,8 @@
 // loads the skimlet pack, whose screen the monitor shows; in focus the
 // game is played with the pointer on the monitor (its start and restart
 // buttons clicked through it, the bird flapping with each press) and the
-// focus camera hears the cabinet.
+// focus camera hears the cabinet. The ladder cabinet's game sounds come
+// from its monitor: faint or silent from the field's camera, full in focus.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -18,6 +19,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/AudioSource.h"
+#include "engine/input/KeyCode.h"
 #include "features/minigames/cabinet/GameCabinet.h"
 #include "features/minigames/cabinet/GameCenter_button.h"
 #include "features/minigames/cabinet/GamePackCanvas.h"
@@ -47,11 +50,19 @@ std::string Where() {
 
 class CabinetSkimletRoadTest : public LocalRoadTest {
  protected:
-  static GameCabinet* Cabinet() {
+  static GameCabinet* Cabinet(const char* packId = "skimlet") {
     for (GameCabinet* cabinet : GameCabinet::_gameCabinetList()) {
-      if (cabinet->_gamePackID == "skimlet") return cabinet;
+      if (cabinet->_gamePackID == packId) return cabinet;
     }
     return nullptr;
+  }
+  // The loudest of the game's sounds as the active listener hears them.
+  static float Heard(const GameCabinet& cabinet) {
+    float loudest = 0.0f;
+    for (const auto& source : cabinet.gamePack()->speakers().sources()) {
+      if (source) loudest = std::max(loudest, source->HeardVolume());
+    }
+    return loudest;
   }
   static GamePackInstance* Pack() {
     GameCabinet* cabinet = Cabinet();
@@ -192,6 +203,54 @@ TEST_F(CabinetSkimletRoadTest, ThePlayerPlaysTheSkimletCabinetThroughItsMonitorA
   EXPECT_FALSE(cabinet.InFocus());
   ActorsFace::Get().DoMoveHitPoint(front + engine::Vector3(0.0f, 0.0f, -4.0f));
   EXPECT_TRUE(Pump([&] { return !cabinet.turnedOn() && cabinet.gamePack() == nullptr; }, 900)) << "the cabinet stayed on";
+}
+
+TEST_F(CabinetSkimletRoadTest, TheLadderCabinetsSoundsComeFromItsMonitorAndTheFocusCameraHearsThem) {
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(letGo, nullptr) << letGo;
+  ASSERT_TRUE(Pump([] { return Cabinet("ladder") != nullptr; })) << "no ladder cabinet stands in the field";
+  GameCabinet& cabinet = *Cabinet("ladder");
+  ActorsFace::Get().DoMoveHitPoint(cabinet.transform()->position() + engine::Vector3(0.0f, 0.0f, -1.6f));
+  ASSERT_TRUE(Pump([&] { return cabinet.gamePack() && cabinet.gamePack()->started(); })) << Where();
+
+  // The title's coin sound on a Space press, from the monitor, heard from
+  // the field's camera by its distance.
+  engine::Input::manualSource().PressKey(engine::KeyCode::Space);
+  ASSERT_TRUE(Pump([&] { return !cabinet.gamePack()->speakers().sources().empty(); }, 300)) << "the game played nothing";
+  engine::Input::manualSource().ReleaseKey(engine::KeyCode::Space);
+  const auto& speakers = cabinet.gamePack()->speakers().sources();
+  for (const auto& s : speakers) {
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->sceneObject(), cabinet._monitorRaycast->sceneObject());
+    EXPECT_FLOAT_EQ(s->spatialBlend, 1.0f);
+    EXPECT_FLOAT_EQ(s->maxDistance, 3.0f);
+  }
+  ASSERT_NE(engine::AudioListener::active(), nullptr);
+  const float fromField = Heard(cabinet);
+  const float distance = engine::Vector3::Distance(engine::AudioListener::active()->transform()->position(),
+                                                   cabinet._monitorRaycast->transform()->position());
+  EXPECT_NEAR(fromField, std::clamp((3.0f - distance) / 2.0f, 0.0f, 1.0f), 1e-3f) << distance;
+
+  // In focus the focus camera, before the monitor, hears the next sound in full.
+  ASSERT_TRUE(Pump([] {
+    UISkillHUDPanel* hud = UISkillHUDPanel::Get();
+    return hud && hud->_interactionBtn && hud->_interactionBtn->sceneObject()->activeInHierarchy();
+  })) << "no interaction button for the cabinet: " << Where();
+  road_.Tap(*UISkillHUDPanel::Get()->_interactionBtn);
+  ASSERT_TRUE(Pump([&] { return cabinet.InFocus(); }, 60)) << Where();
+  EXPECT_EQ(engine::AudioListener::active()->sceneObject(), cabinet._focusCamera->sceneObject());
+  float inFocus = 0.0f;
+  ASSERT_TRUE(Pump([&] {
+    engine::Input::manualSource().PressKey(engine::KeyCode::Space);
+    inFocus = std::max(inFocus, Heard(cabinet));
+    if (inFocus > 0.0f) return true;
+    engine::Input::manualSource().ReleaseKey(engine::KeyCode::Space);
+    return false;
+  }, 300)) << "nothing heard in focus";
+  engine::Input::manualSource().ReleaseKey(engine::KeyCode::Space);
+  EXPECT_FLOAT_EQ(inFocus, 1.0f);
 }
 
 }  // namespace
