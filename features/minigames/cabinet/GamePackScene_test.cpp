@@ -28,7 +28,13 @@
 #include "engine/ui/Text.h"
 #include "features/minigames/arcade/ArcadeMemoryResources.h"
 #include "features/minigames/arcade/CSOUND.h"
+#include "engine/testing/UiTestInput.h"
+#include "engine/testing/UiTestScene.h"
+#include "engine/ui/EventSystem.h"
 #include "features/minigames/cabinet/GameCabinet.h"
+#include "features/minigames/cabinet/GameCabinetTemplate.h"
+#include "features/minigames/cabinet/GameCenter_button.h"
+#include "features/minigames/cabinet/GameCenter_stick.h"
 #include "features/minigames/cabinet/GamePackCanvas.h"
 #include "features/minigames/cabinet/GamePackInstance.h"
 #include "features/minigames/cabinet/MonitorRemoteRaycast.h"
@@ -373,6 +379,68 @@ TEST_F(GamePackSceneTest, TheGamesSoundsPlayOnTheMonitorAndAreHeardByTheListener
   cabinet->OnTriggerExit(playerCollider);
   frames.Step();
   EXPECT_TRUE(monitor->GetComponents<engine::AudioSource>().empty());
+}
+
+// The world's cabinet: in focus its virtual pad is a screen canvas whose
+// buttons and stick the pointer drives; out of focus it takes nothing.
+TEST_F(GamePackSceneTest, TheTemplatesPadTakesThePointerWhileInFocus) {
+  engine::testing::UiTestScene::MakeEventSystem();
+  engine::testing::UiTestInput pointer(frames);
+  engine::SceneObject* root = engine::SceneObject::Create("world cabinet");
+  root->transform()->SetPosition(engine::Vector3(30, 0, 5));
+  GameCabinetTemplate::Build(*root, {{"packId", ArcadeTestPack::kPackId}, {"cabinetId", "cab-2"}},
+                             [this](const std::string& id) { return Load(id); });
+  frames.Step();
+  GameCabinet& world = *root->GetComponent<GameCabinet>();
+  world.OnTriggerEnter(playerCollider);
+  frames.Step(2);
+  ASSERT_NE(world.gamePack(), nullptr);
+  std::vector<std::string> keys;
+  world._virtualButtonA->onButtonEvent = [&](QvHostKey key, bool pressed) {
+    keys.push_back(std::to_string(static_cast<int>(key)) + (pressed ? " down" : " up"));
+  };
+  auto centreOf = [](const engine::Component* c) {
+    const engine::Rect r = engine::RectTransform::Of(c)->rect();
+    return Flat(engine::RectTransform::Of(c)->TransformPoint(engine::Vector3(r.center().x, r.center().y, 0)));
+  };
+  const engine::Vector2 a = centreOf(world._virtualButtonA.Get());
+  pointer.Tap(a);
+  EXPECT_TRUE(keys.empty()) << "the pad is hidden out of focus";
+
+  world.FocusScreenON();
+  ASSERT_TRUE(world._virtualController->activeInHierarchy());
+  // Focus bound the pad's buttons to the game; listen in after it.
+  world._virtualButtonA->onButtonEvent = [&](QvHostKey key, bool pressed) {
+    keys.push_back(std::to_string(static_cast<int>(key)) + (pressed ? " down" : " up"));
+  };
+  pointer.Press(a);
+  frames.Step();
+  EXPECT_EQ(keys, std::vector<std::string>{std::to_string(static_cast<int>(QvHostKey::KeyA)) + " down"});
+  pointer.Release();
+  frames.Step();
+  EXPECT_EQ(keys.size(), 2u);
+
+  // The stick: pressed in its area its base comes under the pointer, and
+  // dragged three radii right it reports (1, 0); released, (0, 0).
+  GameCenter_stick& stick = *world._virtualStick;
+  std::vector<engine::Vector2> moved;
+  stick.onMoveStick = [&](engine::Vector2 v, bool) { moved.push_back(v); };
+  const engine::Vector2 at = centreOf(&stick);
+  pointer.Press(at);
+  frames.Step();
+  ASSERT_FALSE(moved.empty());
+  EXPECT_NEAR(centreOf(stick.rectBackground.Get()).x, at.x, 0.5f);
+  pointer.MoveTo(at + engine::Vector2(3.0f * stick.radius, 0.0f));
+  frames.Step(2);
+  EXPECT_NEAR(moved.back().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(engine::RectTransform::Of(stick.rectKnob.Get())->anchoredPosition().x, stick.radius, 1e-3f);
+  pointer.Release();
+  frames.Step();
+  EXPECT_EQ(moved.back().x, 0.0f);
+
+  // Escape on the pad's select button leaves the focus.
+  pointer.Tap(centreOf(world._virtualButtonSelect.Get()));
+  EXPECT_FALSE(world.InFocus());
 }
 
 }  // namespace
