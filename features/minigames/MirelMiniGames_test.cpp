@@ -27,3 +27,22 @@ TEST(MirelMiniGamesTest, ARouletteCameraRequestWaitsAndALaterOneForTheSameTagRep
   EXPECT_EQ(games.PendingRouletteRequests(), 2u);
   EXPECT_EQ(answered, 0);
 }
+
+TEST(MirelMiniGamesTest, ThePlaySceneHasOneMiniGameModeFromItsFirstUseToTheSceneEnd) {
+  MirelMiniGames games;
+  EXPECT_EQ(games.GetMiniGameMode(), nullptr);
+  games.EnterRouletteMode("table");  // no play scene: nothing to enter
+  EXPECT_FALSE(games.IsMiniGameModePlaying());
+
+  SceneLifecycle::Start(LifecycleScene::Play);
+  MirelMiniGameMode* mode = games.GetMiniGameMode();
+  ASSERT_NE(mode, nullptr);
+  EXPECT_EQ(games.GetMiniGameMode(), mode);
+  EXPECT_EQ(MirelRouletteModeHost::Current(), mode);
+  EXPECT_EQ(mode->GetCurrentMode(), MirelMiniGameMode::Mode::NONE);
+  EXPECT_FALSE(games.IsMiniGameModePlaying());
+
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_EQ(games.GetMiniGameMode(), nullptr);
+  EXPECT_EQ(MirelRouletteModeHost::Current(), nullptr);
+}
