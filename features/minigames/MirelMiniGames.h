@@ -24,7 +24,8 @@
 // builder is registered while this object lives), their packs load from
 // the shipped packs' folder (GameCenter/ beside the program), the ladder
 // game runs the pack "ladder", and the ranking replies go to the first
-// cabinet whose pack and cabinet ids match them.
+// cabinet whose pack and cabinet ids match them. The skimlet pack "skimlet"
+// is built of scene objects from its stage file.
 //
 // The play scene's mini-game mode (MirelMiniGameMode) is made on its first
 // use while the play scene runs (the NPC menu's roulette action, a spawned
@@ -72,6 +73,8 @@ class MirelMiniGames final : public MiniGamesFace {
   std::optional<GamePackSource> LoadGamePack(const std::string& packId) const;
 
  private:
+  std::optional<GamePackSource> LoadSkimletPack() const;
+
   std::filesystem::path packRoot_;
   MirelRouletteTables roulette_;
   std::unique_ptr<MirelMiniGameMode> mode_;
