@@ -45,15 +45,6 @@ constexpr std::int32_t kTableKey = 802;
 
 class PrivateLandEditRoadTest : public LandRoadTest {
  protected:
-  // The server's record of the object `id` on the character's land.
-  std::optional<nlohmann::json> ServerObject(std::int32_t id) {
-    const auto state = servers_.field().CharacterState(ActorsFace::Get().ControlActorId());
-    if (!state || !state->features.contains("privateland")) return std::nullopt;
-    for (const nlohmann::json& o : state->features.at("privateland").value("objects", nlohmann::json::array())) {
-      if (o.value("id", 0) == id) return o;
-    }
-    return std::nullopt;
-  }
   bool ServerTile(std::int32_t id, const engine::Vector3Int& tile) {
     const auto o = ServerObject(id);
     return o && o->at("tile") == nlohmann::json::array({tile.x, tile.y, tile.z});

@@ -362,7 +362,9 @@ TEST_F(HousingSceneTest, ADragSnapsToWholeTilesAndATurnMovesTheCorner) {
   engine::Vector3Int tile;
   bool height = true;
   EXPECT_FALSE(table->TryGetMovePositionByDeltaPosition(tile, height, {1.6f, 0, 0}, 0)) << "nothing edited";
+  // Selected, the table shows the floor's panels it may move on.
   View::SetEditingObject(capsule->RootObjectView());
+  Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(5).Update();
   ASSERT_TRUE(table->TryGetMovePositionByDeltaPosition(tile, height, {1.6f, 0, 0}, 0));
   EXPECT_EQ(tile, engine::Vector3Int(5, 0, 3)) << "3.2 tiles are 3";
   EXPECT_FALSE(height);
@@ -374,7 +376,92 @@ TEST_F(HousingSceneTest, ADragSnapsToWholeTilesAndATurnMovesTheCorner) {
   // its corner from (-1, -1) to (-1, +1) tiles around the origin.
   ASSERT_TRUE(table->TryGetMovePositionByDeltaPosition(tile, height, {0, 0, 0}, 90));
   EXPECT_EQ(tile, engine::Vector3Int(2, 0, 5));
+  Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(8).Update();
   ObjectView* corner = capsule->GetObjectViewByObjectId(8);
   ASSERT_TRUE(corner->TryGetMovePositionByDeltaPosition(tile, height, {30, 0, 0}, 0));
   EXPECT_EQ(tile, engine::Vector3Int(19, 0, 18)) << "one tile over the far edge at most";
+}
+
+namespace {
+
+void Select(std::int32_t id) { Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(id).Update(); }
+
+void ShowAt(std::int32_t id, const engine::Vector3Int& tile) {
+  Data::PrivateLand::SourcePlacementObjecChange::Get().Set(id, tile, std::nullopt).Update();
+}
+
+// The world move that takes an object's corner from tile `from` to `to` of
+// the land's floor.
+engine::Vector3 FloorMove(const engine::Vector3Int& from, const engine::Vector3Int& to) {
+  return {static_cast<float>(to.x - from.x) * 0.5f, 0, static_cast<float>(to.z - from.z) * 0.5f};
+}
+
+}  // namespace
+
+// A drag over a table lands on its top: the object stays on the floor's
+// panel, its tile carrying the height, and its box above the table's does
+// not overlap it. The land's limit (5 tiles) counts from the floor to the
+// object's top: a table on a table is 4 tall, a chair on that 6.
+TEST_F(HousingSceneTest, ADragOverATableLandsOnItsTopUnderTheLandsHeightLimit) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(6, Bed::kChair, 1, 10, 10),
+                                OnTile(7, Bed::kTable, 1, 14, 3)});
+  StartEditing();
+  View::SetEditingObject(capsule->RootObjectView());
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ObjectView* chair = capsule->GetObjectViewByObjectId(6);
+  ObjectView* other = capsule->GetObjectViewByObjectId(7);
+
+  Select(6);
+  engine::Vector3Int tile;
+  bool height = true;
+  ASSERT_TRUE(chair->TryGetMovePositionByDeltaPosition(tile, height, FloorMove({10, 0, 10}, {2, 0, 3}), 0));
+  EXPECT_EQ(tile, engine::Vector3Int(2, 2, 3)) << "one unit up, on the table's top";
+  EXPECT_FALSE(height) << "a rise of 1 rounds to no change of height";
+  ShowAt(6, tile);
+  EXPECT_EQ(chair->AttachedPanel(), capsule->RootObjectView()->Panels().front());
+  EXPECT_NEAR(chair->transform()->position().y, table->transform()->position().y + 1.0f, 1e-3);
+  EXPECT_TRUE(chair->IsCanAttach()) << "supported by the top, clear of the table below";
+  EXPECT_FALSE(chair->IsHeightLimit());
+  ASSERT_TRUE(chair->TryGetMovePositionByDeltaPosition(tile, height, FloorMove({2, 0, 3}, {10, 0, 10}), 0));
+  EXPECT_EQ(tile, engine::Vector3Int(10, 0, 10)) << "and back down to the floor";
+  ShowAt(6, tile);
+
+  // The other table onto the first; the chair then onto that one's top.
+  Select(7);
+  ASSERT_TRUE(other->TryGetMovePositionByDeltaPosition(tile, height, FloorMove({14, 0, 3}, {2, 0, 3}), 0));
+  EXPECT_EQ(tile, engine::Vector3Int(2, 2, 3));
+  ShowAt(7, tile);
+  EXPECT_TRUE(other->IsCanAttach()) << "4 tiles tall";
+  EXPECT_FALSE(other->IsCanPaste({0, 1, 0})) << "a copy on its own top would stand 6 tiles tall";
+  Select(6);
+  ASSERT_TRUE(chair->TryGetMovePositionByDeltaPosition(tile, height, FloorMove({10, 0, 10}, {2, 0, 3}), 0));
+  EXPECT_EQ(tile, engine::Vector3Int(2, 4, 3)) << "the highest top under it";
+  EXPECT_TRUE(height);
+  ShowAt(6, tile);
+  EXPECT_TRUE(chair->IsHeightLimit());
+  EXPECT_FALSE(chair->IsCanAttach()) << "6 tiles from the floor";
+}
+
+// A copy may go onto the object's own top; a footprint half over the edge
+// of every panel is not supported; the pick box stands on the object.
+TEST_F(HousingSceneTest, ACopyStacksOnItsOwnTopAndAHalfSupportedPlaceIsRefused) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(6, Bed::kChair, 1, 10, 10)});
+  StartEditing();
+  View::SetEditingObject(capsule->RootObjectView());
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  Select(5);
+  EXPECT_EQ(table->GetPastePosition({0, 1, 0}), std::optional(engine::Vector3Int(2, 2, 3)));
+  EXPECT_FALSE(table->IsCanPaste({0, -1, 0})) << "nothing under the floor";
+
+  ObjectView* chair = capsule->GetObjectViewByObjectId(6);
+  Select(6);
+  ShowAt(6, {19, 0, 10});
+  EXPECT_FALSE(chair->IsCanAttach()) << "one column of its tiles is off the floor";
+  EXPECT_TRUE(chair->IsCanMove({-1, 0, 0}));
+  ShowAt(6, {18, 0, 10});
+  EXPECT_TRUE(chair->IsCanAttach());
+
+  const engine::Vector3 top = chair->transform()->TransformPoint({0, 3, 0});
+  EXPECT_TRUE(chair->CollisionByRay(engine::Ray(top, {0, -1, 0})));
+  EXPECT_FALSE(chair->CollisionByRay(engine::Ray(top + engine::Vector3(2, 0, 0), {0, -1, 0})));
 }

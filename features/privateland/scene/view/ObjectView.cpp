@@ -19,6 +19,8 @@
 #include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/scene/geometry/TileRounding.h"
 #include "features/privateland/scene/view/CapsuleView.h"
+#include "features/privateland/scene/view/ObjectViewAttachSide.h"
+#include "features/privateland/scene/view/ObjectViewUsingSpace.h"
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/View.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -102,6 +104,19 @@ void ObjectView::BuildParts() {
     panel->Set(panelRecord, *this);
     panels_.push_back(panel);
   }
+  BuildBoxes();
+}
+
+// The using space and the probe, made with the object at its own origin.
+void ObjectView::BuildBoxes() {
+  if (ObjectViewUsingSpace* old = usingSpace_.Get()) engine::Object::Destroy(old->sceneObject());
+  if (ObjectViewAttachSide* old = attachSide_.Get()) engine::Object::Destroy(old->sceneObject());
+  engine::SceneObject* space = engine::SceneObject::Create("ObjectViewUsingSpace", transform());
+  usingSpace_ = space->AddComponent<ObjectViewUsingSpace>();
+  usingSpace_->Set(*this, usingCenter_, usingSize_);
+  engine::SceneObject* probe = engine::SceneObject::Create("ObjectViewAttachSide", transform());
+  attachSide_ = probe->AddComponent<ObjectViewAttachSide>();
+  attachSide_->Set(*this);
 }
 
 void ObjectView::ClearPanels() {
@@ -119,7 +134,10 @@ void ObjectView::AttachToParent() {
   for (TilePanel* panel : parent->Panels()) {
     if (panel->Id() == record_->AttachedPanelId) attachedPanel_ = panel;
   }
-  if (TilePanel* panel = attachedPanel_.Get()) transform()->SetParent(panel->transform(), true);
+  if (TilePanel* panel = attachedPanel_.Get()) {
+    transform()->SetParent(panel->transform(), true);
+    panel->RefreshChidren();
+  }
 }
 
 void ObjectView::LogMissingRows() const {
@@ -158,6 +176,7 @@ void ObjectView::LoadView(engine::SceneObject* model) {
   model->transform()->SetLocalRotation(engine::Quaternion::Identity());
   house_.Collect(*model);
   model->SetActive(modelActive_);
+  if (ObjectViewUsingSpace* space = usingSpace_.Get(); space != nullptr && modelActive_) space->SetPickCollider(*model);
   if (IsInCapsule(capsule_.Get())) {
     if (View* view = View::instance()) view->AddCameraObstacleColliders(transform());
   }
@@ -185,6 +204,9 @@ void ObjectView::RefreshTransform() {
   state_.EditingStart = editing && !state_.Editing;
   state_.EditingEnd = !editing && state_.Editing;
   state_.Editing = editing;
+  if (state_.EditingStart) {
+    for (TilePanel* panel : panels_) panel->RefreshChidren();
+  }
   state_.SelectStart = state_.SelectEnd = false;
   if (record_->IsTileAttach()) {
     const bool selected = Data::PrivateLand::Main::SelectPlacement() == record_;
@@ -229,6 +251,7 @@ void ObjectView::RefreshState() {
   if (IsInCapsule(capsule)) {
     if (View* view = View::instance()) view->AddCameraObstacleColliders(transform());
   }
+  ShowSupportPanels();
   if (state_.Select && IsEditMode()) {
     RefreshPlacement();
   } else {
@@ -243,8 +266,33 @@ void ObjectView::RefreshPlacement() {
 
 void ObjectView::SetVisiblePanelByDirection(const engine::Vector3Int& direction) {
   const bool any = direction != engine::Vector3Int(0, 0, 0);
-  for (TilePanel* panel : panels_) panel->SetView(any && panel->WorldFacing() == direction);
-  for (TilePanel* panel : allChildrenPanels_) panel->SetView(any && panel->WorldFacing() == direction);
+  for (TilePanel* panel : panels_) {
+    if (any) {
+      panel->SetChildrenView(true, direction);
+    } else {
+      panel->SetChildrenView(false, std::nullopt);
+    }
+  }
+}
+
+// A selected object shows the panels it may move among on the object it
+// stands on; they hide again when it is let go.
+void ObjectView::ShowSupportPanels() {
+  ObjectView* parent = ParentObjectView();
+  if (parent == nullptr || parent == this) return;
+  if (state_.SelectStart) {
+    const engine::Vector3 up = transform()->up();
+    const engine::Vector3Int axis(TileRounding::ToInt(up.x), TileRounding::ToInt(up.y), TileRounding::ToInt(up.z));
+    parent->SetVisiblePanelByDirection(axis);
+    if (CapsuleView* capsule = capsule_.Get()) capsule->AddEnableGrid(*parent, axis);
+  } else if (state_.SelectEnd) {
+    parent->SetVisiblePanelByDirection({0, 0, 0});
+  }
+}
+
+bool ObjectView::CollisionByRay(const engine::Ray& ray) const {
+  ObjectViewUsingSpace* space = usingSpace_.Get();
+  return space != nullptr && space->Raycast(ray).has_value();
 }
 
 void ObjectView::UpdateWalls() {

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "features/privateland/scene/view/ObjectViewHouse.h"
@@ -22,6 +23,8 @@ class DataPlacementObject;
 namespace PrivateLand {
 
 class CapsuleView;
+class ObjectViewAttachSide;
+class ObjectViewUsingSpace;
 class TilePanel;
 
 // The scene presence of one placed object of a housing capsule: its tile
@@ -64,6 +67,11 @@ class ObjectView : public engine::Behaviour {
   engine::SceneObject* Model() const { return model_.Get(); }
   const ObjectViewState& State() const { return state_; }
   const std::vector<TilePanel*>& AllChildrenPanels() const { return allChildrenPanels_; }
+  // The object's boxes and its placement probe (none without settings).
+  ObjectViewUsingSpace* UsingSpace() const { return usingSpace_.Get(); }
+  ObjectViewAttachSide* AttachSide() const { return attachSide_.Get(); }
+  // The ray hits the object's pick box, at any distance.
+  bool CollisionByRay(const engine::Ray& ray) const;
 
   // The view with the id in this view's scene subtree, itself included.
   ObjectView* GetObjectViewByObjectId(std::int32_t objectId) const;
@@ -82,15 +90,20 @@ class ObjectView : public engine::Behaviour {
   std::optional<engine::Vector3Int> GetPastePosition(const engine::Vector3Int& direction) const {
     return placement_.GetPastePosition(direction);
   }
+  // The probe's trial moves leave the view as it was.
   bool TryGetMovePositionByDeltaPosition(engine::Vector3Int& tile, bool& isChangeHeight,
                                          const engine::Vector3& worldDelta, float deltaRotate) const {
-    return ObjectViewPlacement::TryGetMovePositionByDeltaPosition(*this, tile, isChangeHeight, worldDelta,
-                                                                  deltaRotate);
+    return ObjectViewPlacement::TryGetMovePositionByDeltaPosition(const_cast<ObjectView&>(*this), tile,
+                                                                  isChangeHeight, worldDelta, deltaRotate);
   }
+  // Taller than the parent object's height limit allows.
+  bool IsHeightLimit() { return ObjectViewPlacement::IsHeightLimit(*this); }
   // Recomputes the possible moves and raises the view's placement change.
   void RefreshPlacement();
-  // Shows the panels of this object and its fixed parts that face
-  // `direction` and hides the others; a zero direction hides them all.
+  // Shows the panels among its own panels' children (its own, and those of
+  // the fixed objects standing on it) that face `direction`, leaving out the
+  // selected object's, and hides the others; a zero direction hides them
+  // all.
   void SetVisiblePanelByDirection(const engine::Vector3Int& direction);
 
   // Takes a loaded model (null: nothing loaded).
@@ -117,9 +130,11 @@ class ObjectView : public engine::Behaviour {
   void OnDestroy() override;
   engine::Routine DoorRoutine(bool open);
   void BuildParts();
+  void BuildBoxes();
   void ClearPanels();
   void AttachToParent();
   void LogMissingRows() const;
+  void ShowSupportPanels();
   void StartModelLoad();
   engine::Vector3 LocalPositionOnPanel(const engine::Vector3Int& tile) const;
   engine::Vector3Int TileWhereItStands() const;
@@ -127,6 +142,8 @@ class ObjectView : public engine::Behaviour {
   engine::Ref<CapsuleView> capsule_;
   Record record_;
   engine::Ref<TilePanel> attachedPanel_;
+  engine::Ref<ObjectViewUsingSpace> usingSpace_;
+  engine::Ref<ObjectViewAttachSide> attachSide_;
   std::vector<TilePanel*> panels_;
   std::vector<TilePanel*> allChildrenPanels_;
   std::vector<engine::Ref<ObjectView>> allChildren_;
