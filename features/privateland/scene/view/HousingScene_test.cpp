@@ -22,11 +22,15 @@
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/TilePanel.h"
+#include "features/privateland/scene/view/ObjectViewAttachSide.h"
+#include "features/privateland/scene/view/ObjectViewUsingSpace.h"
+#include "features/privateland/scene/view/UsingTileGrid.h"
 #include "features/privateland/scene/view/View.h"
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "util/PoolStorage.h"
 
 namespace {
 
@@ -464,4 +468,55 @@ TEST_F(HousingSceneTest, ACopyStacksOnItsOwnTopAndAHalfSupportedPlaceIsRefused) 
   const engine::Vector3 top = chair->transform()->TransformPoint({0, 3, 0});
   EXPECT_TRUE(chair->CollisionByRay(engine::Ray(top, {0, -1, 0})));
   EXPECT_FALSE(chair->CollisionByRay(engine::Ray(top + engine::Vector3(2, 0, 0), {0, -1, 0})));
+}
+
+// The parts of object views come from the view's pools and go back to them:
+// a removed table's parts serve the next table, and what stood on its top
+// panel goes with it rather than into the pool.
+TEST_F(HousingSceneTest, ObjectViewsTakeTheirPartsFromTheViewsPoolsAndGiveThemBack) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(6, Bed::kChair, 5, 0, 0)});
+  View* view = View::instance();
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ASSERT_EQ(table->Panels().size(), 1u);
+  EXPECT_TRUE(view->TileLayoutPool().Contains(table->Panels().front()));
+  EXPECT_TRUE(view->ObjectViewUsingSpacePool().Contains(table->UsingSpace()));
+  EXPECT_TRUE(view->ObjectViewAttachSidePool().Contains(table->AttachSide()));
+  ASSERT_EQ(table->UsingTileGrids().size(), 1u);
+  EXPECT_TRUE(view->TileGridRendererPool().Contains(table->UsingTileGrids().front().Get()));
+  EXPECT_EQ(table->Panels().front()->sceneObject()->name(), "TilePanel(5_1)");
+  const int panels = view->TileLayoutPool().Count();
+  const int spaces = view->ObjectViewUsingSpacePool().Count();
+
+  bed_.EnterWith({});
+  frames.Step();
+  EXPECT_EQ(capsule->GetObjectViewByObjectId(6), nullptr);
+  EXPECT_EQ(capsuleRoot_->GetComponentsInChildren<ObjectView>(true).size(), 1u) << "the chair went with the table";
+  EXPECT_EQ(view->TileLayoutPool().PoolItemCount(), 1) << "the table's top is idle";
+  EXPECT_EQ(view->ObjectViewUsingSpacePool().PoolItemCount(), 2) << "the table's and the chair's";
+
+  bed_.EnterWith({OnTile(7, Bed::kTable, 1, 10, 0)});
+  EXPECT_EQ(view->TileLayoutPool().Count(), panels) << "the next table takes the idle panel";
+  EXPECT_EQ(view->ObjectViewUsingSpacePool().Count(), spaces);
+  ObjectView* next = capsule->GetObjectViewByObjectId(7);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->Panels().front()->sceneObject()->name(), "TilePanel(7_1)");
+  EXPECT_FALSE(next->Panels().front()->IsView()) << "taken hidden";
+}
+
+// A selected object's footprint grid shows green where it may stand, red
+// where it may not, and hides once it is let go.
+TEST_F(HousingSceneTest, TheFootprintGridShowsWhetherTheSelectedPlaceIsValid) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(7, Bed::kTable, 1, 6, 3)});
+  StartEditing();
+  View::SetEditingObject(capsule->RootObjectView());
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  engine::SceneObject* grid = table->UsingTileGrids().front()->sceneObject();
+  EXPECT_FALSE(grid->activeSelf());
+  Select(5);
+  EXPECT_TRUE(grid->activeSelf());
+  EXPECT_EQ(table->UsingTileGrids().front()->Colour(), engine::Color(0, 1, 0, 1));
+  ShowAt(5, {5, 0, 3});
+  EXPECT_EQ(table->UsingTileGrids().front()->Colour(), engine::Color(1, 0, 0, 1)) << "on the other table's tiles";
+  Data::PrivateLand::Main::SelectDissolve();
+  EXPECT_FALSE(grid->activeSelf());
 }

@@ -21,6 +21,8 @@
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectViewAttachSide.h"
 #include "features/privateland/scene/view/ObjectViewUsingSpace.h"
+#include "features/privateland/scene/view/UsingTileGrid.h"
+#include "util/PoolStorage.h"
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/View.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -93,35 +95,65 @@ void ObjectView::Set(CapsuleView& capsule, const Record& record) {
 
 void ObjectView::BuildParts() {
   const auto settings = record_->ObjectToolData();
-  if (!settings) return;
+  View* view = View::instance();
+  if (!settings || view == nullptr) return;
   usingCenter_ = settings->SpaceUsing.center.ToVector3();
   const engine::Vector3 tiles = settings->SpaceUsing.size.ToVector3();
   usingSize_ = tiles * View::kTileSize;
-  ClearPanels();
+  engine::Transform* own = transform();
+
+  GiveBack(view->ObjectViewUsingSpacePool(), own);
+  usingSpace_ = view->ObjectViewUsingSpacePool().Pop(own, true, nullptr);
+  if (ObjectViewUsingSpace* space = usingSpace_.Get()) space->Set(*this, usingCenter_, usingSize_);
+
+  panels_.clear();
+  GiveBack(view->TileLayoutPool(), own);
   for (const TilePanelRecord& panelRecord : settings->TilePanels) {
-    engine::SceneObject* object = engine::SceneObject::Create(TilePanel::kName, transform());
-    TilePanel* panel = object->AddComponent<TilePanel>();
+    TilePanel* panel = view->TileLayoutPool().Pop(own, true, nullptr);
+    if (panel == nullptr) continue;
     panel->Set(panelRecord, *this);
     panels_.push_back(panel);
   }
-  BuildBoxes();
+
+  grids_.clear();
+  GiveBack(view->TileGridRendererPool(), own);
+  if (usingSize_.SqrMagnitude() >= 1e-10f) {
+    if (UsingTileGrid* grid = view->TileGridRendererPool().Pop(own, true, nullptr)) {
+      grid->transform()->SetLocalPosition({usingCenter_.x, usingCenter_.y - usingSize_.y * 0.5f, usingCenter_.z});
+      grid->Set({0, 1, 0}, {TileRounding::ToInt(tiles.x), TileRounding::ToInt(tiles.z)});
+      grid->sceneObject()->SetActive(false);
+      grids_.emplace_back(grid);
+    }
+  }
+
+  GiveBack(view->ObjectViewAttachSidePool(), own);
+  attachSide_ = view->ObjectViewAttachSidePool().Pop(own, true, nullptr);
+  if (ObjectViewAttachSide* probe = attachSide_.Get()) probe->Set(*this);
 }
 
-// The using space and the probe, made with the object at its own origin.
-void ObjectView::BuildBoxes() {
-  if (ObjectViewUsingSpace* old = usingSpace_.Get()) engine::Object::Destroy(old->sceneObject());
-  if (ObjectViewAttachSide* old = attachSide_.Get()) engine::Object::Destroy(old->sceneObject());
-  engine::SceneObject* space = engine::SceneObject::Create("ObjectViewUsingSpace", transform());
-  usingSpace_ = space->AddComponent<ObjectViewUsingSpace>();
-  usingSpace_->Set(*this, usingCenter_, usingSize_);
-  engine::SceneObject* probe = engine::SceneObject::Create("ObjectViewAttachSide", transform());
-  attachSide_ = probe->AddComponent<ObjectViewAttachSide>();
-  attachSide_->Set(*this);
+template <class T>
+void ObjectView::GiveBack(View::Pool<T>& pool, engine::Transform* parent) {
+  for (T* item : pool.FindAll(parent)) pool.Push(item);
 }
 
-void ObjectView::ClearPanels() {
-  for (TilePanel* panel : panels_) engine::Object::Destroy(panel->sceneObject());
-  panels_.clear();
+void ObjectView::SetUsingTileGridView(const std::optional<engine::Color>& colour) {
+  for (const auto& ref : grids_) {
+    UsingTileGrid* grid = ref.Get();
+    if (grid == nullptr) continue;
+    grid->sceneObject()->SetActive(colour.has_value());
+    grid->SetColor(colour.value_or(engine::Color(0.0f, 0.0f, 0.0f, 0.0f)));
+  }
+}
+
+// The objects standing on this object's panels go with it; the panels go
+// back to their pool empty.
+void ObjectView::OnBeforeDestroy(engine::SceneObject& /*root*/) {
+  for (TilePanel* panel : panels_) {
+    if (panel == nullptr) continue;
+    for (ObjectView* standing : panel->sceneObject()->GetComponentsInChildren<ObjectView>(true)) {
+      standing->transform()->SetParent(transform(), true);
+    }
+  }
 }
 
 // On the panel of the shown parent with the record's panel id; a missing
@@ -254,8 +286,10 @@ void ObjectView::RefreshState() {
   ShowSupportPanels();
   if (state_.Select && IsEditMode()) {
     RefreshPlacement();
+    SetUsingTileGridView(IsCanAttach() ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
   } else {
     placement_.Clear();
+    if (state_.SelectEnd) SetUsingTileGridView(std::nullopt);
   }
 }
 

@@ -9,12 +9,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "features/privateland/scene/view/ObjectViewHouse.h"
 #include "features/privateland/scene/view/ObjectViewPlacement.h"
 #include "features/privateland/scene/view/ObjectViewState.h"
+#include "features/privateland/scene/view/View.h"
 
 namespace Data::PrivateLand {
 class DataPlacementObject;
@@ -26,6 +28,7 @@ class CapsuleView;
 class ObjectViewAttachSide;
 class ObjectViewUsingSpace;
 class TilePanel;
+class UsingTileGrid;
 
 // The scene presence of one placed object of a housing capsule: its tile
 // panels from its settings, its model (loaded from
@@ -70,6 +73,9 @@ class ObjectView : public engine::Behaviour {
   // The object's boxes and its placement probe (none without settings).
   ObjectViewUsingSpace* UsingSpace() const { return usingSpace_.Get(); }
   ObjectViewAttachSide* AttachSide() const { return attachSide_.Get(); }
+  // Shows the footprint grids in `colour`; hides them without one.
+  void SetUsingTileGridView(const std::optional<engine::Color>& colour);
+  const std::vector<engine::Ref<UsingTileGrid>>& UsingTileGrids() const { return grids_; }
   // The ray hits the object's pick box, at any distance.
   bool CollisionByRay(const engine::Ray& ray) const;
 
@@ -129,9 +135,12 @@ class ObjectView : public engine::Behaviour {
   void Update() override { UpdateWalls(); }
   void OnDestroy() override;
   engine::Routine DoorRoutine(bool open);
+  // Gives back the parts of the last settings and takes new ones from the
+  // view's pools.
   void BuildParts();
-  void BuildBoxes();
-  void ClearPanels();
+  template <class T>
+  static void GiveBack(View::Pool<T>& pool, engine::Transform* parent);
+  void OnBeforeDestroy(engine::SceneObject& root) override;
   void AttachToParent();
   void LogMissingRows() const;
   void ShowSupportPanels();
@@ -144,6 +153,7 @@ class ObjectView : public engine::Behaviour {
   engine::Ref<TilePanel> attachedPanel_;
   engine::Ref<ObjectViewUsingSpace> usingSpace_;
   engine::Ref<ObjectViewAttachSide> attachSide_;
+  std::vector<engine::Ref<UsingTileGrid>> grids_;
   std::vector<TilePanel*> panels_;
   std::vector<TilePanel*> allChildrenPanels_;
   std::vector<engine::Ref<ObjectView>> allChildren_;
