@@ -10,17 +10,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
-#include "features/privateland/edit/UIPrivateLandEditing.h"
-#include "features/privateland/scene/view/CapsuleView.h"
-#include "features/privateland/scene/view/View.h"
-#include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "services/ActorsFace.h"
-#include "services/PrivateLandFace.h"
 #include "tools/devfield/DevFieldScenario.h"
 
 namespace {
@@ -74,33 +68,4 @@ bool LandRoadTest::WalkIntoTheLand() {
   ActorsFace::Get().SetNaviPosition(ActorsFace::Get().ControlActorId(), {114, 1, 5}, true);
   ActorsFace::Get().ReCalculatePortalOuted();
   return WalkTo({126, 1, 5}, "cap3");
-}
-
-const char* LandRoadTest::EnterTheLandsEditMode() {
-  if (const char* missed = road_.EnterPlay(servers_)) return missed;
-  if (const char* missed = road_.LetTheFirstTutorialAndTheEventPageGo()) return missed;
-  if (!WalkIntoTheLand()) return "the land was not reached";
-  if (!Pump([] { return UI::PrivateLand::UIPrivateLandDefault::Get() != nullptr; })) return "no land HUD";
-  PrivateLand::View* view = PrivateLand::View::instance();
-  if (!Pump([&] {
-        PrivateLand::CapsuleView* land = view->CurrentCapsule();
-        return land && land->IsUpdated() && !land->ObjectViews().empty();
-      })) {
-    return "no object views on the land";
-  }
-  UI::PrivateLand::UIPrivateLandDefault::Get()->_buttonEdit->onClick.Invoke();
-  using UI::PrivateLand::Editing::UIPrivateLandEditing;
-  if (!Pump([] { return PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() != nullptr; }, 600)) {
-    return "no edit mode";
-  }
-  return nullptr;
-}
-
-std::optional<nlohmann::json> LandRoadTest::ServerObject(std::int32_t id) {
-  const auto state = servers_.field().CharacterState(ActorsFace::Get().ControlActorId());
-  if (!state || !state->features.contains("privateland")) return std::nullopt;
-  for (const nlohmann::json& o : state->features.at("privateland").value("objects", nlohmann::json::array())) {
-    if (o.value("id", 0) == id) return o;
-  }
-  return std::nullopt;
 }

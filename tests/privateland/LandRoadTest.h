@@ -1,10 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/math/Vector3.h"
 #include "tests/support/LocalRoadTest.h"
@@ -28,11 +24,6 @@ class LandRoadTest : public LocalRoadTest {
   // From cap1 through cap2 into the sample land; false when a capsule was
   // missed.
   bool WalkIntoTheLand();
-  // Into play, past the first tutorial, into the land and its edit mode
-  // with the edit panel open; the step missed, or null.
-  const char* EnterTheLandsEditMode();
-  // The server's record of object `id` on the character's land.
-  std::optional<nlohmann::json> ServerObject(std::int32_t id);
 
  private:
   const char* land_;

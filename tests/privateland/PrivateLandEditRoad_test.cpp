@@ -32,7 +32,7 @@
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
-#include "tests/privateland/LandRoadTest.h"
+#include "tests/privateland/LandEditRoadTest.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ using UI::PrivateLand::Editing::UIPrivateLandEditing;
 
 constexpr std::int32_t kTableKey = 802;
 
-class PrivateLandEditRoadTest : public LandRoadTest {
+class PrivateLandEditRoadTest : public LandEditRoadTest {
  protected:
   bool ServerTile(std::int32_t id, const engine::Vector3Int& tile) {
     const auto o = ServerObject(id);

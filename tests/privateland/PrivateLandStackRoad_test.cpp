@@ -26,7 +26,7 @@
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
 #include "services/PrivateLandFace.h"
-#include "tests/privateland/LandRoadTest.h"
+#include "tests/privateland/LandEditRoadTest.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ constexpr const char* kLand = R"({"capsule": "cap3", "skin": 801, "level": 3, "g
     "heightLimits": {"801": 4, "802": 4}, "costs": [{"type": "bp", "max": 30}],
     "objects": [{"id": 5, "key": 802, "item": 100, "panel": 1, "tile": [8, 0, 8], "rotate": 90}]})";
 
-class PrivateLandStackRoadTest : public LandRoadTest {
+class PrivateLandStackRoadTest : public LandEditRoadTest {
  protected:
-  PrivateLandStackRoadTest() : LandRoadTest(kLand) {}
+  PrivateLandStackRoadTest() : LandEditRoadTest(kLand) {}
 
   // Places an unplaced owned object of `key` from the owned strip and turns
   // it a quarter, as table 5 stands; its view, none when it failed.
