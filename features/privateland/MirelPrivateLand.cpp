@@ -19,7 +19,6 @@
 #include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/HousingModelTemplate.h"
-#include "features/privateland/scene/view/UsingTileGrid.h"
 #include "features/privateland/scene/view/View.h"
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
@@ -52,7 +51,6 @@ using Core::UI::ViewTemplates;
 MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
   HousingModelTemplate::Register();
-  PrivateLand::UsingTileGrid::RegisterTemplate();
   ::Interaction::InteractionObjects::Install();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectDragTargetWait>();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectMoveTile>();
