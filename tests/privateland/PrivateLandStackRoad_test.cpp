@@ -24,6 +24,7 @@
 #include "features/privateland/edit/UIViewOwnedObjectList.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/UsingTileGrid.h"
 #include "features/privateland/scene/view/View.h"
 #include "services/PrivateLandFace.h"
 #include "tests/privateland/LandEditRoadTest.h"
@@ -100,6 +101,9 @@ TEST_F(PrivateLandStackRoadTest, ATableGoesOnATableTopAndAChairAboveTheHeightLim
   EXPECT_EQ(tile, engine::Vector3Int(8, 2, 8)) << "on the first table's top";
   Data::PrivateLand::SourcePlacementObjecChange::Get().Set(tableId, tile, 0).Update();
   ASSERT_TRUE(table->IsCanAttach());
+  ASSERT_FALSE(table->UsingTileGrids().empty());
+  EXPECT_NE(table->UsingTileGrids().front()->Renderer(), nullptr) << "the footprint grid of the sample's template";
+  EXPECT_TRUE(table->UsingTileGrids().front()->sceneObject()->activeSelf());
   ASSERT_TRUE(controller->_buttonApply->interactable());
   controller->_buttonApply->onClick.Invoke();
   ASSERT_TRUE(Pump([&] {
