@@ -272,9 +272,22 @@ bool FitsOnParent(const Json& land, const Json& objects, const Json& o, const Ti
 // tile of a height with another, under the land's height limit (its skin's
 // key in "heightLimits"); objects on another object's panel as
 // FitsOnParent says. A land without a grid takes any place.
+// Tiles the client sends are bounded before any sum of them is formed.
+constexpr int kTileBound = 1 << 20;
+
+bool TileInBounds(const Json& o) {
+  const Json tile = o.value("tile", Json::array({0, 0, 0}));
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int v = At(tile, i, 0);
+    if (v < -kTileBound || v > kTileBound) return false;
+  }
+  return true;
+}
+
 bool TilesAreFree(const Json& land, const Json& objects) {
   const Json grid = land.value("grid", Json::array());
   if (grid.size() < 2) return true;
+  if (!std::all_of(objects.begin(), objects.end(), TileInBounds)) return false;
   const std::optional<int> limit = HeightLimit(land, land.value("skin", 0));
   std::vector<Tiles> taken;
   for (const Json& o : objects) {

@@ -172,6 +172,7 @@ TEST_F(DevFieldLandTopsTest, ATableTopHoldsWhatFitsUnderTheHeightLimit) {
       {AddingAt(9, 803, 3, 2, 5), DevFieldPrivateLand::kResultTileRefused, "beside the top, at its height"},
       {AddingAt(9, 802, 2, 2, 3), DevFieldPrivateLand::kResultTileRefused, "a table on it would stand 4 tall"},
       {AddingAt(9, 803, 3, 0, 4), DevFieldPrivateLand::kResultTileRefused, "inside the table"},
+      {AddingAt(9, 803, 2147483647, 0, 0), DevFieldPrivateLand::kResultTileRefused, "a tile far off the land"},
       {AddingAt(9, 803, 1, 1, 0, 5), DevFieldPrivateLand::kResultTileRefused, "on its panel, 2 + 1 + 1 tall"},
       {AddingAt(9, 803, 3, 2, 4), 0, "on the top"},
       {AddingAt(10, 803, 3, 2, 4), DevFieldPrivateLand::kResultTileRefused, "where the lamp stands"},
