@@ -61,6 +61,13 @@ MirelDungeons::MirelDungeons() {
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, std::move(play));
 }
 
+void MirelDungeons::SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) {
+  const bool wasPlaying = instant_.IsPlayDungeon();
+  instant_.SetPCControl(dungeon);
+  maze_.OnControlPush(dungeon);
+  if (wasPlaying && !instant_.IsPlayDungeon() && bossClearStep_) bossClearStep_->OnDungeonLeft();
+}
+
 void MirelDungeons::AddTowerReward(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) {
   UITowerRewardPanel::Of(panel)->Add(info);
 }

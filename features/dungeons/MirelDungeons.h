@@ -75,10 +75,9 @@ class MirelDungeons final : public DungeonsFace {
   bool IsAreaAloneInstantDungeon() override { return instant_.IsAreaAloneInstantDungeon(); }
   int CurPlayDungeonType() override { return instant_.GetCurPlayingDungeonType(); }
   void SetCurPlayDungeonId(int dungeonId) override { instant_.cur_Play_dungeon_id = dungeonId; }
-  void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) override {
-    instant_.SetPCControl(dungeon);
-    maze_.OnControlPush(dungeon);
-  }
+  // A state that ends the dungeon the player played also takes away the
+  // boss's reward box still shown from it.
+  void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) override;
   void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) override {
     instant_.SendDungeonInfoReq(groupKey, std::move(onAnswer));
   }

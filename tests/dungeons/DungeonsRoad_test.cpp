@@ -429,6 +429,9 @@ TEST_F(DungeonsRoadTest, TheWolfDenIsRunThroughItsWavesAndItsBossToTheResultAndT
   ASSERT_TRUE(Pump([] { return PlayerIn("cap1"); }, 3000)) << "the player was not taken back to the field";
   EXPECT_FALSE(DungeonsFace::Get().IsPlayDungeon());
   EXPECT_EQ(servers_.field().Count("cs_instance_dungeon_control_req"), 2) << "entered once, left once";
+  // Nobody touched the boss's reward box: it went with the dungeon.
+  EXPECT_EQ(UITowerClearPanel::GetDefault(), nullptr) << "the reward box stays over the field";
+  EXPECT_TRUE(DungeonsFace::Get().IsShowLoadingScreen());
 }
 
 TEST_F(DungeonsRoadTest, WhenTheWolfDensTimeRunsOutTheFailPopupCountsDownToTheField) {
