@@ -21,7 +21,9 @@
 // death shows the clear steps' reward box and then the result panel with
 // the reward, which lands in the bag, and the result's countdown takes the
 // player back to the field. With a short time limit the run is lost: the
-// fail popup counts down and the server takes the player back.
+// fail popup counts down and the server takes the player back. So it is
+// when the wolves, which strike back, bring the player down: it rises in
+// the field.
 //
 // The sample maze floor is entered from the maze panel: its card opens the
 // information screen, the first servant slot opens the servant panel, the
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,16 +115,37 @@ class DungeonsRoadTest : public ::testing::Test {
 
   bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
 
-  // The field server's run of the wolf den with a time limit of its own.
-  void LimitTheRun(int timeLimitMs, int failExitMs) {
+  // The field server's run of the wolf den, changed.
+  void ChangeTheRun(const std::function<void(nlohmann::json& run)>& change) {
     std::string error;
     std::optional<devfield::DevFieldScenario> scenario =
         devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
     ASSERT_TRUE(scenario) << error;
-    nlohmann::json& run = scenario->dungeons["groups"][0]["dungeons"][0]["run"];
-    run["timeLimitMs"] = timeLimitMs;
-    run["failExitMs"] = failExitMs;
+    change(scenario->dungeons["groups"][0]["dungeons"][0]["run"]);
     servers_.field().SetScenario(std::move(*scenario));
+  }
+  // The run of the wolf den with a time limit of its own.
+  void LimitTheRun(int timeLimitMs, int failExitMs) {
+    ChangeTheRun([&](nlohmann::json& run) {
+      run["timeLimitMs"] = timeLimitMs;
+      run["failExitMs"] = failExitMs;
+    });
+  }
+  // The run of the wolf den where the first wolf strikes hard and often.
+  void HardenTheFirstWolf(int attack, int failExitMs) {
+    ChangeTheRun([&](nlohmann::json& run) {
+      run["waves"][0][0]["attack"] = attack;
+      run["attackMs"] = 200;
+      run["failExitMs"] = failExitMs;
+    });
+  }
+  // In play, the first tutorial and the event page gone, into the wolf den.
+  void PlayIntoTheWolfDen() {
+    const char* missed = road_.EnterPlay(servers_);
+    ASSERT_EQ(missed, nullptr) << missed;
+    missed = road_.LetTheFirstTutorialAndTheEventPageGo();
+    ASSERT_EQ(missed, nullptr) << missed;
+    ASSERT_NO_FATAL_FAILURE(EnterTheWolfDen());
   }
   static bool PlayerIn(const std::string& capsule) {
     ActorsFace& actors = ActorsFace::Get();
@@ -436,16 +460,35 @@ TEST_F(DungeonsRoadTest, TheWolfDenIsRunThroughItsWavesAndItsBossToTheResultAndT
 
 TEST_F(DungeonsRoadTest, WhenTheWolfDensTimeRunsOutTheFailPopupCountsDownToTheField) {
   ASSERT_NO_FATAL_FAILURE(LimitTheRun(1500, 3000));
-  const char* missed = road_.EnterPlay(servers_);
-  ASSERT_EQ(missed, nullptr) << missed;
-  missed = road_.LetTheFirstTutorialAndTheEventPageGo();
-  ASSERT_EQ(missed, nullptr) << missed;
-  ASSERT_NO_FATAL_FAILURE(EnterTheWolfDen());
+  ASSERT_NO_FATAL_FAILURE(PlayIntoTheWolfDen());
   ASSERT_TRUE(Pump([] { return UIInstantDungeonFailPopup::Get() != nullptr; }, 6000)) << "no fail popup";
   EXPECT_EQ(UIInstantDungeonResultPanel::Get(), nullptr);
   ASSERT_TRUE(Pump([] { return PlayerIn("cap1"); }, 8000)) << "the server did not take the player back";
   ASSERT_TRUE(Pump([] { return UIInstantDungeonFailPopup::Get() == nullptr; }, 600)) << "the fail popup stays";
   EXPECT_FALSE(DungeonsFace::Get().IsPlayDungeon());
+}
+
+// The wolves strike back: a player brought down in the run loses it. The
+// fail popup counts down and the server takes the player back to the field,
+// where it stands alive again.
+TEST_F(DungeonsRoadTest, APlayerStruckDownInTheWolfDenGetsTheFailPopupAndRisesInTheField) {
+  ASSERT_NO_FATAL_FAILURE(HardenTheFirstWolf(1000, 3000));
+  ASSERT_NO_FATAL_FAILURE(PlayIntoTheWolfDen());
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] {
+    const std::optional<MirelPickActor> self = actors.PickActor(actors.ControlActorId());
+    return self && self->isDeadOrGroggy;
+  }, 6000)) << "the wolf did not bring the player down";
+  ASSERT_TRUE(Pump([] { return UIInstantDungeonFailPopup::Get() != nullptr; }, 3000)) << "no fail popup";
+  EXPECT_EQ(UIInstantDungeonResultPanel::Get(), nullptr);
+  EXPECT_TRUE(DungeonsFace::Get().IsPlayDungeon());
+  ASSERT_TRUE(Pump([] { return PlayerIn("cap1"); }, 8000)) << "the server did not take the player back";
+  ASSERT_TRUE(Pump([] { return UIInstantDungeonFailPopup::Get() == nullptr; }, 600)) << "the fail popup stays";
+  EXPECT_FALSE(DungeonsFace::Get().IsPlayDungeon());
+  ASSERT_TRUE(Pump([&] {
+    const std::optional<MirelPickActor> self = actors.PickActor(actors.ControlActorId());
+    return self && !self->isDeadOrGroggy;
+  }, 600)) << "the player stays down in the field";
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void DevFieldChat::OnChat(DevFieldCall& call) {
     const int category = line.category();
     *push.add_messages() = std::move(line);
     if (category == kCategoryCommon && !call.Session().capsule.empty()) {
-      world.SendToCapsule(call.Session().capsule, push);
+      world.SendToCapsule(call.Session().Place(), push);
       continue;
     }
     if (category == kCategoryWorld || category == kCategoryDimension) SpendFreeLine(call, category);
