@@ -491,4 +491,20 @@ TEST_F(DungeonsRoadTest, APlayerStruckDownInTheWolfDenGetsTheFailPopupAndRisesIn
   }, 600)) << "the player stays down in the field";
 }
 
+// A wolf that strikes back hurts the player, who still strikes it down
+// with the skill slots it had (the hit takes no weapon away).
+TEST_F(DungeonsRoadTest, AHurtPlayerKeepsItsSkillsAndStrikesTheWolvesDown) {
+  ASSERT_NO_FATAL_FAILURE(HardenTheFirstWolf(1, 3000));
+  ASSERT_NO_FATAL_FAILURE(PlayIntoTheWolfDen());
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] {
+    const std::optional<MirelActorVitals> self = actors.ActorVitals(actors.ControlActorId());
+    return self && self->curHp > 0 && self->curHp < self->maxHp;
+  })) << "the wolf did not strike";
+  for (long long wolf : {5101, 5102, 5103}) {
+    const char* missed = road_.StrikeDown(servers_, wolf, 2);
+    ASSERT_EQ(missed, nullptr) << "wolf " << wolf << ": " << missed;
+  }
+}
+
 }  // namespace
