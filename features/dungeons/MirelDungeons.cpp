@@ -238,6 +238,12 @@ void MirelDungeons::SetPickActor(std::int64_t actorId) {
 
 void MirelDungeons::OpenInstantMazePanel() { UIContentsTopbar::PushContents<UIInstantMazePanel>(); }
 
+void MirelDungeons::OpenInstantMazeRankingReward(int season, int myRank, int myGrade) {
+  if (UIInstantMazeRankingRewardPopup* popup = UIInstantMazeRankingRewardPopup::OpenAndGet()) {
+    popup->SetData(season, myRank, myGrade);
+  }
+}
+
 void MirelDungeons::SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) {
   Data::InstantMaze::DungeonInfo::SourceDungeonInfo::Get().SetSummonSlot(slot, thumbnail).Update();
 }

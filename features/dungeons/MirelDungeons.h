@@ -152,6 +152,7 @@ class MirelDungeons final : public DungeonsFace {
   void SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
   // ---- not built yet: the instant maze panel ----
   void OpenInstantMazePanel() override;
+  void OpenInstantMazeRankingReward(int season, int myRank, int myGrade) override;
 
  private:
   MirelInstantDungeonManager instant_;
