@@ -11,6 +11,7 @@
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
+#include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
 #include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
 #include "features/dungeons/maze/UIInstantMazeRankingRewardPopup.h"
@@ -52,6 +53,7 @@ MirelDungeons::MirelDungeons() {
   ViewTemplates::RegisterView<UIInstantMazeSeasonResultPopup>();
   ViewTemplates::RegisterView<UIInstantMazeRankingRewardPopup>();
   ViewTemplates::Register<UITowerOfTrialReward>();
+  ViewTemplates::Register<UIDungeonSelectItem>();
   SceneListener play;
   play.start = [this] {
     instant_.Init();
