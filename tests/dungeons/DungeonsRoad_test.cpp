@@ -61,7 +61,9 @@
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
+#include "features/dungeons/maze/UIDungeonSelect.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
+#include "features/dungeons/maze/UIDungeonSelectItemLoader.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
@@ -275,6 +277,8 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   UIInstantMazePanel* panel = UIInstantMazePanel::GetDefault();
   ASSERT_EQ(panel->_uiDungeonSelect->DungeonInfoList().size(), 1u);
   ASSERT_TRUE(Pump([&] { return panel->_uiDungeonSelect->Card(0) != nullptr; }, 60)) << "no card shown";
+  EXPECT_EQ(panel->_uiDungeonSelect->Cell(0)->ItemPath(), "GUI/Templates/InstantMaze/Card/UIDungeonSelectItemMaze")
+      << "the card of the row's own template";
   panel->_uiDungeonSelect->Card(0)->_entranceButton->onClick.Invoke();
   UIInstantMazeInfo* info = panel->_uiInstantMazeInfo.Get();
   ASSERT_TRUE(Pump([&] { return info->GetDungeonInfo().dungeon_id() == kMazeFloor && info->_rootObject->activeSelf(); },
