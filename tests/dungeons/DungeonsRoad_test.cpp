@@ -72,6 +72,7 @@
 #include "features/servants/ui/UIViewServantList.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "services/ServantsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelect.h"
@@ -370,10 +371,16 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
     return shown && shown->_rootObject->activeSelf() && shown->GetDungeonInfo().dungeon_id() == kMazeFloor;
   }, 600)) << "retry did not open the information screen";
   EXPECT_TRUE(UIContentsTopbar::IsShowType("UIInstantMazeInfo"));
+  // Its item tooltips open at its own anchor, until it goes.
+  const engine::Vector3 anchor = UIInstantMazeInfo::GetDefault()->_tooltipAnchor->transform()->position();
+  ASSERT_GT(anchor.SqrMagnitude(), 0.0f);
+  EXPECT_TRUE(Pump([&] { return (TooltipsFace::Get().TooltipPosition() - anchor).SqrMagnitude() < 1e-6f; }, 60))
+      << "the tooltips do not open at the screen's anchor";
   ASSERT_TRUE(Pump([] { return UIInstantMazeInfo::GetDefault()->FloorItem(0) != nullptr; }, 60)) << "no floor row";
   EXPECT_TRUE(UIInstantMazeInfo::GetDefault()->FloorItem(0)->_selectObject->activeSelf());
   UIContentsTopbar::GetDefault()->OnClickBackBtn();
   ASSERT_TRUE(Pump([] { return UIInstantMazeInfo::GetDefault() == nullptr; }, 600)) << "the screen was not released";
+  EXPECT_LT(TooltipsFace::Get().TooltipPosition().SqrMagnitude(), 1e-6f) << "the anchor outlived the screen";
 
   // The result went with the information screen: the player leaves the
   // room by the exit request.
