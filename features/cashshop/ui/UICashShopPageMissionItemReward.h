@@ -28,7 +28,7 @@ class UICashShopPageMissionItemReward : public engine::Behaviour {
   // alive as long as the list; none without the area or the template.
   static std::unique_ptr<List> MakeList(engine::ScrollRect* area, UICashShopPageMissionItemReward* cellTemplate,
                                         const std::vector<KVNFCopyClass::InvenItem>* items,
-                                        InvenItemIconPreset preset);
+                                        InvenItemIconPreset preset, float spacing = 4.0f);
 
   void SetReward(const KVNF::InvenItem& item, InvenItemIconPreset preset = InvenItemIconPreset::QuestRewardItem);
   const KVNFCopyClass::InvenItem& Item() const { return _item; }
