@@ -11,11 +11,16 @@
 // its popup lists what the box can hold;
 // the season pass shows its level, raised by a season mission and by a
 // level bought for gold; its pass is bought for gold in the pass popup, and
-// its missions popup lists the season's daily mission.
+// its missions popup lists the season's daily mission; a limited package
+// the server opens shows by itself once after entering the game.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -46,6 +51,7 @@
 #include "features/cashshop/ui/UILimitedPackageListItem.h"
 #include "core/MirelHelper.h"
 #include "ui/hud/menu/NoticeInfo.h"
+#include "ui/hud/menu/NoticeMain.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
@@ -60,6 +66,8 @@
 #include "services/ItemsFace.h"
 #include "net/connector/DEZConnector.h"
 #include "tests/support/LocalClientState.h"
+#include "tests/support/LocalFieldServers.h"
+#include "tools/devfield/DevFieldScenario.h"
 #include "tests/support/LocalRoadTest.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
@@ -231,8 +239,9 @@ namespace {
 constexpr int kWeekendBundle = 1006;
 
 // The weekend bundle of the limited packages, two per account: the notice
-// of the open package stands in for the server's (the sample world opens
-// none at game entry), the rest is the server's. Its row shows the limit's
+// of the open package stands in for the server's (the main road opens none
+// at game entry; the test below has the server open it), the rest is the
+// server's. Its row shows the limit's
 // line from the server and buys down to sold out.
 TEST_F(CashShopRoadTest, ALimitedPackageShowsItsLimitAndBuysDownToSoldOut) {
   ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
@@ -263,6 +272,41 @@ TEST_F(CashShopRoadTest, ALimitedPackageShowsItsLimitAndBuysDownToSoldOut) {
   EXPECT_FALSE(row()->_buttonBuy->interactable()) << "sold out";
   EXPECT_EQ(items.GetHaveInvenItemCount(kGold), 480);
   EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 2u);
+}
+
+// The server opens the weekend bundle for an hour (under a sub id of its
+// own: the character's shown packages are kept by sub id): after the first
+// tutorial and the day's event page, the limited packages open by
+// themselves on it, once; closed, they do not come back.
+class LimitedPackageEntryRoadTest : public CashShopRoadTest {
+ protected:
+  void SetUp() override {
+    CashShopRoadTest::SetUp();
+    std::string error;
+    std::optional<devfield::DevFieldScenario> scenario = LocalFieldServers::MainRoadScenario(&error);
+    ASSERT_TRUE(scenario) << error;
+    scenario->cashShop["limitedPackages"] =
+        nlohmann::json::parse(R"([{"uid": 1006, "sub": "entry", "seconds": 3600}])");
+    servers_.field().SetScenario(*scenario);
+  }
+};
+
+TEST_F(LimitedPackageEntryRoadTest, TheOpenLimitedPackageShowsOnceByItselfAfterEnteringTheGame) {
+  using UI::Purchaser::LimitedPackage::UILimitedPackage;
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+  const auto shown = [] {
+    UILimitedPackage* view = UILimitedPackage::Get();
+    return view && !view->IsClosed() && view->sceneObject()->activeInHierarchy();
+  };
+  ASSERT_TRUE(Pump(shown)) << "the limited packages never opened";
+  UILimitedPackage* view = UILimitedPackage::Get();
+  ASSERT_TRUE(Pump([&] { return view->List() && view->List()->RowOf(kWeekendBundle); }, 600))
+      << "no row of the weekend bundle";
+  EXPECT_EQ(view->titleLabel->text(), "Weekend deal");
+  view->OnClickClose();
+  ASSERT_TRUE(Pump([&] { return !shown(); }, 600)) << "the limited packages did not close";
+  EXPECT_FALSE(Pump(shown, 900)) << "the limited packages opened a second time";
+  EXPECT_TRUE(Data::Notice::Main::GetTimeLimitedPackageFirstOpened(kWeekendBundle, "entry"));
 }
 
 }  // namespace
