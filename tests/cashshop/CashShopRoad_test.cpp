@@ -140,6 +140,9 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
   UICashShopPageItem* slot = SlotOf(kPotionPack);
   ASSERT_TRUE(slot);
   ASSERT_TRUE(slot->purchaseButton->interactable());
+  // The pack is tagged hot: its tag shows the sample bundle's sprite.
+  EXPECT_TRUE(Pump([&] { return slot->tagGroup->activeSelf() && slot->tagImage->sprite(); }, 300))
+      << "the hot tag never showed";
 
   slot->purchaseButton->onClick.Invoke();
   CashItemPackagePopup* popup = CashItemPackagePopup::GetDefault();

@@ -16,6 +16,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 namespace engine {
+class Sprite;
 class Image;
 class SceneObject;
 class Transform;
@@ -39,9 +40,10 @@ class GoogleRewardAdsService;
 // goods are never taken as granted before that answer says so, and a store
 // transaction named in it is finished only when the goods were granted.
 //
-// Not built yet: the tag and product icons, the store price texts, the
-// pages' ProductData and PageInfo records and the limit
-// texts of the data observer's text source. Main thread only.
+// Tag icons are loaded once per tag and kept until Clear.
+//
+// Not built yet: the pages' ProductData and PageInfo records. Main thread
+// only.
 class MirelCashShopManager : public MirelNetworkLifetime {
  public:
   static constexpr int kShopType = 1;
@@ -219,6 +221,13 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   // load, the image then unchanged; `created` is the made object, if any.
   static bool LoadCashItemProductIcon(const std::string& path, engine::Image* target, engine::SceneObject** created,
                                       engine::Transform* parent);
+  // The sprite of a product tag (New 1, Hot 2, Event 3), "UI/Mirel/CashShop/
+  // cashshop_<tag>.png", loaded once and then served from the cache: the
+  // callback hears it at once when cached, else when it arrives (not at
+  // all for another tag, a missing sprite or a manager gone by then).
+  using TagIconCallback = std::function<void(engine::Sprite*)>;
+  void GetTagIcon(int tagType, TagIconCallback callback);
+  static std::string TagIconPath(int tagType);
   static bool CheckShowDirectionType(int type);
   static bool CheckShowSummonDirectionType(int type);
   // The store purchase of a store-priced product: the store sells, the
@@ -323,6 +332,7 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   std::function<void()> _OnActivationPageCount;
   engine::Event<> eventChangeProductList_;
   bool _isActiveAdPass = false;
+  std::map<int, engine::Sprite*> _tagIconDic;
   PurchaseCallback _OnReceivedBuyProduct;
   RewardCallback _OnReceivedDailyReward;
   ConfirmPendingPurchase confirmPending_;
