@@ -33,8 +33,10 @@
 #include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
 #include "features/cashshop/seasonpass/UISeasonPassPurchaseItem.h"
 #include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
+#include "features/cashshop/ui/CashItemAdFreePopupItemPack.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopItemDetailPopup.h"
 #include "features/cashshop/ui/UICashShopSlotItem.h"
 #include "features/cashshop/ui/UICashShopItem.h"
@@ -397,6 +399,32 @@ TEST_F(CashShopStoreRoadTest, TheBoxsPopupListsWhatTheBoxCanHold) {
   EXPECT_EQ(detail->Contents().front().Key(), kPotion);
   EXPECT_EQ(detail->subTitleLabel->text(), "One of these, 1 at a time:");
   EXPECT_EQ(servers_.field().Count("cs_management_item_info_req"), 1u);
+}
+
+// The second page's advert box opens the ad-free popup, whose reward slot
+// of the box opens what the box can hold.
+TEST_F(CashShopRoadTest, TheAdvertBoxsPopupOpensWhatTheBoxCanHold) {
+  constexpr int kAdvertBox = 1007;
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+  CashShopFace::Get().OpenCashShopPanel();
+  ASSERT_TRUE(Pump([] { return ShownGrid() != nullptr; }, 600)) << "the shop never showed its first page";
+  CashShopFace::Get().ShowCashShopPage(2);
+  ASSERT_TRUE(Pump([] { return UICashShopPanel::GetDefault()->CurrentPage() == 2 && SlotOf(kAdvertBox); }, 600))
+      << "the second page never showed the advert box";
+  SlotOf(kAdvertBox)->purchaseButton->onClick.Invoke();
+  UICashItemAdFreePopup* popup = UICashItemAdFreePopup::GetDefault();
+  ASSERT_TRUE(popup && popup->sceneObject()->activeInHierarchy()) << "the ad-free popup never opened";
+  CashItemAdFreePopupItemPack* pack = popup->_uiviewItempack.Get();
+  ASSERT_TRUE(Pump([&] { return pack->List() && pack->List()->GetItemTotalCount() == 1 && pack->List()->Get(0); },
+                   300))
+      << "the box's reward slot never showed";
+  UICashShopSlotItem* box = pack->List()->Get(0);
+  ASSERT_TRUE(box->detailButton->sceneObject()->activeSelf()) << "a box without its detail button";
+  box->detailButton->onClick.Invoke();
+  UICashShopItemDetailPopup* detail = UICashShopItemDetailPopup::GetDefault();
+  ASSERT_TRUE(detail && detail->sceneObject()->activeSelf()) << "the detail popup never opened";
+  ASSERT_TRUE(Pump([&] { return !detail->Contents().empty(); }, 600)) << "the box's contents never came";
+  EXPECT_EQ(detail->Contents().front().Key(), kPotion);
 }
 
 TEST_F(CashShopStoreRoadTest, TheStorePricedBoxIsBoughtAtTheStoreGrantedByTheServerAndFinishedWithTheStore) {

@@ -772,6 +772,16 @@ bool MirelCashShopManager::LoadCashItemProductIcon(const std::string& path, engi
   return true;
 }
 
+bool MirelCashShopManager::ReplaceCashItemProductIcon(const std::string& path, engine::Image* image,
+                                                      engine::Ref<engine::SceneObject>& iconObject) {
+  if (!image) return false;
+  engine::SceneObject* created = nullptr;
+  if (!LoadCashItemProductIcon(path, image, &created, image->transform())) return false;
+  if (engine::SceneObject* old = iconObject.Get(); old && old != created) engine::Object::Destroy(old);
+  iconObject = created ? engine::Ref<engine::SceneObject>(created) : engine::Ref<engine::SceneObject>();
+  return true;
+}
+
 std::string MirelCashShopManager::TagIconPath(int tagType) {
   const char* name = tagType == 1 ? "new" : tagType == 2 ? "hot" : tagType == 3 ? "event" : nullptr;
   return name ? std::string("UI/Mirel/CashShop/cashshop_") + name + ".png" : std::string();

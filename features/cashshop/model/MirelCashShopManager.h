@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "features/cashshop/purchase/PurchaseResult.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/session/MirelNetworkMethod.h"
@@ -221,6 +222,11 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   // load, the image then unchanged; `created` is the made object, if any.
   static bool LoadCashItemProductIcon(const std::string& path, engine::Image* target, engine::SceneObject** created,
                                       engine::Transform* parent);
+  // The same under the image itself, for a view that keeps the made icon:
+  // on a load the icon made before is destroyed and `iconObject` holds the
+  // new one (none for a sprite); a failed load keeps both.
+  static bool ReplaceCashItemProductIcon(const std::string& path, engine::Image* image,
+                                         engine::Ref<engine::SceneObject>& iconObject);
   // The sprite of a product tag (New 1, Hot 2, Event 3), "UI/Mirel/CashShop/
   // cashshop_<tag>.png", loaded once and then served from the cache: the
   // callback hears it at once when cached, else when it arrives (not at
