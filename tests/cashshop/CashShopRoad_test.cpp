@@ -61,6 +61,7 @@
 #include "features/cashshop/ui/UILeftIndexItem.h"
 #include "features/cashshop/ui/UILeftIndexList.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
+#include "ui/widgets/topbar/UITopBar.h"
 #include "engine/ui/Image.h"
 #include "features/quests/MirelQuests.h"
 #include "services/CashShopFace.h"
@@ -102,7 +103,7 @@ class CashShopRoadTest : public LocalRoadTest {
     ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
     CashShopFace::Get().ShowSeasonPassPanel(-1);
     ASSERT_TRUE(Pump([] {
-      UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+      UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
       return panel && panel->IsDataReady();
     }, 600)) << "the season pass never showed";
   }
@@ -579,18 +580,23 @@ TEST_F(CashShopRoadTest, TheSeasonPassShowsItsLevelAMissionRaisesItAndABoughtLev
   ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
   CashShopFace::Get().ShowSeasonPassPanel(-1);
   const auto level = [] {
-    UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+    UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
     return panel && panel->IsDataReady() ? panel->levelLabel->text() : std::string();
   };
   ASSERT_TRUE(Pump([&] { return level() == "1"; }, 600)) << "the season pass never showed its level";
-  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
   EXPECT_EQ(panel->CurrentPage(), 90);
   EXPECT_EQ(panel->titleLabel->text(), "Season of the Wolf");
   EXPECT_EQ(panel->Cells().size(), 5u);
 
+  // The screen takes the HUD away under its top bar: the wolves are fought
+  // with it closed, and it opens again on the raised level.
+  panel->Hide();
+  ASSERT_TRUE(Pump([] { return !UICashShopSeasonPassPanel::IsOpened(); }, 600)) << "the season pass did not close";
   ASSERT_NO_FATAL_FAILURE(HandInTheWolfQuest());
-  panel->RefreshInfo(false);
+  CashShopFace::Get().ShowSeasonPassPanel(-1);
   ASSERT_TRUE(Pump([&] { return level() == "2"; }, 600)) << "the mission did not raise the level";
+  panel = UICashShopSeasonPassPanel::Get();
   ASSERT_TRUE(panel->buyLevelButton->sceneObject()->activeSelf());
 
   ItemsFace& items = ItemsFace::Get();
@@ -616,7 +622,7 @@ namespace {
 // where the goods went, and the screen no longer offers the pass.
 TEST_F(CashShopRoadTest, TheSeasonPassIsBoughtInItsPurchasePopupAsTheServerAnswers) {
   ASSERT_NO_FATAL_FAILURE(OpenTheSeasonPass());
-  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
   ASSERT_TRUE(panel->buyPassButton->sceneObject()->activeSelf());
   panel->buyPassButton->onClick.Invoke();
   UISeasonPassPurchasePopup* popup = UISeasonPassPurchasePopup::GetDefault();
@@ -644,9 +650,23 @@ TEST_F(CashShopRoadTest, TheSeasonPassIsBoughtInItsPurchasePopupAsTheServerAnswe
 
 // The season pass's mission button lists the season's daily mission with
 // its progress, as the server keeps it.
+// The season pass opens under the top bar, which serves it and shows its
+// title; the bar's back button closes it.
+TEST_F(CashShopRoadTest, TheSeasonPassShowsUnderTheTopBarWhoseBackButtonClosesIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheSeasonPass());
+  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
+  UI::Common::TopBar::UITopBar* bar = panel->TopBar();
+  ASSERT_NE(bar, nullptr) << "no top bar came with the season pass";
+  EXPECT_EQ(bar->ParentIds(), std::vector<std::string>{"battle_pass"});
+  EXPECT_EQ(bar->_richTextLabelTitle->text(), "Season pass");
+  EXPECT_TRUE(bar->sceneObject()->activeInHierarchy());
+  bar->_buttonBack->onClick.Invoke();
+  EXPECT_TRUE(Pump([] { return !UICashShopSeasonPassPanel::IsOpened(); }, 600)) << "the back button left it open";
+}
+
 TEST_F(CashShopRoadTest, TheSeasonMissionsPopupListsTheDailyMissionWithItsProgress) {
   ASSERT_NO_FATAL_FAILURE(OpenTheSeasonPass());
-  UICashShopSeasonPassPanel::GetDefault()->missionButton->onClick.Invoke();
+  UICashShopSeasonPassPanel::Get()->missionButton->onClick.Invoke();
   UISeasonPassMissionPopup* popup = UISeasonPassMissionPopup::GetDefault();
   ASSERT_TRUE(popup && popup->sceneObject()->activeSelf()) << "the missions popup never opened";
   ASSERT_TRUE(Pump([&] { return popup->ListedCount() == 1 && popup->LineOf(0); }, 600))
