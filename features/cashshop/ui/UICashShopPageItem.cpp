@@ -63,7 +63,7 @@ void UICashShopPageItem::BuildParts(engine::SceneObject& root, UICashShopPageIte
   item->iconGroup = P::Rect(card, "IconGroup", {120, 120}, {0, 70});
   item->notice = P::Panel(card, "Notice", {16, 16}, {110, 175}, 0.8f)->sceneObject();
   item->buyLimitGroup = LabelGroup(card, "BuyLimitGroup", {0, 0}, item->buyLimitLabel, 16);
-  item->tagGroup = P::Rect(card, "TagGroup", {60, 30}, {-90, 170});
+  item->tagGroup = P::Rect(card, "TagGroup", {60, 30}, {-85, 125});
   item->tagImage = P::Panel(item->tagGroup->transform(), "TagImage", {60, 30}, {0, 0}, 1.0f);
   item->discountGroup = P::Rect(card, "DiscountGroup", {80, 40}, {85, 120});
   for (int i = 0; i < kDiscountKinds; ++i) {
