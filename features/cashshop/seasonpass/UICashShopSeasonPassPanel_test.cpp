@@ -337,6 +337,13 @@ TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupShowsTheCurrencyIconAndThePre
   EXPECT_EQ(popup->RewardList()->GetItemTotalCount(), 1);
   popup->SetSelectLevel(3);
   EXPECT_EQ(popup->RewardList()->GetItemTotalCount(), 2) << "the icons follow the preview";
+  // An icon picked plays the select sound and lets its tooltip open.
+  UICashShopPageMissionItemReward* icon = popup->RewardList()->Get(0);
+  ASSERT_TRUE(icon && icon->icon);
+  const auto& listener = items.icons[icon->icon.Get()].listener;
+  ASSERT_TRUE(listener);
+  EXPECT_TRUE(listener(true));
+  EXPECT_EQ(platform.played.back(), "event:/se2d/ui/ui_select");
 }
 
 

@@ -30,6 +30,7 @@
 namespace {
 using P = CashShopUiParts;
 using Info = SeasonPassInfo;
+constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
 
 std::string ItemName(std::int32_t key) {
   const auto row = GameItemData::Find(key);
@@ -110,7 +111,10 @@ void UISeasonPassLevelPurchasePopup::Start() {
 void UISeasonPassLevelPurchasePopup::RedrawRewardList() {
   if (!rewardList_) {
     rewardList_ = UICashShopPageMissionItemReward::MakeList(rewardArea.Get(), rewardTemplate.Get(), &rewards_,
-                                                             InvenItemIconPreset::CashShop, 0.0f);
+                                                             InvenItemIconPreset::CashShop, 0.0f, [](bool isOn) {
+                                                               if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+                                                               return true;
+                                                             });
   }
   if (rewardList_) rewardList_->MakeList(static_cast<int>(rewards_.size()));
 }
