@@ -16,6 +16,7 @@ class ISource;
 namespace engine {
 class SceneObject;
 class Transform;
+struct Ray;
 }  // namespace engine
 
 namespace KVNF {
@@ -139,6 +140,12 @@ class PrivateLandFace {
   // text, no "&", an object that is not registered or a number that does
   // not parse.
   virtual std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) = 0;
+
+  // A tap's ray on a housing object with seats (MirelPickableObject of type
+  // HOUSING_OBJECT): the local player walks to the seat nearest the tap and
+  // then sits; false (nothing done) when the ray meets no such object of
+  // the capsule the player stands in.
+  virtual bool PickInteractionObject(const engine::Ray& ray) = 0;
 
   // UIContentsTopbar.PushContents<UIPrivateLandInformation>(), no arguments.
   virtual void OpenPrivateLandInformation() = 0;

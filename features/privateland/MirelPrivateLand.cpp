@@ -12,6 +12,9 @@
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "features/privateland/scene/interaction/CropClasses.h"
+#include "features/privateland/scene/interaction/CropStatusTemplate.h"
+#include "features/privateland/scene/interaction/HousingSeatModelTemplate.h"
+#include "features/privateland/scene/interaction/InteractionSeatWalk.h"
 #include "features/privateland/scene/interaction/InteractionObjects.h"
 #include "features/privateland/scene/interaction/SelectObjectDragTargetWait.h"
 #include "features/privateland/scene/interaction/SelectObjectMoveTile.h"
@@ -51,6 +54,8 @@ using Core::UI::ViewTemplates;
 MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
   HousingModelTemplate::Register();
+  HousingSeatModelTemplate::Register();
+  CropStatusTemplate::Register();
   ::Interaction::InteractionObjects::Install();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectDragTargetWait>();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectMoveTile>();
@@ -75,6 +80,10 @@ bool MirelPrivateLand::OpenGameMachineOwnerView(std::int64_t actorId) {
 }
 
 bool MirelPrivateLand::ShowMannequinPopup(std::int64_t actorId) { return actorInfoPopup_.ShowMannequinPopup(actorId); }
+
+bool MirelPrivateLand::PickInteractionObject(const engine::Ray& ray) {
+  return ::Interaction::InteractionSeatWalk::PickInteractionObject(ray);
+}
 
 void MirelPrivateLand::CloseGameMachineOwnerViews() {
   UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(false);

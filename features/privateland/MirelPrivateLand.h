@@ -72,6 +72,7 @@ class MirelPrivateLand final : public PrivateLandFace {
   bool OpenGameMachineOwnerView(std::int64_t actorId) override;
   void CloseGameMachineOwnerViews() override;
   bool ShowMannequinPopup(std::int64_t actorId) override;
+  bool PickInteractionObject(const engine::Ray& ray) override;
   bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
 

@@ -1,5 +1,6 @@
 #include "services/testing/RecordingPrivateLand.h"
 
+#include "engine/math/Ray.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 
@@ -115,6 +116,11 @@ bool RecordingPrivateLand::OpenGameMachineOwnerView(std::int64_t actorId) {
 }
 
 void RecordingPrivateLand::CloseGameMachineOwnerViews() { Note("CloseGameMachineOwnerViews"); }
+
+bool RecordingPrivateLand::PickInteractionObject(const engine::Ray& ray) {
+  Note("PickInteractionObject", ray.origin.x, ray.origin.y, ray.origin.z);
+  return seatTakesTaps;
+}
 
 bool RecordingPrivateLand::ShowMannequinPopup(std::int64_t actorId) {
   Note("ShowMannequinPopup", actorId);
