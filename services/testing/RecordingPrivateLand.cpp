@@ -117,6 +117,20 @@ bool RecordingPrivateLand::OpenGameMachineOwnerView(std::int64_t actorId) {
 
 void RecordingPrivateLand::CloseGameMachineOwnerViews() { Note("CloseGameMachineOwnerViews"); }
 
+void RecordingPrivateLand::PlayTutorialDragHouseItem(const engine::Vector3Int& target, std::function<void()> onFailed,
+                                                     std::function<void()> onEnd) {
+  Note("PlayTutorialDragHouseItem", target.x, target.y, target.z);
+  tutorialFailed = std::move(onFailed);
+  tutorialEnd = std::move(onEnd);
+}
+
+void RecordingPrivateLand::PlayTutorialMoveHouseItem(int seconds, const engine::Vector3Int& target,
+                                                     std::function<void()> onEnd) {
+  Note("PlayTutorialMoveHouseItem", seconds, target.x, target.y, target.z);
+  tutorialFailed = nullptr;
+  tutorialEnd = std::move(onEnd);
+}
+
 bool RecordingPrivateLand::PickInteractionObject(const engine::Ray& ray) {
   Note("PickInteractionObject", ray.origin.x, ray.origin.y, ray.origin.z);
   return seatTakesTaps;
