@@ -6,9 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RecyclingListItem.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/StructureCapsule.h"
@@ -40,15 +38,9 @@ void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) 
   engine::Transform* top = root.transform();
   view->_elementToggleFold = P::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
   view->_buttonSort = P::Press(top, "_buttonSort", {60, 40}, {120, 190});
-  engine::SceneObject* area = P::Node(top, "_listViewGatherObjectList", {300, 360}, {0, -20});
-  engine::SceneObject* content = P::Node(area->transform(), "Content", {300, 360}, {0, 0});
-  auto* scroll = area->AddComponent<engine::ScrollRect>();
-  scroll->SetContent(engine::RectTransform::Of(content));
-  scroll->SetViewport(engine::RectTransform::Of(area));
-  auto* list = area->AddComponent<UICommonLoopListView>();
-  list->_scrollRect = scroll;
-  list->_uiListItemName = UIViewGatherObjectItem::kTemplateName;
-  list->_uiListItemObject = [](engine::Transform* parent) { return UIViewGatherObjectItem::Build(parent); };
+  UICommonLoopListView* list =
+      P::LoopList(top, "_listViewGatherObjectList", {300, 360}, {0, -20}, UIViewGatherObjectItem::kTemplateName,
+                  [](engine::Transform* parent) { return UIViewGatherObjectItem::Build(parent); });
   view->_listViewGatherObjectList = list;
   view->_elementSaveLayout = root.AddComponent<Core::UI::View::Element::ElementSaveLayout>();
   SaveLayouts(*view);
@@ -156,23 +148,11 @@ void UIHUDPrivateLandGatherObjectList::SetLayout(int index) {
 }
 
 void UIHUDPrivateLandGatherObjectList::RefreshList() {
-  UICommonLoopListView* list = _listViewGatherObjectList.Get();
-  if (!list) return;
-  if (!list->OnUpdateListItem) {
-    engine::Ref<UIHUDPrivateLandGatherObjectList> self(this);
-    list->OnUpdateListItem = [self](engine::RecyclingListItem* item, int index) {
-      if (UIHUDPrivateLandGatherObjectList* view = self.Get()) view->RefreshGatherObjectListItem(item, index);
-    };
-  }
-  const int count = static_cast<int>(_gatherObject.size());
-  engine::RecyclingListView* view = list->ListView();
-  if (!view) {
-    list->MakeList(count);  // the list sets itself up after its first frame
-    return;
-  }
-  // The count follows the crops (none included), keeping the scroll place.
-  view->SetListItemCount(count, false);
-  view->RefreshAllShownItems();
+  engine::Ref<UIHUDPrivateLandGatherObjectList> self(this);
+  P::ShowRows(_listViewGatherObjectList.Get(), static_cast<int>(_gatherObject.size()),
+              [self](engine::RecyclingListItem* item, int index) {
+                if (UIHUDPrivateLandGatherObjectList* view = self.Get()) view->RefreshGatherObjectListItem(item, index);
+              });
 }
 
 void UIHUDPrivateLandGatherObjectList::RefreshGatherObjectListItem(engine::RecyclingListItem* item, int index) {
@@ -182,14 +162,7 @@ void UIHUDPrivateLandGatherObjectList::RefreshGatherObjectListItem(engine::Recyc
 }
 
 std::vector<engine::Ref<UIViewGatherObjectItem>> UIHUDPrivateLandGatherObjectList::Rows() const {
-  std::vector<engine::Ref<UIViewGatherObjectItem>> rows;
-  const UICommonLoopListView* list = _listViewGatherObjectList.Get();
-  const engine::RecyclingListView* view = list ? list->ListView() : nullptr;
-  if (!view) return rows;
-  for (engine::RecyclingListItem* item : view->shownItems()) {
-    if (auto* row = item->sceneObject()->GetComponent<UIViewGatherObjectItem>()) rows.emplace_back(row);
-  }
-  return rows;
+  return P::ShownRows<UIViewGatherObjectItem>(_listViewGatherObjectList.Get());
 }
 
 }  // namespace UI::PrivateLand
