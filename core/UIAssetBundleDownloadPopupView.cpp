@@ -1,7 +1,6 @@
 #include "core/UIAssetBundleDownloadPopupView.h"
 
 #include "core/MirelHelper.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "net/session/MirelNetwork.h"
 #include "services/ChatFace.h"
@@ -12,6 +11,7 @@
 #include "services/TutorialsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -39,10 +39,7 @@ void Activate(engine::Component* component, bool active) {
 }  // namespace
 
 void UIAssetBundleDownloadPopupView::Register() {
-  engine::TemplateRegistry::Register(kViewName, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UIAssetBundleDownloadPopupView>(kViewName);
   Core::UI::Manager::Register<UIAssetBundleDownloadPopupView>();
 }
 

@@ -7,11 +7,11 @@
 #include "data/store/LanguageType.h"
 #include "data/strings/GameStringData.h"
 #include "data/strings/GameStringGroupData.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -37,10 +37,7 @@ void UILoadingAttachScreen::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UILoadingAttachScreen::RegisterTemplate() {
-  engine::TemplateRegistry::Register(kBuilderName, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UILoadingAttachScreen>(kBuilderName);
 }
 
 void UILoadingAttachScreen::Set(const GameStringGroupData* data) {

@@ -3,6 +3,7 @@
 #include "core/MirelHelper.h"
 #include "core/play/MirelPlayScene.h"
 #include "engine/camera/Screen.h"
+#include "engine/core/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "input/MirelGameBlock.h"
 #include "input/MirelInputAction.h"
@@ -96,6 +97,8 @@ MirelCameraManager* MirelInputCamera::CreateGameCamera(MirelPlayScene& scene, en
   engine::Camera* main = Ensure<engine::Camera>(&mainCamera);
   Ensure<engine::CameraBrain>(&mainCamera)->SetUpdateMethod(engine::CameraBrain::UpdateMethod::Manual);
   Ensure<engine::CameraShake>(&mainCamera);
+  // The field's sounds are heard from its camera.
+  Ensure<engine::AudioListener>(&mainCamera);
   engine::Camera* fx = nullptr;
   if (engine::Transform* overlay = mainCamera.transform()->Find("OverlayFXCamera")) {
     fx = Ensure<engine::Camera>(overlay->sceneObject());

@@ -1,6 +1,8 @@
 #include "features/minigames/MirelMiniGames.h"
 
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "features/minigames/GamePackFolder.h"
@@ -11,6 +13,8 @@
 #include "features/minigames/ladder/Main_brindle.h"
 #include "features/minigames/photo/UIHudPhotoShoot.h"
 #include "features/minigames/photo/UIHudPhotoShootSettingFilter.h"
+#include "features/minigames/skimlet/SkimletStageFile.h"
+#include "features/minigames/skimlet/SkimletTemplate.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "ui/framework/ViewTemplates.h"
 
@@ -20,6 +24,13 @@ constexpr const char* kLadderPack = "ladder";
 constexpr float kLadderWidth = 256.0f;
 constexpr float kLadderHeight = 192.0f;
 constexpr int kLadderPixelsPerUnit = 16;
+constexpr const char* kSkimletPack = "skimlet";
+// The skimlet game's screen: 256 x 192 pixels at 36 a unit, from above the
+// bird's hover to the floor's top, the obstacles coming in from the right.
+constexpr float kSkimletWidth = 256.0f;
+constexpr float kSkimletHeight = 192.0f;
+constexpr int kSkimletPixelsPerUnit = 36;
+const engine::Color kSkimletSky(0.45f, 0.75f, 0.9f, 1.0f);
 
 using UI::HUD::PhotoShoot::UIHudPhotoShoot;
 
@@ -48,17 +59,40 @@ MirelMiniGames::MirelMiniGames() : packRoot_(GamePackFolder::DefaultRoot()) {
 MirelMiniGames::~MirelMiniGames() { engine::TemplateRegistry::Unregister(GameCabinetTemplate::kBuilder); }
 
 std::optional<GamePackSource> MirelMiniGames::LoadGamePack(const std::string& packId) const {
+  if (packId == kSkimletPack) return LoadSkimletPack();
   if (packId != kLadderPack) return std::nullopt;
   std::unique_ptr<ArcadeMemoryResources> files = GamePackFolder::Load(packRoot_, packId);
   if (!files) return std::nullopt;
   GamePackSource source;
   source.resources = std::move(files);
   auto game = std::make_unique<Main_brindle>();
+  // Its clips run on the engine's clock, as the frames do.
+  game->SetSoundClock([] { return engine::Time::realtimeSinceStartup(); });
   source.leaveFocus = &game->onLeaveFocus;
   source.mainRom = std::move(game);
   source.width = kLadderWidth;
   source.height = kLadderHeight;
   source.pixelsPerUnit = kLadderPixelsPerUnit;
+  return source;
+}
+
+std::optional<GamePackSource> MirelMiniGames::LoadSkimletPack() const {
+  std::unique_ptr<ArcadeMemoryResources> files = GamePackFolder::Load(packRoot_, kSkimletPack);
+  if (!files) return std::nullopt;
+  const std::optional<std::vector<std::uint8_t>> bytes = files->LoadBytes(std::string(kSkimletPack) + "/game/stage_bin");
+  std::string error = "no stage file";
+  std::optional<SkimletStage> stage = bytes ? SkimletStageFile::Read(*bytes, &error) : std::nullopt;
+  if (!stage) {
+    engine::Log::Warning("GameCenter", "the skimlet pack's stage is refused: {}", error);
+    return std::nullopt;
+  }
+  GamePackSource source;
+  source.resources = std::move(files);
+  source.buildScene = [stage = std::move(*stage)](engine::Transform* parent) { return SkimletTemplate::Build(stage, parent); };
+  source.background = kSkimletSky;
+  source.width = kSkimletWidth;
+  source.height = kSkimletHeight;
+  source.pixelsPerUnit = kSkimletPixelsPerUnit;
   return source;
 }
 

@@ -22,7 +22,8 @@
 // builder is registered while this object lives), their packs load from
 // the shipped packs' folder (GameCenter/ beside the program), the ladder
 // game runs the pack "ladder", and the ranking replies go to the first
-// cabinet whose pack and cabinet ids match them.
+// cabinet whose pack and cabinet ids match them. The skimlet pack "skimlet"
+// is built of scene objects from its stage file.
 //
 // The photo-mode HUD and its filter view are registered here: the face
 // answers whether the HUD is open, closes it and moves its bottom bar for
@@ -60,6 +61,8 @@ class MirelMiniGames final : public MiniGamesFace {
   std::optional<GamePackSource> LoadGamePack(const std::string& packId) const;
 
  private:
+  std::optional<GamePackSource> LoadSkimletPack() const;
+
   std::filesystem::path packRoot_;
   MirelRouletteTables roulette_;
 };

@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
+#include "features/minigames/skimlet/SkimletStageFile.h"
+
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 
@@ -26,4 +36,58 @@ TEST(MirelMiniGamesTest, ARouletteCameraRequestWaitsAndALaterOneForTheSameTagRep
   games.GetRoulette("other", [&answered](const MirelRouletteCameraViews&) { ++answered; });
   EXPECT_EQ(games.PendingRouletteRequests(), 2u);
   EXPECT_EQ(answered, 0);
+}
+
+// The skimlet pack loads from its folder's stage file as a pack of scene
+// objects (no main program); a stage file that breaks a bound is refused.
+class MirelMiniGamesPackTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = std::filesystem::temp_directory_path() / ("mirel_minigames_packs_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "skimlet" / "game");
+    games.SetGamePackRoot(root);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(root);
+    EngineTest::TearDown();
+  }
+  void WriteStage(const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(root / "skimlet" / "game" / "stage_bin", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  std::filesystem::path root;
+  MirelMiniGames games;
+};
+
+TEST_F(MirelMiniGamesPackTest, TheSkimletPackIsBuiltFromItsStageFileAndABrokenOneIsRefused) {
+  SkimletStage stage;
+  stage.jumpPower = 3.5f;
+  stage.sounds = {"Flap"};
+  WriteStage(SkimletStageFile::Write(stage));
+  std::optional<GamePackSource> source = games.LoadGamePack("skimlet");
+  ASSERT_TRUE(source);
+  EXPECT_EQ(source->mainRom, nullptr);
+  ASSERT_TRUE(source->buildScene);
+  EXPECT_FLOAT_EQ(source->width, 256.0f);
+  EXPECT_FLOAT_EQ(source->height, 192.0f);
+  engine::SceneObject* parent = engine::SceneObject::Create("pack");
+  engine::SceneObject* built = source->buildScene(parent->transform());
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->name(), "gamepack_skimlet");
+  EXPECT_EQ(built->transform()->parent(), parent->transform());
+
+  std::vector<std::uint8_t> cut = SkimletStageFile::Write(stage);
+  cut.resize(cut.size() / 2);
+  WriteStage(cut);
+  engine::testing::LogCapture log;
+  EXPECT_FALSE(games.LoadGamePack("skimlet"));
+  bool said = false;
+  for (const auto& line : log.lines()) said = said || line.text.find("the skimlet pack's stage is refused") != std::string::npos;
+  EXPECT_TRUE(said);
+  std::filesystem::remove(root / "skimlet" / "game" / "stage_bin");
+  EXPECT_FALSE(games.LoadGamePack("skimlet"));
+  EXPECT_FALSE(games.LoadGamePack("elsewhere"));
 }

@@ -63,8 +63,11 @@ PilotArcadeStep::PilotArcadeStep()
 }
 
 GameCabinet* PilotArcadeStep::Cabinet() {
-  const auto& cabinets = GameCabinet::_gameCabinetList();
-  return cabinets.empty() ? nullptr : cabinets.front();
+  // The ladder game's cabinet (the field has others).
+  for (GameCabinet* cabinet : GameCabinet::_gameCabinetList()) {
+    if (cabinet->_gamePackID == "ladder") return cabinet;
+  }
+  return nullptr;
 }
 
 Main_brindle* PilotArcadeStep::Game() {

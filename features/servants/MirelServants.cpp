@@ -6,7 +6,6 @@
 #include "features/servants/model/DataSkillBasic.h"
 #include "data/rows/GameSmRankData.h"
 #include "data/rows/GameStatGroupData.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/servants/model/DataInformation.h"
@@ -27,44 +26,18 @@
 #include "features/servants/ui/stone/UIItemTootipSubServant.h"
 #include "net/session/model/Shortcut.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/ViewTemplates.h"
 
 using namespace Data::Servant;
 
 MirelServants::MirelServants() {
   ServantClasses::RegisterModules();
-  engine::TemplateRegistry::Register(UIServantManagementPanel::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIServantManagementPanel::BuildTemplate(root);
-                                     });
-  Core::UI::Manager::Register<UIServantManagementPanel>();
-  engine::TemplateRegistry::Register(UISummonRewardPanel::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UISummonRewardPanel::BuildTemplate(root);
-                                     });
-  Core::UI::Manager::Register<UISummonRewardPanel>();
-  engine::TemplateRegistry::Register(UISummonStoneNpcPanel::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UISummonStoneNpcPanel::BuildTemplate(root);
-                                     });
-  UISummonStoneNpcPanel::Register();
-  engine::TemplateRegistry::Register(UIItemTootipSubServant::kBuilder,
-                                     [](engine::SceneObject& root, const engine::TemplateParams&) {
-                                       root.ReplaceTransform<engine::RectTransform>();
-                                       UIItemTootipSubServant::BuildTemplate(root);
-                                     });
-  Core::UI::Manager::Register<UIItemTootipSubServant>();
-  engine::TemplateRegistry::Register(UIServantFilter::kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIServantFilter::BuildTemplate(root);
-  });
-  Core::UI::Manager::Register<UIServantFilter>();
-  engine::TemplateRegistry::Register("UIServantItem", [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    UIServantItem::BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::RegisterView<UIServantManagementPanel>();
+  Core::UI::ViewTemplates::RegisterView<UISummonRewardPanel>();
+  Core::UI::ViewTemplates::RegisterPanel<UISummonStoneNpcPanel>();
+  Core::UI::ViewTemplates::RegisterView<UIItemTootipSubServant>();
+  Core::UI::ViewTemplates::RegisterView<UIServantFilter>();
+  Core::UI::ViewTemplates::Register<UIServantItem>("UIServantItem");
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::Servant::UIServantManagementOpen>();
   mainScene_ = SceneLifecycle::Listen(LifecycleScene::Main, {.start = [] { ReadTables(); }});
 }

@@ -29,8 +29,11 @@ using engine::KeyCode;
 class MiniGamesRoadTest : public LocalRoadTest {
  protected:
   static GameCabinet* Cabinet() {
-    const auto& cabinets = GameCabinet::_gameCabinetList();
-    return cabinets.empty() ? nullptr : cabinets.front();
+    // The ladder game's cabinet (the field has others).
+    for (GameCabinet* cabinet : GameCabinet::_gameCabinetList()) {
+      if (cabinet->_gamePackID == "ladder") return cabinet;
+    }
+    return nullptr;
   }
   static Main_brindle* Game() {
     GameCabinet* cabinet = Cabinet();

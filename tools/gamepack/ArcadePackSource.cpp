@@ -111,6 +111,34 @@ std::optional<std::vector<ArcadePackSource::Picture>> ArcadePackSource::ParsePic
   return pictures;
 }
 
+std::optional<std::vector<ArcadePackSource::Clip>> ArcadePackSource::ParseSounds(const std::string& text,
+                                                                                 std::string* why) {
+  constexpr int kClips = 13;
+  constexpr float kMaxSeconds = 600.0f;
+  const json doc = json::parse(text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("sounds") || !doc["sounds"].is_array()) {
+    Fail(why, "sounds.json has no list of sounds");
+    return std::nullopt;
+  }
+  std::vector<Clip> clips;
+  std::vector<bool> seen(kClips, false);
+  for (const json& c : doc["sounds"]) {
+    const json n = c.is_object() ? c.value("n", json()) : json();
+    const json seconds = c.is_object() ? c.value("seconds", json()) : json();
+    if (!n.is_number_integer() || n.get<int>() < 0 || n.get<int>() >= kClips || seen[n.get<int>()]) {
+      Fail(why, "a sound has no number of its own from 0 to 12");
+      return std::nullopt;
+    }
+    if (!seconds.is_number() || !(seconds.get<float>() > 0.0f && seconds.get<float>() <= kMaxSeconds)) {
+      Fail(why, "sound " + std::to_string(n.get<int>()) + " has no length above 0 and up to 600 seconds");
+      return std::nullopt;
+    }
+    seen[n.get<int>()] = true;
+    clips.push_back({n.get<int>(), seconds.get<float>()});
+  }
+  return clips;
+}
+
 std::optional<engine::RgbaImage> ArcadePackSource::RenderFontSheet(const std::string& fontFile) {
   engine::GlyphFont font(fontFile, {});
   if (!font.loaded()) return std::nullopt;

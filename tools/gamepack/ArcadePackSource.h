@@ -22,16 +22,24 @@ namespace gamepack {
 //   clear without one), with a one-pixel border when given, and then the
 //   rows drawn over it from the top-left, a palette letter a pixel ('.'
 //   leaves the pixel as it is).
+// "sounds.json": {"sounds": [{"n": 0, "seconds": 0.2}, ...]}: the pack's
+//   numbered clips 0 to 12, each by its length in seconds (above 0, at
+//   most 600); a number given twice is refused.
 class ArcadePackSource {
  public:
   struct Picture {
     int number = 0;
     engine::RgbaImage image;
   };
+  struct Clip {
+    int number = 0;
+    float seconds = 0.0f;
+  };
 
   // None (with the reason) when the text is not such a file.
   static std::optional<ArcadeActionFileBytes> ParseActions(const std::string& text, std::string* why);
   static std::optional<std::vector<Picture>> ParsePictures(const std::string& text, std::string* why);
+  static std::optional<std::vector<Clip>> ParseSounds(const std::string& text, std::string* why);
   // The engine's 8 x 8 font sheet: the 96 characters from the space on, in
   // rows of 16, drawn white from the given TrueType font file; none when
   // the font cannot be read.

@@ -62,6 +62,24 @@ bool BuildPictures(const std::filesystem::path& dir, const std::filesystem::path
   return true;
 }
 
+// The clips, each a file holding its length in seconds; a pack without
+// "sounds.json" plays silent.
+bool BuildSounds(const std::filesystem::path& dir, const std::filesystem::path& out, const std::string& packId,
+                 std::string* error) {
+  std::string text;
+  if (!std::filesystem::exists(dir / "sounds.json")) return true;
+  if (!ReadText(dir / "sounds.json", text)) return *error = packId + ": sounds.json cannot be read", false;
+  std::string why;
+  const auto clips = ArcadePackSource::ParseSounds(text, &why);
+  if (!clips) return *error = packId + ": " + why, false;
+  for (const ArcadePackSource::Clip& c : *clips) {
+    const std::string length = std::to_string(c.seconds) + "\n";
+    if (!WriteBytes(out / packId / "sounds" / std::to_string(c.number), std::vector<std::uint8_t>(length.begin(), length.end())))
+      return *error = packId + ": cannot write", false;
+  }
+  return true;
+}
+
 bool BuildLadderPack(const std::filesystem::path& dir, const std::filesystem::path& out, std::string* error) {
   const std::string packId = dir.filename().string();
   std::string text;
@@ -74,7 +92,8 @@ bool BuildLadderPack(const std::filesystem::path& dir, const std::filesystem::pa
     if (!LadderStageFile::Read(bytes, s, &why))
       return *error = packId + ": stage " + std::to_string(s) + " refused: " + why, false;
   if (!WriteBytes(out / packId / "game" / "stage_bin", bytes)) return *error = packId + ": cannot write", false;
-  return BuildActions(dir, out, packId, error) && BuildPictures(dir, out, packId, error);
+  return BuildActions(dir, out, packId, error) && BuildPictures(dir, out, packId, error) &&
+         BuildSounds(dir, out, packId, error);
 }
 
 bool BuildSkimletPack(const std::filesystem::path& dir, const std::filesystem::path& out, std::string* error) {

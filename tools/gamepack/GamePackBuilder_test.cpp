@@ -186,4 +186,36 @@ TEST(GamePackBuilderTest, ActionAndPictureSourcesThatAreNotSuchFilesAreRefusedWi
   EXPECT_EQ((*pictures)[0].image.At(1, 1).r, 255);
 }
 
+// The sample ladder pack's clips load as the game's sounds; a sounds source
+// with a number out of range, twice, or a length that is none is refused.
+TEST(GamePackBuilderTest, TheSampleLadderClipsLoadAndBadSoundSourcesAreRefused) {
+  Scratch out("gamepack_sounds");
+  std::string error;
+  ASSERT_GE(gamepack::GamePackBuilder::Build(MIREL_GAMEPACK_SAMPLE_DIR, out.path(), &error), 1) << error;
+  std::unique_ptr<ArcadeMemoryResources> files = GamePackFolder::Load(out.path(), "ladder");
+  ASSERT_NE(files, nullptr);
+  for (int n = 0; n < Def::SOUND_MAX; ++n) {
+    const std::optional<float> clip = files->LoadClip("ladder/sounds/" + std::to_string(n));
+    ASSERT_TRUE(clip) << n;
+    EXPECT_GT(*clip, 0.0f) << n;
+  }
+  EXPECT_NEAR(*files->LoadClip("ladder/sounds/10"), 0.15f, 1e-4f);
+
+  struct Case {
+    const char* text;
+    const char* why;
+  };
+  for (const Case& c : {Case{"{}", "no list of sounds"},
+                        Case{R"({"sounds": [{"n": 13, "seconds": 1}]})", "no number of its own"},
+                        Case{R"({"sounds": [{"n": -1, "seconds": 1}]})", "no number of its own"},
+                        Case{R"({"sounds": [{"n": 2, "seconds": 1}, {"n": 2, "seconds": 2}]})", "no number of its own"},
+                        Case{R"({"sounds": [{"n": 3, "seconds": 0}]})", "sound 3 has no length"},
+                        Case{R"({"sounds": [{"n": 3, "seconds": "long"}]})", "sound 3 has no length"},
+                        Case{R"({"sounds": [{"n": 4, "seconds": 601}]})", "sound 4 has no length"}}) {
+    std::string why;
+    EXPECT_FALSE(gamepack::ArcadePackSource::ParseSounds(c.text, &why)) << c.text;
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+  }
+}
+
 }  // namespace

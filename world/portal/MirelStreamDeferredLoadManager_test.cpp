@@ -68,15 +68,15 @@ class MirelStreamDeferredLoadTest : public WorldTestBed {
 };
 
 TEST_F(MirelStreamDeferredLoadTest, TheCapsuleListsItsEntriesAndTheTreeTakesOnlyThoseInside) {
-  // field01's rocks, its tree and its game cabinet (at 14, 0, 12).
-  ASSERT_EQ(streams->objectEntryDatas.size(), 4u);
+  // field01's rocks, its tree and its two game cabinets (at 14, 0, 12 and 9, 0, 14).
+  ASSERT_EQ(streams->objectEntryDatas.size(), 5u);
   EXPECT_EQ(streams->objectEntryDatas[1].templatePathName, "Templates/Stream/tree.template");
   EXPECT_TRUE(streams->objectEntryDatas[1].isCulling);
   EXPECT_EQ(streams->objectEntryDatas[1].option, StreamObjectEntryOption::HIGH_SPEC);
   // Registered before the loader's first frame: the tree is there already.
   streams->Regist();
   EXPECT_TRUE(Loader()->isInitialized());
-  EXPECT_EQ(Loader()->addedNodes().size(), 4u);
+  EXPECT_EQ(Loader()->addedNodes().size(), 5u);
   // The player far from everything: nothing loads.
   PlaceAt({-60, 0, -60});
   Search();
@@ -104,7 +104,7 @@ TEST_F(MirelStreamDeferredLoadTest, TheCapsuleListsItsEntriesAndTheTreeTakesOnly
   engine::Ref<engine::SceneObject> rockRef(Loaded("rock")[0]);
   streams->UnRegist();
   EXPECT_TRUE(Loader()->addedNodes().empty());
-  EXPECT_EQ(Loader()->pooledNodes(), 4u);
+  EXPECT_EQ(Loader()->pooledNodes(), 5u);
   EXPECT_EQ(MirelCapsuleCullingGroupManager::Instance()->count(), 0);
   frames.Step();
   EXPECT_FALSE(rockRef);
@@ -114,7 +114,7 @@ TEST_F(MirelStreamDeferredLoadTest, HighSpecEntriesWaitForAMiddleGraphicsLevel) 
   const struct {
     std::optional<int> level;
     std::size_t nodes;
-  } cases[] = {{0, 3u}, {1, 3u}, {2, 4u}, {4, 4u}, {std::nullopt, 4u}};
+  } cases[] = {{0, 4u}, {1, 4u}, {2, 5u}, {4, 5u}, {std::nullopt, 5u}};
   for (const auto& c : cases) {
     services.settings.graphicsLevel = c.level;
     streams->Regist();
@@ -125,8 +125,8 @@ TEST_F(MirelStreamDeferredLoadTest, HighSpecEntriesWaitForAMiddleGraphicsLevel) 
 
 TEST_F(MirelStreamDeferredLoadTest, ALoadInFlightWhenItsEntryGoesIsDroppedOrReleased) {
   streams->Regist();
-  Loader()->ManualUpdate(0.25f);  // asks for the near rock, the tree and the cabinet
-  ASSERT_EQ(Loader()->activeNodes().size(), 3u);
+  Loader()->ManualUpdate(0.25f);  // asks for the near rock, the tree and the cabinets
+  ASSERT_EQ(Loader()->activeNodes().size(), 4u);
   streams->UnRegist();  // before they arrive
   Settle();
   for (const engine::MeshRenderer* r : engine::SceneManager::FindObjectsOfType<engine::MeshRenderer>()) {
@@ -148,13 +148,13 @@ TEST_F(MirelStreamDeferredLoadTest, NothingIsSearchedWithoutAPlacedPlayerOrBefor
   EXPECT_TRUE(Loader()->activeNodes().empty());
   services.actors.validationCapsule = true;
   Loader()->ManualUpdate(0.25f);
-  EXPECT_EQ(Loader()->activeNodes().size(), 3u);
+  EXPECT_EQ(Loader()->activeNodes().size(), 4u);
 }
 
 TEST_F(MirelStreamDeferredLoadTest, TheWorldRegistersAndUnregistersTheStreamObjectsOfALoadedCapsule) {
   WorldServices world;
   world.RegistStreamDeferredLoad("cap1");
-  EXPECT_EQ(Loader()->addedNodes().size(), 4u);
+  EXPECT_EQ(Loader()->addedNodes().size(), 5u);
   world.UnRegistStreamDeferredLoad("cap1");
   EXPECT_TRUE(Loader()->addedNodes().empty());
   // A capsule without stream objects, or one not loaded: nothing.

@@ -50,7 +50,9 @@ CanvasDrawer::CanvasDrawer(Rasterizer& raster, RgbaImage& target, GlyphFont* fon
 std::vector<Graphic*> CanvasDrawer::DrawOrder() {
   std::vector<Canvas*> roots;
   for (Canvas* c : SceneManager::FindObjectsOfType<Canvas>()) {
-    if (c->isRootCanvas() && c->IsDrawn()) roots.push_back(c);
+    // A canvas its camera draws into a texture never reaches the screen.
+    const Camera* camera = c->isScreenSpaceOverlay() ? nullptr : c->worldCamera();
+    if (c->isRootCanvas() && c->IsDrawn() && !(camera && camera->targetTexture())) roots.push_back(c);
   }
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });

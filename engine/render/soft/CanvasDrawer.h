@@ -25,7 +25,8 @@ class TextBase;
 // groups. Text is drawn line by line with the font's own advances, inside
 // the cells the text layout gave each line. Overlay canvases
 // map their world space (the screen in pixels) onto the picture; camera
-// and world-space canvases go through their camera.
+// and world-space canvases go through their camera; those whose camera
+// draws into a texture are left out.
 class CanvasDrawer {
  public:
   CanvasDrawer(Rasterizer& raster, RgbaImage& target, GlyphFont* font);

@@ -338,6 +338,24 @@ TEST_F(SoftRendererTest, CanvasesDrawInSortingOrderAndFadeWithTheirGroups) {
   ExpectNear(picture.At(120, 45), {128, 128, 153, 255}, 2, "half faded");
 }
 
+// A canvas drawn through a camera that renders into a texture is that
+// texture's, never the screen's.
+TEST_F(SoftRendererTest, ACanvasWhoseCameraDrawsIntoATextureIsLeftOffTheScreen) {
+  Canvas* canvas = UiTestScene::MakeCanvas("Monitor", 0);
+  UiTestScene::MakeImage("Red", canvas->transform(), Vector2(0, 0), Vector2(40, 40))->SetColor(Color(1, 0, 0));
+  canvas->SetRenderMode(Canvas::RenderMode::WorldSpace);
+  canvas->transform()->SetPosition(Vector3(0, 0, 100));
+  canvas->SetWorldCamera(camera);
+  ExpectNear(Render().At(kWidth / 2, kHeight / 2), {255, 0, 0, 255}, 1, "drawn through the screen's camera");
+
+  SceneObject* game = SceneObject::Create("Game Camera");
+  Camera* into = game->AddComponent<Camera>();
+  SceneObject* target = SceneObject::Create("target");
+  into->SetTargetTexture(target);
+  canvas->SetWorldCamera(into);
+  ExpectNear(Render().At(kWidth / 2, kHeight / 2), {0, 0, 51, 255}, 1, "left to the texture");
+}
+
 TEST_F(SoftRendererTest, ShapesAndFramesFarOutsideOrNotNumbersAreLeftOut) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   for (const Vector3& at : {Vector3(nan, 0, 5), Vector3(1e30f, 0, 5), Vector3(0, 2, 0.31f)}) {

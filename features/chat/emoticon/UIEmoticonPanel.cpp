@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/strings/GameEmotionData.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Prefs.h"
 #include "engine/math/Color.h"
@@ -25,6 +24,7 @@
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -72,10 +72,7 @@ void UIEmoticonPanel::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIEmoticonPanel::RegisterTemplate() {
-  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UIEmoticonPanel>();
 }
 
 std::string UIEmoticonPanel::BookmarkKey(int emoticonType, int index) {

@@ -5,7 +5,6 @@
 
 #include "data/rows/GameSystemValueData.h"
 #include "ui/framework/Manager.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -28,6 +27,7 @@
 #include "util/CompositeFormat.h"
 #include "util/ChatType.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -75,10 +75,7 @@ void UIChattingHUDPanel::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIChattingHUDPanel::RegisterTemplate() {
-  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UIChattingHUDPanel>();
 }
 
 void UIChattingHUDPanel::Awake() {

@@ -1,7 +1,6 @@
 // The full chat panel's template, made in code: the window at the left of
 // the screen, its tab strip on top, the line list, and the input row with
 // its lists below.
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -18,6 +17,7 @@
 #include "features/chat/view/UIChatTabDetail.h"
 #include "features/chat/view/UIChattingCategoryItem.h"
 #include "features/chat/view/UIChattingChannelItem.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -121,10 +121,7 @@ void BuildInputRow(UIChattingPanel& panel, engine::Transform* window) {
 }  // namespace
 
 void UIChattingPanel::RegisterTemplate() {
-  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UIChattingPanel>();
 }
 
 void UIChattingPanel::BuildTemplate(engine::SceneObject& root) {

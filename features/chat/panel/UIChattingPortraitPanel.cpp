@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/MirelPlayer.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -35,6 +34,7 @@
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "util/ChatType.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -424,10 +424,7 @@ using Parts = ChatViewParts;
 }  // namespace
 
 void UIChattingPortraitPanel::RegisterTemplate() {
-  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UIChattingPortraitPanel>();
 }
 
 // A full-width window: the title and tabs on top, the pinned notice under

@@ -1,6 +1,5 @@
 #include "features/chat/view/UIChattingFilterPopup.h"
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +11,7 @@
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -41,10 +41,7 @@ void UIChattingFilterPopup::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UIChattingFilterPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UIChattingFilterPopup>();
 }
 
 void UIChattingFilterPopup::Awake() {

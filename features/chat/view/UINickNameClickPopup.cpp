@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -19,6 +18,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -63,10 +63,7 @@ void UINickNameClickPopup::BuildTemplate(engine::SceneObject& root) {
 }
 
 void UINickNameClickPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UINickNameClickPopup>();
 }
 
 void UINickNameClickPopup::Wire() {

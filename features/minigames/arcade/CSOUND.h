@@ -46,6 +46,8 @@ class CSOUND {
   const std::vector<ArcadeAudioChannel>& audios() const { return audios_; }
   const ClipEx& clip(int sid) const { return clips_[sid]; }
   const void* soundPosition() const { return _goSoundPosition; }
+  // The clock's present time in seconds (what channels play against).
+  double Now() const { return clock_(); }
 
  private:
   static bool ValidSid(int sid) { return sid >= 0 && sid < kClips; }

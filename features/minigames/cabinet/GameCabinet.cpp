@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/MeshRenderer.h"
@@ -83,6 +86,19 @@ void GameCabinet::TurnON() {
 
 void GameCabinet::Update() {
   if (_coLoading) FinishLoading();
+  FollowEscapeWithoutMainRom();
+}
+
+// A game on the engine reads the host's keys itself (and leaves the focus
+// on its own keys); a pack without a main program reads none, so the
+// cabinet passes the host's Escape on for it while in focus.
+void GameCabinet::FollowEscapeWithoutMainRom() {
+  if (!_gamePack || _gamePack->mainRom() || !InFocus()) return;
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    SendKeyState(QvHostKey::Escape, true);
+  } else if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    SendKeyState(QvHostKey::Escape, false);
+  }
 }
 
 void GameCabinet::FinishLoading() {
@@ -119,6 +135,7 @@ void GameCabinet::SetupGamePack() {
     relay->mainCamera = _mainCamera;
     relay->portalPixelWidth = static_cast<int>(core._gameResolutionWidth);
     relay->portalPixelHeight = static_cast<int>(core._gameResolutionHeight);
+    relay->gameCanvas = pack->gameCanvas();
     relay->SetMonitorSize(core._gameResolutionWidth, core._gameResolutionHeight, core._gamePixelsPerUnit, _monitorScaleDiv);
   }
   if (CMainCore* rom = pack->mainRom()) {
@@ -155,6 +172,11 @@ void GameCabinet::FocusScreenON() {
   Core::UI::Manager::SetEnableLayer(false, {Core::UI::Layer::Ingame});
   InputCameraFace::Get().SetBlockAllInput(true);
   if (_mainCamera) _mainCamera->sceneObject()->SetActive(false);
+  // The game is heard from the focus camera when the field's ears went with
+  // its camera; one listener there serves every later focus.
+  if (!engine::AudioListener::active() && !focus->GetComponent<engine::AudioListener>()) {
+    focus->sceneObject()->AddComponent<engine::AudioListener>();
+  }
   engine::RenderPipelineAsset* pipeline = engine::GraphicsSettings::defaultRenderPipeline();
   if (_renderScaleBackup == 0.0f && pipeline) {
     _renderScaleBackup = pipeline->renderScale();
@@ -220,9 +242,10 @@ void GameCabinet::HideVirtualPad() {
 }
 
 void GameCabinet::SendKeyState(QvHostKey key, bool pressed) {
-  CMainCore* rom = _gamePack ? _gamePack->mainRom() : nullptr;
-  if (!rom) return;
-  rom->SendKeyState(key, pressed);
+  if (!_gamePack) return;
+  // A pack without a main program takes no keys, but Escape still leaves
+  // its focus (nothing else in such a pack does).
+  if (CMainCore* rom = _gamePack->mainRom()) rom->SendKeyState(key, pressed);
   if (key != QvHostKey::Escape || !pressed) return;
   if (InFocus()) {
     FocusScreenOFF();

@@ -87,6 +87,7 @@ class GameCabinet : public engine::Behaviour, public engine::TriggerListener {
   void OnDestroy() override;
   bool IsOwnCharacter(const engine::Collider* other) const;
   void FinishLoading();
+  void FollowEscapeWithoutMainRom();
   void SetupGamePack();
   void BindButton(GameCenter_button* button);
 

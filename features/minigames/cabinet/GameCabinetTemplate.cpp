@@ -8,6 +8,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/soft/ColorHint.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "features/minigames/cabinet/GameCabinet.h"
 #include "features/minigames/cabinet/GameCenterMaterials.h"
 #include "features/minigames/cabinet/GameCenter_button.h"
@@ -26,10 +30,55 @@ std::string ParamOf(const engine::TemplateParams& params, std::string_view key) 
   return it == params.end() ? std::string() : it->second;
 }
 
-engine::Ref<GameCenter_button> Button(engine::SceneObject& pad, const char* name, QvHostKey key) {
-  GameCenter_button* button = engine::SceneObject::Create(name, pad.transform())->AddComponent<GameCenter_button>();
+// Over every other canvas while the cabinet is in focus.
+constexpr int kPadSortingOrder = 900;
+const engine::Color kPadColor(0.85f, 0.85f, 0.9f, 0.55f);
+
+// A rect of the pad anchored at a corner of the screen (0 or 1 each way),
+// its centre `at` from there, with a picture when it has a colour.
+engine::SceneObject* PadRect(const char* name, engine::Transform* parent, engine::Vector2 corner, engine::Vector2 at,
+                             engine::Vector2 size, const engine::Color& color) {
+  engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+  auto* rect = engine::RectTransform::Of(o);
+  rect->SetAnchorMin(corner);
+  rect->SetAnchorMax(corner);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(at);
+  o->AddComponent<engine::Image>()->SetColor(color);
+  return o;
+}
+
+engine::Ref<GameCenter_button> Button(engine::SceneObject& pad, const char* name, QvHostKey key, engine::Vector2 corner,
+                                      engine::Vector2 at, engine::Vector2 size) {
+  engine::SceneObject* o = PadRect(name, pad.transform(), corner, at, size, kPadColor);
+  GameCenter_button* button = o->AddComponent<GameCenter_button>();
   button->buttonKeyCode = key;
   return engine::Ref<GameCenter_button>(button);
+}
+
+// The stick's area (the screen's lower left, drawn clear), its base where
+// the pointer goes down and its knob.
+GameCenter_stick* Stick(engine::SceneObject& pad) {
+  engine::SceneObject* area = engine::SceneObject::CreateWith<engine::RectTransform>("stick", pad.transform());
+  auto* rect = engine::RectTransform::Of(area);
+  rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+  rect->SetAnchorMax(engine::Vector2(0.35f, 0.55f));
+  rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+  area->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+  GameCenter_stick* stick = area->AddComponent<GameCenter_stick>();
+  engine::SceneObject* base = PadRect("base", area->transform(), {0.5f, 0.5f}, {0.0f, 0.0f},
+                                      {kStickWidth, kStickWidth}, kPadColor);
+  engine::RectTransform::Of(base)->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+  engine::RectTransform::Of(base)->SetAnchorMax(engine::Vector2(0.0f, 0.0f));
+  engine::RectTransform::Of(base)->SetAnchoredPosition(engine::Vector2(kStickWidth, kStickWidth));
+  base->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  engine::SceneObject* knob = PadRect("knob", base->transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f},
+                                      engine::Color(0.95f, 0.95f, 1.0f, 0.8f));
+  knob->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  stick->rectBackground = engine::RectTransform::Of(base);
+  stick->rectKnob = engine::RectTransform::Of(knob);
+  stick->SetBaseWidth(kStickWidth);
+  return stick;
 }
 
 void AddBody(engine::SceneObject& root) {
@@ -74,13 +123,16 @@ void GameCabinetTemplate::Build(engine::SceneObject& root, const engine::Templat
   cabinet->_focusCamera = focus->AddComponent<engine::Camera>();
   focus->SetActive(false);
 
-  engine::SceneObject* pad = engine::SceneObject::Create("VirtualController", root.transform());
+  // The virtual pad: a screen canvas of its own, shown while in focus.
+  engine::SceneObject* pad = engine::SceneObject::CreateWith<engine::RectTransform>("VirtualController", root.transform());
+  engine::Canvas* canvas = pad->AddComponent<engine::Canvas>();
+  canvas->SetSortingOrder(kPadSortingOrder);
+  pad->AddComponent<engine::GraphicRaycaster>();
   cabinet->_virtualController = pad;
-  GameCenter_stick* stick = engine::SceneObject::Create("stick", pad->transform())->AddComponent<GameCenter_stick>();
-  stick->SetBaseWidth(kStickWidth);
-  cabinet->_virtualStick = stick;
-  cabinet->_virtualButtonA = Button(*pad, "buttonA", QvHostKey::KeyA);
-  cabinet->_virtualButtonB = Button(*pad, "buttonB", QvHostKey::KeyB);
-  cabinet->_virtualButtonSelect = Button(*pad, "buttonSelect", QvHostKey::Escape);
+  cabinet->_virtualStick = Stick(*pad);
+  cabinet->_virtualButtonA = Button(*pad, "buttonA", QvHostKey::KeyA, {1.0f, 0.0f}, {-100.0f, 120.0f}, {110.0f, 110.0f});
+  cabinet->_virtualButtonB = Button(*pad, "buttonB", QvHostKey::KeyB, {1.0f, 0.0f}, {-230.0f, 80.0f}, {110.0f, 110.0f});
+  cabinet->_virtualButtonSelect =
+      Button(*pad, "buttonSelect", QvHostKey::Escape, {1.0f, 1.0f}, {-90.0f, -50.0f}, {140.0f, 56.0f});
   pad->SetActive(false);
 }

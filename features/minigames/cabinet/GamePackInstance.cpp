@@ -12,12 +12,15 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "features/minigames/cabinet/GameCabinet.h"
 #include "features/minigames/cabinet/GameCenterMaterials.h"
 #include "features/minigames/cabinet/PixelCameraLite.h"
 
 namespace {
 constexpr const char* kTag = "GameCenter";
+// The packs' 8 x 8 font sheet, 96 glyphs from the space on.
+constexpr const char* kFontSheet = "GameCenter/font_8x8";
 
 // The host's keyboard and mouse as the game's default input reads them.
 bool HostKeyHeld(QvHostKey key) {
@@ -56,6 +59,22 @@ void GamePackInstance::Adopt(GamePackSource source, const std::string& packId) {
   gameCamera_->SetEnabled(false);
   pixelCamera_ = camera->AddComponent<PixelCameraLite>();
   machine_ = engine::SceneObject::Create("GameMachine", transform())->transform();
+  if (source_.buildScene) BuildScene();
+}
+
+// The pack's objects stand before its camera, which its template sizes
+// to the pack's screen; the canvas shows on the monitor alone.
+void GamePackInstance::BuildScene() {
+  gameCamera_->SetClearFlags(engine::CameraClearFlags::SolidColor);
+  gameCamera_->SetBackgroundColor(source_.background);
+  if (pixelCamera_) pixelCamera_->SetGameScreen(source_.pixelsPerUnit, static_cast<int>(source_.height));
+  sceneRoot_ = source_.buildScene(transform());
+  if (!sceneRoot_) return;
+  canvas_ = sceneRoot_->GetComponentInChildren<engine::Canvas>(true);
+  if (canvas_) {
+    canvas_->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+    canvas_->SetWorldCamera(gameCamera_.Get());
+  }
 }
 
 bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::MeshRenderer* monitor) {
@@ -86,6 +105,10 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
   picture_ = std::make_shared<engine::Sprite>("gamepack_" + core_._gamePackID, width, height);
   picture_->SetPixels(std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0));
   screen_ = std::make_unique<ArcadeTexture>(width, height);
+  if (sceneRoot_) {
+    sceneScreen_ = std::make_unique<GamePackScreen>(width, height);
+    if (source_.resources) sceneScreen_->SetFont(source_.resources->LoadAllPictures(kFontSheet));
+  }
   material->SetTexture(textureName, picture_.get());
   material->SetFloat("Alpha_Clip", 1.0f);
   material_ = material;
@@ -94,7 +117,8 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
   return true;
 }
 
-void GamePackInstance::BindMainRom(const void* soundPosition) {
+void GamePackInstance::BindMainRom(engine::SceneObject* soundPosition) {
+  soundPosition_ = soundPosition;
   if (source_.mainRom) source_.mainRom->SetGamePack(source_.resources.get(), core_._gamePackID, soundPosition);
 }
 
@@ -112,10 +136,20 @@ bool GamePackInstance::OnTurnOFF() {
   return core_.OnTurnOFF();
 }
 
+void GamePackInstance::OnDestroy() { speakers_.Clear(); }
+
+void GamePackInstance::DrawScene() {
+  if (!sceneScreen_ || !picture_ || !gameCamera_ || !sceneRoot_) return;
+  sceneScreen_->Draw(*gameCamera_, *sceneRoot_, canvas_.Get());
+  picture_->SetPixels(std::vector<std::uint8_t>(sceneScreen_->rgba()));
+}
+
 void GamePackInstance::Update() {
   CMainCore* rom = source_.mainRom.get();
-  if (!started_ || !rom) return;
+  if (!rom) return DrawScene();
+  if (!started_) return;
   rom->Update(engine::Time::deltaTime());
+  if (rom->m_pSound) speakers_.Follow(*rom->m_pSound, soundPosition_.Get(), core_._gamePackID);
   if (!rom->m_pGame || !screen_ || !picture_) return;
   rom->m_pGame->Compose(*screen_);
   const int w = screen_->width(), h = screen_->height();

@@ -7,10 +7,13 @@
 #include "engine/core/Ref.h"
 #include "features/minigames/arcade/ArcadeTexture.h"
 #include "features/minigames/arcade/GamePackCore.h"
+#include "features/minigames/cabinet/GamePackScreen.h"
 #include "features/minigames/cabinet/GamePackSource.h"
+#include "features/minigames/cabinet/GamePackSpeakers.h"
 
 namespace engine {
 class Camera;
+class Canvas;
 class Material;
 class MeshRenderer;
 class Sprite;
@@ -23,8 +26,12 @@ class PixelCameraLite;
 // A loaded game pack in the scene ("gamepack_{id}" under its cabinet): its
 // core (identity, resolution, camera and world root, main program), the
 // files and main program it owns, and the monitor picture its game camera
-// draws into. Once turned on, each frame runs the main program's update
-// and composes the game screen into that picture.
+// draws into. Once turned on, each frame runs the main program's update,
+// composes the game screen into that picture and lets the program's sound
+// channels play through host audio sources at its sound position. A pack
+// of plain scene objects builds them under this object; its canvas is drawn
+// by the game camera only, and each frame its camera's view is drawn into
+// the picture.
 class GamePackInstance : public engine::Behaviour {
  public:
   // Builds the pack's game camera and world root under this object.
@@ -36,7 +43,7 @@ class GamePackInstance : public engine::Behaviour {
   bool SwitchToRenderTextureMode(GameCabinet* cabinet, engine::MeshRenderer* monitor);
   // The main program runs on this pack's files; its sounds play at
   // soundPosition.
-  void BindMainRom(const void* soundPosition);
+  void BindMainRom(engine::SceneObject* soundPosition);
   bool OnTurnON();
   bool OnTurnOFF();
 
@@ -44,6 +51,11 @@ class GamePackInstance : public engine::Behaviour {
   CMainCore* mainRom() const { return source_.mainRom.get(); }
   std::function<void()>* leaveFocus() const { return source_.leaveFocus; }
   engine::Camera* gameCamera() const { return gameCamera_.Get(); }
+  // The pack's own canvas (of its scene objects), or none.
+  engine::Canvas* gameCanvas() const { return canvas_.Get(); }
+  // The root of the pack's scene objects, or none.
+  engine::SceneObject* sceneRoot() const { return sceneRoot_.Get(); }
+  const GamePackSpeakers& speakers() const { return speakers_; }
   // The picture the monitor shows; null before the render-texture mode.
   engine::Sprite* picture() const { return picture_.get(); }
   bool started() const { return started_; }
@@ -51,6 +63,9 @@ class GamePackInstance : public engine::Behaviour {
 
  private:
   void Update() override;
+  void OnDestroy() override;
+  void BuildScene();
+  void DrawScene();
 
   GamePackSource source_;
   GamePackCore core_;
@@ -64,4 +79,9 @@ class GamePackInstance : public engine::Behaviour {
   std::shared_ptr<engine::Sprite> picture_;
   std::unique_ptr<ArcadeTexture> screen_;
   bool started_ = false;
+  engine::Ref<engine::SceneObject> sceneRoot_;
+  engine::Ref<engine::Canvas> canvas_;
+  std::unique_ptr<GamePackScreen> sceneScreen_;
+  engine::Ref<engine::SceneObject> soundPosition_;
+  GamePackSpeakers speakers_;
 };

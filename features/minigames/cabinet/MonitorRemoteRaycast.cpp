@@ -6,7 +6,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/input/Input.h"
+#include "engine/input/Touch.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "features/minigames/cabinet/GamePackCanvas.h"
 
 void MonitorRemoteRaycast::SetMonitorSize(float targetPixelWidth, float targetPixelHeight, int pixelsPerUnit,
                                           float monitorScale) {
@@ -16,20 +26,108 @@ void MonitorRemoteRaycast::SetMonitorSize(float targetPixelWidth, float targetPi
       engine::Vector3(targetPixelWidth / ppu / monitorScale, 1.0f, targetPixelHeight / ppu / monitorScale));
 }
 
-void MonitorRemoteRaycast::OnPointerDown(engine::Vector2 screenPosition) { Report(screenPosition, true); }
+void MonitorRemoteRaycast::OnPointerDown(engine::Vector2 screenPosition) {
+  int x = 0, y = 0;
+  if (!Report(screenPosition, true) || !GamePoint(screenPosition, x, y)) return;
+  if (gameCanvas) CastRayToCanvas(gameCanvas.Get(), engine::Vector2(static_cast<float>(x), static_cast<float>(y)));
+}
+
 void MonitorRemoteRaycast::OnPointerUp(engine::Vector2 screenPosition) { Report(screenPosition, false); }
 
-void MonitorRemoteRaycast::Report(engine::Vector2 screenPosition, bool pressed) {
+bool MonitorRemoteRaycast::GamePoint(engine::Vector2 screenPosition, int& x, int& y) const {
   engine::Camera* camera = mainCamera.Get();
-  if (!camera) return;
+  if (!camera) return false;
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(camera->ScreenPointToRay(screenPosition), hit)) return;
+  if (!engine::Physics::Raycast(camera->ScreenPointToRay(screenPosition), hit)) return false;
   // Only the monitor's own surface has a place on the game screen.
-  if (!hit.collider || hit.collider->sceneObject() != sceneObject()) return;
+  if (!hit.collider || hit.collider->sceneObject() != sceneObject()) return false;
   const engine::Vector3 local = transform()->InverseTransformPoint(hit.point);
   const float u = local.x + 0.5f, v = local.z + 0.5f;
-  if (!(u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f)) return;
-  const int x = static_cast<int>(u * static_cast<float>(portalPixelWidth));
-  const int y = static_cast<int>(v * static_cast<float>(portalPixelHeight));
+  if (!(u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f)) return false;
+  x = static_cast<int>(u * static_cast<float>(portalPixelWidth));
+  y = static_cast<int>(v * static_cast<float>(portalPixelHeight));
+  return true;
+}
+
+bool MonitorRemoteRaycast::Report(engine::Vector2 screenPosition, bool pressed) {
+  int x = 0, y = 0;
+  if (!GamePoint(screenPosition, x, y)) return false;
   if (_touchClickFunc) _touchClickFunc(QvHostKey::Mouse0, pressed, x, y);
+  return true;
+}
+
+int MonitorRemoteRaycast::CastRayToCanvas(engine::Canvas* canvas, engine::Vector2 screenPosition) {
+  if (!canvas) return 0;
+  std::vector<engine::Graphic*> under;
+  for (engine::Graphic* g : GamePackCanvas::Drawn(*canvas)) {
+    const engine::RectTransform* rect = g->rectTransform();
+    if (!g->raycastTarget() || !rect) continue;
+    const std::optional<engine::Rect> on = GamePackCanvas::PixelRect(*canvas, *rect, portalPixelWidth, portalPixelHeight);
+    if (on && on->Contains(screenPosition)) under.push_back(g);
+  }
+  engine::PointerEventData data(engine::EventSystem::current());
+  data.position = screenPosition;
+  data.button = engine::PointerEventData::InputButton::Left;
+  std::vector<engine::Ref<engine::SceneObject>> targets;
+  for (auto it = under.rbegin(); it != under.rend(); ++it) targets.emplace_back((*it)->sceneObject());
+  int clicked = 0;
+  // A click may hide or destroy the others: each is looked at when its turn comes.
+  for (const engine::Ref<engine::SceneObject>& target : targets) {
+    if (!target) continue;
+    data.pointerPress = target;
+    if (engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(
+            target.Get(), [&](engine::IPointerClickHandler& h) { h.OnPointerClick(data); })) {
+      ++clicked;
+    }
+  }
+  return clicked;
+}
+
+bool MonitorRemoteRaycast::OverUI(int pointerId) const {
+  const engine::EventSystem* events = engine::EventSystem::current();
+  return events && events->IsPointerOverUI(pointerId);
+}
+
+void MonitorRemoteRaycast::Update() {
+  if (engine::Input::touchCount() > 0 || heldFinger_ >= 0) {
+    FollowTouch();
+  } else {
+    FollowMouse();
+  }
+}
+
+void MonitorRemoteRaycast::FollowTouch() {
+  for (int i = 0; i < engine::Input::touchCount(); ++i) {
+    const engine::Touch touch = engine::Input::GetTouch(i);
+    const bool ends = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+    int x = 0, y = 0;
+    if (heldFinger_ < 0 && i == 0 && touch.phase == engine::TouchPhase::Began && !OverUI(touch.fingerId) &&
+        GamePoint(touch.position, x, y)) {
+      heldFinger_ = touch.fingerId;
+      OnPointerDown(touch.position);
+    }
+    if (heldFinger_ >= 0 && touch.fingerId == heldFinger_ && ends) {
+      heldFinger_ = -1;
+      OnPointerUp(touch.position);
+    }
+  }
+  // A touch that vanished without its end is let go unreported.
+  bool listed = false;
+  for (int i = 0; i < engine::Input::touchCount(); ++i) listed |= engine::Input::GetTouch(i).fingerId == heldFinger_;
+  if (!listed) heldFinger_ = -1;
+}
+
+void MonitorRemoteRaycast::FollowMouse() {
+  const engine::Vector3 at3 = engine::Input::mousePosition();
+  const engine::Vector2 at(at3.x, at3.y);
+  int x = 0, y = 0;
+  if (!held_ && engine::Input::GetMouseButtonDown(0) && !OverUI(engine::PointerEventData::kMouseLeftId) &&
+      GamePoint(at, x, y)) {
+    held_ = true;
+    OnPointerDown(at);
+  }
+  if (held_ && engine::Input::GetMouseButtonUp(0)) {
+    held_ = false;
+    OnPointerUp(at);
+  }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/rows/GameActorData.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -25,6 +24,7 @@
 #include "services/WorldMapFace.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -50,10 +50,7 @@ bool IsStoneMonster(std::int64_t actorId) {
 }  // namespace
 
 void UIWorldmapIconDetailHeadInfo::RegisterTemplate() {
-  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UIWorldmapIconDetailHeadInfo>();
 }
 
 UIWorldmapIconDetailHeadInfo* UIWorldmapIconDetailHeadInfo::BuildTemplate(engine::SceneObject& root) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -23,6 +22,7 @@
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ void ShowTopbar(bool on) {
 UIWorldMapInfoPopup::UIWorldMapInfoPopup() : tabNames{"map_move_field_name", "map_move_tower_name", "map_reward"} {}
 
 void UIWorldMapInfoPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UIWorldMapInfoPopup>();
 }
 
 UIWorldMapInfoPopup* UIWorldMapInfoPopup::BuildTemplate(engine::SceneObject& root) {

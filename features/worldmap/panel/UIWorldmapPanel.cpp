@@ -14,7 +14,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -65,6 +64,7 @@
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -89,10 +89,7 @@ void Listen(const engine::Ref<engine::Button>& button, engine::Ref<UIWorldmapPan
 }  // namespace
 
 void UIWorldmapPanel::RegisterTemplate() {
-  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UIWorldmapPanel>();
 }
 
 UIWorldmapPanel* UIWorldmapPanel::BuildTemplate(engine::SceneObject& root) {

@@ -5,7 +5,6 @@
 #include "core/MirelPlayer.h"
 #include "data/rows/GameWayPointData.h"
 #include "data/rows/GameWorldmapInfoData.h"
-#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +23,7 @@
 #include "ui/framework/UIPopupOpen.h"
 #include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
+#include "ui/framework/ViewTemplates.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ void Listen(const engine::Ref<engine::Button>& button, engine::Ref<UIWaypoint> s
 }  // namespace
 
 void UIWaypoint::RegisterTemplate() {
-  engine::TemplateRegistry::Register(kBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
-    root.ReplaceTransform<engine::RectTransform>();
-    BuildTemplate(root);
-  });
+  Core::UI::ViewTemplates::Register<UIWaypoint>();
 }
 
 UIWaypoint* UIWaypoint::BuildTemplate(engine::SceneObject& root) {
