@@ -159,6 +159,11 @@ class PrivateLandFace {
   virtual void PlayTutorialMoveHouseItem(int seconds, const engine::Vector3Int& target,
                                          std::function<void()> onEnd) = 0;
 
+  // The actor manager cleared the other players' actors: every placed
+  // object's using-actor component forgets its actor and its actor data
+  // (PrivateLand.View.UsingActors), to look them up anew.
+  virtual void ResetUsingActors() = 0;
+
   // UIContentsTopbar.PushContents<UIPrivateLandInformation>(), no arguments.
   virtual void OpenPrivateLandInformation() = 0;
 

@@ -11,6 +11,7 @@
 #include "features/privateland/data/StructureCapsule.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
+#include "features/privateland/scene/interaction/ComponentUsingActor.h"
 #include "features/privateland/scene/interaction/CropClasses.h"
 #include "features/privateland/scene/interaction/CropStatusTemplate.h"
 #include "features/privateland/scene/interaction/HousingSeatModelTemplate.h"
@@ -109,6 +110,8 @@ void MirelPrivateLand::PlayTutorialMoveHouseItem(int seconds, const engine::Vect
       })
       .Execute();
 }
+
+void MirelPrivateLand::ResetUsingActors() { ::PrivateLand::ComponentUsingActor::ResetAll(); }
 
 bool MirelPrivateLand::PickInteractionObject(const engine::Ray& ray) {
   return ::Interaction::InteractionSeatWalk::PickInteractionObject(ray);

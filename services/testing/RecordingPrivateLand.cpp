@@ -131,6 +131,8 @@ void RecordingPrivateLand::PlayTutorialMoveHouseItem(int seconds, const engine::
   tutorialEnd = std::move(onEnd);
 }
 
+void RecordingPrivateLand::ResetUsingActors() { Note("ResetUsingActors"); }
+
 bool RecordingPrivateLand::PickInteractionObject(const engine::Ray& ray) {
   Note("PickInteractionObject", ray.origin.x, ray.origin.y, ray.origin.z);
   return seatTakesTaps;

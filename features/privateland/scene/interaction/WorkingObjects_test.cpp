@@ -95,6 +95,15 @@ TEST_F(WorkingObjectsTest, AnActorReadyOnceItsModelIsInStandsOnItsObjectUntilThe
   frames_.Step();
   EXPECT_EQ(ready, 2) << "another object's actor changes nothing here";
 
+  // The actor manager cleared the other actors: the actor is looked up
+  // anew once it is back.
+  ComponentUsingActor::ResetAll();
+  EXPECT_FALSE(using_->Actor());
+  Deliver(500, 7, 300, 1000);
+  frames_.Step();
+  EXPECT_EQ(ready, 3);
+  EXPECT_EQ(ComponentUsingActor::UsingActors().size(), 1u);
+
   PrivateLandTestBed::SetCurrentCapsule("elsewhere");
   frames_.Step();
   EXPECT_FALSE(using_->Actor());
