@@ -79,6 +79,8 @@ class MirelPrivateLand final : public PrivateLandFace {
   void PlayTutorialMoveHouseItem(int seconds, const engine::Vector3Int& target, std::function<void()> onEnd) override;
   bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
+  engine::SceneObject* AddObjectPreview(engine::Transform* parent, engine::RawImage* screen) override;
+  bool SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) override;
 
  private:
   UI::PrivateLand::PrivateLandHudControl hud_;
