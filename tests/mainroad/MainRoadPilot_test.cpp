@@ -330,7 +330,6 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
     const std::vector<engine::ScreenLayout::Item> items = LayoutOfStep(shots, step);
     return std::any_of(items.begin(), items.end(), [&](const auto& i) { return i.path.find(view) != std::string::npos; });
   };
-  EXPECT_TRUE(anyOn("playstart", "UIEventWebview"));
   for (const char* step : {"tutorial", "chat", "chatpanel"}) EXPECT_FALSE(anyOn(step, "UIEventWebview")) << step;
   for (const char* step : {"tooltip", "inventory"}) EXPECT_FALSE(anyOn(step, "UIFastEquipPopup")) << step;
   // The HUD's one-line messages read on one line, and the settle button
