@@ -363,38 +363,23 @@ void UICostumeRewardPanel::ShowResult() {
 }
 
 void UICostumeRewardPanel::OnResultSettled() {
-  if (_uiRewardItemScrollView) _uiRewardItemScrollView->Refresh();
+  _uiRewardItemScrollView.Refresh();
 }
 
 void UICostumeRewardPanel::SetScrollViewRect(int count) {
-  if (count == 0) {
-    if (_uiRewardItemScrollView) _uiRewardItemScrollView->MakeList(0, 0);
-    return;
-  }
-  engine::SceneObject* cellTemplate = _rewardCellTemplate.Get();
-  const engine::Vector2 cell =
-      cellTemplate ? engine::RectTransform::Of(cellTemplate)->sizeDelta() : engine::Vector2{0, 0};
-  const RewardGridLayout grid = RewardGridLayout::Measure(count, cell, MAX_COLUMN, MAX_ROW);
-  if (engine::LayoutElement* layout = _layoutElement.Get()) layout->SetMinHeight(grid.height);
-  if (engine::RectTransform* frame = _scrollViewFrame.Get()) frame->SetSizeDelta({grid.width, grid.height});
-  if (!_uiRewardItemScrollView && _scrollRect && cellTemplate) {
-    engine::Ref<UICostumeRewardPanel> self(this);
-    _uiRewardItemScrollView = std::make_unique<UICommonScrollView<UICostumeRewardItem>>(
-        UICommonScrollView<UICostumeRewardItem>::Direction::VERTICAL, _scrollRect.Get(), cellTemplate,
-        [self](int index, UICostumeRewardItem* target) {
-          if (self) self->UpdateRewardItem(index, target);
-        },
-        [](engine::Transform* parent) {
-          engine::SceneObject* made =
-              engine::SceneObject::CreateWith<engine::RectTransform>("UICostumeRewardItem", parent);
-          BuildCell(*made);
-          return made;
-        });
-  }
-  if (!_uiRewardItemScrollView) return;
-  _uiRewardItemScrollView->ResizeViewPort();
-  _uiRewardItemScrollView->MakeList(count, 0);
-  _uiRewardItemScrollView->SetScrollEnable(grid.scrolls, UICommonScrollView<UICostumeRewardItem>::Direction::VERTICAL);
+  engine::Ref<UICostumeRewardPanel> self(this);
+  _uiRewardItemScrollView.Show(
+      count, {_rewardCellTemplate.Get(), _layoutElement.Get(), _scrollViewFrame.Get(), _scrollRect.Get()},
+      MAX_COLUMN, MAX_ROW,
+      [](engine::LayoutElement& layout, const RewardGridLayout& grid) { layout.SetMinHeight(grid.height); },
+      [self](int index, UICostumeRewardItem* target) {
+        if (self) self->UpdateRewardItem(index, target);
+      },
+      [](engine::Transform* parent) {
+        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UICostumeRewardItem", parent);
+        BuildCell(*made);
+        return made;
+      });
 }
 
 void UICostumeRewardPanel::UpdateRewardItem(int index, UICostumeRewardItem* cell) {

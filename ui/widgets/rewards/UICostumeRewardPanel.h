@@ -14,6 +14,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/rewards/IRewardPopupView.h"
+#include "ui/widgets/rewards/RewardResultList.h"
 #include "ui/widgets/rewards/RewardStepRunner.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
 #include "ui/widgets/rewards/UICostumeRewardItem.h"
@@ -107,7 +108,7 @@ class UICostumeRewardPanel : public Core::UI::BaseUIView<UICostumeRewardPanel>,
   const std::vector<Data::RewardItem::RewardItemCopy>& Items() const { return _invenItemList; }
   const std::map<int, int>& ExchangeItems() const { return _exchangeItemDic; }
   const GameEmotionData* EmotionData() const { return _emotionData.get(); }
-  UICommonScrollView<UICostumeRewardItem>* ScrollView() const { return _uiRewardItemScrollView.get(); }
+  UICommonScrollView<UICostumeRewardItem>* ScrollView() const { return _uiRewardItemScrollView.View(); }
 
  protected:
   void Awake() override;
@@ -148,7 +149,7 @@ class UICostumeRewardPanel : public Core::UI::BaseUIView<UICostumeRewardPanel>,
   std::vector<Data::RewardItem::RewardItemCopy> _invenItemList;
   std::map<int, int> _exchangeItemDic;
   UIActorModelViewContext _defaultActorContext;
-  std::unique_ptr<UICommonScrollView<UICostumeRewardItem>> _uiRewardItemScrollView;
+  RewardResultList<UICostumeRewardItem> _uiRewardItemScrollView;
   ShowType _showType = ShowType::CashShop;
   std::shared_ptr<GameEmotionData> _emotionData;
   bool _isLoadActor = false;

@@ -392,41 +392,26 @@ void UISummonRewardPanel::ShowResult() {
 void UISummonRewardPanel::OnResultSettled() {
   _exchangeShowItemList.clear();
   _useExchageAnimation = true;
-  if (_uiRewardItemScrollView) _uiRewardItemScrollView->Refresh();
+  _uiRewardItemScrollView.Refresh();
 }
 
 void UISummonRewardPanel::LayOutResult(int count) {
-  if (count == 0) {
-    if (_uiRewardItemScrollView) _uiRewardItemScrollView->MakeList(0, 0);
-    return;
-  }
-  engine::SceneObject* cellTemplate = _rewardCellTemplate.Get();
-  const engine::Vector2 cell =
-      cellTemplate ? engine::RectTransform::Of(cellTemplate)->sizeDelta() : engine::Vector2{0, 0};
-  const RewardGridLayout grid = RewardGridLayout::Measure(count, cell, MAX_COLUMN, MAX_ROW);
-  if (engine::LayoutElement* layout = _layoutElement.Get()) {
-    layout->SetMinWidth(grid.width);
-    layout->SetMinHeight(grid.height);
-  }
-  if (engine::RectTransform* frame = _scrollViewFrame.Get()) frame->SetSizeDelta({grid.width, grid.height});
-  using ScrollView = UICommonScrollView<UISummonRewardItem>;
-  if (!_uiRewardItemScrollView && _scrollRect && cellTemplate) {
-    engine::Ref<UISummonRewardPanel> self(this);
-    _uiRewardItemScrollView = std::make_unique<ScrollView>(
-        ScrollView::Direction::VERTICAL, _scrollRect.Get(), cellTemplate,
-        [self](int index, UISummonRewardItem* target) {
-          if (self) self->BindResultCell(index, target);
-        },
-        [](engine::Transform* parent) {
-          engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UISummonRewardItem", parent);
-          UISummonRewardItem::Build(*made, kCellSize, kCellSize);
-          return made;
-        });
-  }
-  if (!_uiRewardItemScrollView) return;
-  _uiRewardItemScrollView->ResizeViewPort();
-  _uiRewardItemScrollView->MakeList(count, 0);
-  _uiRewardItemScrollView->SetScrollEnable(grid.scrolls, ScrollView::Direction::VERTICAL);
+  engine::Ref<UISummonRewardPanel> self(this);
+  _uiRewardItemScrollView.Show(
+      count, {_rewardCellTemplate.Get(), _layoutElement.Get(), _scrollViewFrame.Get(), _scrollRect.Get()},
+      MAX_COLUMN, MAX_ROW,
+      [](engine::LayoutElement& layout, const RewardGridLayout& grid) {
+        layout.SetMinWidth(grid.width);
+        layout.SetMinHeight(grid.height);
+      },
+      [self](int index, UISummonRewardItem* target) {
+        if (self) self->BindResultCell(index, target);
+      },
+      [](engine::Transform* parent) {
+        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UISummonRewardItem", parent);
+        UISummonRewardItem::Build(*made, kCellSize, kCellSize);
+        return made;
+      });
 }
 
 void UISummonRewardPanel::BindResultCell(int index, UISummonRewardItem* cell) {

@@ -12,6 +12,7 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/widgets/rewards/RewardResultList.h"
 #include "ui/widgets/rewards/RewardStepRunner.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
 
@@ -120,7 +121,7 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel>, pu
   const std::map<int, int>& ExchangeItems() const { return _exchangeItemDic; }
   // The servant of the show; 0 when the show holds none.
   int ShownActorKey() const { return _shownActorKey; }
-  UICommonScrollView<UISummonRewardItem>* ScrollView() const { return _uiRewardItemScrollView.get(); }
+  UICommonScrollView<UISummonRewardItem>* ScrollView() const { return _uiRewardItemScrollView.View(); }
   bool IsHighGrade(int index) const override;
 
  protected:
@@ -165,7 +166,7 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel>, pu
   std::map<int, int> _exchangeItemDic;
   std::vector<int> _exchangeShowItemList;
   bool _useExchageAnimation = false;
-  std::unique_ptr<UICommonScrollView<UISummonRewardItem>> _uiRewardItemScrollView;
+  RewardResultList<UISummonRewardItem> _uiRewardItemScrollView;
   SummonDirectionType _directingType = SummonDirectionType::All;
   std::vector<std::string> cameraLayer{"Default", "TransparentFX"};
   bool _isUseHighGradeSkip = false;
