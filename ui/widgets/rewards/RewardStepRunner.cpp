@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "services/ContentRowsFace.h"
@@ -199,6 +200,15 @@ void RewardStepRunner::DropDirecting() {
   _directingUI = 0;
   ++_directingSerial;
   if (handle != 0) TutorialsFace::Get().HideDirectUI(handle);
+}
+
+void RewardStepRunner::ShowOnlyNamed(engine::Transform& parent, const std::string& family, const std::string& wanted) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    engine::Transform* child = parent.GetChild(i);
+    const std::string& name = child->sceneObject()->name();
+    if (name.find(family) != std::string::npos) child->sceneObject()->SetActive(name == wanted);
+    ShowOnlyNamed(*child, family, wanted);
+  }
 }
 
 // ---- steps ----

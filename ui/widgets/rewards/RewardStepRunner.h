@@ -119,6 +119,9 @@ class RewardStepRunner {
   void SetSkipButtonShown(bool shown);
   // Hides the running directing without letting its end drive the steps.
   void DropDirecting();
+  // Of the descendants of `parent` (inactive ones too) whose name holds
+  // `family`, only the one named `wanted` shows.
+  static void ShowOnlyNamed(engine::Transform& parent, const std::string& family, const std::string& wanted);
 
   std::function<void()> _OnCloseEvent;
   DirectingData _openingDirectData;

@@ -60,17 +60,6 @@ int RarityOf(const KVNFCopyClass::InvenItem& item) {
   return row ? Data::RewardItem::RarityStringToNum(row->rarity.c_str()) : 0;
 }
 
-// Among the model's descendants (inactive ones too) whose name holds the
-// rarity name, only the one of this rarity shows.
-void ShowRarityChildren(engine::Transform& parent, const std::string& wanted) {
-  for (int i = 0; i < parent.childCount(); ++i) {
-    engine::Transform* child = parent.GetChild(i);
-    const std::string& name = child->sceneObject()->name();
-    if (name.find(kRareName) != std::string::npos) child->sceneObject()->SetActive(name == wanted);
-    ShowRarityChildren(*child, wanted);
-  }
-}
-
 }  // namespace
 
 UICostumeRewardPanel::UICostumeRewardPanel()
@@ -295,7 +284,8 @@ void UICostumeRewardPanel::EnterShow() {
 void UICostumeRewardPanel::OnAppearLoaded(const std::string& context, engine::SceneObject* model) {
   if (_isDestroy || _curIndex < 0 || _curIndex >= static_cast<int>(_invenItemList.size()) || !model) return;
   const int rarity = RarityOf(*_invenItemList[static_cast<std::size_t>(_curIndex)]);
-  ShowRarityChildren(*model->transform(), std::string(kRareName) + std::to_string(rarity));
+  // Only the model's parts of this rarity show.
+  ShowOnlyNamed(*model->transform(), kRareName, std::string(kRareName) + std::to_string(rarity));
   if (context == kCostumeContext) SetScreenCover(false);
 }
 

@@ -65,17 +65,6 @@ bool IsStonePiece(const RewardItemCopy& item) {
   return row && row->itemtype.str() == kStonePieceType;
 }
 
-// Of the loaded directing's descendants (inactive ones too) named for a
-// soul stone, only the one of the element shows.
-void ShowElementStone(engine::Transform& parent, const std::string& wanted) {
-  for (int i = 0; i < parent.childCount(); ++i) {
-    engine::Transform* child = parent.GetChild(i);
-    const std::string& name = child->sceneObject()->name();
-    if (name.find(kStoneName) != std::string::npos) child->sceneObject()->SetActive(name == wanted);
-    ShowElementStone(*child, wanted);
-  }
-}
-
 void SetShown(engine::Component* component, bool shown) {
   if (component) component->sceneObject()->SetActive(shown);
 }
@@ -317,7 +306,8 @@ void UISummonRewardPanel::OnAppearLoaded(const std::string& context, engine::Sce
   if (_isDestroy) return;
   const GameActorData::Ptr row = ActorRowAt(_curIndex);
   if (!row) return;
-  if (loaded) ShowElementStone(*loaded->transform(), std::string(kStoneName) + row->Attribute.str());
+  // Of the directing's soul stones only the one of the element shows.
+  if (loaded) ShowOnlyNamed(*loaded->transform(), kStoneName, std::string(kStoneName) + row->Attribute.str());
   if (context == kSummonContext) SetScreenCover(false);
 }
 
