@@ -882,6 +882,7 @@ int MirelActors::GetAreaType() { return MirelControlActor::GetAreaType(); }
 void MirelActors::SetScreenShotEnable(int enableType, int enableSubType) {
   MirelActorVisibleControl::getDefault().SetScreenShotEnable(enableType, enableSubType);
 }
+void MirelActors::SetEnableRoulletMode(bool value) { MirelActorVisibleControl::getDefault().SetEnableRoulletMode(value); }
 
 void MirelActors::SetCutSceneShow(bool playing, int showType, int subShowType, bool useShowSubActor) {
   MirelActorVisibleControl::getDefault().SetCutSceneShow(playing, showType, subShowType, useShowSubActor);

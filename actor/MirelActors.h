@@ -171,6 +171,7 @@ class MirelActors final : public ActorsFace {
   int GetAreaType() override;
   void SetCutSceneShow(bool playing, int showType, int subShowType, bool useShowSubActor) override;
   void SetScreenShotEnable(int enableType, int enableSubType) override;
+  void SetEnableRoulletMode(bool value) override;
   void SetVirtualCameraEnableActor(std::int64_t id) override;
   void SetVirtualCameraEnableAllActor() override;
   void RemoveVirtualCameraEnable() override;

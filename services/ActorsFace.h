@@ -549,6 +549,9 @@ class ActorsFace {
   // (NONE 16, PARTY_GUILD 32, MINE 64, OTHER 128, ALL 224), applied to every
   // actor at once.
   virtual void SetScreenShotEnable(int enableType, int enableSubType) = 0;
+  // MirelActorVisibleControl.SetEnableRoulletMode: true shows only the
+  // actors allowed in the roulette room, false shows the others again.
+  virtual void SetEnableRoulletMode(bool value) = 0;
   virtual void SetVirtualCameraEnableActor(std::int64_t id) = 0;
   virtual void SetVirtualCameraEnableAllActor() = 0;
   virtual void RemoveVirtualCameraEnable() = 0;

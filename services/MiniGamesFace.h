@@ -84,4 +84,8 @@ class MiniGamesFace {
   // when the actor is one, at once or when its model registers it.
   virtual void SetRouletteInfo(std::int64_t actorId, const std::string& guid,
                                const KVNF::PCCasinoActor_Roulette* info, std::int64_t timestamp) = 0;
+  // The NPC menu's roulette action: the play scene's mini-game mode enters
+  // the roulette at the table of that tag (the NPC's guid), the camera
+  // blending to it; nothing outside the play scene.
+  virtual void EnterRouletteMode(const std::string& tagID) = 0;
 };

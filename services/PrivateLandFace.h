@@ -14,6 +14,7 @@ class ISource;
 }
 
 namespace engine {
+class RawImage;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -164,4 +165,13 @@ class PrivateLandFace {
   // when the private-land capsules list `capsuleId`, the root gets its
   // capsule view (once) and the answer is true (a housing capsule).
   virtual bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) = 0;
+
+  // UI.PrivateLand.UIViewPrivateLandObjectView: a turnable 3D preview of
+  // housing items on a new child of `parent`, drawn into `screen` (none
+  // shows it without one); the preview's object, none without the view.
+  virtual engine::SceneObject* AddObjectPreview(engine::Transform* parent, engine::RawImage* screen) = 0;
+  // UIViewPrivateLandObjectView.SetByItemKey on a preview AddObjectPreview
+  // made: the housing item's model, framed (an empty preview for a key
+  // without an item row); false when `preview` holds no preview.
+  virtual bool SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) = 0;
 };

@@ -141,6 +141,14 @@ class TooltipsFace {
   // The single tooltip the same way (SetInvenItem, SetPosition,
   // SetCloseCallback), then the twin tooltip hides when it is shown.
   virtual void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) = 0;
+  // The twin tooltip at a view's own marker (a world position):
+  // ClearContext(true), SetParent when a parent is given,
+  // SetTooltipPosition(position), SetRightInvenItem, SetExtraInsideArea
+  // with the objects whose touches keep it open, SetShortCutButton when a
+  // flag is given, SetCloseEventCallBack, Show; then the single tooltip
+  // hides when it is shown.
+  virtual void ShowTwinTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position,
+                                 const std::vector<engine::Ref<engine::SceneObject>>& extraInsideObjects) = 0;
 
   // The twin tooltip of a servant's equipment (ClearContext(true),
   // SetTooltipPosition, SetLeftInvenItem and SetLeftEventCallBack when it

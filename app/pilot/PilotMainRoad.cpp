@@ -31,7 +31,7 @@
 #include "features/servants/PilotServantStep.h"
 #include "features/servants/PilotSummonStoneStep.h"
 #include "features/minigames/PilotArcadeStep.h"
-#include "features/minigames/roulette/PilotRouletteStep.h"
+#include "features/minigames/mode/PilotRouletteStep.h"
 #include "features/collections/PilotCollectionStep.h"
 #include "features/collections/book/PilotPictorialStep.h"
 #include "features/collections/constellation/PilotConstellationStep.h"

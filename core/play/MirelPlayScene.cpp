@@ -106,10 +106,12 @@ void MirelPlayScene::RegisterSceneBuilder() {
     // The field's canvases, named by depth; the HUD's panels go on "HUD",
     // the content screens (under the contents top bar) on "Contents", drawn
     // over the HUD and taking touches while the HUD is hidden for them, and
-    // the tutorial overlay on "Tutorial", over both.
+    // the tutorial overlay on "Tutorial", over both; the roulette's HUD goes
+    // on "CasinoHUD" while the field HUD is hidden for it.
     engine::SceneObject* canvasRoot = engine::SceneObject::CreateWith<engine::RectTransform>("UICanvasRoot");
     for (const auto& [name, order] : {std::pair{"HUD", 0}, std::pair{"Contents", kContentsSortingOrder},
-                                      std::pair{"Tutorial", kTutorialSortingOrder}}) {
+                                      std::pair{"Tutorial", kTutorialSortingOrder},
+                                      std::pair{"CasinoHUD", kCasinoHudSortingOrder}}) {
       engine::SceneObject* layer = engine::SceneObject::CreateWith<engine::RectTransform>(name, canvasRoot->transform());
       layer->AddComponent<engine::Canvas>()->SetSortingOrder(order);
       layer->AddComponent<engine::GraphicRaycaster>();

@@ -117,6 +117,9 @@ class MirelPlayScene : public MirelSceneBehaviour {
   static constexpr const char* kSceneName = "MirelPlayScene";
   // The drawing order of the field's content canvas over its HUD canvas.
   static constexpr int kContentsSortingOrder = 40;
+  // The casino HUD's canvas (the roulette's HUD in place of the field HUD),
+  // over the HUD's and under the content canvas.
+  static constexpr int kCasinoHudSortingOrder = 20;
   // The tutorial canvas's, over both and over the view manager's layer
   // canvases up to its Tutorial layer (whose bubbles and highlights go over
   // the overlay), so that the overlay's screen and bubble cover the HUD's

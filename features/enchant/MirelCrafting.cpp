@@ -3,7 +3,9 @@
 #include <any>
 #include <vector>
 
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "features/enchant/crafting/UIMakingCraftPanel.h"
 #include "features/enchant/crafting/UIMakingPanel.h"
 #include "features/enchant/dyeing/MirelDyeingPanel.h"
@@ -13,6 +15,7 @@
 #include "features/enchant/fusion/FusionControl.h"
 #include "features/enchant/fusion/UIFusionCostumeResultPanel.h"
 #include "features/enchant/fusion/UIFusionPanel.h"
+#include "features/enchant/fusion/UIFusionSeasonBanner.h"
 #include "features/enchant/multi/UIMultipleEnchantProcessPopup.h"
 #include "features/enchant/result/UIEnchantResultPanel.h"
 #include "features/enchant/window/UIEnchantSystemPanel.h"
@@ -28,6 +31,11 @@ MirelCrafting::MirelCrafting() : _dyeingPanel(std::make_shared<MirelDyeingPanel>
   ViewTemplates::Register<UIMakingPanel>();
   ViewTemplates::Register<UIFusionPanel>();
   ViewTemplates::Register<UIFusionCostumeResultPanel>();
+  engine::TemplateRegistry::Register(UIFusionSeasonBanner::kBuilder,
+                                     [](engine::SceneObject& root, const engine::TemplateParams& params) {
+                                       root.ReplaceTransform<engine::RectTransform>();
+                                       UIFusionSeasonBanner::BuildTemplate(root, params);
+                                     });
   ViewTemplates::Register<UIEnchantResultPanel>(kEnchantResultPanelBuilder);
   ViewTemplates::Register<UIMultipleEnchantProcessPopup>();
 }

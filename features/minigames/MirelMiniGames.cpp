@@ -11,6 +11,7 @@
 #include "features/minigames/cabinet/GamePackInstance.h"
 #include "features/minigames/fishing/MirelFishTemplate.h"
 #include "features/minigames/ladder/Main_brindle.h"
+#include "features/minigames/roulette/MirelChip.h"
 #include "features/minigames/photo/UIHudPhotoShoot.h"
 #include "features/minigames/photo/UIHudPhotoShootSettingFilter.h"
 #include "features/minigames/skimlet/SkimletStageFile.h"
@@ -55,8 +56,31 @@ MirelMiniGames::MirelMiniGames() : packRoot_(GamePackFolder::DefaultRoot()) {
   Core::UI::ViewTemplates::RegisterView<UI::HUD::PhotoShoot::UIHudPhotoShootSettingFilter>();
   engine::TemplateRegistry::Register(MirelFishTemplate::kBuilder,
                                      [](engine::SceneObject& root, const engine::TemplateParams&) { MirelFishTemplate::Build(root); });
+  play_ = SceneLifecycle::Listen(LifecycleScene::Play, {.update =
+                                                            [this](float) {
+                                                              if (mode_) mode_->ManualUpdate();
+                                                            },
+                                                        .end =
+                                                            [this] {
+                                                              if (mode_ && mode_->Chip()) mode_->Chip()->ClearAll();
+                                                              mode_.reset();
+                                                            }});
 }
-MirelMiniGames::~MirelMiniGames() { engine::TemplateRegistry::Unregister(GameCabinetTemplate::kBuilder); }
+MirelMiniGames::~MirelMiniGames() {
+  play_.Reset();
+  mode_.reset();
+  engine::TemplateRegistry::Unregister(GameCabinetTemplate::kBuilder);
+}
+
+MirelMiniGameMode* MirelMiniGames::GetMiniGameMode() {
+  if (!SceneLifecycle::IsRunning(LifecycleScene::Play)) return nullptr;
+  if (!mode_) mode_ = std::make_unique<MirelMiniGameMode>();
+  return mode_.get();
+}
+
+void MirelMiniGames::EnterRouletteMode(const std::string& tagID) {
+  if (MirelMiniGameMode* mode = GetMiniGameMode()) mode->EnterMode(MirelMiniGameMode::Mode::ROULETTE, tagID, false);
+}
 
 std::optional<GamePackSource> MirelMiniGames::LoadGamePack(const std::string& packId) const {
   if (packId == kSkimletPack) return LoadSkimletPack();
@@ -150,5 +174,9 @@ void MirelMiniGames::AddRouletteModel(const std::string& guid, engine::SceneObje
 
 void MirelMiniGames::SetRouletteInfo(std::int64_t actorId, const std::string& guid,
                                      const KVNF::PCCasinoActor_Roulette* info, std::int64_t timestamp) {
+  if (MirelMiniGameMode* mode = GetMiniGameMode()) {
+    mode->SetRouletteInfo(actorId, guid, info, timestamp);
+    return;
+  }
   roulette_.SetRouletteInfo(actorId, guid, info, timestamp);
 }

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "features/minigames/cabinet/GamePackSource.h"
+#include "features/minigames/mode/MirelMiniGameMode.h"
 #include "features/minigames/roulette/MirelRouletteTables.h"
 #include "services/MiniGamesFace.h"
+#include "services/SceneLifecycle.h"
 
 // The mini-games as the other subsystems reach them. The roulette tables
 // (MirelRouletteTables) take the field pushes, the spawn's casino state
@@ -24,6 +26,11 @@
 // game runs the pack "ladder", and the ranking replies go to the first
 // cabinet whose pack and cabinet ids match them. The skimlet pack "skimlet"
 // is built of scene objects from its stage file.
+//
+// The play scene's mini-game mode (MirelMiniGameMode) is made on its first
+// use while the play scene runs (the NPC menu's roulette action, a spawned
+// actor's casino state), moves its chips each frame and ends with the
+// scene.
 //
 // The photo-mode HUD and its filter view are registered here: the face
 // answers whether the HUD is open, closes it and moves its bottom bar for
@@ -51,6 +58,11 @@ class MirelMiniGames final : public MiniGamesFace {
   void AddRouletteModel(const std::string& guid, engine::SceneObject& model) override;
   void SetRouletteInfo(std::int64_t actorId, const std::string& guid, const KVNF::PCCasinoActor_Roulette* info,
                        std::int64_t timestamp) override;
+  void EnterRouletteMode(const std::string& tagID) override;
+
+  // MirelPlayScene.GetMiniGameMode: the play scene's mode, made on first
+  // use; null while no play scene runs.
+  MirelMiniGameMode* GetMiniGameMode();
 
   // The camera requests still waiting for their roulette, by tag.
   std::size_t PendingRouletteRequests() const { return roulette_.PendingCameraRequests(); }
@@ -65,4 +77,6 @@ class MirelMiniGames final : public MiniGamesFace {
 
   std::filesystem::path packRoot_;
   MirelRouletteTables roulette_;
+  std::unique_ptr<MirelMiniGameMode> mode_;
+  SceneLifecycle::Subscription play_;
 };

@@ -38,6 +38,25 @@ TEST(MirelMiniGamesTest, ARouletteCameraRequestWaitsAndALaterOneForTheSameTagRep
   EXPECT_EQ(answered, 0);
 }
 
+TEST(MirelMiniGamesTest, ThePlaySceneHasOneMiniGameModeFromItsFirstUseToTheSceneEnd) {
+  MirelMiniGames games;
+  EXPECT_EQ(games.GetMiniGameMode(), nullptr);
+  games.EnterRouletteMode("table");  // no play scene: nothing to enter
+  EXPECT_FALSE(games.IsMiniGameModePlaying());
+
+  SceneLifecycle::Start(LifecycleScene::Play);
+  MirelMiniGameMode* mode = games.GetMiniGameMode();
+  ASSERT_NE(mode, nullptr);
+  EXPECT_EQ(games.GetMiniGameMode(), mode);
+  EXPECT_EQ(MirelRouletteModeHost::Current(), mode);
+  EXPECT_EQ(mode->GetCurrentMode(), MirelMiniGameMode::Mode::NONE);
+  EXPECT_FALSE(games.IsMiniGameModePlaying());
+
+  SceneLifecycle::End(LifecycleScene::Play);
+  EXPECT_EQ(games.GetMiniGameMode(), nullptr);
+  EXPECT_EQ(MirelRouletteModeHost::Current(), nullptr);
+}
+
 // The skimlet pack loads from its folder's stage file as a pack of scene
 // objects (no main program); a stage file that breaks a bound is refused.
 class MirelMiniGamesPackTest : public engine::testing::EngineTest {

@@ -38,6 +38,9 @@
 #include "features/privateland/ui/UIPrivateLandInformation.h"
 #include "features/privateland/ui/UIPrivateLandObjectFilter.h"
 #include "features/privateland/ui/UIPrivateLandSkinManagement.h"
+#include "features/privateland/ui/UIViewPrivateLandObjectView.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "net/connector/records/player_option.pb.h"
 #include "net/session/model/Shortcut.h"
 #include "ui/framework/ViewTemplates.h"
@@ -240,5 +243,18 @@ bool MirelPrivateLand::AddHousingCapsuleView(engine::SceneObject& capsuleRoot, c
   TargetPrivateLandCapsules* capsules = Main::Capsules();
   if (capsules == nullptr || !capsules->GetCapsuleById(capsuleId)) return false;
   PrivateLand::CapsuleView::AttachTo(capsuleRoot, capsuleId);
+  return true;
+}
+
+engine::SceneObject* MirelPrivateLand::AddObjectPreview(engine::Transform* parent, engine::RawImage* screen) {
+  auto* view = UI::PrivateLand::UIViewPrivateLandObjectView::Build(parent);
+  if (screen != nullptr) screen->SetTexture(view->RenderTarget());
+  return view->sceneObject();
+}
+
+bool MirelPrivateLand::SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) {
+  auto* view = preview ? preview->GetComponent<UI::PrivateLand::UIViewPrivateLandObjectView>() : nullptr;
+  if (view == nullptr) return false;
+  view->SetByItemKey(itemKey);
   return true;
 }

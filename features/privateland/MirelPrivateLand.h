@@ -74,6 +74,8 @@ class MirelPrivateLand final : public PrivateLandFace {
   bool ShowMannequinPopup(std::int64_t actorId) override;
   bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
+  engine::SceneObject* AddObjectPreview(engine::Transform* parent, engine::RawImage* screen) override;
+  bool SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) override;
 
  private:
   UI::PrivateLand::PrivateLandHudControl hud_;

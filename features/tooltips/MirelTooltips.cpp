@@ -105,6 +105,18 @@ void MirelTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& reques
   if (shortCut_.ItemSingleTooltip.IsShow()) shortCut_.ItemSingleTooltip.Hide();
 }
 
+void MirelTooltips::ShowTwinTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position,
+                                      const std::vector<engine::Ref<engine::SceneObject>>& extraInsideObjects) {
+  ItemDetailTwinTooltip& twin = shortCut_.ItemDetailTwinTooltip.ClearContext(true);
+  if (request.parent) twin.SetParent(request.parent);
+  twin.SetTooltipPosition(position)
+      .SetRightInvenItem(request.item)
+      .SetExtraInsideArea(std::make_shared<ItemDetailTwinTooltip::Objects>(extraInsideObjects));
+  if (request.shortCutFlag != 0) twin.SetShortCutButton(static_cast<unsigned>(request.shortCutFlag), request.shortCutEvent);
+  twin.SetCloseEventCallBack(request.onClose).Show();
+  if (shortCut_.ItemSingleTooltip.IsShow()) shortCut_.ItemSingleTooltip.Hide();
+}
+
 void MirelTooltips::ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) {
   ItemDetailTwinTooltip& twin = shortCut_.ItemDetailTwinTooltip.ClearContext(true);
   const auto onEvent = [handler = request.onEvent](UIItemTooltipEventType type, std::int64_t itemId) {

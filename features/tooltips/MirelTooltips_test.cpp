@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "features/items/inventory/InventoryControlType.h"
 #include "features/tooltips/controls/InventoryTooltipManager.h"
@@ -89,6 +90,32 @@ TEST_F(MirelTooltipsTest, ASummaryShowsTheResourceAndAnIconsSingleTooltipHidesTh
   tooltips.ShowItemIconSingleTooltip(single);
   EXPECT_TRUE(tooltips.IsSingleTooltipShow());
   EXPECT_FALSE(tooltips.IsTwinTooltipShow());
+}
+
+TEST_F(MirelTooltipsTest, ATwinTooltipAtAViewsMarkerStandsThereAndKeepsItsInsideObjects) {
+  tooltips.SetTooltipPosition({10, 20, 0});
+  ItemIconTooltipRequest single;
+  single.item = Sword(6);
+  tooltips.ShowItemIconSingleTooltip(single);
+  engine::SceneObject* button = engine::SceneObject::Create("RegistButton");
+  int closed = 0;
+  ItemIconTooltipRequest request;
+  request.item = Sword(7);
+  request.shortCutFlag = 2;
+  request.onClose = [&closed] { ++closed; };
+  tooltips.ShowTwinTooltipAt(request, {420, -30, 0}, {engine::Ref<engine::SceneObject>(button)});
+  ASSERT_TRUE(tooltips.IsTwinTooltipShow());
+  EXPECT_FALSE(tooltips.IsSingleTooltipShow());
+  const auto& context = tooltips.ShortCut().ItemDetailTwinTooltip.Context();
+  EXPECT_FLOAT_EQ(context.tooltipPosition.x, 420) << "the marker, not the published position";
+  EXPECT_FLOAT_EQ(context.tooltipPosition.y, -30);
+  ASSERT_TRUE(context.extraInsideAreaList);
+  ASSERT_EQ(context.extraInsideAreaList->size(), 1u);
+  EXPECT_EQ((*context.extraInsideAreaList)[0].Get(), button);
+  EXPECT_EQ(context.rightInvenItem, request.item);
+  tooltips.HideTwinTooltip();
+  EXPECT_EQ(closed, 1);
+  engine::Object::DestroyImmediate(button);
 }
 
 TEST_F(MirelTooltipsTest, ThePublishedPositionIsKeptUntilCleared) {

@@ -682,6 +682,8 @@ void RecordingActors::SetScreenShotEnable(int enableType, int enableSubType) {
   screenShotEnable[enableType] = enableSubType;
 }
 
+void RecordingActors::SetEnableRoulletMode(bool value) { roulletMode = value; }
+
 void RecordingActors::SetCutSceneShow(bool playing, int showType, int subShowType, bool useSub) {
   cutScenePlaying = playing;
   cutSceneShowType = showType;

@@ -337,6 +337,9 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void SetScreenShotEnable(int enableType, int enableSubType) override;
   // The screenshot visibility asked for, by category (the latest subset).
   std::map<int, int> screenShotEnable;
+  void SetEnableRoulletMode(bool value) override;
+  // The roulette room's visibility as last asked.
+  bool roulletMode = false;
   // A control actor shows by bit 1 (InGameMe), any other by bit 2 (InGamePC).
   void SetVirtualCameraEnableActor(std::int64_t id) override;
   void SetVirtualCameraEnableAllActor() override;

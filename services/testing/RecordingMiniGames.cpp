@@ -61,3 +61,5 @@ void RecordingMiniGames::SetRouletteInfo(std::int64_t actorId, const std::string
                                          const KVNF::PCCasinoActor_Roulette* info, std::int64_t timestamp) {
   Note("SetRouletteInfo", actorId, guid, info != nullptr, timestamp);
 }
+
+void RecordingMiniGames::EnterRouletteMode(const std::string& tagID) { Note("EnterRouletteMode", tagID); }

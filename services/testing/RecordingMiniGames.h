@@ -38,4 +38,5 @@ class RecordingMiniGames : public MiniGamesFace, public RecordingDouble {
   void AddRouletteModel(const std::string& guid, engine::SceneObject& model) override;
   void SetRouletteInfo(std::int64_t actorId, const std::string& guid, const KVNF::PCCasinoActor_Roulette* info,
                        std::int64_t timestamp) override;
+  void EnterRouletteMode(const std::string& tagID) override;
 };

@@ -2,6 +2,7 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
+#include "engine/core/SceneObject.h"
 
 void RecordingPrivateLand::RefreshAutoButton() { Note("RefreshAutoButton"); }
 void RecordingPrivateLand::SetChatOffset(bool value) { Note("SetChatOffset", value); }
@@ -124,4 +125,14 @@ bool RecordingPrivateLand::ShowMannequinPopup(std::int64_t actorId) {
 bool RecordingPrivateLand::AddHousingCapsuleView(engine::SceneObject& /*capsuleRoot*/, const std::string& capsuleId) {
   Note("AddHousingCapsuleView", capsuleId);
   return housingCapsules.count(capsuleId) > 0;
+}
+
+engine::SceneObject* RecordingPrivateLand::AddObjectPreview(engine::Transform* parent, engine::RawImage* screen) {
+  Note("AddObjectPreview", parent != nullptr, screen != nullptr);
+  return engine::SceneObject::Create(kPreviewName, parent);
+}
+
+bool RecordingPrivateLand::SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) {
+  Note("SetObjectPreviewItem", itemKey);
+  return preview != nullptr && preview->name() == kPreviewName;
 }

@@ -62,5 +62,11 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   // Notes the call; true for the ids in housingCapsules.
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
+  // Notes the call; a new empty child of `parent` stands for the preview.
+  engine::SceneObject* AddObjectPreview(engine::Transform* parent, engine::RawImage* screen) override;
+  // Notes the item key; true for an object AddObjectPreview made.
+  bool SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) override;
   std::set<std::string> housingCapsules;
+  // The name of the objects AddObjectPreview makes.
+  static constexpr const char* kPreviewName = "RecordedObjectPreview";
 };

@@ -43,6 +43,14 @@ void RecordingTooltips::ShowItemIconTwinTooltip(const ItemIconTooltipRequest& re
   lastIconTooltip = request;
 }
 
+void RecordingTooltips::ShowTwinTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position,
+                                          const std::vector<engine::Ref<engine::SceneObject>>& extraInsideObjects) {
+  Note("ShowTwinTooltipAt", IdOf(request.item), position.x, position.y, position.z);
+  lastIconTooltip = request;
+  lastTwinPosition = position;
+  lastTwinInsideObjects = extraInsideObjects;
+}
+
 void RecordingTooltips::ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) {
   Note("ShowItemIconSingleTooltip", IdOf(request.item), IdOf(request.compareItem));
   lastIconTooltip = request;

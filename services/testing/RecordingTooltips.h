@@ -30,6 +30,12 @@ class RecordingTooltips : public TooltipsFace, public RecordingDouble {
   // and keeps the request.
   void ShowItemIconTwinTooltip(const ItemIconTooltipRequest& request) override;
   void ShowItemIconSingleTooltip(const ItemIconTooltipRequest& request) override;
+  // Notes the item's id and the position, keeps the request (as
+  // lastIconTooltip), the position and the inside objects.
+  void ShowTwinTooltipAt(const ItemIconTooltipRequest& request, const engine::Vector3& position,
+                         const std::vector<engine::Ref<engine::SceneObject>>& extraInsideObjects) override;
+  std::optional<engine::Vector3> lastTwinPosition;
+  std::vector<engine::Ref<engine::SceneObject>> lastTwinInsideObjects;
   // Notes the item's id and keeps the request; the twin tooltip shows.
   void ShowServantItemTwinTooltip(const ServantItemTooltipRequest& request) override;
   std::optional<ServantItemTooltipRequest> lastServantItemTooltip;

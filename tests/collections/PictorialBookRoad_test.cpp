@@ -10,7 +10,9 @@
 // killed, and tapping it claims its rank. The servant category lists the
 // servants the character owns with their first ranks waiting, and tapping
 // one asks for its details before its page opens in a popup window; the
-// book-skill tab lists the book's skills and raises one a level.
+// book-skill tab lists the book's skills and raises one a level. The
+// housing category lists the chair, whose page shows it in the private
+// land's turnable preview, and the chair in the housing bag goes in.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,11 @@
 #include "features/collections/book/UIPictorialTabItem.h"
 #include "features/collections/book/UIPictorialSkillListPanel.h"
 #include "features/collections/book/UIViewPictorialItem.h"
+#include "features/collections/book/UIViewPictorialPrivateLandObject.h"
+#include "features/privateland/ui/UIViewPrivateLandObjectView.h"
+#include "data/rows/GameItemData.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "features/collections/book/PictorialCollectionIcon.h"
 #include "features/collections/book/UIViewPictorialServant.h"
 #include "features/collections/book/UIViewPictorialCostume.h"
@@ -77,7 +84,7 @@ class PictorialBookRoadTest : public LocalRoadTest {
     CollectionsFace::Get().OpenPictorialBookPanel();
     const bool shown = Pump([slot] {
       UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault();
-      return book && book->IsShow() && book->_uiPictorialSelectPanel->Filters().size() == 3 &&
+      return book && book->IsShow() && book->_uiPictorialSelectPanel->Filters().size() == 4 &&
              !book->_uiPictorialSelectPanel->uiPictorialItemSlotList[slot]->_ppAmountText->text().empty();
     }, 600);
     return shown ? UIPictorialBookPanel::GetDefault() : nullptr;
@@ -203,6 +210,39 @@ TEST_F(PictorialBookRoadTest, AnEquipmentEntryOpensItsPageAndTheHeldBladeGoesIn)
   const int rarity = page->PointRarity(0);
   EXPECT_TRUE(page->_pointCells[0]->IsCheckOn()) << "rarity " << rarity << " registered";
   EXPECT_TRUE(page->_stateGroup->activeSelf()) << "nothing left to register";
+}
+
+TEST_F(PictorialBookRoadTest, TheHousingEntryShowsTheChairInItsPreviewAndTheChairInTheHousingBagGoesIn) {
+  UIPictorialBookPanel* book = EnterAndOpenCategory(3);
+  ASSERT_NE(book, nullptr);
+  ASSERT_TRUE(Pump([&] { return book->GetUICollectionPanel()->Count(2) == 1; })) << "no housing entry";
+  EXPECT_EQ(book->GetUITabPanel()->GetSelectedTab(), "housing");
+  Pump([] { return false; }, 2);
+  UIPictorialItem* chair = book->GetUICollectionPanel()->GetCommonCollectionItemBy(0);
+  ASSERT_NE(chair, nullptr);
+
+  chair->OnClick();
+  UI::Common::PopupWindow::UIViewPictorialPrivateLandObject* page = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    UI::Common::PopupWindow::UIViewPictorialPrivateLandObject::TryGetLastOpened(page);
+    return page && page->sceneObject()->activeInHierarchy() && page->OwnedItems().size() == 1;
+  })) << "the chair's page never listed the chair held";
+  EXPECT_EQ(page->Group(), 302);
+  ASSERT_NE(page->_uiViewModel.Get(), nullptr) << "no preview on the page";
+  auto* preview = page->_uiViewModel->GetComponent<UI::PrivateLand::UIViewPrivateLandObjectView>();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_NE(preview->ItemData(), nullptr);
+  EXPECT_EQ(preview->ItemData()->model_mon.str(), "house_chair");
+  EXPECT_EQ(page->_previewScreen->texture(), static_cast<engine::Object*>(preview->RenderTarget())) << "the page's picture shows the preview";
+  EXPECT_TRUE(Pump([&] { return preview->Model() != nullptr; }, 120)) << "the chair's model never came";
+
+  page->ClickOwned(0);
+  page->OnClickRegist();
+  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_collection_book_action_req") == 1 && page->Registered() > 0; },
+                   600))
+      << "the chair never went in";
+  EXPECT_TRUE(page->OwnedItems().empty());
+  EXPECT_TRUE(page->_pointCell->IsCheckOn());
 }
 
 TEST_F(PictorialBookRoadTest, TheMonsterTabOpensAtTheWolfKilledAndATapClaimsItsRank) {

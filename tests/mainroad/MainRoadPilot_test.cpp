@@ -126,7 +126,7 @@ TEST_F(ClientMainRoadTest, WithTheScreenshotsOptionThePilotCapturesEachStepIntoT
       << ::testing::PrintToString(Requests());
   for (const char* step :
        {"signin", "start", "gamestart", "playstart", "tutorial-focus", "tutorial", "chat", "chatpanel", "walked", "talk", "fight", "hit", "kill", "handin", "tooltip",
-        "equip", "craft", "potion", "postbox", "party-create", "party", "guild", "exchange", "cashshop", "ingameshop", "servant", "servant-rankup", "servant-field", "summonstone", "summon-result", "collection", "pictorial-costume", "pictorial", "constellation", "stamp", "party-board", "dungeon-window", "dungeon", "instantdungeon-boss", "instantdungeon-result", "instantdungeon", "maze-panel", "maze-hud", "maze", "pvp", "alliance", "ranking", "worldmap-open", "worldmap", "portal", "privateland", "roulette-bet", "roulette", "arcade", "photo", "select"}) {
+        "equip", "craft", "potion", "postbox", "party-create", "party", "guild", "exchange", "cashshop", "ingameshop", "servant", "servant-rankup", "servant-field", "summonstone", "summon-result", "collection", "pictorial-costume", "pictorial-housing", "pictorial", "constellation", "stamp", "party-board", "dungeon-window", "dungeon", "instantdungeon-boss", "instantdungeon-result", "instantdungeon", "maze-panel", "maze-hud", "maze", "pvp", "alliance", "ranking", "worldmap-open", "worldmap", "portal", "privateland", "roulette-bet", "roulette", "arcade", "photo", "select"}) {
     EXPECT_TRUE(CaptureOfStep(shots, step).has_value()) << step;
   }
   std::string error;

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "core/MirelPlayer.h"
@@ -20,8 +19,8 @@
 #include "features/minigames/roulette/MirelRouletteAnimation.h"
 #include "features/minigames/roulette/MirelRouletteBoard.h"
 #include "services/ActorsFace.h"
+#include "tests/minigames/RouletteRoadScenario.h"
 #include "tests/support/LocalRoadTest.h"
-#include "tools/devfield/DevFieldScenario.h"
 
 namespace {
 
@@ -35,15 +34,8 @@ class RouletteRoadTest : public LocalRoadTest {
  protected:
   void SetUp() override {
     LocalRoadTest::SetUp();
-    std::string error;
-    std::optional<devfield::DevFieldScenario> scenario =
-        devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-    ASSERT_TRUE(scenario) << error;
-    scenario->roulette["bettingMs"] = 1500;
-    scenario->roulette["launchMs"] = 800;
-    scenario->roulette["resultMs"] = 800;
-    scenario->roulette["results"] = nlohmann::json::array({17});
-    servers_.field().SetScenario(*scenario);
+    const std::string error = UseRouletteRoadScenario(servers_, 1500);
+    ASSERT_TRUE(error.empty()) << error;
   }
 };
 

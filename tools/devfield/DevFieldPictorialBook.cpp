@@ -4,12 +4,14 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldPictorialServants.h"
+#include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/DevFieldWorld.h"
@@ -84,8 +86,23 @@ std::map<int, Points> PointsByFilter(const DevFieldCall& call, const Book& book,
 
 bool Claimable(const Json& part, const Monster& m) { return Rewarded(part, m) < CurrentRank(part, m); }
 
+// The copies of `key` that can go into a slot: held in the bag or the
+// housing bag, unused, unlocked and, for a housing object, not standing on
+// the character's land.
+std::vector<DevFieldInventory::Item> FreeCopies(const DevFieldCall& call, int key) {
+  std::vector<DevFieldInventory::Item> out;
+  const std::set<std::int64_t> placed = DevFieldPrivateLand::PlacedItemIds(call);
+  for (const int inven : {DevItemCatalog::kCharInven, DevItemCatalog::kHousing}) {
+    for (const DevFieldInventory::Item& held : DevFieldItems::ItemsIn(call, inven)) {
+      if (held.key != key || held.equipped || held.locked || placed.contains(held.id)) continue;
+      out.push_back(held);
+    }
+  }
+  return out;
+}
+
 bool Fits(const DevFieldCall& call, const Json& part, const Slot& s) {
-  return !(Bits(part, s) & DevFieldPictorialBook::kRarityBit) && DevFieldItems::Holding(call, s.item) > 0;
+  return !(Bits(part, s) & DevFieldPictorialBook::kRarityBit) && !FreeCopies(call, s.item).empty();
 }
 
 // The level, the points per category and the notices, on any answer.
@@ -144,11 +161,8 @@ void FillSlot(const DevFieldCall& call, const Json& part, const Slot& s, KVNF::C
   state.mutable_item()->mutable_item()->set_key(s.item);
   state.mutable_item()->mutable_item()->set_count(1);
   if (Bits(part, s) & DevFieldPictorialBook::kRarityBit) return;
-  for (const int inven : {DevItemCatalog::kCharInven}) {
-    for (const DevFieldInventory::Item& held : DevFieldItems::ItemsIn(call, inven)) {
-      if (held.key != s.item || held.equipped || held.locked) continue;
-      *state.add_item_list() = DevFieldItems::RecordOf(call.Scenario().items, held);
-    }
+  for (const DevFieldInventory::Item& held : FreeCopies(call, s.item)) {
+    *state.add_item_list() = DevFieldItems::RecordOf(call.Scenario().items, held);
   }
 }
 
@@ -374,7 +388,10 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
   const Slot* s = FindSlot(book, req.group_key(), req.slot_num());
   if (!s || req.action() != 1) return refuse(kUnknown);
   if (Bits(part, *s) & kRarityBit) return refuse(kRegistered);
-  if (DevFieldItems::HeldKeyIn(call, req.itemid(), DevItemCatalog::kCharInven) != s->item) return refuse(kNotFit);
+  const bool held = DevFieldItems::HeldKeyIn(call, req.itemid(), DevItemCatalog::kCharInven) == s->item ||
+                    DevFieldItems::HeldKeyIn(call, req.itemid(), DevItemCatalog::kHousing) == s->item;
+  // A housing object standing on the land stays there.
+  if (!held || DevFieldPrivateLand::PlacedItemIds(call).contains(req.itemid())) return refuse(kNotFit);
   const int result = DevFieldItems::Exchange(call, {req.itemid()}, {}, {}, [&](const std::vector<KVNF::InvenItem>&) {
     part["items"][SlotId(*s)] = Bits(part, *s) | kRarityBit;
     gained = s->points;

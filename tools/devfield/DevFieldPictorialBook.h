@@ -34,7 +34,9 @@ class DevFieldRegistry;
 // items of their key, or a tower floor's monsters, or (context 7) only the
 // category points and the notices: one per tower with a rank to claim
 // (category 1), one per group with a held item that fits a free slot
-// (category 2). Registering one item takes it from the bag whole; the
+// (category 2). A slot's items come from the bag, or from the housing bag
+// for a housing object (not one standing on the character's land).
+// Registering one item takes it from its bag whole; the
 // register-all action claims every reached rank of the floor. Refused,
 // changing nothing: an unknown group, slot, tower floor or monster
 // (kUnknown), a slot or rank already registered (kRegistered), an item not

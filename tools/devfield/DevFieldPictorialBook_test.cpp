@@ -1,6 +1,7 @@
 // The pictorial book in the field server: a tower floor's monsters with
-// the kills that count, claiming their ranks, registering an item and what
-// the server refuses.
+// the kills that count, claiming their ranks, registering an item (a
+// housing object from the housing bag, not while it stands on the land)
+// and what the server refuses.
 #include <chrono>
 #include <thread>
 
@@ -8,6 +9,7 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/collection_book.pb.h"
+#include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldPictorialBook.h"
@@ -67,9 +69,9 @@ class DevFieldPictorialBookTest : public devfield::testing::DevFieldRoadTest {
     player->UseSkill(kWolf);
     player->UseSkill(kWolf);
   }
-  std::vector<std::int64_t> Held(int key) {
+  std::vector<std::int64_t> Held(int key, int inven = 2) {
     KVNF::cs_management_item_list_req req;
-    req.add_query()->set_inven_type(2);
+    req.add_query()->set_inven_type(inven);
     player->Send(req);
     auto res = player->Next<KVNF::sc_management_item_list_res>();
     std::vector<std::int64_t> ids;
@@ -156,6 +158,48 @@ TEST_F(DevFieldPictorialBookTest, RegisteringAnItemTakesItFromTheBagAndSetsItsRa
   EXPECT_TRUE(Held(kBlade).empty());
   EXPECT_EQ(Act(req).result(), DevFieldPictorialBook::kRegistered);
   EXPECT_EQ(Points(List(0, 0, 0, kGroup), 2), 5);
+}
+
+TEST_F(DevFieldPictorialBookTest, AHousingObjectGoesInFromTheHousingBagButNotWhileItStandsOnTheLand) {
+  constexpr int kHousingGroup = 302, kChair = 8103, kHousingBag = 8;
+  const std::vector<std::int64_t> chairs = Held(kChair, kHousingBag);
+  ASSERT_EQ(chairs.size(), 1u);
+  KVNF::sc_collection_book_list_res group = List(0, 0, 0, kHousingGroup);
+  ASSERT_EQ(group.collections().registstate_units_size(), 1);
+  ASSERT_EQ(group.collections().registstate_units(0).item_list_size(), 1);
+  EXPECT_EQ(group.collections().registstate_units(0).item_list(0).item().id(), chairs[0]);
+
+  // The chair is put on the land in edit mode.
+  const auto housing = [&](int action, bool placeTheChair) {
+    KVNF::cs_housing_action_req req;
+    req.set_action(action);
+    if (placeTheChair) {
+      KVNF::Housing_Structure_Data& add = *req.add_add_housing_data();
+      add.mutable_data()->set_uniqueid(40);
+      add.mutable_data()->set_structure(803);
+      add.set_item_id(chairs[0]);
+    }
+    player->Send(req);
+    const auto res = player->Next<KVNF::sc_housing_action_res>();
+    return res ? res->result() : -1;
+  };
+  ASSERT_EQ(housing(1, false), 0);
+  ASSERT_EQ(housing(4, true), 0);
+  EXPECT_EQ(List(0, 0, 0, kHousingGroup).collections().registstate_units(0).item_list_size(), 0) << "it stands on the land";
+  KVNF::cs_collection_book_action_req req;
+  req.set_action(1);
+  req.set_group_key(kHousingGroup);
+  req.set_slot_num(1);
+  req.set_itemid(chairs[0]);
+  EXPECT_EQ(Act(req).result(), DevFieldPictorialBook::kNotFit);
+
+  // Leaving edit mode without saving takes it back off the land.
+  ASSERT_EQ(housing(3, false), 0);
+  const KVNF::sc_collection_book_action_res done = Act(req);
+  EXPECT_EQ(done.result(), 0);
+  EXPECT_EQ(done.pp_diff(), 5);
+  EXPECT_TRUE(Held(kChair, kHousingBag).empty());
+  EXPECT_EQ(Points(List(0, 0, 0, kHousingGroup), 4), 5);
 }
 
 TEST_F(DevFieldPictorialBookTest, TheServantsOwnedStandAtTheirRankAndEachRankIsClaimedOnce) {

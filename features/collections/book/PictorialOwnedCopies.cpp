@@ -55,7 +55,8 @@ void PictorialOwnedCopies::Set(Items items) {
   if (_list) _list->MakeList(static_cast<int>(_items.size()));
 }
 
-void PictorialOwnedCopies::Click(int index, engine::Transform* parent, std::function<void()> onPickChanged) {
+void PictorialOwnedCopies::Click(int index, const PictorialRegistActions::TwinAnchor& anchor,
+                                 std::function<void()> onPickChanged) {
   if (index < 0 || index >= static_cast<int>(_items.size())) return;
   if (index == _selected) {
     _selected = -1;
@@ -63,7 +64,7 @@ void PictorialOwnedCopies::Click(int index, engine::Transform* parent, std::func
   } else {
     _selected = index;
     std::weak_ptr<PictorialOwnedCopies*> alive = _alive;
-    PictorialRegistActions::ShowTwin(_items[static_cast<std::size_t>(index)], parent, [alive, index, onPickChanged] {
+    PictorialRegistActions::ShowTwin(_items[static_cast<std::size_t>(index)], anchor, [alive, index, onPickChanged] {
       const auto owner = alive.lock();
       PictorialOwnedCopies* copies = owner ? *owner : nullptr;
       if (!copies || copies->_selected != index) return;

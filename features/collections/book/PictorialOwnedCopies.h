@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "features/collections/book/PictorialRegistActions.h"
 #include "features/collections/ui/UICollectionRegistItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UICommonScrollView.h"
@@ -34,10 +35,10 @@ class PictorialOwnedCopies {
   void Unwatch();
   // New copies: the pick is cleared and the list made again.
   void Set(Items items);
-  // A tap on copy `index`: picks it (its twin tooltip under `parent`) or,
+  // A tap on copy `index`: picks it (its twin tooltip at `anchor`) or,
   // when it is the pick, takes it back. `onPickChanged` runs after either,
   // and when the tooltip closes itself and takes the pick with it.
-  void Click(int index, engine::Transform* parent, std::function<void()> onPickChanged);
+  void Click(int index, const PictorialRegistActions::TwinAnchor& anchor, std::function<void()> onPickChanged);
 
   const Items& Get() const { return _items; }
   int Selected() const { return _selected; }

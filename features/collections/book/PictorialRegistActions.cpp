@@ -7,6 +7,7 @@
 #include "features/collections/book/ReturnPictorialBookAction.h"
 #include "features/collections/book/UIPictorialBookPanel.h"
 #include "net/connector/records/collection_book.pb.h"
+#include "engine/core/Transform.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/PlatformFace.h"
 #include "services/TooltipsFace.h"
@@ -17,20 +18,21 @@ constexpr int kExchangeShortcut = 2;
 constexpr const char* kRegistSound = "event:/se2d/ui/ui_popup_pet_skillup";
 }  // namespace
 
-void PictorialRegistActions::ShowTwin(const KVNFCopyClass::InvenItem& item, engine::Transform* parent,
+void PictorialRegistActions::ShowTwin(const KVNFCopyClass::InvenItem& item, const TwinAnchor& anchor,
                                       std::function<void()> onClose) {
   TooltipsFace& tooltips = TooltipsFace::Get();
   tooltips.HideTwinTooltip();
   ItemIconTooltipRequest request;
   request.item = std::make_shared<KVNFCopyClass::InvenItem>(item);
-  request.parent = parent;
+  request.parent = anchor.parent;
   request.shortCutFlag = kExchangeShortcut;
   request.shortCutEvent = [] {
     UI::Common::PopupWindow::UIPopupWindow::CloseAll(true);
     if (UIPictorialBookPanel* book = UIPictorialBookPanel::GetDefault()) book->OnClickTopBarBackBtn();
   };
   request.onClose = std::move(onClose);
-  tooltips.ShowItemIconTwinTooltip(request);
+  const engine::Vector3 at = anchor.marker ? anchor.marker->position() : tooltips.TooltipPosition();
+  tooltips.ShowTwinTooltipAt(request, at, anchor.inside);
 }
 
 void PictorialRegistActions::Regist(int group, int collectionNumber, const KVNFCopyClass::InvenItem& item,

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 namespace KVNFCopyClass {
 class InvenItem;
@@ -14,7 +18,16 @@ class Transform;
 // book), and the registration of a copy into the entry.
 class PictorialRegistActions {
  public:
-  static void ShowTwin(const KVNFCopyClass::InvenItem& item, engine::Transform* parent, std::function<void()> onClose);
+  // Where a page opens the twin tooltip: under `parent`, at the page's
+  // tooltip marker (the shared default position without one), the `inside`
+  // objects' touches keeping it open.
+  struct TwinAnchor {
+    engine::Transform* parent = nullptr;
+    engine::Transform* marker = nullptr;
+    std::vector<engine::Ref<engine::SceneObject>> inside;
+  };
+
+  static void ShowTwin(const KVNFCopyClass::InvenItem& item, const TwinAnchor& anchor, std::function<void()> onClose);
   // Sends the registration; `onRegisted` runs after a successful reply, once
   // its sound has played and the tooltip has gone.
   static void Regist(int group, int collectionNumber, const KVNFCopyClass::InvenItem& item,

@@ -69,6 +69,7 @@ void UIViewPictorialItem::BuildTemplate(engine::SceneObject& root) {
   view->_registText = label;
   view->_effect = P::Panel(t, "Effect", {96, 96}, {0, 0}, 0.9f)->sceneObject();
   view->_effect->SetActive(false);
+  view->_tooltipPosition = P::Rect(t, "TooltipPosition", {10, 10}, {430, 0})->transform();
   P::Panel(t, "ModelBackground", {300, 520}, {-570, 0}, 0.12f);
   view->_uiViewModel = PictorialPlayerModel::BuildView(t, {280, 420}, {-570, 30});
   view->_elementToggleOriginalItem = PictorialPlayerModel::BuildToggle(t, "ToggleOriginalItem", {-640, -220});
@@ -232,12 +233,12 @@ void UIViewPictorialItem::DrawPoints() {
 }
 
 void UIViewPictorialItem::ShowTwin(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose) {
-  PictorialRegistActions::ShowTwin(item, transform(), std::move(onClose));
+  PictorialRegistActions::ShowTwin(item, TwinAt(false), std::move(onClose));
 }
 
 void UIViewPictorialItem::ClickOwned(int index) {
   engine::Ref<UIViewPictorialItem> self(this);
-  _owned.Click(index, transform(), [self] {
+  _owned.Click(index, TwinAt(true), [self] {
     if (UIViewPictorialItem* view = self.Get()) view->SetRegistButton();
   });
 }
@@ -321,6 +322,12 @@ void UIViewPictorialItem::OnRegisted(int rarity) {
 engine::Routine UIViewPictorialItem::HideEffectAfter(float seconds) {
   co_await engine::Seconds(seconds);
   if (engine::SceneObject* effect = _effect.Get()) effect->SetActive(false);
+}
+
+PictorialRegistActions::TwinAnchor UIViewPictorialItem::TwinAt(bool overRegistButton) {
+  PictorialRegistActions::TwinAnchor anchor{transform(), _tooltipPosition.Get(), {}};
+  if (engine::Button* regist = _registButton.Get(); regist && overRegistButton) anchor.inside.emplace_back(regist->sceneObject());
+  return anchor;
 }
 
 }  // namespace UI::Common::PopupWindow

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "features/collections/book/ContextPopupPictorialItem.h"
 #include "features/collections/book/PictorialOwnedCopies.h"
+#include "features/collections/book/PictorialRegistActions.h"
 #include "features/collections/ui/UICollectionRegistItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/BaseUIView.h"
@@ -24,6 +25,7 @@ class Button;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace UI::Common::PopupWindow {
@@ -61,6 +63,8 @@ class UIViewPictorialItem : public Core::UI::BaseUIView<UIViewPictorialItem>,
   engine::Ref<engine::Button> _registButton;
   engine::Ref<engine::RichTextLabel> _registText;
   engine::Ref<engine::SceneObject> _effect;
+  // Where the twin tooltip of a copy or a point cell opens.
+  engine::Ref<engine::Transform> _tooltipPosition;
   // The player's character wearing the entry's item (or, with the
   // own-equipment toggle on, its own equipment), in a peaceful idle or, with
   // the battle toggle on, a battle one.
@@ -99,6 +103,9 @@ class UIViewPictorialItem : public Core::UI::BaseUIView<UIViewPictorialItem>,
   void OnDisable() override;
 
  private:
+  // The twin tooltip at the page's marker; a copy's keeps it open over the
+  // registration button.
+  PictorialRegistActions::TwinAnchor TwinAt(bool overRegistButton);
   void MakeOwnedItems();
   void DrawPoints();
   void ShowTwin(const KVNFCopyClass::InvenItem& item, std::function<void()> onClose);

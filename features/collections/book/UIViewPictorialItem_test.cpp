@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -181,6 +182,13 @@ TEST_F(UIViewPictorialItemTest, APlainCopyGoesInAtOnceAndTheEffectStandsOverItsR
   EXPECT_TRUE(view->_registButton->interactable());
   ASSERT_TRUE(tooltips.lastIconTooltip.has_value());
   EXPECT_EQ(tooltips.lastIconTooltip->item->Id(), 11);
+  // The copy's tooltip opens at the page's marker and keeps open over the
+  // registration button.
+  ASSERT_TRUE(tooltips.lastTwinPosition.has_value());
+  EXPECT_FLOAT_EQ(tooltips.lastTwinPosition->x, view->_tooltipPosition->position().x);
+  EXPECT_FLOAT_EQ(tooltips.lastTwinPosition->y, view->_tooltipPosition->position().y);
+  ASSERT_EQ(tooltips.lastTwinInsideObjects.size(), 1u);
+  EXPECT_EQ(tooltips.lastTwinInsideObjects[0].Get(), view->_registButton->sceneObject());
   view->OnClickRegist();
   const auto sent = connector.SentOf<KVNF::cs_collection_book_action_req>();
   ASSERT_EQ(sent.size(), 1u);

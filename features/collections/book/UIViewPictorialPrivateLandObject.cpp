@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "features/collections/book/PictorialBookMain.h"
@@ -20,6 +21,7 @@
 #include "features/collections/ui/CollectionUiParts.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/TooltipsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "util/ResourcePathExtensions.h"
@@ -37,21 +39,24 @@ void UIViewPictorialPrivateLandObject::BuildTemplate(engine::SceneObject& root) 
   root.SetActive(false);
   auto* view = root.AddComponent<UIViewPictorialPrivateLandObject>();
   engine::Transform* t = root.transform();
-  P::Panel(t, "Background", {820, 520}, {0, 0}, 0.1f);
-  view->_nameText = P::Label(t, "NameText", {760, 40}, {0, 230}, 28);
-  view->_descriptionText = P::Label(t, "DescriptionText", {760, 40}, {0, 180}, 20);
-  view->_pointTitle = P::Label(t, "PointTitle", {760, 30}, {0, 120}, 22);
-  view->_pointCell = PictorialCollectionIcon::Build(P::Rect(t, "PointList", {760, 96}, {0, 60})->transform(), 0);
-  view->_stateText = P::Label(t, "StateGroup", {760, 110}, {0, -60}, 22);
+  P::Panel(t, "Background", {1120, 520}, {0, 0}, 0.1f);
+  view->_previewRoot = P::Rect(t, "ObjectView", {300, 440}, {-400, 0});
+  view->_previewScreen = view->_previewRoot->AddComponent<engine::RawImage>();
+  view->_nameText = P::Label(t, "NameText", {760, 40}, {150, 230}, 28);
+  view->_descriptionText = P::Label(t, "DescriptionText", {760, 40}, {150, 180}, 20);
+  view->_pointTitle = P::Label(t, "PointTitle", {760, 30}, {150, 120}, 22);
+  view->_pointCell = PictorialCollectionIcon::Build(P::Rect(t, "PointList", {760, 96}, {150, 60})->transform(), 0);
+  view->_stateText = P::Label(t, "StateGroup", {760, 110}, {150, -60}, 22);
   view->_stateGroup = view->_stateText->sceneObject();
   engine::Transform* content = nullptr;
-  view->_ownedScroll = P::ScrollArea(t, "OwnedItemList", {760, 120}, {0, -60}, true, &content);
+  view->_ownedScroll = P::ScrollArea(t, "OwnedItemList", {760, 120}, {150, -60}, true, &content);
   view->_ownedTemplate = UICollectionRegistItem::Build(content)->GetComponent<UICollectionRegistItem>();
   engine::RichTextLabel* label = nullptr;
-  view->_registButton = P::Button(t, "RegistButton", {240, 60}, {0, -200}, &label);
+  view->_registButton = P::Button(t, "RegistButton", {240, 60}, {150, -200}, &label);
   view->_registText = label;
   view->_effect = P::Panel(t, "Effect", {96, 96}, {0, 0}, 0.9f)->sceneObject();
   view->_effect->SetActive(false);
+  view->_tooltipPosition = P::Rect(t, "TooltipPosition", {10, 10}, {430, 0})->transform();
   root.SetActive(wasActive);
 }
 
@@ -59,6 +64,9 @@ UIViewPictorialPrivateLandObject::UIViewPictorialPrivateLandObject() = default;
 UIViewPictorialPrivateLandObject::~UIViewPictorialPrivateLandObject() = default;
 
 void UIViewPictorialPrivateLandObject::Awake() {
+  if (engine::SceneObject* place = _previewRoot.Get()) {
+    _uiViewModel = PrivateLandFace::Get().AddObjectPreview(place->transform(), _previewScreen.Get());
+  }
   P::Write(_descriptionText.Get(), "pictorialUI_config_10");
   P::Write(_registText.Get(), "pictorialUI_config_4");
   P::Write(_pointTitle.Get(), "pictorialUI_info_01");
@@ -95,6 +103,7 @@ void UIViewPictorialPrivateLandObject::OnSetContext(
   _group = context->Group;
   _collectionNumber = context->CollectionNumber;
   _itemKey = context->ItemKey;
+  PrivateLandFace::Get().SetObjectPreviewItem(_uiViewModel.Get(), _itemKey);
   Refresh();
 }
 
@@ -149,7 +158,7 @@ void UIViewPictorialPrivateLandObject::DrawPoint() {
 
 void UIViewPictorialPrivateLandObject::ClickOwned(int index) {
   engine::Ref<UIViewPictorialPrivateLandObject> self(this);
-  _owned.Click(index, transform(), [self] {
+  _owned.Click(index, TwinAt(true), [self] {
     if (UIViewPictorialPrivateLandObject* view = self.Get()) view->SetRegistButton();
   });
 }
@@ -161,7 +170,7 @@ void UIViewPictorialPrivateLandObject::ClickPoint() {
   } else {
     _pointOn = true;
     engine::Ref<UIViewPictorialPrivateLandObject> self(this);
-    PictorialRegistActions::ShowTwin(*_rarityItem, transform(), [self] {
+    PictorialRegistActions::ShowTwin(*_rarityItem, TwinAt(false), [self] {
       UIViewPictorialPrivateLandObject* view = self.Get();
       if (!view) return;
       view->_pointOn = false;
@@ -198,6 +207,12 @@ void UIViewPictorialPrivateLandObject::OnClickRegist() {
 engine::Routine UIViewPictorialPrivateLandObject::HideEffectAfter(float seconds) {
   co_await engine::Seconds(seconds);
   if (engine::SceneObject* effect = _effect.Get()) effect->SetActive(false);
+}
+
+PictorialRegistActions::TwinAnchor UIViewPictorialPrivateLandObject::TwinAt(bool overRegistButton) {
+  PictorialRegistActions::TwinAnchor anchor{transform(), _tooltipPosition.Get(), {}};
+  if (engine::Button* regist = _registButton.Get(); regist && overRegistButton) anchor.inside.emplace_back(regist->sceneObject());
+  return anchor;
 }
 
 }  // namespace UI::Common::PopupWindow

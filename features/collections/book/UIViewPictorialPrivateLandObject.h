@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "features/collections/book/ContextPopupPictorialPrivateLandObject.h"
 #include "features/collections/book/PictorialOwnedCopies.h"
+#include "features/collections/book/PictorialRegistActions.h"
 #include "features/collections/ui/UICollectionRegistItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/BaseUIView.h"
@@ -18,16 +19,19 @@
 class PictorialCollectionIcon;
 namespace engine {
 class Button;
+class RawImage;
 class RichTextLabel;
 class ScrollRect;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace UI::Common::PopupWindow {
 
 // The housing entry section of the popup: one point cell, checked once the
 // entry holds its object, and the owned copies of the object that can go
-// in (none once it is registered). Picking a copy shows its twin tooltip;
+// in (none once it is registered), beside a turnable 3D preview of the
+// object (the private land's). Picking a copy shows its twin tooltip;
 // a copy of which every piece is placed cannot be registered. The lists
 // redraw on every change of the book's item entries and of the housing bag
 // while shown.
@@ -57,6 +61,13 @@ class UIViewPictorialPrivateLandObject : public Core::UI::BaseUIView<UIViewPicto
   engine::Ref<engine::Button> _registButton;
   engine::Ref<engine::RichTextLabel> _registText;
   engine::Ref<engine::SceneObject> _effect;
+  // Where the twin tooltip of a copy or a point cell opens.
+  engine::Ref<engine::Transform> _tooltipPosition;
+  // Where the preview stands and the picture that shows it; the preview
+  // itself is made when the view wakes.
+  engine::Ref<engine::SceneObject> _previewRoot;
+  engine::Ref<engine::RawImage> _previewScreen;
+  engine::Ref<engine::SceneObject> _uiViewModel;
 
   UIViewPictorialPrivateLandObject();
   ~UIViewPictorialPrivateLandObject() override;
@@ -80,6 +91,9 @@ class UIViewPictorialPrivateLandObject : public Core::UI::BaseUIView<UIViewPicto
   void OnDisable() override;
 
  private:
+  // The twin tooltip at the page's marker; a copy's keeps it open over the
+  // registration button.
+  PictorialRegistActions::TwinAnchor TwinAt(bool overRegistButton);
   void MakeOwnedItems();
   void DrawPoint();
   void SetRegistButton();

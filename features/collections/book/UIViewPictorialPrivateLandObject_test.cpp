@@ -1,9 +1,14 @@
 // The housing entry page of the pictorial book: the free copies of the
 // object while the entry is empty, its one point cell, the registration of
-// a copy and the page once the entry holds the object.
+// a copy and the page once the entry holds the object, beside the private
+// land's preview of the object.
 #include "features/collections/book/UIViewPictorialPrivateLandObject.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Transform.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -17,6 +22,7 @@
 #include "features/collections/book/ReturnPictorialBookAction.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPrivateLand.h"
 
 namespace {
 
@@ -82,6 +88,8 @@ class UIViewPictorialPrivateLandObjectTest : public PictorialBookWindowTestBed {
 
   RecordingItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace{&land};
   engine::SceneObject* viewRoot = nullptr;
 };
 
@@ -111,6 +119,16 @@ TEST_F(UIViewPictorialPrivateLandObjectTest, FreeCopiesOfAnEmptyEntryAreListedAn
   EXPECT_TRUE(view->_effect->activeSelf());
   frames.StepSeconds(2.5);
   EXPECT_FALSE(view->_effect->activeSelf());
+}
+
+TEST_F(UIViewPictorialPrivateLandObjectTest, ThePreviewStandsInItsPlaceAndShowsTheEntrysObject) {
+  Entry(0, false);
+  UIViewPictorialPrivateLandObject* view = MakeView();
+  EXPECT_TRUE(land.Has("AddObjectPreview(true,true)")) << "drawn into the page's picture";
+  ASSERT_NE(view->_uiViewModel.Get(), nullptr);
+  EXPECT_EQ(view->_uiViewModel->transform()->parent(), view->_previewRoot->transform());
+  EXPECT_TRUE(land.Has("SetObjectPreviewItem(" + std::to_string(kChair) + ")"));
+  EXPECT_EQ(land.Count("AddObjectPreview"), 1) << "one preview for the page's life";
 }
 
 TEST_F(UIViewPictorialPrivateLandObjectTest, ARegisteredEntryShowsCompleteAndListsNoCopy) {

@@ -13,6 +13,7 @@
 #include "features/enchant/fusion/UIFusionCostumeRunEffect.h"
 #include "features/enchant/fusion/UIFusionItemSlot.h"
 #include "services/PlatformFace.h"
+#include "ui/framework/LoadAyncChildTemplate.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ UIFusionCostumeEquipTab* UIFusionCostumeEquipTab::BuildTemplate(engine::SceneObj
   tab->_autoFusionBtn = MakeButton(root, "AutoRunButton", nullptr);
   tab->_tooltipPosition = Part(root, "TooltipPosition")->transform();
   tab->_bannerArea = Part(root, "BannerArea");
+  // The season's banner, from the costume fusion tab's row.
+  tab->_bannerArea->AddComponent<LoadAyncChildTemplate>()->_loadType = LoadAyncChildTemplate::LoadType::FusionCostumeBanner;
   tab->_uIFusionCostumeRunEffect = UIFusionCostumeRunEffect::BuildTemplate(*Part(root, "RunEffect"));
   return tab;
 }

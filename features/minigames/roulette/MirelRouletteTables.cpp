@@ -83,14 +83,20 @@ void MirelRouletteTables::AddRouletteModel(const std::string& guid, engine::Scen
 
 void MirelRouletteTables::SetRouletteInfo(std::int64_t actorId, const std::string& guid,
                                           const KVNF::PCCasinoActor_Roulette* info, std::int64_t timestamp) {
+  BindSpawnedTable(actorId, guid, info, timestamp);
+}
+
+bool MirelRouletteTables::BindSpawnedTable(std::int64_t actorId, const std::string& guid,
+                                           const KVNF::PCCasinoActor_Roulette* info, std::int64_t timestamp) {
   const std::optional<MirelPickActor> pick = ActorsFace::Get().PickActor(actorId);
-  if (!pick || pick->interactionNpcType != kRouletteInteraction) return;
+  if (!pick || pick->interactionNpcType != kRouletteInteraction) return false;
   std::shared_ptr<KVNF::PCCasinoActor_Roulette> record;
   if (info) record = std::make_shared<KVNF::PCCasinoActor_Roulette>(*info);
   MirelRoulette::GetRoulette(guid, [actorId, record, timestamp](MirelRoulette* table) {
     table->SetAID(actorId);
     table->ApplyPCCasinoActor(record.get(), timestamp);
   });
+  return true;
 }
 
 void MirelRouletteTables::ClearMiniGameChips() {

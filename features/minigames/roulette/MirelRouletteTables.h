@@ -43,6 +43,11 @@ class MirelRouletteTables {
   void AddRouletteModel(const std::string& guid, engine::SceneObject& model);
   void SetRouletteInfo(std::int64_t actorId, const std::string& guid, const KVNF::PCCasinoActor_Roulette* info,
                        std::int64_t timestamp);
+  // The casino state of a spawned actor reaches its table (at once or when
+  // the table registers) when the actor is a roulette table; the answer is
+  // whether it is one.
+  static bool BindSpawnedTable(std::int64_t actorId, const std::string& guid, const KVNF::PCCasinoActor_Roulette* info,
+                               std::int64_t timestamp);
   void ClearMiniGameChips();
   bool IsMiniGameModePlaying() const;
 

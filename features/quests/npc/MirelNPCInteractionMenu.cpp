@@ -25,6 +25,7 @@
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
+#include "services/MiniGamesFace.h"
 #include "services/PvpFace.h"
 #include "services/ServantsFace.h"
 #include "services/TutorialsFace.h"
@@ -122,6 +123,7 @@ const std::map<std::string, MirelNPCInteractionMenu::Handler>& MirelNPCInteracti
       {"call_UI_PvP", &M::call_UI_PvP},               {"call_pvp", &M::call_pvp},
       {"call_dye", &M::call_dye},
       {"call_UI_alliance", &M::call_UI_alliance},
+      {"call_roulette", &M::call_roulette},
   };
   return table;
 }
@@ -527,6 +529,14 @@ void MirelNPCInteractionMenu::call_UI_PvP(const Params&) { PvpFace::Get().OpenPv
 
 // The alliance battle's panel, opened by its view name.
 void MirelNPCInteractionMenu::call_UI_alliance(const Params&) { UIFrameworkFace::Get().OpenView("alliance_war"); }
+
+// The player sits down at the roulette table: the mini-game mode closes
+// the menu with the other content panels, and its camera takes over from
+// the menu's at once.
+void MirelNPCInteractionMenu::call_roulette(const Params&) {
+  _isCameraImmediatelyHide = true;
+  MiniGamesFace::Get().EnterRouletteMode(NpcGuid());
+}
 
 void MirelNPCInteractionMenu::call_pvp(const Params&) {
   engine::Log::Info("MirelNPCInteractionMenu", "call_pvp");

@@ -94,6 +94,7 @@ class MirelNPCInteractionMenu {
   void call_pvp(const Params& p);
   void call_dye(const Params& p);
   void call_UI_alliance(const Params& p);
+  void call_roulette(const Params& p);
 
  private:
   struct DirectAction {

@@ -25,6 +25,7 @@
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingTutorials.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -186,6 +187,16 @@ TEST_F(NpcMenu, TheServicesOfOtherSubsystemsGoThroughTheirFaces) {
   EXPECT_TRUE(faces.hud.Has("OpenContent(pvp)"));
   EXPECT_EQ(crafting.Count("ShowDyeingPanel"), 1);
   EXPECT_TRUE(faces.ui.Has("OpenView(alliance_war)"));
+}
+
+// The roulette button seats the player at the NPC's table: the mode is
+// entered for the NPC's guid.
+TEST_F(NpcMenu, TheRouletteButtonEntersTheMiniGameModeAtTheNpcsTable) {
+  RecordingMiniGames games;
+  ScopedFace<MiniGamesFace> gamesFace{&games};
+  ASSERT_FALSE(menu.ShowUI(kElder, false));
+  EXPECT_TRUE(menu.Invoke("call_roulette", {}));
+  EXPECT_TRUE(games.Has("EnterRouletteMode(npc-elder)"));
 }
 
 TEST_F(NpcMenu, AQuestStartShowsNoButtonsAndClosingTheMenuEndsTheDialogAndReportsIt) {

@@ -259,3 +259,11 @@ void UINPCInteractionMenu::PlayShowChildWndAnimation(bool bShow) {
   SetActive(_npcContentPanel, !bShow);
   SetActive(_questList, !bShow);
 }
+
+UIActionMenuContent* UINPCInteractionMenu::ButtonOf(const std::string& ability) const {
+  for (const auto& button : _uiActivatedMenuButtonList) {
+    UIActionMenuContent* content = button.Get();
+    if (content && content->AbilityValue == ability && content->sceneObject()->activeInHierarchy()) return content;
+  }
+  return nullptr;
+}

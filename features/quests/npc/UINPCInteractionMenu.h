@@ -64,6 +64,8 @@ class UINPCInteractionMenu : public KVUI::UITemplateBehaviour<UINPCInteractionMe
   void PlayShowChildWndAnimation(bool bShow);
 
   const std::vector<engine::Ref<UIActionMenuContent>>& Buttons() const { return _uiActivatedMenuButtonList; }
+  // The shown action button of that ability; null without one.
+  UIActionMenuContent* ButtonOf(const std::string& ability) const;
   const std::vector<engine::Ref<UIActionMenuContent>>& QuestEntries() const { return _questEntries; }
 
  protected:

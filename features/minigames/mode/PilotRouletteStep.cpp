@@ -1,4 +1,4 @@
-#include "features/minigames/roulette/PilotRouletteStep.h"
+#include "features/minigames/mode/PilotRouletteStep.h"
 
 #include <optional>
 #include <set>
@@ -10,10 +10,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
+#include "engine/camera/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "features/quests/npc/UIActionMenuContent.h"
+#include "features/quests/npc/UINPCInteractionMenu.h"
 #include "features/minigames/roulette/MirelRoulette.h"
 #include "features/minigames/roulette/MirelRouletteBoard.h"
+#include "features/minigames/roulette/MirelRouletteModeHost.h"
+#include "features/minigames/roulette/UIRouletteHUD.h"
 #include "services/ActorsFace.h"
+#include "services/InputCameraFace.h"
 #include "services/MiniGamesFace.h"
 #include "services/WorldFace.h"
 
@@ -22,10 +31,26 @@ namespace {
 constexpr const char* kTag = "AutoPilot";
 constexpr int kMaxPortalIndex = 16;
 constexpr float kNearTable = 2.0f;
+constexpr int kNpcTalk = 3;
+constexpr int kFinger = 7;
+constexpr int kTouchFrames = 2;
+// Frames for the camera to settle on the board before the tap.
+constexpr int kSettleFrames = 30;
 constexpr std::int64_t kChip = 1;
 constexpr float kStepOff = 4.0f;
 constexpr float kReach = 40.0f;
 constexpr int kStepOffFrames = 10;
+
+engine::Vector2 MiddleOf(const engine::Component& element) {
+  const auto corners = engine::RectTransform::Of(&element)->GetWorldCorners();
+  return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+// The NPC menu's roulette button while it shows.
+UIActionMenuContent* RouletteButton() {
+  const UINPCInteractionMenu* menu = UINPCInteractionMenu::GetDefault();
+  return menu ? menu->ButtonOf("call_roulette") : nullptr;
+}
 
 std::string PlayersCapsule() {
   ActorsFace& actors = ActorsFace::Get();
@@ -48,6 +73,7 @@ PilotStep::Progress PilotRouletteStep::Advance() {
     engine::Log::Info(kTag, "the roulette did not get to its result in time");
     return Progress::GaveUp;
   }
+  if (LiftTheFinger()) return Progress::Going;
   if (phase_ == Phase::Find) return Find();
   MirelRoulette* table = MirelRoulette::GetRoulette(tag_);
   if (!table) {
@@ -56,7 +82,9 @@ PilotStep::Progress PilotRouletteStep::Advance() {
     return Progress::Going;
   }
   switch (phase_) {
-    case Phase::Walk: return WalkUp(*table);
+    case Phase::Talk: return Talk(*table);
+    case Phase::Menu: return PressRoulette();
+    case Phase::Seated: return Seated(*table);
     case Phase::Bet: return PlaceBet(*table);
     case Phase::Launched:
       if (table->CurStatus() != MirelRoulette::Status::RESULT) return Progress::Going;
@@ -83,7 +111,7 @@ PilotStep::Progress PilotRouletteStep::Find() {
     tag_ = tag;
   }
   if (!tag_.empty()) {
-    phase_ = Phase::Walk;
+    phase_ = Phase::Talk;
     return Progress::Going;
   }
   const std::string here = PlayersCapsule();
@@ -116,11 +144,12 @@ PilotStep::Progress PilotRouletteStep::Find() {
   return Progress::Going;
 }
 
-PilotStep::Progress PilotRouletteStep::WalkUp(MirelRoulette& table) {
+// Walks up to the table and talks to its NPC once, within its talk range;
+// its menu opens.
+PilotStep::Progress PilotRouletteStep::Talk(MirelRoulette& table) {
   ActorsFace& actors = ActorsFace::Get();
   const std::int64_t player = actors.ControlActorId();
-  const engine::Vector3 at = table.transform()->position();
-  const engine::Vector3 stand = at + engine::Vector3(1.5f, 0.0f, -1.0f);
+  const engine::Vector3 stand = table.transform()->position() + engine::Vector3(1.5f, 0.0f, -1.0f);
   if ((actors.Position(player) - stand).Magnitude() > kNearTable) {
     actors.SetNaviPosition(player, stand, true);
     return Progress::Going;
@@ -128,6 +157,36 @@ PilotStep::Progress PilotRouletteStep::WalkUp(MirelRoulette& table) {
   if (MirelPlayer::GetHaveCommonItem(MoneyType::GameMachineCoin) < kChip) {
     engine::Log::Info(kTag, "no chips for the roulette");
     return Progress::Passed;
+  }
+  MirelRouletteBoard* board = table.RouletteBoard();
+  if (!board || board->RouletteAID() == 0) return Progress::Going;
+  actors.DoMoveTargetActor(board->RouletteAID(), kNpcTalk, false);
+  engine::Log::Info(kTag, "talks to the roulette table {}", tag_);
+  phase_ = Phase::Menu;
+  return Progress::Going;
+}
+
+PilotStep::Progress PilotRouletteStep::PressRoulette() {
+  if (MirelRouletteModeHost::IsRoulettePlay(tag_)) {
+    phase_ = Phase::Seated;
+    waitFrames_ = kSettleFrames;
+    return Progress::Going;
+  }
+  UIActionMenuContent* button = RouletteButton();
+  engine::Button* press = button ? button->_buttonMenu.Get() : nullptr;
+  if (press) TouchDown(MiddleOf(*press));
+  return Progress::Going;
+}
+
+PilotStep::Progress PilotRouletteStep::Seated(MirelRoulette& table) {
+  if (!MirelRouletteModeHost::IsRoulettePlay(tag_)) return Progress::GaveUp;
+  if (table.CurStatus() != MirelRoulette::Status::BETTING || table.MaxBetAmount() < kChip) {
+    waitFrames_ = kSettleFrames;
+    return Progress::Going;
+  }
+  if (--waitFrames_ > 0) return Progress::Going;
+  if (table.RouletteBoard() && table.RouletteBoard()->SelectedBetAmount() != kChip) {
+    table.RouletteBoard()->ChangeSelectBetChip(kChip);
   }
   phase_ = Phase::Bet;
   return Progress::Going;
@@ -141,13 +200,31 @@ PilotStep::Progress PilotRouletteStep::PlaceBet(MirelRoulette& table) {
     phase_ = Phase::Launched;
     return Progress::Going;
   }
-  if (table.CurStatus() != MirelRoulette::Status::BETTING || table.MaxBetAmount() < kChip) return Progress::Going;
+  // One tap; the server's change brings the bet back.
+  if (betTapped_ || table.CurStatus() != MirelRoulette::Status::BETTING) return Progress::Going;
   engine::Transform* cell = board->GetBetCollider(kCell);
-  engine::Collider* collider = cell ? cell->sceneObject()->GetComponent<engine::Collider>() : nullptr;
-  if (!collider) return Progress::GaveUp;
-  if (board->SelectedBetAmount() != kChip) board->ChangeSelectBetChip(kChip);
-  // One request; the server's change brings the bet back.
-  if (!betSent_) board->OnClickBoard(collider);
-  betSent_ = true;
+  if (!cell) return Progress::GaveUp;
+  const engine::Vector3 viewport = InputCameraFace::Get().WorldToViewport(cell->position());
+  TouchDown({viewport.x * static_cast<float>(engine::Screen::width()),
+             viewport.y * static_cast<float>(engine::Screen::height())});
+  betTapped_ = true;
+  engine::Log::Info(kTag, "taps the {} on the board", kCell);
   return Progress::Going;
+}
+
+void PilotRouletteStep::Leave() {
+  UIRouletteHUD* hud = UIRouletteHUD::GetDefault();
+  engine::Button* exit = hud ? hud->_exitBtn.Get() : nullptr;
+  if (exit) exit->onClick.Invoke();
+}
+
+void PilotRouletteStep::TouchDown(const engine::Vector2& at) {
+  engine::Input::manualSource().BeginTouch(kFinger, at);
+  touchFrames_ = kTouchFrames;
+}
+
+bool PilotRouletteStep::LiftTheFinger() {
+  if (touchFrames_ == 0) return false;
+  if (--touchFrames_ == 0) engine::Input::manualSource().EndTouch(kFinger);
+  return true;
 }
