@@ -25,7 +25,9 @@
 #include "net/connector/records/shared_character.pb.h"
 #include "services/ActorPresentationFace.h"
 #include "services/ClientCoreFace.h"
+#include "services/FaceSlot.h"
 #include "services/InputCameraFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/WorldFace.h"
 #include "util/MirelUtil.h"
 
@@ -410,6 +412,8 @@ void MirelActorManager::ClearOtherActor() {
   s.parked.clear();
   for (std::size_t i = s.afterRemove.size(); i-- > 0;) PushActorPool(s.afterRemove[i]);
   s.afterRemove.clear();
+  // The land's placed objects look their actors up anew.
+  if (FaceSlot<PrivateLandFace>::IsProvided()) PrivateLandFace::Get().ResetUsingActors();
 }
 
 void MirelActorManager::RemoveAllOtherActor(bool temporary_actor) {

@@ -9,14 +9,17 @@
 //   BM_DragSnap/DragCandidates: a drag across the whole grid on a full land,
 //     every candidate move refused until the smallest (the worst case).
 //   BM_DragSnap/bareLoop: the same candidates walked in two plain loops.
-//   BM_TileCheck/TileOccupancy: the edit mode's placement check of an object
-//     whose footprint covers the whole largest grid (64 by 64 tiles, every
-//     tile occupied, all by itself): every tile is looked at.
+//   BM_TileCheck/TileOccupancy: the plain tile-grid form of the placement
+//     check (the edit mode checks boxes and support as BM_PlacementCheck
+//     measures) of an object whose footprint covers the whole largest grid
+//     (64 by 64 tiles, every tile occupied, all by itself): every tile is
+//     looked at.
 //   BM_TileCheck/bareLoop: the same occupancy array walked once, checking
 //     whether another object's tile exists (once one does, it stays true).
-//   BM_TileDrag/TileOccupancy: the edit mode's drag snapping on that full
-//     land, a drag of 127 tiles on both axes from the far corner: no move
-//     keeps a tile on the grid, so every candidate is tried.
+//   BM_TileDrag/TileOccupancy: drag snapping on the tile grid of that full
+//     land (the edit mode's drag walks the order BM_DragSnap measures), a
+//     drag of 127 tiles on both axes from the far corner: no move keeps a
+//     tile on the grid, so every candidate is tried.
 //   BM_TileDrag/bareLoop: the same candidates checked against the grid's
 //     edge in two plain loops.
 #include <benchmark/benchmark.h>

@@ -15,6 +15,7 @@
 #include "services/WorldFace.h"
 #include "ui/framework/UIViewState.h"
 #include "services/HudFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/PvpFace.h"
 #include "services/QuestsFace.h"
 #include "services/TutorialsFace.h"
@@ -126,7 +127,8 @@ bool Pick3DObject::PickActors(const engine::Ray& touchRay, const MirelTouch&) {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.IsReadyToPick(true)) return false;
   std::optional<MirelPickData> pickable = CastPickable(touchRay);
-  if (!pickable) return false;
+  // A housing object with seats takes the tap that met no actor.
+  if (!pickable) return PrivateLandFace::Get().PickInteractionObject(touchRay);
   if (pickable->isActor) {
     const std::optional<MirelPickActor> actor = actors.PickActor(pickable->actorId);
     if (actor && actor->isPlacementDummy) {

@@ -33,6 +33,7 @@
 #include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingQuests.h"
 #include "services/testing/RecordingTutorials.h"
@@ -127,6 +128,8 @@ class PickTest : public ::testing::Test {
   ScopedFace<PvpFace> pvpFace{&pvp};
   ScopedFace<QuestsFace> questsFace{&quests};
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
   engine::testing::FrameDriver frames;
   MirelPlayCursor* cursor = nullptr;
   MirelTouchInput* touchInput = nullptr;
@@ -431,6 +434,19 @@ TEST_F(PickTouchTest, ATapOnOpenGroundPicksTheGroundUnderTheFinger) {
   const engine::Ray ray = camera->ActiveCamera()->ScreenPointToRay(engine::Vector2(640, 200));
   const float along = (at - ray.origin).Magnitude();
   EXPECT_LT((ray.origin + ray.direction * along - at).Magnitude(), 1e-3f);  // on the finger's ray
+}
+
+TEST_F(PickTouchTest, ATapThatMeetsNoActorIsOfferedToTheLandsSeatsBeforeTheGround) {
+  using P = engine::TouchPhase;
+  Frame({Finger(0, P::Began, 640, 200)});
+  Frame({Finger(0, P::Ended, 640, 200)});
+  EXPECT_EQ(privateLand.Count("PickInteractionObject"), 1);
+  EXPECT_EQ(actors.Count("DoMoveHitPoint"), 1) << "no seat took it: the ground does";
+  privateLand.seatTakesTaps = true;
+  Frame({Finger(0, P::Began, 640, 200)});
+  Frame({Finger(0, P::Ended, 640, 200)});
+  EXPECT_EQ(privateLand.Count("PickInteractionObject"), 2);
+  EXPECT_EQ(actors.Count("DoMoveHitPoint"), 1) << "a seat took the tap";
 }
 
 TEST_F(PickTouchTest, ADragOfTwoPercentTurnsTheCameraFromTheNextMoveAndNeverPicks) {

@@ -154,6 +154,11 @@ class DungeonsFace {
                                     float speed) = 0;
   // UIContentsTopbar.PushContents<UIInstantMazePanel>(), no arguments.
   virtual void OpenInstantMazePanel() = 0;
+  // BaseUIView<UIInstantMazeRankingRewardPopup>.OpenAndGet, then its
+  // SetData(season, myRank, myGrade): the maze ranking's rewards by band
+  // for the season, the player's own band (rank from 1, 0 for none, and
+  // grade) on top.
+  virtual void OpenInstantMazeRankingReward(int season, int myRank, int myGrade) = 0;
   // MirelBossClearStep.StoryBossStep.
   static constexpr int STORY_BOSS_NONE = 0;
   static constexpr int STORY_BOSS_UPGRADE_REWARD_BOX = 1;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
 #include "services/FaceSlot.h"
 
 namespace Core::DataObserver {
@@ -17,6 +19,7 @@ namespace engine {
 class RawImage;
 class SceneObject;
 class Transform;
+struct Ray;
 }  // namespace engine
 
 namespace KVNF {
@@ -140,6 +143,27 @@ class PrivateLandFace {
   // text, no "&", an object that is not registered or a number that does
   // not parse.
   virtual std::optional<InteractionSocketInfo> GetTargetSocket(const std::string& targetId) = 0;
+
+  // A tap's ray on a housing object with seats (MirelPickableObject of type
+  // HOUSING_OBJECT): the local player walks to the seat nearest the tap and
+  // then sits; false (nothing done) when the ray meets no such object of
+  // the capsule the player stands in.
+  virtual bool PickInteractionObject(const engine::Ray& ray) = 0;
+
+  // The housing tutorial's steps (TutorialPlayItemForce's drag and move of a
+  // house item): SelectObjectDragTargetWait waits until the player drags
+  // the selected object onto `target` (a local tile), running `onFailed`
+  // when a drag ends elsewhere; SelectObjectMoveTile moves it there by
+  // itself over `seconds`. `onEnd` runs when the node ends.
+  virtual void PlayTutorialDragHouseItem(const engine::Vector3Int& target, std::function<void()> onFailed,
+                                         std::function<void()> onEnd) = 0;
+  virtual void PlayTutorialMoveHouseItem(int seconds, const engine::Vector3Int& target,
+                                         std::function<void()> onEnd) = 0;
+
+  // The actor manager cleared the other players' actors: every placed
+  // object's using-actor component forgets its actor and its actor data
+  // (PrivateLand.View.UsingActors), to look them up anew.
+  virtual void ResetUsingActors() = 0;
 
   // UIContentsTopbar.PushContents<UIPrivateLandInformation>(), no arguments.
   virtual void OpenPrivateLandInformation() = 0;

@@ -115,6 +115,10 @@ class TutorialsFace {
   virtual void SendAutoModeSetting(bool on) = 0;
   // MirelTutorialManager.IsPlayingNormal: a normal tutorial plays.
   virtual bool IsPlayingNormal() = 0;
+  // UITutorial, when it exists: its 3D focus on `target` with the manual
+  // scale (Set3dObjectFocusRectFrame), the mask shown on that frame
+  // (ShowActiveMask, not deactivated) and its touch target switched off.
+  virtual void Focus3dObject(engine::SceneObject* target, float manualScale) = 0;
   // TargetKey_Int of the current step of the active normal tutorial
   // (ActivedNormalTutorialItem.CurrentTutorialData): the key of the item a
   // list scrolls to; none while no normal tutorial step names one.

@@ -98,4 +98,7 @@ class WidgetsFace {
   // UITopBar.TryGetLastOpened and IsView: the most recently opened top-bar
   // view is in view.
   virtual bool IsTopBarViewShown() = 0;
+  // UITopBar.TryGetLastOpened, then SetGotoShopActive(active): the go-to-shop
+  // button of the most recently opened top-bar view; nothing without one.
+  virtual void SetLastTopBarGotoShopActive(bool active) = 0;
 };

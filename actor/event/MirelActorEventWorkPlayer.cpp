@@ -74,7 +74,10 @@ void MirelActorEventWork::ExecutePCUpdate(MirelActorEvent& e) {
   };
   for (const KVNF::Item& item : update.add_list()) equip(item, true);
   for (const KVNF::Item& item : update.update_list()) equip(item, false);
-  if (self && !HoldsWeapon(data)) CombatFace::Get().SetActiveWeaponSkillSlot(kWeaponFist);
+  // Only an update that changes the equipment can take the weapon away: a
+  // hit or a heal of a player without a skill weapon keeps its slots.
+  const bool equipmentChanged = update.del_list_size() > 0 || update.add_list_size() > 0 || update.update_list_size() > 0;
+  if (self && equipmentChanged && !HoldsWeapon(data)) CombatFace::Get().SetActiveWeaponSkillSlot(kWeaponFist);
   if (update.key_size() > 0) {
     modelKey = update.key(0);
     source = ModelSource::KeyList;
@@ -98,7 +101,6 @@ void MirelActorEventWork::ExecutePCUpdate(MirelActorEvent& e) {
   }
   if (!self) target->SetPCTopInfo(data.Mode());
 
-  const bool equipmentChanged = update.del_list_size() > 0 || update.add_list_size() > 0 || update.update_list_size() > 0;
   ApplyModelChange(*target, modelKey, source == ModelSource::Skin, equipmentChanged);
   ApplySkillStates(*target, update);
   if (update.has_update_interaction_state()) {

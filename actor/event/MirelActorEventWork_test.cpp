@@ -606,6 +606,15 @@ TEST_F(ActorEventViews, ThePlayersWeaponChoosesItsSkillSlots) {
   off.add_del_list(910);
   Run(*self, PlayerUpdate(off));
   EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(256)"});
+  // A hit on the player without a weapon (its hit points only) keeps the
+  // slots as they are.
+  combat.calls.clear();
+  KVNF::PCUpdate hit;
+  hit.set_id(self->InstanceID());
+  hit.add_hp_diff(-5);
+  hit.add_hp(95);
+  Run(*self, PlayerUpdate(hit));
+  EXPECT_TRUE(combat.calls.empty()) << "a hit took the skill slots away";
   // Another player's weapon leaves the slots alone.
   combat.calls.clear();
   SpawnOther(7, kPlayerKey, kPlayerType, {1, 0, 0});

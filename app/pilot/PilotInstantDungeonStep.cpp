@@ -9,9 +9,11 @@
 #include "core/play/PilotField.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "features/dungeons/boss/UIBossAppearTimeGage.h"
 #include "features/dungeons/instant/UIInstantDungeon.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
+#include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
 #include "services/DungeonsFace.h"
@@ -103,19 +105,34 @@ PilotStep::Progress PilotInstantDungeonStep::Advance() {
       phase_ = Phase::Fighting;
       return Progress::Going;
     case Phase::Fighting:
+      ConfirmRewardBox();
       return Fight();
     case Phase::Leaving:
+      ConfirmRewardBox();
       if (UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::Get(); panel && !pressedOk_) {
         panel->OnClickedOKButton();
         pressedOk_ = true;
       }
-      if (PlayerCapsule() != fieldCapsule_ || !PilotField::InPlay() || DungeonsFace::Get().IsPlayDungeon()) {
+      if (PlayerCapsule() != fieldCapsule_ || !PilotField::InPlay() || DungeonsFace::Get().IsPlayDungeon() ||
+          RewardBoxShows()) {
         return Progress::Going;
       }
       engine::Log::Info(kTag, "back in the field's capsule {}", fieldCapsule_);
       return Progress::Done;
   }
   return Progress::GaveUp;
+}
+
+bool PilotInstantDungeonStep::RewardBoxShows() {
+  const UITowerClearPanel* panel = UITowerClearPanel::GetDefault();
+  return panel && panel->sceneObject()->activeSelf();
+}
+
+void PilotInstantDungeonStep::ConfirmRewardBox() {
+  UITowerClearPanel* panel = UITowerClearPanel::GetDefault();
+  if (!RewardBoxShows() || !panel->IsTouchEnabled() || !panel->backTouchBtn) return;
+  engine::Log::Info(kTag, "touching the boss's reward box");
+  panel->backTouchBtn->onClick.Invoke();
 }
 
 // The nearest monster, one after the other, until the result shows.

@@ -17,8 +17,9 @@ class PilotKillStep;
 // then the boss, whose fight it captures ("instantdungeon-boss") once the
 // boss gauge shows the boss's health and the boss has been hit; the result
 // panel is captured ("instantdungeon-result") and its OK button asks to
-// leave. The step ends when the player stands in the field again (the
-// step's capture). The server's waves and the boss's coming run on its own
+// leave. The boss's reward box (the tower clear panel) is touched once it
+// takes touches, as a player confirms it. The step ends when the player
+// stands in the field again with the reward box gone (the step's capture). The server's waves and the boss's coming run on its own
 // clock, so the step gives up after two minutes of wall-clock time.
 class PilotInstantDungeonStep : public PilotStep {
  public:
@@ -31,6 +32,9 @@ class PilotInstantDungeonStep : public PilotStep {
   enum class Phase { Window, WindowList, Entering, Fighting, Leaving };
   Progress Wait(const char* what);
   Progress Fight();
+  // Touches the boss's reward box when it shows and takes touches.
+  static void ConfirmRewardBox();
+  static bool RewardBoxShows();
   // Whether the skill HUD's boss gauge shows a boss's health.
   static bool BossFightShows();
   static std::string PlayerCapsule();

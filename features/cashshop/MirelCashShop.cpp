@@ -63,7 +63,7 @@ MirelCashShop::MirelCashShop()
   }
   store_.SetStateFile(data / kStoreStateFile);
   ViewTemplates::Register<UICashShopPanel>();
-  ViewTemplates::Register<UICashShopSeasonPassPanel>();
+  ViewTemplates::RegisterView<UICashShopSeasonPassPanel>();
   ViewTemplates::Register<UISeasonPassLevelPurchasePopup>();
   ViewTemplates::Register<UISeasonPassPurchasePopup>();
   ViewTemplates::Register<UISeasonPassMissionPopup>();
@@ -98,7 +98,6 @@ MirelCashShop::MirelCashShop()
   ViewTemplates::Register<UIMonthlyRewardInfoPopup>();
   ViewTemplates::Register<UI::Purchaser::LimitedPackage::UILimitedPackage>();
   UICashShopPanel::Register();
-  UICashShopSeasonPassPanel::Register();
   UISeasonPassLevelPurchasePopup::Register();
   UISeasonPassPurchasePopup::Register();
   UISeasonPassMissionPopup::Register();

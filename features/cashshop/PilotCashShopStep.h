@@ -3,8 +3,8 @@
 #include "services/PilotStep.h"
 
 // The pilot's "cashshop" step: opens the cash shop through its face and is
-// done once the shop shows its first page's products (the step's capture
-// shows the shop); the shop closes on the next frame. When no page shows
+// done once the shop shows its first page's products with their tags (the
+// step's capture shows the shop); the shop closes on the next frame. When no page shows
 // within three seconds of frames the step passes by.
 class PilotCashShopStep : public PilotStep {
  public:
@@ -15,4 +15,5 @@ class PilotCashShopStep : public PilotStep {
 
  private:
   int framesWaited_ = -1;
+  int tagFramesWaited_ = 0;
 };

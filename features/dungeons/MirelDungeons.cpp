@@ -11,6 +11,7 @@
 #include "features/dungeons/instant/UIInstantDungeonFailPopup.h"
 #include "features/dungeons/instant/UIInstantDungeonResultPanel.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
+#include "features/dungeons/maze/UIDungeonSelectItem.h"
 #include "features/dungeons/maze/UIHUDInstantMaze.h"
 #include "features/dungeons/maze/UIHUDInstantMazeBattleStart.h"
 #include "features/dungeons/maze/UIInstantMazeRankingRewardPopup.h"
@@ -52,6 +53,7 @@ MirelDungeons::MirelDungeons() {
   ViewTemplates::RegisterView<UIInstantMazeSeasonResultPopup>();
   ViewTemplates::RegisterView<UIInstantMazeRankingRewardPopup>();
   ViewTemplates::Register<UITowerOfTrialReward>();
+  ViewTemplates::Register<UIDungeonSelectItem>();
   SceneListener play;
   play.start = [this] {
     instant_.Init();
@@ -59,6 +61,13 @@ MirelDungeons::MirelDungeons() {
   };
   play.end = [this] { bossClearStep_.reset(); };
   playScene_ = SceneLifecycle::Listen(LifecycleScene::Play, std::move(play));
+}
+
+void MirelDungeons::SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) {
+  const bool wasPlaying = instant_.IsPlayDungeon();
+  instant_.SetPCControl(dungeon);
+  maze_.OnControlPush(dungeon);
+  if (wasPlaying && !instant_.IsPlayDungeon() && bossClearStep_) bossClearStep_->OnDungeonLeft();
 }
 
 void MirelDungeons::AddTowerReward(engine::SceneObject& panel, const KVNF::PCTtowerGauge* info) {
@@ -230,6 +239,12 @@ void MirelDungeons::SetPickActor(std::int64_t actorId) {
 }
 
 void MirelDungeons::OpenInstantMazePanel() { UIContentsTopbar::PushContents<UIInstantMazePanel>(); }
+
+void MirelDungeons::OpenInstantMazeRankingReward(int season, int myRank, int myGrade) {
+  if (UIInstantMazeRankingRewardPopup* popup = UIInstantMazeRankingRewardPopup::OpenAndGet()) {
+    popup->SetData(season, myRank, myGrade);
+  }
+}
 
 void MirelDungeons::SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) {
   Data::InstantMaze::DungeonInfo::SourceDungeonInfo::Get().SetSummonSlot(slot, thumbnail).Update();

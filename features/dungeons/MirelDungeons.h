@@ -75,10 +75,9 @@ class MirelDungeons final : public DungeonsFace {
   bool IsAreaAloneInstantDungeon() override { return instant_.IsAreaAloneInstantDungeon(); }
   int CurPlayDungeonType() override { return instant_.GetCurPlayingDungeonType(); }
   void SetCurPlayDungeonId(int dungeonId) override { instant_.cur_Play_dungeon_id = dungeonId; }
-  void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) override {
-    instant_.SetPCControl(dungeon);
-    maze_.OnControlPush(dungeon);
-  }
+  // A state that ends the dungeon the player played also takes away the
+  // boss's reward box still shown from it.
+  void SetInstantDungeonPCControl(const KVNF::PCControlInstanceDungeon& dungeon) override;
   void SendDungeonInfoReq(int groupKey, std::function<void()> onAnswer) override {
     instant_.SendDungeonInfoReq(groupKey, std::move(onAnswer));
   }
@@ -153,6 +152,7 @@ class MirelDungeons final : public DungeonsFace {
   void SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
   // ---- not built yet: the instant maze panel ----
   void OpenInstantMazePanel() override;
+  void OpenInstantMazeRankingReward(int season, int myRank, int myGrade) override;
 
  private:
   MirelInstantDungeonManager instant_;

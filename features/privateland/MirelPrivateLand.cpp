@@ -11,11 +11,17 @@
 #include "features/privateland/data/StructureCapsule.h"
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
+#include "features/privateland/scene/interaction/ComponentUsingActor.h"
 #include "features/privateland/scene/interaction/CropClasses.h"
+#include "features/privateland/scene/interaction/CropStatusTemplate.h"
+#include "features/privateland/scene/interaction/HousingSeatModelTemplate.h"
+#include "features/privateland/scene/interaction/InteractionSeatWalk.h"
 #include "features/privateland/scene/interaction/InteractionObjects.h"
 #include "features/privateland/scene/interaction/SelectObjectDragTargetWait.h"
 #include "features/privateland/scene/interaction/SelectObjectMoveTile.h"
 #include "features/privateland/scene/interaction/SourcePC.h"
+#include "features/privateland/scene/interaction/TutorialMoves.h"
+#include "features/privateland/scene/interaction/TutorialTargetGrid.h"
 #include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/HousingModelTemplate.h"
@@ -54,6 +60,14 @@ using Core::UI::ViewTemplates;
 MirelPrivateLand::MirelPrivateLand() {
   PrivateLandClasses::RegisterModules();
   HousingModelTemplate::Register();
+  HousingSeatModelTemplate::Register();
+  CropStatusTemplate::Register();
+  ::PrivateLand::Interaction::TutorialTargetGrid::Register();
+  ::PrivateLand::Interaction::TutorialMoves::SetEditPanel(
+      {[] { return UI::PrivateLand::Editing::UIPrivateLandEditing::OpenAndGet() != nullptr; },
+       [](bool active) {
+         if (auto* panel = UI::PrivateLand::Editing::UIPrivateLandEditing::Get()) panel->SetPlacementControllerActive(active);
+       }});
   ::Interaction::InteractionObjects::Install();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectDragTargetWait>();
   Core::Shortcut::Shortcut::RegisterNodeType<Shortcut::PrivateLand::SelectObjectMoveTile>();
@@ -78,6 +92,33 @@ bool MirelPrivateLand::OpenGameMachineOwnerView(std::int64_t actorId) {
 }
 
 bool MirelPrivateLand::ShowMannequinPopup(std::int64_t actorId) { return actorInfoPopup_.ShowMannequinPopup(actorId); }
+
+void MirelPrivateLand::PlayTutorialDragHouseItem(const engine::Vector3Int& target, std::function<void()> onFailed,
+                                                 std::function<void()> onEnd) {
+  Shortcut::PrivateLand::SelectObjectDragTargetWait::Get()
+      ->Set(target.x, target.y, target.z)
+      .SetOnFail(std::move(onFailed))
+      .SetOnEnd([onEnd = std::move(onEnd)](Core::Shortcut::INode&) {
+        if (onEnd) onEnd();
+      })
+      .Execute();
+}
+
+void MirelPrivateLand::PlayTutorialMoveHouseItem(int seconds, const engine::Vector3Int& target,
+                                                 std::function<void()> onEnd) {
+  Shortcut::PrivateLand::SelectObjectMoveTile::Get()
+      ->Set(seconds, target.x, target.y, target.z)
+      .SetOnEnd([onEnd = std::move(onEnd)](Core::Shortcut::INode&) {
+        if (onEnd) onEnd();
+      })
+      .Execute();
+}
+
+void MirelPrivateLand::ResetUsingActors() { ::PrivateLand::ComponentUsingActor::ResetAll(); }
+
+bool MirelPrivateLand::PickInteractionObject(const engine::Ray& ray) {
+  return ::Interaction::InteractionSeatWalk::PickInteractionObject(ray);
+}
 
 void MirelPrivateLand::CloseGameMachineOwnerViews() {
   UI::PrivateLand::UIPrivateLandGameMachineIngameOwner::CloseAll(false);

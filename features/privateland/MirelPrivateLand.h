@@ -72,6 +72,11 @@ class MirelPrivateLand final : public PrivateLandFace {
   bool OpenGameMachineOwnerView(std::int64_t actorId) override;
   void CloseGameMachineOwnerViews() override;
   bool ShowMannequinPopup(std::int64_t actorId) override;
+  bool PickInteractionObject(const engine::Ray& ray) override;
+  void ResetUsingActors() override;
+  void PlayTutorialDragHouseItem(const engine::Vector3Int& target, std::function<void()> onFailed,
+                                 std::function<void()> onEnd) override;
+  void PlayTutorialMoveHouseItem(int seconds, const engine::Vector3Int& target, std::function<void()> onEnd) override;
   bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
   engine::SceneObject* AddObjectPreview(engine::Transform* parent, engine::RawImage* screen) override;

@@ -13,7 +13,6 @@
 #include "features/privateland/edit/UIViewOwnedObject.h"
 #include "features/privateland/edit/UIViewOwnedObjectList.h"
 #include "features/privateland/scene/view/CapsuleView.h"
-#include "features/privateland/scene/view/ObjectViewPlacement.h"
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "features/privateland/scene/view/ObjectView.h"
@@ -112,18 +111,16 @@ PilotStep::Progress PilotPrivateLandStep::Place() {
   return Progress::GaveUp;
 }
 
-// A taken spot gives way to the first free tiles of the floor.
+// A taken spot gives way to the first free tiles of the floor: the
+// selected object is shown on each in turn until its place is valid.
 void PilotPrivateLandStep::FreePlace(PrivateLand::ObjectView& placed) {
   if (placed.IsCanAttach() || placed.AttachedPanel() == nullptr) return;
-  const auto& record = placed.ObjectData();
+  const std::int32_t id = placed.ObjectId();
   const auto& size = placed.AttachedPanel()->Record().Size;
   for (int x = 0; x < size.x; ++x) {
     for (int z = 0; z < size.y; ++z) {
-      const engine::Vector3Int tile(x, 0, z);
-      const auto footprint = PrivateLand::ObjectViewPlacement::FootprintOf(placed, tile, record->ViewRotate.y);
-      if (!PrivateLand::ObjectViewPlacement::IsFreeAt(placed, footprint)) continue;
-      Data::PrivateLand::SourcePlacementObjecChange::Get().Set(record->ObjectId, tile, 0).Update();
-      return;
+      Data::PrivateLand::SourcePlacementObjecChange::Get().Set(id, engine::Vector3Int(x, 0, z), 0).Update();
+      if (placed.IsCanAttach()) return;
     }
   }
 }

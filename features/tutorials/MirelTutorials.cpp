@@ -4,6 +4,7 @@
 #include "features/tutorials/data/TargetTutorial.h"
 #include "features/tutorials/offline/SourceOfflineRewardInformation.h"
 #include "features/tutorials/offline/TargetOfflineReward.h"
+#include "features/tutorials/overlay/UITutorial.h"
 #include "features/tutorials/play/ListenerTargetTutorial.h"
 #include "net/session/MirelNetwork.h"
 #include "net/session/model/DataObserverRegistry.h"
@@ -51,6 +52,13 @@ void MirelTutorials::StopTutorials(bool isAll) { manager_->Stop(isAll); }
 bool MirelTutorials::IsPlayingNormal() { return manager_->IsPlayingNormal(); }
 
 bool MirelTutorials::IsPlayingAll() { return manager_->IsPlayingAll(); }
+
+void MirelTutorials::Focus3dObject(engine::SceneObject* target, float manualScale) {
+  UITutorial* overlay = UITutorial::Instance();
+  if (!overlay || !target) return;
+  overlay->ShowActiveMask(overlay->Set3dObjectFocusRectFrame(target, manualScale), false);
+  overlay->SetActiveTouchTarget(false);
+}
 
 void MirelTutorials::ReturnTutorialStart(int tutorialKey, int step) {
   Network::Tutorial::ReturnTutorialStart::Send(tutorialKey, step, "");

@@ -41,6 +41,7 @@ class MirelTutorials final : public TutorialsFace {
   void StopTutorial(int tutorialKey) override;
   void StopTutorials(bool isAll) override;
   bool IsPlayingNormal() override;
+  void Focus3dObject(engine::SceneObject* target, float manualScale) override;
   bool IsPlayingAll() override;
   void ReturnTutorialStart(int tutorialKey, int step) override;
   // The forced item's step listeners.

@@ -14,6 +14,7 @@ bool RecordingChat::AsyncTranslate(int reqId, const std::string& source, const s
 void RecordingChat::SendChattingMessage(const KVNF::ChattingMessage& message, const std::string& targetName) {
   Note("SendChattingMessage", message.type(), message.category(), message.emotion_key(), message.emotion_value(),
        message.target_id(), targetName);
+  emotionLocks.push_back(message.emotion_lock());
 }
 
 void RecordingChat::AttachSpeechBaloon(const KVNF::ChattingMessage& message, bool requestTranslate,

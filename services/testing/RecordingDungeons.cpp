@@ -170,6 +170,10 @@ std::optional<std::vector<std::int64_t>> RecordingDungeons::GetBossChallengeHud(
 
 void RecordingDungeons::OpenInstantMazePanel() { Note("OpenInstantMazePanel"); }
 
+void RecordingDungeons::OpenInstantMazeRankingReward(int season, int myRank, int myGrade) {
+  Note("OpenInstantMazeRankingReward", season, myRank, myGrade);
+}
+
 void RecordingDungeons::InitBossClearTrail() { Note("InitBossClearTrail"); }
 
 void RecordingDungeons::CleanupBossClearTrail() { Note("CleanupBossClearTrail"); }

@@ -99,6 +99,7 @@ class RecordingDungeons : public DungeonsFace, public RecordingDouble {
   bool hasBossClearStep = false;
   std::vector<int> towerRewards;
   void OpenInstantMazePanel() override;
+  void OpenInstantMazeRankingReward(int season, int myRank, int myGrade) override;
   int storyBossStep = 0;
   // The boss challenge HUD's cleared players (none: no HUD opens).
   std::optional<std::vector<std::int64_t>> bossChallengeHud;

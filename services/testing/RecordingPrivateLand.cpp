@@ -1,5 +1,6 @@
 #include "services/testing/RecordingPrivateLand.h"
 
+#include "engine/math/Ray.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "engine/core/SceneObject.h"
@@ -116,6 +117,27 @@ bool RecordingPrivateLand::OpenGameMachineOwnerView(std::int64_t actorId) {
 }
 
 void RecordingPrivateLand::CloseGameMachineOwnerViews() { Note("CloseGameMachineOwnerViews"); }
+
+void RecordingPrivateLand::PlayTutorialDragHouseItem(const engine::Vector3Int& target, std::function<void()> onFailed,
+                                                     std::function<void()> onEnd) {
+  Note("PlayTutorialDragHouseItem", target.x, target.y, target.z);
+  tutorialFailed = std::move(onFailed);
+  tutorialEnd = std::move(onEnd);
+}
+
+void RecordingPrivateLand::PlayTutorialMoveHouseItem(int seconds, const engine::Vector3Int& target,
+                                                     std::function<void()> onEnd) {
+  Note("PlayTutorialMoveHouseItem", seconds, target.x, target.y, target.z);
+  tutorialFailed = nullptr;
+  tutorialEnd = std::move(onEnd);
+}
+
+void RecordingPrivateLand::ResetUsingActors() { Note("ResetUsingActors"); }
+
+bool RecordingPrivateLand::PickInteractionObject(const engine::Ray& ray) {
+  Note("PickInteractionObject", ray.origin.x, ray.origin.y, ray.origin.z);
+  return seatTakesTaps;
+}
 
 bool RecordingPrivateLand::ShowMannequinPopup(std::int64_t actorId) {
   Note("ShowMannequinPopup", actorId);

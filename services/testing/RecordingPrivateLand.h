@@ -58,6 +58,15 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   // Actors that are mannequins of a land.
   std::set<std::int64_t> mannequins;
   bool ShowMannequinPopup(std::int64_t actorId) override;
+  // Notes the ray's origin; answers `seatTakesTaps`.
+  bool PickInteractionObject(const engine::Ray& ray) override;
+  bool seatTakesTaps = false;
+  void ResetUsingActors() override;
+  // Note the step and keep its callbacks for the test to run.
+  void PlayTutorialDragHouseItem(const engine::Vector3Int& target, std::function<void()> onFailed,
+                                 std::function<void()> onEnd) override;
+  void PlayTutorialMoveHouseItem(int seconds, const engine::Vector3Int& target, std::function<void()> onEnd) override;
+  std::function<void()> tutorialFailed, tutorialEnd;
   // Notes the call; true while `editing`.
   bool HousingDpad(const engine::Vector2& direction, float deltaTime) override;
   // Notes the call; true for the ids in housingCapsules.

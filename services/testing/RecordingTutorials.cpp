@@ -1,5 +1,7 @@
 #include "services/testing/RecordingTutorials.h"
 
+#include "engine/core/SceneObject.h"
+
 bool RecordingTutorials::IsOpenContents(int contentsType) { return openContents.count(contentsType) > 0; }
 
 void RecordingTutorials::ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& /*keys*/) {
@@ -74,6 +76,10 @@ bool RecordingTutorials::IsAIModeState(int state) { return aiModeState == state;
 void RecordingTutorials::SendAutoModeSetting(bool on) { Note("SendAutoModeSetting", on); }
 
 bool RecordingTutorials::IsPlayingNormal() { return isPlayingNormal; }
+
+void RecordingTutorials::Focus3dObject(engine::SceneObject* target, float manualScale) {
+  Note("Focus3dObject", target ? target->name() : std::string(), manualScale);
+}
 
 std::optional<int> RecordingTutorials::NormalTutorialTargetKey() { return normalTutorialTargetKey; }
 

@@ -51,6 +51,8 @@ class RecordingTutorials : public TutorialsFace, public RecordingDouble {
   bool IsAIModeState(int state) override;
   void SendAutoModeSetting(bool on) override;
   bool IsPlayingNormal() override;
+  // Notes the target's name and the scale.
+  void Focus3dObject(engine::SceneObject* target, float manualScale) override;
   std::optional<int> NormalTutorialTargetKey() override;
   std::optional<int> normalTutorialTargetKey;
   int aiModeState = -1;

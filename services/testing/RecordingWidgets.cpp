@@ -88,3 +88,5 @@ void RecordingWidgets::PushContents(const std::string& panelType) {
 }
 
 bool RecordingWidgets::IsTopBarViewShown() { return topBarViewShown; }
+
+void RecordingWidgets::SetLastTopBarGotoShopActive(bool active) { Note("SetLastTopBarGotoShopActive", active); }

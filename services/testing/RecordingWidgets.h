@@ -55,6 +55,7 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
   bool IsShowContents(const std::string& panelType) override;
   void PushContents(const std::string& panelType) override;
   bool IsTopBarViewShown() override;
+  void SetLastTopBarGotoShopActive(bool active) override;
   std::vector<std::string> shownContents;
   bool topBarViewShown = false;
 };

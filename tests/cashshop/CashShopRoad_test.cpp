@@ -11,11 +11,16 @@
 // its popup lists what the box can hold;
 // the season pass shows its level, raised by a season mission and by a
 // level bought for gold; its pass is bought for gold in the pass popup, and
-// its missions popup lists the season's daily mission.
+// its missions popup lists the season's daily mission; a limited package
+// the server opens shows by itself once after entering the game.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -28,8 +33,10 @@
 #include "features/cashshop/seasonpass/UISeasonPassMissionPopup.h"
 #include "features/cashshop/seasonpass/UISeasonPassPurchaseItem.h"
 #include "features/cashshop/seasonpass/UISeasonPassPurchasePopup.h"
+#include "features/cashshop/ui/CashItemAdFreePopupItemPack.h"
 #include "features/cashshop/ui/CashItemDailyFreePopup.h"
 #include "features/cashshop/ui/CashItemPackagePopup.h"
+#include "features/cashshop/ui/UICashItemAdFreePopup.h"
 #include "features/cashshop/ui/UICashShopItemDetailPopup.h"
 #include "features/cashshop/ui/UICashShopSlotItem.h"
 #include "features/cashshop/ui/UICashShopItem.h"
@@ -46,6 +53,7 @@
 #include "features/cashshop/ui/UILimitedPackageListItem.h"
 #include "core/MirelHelper.h"
 #include "ui/hud/menu/NoticeInfo.h"
+#include "ui/hud/menu/NoticeMain.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
 #include "features/cashshop/ui/UICashShopPurchaseItem.h"
 #include "features/cashshop/ui/UICashShopPurchasePopup.h"
@@ -53,6 +61,7 @@
 #include "features/cashshop/ui/UILeftIndexItem.h"
 #include "features/cashshop/ui/UILeftIndexList.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
+#include "ui/widgets/topbar/UITopBar.h"
 #include "engine/ui/Image.h"
 #include "features/quests/MirelQuests.h"
 #include "services/CashShopFace.h"
@@ -60,6 +69,8 @@
 #include "services/ItemsFace.h"
 #include "net/connector/DEZConnector.h"
 #include "tests/support/LocalClientState.h"
+#include "tests/support/LocalFieldServers.h"
+#include "tools/devfield/DevFieldScenario.h"
 #include "tests/support/LocalRoadTest.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
@@ -92,7 +103,7 @@ class CashShopRoadTest : public LocalRoadTest {
     ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
     CashShopFace::Get().ShowSeasonPassPanel(-1);
     ASSERT_TRUE(Pump([] {
-      UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+      UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
       return panel && panel->IsDataReady();
     }, 600)) << "the season pass never showed";
   }
@@ -132,6 +143,9 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
   UICashShopPageItem* slot = SlotOf(kPotionPack);
   ASSERT_TRUE(slot);
   ASSERT_TRUE(slot->purchaseButton->interactable());
+  // The pack is tagged hot: its tag shows the sample bundle's sprite.
+  EXPECT_TRUE(Pump([&] { return slot->tagGroup->activeSelf() && slot->tagImage->sprite(); }, 300))
+      << "the hot tag never showed";
 
   slot->purchaseButton->onClick.Invoke();
   CashItemPackagePopup* popup = CashItemPackagePopup::GetDefault();
@@ -231,8 +245,9 @@ namespace {
 constexpr int kWeekendBundle = 1006;
 
 // The weekend bundle of the limited packages, two per account: the notice
-// of the open package stands in for the server's (the sample world opens
-// none at game entry), the rest is the server's. Its row shows the limit's
+// of the open package stands in for the server's (the main road opens none
+// at game entry; the test below has the server open it), the rest is the
+// server's. Its row shows the limit's
 // line from the server and buys down to sold out.
 TEST_F(CashShopRoadTest, ALimitedPackageShowsItsLimitAndBuysDownToSoldOut) {
   ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
@@ -263,6 +278,41 @@ TEST_F(CashShopRoadTest, ALimitedPackageShowsItsLimitAndBuysDownToSoldOut) {
   EXPECT_FALSE(row()->_buttonBuy->interactable()) << "sold out";
   EXPECT_EQ(items.GetHaveInvenItemCount(kGold), 480);
   EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 2u);
+}
+
+// The server opens the weekend bundle for an hour (under a sub id of its
+// own: the character's shown packages are kept by sub id): after the first
+// tutorial and the day's event page, the limited packages open by
+// themselves on it, once; closed, they do not come back.
+class LimitedPackageEntryRoadTest : public CashShopRoadTest {
+ protected:
+  void SetUp() override {
+    CashShopRoadTest::SetUp();
+    std::string error;
+    std::optional<devfield::DevFieldScenario> scenario = LocalFieldServers::MainRoadScenario(&error);
+    ASSERT_TRUE(scenario) << error;
+    scenario->cashShop["limitedPackages"] =
+        nlohmann::json::parse(R"([{"uid": 1006, "sub": "entry", "seconds": 3600}])");
+    servers_.field().SetScenario(*scenario);
+  }
+};
+
+TEST_F(LimitedPackageEntryRoadTest, TheOpenLimitedPackageShowsOnceByItselfAfterEnteringTheGame) {
+  using UI::Purchaser::LimitedPackage::UILimitedPackage;
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+  const auto shown = [] {
+    UILimitedPackage* view = UILimitedPackage::Get();
+    return view && !view->IsClosed() && view->sceneObject()->activeInHierarchy();
+  };
+  ASSERT_TRUE(Pump(shown)) << "the limited packages never opened";
+  UILimitedPackage* view = UILimitedPackage::Get();
+  ASSERT_TRUE(Pump([&] { return view->List() && view->List()->RowOf(kWeekendBundle); }, 600))
+      << "no row of the weekend bundle";
+  EXPECT_EQ(view->titleLabel->text(), "Weekend deal");
+  view->OnClickClose();
+  ASSERT_TRUE(Pump([&] { return !shown(); }, 600)) << "the limited packages did not close";
+  EXPECT_FALSE(Pump(shown, 900)) << "the limited packages opened a second time";
+  EXPECT_TRUE(Data::Notice::Main::GetTimeLimitedPackageFirstOpened(kWeekendBundle, "entry"));
 }
 
 }  // namespace
@@ -350,6 +400,32 @@ TEST_F(CashShopStoreRoadTest, TheBoxsPopupListsWhatTheBoxCanHold) {
   EXPECT_EQ(detail->Contents().front().Key(), kPotion);
   EXPECT_EQ(detail->subTitleLabel->text(), "One of these, 1 at a time:");
   EXPECT_EQ(servers_.field().Count("cs_management_item_info_req"), 1u);
+}
+
+// The second page's advert box opens the ad-free popup, whose reward slot
+// of the box opens what the box can hold.
+TEST_F(CashShopRoadTest, TheAdvertBoxsPopupOpensWhatTheBoxCanHold) {
+  constexpr int kAdvertBox = 1007;
+  ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
+  CashShopFace::Get().OpenCashShopPanel();
+  ASSERT_TRUE(Pump([] { return ShownGrid() != nullptr; }, 600)) << "the shop never showed its first page";
+  CashShopFace::Get().ShowCashShopPage(2);
+  ASSERT_TRUE(Pump([] { return UICashShopPanel::GetDefault()->CurrentPage() == 2 && SlotOf(kAdvertBox); }, 600))
+      << "the second page never showed the advert box";
+  SlotOf(kAdvertBox)->purchaseButton->onClick.Invoke();
+  UICashItemAdFreePopup* popup = UICashItemAdFreePopup::GetDefault();
+  ASSERT_TRUE(popup && popup->sceneObject()->activeInHierarchy()) << "the ad-free popup never opened";
+  CashItemAdFreePopupItemPack* pack = popup->_uiviewItempack.Get();
+  ASSERT_TRUE(Pump([&] { return pack->List() && pack->List()->GetItemTotalCount() == 1 && pack->List()->Get(0); },
+                   300))
+      << "the box's reward slot never showed";
+  UICashShopSlotItem* box = pack->List()->Get(0);
+  ASSERT_TRUE(box->detailButton->sceneObject()->activeSelf()) << "a box without its detail button";
+  box->detailButton->onClick.Invoke();
+  UICashShopItemDetailPopup* detail = UICashShopItemDetailPopup::GetDefault();
+  ASSERT_TRUE(detail && detail->sceneObject()->activeSelf()) << "the detail popup never opened";
+  ASSERT_TRUE(Pump([&] { return !detail->Contents().empty(); }, 600)) << "the box's contents never came";
+  EXPECT_EQ(detail->Contents().front().Key(), kPotion);
 }
 
 TEST_F(CashShopStoreRoadTest, TheStorePricedBoxIsBoughtAtTheStoreGrantedByTheServerAndFinishedWithTheStore) {
@@ -504,18 +580,23 @@ TEST_F(CashShopRoadTest, TheSeasonPassShowsItsLevelAMissionRaisesItAndABoughtLev
   ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
   CashShopFace::Get().ShowSeasonPassPanel(-1);
   const auto level = [] {
-    UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+    UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
     return panel && panel->IsDataReady() ? panel->levelLabel->text() : std::string();
   };
   ASSERT_TRUE(Pump([&] { return level() == "1"; }, 600)) << "the season pass never showed its level";
-  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
   EXPECT_EQ(panel->CurrentPage(), 90);
   EXPECT_EQ(panel->titleLabel->text(), "Season of the Wolf");
   EXPECT_EQ(panel->Cells().size(), 5u);
 
+  // The screen takes the HUD away under its top bar: the wolves are fought
+  // with it closed, and it opens again on the raised level.
+  panel->Hide();
+  ASSERT_TRUE(Pump([] { return !UICashShopSeasonPassPanel::IsOpened(); }, 600)) << "the season pass did not close";
   ASSERT_NO_FATAL_FAILURE(HandInTheWolfQuest());
-  panel->RefreshInfo(false);
+  CashShopFace::Get().ShowSeasonPassPanel(-1);
   ASSERT_TRUE(Pump([&] { return level() == "2"; }, 600)) << "the mission did not raise the level";
+  panel = UICashShopSeasonPassPanel::Get();
   ASSERT_TRUE(panel->buyLevelButton->sceneObject()->activeSelf());
 
   ItemsFace& items = ItemsFace::Get();
@@ -541,7 +622,7 @@ namespace {
 // where the goods went, and the screen no longer offers the pass.
 TEST_F(CashShopRoadTest, TheSeasonPassIsBoughtInItsPurchasePopupAsTheServerAnswers) {
   ASSERT_NO_FATAL_FAILURE(OpenTheSeasonPass());
-  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::GetDefault();
+  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
   ASSERT_TRUE(panel->buyPassButton->sceneObject()->activeSelf());
   panel->buyPassButton->onClick.Invoke();
   UISeasonPassPurchasePopup* popup = UISeasonPassPurchasePopup::GetDefault();
@@ -569,9 +650,23 @@ TEST_F(CashShopRoadTest, TheSeasonPassIsBoughtInItsPurchasePopupAsTheServerAnswe
 
 // The season pass's mission button lists the season's daily mission with
 // its progress, as the server keeps it.
+// The season pass opens under the top bar, which serves it and shows its
+// title; the bar's back button closes it.
+TEST_F(CashShopRoadTest, TheSeasonPassShowsUnderTheTopBarWhoseBackButtonClosesIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheSeasonPass());
+  UICashShopSeasonPassPanel* panel = UICashShopSeasonPassPanel::Get();
+  UI::Common::TopBar::UITopBar* bar = panel->TopBar();
+  ASSERT_NE(bar, nullptr) << "no top bar came with the season pass";
+  EXPECT_EQ(bar->ParentIds(), std::vector<std::string>{"battle_pass"});
+  EXPECT_EQ(bar->_richTextLabelTitle->text(), "Season pass");
+  EXPECT_TRUE(bar->sceneObject()->activeInHierarchy());
+  bar->_buttonBack->onClick.Invoke();
+  EXPECT_TRUE(Pump([] { return !UICashShopSeasonPassPanel::IsOpened(); }, 600)) << "the back button left it open";
+}
+
 TEST_F(CashShopRoadTest, TheSeasonMissionsPopupListsTheDailyMissionWithItsProgress) {
   ASSERT_NO_FATAL_FAILURE(OpenTheSeasonPass());
-  UICashShopSeasonPassPanel::GetDefault()->missionButton->onClick.Invoke();
+  UICashShopSeasonPassPanel::Get()->missionButton->onClick.Invoke();
   UISeasonPassMissionPopup* popup = UISeasonPassMissionPopup::GetDefault();
   ASSERT_TRUE(popup && popup->sceneObject()->activeSelf()) << "the missions popup never opened";
   ASSERT_TRUE(Pump([&] { return popup->ListedCount() == 1 && popup->LineOf(0); }, 600))

@@ -21,7 +21,9 @@
 // death shows the clear steps' reward box and then the result panel with
 // the reward, which lands in the bag, and the result's countdown takes the
 // player back to the field. With a short time limit the run is lost: the
-// fail popup counts down and the server takes the player back.
+// fail popup counts down and the server takes the player back. So it is
+// when the wolves, which strike back, bring the player down: it rises in
+// the field.
 //
 // The sample maze floor is entered from the maze panel: its card opens the
 // information screen, the first servant slot opens the servant panel, the
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,7 +61,9 @@
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
+#include "features/dungeons/maze/UIDungeonSelect.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
+#include "features/dungeons/maze/UIDungeonSelectItemLoader.h"
 #include "features/dungeons/maze/UIInstantMazePanel.h"
 #include "features/servants/model/DataInformation.h"
 #include "features/servants/model/ServantMain.h"
@@ -67,6 +72,7 @@
 #include "features/servants/ui/UIViewServantList.h"
 #include "features/dungeons/maze/InstantMazeMain.h"
 #include "services/ServantsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "features/dungeons/ui/tower/UITowerClearPanel.h"
 #include "features/dungeons/ui/select/UIInstantDungeonSelect.h"
@@ -112,16 +118,37 @@ class DungeonsRoadTest : public ::testing::Test {
 
   bool Pump(const std::function<bool()>& done, int maxFrames = 10000) { return road_.Pump(done, maxFrames); }
 
-  // The field server's run of the wolf den with a time limit of its own.
-  void LimitTheRun(int timeLimitMs, int failExitMs) {
+  // The field server's run of the wolf den, changed.
+  void ChangeTheRun(const std::function<void(nlohmann::json& run)>& change) {
     std::string error;
     std::optional<devfield::DevFieldScenario> scenario =
         devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
     ASSERT_TRUE(scenario) << error;
-    nlohmann::json& run = scenario->dungeons["groups"][0]["dungeons"][0]["run"];
-    run["timeLimitMs"] = timeLimitMs;
-    run["failExitMs"] = failExitMs;
+    change(scenario->dungeons["groups"][0]["dungeons"][0]["run"]);
     servers_.field().SetScenario(std::move(*scenario));
+  }
+  // The run of the wolf den with a time limit of its own.
+  void LimitTheRun(int timeLimitMs, int failExitMs) {
+    ChangeTheRun([&](nlohmann::json& run) {
+      run["timeLimitMs"] = timeLimitMs;
+      run["failExitMs"] = failExitMs;
+    });
+  }
+  // The run of the wolf den where the first wolf strikes hard and often.
+  void HardenTheFirstWolf(int attack, int failExitMs) {
+    ChangeTheRun([&](nlohmann::json& run) {
+      run["waves"][0][0]["attack"] = attack;
+      run["attackMs"] = 200;
+      run["failExitMs"] = failExitMs;
+    });
+  }
+  // In play, the first tutorial and the event page gone, into the wolf den.
+  void PlayIntoTheWolfDen() {
+    const char* missed = road_.EnterPlay(servers_);
+    ASSERT_EQ(missed, nullptr) << missed;
+    missed = road_.LetTheFirstTutorialAndTheEventPageGo();
+    ASSERT_EQ(missed, nullptr) << missed;
+    ASSERT_NO_FATAL_FAILURE(EnterTheWolfDen());
   }
   static bool PlayerIn(const std::string& capsule) {
     ActorsFace& actors = ActorsFace::Get();
@@ -251,6 +278,8 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   UIInstantMazePanel* panel = UIInstantMazePanel::GetDefault();
   ASSERT_EQ(panel->_uiDungeonSelect->DungeonInfoList().size(), 1u);
   ASSERT_TRUE(Pump([&] { return panel->_uiDungeonSelect->Card(0) != nullptr; }, 60)) << "no card shown";
+  EXPECT_EQ(panel->_uiDungeonSelect->Cell(0)->ItemPath(), "GUI/Templates/InstantMaze/Card/UIDungeonSelectItemMaze")
+      << "the card of the row's own template";
   panel->_uiDungeonSelect->Card(0)->_entranceButton->onClick.Invoke();
   UIInstantMazeInfo* info = panel->_uiInstantMazeInfo.Get();
   ASSERT_TRUE(Pump([&] { return info->GetDungeonInfo().dungeon_id() == kMazeFloor && info->_rootObject->activeSelf(); },
@@ -342,10 +371,16 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
     return shown && shown->_rootObject->activeSelf() && shown->GetDungeonInfo().dungeon_id() == kMazeFloor;
   }, 600)) << "retry did not open the information screen";
   EXPECT_TRUE(UIContentsTopbar::IsShowType("UIInstantMazeInfo"));
+  // Its item tooltips open at its own anchor, until it goes.
+  const engine::Vector3 anchor = UIInstantMazeInfo::GetDefault()->_tooltipAnchor->transform()->position();
+  ASSERT_GT(anchor.SqrMagnitude(), 0.0f);
+  EXPECT_TRUE(Pump([&] { return (TooltipsFace::Get().TooltipPosition() - anchor).SqrMagnitude() < 1e-6f; }, 60))
+      << "the tooltips do not open at the screen's anchor";
   ASSERT_TRUE(Pump([] { return UIInstantMazeInfo::GetDefault()->FloorItem(0) != nullptr; }, 60)) << "no floor row";
   EXPECT_TRUE(UIInstantMazeInfo::GetDefault()->FloorItem(0)->_selectObject->activeSelf());
   UIContentsTopbar::GetDefault()->OnClickBackBtn();
   ASSERT_TRUE(Pump([] { return UIInstantMazeInfo::GetDefault() == nullptr; }, 600)) << "the screen was not released";
+  EXPECT_LT(TooltipsFace::Get().TooltipPosition().SqrMagnitude(), 1e-6f) << "the anchor outlived the screen";
 
   // The result went with the information screen: the player leaves the
   // room by the exit request.
@@ -429,20 +464,58 @@ TEST_F(DungeonsRoadTest, TheWolfDenIsRunThroughItsWavesAndItsBossToTheResultAndT
   ASSERT_TRUE(Pump([] { return PlayerIn("cap1"); }, 3000)) << "the player was not taken back to the field";
   EXPECT_FALSE(DungeonsFace::Get().IsPlayDungeon());
   EXPECT_EQ(servers_.field().Count("cs_instance_dungeon_control_req"), 2) << "entered once, left once";
+  // Nobody touched the boss's reward box: it went with the dungeon.
+  EXPECT_EQ(UITowerClearPanel::GetDefault(), nullptr) << "the reward box stays over the field";
+  EXPECT_TRUE(DungeonsFace::Get().IsShowLoadingScreen());
 }
 
 TEST_F(DungeonsRoadTest, WhenTheWolfDensTimeRunsOutTheFailPopupCountsDownToTheField) {
   ASSERT_NO_FATAL_FAILURE(LimitTheRun(1500, 3000));
-  const char* missed = road_.EnterPlay(servers_);
-  ASSERT_EQ(missed, nullptr) << missed;
-  missed = road_.LetTheFirstTutorialAndTheEventPageGo();
-  ASSERT_EQ(missed, nullptr) << missed;
-  ASSERT_NO_FATAL_FAILURE(EnterTheWolfDen());
+  ASSERT_NO_FATAL_FAILURE(PlayIntoTheWolfDen());
   ASSERT_TRUE(Pump([] { return UIInstantDungeonFailPopup::Get() != nullptr; }, 6000)) << "no fail popup";
   EXPECT_EQ(UIInstantDungeonResultPanel::Get(), nullptr);
   ASSERT_TRUE(Pump([] { return PlayerIn("cap1"); }, 8000)) << "the server did not take the player back";
   ASSERT_TRUE(Pump([] { return UIInstantDungeonFailPopup::Get() == nullptr; }, 600)) << "the fail popup stays";
   EXPECT_FALSE(DungeonsFace::Get().IsPlayDungeon());
+}
+
+// The wolves strike back: a player brought down in the run loses it. The
+// fail popup counts down and the server takes the player back to the field,
+// where it stands alive again.
+TEST_F(DungeonsRoadTest, APlayerStruckDownInTheWolfDenGetsTheFailPopupAndRisesInTheField) {
+  ASSERT_NO_FATAL_FAILURE(HardenTheFirstWolf(1000, 3000));
+  ASSERT_NO_FATAL_FAILURE(PlayIntoTheWolfDen());
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] {
+    const std::optional<MirelPickActor> self = actors.PickActor(actors.ControlActorId());
+    return self && self->isDeadOrGroggy;
+  }, 6000)) << "the wolf did not bring the player down";
+  ASSERT_TRUE(Pump([] { return UIInstantDungeonFailPopup::Get() != nullptr; }, 3000)) << "no fail popup";
+  EXPECT_EQ(UIInstantDungeonResultPanel::Get(), nullptr);
+  EXPECT_TRUE(DungeonsFace::Get().IsPlayDungeon());
+  ASSERT_TRUE(Pump([] { return PlayerIn("cap1"); }, 8000)) << "the server did not take the player back";
+  ASSERT_TRUE(Pump([] { return UIInstantDungeonFailPopup::Get() == nullptr; }, 600)) << "the fail popup stays";
+  EXPECT_FALSE(DungeonsFace::Get().IsPlayDungeon());
+  ASSERT_TRUE(Pump([&] {
+    const std::optional<MirelPickActor> self = actors.PickActor(actors.ControlActorId());
+    return self && !self->isDeadOrGroggy;
+  }, 600)) << "the player stays down in the field";
+}
+
+// A wolf that strikes back hurts the player, who still strikes it down
+// with the skill slots it had (the hit takes no weapon away).
+TEST_F(DungeonsRoadTest, AHurtPlayerKeepsItsSkillsAndStrikesTheWolvesDown) {
+  ASSERT_NO_FATAL_FAILURE(HardenTheFirstWolf(1, 3000));
+  ASSERT_NO_FATAL_FAILURE(PlayIntoTheWolfDen());
+  ActorsFace& actors = ActorsFace::Get();
+  ASSERT_TRUE(Pump([&] {
+    const std::optional<MirelActorVitals> self = actors.ActorVitals(actors.ControlActorId());
+    return self && self->curHp > 0 && self->curHp < self->maxHp;
+  })) << "the wolf did not strike";
+  for (long long wolf : {5101, 5102, 5103}) {
+    const char* missed = road_.StrikeDown(servers_, wolf, 2);
+    ASSERT_EQ(missed, nullptr) << "wolf " << wolf << ": " << missed;
+  }
 }
 
 }  // namespace

@@ -8,13 +8,20 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ManualInputSource.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/data/SourcePrivateLandObjectCreate.h"
 #include "services/ActorsFace.h"
+#include "services/InputCameraFace.h"
+#include "services/PrivateLandFace.h"
 #include "tools/devfield/DevFieldScenario.h"
 
 namespace {
@@ -68,4 +75,26 @@ bool LandRoadTest::WalkIntoTheLand() {
   ActorsFace::Get().SetNaviPosition(ActorsFace::Get().ControlActorId(), {114, 1, 5}, true);
   ActorsFace::Get().ReCalculatePortalOuted();
   return WalkTo({126, 1, 5}, "cap3");
+}
+
+void LandRoadTest::TapTheScreenOver(const engine::Vector3& world) {
+  const engine::Vector3 viewport = InputCameraFace::Get().WorldToViewport(world);
+  const engine::Vector2 screen(viewport.x * static_cast<float>(engine::Screen::width()),
+                               viewport.y * static_cast<float>(engine::Screen::height()));
+  engine::ManualInputSource& touches = engine::Input::manualSource();
+  touches.BeginTouch(1, screen);
+  Pump([] { return false; }, 1);
+  touches.EndTouch(1);
+}
+
+const char* LandRoadTest::PlaceOnTheFloorAndSave(int objectId, std::int64_t item, int key, const engine::Vector3Int& tile) {
+  Data::PrivateLand::Main::SendEditStart();
+  if (!Pump([] { return PrivateLandFace::Get().IsEditing(); }, 600)) return "no edit mode";
+  Data::PrivateLand::SourcePrivateLandObjectCreate::Get()
+      .Set(objectId, item, key, 1, 1, tile, tile, 0, 0, "OnTileAttach")
+      .Update();
+  if (!Data::PrivateLand::Main::SendTempApply(false, nullptr)) return "the temporary save was not sent";
+  Data::PrivateLand::Main::SendEditSave();
+  if (!Pump([] { return !PrivateLandFace::Get().IsEditing(); }, 600)) return "the edit mode did not end";
+  return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
 #include "tests/support/LocalRoadTest.h"
 
 namespace engine {
@@ -24,6 +25,12 @@ class LandRoadTest : public LocalRoadTest {
   // From cap1 through cap2 into the sample land; false when a capsule was
   // missed.
   bool WalkIntoTheLand();
+  // Enters edit mode, places object `objectId` of structure `key` (owned
+  // item `item`) on `tile` of the land's floor and saves; the first step
+  // missed, or null.
+  const char* PlaceOnTheFloorAndSave(int objectId, std::int64_t item, int key, const engine::Vector3Int& tile);
+  // One frame of a finger on the screen over a world point, lifted after.
+  void TapTheScreenOver(const engine::Vector3& world);
 
  private:
   const char* land_;

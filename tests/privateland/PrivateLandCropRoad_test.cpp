@@ -10,16 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/camera/Screen.h"
-#include "engine/input/Input.h"
-#include "engine/input/ManualInputSource.h"
-#include "features/privateland/data/PrivateLandMain.h"
-#include "features/privateland/data/SourcePrivateLandObjectCreate.h"
 #include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/ui/UIHUDPrivateLandGatherObjectList.h"
 #include "features/privateland/ui/UIViewGatherObjectItem.h"
 #include "services/ActorsFace.h"
-#include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
 #include "services/PrivateLandFace.h"
 #include "tests/privateland/LandRoadTest.h"
@@ -27,7 +21,6 @@
 
 namespace {
 
-using Data::PrivateLand::Main;
 
 constexpr int kCropObject = 9;
 constexpr int kHarvest = 1001;
@@ -42,17 +35,6 @@ constexpr const char* kLand = R"({
 class PrivateLandCropRoadTest : public LandRoadTest {
  protected:
   PrivateLandCropRoadTest() : LandRoadTest(kLand) {}
-
-  // One frame of a finger on the screen over a world point.
-  void TouchTheScreenOver(const engine::Vector3& world) {
-    const engine::Vector3 viewport = InputCameraFace::Get().WorldToViewport(world);
-    const engine::Vector2 screen(viewport.x * static_cast<float>(engine::Screen::width()),
-                                 viewport.y * static_cast<float>(engine::Screen::height()));
-    engine::ManualInputSource& touches = engine::Input::manualSource();
-    touches.BeginTouch(1, screen);
-    Pump([] { return false; }, 1);
-    touches.EndTouch(1);
-  }
 
   static Data::PC::TargetCrop::Crop Crop() {
     Data::PC::TargetCrop* crops = Data::PC::TargetCrop::Get();
@@ -71,15 +53,9 @@ TEST_F(PrivateLandCropRoadTest, APlantedCropRipensOnTheServersClockAndATouchGath
   ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsPrivateLandEnter(); })) << "the land was not entered";
 
   // Planted on tile (4, 0, 6) of the land's floor in edit mode, and saved.
-  Main::SendEditStart();
-  ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsEditing(); }, 600)) << "no edit mode";
-  Data::PrivateLand::SourcePrivateLandObjectCreate::Get()
-      .Set(kCropObject, 105, 805, 1, 1, engine::Vector3Int(4, 0, 6), engine::Vector3Int(4, 0, 6), 0, 0, "OnTileAttach")
-      .Update();
-  ASSERT_TRUE(Main::SendTempApply(false, nullptr));
+  missed = PlaceOnTheFloorAndSave(kCropObject, 105, 805, engine::Vector3Int(4, 0, 6));
+  ASSERT_EQ(missed, nullptr) << missed;
   ASSERT_TRUE(Pump([] { return Crop() != nullptr; }, 600)) << "the crop's actor did not come";
-  Main::SendEditSave();
-  ASSERT_TRUE(Pump([] { return !PrivateLandFace::Get().IsEditing(); }, 600)) << "the edit mode did not end";
   EXPECT_EQ(Crop()->ActorId, kCropActor);
   EXPECT_EQ(Crop()->DropId, 3);
   EXPECT_GT(Crop()->MaxGatherDuration, 0);
@@ -98,7 +74,7 @@ TEST_F(PrivateLandCropRoadTest, APlantedCropRipensOnTheServersClockAndATouchGath
 
   ItemsFace& items = ItemsFace::Get();
   const std::int64_t before = items.GetHaveInvenItemTotalCount(kHarvest);
-  TouchTheScreenOver(actors.Position(kCropActor));
+  TapTheScreenOver(actors.Position(kCropActor));
   ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemTotalCount(kHarvest) == before + 2; }, 3000))
       << "the harvest did not reach the bag";
   ASSERT_TRUE(Pump([] { return !Crop()->IsRipe(); }, 600)) << "the crop did not grow anew";

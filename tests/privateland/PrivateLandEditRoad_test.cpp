@@ -32,7 +32,7 @@
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
-#include "tests/privateland/LandRoadTest.h"
+#include "tests/privateland/LandEditRoadTest.h"
 
 namespace {
 
@@ -43,17 +43,8 @@ using UI::PrivateLand::Editing::UIPrivateLandEditing;
 
 constexpr std::int32_t kTableKey = 802;
 
-class PrivateLandEditRoadTest : public LandRoadTest {
+class PrivateLandEditRoadTest : public LandEditRoadTest {
  protected:
-  // The server's record of the object `id` on the character's land.
-  std::optional<nlohmann::json> ServerObject(std::int32_t id) {
-    const auto state = servers_.field().CharacterState(ActorsFace::Get().ControlActorId());
-    if (!state || !state->features.contains("privateland")) return std::nullopt;
-    for (const nlohmann::json& o : state->features.at("privateland").value("objects", nlohmann::json::array())) {
-      if (o.value("id", 0) == id) return o;
-    }
-    return std::nullopt;
-  }
   bool ServerTile(std::int32_t id, const engine::Vector3Int& tile) {
     const auto o = ServerObject(id);
     return o && o->at("tile") == nlohmann::json::array({tile.x, tile.y, tile.z});

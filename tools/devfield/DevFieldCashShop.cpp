@@ -305,7 +305,31 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
 
 void DevFieldCashShop::OnSelect(const DevFieldCall& call, google::protobuf::Message& answer) {
   auto& res = static_cast<KVNF::sc_login_select_pc_res&>(answer);
-  res.mutable_login_result()->mutable_control()->mutable_store()->set_uuid(StoreAccount(call.Session().account));
+  KVNF::LoginResult_PCControl& control = *res.mutable_login_result()->mutable_control();
+  control.mutable_store()->set_uuid(StoreAccount(call.Session().account));
+  AddLimitedPackages(call, control);
+}
+
+// The open limited packages that the character can still buy, in one
+// notice: per package its product, its sub id and the seconds it stays open.
+void DevFieldCashShop::AddLimitedPackages(const DevFieldCall& call, KVNF::LoginResult_PCControl& control) {
+  const nlohmann::json& shop = call.Scenario().cashShop;
+  const std::vector<Product> products = Parse(shop);
+  const nlohmann::json& part = call.Part(kFeature);
+  KVNF::LoginResult_PCControl_Notice notice;
+  notice.set_name(kLimitedNotice);
+  for (const nlohmann::json& open : shop.value("limitedPackages", nlohmann::json::array())) {
+    const Product* product = FindProduct(products, open.at("uid").get<int>());
+    const std::int64_t seconds = open.value("seconds", std::int64_t{0});
+    if (!product || seconds <= 0) continue;
+    if (product->limit > 0 && Bought(part, product->uid) >= product->limit) continue;
+    notice.add_detail_infos(product->uid);
+    notice.add_detail_key(open.value("sub", std::string()));
+    notice.add_detail_duration(seconds);
+  }
+  if (notice.detail_infos_size() == 0) return;
+  notice.set_value(1);
+  *control.add_notice() = std::move(notice);
 }
 
 void DevFieldCashShop::OnMarketAction(DevFieldCall& call) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/connector/records/login.pb.h"
 #include "net/connector/records/shop.pb.h"
 
 #include "tools/devfield/DevItemCatalog.h"
@@ -55,6 +56,13 @@ class DevFieldRegistry;
 // confirms; a receipt granted before is not granted again, its transaction
 // is pushed as consumed so that the client finishes it. The login answer
 // names the account's store id.
+//
+// Limited packages open for a time: the shop's "limitedPackages" list,
+// `[{"uid": 1006, "sub": "weekend", "seconds": 3600}]`, names the product,
+// its sub id and how long it stays open (the dev world keeps no calendar:
+// the time runs from each character select). The select's answer carries
+// them as the "timeshop_notice" notice, leaving out unknown products and
+// those the character bought up to their limit.
 class DevFieldCashShop {
  public:
   static constexpr const char* kFeature = "cashShop";
@@ -76,6 +84,7 @@ class DevFieldCashShop {
   static constexpr int kBuyable = 0;
   static constexpr int kBuyableCount = 2;
   static constexpr int kSoldOut = 10;
+  static constexpr const char* kLimitedNotice = "timeshop_notice";
 
   // A condition reward: a day of an attendance, or a mission of a mission
   // pack, which names its quest.
@@ -118,6 +127,7 @@ class DevFieldCashShop {
   static void OnMarketAction(DevFieldCall& call);
   static void OnStorePurchase(DevFieldCall& call, KVNF::sc_market_action_res& res);
   static void OnSelect(const DevFieldCall& call, google::protobuf::Message& answer);
+  static void AddLimitedPackages(const DevFieldCall& call, KVNF::LoginResult_PCControl& control);
   // A day's (or mission's) status for the character.
   static int DayStatus(const DevFieldCall& call, const nlohmann::json& part, const Product& product, const Day& day);
   static void FillDays(const DevFieldCall& call, const nlohmann::json& part, const Product& product,

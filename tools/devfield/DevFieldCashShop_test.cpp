@@ -6,6 +6,7 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
+#include "net/connector/records/login.pb.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "sdk/store/StoreReceipt.h"
@@ -429,6 +430,65 @@ TEST_F(DevFieldCashShopTest, TheSeasonsLevelRisesWithAMissionAndABoughtLevelAndI
   got = player->Next<KVNF::sc_common_shop_receive_extra_reward_res>();
   ASSERT_TRUE(got);
   EXPECT_EQ(got->result(), DevFieldCashShop::kNotBought);
+}
+
+// The limited packages the scenario opens reach the character in its
+// select's answer, until it has bought one up to its limit.
+TEST(DevFieldCashShopLimitedTest, TheSelectAnnouncesTheOpenLimitedPackagesUntilOneIsBoughtOut) {
+  std::string error;
+  std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+  ASSERT_TRUE(s) << error;
+  s->cashShop["limitedPackages"] = nlohmann::json::parse(R"([
+    {"uid": 1006, "sub": "weekend", "seconds": 3600},
+    {"uid": 9999, "sub": "unknown", "seconds": 3600},
+    {"uid": 1001, "sub": "closed", "seconds": 0}])");
+  devgateway::DevGateway gw;
+  ASSERT_TRUE(gw.Start());
+  devfield::DevFieldServer field(std::move(*s));
+  field.Attach(gw);
+  const auto select = [&](Player& player) {
+    KVNF::cs_login_req login;
+    login.mutable_login()->set_login_id("dev");
+    login.mutable_login()->set_session_key("1");
+    player.Send(login);
+    EXPECT_TRUE(player.Next<KVNF::sc_login_res>());
+    KVNF::cs_login_select_pc_req req;
+    req.set_slot_index(1);
+    player.Send(req);
+    const KVNF::sc_login_select_pc_res res =
+        player.Next<KVNF::sc_login_select_pc_res>().value_or(KVNF::sc_login_select_pc_res{});
+    EXPECT_EQ(res.result(), 0);
+    std::vector<KVNF::LoginResult_PCControl_Notice> packages;
+    for (const auto& n : res.login_result().control().notice()) {
+      if (n.name() == "timeshop_notice") packages.push_back(n);
+    }
+    return packages;
+  };
+  {
+    Player player(gw.Port());
+    ASSERT_TRUE(player.Open());
+    const auto packages = select(player);
+    ASSERT_EQ(packages.size(), 1u);
+    ASSERT_EQ(packages[0].detail_infos_size(), 1);
+    EXPECT_EQ(packages[0].detail_infos(0), 1006);
+    EXPECT_EQ(packages[0].detail_key(0), "weekend");
+    EXPECT_EQ(packages[0].detail_duration(0), 3600);
+    EXPECT_EQ(packages[0].value(), 1);
+    KVNF::cs_common_shop_purchase_req buy;
+    buy.set_shop_type(1);
+    buy.set_uid(1006);
+    buy.set_count(2);
+    buy.set_ad_value("False");
+    player.Send(buy);
+    auto bought = player.Next<KVNF::sc_common_shop_purchase_res>();
+    ASSERT_TRUE(bought);
+    ASSERT_EQ(bought->result(), 0);
+  }
+  Player again(gw.Port());
+  ASSERT_TRUE(again.Open());
+  EXPECT_TRUE(select(again).empty()) << "a package bought up to its limit is not announced";
+  field.Detach();
+  gw.Stop();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "net/connector/records/chat.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldEmotions.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
 
@@ -43,6 +44,7 @@ void DevFieldChat::OnChat(DevFieldCall& call) {
     line.clear_target_id();
     line.clear_target_status();
     line.clear_target_name();
+    DevFieldEmotions::Play(call, line);
     KVNF::sc_chatting_message_push push;
     if (!req.target_name().empty() || line.category() == kCategoryWhisper) {
       Whisper(call, std::move(line), req.target_name());
@@ -51,7 +53,7 @@ void DevFieldChat::OnChat(DevFieldCall& call) {
     const int category = line.category();
     *push.add_messages() = std::move(line);
     if (category == kCategoryCommon && !call.Session().capsule.empty()) {
-      world.SendToCapsule(call.Session().capsule, push);
+      world.SendToCapsule(call.Session().Place(), push);
       continue;
     }
     if (category == kCategoryWorld || category == kCategoryDimension) SpendFreeLine(call, category);

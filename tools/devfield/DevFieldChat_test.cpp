@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/chat.pb.h"
+#include "net/connector/records/shared_character.pb.h"
 #include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
@@ -43,6 +45,18 @@ class DevFieldChatTest : public devfield::testing::DevFieldRoadTest {
     return req;
   }
 
+  // The peer's emotion state among a player's next update pushes; none
+  // within `timeoutMs`.
+  static std::optional<KVNF::PCEmotion> PlayedEmotion(Player& player, int timeoutMs) {
+    while (const auto push = player.Next<KVNF::sc_channel_update_push>(timeoutMs)) {
+      for (const KVNF::PCUpdate& update : push->pcupdate()) {
+        const auto& emotions = update.update_interaction_state().update_emotion_state();
+        if (update.id() == kPeer && !emotions.empty()) return emotions[0];
+      }
+    }
+    return std::nullopt;
+  }
+
   Player* tester = nullptr;
   Player* peer = nullptr;
 };
@@ -59,6 +73,26 @@ TEST_F(DevFieldChatTest, ANearbyLineReachesTheCapsuleStampedWithTheSender) {
     EXPECT_GT(heard->messages(0).timestamp(), 1700000000);
     EXPECT_LT(heard->messages(0).timestamp(), 100000000000) << "seconds, not milliseconds";
   }
+}
+
+TEST_F(DevFieldChatTest, AnEmotionLineTowardsASeatPlaysOnTheSendersActorForTheCapsule) {
+  KVNF::cs_chatting_message_req req = Say(1, "");
+  req.mutable_messages(0)->set_type(4);
+  req.mutable_messages(0)->set_emotion_key(11);
+  req.mutable_messages(0)->set_emotion_lock("cap1#6&1");
+  peer->Send(req);
+  for (Player* p : {tester, peer}) {
+    const std::optional<KVNF::PCEmotion> emotion = PlayedEmotion(*p, 2000);
+    ASSERT_TRUE(emotion);
+    EXPECT_EQ(emotion->key(), 11);
+    EXPECT_EQ(emotion->emotion_lock(), "cap1#6&1");
+    EXPECT_TRUE(emotion->loop());
+  }
+  // An emotion line without a seat plays nothing.
+  req.mutable_messages(0)->clear_emotion_lock();
+  peer->Send(req);
+  EXPECT_TRUE(peer->Next<KVNF::sc_chatting_message_push>());
+  EXPECT_FALSE(PlayedEmotion(*peer, 300));
 }
 
 TEST_F(DevFieldChatTest, AWhisperGoesToItsAddresseeAndBackAndOneToNoOneComesBackAlone) {

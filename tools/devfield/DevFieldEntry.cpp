@@ -199,6 +199,7 @@ void DevFieldEntry::OnChannelEnter(DevFieldCall& call) {
     call.World().MarkChanged();
   }
   session.capsule = res.field().guid();
+  session.room.clear();  // a capsule entered by the player's own move is the shared one
   session.arrival[0] = res.dest_pos().x();
   session.arrival[1] = res.dest_pos().y();
   session.arrival[2] = res.dest_pos().z();
@@ -297,7 +298,7 @@ void DevFieldEntry::OnRelayStart(DevFieldCall& call) {
   state.degree = at.degree();
   world.MarkChanged();
   for (const KVNF::PC& p : others) *res.add_pc() = p;
-  for (DevFieldSession* other : world.InCapsule(session.capsule, session.id)) {
+  for (DevFieldSession* other : world.InCapsule(session.Place(), session.id)) {
     *res.add_pc() = world.PlayerRecord(*other);
   }
   session.relayStarted = true;

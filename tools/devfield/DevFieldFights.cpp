@@ -91,15 +91,23 @@ void DevFieldFights::Cast(DevFieldCall& call, const KVNF::Command& used, const D
 }
 
 void DevFieldFights::Hit(DevFieldCall& call, std::int64_t target, const DevFieldScenario::Skill& skill) {
+  const std::int64_t left =
+      Strike(call, call.Session().characterId, target, skill.damage, skill.hitMs, skill.buffKey, skill.buffMs);
+  if (left >= 0) {
+    engine::Log::Info(kTag, "skill {} of {} hits {}, {} left", skill.key, call.Session().characterId, target, left);
+  }
+}
+
+std::int64_t DevFieldFights::Strike(DevFieldCall& call, std::int64_t attacker, std::int64_t target,
+                                    std::int64_t damageWanted, int hitMs, int buffKey, int buffMs) {
   DevFieldWorld& world = call.World();
   const DevFieldSession& session = call.Session();
-  const std::int64_t self = session.characterId;
-  std::int64_t* hp = TargetHp(world, session.capsule, target);
-  if (!hp || *hp <= 0) return;
+  std::int64_t* hp = TargetHp(world, session.Place(), target);
+  if (!hp || *hp <= 0) return -1;
   const std::int64_t now = DevFieldWorld::NowMs();
   // The damage (a buff command whose effect names it, with the hit points
   // it takes) and the buff when it lands, the death at 0.
-  const std::int64_t damage = std::min(skill.damage, *hp);
+  const std::int64_t damage = std::clamp<std::int64_t>(damageWanted, 0, *hp);
   *hp -= damage;
   if (!world.IsMonster(target)) world.MarkChanged();
   KVNF::sc_channel_command_push hit;
@@ -110,47 +118,47 @@ void DevFieldFights::Hit(DevFieldCall& call, std::int64_t target, const DevField
   strike.set_id(kCommandBuff);
   strike.set_seq(world.NextSeq());
   strike.set_value(damage);
-  strike.set_target_id(self);
-  strike.set_duration(skill.hitMs);
+  strike.set_target_id(attacker);
+  strike.set_duration(hitMs);
   strike.mutable_effect()->set_damage_type(kDamageSkill);
   KVNF::PCUpdate& struck = *hit.add_pcupdate();
   struck.set_id(target);
-  struck.set_duration(skill.hitMs);
+  struck.set_duration(hitMs);
   struck.add_hp_diff(-damage);
   struck.add_hp(*hp);
-  struck.add_update_current_target_id(self);  // the struck one turns on the player
-  const std::int64_t buffId = skill.buffKey > 0 ? world.NextBuffId() : 0;
+  struck.add_update_current_target_id(attacker);  // the struck one turns on its attacker
+  const std::int64_t buffId = buffKey > 0 ? world.NextBuffId() : 0;
   if (buffId > 0) {
     KVNF::Buff& buff = *struck.add_add_buff();
     buff.set_id(buffId);
-    buff.set_key(skill.buffKey);
-    buff.set_owner_aid(self);
-    buff.set_timeout(skill.buffMs);
+    buff.set_key(buffKey);
+    buff.set_owner_aid(attacker);
+    buff.set_timeout(buffMs);
     buff.set_countbuffnum(1);
   }
   if (buffId > 0 && *hp > 0) {
     KVNF::PCUpdate& ends = *hit.add_pcupdate();
     ends.set_id(target);
-    ends.set_duration(skill.hitMs + skill.buffMs);
+    ends.set_duration(hitMs + buffMs);
     ends.add_del_buff(buffId);
   }
-  world.SendToCapsule(session.capsule, hit);
-  engine::Log::Info(kTag, "skill {} of {} hits {} for {} damage, {} left", skill.key, self, target, damage, *hp);
-  if (*hp > 0) return;
+  world.SendToCapsule(session.Place(), hit);
+  if (*hp > 0) return *hp;
   KVNF::sc_channel_command_push death;
   death.set_timestamp(now);
   KVNF::PCCommand& dies = *death.add_pc();
   dies.set_id(target);
   dies.mutable_command()->set_id(kCommandDead);
   dies.mutable_command()->set_seq(world.NextSeq());
-  dies.mutable_command()->set_duration(skill.hitMs);
+  dies.mutable_command()->set_duration(hitMs);
   KVNF::PCUpdate& down = *death.add_pcupdate();
   down.set_id(target);
-  down.set_duration(skill.hitMs);
+  down.set_duration(hitMs);
   down.add_state(kStateDead);
-  world.SendToCapsule(session.capsule, death);
+  world.SendToCapsule(session.Place(), death);
   engine::Log::Info(kTag, "{} dies", target);
   if (const DevFieldRegistry* registry = world.Registry()) registry->Killed(call, target);
+  return 0;
 }
 
 }  // namespace devfield

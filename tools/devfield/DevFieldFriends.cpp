@@ -176,7 +176,7 @@ void DevFieldFriends::OnList(DevFieldCall& call) {
         if (mine.Relation(pc.guid, now) != kFriend && mine.Relation(pc.guid, now) != kReceived) add(&pc);
       break;
     case kListInCapsule:
-      for (DevFieldSession* session : call.World().InCapsule(call.Session().capsule, call.Session().id))
+      for (DevFieldSession* session : call.World().InCapsule(call.Session().Place(), call.Session().id))
         add(call.World().CharacterOf(*session));
       break;
     default:

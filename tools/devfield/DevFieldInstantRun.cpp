@@ -1,6 +1,7 @@
 #include "tools/devfield/DevFieldInstantRun.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "net/connector/records/control.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldDungeon.h"
+#include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
@@ -27,7 +29,15 @@ constexpr const char* kWaveTimer = "instantRun.wave";
 constexpr const char* kBossTimer = "instantRun.boss";
 constexpr const char* kResultTimer = "instantRun.result";
 constexpr const char* kExitTimer = "instantRun.exit";
-constexpr const char* kRunTimers[] = {kLimitTimer, kWaveTimer, kBossTimer, kResultTimer, kExitTimer};
+constexpr const char* kStrikeTimer = "instantRun.strike";
+constexpr const char* kRunTimers[] = {kLimitTimer, kWaveTimer, kBossTimer, kResultTimer, kExitTimer, kStrikeTimer};
+// The run's monsters' ids are the scenario's moved by this much per room,
+// so that runs at the same time never share a monster.
+constexpr std::int64_t kRoomIdStep = 1000000;
+// How often the run's monsters strike the player unless its "attackMs" says.
+constexpr int kDefaultAttackMs = 1000;
+// The player's state in a run once it fell.
+constexpr int kPlayerDead = 2;
 // The player's command that starts the clear steps' reward box.
 constexpr int kCommandItemChange = 27;
 constexpr const char* kGaugeReward = "ttower_gauge_reward";
@@ -49,9 +59,9 @@ Json Place(const std::string& capsule, const float pos[3]) {
 }
 
 // A monster of the run as the client gets it, with the hit points it has.
-KVNF::PC MonsterRecord(const Json& monster) {
+KVNF::PC MonsterRecord(const Json& monster, std::int64_t idShift) {
   KVNF::PC pc;
-  pc.set_id(monster.value("id", std::int64_t{0}));
+  pc.set_id(monster.value("id", std::int64_t{0}) + idShift);
   pc.set_key(monster.value("key", 0));
   pc.set_name(monster.value("name", std::string()));
   pc.set_type(DevFieldInstantRun::kMonster);
@@ -97,9 +107,10 @@ void PushClearStep(const DevFieldCall& call, const Json& step) {
   call.Push(event);
 }
 
-// The player goes to a capsule: the channel entry the client follows, to be
+// The player goes to a capsule (in a room of its own, or the shared one
+// for an empty room): the channel entry the client follows, to be
 // relay-started there with the entry's sequence number.
-void MoveTo(DevFieldCall& call, const std::string& capsule, const Json& pos) {
+void MoveTo(DevFieldCall& call, const std::string& capsule, const std::string& room, const Json& pos) {
   DevFieldSession& session = call.Session();
   KVNF::sc_channel_enter_res res;
   call.Fill(res);
@@ -119,12 +130,27 @@ void MoveTo(DevFieldCall& call, const std::string& capsule, const Json& pos) {
   call.World().Leave(session, DevFieldWorld::kLeftCapsule);
   session.relayStarted = false;
   session.capsule = capsule;
+  session.room = room;
   session.arrival[0] = res.dest_pos().x();
   session.arrival[1] = res.dest_pos().y();
   session.arrival[2] = res.dest_pos().z();
   session.arrivalIsPlace = true;
   // After the answer that caused it.
   call.Push(res, 1);
+}
+
+// The lowest room number no other session's run holds now: a room is free
+// again once its run has ended.
+int FreeRoom(DevFieldCall& call) {
+  std::set<int> taken;
+  for (const DevFieldSession* s : call.World().Sessions()) {
+    if (s->id == call.Session().id) continue;
+    const auto part = s->link.find(DevFieldInstantRun::kFeature);
+    if (part != s->link.end() && part->is_object() && part->contains("dungeon")) taken.insert(part->value("room", 0));
+  }
+  int room = 0;
+  while (taken.count(room) > 0) ++room;
+  return room;
 }
 
 std::int64_t LeftMs(const Json& run) {
@@ -140,6 +166,12 @@ void DevFieldInstantRun::Register(DevFieldRegistry& registry) {
 }
 
 Json& DevFieldInstantRun::Run(const DevFieldCall& call) { return call.LinkPart(kFeature); }
+
+std::string DevFieldInstantRun::RoomName(const DevFieldCall& call) {
+  return "run" + std::to_string(Run(call).value("room", 0));
+}
+
+std::int64_t DevFieldInstantRun::IdShift(const DevFieldCall& call) { return Run(call).value("room", 0) * kRoomIdStep; }
 
 bool DevFieldInstantRun::InRun(const DevFieldCall& call) { return Run(call).contains("dungeon"); }
 
@@ -157,17 +189,18 @@ void DevFieldInstantRun::Begin(DevFieldCall& call, int dungeonId, int dungeonTyp
   const std::int64_t now = DevFieldWorld::NowMs();
   const int limitMs = std::max(run.value("timeLimitMs", 600000), 1);
   const std::string here = state->Placed() ? state->capsule : call.Session().capsule;
+  const int room = FreeRoom(call);
   Json& mine = Run(call);
   mine = Json{{"dungeon", dungeonId},     {"type", dungeonType},          {"phase", kEntering},
               {"wave", 0},                {"alive", Json::array()},       {"startMs", now},
-              {"deadlineMs", now + limitMs}, {"return", Place(here, state->pos)}};
+              {"deadlineMs", now + limitMs}, {"return", Place(here, state->pos)}, {"room", room}};
   const std::string capsule = run.value("capsule", std::string());
   const Json arrival = run.value("arrival", Json::object());
-  MoveTo(call, capsule,
+  MoveTo(call, capsule, RoomName(call),
          Json::array({arrival.value("x", 0.0f), arrival.value("y", 0.0f), arrival.value("z", 0.0f)}));
   call.World().StartTimer(call.Session(), kLimitTimer, limitMs, TimeUp);
-  engine::Log::Info(kTag, "{} enters dungeon {} in {} for {} ms", call.Session().characterId, dungeonId, capsule,
-                    limitMs);
+  engine::Log::Info(kTag, "{} enters dungeon {} in {} (room {}) for {} ms", call.Session().characterId, dungeonId,
+                    capsule, room, limitMs);
 }
 
 // In the dungeon's capsule the character's stored place stays the field's,
@@ -183,6 +216,7 @@ void DevFieldInstantRun::OnRelayStart(const DevFieldCall& call, google::protobuf
     call.World().MarkChanged();
   }
   auto& res = static_cast<KVNF::sc_channel_relaystart_res&>(answer);
+  res.set_ciid(res.cuid() + "-" + RoomName(call));
   KVNF::PCControlInstanceDungeon& dungeon = *res.mutable_control()->mutable_instance_dungeon();
   dungeon.set_dungeon_id(run.value("dungeon", 0));
   dungeon.set_dungeontype(run.value("type", 1));
@@ -213,13 +247,14 @@ void DevFieldInstantRun::SpawnWave(DevFieldCall& call) {
   add.set_timestamp(DevFieldWorld::NowMs());
   Json alive = Json::array();
   for (const Json& monster : waves[index]) {
-    const KVNF::PC pc = MonsterRecord(monster);
+    const KVNF::PC pc = MonsterRecord(monster, IdShift(call));
     call.World().AddMonster(pc.id(), pc.hp());
     *add.add_pc() = pc;
     alive.push_back(pc.id());
   }
   run["alive"] = alive;
   call.Push(add);
+  StartStrikes(call);
   engine::Log::Info(kTag, "dungeon {} wave {}: {} monsters", run.value("dungeon", 0), index + 1, alive.size());
 }
 
@@ -234,7 +269,7 @@ void DevFieldInstantRun::BossComes(DevFieldCall& call) {
 
 void DevFieldInstantRun::SpawnBoss(DevFieldCall& call) {
   const Json& boss = Setup(call).value("boss", Json::object());
-  const KVNF::PC pc = MonsterRecord(boss);
+  const KVNF::PC pc = MonsterRecord(boss, IdShift(call));
   call.World().AddMonster(pc.id(), pc.hp());
   Run(call)["alive"] = Json::array({pc.id()});
   KVNF::sc_channel_add_push add;
@@ -242,6 +277,7 @@ void DevFieldInstantRun::SpawnBoss(DevFieldCall& call) {
   *add.add_pc() = pc;
   call.Push(add);
   PushBossStatus(call, kBossOpen, 0, 1.0f);
+  StartStrikes(call);
   engine::Log::Info(kTag, "dungeon {}: the boss {} comes", Run(call).value("dungeon", 0), pc.id());
 }
 
@@ -266,6 +302,41 @@ void DevFieldInstantRun::OnKill(DevFieldCall& call, std::int64_t target) {
   call.World().StartTimer(call.Session(), kWaveTimer, Setup(call).value("waveMs", 500), SpawnWave);
 }
 
+void DevFieldInstantRun::StartStrikes(DevFieldCall& call) {
+  call.World().StartTimer(call.Session(), kStrikeTimer, std::max(Setup(call).value("attackMs", kDefaultAttackMs), 1),
+                          Strikes);
+}
+
+// Every living monster of the run whose row has an "attack" strikes the
+// player with it; a player brought down ends the run as lost.
+void DevFieldInstantRun::Strikes(DevFieldCall& call) {
+  Json& run = Run(call);
+  const std::string phase = run.value("phase", std::string());
+  if (phase != kWaves && phase != kBoss) return;
+  const Json& setup = Setup(call);
+  std::vector<Json> rows;
+  for (const Json& wave : setup.value("waves", Json::array())) {
+    if (wave.is_array()) rows.insert(rows.end(), wave.begin(), wave.end());
+  }
+  rows.push_back(setup.value("boss", Json::object()));
+  const Json alive = run.value("alive", Json::array());
+  for (const Json& row : rows) {
+    const std::int64_t id = row.value("id", std::int64_t{0}) + IdShift(call);
+    const std::int64_t attack = row.value("attack", std::int64_t{0});
+    if (attack <= 0 || std::find(alive.begin(), alive.end(), Json(id)) == alive.end()) continue;
+    if (DevFieldFights::Strike(call, id, call.Session().characterId, attack, row.value("attackHitMs", 300)) == 0) {
+      Fall(call);
+      return;
+    }
+  }
+  StartStrikes(call);
+}
+
+void DevFieldInstantRun::Fall(DevFieldCall& call) {
+  engine::Log::Info(kTag, "dungeon {}: {} fell", Run(call).value("dungeon", 0), call.Session().characterId);
+  Finish(call, kDefeat, Json::array(), Setup(call).value("failExitMs", 10000), kPlayerDead);
+}
+
 void DevFieldInstantRun::Clear(DevFieldCall& call) {
   const Json result = Setup(call).value("result", Json::object());
   const int dungeonId = Run(call).value("dungeon", 0);
@@ -282,7 +353,7 @@ void DevFieldInstantRun::TimeUp(DevFieldCall& call) {
 
 // The end of the run as the player sees it; the player is taken out after
 // the exit time unless it leaves first.
-void DevFieldInstantRun::Finish(DevFieldCall& call, int result, const Json& rewards, int exitMs) {
+void DevFieldInstantRun::Finish(DevFieldCall& call, int result, const Json& rewards, int exitMs, int playerStatus) {
   Json& run = Run(call);
   run["phase"] = kEnded;
   CancelRunTimers(call);
@@ -301,6 +372,7 @@ void DevFieldInstantRun::Finish(DevFieldCall& call, int result, const Json& rewa
   for (const Json& reward : rewards) made.push_back({reward.value("key", 0), reward.value("count", std::int64_t{1})});
   KVNF::PCControlInstanceDungeon state =
       DevFieldDungeon::RunEnd(run.value("dungeon", 0), run.value("type", 1), end);
+  state.set_pc_status(playerStatus);
   const auto push = [&](const std::vector<KVNF::InvenItem>& records) {
     for (const KVNF::InvenItem& record : records) *state.mutable_result()->add_add_list() = record;
     DevFieldDungeon::PushDungeonState(call, state);
@@ -320,8 +392,13 @@ void DevFieldInstantRun::Leave(DevFieldCall& call) {
   for (const Json& id : run.value("alive", Json::array())) call.World().RemoveMonster(id.get<std::int64_t>());
   call.LinkPart(kFeature) = Json::object();
   DevFieldDungeon::PushDungeonState(call, KVNF::PCControlInstanceDungeon());
+  // A player who fell in the run rises in the field.
+  if (DevFieldCharacter* state = call.State(); state && state->hp <= 0) {
+    state->hp = state->hpMax;
+    call.World().MarkChanged();
+  }
   const Json& back = run.at("return");
-  MoveTo(call, back.value("capsule", std::string()), back.value("pos", Json::array()));
+  MoveTo(call, back.value("capsule", std::string()), std::string(), back.value("pos", Json::array()));
   engine::Log::Info(kTag, "{} leaves dungeon {}", call.Session().characterId, run.value("dungeon", 0));
 }
 

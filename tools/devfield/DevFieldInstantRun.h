@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,8 @@ class DevFieldRegistry;
 //           "waves": [[{"id": 5101, "key": 20001, "name": "Wolf", "level": 1, "hp": 100,
 //                       "pos": {"x": 4, "y": 0, "z": 8}}]],
 //           "boss": {"id": 5201, "key": 20001, "name": "Chief", "level": 5, "hp": 150,
-//                    "appearMs": 2000, "pos": {...}},
+//                    "appearMs": 2000, "pos": {...}, "attack": 4},
+//           "attackMs": 1500,
 //           "clearStep": {...the tower gauge record of the boss clear, protobuf JSON...},
 //           "resultMs": 1500,
 //           "result": {"exitMs": 10000, "totalPoint": 7, "gainPoint": 5, "maxPoint": 9,
@@ -37,6 +39,14 @@ class DevFieldRegistry;
 // stood in the field when it asks to leave or "exitMs" ("failExitMs") after
 // the end. The run and its timers belong to the session; its end, a new
 // character select or the link's end cancel them.
+//
+// Each run stands in a room of its own of the dungeon's capsule (the
+// lowest room no other run holds; free again when the run ends): players of
+// other runs are not seen there, and the run's monsters take the ids of the
+// scenario moved by a million per room. Every "attackMs" each living
+// monster with an "attack" strikes the player for that much; a player
+// brought to 0 hit points loses the run (its state says so) and rises again
+// with full hit points when taken back to the field.
 class DevFieldInstantRun {
  public:
   static constexpr const char* kFeature = "instantRun";
@@ -69,7 +79,14 @@ class DevFieldInstantRun {
   static void SpawnBoss(DevFieldCall& call);
   static void Clear(DevFieldCall& call);
   static void TimeUp(DevFieldCall& call);
-  static void Finish(DevFieldCall& call, int result, const nlohmann::json& rewards, int exitMs);
+  static void Finish(DevFieldCall& call, int result, const nlohmann::json& rewards, int exitMs,
+                     int playerStatus = kPlayerNormal);
+  static void StartStrikes(DevFieldCall& call);
+  static void Strikes(DevFieldCall& call);
+  static void Fall(DevFieldCall& call);
+  // The run's room as the session names it, and its monsters' id shift.
+  static std::string RoomName(const DevFieldCall& call);
+  static std::int64_t IdShift(const DevFieldCall& call);
   static void CancelRunTimers(const DevFieldCall& call);
   static nlohmann::json& Run(const DevFieldCall& call);
   static const nlohmann::json& Setup(const DevFieldCall& call);

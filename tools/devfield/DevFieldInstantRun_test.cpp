@@ -3,8 +3,10 @@
 // dungeon; the waves and the boss come as they are killed, the boss's death
 // shows its clear steps and then the win with the rewards put into the bag,
 // and leaving takes the player back to the field. A short time limit loses
-// the run and the player is taken out by the server. Timers of a character
-// run once, are replaced by name and end with the character's session.
+// the run and the player is taken out by the server. Two runs at once stand
+// in rooms of their own; monsters hit back, and a player struck down loses
+// the run and rises in the field. Timers of a character run once, are
+// replaced by name and end with the character's session.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -35,10 +37,16 @@ constexpr int kBag = 2;
 
 class DevFieldInstantRunTest : public ::testing::Test {
  protected:
-  void Start(int timeLimitMs = 0, bool noneCleared = false) {
+  void Start(int timeLimitMs = 0, bool noneCleared = false, int firstWolfAttack = 0) {
     std::string error;
     std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
     ASSERT_TRUE(s) << error;
+    if (firstWolfAttack > 0) {
+      nlohmann::json& run = s->dungeons["groups"][0]["dungeons"][0]["run"];
+      run["waves"][0][0]["attack"] = firstWolfAttack;
+      run["attackMs"] = 100;
+      run["failExitMs"] = 200;
+    }
     if (timeLimitMs > 0) {
       nlohmann::json& run = s->dungeons["groups"][0]["dungeons"][0]["run"];
       run["timeLimitMs"] = timeLimitMs;
@@ -53,29 +61,42 @@ class DevFieldInstantRunTest : public ::testing::Test {
     dev->Enter("dev", Player::SubscribingToTheBags());
   }
   void TearDown() override {
+    peer.reset();
     dev.reset();
     if (field) field->Detach();
     gw.Stop();
   }
-  std::optional<KVNF::sc_instance_dungeon_control_res> Control(int type, int dungeonId) {
+  std::optional<KVNF::sc_instance_dungeon_control_res> Control(int type, int dungeonId, Player* who = nullptr) {
+    Player& player = who ? *who : *dev;
     KVNF::cs_instance_dungeon_control_req req;
     req.set_context(1);
     req.set_control_type(type);
     req.set_dungeon_id(dungeonId);
-    dev->Send(req);
-    return dev->Next<KVNF::sc_instance_dungeon_control_res>();
+    player.Send(req);
+    return player.Next<KVNF::sc_instance_dungeon_control_res>();
   }
   // Follows a channel entry the server sent: relay start and play start.
-  std::optional<KVNF::sc_channel_relaystart_res> Follow(const KVNF::sc_channel_enter_res& entered) {
+  std::optional<KVNF::sc_channel_relaystart_res> Follow(const KVNF::sc_channel_enter_res& entered,
+                                                        Player* who = nullptr) {
+    Player& player = who ? *who : *dev;
     KVNF::cs_channel_relaystart_req relay;
     relay.set_seq(entered.seq());
-    dev->Send(relay);
-    std::optional<KVNF::sc_channel_relaystart_res> started = dev->Next<KVNF::sc_channel_relaystart_res>();
+    player.Send(relay);
+    std::optional<KVNF::sc_channel_relaystart_res> started = player.Next<KVNF::sc_channel_relaystart_res>();
     KVNF::cs_channel_playstart_req play;
     play.set_seq(entered.seq());
-    dev->Send(play);
-    EXPECT_TRUE(dev->Next<KVNF::sc_channel_playstart_res>());
+    player.Send(play);
+    EXPECT_TRUE(player.Next<KVNF::sc_channel_playstart_res>());
     return started;
+  }
+  // Into the wolf den's first difficulty, relay-started there.
+  std::optional<KVNF::sc_channel_relaystart_res> EnterTheDen(Player* who = nullptr) {
+    Player& player = who ? *who : *dev;
+    const auto entry = Control(DevFieldDungeon::kEnter, kWolfDenFirst, &player);
+    EXPECT_TRUE(entry && entry->result() == 0) << "the entry was refused";
+    const auto moved = player.Next<KVNF::sc_channel_enter_res>();
+    if (!moved) return std::nullopt;
+    return Follow(*moved, &player);
   }
   std::optional<KVNF::sc_channel_add_push> NextMonsters(int ms = 1000) {
     return dev->NextWhere<KVNF::sc_channel_add_push>(
@@ -99,6 +120,7 @@ class DevFieldInstantRunTest : public ::testing::Test {
   devgateway::DevGateway gw;
   std::unique_ptr<DevFieldServer> field;
   std::unique_ptr<Player> dev;
+  std::unique_ptr<Player> peer;
 };
 
 TEST_F(DevFieldInstantRunTest, TheRunMovesIntoItsCapsuleFightsItsWavesAndTheBossAndPaysTheWin) {
@@ -206,6 +228,87 @@ TEST_F(DevFieldInstantRunTest, WhenTheTimeRunsOutTheRunIsLostAndThePlayerTakenOu
   dev->UseSkill(first->pc(0).id());
   EXPECT_FALSE(dev->NextWhere<KVNF::sc_channel_command_push>(
       [](const KVNF::sc_channel_command_push& p) { return p.pc_size() > 0 && p.pc(0).command().id() == 4; }, 300));
+}
+
+TEST_F(DevFieldInstantRunTest, TwoRunsAtOnceStandInRoomsOfTheirOwnAndARoomIsFreeAgainAfterItsRun) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  peer = std::make_unique<Player>(gw.Port());
+  ASSERT_TRUE(peer->Open());
+  peer->Enter("peer");
+  const auto mine = EnterTheDen();
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->cuid(), "dungeon_wolfden");
+  EXPECT_EQ(mine->ciid(), "dungeon_wolfden-run0");
+  const auto myWave = NextMonsters();
+  ASSERT_TRUE(myWave);
+  EXPECT_EQ(myWave->pc(0).id(), 5101);
+
+  const auto theirs = EnterTheDen(peer.get());
+  ASSERT_TRUE(theirs);
+  EXPECT_EQ(theirs->cuid(), "dungeon_wolfden") << "the client loads the dungeon's own capsule";
+  EXPECT_EQ(theirs->ciid(), "dungeon_wolfden-run1");
+  for (const KVNF::PC& pc : theirs->pc()) EXPECT_NE(pc.id(), 1001) << "the other run's player stands elsewhere";
+  const auto theirWave = peer->NextWhere<KVNF::sc_channel_add_push>(
+      [](const KVNF::sc_channel_add_push& add) { return add.pc_size() > 0 && add.pc(0).type() == 3; });
+  ASSERT_TRUE(theirWave);
+  EXPECT_EQ(theirWave->pc(0).id(), 1005101) << "the runs share no monster";
+  EXPECT_FALSE(dev->NextWhere<KVNF::sc_channel_add_push>(
+      [](const KVNF::sc_channel_add_push& add) { return add.pc_size() > 0 && add.pc(0).id() == 1002; }, 300))
+      << "the other run's player came into this one";
+
+  // Killing one run's wolf leaves the other's standing.
+  Kill(*myWave);
+  peer->UseSkill(theirWave->pc(0).id());
+  const auto struck = peer->NextWhere<KVNF::sc_channel_command_push>([&](const KVNF::sc_channel_command_push& p) {
+    return p.pc_size() > 0 && p.pc(0).id() == theirWave->pc(0).id() && p.pc(0).command().id() == 4;
+  });
+  ASSERT_TRUE(struck);
+  EXPECT_EQ(struck->pc(0).command().value(), 50) << "a full hit: that wolf was not the one killed";
+
+  // The first run ends; its room is the next run's.
+  ASSERT_TRUE(Control(DevFieldDungeon::kExit, kWolfDenFirst));
+  const auto back = dev->Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(Follow(*back));
+  const auto again = EnterTheDen();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->ciid(), "dungeon_wolfden-run0");
+}
+
+TEST_F(DevFieldInstantRunTest, MonstersHitBackAndAPlayerStruckDownLosesTheRunAndRisesInTheField) {
+  ASSERT_NO_FATAL_FAILURE(Start(0, false, 400));
+  ASSERT_TRUE(EnterTheDen());
+  const auto first = NextMonsters();
+  ASSERT_TRUE(first);
+  const std::int64_t wolf = first->pc(0).id();
+  const auto hit = dev->NextWhere<KVNF::sc_channel_command_push>([](const KVNF::sc_channel_command_push& p) {
+    return p.pc_size() > 0 && p.pc(0).id() == 1001 && p.pc(0).command().id() == 4;
+  });
+  ASSERT_TRUE(hit) << "the wolf did not strike";
+  EXPECT_EQ(hit->pc(0).command().target_id(), wolf);
+  ASSERT_GT(hit->pcupdate_size(), 0);
+  ASSERT_GT(hit->pcupdate(0).hp_size(), 0);
+  EXPECT_EQ(hit->pcupdate(0).hp(0), 0);
+  EXPECT_LT(hit->pc(0).command().value(), 400) << "no more than the hit points the player has";
+  const auto down = dev->NextWhere<KVNF::sc_channel_command_push>([](const KVNF::sc_channel_command_push& p) {
+    return p.pc_size() > 0 && p.pc(0).id() == 1001 && p.pc(0).command().id() == 1;
+  });
+  ASSERT_TRUE(down) << "the player did not fall";
+  const auto lost = NextDungeonState(2000);
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(lost->result().result(), DevFieldInstantRun::kDefeat);
+  EXPECT_EQ(lost->pc_status(), 2) << "the player's state says it fell";
+  EXPECT_EQ(lost->result().add_list_size(), 0);
+  const auto none = NextDungeonState(2000);
+  ASSERT_TRUE(none) << "the server takes the player out after the exit time";
+  const auto back = dev->Next<KVNF::sc_channel_enter_res>();
+  ASSERT_TRUE(back);
+  const auto field = Follow(*back);
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->cuid(), "cap1");
+  ASSERT_GT(field->pc_size(), 0);
+  EXPECT_EQ(field->pc(0).hp(), field->pc(0).hp_max()) << "the player rises in the field";
+  EXPECT_GT(field->pc(0).hp(), 0);
 }
 
 // The world's timers, driven by hand.

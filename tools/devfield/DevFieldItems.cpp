@@ -426,7 +426,7 @@ int DevFieldItems::Drink(Item& potion) {
   update.set_id(state.id);
   update.add_hp_diff(healed);
   update.add_hp(state.hp);
-  call_.World().SendToCapsule(call_.Session().capsule, heal);
+  call_.World().SendToCapsule(call_.Session().Place(), heal);
   if (!call_.Session().inField) call_.Push(heal);
   engine::Log::Info(kTag, "{} drinks potion {} and heals {}", state.id, kind.key, healed);
   return 0;
@@ -758,7 +758,7 @@ void DevFieldItems::Commit() {
   wear.set_timestamp(push.timestamp());
   KVNF::PCUpdate& w = *wear.add_pcupdate() = worn_;
   w.set_id(call_.Session().characterId);
-  world.SendToCapsule(call_.Session().capsule, wear);
+  world.SendToCapsule(call_.Session().Place(), wear);
 }
 
 // --------------------------------------------------- quick slots, kills

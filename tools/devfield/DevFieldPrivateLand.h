@@ -13,7 +13,9 @@ class DevFieldRegistry;
 
 // Each character's private land, from the scenario's "privateLand" member:
 //
-//   "privateLand": {"capsule": "cap2", "skin": 801, "level": 3, "grid": [20, 20], "sizes": {"802": [2, 2]},
+//   "privateLand": {"capsule": "cap2", "skin": 801, "level": 3, "grid": [20, 20], "sizes": {"802": [2, 2, 2]},
+//                   "tops": {"802": [{"id": 1, "tile": [0, 2, 0], "size": [2, 2]}]},
+//                   "heightLimits": {"801": 4, "802": 4},
 //                   "objects": [{"id": 5, "key": 802, "item": 100, "parent": 0, "panel": 0,
 //                                "tile": [2, 0, 3], "rotate": 90}]}
 //
@@ -24,13 +26,20 @@ class DevFieldRegistry;
 // private-stage state. The housing action requests edit the land: edit start
 // (1) keeps the objects as they are, a temporary save (4) adds, moves and
 // removes objects (an id of 0, 1 or one in use for a new object, or an
-// unknown id to move or remove, refuses the whole save; so does an object
-// standing on the land that leaves its "grid" or shares a tile with another,
-// by the footprints in "sizes"), save and exit (2)
+// unknown id to move or remove, refuses the whole save), save and exit (2)
 // keeps the edits, exit (3) brings the kept objects back, and removing all
-// (6) empties the land. Each accepted change is pushed after the answer as
-// a channel update: the structures changed or removed and the owner's
-// private-stage update.
+// (6) empties the land. On a land with a "grid" a save is refused too (17)
+// when it leaves an object where the client would not let it stand: off the
+// grid, on no top of another object at that top's height, sharing tiles of
+// a height with another object, or taller than the height limit of what it
+// stands on. The footprints and heights are in "sizes" (tiles along x and z
+// and the height, by structure key), the top panels of a structure in
+// "tops" (panel id, corner offset in tiles from the object's corner and
+// base, size) and the limits in tiles in "heightLimits" (by structure key;
+// the land's is its skin's), as the sample's settings and structure rows
+// give them. Each accepted change is pushed after the answer as a channel
+// update: the structures changed or removed and the owner's private-stage
+// update.
 class DevFieldPrivateLand {
  public:
   static constexpr const char* kFeature = "privateland";

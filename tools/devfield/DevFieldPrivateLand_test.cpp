@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +51,19 @@ class DevFieldPrivateLandTest : public devfield::testing::DevFieldRoadTest {
     add->mutable_data()->set_structure(803);
     add->set_item_id(101);
     return req;
+  }
+
+  // Each save's result, and its push when it was accepted.
+  struct SaveCase {
+    KVNF::cs_housing_action_req req;
+    int result;
+    const char* why;
+  };
+  void ExpectResults(const std::vector<SaveCase>& cases) {
+    for (const SaveCase& c : cases) {
+      EXPECT_EQ(Act(c.req), c.result) << c.why;
+      if (c.result == 0) EXPECT_TRUE(dev->Next<KVNF::sc_channel_update_push>()) << c.why;
+    }
   }
 
   Player* dev = nullptr;
@@ -112,11 +126,7 @@ class DevFieldLandTilesTest : public DevFieldPrivateLandTest {
 TEST_F(DevFieldLandTilesTest, AnOccupiedOrOffGridTileIsRefusedAndNothingChanges) {
   ASSERT_EQ(Act(Action(1)), 0);
   ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
-  struct Case {
-    KVNF::cs_housing_action_req req;
-    int result;
-    const char* why;
-  } cases[] = {
+  ExpectResults({
       {AddingAt(9, 3, 4), DevFieldPrivateLand::kResultTileRefused, "on the table's tiles"},
       {AddingAt(9, 10, 0), DevFieldPrivateLand::kResultTileRefused, "past the grid"},
       {AddingAt(9, -1, 0), DevFieldPrivateLand::kResultTileRefused, "before the grid"},
@@ -125,11 +135,49 @@ TEST_F(DevFieldLandTilesTest, AnOccupiedOrOffGridTileIsRefusedAndNothingChanges)
       {AddingAt(9, 4, 3), 0, "beside the table"},
       {MovingTable(0, 0, 0), 0, "into the corner"},
       {AddingAt(10, 9, 9), 0, "the far corner"},
-  };
-  for (Case& c : cases) {
-    EXPECT_EQ(Act(c.req), c.result) << c.why;
-    if (c.result == 0) EXPECT_TRUE(dev->Next<KVNF::sc_channel_update_push>()) << c.why;
+  });
+}
+
+// A table (802, 2 x 2 tiles and 2 tall) with a 2 x 2 top at its height
+// of 2 on a land whose height limit is 3; the lamp (803) is 1 x 1 and 1
+// tall. What stands on the table's top stands on the land at the top's
+// height.
+class DevFieldLandTopsTest : public DevFieldLandTilesTest {
+ protected:
+  void Adjust(DevFieldScenario& s) override {
+    s.privateLand = nlohmann::json::parse(R"({"capsule": "cap2", "skin": 801, "grid": [10, 10],
+        "sizes": {"802": [2, 2, 2], "803": [1, 1, 1]},
+        "tops": {"802": [{"id": 1, "tile": [0, 2, 0], "size": [2, 2]}]},
+        "heightLimits": {"801": 3, "802": 3},
+        "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3]}]})");
   }
+  static KVNF::cs_housing_action_req AddingAt(int id, int key, int x, int y, int z, int parent = 0) {
+    KVNF::cs_housing_action_req req = Adding(id);
+    auto* data = req.mutable_add_housing_data(0)->mutable_data();
+    data->set_structure(key);
+    data->set_parent(parent);
+    data->set_parentnode(1);
+    data->mutable_localtileindex()->set_x(x);
+    data->mutable_localtileindex()->set_y(y);
+    data->mutable_localtileindex()->set_z(z);
+    return req;
+  }
+};
+
+TEST_F(DevFieldLandTopsTest, ATableTopHoldsWhatFitsUnderTheHeightLimit) {
+  ASSERT_EQ(Act(Action(1)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ExpectResults({
+      {AddingAt(9, 803, 3, 1, 4), DevFieldPrivateLand::kResultTileRefused, "in the air over the table"},
+      {AddingAt(9, 803, 3, 2, 5), DevFieldPrivateLand::kResultTileRefused, "beside the top, at its height"},
+      {AddingAt(9, 802, 2, 2, 3), DevFieldPrivateLand::kResultTileRefused, "a table on it would stand 4 tall"},
+      {AddingAt(9, 803, 3, 0, 4), DevFieldPrivateLand::kResultTileRefused, "inside the table"},
+      {AddingAt(9, 803, 2147483647, 0, 0), DevFieldPrivateLand::kResultTileRefused, "a tile far off the land"},
+      {AddingAt(9, 803, 1, 1, 0, 5), DevFieldPrivateLand::kResultTileRefused, "on its panel, 2 + 1 + 1 tall"},
+      {AddingAt(9, 803, 3, 2, 4), 0, "on the top"},
+      {AddingAt(10, 803, 3, 2, 4), DevFieldPrivateLand::kResultTileRefused, "where the lamp stands"},
+      {AddingAt(10, 803, 0, 0, 0, 5), 0, "on the table's panel"},
+  });
 }
 
 }  // namespace

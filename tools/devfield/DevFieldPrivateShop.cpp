@@ -177,7 +177,7 @@ void DevFieldPrivateShop::Close(const DevFieldCall& owner, bool soldOut) {
   push.set_owner_aid(id);
   push.set_is_sold_out(soldOut ? 1 : 0);
   push.set_is_closed(1);
-  owner.World().SendToCapsule(owner.Session().capsule, push);
+  owner.World().SendToCapsule(owner.Session().Place(), push);
 }
 
 int DevFieldPrivateShop::Collect(DevFieldCall& call, const KVNF::cs_privateshop_item_action_req& req) {
@@ -265,7 +265,7 @@ void DevFieldPrivateShop::TellCapsule(const DevFieldCall& call, std::int64_t own
   update.set_id(owner);
   update.add_state(open ? kStatePrivateShop : kStateIdle);
   if (open) update.mutable_update_display()->add_display_info()->set_context(title);
-  call.World().SendToCapsule(call.Session().capsule, push);
+  call.World().SendToCapsule(call.Session().Place(), push);
 }
 
 }  // namespace devfield

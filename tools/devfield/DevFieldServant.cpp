@@ -299,7 +299,7 @@ void DevFieldServant::AddToRelayStart(const DevFieldCall& call, google::protobuf
   Servants(call);
   AddStanding(*call.State(), *res.mutable_pc());
   DevFieldWorld& world = call.World();
-  for (DevFieldSession* other : world.InCapsule(call.Session().capsule, call.Session().id)) {
+  for (DevFieldSession* other : world.InCapsule(call.Session().Place(), call.Session().id)) {
     if (DevFieldCharacter* state = world.StateOf(*other)) AddStanding(*state, *res.mutable_pc());
   }
 }

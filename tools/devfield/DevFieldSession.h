@@ -22,6 +22,10 @@ struct DevFieldSession {
   bool relayStarted = false;
   bool inField = false;          // its character stands in the field, seen by the others
   std::string capsule;           // the capsule the last channel-enter answer named
+  // The capsule's own instance the character stands in (a dungeon run's),
+  // empty for the one everyone shares: only those in the same instance see
+  // one another.
+  std::string room;
   float arrival[3] = {0, 0, 0};  // and its arrival point, in that capsule's frame
   bool arrivalIsPlace = false;   // the arrival is where the character stands (a portal, its stored place)
   std::set<std::uint8_t> community;  // the community layers it logged into
@@ -32,6 +36,9 @@ struct DevFieldSession {
   nlohmann::json link = nlohmann::json::object();
 
   bool Selected() const { return characterId != 0; }
+  // Where the character stands as the world tells the capsules apart: the
+  // capsule, with its instance when it has one of its own.
+  std::string Place() const { return room.empty() ? capsule : capsule + "@" + room; }
 };
 
 }  // namespace devfield

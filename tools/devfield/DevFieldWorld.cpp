@@ -153,10 +153,10 @@ void DevFieldWorld::Leave(DevFieldSession& session, int reason) {
   session.inField = false;
 }
 
-std::vector<DevFieldSession*> DevFieldWorld::InCapsule(const std::string& capsule, int except) {
+std::vector<DevFieldSession*> DevFieldWorld::InCapsule(const std::string& place, int except) {
   std::vector<DevFieldSession*> out;
   for (auto& [id, s] : sessions_) {
-    if (id != except && s.inField && s.capsule == capsule) out.push_back(&s);
+    if (id != except && s.inField && s.Place() == place) out.push_back(&s);
   }
   return out;
 }
@@ -193,11 +193,11 @@ void DevFieldWorld::Send(int session, const google::protobuf::Message& record, i
 }
 
 void DevFieldWorld::SendToOthers(const DevFieldSession& from, const google::protobuf::Message& record) {
-  SendToAll(InCapsule(from.capsule, from.id), record);
+  SendToAll(InCapsule(from.Place(), from.id), record);
 }
 
-void DevFieldWorld::SendToCapsule(const std::string& capsule, const google::protobuf::Message& record) {
-  SendToAll(InCapsule(capsule), record);
+void DevFieldWorld::SendToCapsule(const std::string& place, const google::protobuf::Message& record) {
+  SendToAll(InCapsule(place), record);
 }
 
 void DevFieldWorld::SendToAll(const std::vector<DevFieldSession*>& to, const google::protobuf::Message& record,

@@ -88,16 +88,17 @@ class DevFieldWorld {
   // its add push), or leaves it (their del push).
   void Enter(DevFieldSession& session);
   void Leave(DevFieldSession& session, int reason);
-  // The sessions whose characters stand in a capsule, but one.
-  std::vector<DevFieldSession*> InCapsule(const std::string& capsule, int except = 0);
+  // The sessions whose characters stand in a place (DevFieldSession::Place:
+  // a capsule, or a capsule's own instance), but one.
+  std::vector<DevFieldSession*> InCapsule(const std::string& place, int except = 0);
   // The session's character as the others see it.
   KVNF::PC PlayerRecord(const DevFieldSession& session);
 
   void Send(int session, const google::protobuf::Message& record, int delayMs = 0, std::uint8_t layer = 0);
   // To the others in the capsule of the session's character.
   void SendToOthers(const DevFieldSession& from, const google::protobuf::Message& record);
-  // To everyone in a capsule.
-  void SendToCapsule(const std::string& capsule, const google::protobuf::Message& record);
+  // To everyone in a place (a capsule, or a capsule's own instance).
+  void SendToCapsule(const std::string& place, const google::protobuf::Message& record);
   // To each of the sessions (the record encoded once).
   void SendToAll(const std::vector<DevFieldSession*>& to, const google::protobuf::Message& record,
                  std::uint8_t layer = 0);

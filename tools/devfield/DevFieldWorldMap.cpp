@@ -261,7 +261,7 @@ void DevFieldWorldMap::Move(DevFieldCall& call, const Point& to, bool walk) {
   *command.mutable_current_pos() = from;
   *command.mutable_target_pos() = to.pos;
   command.set_duration(walk ? static_cast<int>(distance / speed * 1000.0f) : 0);
-  call.World().SendToCapsule(call.Session().capsule, push);
+  call.World().SendToCapsule(call.Session().Place(), push);
 
   if (walk) {
     KVNF::sc_channel_update_push guide;

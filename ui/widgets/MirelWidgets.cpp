@@ -133,3 +133,8 @@ bool MirelWidgets::IsTopBarViewShown() {
   UI::Common::TopBar::UITopBar* view = nullptr;
   return UI::Common::TopBar::UITopBar::TryGetLastOpened(view) && view->IsView();
 }
+
+void MirelWidgets::SetLastTopBarGotoShopActive(bool active) {
+  UI::Common::TopBar::UITopBar* view = nullptr;
+  if (UI::Common::TopBar::UITopBar::TryGetLastOpened(view) && view) view->SetGotoShopActive(active);
+}

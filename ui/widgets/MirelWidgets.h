@@ -52,6 +52,7 @@ class MirelWidgets final : public WidgetsFace {
   bool IsShowContents(const std::string& panelType) override;
   void PushContents(const std::string& panelType) override;
   bool IsTopBarViewShown() override;
+  void SetLastTopBarGotoShopActive(bool active) override;
 
  private:
   SceneLifecycle::Subscription mainScene_;

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
 #include "features/cashshop/ingame/UIShopProductListItem.h"
@@ -37,7 +38,7 @@ constexpr const char* kTag = "ingameshop";
 constexpr int kShopType = 4;
 constexpr const char* kMaterialShop = "shop_material_01";
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
-constexpr float kRowHeight = 100.0f;
+constexpr float kRowSpacing = 4.0f;
 const engine::Color kSelectedCaption(92 / 255.0f, 97 / 255.0f, 103 / 255.0f, 1);
 const engine::Color kCaption(1, 1, 1, 1);
 
@@ -54,6 +55,13 @@ std::int64_t IntegerArg(const std::vector<std::any>& args, std::size_t i) {
     }
   }
   return 0;
+}
+
+UIShopProductListItem* MakeRow(engine::Transform* parent) {
+  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIShopProductListItem", parent);
+  UIShopProductListItem::BuildTemplate(*object);
+  UICommonScrollViewCore::PlaceCellAtCorner(object);
+  return object->GetComponent<UIShopProductListItem>();
 }
 
 std::string ItemTimerHash(std::int64_t seconds) {
@@ -87,8 +95,9 @@ void UIInGameShopPanel::BuildTemplate(engine::SceneObject& root) {
     tab.checkImage = P::Panel(slot->transform(), "Check", {126, 46}, {0, 0}, 0.6f)->sceneObject();
     tab.caption = P::Label(slot->transform(), "Caption", {120, 40}, {0, 0}, 18);
   }
-  engine::SceneObject* list = P::Rect(w, "ProductList", {780, 520}, {0, -40});
-  panel->listContent = P::Rect(list->transform(), "Content", {780, 520}, {0, 0})->transform();
+  panel->listArea = P::VerticalScrollArea(w, "ProductList", {780, 520}, {0, -40});
+  panel->rowTemplate = MakeRow(panel->listArea->content()->transform());
+  panel->rowTemplate->sceneObject()->SetActive(false);
   panel->tooltipAnchor = P::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-400, 0});
   P::Show(season, false);
 }
@@ -335,25 +344,44 @@ void UIInGameShopPanel::OnRewardItemInfo(const KVNF::sc_reward_info_res& res) {
 }
 
 void UIInGameShopPanel::BuildShopItemList() {
+  MakeList();
+  FillList();
   if (composition_) P::SetText(titleLabel.Get(), StringsFace::Text(composition_->title.str()));
-  if (!listContent) return;
-  const std::size_t count = m_lstShopItemData_.size();
-  while (rows_.size() < count) {
-    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(
-        "UIShopProductListItem", listContent.Get());
-    UIShopProductListItem::BuildTemplate(*object);
-    if (engine::RectTransform* rect = engine::RectTransform::Of(object)) {
-      rect->SetAnchoredPosition({0, 210.0f - static_cast<float>(rows_.size()) * kRowHeight});
-    }
-    rows_.emplace_back(object->GetComponent<UIShopProductListItem>());
+}
+
+// The list is made a frame after the panel starts, when its area has its
+// size; a list built before that makes it at once.
+void UIInGameShopPanel::Start() {
+  const engine::Ref<UIInGameShopPanel> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::NextFrame();
+    if (!self) co_return;
+    self->MakeList();
+    self->FillList();
+  });
+}
+
+void UIInGameShopPanel::MakeList() {
+  if (_list || !listArea || !rowTemplate) return;
+  const engine::Ref<UIInGameShopPanel> self(this);
+  _list = std::make_unique<UICommonScrollView<UIShopProductListItem>>(
+      UICommonScrollView<UIShopProductListItem>::Direction::VERTICAL, listArea.Get(), rowTemplate->sceneObject(),
+      [self](int index, UIShopProductListItem* row) {
+        if (self && row) self->OnUpdateListItem(index, *row);
+      },
+      [](engine::Transform* parent) { return MakeRow(parent)->sceneObject(); }, nullptr, false, false, kRowSpacing);
+}
+
+void UIInGameShopPanel::FillList() {
+  if (!_list) return;
+  const int count = static_cast<int>(m_lstShopItemData_.size());
+  if (count == 0) {
+    _list->Clear();
+    return;
   }
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    UIShopProductListItem* row = rows_[i].Get();
-    if (!row) continue;
-    row->sceneObject()->SetActive(i < count);
-    if (i < count) OnUpdateListItem(static_cast<int>(i), *row);
-  }
-  if (!rows_.empty() && rows_[0] && rows_[0]->toggle) rows_[0]->toggle->SetIsOnWithoutNotify(false);
+  _list->MakeList(count);
+  _list->SetContentsPosition(0);
+  if (UIShopProductListItem* first = _list->Get(0); first && first->toggle) first->toggle->SetIsOnWithoutNotify(false);
 }
 
 const KVNF::Shop_item* UIInGameShopPanel::FindShopItem(std::int64_t uid) const {
@@ -439,7 +467,8 @@ void UIInGameShopPanel::RemoveItemTimerUpdate(std::int64_t targetTime,
 void UIInGameShopPanel::RemoveAllItemTimer() {
   for (const auto& [seconds, hash] : itemTimerEventDic_) MirelTimerEvent::Stop(hash, false);
   itemTimerEventDic_.clear();
-  for (const engine::Ref<UIShopProductListItem>& row : rows_) {
+  if (!_list) return;
+  for (UIShopProductListItem* row : _list->GetPhysicsArray()) {
     if (row) row->OnRemoveTimerEvent = nullptr;
   }
 }
@@ -475,8 +504,10 @@ void UIInGameShopPanel::OnSeasonFinished() {
 
 std::vector<UIShopProductListItem*> UIInGameShopPanel::Rows() const {
   std::vector<UIShopProductListItem*> out;
-  for (const engine::Ref<UIShopProductListItem>& row : rows_) {
-    if (row && row->sceneObject()->activeSelf()) out.push_back(row.Get());
+  if (!_list) return out;
+  for (int i = 0; i < _list->GetItemTotalCount(); ++i) {
+    UIShopProductListItem* row = _list->Get(i);
+    if (row && row->sceneObject()->activeSelf()) out.push_back(row);
   }
   return out;
 }

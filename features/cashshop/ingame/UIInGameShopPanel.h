@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shop.pb.h"
+#include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 #include "ui/widgets/topbar/IMainLayerUIContents.h"
@@ -21,6 +22,7 @@
 namespace engine {
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
 class Toggle;
 class Transform;
 }  // namespace engine
@@ -75,8 +77,10 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   int CurrentSelectedTab() const { return currentSelectedTab_; }
   std::int64_t ActorInstanceID() const { return actorInstanceID_; }
   const std::vector<KVNF::Shop_item>& ShopItems() const { return shopItemDataList_; }
-  // The rows that show a good, in list order.
+  // The rows that show a good, in list order (only the rows of the
+  // recycling list's cells in view exist).
   std::vector<UIShopProductListItem*> Rows() const;
+  UICommonScrollView<UIShopProductListItem>* List() const { return _list.get(); }
   bool IsRequestLocked() const { return isItemListRequestLock_; }
   const std::string& SeasonText() const;
 
@@ -87,16 +91,22 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   static constexpr float kSlideDelay = 0.4f, kSlideSeconds = 0.4f;
   bool IsSliding() const { return sliding_; }
   engine::Ref<engine::RichTextLabel> titleLabel, seasonTimeLabel;
-  engine::Ref<engine::Transform> listContent;
+  engine::Ref<engine::ScrollRect> listArea;
+  engine::Ref<UIShopProductListItem> rowTemplate;
   std::array<TabSlot, kTabSlots> categoryTabs;
 
  protected:
+  void Start() override;
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void StartSlide();
+  // Makes the recycling list over the list area once.
+  void MakeList();
+  // Fills the list with the listed goods, scrolled to the start.
+  void FillList();
   // Seconds into the slide, negative while it waits.
   float slideTime_ = 0;
   bool sliding_ = false;
@@ -122,7 +132,7 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   std::vector<std::shared_ptr<GameShopItemData>> m_lstShopItemData_;
   std::map<int, KVNF::RewardInfo> rewardInfoDic_;
   std::map<std::int64_t, std::string> itemTimerEventDic_;
-  std::vector<engine::Ref<UIShopProductListItem>> rows_;
+  std::unique_ptr<UICommonScrollView<UIShopProductListItem>> _list;
   std::string currentShopKey_;
   int currentSeasonNum_ = 0;
   bool isIncludeItemInfo_ = false;

@@ -109,6 +109,27 @@ TEST_F(UIInGameShopPanelTest, TheListShowsTheGoodsWithRowsInTheirOrderOnceTheirR
   EXPECT_EQ(ListedUids(), (std::vector<int>{12, 21}));
 }
 
+TEST_F(UIInGameShopPanelTest, ALongListRecyclesItsRowsAsItScrolls) {
+  Open(2);
+  std::vector<KVNF::Shop_item> goods;
+  for (int uid = 41; uid <= 52; ++uid) goods.push_back(Good(uid));
+  ASSERT_TRUE(Answer(goods));
+  ASSERT_NE(panel->List(), nullptr);
+  EXPECT_EQ(panel->List()->GetItemTotalCount(), 12);
+  const std::size_t cells = panel->List()->GetPhysicsArray().size();
+  EXPECT_LT(cells, 12u) << "only the rows in view and one more line are made";
+  ASSERT_FALSE(ListedUids().empty());
+  EXPECT_EQ(ListedUids().front(), 41);
+  panel->List()->SetContentsPosition(11);
+  ASSERT_FALSE(ListedUids().empty());
+  EXPECT_EQ(ListedUids().back(), 52) << "the last good is bound to a recycled row";
+  EXPECT_EQ(panel->List()->GetPhysicsArray().size(), cells);
+  // A new answer starts the list at its first good again.
+  panel->SelectTab(0);
+  ASSERT_TRUE(Answer(goods));
+  EXPECT_EQ(ListedUids().front(), 41);
+}
+
 TEST_F(UIInGameShopPanelTest, ACountdownEndingWhileARequestIsLockedIsAskedForOnceTheLockClears) {
   Open(0);
   ASSERT_TRUE(Answer({Good(11, 5), Good(13, 6)}));

@@ -215,6 +215,10 @@ void MirelCashShopManager::Clear() {
   hasSeasonPassInfo_ = false;
   _isActiveAdPass = false;
   _OnReceivedDailyReward = nullptr;
+  for (const auto& [tag, sprite] : _tagIconDic) {
+    if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
+  }
+  _tagIconDic.clear();
 }
 
 void MirelCashShopManager::Release() {
@@ -766,6 +770,42 @@ bool MirelCashShopManager::LoadCashItemProductIcon(const std::string& path, engi
   target->SetSprite(sprite);
   target->SetEnabled(true);
   return true;
+}
+
+bool MirelCashShopManager::ReplaceCashItemProductIcon(const std::string& path, engine::Image* image,
+                                                      engine::Ref<engine::SceneObject>& iconObject) {
+  if (!image) return false;
+  engine::SceneObject* created = nullptr;
+  if (!LoadCashItemProductIcon(path, image, &created, image->transform())) return false;
+  if (engine::SceneObject* old = iconObject.Get(); old && old != created) engine::Object::Destroy(old);
+  iconObject = created ? engine::Ref<engine::SceneObject>(created) : engine::Ref<engine::SceneObject>();
+  return true;
+}
+
+std::string MirelCashShopManager::TagIconPath(int tagType) {
+  const char* name = tagType == 1 ? "new" : tagType == 2 ? "hot" : tagType == 3 ? "event" : nullptr;
+  return name ? std::string("UI/Mirel/CashShop/cashshop_") + name + ".png" : std::string();
+}
+
+void MirelCashShopManager::GetTagIcon(int tagType, TagIconCallback callback) {
+  if (const auto cached = _tagIconDic.find(tagType); cached != _tagIconDic.end()) {
+    if (callback) callback(cached->second);
+    return;
+  }
+  const std::string path = TagIconPath(tagType);
+  if (path.empty()) return;
+  const std::weak_ptr<int> alive = alive_;
+  AssetsFace::Get().LoadSpriteAsync(0, path, [this, alive, tagType, callback = std::move(callback)](engine::Sprite* sprite) {
+    if (alive.expired()) {
+      if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
+      return;
+    }
+    if (!sprite) return;
+    // Two asks before the first arrival load twice: the first kept serves.
+    auto [at, added] = _tagIconDic.emplace(tagType, sprite);
+    if (!added && at->second != sprite) AssetsFace::Get().ReleaseAsset(sprite);
+    if (callback) callback(at->second);
+  });
 }
 
 void MirelCashShopManager::PushProductTexts(const KVNF::Client_Common_Shop_Product& product) {

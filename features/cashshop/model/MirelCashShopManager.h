@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "features/cashshop/purchase/PurchaseResult.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/session/MirelNetworkMethod.h"
@@ -16,6 +17,7 @@
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 namespace engine {
+class Sprite;
 class Image;
 class SceneObject;
 class Transform;
@@ -39,9 +41,10 @@ class GoogleRewardAdsService;
 // goods are never taken as granted before that answer says so, and a store
 // transaction named in it is finished only when the goods were granted.
 //
-// Not built yet: the tag and product icons, the store price texts, the
-// pages' ProductData and PageInfo records and the limit
-// texts of the data observer's text source. Main thread only.
+// Tag icons are loaded once per tag and kept until Clear.
+//
+// Not built yet: the pages' ProductData and PageInfo records. Main thread
+// only.
 class MirelCashShopManager : public MirelNetworkLifetime {
  public:
   static constexpr int kShopType = 1;
@@ -219,6 +222,18 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   // load, the image then unchanged; `created` is the made object, if any.
   static bool LoadCashItemProductIcon(const std::string& path, engine::Image* target, engine::SceneObject** created,
                                       engine::Transform* parent);
+  // The same under the image itself, for a view that keeps the made icon:
+  // on a load the icon made before is destroyed and `iconObject` holds the
+  // new one (none for a sprite); a failed load keeps both.
+  static bool ReplaceCashItemProductIcon(const std::string& path, engine::Image* image,
+                                         engine::Ref<engine::SceneObject>& iconObject);
+  // The sprite of a product tag (New 1, Hot 2, Event 3), "UI/Mirel/CashShop/
+  // cashshop_<tag>.png", loaded once and then served from the cache: the
+  // callback hears it at once when cached, else when it arrives (not at
+  // all for another tag, a missing sprite or a manager gone by then).
+  using TagIconCallback = std::function<void(engine::Sprite*)>;
+  void GetTagIcon(int tagType, TagIconCallback callback);
+  static std::string TagIconPath(int tagType);
   static bool CheckShowDirectionType(int type);
   static bool CheckShowSummonDirectionType(int type);
   // The store purchase of a store-priced product: the store sells, the
@@ -323,6 +338,7 @@ class MirelCashShopManager : public MirelNetworkLifetime {
   std::function<void()> _OnActivationPageCount;
   engine::Event<> eventChangeProductList_;
   bool _isActiveAdPass = false;
+  std::map<int, engine::Sprite*> _tagIconDic;
   PurchaseCallback _OnReceivedBuyProduct;
   RewardCallback _OnReceivedDailyReward;
   ConfirmPendingPurchase confirmPending_;

@@ -8,6 +8,7 @@
 
 #include "data/rows/GameCashShopData.h"
 #include "engine/testing/EngineTest.h"
+#include "services/testing/RecordingAssets.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingStrings.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -46,8 +47,46 @@ class MirelCashShopManagerTest : public engine::testing::EngineTest {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
+  RecordingAssets assets;
+  ScopedFace<AssetsFace> assetsFace{&assets};
   M manager;
 };
+
+TEST_F(MirelCashShopManagerTest, ATagIconLoadsOnceAndIsServedFromTheCacheUntilClear) {
+  std::vector<engine::Sprite*> got;
+  const auto hear = [&](engine::Sprite* sprite) { got.push_back(sprite); };
+  manager.GetTagIcon(2, hear);
+  ASSERT_EQ(assets.PendingPaths(), (std::vector<std::string>{"UI/Mirel/CashShop/cashshop_hot.png"}));
+  EXPECT_TRUE(got.empty()) << "nothing before the sprite comes";
+  assets.CompleteAll();
+  ASSERT_EQ(got.size(), 1u);
+  ASSERT_NE(got[0], nullptr);
+  manager.GetTagIcon(2, hear);
+  EXPECT_TRUE(assets.pending.empty()) << "the cached sprite serves";
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1], got[0]);
+  // No tag, an unknown one and a missing sprite call nothing.
+  assets.missing.insert("UI/Mirel/CashShop/cashshop_event.png");
+  for (int tag : {0, 4, 3}) manager.GetTagIcon(tag, hear);
+  EXPECT_EQ(assets.PendingPaths(), (std::vector<std::string>{"UI/Mirel/CashShop/cashshop_event.png"}));
+  assets.CompleteAll();
+  EXPECT_EQ(got.size(), 2u);
+  manager.Clear();
+  EXPECT_EQ(assets.released, (std::vector<std::string>{"UI/Mirel/CashShop/cashshop_hot.png"}));
+  manager.GetTagIcon(2, hear);
+  EXPECT_EQ(assets.pending.size(), 1u) << "after Clear the tag loads again";
+}
+
+TEST_F(MirelCashShopManagerTest, ATagIconArrivingAfterTheManagerWentCallsNothing) {
+  auto gone = std::make_unique<M>();
+  bool heard = false;
+  gone->GetTagIcon(1, [&](engine::Sprite*) { heard = true; });
+  gone.reset();
+  ASSERT_EQ(assets.pending.size(), 1u);
+  assets.CompleteAll();
+  EXPECT_FALSE(heard);
+  EXPECT_EQ(assets.released, (std::vector<std::string>{"UI/Mirel/CashShop/cashshop_new.png"}));
+}
 
 TEST_F(MirelCashShopManagerTest, AskingForPageZeroSendsNothingAndNeverCallsBack) {
   int calls = 0;

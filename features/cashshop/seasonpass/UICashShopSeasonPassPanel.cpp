@@ -22,6 +22,7 @@
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
 #include "ui/widgets/tabs/UIScrollViewTab.h"
+#include "ui/widgets/topbar/UITopBar.h"
 #include "util/EngineEventExtensions.h"
 #include "util/MirelUtil.h"
 
@@ -52,9 +53,10 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.07f);
   auto* panel = root.AddComponent<UICashShopSeasonPassPanel>();
   engine::Transform* t = root.transform();
-  panel->tabStrip = UIScrollViewTab::Build(t, {1240, 56}, {0, 320});
-  panel->closeButton = P::Button(t, "CloseButton", {44, 44}, {610, 320});
-  engine::SceneObject* board = P::Rect(t, "StatusBoard", {1240, 160}, {0, 200});
+  // The top bar takes the screen's top 64 points.
+  panel->tabStrip = UIScrollViewTab::Build(t, {1240, 56}, {0, 265});
+  panel->closeButton = P::Button(t, "CloseButton", {44, 44}, {610, 265});
+  engine::SceneObject* board = P::Rect(t, "StatusBoard", {1240, 160}, {0, 145});
   panel->statusBoard = board;
   engine::Transform* b = board->transform();
   panel->titleLabel = P::Label(b, "Title", {600, 40}, {-300, 50}, 28);
@@ -66,10 +68,10 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
   panel->buyLevelButton = ActionButton(b, "BuyLevel", {480, 0}, panel->buyLevelCaption);
   panel->missionButton = ActionButton(b, "Mission", {250, -55}, panel->missionCaption);
   panel->receiveAllButton = ActionButton(b, "ReceiveAll", {480, -55}, panel->receiveAllCaption);
-  panel->freeTitle = P::Label(t, "FreeTitle", {200, 30}, {-560, 90}, 18);
-  panel->paidTitle = P::Label(t, "PaidTitle", {200, 30}, {-560, -130}, 18);
-  panel->levelContent = P::Rect(t, "LevelList", {1240, 320}, {40, -90});
-  engine::SceneObject* condition = P::Panel(t, "ConditionBoard", {1280, 600}, {0, -40}, 0.1f)->sceneObject();
+  panel->freeTitle = P::Label(t, "FreeTitle", {200, 30}, {-560, 35}, 18);
+  panel->paidTitle = P::Label(t, "PaidTitle", {200, 30}, {-560, -185}, 18);
+  panel->levelContent = P::Rect(t, "LevelList", {1240, 320}, {40, -145});
+  engine::SceneObject* condition = P::Panel(t, "ConditionBoard", {1280, 560}, {0, -75}, 0.1f)->sceneObject();
   panel->conditionRoot = condition;
   panel->conditionLabel = P::Label(condition->transform(), "Condition", {900, 120}, {0, 60}, 24);
   panel->conditionOk = ActionButton(condition->transform(), "Ok", {0, -120}, panel->okCaption);
@@ -80,7 +82,7 @@ UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::BuildTemplate(engine::Scen
 }
 
 UICashShopSeasonPassPanel* UICashShopSeasonPassPanel::Open(int targetPage) {
-  UICashShopSeasonPassPanel* panel = CreateOrGetDefault();
+  UICashShopSeasonPassPanel* panel = OpenAndGet();
   if (!panel) return nullptr;
   panel->sceneObject()->SetActive(true);
   panel->Show(targetPage);
@@ -474,15 +476,38 @@ void UICashShopSeasonPassPanel::ClosePopups() {
   if (UISeasonPassMissionPopup::GetDefault()) UISeasonPassMissionPopup::GetDefault()->Hide();
 }
 
+const std::string& UICashShopSeasonPassPanel::Id() {
+  static const std::string id = kId;
+  return id;
+}
+
+void UICashShopSeasonPassPanel::OnAttached(UI::Common::TopBar::UITopBar* child) {
+  topBar_ = child;
+  if (!child) return;
+  child->PushParentId(Id());
+  child->RefreshByParentId("");
+  child->SetTitleByKey(kTitleKey);
+}
+
+// Closed by its own button or by the top bar's: the popups reading its
+// records close with it.
 void UICashShopSeasonPassPanel::Hide() {
+  if (Context()) {
+    Close();
+    return;
+  }
+  OnClose();
+  if (sceneObject()) sceneObject()->SetActive(false);
+}
+
+void UICashShopSeasonPassPanel::OnClose() {
   countdownEnd_ = 0;
   ClosePopups();
   ClearEffectPool();
-  if (sceneObject()) sceneObject()->SetActive(false);
-  ReleaseDefault();
 }
 
 void UICashShopSeasonPassPanel::OnDestroy() {
+  BaseUIView<UICashShopSeasonPassPanel>::OnDestroy();
   if (instance_.Get() == this) instance_ = nullptr;
   // The popups read this screen's records.
   ClosePopups();

@@ -10,9 +10,15 @@
 #include "engine/core/Ref.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/seasonpass/SeasonPassModel.h"
+#include <tuple>
+
 #include "util/MirelObjectPool.h"
-#include "ui/framework/UITemplateBehaviour.h"
-#include "ui/framework/UITemplateBehaviourAttribute.h"
+#include "ui/framework/BaseUIView.h"
+#include "ui/framework/IAttachChild.h"
+#include "ui/framework/IRefreshLayerUIContents.h"
+#include "ui/framework/OptionAttribute.h"
+// Complete: the view manager's typed operations register the attached bar.
+#include "ui/widgets/topbar/UITopBar.h"
 
 namespace engine {
 class Button;
@@ -32,20 +38,30 @@ class UIScrollViewTab;
 // shop manager's product-list answer; the screen never changes season
 // state itself, it asks the server and redraws. While the season is about
 // to end, has ended or is about to start a board explaining it covers the
-// content. Main thread only.
-class UICashShopSeasonPassPanel : public KVUI::UITemplateBehaviour<UICashShopSeasonPassPanel> {
+// content. A contents view under the top bar, which it names as its own and
+// titles; the contents layer's refresh asks for the season again. Main
+// thread only.
+class UICashShopSeasonPassPanel : public Core::UI::BaseUIView<UICashShopSeasonPassPanel>,
+                                  public Core::UI::IAttachChild<UI::Common::TopBar::UITopBar>,
+                                  public Core::UI::IRefreshLayerUIContents {
  public:
+  using AttachTypes = std::tuple<UI::Common::TopBar::UITopBar>;
   static constexpr const char* kTemplatePath = "GUI/Templates/Purchaser/UICashShopSeasonPassPanel";
   static constexpr const char* kBuilder = "UICashShopSeasonPassPanel";
   static constexpr const char* kId = "battle_pass";
+  static constexpr const char* kTitleKey = "seasonpass_UI_name";
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   // Level cells on the track at once, from the player's level on.
   static constexpr std::size_t kVisibleCells = 9;
-  static KVUI::UITemplateBehaviourAttribute TemplateAttribute() {
-    return KVUI::UITemplateBehaviourAttribute(kTemplatePath);
+  static Core::UI::OptionAttribute ViewOption() {
+    return {.UIViewName = kId,
+            .Path = kTemplatePath,
+            .Layer = Core::UI::Layer::Contents,
+            .OpenMode = Core::UI::OpenMode::Single,
+            .isPool = false};
   }
   static UICashShopSeasonPassPanel* BuildTemplate(engine::SceneObject& root);
-  // The open panel made if needed and shown on the tab of that page (the
+  // The open panel (opened if needed) shown on the tab of that page (the
   // first tab for -1 or a page without a tab).
   static UICashShopSeasonPassPanel* Open(int targetPage);
   // The screen on show (the one made last), or null; its popups read it.
@@ -55,8 +71,13 @@ class UICashShopSeasonPassPanel : public KVUI::UITemplateBehaviour<UICashShopSea
   void OnClickTab(int index, bool isRefresh);
   void SendSeasonPassInfo(int page, bool isRefreshLevelPosition);
   void RefreshInfo(bool isRefreshLevelPosition) { SendSeasonPassInfo(curPage_, isRefreshLevelPosition); }
-  void OnRefresh() { SendSeasonPassInfo(curPage_, false); }
+  void OnRefresh() override { SendSeasonPassInfo(curPage_, false); }
   void Hide();
+  const std::string& Id() override;
+  // The top bar opened with the panel: it serves the panel's id and shows
+  // the season pass title.
+  void OnAttached(UI::Common::TopBar::UITopBar* child) override;
+  UI::Common::TopBar::UITopBar* TopBar() const { return topBar_.Get(); }
 
   void OnClickLevelRewardItem(std::int32_t uid, std::int32_t level);
   void OnClickReceiveAll();
@@ -100,6 +121,7 @@ class UICashShopSeasonPassPanel : public KVUI::UITemplateBehaviour<UICashShopSea
  protected:
   void Awake() override;
   void Update() override;
+  void OnClose() override;
   void OnDestroy() override;
 
  private:
@@ -138,6 +160,7 @@ class UICashShopSeasonPassPanel : public KVUI::UITemplateBehaviour<UICashShopSea
   engine::EventToken productToken_{}, rewardToken_{};
   bool subscribed_ = false;
   static inline engine::Ref<UICashShopSeasonPassPanel> instance_;
+  engine::Ref<UI::Common::TopBar::UITopBar> topBar_;
   std::unique_ptr<MirelObjectPool<engine::SceneObject*>> effectPool_;
   std::vector<engine::Ref<engine::SceneObject>> effects_;
   int showingEffects_ = 0;

@@ -10,10 +10,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassItem.h"
 #include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
+#include "services/testing/RecordingTooltips.h"
 
 namespace {
 
@@ -24,6 +27,8 @@ constexpr int kOnSale = 0, kBought = 3, kSoldOut = 10, kTimeOver = 14;
 
 class UICashShopSeasonPassPanelTest : public CashShopUiTestBed {
  protected:
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   void SetUp() override {
     CashShopUiTestBed::SetUp();
     tables
@@ -43,12 +48,22 @@ class UICashShopSeasonPassPanelTest : public CashShopUiTestBed {
           {"uid": 4003, "page": 40, "type": 9, "seasonPassGroup": 5},
           {"uid": 4004, "page": 40, "type": 10, "seasonPassGroup": 5},
           {"uid": 4005, "page": 40, "type": 11, "seasonPassGroup": 5, "priceType": 101, "price": 100}])")
+        .Add("GameItemData", R"([{"Key": 101, "stringIdx": "Gold", "icon": "UI/Icons/gold"}])")
         .Open();
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("SeasonPass");
     panel = UICashShopSeasonPassPanel::BuildTemplate(*root);
     root->SetActive(true);
   }
+  // A shown level purchase popup filled from the season's record.
+  UISeasonPassLevelPurchasePopup* OpenLevelPopup(const SeasonPassInfo& info) {
+    levelPopupRoot = engine::SceneObject::CreateWith<engine::RectTransform>("LevelPurchase");
+    UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::BuildTemplate(*levelPopupRoot);
+    levelPopupRoot->SetActive(true);
+    popup->SetData(info);
+    return popup;
+  }
   void TearDown() override {
+    if (levelPopupRoot) engine::SceneObject::Destroy(levelPopupRoot);
     manager.Clear();
     CashShopUiTestBed::TearDown();
   }
@@ -96,6 +111,7 @@ class UICashShopSeasonPassPanelTest : public CashShopUiTestBed {
   static bool Shown(engine::Button* button) { return button && button->sceneObject()->activeSelf(); }
 
   UICashShopSeasonPassPanel* panel = nullptr;
+  engine::SceneObject* levelPopupRoot = nullptr;
 };
 
 TEST_F(UICashShopSeasonPassPanelTest, ShowSelectsTheTabOfThePageOrTheFirstAndReselectingSendsNothing) {
@@ -287,6 +303,49 @@ SeasonPassInfo LongSeason() {
   for (int level = 1; level <= 33; ++level) info.FindOrAddLevel(level).IsBonusLevel = level >= 31;
   return info;
 }
+
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelSliderSelectsTheLevelUnderItHeldToTheBuyableLevels) {
+  const SeasonPassInfo info = LongSeason();
+  UISeasonPassLevelPurchasePopup* popup = OpenLevelPopup(info);
+  ASSERT_NE(popup->levelSlider, nullptr);
+  EXPECT_EQ(popup->levelSlider->minValue(), 1.0f) << "the slider runs from 1";
+  EXPECT_EQ(popup->levelSlider->maxValue(), 30.0f);
+  EXPECT_EQ(popup->levelSlider->value(), 2.0f);
+  popup->levelSlider->SetValue(12);
+  EXPECT_EQ(popup->SelectedLevel(), 12);
+  EXPECT_EQ(popup->BuyCount(), 11);
+  EXPECT_EQ(popup->smallDescLabel->text(), "W!seasonpass_buylevel_fluid");
+  // Below the first buyable level the slider selects that level and stands on it.
+  popup->levelSlider->SetValue(1);
+  EXPECT_EQ(popup->SelectedLevel(), 2);
+  EXPECT_EQ(popup->levelSlider->value(), 2.0f);
+  // The buttons move the slider with the selection.
+  popup->OnPressStep(1);
+  popup->OnReleaseStep(1);
+  EXPECT_EQ(popup->levelSlider->value(), 3.0f);
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupShowsTheCurrencyIconAndThePreviewAsIcons) {
+  panel->Show(-1);
+  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 1);
+  UISeasonPassLevelPurchasePopup* popup = OpenLevelPopup(*panel->CurSeasonPassInfo());
+  ASSERT_FALSE(assets.pending.empty());
+  EXPECT_EQ(assets.pending.back().path, "UI/Icons/gold.png");
+  EXPECT_TRUE(popup->currencyIcon->sceneObject()->activeSelf());
+  frames.Step(2);
+  ASSERT_NE(popup->RewardList(), nullptr) << "the icon list is made a frame after the popup starts";
+  EXPECT_EQ(popup->RewardList()->GetItemTotalCount(), 1);
+  popup->SetSelectLevel(3);
+  EXPECT_EQ(popup->RewardList()->GetItemTotalCount(), 2) << "the icons follow the preview";
+  // An icon picked plays the select sound and lets its tooltip open.
+  UICashShopPageMissionItemReward* icon = popup->RewardList()->Get(0);
+  ASSERT_TRUE(icon && icon->icon);
+  const auto& listener = items.icons[icon->icon.Get()].listener;
+  ASSERT_TRUE(listener);
+  EXPECT_TRUE(listener(true));
+  EXPECT_EQ(platform.played.back(), "event:/se2d/ui/ui_select");
+}
+
 
 TEST_F(UICashShopSeasonPassPanelTest, HoldingPlusStepsOnceWaitsThenRunsFasterUpToTheLastLevel) {
   const SeasonPassInfo info = LongSeason();

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/EventTriggerType.h"
@@ -16,15 +18,19 @@
 #include "features/cashshop/seasonpass/SeasonPassPurchase.h"
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
+#include "services/AssetsFace.h"
 #include "services/HudFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "util/EngineEventExtensions.h"
+#include "util/ResourcePathExtensions.h"
 
 namespace {
 using P = CashShopUiParts;
 using Info = SeasonPassInfo;
+constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
 
 std::string ItemName(std::int32_t key) {
   const auto row = GameItemData::Find(key);
@@ -35,6 +41,18 @@ std::string Thousands(std::int64_t value) {
   std::string digits = std::to_string(value < 0 ? -value : value);
   for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
   return value < 0 ? "-" + digits : digits;
+}
+
+// A whole-number slider with its fill and handle.
+engine::Slider* LevelSlider(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position) {
+  engine::Image* bar = P::Panel(parent, "LevelSlider", size, position, 0.3f);
+  auto* slider = bar->sceneObject()->AddComponent<engine::Slider>();
+  engine::Image* fill = P::Panel(bar->transform(), "Fill", size, {0, 0}, 0.6f);
+  slider->SetFillRect(engine::RectTransform::Of(fill->sceneObject()));
+  engine::Image* handle = P::Panel(bar->transform(), "Handle", {24, size.y + 12}, {0, 0}, 0.9f);
+  slider->SetHandleRect(engine::RectTransform::Of(handle->sceneObject()));
+  slider->SetWholeNumbers(true);
+  return slider;
 }
 
 engine::Button* Captioned(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position,
@@ -53,9 +71,14 @@ UISeasonPassLevelPurchasePopup* UISeasonPassLevelPurchasePopup::BuildTemplate(en
   engine::Transform* w = P::Panel(root.transform(), "Window", {700, 520}, {0, 0}, 0.18f)->transform();
   popup->titleLabel = P::Label(w, "Title", {600, 44}, {0, 225}, 28);
   popup->closeButton = P::Button(w, "CloseButton", {44, 44}, {320, 230});
-  popup->levelLabel = P::Label(w, "Level", {400, 40}, {0, 160}, 26);
-  popup->descLabel = P::Label(w, "Desc", {600, 30}, {0, 120}, 18);
-  popup->rewardLabel = P::Label(w, "Rewards", {600, 120}, {0, 30}, 18);
+  popup->levelLabel = P::Label(w, "Level", {400, 40}, {0, 170}, 26);
+  popup->descLabel = P::Label(w, "Desc", {600, 30}, {0, 135}, 18);
+  popup->rewardArea = P::HorizontalScrollArea(w, "RewardList", {600, 64}, {0, 85});
+  popup->rewardTemplate = UICashShopPageMissionItemReward::Build(popup->rewardArea->content()->transform());
+  popup->rewardTemplate->sceneObject()->SetActive(false);
+  popup->rewardLabel = P::Label(w, "Rewards", {600, 40}, {0, 35}, 16);
+  popup->smallDescLabel = P::Label(w, "SmallDesc", {600, 26}, {0, 5}, 15);
+  popup->levelSlider = LevelSlider(w, {420, 16}, {-40, -25});
   popup->minLabel = P::Label(w, "Min", {80, 30}, {-280, -60}, 18);
   popup->maxLabel = P::Label(w, "Max", {80, 30}, {200, -60}, 18);
   engine::Ref<engine::RichTextLabel> unused;
@@ -64,14 +87,37 @@ UISeasonPassLevelPurchasePopup* UISeasonPassLevelPurchasePopup::BuildTemplate(en
   popup->plusButton = Captioned(w, "Plus", {60, 44}, {110, -60}, unused);
   P::SetText(unused.Get(), "+");
   popup->maxButton = Captioned(w, "MaxButton", {90, 44}, {290, -60}, popup->maxCaption);
+  popup->currencyIcon = P::Panel(w, "CurrencyIcon", {30, 30}, {-110, -120}, 1.0f);
   popup->priceLabel = P::Label(w, "Price", {300, 30}, {0, -120}, 22);
   popup->shortageLabel = P::Label(w, "Shortage", {600, 30}, {0, -155}, 16);
   popup->cancelButton = Captioned(w, "Cancel", {200, 56}, {-120, -210}, popup->cancelCaption);
   popup->buyButton = Captioned(w, "Buy", {200, 56}, {120, -210}, popup->buyCaption);
+  popup->tooltipAnchor = P::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-380, 0});
   return popup;
 }
 
 void UISeasonPassLevelPurchasePopup::Awake() { Init(); }
+
+// The preview becomes a recycling list of icons a frame after the popup
+// starts.
+void UISeasonPassLevelPurchasePopup::Start() {
+  const engine::Ref<UISeasonPassLevelPurchasePopup> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::NextFrame();
+    if (self) self->RedrawRewardList();
+  });
+}
+
+void UISeasonPassLevelPurchasePopup::RedrawRewardList() {
+  if (!rewardList_) {
+    rewardList_ = UICashShopPageMissionItemReward::MakeList(rewardArea.Get(), rewardTemplate.Get(), &rewards_,
+                                                             InvenItemIconPreset::CashShop, 0.0f, [](bool isOn) {
+                                                               if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+                                                               return true;
+                                                             });
+  }
+  if (rewardList_) rewardList_->MakeList(static_cast<int>(rewards_.size()));
+}
 
 void UISeasonPassLevelPurchasePopup::Init() {
   if (_isInit || !buyButton) return;
@@ -97,6 +143,12 @@ void UISeasonPassLevelPurchasePopup::Init() {
       if (self) self->OnReleaseStep(step);
     });
   }
+  if (levelSlider) {
+    levelSlider->SetWholeNumbers(true);
+    levelSlider->onValueChanged.Add([self](float value) {
+      if (self) self->OnSliderChanged(value);
+    });
+  }
   if (maxButton) {
     EngineEventExtensions::AddListener(maxButton->onClick, [self] {
       if (self) self->SelectAndPreview(self->max_);
@@ -107,6 +159,12 @@ void UISeasonPassLevelPurchasePopup::Init() {
 void UISeasonPassLevelPurchasePopup::SelectAndPreview(std::int32_t level) {
   SetSelectLevel(level);
   SetReward(level);
+}
+
+void UISeasonPassLevelPurchasePopup::OnSliderChanged(float value) {
+  const std::int32_t target = std::clamp(static_cast<std::int32_t>(value), min_, max_);
+  SetSelectLevel(target);
+  SetReward(target);
 }
 
 void UISeasonPassLevelPurchasePopup::OnPressStep(int direction) {
@@ -153,16 +211,26 @@ void UISeasonPassLevelPurchasePopup::SetData(const SeasonPassInfo& info) {
     Hide();
     return;
   }
+  if (tooltipAnchor) TooltipsFace::Get().SetTooltipPosition(tooltipAnchor->transform()->position());
   info_ = &info;
   levelUid_ = product->UID;
   purchased_ = info.CheckPaidSeasonPass();
   unitPrice_ = row->price;
   currency_ = row->priceType;
+  const auto currencyRow = GameItemData::Find(currency_);
+  LoadCurrencyIcon(currencyRow ? ResourcePathExtensions::GetItemIconPath(*currencyRow) : std::string());
   const std::int32_t current = info.Condition ? info.Condition->CurLevel : 0;
   min_ = std::max(current + 1, 2);
   max_ = std::max(min_, info.StartBonusLevel - 1);
   P::SetText(minLabel.Get(), std::to_string(min_));
   P::SetText(maxLabel.Get(), std::to_string(max_));
+  // The slider runs from 1; a position below the first buyable level
+  // selects that level.
+  if (levelSlider) {
+    levelSlider->SetMinValue(1);
+    levelSlider->SetMaxValue(static_cast<float>(max_));
+    levelSlider->SetValueWithoutNotify(static_cast<float>(min_));
+  }
   selected_ = min_;
   SetSelectLevel(min_);
   SetReward(min_);
@@ -174,9 +242,44 @@ void UISeasonPassLevelPurchasePopup::SetSelectLevel(std::int32_t level) {
   selected_ = level;
   P::SetText(levelLabel.Get(), P::Format(StringsFace::Text("smUI_info_level_text02"), {level}));
   P::SetText(descLabel.Get(), P::Format(StringsFace::Text("seasonpass_11_desc"), {level}));
+  ReadFormats();
+  P::SetText(smallDescLabel.Get(), P::Format(smallDescFormat_, {level}));
   SetTotalPrice();
-  // The preview follows the selection.
-  SetReward(level);
+  // The preview follows the selection through the slider's handler; a
+  // slider already there (or none) previews here.
+  if (levelSlider && static_cast<std::int32_t>(levelSlider->value()) != level) {
+    levelSlider->SetValue(static_cast<float>(level));
+  } else {
+    SetReward(level);
+  }
+}
+
+void UISeasonPassLevelPurchasePopup::ReadFormats() {
+  if (formatsRead_) return;
+  formatsRead_ = true;
+  smallDescFormat_ = StringsFace::Text("seasonpass_buylevel_fluid");
+  shortageFormat_ = StringsFace::Text("seasonpass_12_desc");
+}
+
+void UISeasonPassLevelPurchasePopup::LoadCurrencyIcon(const std::string& path) {
+  engine::Image* image = currencyIcon.Get();
+  if (!image) return;
+  if (path.empty()) {
+    image->sceneObject()->SetActive(false);
+    return;
+  }
+  image->sceneObject()->SetActive(true);
+  const engine::Ref<UISeasonPassLevelPurchasePopup> self(this);
+  AssetsFace::Get().LoadSpriteAsync(GetInstanceID(), path, [self](engine::Sprite* sprite) {
+    engine::Image* live = self ? self->currencyIcon.Get() : nullptr;
+    if (!live) {
+      // The popup went before its icon came.
+      if (sprite) AssetsFace::Get().ReleaseAsset(sprite);
+      return;
+    }
+    if (engine::Sprite* previous = live->sprite(); previous && previous != sprite) AssetsFace::Get().ReleaseAsset(previous);
+    live->SetSprite(sprite);
+  });
 }
 
 void UISeasonPassLevelPurchasePopup::SetTotalPrice() {
@@ -184,7 +287,10 @@ void UISeasonPassLevelPurchasePopup::SetTotalPrice() {
   const std::int64_t total = TotalPrice();
   const bool short_ = owned < total;
   P::Show(shortageLabel ? shortageLabel->sceneObject() : nullptr, short_);
-  if (short_) P::SetText(shortageLabel.Get(), P::Format(StringsFace::Text("seasonpass_12_desc"), {ItemName(currency_)}));
+  if (short_) {
+    ReadFormats();
+    P::SetText(shortageLabel.Get(), P::Format(shortageFormat_, {ItemName(currency_)}));
+  }
   P::SetText(priceLabel.Get(), "<color=#" + std::string(short_ ? "ff0000" : "1A1A1A") + ">" + Thousands(total) + "</color>");
   if (buyButton) buyButton->SetInteractable(!short_);
 }
@@ -213,6 +319,7 @@ void UISeasonPassLevelPurchasePopup::SetReward(std::int32_t level) {
     text += ItemName(item.Key()) + " x" + std::to_string(item.Count());
   }
   P::SetText(rewardLabel.Get(), text);
+  if (rewardList_) rewardList_->MakeList(static_cast<int>(rewards_.size()));
 }
 
 void UISeasonPassLevelPurchasePopup::OnClickBuy() {

@@ -1,19 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/cashshop/ui/UICashShopPageMissionItemReward.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
 
 namespace engine {
 class Button;
+class Image;
 class RichTextLabel;
 class SceneObject;
+class ScrollRect;
+class Slider;
 }  // namespace engine
 struct SeasonPassInfo;
 
@@ -47,6 +53,9 @@ class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeason
   // it is held.
   void OnPressStep(int direction);
   void OnReleaseStep(int direction);
+  // The slider moved (by a drag or by the selection): the level under it,
+  // held inside the buyable levels, is selected and previewed.
+  void OnSliderChanged(float value);
   bool IsHeld(int direction) const { return direction > 0 ? plusHeld_ : minusHeld_; }
   // The delay before a held button repeats (seconds).
   static constexpr float WAIT_PRESS_TIME = 0.5f;
@@ -59,18 +68,30 @@ class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeason
   std::int32_t BuyCount() const { return selected_ - min_ + 1; }
   std::int64_t TotalPrice() const { return unitPrice_ * BuyCount(); }
   const std::vector<KVNFCopyClass::InvenItem>& RewardPreview() const { return rewards_; }
+  UICashShopPageMissionItemReward::List* RewardList() const { return rewardList_.get(); }
 
   engine::Ref<engine::RichTextLabel> titleLabel, levelLabel, descLabel, priceLabel, shortageLabel, rewardLabel,
-      minLabel, maxLabel, buyCaption, cancelCaption, maxCaption;
+      minLabel, maxLabel, buyCaption, cancelCaption, maxCaption, smallDescLabel;
   engine::Ref<engine::Button> buyButton, cancelButton, closeButton, plusButton, minusButton, maxButton;
+  engine::Ref<engine::Slider> levelSlider;
+  engine::Ref<engine::Image> currencyIcon;
+  engine::Ref<engine::ScrollRect> rewardArea;
+  engine::Ref<UICashShopPageMissionItemReward> rewardTemplate;
+  engine::Ref<engine::SceneObject> tooltipAnchor;
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void Init();
   engine::Routine RepeatStep(int direction);
   void SelectAndPreview(std::int32_t level);
+  // The currency's icon (its item icon path; empty hides the image).
+  void LoadCurrencyIcon(const std::string& path);
+  // The small description and shortage texts, read on first use.
+  void ReadFormats();
+  void RedrawRewardList();
 
   bool _isInit = false;
   const SeasonPassInfo* info_ = nullptr;
@@ -82,4 +103,7 @@ class UISeasonPassLevelPurchasePopup : public KVUI::UITemplateBehaviour<UISeason
   std::vector<KVNFCopyClass::InvenItem> rewards_;
   bool plusHeld_ = false, minusHeld_ = false;
   engine::RoutineHandle plusRoutine_, minusRoutine_;
+  std::unique_ptr<UICashShopPageMissionItemReward::List> rewardList_;
+  std::string smallDescFormat_, shortageFormat_;
+  bool formatsRead_ = false;
 };

@@ -238,12 +238,7 @@ void CashItemPackagePopup::ShowRewards() {
 }
 
 void CashItemPackagePopup::OnClickDetailInfo(const KVNFCopyClass::InvenItem& item) {
-  const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.Key());
-  if (!row) return;
-  if (UICashShopItemDetailPopup* detail = UICashShopItemDetailPopup::CreateOrGetDefault(transform())) {
-    detail->sceneObject()->SetActive(true);
-    detail->Show(*row);
-  }
+  UICashShopItemDetailPopup::ShowFor(item, transform());
 }
 
 std::int64_t CashItemPackagePopup::GetHaveCoinValue() const {

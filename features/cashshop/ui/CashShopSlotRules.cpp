@@ -5,6 +5,9 @@
 
 #include "core/MirelHelper.h"
 #include "data/rows/GameCashShopData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
 #include "net/connector/records/shop.pb.h"
 #include "services/StringsFace.h"
@@ -91,4 +94,18 @@ CashShopSlotRules::RemainTime CashShopSlotRules::RemainTimeOf(int type, int stat
 
 std::string CashShopSlotRules::UntilNoticeText() {
   return CashShopUiParts::Format(StringsFace::Text("comn_RemainingTime_Text"), {StringsFace::Text("comn_until_notice")});
+}
+
+void CashShopSlotRules::ShowTag(const engine::Ref<engine::SceneObject>& tagObject, const engine::Ref<engine::Image>& image,
+                                int tagType, std::shared_ptr<int>& request) {
+  request = std::make_shared<int>(tagType);
+  CashShopUiParts::Show(tagObject.Get(), false);
+  MirelCashShopManager* manager = MirelCashShopManager::Get();
+  if (tagType == 0 || !manager || !tagObject || !image) return;
+  const std::weak_ptr<int> current = request;
+  manager->GetTagIcon(tagType, [tagObject, image, current](engine::Sprite* sprite) {
+    if (current.expired() || !tagObject || !image) return;
+    image->SetSprite(sprite);
+    CashShopUiParts::Show(tagObject.Get(), sprite != nullptr);
+  });
 }

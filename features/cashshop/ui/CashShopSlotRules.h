@@ -1,18 +1,28 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+}  // namespace engine
 namespace KVNF {
 class sc_common_shop_receive_extra_reward_res;
 }
 
 // What every view of a cash shop product shows alike: the purchase-limit
-// badge, the discount badge, the sold-out mark, and the outcome of a daily
-// reward claim.
+// badge, the discount badge, the sold-out mark, the tag icon, and the
+// outcome of a daily reward claim.
 class CashShopSlotRules {
  public:
   static constexpr int kMonthlyType = 4;
+  // The tutorial's query kind that asks a slot for its product uid
+  // (TutorialRegister::CompareValueType KEY_INT); the others get its index.
+  static constexpr int kTutorialKeyInt = 1;
 
   // The limit text of a product without its counter: the monthly days of a
   // monthly product, else the account part and the period part joined by a
@@ -35,6 +45,13 @@ class CashShopSlotRules {
   static Discount DiscountOf(int tagDC, int kind, const std::string& dcStrKey);
 
   static bool IsSoldOut(int itemStatus) { return itemStatus > 3; }
+
+  // The tag icon: the tag object hides; for a tag (not 0) the shop's tag
+  // sprite goes to the image when it comes, and the object shows exactly
+  // when there is one. `request` is the slot's own: a slot gone by then,
+  // or bound to another product since, is left alone.
+  static void ShowTag(const engine::Ref<engine::SceneObject>& tagObject, const engine::Ref<engine::Image>& image,
+                      int tagType, std::shared_ptr<int>& request);
 
   // The remaining-time text of a timed product: for a monthly product
   // whose reward runs (status 3 or 13) the days left, shown without a timer

@@ -2,20 +2,21 @@
 
 #include "core/MirelHelper.h"
 #include "data/rows/GameCashShopData.h"
-#include "data/rows/GameItemData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashItemAdFreePopupItemPack.h"
+#include "features/cashshop/ui/CashItemAdFreePopupItemSummon.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
 #include "features/cashshop/ui/UICashShopPanel.h"
 #include "services/ChatFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
-#include "util/CompositeFormat.h"
 #include "util/EngineEventExtensions.h"
 #include "util/UISoundType.h"
 
@@ -31,21 +32,30 @@ void UICashItemAdFreePopup::BuildTemplate(engine::SceneObject& root) {
   auto* popup = root.AddComponent<UICashItemAdFreePopup>();
   engine::Image* dim = P::Panel(root.transform(), "Background", {1280, 720}, {0, 0}, 0.02f);
   popup->_buttonBack = dim->sceneObject()->AddComponent<engine::Button>();
-  engine::Transform* w = P::Panel(root.transform(), "Window", {620, 460}, {0, 0}, 0.18f)->transform();
-  popup->titleLabel = P::Label(w, "Title", {560, 44}, {0, 200}, 28);
-  popup->_buttonClose = P::Button(w, "CloseButton", {44, 44}, {280, 205});
-  popup->_uiviewItempack = P::Rect(w, "ItemPack", {560, 260}, {0, 20});
-  popup->packItems = P::Label(popup->_uiviewItempack->transform(), "Items", {560, 260}, {0, 0}, 20);
-  popup->_uiviewItemsummon = P::Rect(w, "ItemSummon", {560, 260}, {0, 20});
-  popup->summonDesc = P::Label(popup->_uiviewItemsummon->transform(), "Desc", {560, 260}, {0, 0}, 20);
+  engine::Transform* w = P::Panel(root.transform(), "Window", {640, 540}, {0, 0}, 0.18f)->transform();
+  popup->titleLabel = P::Label(w, "Title", {560, 44}, {0, 235}, 28);
+  popup->_buttonClose = P::Button(w, "CloseButton", {44, 44}, {290, 240});
+  popup->_uiviewItempack = CashItemAdFreePopupItemPack::Build(w);
+  popup->_uiviewItemsummon = CashItemAdFreePopupItemSummon::Build(w);
   engine::RichTextLabel* caption = nullptr;
-  popup->_buttonCancel = P::Button(w, "CancelButton", {200, 56}, {-120, -180}, &caption);
+  popup->_buttonCancel = P::Button(w, "CancelButton", {200, 56}, {-120, -220}, &caption);
   popup->cancelCaption = caption;
-  popup->_buttonAd = P::Button(w, "AdButton", {200, 56}, {120, -180}, &caption);
+  popup->_buttonAd = P::Button(w, "AdButton", {200, 56}, {120, -220}, &caption);
   popup->adCaption = caption;
+  popup->tooltipAnchor = P::Rect(root.transform(), "TooltipAnchor", {10, 10}, {-420, 0});
 }
 
 void UICashItemAdFreePopup::Awake() { Init(); }
+
+// The item tooltips open at the anchor once the popup's first frame has
+// placed it.
+void UICashItemAdFreePopup::Start() {
+  const engine::Ref<UICashItemAdFreePopup> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::EndOfFrame();
+    if (self && self->tooltipAnchor) TooltipsFace::Get().SetTooltipPosition(self->tooltipAnchor->transform()->position());
+  });
+}
 
 void UICashItemAdFreePopup::Init() {
   if (_isInit || !_buttonAd) return;
@@ -99,19 +109,12 @@ void UICashItemAdFreePopup::Show(int uid, std::function<void(bool)> onCloseEvent
 
 void UICashItemAdFreePopup::ShowAdFreeItem() {
   const bool summon = _cashshopData->type == kAdFreeDraw;
-  P::Show(_uiviewItempack.Get(), !summon);
-  P::Show(_uiviewItemsummon.Get(), summon);
+  if (_uiviewItempack) P::Show(_uiviewItempack->sceneObject(), !summon);
+  if (_uiviewItemsummon) P::Show(_uiviewItemsummon->sceneObject(), summon);
   if (summon) {
-    P::SetText(summonDesc.Get(), StringsFace::Text(_cashshopData->itemDesc.str()));
-  } else {
-    std::string lines;
-    for (const KVNFCopyClass::InvenItem& reward : _cashshopItem.invenItems) {
-      const std::shared_ptr<const GameItemData> item = GameItemData::Find(reward.Key());
-      if (!lines.empty()) lines += "\n";
-      lines += (item ? item->GetItemName() : std::to_string(reward.Key())) + " x" +
-               CompositeFormat::Format("{0:#,0}", {reward.Count()});
-    }
-    P::SetText(packItems.Get(), lines);
+    if (_uiviewItemsummon) _uiviewItemsummon->SetData(*_cashshopData);
+  } else if (_uiviewItempack) {
+    _uiviewItempack->SetData(_cashshopItem, *_cashshopData);
   }
   MirelCashShopManager* manager = MirelCashShopManager::Get();
   if (!manager) return;
@@ -179,6 +182,7 @@ void UICashItemAdFreePopup::Refresh() {
 }
 
 void UICashItemAdFreePopup::Hide() {
+  TooltipsFace::Get().ClearTooltipPosition();
   if (UICashShopPanel* panel = UICashShopPanel::GetDefault(); panel && subscribed_) {
     panel->RemoveRefreshEvent(refreshToken_);
   }

@@ -14,6 +14,8 @@ class Button;
 class RichTextLabel;
 class SceneObject;
 }  // namespace engine
+class CashItemAdFreePopupItemPack;
+class CashItemAdFreePopupItemSummon;
 class GameCashShopData;
 
 // The popup through which an ad-free product (a package, or a summon) is
@@ -38,11 +40,15 @@ class UICashItemAdFreePopup : public KVUI::UITemplateBehaviour<UICashItemAdFreeP
   bool IsAdButtonEnabled() const;
 
   engine::Ref<engine::Button> _buttonBack, _buttonClose, _buttonCancel, _buttonAd;
-  engine::Ref<engine::RichTextLabel> titleLabel, cancelCaption, adCaption, packItems, summonDesc;
-  engine::Ref<engine::SceneObject> _uiviewItempack, _uiviewItemsummon;
+  engine::Ref<engine::RichTextLabel> titleLabel, cancelCaption, adCaption;
+  engine::Ref<CashItemAdFreePopupItemPack> _uiviewItempack;
+  engine::Ref<CashItemAdFreePopupItemSummon> _uiviewItemsummon;
+  // Where the popup's item tooltips open.
+  engine::Ref<engine::SceneObject> tooltipAnchor;
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void Init();

@@ -6,9 +6,15 @@
 
 #include "core/MirelHelper.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "features/cashshop/ui/CashItemAdFreePopupItemPack.h"
+#include "features/cashshop/ui/CashItemAdFreePopupItemSummon.h"
+#include "features/cashshop/ui/UICashShopItemDetailPopup.h"
+#include "features/cashshop/ui/UICashShopSlotItem.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
+#include "services/testing/RecordingTooltips.h"
 #include "ui/framework/UIPopupManager.h"
 
 namespace {
@@ -22,6 +28,9 @@ class UICashItemAdFreePopupTest : public CashShopUiTestBed {
           {"uid": 81, "page": 9, "type": 14, "itemName": "pack_81"},
           {"uid": 82, "page": 9, "type": 15, "itemDesc": "summon_82"},
           {"uid": 83, "page": 9, "type": 14, "giveType01": "cashshop_reward_bag"}])")
+        .Add("GameItemData", R"([{"Key": 6001, "stringIdx": "Box", "sort": "box", "packageGroup": 77},
+                                  {"Key": 5001, "stringIdx": "Potion", "sort": "potion"}])")
+        .Add("GameFixRewardItem", R"([{"fixstat": 6001, "itemkey": 6001}, {"fixstat": 5001, "itemkey": 5001}])")
         .Open();
     ListProducts(9, {{81, 0}, {82, 0}, {83, 0}});
     engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("AdFree");
@@ -45,6 +54,8 @@ class UICashItemAdFreePopupTest : public CashShopUiTestBed {
     manager.On_sc_common_shop_purchase_res(AGENTTYPE::FIELD, 0, res);
   }
 
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   UICashItemAdFreePopup* popup = nullptr;
   std::vector<bool> closes;
   std::function<void(bool)> onClose = [this](bool r) { closes.push_back(r); };
@@ -67,13 +78,38 @@ TEST_F(UICashItemAdFreePopupTest, TheWatchButtonNeedsAnAdUnitIdOrAnAdPass) {
 
 TEST_F(UICashItemAdFreePopupTest, APackShowsItsBodyAndASummonItsOwn) {
   popup->Show(81, onClose);
-  EXPECT_TRUE(popup->_uiviewItempack->activeSelf());
-  EXPECT_FALSE(popup->_uiviewItemsummon->activeSelf());
+  EXPECT_TRUE(popup->_uiviewItempack->sceneObject()->activeSelf());
+  EXPECT_FALSE(popup->_uiviewItemsummon->sceneObject()->activeSelf());
   EXPECT_EQ(popup->titleLabel->text(), "W!pack_81");
   popup->Show(82, onClose);
-  EXPECT_FALSE(popup->_uiviewItempack->activeSelf());
-  EXPECT_TRUE(popup->_uiviewItemsummon->activeSelf());
-  EXPECT_EQ(popup->summonDesc->text(), "W!summon_82");
+  EXPECT_FALSE(popup->_uiviewItempack->sceneObject()->activeSelf());
+  EXPECT_TRUE(popup->_uiviewItemsummon->sceneObject()->activeSelf());
+  EXPECT_EQ(popup->_uiviewItemsummon->descLabel->text(), "W!summon_82");
+}
+
+TEST_F(UICashItemAdFreePopupTest, APackListsOneRewardSlotPerItemOnceItsBodyHasHadAFrame) {
+  KVNF::sc_common_shop_product_list_res res;
+  res.set_shop_page(9);
+  KVNF::Client_Common_Shop_Product& p = *res.add_products();
+  p.set_uid(81);
+  for (int key : {6001, 5001}) {
+    KVNF::InvenItem& reward = *p.add_reward_items();
+    reward.mutable_item()->set_key(key);
+    reward.mutable_item()->set_count(1);
+  }
+  manager.On_sc_common_shop_product_list_res(AGENTTYPE::FIELD, 0, res);
+  popup->sceneObject()->SetActive(true);
+  popup->Show(81, onClose);
+  CashItemAdFreePopupItemPack* pack = popup->_uiviewItempack.Get();
+  EXPECT_EQ(pack->Items().size(), 2u);
+  frames.Step(2);
+  ASSERT_NE(pack->List(), nullptr) << "the list is made on the body's first frame";
+  ASSERT_EQ(pack->List()->GetItemTotalCount(), 2);
+  UICashShopSlotItem* box = pack->List()->Get(0);
+  UICashShopSlotItem* potion = pack->List()->Get(1);
+  ASSERT_TRUE(box && potion);
+  EXPECT_TRUE(box->detailButton->sceneObject()->activeSelf()) << "a box offers what it can hold";
+  EXPECT_FALSE(potion->detailButton->sceneObject()->activeSelf());
 }
 
 TEST_F(UICashItemAdFreePopupTest, TheOutcomeComesOnlyFromThePurchaseAnswer) {

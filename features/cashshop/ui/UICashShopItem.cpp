@@ -47,7 +47,8 @@ UICashShopItem* UICashShopItem::Build(engine::Transform* parent) {
   slot->titleText = P::Label(t, "TitleText", {340, 36}, {0, 180}, 22);
   slot->subTitleText = P::Label(t, "SubTitleText", {340, 26}, {0, 150}, 15);
   slot->cashItemIcon = P::Panel(t, "CashItemIcon", {160, 160}, {0, 50}, 0.3f);
-  slot->tag = P::Panel(t, "Tag", {60, 30}, {-150, 180}, 0.8f)->sceneObject();
+  slot->tagImage = P::Panel(t, "Tag", {60, 30}, {-150, 180}, 1.0f);
+  slot->tag = slot->tagImage->sceneObject();
   slot->byNumTitleImage = P::Panel(t, "ByNumTitleImage", {340, 28}, {0, -45}, 0.4f)->sceneObject();
   slot->byNumTitleText = P::Label(slot->byNumTitleImage->transform(), "ByNumTitleText", {340, 28}, {0, 0}, 15);
   slot->dayOrderText = P::Label(t, "DayOrderText", {340, 26}, {0, -75}, 15);
@@ -141,7 +142,12 @@ void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItem
   if (!saleTypeArray.empty() && !saleValueTextArray.empty()) SetDiscount();
   if (moneyIcon && moneyValueText) SetItem(type);
   if (midBg) SetGiveType(item.index);
+  CashShopSlotRules::ShowTag(tag, tagImage, item.tagType, tagRequest_);
   SetItemRemainTime(type);
+}
+
+TutorialDynamicValue UICashShopItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
+  return valueType == CashShopSlotRules::kTutorialKeyInt ? _item_uid : _index;
 }
 
 void UICashShopItem::SetData(int index, const MirelCashShopManager::CashShopItemInfo& itemInfo) {

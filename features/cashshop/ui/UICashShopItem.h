@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/ui/CashShopCountdown.h"
+#include "features/tutorials/targets/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -24,7 +26,7 @@ class GameCashShopData;
 // claims a monthly reward or opens the popup that fits the product, its
 // info button the daily-free reward table. Every widget is optional: a
 // missing one skips its step. Main thread only.
-class UICashShopItem : public engine::Behaviour {
+class UICashShopItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static UICashShopItem* Build(engine::Transform* parent);
@@ -37,12 +39,14 @@ class UICashShopItem : public engine::Behaviour {
   void OnClickedInfoButton();
   int Uid() const { return _item_uid; }
   int Index() const { return _index; }
+  // For tutorials: the product uid for KEY_INT, else the slot's index.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
 
   engine::Ref<engine::SceneObject> leftDay, byNumTitleImage, notice, soldOut, midBg, midBg1, midBg2, plusIcon, tag;
   engine::Ref<engine::RichTextLabel> leftDayText, titleText, subTitleText, byNumTitleText, dayOrderText,
       moneyValueText, midBg1Text, midBg2Text;
   engine::Ref<engine::Button> buyButton, infoButton;
-  engine::Ref<engine::Image> moneyIcon, cashItemIcon, cashItemIcon2;
+  engine::Ref<engine::Image> moneyIcon, cashItemIcon, cashItemIcon2, tagImage;
   std::vector<engine::Ref<engine::SceneObject>> saleTypeArray;
   std::vector<engine::Ref<engine::RichTextLabel>> saleValueTextArray;
 
@@ -66,5 +70,6 @@ class UICashShopItem : public engine::Behaviour {
   std::shared_ptr<GameCashShopData> _cashshopData;
   CashShopCountdown countdown_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  std::shared_ptr<int> tagRequest_;
   bool _isWired = false;
 };

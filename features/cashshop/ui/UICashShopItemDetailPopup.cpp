@@ -62,6 +62,17 @@ void UICashShopItemDetailPopup::Init() {
   }
 }
 
+UICashShopItemDetailPopup* UICashShopItemDetailPopup::ShowFor(const KVNFCopyClass::InvenItem& item,
+                                                              engine::Transform* parent) {
+  const std::shared_ptr<const GameItemData> row = GameItemData::Find(item.Key());
+  if (!row) return nullptr;
+  UICashShopItemDetailPopup* detail = CreateOrGetDefault(parent);
+  if (!detail) return nullptr;
+  detail->sceneObject()->SetActive(true);
+  detail->Show(*row);
+  return detail;
+}
+
 void UICashShopItemDetailPopup::Show(const GameItemData& itemData) {
   _itemData = GameItemData::Find(itemData.Key);
   SetSubTitle(itemData);

@@ -14,6 +14,7 @@ class Button;
 class RichTextLabel;
 class SceneObject;
 class ScrollRect;
+class Transform;
 }  // namespace engine
 namespace KVNF {
 class sc_management_item_info_res;
@@ -36,6 +37,9 @@ class UICashShopItemDetailPopup : public KVUI::UITemplateBehaviour<UICashShopIte
   static UICashShopItemDetailPopup* BuildTemplate(engine::SceneObject& root);
 
   void Show(const GameItemData& itemData);
+  // Opens the popup (under `parent`, or on its own layer for none) on the
+  // item's row; none for an item without a row.
+  static UICashShopItemDetailPopup* ShowFor(const KVNFCopyClass::InvenItem& item, engine::Transform* parent);
   void OnReceiveItemInfo(const KVNF::sc_management_item_info_res& res);
   void Close();
   const std::vector<KVNFCopyClass::InvenItem>& Contents() const { return _lstDropItem; }

@@ -56,6 +56,35 @@ TEST_F(UICashShopItemTest, ANormalProductShowsItsLimitCounterDiscountAndPrice) {
   EXPECT_FALSE(Shown(slot->saleTypeArray[1].Get()));
 }
 
+TEST_F(UICashShopItemTest, ATaggedProductShowsItsTagOnceTheTagSpriteComesAndTellsTutorialsItsUidAndIndex) {
+  MirelCashShopManager::CashShopItem hot = Product(84, 1);
+  hot.tagType = 2;
+  slot->SetData(3, hot);
+  EXPECT_FALSE(Shown(slot->tag.Get())) << "hidden until the sprite comes";
+  ASSERT_EQ(assets.PendingPaths(), (std::vector<std::string>{"UI/Mirel/CashShop/cashshop_hot.png"}));
+  assets.CompleteAll();
+  EXPECT_TRUE(Shown(slot->tag.Get()));
+  EXPECT_EQ(slot->tagImage->sprite(), assets.SpriteOf("UI/Mirel/CashShop/cashshop_hot.png"));
+  // Without a tag the tag hides; a tag without its sprite stays hidden.
+  slot->SetData(3, Product(84, 1));
+  EXPECT_FALSE(Shown(slot->tag.Get()));
+  assets.missing.insert("UI/Mirel/CashShop/cashshop_event.png");
+  hot.tagType = 3;
+  slot->SetData(3, hot);
+  assets.CompleteAll();
+  EXPECT_FALSE(Shown(slot->tag.Get()));
+  // A sprite asked for before the slot took another product is not shown.
+  hot.tagType = 1;
+  slot->SetData(3, hot);
+  slot->SetData(3, Product(84, 1));
+  assets.CompleteAll();
+  EXPECT_FALSE(Shown(slot->tag.Get()));
+  constexpr int kIndex = 0, kKeyInt = 1, kKeyString = 2;
+  EXPECT_EQ(slot->GetTutorialDynamicItemValue(kKeyInt, ""), TutorialDynamicValue(84));
+  EXPECT_EQ(slot->GetTutorialDynamicItemValue(kIndex, ""), TutorialDynamicValue(3));
+  EXPECT_EQ(slot->GetTutorialDynamicItemValue(kKeyString, ""), TutorialDynamicValue(3));
+}
+
 TEST_F(UICashShopItemTest, AFreeProductShowsFreeAndItsInfoButtonAndAMonthlyOneItsDays) {
   slot->SetData(0, Product(82, 7));
   EXPECT_EQ(slot->moneyValueText->text(), "Free");

@@ -63,7 +63,8 @@ void UICashShopPageItem::BuildParts(engine::SceneObject& root, UICashShopPageIte
   item->iconGroup = P::Rect(card, "IconGroup", {120, 120}, {0, 70});
   item->notice = P::Panel(card, "Notice", {16, 16}, {110, 175}, 0.8f)->sceneObject();
   item->buyLimitGroup = LabelGroup(card, "BuyLimitGroup", {0, 0}, item->buyLimitLabel, 16);
-  item->tagGroup = P::Rect(card, "TagGroup", {60, 30}, {-90, 170});
+  item->tagGroup = P::Rect(card, "TagGroup", {60, 30}, {-85, 125});
+  item->tagImage = P::Panel(item->tagGroup->transform(), "TagImage", {60, 30}, {0, 0}, 1.0f);
   item->discountGroup = P::Rect(card, "DiscountGroup", {80, 40}, {85, 120});
   for (int i = 0; i < kDiscountKinds; ++i) {
     const std::string typeName = "scene_object:dc_type[" + std::to_string(i) + "]";
@@ -176,6 +177,7 @@ void UICashShopPageItem::SetData(int index, const MirelCashShopManager::CashShop
   }
   P::Show(notice.Get(), IsType(type, Type::DAILY_FREE) ? _curItem.IsBuyAvailableItem() : _curItem.IsNoticeActive());
   SetPrice();
+  CashShopSlotRules::ShowTag(tagGroup, tagImage, _curItem.tagType, tagRequest_);
   SetRemainTime(type);
   if (purchaseGroup && purchaseButton) {
     P::Show(purchaseGroup.Get(), true);
@@ -333,6 +335,10 @@ void UICashShopPageItem::SetAdCoolTime(int type) {
         P::Show(self->adCoolGroup.Get(), false);
         P::SetText(self->adCoolLabel.Get(), std::string());
       }));
+}
+
+TutorialDynamicValue UICashShopPageItem::GetTutorialDynamicItemValue(int valueType, const std::string& /*tagId*/) {
+  return valueType == CashShopSlotRules::kTutorialKeyInt ? _uid : _index;
 }
 
 void UICashShopPageItem::OnClickPurchaseButton() {

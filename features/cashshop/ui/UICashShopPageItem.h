@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
+#include "features/tutorials/targets/ITutorialDynamicItem.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class GameCashShopData;
 // or bought marks; its purchase button opens the product's popup on the
 // cash shop screen, or hands the uid to the page's purchase callback. Every
 // widget is optional: a missing one skips its step. Main thread only.
-class UICashShopPageItem : public engine::Behaviour {
+class UICashShopPageItem : public engine::Behaviour, public ITutorialDynamicItem {
  public:
   static constexpr const char* kBuilder = "UICashShopPageItem";
   static UICashShopPageItem* BuildTemplate(engine::SceneObject& root);
@@ -43,12 +44,14 @@ class UICashShopPageItem : public engine::Behaviour {
   int Index() const { return _index; }
   const MirelCashShopManager::CashShopItem& CurItem() const { return _curItem; }
   void OnClickPurchaseButton();
+  // For tutorials: the product uid for KEY_INT, else the slot's index.
+  TutorialDynamicValue GetTutorialDynamicItemValue(int valueType, const std::string& tagId) override;
 
   engine::Ref<engine::SceneObject> purchasedEffect, titleGroup, iconGroup, notice, buyLimitGroup, tagGroup,
       priceGroup, activePrice, inactivePrice, detailGroup, purchaseGroup, discountGroup, remainGroup, descGroup,
       adCoolGroup, soldOut;
   engine::Ref<engine::RichTextLabel> nameLabel, buyLimitLabel, priceLabel, remainLabel, descLabel, adCoolLabel;
-  engine::Ref<engine::Image> priceIcon;
+  engine::Ref<engine::Image> priceIcon, tagImage;
   engine::Ref<engine::Button> detailButton, purchaseButton;
   std::vector<engine::Ref<engine::SceneObject>> dcTypeArray;
   std::vector<engine::Ref<engine::RichTextLabel>> dcValueArray;
@@ -78,6 +81,7 @@ class UICashShopPageItem : public engine::Behaviour {
 
   bool _isInit = false;
   bool _arraysLooked = false;
+  std::shared_ptr<int> tagRequest_;
   std::string timerHeaderStr;
   std::string adCoolTimeHeaderStr;
   std::string TIMER_HASH;

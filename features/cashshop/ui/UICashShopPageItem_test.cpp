@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "features/cashshop/ui/testing/CashShopUiTestBed.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/cashshop/ui/UICashShopPageCostume.h"
@@ -62,6 +63,18 @@ TEST_F(UICashShopPageItemTest, AnItemPricedProductShowsItsNameLimitDiscountAndPr
   EXPECT_FALSE(Shown(slot->soldOut));
   EXPECT_TRUE(slot->purchaseButton->interactable());
   EXPECT_FALSE(Shown(slot->purchasedEffect));
+}
+
+TEST_F(UICashShopPageItemTest, ANewProductShowsItsTagAndTellsTutorialsItsUid) {
+  MirelCashShopManager::CashShopItem fresh = Product(41, 1);
+  fresh.tagType = 1;
+  slot->SetData(2, fresh, nullptr, nullptr);
+  EXPECT_FALSE(Shown(slot->tagGroup));
+  assets.CompleteAll();
+  EXPECT_TRUE(Shown(slot->tagGroup));
+  EXPECT_EQ(slot->tagImage->sprite(), assets.SpriteOf("UI/Mirel/CashShop/cashshop_new.png"));
+  EXPECT_EQ(slot->GetTutorialDynamicItemValue(1, ""), TutorialDynamicValue(41));
+  EXPECT_EQ(slot->GetTutorialDynamicItemValue(0, ""), TutorialDynamicValue(2));
 }
 
 TEST_F(UICashShopPageItemTest, ABoughtOrSoldOutProductCannotBeBoughtAgain) {

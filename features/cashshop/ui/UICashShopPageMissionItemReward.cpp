@@ -20,13 +20,15 @@ void UICashShopPageMissionItemReward::SetReward(const KVNF::InvenItem& item, Inv
 
 std::unique_ptr<UICashShopPageMissionItemReward::List> UICashShopPageMissionItemReward::MakeList(
     engine::ScrollRect* area, UICashShopPageMissionItemReward* cellTemplate,
-    const std::vector<KVNFCopyClass::InvenItem>* items, InvenItemIconPreset preset) {
+    const std::vector<KVNFCopyClass::InvenItem>* items, InvenItemIconPreset preset, float spacing,
+    std::function<bool(bool isOn)> onClick) {
   if (!area || !cellTemplate || !items) return nullptr;
   return std::make_unique<List>(
       List::Direction::HORIZONTAL, area, cellTemplate->sceneObject(),
-      [items, preset](int index, UICashShopPageMissionItemReward* cell) {
+      [items, preset, onClick = std::move(onClick)](int index, UICashShopPageMissionItemReward* cell) {
         if (!cell || index < 0 || index >= static_cast<int>(items->size())) return;
         cell->SetReward((*items)[static_cast<std::size_t>(index)].record(), preset);
+        if (onClick && cell->icon) ItemsFace::Get().SetInvenItemClickListener(*cell->icon, onClick);
       },
-      [](engine::Transform* parent) { return Build(parent)->sceneObject(); }, nullptr, false, false, 4.0f);
+      [](engine::Transform* parent) { return Build(parent)->sceneObject(); }, nullptr, false, false, spacing);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,10 +26,13 @@ class UICashShopPageMissionItemReward : public engine::Behaviour {
   using List = UICommonScrollView<UICashShopPageMissionItemReward>;
   static UICashShopPageMissionItemReward* Build(engine::Transform* parent);
   // A horizontal list of reward icons over `items`, which its owner keeps
-  // alive as long as the list; none without the area or the template.
+  // alive as long as the list; none without the area or the template. An
+  // icon's click goes to `onClick` when given (see
+  // ItemsFace::SetInvenItemClickListener).
   static std::unique_ptr<List> MakeList(engine::ScrollRect* area, UICashShopPageMissionItemReward* cellTemplate,
                                         const std::vector<KVNFCopyClass::InvenItem>* items,
-                                        InvenItemIconPreset preset);
+                                        InvenItemIconPreset preset, float spacing = 4.0f,
+                                        std::function<bool(bool isOn)> onClick = nullptr);
 
   void SetReward(const KVNF::InvenItem& item, InvenItemIconPreset preset = InvenItemIconPreset::QuestRewardItem);
   const KVNFCopyClass::InvenItem& Item() const { return _item; }

@@ -44,15 +44,8 @@ void UIPackagingItemInfo::SetData(const MirelCashShopManager::CashShopItem& item
 }
 
 void UIPackagingItemInfo::SetIcon(const GameCashShopData& cashData) {
-  engine::Image* image = iconImage.Get();
-  if (!image) return;
-  engine::SceneObject* created = nullptr;
-  if (!MirelCashShopManager::LoadCashItemProductIcon(cashData.GetCashItemIconConvertToIconTemplatePath(), image,
-                                                     &created, image->transform())) {
-    return;
-  }
-  if (engine::SceneObject* old = _iconObject.Get(); old && old != created) engine::Object::Destroy(old);
-  _iconObject = created ? engine::Ref<engine::SceneObject>(created) : engine::Ref<engine::SceneObject>();
+  MirelCashShopManager::ReplaceCashItemProductIcon(cashData.GetCashItemIconConvertToIconTemplatePath(), iconImage.Get(),
+                                                   _iconObject);
 }
 
 void UIPackagingItemInfo::SetLimit(const MirelCashShopManager::CashShopItem& item, const GameCashShopData& cashData) {

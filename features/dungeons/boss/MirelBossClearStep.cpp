@@ -113,6 +113,10 @@ void MirelBossClearStep::AcceptClearRewardProcess() {
   if (UITowerClearPanel* panel = UITowerClearPanel::GetDefault()) panel->HideAlpha(kConfirmFadeSeconds);
 }
 
+void MirelBossClearStep::OnDungeonLeft() {
+  if (UITowerClearPanel* panel = UITowerClearPanel::GetDefault()) panel->Hide();
+}
+
 void MirelBossClearStep::OnHide() {
   _storyBossStep = Step::NONE;
   _isImmediatelyOpenRewardBox = false;

@@ -41,6 +41,10 @@ class MirelBossClearStep {
   void SetImmediatelyOpenRewardBox(bool atOnce) { _isImmediatelyOpenRewardBox = atOnce; }
   const KVNF::PCTtowerGauge* BossClearInfo() const { return _bossClearInfo.get(); }
 
+  // The player left the dungeon the clear was made in: a clear panel still
+  // shown goes (its hide action ends the step).
+  void OnDungeonLeft();
+
   // The clear panel's confirm and hide actions.
   void OnClickReceiveReward();
   void OnHide();

@@ -157,4 +157,21 @@ TEST_F(BossClearStepTest, NullRecordsAreIgnoredAndAStepGoneLeavesThePanelHarmles
   ClearPanel::GetDefault()->Hide();
 }
 
+// The reward box of a dungeon's boss nobody touched goes when the player
+// leaves the dungeon; the step ends with it and asks the server nothing.
+TEST_F(BossClearStepTest, LeavingTheDungeonTakesAwayTheUntouchedRewardBox) {
+  const KVNF::PCTtowerGauge info = Record(101, 1, 1);
+  step->SetBossClearRewardData(&info, info.reward_grade(), 0);
+  step->ChangeStoryBossStep(Step::UPGRADE_REWARD_BOX);
+  ASSERT_TRUE(ClearPanelShown());
+  step->OnDungeonLeft();
+  EXPECT_EQ(ClearPanel::GetDefault(), nullptr);
+  EXPECT_TRUE(step->IsStoryBossStatus(Step::NONE));
+  EXPECT_TRUE(step->IsShowLoadingScreen());
+  EXPECT_TRUE(hud.Has("SetLeftMessageStop(false)")) << "the left gains scroll again";
+  EXPECT_EQ(GaugeRequests(), 0);
+  step->OnDungeonLeft();  // nothing left to take away
+  EXPECT_EQ(ClearPanel::GetDefault(), nullptr);
+}
+
 }  // namespace

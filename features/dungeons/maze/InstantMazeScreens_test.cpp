@@ -8,7 +8,9 @@
 #include "features/dungeons/instant/DungeonLevelData.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/DataSummonInfo.h"
+#include "features/dungeons/maze/DungeonSelectCardPool.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
+#include "features/dungeons/maze/UIDungeonSelectItemLoader.h"
 #include "features/dungeons/maze/UIInstantMazeInfo.h"
 #include "features/dungeons/maze/UIInstantMazeInfoCombatSummonInfoSummonSlot.h"
 #include "features/dungeons/maze/UIInstantMazeInfoDungeonLevelItem.h"
@@ -64,9 +66,21 @@ TEST(InstantMazeFloorSelection, TheFloorFirstSelectedFollowsTheRetryOrTheOpenFlo
 
 class InstantMazeScreensTest : public widgets_test::WidgetsTestBed {
  protected:
+  static constexpr const char* kCardA = "GUI/Templates/Test/CardA";
+  static constexpr const char* kCardB = "GUI/Templates/Test/CardB";
   void SetUp() override {
     WidgetsTestBed::SetUp();
+    for (const char* card : {kCardA, kCardB}) {
+      AddTemplate(std::string(card) + ".template", UIDungeonSelectItem::kBuilder,
+                  [](engine::SceneObject& root) { UIDungeonSelectItem::BuildTemplate(root); });
+    }
     Pack();
+  }
+  static DungeonGroupPageInfo Row(const char* background) {
+    auto row = std::make_shared<GameInstantPageGroupData>();
+    row->background = NullableString(background);
+    row->dungeonType = 4;
+    return {row, nullptr};
   }
   RecordingStrings strings;
   ScopedFace<StringsFace> stringsFace{&strings};
@@ -163,6 +177,54 @@ TEST_F(InstantMazeScreensTest, ACardShowsItsSeasonAndItsRedDotNeedsATicket) {
   EXPECT_TRUE(card->_inactiveObject->activeSelf());
   card->_entranceButton->onClick.Invoke();
   EXPECT_EQ(touched, 1) << "a locked row without a content lock still answers its touch";
+}
+
+// A cell keeps its card while its rows name the same template; another
+// template puts the card back into the pool and takes one of that template.
+// A pool without a free card grows by ten.
+TEST_F(InstantMazeScreensTest, CellsTakeTheirCardsFromThePoolOfTheirRowsTemplate) {
+  engine::SceneObject* container = engine::SceneObject::Create("pool", canvas->transform());
+  DungeonSelectCardPool pool;
+  pool.SetContainer(container->transform());
+  pool.Load(kCardA, 2);
+  EXPECT_EQ(pool.Count(kCardA), 2);
+  pool.Load(kCardA, 1);
+  EXPECT_EQ(pool.Count(kCardA), 2) << "enough cards already";
+
+  UIDungeonSelectItemLoader* cell = UIDungeonSelectItemLoader::Build(canvas->transform());
+  int touched = 0;
+  cell->SetData(0, false, Row(kCardA), [&touched](const DungeonGroupPageInfo&) { ++touched; }, pool);
+  UIDungeonSelectItem* first = cell->Card();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->sceneObject()->transform()->parent(), cell->_transformRoot.Get());
+  EXPECT_TRUE(first->sceneObject()->activeSelf());
+  EXPECT_EQ(first->sceneObject()->name(), "index:0");
+  first->_entranceButton->onClick.Invoke();
+  EXPECT_EQ(touched, 1) << "the card's entrance reaches the cell's click";
+
+  cell->SetData(1, false, Row(kCardA), nullptr, pool);
+  EXPECT_EQ(cell->Card(), first) << "the same template keeps its card";
+  EXPECT_EQ(first->sceneObject()->name(), "index:1");
+
+  cell->SetData(2, false, Row(kCardB), nullptr, pool);
+  ASSERT_NE(cell->Card(), nullptr);
+  EXPECT_NE(cell->Card(), first);
+  EXPECT_EQ(cell->ItemPath(), kCardB);
+  EXPECT_EQ(pool.Count(kCardB), DungeonSelectCardPool::kFirstLoad) << "a template's first use loads five";
+  EXPECT_EQ(first->sceneObject()->transform()->parent(), container->transform()) << "the old card went back";
+  EXPECT_FALSE(first->sceneObject()->activeSelf());
+
+  // Every card of a template taken: the next one grows the pool by ten.
+  for (int i = 1; i < DungeonSelectCardPool::kFirstLoad; ++i) ASSERT_NE(pool.Pop(kCardB, canvas->transform()), nullptr);
+  EXPECT_NE(pool.Pop(kCardB, canvas->transform()), nullptr);
+  EXPECT_EQ(pool.Count(kCardB), DungeonSelectCardPool::kFirstLoad + DungeonSelectCardPool::kGrowBy);
+
+  // A template that does not load gets the plain card.
+  EXPECT_NE(pool.Pop("GUI/Templates/Test/Missing", canvas->transform()), nullptr);
+  pool.Clear();
+  EXPECT_EQ(pool.Count(kCardA), 0);
+  frames.Step();
+  EXPECT_EQ(cell->Card(), nullptr) << "the cleared pool's cards are gone";
 }
 
 }  // namespace

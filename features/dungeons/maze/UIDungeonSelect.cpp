@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "features/dungeons/instant/MirelInstantDungeonManager.h"
 #include "features/dungeons/maze/UIDungeonSelectItem.h"
+#include "features/dungeons/maze/UIDungeonSelectItemLoader.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "services/HudFace.h"
 
@@ -22,7 +23,8 @@ UIDungeonSelect* UIDungeonSelect::Build(engine::Transform* parent) {
   screen->_scrollRect = P::ScrollArea(root->transform(), "scrollRect", {1240, 480}, {0, 20}, &content);
   screen->_scrollRect->SetHorizontal(true);
   screen->_scrollRect->SetVertical(false);
-  screen->_cardTemplate = P::ListCell(UIDungeonSelectItem::Build(content, "card", {0, 0})->sceneObject());
+  screen->_cardTemplate = P::ListCell(UIDungeonSelectItemLoader::Build(content)->sceneObject());
+  screen->_poolContainer = P::Rect(root->transform(), "pool", {0, 0}, {0, 0});
   screen->_noticeObject = P::Rect(root->transform(), "notice", {1240, 40}, {0, -270});
   screen->_infoLabel = P::Label(screen->_noticeObject->transform(), "infoLabel", {1240, 40}, {0, 0}, 18);
   root->SetActive(true);
@@ -37,6 +39,10 @@ void UIDungeonSelect::Awake() { Init(); }
 void UIDungeonSelect::Init() {
   if (_isInit) return;
   _isInit = true;
+  if (_poolContainer) {
+    _poolContainer->SetActive(false);
+    _pool.SetContainer(_poolContainer->transform());
+  }
   P::Write(_infoLabel.Get(), "instant_dungeon_noneticket");
   MakeList();
 }
@@ -44,16 +50,14 @@ void UIDungeonSelect::Init() {
 void UIDungeonSelect::MakeList() {
   if (_uiDungeonSelectList || !_scrollRect || !_cardTemplate) return;
   _cardTemplate->SetActive(false);
-  using List = UICommonScrollView<UIDungeonSelectItem>;
+  using List = UICommonScrollView<UIDungeonSelectItemLoader>;
   engine::Ref<UIDungeonSelect> self(this);
   _uiDungeonSelectList = std::make_unique<List>(
       List::Direction::HORIZONTAL, _scrollRect.Get(), _cardTemplate.Get(),
-      [self](int index, UIDungeonSelectItem* card) {
-        if (UIDungeonSelect* screen = self.Get()) screen->UpdateDungeonItem(index, card);
+      [self](int index, UIDungeonSelectItemLoader* cell) {
+        if (UIDungeonSelect* screen = self.Get()) screen->UpdateDungeonItem(index, cell);
       },
-      [](engine::Transform* parent) {
-        return P::ListCell(UIDungeonSelectItem::Build(parent, "card", {0, 0})->sceneObject());
-      });
+      [](engine::Transform* parent) { return P::ListCell(UIDungeonSelectItemLoader::Build(parent)->sceneObject()); });
 }
 
 // Rows of the same page order keep their table order.
@@ -77,6 +81,11 @@ void UIDungeonSelect::Show(int groupPage) {
   for (const GameInstantPageGroupData::ConstPtr& row : rows) {
     if (row) _dungeonInfoList.push_back({row, groups});
   }
+  // Enough cards of each template for every entry, made now.
+  const int count = static_cast<int>(_dungeonInfoList.size());
+  for (const DungeonGroupPageInfo& entry : _dungeonInfoList) {
+    if (!entry.row->background.str().empty()) _pool.Load(entry.row->background.str(), count);
+  }
   RefreshList();
 }
 
@@ -87,15 +96,18 @@ void UIDungeonSelect::RefreshList() {
   _uiDungeonSelectList->MakeList(static_cast<int>(_dungeonInfoList.size()));
 }
 
-void UIDungeonSelect::UpdateDungeonItem(int index, UIDungeonSelectItem* card) {
-  if (!card || index < 0 || index >= static_cast<int>(_dungeonInfoList.size())) return;
+void UIDungeonSelect::UpdateDungeonItem(int index, UIDungeonSelectItemLoader* cell) {
+  if (!cell || index < 0 || index >= static_cast<int>(_dungeonInfoList.size())) return;
   const DungeonGroupPageInfo& entry = _dungeonInfoList[static_cast<std::size_t>(index)];
   const bool isReddot = HudFace::Get().IsMazeDungeonNotice(entry.row->dungeonType);
   engine::Ref<UIDungeonSelect> self(this);
   const std::size_t at = static_cast<std::size_t>(index);
-  card->SetData(index, isReddot, entry, entry.GetTicketItemKey(), [self, at] {
-    if (UIDungeonSelect* screen = self.Get()) screen->OnClickDungeon(at);
-  });
+  cell->SetData(
+      index, isReddot, entry,
+      [self, at](const DungeonGroupPageInfo&) {
+        if (UIDungeonSelect* screen = self.Get()) screen->OnClickDungeon(at);
+      },
+      _pool);
   engine::Log::Debug("Dungeons", "[UIDungeonSelect] UpdateDungeonItem - index:{}, dungeonType:{}, isReddot:{}", index,
                      entry.row->dungeonType, isReddot);
 }
@@ -105,12 +117,18 @@ void UIDungeonSelect::OnClickDungeon(std::size_t index) {
   if (_onSelectEvent) _onSelectEvent(_dungeonInfoList[index]);
 }
 
-UIDungeonSelectItem* UIDungeonSelect::Card(int index) {
+UIDungeonSelectItemLoader* UIDungeonSelect::Cell(int index) {
   return _uiDungeonSelectList ? _uiDungeonSelectList->Get(index) : nullptr;
+}
+
+UIDungeonSelectItem* UIDungeonSelect::Card(int index) {
+  UIDungeonSelectItemLoader* cell = Cell(index);
+  return cell ? cell->Card() : nullptr;
 }
 
 void UIDungeonSelect::Hide() {
   _dungeonInfoList.clear();
   if (_uiDungeonSelectList) _uiDungeonSelectList->Clear();
+  _pool.Clear();
   if (sceneObject()) sceneObject()->SetActive(false);
 }

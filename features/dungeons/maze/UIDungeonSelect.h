@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "features/dungeons/maze/DungeonGroupPageInfo.h"
+#include "features/dungeons/maze/DungeonSelectCardPool.h"
 #include "ui/framework/UICommonScrollView.h"
 
 namespace engine {
@@ -18,12 +19,15 @@ class Transform;
 }  // namespace engine
 
 class UIDungeonSelectItem;
+class UIDungeonSelectItemLoader;
 
 // The dungeon selection screen: the dungeon groups of one group page as a
 // horizontal list of cards, from the page-group rows in page order, with
 // the season data of the server's group list. The entrance of a card
 // raises the select event with its entry (a closed content says why in
-// the top message bar instead).
+// the top message bar instead). Each card is an instance of the template
+// its row's background names, kept in a pool per template under the pool
+// container; hiding the screen destroys the pooled cards.
 class UIDungeonSelect : public engine::Behaviour {
  public:
   using DungeonGroupPageInfo = ::DungeonGroupPageInfo;
@@ -32,7 +36,7 @@ class UIDungeonSelect : public engine::Behaviour {
   static UIDungeonSelect* Build(engine::Transform* parent);
 
   engine::Ref<engine::ScrollRect> _scrollRect;
-  engine::Ref<engine::SceneObject> _cardTemplate, _noticeObject;
+  engine::Ref<engine::SceneObject> _cardTemplate, _noticeObject, _poolContainer;
   engine::Ref<engine::RichTextLabel> _infoLabel;
 
   UIDungeonSelect();
@@ -45,6 +49,9 @@ class UIDungeonSelect : public engine::Behaviour {
   const std::vector<DungeonGroupPageInfo>& DungeonInfoList() const { return _dungeonInfoList; }
   // The card shown for an entry; none while it is out of view.
   UIDungeonSelectItem* Card(int index);
+  // The list cell showing an entry; none while it is out of view.
+  UIDungeonSelectItemLoader* Cell(int index);
+  DungeonSelectCardPool& Pool() { return _pool; }
 
  protected:
   void Awake() override;
@@ -53,11 +60,12 @@ class UIDungeonSelect : public engine::Behaviour {
   void Init();
   void MakeList();
   void RefreshList();
-  void UpdateDungeonItem(int index, UIDungeonSelectItem* card);
+  void UpdateDungeonItem(int index, UIDungeonSelectItemLoader* cell);
 
   bool _isInit = false;
   int _curGroupPage = 1;
   std::vector<DungeonGroupPageInfo> _dungeonInfoList;
-  std::unique_ptr<UICommonScrollView<UIDungeonSelectItem>> _uiDungeonSelectList;
+  std::unique_ptr<UICommonScrollView<UIDungeonSelectItemLoader>> _uiDungeonSelectList;
+  DungeonSelectCardPool _pool;
   SelectEvent _onSelectEvent;
 };

@@ -7,9 +7,11 @@
 #include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameItemData.h"
 #include "engine/assets/Sprite.h"
+#include "engine/math/Color.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/dungeons/maze/MazeRemainTimeLabel.h"
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
@@ -25,13 +27,29 @@ using P = InstantDungeonParts;
 
 namespace {
 constexpr engine::Vector2 kSize{280, 460};
+// The maze card's own background.
+const engine::Color kTemplateColour(0.18f, 0.24f, 0.40f, 1.0f);
 }  // namespace
 
 UIDungeonSelectItem* UIDungeonSelectItem::Build(engine::Transform* parent, const char* name, engine::Vector2 position) {
   engine::SceneObject* root = P::Panel(parent, name, kSize, position)->sceneObject();
   root->SetActive(false);
-  auto* card = root->AddComponent<UIDungeonSelectItem>();
-  engine::Transform* top = root->transform();
+  UIDungeonSelectItem* card = Layout(*root);
+  root->SetActive(true);
+  return card;
+}
+
+// A card template of its own: the plain card's parts, and the template's
+// background colour.
+void UIDungeonSelectItem::BuildTemplate(engine::SceneObject& root) {
+  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta(kSize);
+  root.AddComponent<engine::Image>()->SetColor(kTemplateColour);
+  Layout(root);
+}
+
+UIDungeonSelectItem* UIDungeonSelectItem::Layout(engine::SceneObject& root) {
+  auto* card = root.AddComponent<UIDungeonSelectItem>();
+  engine::Transform* top = root.transform();
   card->_activeObject = P::Rect(top, "active", kSize, {0, 0});
   card->_inactiveObject = P::Rect(top, "inactive", kSize, {0, 0});
   card->_titleLabel = P::Label(top, "titleLabel", {260, 50}, {0, 180}, 26);
@@ -46,7 +64,6 @@ UIDungeonSelectItem* UIDungeonSelectItem::Build(engine::Transform* parent, const
   card->_entranceButton = P::Button(top, "entranceButton", {200, 60}, {0, -180});
   card->_entranceLabel = P::Label(card->_entranceButton->sceneObject()->transform(), "label", {200, 60}, {0, 0});
   card->_noticeObject = P::Panel(top, "noticeIcon", {24, 24}, {125, 215})->sceneObject();
-  root->SetActive(true);
   return card;
 }
 

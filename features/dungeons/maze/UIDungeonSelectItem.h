@@ -25,7 +25,11 @@ class UIDungeonSelectItem : public engine::Behaviour {
  public:
   using ClickEvent = std::function<void()>;
 
+  // The builder name of the card templates (a page-group row's background
+  // names one).
+  static constexpr const char* kBuilder = "UIDungeonSelectItem";
   static UIDungeonSelectItem* Build(engine::Transform* parent, const char* name, engine::Vector2 position);
+  static void BuildTemplate(engine::SceneObject& root);
   // The text key of a season status.
   static const char* SeasonStatusKey(int status);
 
@@ -49,6 +53,7 @@ class UIDungeonSelectItem : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  static UIDungeonSelectItem* Layout(engine::SceneObject& root);
   void InitControl();
   void InitItemInfo();
   void SetActiveStatus(const GameInstantPageGroupData& row);

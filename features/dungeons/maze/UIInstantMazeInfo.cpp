@@ -30,6 +30,7 @@
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
@@ -91,6 +92,7 @@ void UIInstantMazeInfo::BuildInto(engine::SceneObject& rootObject) {
   screen->_enterActive = P::Panel(enter, "enterActive", {240, 64}, {0, 0})->sceneObject();
   screen->_enterTitleLabel = P::Label(enter, "enterTitle", {240, 64}, {0, 0});
   screen->_subContentObject = P::Rect(root->transform(), "subContent", {1280, 620}, {0, 0});
+  screen->_tooltipAnchor = P::Rect(top, "tooltipAnchor", {10, 10}, {100, 0});
 }
 
 
@@ -114,6 +116,9 @@ UIInstantMazeInfo::~UIInstantMazeInfo() = default;
 // The floor list is made on the screen's first frame; floors loaded
 // before only wait for it.
 void UIInstantMazeInfo::Start() {
+  if (_tooltipAnchor && FaceSlot<TooltipsFace>::IsProvided()) {
+    TooltipsFace::Get().SetTooltipPosition(_tooltipAnchor->transform()->position());
+  }
   MakeFloorList();
   RefreshFloorList(_firstMoveIndex);
 }
@@ -429,5 +434,6 @@ void UIInstantMazeInfo::SetRootActive(bool value) {
 void UIInstantMazeInfo::Hide() {
   if (!sceneObject()) return;
   if (_uiFloorScrollView) _uiFloorScrollView->MakeList(0);
+  if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
   sceneObject()->SetActive(false);
 }

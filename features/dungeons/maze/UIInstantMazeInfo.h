@@ -83,6 +83,8 @@ class UIInstantMazeInfo : public KVUI::UITemplateBehaviour<UIInstantMazeInfo>, p
   engine::Ref<engine::SceneObject> _enterInactive, _enterActive;
   engine::Ref<engine::RichTextLabel> _ticketCountLabel, _enterTitleLabel;
   engine::Ref<engine::SceneObject> _subContentObject;
+  // Where the screen's item tooltips open.
+  engine::Ref<engine::SceneObject> _tooltipAnchor;
 
   // The arguments: the group, the floor to select, the floor whose next
   // floor to select (ints or their text; what does not parse counts 0).

@@ -15,6 +15,7 @@
 #include "features/dungeons/ui/parts/InstantDungeonParts.h"
 #include "services/PlatformFace.h"
 #include "services/ServantsFace.h"
+#include "services/WidgetsFace.h"
 #include "services/StringsFace.h"
 #include "ui/framework/UIQuickMessagePopup.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -152,6 +153,8 @@ void UIInstantMazeInfoCombatSummonInfo::WatchServantPanel() {
 void UIInstantMazeInfoCombatSummonInfo::OnOpenedSarvantManagementPanel() {
   if (!UIInstantMazeInfo::Get()) return;
   SetActiveUI(false);
+  // The servant panel's own top bar offers no shop while it chooses for the maze.
+  if (FaceSlot<WidgetsFace>::IsProvided()) WidgetsFace::Get().SetLastTopBarGotoShopActive(false);
 }
 
 void UIInstantMazeInfoCombatSummonInfo::OnFinishedSelectSummon() {

@@ -49,6 +49,11 @@ class UIEquipPreset : public engine::Behaviour {
   engine::Ref<engine::RichTextLabel> _presetTitleText;
   bool isInventoryLookMode = false;
 
+  // A view named `name` under `parent`, `x` from its centre: its frame with
+  // the selection image, the title and the nine slot icons on a 3 x 3 grid
+  // in slot order.
+  static UIEquipPreset* BuildTemplate(const std::string& name, engine::Transform* parent, float x);
+
   void InitControl(EquipmentMode mode, PresetType useType, bool useTitle, bool useTooltip,
                    engine::Transform* tooltipParent, OnEquipSlotAction onEquipSlotAction,
                    OnDoubleClickAction onDoubleClickAction);

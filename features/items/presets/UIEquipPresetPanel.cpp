@@ -271,43 +271,12 @@ void UIEquipPresetPanel::OnDoubleClickEquipInvenItemSlot(UIInvenItem* widget, in
 
 // ---- the template ----
 
-namespace {
-
-constexpr float kSlot = 84.0f;
-constexpr float kGap = 6.0f;
-
-// The slot positions of a view, in slot order, on a 3 x 3 grid.
-UIEquipPreset* BuildView(const std::string& name, engine::Transform* parent, float x) {
-  engine::RectTransform* frame = ItemsTemplateParts::Frame(name, parent, {x, 0}, {3 * (kSlot + kGap), 3 * (kSlot + kGap) + 40});
-  engine::SceneObject* o = frame->sceneObject();
-  auto* group = o->AddComponent<engine::ToggleGroup>();
-  auto* view = o->AddComponent<UIEquipPreset>();
-  view->_equipSlotGroup = group;
-  engine::Image* selected = ItemsTemplateParts::Picture("Selected", frame, {}, {3 * (kSlot + kGap), 3 * (kSlot + kGap) + 40});
-  selected->SetColor({1.0f, 0.85f, 0.3f, 0.35f});
-  selected->sceneObject()->SetActive(false);
-  view->_selectedImage = selected;
-  engine::RectTransform* title = ItemsTemplateParts::Frame("Title", frame, {0, 1.5f * (kSlot + kGap) + 8}, {240, 30});
-  view->_presetTitleObj = title->sceneObject();
-  view->_presetTitleText = ItemsTemplateParts::Label("Text", title, {}, {240, 30});
-  for (int i = 0; i < UIEquipPreset::kSlotCount; ++i) {
-    const float sx = (static_cast<float>(i % 3) - 1.0f) * (kSlot + kGap);
-    const float sy = (1.0f - static_cast<float>(i / 3)) * (kSlot + kGap) - 10.0f;
-    engine::RectTransform* slot = ItemsTemplateParts::Frame("Slot" + std::to_string(i), frame, {sx, sy}, {kSlot, kSlot});
-    UIInvenItem* icon = UIInvenItem::BuildTemplate(*slot->sceneObject());
-    if (engine::Toggle* toggle = icon->Toggle()) toggle->SetGroup(group);
-  }
-  return view;
-}
-
-}  // namespace
-
 void UIEquipPresetPanel::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* frame = engine::RectTransform::Of(&root);
   frame->SetSizeDelta({600, 320});
   auto* panel = root.AddComponent<UIEquipPresetPanel>();
-  panel->uiEquipPresetArray[0] = BuildView("NormalPreset", root.transform(), -150);
-  panel->uiEquipPresetArray[1] = BuildView("LookPreset", root.transform(), 150);
+  panel->uiEquipPresetArray[0] = UIEquipPreset::BuildTemplate("NormalPreset", root.transform(), -150);
+  panel->uiEquipPresetArray[1] = UIEquipPreset::BuildTemplate("LookPreset", root.transform(), 150);
   panel->_eventTrigger = root.AddComponent<engine::EventTrigger>();
   panel->_tutorialEquipPreset1Btn = ItemsTemplateParts::ButtonAt("TutorialPreset1", root.transform(), {150, -150}, {60, 24});
   panel->_contentsLockButton = ItemsTemplateParts::ButtonAt("ContentsLock", root.transform(), {150, 0}, {280, 300});

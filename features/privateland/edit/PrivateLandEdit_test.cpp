@@ -27,6 +27,7 @@
 #include "features/privateland/data/SourcePCControl.h"
 #include "net/session/model/DataObserver.h"
 #include "features/privateland/data/SourcePrivateLandInformation.h"
+#include "features/privateland/data/SourcePlacementObjecChange.h"
 #include "features/privateland/data/SourcePrivateLandObjectSelect.h"
 #include "features/privateland/data/StructureCapsule.h"
 #include "features/privateland/data/TargetInformation.h"
@@ -409,6 +410,45 @@ TEST_F(PrivateLandEditTest, ZoomStepsWhileHeldAndFourQuarterTurnsComeBack) {
     }
   }
   EXPECT_NEAR(view->CameraViewingTransformTargetForEditing()->eulerAngles().y, start, 1e-3);
+}
+
+// A new object is saved before its copy is made; standing on another
+// object's tiles no copy fits, so a paste saves nothing and copies nothing.
+TEST_F(PrivateLandEditTest, APasteOfANewObjectOnAnOverlapSavesNothing) {
+  panel->_uiViewOwnedObjectList->Slots().front()->OnClickCreate();
+  const auto created = Main::SelectPlacement();
+  ASSERT_TRUE(created && created->IsLocalCreate);
+  frames.Step();
+  controller->_elementToggleControllerMode->SetToggle(false, true);
+  Data::PrivateLand::SourcePlacementObjecChange::Get().Set(created->ObjectId, engine::Vector3Int(3, 0, 3), 0).Update();
+  frames.Step();
+  ASSERT_FALSE(View::instance()->CurrentSelectObject()->IsCanAttach()) << "on table A's tiles";
+  EXPECT_FALSE(controller->_buttonLeft->interactable());
+  EXPECT_TRUE(controller->Dpad({-1, 0}, 0.0f)) << "the d-pad pastes without asking the buttons";
+  controller->ObjectPaste({1, 0, 0});
+  EXPECT_TRUE(Actions().empty()) << "no save of the misplaced object";
+  EXPECT_EQ(Main::SelectPlacement(), created) << "and no copy";
+
+  Data::PrivateLand::SourcePlacementObjecChange::Get().Set(created->ObjectId, engine::Vector3Int(11, 0, 11), 0).Update();
+  frames.Step();
+  controller->ObjectPaste({1, 0, 0});
+  ASSERT_EQ(Actions().size(), 1u) << "a free place: saved first";
+  EXPECT_EQ(Actions()[0]->action(), 4);
+  EXPECT_EQ(Main::SelectPlacement(), created) << "the copy waits for the save's answer";
+  KVNF::sc_housing_action_res refused;
+  refused.set_action(4);
+  refused.set_result(17);
+  bed->Deliver(refused);
+  frames.Step();
+  EXPECT_EQ(Main::SelectPlacement(), created) << "a refused save leaves the paste undone";
+  controller->ObjectPaste({1, 0, 0});
+  KVNF::sc_housing_action_res accepted;
+  accepted.set_action(4);
+  bed->Deliver(accepted);
+  frames.Step();
+  ASSERT_TRUE(Main::SelectPlacement());
+  EXPECT_NE(Main::SelectPlacement()->ObjectId, created->ObjectId) << "accepted: the copy is the selection";
+  EXPECT_EQ(Main::SelectPlacement()->ViewLocalTilePosition, engine::Vector3Int(13, 0, 11));
 }
 
 TEST_F(PrivateLandEditTest, AnOwnedItemIsPlacedCentredUnderTheMiddleOfTheScreen) {

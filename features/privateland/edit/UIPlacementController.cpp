@@ -284,6 +284,9 @@ void UIPlacementController::ObjectMove(const engine::Vector3Int& direction) {
 
 void UIPlacementController::ObjectPaste(const engine::Vector3Int& direction) {
   if (SelectView() == nullptr || !_selectObjectData) return;
+  // No copy fits there (a copy needs the object's own place valid): nothing
+  // is saved, so a new object standing on another's tiles is not sent.
+  if (!SelectView()->GetPastePosition(direction)) return;
   if (!View::IsCanCreate(_selectObjectData->ItemId, false)) return;
   if (!_selectObjectData->IsLocalCreate) {
     ObjectPasteCreate(direction);

@@ -46,8 +46,8 @@ PrivateLandTestBed::PrivateLandTestBed(MoreClasses more) : previous_(DataObserve
   tables
       .Add("GameSystemGameMachineData", R"([{"key": 1, "ingameUIType": 1}])")
       .Add("GameStructureData", R"([
-        {"key": 900, "item_key": 9000, "point_type": "bp", "point_type_value": 0},
-        {"key": 10, "item_key": 1000, "point_type": "bp", "point_type_value": 3},
+        {"key": 900, "item_key": 9000, "point_type": "bp", "point_type_value": 0, "high_limit": 5},
+        {"key": 10, "item_key": 1000, "point_type": "bp", "point_type_value": 3, "high_limit": 4},
         {"key": 11, "item_key": 1100, "point_type": "bp", "point_type_value": 2},
         {"key": 12, "item_key": 1200, "point_type": "fp", "point_type_value": 1},
         {"key": 13, "item_key": 1300, "point_type": "bp", "point_type_value": 5, "gameMaxBet": 10, "settingKey": 1,

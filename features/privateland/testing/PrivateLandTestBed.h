@@ -33,7 +33,8 @@ class DataObserverRegistry;
 }
 
 // What the private land's data tests stand on: the housing rows (a land
-// skin 900 with item 9000, a table 10 with item 1000, a chair 11 with item
+// skin 900 with item 9000 and a height limit of 5 tiles, a table 10 with
+// item 1000 and a height limit of 4, a chair 11 with item
 // 1100, a wallpaper 12 with item 1200 and a game machine 13 with item
 // 1300 whose machine row 1 asks for the owner's in-game view), the faces
 // it calls as recording doubles, the private-land classes installed on the

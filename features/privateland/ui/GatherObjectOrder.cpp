@@ -7,9 +7,7 @@
 namespace UI::PrivateLand {
 
 bool GatherObjectOrder::HasHelped(const Data::PC::DataCrop& crop, std::int64_t myActorId) {
-  if (myActorId == -1) return false;
-  const auto& helps = crop.CropHelpRemainTime();
-  return std::any_of(helps.begin(), helps.end(), [&](const auto& h) { return h.TargetAid == myActorId; });
+  return crop.HasHelped(myActorId);
 }
 
 bool GatherObjectOrder::IsClosed(const Data::PC::DataCrop& crop, const Rules& rules) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/TargetInformation.h"
@@ -23,6 +24,8 @@
 #include "features/privateland/ui/UIViewGatherObjectItem.h"
 #include "features/privateland/ui/testing/LandViewTest.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "services/testing/RecordingSettings.h"
+#include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 
 namespace {
@@ -123,6 +126,30 @@ TEST_F(PrivateLandGatherListTest, TheRipeCropIsClickableAndThePushWaitsForTheLis
   ASSERT_TRUE(bed->platform.IsReservePushNotification(1001));
   EXPECT_EQ(bed->platform.pushReservations.at(1001).delaySeconds, 150);
   EXPECT_EQ(bed->platform.pushReservations.at(1001).message, "Ripe");
+}
+
+TEST_F(PrivateLandGatherListTest, TheListTakesTheHudLayoutOnShowingAndEmptiesWithTheCapsule) {
+  EnterOwnLand();
+  Grow(505, "ho@5", 0, 90500);
+  settings.layout = 1;
+  UIHUDPrivateLandGatherObjectList::OpenAndGet();
+  frames.Step();
+  UIHUDPrivateLandGatherObjectList* list = UIHUDPrivateLandGatherObjectList::Get();
+  ASSERT_NE(list, nullptr);
+  auto x = [](const engine::Component* part) { return engine::RectTransform::Of(part)->anchoredPosition().x; };
+  EXPECT_GT(x(list->_elementToggleFold.Get()), 0) << "layout 1 puts the fold toggle on the other side";
+  list->SetLayout(0);
+  EXPECT_LT(x(list->_elementToggleFold.Get()), 0);
+  list->SetLayout(7);
+  EXPECT_LT(x(list->_elementToggleFold.Get()), 0) << "a layout it does not keep changes nothing";
+  ASSERT_EQ(list->Rows().size(), 1u);
+  EXPECT_NE(list->Rows()[0]->_uiViewItemIcon.Get(), nullptr);
+
+  // The crop's object is taken away: the list empties its rows.
+  bed->EnterWith({PrivateLandTestBed::Structure(6, PrivateLandTestBed::kTable, 1)});
+  frames.Step();
+  EXPECT_TRUE(list->GatherObjects().empty());
+  EXPECT_TRUE(list->Rows().empty());
 }
 
 TEST_F(PrivateLandGatherListTest, LeavingTheLandClosesTheListAtTheNextUpdate) {

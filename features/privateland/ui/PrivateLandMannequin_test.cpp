@@ -13,6 +13,8 @@
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "features/privateland/ui/MirelActorInfoPopup.h"
 #include "features/privateland/ui/UIActorInfoPopup.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "features/privateland/ui/testing/LandViewTest.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "ui/framework/Manager.h"
@@ -88,12 +90,20 @@ TEST_F(PrivateLandMannequinTest, ARefusalEndsTheWaitAndRepeatedAnswersKeepOneHan
   ASSERT_NE(shown, nullptr);
   ASSERT_TRUE(shown->_changeEquipItemBtn->interactable());
   ASSERT_EQ(shown->EquipItems().size(), 1u);
+  ASSERT_EQ(shown->EquipItemCopies().size(), 1u) << "the slots show the worn item";
+  EXPECT_EQ(shown->EquipItemCopies()[0]->record().item().key(), 1000);
+  ASSERT_NE(shown->_uiActorModelViewPanel.Get(), nullptr);
+  const std::int64_t model = shown->_uiActorModelViewPanel->Actor();
+  ASSERT_NE(model, 0) << "the mannequin's model is shown";
+  ASSERT_TRUE(bed->actors.dummies.count(model));
+  EXPECT_EQ(bed->actors.dummies[model].itemKeys, std::vector<int>{1000}) << "wearing the items";
   const std::size_t before = Requests().size();
   shown->_detachAllItemBtn->onClick.Invoke();
   ASSERT_EQ(Requests().size(), before + 1) << "one click, one request";
   EXPECT_EQ(Requests().back()->action(), 13);
   Answer(13, 0, 12, {});
   EXPECT_TRUE(UIActorInfoPopup::Get()->EquipItems().empty()) << "everything taken off";
+  EXPECT_TRUE(UIActorInfoPopup::Get()->EquipItemCopies().empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The helped log's days and the neighbour list's removals.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +94,24 @@ TEST_F(PrivateLandPopupsTest, HelpsOfADayJoinOneRowNewestFirstAndOldOnesAreLeftO
   UIViewPrivateLandHelped* view = Build<UIViewPrivateLandHelped>();
   auto context = std::make_shared<ContextPopupPrivateLandHelped>();
   view->OnSetContext(context);
+  EXPECT_TRUE(view->_emptyMarker->activeSelf());
+
+  // The day rows in the recycling list, each as tall as its lines.
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  context->HelpedItems = {Helped(now, "Ann", 77), Helped(now, "Bea", 5), Helped(now - 2 * kDay, "Cy", 77)};
+  view->OnSetContext(context);
+  frames.Step(2);
+  EXPECT_FALSE(view->_emptyMarker->activeSelf());
+  const auto rows = view->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->Lines().size(), 2u);
+  EXPECT_EQ(rows[1]->Lines().size(), 1u);
+  EXPECT_GT(engine::RectTransform::Of(rows[0].Get())->sizeDelta().y, engine::RectTransform::Of(rows[1].Get())->sizeDelta().y);
+  context->HelpedItems.clear();
+  view->OnSetContext(context);
+  frames.Step();
+  EXPECT_TRUE(view->Rows().empty()) << "an empty log shows no rows";
   EXPECT_TRUE(view->_emptyMarker->activeSelf());
 }
 

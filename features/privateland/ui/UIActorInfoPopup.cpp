@@ -10,7 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
+#include "services/ActorsFace.h"
 #include "services/StringsFace.h"
+#include "data/rows/GameActorData.h"
+#include "features/items/model/EquipmentMode.h"
+#include "features/items/presets/UIEquipPreset.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "ui/widgets/modelview/UIActorModelViewPanel.h"
 
 namespace UI::PrivateLand {
 
@@ -26,9 +32,10 @@ void UIActorInfoPopup::BuildTemplate(engine::SceneObject& root) {
   engine::Transform* panel = P::Fill(top, "_Root", {640, 520}, {0, 0})->sceneObject()->transform();
   view->_titleText = P::Text(panel, "_titleText", {500, 40}, {0, 230});
   view->_closeBtn = P::Press(panel, "_closeBtn", {50, 50}, {290, 230});
-  for (int i = 0; i < kSlotCount; ++i) {
-    view->_slotLabels.emplace_back(P::Text(panel, "_slot" + std::to_string(i), {560, 34}, {0, 170.0f - 40.0f * i}));
-  }
+  engine::SceneObject* model = P::Node(panel, "_uiActorModelViewPanel", {260, 360}, {-160, 10});
+  UIActorModelViewPanel::BuildTemplate(*model);
+  view->_uiActorModelViewPanel = model->GetComponent<UIActorModelViewPanel>();
+  view->_uiEquipGroupItemPreset = UIEquipPreset::BuildTemplate("_uiEquipGroupItemPreset", panel, 150);
   engine::RichTextLabel* caption = nullptr;
   view->_changeEquipItemBtn = P::Press(panel, "_changeEquipItemBtn", {220, 60}, {-130, -220}, &caption);
   view->_changeEquipItemBtnText = caption;
@@ -41,6 +48,15 @@ void UIActorInfoPopup::Awake() {
   P::PutKey(_titleText.Get(), "mannequin_ui_title");
   P::PutKey(_changeEquipItemBtnText.Get(), "mannequin_change_equip");
   P::PutKey(_detachAllItemBtnText.Get(), "mannequin_all_unequip");
+  for (int i = 0; i < kSlotCount; ++i) {
+    auto empty = std::make_shared<KVNFCopyClass::InvenItem>();
+    empty->set_equipped(false);
+    _lstEquipItemCopies.push_back(std::move(empty));
+  }
+  if (UIEquipPreset* preset = _uiEquipGroupItemPreset.Get()) {
+    preset->InitControl(EquipmentMode::NORMAL, UIEquipPreset::PresetType::MANNEQUIN, true, true, nullptr, nullptr,
+                        nullptr);
+  }
   engine::Ref<UIActorInfoPopup> self(this);
   const auto close = [self] {
     if (UIActorInfoPopup* view = self.Get()) view->Hide(false);
@@ -67,14 +83,30 @@ void UIActorInfoPopup::ShowMannequinPopup(std::int64_t actor, const std::vector<
 
 void UIActorInfoPopup::RefreshItemList(const std::vector<KVNF::InvenItem>& lstItem) {
   _lstEquipItem = lstItem;
-  for (std::size_t i = 0; i < _slotLabels.size(); ++i) {
-    std::string name;
-    if (i < _lstEquipItem.size()) {
-      const auto row = GameItemData::Find(_lstEquipItem[i].item().key());
-      name = row ? StringsFace::Text(row->stringIdx.str()) : std::to_string(_lstEquipItem[i].item().key());
-    }
-    P::Put(_slotLabels[i].Get(), name);
+  _lstEquipItemCopies.clear();
+  for (const KVNF::InvenItem& item : _lstEquipItem) {
+    auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
+    copy->CopyEx(item);
+    _lstEquipItemCopies.push_back(std::move(copy));
   }
+  if (UIEquipPreset* preset = _uiEquipGroupItemPreset.Get()) preset->SetEquipItemList(_lstEquipItemCopies);
+  ShowModel();
+}
+
+// The mannequin's own actor row and model, dressed in the worn items.
+void UIActorInfoPopup::ShowModel() {
+  UIActorModelViewPanel* view = _uiActorModelViewPanel.Get();
+  if (!view) return;
+  view->UnloadActorModel();
+  view->SetModelYaw(0)->SetNpcTypeStringKey(kModelNpcTypeKey);
+  UIActorModelViewPanel::Context context;
+  std::vector<int> keys;
+  for (const KVNF::InvenItem& item : _lstEquipItem) keys.push_back(item.item().key());
+  context.SetItemKeys(keys);
+  const std::optional<MirelActorInfo> actor = ActorsFace::Get().GetActor(_targetActor);
+  context.ActorData = actor ? GameActorData::Find(actor->gameActorDataKey) : nullptr;
+  if (context.ActorData) context.ModelTemplate = context.ActorData->GetModel();
+  view->ApplyModel(context);
 }
 
 bool UIActorInfoPopup::IsShow() const { return sceneObject()->activeInHierarchy(); }

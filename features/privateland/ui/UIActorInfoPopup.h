@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -15,12 +16,19 @@ class RichTextLabel;
 class SceneObject;
 }  // namespace engine
 
+class UIActorModelViewPanel;
+class UIEquipPreset;
+
+namespace KVNFCopyClass {
+class InvenItem;
+}
+
 namespace UI::PrivateLand {
 
-// The mannequin popup: the items the mannequin wears, one line per
-// equipment slot, and in the own land the buttons that change the worn set
-// or take everything off. The close button and the background close it.
-// Main thread only.
+// The mannequin popup: a 3D model of the mannequin wearing its items, the
+// equipment slots with the items it wears, and in the own land the buttons
+// that change the worn set or take everything off. The close button and
+// the background close it. Main thread only.
 class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
  public:
   static constexpr const char* kBuilder = "UIActorInfoPopup";
@@ -36,6 +44,7 @@ class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
   static constexpr int kSlotCount = 9;
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr const char* kCloseSound = "event:/es2d/ui/UI_common_close";
+  static constexpr const char* kModelNpcTypeKey = "thumbnail_mannequin";
 
   void ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem, bool isMine);
   void RefreshItemList(const std::vector<KVNF::InvenItem>& lstItem);
@@ -50,13 +59,19 @@ class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
 
   engine::Ref<engine::Button> _backgroundBtn, _closeBtn, _changeEquipItemBtn, _detachAllItemBtn;
   engine::Ref<engine::RichTextLabel> _titleText, _changeEquipItemBtnText, _detachAllItemBtnText;
-  std::vector<engine::Ref<engine::RichTextLabel>> _slotLabels;
+  engine::Ref<UIActorModelViewPanel> _uiActorModelViewPanel;
+  engine::Ref<UIEquipPreset> _uiEquipGroupItemPreset;
+  // The client copies the slots show (nine empty ones at first).
+  const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& EquipItemCopies() const { return _lstEquipItemCopies; }
 
  protected:
   void Awake() override;
 
  private:
+  void ShowModel();
+
   std::vector<KVNF::InvenItem> _lstEquipItem;
+  std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>> _lstEquipItemCopies;
   std::int64_t _targetActor = -1;
   std::function<void()> _onChange, _onDetachAll;
 };

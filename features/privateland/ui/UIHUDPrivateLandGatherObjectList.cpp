@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "engine/ui/RectTransform.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/PrivateLandMain.h"
@@ -17,8 +18,11 @@
 #include "features/privateland/ui/UIViewGatherObjectItem.h"
 #include "services/ActorsFace.h"
 #include "services/PlatformFace.h"
+#include "services/SettingsFace.h"
 #include "services/StringsFace.h"
+#include "ui/framework/ElementSaveLayout.h"
 #include "ui/framework/ElementToggle.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 
 namespace UI::PrivateLand {
 
@@ -34,8 +38,33 @@ void UIHUDPrivateLandGatherObjectList::BuildTemplate(engine::SceneObject& root) 
   engine::Transform* top = root.transform();
   view->_elementToggleFold = P::Switch(top, "_elementToggleFold", {40, 40}, {-140, 190});
   view->_buttonSort = P::Press(top, "_buttonSort", {60, 40}, {120, 190});
-  view->_listViewGatherObjectList = P::Node(top, "_listViewGatherObjectList", {300, 360}, {0, -20});
+  UICommonLoopListView* list =
+      P::LoopList(top, "_listViewGatherObjectList", {300, 360}, {0, -20}, UIViewGatherObjectItem::kTemplateName,
+                  [](engine::Transform* parent) { return UIViewGatherObjectItem::Build(parent); });
+  view->_listViewGatherObjectList = list;
+  view->_elementSaveLayout = root.AddComponent<Core::UI::View::Element::ElementSaveLayout>();
+  SaveLayouts(*view);
   root.SetActive(wasActive);
+}
+
+// Layout 0 as built; layout 1 mirrors the fold toggle and the sort button.
+void UIHUDPrivateLandGatherObjectList::SaveLayouts(UIHUDPrivateLandGatherObjectList& view) {
+  using Core::UI::View::Element::DataChildrenRectFrame;
+  using Core::UI::View::Element::DataChildRectFrame;
+  DataChildrenRectFrame right{"right", {}};
+  DataChildrenRectFrame left{"left", {}};
+  for (engine::Component* part : {static_cast<engine::Component*>(view._elementToggleFold.Get()),
+                                  static_cast<engine::Component*>(view._buttonSort.Get())}) {
+    engine::RectTransform* rect = part ? engine::RectTransform::Of(part) : nullptr;
+    if (!rect) continue;
+    DataChildRectFrame frame{rect, part->sceneObject()->name(), rect->anchorMin(), rect->anchorMax(), rect->pivot(),
+                             rect->offsetMin(), rect->offsetMax(), rect->localRotation(), rect->localScale()};
+    right.frames.push_back(frame);
+    frame.offsetMin.x = -rect->offsetMax().x;
+    frame.offsetMax.x = -rect->offsetMin().x;
+    left.frames.push_back(frame);
+  }
+  view._elementSaveLayout->groups = {right, left};
 }
 
 void UIHUDPrivateLandGatherObjectList::Awake() {
@@ -51,7 +80,7 @@ void UIHUDPrivateLandGatherObjectList::Awake() {
       UIHUDPrivateLandGatherObjectList* view = self.Get();
       if (!view) return;
       PlatformFace::PlayIfPresent(UIViewGatherObjectItem::kClickSound);
-      P::Visible(view->_listViewGatherObjectList.Get(), unfolded);
+      if (view->_listViewGatherObjectList) P::Visible(view->_listViewGatherObjectList->sceneObject(), unfolded);
       if (view->_buttonSort) P::Visible(view->_buttonSort->sceneObject(), unfolded);
     });
     _elementToggleFold->SetToggle(true, true);
@@ -59,6 +88,7 @@ void UIHUDPrivateLandGatherObjectList::Awake() {
 }
 
 void UIHUDPrivateLandGatherObjectList::OnOpen() {
+  SetLayout(SettingsFace::Get().Layout());
   PlatformFace::Get().CancelPushNotification(kPushId);
   engine::Ref<UIHUDPrivateLandGatherObjectList> self(this);
   _token = TargetPrivateLandCapsules::Subscribe(
@@ -113,19 +143,26 @@ void UIHUDPrivateLandGatherObjectList::UpdateGatherObject(TargetPrivateLandCapsu
 
 void UIHUDPrivateLandGatherObjectList::Sort() { GatherObjectOrder::Sort(_gatherObject, CurrentRules()); }
 
+void UIHUDPrivateLandGatherObjectList::SetLayout(int index) {
+  if (auto* layout = _elementSaveLayout.Get()) layout->Set(index);
+}
+
 void UIHUDPrivateLandGatherObjectList::RefreshList() {
-  engine::Transform* content = _listViewGatherObjectList ? _listViewGatherObjectList->transform() : transform();
-  while (_rows.size() < _gatherObject.size()) {
-    _rows.emplace_back(UIViewGatherObjectItem::Build(content, static_cast<int>(_rows.size())));
-  }
-  const GatherObjectOrder::Rules rules = CurrentRules();
-  for (std::size_t i = 0; i < _rows.size(); ++i) {
-    UIViewGatherObjectItem* row = _rows[i].Get();
-    if (row == nullptr) continue;
-    const bool used = i < _gatherObject.size();
-    P::Visible(row->sceneObject(), used);
-    if (used) row->Set(_gatherObject[i], rules);
-  }
+  engine::Ref<UIHUDPrivateLandGatherObjectList> self(this);
+  P::ShowRows(_listViewGatherObjectList.Get(), static_cast<int>(_gatherObject.size()),
+              [self](engine::RecyclingListItem* item, int index) {
+                if (UIHUDPrivateLandGatherObjectList* view = self.Get()) view->RefreshGatherObjectListItem(item, index);
+              });
+}
+
+void UIHUDPrivateLandGatherObjectList::RefreshGatherObjectListItem(engine::RecyclingListItem* item, int index) {
+  auto* row = item ? item->sceneObject()->GetComponent<UIViewGatherObjectItem>() : nullptr;
+  if (!row || index < 0 || index >= static_cast<int>(_gatherObject.size())) return;
+  row->Set(_gatherObject[static_cast<std::size_t>(index)], CurrentRules());
+}
+
+std::vector<engine::Ref<UIViewGatherObjectItem>> UIHUDPrivateLandGatherObjectList::Rows() const {
+  return P::ShownRows<UIViewGatherObjectItem>(_listViewGatherObjectList.Get());
 }
 
 }  // namespace UI::PrivateLand

@@ -12,10 +12,12 @@
 
 namespace engine {
 class Button;
+class RecyclingListItem;
 class SceneObject;
 }  // namespace engine
 
 namespace Core::UI::View::Element {
+class ElementSaveLayout;
 class ElementToggle;
 }
 
@@ -24,14 +26,17 @@ class StructureCapsule;
 class TargetPrivateLandCapsules;
 }  // namespace Data::PrivateLand
 
+class UICommonLoopListView;
+
 namespace UI::PrivateLand {
 
 class UIViewGatherObjectItem;
 
-// The land HUD's foldable crop list: every crop of the current capsule,
-// kept in the order the player saw it while the capsule stays (new crops at
-// the end), sorted anew when the capsule changes or the sort button is
-// pressed. In the own land it keeps the local push that tells when the
+// The land HUD's foldable crop list: every crop of the current capsule in a
+// recycling list, kept in the order the player saw it while the capsule
+// stays (new crops at the end), sorted anew when the capsule changes or the
+// sort button is pressed. Each time it shows it takes the HUD layout of the
+// settings (its saved layouts: 0 on the right, 1 mirrored to the left). In the own land it keeps the local push that tells when the
 // last crop ripens, scheduled while the list is hidden. Opened on entering
 // a land, closed on leaving it. Main thread only.
 class UIHUDPrivateLandGatherObjectList : public Core::UI::BaseUIView<UIHUDPrivateLandGatherObjectList> {
@@ -53,15 +58,22 @@ class UIHUDPrivateLandGatherObjectList : public Core::UI::BaseUIView<UIHUDPrivat
   void UpdateGatherObject(Data::PrivateLand::TargetPrivateLandCapsules& target);
   void Sort();
   void RefreshList();
+  // Applies a saved layout; nothing without the layout element or for an
+  // index it does not keep.
+  void SetLayout(int index);
+  // The row provider of the recycling list: the row of crop `index`.
+  void RefreshGatherObjectListItem(engine::RecyclingListItem* item, int index);
 
   const std::vector<GatherObjectOrder::Crop>& GatherObjects() const { return _gatherObject; }
-  const std::vector<engine::Ref<UIViewGatherObjectItem>>& Rows() const { return _rows; }
+  // The rows shown, in list order.
+  std::vector<engine::Ref<UIViewGatherObjectItem>> Rows() const;
   // The push delay the list keeps for when it is hidden, none without one.
   std::optional<std::int64_t> PushDelaySeconds() const { return _pushDelay; }
 
   engine::Ref<Core::UI::View::Element::ElementToggle> _elementToggleFold;
   engine::Ref<engine::Button> _buttonSort;
-  engine::Ref<engine::SceneObject> _listViewGatherObjectList;
+  engine::Ref<UICommonLoopListView> _listViewGatherObjectList;
+  engine::Ref<Core::UI::View::Element::ElementSaveLayout> _elementSaveLayout;
 
  protected:
   void Awake() override;
@@ -70,10 +82,10 @@ class UIHUDPrivateLandGatherObjectList : public Core::UI::BaseUIView<UIHUDPrivat
 
  private:
   static GatherObjectOrder::Rules CurrentRules();
+  static void SaveLayouts(UIHUDPrivateLandGatherObjectList& view);
 
   std::shared_ptr<Data::PrivateLand::StructureCapsule> _currentCapsule;
   std::vector<GatherObjectOrder::Crop> _gatherObject;
-  std::vector<engine::Ref<UIViewGatherObjectItem>> _rows;
   engine::EventToken _token;
   std::optional<std::int64_t> _pushDelay;
 };

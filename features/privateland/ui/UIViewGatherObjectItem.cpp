@@ -13,18 +13,20 @@
 #include "features/privateland/scene/interaction/DataCrop.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "services/ActorsFace.h"
+#include "ui/framework/UIIcon.h"
 #include "util/MirelUtil.h"
 
 namespace UI::PrivateLand {
 
 using P = PrivateLandUiParts;
 
-UIViewGatherObjectItem* UIViewGatherObjectItem::Build(engine::Transform* parent, int index) {
-  engine::SceneObject* row = P::Node(parent, "UIViewGatherObjectItem", {300, 60}, {0, -35.0f - 64.0f * index});
+engine::SceneObject* UIViewGatherObjectItem::Build(engine::Transform* parent) {
+  engine::SceneObject* row = P::Node(parent, kTemplateName, {300, 64}, {0, 0});
   auto* item = row->AddComponent<UIViewGatherObjectItem>();
   engine::Transform* t = row->transform();
   item->_button = P::Press(t, "_button", {300, 60}, {0, 0});
-  item->_richTextLabelName = P::Text(t, "_richTextLabelName", {180, 26}, {-50, 14});
+  item->_uiViewItemIcon = P::Fill(t, "_uiViewItemIcon", {44, 44}, {-124, 0});
+  item->_richTextLabelName = P::Text(t, "_richTextLabelName", {150, 26}, {-20, 14});
   item->_richTextLabelRemainTime = P::Text(t, "_richTextLabelRemainTime", {100, 26}, {95, 14});
   item->_sliderRemainTime = P::Bar(t, "_sliderRemainTime", {280, 12}, {0, -14});
   item->_sceneObjectReddot = P::Fill(t, "_sceneObjectReddot", {14, 14}, {140, 22})->sceneObject();
@@ -32,7 +34,7 @@ UIViewGatherObjectItem* UIViewGatherObjectItem::Build(engine::Transform* parent,
   P::OnClick(item->_button.Get(), kClickSound, [self] {
     if (UIViewGatherObjectItem* view = self.Get()) view->OnClick();
   });
-  return item;
+  return row;
 }
 
 UIViewGatherObjectItem* UIViewGatherObjectItem::Set(const GatherObjectOrder::Crop& gatherObject,
@@ -42,6 +44,10 @@ UIViewGatherObjectItem* UIViewGatherObjectItem::Set(const GatherObjectOrder::Cro
   if (!gatherObject) return nullptr;
   const auto object = Data::PrivateLand::Main::GetCurrentCapsuleObject(gatherObject->ObjectId);
   P::Put(_richTextLabelName.Get(), object ? object->ObjectName() : std::string());
+  if (_uiViewItemIcon) {
+    const std::string icon = object ? object->IconPath() : std::string();
+    _uiViewItemIcon->SetSprite(icon.empty() ? nullptr : UIIcon::GetItem(icon));
+  }
   Update();
   return this;
 }
@@ -63,8 +69,7 @@ void UIViewGatherObjectItem::RefreshClickable() {
   if (_rules.isMine) {
     _clickable = _remainTime <= 0.0f;
   } else {
-    _clickable = !crop.UpgradeComplete && crop.HelpCount < _rules.helpLimit &&
-                 !GatherObjectOrder::HasHelped(crop, _rules.myActorId) && _remainTime > 0.0f;
+    _clickable = crop.IsOpenToHelp(_rules.helpLimit, _rules.myActorId) && _remainTime > 0.0f;
   }
   P::Visible(_sceneObjectReddot.Get(), _clickable);
   if (_button) _button->SetInteractable(_clickable);

@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "features/privateland/ui/GatherObjectOrder.h"
 
 namespace engine {
 class Button;
+class Image;
 class RichTextLabel;
 class SceneObject;
 class Slider;
@@ -16,17 +17,20 @@ class Transform;
 
 namespace UI::PrivateLand {
 
-// One crop of the land HUD's crop list: its object's name, the time left
-// to ripen counting down each frame with its progress bar, and a button
-// with a red dot while it may be clicked (the owner's ripe crop, a crop a
-// visitor may still help). A click sends the player to the crop.
-class UIViewGatherObjectItem : public engine::Behaviour {
+// One crop of the land HUD's crop list, a row of its recycling list: its
+// object's name and item icon, the time left to ripen counting down each
+// frame with its progress bar, and a button with a red dot while it may be
+// clicked (the owner's ripe crop, a crop a visitor may still help). A click
+// sends the player to the crop.
+class UIViewGatherObjectItem : public engine::RecyclingListItem {
  public:
+  static constexpr const char* kTemplateName = "UIViewGatherObjectItem";
   static constexpr const char* kRipeKey = "create_sysmsg_19";
   static constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
   static constexpr int kMoveAfterGather = 1;
 
-  static UIViewGatherObjectItem* Build(engine::Transform* parent, int index);
+  // A row under `parent` (the list's template).
+  static engine::SceneObject* Build(engine::Transform* parent);
 
   // Null for a null crop.
   UIViewGatherObjectItem* Set(const GatherObjectOrder::Crop& gatherObject, const GatherObjectOrder::Rules& rules);
@@ -39,6 +43,8 @@ class UIViewGatherObjectItem : public engine::Behaviour {
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::RichTextLabel> _richTextLabelName, _richTextLabelRemainTime;
   engine::Ref<engine::SceneObject> _sceneObjectReddot;
+  // The crop's item icon, shown only (no tooltip).
+  engine::Ref<engine::Image> _uiViewItemIcon;
 
  protected:
   void Update() override;

@@ -16,12 +16,12 @@ namespace {
 constexpr float kLineHeight = 30.0f;
 }
 
-UIViewHelpedItem* UIViewHelpedItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Node(parent, "UIViewHelpedItem", {640, 40}, {0, 0});
+engine::SceneObject* UIViewHelpedItem::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Node(parent, kTemplateName, {640, 40}, {0, 0});
   auto* row = root->AddComponent<UIViewHelpedItem>();
   row->_day = P::Text(root->transform(), "_day", {640, 30}, {0, 0});
   row->_separator = P::Fill(root->transform(), "_separator", {620, 2}, {0, -20})->sceneObject();
-  return row;
+  return root;
 }
 
 void UIViewHelpedItem::Set(const UIViewPrivateLandHelped::HelpedData& data) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RecyclingListItem.h"
 #include "features/privateland/ui/UIViewPrivateLandHelped.h"
 
 namespace engine {
@@ -16,11 +16,13 @@ namespace UI::Common::PopupWindow {
 
 class UIViewHelper;
 
-// One day of the helped log: the day and a line per helping player, with
-// the separator after the last line.
-class UIViewHelpedItem : public engine::Behaviour {
+// One day of the helped log, a row of its recycling list: the day and a
+// line per helping player, with the separator after the last line; its
+// height follows its lines.
+class UIViewHelpedItem : public engine::RecyclingListItem {
  public:
-  static UIViewHelpedItem* Build(engine::Transform* parent);
+  static constexpr const char* kTemplateName = "UIViewHelpedItem";
+  static engine::SceneObject* Build(engine::Transform* parent);
   void Set(const UIViewPrivateLandHelped::HelpedData& data);
   const std::vector<engine::Ref<UIViewHelper>>& Lines() const { return _lines; }
 

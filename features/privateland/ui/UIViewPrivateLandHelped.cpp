@@ -11,6 +11,7 @@
 #include "features/privateland/ui/ContextPopupPrivateLandHelped.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIViewHelpedItem.h"
+#include "ui/widgets/controls/UICommonLoopListView.h"
 #include "services/StringsFace.h"
 
 namespace UI::Common::PopupWindow {
@@ -52,7 +53,8 @@ void UIViewPrivateLandHelped::BuildTemplate(engine::SceneObject& root) {
   view->_titleDate = P::Text(top, "_titleDate", {200, 30}, {-200, 200});
   view->_titleNickname = P::Text(top, "_titleNickname", {200, 30}, {0, 200});
   view->_titleCrop = P::Text(top, "_titleCrop", {200, 30}, {200, 200});
-  view->_content = P::Node(top, "_content", {660, 380}, {0, -20});
+  view->_content = P::LoopList(top, "_content", {660, 380}, {0, -20}, UIViewHelpedItem::kTemplateName,
+                               [](engine::Transform* parent) { return UIViewHelpedItem::Build(parent); });
   view->_emptyMarker = P::Node(top, "_emptyMarker", {660, 60}, {0, 0});
   view->_emptyLabel = P::Text(view->_emptyMarker->transform(), "_emptyLabel", {660, 40}, {0, 0});
   root.SetActive(wasActive);
@@ -85,21 +87,20 @@ std::vector<UIViewPrivateLandHelped::HelpedData> UIViewPrivateLandHelped::Group(
 void UIViewPrivateLandHelped::OnSetContext(const std::shared_ptr<ContextPopupPrivateLandHelped>& context) {
   const std::int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
   _groups = Group(context ? context->HelpedItems : std::vector<KVNF::Housing_info_helped_user>{}, now);
-  for (engine::Ref<UIViewHelpedItem>& row : _rows) {
-    if (row) row->sceneObject()->SetActive(false);
-  }
-  float y = 170;
-  for (std::size_t i = 0; i < _groups.size() && _content; ++i) {
-    if (_rows.size() <= i) _rows.emplace_back(UIViewHelpedItem::Build(_content->transform()));
-    UIViewHelpedItem* row = _rows[i].Get();
-    if (!row) continue;
-    row->sceneObject()->SetActive(true);
-    row->Set(_groups[i]);
-    engine::RectTransform* rect = engine::RectTransform::Of(row->sceneObject());
-    rect->SetAnchoredPosition({0, y});
-    y -= rect->sizeDelta().y;
-  }
+  engine::Ref<UIViewPrivateLandHelped> self(this);
+  P::ShowRows(_content.Get(), static_cast<int>(_groups.size()), [self](engine::RecyclingListItem* item, int index) {
+    if (UIViewPrivateLandHelped* view = self.Get()) view->RefreshHelpedItem(item, index);
+  });
   P::Visible(_emptyMarker.Get(), _groups.empty());
+}
+
+void UIViewPrivateLandHelped::RefreshHelpedItem(engine::RecyclingListItem* item, int index) {
+  auto* row = item ? item->sceneObject()->GetComponent<UIViewHelpedItem>() : nullptr;
+  if (row && index >= 0 && index < static_cast<int>(_groups.size())) row->Set(_groups[static_cast<std::size_t>(index)]);
+}
+
+std::vector<engine::Ref<UIViewHelpedItem>> UIViewPrivateLandHelped::Rows() const {
+  return P::ShownRows<UIViewHelpedItem>(_content.Get());
 }
 
 }  // namespace UI::Common::PopupWindow

@@ -13,16 +13,20 @@
 #include "ui/framework/OptionAttribute.h"
 
 namespace engine {
+class RecyclingListItem;
 class RichTextLabel;
 class SceneObject;
 }  // namespace engine
+
+class UICommonLoopListView;
 
 namespace UI::Common::PopupWindow {
 
 class UIViewHelpedItem;
 
 // The helped-log section: who helped which crop of the land during the
-// last week, one row per day, newest first. Main thread only.
+// last week, one row per day, newest first, in a recycling list. Main
+// thread only.
 class UIViewPrivateLandHelped : public Core::UI::BaseUIView<UIViewPrivateLandHelped>,
                                 public Core::UI::IUIContext<ContextPopupPrivateLandHelped> {
  public:
@@ -52,17 +56,19 @@ class UIViewPrivateLandHelped : public Core::UI::BaseUIView<UIViewPrivateLandHel
 
   void OnSetContext(const std::shared_ptr<ContextPopupPrivateLandHelped>& context) override;
   const std::vector<HelpedData>& Groups() const { return _groups; }
-  const std::vector<engine::Ref<UIViewHelpedItem>>& Rows() const { return _rows; }
+  // The day rows shown, in list order.
+  std::vector<engine::Ref<UIViewHelpedItem>> Rows() const;
+  void RefreshHelpedItem(engine::RecyclingListItem* item, int index);
 
   engine::Ref<engine::RichTextLabel> _titleDate, _titleNickname, _titleCrop, _emptyLabel;
-  engine::Ref<engine::SceneObject> _content, _emptyMarker;
+  engine::Ref<UICommonLoopListView> _content;
+  engine::Ref<engine::SceneObject> _emptyMarker;
 
  protected:
   void Awake() override;
 
  private:
   std::vector<HelpedData> _groups;
-  std::vector<engine::Ref<UIViewHelpedItem>> _rows;
 };
 
 }  // namespace UI::Common::PopupWindow

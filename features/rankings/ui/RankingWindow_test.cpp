@@ -24,6 +24,7 @@
 #include "features/rankings/ui/UIRankingTabItem.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -92,7 +93,7 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
     return info;
   }
   // An answer of the last page request with entries [from, to].
-  void Answer(int from, int to, int status = 2, int season = 1, int lastSeason = 1) {
+  void Answer(int from, int to, int status = 2, int season = 1, int lastSeason = 1, int myGrade = 0) {
     const auto* req = connector.SentOf<KVNF::cs_rank_list_req>().back();
     KVNF::sc_rank_list_res res;
     res.set_rankkey(req->rankkey());
@@ -102,6 +103,7 @@ class RankingWindowTest : public widgets_test::WidgetsTestBed {
     res.set_remain_time(90);
     for (int rank = from; rank <= to; ++rank) *res.mutable_range_result()->add_range_info() = Person(rank, "p" + std::to_string(rank));
     *res.mutable_single_result()->mutable_single_info() = Person(4, "me");
+    res.mutable_single_result()->mutable_single_info()->set_separator(myGrade);
     manager.On_sc_rank_list_res(AGENTTYPE::FIELD, 0, res);
   }
   std::size_t Requests() const { return connector.SentOf<KVNF::cs_rank_list_req>().size(); }
@@ -320,6 +322,19 @@ TEST_F(RankingWindowTest, TheOrdealRewardsOpenFromTheRewardButtonAndAreOrderedBy
   EXPECT_EQ(UIRankingOrdealRewardPopup::Get(), nullptr);
 }
 
+// The maze ranking's reward button opens the maze's ranking rewards for the
+// season shown, with the player's own place counted from 1 and its grade.
+TEST_F(RankingWindowTest, TheMazeRankingsRewardButtonOpensTheMazesRankingRewardsWithTheOwnPlace) {
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  UIRankingList* body = Open({std::any(1), std::any(6001)});
+  ASSERT_NE(body, nullptr);
+  ASSERT_EQ(body->GetRankKey(), 6001);
+  Answer(0, 2, 2, 3, 3, 2);
+  body->OnClickRewardInfo();
+  EXPECT_TRUE(dungeons.Has("OpenInstantMazeRankingReward(3,5,2)")) << "place 4 from 0 is the fifth";
+  EXPECT_EQ(UIRankingOrdealRewardPopup::Get(), nullptr);
+}
 
 TEST_F(RankingWindowTest, TheDimensionDetailShowsItsPlaceBuffsAndPopulationOrItsErrorCodes) {
   EXPECT_EQ(UIRankingDimensionDetail::ErrorText(0, 0), std::nullopt);

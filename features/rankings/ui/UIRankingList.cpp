@@ -25,6 +25,7 @@
 #include "features/rankings/ui/UIRankingRewardInfoPopup.h"
 #include "features/rankings/ui/UIRankingTabItem.h"
 #include "services/ChatFace.h"
+#include "services/DungeonsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "util/MirelUtil.h"
@@ -104,6 +105,10 @@ void UIRankingList::Awake() {
 
 void UIRankingList::OnClickRewardInfo() {
   const int content = ContentType();
+  if (content == RankingManager::TYPE_RANKING_CONTENT_INFINITY) {
+    OpenMazeRankingReward();
+    return;
+  }
   if (content < RankingManager::TYPE_RANKING_CONTENT_CLEARTIME ||
       content > RankingManager::TYPE_RANKING_CONTENT_CLEARTIME_GUILD) {
     UIRankingPanel* panel = UIRankingPanel::GetDefault();
@@ -111,6 +116,17 @@ void UIRankingList::OnClickRewardInfo() {
     return;
   }
   if (UIRankingOrdealRewardPopup* popup = UIRankingOrdealRewardPopup::OpenAndGet()) popup->Show();
+}
+
+// The maze ranking's rewards for the manager's season, with the player's
+// own place (from 1) and grade, or none.
+void UIRankingList::OpenMazeRankingReward() {
+  if (!FaceSlot<DungeonsFace>::IsProvided()) return;
+  const RankingManager* manager = RankingManager::Get();
+  const int season = manager ? manager->GetCurRankingSeason() : 0;
+  const int rank = _myRankingInfo ? static_cast<int>(_myRankingInfo->rank() + 1) : 0;
+  const int grade = _myRankingInfo ? _myRankingInfo->separator() : 0;
+  DungeonsFace::Get().OpenInstantMazeRankingReward(season, rank, grade);
 }
 
 void UIRankingList::OnDestroy() {

@@ -72,7 +72,8 @@ class UIRankingList : public engine::Behaviour {
   // The refusal's text key for a name, none when the name is accepted.
   static const char* GuildNameRefusal(const std::string& name);
   // The reward button: the ordeal rewards for the ordeal rankings
-  // (content types 4 to 6), the season's rewards by place for the others.
+  // (content types 4 to 6), the maze's ranking rewards for the maze
+  // ranking (8), the season's rewards by place for the others.
   void OnClickRewardInfo();
 
   const std::vector<KVNF::RankingInfo>& Entries() const { return _rankingInfoList; }
@@ -109,6 +110,7 @@ class UIRankingList : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void OpenMazeRankingReward();
   void BuildTabs();
   void SwitchRankingPanel();
   bool SetRankingStatus();

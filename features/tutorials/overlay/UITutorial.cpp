@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "features/tutorials/overlay/DescriptionBubblePlacement.h"
+#include "services/InputCameraFace.h"
 #include "services/UIFrameworkFace.h"
 
 namespace {
@@ -64,6 +65,7 @@ void UITutorial::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* text = Child(*bubble, "text");
   engine::RectTransform::Of(text)->SetStretch();
   overlay->_bubbleText = text->AddComponent<engine::RichTextLabel>();
+  overlay->_focus3dObjectRectFrame = engine::RectTransform::Of(Child(root, "focus3dObject"));
 }
 
 // ------------------------------------------------------------ lifecycle
@@ -113,6 +115,7 @@ void UITutorial::Update() {
       if (engine::SceneObject* arrow = _eff_tutorial_swipe_arrow.Get()) arrow->SetActive(_isDragEvent);
     }
   }
+  if (_focus3dTarget) Place3dFocus();
   if (engine::RectTransform* target = _targetTransform.Get()) {
     MakeFocusAreaRectFrame(target);
     if (bubbleShown_) PlaceBubble();
@@ -153,6 +156,7 @@ void UITutorial::Reset(int /*resetType*/) {
   _targetButtonAction = nullptr;
   SetActiveTouchAreaBtn(false);
   _targetTransform = nullptr;
+  _focus3dTarget = nullptr;
   _isDragEvent = false;
   if (engine::RectTransform* back = _focusTouchBackImg.Get()) {
     back->SetAnchoredPosition3D({kParked, kParked, kParked});
@@ -241,6 +245,25 @@ void UITutorial::CaptureUITarget(engine::SceneObject& target, engine::RectTransf
 void UITutorial::ShowActiveMask(engine::RectTransform* target, bool isDeActiveMask) {
   MakeFocusAreaRectFrame(target);
   if (!isDeActiveMask) SetMask(true);
+}
+
+engine::RectTransform* UITutorial::Set3dObjectFocusRectFrame(engine::SceneObject* target, float manualScale) {
+  _focus3dTarget = target;
+  _focus3dScale = manualScale > 0.0f ? manualScale : 1.0f;
+  Place3dFocus();
+  return _focus3dObjectRectFrame.Get();
+}
+
+// On the overlay's own rectangle, where the game camera shows the object.
+void UITutorial::Place3dFocus() {
+  engine::RectTransform* frame = _focus3dObjectRectFrame.Get();
+  engine::SceneObject* target = _focus3dTarget.Get();
+  const engine::RectTransform* own = engine::RectTransform::Of(this);
+  if (!frame || !target || !own) return;
+  const engine::Vector3 viewport = InputCameraFace::Get().WorldToViewport(target->transform()->position());
+  const engine::Vector2 size = own->rect().size();
+  frame->SetAnchoredPosition({(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y});
+  frame->SetSizeDelta({k3dFocusSize * _focus3dScale, k3dFocusSize * _focus3dScale});
 }
 
 void UITutorial::MakeFocusAreaRectFrame(engine::RectTransform* target) {

@@ -38,6 +38,7 @@ class UITutorial : public engine::Behaviour {
 
   // Event types of a focus: a UI element, a screen touch anywhere, a 3D object.
   static constexpr int kEventUI = -1, kEventScreen = 0, kEvent3D = 1;
+  static constexpr float k3dFocusSize = 100.0f;
 
   struct FocusFlags {
     bool isDragEvent = false;
@@ -55,6 +56,7 @@ class UITutorial : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _eff_tutorial_swipe_arrow;
   engine::Ref<engine::RectTransform> _bubble;
   engine::Ref<engine::RichTextLabel> _bubbleText;
+  engine::Ref<engine::RectTransform> _focus3dObjectRectFrame;
 
   // The object tree with its named children.
   static void BuildTemplate(engine::SceneObject& root);
@@ -72,6 +74,11 @@ class UITutorial : public engine::Behaviour {
   FocusFlags SetFocusArea(int eventType, int actionType, engine::SceneObject* target,
                           engine::RectTransform* targetRect, std::function<void()> onClickEvent, bool isDeActiveMask);
   void ShowActiveMask(engine::RectTransform* target, bool isDeActiveMask);
+  // The 3D focus: a frame that follows the scene object's projection on
+  // the screen every frame, k3dFocusSize wide times the manual scale (1
+  // for a scale of 0 or less); the frame, to focus the mask on. Cleared by
+  // Reset.
+  engine::RectTransform* Set3dObjectFocusRectFrame(engine::SceneObject* target, float manualScale);
   void MakeFocusAreaRectFrame(engine::RectTransform* target);
   // Runs what the focus captured (the plain action, the click, the toggle
   // on), then forgets it.
@@ -107,6 +114,7 @@ class UITutorial : public engine::Behaviour {
   bool CopyTriggerEntries(engine::SceneObject& target, bool isSwipe, FocusFlags& flags);
   void CaptureUITarget(engine::SceneObject& target, engine::RectTransform*& frame, FocusFlags& flags);
   void PlaceBubble();
+  void Place3dFocus();
 
   static inline engine::Ref<UITutorial> instance_;
 
@@ -125,4 +133,6 @@ class UITutorial : public engine::Behaviour {
   float effectDelay_ = -1.0f;
   std::string bubbleSort_;
   bool bubbleShown_ = false;
+  engine::Ref<engine::SceneObject> _focus3dTarget;
+  float _focus3dScale = 1.0f;
 };

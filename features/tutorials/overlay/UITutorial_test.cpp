@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "features/tutorials/overlay/DescriptionBubblePlacement.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingUIFramework.h"
 
 namespace {
@@ -94,6 +95,31 @@ TEST_F(UITutorialTest, TheFocusHasAMarginAndFollowsItsTarget) {
   EXPECT_FLOAT_EQ(overlay->FocusAreaRectFrame()->rect().width, 140);
   EXPECT_FLOAT_EQ(overlay->FocusAreaRectFrame()->rect().height, 90);
   EXPECT_NEAR(overlay->FocusAreaRectFrame()->position().x, rect->position().x, 1e-3);
+}
+
+TEST_F(UITutorialTest, TheFocusOnA3dObjectFollowsWhereTheCameraShowsIt) {
+  RecordingInputCamera camera;  // the viewport point is the world point
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  engine::SceneObject* chair = engine::SceneObject::Create("chair");
+  chair->transform()->SetPosition({0.75f, 0.5f, 0});
+  engine::RectTransform* frame = overlay->Set3dObjectFocusRectFrame(chair, 2.0f);
+  ASSERT_NE(frame, nullptr);
+  overlay->ShowActiveMask(frame, false);
+  overlay->SetActiveTouchTarget(false);
+  EXPECT_TRUE(overlay->IsMaskShown());
+  const engine::Vector2 screen = engine::RectTransform::Of(overlay)->rect().size();
+  EXPECT_FLOAT_EQ(frame->rect().width, UITutorial::k3dFocusSize * 2);
+  EXPECT_NEAR(frame->anchoredPosition().x, 0.25f * screen.x, 1e-3);
+  EXPECT_NEAR(frame->anchoredPosition().y, 0.0f, 1e-3);
+  chair->transform()->SetPosition({0.25f, 0.75f, 0});
+  frames.Step();
+  EXPECT_NEAR(frame->anchoredPosition().x, -0.25f * screen.x, 1e-3) << "it follows the object";
+  EXPECT_NEAR(frame->anchoredPosition().y, 0.25f * screen.y, 1e-3);
+  EXPECT_NEAR(overlay->FocusAreaRectFrame()->position().x, frame->position().x, 1e-3) << "the mask follows the frame";
+  overlay->Reset(1);
+  chair->transform()->SetPosition({0.5f, 0.5f, 0});
+  frames.Step();
+  EXPECT_NEAR(frame->anchoredPosition().x, -0.25f * screen.x, 1e-3) << "a reset forgets the object";
 }
 
 TEST_F(UITutorialTest, AToggleTurnsOnOnceAndASwipeTakesTheDragEntries) {

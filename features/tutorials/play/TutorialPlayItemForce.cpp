@@ -1,11 +1,13 @@
 #include "features/tutorials/play/TutorialPlayItemForce.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "features/tutorials/data/ActionTypeEnumInt.h"
 #include "features/tutorials/play/MirelTutorialManager.h"
 #include "features/tutorials/play/TutorialStartRequest.h"
 #include "services/HudFace.h"
+#include "services/PrivateLandFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 
@@ -13,9 +15,18 @@ using Data::Tutorial::ActionTypeEnumInt;
 using Data::Tutorial::DataAction;
 using Data::Tutorial::TargetKeyTypeEnumInt;
 
-void TutorialPlayItemForce::OnReset() { ResetPresentation(); }
+void TutorialPlayItemForce::OnReset() {
+  EndHouseItemStep();
+  ResetPresentation();
+}
+
+void TutorialPlayItemForce::EndHouseItemStep() {
+  _houseItemStep = false;
+  ++*_houseItemStepSerial;
+}
 
 void TutorialPlayItemForce::OnSetStep() {
+  EndHouseItemStep();
   if (!SetStepDefault(true)) return;
   _manager.Overlay().Show();
   ChangeState(TutorialState::CHECK_CONDITION_STEP);
@@ -138,11 +149,56 @@ bool TutorialPlayItemForce::ExcuteAction(DataAction& action) {
     case A::TUTORIAL_QUIT:
       ForceStop("");
       return false;
+    case A::DRAG_HOUSE_ITEM:
+    case A::MOVE_HOUSE_ITEM:
+      ExcuteHouseItem(action);
+      return true;
     default:
       // The check steps were done by the target search; the private land's
-      // drag, move and camera steps run no node here and pass.
+      // camera step runs nothing here and passes.
       return true;
   }
+}
+
+std::optional<engine::Vector3Int> TutorialPlayItemForce::ParseHouseTile(const std::string& text) {
+  int v[3] = {};
+  std::size_t at = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t comma = i < 2 ? text.find(',', at) : text.size();
+    if (comma == std::string::npos) return std::nullopt;
+    const std::string_view part = std::string_view(text).substr(at, comma - at);
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), v[i]);
+    if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+    at = comma + 1;
+  }
+  return engine::Vector3Int(v[0], v[1], v[2]);
+}
+
+// The land's node moves the selected object; the step waits for the node's
+// end (a drag that ends elsewhere applies the step's fail rule).
+void TutorialPlayItemForce::ExcuteHouseItem(const DataAction& action) {
+  const std::optional<engine::Vector3Int> target = ParseHouseTile(action.TargetTagid);
+  if (!target) return;
+  _checkInputStateParam.SetConditionFlag(true, TutorialCheckInputConditionFlag::ON_END);
+  _houseItemStep = true;
+  const std::shared_ptr<int> serial = _houseItemStepSerial;
+  const int mine = ++*serial;
+  auto current = [serial, mine] { return *serial == mine; };
+  auto onEnd = [this, current] {
+    if (!current()) return;
+    _houseItemStep = false;
+    _checkInputStateParam.SetConditionFlag(false, TutorialCheckInputConditionFlag::ON_END);
+  };
+  if (action.ActionTypeInt == Data::Tutorial::ActionTypeEnumInt::MOVE_HOUSE_ITEM) {
+    PrivateLandFace::Get().PlayTutorialMoveHouseItem(action.TargetKey_Int, *target, onEnd);
+    return;
+  }
+  PrivateLandFace::Get().PlayTutorialDragHouseItem(
+      *target,
+      [this, current] {
+        if (current()) FailStepCheckInput();
+      },
+      onEnd);
 }
 
 void TutorialPlayItemForce::ExcuteObjectInteraction(DataAction& action) {
@@ -201,6 +257,8 @@ void TutorialPlayItemForce::OnCheckInput(float deltaTime) {
     GoToStep(_curStepIndex + 1);
     return;
   }
+  // A house item step has no target of its own: the land's node ends it.
+  if (_houseItemStep) return;
   if (!_manager.TargetControl().IsCurrentCanvasEnabled()) {
     if (overlay.IsShown()) overlay.Hide();
     _checkInputStateParam.CheckCanvasTick += deltaTime;
@@ -229,4 +287,7 @@ bool TutorialPlayItemForce::UpdateFailCountdown(const DataAction& action, float 
   return false;
 }
 
-void TutorialPlayItemForce::OnStop() { StopDefault(); }
+void TutorialPlayItemForce::OnStop() {
+  EndHouseItemStep();
+  StopDefault();
+}

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/Vector3Int.h"
 #include "features/tutorials/play/TutorialPlayItem.h"
 
 // Plays forced tutorials: the actions strictly one position at a time, each
@@ -14,6 +19,11 @@ class TutorialPlayItemForce : public TutorialPlayItem {
   static constexpr float kCanvasOffLimit = 30.0f;
 
   using TutorialPlayItem::TutorialPlayItem;
+  ~TutorialPlayItemForce() override { *_houseItemStepSerial = -1; }
+
+  // A house item step's target tile: three comma-separated integers; none
+  // for any other text.
+  static std::optional<engine::Vector3Int> ParseHouseTile(const std::string& text);
 
  protected:
   void OnReset() override;
@@ -42,4 +52,12 @@ class TutorialPlayItemForce : public TutorialPlayItem {
   void ExcuteMessageTop(const Data::Tutorial::DataAction& action);
   // The countdown of a timed fail rule; true when the rule was applied.
   bool UpdateFailCountdown(const Data::Tutorial::DataAction& action, float deltaTime);
+  void ExcuteHouseItem(const Data::Tutorial::DataAction& action);
+  void EndHouseItemStep();
+
+  // Set while a house item step waits for the land's node; the node's
+  // callbacks count only for the step that started it (a later step or a
+  // stop makes them stale, as does the item's end).
+  bool _houseItemStep = false;
+  std::shared_ptr<int> _houseItemStepSerial = std::make_shared<int>(0);
 };

@@ -8,6 +8,7 @@
 #include "core/MirelHelper.h"
 #include "data/strings/MirelLanguageSetting.h"
 #include "net/connector/records/quest.pb.h"
+#include "services/testing/RecordingPrivateLand.h"
 
 namespace {
 
@@ -171,6 +172,56 @@ TEST_F(TutorialPlayItemForceTest, AStartAtAMissingStepStopsAtTheNextUpdate) {
   Update();
   EXPECT_FALSE(Manager().IsPlayingNormal());
   EXPECT_EQ(Reports(), (std::vector<std::string>{"start:10", "start:10", "finish:10"}));
+}
+
+TEST(TutorialHouseTileTest, AHouseItemTargetIsThreeCommaSeparatedIntegers) {
+  using Tile = std::optional<engine::Vector3Int>;
+  const std::vector<std::pair<std::string, Tile>> cases = {
+      {"6,0,-3", engine::Vector3Int(6, 0, -3)}, {"6,0", std::nullopt},     {"6,0,3,1", std::nullopt},
+      {"a,b,c", std::nullopt},                  {"", std::nullopt},        {" 6,0,3", std::nullopt},
+      {"6,,3", std::nullopt},                   {"6,0,99999999999", std::nullopt}};
+  for (const auto& [text, tile] : cases) EXPECT_EQ(TutorialPlayItemForce::ParseHouseTile(text), tile) << text;
+}
+
+TEST_F(TutorialPlayItemForceTest, AHouseItemStepRunsTheLandsNodeAndWaitsForItsEnd) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace(&land);
+  auto move = Step(2, "move_house_item", "2,0,2");
+  move.set_targetkey_int(2);
+  Push({Tutorial(10, 0, {Step(1, "drag_house_item", "6,0,-3"), move, Step(3, "click_tagid", "btn_a")})});
+  Target("btn_a");
+  UntilInput();
+  ASSERT_EQ(Force().CurStepIndex(), 0);
+  EXPECT_TRUE(land.Has("PlayTutorialDragHouseItem(6,0,-3)"));
+  Update(350);  // 35 seconds: the step has no target of its own and is not given up
+  ASSERT_TRUE(Manager().IsPlayingNormal());
+  EXPECT_EQ(Force().CurStepIndex(), 0) << "it waits for the drag";
+  auto staleEnd = land.tutorialEnd;
+  land.tutorialEnd();
+  Update();
+  UntilInput();
+  ASSERT_EQ(Force().CurStepIndex(), 1);
+  EXPECT_TRUE(land.Has("PlayTutorialMoveHouseItem(2,2,0,2)")) << "the step's integer key is the duration";
+  staleEnd();
+  Update(3);
+  EXPECT_EQ(Force().CurStepIndex(), 1) << "the first node's end counts for its own step only";
+  land.tutorialEnd();
+  Update();
+  UntilInput();
+  EXPECT_EQ(Force().CurStepIndex(), 2);
+}
+
+TEST_F(TutorialPlayItemForceTest, ADragThatEndsElsewhereAppliesTheStepsFailRule) {
+  RecordingPrivateLand land;
+  ScopedFace<PrivateLandFace> landFace(&land);
+  auto drag = Step(1, "drag_house_item", "6,0,3");
+  drag.set_failinputtype(3);  // stop the tutorial
+  Push({Tutorial(10, 0, {drag, Step(2, "clear")})});
+  UntilInput();
+  ASSERT_TRUE(land.tutorialFailed);
+  land.tutorialFailed();
+  Update(2);
+  EXPECT_FALSE(Manager().IsPlayingNormal());
 }
 
 }  // namespace

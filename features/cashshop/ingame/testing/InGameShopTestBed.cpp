@@ -32,7 +32,31 @@ void InGameShopTestBed::SetUp() {
         {"uid": 21, "shopType": "shop_potion", "tab": 2, "order": 1, "rewardType": "item", "rewardItem": 501,
          "rewardCount": 1, "coinType": 101, "coin": 1},
         {"uid": 31, "shopType": "shop_exchange", "tab": 1, "order": 1, "rewardType": "item", "rewardItem": 5001,
-         "rewardCount": 1, "coinType": 1001, "coin": 10}])")
+         "rewardCount": 1, "coinType": 1001, "coin": 10},
+        {"uid": 41, "shopType": "shop_potion", "tab": 2, "order": 11, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1},
+        {"uid": 42, "shopType": "shop_potion", "tab": 2, "order": 12, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1},
+        {"uid": 43, "shopType": "shop_potion", "tab": 2, "order": 13, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1},
+        {"uid": 44, "shopType": "shop_potion", "tab": 2, "order": 14, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1},
+        {"uid": 45, "shopType": "shop_potion", "tab": 2, "order": 15, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1},
+        {"uid": 46, "shopType": "shop_potion", "tab": 2, "order": 16, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1},
+        {"uid": 47, "shopType": "shop_potion", "tab": 2, "order": 17, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1},
+        {"uid": 48, "shopType": "shop_potion", "tab": 2, "order": 18, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1},
+        {"uid": 49, "shopType": "shop_potion", "tab": 2, "order": 19, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1},
+        {"uid": 50, "shopType": "shop_potion", "tab": 2, "order": 20, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1},
+        {"uid": 51, "shopType": "shop_potion", "tab": 2, "order": 21, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1},
+        {"uid": 52, "shopType": "shop_potion", "tab": 2, "order": 22, "rewardType": "item", "rewardItem": 501,
+         "rewardCount": 1, "coinType": 101, "coin": 1}])")
       .Open();
 }
 

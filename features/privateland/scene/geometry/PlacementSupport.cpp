@@ -1,5 +1,6 @@
 #include "features/privateland/scene/geometry/PlacementSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PrivateLand {
@@ -23,15 +24,33 @@ PlacementSupport::SupportPoints& PlacementSupport::PointsOf(std::int32_t support
 }
 
 bool PlacementSupport::IsFullySupported(const std::vector<Panel>& panels, const std::vector<engine::Vector3>& points) {
-  used_ = 0;
+  Begin(points.size());
   for (const Panel& panel : panels) {
-    SupportPoints& support = PointsOf(panel.supportId, points.size());
-    for (std::size_t p = 0; p < points.size(); ++p) {
-      if (support.held[p] || !Contains(panel.bounds, points[p])) continue;
-      support.held[p] = true;
-      ++support.count;
-    }
-    if (support.count >= points.size()) return true;
+    if (Hold(panel.supportId, panel.bounds, points)) return true;
+  }
+  return false;
+}
+
+void PlacementSupport::Begin(std::size_t pointCount) {
+  used_ = 0;
+  pointCount_ = pointCount;
+}
+
+bool PlacementSupport::Hold(std::int32_t supportId, const engine::Bounds& bounds,
+                            const std::vector<engine::Vector3>& points) {
+  SupportPoints& support = PointsOf(supportId, pointCount_);
+  const std::size_t n = std::min(points.size(), pointCount_);
+  for (std::size_t p = 0; p < n; ++p) {
+    if (support.held[p] || !Contains(bounds, points[p])) continue;
+    support.held[p] = true;
+    ++support.count;
+  }
+  return support.count >= pointCount_;
+}
+
+bool PlacementSupport::HoldsAny(const engine::Bounds& bounds, const std::vector<engine::Vector3>& points) {
+  for (const engine::Vector3& point : points) {
+    if (Contains(bounds, point)) return true;
   }
   return false;
 }
@@ -39,9 +58,7 @@ bool PlacementSupport::IsFullySupported(const std::vector<Panel>& panels, const 
 int PlacementSupport::FirstPanelHoldingAny(const std::vector<Panel>& panels,
                                            const std::vector<engine::Vector3>& points) const {
   for (std::size_t i = 0; i < panels.size(); ++i) {
-    for (const engine::Vector3& point : points) {
-      if (Contains(panels[i].bounds, point)) return static_cast<int>(i);
-    }
+    if (HoldsAny(panels[i].bounds, points)) return static_cast<int>(i);
   }
   return -1;
 }

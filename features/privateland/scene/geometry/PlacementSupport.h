@@ -28,6 +28,14 @@ class PlacementSupport {
 
   // Reuses its buffers: a drag can test many candidates per frame.
   bool IsFullySupported(const std::vector<Panel>& panels, const std::vector<engine::Vector3>& points);
+  // The same walk a panel at a time, for points placed anew on each panel:
+  // Begin starts a check of `pointCount` points, Hold adds the points the
+  // panel holds to its supporting object and is true once that object holds
+  // them all.
+  void Begin(std::size_t pointCount);
+  bool Hold(std::int32_t supportId, const engine::Bounds& bounds, const std::vector<engine::Vector3>& points);
+  // Whether the bounds hold any of the points.
+  static bool HoldsAny(const engine::Bounds& bounds, const std::vector<engine::Vector3>& points);
   // The index of the first panel holding any point; -1 for none.
   int FirstPanelHoldingAny(const std::vector<Panel>& panels, const std::vector<engine::Vector3>& points) const;
 
@@ -44,6 +52,7 @@ class PlacementSupport {
 
   std::vector<SupportPoints> supports_;
   std::size_t used_ = 0;
+  std::size_t pointCount_ = 0;
 };
 
 }  // namespace PrivateLand

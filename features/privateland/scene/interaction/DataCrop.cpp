@@ -70,4 +70,10 @@ std::int64_t DataCrop::RemainGatherDuration() const {
   return std::max<std::int64_t>(0, MaxGatherDuration - CurrentGatherDuration - elapsed);
 }
 
+bool DataCrop::HasHelped(std::int64_t actorId) const {
+  if (actorId == -1) return false;
+  return std::any_of(_dataRemainTime.begin(), _dataRemainTime.end(),
+                     [actorId](const DataRemainTime& help) { return help.TargetAid == actorId; });
+}
+
 }  // namespace Data::PC

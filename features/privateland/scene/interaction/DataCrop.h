@@ -39,6 +39,13 @@ class DataCrop {
   std::int64_t RemainGatherDuration() const;
   bool IsRipe() const { return RemainGatherDuration() < 1; }
   const std::vector<DataRemainTime>& CropHelpRemainTime() const { return _dataRemainTime; }
+  // The actor is among the helps (never for no actor, -1).
+  bool HasHelped(std::int64_t actorId) const;
+  // A visitor may still help: not upgraded, below the help limit, and not
+  // helped by the actor yet.
+  bool IsOpenToHelp(std::int32_t helpLimit, std::int64_t actorId) const {
+    return !UpgradeComplete && HelpCount < helpLimit && !HasHelped(actorId);
+  }
 
   const std::int32_t ObjectId;
   std::int64_t ActorId = -1;

@@ -12,6 +12,9 @@ struct DataPrivateLandActor {
   std::int64_t ActorId = 0;
   std::string ActorGuid;
   std::string CapsuleId;
+  // Told apart from an older record of the same values: the target numbers
+  // each record it takes (0 before that).
+  std::uint64_t Serial = 0;
 };
 
 }  // namespace Data::PC

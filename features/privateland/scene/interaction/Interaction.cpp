@@ -34,6 +34,16 @@ void Interaction::Add(InteractionObject& interactionObject) {
   instance()->_interactionObjects[id] = &interactionObject;
 }
 
+std::vector<InteractionObject*> Interaction::Objects() {
+  std::vector<InteractionObject*> objects;
+  if (Interaction* registry = instance_.Get()) {
+    for (const auto& [id, object] : registry->_interactionObjects) {
+      if (object.Get() != nullptr) objects.push_back(object.Get());
+    }
+  }
+  return objects;
+}
+
 InteractionSocket* Interaction::GetTargetSocket(const std::string& targetId, InteractionObject** object) {
   if (object != nullptr) *object = nullptr;
   const std::size_t split = targetId.find('&');

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,9 @@ class Interaction : public engine::Behaviour {
   // none for fewer than two parts, an object not registered or a number
   // that does not parse (`object` then holds the object when it was found).
   static InteractionSocket* GetTargetSocket(const std::string& targetId, InteractionObject** object = nullptr);
+
+  // The registered objects that still exist.
+  static std::vector<InteractionObject*> Objects();
 
   static void ResetForTests();
 

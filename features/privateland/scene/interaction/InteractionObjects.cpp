@@ -5,6 +5,7 @@
 #include "features/privateland/scene/interaction/Interaction.h"
 #include "features/privateland/scene/interaction/InteractionObject.h"
 #include "features/privateland/scene/interaction/InteractionSocket.h"
+#include "features/privateland/scene/interaction/WorkingObjectComponents.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
 
@@ -13,6 +14,7 @@ namespace Interaction {
 void InteractionObjects::Install() { PrivateLand::CapsuleView::SetOnObjectViewMade(&OnObjectViewMade); }
 
 void InteractionObjects::OnObjectViewMade(PrivateLand::ObjectView& view) {
+  if (PrivateLand::CapsuleView* capsule = view.Capsule()) PrivateLand::WorkingObjectComponents::AttachTo(*capsule);
   const auto& record = view.ObjectData();
   if (!record || !record->IsPcAction()) return;
   InteractionObject* object = view.GetComponent<InteractionObject>();

@@ -12,8 +12,9 @@ class ObjectView;
 namespace Interaction {
 
 // The land's side of interaction seats: the placed objects of the
-// "pc_action" kind get their interaction object when their view is made,
-// and the face's seat look-up reads the registry.
+// "pc_action" kind get their interaction object when their view is made
+// (and the capsule its working-object components), and the face's seat
+// look-up reads the registry.
 class InteractionObjects {
  public:
   // The capsule views tell of their new object views from now on.

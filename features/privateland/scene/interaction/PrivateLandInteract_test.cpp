@@ -39,6 +39,8 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/session/model/Shortcut.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingTutorials.h"
+#include "features/privateland/scene/interaction/TutorialMoves.h"
 
 namespace {
 
@@ -135,6 +137,8 @@ class PrivateLandInteractTest : public engine::testing::EngineTest {
   Bed bed_;
   RecordingInputCamera camera_;
   ScopedFace<InputCameraFace> cameraFace_{&camera_};
+  RecordingTutorials tutorials_;
+  ScopedFace<TutorialsFace> tutorialsFace_{&tutorials_};
   CapsuleView* capsule_ = nullptr;
   PrivateLandInteract* router_ = nullptr;
 };
@@ -337,11 +341,16 @@ TEST_F(PrivateLandInteractTest, TheTutorialDragWaitsForTheDragAndReportsOneEndin
   ASSERT_TRUE(Main::SelectPlacement());
   int failures = 0;
   bool ended = false;
+  std::vector<bool> controller;
+  TutorialMoves::SetEditPanel({[] { return true; }, [&](bool active) { controller.push_back(active); }});
   auto node = Shortcut::PrivateLand::SelectObjectDragTargetWait::Get();
   node->Set(6, 0, 3).SetOnFail([&] { ++failures; }).SetOnEnd([&](Core::Shortcut::INode&) { ended = true; });
   node->Execute();
   frames.Step(30);
   EXPECT_FALSE(ended) << "a drag that never starts keeps it waiting";
+  EXPECT_EQ(controller, std::vector<bool>{false}) << "the placement controller is hidden while it waits";
+  EXPECT_GE(tutorials_.Count("Focus3dObject"), 1) << "the overlay focuses the selected object";
+  EXPECT_TRUE(tutorials_.Has("Focus3dObject(" + capsule_->GetObjectViewByObjectId(5)->sceneObject()->name() + ",2)"));
 
   const engine::Vector3 at = Over(5);
   Frame({Touch(0, TouchPhase::Began, at.x, at.y)});
@@ -354,6 +363,8 @@ TEST_F(PrivateLandInteractTest, TheTutorialDragWaitsForTheDragAndReportsOneEndin
   EXPECT_EQ(failures, 1) << "the drag ended on tile 3, not 6";
   EXPECT_EQ(Main::SelectPlacement()->ViewLocalTilePosition, engine::Vector3Int(6, 0, 3)) << "put there all the same";
   EXPECT_FALSE(router_->ExistsEnableState());
+  EXPECT_EQ(controller, (std::vector<bool>{false, true})) << "and shown again at the end";
+  TutorialMoves::SetEditPanel({});
 }
 
 }  // namespace

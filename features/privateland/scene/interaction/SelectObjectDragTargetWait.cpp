@@ -7,6 +7,9 @@
 #include "features/privateland/scene/interaction/ObjectDrag.h"
 #include "features/privateland/scene/interaction/PrivateLandInteract.h"
 #include "features/privateland/scene/interaction/TutorialMoves.h"
+#include "features/privateland/scene/interaction/TutorialTargetGrid.h"
+#include "engine/core/SceneObject.h"
+#include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
 
 namespace Shortcut::PrivateLand {
@@ -14,6 +17,7 @@ namespace Shortcut::PrivateLand {
 using ::PrivateLand::Interaction::ObjectDrag;
 using ::PrivateLand::Interaction::PrivateLandInteract;
 using ::PrivateLand::Interaction::TutorialMoves;
+using ::PrivateLand::Interaction::TutorialTargetGrid;
 
 namespace {
 
@@ -30,6 +34,11 @@ bool IsDragging() {
 bool OnTarget(const engine::Vector3Int& target) {
   const auto& selected = Data::PrivateLand::Main::SelectPlacement();
   return selected && selected->ViewLocalTilePosition == target;
+}
+
+::PrivateLand::ObjectView* SelectedView() {
+  ::PrivateLand::View* view = ::PrivateLand::View::Existing();
+  return view != nullptr ? view->CurrentSelectObject() : nullptr;
 }
 
 int CameraYaw() {
@@ -59,12 +68,16 @@ engine::Routine SelectObjectDragTargetWait::OnProcess() {
     co_await engine::NextFrame();
     if (timeout <= 0.0f) co_return;
   }
+  TutorialMoves::OpenEditPanel();
+  TutorialMoves::SetPlacementControllerActive(false);
   const engine::Vector3Int target(value().TargetX, value().TargetY, value().TargetZ);
   const engine::Vector3Int stored = Data::PrivateLand::Main::SelectPlacement()->LocalTilePosition;
   TutorialMoves::MoveSelected(target, -CameraYaw());
+  if (::PrivateLand::ObjectView* selected = SelectedView()) _targetGrid = TutorialTargetGrid::Show(*selected);
   TutorialMoves::MoveSelected(stored, 0);
   bool dragSeen = false;
   while (TutorialMoves::SelectedObjectId() != 0 && !OnTarget(target)) {
+    TutorialMoves::FocusSelected();
     if (!dragSeen) {
       if (!IsDragging()) {
         co_await engine::NextFrame();
@@ -84,9 +97,19 @@ engine::Routine SelectObjectDragTargetWait::OnProcess() {
     break;
   }
   TutorialMoves::MoveSelected(target, 0);
+  TutorialMoves::SetPlacementControllerActive(true);
   TutorialMoves::DisableTouchStates();
+  DestroyTargetGrid();
 }
 
-void SelectObjectDragTargetWait::OnEnd() { _onFailed = nullptr; }
+void SelectObjectDragTargetWait::DestroyTargetGrid() {
+  if (engine::SceneObject* grid = _targetGrid.Get()) engine::Object::Destroy(grid);
+  _targetGrid = nullptr;
+}
+
+void SelectObjectDragTargetWait::OnEnd() {
+  _onFailed = nullptr;
+  DestroyTargetGrid();
+}
 
 }  // namespace Shortcut::PrivateLand

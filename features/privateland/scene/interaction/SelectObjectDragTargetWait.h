@@ -2,9 +2,14 @@
 
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "net/session/model/BaseNode.h"
 #include "net/session/model/IValue.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace Shortcut::PrivateLand {
 
@@ -13,8 +18,9 @@ struct SelectObjectDragTargetWaitParam : Core::Shortcut::IValue {
 };
 
 // A housing tutorial step: waits until the player drags the selected
-// object onto a target tile. The object is turned to face the camera's way
-// first. A drag that ends elsewhere reports the failure (once); either way
+// object onto a target tile, marked by a filled tile grid, with the
+// tutorial overlay's focus on the object and the edit panel's placement
+// controller hidden. The object is turned to face the camera's way first. A drag that ends elsewhere reports the failure (once); either way
 // the step ends with the object on the target, every touch state disabled.
 // Without a selected object in an open edit panel within three seconds it
 // ends at once, changing nothing.
@@ -31,7 +37,10 @@ class SelectObjectDragTargetWait
   void OnEnd() override;
 
  private:
+  void DestroyTargetGrid();
+
   std::function<void()> _onFailed;
+  engine::Ref<engine::SceneObject> _targetGrid;
 };
 
 }  // namespace Shortcut::PrivateLand

@@ -20,7 +20,7 @@ std::optional<DataPrivateLandActor> ActorOf(std::int64_t actorId, const std::str
   if (guid.empty()) guid = recordGuid;
   const std::optional<std::int32_t> objectId = PrivateLandActorGuid::ObjectId(guid);
   if (!objectId) return std::nullopt;
-  return DataPrivateLandActor{*objectId, actorId, guid, MirelEnterPacketContext::getDefault()->loadedCapsuleGUID()};
+  return DataPrivateLandActor{*objectId, actorId, guid, MirelEnterPacketContext::getDefault()->loadedCapsuleGUID(), 0};
 }
 
 }  // namespace

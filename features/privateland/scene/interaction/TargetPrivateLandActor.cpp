@@ -15,6 +15,7 @@ void TargetPrivateLandActor::OnUpdate(SourcePrivateLandActor& source) {
                               }),
                list.end());
     list.push_back(actor);
+    list.back().Serial = ++serial_;
   }
 }
 

@@ -25,6 +25,7 @@ class TargetPrivateLandActor : public Core::DataObserver::BaseTarget<TargetPriva
 
  private:
   std::map<std::string, std::vector<DataPrivateLandActor>> actors_;
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace Data::PC

@@ -6,6 +6,7 @@
 #include "features/privateland/scene/interaction/PrivateLandInteract.h"
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
+#include "services/TutorialsFace.h"
 
 namespace PrivateLand::Interaction {
 
@@ -23,6 +24,29 @@ void TutorialMoves::MoveSelected(const engine::Vector3Int& tile, std::int32_t de
 
 void TutorialMoves::DisableTouchStates() {
   if (PrivateLandInteract* router = PrivateLandInteract::OfView()) router->SetDisableState<IInteractionState>();
+}
+
+namespace {
+
+TutorialMoves::EditPanel& Panel() {
+  static TutorialMoves::EditPanel panel;
+  return panel;
+}
+
+}  // namespace
+
+void TutorialMoves::SetEditPanel(EditPanel panel) { Panel() = std::move(panel); }
+
+bool TutorialMoves::OpenEditPanel() { return Panel().open && Panel().open(); }
+
+void TutorialMoves::SetPlacementControllerActive(bool active) {
+  if (Panel().setPlacementControllerActive) Panel().setPlacementControllerActive(active);
+}
+
+void TutorialMoves::FocusSelected() {
+  View* view = View::Existing();
+  ObjectView* selected = view != nullptr ? view->CurrentSelectObject() : nullptr;
+  if (selected != nullptr) TutorialsFace::Get().Focus3dObject(selected->sceneObject(), kFocusScale);
 }
 
 void TutorialMoves::EndEditStep() {

@@ -1,15 +1,16 @@
 #include "features/privateland/scene/view/CapsuleView.h"
 
-#include "features/privateland/scene/geometry/TileFootprint.h"
-#include "features/privateland/scene/view/ObjectViewPlacement.h"
-
 #include <algorithm>
+
+#include "engine/math/Vector3Int.h"
 
 #include "engine/core/SceneObject.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/StructureCapsule.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/ObjectViewUsingSpace.h"
+#include "features/privateland/scene/view/View.h"
 #include "net/session/MirelEnterPacketContext.h"
 
 namespace PrivateLand {
@@ -89,6 +90,12 @@ void CapsuleView::UpdateCapsules(TargetPrivateLandCapsules& /*target*/) {
   const std::vector<ObjectView*> views = ObjectViews();
   for (ObjectView* view : views) view->RefreshTransform();
   for (ObjectView* view : views) view->RefreshState();
+  for (const auto& [ref, d] : enableGrids_) {
+    if (ObjectView* view = ref.Get()) {
+      view->SetVisiblePanelByDirection({std::get<0>(d), std::get<1>(d), std::get<2>(d)});
+    }
+  }
+  enableGrids_.clear();
   updated_ = true;
 }
 
@@ -108,6 +115,10 @@ void CapsuleView::RemoveMissingViews() {
     engine::Object::Destroy(view->sceneObject());
   }
   std::erase_if(views_, [](const auto& ref) { return ref.Get() == nullptr || ref->IsDestroying(); });
+}
+
+void CapsuleView::AddEnableGrid(ObjectView& view, const engine::Vector3Int& direction) {
+  enableGrids_.emplace_back(engine::Ref<ObjectView>(&view), std::tuple<int, int, int>{direction.x, direction.y, direction.z});
 }
 
 void CapsuleView::SetOnObjectViewMade(ObjectViewMade hook) { onObjectViewMade_ = hook; }
@@ -138,13 +149,17 @@ void CapsuleView::InstantiateObjectView(const Record& record) {
   }
 }
 
-ObjectView* CapsuleView::GetCollisionPlacement(const ObjectView& view, const TileFootprint& footprint) const {
+ObjectView* CapsuleView::GetCollisionPlacement(const ObjectView& view, const engine::Vector3& moveDelta,
+                                               float deltaRotate) const {
+  const ObjectView* editing = View::EditingObject();
+  ObjectViewUsingSpace* own = view.UsingSpace();
+  if (editing == nullptr || own == nullptr) return nullptr;
+  const engine::Bounds moved = own->GetCheckColliderBoundsByDelta(moveDelta, deltaRotate);
   for (const auto& ref : views_) {
     ObjectView* other = ref.Get();
-    if (other == nullptr || other == &view || other->IsRootObject()) continue;
-    if (other->AttachedPanel() != view.AttachedPanel()) continue;
-    if (!other->ObjectData() || other->ObjectData()->IsTexture()) continue;
-    if (ObjectViewPlacement::ShownFootprint(*other).Overlaps(footprint)) return other;
+    if (other == nullptr || other->IsDestroying() || other == editing || view.IsChild(*other)) continue;
+    if (other->ObjectId() == view.ObjectId() || other->UsingSpace() == nullptr) continue;
+    if (moved.Intersects(other->UsingSpace()->CheckColliderBounds())) return other;
   }
   return nullptr;
 }

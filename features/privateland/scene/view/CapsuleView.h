@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -19,8 +21,9 @@ namespace engine {
 class SceneObject;
 }
 
-namespace PrivateLand {
-struct TileFootprint;
+namespace engine {
+struct Vector3;
+struct Vector3Int;
 }
 
 namespace PrivateLand {
@@ -51,9 +54,16 @@ class CapsuleView : public engine::Behaviour {
   std::vector<ObjectView*> ObjectViews() const;
   bool IsUpdated() const { return updated_; }
 
-  // The first other object on the same panel as `view` whose shown tiles
-  // share a tile with `footprint` (touching edges do not); none for none.
-  ObjectView* GetCollisionPlacement(const ObjectView& view, const TileFootprint& footprint) const;
+  // While an object is edited: the first other view whose check box
+  // overlaps the check box of `view` moved by `moveDelta` (in its frame) and
+  // turned by `deltaRotate` degrees (touching boxes overlap); the edited
+  // object, the view, its descendants and views of its object id never do.
+  ObjectView* GetCollisionPlacement(const ObjectView& view, const engine::Vector3& moveDelta, float deltaRotate) const;
+
+  // Shows the panels of `view` facing `direction` again at the end of the
+  // current update (after every view's state: a view let go in the same
+  // update hides them).
+  void AddEnableGrid(ObjectView& view, const engine::Vector3Int& direction);
 
   void UpdateCapsules(Data::PrivateLand::TargetPrivateLandCapsules& target);
   void InstantiateObjectView(const Record& record);
@@ -69,6 +79,7 @@ class CapsuleView : public engine::Behaviour {
   std::vector<engine::Ref<ObjectView>> views_;
   std::shared_ptr<Data::PrivateLand::StructureCapsule> structure_;
   std::vector<std::int32_t> removals_;
+  std::vector<std::pair<engine::Ref<ObjectView>, std::tuple<int, int, int>>> enableGrids_;
   engine::EventToken subscription_{};
   bool subscribed_ = false;
   bool updated_ = false;

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/MeshRenderer.h"
+#include "features/privateland/scene/view/UsingTileGrid.h"
 
 namespace {
 
@@ -24,4 +25,7 @@ void Build(engine::SceneObject& root, const engine::TemplateParams& params) {
 
 }  // namespace
 
-void HousingModelTemplate::Register() { engine::TemplateRegistry::Register(std::string(kBuilder), &Build); }
+void HousingModelTemplate::Register() {
+  engine::TemplateRegistry::Register(std::string(kBuilder), &Build);
+  PrivateLand::UsingTileGrid::RegisterTemplate();
+}

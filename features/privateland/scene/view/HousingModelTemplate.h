@@ -10,5 +10,6 @@
 class HousingModelTemplate {
  public:
   static constexpr std::string_view kBuilder = "HousingStructure";
+  // Registers it, and the footprint grid's builder with it.
   static void Register();
 };

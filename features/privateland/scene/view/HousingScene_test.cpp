@@ -22,11 +22,15 @@
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/TilePanel.h"
+#include "features/privateland/scene/view/ObjectViewAttachSide.h"
+#include "features/privateland/scene/view/ObjectViewUsingSpace.h"
+#include "features/privateland/scene/view/UsingTileGrid.h"
 #include "features/privateland/scene/view/View.h"
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "util/PoolStorage.h"
 
 namespace {
 
@@ -362,7 +366,9 @@ TEST_F(HousingSceneTest, ADragSnapsToWholeTilesAndATurnMovesTheCorner) {
   engine::Vector3Int tile;
   bool height = true;
   EXPECT_FALSE(table->TryGetMovePositionByDeltaPosition(tile, height, {1.6f, 0, 0}, 0)) << "nothing edited";
+  // Selected, the table shows the floor's panels it may move on.
   View::SetEditingObject(capsule->RootObjectView());
+  Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(5).Update();
   ASSERT_TRUE(table->TryGetMovePositionByDeltaPosition(tile, height, {1.6f, 0, 0}, 0));
   EXPECT_EQ(tile, engine::Vector3Int(5, 0, 3)) << "3.2 tiles are 3";
   EXPECT_FALSE(height);
@@ -374,7 +380,143 @@ TEST_F(HousingSceneTest, ADragSnapsToWholeTilesAndATurnMovesTheCorner) {
   // its corner from (-1, -1) to (-1, +1) tiles around the origin.
   ASSERT_TRUE(table->TryGetMovePositionByDeltaPosition(tile, height, {0, 0, 0}, 90));
   EXPECT_EQ(tile, engine::Vector3Int(2, 0, 5));
+  Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(8).Update();
   ObjectView* corner = capsule->GetObjectViewByObjectId(8);
   ASSERT_TRUE(corner->TryGetMovePositionByDeltaPosition(tile, height, {30, 0, 0}, 0));
   EXPECT_EQ(tile, engine::Vector3Int(19, 0, 18)) << "one tile over the far edge at most";
+}
+
+namespace {
+
+void Select(std::int32_t id) { Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(id).Update(); }
+
+void ShowAt(std::int32_t id, const engine::Vector3Int& tile) {
+  Data::PrivateLand::SourcePlacementObjecChange::Get().Set(id, tile, std::nullopt).Update();
+}
+
+// The world move that takes an object's corner from tile `from` to `to` of
+// the land's floor.
+engine::Vector3 FloorMove(const engine::Vector3Int& from, const engine::Vector3Int& to) {
+  return {static_cast<float>(to.x - from.x) * 0.5f, 0, static_cast<float>(to.z - from.z) * 0.5f};
+}
+
+}  // namespace
+
+// A drag over a table lands on its top: the object stays on the floor's
+// panel, its tile carrying the height, and its box above the table's does
+// not overlap it. The land's limit (5 tiles) counts from the floor to the
+// object's top: a table on a table is 4 tall, a chair on that 6.
+TEST_F(HousingSceneTest, ADragOverATableLandsOnItsTopUnderTheLandsHeightLimit) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(6, Bed::kChair, 1, 10, 10),
+                                OnTile(7, Bed::kTable, 1, 14, 3)});
+  StartEditing();
+  View::SetEditingObject(capsule->RootObjectView());
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ObjectView* chair = capsule->GetObjectViewByObjectId(6);
+  ObjectView* other = capsule->GetObjectViewByObjectId(7);
+
+  Select(6);
+  engine::Vector3Int tile;
+  bool height = true;
+  ASSERT_TRUE(chair->TryGetMovePositionByDeltaPosition(tile, height, FloorMove({10, 0, 10}, {2, 0, 3}), 0));
+  EXPECT_EQ(tile, engine::Vector3Int(2, 2, 3)) << "one unit up, on the table's top";
+  EXPECT_FALSE(height) << "a rise of 1 rounds to no change of height";
+  ShowAt(6, tile);
+  EXPECT_EQ(chair->AttachedPanel(), capsule->RootObjectView()->Panels().front());
+  EXPECT_NEAR(chair->transform()->position().y, table->transform()->position().y + 1.0f, 1e-3);
+  EXPECT_TRUE(chair->IsCanAttach()) << "supported by the top, clear of the table below";
+  EXPECT_FALSE(chair->IsHeightLimit());
+  ASSERT_TRUE(chair->TryGetMovePositionByDeltaPosition(tile, height, FloorMove({2, 0, 3}, {10, 0, 10}), 0));
+  EXPECT_EQ(tile, engine::Vector3Int(10, 0, 10)) << "and back down to the floor";
+  ShowAt(6, tile);
+
+  // The other table onto the first; the chair then onto that one's top.
+  Select(7);
+  ASSERT_TRUE(other->TryGetMovePositionByDeltaPosition(tile, height, FloorMove({14, 0, 3}, {2, 0, 3}), 0));
+  EXPECT_EQ(tile, engine::Vector3Int(2, 2, 3));
+  ShowAt(7, tile);
+  EXPECT_TRUE(other->IsCanAttach()) << "4 tiles tall";
+  EXPECT_FALSE(other->IsCanPaste({0, 1, 0})) << "a copy on its own top would stand 6 tiles tall";
+  Select(6);
+  ASSERT_TRUE(chair->TryGetMovePositionByDeltaPosition(tile, height, FloorMove({10, 0, 10}, {2, 0, 3}), 0));
+  EXPECT_EQ(tile, engine::Vector3Int(2, 4, 3)) << "the highest top under it";
+  EXPECT_TRUE(height);
+  ShowAt(6, tile);
+  EXPECT_TRUE(chair->IsHeightLimit());
+  EXPECT_FALSE(chair->IsCanAttach()) << "6 tiles from the floor";
+}
+
+// A copy may go onto the object's own top; a footprint half over the edge
+// of every panel is not supported; the pick box stands on the object.
+TEST_F(HousingSceneTest, ACopyStacksOnItsOwnTopAndAHalfSupportedPlaceIsRefused) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(6, Bed::kChair, 1, 10, 10)});
+  StartEditing();
+  View::SetEditingObject(capsule->RootObjectView());
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  Select(5);
+  EXPECT_EQ(table->GetPastePosition({0, 1, 0}), std::optional(engine::Vector3Int(2, 2, 3)));
+  EXPECT_FALSE(table->IsCanPaste({0, -1, 0})) << "nothing under the floor";
+
+  ObjectView* chair = capsule->GetObjectViewByObjectId(6);
+  Select(6);
+  ShowAt(6, {19, 0, 10});
+  EXPECT_FALSE(chair->IsCanAttach()) << "one column of its tiles is off the floor";
+  EXPECT_TRUE(chair->IsCanMove({-1, 0, 0}));
+  ShowAt(6, {18, 0, 10});
+  EXPECT_TRUE(chair->IsCanAttach());
+
+  const engine::Vector3 top = chair->transform()->TransformPoint({0, 3, 0});
+  EXPECT_TRUE(chair->CollisionByRay(engine::Ray(top, {0, -1, 0})));
+  EXPECT_FALSE(chair->CollisionByRay(engine::Ray(top + engine::Vector3(2, 0, 0), {0, -1, 0})));
+}
+
+// The parts of object views come from the view's pools and go back to them:
+// a removed table's parts serve the next table, and what stood on its top
+// panel goes with it rather than into the pool.
+TEST_F(HousingSceneTest, ObjectViewsTakeTheirPartsFromTheViewsPoolsAndGiveThemBack) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(6, Bed::kChair, 5, 0, 0)});
+  View* view = View::instance();
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ASSERT_EQ(table->Panels().size(), 1u);
+  EXPECT_TRUE(view->TileLayoutPool().Contains(table->Panels().front()));
+  EXPECT_TRUE(view->ObjectViewUsingSpacePool().Contains(table->UsingSpace()));
+  EXPECT_TRUE(view->ObjectViewAttachSidePool().Contains(table->AttachSide()));
+  ASSERT_EQ(table->UsingTileGrids().size(), 1u);
+  EXPECT_TRUE(view->TileGridRendererPool().Contains(table->UsingTileGrids().front().Get()));
+  EXPECT_EQ(table->Panels().front()->sceneObject()->name(), "TilePanel(5_1)");
+  const int panels = view->TileLayoutPool().Count();
+  const int spaces = view->ObjectViewUsingSpacePool().Count();
+
+  bed_.EnterWith({});
+  frames.Step();
+  EXPECT_EQ(capsule->GetObjectViewByObjectId(6), nullptr);
+  EXPECT_EQ(capsuleRoot_->GetComponentsInChildren<ObjectView>(true).size(), 1u) << "the chair went with the table";
+  EXPECT_EQ(view->TileLayoutPool().PoolItemCount(), 1) << "the table's top is idle";
+  EXPECT_EQ(view->ObjectViewUsingSpacePool().PoolItemCount(), 2) << "the table's and the chair's";
+
+  bed_.EnterWith({OnTile(7, Bed::kTable, 1, 10, 0)});
+  EXPECT_EQ(view->TileLayoutPool().Count(), panels) << "the next table takes the idle panel";
+  EXPECT_EQ(view->ObjectViewUsingSpacePool().Count(), spaces);
+  ObjectView* next = capsule->GetObjectViewByObjectId(7);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->Panels().front()->sceneObject()->name(), "TilePanel(7_1)");
+  EXPECT_FALSE(next->Panels().front()->IsView()) << "taken hidden";
+}
+
+// A selected object's footprint grid shows green where it may stand, red
+// where it may not, and hides once it is let go.
+TEST_F(HousingSceneTest, TheFootprintGridShowsWhetherTheSelectedPlaceIsValid) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(7, Bed::kTable, 1, 6, 3)});
+  StartEditing();
+  View::SetEditingObject(capsule->RootObjectView());
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  engine::SceneObject* grid = table->UsingTileGrids().front()->sceneObject();
+  EXPECT_FALSE(grid->activeSelf());
+  Select(5);
+  EXPECT_TRUE(grid->activeSelf());
+  EXPECT_EQ(table->UsingTileGrids().front()->Colour(), engine::Color(0, 1, 0, 1));
+  ShowAt(5, {5, 0, 3});
+  EXPECT_EQ(table->UsingTileGrids().front()->Colour(), engine::Color(1, 0, 0, 1)) << "on the other table's tiles";
+  Data::PrivateLand::Main::SelectDissolve();
+  EXPECT_FALSE(grid->activeSelf());
 }

@@ -19,6 +19,10 @@
 #include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/scene/geometry/TileRounding.h"
 #include "features/privateland/scene/view/CapsuleView.h"
+#include "features/privateland/scene/view/ObjectViewAttachSide.h"
+#include "features/privateland/scene/view/ObjectViewUsingSpace.h"
+#include "features/privateland/scene/view/UsingTileGrid.h"
+#include "util/PoolStorage.h"
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/View.h"
 #include "net/session/MirelEnterPacketContext.h"
@@ -91,22 +95,65 @@ void ObjectView::Set(CapsuleView& capsule, const Record& record) {
 
 void ObjectView::BuildParts() {
   const auto settings = record_->ObjectToolData();
-  if (!settings) return;
+  View* view = View::instance();
+  if (!settings || view == nullptr) return;
   usingCenter_ = settings->SpaceUsing.center.ToVector3();
   const engine::Vector3 tiles = settings->SpaceUsing.size.ToVector3();
   usingSize_ = tiles * View::kTileSize;
-  ClearPanels();
+  engine::Transform* own = transform();
+
+  GiveBack(view->ObjectViewUsingSpacePool(), own);
+  usingSpace_ = view->ObjectViewUsingSpacePool().Pop(own, true, nullptr);
+  if (ObjectViewUsingSpace* space = usingSpace_.Get()) space->Set(*this, usingCenter_, usingSize_);
+
+  panels_.clear();
+  GiveBack(view->TileLayoutPool(), own);
   for (const TilePanelRecord& panelRecord : settings->TilePanels) {
-    engine::SceneObject* object = engine::SceneObject::Create(TilePanel::kName, transform());
-    TilePanel* panel = object->AddComponent<TilePanel>();
+    TilePanel* panel = view->TileLayoutPool().Pop(own, true, nullptr);
+    if (panel == nullptr) continue;
     panel->Set(panelRecord, *this);
     panels_.push_back(panel);
   }
+
+  grids_.clear();
+  GiveBack(view->TileGridRendererPool(), own);
+  if (usingSize_.SqrMagnitude() >= 1e-10f) {
+    if (UsingTileGrid* grid = view->TileGridRendererPool().Pop(own, true, nullptr)) {
+      grid->transform()->SetLocalPosition({usingCenter_.x, usingCenter_.y - usingSize_.y * 0.5f, usingCenter_.z});
+      grid->Set({0, 1, 0}, {TileRounding::ToInt(tiles.x), TileRounding::ToInt(tiles.z)});
+      grid->sceneObject()->SetActive(false);
+      grids_.emplace_back(grid);
+    }
+  }
+
+  GiveBack(view->ObjectViewAttachSidePool(), own);
+  attachSide_ = view->ObjectViewAttachSidePool().Pop(own, true, nullptr);
+  if (ObjectViewAttachSide* probe = attachSide_.Get()) probe->Set(*this);
 }
 
-void ObjectView::ClearPanels() {
-  for (TilePanel* panel : panels_) engine::Object::Destroy(panel->sceneObject());
-  panels_.clear();
+template <class T>
+void ObjectView::GiveBack(View::Pool<T>& pool, engine::Transform* parent) {
+  for (T* item : pool.FindAll(parent)) pool.Push(item);
+}
+
+void ObjectView::SetUsingTileGridView(const std::optional<engine::Color>& colour) {
+  for (const auto& ref : grids_) {
+    UsingTileGrid* grid = ref.Get();
+    if (grid == nullptr) continue;
+    grid->sceneObject()->SetActive(colour.has_value());
+    grid->SetColor(colour.value_or(engine::Color(0.0f, 0.0f, 0.0f, 0.0f)));
+  }
+}
+
+// The objects standing on this object's panels go with it; the panels go
+// back to their pool empty.
+void ObjectView::OnBeforeDestroy(engine::SceneObject& /*root*/) {
+  for (TilePanel* panel : panels_) {
+    if (panel == nullptr) continue;
+    for (ObjectView* standing : panel->sceneObject()->GetComponentsInChildren<ObjectView>(true)) {
+      standing->transform()->SetParent(transform(), true);
+    }
+  }
 }
 
 // On the panel of the shown parent with the record's panel id; a missing
@@ -119,7 +166,10 @@ void ObjectView::AttachToParent() {
   for (TilePanel* panel : parent->Panels()) {
     if (panel->Id() == record_->AttachedPanelId) attachedPanel_ = panel;
   }
-  if (TilePanel* panel = attachedPanel_.Get()) transform()->SetParent(panel->transform(), true);
+  if (TilePanel* panel = attachedPanel_.Get()) {
+    transform()->SetParent(panel->transform(), true);
+    panel->RefreshChidren();
+  }
 }
 
 void ObjectView::LogMissingRows() const {
@@ -158,6 +208,7 @@ void ObjectView::LoadView(engine::SceneObject* model) {
   model->transform()->SetLocalRotation(engine::Quaternion::Identity());
   house_.Collect(*model);
   model->SetActive(modelActive_);
+  if (ObjectViewUsingSpace* space = usingSpace_.Get(); space != nullptr && modelActive_) space->SetPickCollider(*model);
   if (IsInCapsule(capsule_.Get())) {
     if (View* view = View::instance()) view->AddCameraObstacleColliders(transform());
   }
@@ -185,6 +236,9 @@ void ObjectView::RefreshTransform() {
   state_.EditingStart = editing && !state_.Editing;
   state_.EditingEnd = !editing && state_.Editing;
   state_.Editing = editing;
+  if (state_.EditingStart) {
+    for (TilePanel* panel : panels_) panel->RefreshChidren();
+  }
   state_.SelectStart = state_.SelectEnd = false;
   if (record_->IsTileAttach()) {
     const bool selected = Data::PrivateLand::Main::SelectPlacement() == record_;
@@ -229,10 +283,13 @@ void ObjectView::RefreshState() {
   if (IsInCapsule(capsule)) {
     if (View* view = View::instance()) view->AddCameraObstacleColliders(transform());
   }
+  ShowSupportPanels();
   if (state_.Select && IsEditMode()) {
     RefreshPlacement();
+    SetUsingTileGridView(IsCanAttach() ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
   } else {
     placement_.Clear();
+    if (state_.SelectEnd) SetUsingTileGridView(std::nullopt);
   }
 }
 
@@ -243,8 +300,33 @@ void ObjectView::RefreshPlacement() {
 
 void ObjectView::SetVisiblePanelByDirection(const engine::Vector3Int& direction) {
   const bool any = direction != engine::Vector3Int(0, 0, 0);
-  for (TilePanel* panel : panels_) panel->SetView(any && panel->WorldFacing() == direction);
-  for (TilePanel* panel : allChildrenPanels_) panel->SetView(any && panel->WorldFacing() == direction);
+  for (TilePanel* panel : panels_) {
+    if (any) {
+      panel->SetChildrenView(true, direction);
+    } else {
+      panel->SetChildrenView(false, std::nullopt);
+    }
+  }
+}
+
+// A selected object shows the panels it may move among on the object it
+// stands on; they hide again when it is let go.
+void ObjectView::ShowSupportPanels() {
+  ObjectView* parent = ParentObjectView();
+  if (parent == nullptr || parent == this) return;
+  if (state_.SelectStart) {
+    const engine::Vector3 up = transform()->up();
+    const engine::Vector3Int axis(TileRounding::ToInt(up.x), TileRounding::ToInt(up.y), TileRounding::ToInt(up.z));
+    parent->SetVisiblePanelByDirection(axis);
+    if (CapsuleView* capsule = capsule_.Get()) capsule->AddEnableGrid(*parent, axis);
+  } else if (state_.SelectEnd) {
+    parent->SetVisiblePanelByDirection({0, 0, 0});
+  }
+}
+
+bool ObjectView::CollisionByRay(const engine::Ray& ray) const {
+  ObjectViewUsingSpace* space = usingSpace_.Get();
+  return space != nullptr && space->Raycast(ray).has_value();
 }
 
 void ObjectView::UpdateWalls() {

@@ -9,11 +9,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Color.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "features/privateland/scene/view/ObjectViewHouse.h"
 #include "features/privateland/scene/view/ObjectViewPlacement.h"
 #include "features/privateland/scene/view/ObjectViewState.h"
+#include "features/privateland/scene/view/View.h"
 
 namespace Data::PrivateLand {
 class DataPlacementObject;
@@ -22,7 +25,10 @@ class DataPlacementObject;
 namespace PrivateLand {
 
 class CapsuleView;
+class ObjectViewAttachSide;
+class ObjectViewUsingSpace;
 class TilePanel;
+class UsingTileGrid;
 
 // The scene presence of one placed object of a housing capsule: its tile
 // panels from its settings, its model (loaded from
@@ -64,6 +70,14 @@ class ObjectView : public engine::Behaviour {
   engine::SceneObject* Model() const { return model_.Get(); }
   const ObjectViewState& State() const { return state_; }
   const std::vector<TilePanel*>& AllChildrenPanels() const { return allChildrenPanels_; }
+  // The object's boxes and its placement probe (none without settings).
+  ObjectViewUsingSpace* UsingSpace() const { return usingSpace_.Get(); }
+  ObjectViewAttachSide* AttachSide() const { return attachSide_.Get(); }
+  // Shows the footprint grids in `colour`; hides them without one.
+  void SetUsingTileGridView(const std::optional<engine::Color>& colour);
+  const std::vector<engine::Ref<UsingTileGrid>>& UsingTileGrids() const { return grids_; }
+  // The ray hits the object's pick box, at any distance.
+  bool CollisionByRay(const engine::Ray& ray) const;
 
   // The view with the id in this view's scene subtree, itself included.
   ObjectView* GetObjectViewByObjectId(std::int32_t objectId) const;
@@ -82,15 +96,20 @@ class ObjectView : public engine::Behaviour {
   std::optional<engine::Vector3Int> GetPastePosition(const engine::Vector3Int& direction) const {
     return placement_.GetPastePosition(direction);
   }
+  // The probe's trial moves leave the view as it was.
   bool TryGetMovePositionByDeltaPosition(engine::Vector3Int& tile, bool& isChangeHeight,
                                          const engine::Vector3& worldDelta, float deltaRotate) const {
-    return ObjectViewPlacement::TryGetMovePositionByDeltaPosition(*this, tile, isChangeHeight, worldDelta,
-                                                                  deltaRotate);
+    return ObjectViewPlacement::TryGetMovePositionByDeltaPosition(const_cast<ObjectView&>(*this), tile,
+                                                                  isChangeHeight, worldDelta, deltaRotate);
   }
+  // Taller than the parent object's height limit allows.
+  bool IsHeightLimit() { return ObjectViewPlacement::IsHeightLimit(*this); }
   // Recomputes the possible moves and raises the view's placement change.
   void RefreshPlacement();
-  // Shows the panels of this object and its fixed parts that face
-  // `direction` and hides the others; a zero direction hides them all.
+  // Shows the panels among its own panels' children (its own, and those of
+  // the fixed objects standing on it) that face `direction`, leaving out the
+  // selected object's, and hides the others; a zero direction hides them
+  // all.
   void SetVisiblePanelByDirection(const engine::Vector3Int& direction);
 
   // Takes a loaded model (null: nothing loaded).
@@ -116,10 +135,15 @@ class ObjectView : public engine::Behaviour {
   void Update() override { UpdateWalls(); }
   void OnDestroy() override;
   engine::Routine DoorRoutine(bool open);
+  // Gives back the parts of the last settings and takes new ones from the
+  // view's pools.
   void BuildParts();
-  void ClearPanels();
+  template <class T>
+  static void GiveBack(View::Pool<T>& pool, engine::Transform* parent);
+  void OnBeforeDestroy(engine::SceneObject& root) override;
   void AttachToParent();
   void LogMissingRows() const;
+  void ShowSupportPanels();
   void StartModelLoad();
   engine::Vector3 LocalPositionOnPanel(const engine::Vector3Int& tile) const;
   engine::Vector3Int TileWhereItStands() const;
@@ -127,6 +151,9 @@ class ObjectView : public engine::Behaviour {
   engine::Ref<CapsuleView> capsule_;
   Record record_;
   engine::Ref<TilePanel> attachedPanel_;
+  engine::Ref<ObjectViewUsingSpace> usingSpace_;
+  engine::Ref<ObjectViewAttachSide> attachSide_;
+  std::vector<engine::Ref<UsingTileGrid>> grids_;
   std::vector<TilePanel*> panels_;
   std::vector<TilePanel*> allChildrenPanels_;
   std::vector<engine::Ref<ObjectView>> allChildren_;

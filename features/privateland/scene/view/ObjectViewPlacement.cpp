@@ -1,15 +1,16 @@
 #include "features/privateland/scene/view/ObjectViewPlacement.h"
 
 #include <cmath>
-#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "features/privateland/data/DataPlacementObject.h"
-#include "features/privateland/scene/geometry/TileOccupancy.h"
+#include "features/privateland/scene/geometry/DragCandidates.h"
 #include "features/privateland/scene/geometry/TileRounding.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/ObjectViewAttachSide.h"
+#include "features/privateland/scene/view/ObjectViewUsingSpace.h"
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/View.h"
 
@@ -17,48 +18,69 @@ namespace PrivateLand {
 
 namespace {
 
-const std::vector<engine::Vector3Int>& MoveDirections() {
-  static const std::vector<engine::Vector3Int> kDirections = {{-1, 0, 0}, {1, 0, 0}, {0, 0, 1},
-                                                              {0, 0, -1}, {0, 1, 0}, {0, -1, 0}};
+const std::vector<engine::Vector3Int>& PasteDirections() {
+  static const std::vector<engine::Vector3Int> kDirections = {{0, 0, 1}, {0, 0, -1}, {-1, 0, 0},
+                                                              {1, 0, 0}, {0, 1, 0},  {0, -1, 0}};
   return kDirections;
 }
 
-std::int32_t Tiles(float worldUnits) { return TileRounding::ToInt(static_cast<double>(worldUnits) * 2.0); }
+const std::vector<engine::Vector3Int>& MoveDirections() {
+  static const std::vector<engine::Vector3Int> kDirections = {{0, 0, 1}, {0, 0, -1}, {-1, 0, 0}, {1, 0, 0}};
+  return kDirections;
+}
 
-std::int32_t CameraYaw() {
-  View* view = View::Existing();
-  engine::Transform* rig = view ? view->CameraViewingTransformTargetForEditing() : nullptr;
-  return rig ? View::GetCorrectionAngle(rig->eulerAngles().y) : 0;
+engine::Vector3Int Rounded(const engine::Vector3& v) {
+  return {TileRounding::ToInt(v.x), TileRounding::ToInt(v.y), TileRounding::ToInt(v.z)};
+}
+
+engine::Vector3Int UpAxis(const ObjectView& view) { return Rounded(view.transform()->up()); }
+
+bool Overlaps(const ObjectView& view, const engine::Vector3& move) {
+  const CapsuleView* capsule = view.Capsule();
+  return capsule != nullptr && capsule->GetCollisionPlacement(view, move, 0.0f) != nullptr;
+}
+
+// The world offset `w` as a move in the object's frame and as whole tiles
+// of its panel.
+struct Step {
+  engine::Vector3 move;
+  engine::Vector3Int tiles;
+};
+
+Step StepOf(const ObjectView& view, const TilePanel& panel, const engine::Vector3& w) {
+  return {view.transform()->InverseTransformDirection(w),
+          Rounded(panel.transform()->InverseTransformDirection(w) * 2.0f)};
 }
 
 }  // namespace
 
-TileFootprint ObjectViewPlacement::FootprintOf(const ObjectView& view, const engine::Vector3Int& corner,
-                                               std::int32_t yaw) {
-  const engine::Vector3 size = view.Size();
-  return TileFootprint::At(corner, Tiles(size.x), Tiles(size.z), yaw);
+const std::vector<TilePanel*>& ObjectViewPlacement::SupportPanels(ObjectView& view, bool includeInactive,
+                                                                  bool leaveOutOwn) {
+  static const std::vector<TilePanel*> kNone;
+  TilePanel* panel = view.AttachedPanel();
+  if (panel == nullptr) return kNone;
+  // Objects move between updates: the highest surface comes first.
+  panel->Sort(false);
+  return panel->GetChildrenByDirection(UpAxis(view), includeInactive, leaveOutOwn ? view.AllChildrenPanels() : kNone);
 }
 
-TileFootprint ObjectViewPlacement::ShownFootprint(const ObjectView& view) {
-  const auto& record = view.ObjectData();
-  if (!record) return {};
-  return FootprintOf(view, record->ViewLocalTilePosition, record->ViewRotate.y);
+engine::Vector3 ObjectViewPlacement::GetCameraRelativeDirection(const engine::Vector3& direction, bool isWalldeco) {
+  if (direction.SqrMagnitude() == 0.0f) return engine::Vector3::Zero();
+  View* view = View::Existing();
+  const engine::Quaternion rig =
+      view != nullptr ? view->CameraViewingTransformTargetForEditing()->rotation() : engine::Quaternion::Identity();
+  return rig * (isWalldeco ? engine::Vector3(direction.x, direction.z, direction.y) : direction);
 }
 
-bool ObjectViewPlacement::IsFreeAt(const ObjectView& view, const TileFootprint& footprint) {
-  const TilePanel* panel = view.AttachedPanel();
-  const CapsuleView* capsule = view.Capsule();
-  if (panel == nullptr || capsule == nullptr) return false;
-  if (!footprint.IsInside(panel->Record().Size.x, panel->Record().Size.y)) return false;
-  return capsule->GetCollisionPlacement(view, footprint) == nullptr;
-}
-
-engine::Vector3Int ObjectViewPlacement::ScreenStep(const TilePanel& panel, const engine::Vector3Int& direction) {
-  const engine::Vector3 screen(static_cast<float>(direction.x), static_cast<float>(direction.y),
-                               static_cast<float>(direction.z));
-  const engine::Vector3 world = engine::Quaternion::Euler(0.0f, static_cast<float>(CameraYaw()), 0.0f) * screen;
-  const engine::Vector3 local = panel.transform()->InverseTransformDirection(world);
-  return {TileRounding::ToInt(local.x), 0, TileRounding::ToInt(local.z)};
+bool ObjectViewPlacement::IsHeightLimit(ObjectView& view, float rise) {
+  ObjectView* parent = view.ParentObjectView();
+  if (view.IsWalldeco() || view.AttachedPanel() == nullptr || parent == nullptr || parent == &view) return false;
+  ObjectViewUsingSpace* own = view.UsingSpace();
+  ObjectViewUsingSpace* under = parent->UsingSpace();
+  if (own == nullptr || under == nullptr || !parent->ObjectData()) return false;
+  const float top = own->Bounds().max().y + rise;
+  const std::int32_t h = TileRounding::ToInt((static_cast<double>(top) - under->Bounds().min().y) * 2.0);
+  return parent->ObjectData()->HeightLimit() < h;
 }
 
 void ObjectViewPlacement::Clear() {
@@ -67,27 +89,51 @@ void ObjectViewPlacement::Clear() {
   pastes_.clear();
 }
 
-void ObjectViewPlacement::Refresh(const ObjectView& view) {
+void ObjectViewPlacement::Refresh(ObjectView& view) {
   Clear();
-  const TilePanel* panel = view.AttachedPanel();
+  TilePanel* panel = view.AttachedPanel();
+  ObjectViewAttachSide* probe = view.AttachSide();
   const auto& record = view.ObjectData();
-  if (panel == nullptr || !record || record->IsRoot()) return;
-  const TileFootprint shown = ShownFootprint(view);
-  canAttach_ = IsFreeAt(view, shown);
-  const std::int32_t tilesX = panel->Record().Size.x;
-  const std::int32_t tilesZ = panel->Record().Size.y;
+  if (panel == nullptr || probe == nullptr || !record || record->IsRoot()) return;
+  canAttach_ = !Overlaps(view, engine::Vector3::Zero()) &&
+               probe->IsCanAttach(SupportPanels(view, true, true), engine::Vector3::Zero(), 0.0f) &&
+               !IsHeightLimit(view);
+  RefreshPastes(view);
+  RefreshMoves(view);
+}
+
+void ObjectViewPlacement::RefreshPastes(ObjectView& view) {
+  TilePanel& panel = *view.AttachedPanel();
+  ObjectViewAttachSide& probe = *view.AttachSide();
+  const engine::Vector3Int shown = view.ObjectData()->ViewLocalTilePosition;
+  View* scene = View::Existing();
+  const engine::Quaternion rig =
+      scene != nullptr ? scene->CameraViewingTransformTargetForEditing()->rotation() : engine::Quaternion::Identity();
+  const engine::Vector3 turned = rig * (view.UsingSpace() ? view.UsingSpace()->Bounds().size() : view.Size());
+  const engine::Vector3 s(std::fabs(turned.x), std::fabs(turned.y), std::fabs(turned.z));
+  for (const engine::Vector3Int& d : PasteDirections()) {
+    const engine::Vector3 k(static_cast<float>(TileRounding::ProductToInt(static_cast<float>(d.x) * s.x, 2.0f)),
+                            static_cast<float>(TileRounding::ProductToInt(static_cast<float>(d.y) * s.y, 2.0f)),
+                            static_cast<float>(TileRounding::ProductToInt(static_cast<float>(d.z) * s.z, 2.0f)));
+    const engine::Vector3 w = GetCameraRelativeDirection(k, false) * 0.5f;
+    const Step step = StepOf(view, panel, w);
+    // A copy stacked on top must keep under the height limit as well.
+    const bool possible = canAttach_ && !Overlaps(view, step.move) &&
+                          probe.IsCanAttach(SupportPanels(view, true, false), step.move, 0.0f) &&
+                          !IsHeightLimit(view, w.y);
+    pastes_[Key(d)] = possible ? Entry(shown + step.tiles) : std::nullopt;
+  }
+}
+
+void ObjectViewPlacement::RefreshMoves(ObjectView& view) {
+  TilePanel& panel = *view.AttachedPanel();
+  ObjectViewAttachSide& probe = *view.AttachSide();
+  const engine::Vector3Int shown = view.ObjectData()->ViewLocalTilePosition;
   for (const engine::Vector3Int& d : MoveDirections()) {
-    const engine::Vector3Int step = ScreenStep(*panel, d);
-    Entry move;
-    Entry paste;
-    if (step.x != 0 || step.z != 0) {
-      const engine::Vector3Int tile = record->ViewLocalTilePosition + step;
-      if (shown.Moved(step.x, step.z).Touches(tilesX, tilesZ)) move = tile;
-      const engine::Vector3Int copy(step.x * shown.w, 0, step.z * shown.d);
-      if (canAttach_ && IsFreeAt(view, shown.Moved(copy.x, copy.z))) paste = record->ViewLocalTilePosition + copy;
-    }
-    moves_[Key(d)] = move;
-    pastes_[Key(d)] = paste;
+    const engine::Vector3 w = GetCameraRelativeDirection(d.ToVector3(), view.IsWalldeco()) * 0.5f;
+    const Step step = StepOf(view, panel, w);
+    const bool possible = probe.IsCanMove(SupportPanels(view, false, false), step.move, 0.0f) != nullptr;
+    moves_[Key(d)] = possible ? Entry(shown + step.tiles) : std::nullopt;
   }
 }
 
@@ -109,42 +155,34 @@ std::optional<engine::Vector3Int> ObjectViewPlacement::GetPastePosition(const en
   return found == pastes_.end() ? std::nullopt : found->second;
 }
 
-bool ObjectViewPlacement::TryGetMovePositionByDeltaPosition(const ObjectView& view, engine::Vector3Int& tile,
+bool ObjectViewPlacement::TryGetMovePositionByDeltaPosition(ObjectView& view, engine::Vector3Int& tile,
                                                              bool& isChangeHeight, const engine::Vector3& worldDelta,
                                                              float deltaRotate) {
   tile = {0, 0, 0};
   isChangeHeight = false;
-  const TilePanel* panel = view.AttachedPanel();
-  const auto& record = view.ObjectData();
-  if (View::EditingObject() == nullptr || panel == nullptr || !record) return false;
-  const std::int32_t tilesX = panel->Record().Size.x;
-  const std::int32_t tilesZ = panel->Record().Size.y;
-  const std::int32_t yaw = record->ViewRotate.y;
-  const std::int32_t turn = TileRounding::ToInt(deltaRotate);
-  engine::Vector3Int corner = record->ViewLocalTilePosition;
-  if (turn != 0) {
-    // Turning about the object's origin moves the footprint's corner.
-    const engine::Vector3 standard = view.TilePanelStandardPosition() * 2.0f;
-    const engine::Vector3 flat(standard.x, 0.0f, standard.z);
-    const engine::Vector3 origin =
-        corner.ToVector3() - engine::Quaternion::Euler(0.0f, static_cast<float>(yaw), 0.0f) * flat;
-    const engine::Vector3 turned =
-        origin + engine::Quaternion::Euler(0.0f, static_cast<float>(yaw + turn), 0.0f) * flat;
-    corner = {TileRounding::ToInt(turned.x), corner.y, TileRounding::ToInt(turned.z)};
-  }
-  const TileFootprint footprint = FootprintOf(view, corner, yaw + turn);
-  const engine::Vector3 local = panel->transform()->InverseTransformDirection(worldDelta);
-  const std::int32_t kx = Tiles(local.x);
-  const std::int32_t kz = Tiles(local.z);
-  if (kx == 0 && kz == 0) {
-    if (turn == 0 || !footprint.Touches(tilesX, tilesZ)) return false;
-    tile = corner;
+  TilePanel* attached = view.AttachedPanel();
+  ObjectViewAttachSide* probe = view.AttachSide();
+  if (View::EditingObject() == nullptr || attached == nullptr || probe == nullptr || !view.ObjectData()) return false;
+  const engine::Vector3 local = view.transform()->InverseTransformDirection(worldDelta);
+  const std::vector<TilePanel*>& panels = SupportPanels(view, false, true);
+  const engine::Vector3 up = view.transform()->up();
+  const float height = view.transform()->localPosition().y;
+  return DragCandidates::Search(local, deltaRotate, [&](const engine::Vector3& move) {
+    TilePanel* surface = probe->IsCanMove(panels, move, deltaRotate);
+    if (surface == nullptr) return false;
+    float y = -height;
+    if (surface != attached) {
+      const engine::Vector3 rise = surface->transform()->position() - attached->transform()->position();
+      const engine::Vector3Int axis = Rounded(up);
+      const float along = axis.x != 0 ? rise.x : axis.y != 0 ? rise.y : rise.z;
+      // Whole tiles: each panel lies a little above its surface, so the
+      // lifts of stacked panels add up.
+      y = static_cast<float>(TileRounding::ToInt(static_cast<double>(along) * 2.0)) * 0.5f - height;
+    }
+    tile = probe->GetTilePositionByDelta(*attached, {move.x, y, move.z}, deltaRotate);
+    isChangeHeight = DragCandidates::IsHeightChange(y);
     return true;
-  }
-  const std::optional<engine::Vector3Int> move = TileOccupancy::SnapDrag(footprint, kx, kz, tilesX, tilesZ);
-  if (!move) return false;
-  tile = corner + *move;
-  return true;
+  });
 }
 
 }  // namespace PrivateLand

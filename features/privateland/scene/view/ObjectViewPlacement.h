@@ -4,39 +4,33 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
-#include "features/privateland/scene/geometry/TileFootprint.h"
 
 namespace PrivateLand {
 
 class ObjectView;
 class TilePanel;
 
-// Where a selected object may go on the panel it stands on, in that
-// panel's tiles: whether its shown place is valid (wholly on the panel's
-// grid, on no tile of another object), the tile one step away in each
-// screen direction (the camera's yaw turns the direction; a step needs the
-// footprint to keep at least one tile on the grid) and the tile of a copy
-// laid next to it (which must be valid), and the drag snapping. Refreshed
-// while the object is selected; directions never computed are impossible.
+// Where a selected object may go, in the tiles of the panel it stands on.
+// Its shown place is valid when no other object's check box overlaps its
+// own, its footprint is wholly supported by the panels facing its up axis
+// among its panel's children (the floor, or the top of a table standing on
+// it), and it keeps under its parent's height limit. A step one tile in a
+// screen direction (the edit camera's turn applies) needs partial support
+// only; a copy laid next to it (one object length away, up onto its own
+// top too) needs a valid place. A drag snaps to the largest whole-tile
+// move whose footprint keeps a tile on a shown panel, and lands on the
+// highest such panel: the tile it returns then carries the height above the
+// object's own panel. Refreshed while the object is selected; directions
+// never computed are impossible.
 class ObjectViewPlacement {
  public:
   using Direction = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
 
-  // The footprint of `view` with its corner on `corner` at `yaw` degrees.
-  static TileFootprint FootprintOf(const ObjectView& view, const engine::Vector3Int& corner, std::int32_t yaw);
-  // The footprint where the record shows the object.
-  static TileFootprint ShownFootprint(const ObjectView& view);
-  // Whether the footprint is wholly on the attached panel's grid and on no
-  // tile of another object there.
-  static bool IsFreeAt(const ObjectView& view, const TileFootprint& footprint);
-  // The screen direction `direction` turned by the edit camera's yaw, in
-  // whole tiles of `panel` (x and z; y is never a tile step).
-  static engine::Vector3Int ScreenStep(const TilePanel& panel, const engine::Vector3Int& direction);
-
-  void Refresh(const ObjectView& view);
+  void Refresh(ObjectView& view);
   void Clear();
 
   bool IsCanAttach() const { return canAttach_; }
@@ -45,17 +39,29 @@ class ObjectViewPlacement {
   std::optional<engine::Vector3Int> GetMovePosition(const engine::Vector3Int& direction) const;
   std::optional<engine::Vector3Int> GetPastePosition(const engine::Vector3Int& direction) const;
 
+  // Whether the object, raised by `rise` world units, stands taller than
+  // its parent object's height limit (counted in tiles from the bottom of
+  // the parent's using box to the top of its own); never for a wall
+  // decoration or an object without a parent.
+  static bool IsHeightLimit(ObjectView& view, float rise = 0.0f);
+  // `direction` turned by the edit camera's rig (x, z, y for a wall
+  // decoration, on which forward goes up the wall).
+  static engine::Vector3 GetCameraRelativeDirection(const engine::Vector3& direction, bool isWalldeco);
+  // The panels facing the object's up axis among its panel's children.
+  static const std::vector<TilePanel*>& SupportPanels(ObjectView& view, bool includeInactive, bool leaveOutOwn);
+
   // The drag or turn: the corner tile after moving by `worldDelta` (cut to
   // whole tiles, largest first) and turning by `deltaRotate` degrees; false
   // without an edited object, a panel, or a candidate that keeps a tile on
-  // the grid. A height change is never reported on one panel.
-  static bool TryGetMovePositionByDeltaPosition(const ObjectView& view, engine::Vector3Int& tile,
-                                                bool& isChangeHeight, const engine::Vector3& worldDelta,
-                                                float deltaRotate);
+  // a shown panel. A move onto a panel at another height reports it.
+  static bool TryGetMovePositionByDeltaPosition(ObjectView& view, engine::Vector3Int& tile, bool& isChangeHeight,
+                                                const engine::Vector3& worldDelta, float deltaRotate);
 
  private:
   using Entry = std::optional<engine::Vector3Int>;
   static Direction Key(const engine::Vector3Int& d) { return {d.x, d.y, d.z}; }
+  void RefreshPastes(ObjectView& view);
+  void RefreshMoves(ObjectView& view);
 
   bool canAttach_ = false;
   std::map<Direction, Entry> moves_;

@@ -1,19 +1,33 @@
 #include "features/privateland/scene/view/TilePanel.h"
 
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "features/privateland/scene/geometry/TilePanelLayout.h"
 #include "features/privateland/scene/geometry/TileRounding.h"
 #include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/View.h"
 
 namespace PrivateLand {
 
 void TilePanel::Set(const TilePanelRecord& record, ObjectView& owner) {
   record_ = record;
   owner_ = &owner;
+  sceneObject()->SetName("TilePanel(" + std::to_string(owner.ObjectId()) + "_" + std::to_string(record.Id) + ")");
   const TilePanelLayout::Placement placement = TilePanelLayout::Place(owner.TilePanelStandardPosition(), record);
   transform()->SetLocalPosition(placement.localPosition);
   transform()->SetLocalEulerAngles(placement.localEuler);
+  transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   start_ = placement.startLocalPosition;
+  view_ = false;
+  childrenMade_ = false;
+  children_.clear();
+}
+
+std::int32_t TilePanel::ObjectId() const {
+  const ObjectView* owner = owner_.Get();
+  return owner != nullptr ? owner->ObjectId() : 0;
 }
 
 engine::Vector3Int TilePanel::GetTilePositionByLocalPosition(const engine::Vector3& local) const {
@@ -27,6 +41,76 @@ engine::Vector3 TilePanel::GetLocalPositionByTilePosition(const engine::Vector3I
 engine::Vector3Int TilePanel::WorldFacing() const {
   const engine::Vector3 up = transform()->TransformDirection(engine::Vector3::Up());
   return {TileRounding::ToInt(up.x), TileRounding::ToInt(up.y), TileRounding::ToInt(up.z)};
+}
+
+engine::Bounds TilePanel::GridBounds() const {
+  const float hx = static_cast<float>(record_.Size.x) * TilePanelLayout::kTileSize * 0.5f;
+  const float hz = static_cast<float>(record_.Size.y) * TilePanelLayout::kTileSize * 0.5f;
+  const engine::Transform* t = transform();
+  engine::Bounds bounds(t->TransformPoint({-hx, 0.0f, -hz}), engine::Vector3::Zero());
+  for (const float x : {-hx, hx}) {
+    for (const float y : {-kGridDepth, 0.0f}) {
+      for (const float z : {-hz, hz}) bounds.Encapsulate(t->TransformPoint({x, y, z}));
+    }
+  }
+  return bounds;
+}
+
+void TilePanel::RefreshChidren() {
+  childrenMade_ = true;
+  children_.clear();
+  const ObjectView* own = owner_.Get();
+  if (own == nullptr) {
+    children_.emplace_back(this);
+    return;
+  }
+  for (TilePanel* panel : own->sceneObject()->GetComponentsInChildren<TilePanel>(false)) {
+    const ObjectView* p = panel->Owner();
+    if (p == nullptr) continue;
+    const bool ownEdited = p == own && p->IsEditable();
+    const bool fixedOnIt = p != own && p->ParentObjectView() == own && !p->IsEditable();
+    if (ownEdited || fixedOnIt || panel == this) children_.emplace_back(panel);
+  }
+  Sort(false);
+}
+
+void TilePanel::Sort(bool lowestFirst) {
+  std::stable_sort(children_.begin(), children_.end(), [lowestFirst](const auto& a, const auto& b) {
+    const float ya = a.Get() ? a->transform()->position().y : 0.0f;
+    const float yb = b.Get() ? b->transform()->position().y : 0.0f;
+    return lowestFirst ? ya < yb : ya > yb;
+  });
+}
+
+const std::vector<TilePanel*>& TilePanel::GetChildrenByDirection(const engine::Vector3Int& up, bool includeInactive,
+                                                                  const std::vector<TilePanel*>& ignore) {
+  if (!childrenMade_) RefreshChidren();
+  result_.clear();
+  for (const auto& ref : children_) {
+    TilePanel* child = ref.Get();
+    if (child == nullptr || child->Owner() == nullptr || child->IsDestroying()) continue;
+    if (std::find(ignore.begin(), ignore.end(), child) != ignore.end()) continue;
+    if (!includeInactive && !child->IsView()) continue;
+    if (child->WorldFacing() != up) continue;
+    if (std::find(result_.begin(), result_.end(), child) == result_.end()) result_.push_back(child);
+  }
+  return result_;
+}
+
+void TilePanel::SetChildrenView(bool isView, const std::optional<engine::Vector3Int>& up) {
+  if (!childrenMade_) RefreshChidren();
+  View* view = View::Existing();
+  const ObjectView* selected = view != nullptr ? view->CurrentSelectObject() : nullptr;
+  for (const auto& ref : children_) {
+    TilePanel* child = ref.Get();
+    if (child == nullptr) continue;
+    const bool notSelected = child->Owner() != selected;
+    if (up) {
+      child->SetView((notSelected && child->WorldFacing() == *up) == isView);
+    } else {
+      child->SetView(isView && notSelected);
+    }
+  }
 }
 
 }  // namespace PrivateLand

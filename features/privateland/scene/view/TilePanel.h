@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "features/privateland/scene/geometry/TilePanelRecord.h"
@@ -13,10 +17,16 @@ class ObjectView;
 // One surface of a placed object in the scene, on a child object named
 // "TilePanel": placed on its object from its settings record, with the
 // point its tiles are counted from. Objects that stand or hang on it are
-// its children.
+// its children. Its grid is a thin box under the panel's plane (down to
+// kGridDepth below it), which the placement checks test footprints
+// against. The panel's children are the panels among which an object
+// standing on it may move: its object's own panels when that object is
+// edited (the land, a house), and the panels of the fixed objects standing
+// on it (a table's top), highest first.
 class TilePanel : public engine::Component {
  public:
   static constexpr const char* kName = "TilePanel";
+  static constexpr float kGridDepth = 0.05f;
 
   // Places the panel on `owner` by `record`.
   void Set(const TilePanelRecord& record, ObjectView& owner);
@@ -24,23 +34,44 @@ class TilePanel : public engine::Component {
   std::int32_t Id() const { return record_.Id; }
   const TilePanelRecord& Record() const { return record_; }
   ObjectView* Owner() const { return owner_.Get(); }
+  std::int32_t ObjectId() const;
   const engine::Vector3& StartLocalPosition() const { return start_; }
   // The panel is shown as a place to put objects on (edit mode).
   bool IsView() const { return view_; }
   void SetView(bool view) { view_ = view; }
   // Its facing in world space, rounded to whole axes.
   engine::Vector3Int WorldFacing() const;
+  // The world bounds of its grid.
+  engine::Bounds GridBounds() const;
 
   // The tile of a point given in the panel's frame.
   engine::Vector3Int GetTilePositionByLocalPosition(const engine::Vector3& local) const;
   // The minimum corner of a tile in the panel's frame.
   engine::Vector3 GetLocalPositionByTilePosition(const engine::Vector3Int& tile) const;
 
+  // Takes the panels in its object's scene subtree anew (see above).
+  void RefreshChidren();
+  // By world height: lowest first when `lowestFirst`, else highest first.
+  void Sort(bool lowestFirst);
+  const std::vector<engine::Ref<TilePanel>>& Children() const { return children_; }
+  // The children facing `up`, shown ones only unless `includeInactive`,
+  // leaving out those in `ignore`; the list is the panel's own and is
+  // overwritten by the next call.
+  const std::vector<TilePanel*>& GetChildrenByDirection(const engine::Vector3Int& up, bool includeInactive,
+                                                        const std::vector<TilePanel*>& ignore);
+  // With a direction: shows the children facing it whose object is not the
+  // selected one and hides the others; without one: shows all but the
+  // selected object's when `isView`, else hides all.
+  void SetChildrenView(bool isView, const std::optional<engine::Vector3Int>& up);
+
  private:
   TilePanelRecord record_;
   engine::Ref<ObjectView> owner_;
   engine::Vector3 start_;
   bool view_ = false;
+  bool childrenMade_ = false;
+  std::vector<engine::Ref<TilePanel>> children_;
+  std::vector<TilePanel*> result_;
 };
 
 }  // namespace PrivateLand

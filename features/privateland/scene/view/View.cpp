@@ -14,6 +14,13 @@
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/ObjectViewAttachSide.h"
+#include "features/privateland/scene/view/ObjectViewUsingSpace.h"
+#include "features/privateland/scene/view/TilePanel.h"
+#include "features/privateland/scene/view/UsingTileGrid.h"
+#include "assets/MirelAddressables.h"
+#include "engine/assets/Template.h"
+#include "util/PoolStorage.h"
 #include "services/HudFace.h"
 #include "services/WorldFace.h"
 
@@ -35,7 +42,47 @@ bool Holds(const View::ColliderList& list, const engine::BoxCollider* collider) 
   return std::any_of(list.begin(), list.end(), [&](const auto& c) { return c.Get() == collider; });
 }
 
+// A pool of parts made as new objects named `name` carrying a T (the
+// pool's resource too, idle under its holder).
+template <class T>
+std::unique_ptr<View::Pool<T>> PlainPool(engine::Transform* root, const char* name) {
+  engine::SceneObject* resource = engine::SceneObject::Create(name, root);
+  T* item = resource->AddComponent<T>();
+  return std::make_unique<View::Pool<T>>(root, item, [name](engine::Transform* parent) {
+    engine::SceneObject* made = engine::SceneObject::Create(name, parent);
+    made->AddComponent<T>();
+    return made;
+  });
+}
+
 }  // namespace
+
+View::View() = default;
+View::~View() = default;
+
+View::Pool<TilePanel>& View::TileLayoutPool() {
+  if (!tilePanels_) tilePanels_ = PlainPool<TilePanel>(transform(), TilePanel::kName);
+  return *tilePanels_;
+}
+
+View::Pool<UsingTileGrid>& View::TileGridRendererPool() {
+  if (!tileGrids_) {
+    const auto* grid = MirelAddressables::LoadAsset<engine::Template>(UsingTileGrid::kTemplate);
+    tileGrids_ = grid != nullptr ? std::make_unique<Pool<UsingTileGrid>>(transform(), grid)
+                                 : PlainPool<UsingTileGrid>(transform(), "TileGridRendere");
+  }
+  return *tileGrids_;
+}
+
+View::Pool<ObjectViewAttachSide>& View::ObjectViewAttachSidePool() {
+  if (!attachSides_) attachSides_ = PlainPool<ObjectViewAttachSide>(transform(), "ObjectViewAttachSide");
+  return *attachSides_;
+}
+
+View::Pool<ObjectViewUsingSpace>& View::ObjectViewUsingSpacePool() {
+  if (!usingSpaces_) usingSpaces_ = PlainPool<ObjectViewUsingSpace>(transform(), "ObjectViewUsingSpace");
+  return *usingSpaces_;
+}
 
 View* View::instance() {
   if (applicationQuit_ || instance_.Get() != nullptr) return instance_.Get();

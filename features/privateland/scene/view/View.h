@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -15,6 +16,11 @@ class BoxCollider;
 class Transform;
 }  // namespace engine
 
+namespace Core::ObjectPool {
+template <class T>
+class PoolStorage;
+}
+
 namespace Data::PrivateLand {
 class DataPlacementObject;
 }
@@ -23,15 +29,27 @@ namespace PrivateLand {
 
 class CapsuleView;
 class ObjectView;
+class ObjectViewAttachSide;
+class ObjectViewUsingSpace;
+class TilePanel;
+class UsingTileGrid;
 
 // The housing scene's one component, on "[Singleton]PrivateLand" (kept
 // across scene loads): the edit camera rig (a look-at point with a yaw and
 // a distance, each gliding towards its target every frame), the object
 // being edited and the selected object, the colliders the housing camera
-// treats as obstacles, and the check whether an owned item may be placed.
-// Main thread only.
+// treats as obstacles, the check whether an owned item may be placed, and
+// the pools of the parts object views take and give back (tile panels,
+// footprint grids, probes and using spaces; each made on first request
+// under the view). Main thread only.
 class View : public engine::Behaviour {
  public:
+  template <class T>
+  using Pool = Core::ObjectPool::PoolStorage<T>;
+
+  View();
+  ~View() override;
+
   static constexpr float kTileSize = 0.5f;
   static constexpr float kTileHalfSize = 0.25f;
   static constexpr float kMinCameraDistance = 4.0f;
@@ -84,6 +102,11 @@ class View : public engine::Behaviour {
   static bool IsCanCreate(std::int64_t itemId, bool isApply);
   static void ShowGameMachinMessage(const Data::PrivateLand::DataPlacementObject* record);
 
+  Pool<TilePanel>& TileLayoutPool();
+  Pool<UsingTileGrid>& TileGridRendererPool();
+  Pool<ObjectViewAttachSide>& ObjectViewAttachSidePool();
+  Pool<ObjectViewUsingSpace>& ObjectViewUsingSpacePool();
+
   // Raised when the selected object's possible moves were recomputed.
   engine::Event<> OnPlacementChange;
 
@@ -108,6 +131,10 @@ class View : public engine::Behaviour {
   ColliderList obstacles_;
   std::map<const engine::Transform*, ColliderList> obstacleRoots_;
   ObstacleCallback onObstacles_;
+  std::unique_ptr<Pool<TilePanel>> tilePanels_;
+  std::unique_ptr<Pool<UsingTileGrid>> tileGrids_;
+  std::unique_ptr<Pool<ObjectViewAttachSide>> attachSides_;
+  std::unique_ptr<Pool<ObjectViewUsingSpace>> usingSpaces_;
 };
 
 }  // namespace PrivateLand

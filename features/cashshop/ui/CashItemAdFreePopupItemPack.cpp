@@ -1,0 +1,67 @@
+#include "features/cashshop/ui/CashItemAdFreePopupItemPack.h"
+
+#include "data/rows/GameCashShopData.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/cashshop/ui/CashShopUiParts.h"
+#include "features/cashshop/ui/UICashShopItemDetailPopup.h"
+#include "features/cashshop/ui/UICashShopSlotItem.h"
+#include "features/cashshop/ui/UIPackagingItemInfo.h"
+
+namespace {
+using P = CashShopUiParts;
+
+UICashShopSlotItem* MakeSlot(engine::Transform* parent) {
+  UICashShopSlotItem* slot = UICashShopSlotItem::Build(parent, {0, 0});
+  UICommonScrollViewCore::PlaceCellAtCorner(slot->sceneObject());
+  return slot;
+}
+}  // namespace
+
+CashItemAdFreePopupItemPack::CashItemAdFreePopupItemPack() = default;
+CashItemAdFreePopupItemPack::~CashItemAdFreePopupItemPack() = default;
+
+CashItemAdFreePopupItemPack* CashItemAdFreePopupItemPack::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "ItemPack", {600, 350}, {0, 10});
+  auto* pack = root->AddComponent<CashItemAdFreePopupItemPack>();
+  pack->_uiviewUipackaingiteminfo = UIPackagingItemInfo::Build(root->transform(), {0, 95});
+  pack->rewardArea = P::VerticalScrollArea(root->transform(), "Rewards", {560, 180}, {0, -80});
+  pack->_uiviewUicashshopslotitem = MakeSlot(pack->rewardArea->content()->transform());
+  pack->_uiviewUicashshopslotitem->sceneObject()->SetActive(false);
+  return pack;
+}
+
+void CashItemAdFreePopupItemPack::Start() {
+  const engine::Ref<CashItemAdFreePopupItemPack> self(this);
+  StartRoutine([self]() -> engine::Routine {
+    co_await engine::NextFrame();
+    if (!self) co_return;
+    self->MakeList();
+    self->Refresh();
+  });
+}
+
+void CashItemAdFreePopupItemPack::MakeList() {
+  if (_list || !rewardArea || !_uiviewUicashshopslotitem) return;
+  _list = std::make_unique<UICommonScrollView<UICashShopSlotItem>>(
+      UICommonScrollView<UICashShopSlotItem>::Direction::VERTICAL, rewardArea.Get(),
+      _uiviewUicashshopslotitem->sceneObject(),
+      [this](int index, UICashShopSlotItem* slot) {
+        if (!slot || index < 0 || index >= static_cast<int>(_packageItemList.size())) return;
+        slot->SetData(_packageItemList[static_cast<std::size_t>(index)], [](const KVNFCopyClass::InvenItem& item) {
+          UICashShopItemDetailPopup::ShowFor(item, nullptr);
+        });
+      },
+      [](engine::Transform* parent) { return MakeSlot(parent)->sceneObject(); }, true, nullptr, false, 0.0f, false);
+}
+
+void CashItemAdFreePopupItemPack::SetData(const MirelCashShopManager::CashShopItem& item, const GameCashShopData& row) {
+  if (_uiviewUipackaingiteminfo) _uiviewUipackaingiteminfo->SetData(item, row);
+  _packageItemList = item.invenItems;
+  Refresh();
+}
+
+void CashItemAdFreePopupItemPack::Refresh() {
+  if (_list) _list->MakeList(static_cast<int>(_packageItemList.size()));
+}

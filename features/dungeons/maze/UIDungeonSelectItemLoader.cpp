@@ -1,0 +1,52 @@
+#include "features/dungeons/maze/UIDungeonSelectItemLoader.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "features/dungeons/maze/DungeonSelectCardPool.h"
+#include "features/dungeons/maze/UIDungeonSelectItem.h"
+#include "features/dungeons/ui/parts/InstantDungeonParts.h"
+#include "util/CompositeFormat.h"
+
+using P = InstantDungeonParts;
+
+namespace {
+constexpr engine::Vector2 kCellSize{280, 460};
+}  // namespace
+
+UIDungeonSelectItemLoader* UIDungeonSelectItemLoader::Build(engine::Transform* parent) {
+  engine::SceneObject* root = P::Rect(parent, "cell", kCellSize, {0, 0});
+  auto* cell = root->AddComponent<UIDungeonSelectItemLoader>();
+  cell->_transformRoot = root->transform();
+  return cell;
+}
+
+void UIDungeonSelectItemLoader::SetData(int index, bool isReddot, const DungeonGroupPageInfo& data, ClickEvent onClick,
+                                        DungeonSelectCardPool& pool) {
+  if (!data.row) return;
+  _index = index;
+  _dungeonInfo = data;
+  _groupType = data.row->groupType.str();
+  _groupPage = data.row->groupPage;
+  const std::string background = data.row->background.str();
+  if (!_uiDungeonSelectItem || _itemPath.empty() || _itemPath != background) {
+    pool.Push(_uiDungeonSelectItem.Get());
+    _itemPath = background;
+    _uiDungeonSelectItem = pool.Pop(_itemPath, _transformRoot.Get());
+  }
+  UIDungeonSelectItem* card = _uiDungeonSelectItem.Get();
+  if (!card) return;
+  card->sceneObject()->SetName(CompositeFormat::Format("index:{0}", {index}));
+  _OnClickEvent = std::move(onClick);
+  engine::Ref<UIDungeonSelectItemLoader> self(this);
+  card->SetData(index, isReddot, data, data.GetTicketItemKey(), [self] {
+    if (UIDungeonSelectItemLoader* cell = self.Get()) cell->OnClickDungeon();
+  });
+}
+
+void UIDungeonSelectItemLoader::SetNotice(bool isReddot) {
+  if (UIDungeonSelectItem* card = _uiDungeonSelectItem.Get()) card->SetNotice(isReddot);
+}
+
+void UIDungeonSelectItemLoader::OnClickDungeon() {
+  if (_OnClickEvent) _OnClickEvent(_dungeonInfo);
+}

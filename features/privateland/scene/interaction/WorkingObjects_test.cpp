@@ -1,0 +1,195 @@
+// The working objects of a land in the scene: the server actor of a placed
+// object is shown once its model is in and then stands on the object every
+// frame, until the player leaves the capsule; a crop's marker follows the
+// owner's and the visitors' rules; a tapped seat sends the player to its
+// start point and, on arrival, asks for the seat's emotion.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/FrameDriver.h"
+#include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/scene/interaction/ComponentCrop.h"
+#include "features/privateland/scene/interaction/ComponentUsingActor.h"
+#include "features/privateland/scene/interaction/CropClasses.h"
+#include "features/privateland/scene/interaction/HousingSeatModelTemplate.h"
+#include "features/privateland/scene/interaction/Interaction.h"
+#include "features/privateland/scene/interaction/InteractionObject.h"
+#include "features/privateland/scene/interaction/InteractionSeatWalk.h"
+#include "features/privateland/scene/interaction/InteractionSocket.h"
+#include "features/privateland/scene/interaction/SourcePC.h"
+#include "features/privateland/testing/PrivateLandTestBed.h"
+#include "net/connector/records/shared_character.pb.h"
+#include "services/testing/RecordingChat.h"
+#include "world/capsule/MirelCapsuleIdentifier.h"
+
+namespace {
+
+using PrivateLand::ComponentCrop;
+using PrivateLand::ComponentUsingActor;
+
+class WorkingObjectsTest : public engine::testing::EngineTest {
+ protected:
+  void TearDown() override {
+    ::Interaction::Interaction::ResetForTests();
+    EngineTest::TearDown();
+  }
+
+  // The server's record of actor `actor` standing for object `object`,
+  // with a crop grown `grown` of `total` milliseconds and the helps given.
+  void Deliver(std::int64_t actor, int object, std::int64_t grown, std::int64_t total, int helpCount = 0,
+               std::vector<std::int64_t> helpers = {}) {
+    bed_.actors.spawned[actor].guid = "ho@" + std::to_string(object);
+    KVNF::PC pc;
+    pc.set_id(actor);
+    pc.mutable_gauge_state()->set_duration(grown);
+    pc.mutable_gauge_state()->set_total_duration(total);
+    pc.mutable_interaction_state()->mutable_housing_crops()->set_help_count(helpCount);
+    for (std::int64_t helper : helpers) pc.mutable_interaction_state()->add_action_remain_times()->set_target_aid(helper);
+    google::protobuf::RepeatedPtrField<KVNF::PC> list;
+    *list.Add() = pc;
+    Data::PC::SourcePC::Get().Set(list).Update();
+  }
+  void LoadModel(std::int64_t actor) {
+    bed_.actors.finishLoaded.insert(actor);
+    bed_.actors.dummies[actor].baseModelLoaded = true;
+  }
+  engine::SceneObject* PlacedObject(const engine::Vector3& at) {
+    engine::SceneObject* object = engine::SceneObject::Create("placed");
+    object->transform()->SetPosition(at);
+    return object;
+  }
+
+  engine::testing::FrameDriver frames_;
+  PrivateLandTestBed bed_{&Data::PC::CropClasses::AddDataObserverClasses};
+};
+
+TEST_F(WorkingObjectsTest, AnActorReadyOnceItsModelIsInStandsOnItsObjectUntilThePlayerLeavesTheCapsule) {
+  auto* using_ = PlacedObject({3, 0, 4})->AddComponent<ComponentUsingActor>();
+  int ready = 0;
+  using_->AddOnLoadComplete([&](std::int64_t) { ++ready; }, this);
+  using_->Set(7);
+  Deliver(500, 7, 0, 1000);
+  frames_.Step();
+  EXPECT_FALSE(using_->Actor()) << "its model is not in yet";
+  LoadModel(500);
+  frames_.Step();
+  EXPECT_EQ(using_->Actor(), std::optional<std::int64_t>(500));
+  EXPECT_EQ(ready, 1);
+  EXPECT_NEAR(bed_.actors.spawned[500].position.x, 3, 1e-4);
+  EXPECT_NEAR(bed_.actors.spawned[500].position.z, 4, 1e-4);
+  bed_.actors.spawned[500].position = {9, 0, 9};
+  frames_.Step();
+  EXPECT_NEAR(bed_.actors.spawned[500].position.x, 3, 1e-4) << "put back on its object every frame";
+
+  Deliver(500, 7, 300, 1000);
+  frames_.Step();
+  EXPECT_EQ(ready, 2) << "a newer record of the same actor reports it ready again";
+  Deliver(501, 8, 0, 1000);
+  frames_.Step();
+  EXPECT_EQ(ready, 2) << "another object's actor changes nothing here";
+
+  // The actor manager cleared the other actors: the actor is looked up
+  // anew once it is back.
+  ComponentUsingActor::ResetAll();
+  EXPECT_FALSE(using_->Actor());
+  Deliver(500, 7, 300, 1000);
+  frames_.Step();
+  EXPECT_EQ(ready, 3);
+  EXPECT_EQ(ComponentUsingActor::UsingActors().size(), 1u);
+
+  PrivateLandTestBed::SetCurrentCapsule("elsewhere");
+  frames_.Step();
+  EXPECT_FALSE(using_->Actor());
+  EXPECT_FALSE(using_->PrivateLandActor()) << "dropped on leaving the capsule";
+}
+
+TEST_F(WorkingObjectsTest, ACropsMarkerFollowsTheOwnersAndTheVisitorsRules) {
+  constexpr std::int64_t kMe = 77;
+  bed_.actors.spawned[kMe].info.curCUID = PrivateLandTestBed::kCapsule;
+  bed_.actors.controlActorId = kMe;
+  struct Case {
+    bool mine;
+    std::int64_t grown;
+    int helpCount;
+    std::vector<std::int64_t> helpers;
+    ComponentCrop::Status status;
+  };
+  const std::vector<Case> cases = {
+      {true, 400, 0, {}, ComponentCrop::Status::Progress},
+      {true, 1000, 0, {}, ComponentCrop::Status::Crop},
+      {false, 400, 0, {}, ComponentCrop::Status::Help},
+      {false, 400, 0, {kMe}, ComponentCrop::Status::None},
+      {false, 400, 1, {}, ComponentCrop::Status::None},
+  };
+  int object = 10;
+  for (const Case& c : cases) {
+    ++object;
+    Data::PrivateLand::TargetInformation::Get()->IsMinePrivateLand = c.mine;
+    engine::SceneObject* placed = PlacedObject({0, 0, 0});
+    placed->AddComponent<ComponentUsingActor>()->Set(object);
+    auto* crop = placed->AddComponent<ComponentCrop>();
+    crop->Set(PrivateLandTestBed::kCapsule, object);
+    Deliver(600 + object, object, c.grown, 1000, c.helpCount, c.helpers);
+    LoadModel(600 + object);
+    frames_.Step();
+    EXPECT_EQ(crop->CurrentStatus(), c.status) << "case of object " << object;
+  }
+}
+
+TEST_F(WorkingObjectsTest, ATappedSeatSendsThePlayerToItsStartPointAndAsksForItsEmotionOnArrival) {
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace(&chat);
+  constexpr std::int64_t kMe = 77;
+  bed_.actors.spawned[kMe].info.curCUID = "C17";
+  bed_.actors.controlActorId = kMe;
+
+  engine::SceneObject* capsule = engine::SceneObject::Create("capsule");
+  capsule->AddComponent<MirelCapsuleIdentifier>()->SetUniqueID("C17");
+  engine::SceneObject* chair = engine::SceneObject::Create("chair", capsule->transform());
+  chair->transform()->SetPosition({10, 0, 0});
+  HousingSeatModelTemplate::Build(*chair, {{"bounds", "0 0.5 0 1 1 1"},
+                                           {"seats", "0 0.5 0 0 11 0.5 1 0 -0.5 -1; -3 0.5 0 0 12 0 0 0 -0.5 -1; bad"}});
+  chair->AddComponent<::Interaction::InteractionObject>()->SetId("25");
+
+  // A ray from above onto the chair's left part meets its pick box.
+  const engine::Ray ray({9.8f, 5, 0}, {0, -1, 0});
+  ASSERT_TRUE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray));
+  auto* walk = ::Interaction::InteractionSeatWalk::instance();
+  ASSERT_TRUE(walk->Current());
+  EXPECT_EQ(walk->Current()->targetId, "C17#25&1") << "the seat nearest the tap";
+  EXPECT_EQ(walk->Current()->emotionKey, 11);
+  EXPECT_NEAR(walk->Current()->startPoint.z, -1, 1e-4);
+  EXPECT_EQ(bed_.actors.Count("DoMoveHitPoint"), 1);
+
+  bed_.actors.playMoving = true;
+  walk->Step(0.1f);
+  bed_.actors.playMoving = false;
+  bed_.actors.spawned[kMe].position = {10.2f, 0, -1.1f};
+  walk->Step(0.1f);
+  EXPECT_FALSE(walk->Current());
+  EXPECT_EQ(chat.Count("SendChattingMessage(4,1,11,"), 1) << "an emotion line of the seat's emotion";
+  EXPECT_EQ(chat.emotionLocks, std::vector<std::string>{"C17#25&1"});
+
+  // A walk that ends away from the start point is given up.
+  ASSERT_TRUE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray));
+  bed_.actors.spawned[kMe].position = {0, 0, 0};
+  bed_.actors.playMoving = true;
+  walk->Step(0.1f);
+  bed_.actors.playMoving = false;
+  walk->Step(0.1f);
+  EXPECT_FALSE(walk->Current());
+  EXPECT_EQ(chat.emotionLocks.size(), 1u);
+
+  // Outside the player's capsule no seat takes the tap.
+  bed_.actors.spawned[kMe].info.curCUID = "C18";
+  EXPECT_FALSE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "tests/privateland/LandEditRoadTest.h"
+
+#include "engine/ui/Button.h"
+#include "features/privateland/edit/UIPrivateLandEditing.h"
+#include "features/privateland/scene/view/CapsuleView.h"
+#include "features/privateland/scene/view/View.h"
+#include "features/privateland/ui/UIPrivateLandDefault.h"
+#include "services/ActorsFace.h"
+#include "services/PrivateLandFace.h"
+
+const char* LandEditRoadTest::EnterTheLandsEditMode() {
+  if (const char* missed = road_.EnterPlay(servers_)) return missed;
+  if (const char* missed = road_.LetTheFirstTutorialAndTheEventPageGo()) return missed;
+  if (!WalkIntoTheLand()) return "the land was not reached";
+  if (!Pump([] { return UI::PrivateLand::UIPrivateLandDefault::Get() != nullptr; })) return "no land HUD";
+  PrivateLand::View* view = PrivateLand::View::instance();
+  if (!Pump([&] {
+        PrivateLand::CapsuleView* land = view->CurrentCapsule();
+        return land && land->IsUpdated() && !land->ObjectViews().empty();
+      })) {
+    return "no object views on the land";
+  }
+  UI::PrivateLand::UIPrivateLandDefault::Get()->_buttonEdit->onClick.Invoke();
+  using UI::PrivateLand::Editing::UIPrivateLandEditing;
+  if (!Pump([] { return PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() != nullptr; }, 600)) {
+    return "no edit mode";
+  }
+  return nullptr;
+}
+
+std::optional<nlohmann::json> LandEditRoadTest::ServerObject(std::int32_t id) {
+  const auto state = servers_.field().CharacterState(ActorsFace::Get().ControlActorId());
+  if (!state || !state->features.contains("privateland")) return std::nullopt;
+  for (const nlohmann::json& o : state->features.at("privateland").value("objects", nlohmann::json::array())) {
+    if (o.value("id", 0) == id) return o;
+  }
+  return std::nullopt;
+}
