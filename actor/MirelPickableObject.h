@@ -32,4 +32,16 @@ struct MirelPickableObject {
   int ActionMenuIndex = 0;
 
   void Reset() { *this = MirelPickableObject{}; }
+
+  // Where the local player stops in front of the actor, walking from
+  // `fromPosition`: `fromRadius` + `targetRadius` short of the actor,
+  // measured back along the path the player will walk when the actor
+  // stands on its capsule's navigation mesh (else the last path found for
+  // this object, and in a straight line without one). False when this is
+  // no actor's pick or the actor is gone, or the path has a single point.
+  bool TryGetActorFrontPosition(const engine::Vector3& fromPosition, float fromRadius, float targetRadius,
+                                engine::Vector3& frontPosition);
+
+ private:
+  std::vector<engine::Vector3> _lstWaypoints;
 };

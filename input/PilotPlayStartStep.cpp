@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "input/MirelTouchDpadControl.h"
 #include "input/UITouchDPad.h"
+#include "platform/web/UIEventWebview.h"
 #include "services/InputCameraFace.h"
 
 PilotPlayStartStep::PilotPlayStartStep() : PilotStep("playstart", {InputCameraFace::kFaceName}) {}
@@ -23,4 +24,11 @@ PilotStep::Progress PilotPlayStartStep::Advance() {
   if (readyFrames_++ < kSettleFrames) return Progress::Going;
   engine::Log::Info("AutoPilot", "play start");
   return Progress::Done;
+}
+
+void PilotPlayStartStep::Leave() {
+  UIEventWebview* page = UIEventWebview::Get();
+  if (page == nullptr) return;
+  engine::Log::Info("AutoPilot", "closes the event page");
+  page->OnClickClose();
 }

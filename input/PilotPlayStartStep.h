@@ -4,7 +4,8 @@
 
 // The pilot's "playstart" step: the field as the player first sees it, a
 // couple of frames after the move pad can walk the player (the field's
-// first actors are in).
+// first actors are in). Leaving, it closes the day's event page the entry
+// showed over the field, as the player would.
 class PilotPlayStartStep : public PilotStep {
  public:
   PilotPlayStartStep();
@@ -13,6 +14,7 @@ class PilotPlayStartStep : public PilotStep {
   static bool FieldReady();
 
   Progress Advance() override;
+  void Leave() override;
 
  private:
   int readyFrames_ = 0;

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "launcher/LauncherStringAsset.h"
@@ -20,6 +23,50 @@ using engine::SceneObject;
 using engine::Transform;
 
 namespace {
+
+// Where the launcher's frames stand on its canvas: the status line over the
+// gauge near the bottom, the version at the bottom right, the start button
+// above the status line, the worker bars above it, and the alarm box's
+// window in the middle with its title, message, time and buttons.
+constexpr const char* kLayout =
+    "Msg: 0.5 0 0.5 0 0.5 0 0 150 1400 48\n"
+    "VersionString: 1 0 1 0 1 0 -24 20 700 40\n"
+    "BarBack: 0.5 0 0.5 0 0.5 0 0 110 1400 24\n"
+    "BarBack/Gage: 0 0 1 1 0 0.5 0 0 0 0\n"
+    "RunGame: 1 0 1 0 1 0 -24 150 48 48\n"
+    "SubBarBack_0: 0.5 0 0.5 0 0.5 0 0 210 1400 28\n"
+    "SubBarBack_1: 0.5 0 0.5 0 0.5 0 0 240 1400 28\n"
+    "SubBarBack_2: 0.5 0 0.5 0 0.5 0 0 270 1400 28\n"
+    "SubBarBack_3: 0.5 0 0.5 0 0.5 0 0 300 1400 28\n"
+    "StartButton: 0.5 0 0.5 0 0.5 0 0 340 480 90\n"
+    "StartButton/Text: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "StartButtonBg: 0.5 0 0.5 0 0.5 0 0 340 480 90\n"
+    "uiAlramPanel: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "uiAlramPanel/WindowFrame: 0.5 0.5 0.5 0.5 0.5 0.5 0 0 900 420\n"
+    "uiAlramPanel/WindowFrame/Title: 0 1 1 1 0.5 1 0 -20 -60 60\n"
+    "uiAlramPanel/WindowFrame/Title/TitleText: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "uiAlramPanel/WindowFrame/Message: 0 0 1 1 0.5 0.5 0 30 -80 -220\n"
+    "uiAlramPanel/WindowFrame/Time: 0 0 1 0 0.5 0 0 130 -80 40\n"
+    "uiAlramPanel/WindowFrame/LeftButton: 0.5 0 0.5 0 1 0 -20 30 320 80\n"
+    "uiAlramPanel/WindowFrame/LeftButton/LeftButtonText: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "uiAlramPanel/WindowFrame/RightButton: 0.5 0 0.5 0 0 0 20 30 320 80\n"
+    "uiAlramPanel/WindowFrame/RightButton/RightButtonText: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "uiAlramPanel/WindowFrame/CenterButton: 0.5 0 0.5 0 0.5 0 0 30 320 80\n"
+    "uiAlramPanel/WindowFrame/CenterButton/CenterButtonText: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "UIMovieFrame: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "UIMovieFrame/Root: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "UIMovieFrame/Root/MoveFrame: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "UIMovieFrame/Root/MoveFrame/Movie: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "UIMovieFrame/Root/MoveFrame/CloseButton: 1 1 1 1 1 1 -20 -20 160 60\n"
+    "UIMovieFrame/Root/MoveFrame/CloseButton/Text: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "UIDownloadScreen: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "UIDownloadScreen/Animation: 0 0 1 1 0.5 0.5 0 0 0 0\n"
+    "UIDownloadScreen/Animation/Title: 0.5 0.5 0.5 0.5 0.5 0.5 0 60 1400 60\n"
+    "UIDownloadScreen/Animation/Desc: 0.5 0.5 0.5 0.5 0.5 0.5 0 -10 1400 48\n";
+
+// The buttons' face and the gauge's fill, over the launcher's dark canvas.
+constexpr engine::Color kButtonColor{0.18f, 0.37f, 0.63f};
+constexpr engine::Color kGageColor{0.85f, 0.65f, 0.13f};
 
 SceneObject* UiObject(const std::string& name, Transform* parent, bool active = true) {
   SceneObject* o = SceneObject::CreateWith<engine::RectTransform>(name, parent);
@@ -37,7 +84,7 @@ engine::Image* Picture(const std::string& name, Transform* parent) {
 
 engine::Button* MakeButton(const std::string& name, const std::string& labelName, Transform* parent) {
   SceneObject* o = UiObject(name, parent);
-  o->AddComponent<engine::Image>();
+  o->AddComponent<engine::Image>()->SetColor(kButtonColor);
   Label(labelName, o->transform());
   return o->AddComponent<engine::Button>();
 }
@@ -97,6 +144,7 @@ MirelLauncher* LauncherSceneTemplate::Build() {
   engine::Text* version = Label("VersionString", c);
   SceneObject* barBack = UiObject("BarBack", c);
   engine::Image* gage = Picture("Gage", barBack->transform());
+  gage->SetColor(kGageColor);
   Picture("RunGame", c);
   for (int i = 0; i < MirelLauncher::MAX_DOWNLOAD_THREAD; ++i) {
     SceneObject* bar = UiObject("SubBarBack_" + std::to_string(i), c);
@@ -112,6 +160,8 @@ MirelLauncher* LauncherSceneTemplate::Build() {
   UIAlramPanel* box = AlarmBox(c);
   UIMovieFrame* movie = MovieFrame(c);
   UILauncherDownloadScreen* screen = DownloadScreen(c);
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*c, kLayout, &error)) engine::Log::Warning("Launcher", "{}", error);
 
   // The launcher wakes last, when the scene's objects exist.
   SceneObject* host = SceneObject::Create(MirelLauncher::kObjectName);

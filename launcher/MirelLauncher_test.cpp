@@ -7,9 +7,14 @@
 #include "assets/MirelBundleDB.h"
 #include "core/MirelHelper.h"
 #include "core/RemoteVersions.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/device/Device.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/io/Prefs.h"
 #include "launcher/LauncherDevice.h"
 #include "launcher/LauncherStringTable.h"
@@ -173,6 +178,45 @@ TEST_F(MirelLauncherTest, ADroppedConnectionIsRetriedAndAnErrorAnswerIsNot) {
   EXPECT_EQ(Launcher()->Msg(), "FAILED DOWNLOAD FILE : ui_common");
   EXPECT_FALSE(fs::exists(install_ / "ui_common"));
   EXPECT_FALSE(fs::exists(install_ / "patch.unknown.json"));
+}
+
+// A frame's corners on the screen: left, bottom, right, top.
+struct ScreenRect {
+  float left, bottom, right, top;
+  bool Overlaps(const ScreenRect& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
+  bool Holds(const ScreenRect& o) const {
+    return left <= o.left && o.right <= right && bottom <= o.bottom && o.top <= top;
+  }
+};
+
+ScreenRect RectOf(const engine::Transform* t) {
+  const auto c = engine::RectTransform::Of(t->sceneObject())->GetWorldCorners();
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+TEST_F(MirelLauncherTest, TheDownloadQuestionStandsApartFromTheStatusLineOnTheScreen) {
+  ASSERT_TRUE(StartUntilBox());
+  ASSERT_TRUE(frames.StepUntil([&] { return Launcher()->IsConfirmingDownload(); }, kFrameCap));
+  frames.Step();
+  const ScreenRect screen{0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
+                          static_cast<float>(engine::Screen::height())};
+  const engine::Transform* frame = Box()->WindowFrame->transform();
+  const ScreenRect window = RectOf(frame);
+  const ScreenRect message = RectOf(frame->Find("Message"));
+  const ScreenRect left = RectOf(Box()->LeftButton->transform());
+  const ScreenRect right = RectOf(Box()->RightButton->transform());
+  const ScreenRect status = RectOf(Launcher()->msg->transform());
+  const ScreenRect version = RectOf(Launcher()->versionString->transform());
+  for (const ScreenRect& r : {window, status, version}) EXPECT_TRUE(screen.Holds(r));
+  for (const ScreenRect& r : {message, left, right}) EXPECT_TRUE(window.Holds(r));
+  EXPECT_FALSE(left.Overlaps(right));
+  EXPECT_FALSE(message.Overlaps(left));
+  EXPECT_FALSE(message.Overlaps(right));
+  EXPECT_FALSE(window.Overlaps(status));
+  EXPECT_FALSE(status.Overlaps(version));
+  EXPECT_TRUE(left.Holds(RectOf(Box()->LeftButton->transform()->Find("LeftButtonText"))));
 }
 
 TEST_F(MirelLauncherTest, NotEnoughSpaceAsksAgainAndQuitsOnRequest) {

@@ -319,6 +319,9 @@ class WorldFace {
   // GetPolyHeight under a position in a capsule, when the capsule and its
   // mesh exist.
   virtual std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3& position) = 0;
+  // MirelNavMesh.CheckPosition of a loaded capsule's mesh: the position
+  // stands over one of its polygons; false without the capsule or its mesh.
+  virtual bool CheckNavPosition(std::string_view capsule_id, const engine::Vector3& position) = 0;
   // MirelNavMesh.SetExcludeFilter of a loaded capsule's mesh: the polygon
   // flags paths avoid; false without the capsule or its mesh.
   virtual bool SetExcludeFilter(std::string_view capsule_id, std::uint16_t excludeFlag) = 0;

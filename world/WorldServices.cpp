@@ -421,6 +421,11 @@ std::optional<float> WorldServices::GetPolyHeight(std::string_view capsule_id, c
   return nav->GetPolyHeight(position);
 }
 
+bool WorldServices::CheckNavPosition(std::string_view capsule_id, const engine::Vector3& position) {
+  MirelNavMesh* nav = LoadedNavMesh(std::string(capsule_id));
+  return nav != nullptr && nav->CheckPosition(position);
+}
+
 bool WorldServices::SetExcludeFilter(std::string_view capsule_id, std::uint16_t excludeFlag) {
   MirelNavMesh* nav = LoadedNavMesh(std::string(capsule_id));
   return nav != nullptr && nav->SetExcludeFilter(excludeFlag);

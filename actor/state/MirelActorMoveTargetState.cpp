@@ -9,6 +9,7 @@
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameNpcType.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ExchangeFace.h"
@@ -65,7 +66,19 @@ void MirelActorMoveTargetState::EnterState() {
     _finishMoveTargetState = 2;
     return;
   }
-  EarlierMove(MirelActorManager::GetToTargetFrontPos(*_actor, *_targetActor));
+  if (_moveAfterActionType == MoveAfterActionType::Emotion) {
+    EarlierMove(MirelActorManager::GetToTargetFrontPos(*_actor, *_targetActor));
+    return;
+  }
+  // The player stops just inside the action's range, not at the body.
+  engine::Vector3 front;
+  if (!_targetActor->GetPickableObject().TryGetActorFrontPosition(_actor->Position(),
+                                                                  GetRange(_moveAfterActionType) - kFrontShort, 0.0f,
+                                                                  front)) {
+    GoIdle();
+    return;
+  }
+  EarlierMove(front);
 }
 
 bool MirelActorMoveTargetState::IsTarget() const {
@@ -112,8 +125,17 @@ void MirelActorMoveTargetState::EarlierMove(const engine::Vector3& targetPos) {
                                              context,
                                              MirelLocation(), false);
   _actorTransform->SetMoveDeltaStartTime();
-  _actorTransform->SetMoveTarget(_actor->Position(), targetPos, 0.0f, _controlActor->GetMoveSpd(), 0.0f);
+  const bool walking =
+      _actorTransform->SetMoveTarget(_actor->Position(), targetPos, 0.0f, _controlActor->GetMoveSpd(), 0.0f);
   _actor->ActorEventWork().SetActiveActorEventValue(0, context, true, kActionMove);
+  if (walking) return;
+  // No way there: the player stands where it is instead of waiting for a
+  // walk that never starts.
+  engine::Log::Info("actor", "MirelActorMoveTargetState: no path to {},{},{} for target {}", targetPos.x, targetPos.y,
+                    targetPos.z, _targetId);
+  const engine::Vector3 p = _actor->Position();
+  MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);
+  GoIdle();
 }
 
 bool MirelActorMoveTargetState::UpdateMoveAfterAttack(float fDelta) {

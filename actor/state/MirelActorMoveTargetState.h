@@ -20,6 +20,8 @@ class MirelActorMoveTargetState final : public MirelActorState {
   static constexpr float kReaimTime = 0.22f;
   // The move request's value outside battle mode.
   static constexpr int kPeaceMoveValue = 5;
+  // How far inside the action's range the walk to a target stops.
+  static constexpr float kFrontShort = 0.5f;
 
   using MirelActorState::MirelActorState;
 

@@ -21,6 +21,7 @@
 #include "actor/event/MirelAbnormalEffectType.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/testing/ActorTestFixture.h"
+#include "core/play/MirelPlayScene.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
@@ -35,6 +36,7 @@
 #include "actor/state/MirelActorTeleportState.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingQuests.h"
 #include "world/render/MirelLazerEffect.h"
 #include "data/rows/GameAnimatorClipEffectData.h"
 #include "engine/core/SceneObject.h"
@@ -469,6 +471,34 @@ TEST_F(ActorStatesTest, AnApproachToATargetThatDiesStopsAndStands) {
   // Without a target there is nothing to walk to.
   self->ActorStateMachine().ChangeState(T::MoveTarget, std::int64_t{777}, 0);
   EXPECT_TRUE(self->IsActorIdleState());
+}
+
+// A talk with an NPC beyond its talk range (5) walks the player up to just
+// inside that range and ends there; with no path there the player stands.
+// The walk is the offline one: the field here has no ground to walk on.
+TEST_F(ActorStatesTest, ATalkWalksIntoTheTalkRangeAndNoPathLeavesTheWalk) {
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  MirelControlActor* self = SpawnSelf();
+  MirelPlayScene::IsNetworkMode = false;
+  MirelActor* npc = SpawnOther(6, kNpcKey, kNpcType, {12, 0, 0});
+  ASSERT_NE(npc, nullptr);
+  self->PlayerData().SetMoveSpd(2.0f, 5.0f, 8.0f);
+  const int talk = static_cast<int>(MirelControlActor::MoveAfterActionType::NpcTalk);
+  self->ActorStateMachine().ChangeState(T::MoveTarget, npc->InstanceID(), talk);
+  ASSERT_TRUE(self->ActorStateMachine().IsState(T::MoveTarget));
+  StepUntilState(self, T::Idle, 10.0f);
+  EXPECT_TRUE(self->IsActorIdleState());
+  EXPECT_NEAR(self->Position().x, 7.5f, 0.1f);
+  EXPECT_EQ(quests.Count("ShowNPCActionMenu(6)"), 1);
+
+  world.noPath = true;
+  self->ActorTransform()->SetNaviPosition({0, 0, 0}, true);
+  self->ActorStateMachine().ChangeState(T::MoveTarget, npc->InstanceID(), talk);
+  Frame();
+  EXPECT_TRUE(self->IsActorIdleState());
+  EXPECT_EQ(self->Position().x, 0.0f);
+  EXPECT_EQ(quests.Count("ShowNPCActionMenu"), 1);
 }
 
 TEST_F(ActorStatesTest, AServerEmotionPlaysItsRowsAnimationAndJoinsItsPlace) {

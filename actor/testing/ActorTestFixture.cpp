@@ -51,7 +51,7 @@ void ActorTest::SetUp() {
         {"key": 1, "stringKey": "monster", "npcTypeGroup": 12, "selectOn": true, "hitOn": true,
          "cullEnable": true, "defaultEnemyTarget": true},
         {"key": 2, "stringKey": "stone", "npcTypeGroup": 19, "selectOn": true, "hitOn": true, "cullEnable": true},
-        {"key": 3, "stringKey": "npc", "npcTypeGroup": 13, "selectOn": true, "cullEnable": true},
+        {"key": 3, "stringKey": "npc", "npcTypeGroup": 13, "selectOn": true, "cullEnable": true, "talkRange": 500},
         {"key": 4, "stringKey": "boss", "npcTypeGroup": 3, "selectOn": true, "hitOn": true, "cullEnable": true,
          "defaultEnemyTarget": true},
         {"key": 5, "stringKey": "object", "npcTypeGroup": 14, "selectOn": true, "emotion": true},

@@ -100,7 +100,7 @@ UILoginStartReady* StartReadyPanel(Transform* parent) {
   panel->loginedSteamIcon = icons[2];
   panel->loginedPlayGamesIcon = icons[3];
   panel->loginedGameCenterIcon = icons[4];
-  panel->_startButton = RectLayout::At(kBottom, {0, 100}, {480, 110}).Place(MakeButton("StartButton", t, false));
+  panel->_startButton = RectLayout::At(kBottom, {0, 80}, {480, 110}).Place(MakeButton("StartButton", t, false));
   Colour(panel->_startButton, kButtonGreen);
   return panel;
 }

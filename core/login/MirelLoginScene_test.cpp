@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/shared_accounts.pb.h"
 #include "platform/LoginManager.h"
@@ -136,6 +137,23 @@ TEST_F(LoginSceneTest, StartUpPreparesTheSceneAndStartsGated) {
   EXPECT_EQ(scene->IsOpenedTunnel(), 2);
   EXPECT_TRUE(scene->loginButton->interactable());
   EXPECT_EQ(scene->AgentStatusLabel->text(), "TUNNEL_OPENED");
+}
+
+// The start panel's server button, start button and account button stand
+// apart: none covers a part of another.
+TEST_F(LoginSceneTest, TheStartPanelsButtonsStandApart) {
+  MirelLoginScene* scene = StartDeveloperScene();
+  UILoginStartReady* panel = scene->StartReadyUI();
+  ASSERT_NE(panel, nullptr);
+  const auto cornersOf = [](const engine::Button* b) { return engine::RectTransform::Of(b)->GetWorldCorners(); };
+  const auto apart = [&](const engine::Button* a, const engine::Button* b) {
+    const auto p = cornersOf(a);
+    const auto q = cornersOf(b);
+    return p[2].x <= q[0].x || q[2].x <= p[0].x || p[2].y <= q[0].y || q[2].y <= p[0].y;
+  };
+  EXPECT_TRUE(apart(panel->_changeServerBtn.Get(), panel->_startButton.Get()));
+  EXPECT_TRUE(apart(panel->_changeSocialBtn.Get(), panel->_startButton.Get()));
+  EXPECT_TRUE(apart(panel->_changeServerBtn.Get(), panel->_changeSocialBtn.Get()));
 }
 
 TEST_F(LoginSceneTest, TheTunnelOpeningEndsAMaintenanceExitBox) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "features/quests/MirelQuests.h"
 #include "features/quests/dialog/MirelDialogManager.h"
+#include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/quests/hud/UIQuestRewardPanel.h"
 #include "services/ActorsFace.h"
 #include "services/QuestsFace.h"
@@ -58,7 +59,15 @@ PilotStep::Progress PilotHandInStep::WaitForTheReward() {
 
 void PilotHandInStep::Leave() {
   UIQuestRewardPanel* panel = UIQuestRewardPanel::IsOpened() ? UIQuestRewardPanel::Get() : nullptr;
-  if (!panel || !panel->_buttonOk.Get()) return;
-  engine::Log::Info(kTag, "confirming the reward");
-  panel->_buttonOk->onClick.Invoke();
+  if (panel && panel->_buttonOk.Get()) {
+    engine::Log::Info(kTag, "confirming the reward");
+    panel->_buttonOk->onClick.Invoke();
+  }
+  // The reward's equipment offer came up beside the panel: the player
+  // closes it rather than leave it over the next screens.
+  UIFastEquipPopup* offer = UIFastEquipPopup::IsOpened() ? UIFastEquipPopup::Get() : nullptr;
+  if (offer && offer->IsActive() && offer->_closeBtn.Get()) {
+    engine::Log::Info(kTag, "closes the equipment offer");
+    offer->_closeBtn->onClick.Invoke();
+  }
 }

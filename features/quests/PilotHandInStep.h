@@ -8,7 +8,8 @@ class MirelQuests;
 // The pilot's "handin" step: after the fight it sends the player to the
 // first NPC with a quest to hand in, reads the quest's complete dialog page
 // by page, presses its finish button and waits for the reward panel (the
-// step's capture); it then confirms the panel. Nobody with a quest to hand
+// step's capture); it then confirms the panel and closes the equipment
+// offer the reward brought up. Nobody with a quest to hand
 // in within ten seconds: the step passes.
 class PilotHandInStep : public PilotStep {
  public:

@@ -226,6 +226,7 @@ void RecordingWorld::LoadNavMesh(const std::string& name, std::span<const std::u
 std::vector<engine::Vector3> RecordingWorld::CalculatePath(const std::string&, const engine::Vector3& from,
                                                            const engine::Vector3& to) {
   if (noPath) return {};
+  if (!path.empty()) return path;
   return {from, to};
 }
 
@@ -247,6 +248,8 @@ std::optional<float> RecordingWorld::GetPolyHeight(std::string_view capsule_id, 
   if (it == navMeshHeights.end()) return std::nullopt;
   return it->second;
 }
+
+bool RecordingWorld::CheckNavPosition(std::string_view, const engine::Vector3&) { return !offMesh; }
 
 std::vector<const engine::Transform*> RecordingWorld::CameraObstacles() { return cameraObstacles; }
 

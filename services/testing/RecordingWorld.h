@@ -123,6 +123,8 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   void LoadNavMesh(const std::string& name, std::span<const std::uint8_t> buffer) override;
   // Paths run straight from the start to the goal; none with `noPath`.
   bool noPath = false;
+  // When set, every path is this list of points.
+  std::vector<engine::Vector3> path;
   std::vector<engine::Vector3> CalculatePath(const std::string&, const engine::Vector3& from,
                                              const engine::Vector3& to) override;
   std::vector<engine::Vector3> CalculateRaycastPath(const std::string& cuid, const engine::Vector3& from,
@@ -133,6 +135,9 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   bool SetExcludeFilter(std::string_view capsule_id, std::uint16_t excludeFlag) override;
   std::map<std::string, std::uint16_t> excludeFilters;
   std::optional<float> GetPolyHeight(std::string_view capsule_id, const engine::Vector3&) override;
+  // Every position stands on a mesh unless `offMesh`.
+  bool CheckNavPosition(std::string_view capsule_id, const engine::Vector3& position) override;
+  bool offMesh = false;
   std::vector<const engine::Transform*> CameraObstacles() override;
   bool IsSupportInstancedGrass() override;
   void ApplyGrassRendering(bool on) override;

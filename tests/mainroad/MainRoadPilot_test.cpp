@@ -323,6 +323,29 @@ TEST_F(ClientMainRoadTest, ThePilotsCapturesShowTheScreensLaidOutForAPlayer) {
     if (i.text == "Wolf Fang") fangShown = i.textFits && i.box.width > 0;
   }
   EXPECT_TRUE(fangShown) << "the tooltip capture shows no twin tooltip of the fang";
+  // A step leaves no screen of its own over the next steps' captures: the
+  // day's event page is closed after play start, the equipment offer that
+  // came with the quest's reward after the hand-in.
+  const auto anyOn = [&](const char* step, const char* view) {
+    const std::vector<engine::ScreenLayout::Item> items = LayoutOfStep(shots, step);
+    return std::any_of(items.begin(), items.end(), [&](const auto& i) { return i.path.find(view) != std::string::npos; });
+  };
+  for (const char* step : {"tutorial", "chat", "chatpanel"}) EXPECT_FALSE(anyOn(step, "UIEventWebview")) << step;
+  for (const char* step : {"tooltip", "inventory"}) EXPECT_FALSE(anyOn(step, "UIFastEquipPopup")) << step;
+  // The HUD's one-line messages read on one line, and the settle button
+  // stands clear of the player in the middle of the field.
+  for (const char* step : {"party", "ingameshop"}) {
+    for (const engine::ScreenLayout::Item& i : LayoutOfStep(shots, step)) {
+      if (i.kind == "text" && i.path.find("[Singleton] UI/Message/") != std::string::npos) {
+        EXPECT_TRUE(i.textFits) << step << " " << i.path << " \"" << i.text << "\"";
+      }
+    }
+  }
+  for (const auto& settle : ItemsEndingWith(fight, "UIHUDQuestSettle(Clone)/buttonAction")) {
+    const bool overCentre = settle.box.x < w * 0.5f && settle.box.x + settle.box.width > w * 0.5f &&
+                            settle.box.y < h * 0.5f && settle.box.y + settle.box.height > h * 0.5f;
+    EXPECT_FALSE(overCentre) << settle.box.x << "," << settle.box.y;
+  }
   // Back at the character select the live character can start again.
   const std::vector<engine::ScreenLayout::Item> select = LayoutOfStep(shots, "select");
   const auto start = ItemsEndingWith(select, "UILobbyMain/ActionButton/ButtonText");

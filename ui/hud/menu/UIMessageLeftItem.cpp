@@ -5,10 +5,12 @@
 
 #include "data/rows/GameItemData.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
 #include "services/AssetsFace.h"
@@ -18,6 +20,16 @@
 namespace UI::Message {
 
 namespace {
+
+// The row stands at the bottom left of the message column and climbs from
+// there: the item's icon at its left with the tier over the icon's foot,
+// the message beside the icon over the rest of the row.
+constexpr const char* kLayout =
+    ".: 0 0 0 0 0 0 0 0 560 44\n"
+    "TierStar: 0 0.5 0 0.5 0 0.5 0 -12 16 16\n"
+    "Tier: 0 0.5 0 0.5 0 0.5 18 -12 24 16\n"
+    "ItemIcon: 0 0.5 0 0.5 0 0.5 0 0 40 40\n"
+    "Message: 0 0 1 1 0 0.5 48 0 -48 0\n";
 
 engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
@@ -36,7 +48,8 @@ void UIMessageLeftItem::BuildTemplate(engine::SceneObject& root) {
   row->_richTextLabelTier = Child(root, "Tier")->AddComponent<engine::RichTextLabel>();
   row->_imageItemIcon = Child(root, "ItemIcon")->AddComponent<engine::Image>();
   row->_richTextLabelMessage = Child(root, "Message")->AddComponent<engine::RichTextLabel>();
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(root.transform())) rect->SetSizeDelta({400.0f, 40.0f});
+  std::string error;
+  if (!engine::RectLayout::ApplyAll(*root.transform(), kLayout, &error)) engine::Log::Warning("Message", "{}", error);
   root.SetActive(wasActive);
 }
 

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "ui/hud/menu/MirelHudMenu.h"
 #include "ui/hud/menu/UIMessageLeftItem.h"
 #include "ui/hud/menu/UIMessageProgress.h"
@@ -54,6 +57,26 @@ TEST_F(UIMessageLeftTest, RowsStartOneAtATimeAndTheListClosesWhenAllAreBack) {
   // A single row at 0.575 climbs 455 units in about 5.2 s; both are back by then.
   frames.StepUntil([] { return !UIMessageLeft::IsOpened(); }, 30 * 8);
   EXPECT_FALSE(UIMessageLeft::IsOpened());
+}
+
+// A shown row starts at the column's bottom left with its message beside
+// the item's icon, wide enough for a line rather than a narrow column.
+TEST_F(UIMessageLeftTest, AShownRowsMessageStandsBesideItsIconAcrossTheRow) {
+  menu.ShowLeftMessage("Bought Healing Potion x1.", 0, 0);
+  UIMessageLeft* left = UIMessageLeft::Get();
+  ASSERT_NE(left, nullptr);
+  // Past the row's grow-in.
+  frames.StepSeconds(0.6);
+  UI::Message::UIMessageLeftItem* row = nullptr;
+  for (auto* item : left->GetComponentsInChildren<UI::Message::UIMessageLeftItem>()) row = item;
+  ASSERT_NE(row, nullptr);
+  const auto* rect = engine::RectTransform::Of(row->sceneObject());
+  EXPECT_EQ(rect->anchorMin().x, 0.0f);
+  EXPECT_EQ(rect->anchorMin().y, 0.0f);
+  const auto icon = engine::RectTransform::Of(row->_imageItemIcon.Get())->GetWorldCorners();
+  const auto message = engine::RectTransform::Of(row->_richTextLabelMessage.Get())->GetWorldCorners();
+  EXPECT_GE(message[0].x, icon[2].x);
+  EXPECT_GE(message[2].x - message[0].x, 400.0f);
 }
 
 TEST_F(UIMessageLeftTest, AStoppedListHoldsItsTextsAndStaysOpenUntilResumed) {

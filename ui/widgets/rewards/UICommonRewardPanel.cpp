@@ -327,36 +327,22 @@ void UICommonRewardPanel::AddReward(const RewardItemCopy& item) {
 }
 
 void UICommonRewardPanel::SetScrollViewRect(int count) {
-  if (count == 0) {
-    if (_uiRewardItemScrollView) _uiRewardItemScrollView->MakeList(0, 0);
-    return;
-  }
-  engine::SceneObject* cellTemplate = _rewardCellTemplate.Get();
-  const engine::Vector2 cell =
-      cellTemplate ? engine::RectTransform::Of(cellTemplate)->sizeDelta() : engine::Vector2{0, 0};
-  const RewardGridLayout grid = RewardGridLayout::Measure(count, cell, MAX_COLUMN, MAX_ROW);
-  if (engine::LayoutElement* layout = _layoutElement.Get()) {
-    layout->SetMinHeight(grid.height + 50.0f);
-    layout->SetMinWidth(grid.width);
-  }
-  if (engine::RectTransform* frame = _scrollViewFrame.Get()) frame->SetSizeDelta({grid.width, grid.height});
-  if (!_uiRewardItemScrollView && _scrollRect && cellTemplate) {
-    engine::Ref<UICommonRewardPanel> self(this);
-    _uiRewardItemScrollView = std::make_unique<UICommonScrollView<UIRewardItemCell>>(
-        UICommonScrollView<UIRewardItemCell>::Direction::VERTICAL, _scrollRect.Get(), cellTemplate,
-        [self](int index, UIRewardItemCell* target) {
-          if (self) self->UpdateRewardItem(index, target);
-        },
-        [](engine::Transform* parent) {
-          engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UIRewardItemCell", parent);
-          BuildCell(*made);
-          return made;
-        });
-  }
-  if (!_uiRewardItemScrollView) return;
-  _uiRewardItemScrollView->ResizeViewPort();
-  _uiRewardItemScrollView->MakeList(count, 0);
-  _uiRewardItemScrollView->SetScrollEnable(grid.scrolls, UICommonScrollView<UIRewardItemCell>::Direction::VERTICAL);
+  engine::Ref<UICommonRewardPanel> self(this);
+  _uiRewardItemScrollView.Show(
+      count, {_rewardCellTemplate.Get(), _layoutElement.Get(), _scrollViewFrame.Get(), _scrollRect.Get()},
+      MAX_COLUMN, MAX_ROW,
+      [](engine::LayoutElement& layout, const RewardGridLayout& grid) {
+        layout.SetMinHeight(grid.height + 50.0f);
+        layout.SetMinWidth(grid.width);
+      },
+      [self](int index, UIRewardItemCell* target) {
+        if (self) self->UpdateRewardItem(index, target);
+      },
+      [](engine::Transform* parent) {
+        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UIRewardItemCell", parent);
+        BuildCell(*made);
+        return made;
+      });
 }
 
 void UICommonRewardPanel::UpdateRewardItem(int index, UIRewardItemCell* cell) {

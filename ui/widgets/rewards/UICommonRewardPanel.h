@@ -12,6 +12,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UIPopupButtonType.h"
 #include "ui/widgets/rewards/IRewardPopupView.h"
+#include "ui/widgets/rewards/RewardResultList.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
 #include "ui/widgets/rewards/UIRewardItemCell.h"
 
@@ -96,7 +97,7 @@ class UICommonRewardPanel : public Core::UI::BaseUIView<UICommonRewardPanel>, pu
   // Read-outs.
   float TouchDelayTime() const { return TOUCH_DELAY_TIME; }
   const std::vector<Data::RewardItem::RewardItemCopy>& Items() const { return _invenItemList; }
-  UICommonScrollView<UIRewardItemCell>* ScrollView() const { return _uiRewardItemScrollView.get(); }
+  UICommonScrollView<UIRewardItemCell>* ScrollView() const { return _uiRewardItemScrollView.View(); }
   int DirectingHandle() const { return _directingUI; }
   bool IsRevealed() const;
 
@@ -124,7 +125,7 @@ class UICommonRewardPanel : public Core::UI::BaseUIView<UICommonRewardPanel>, pu
   std::function<void()> _OnCloseEvent;
   Data::RewardItem::TargetRewardItem* _targetData = nullptr;
   std::vector<Data::RewardItem::RewardItemCopy> _invenItemList;
-  std::unique_ptr<UICommonScrollView<UIRewardItemCell>> _uiRewardItemScrollView;
+  RewardResultList<UIRewardItemCell> _uiRewardItemScrollView;
   int _directingUI = 0;
   // Counts directings opened and ended, so that only the current one reveals.
   int _directingSerial = 0;

@@ -1,16 +1,13 @@
 #include "ui/widgets/rewards/UICostumeRewardPanel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
-#include <system_error>
 
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
 #include "data/strings/GameEmotionCostumeRandomData.h"
 #include "data/strings/GameEmotionData.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Button.h"
@@ -22,18 +19,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ActorsFace.h"
-#include "services/ContentRowsFace.h"
-#include "services/HudFace.h"
-#include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
 #include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
-#include "services/TooltipsFace.h"
-#include "ui/framework/ExtensionButton.h"
-#include "ui/framework/LayerCanvasEnableType.h"
-#include "ui/framework/Manager.h"
-#include "ui/framework/UIManager.h"
 #include "ui/widgets/controls/UICommonSkipButton.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/rewards/RewardGridLayout.h"
@@ -41,7 +30,6 @@
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
-#include "util/MirelTimerEvent.h"
 
 using Data::RewardItem::RewardItemCopy;
 using Data::RewardItem::SourceRewardExchangeItem;
@@ -51,9 +39,7 @@ using Data::RewardItem::UpdateType;
 
 namespace {
 
-constexpr int kConfirmDelaySystemValue = 334;
 constexpr const char* kTag = "UICostumeRewardPanel";
-constexpr const char* kHighGradeKey = "summon_firstget_act";
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kRewardSound = "event:/se2d/ui/ui_item_reward";
 constexpr const char* kShowSound = "event:/cutscene_2d/cosmetic_boxopen";
@@ -74,26 +60,10 @@ int RarityOf(const KVNFCopyClass::InvenItem& item) {
   return row ? Data::RewardItem::RarityStringToNum(row->rarity.c_str()) : 0;
 }
 
-// The number a system value holds; none for a missing or malformed row.
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-// Among the model's descendants (inactive ones too) whose name holds the
-// rarity name, only the one of this rarity shows.
-void ShowRarityChildren(engine::Transform& parent, const std::string& wanted) {
-  for (int i = 0; i < parent.childCount(); ++i) {
-    engine::Transform* child = parent.GetChild(i);
-    const std::string& name = child->sceneObject()->name();
-    if (name.find(kRareName) != std::string::npos) child->sceneObject()->SetActive(name == wanted);
-    ShowRarityChildren(*child, wanted);
-  }
-}
-
 }  // namespace
+
+UICostumeRewardPanel::UICostumeRewardPanel()
+    : RewardStepRunner(kTag, DirectingView::CostumePackageOpen, kCostumeContext) {}
 
 // ---- the template ----
 
@@ -159,95 +129,27 @@ void UICostumeRewardPanel::BuildCell(engine::SceneObject& cell) { UICostumeRewar
 // ---- lifecycle ----
 
 void UICostumeRewardPanel::Awake() {
-  _isDestroy = false;
-  InputCameraFace::Get().SetBlockAllInput(true);
-  if (engine::SceneObject* body = _sceneObjectRoot.Get()) body->SetActive(true);
-  if (engine::SceneObject* costume = _costumeRoot.Get()) costume->SetActive(true);
-  InitButtons();
+  AwakeSteps();
+  WireButtons(_buttonTouch.Get(), kClickSound);
 }
 
-void UICostumeRewardPanel::Start() { StartRoutine(StartRoutineBody()); }
+void UICostumeRewardPanel::Start() { StartSteps(); }
 
-engine::Routine UICostumeRewardPanel::StartRoutineBody() {
-  InitControl();
-  co_await engine::EndOfFrame();
-  if (engine::Transform* anchor = _tooltipAnchor.Get()) TooltipsFace::Get().SetTooltipPosition(anchor->position());
-}
-
-void UICostumeRewardPanel::OnEnable() {
-  Core::UI::Manager::SetEnableLayer(false, {Core::UI::Layer::Ingame});
-  if (!_subscribed) {
-    TargetRewardItem::Subscribe(this, &UICostumeRewardPanel::UpdateRewardData, false);
-    _subscribed = true;
-  }
-}
+void UICostumeRewardPanel::OnEnable() { EnterScreen(); }
 
 void UICostumeRewardPanel::OnDisable() {
-  if (UIManager::CheckInstantiation()) {
-    TooltipsFace::Get().HideAllTooltip();
-    TooltipsFace::Get().ClearTooltipPosition();
-  }
-  Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::Ingame});
-  if (_subscribed) {
-    TargetRewardItem::Unsubscribe(this, &UICostumeRewardPanel::UpdateRewardData);
-    _subscribed = false;
-  }
-  if (TargetRewardItem* target = Data::RewardItem::Main::RewardItem()) target->Clear();
-  Core::UI::Manager::SetEnableHud(true, Core::UI::LayerCanvasEnableType::DRAW_REWARD);
-  if (UIManager* ui = UIManager::Instance()) ui->SetViewCanvas(UICanvasType::Contents, true, MirelActiveStatus::None);
-  RevertCameraLayers();
-  // A panel closed before its result leaves nothing running behind it.
-  StopConfirmDelay();
-  DropDirecting();
-  InputCameraFace::Get().SetBlockAllInput(false);
-  if (RewardManager::IsCheckInstance()) RewardManager::Instance()->IsPlayingRewardWnd = false;
+  LeaveScreen();
   MuteMainMusic(false);
 }
 
 void UICostumeRewardPanel::OnDestroy() {
-  _isDestroy = true;
-  StopConfirmDelay();
-  DropDirecting();
+  DestroySteps();
   BaseUIView<UICostumeRewardPanel>::OnDestroy();
 }
 
-void UICostumeRewardPanel::InitButtons() {
-  if (_buttonsBound) return;
-  _buttonsBound = true;
-  engine::Ref<UICostumeRewardPanel> self(this);
-  if (UICommonSkipButton* skip = _skipButton.Get()) {
-    skip->SetOnLongClick([self] {
-      if (self) self->OnClickAllSkip();
-    });
-    skip->SetOnClick([self] {
-      if (self) self->OnClickSkip();
-    });
-  }
-  if (engine::Button* ok = _buttonOk.Get()) {
-    Core::UI::ExtensionButton::AddOnClick(ok, [self] {
-      if (self) self->OnClickOkButton();
-    }, {kClickSound});
-    ok->SetInteractable(false);
-  }
-  if (engine::Button* touch = _buttonTouch.Get()) {
-    Core::UI::ExtensionButton::AddOnClick(touch, [self] {
-      if (self) self->OnClickNextPickUp();
-    }, {kClickSound});
-  }
-}
-
 void UICostumeRewardPanel::InitControl() {
-  if (_isInit) return;
-  _isInit = true;
-  // Without its row the threshold stays at the top rarity: a threshold of 0
-  // would make every costume high grade and the skip would skip nothing.
-  if (std::optional<int> grade = ParseInt(ContentRowsFace::Get().GetValueStringByKeystring(kHighGradeKey))) {
-    _HighGrade = *grade;
-  } else {
-    engine::Log::Warning(kTag, "no system value {}: the high grade stays {}", kHighGradeKey, _HighGrade);
-  }
-  RewardManager::SetPlaying(true);
-  InitButtons();
+  if (!InitSteps()) return;
+  WireButtons(_buttonTouch.Get(), kClickSound);
   if (engine::RichTextLabel* title = _labelCostumeTitle.Get()) title->SetText(StringsFace::Text("smUI_create_result_cos"));
   ActorsFace& actors = ActorsFace::Get();
   if (std::optional<MirelDummyActor> look = actors.HasControlActor() ? actors.ActorLook(actors.ControlActorId())
@@ -299,8 +201,8 @@ void UICostumeRewardPanel::ShowCostume(int /*actorKey*/, const std::string& fxPa
   _showType = ShowType::DropBox;
   _OnCloseEvent = std::move(onCloseEvent);
   if (UICommonSkipButton* skip = _skipButton.Get()) skip->SetEnableLongClick(false);
-  _pickupDirectingData = MakeDirecting(fxPath, useTouchEvent, 0, kCostumeContext, true);
-  SetCameraLayers();
+  _appearDirectingData = MakeDirecting(fxPath, useTouchEvent, 0, kCostumeContext, true);
+  SetCameraLayers(cameraLayer);
   SetBackgroundState(BackgroundState::CutScene);
   SetTitle("");
   SetState(StepState::PickUpAppear);
@@ -321,26 +223,6 @@ void UICostumeRewardPanel::UpdateRewardData(TargetRewardItem& target) {
   target.Clear();
 }
 
-DirectingData UICostumeRewardPanel::MakeDirecting(const std::string& path, bool useTouch, int rarity,
-                                                  const std::string& context, bool showSkipText) {
-  DirectingData data;
-  data.view = DirectingView::CostumePackageOpen;
-  data.path = path;
-  data.useSkip = useTouch;
-  data.intParam = rarity;
-  data.intParam2 = 0;
-  data.context = context;
-  data.isShowSkipText = showSkipText;
-  return data;
-}
-
-void UICostumeRewardPanel::PrepareDirectings(const TargetRewardItem& target, const std::string& openingContext) {
-  _openingDirectData = MakeDirecting(target.FxPath, target.UseTouchEvent, target.HighestRarity, openingContext, false);
-  _pickupDirectingData = MakeDirecting(target.Fx2Path, target.UseTouchEvent, target.HighestRarity, kCostumeContext,
-                                       false);
-  if (UICommonSkipButton* skip = _skipButton.Get()) skip->SetEnableLongClick(!_isAllSkip);
-}
-
 void UICostumeRewardPanel::TakeItems(const TargetRewardItem& target, bool fusionOnly) {
   _invenItemList.clear();
   for (const RewardItemCopy& item : target.RewardItemList) {
@@ -358,7 +240,7 @@ void UICostumeRewardPanel::ShowCashShopCostume(TargetRewardItem& target) {
   InitControl();
   PrepareDirectings(target, kOpeningContext);
   TakeItems(target, false);
-  SetCameraLayers();
+  SetCameraLayers(cameraLayer);
   SetBackgroundState(BackgroundState::CutScene);
   SetTitle("");
   SetState(_isAllSkip ? StepState::PickUpAppear : StepState::Opening);
@@ -372,7 +254,7 @@ void UICostumeRewardPanel::ShowFusionCostume(TargetRewardItem& target) {
   if (_directState == kDirectResult) {
     SetState(StepState::Result);
   } else if (_directState == kDirectPlay) {
-    SetCameraLayers();
+    SetCameraLayers(cameraLayer);
     SetBackgroundState(BackgroundState::CutScene);
     SetState(StepState::PickUpAppear);
   }
@@ -384,71 +266,13 @@ void UICostumeRewardPanel::SetTitle(const std::string& title) {
   if (engine::SceneObject* sub = _sceneObjectSubTitle.Get()) sub->SetActive(false);
 }
 
-void UICostumeRewardPanel::SetCameraLayers() {
-  if (_cameraLayerSet || !InputCameraFace::Get().GameCameraPosition()) return;
-  InputCameraFace::Get().SetCameraLayer(cameraLayer);
-  _cameraLayerSet = true;
-}
-
-void UICostumeRewardPanel::RevertCameraLayers() {
-  if (!_cameraLayerSet) return;
-  _cameraLayerSet = false;
-  InputCameraFace::Get().RevertCameraLayer();
-}
-
 // ---- steps ----
 
-void UICostumeRewardPanel::SetBackgroundState(BackgroundState state) {
-  _background = state;
-  const bool hud = state != BackgroundState::CutScene;
-  Core::UI::Manager::SetEnableHud(hud, Core::UI::LayerCanvasEnableType::DRAW_REWARD);
-  if (UIManager* ui = UIManager::Instance()) ui->SetViewCanvas(UICanvasType::Contents, hud, MirelActiveStatus::None);
-  if (engine::Image* background = _imageBackground.Get())
-    background->sceneObject()->SetActive(state == BackgroundState::Result);
-  if (engine::SceneObject* directing = _directingRoot.Get()) directing->SetActive(state == BackgroundState::CutScene);
-  if (engine::SceneObject* costume = _costumeRoot.Get()) costume->SetActive(state == BackgroundState::PickUpShow);
-  if (engine::Animator* result = _resultRootAnimator.Get())
-    result->sceneObject()->SetActive(state == BackgroundState::Result);
+void UICostumeRewardPanel::PrepareAppear(int index) {
+  SetPickUpCostumeModel(*_invenItemList[static_cast<std::size_t>(index)]);
 }
 
-void UICostumeRewardPanel::SetState(StepState step) {
-  _curState = step;
-  switch (step) {
-    case StepState::Opening:
-      SetBackgroundState(BackgroundState::CutScene);
-      OpenDirecting(_openingDirectData);
-      break;
-    case StepState::PickUpAppear:
-      EnterPickUpAppear();
-      break;
-    case StepState::PickUpShow:
-      EnterPickUpShow();
-      break;
-    case StepState::Result:
-      MuteMainMusic(false);
-      SetSkipButtonShown(false);
-      ShowResult();
-      break;
-  }
-}
-
-void UICostumeRewardPanel::EnterPickUpAppear() {
-  // With the skip on, the costumes below the high grade are passed over.
-  while (_isAllSkip && _curIndex < static_cast<int>(_invenItemList.size()) && !IsHighGrade(_curIndex)) ++_curIndex;
-  if (_curIndex >= static_cast<int>(_invenItemList.size())) {
-    if (_showType == ShowType::DropBox) {
-      Hide();
-    } else {
-      SetState(StepState::Result);
-    }
-    return;
-  }
-  SetPickUpCostumeModel(*_invenItemList[static_cast<std::size_t>(_curIndex)]);
-  SetBackgroundState(BackgroundState::CutScene);
-  OpenDirecting(_pickupDirectingData);
-}
-
-void UICostumeRewardPanel::EnterPickUpShow() {
+void UICostumeRewardPanel::EnterShow() {
   MuteMainMusic(true);
   SetBackgroundState(BackgroundState::PickUpShow);
   SetScreenCover(false);
@@ -457,43 +281,11 @@ void UICostumeRewardPanel::EnterPickUpShow() {
   _motionRoutine = StartRoutine(SetActorDoMotion(kMotionDelay));
 }
 
-void UICostumeRewardPanel::OpenDirecting(const DirectingData& source) {
-  DropDirecting();
-  const int serial = _directingSerial;
-  engine::Ref<UICostumeRewardPanel> self(this);
-  DirectingData data = source;
-  data.closeEvent = [self, serial](const std::string& context) {
-    if (self && !self->_isDestroy && self->_directingSerial == serial) self->OnAnimationEnd(context);
-  };
-  if (data.context == kCostumeContext) {
-    data.onLoadedEvent = [self, serial](const std::string& context, engine::SceneObject* model) {
-      if (self && self->_directingSerial == serial) self->OnPickUpAppearLoaded(context, model);
-    };
-  }
-  engine::SceneObject* parent = _directingRoot.Get();
-  _directingContext = data.context;
-  _directingUI = TutorialsFace::Get().ShowDirectUI(data, parent);
-  // A directing that cannot open would leave the steps waiting for its
-  // end: it ends at once.
-  if (_directingUI == 0 && _directingSerial == serial) OnAnimationEnd(data.context);
-}
-
-void UICostumeRewardPanel::OnAnimationEnd(const std::string& context) {
-  if (_isDestroy) return;
-  _directingUI = 0;
-  ++_directingSerial;
-  SetScreenCover(true);
-  if (context == kOpeningContext) {
-    SetState(StepState::PickUpAppear);
-  } else if (context == kCostumeContext) {
-    SetState(StepState::PickUpShow);
-  }
-}
-
-void UICostumeRewardPanel::OnPickUpAppearLoaded(const std::string& context, engine::SceneObject* model) {
+void UICostumeRewardPanel::OnAppearLoaded(const std::string& context, engine::SceneObject* model) {
   if (_isDestroy || _curIndex < 0 || _curIndex >= static_cast<int>(_invenItemList.size()) || !model) return;
   const int rarity = RarityOf(*_invenItemList[static_cast<std::size_t>(_curIndex)]);
-  ShowRarityChildren(*model->transform(), std::string(kRareName) + std::to_string(rarity));
+  // Only the model's parts of this rarity show.
+  ShowOnlyNamed(*model->transform(), kRareName, std::string(kRareName) + std::to_string(rarity));
   if (context == kCostumeContext) SetScreenCover(false);
 }
 
@@ -522,7 +314,7 @@ void UICostumeRewardPanel::SetPickUpCostumeModel(const KVNFCopyClass::InvenItem&
   if (engine::RichTextLabel* name = _labelCostumeName.Get())
     name->SetText(row ? StringsFace::Text(row->stringIdx.str()) : std::string());
   const int rarity = std::max(RarityOf(item), 1);
-  _pickupDirectingData.intParam = rarity;
+  _appearDirectingData.intParam = rarity;
   for (std::size_t k = 0; k < _rarityImages.size(); ++k) {
     if (engine::SceneObject* image = _rarityImages[k].Get()) image->SetActive(static_cast<int>(k) + 1 == rarity);
   }
@@ -542,6 +334,11 @@ engine::Routine UICostumeRewardPanel::SetActorDoMotion(float delay) {
 
 // ---- the result ----
 
+void UICostumeRewardPanel::EnterResult() {
+  MuteMainMusic(false);
+  ShowResult();
+}
+
 void UICostumeRewardPanel::ShowResult() {
   SetBackgroundState(BackgroundState::Result);
   UICostumeRewardPanel::OpenAndGet(Core::UI::Layer::Popup, "");
@@ -552,54 +349,27 @@ void UICostumeRewardPanel::ShowResult() {
     result->sceneObject()->SetActive(true);
   }
   PlatformFace::Get().Play2dShot(kRewardSound);
-  engine::Button* ok = _buttonOk.Get();
-  if (ok) ok->SetInteractable(false);
-  StopConfirmDelay();
-  engine::Ref<engine::Button> okRef(ok);
-  const float delay = static_cast<float>(ContentRowsFace::Get().GetValueById(kConfirmDelaySystemValue)) * 0.001f;
-  _buttonHash = MirelTimerEvent::PlayOneShot(this, 0.0f, delay, nullptr, MirelTimerEvent::FinishEvent([okRef] {
-    if (engine::Button* button = okRef.Get()) button->SetInteractable(true);
-  }));
-  if (_resultRoutine.IsRunning()) StopRoutine(_resultRoutine);
-  _resultRoutine = StartRoutine(ResultUnblock());
-  SetScreenCover(false);
+  StartResultTimers();
 }
 
-engine::Routine UICostumeRewardPanel::ResultUnblock() {
-  co_await engine::Seconds(kResultUnblockDelay);
-  if (_uiRewardItemScrollView) _uiRewardItemScrollView->Refresh();
-  InputCameraFace::Get().SetBlockAllInput(false);
+void UICostumeRewardPanel::OnResultSettled() {
+  _uiRewardItemScrollView.Refresh();
 }
 
 void UICostumeRewardPanel::SetScrollViewRect(int count) {
-  if (count == 0) {
-    if (_uiRewardItemScrollView) _uiRewardItemScrollView->MakeList(0, 0);
-    return;
-  }
-  engine::SceneObject* cellTemplate = _rewardCellTemplate.Get();
-  const engine::Vector2 cell =
-      cellTemplate ? engine::RectTransform::Of(cellTemplate)->sizeDelta() : engine::Vector2{0, 0};
-  const RewardGridLayout grid = RewardGridLayout::Measure(count, cell, MAX_COLUMN, MAX_ROW);
-  if (engine::LayoutElement* layout = _layoutElement.Get()) layout->SetMinHeight(grid.height);
-  if (engine::RectTransform* frame = _scrollViewFrame.Get()) frame->SetSizeDelta({grid.width, grid.height});
-  if (!_uiRewardItemScrollView && _scrollRect && cellTemplate) {
-    engine::Ref<UICostumeRewardPanel> self(this);
-    _uiRewardItemScrollView = std::make_unique<UICommonScrollView<UICostumeRewardItem>>(
-        UICommonScrollView<UICostumeRewardItem>::Direction::VERTICAL, _scrollRect.Get(), cellTemplate,
-        [self](int index, UICostumeRewardItem* target) {
-          if (self) self->UpdateRewardItem(index, target);
-        },
-        [](engine::Transform* parent) {
-          engine::SceneObject* made =
-              engine::SceneObject::CreateWith<engine::RectTransform>("UICostumeRewardItem", parent);
-          BuildCell(*made);
-          return made;
-        });
-  }
-  if (!_uiRewardItemScrollView) return;
-  _uiRewardItemScrollView->ResizeViewPort();
-  _uiRewardItemScrollView->MakeList(count, 0);
-  _uiRewardItemScrollView->SetScrollEnable(grid.scrolls, UICommonScrollView<UICostumeRewardItem>::Direction::VERTICAL);
+  engine::Ref<UICostumeRewardPanel> self(this);
+  _uiRewardItemScrollView.Show(
+      count, {_rewardCellTemplate.Get(), _layoutElement.Get(), _scrollViewFrame.Get(), _scrollRect.Get()},
+      MAX_COLUMN, MAX_ROW,
+      [](engine::LayoutElement& layout, const RewardGridLayout& grid) { layout.SetMinHeight(grid.height); },
+      [self](int index, UICostumeRewardItem* target) {
+        if (self) self->UpdateRewardItem(index, target);
+      },
+      [](engine::Transform* parent) {
+        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UICostumeRewardItem", parent);
+        BuildCell(*made);
+        return made;
+      });
 }
 
 void UICostumeRewardPanel::UpdateRewardItem(int index, UICostumeRewardItem* cell) {
@@ -616,99 +386,14 @@ bool UICostumeRewardPanel::IsHighGrade(int index) const {
   return item && RarityOf(*item) >= _HighGrade;
 }
 
-void UICostumeRewardPanel::OnClickNextPickUp() {
-  ++_curIndex;
-  SetState(StepState::PickUpAppear);
-}
-
-void UICostumeRewardPanel::OnClickSkip() {
-  if (_directingUI != 0) {
-    // The directing's own end moves the steps on; one that ends without
-    // calling back is ended here.
-    const int serial = _directingSerial;
-    const std::string context = _directingContext;
-    TutorialsFace::Get().HideDirectUI(_directingUI);
-    if (_directingSerial == serial) OnAnimationEnd(context);
-    return;
-  }
-  ++_curIndex;
-  SetState(StepState::PickUpAppear);
-}
-
-void UICostumeRewardPanel::OnClickAllSkip() {
-  SetSkipButtonShown(false);
-  _isAllSkip = true;
-  InputCameraFace::Get().SetStopAudioActive(true);
-  // The hidden directing's end must not move the steps: the switch below does.
-  DropDirecting();
-  if (_showType == ShowType::DropBox) {
-    Hide();
-    return;
-  }
-  switch (_curState) {
-    case StepState::PickUpShow:
-      ++_curIndex;
-      SetState(StepState::PickUpAppear);
-      break;
-    case StepState::PickUpAppear:
-      if (IsHighGrade(_curIndex)) {
-        SetState(StepState::PickUpShow);
-      } else {
-        ++_curIndex;
-        SetState(StepState::PickUpAppear);
-      }
-      break;
-    case StepState::Opening:
-      SetState(StepState::PickUpAppear);
-      break;
-    case StepState::Result:
-      break;
-  }
-}
+void UICostumeRewardPanel::OnClickNextPickUp() { Advance(); }
 
 void UICostumeRewardPanel::OnClickOkButton() {
   RewardManager::ExcuteRewardFinishedEvent();
   Hide();
 }
 
-void UICostumeRewardPanel::Hide() {
-  if (MirelHelper::isApplicationQuit || MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) return;
-  HudFace::Get().SetLeftMessageStop(false);
-  RewardManager::SetPlaying(false);
-  if (UIManager::CheckInstantiation()) TooltipsFace::Get().HideAllTooltip();
-  if (engine::Button* ok = _buttonOk.Get()) ok->SetInteractable(false);
-  std::function<void()> onClose = std::move(_OnCloseEvent);
-  _OnCloseEvent = nullptr;
-  if (onClose) onClose();
-  StopConfirmDelay();
-  DropDirecting();
-  if (UIManager* ui = UIManager::Instance()) ui->SetViewCanvas(UICanvasType::Contents, true, MirelActiveStatus::None);
-  RevertCameraLayers();
-  Close();
-}
-
 // ---- helpers ----
-
-void UICostumeRewardPanel::StopConfirmDelay() {
-  if (_buttonHash.empty()) return;
-  MirelTimerEvent::Stop(_buttonHash, false);
-  _buttonHash.clear();
-}
-
-void UICostumeRewardPanel::DropDirecting() {
-  const int handle = _directingUI;
-  _directingUI = 0;
-  ++_directingSerial;
-  if (handle != 0) TutorialsFace::Get().HideDirectUI(handle);
-}
-
-void UICostumeRewardPanel::SetScreenCover(bool shown) {
-  if (engine::Image* cover = _imageScreenCover.Get()) cover->sceneObject()->SetActive(shown);
-}
-
-void UICostumeRewardPanel::SetSkipButtonShown(bool shown) {
-  if (UICommonSkipButton* skip = _skipButton.Get()) skip->sceneObject()->SetActive(shown);
-}
 
 void UICostumeRewardPanel::MuteMainMusic(bool mute) {
   if (PlatformFace* audio = PlatformFace::AudioManager()) audio->SetBGMLayerMute(PlatformFace::MainBGM, mute);

@@ -1,9 +1,6 @@
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
-#include <system_error>
 
 #include "core/MirelHelper.h"
 #include "data/rows/GameActorData.h"
@@ -22,18 +19,10 @@
 #include "features/servants/ui/summon/UISummonRewardItem.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/ClientCoreFace.h"
-#include "services/ContentRowsFace.h"
-#include "services/HudFace.h"
-#include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/QuestsFace.h"
 #include "services/SettingsFace.h"
 #include "services/StringsFace.h"
-#include "services/TooltipsFace.h"
-#include "ui/framework/ExtensionButton.h"
-#include "ui/framework/LayerCanvasEnableType.h"
-#include "ui/framework/Manager.h"
-#include "ui/framework/UIManager.h"
 #include "ui/widgets/controls/UICommonSkipButton.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
@@ -42,7 +31,6 @@
 #include "ui/widgets/rewards/RewardManager.h"
 #include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/TargetRewardItem.h"
-#include "util/MirelTimerEvent.h"
 
 using Data::RewardItem::RewardItemCopy;
 using Data::RewardItem::SourceRewardExchangeItem;
@@ -53,8 +41,6 @@ using Data::RewardItem::UpdateType;
 namespace {
 
 constexpr const char* kTag = "UISummonRewardPanel";
-constexpr const char* kHighGradeKey = "summon_firstget_act";
-constexpr int kOkDelaySystemValue = 334;
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kShowSound = "event:/se2d/ui/ui_servant_rusult";
 constexpr const char* kRewardSound = "event:/se2d/ui/ui_item_reward";
@@ -73,28 +59,10 @@ engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 bool IsStonePiece(const RewardItemCopy& item) {
   if (!item) return false;
   const auto row = item->itemData();
   return row && row->itemtype.str() == kStonePieceType;
-}
-
-// Of the loaded directing's descendants (inactive ones too) named for a
-// soul stone, only the one of the element shows.
-void ShowElementStone(engine::Transform& parent, const std::string& wanted) {
-  for (int i = 0; i < parent.childCount(); ++i) {
-    engine::Transform* child = parent.GetChild(i);
-    const std::string& name = child->sceneObject()->name();
-    if (name.find(kStoneName) != std::string::npos) child->sceneObject()->SetActive(name == wanted);
-    ShowElementStone(*child, wanted);
-  }
 }
 
 void SetShown(engine::Component* component, bool shown) {
@@ -102,6 +70,9 @@ void SetShown(engine::Component* component, bool shown) {
 }
 
 }  // namespace
+
+UISummonRewardPanel::UISummonRewardPanel()
+    : RewardStepRunner(kTag, DirectingView::SummonPackageOpen, kSummonContext) {}
 
 // ---- the template ----
 
@@ -158,94 +129,22 @@ void UISummonRewardPanel::BuildTemplate(engine::SceneObject& root) {
 
 // ---- lifecycle ----
 
-void UISummonRewardPanel::Awake() {
-  _isDestroy = false;
-  InputCameraFace::Get().SetBlockAllInput(true);
-  if (engine::SceneObject* body = _sceneObjectRoot.Get()) body->SetActive(true);
-  if (engine::SceneObject* summon = _summonRoot.Get()) summon->SetActive(true);
-}
+void UISummonRewardPanel::Awake() { AwakeSteps(); }
 
-void UISummonRewardPanel::Start() { StartRoutine(FirstFrame()); }
+void UISummonRewardPanel::Start() { StartSteps(); }
 
-engine::Routine UISummonRewardPanel::FirstFrame() {
-  InitControl();
-  co_await engine::EndOfFrame();
-  if (engine::Transform* anchor = _tooltipAnchor.Get()) TooltipsFace::Get().SetTooltipPosition(anchor->position());
-}
+void UISummonRewardPanel::OnEnable() { EnterScreen(); }
 
-void UISummonRewardPanel::OnEnable() {
-  Core::UI::Manager::SetEnableLayer(false, {Core::UI::Layer::Ingame});
-  if (!_subscribed) {
-    TargetRewardItem::Subscribe(this, &UISummonRewardPanel::UpdateRewardData, false);
-    _subscribed = true;
-  }
-}
-
-void UISummonRewardPanel::OnDisable() {
-  if (UIManager::CheckInstantiation()) {
-    TooltipsFace::Get().HideAllTooltip();
-    TooltipsFace::Get().ClearTooltipPosition();
-  }
-  Core::UI::Manager::SetEnableLayer(true, {Core::UI::Layer::Ingame});
-  if (_subscribed) {
-    TargetRewardItem::Unsubscribe(this, &UISummonRewardPanel::UpdateRewardData);
-    _subscribed = false;
-  }
-  if (TargetRewardItem* target = Data::RewardItem::Main::RewardItem()) target->Clear();
-  Core::UI::Manager::SetEnableHud(true, Core::UI::LayerCanvasEnableType::DRAW_REWARD);
-  if (UIManager* ui = UIManager::Instance()) ui->SetViewCanvas(UICanvasType::Contents, true, MirelActiveStatus::None);
-  RevertCameraLayers();
-  // A window closed before its result leaves nothing running behind it.
-  StopOkTimer();
-  DropDirecting();
-  InputCameraFace::Get().SetBlockAllInput(false);
-  if (RewardManager::IsCheckInstance()) RewardManager::Instance()->IsPlayingRewardWnd = false;
-}
+void UISummonRewardPanel::OnDisable() { LeaveScreen(); }
 
 void UISummonRewardPanel::OnDestroy() {
-  _isDestroy = true;
-  StopOkTimer();
-  DropDirecting();
+  DestroySteps();
   BaseUIView<UISummonRewardPanel>::OnDestroy();
 }
 
-void UISummonRewardPanel::WireButtons() {
-  if (_buttonsWired) return;
-  _buttonsWired = true;
-  engine::Ref<UISummonRewardPanel> self(this);
-  if (UICommonSkipButton* skip = _skipButton.Get()) {
-    skip->SetOnLongClick([self] {
-      if (self) self->OnClickAllSkip();
-    });
-    skip->SetOnClick([self] {
-      if (self) self->OnClickSkip();
-    });
-  }
-  if (engine::Button* ok = _buttonOk.Get()) {
-    Core::UI::ExtensionButton::AddOnClick(ok, [self] {
-      if (self) self->OnClickOkButton();
-    }, {kClickSound});
-    ok->SetInteractable(false);
-  }
-  if (engine::Button* monster = _buttonMonster.Get()) {
-    Core::UI::ExtensionButton::AddOnClick(monster, [self] {
-      if (self) self->OnClickNextSummon();
-    }, {kClickSound});
-  }
-}
-
 void UISummonRewardPanel::InitControl() {
-  if (_isInit) return;
-  _isInit = true;
-  // Without its row the threshold stays at its default: 0 would make every
-  // servant high grade, and the skip would pass over none.
-  if (std::optional<int> grade = ParseInt(ContentRowsFace::Get().GetValueStringByKeystring(kHighGradeKey))) {
-    _HighGrade = *grade;
-  } else {
-    engine::Log::Warning(kTag, "no system value {}: the high grade stays {}", kHighGradeKey, _HighGrade);
-  }
-  RewardManager::SetPlaying(true);
-  WireButtons();
+  if (!InitSteps()) return;
+  WireButtons(_buttonMonster.Get(), kClickSound);
   if (engine::RichTextLabel* title = _labelServantTitle.Get()) title->SetText(StringsFace::Text("smUI_summon"));
 }
 
@@ -292,11 +191,11 @@ void UISummonRewardPanel::ShowSummon(int actorKey, const std::string& directingP
   _directingType = SummonDirectionType::OnlySummon;
   _OnCloseEvent = std::move(onClose);
   if (UICommonSkipButton* skip = _skipButton.Get()) skip->SetEnableLongClick(false);
-  _summonDirectingData = MakeDirecting(directingPath, useTouch, 0, kSummonContext, true);
+  _appearDirectingData = MakeDirecting(directingPath, useTouch, 0, kSummonContext, true);
   _invenItemList.clear();
   _summonActorKeyList = {actorKey};
-  _curSummonIndex = 0;
-  SetCameraLayers();
+  _curIndex = 0;
+  SetCameraLayers(cameraLayer);
   SetBackgroundState(BackgroundState::CutScene);
   SetTitle("");
   SetSubTitle("");
@@ -320,30 +219,10 @@ void UISummonRewardPanel::UpdateRewardData(TargetRewardItem& target) {
   target.Clear();
 }
 
-DirectingData UISummonRewardPanel::MakeDirecting(const std::string& path, bool useTouch, int rarity,
-                                                 const std::string& context, bool showSkipText) const {
-  DirectingData data;
-  data.view = DirectingView::SummonPackageOpen;
-  data.path = path;
-  data.useSkip = useTouch;
-  data.intParam = rarity;
-  data.intParam2 = 0;
-  data.context = context;
-  data.isShowSkipText = showSkipText;
-  return data;
-}
-
-void UISummonRewardPanel::PrepareDirectings(const TargetRewardItem& target) {
-  _openingDirectData = MakeDirecting(target.FxPath, target.UseTouchEvent, target.HighestRarity, kOpeningContext, false);
-  _summonDirectingData =
-      MakeDirecting(target.Fx2Path, target.UseTouchEvent, target.HighestRarity, kSummonContext, false);
-  if (UICommonSkipButton* skip = _skipButton.Get()) skip->SetEnableLongClick(!_isAllSkip);
-}
-
 void UISummonRewardPanel::TakeRewards(const TargetRewardItem& target, bool servantsOnly) {
   _invenItemList.clear();
   _summonActorKeyList.clear();
-  _curSummonIndex = 0;
+  _curIndex = 0;
   for (const RewardItemCopy& item : target.RewardItemList) {
     if (!item) continue;
     const auto row = item->itemData();
@@ -356,10 +235,10 @@ void UISummonRewardPanel::TakeRewards(const TargetRewardItem& target, bool serva
 
 void UISummonRewardPanel::PresentCashShop(const TargetRewardItem& target) {
   InitControl();
-  PrepareDirectings(target);
+  PrepareDirectings(target, kOpeningContext);
   TakeRewards(target, false);
   _exchangeItemDic = target.ExchangeItemInfo.value_or(std::map<int, int>{});
-  SetCameraLayers();
+  SetCameraLayers(cameraLayer);
   SetBackgroundState(BackgroundState::CutScene);
   SetTitle("");
   SetSubTitle("");
@@ -368,14 +247,14 @@ void UISummonRewardPanel::PresentCashShop(const TargetRewardItem& target) {
 
 void UISummonRewardPanel::PresentFusion(const TargetRewardItem& target) {
   InitControl();
-  PrepareDirectings(target);
+  PrepareDirectings(target, kOpeningContext);
   TakeRewards(target, true);
   SetTitle(StringsFace::Text("smfusionUI_fusionResult"));
   SetSubTitle("");
   if (_directState == kDirectResult) {
     SetState(StepState::Result);
   } else if (_directState == kDirectPlay) {
-    SetCameraLayers();
+    SetCameraLayers(cameraLayer);
     SetBackgroundState(BackgroundState::CutScene);
     SetState(StepState::SummonAppear);
   }
@@ -391,76 +270,24 @@ void UISummonRewardPanel::SetSubTitle(const std::string& subTitle) {
   if (engine::RichTextLabel* label = _labelSubTitle.Get(); label && !subTitle.empty()) label->SetText(subTitle);
 }
 
-void UISummonRewardPanel::SetCameraLayers() {
-  if (_cameraLayerSet || !InputCameraFace::Get().GameCameraPosition()) return;
-  InputCameraFace::Get().SetCameraLayer(cameraLayer);
-  _cameraLayerSet = true;
-}
-
-void UISummonRewardPanel::RevertCameraLayers() {
-  if (!_cameraLayerSet) return;
-  _cameraLayerSet = false;
-  InputCameraFace::Get().RevertCameraLayer();
-}
-
 // ---- steps ----
 
-void UISummonRewardPanel::SetBackgroundState(BackgroundState state) {
-  _background = state;
-  const bool hud = state != BackgroundState::CutScene;
-  Core::UI::Manager::SetEnableHud(hud, Core::UI::LayerCanvasEnableType::DRAW_REWARD);
-  if (UIManager* ui = UIManager::Instance()) ui->SetViewCanvas(UICanvasType::Contents, hud, MirelActiveStatus::None);
-  SetShown(_imageBackground.Get(), state == BackgroundState::Result);
-  if (engine::SceneObject* directing = _directingRoot.Get()) directing->SetActive(state == BackgroundState::CutScene);
-  if (engine::SceneObject* summon = _summonRoot.Get()) summon->SetActive(state == BackgroundState::Summon);
-  SetShown(_resultRootAnimator.Get(), state == BackgroundState::Result);
-}
-
-void UISummonRewardPanel::SetState(StepState step) {
-  _curState = step;
-  switch (step) {
-    case StepState::Opening:
-      SetBackgroundState(BackgroundState::CutScene);
-      OpenDirecting(_openingDirectData);
-      break;
-    case StepState::SummonAppear:
-      EnterSummonAppear();
-      break;
-    case StepState::SummonShow:
-      EnterSummonShow();
-      break;
-    case StepState::Result:
-      SetSkipButtonShown(false);
-      ShowResult();
-      break;
+void UISummonRewardPanel::FinishSingleShow() {
+  const std::vector<int> keys = _summonActorKeyList;
+  Hide();
+  if (keys.size() == 1 && keys.front() == kAttributionServant) {
+    PlatformFace::Get().WriteDefaultManualKey(kAttributionNpcSummon);
   }
 }
 
-void UISummonRewardPanel::EnterSummonAppear() {
-  // With the skip on, the summons below the high grade are passed over.
-  const int count = static_cast<int>(_summonActorKeyList.size());
-  while (_isAllSkip && _curSummonIndex < count && !IsHighGrade(_curSummonIndex)) ++_curSummonIndex;
-  if (_curSummonIndex >= count) {
-    if (_directingType == SummonDirectionType::All) {
-      SetState(StepState::Result);
-      return;
-    }
-    const std::vector<int> keys = _summonActorKeyList;
-    Hide();
-    if (keys.size() == 1 && keys.front() == kAttributionServant) {
-      PlatformFace::Get().WriteDefaultManualKey(kAttributionNpcSummon);
-    }
-    return;
-  }
-  const std::size_t at = static_cast<std::size_t>(_curSummonIndex);
+void UISummonRewardPanel::PrepareAppear(int index) {
+  const std::size_t at = static_cast<std::size_t>(index);
   const RewardItemCopy reward = at < _invenItemList.size() ? _invenItemList[at] : nullptr;
-  const GameActorData::Ptr row = ActorRowAt(_curSummonIndex);
+  const GameActorData::Ptr row = ActorRowAt(index);
   PrepareShow(row.get(), reward);
-  SetBackgroundState(BackgroundState::CutScene);
-  OpenDirecting(_summonDirectingData);
 }
 
-void UISummonRewardPanel::EnterSummonShow() {
+void UISummonRewardPanel::EnterShow() {
   SetBackgroundState(BackgroundState::Summon);
   SetScreenCover(false);
   PlatformFace::PlayIfPresent(kShowSound);
@@ -475,48 +302,12 @@ engine::Routine UISummonRewardPanel::PlayEmotion() {
   view->SetDoEmotion(kEmotionEncounterEnemy);
 }
 
-void UISummonRewardPanel::Advance() {
-  ++_curSummonIndex;
-  SetState(StepState::SummonAppear);
-}
-
-void UISummonRewardPanel::OpenDirecting(const DirectingData& source) {
-  DropDirecting();
-  const int serial = _directingSerial;
-  engine::Ref<UISummonRewardPanel> self(this);
-  DirectingData data = source;
-  data.closeEvent = [self, serial](const std::string& context) {
-    if (self && !self->_isDestroy && self->_directingSerial == serial) self->OnAnimationEnd(context);
-  };
-  if (data.context == kSummonContext) {
-    data.onLoadedEvent = [self, serial](const std::string& context, engine::SceneObject* loaded) {
-      if (self && self->_directingSerial == serial) self->OnSummonAppearLoaded(context, loaded);
-    };
-  }
-  _directingContext = data.context;
-  _directingUI = TutorialsFace::Get().ShowDirectUI(data, _directingRoot.Get());
-  // A directing that cannot open would leave the steps waiting for its end:
-  // it ends at once.
-  if (_directingUI == 0 && _directingSerial == serial) OnAnimationEnd(data.context);
-}
-
-void UISummonRewardPanel::OnAnimationEnd(const std::string& context) {
+void UISummonRewardPanel::OnAppearLoaded(const std::string& context, engine::SceneObject* loaded) {
   if (_isDestroy) return;
-  _directingUI = 0;
-  ++_directingSerial;
-  SetScreenCover(true);
-  if (context == kOpeningContext) {
-    SetState(StepState::SummonAppear);
-  } else if (context == kSummonContext) {
-    SetState(StepState::SummonShow);
-  }
-}
-
-void UISummonRewardPanel::OnSummonAppearLoaded(const std::string& context, engine::SceneObject* loaded) {
-  if (_isDestroy) return;
-  const GameActorData::Ptr row = ActorRowAt(_curSummonIndex);
+  const GameActorData::Ptr row = ActorRowAt(_curIndex);
   if (!row) return;
-  if (loaded) ShowElementStone(*loaded->transform(), std::string(kStoneName) + row->Attribute.str());
+  // Of the directing's soul stones only the one of the element shows.
+  if (loaded) ShowOnlyNamed(*loaded->transform(), kStoneName, std::string(kStoneName) + row->Attribute.str());
   if (context == kSummonContext) SetScreenCover(false);
 }
 
@@ -550,7 +341,7 @@ void UISummonRewardPanel::PrepareShow(const GameActorData* row, const RewardItem
   if (engine::RichTextLabel* name = _labelServantName.Get()) name->SetText(StringsFace::Text(row->stringKey.str() + "_name"));
   const int rarity = ServantRarity::Number(row->rarity.str());
   const int stars = rarity >= 2 ? rarity : 1;
-  _summonDirectingData.intParam = stars;
+  _appearDirectingData.intParam = stars;
   for (std::size_t k = 0; k < _imageRare.size(); ++k) {
     if (engine::SceneObject* star = _imageRare[k].Get()) star->SetActive(static_cast<int>(k) == stars - 1);
   }
@@ -585,59 +376,32 @@ void UISummonRewardPanel::ShowResult() {
     result->sceneObject()->SetActive(true);
   }
   PlatformFace::PlayIfPresent(kRewardSound);
-  engine::Button* ok = _buttonOk.Get();
-  if (ok) ok->SetInteractable(false);
-  StopOkTimer();
-  engine::Ref<engine::Button> okRef(ok);
-  const float delay = static_cast<float>(ContentRowsFace::Get().GetValueById(kOkDelaySystemValue)) * 0.001f;
-  _buttonHash = MirelTimerEvent::PlayOneShot(this, 0.0f, delay, nullptr, MirelTimerEvent::FinishEvent([okRef] {
-    if (engine::Button* button = okRef.Get()) button->SetInteractable(true);
-  }));
-  if (_resultRoutine.IsRunning()) StopRoutine(_resultRoutine);
-  _resultRoutine = StartRoutine(AllowSwitches());
-  SetScreenCover(false);
+  StartResultTimers();
 }
 
-engine::Routine UISummonRewardPanel::AllowSwitches() {
-  co_await engine::Seconds(kResultUnblockDelay);
+void UISummonRewardPanel::OnResultSettled() {
   _exchangeShowItemList.clear();
   _useExchageAnimation = true;
-  if (_uiRewardItemScrollView) _uiRewardItemScrollView->Refresh();
-  InputCameraFace::Get().SetBlockAllInput(false);
+  _uiRewardItemScrollView.Refresh();
 }
 
 void UISummonRewardPanel::LayOutResult(int count) {
-  if (count == 0) {
-    if (_uiRewardItemScrollView) _uiRewardItemScrollView->MakeList(0, 0);
-    return;
-  }
-  engine::SceneObject* cellTemplate = _rewardCellTemplate.Get();
-  const engine::Vector2 cell =
-      cellTemplate ? engine::RectTransform::Of(cellTemplate)->sizeDelta() : engine::Vector2{0, 0};
-  const RewardGridLayout grid = RewardGridLayout::Measure(count, cell, MAX_COLUMN, MAX_ROW);
-  if (engine::LayoutElement* layout = _layoutElement.Get()) {
-    layout->SetMinWidth(grid.width);
-    layout->SetMinHeight(grid.height);
-  }
-  if (engine::RectTransform* frame = _scrollViewFrame.Get()) frame->SetSizeDelta({grid.width, grid.height});
-  using ScrollView = UICommonScrollView<UISummonRewardItem>;
-  if (!_uiRewardItemScrollView && _scrollRect && cellTemplate) {
-    engine::Ref<UISummonRewardPanel> self(this);
-    _uiRewardItemScrollView = std::make_unique<ScrollView>(
-        ScrollView::Direction::VERTICAL, _scrollRect.Get(), cellTemplate,
-        [self](int index, UISummonRewardItem* target) {
-          if (self) self->BindResultCell(index, target);
-        },
-        [](engine::Transform* parent) {
-          engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UISummonRewardItem", parent);
-          UISummonRewardItem::Build(*made, kCellSize, kCellSize);
-          return made;
-        });
-  }
-  if (!_uiRewardItemScrollView) return;
-  _uiRewardItemScrollView->ResizeViewPort();
-  _uiRewardItemScrollView->MakeList(count, 0);
-  _uiRewardItemScrollView->SetScrollEnable(grid.scrolls, ScrollView::Direction::VERTICAL);
+  engine::Ref<UISummonRewardPanel> self(this);
+  _uiRewardItemScrollView.Show(
+      count, {_rewardCellTemplate.Get(), _layoutElement.Get(), _scrollViewFrame.Get(), _scrollRect.Get()},
+      MAX_COLUMN, MAX_ROW,
+      [](engine::LayoutElement& layout, const RewardGridLayout& grid) {
+        layout.SetMinWidth(grid.width);
+        layout.SetMinHeight(grid.height);
+      },
+      [self](int index, UISummonRewardItem* target) {
+        if (self) self->BindResultCell(index, target);
+      },
+      [](engine::Transform* parent) {
+        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UISummonRewardItem", parent);
+        UISummonRewardItem::Build(*made, kCellSize, kCellSize);
+        return made;
+      });
 }
 
 void UISummonRewardPanel::BindResultCell(int index, UISummonRewardItem* cell) {
@@ -676,48 +440,6 @@ void UISummonRewardPanel::BindResultCell(int index, UISummonRewardItem* cell) {
 
 void UISummonRewardPanel::OnClickNextSummon() { Advance(); }
 
-void UISummonRewardPanel::OnClickSkip() {
-  if (_directingUI != 0) {
-    // The directing's own end moves the steps on; one that ends without
-    // calling back is ended here.
-    const int serial = _directingSerial;
-    const std::string context = _directingContext;
-    TutorialsFace::Get().HideDirectUI(_directingUI);
-    if (_directingSerial == serial) OnAnimationEnd(context);
-    return;
-  }
-  Advance();
-}
-
-void UISummonRewardPanel::OnClickAllSkip() {
-  SetSkipButtonShown(false);
-  _isAllSkip = true;
-  InputCameraFace::Get().SetStopAudioActive(true);
-  // The hidden directing's end must not move the steps: the switch below does.
-  DropDirecting();
-  if (_directingType == SummonDirectionType::OnlySummon) {
-    Hide();
-    return;
-  }
-  switch (_curState) {
-    case StepState::SummonShow:
-      Advance();
-      break;
-    case StepState::SummonAppear:
-      if (IsHighGrade(_curSummonIndex)) {
-        SetState(StepState::SummonShow);
-      } else {
-        Advance();
-      }
-      break;
-    case StepState::Opening:
-      SetState(StepState::SummonAppear);
-      break;
-    case StepState::Result:
-      break;
-  }
-}
-
 void UISummonRewardPanel::OnClickOkButton() {
   RewardManager::ExcuteRewardFinishedEvent();
   Hide();
@@ -732,38 +454,3 @@ void UISummonRewardPanel::OnClickServantItem(int actorKey) {
   // way in from here yet: the tap is noted and changes nothing.
   engine::Log::Info(kTag, "servant {} tapped in the result", actorKey);
 }
-
-void UISummonRewardPanel::Hide() {
-  if (MirelHelper::isApplicationQuit || MirelHelper::isRestartApp() || MirelHelper::isClosingApp()) return;
-  HudFace::Get().SetLeftMessageStop(false);
-  RewardManager::SetPlaying(false);
-  if (UIManager::CheckInstantiation()) TooltipsFace::Get().HideAllTooltip();
-  if (engine::Button* ok = _buttonOk.Get()) ok->SetInteractable(false);
-  std::function<void()> onClose = std::move(_OnCloseEvent);
-  _OnCloseEvent = nullptr;
-  if (onClose) onClose();
-  StopOkTimer();
-  DropDirecting();
-  if (UIManager* ui = UIManager::Instance()) ui->SetViewCanvas(UICanvasType::Contents, true, MirelActiveStatus::None);
-  RevertCameraLayers();
-  Close();
-}
-
-// ---- helpers ----
-
-void UISummonRewardPanel::StopOkTimer() {
-  if (_buttonHash.empty()) return;
-  MirelTimerEvent::Stop(_buttonHash, false);
-  _buttonHash.clear();
-}
-
-void UISummonRewardPanel::DropDirecting() {
-  const int handle = _directingUI;
-  _directingUI = 0;
-  ++_directingSerial;
-  if (handle != 0) TutorialsFace::Get().HideDirectUI(handle);
-}
-
-void UISummonRewardPanel::SetScreenCover(bool shown) { SetShown(_imageScreenCover.Get(), shown); }
-
-void UISummonRewardPanel::SetSkipButtonShown(bool shown) { SetShown(_skipButton.Get(), shown); }

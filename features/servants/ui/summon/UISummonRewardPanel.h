@@ -12,10 +12,11 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/widgets/rewards/RewardResultList.h"
+#include "ui/widgets/rewards/RewardStepRunner.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
 
 namespace engine {
-class Animator;
 class Button;
 class Image;
 class LayoutElement;
@@ -36,7 +37,6 @@ class TargetRewardItem;
 
 class GameActorData;
 class UIActorModelViewPanel;
-class UICommonSkipButton;
 class UIServantStoneInvenItem;
 class UISummonRewardItem;
 struct ItemChangeStruct;
@@ -50,7 +50,7 @@ struct ItemChangeStruct;
 // reward-item data source; the window follows the target's updates while it
 // is shown. All input stays blocked from its creation until 1.5 seconds
 // after the result shows, or until it hides.
-class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel> {
+class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel>, public RewardStepRunner {
  public:
   enum class SummonDirectionType { All = 0, OnlySummon = 1 };
   enum class StepState { Opening = 0, SummonAppear = 1, SummonShow = 2, Result = 3 };
@@ -64,6 +64,7 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel> {
             .OpenMode = Core::UI::OpenMode::Single,
             .isPool = false};
   }
+  UISummonRewardPanel();
   static void BuildTemplate(engine::SceneObject& root);
 
   static constexpr const char* kSummonEffectPath = "Events/summon_gacha/SummonEffect";
@@ -72,16 +73,12 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel> {
   static constexpr int kAttributionServant = 612704000;
   static constexpr int kRarityStars = 6;
   static constexpr float kEmotionDelay = 0.5f;
-  static constexpr float kResultUnblockDelay = 1.5f;
   static constexpr float kSwitchDelay = 1.0f;
 
   int MAX_COLUMN = 10;
   int MAX_ROW = 3;
 
   // Set in the template.
-  engine::Ref<engine::Image> _imageBackground;
-  engine::Ref<engine::SceneObject> _sceneObjectRoot;
-  engine::Ref<engine::SceneObject> _directingRoot;
   engine::Ref<engine::SceneObject> _summonRoot;
   std::vector<engine::Ref<engine::SceneObject>> _imageRare;
   engine::Ref<UIActorModelViewPanel> _actorModelView;
@@ -90,8 +87,6 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel> {
   engine::Ref<engine::RichTextLabel> _labelServantName;
   engine::Ref<engine::Button> _buttonMonster;
   engine::Ref<UIServantStoneInvenItem> _servantStoneItem;
-  engine::Ref<engine::Animator> _resultRootAnimator;
-  engine::Ref<engine::Button> _buttonOk;
   engine::Ref<engine::RichTextLabel> _labelTitle;
   engine::Ref<engine::SceneObject> _sceneObjectSubTitle;
   engine::Ref<engine::RichTextLabel> _labelSubTitle;
@@ -99,9 +94,6 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel> {
   engine::Ref<engine::LayoutElement> _layoutElement;
   engine::Ref<engine::ScrollRect> _scrollRect;
   engine::Ref<engine::SceneObject> _rewardCellTemplate;
-  engine::Ref<engine::Transform> _tooltipAnchor;
-  engine::Ref<engine::Image> _imageScreenCover;
-  engine::Ref<UICommonSkipButton> _skipButton;
 
   // The entry points, each on the open window.
   void SetCashShopSummonRewardData(const std::vector<KVNF::InvenItem>& itemList);
@@ -110,33 +102,27 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel> {
   void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes);
   void SetFusionSummonExchangeItemInfo(const Data::RewardItem::TargetRewardItem& target);
   void ShowSummon(int actorKey, const std::string& directingPath, bool useTouch, std::function<void()> onClose);
-  void UpdateRewardData(Data::RewardItem::TargetRewardItem& target);
+  void UpdateRewardData(Data::RewardItem::TargetRewardItem& target) override;
 
-  void OnClickOkButton();
+  void OnClickOkButton() override;
   void OnClickNextSummon();
-  void OnClickSkip();
-  void OnClickAllSkip();
   void OnClickServantItem(int actorKey);
   void SetTitle(const std::string& title);
   void SetSubTitle(const std::string& subTitle);
-  void Hide();
 
   // Read-outs.
-  StepState CurState() const { return _curState; }
+  StepState CurState() const { return static_cast<StepState>(CurStep()); }
   SummonDirectionType DirectionType() const { return _directingType; }
-  BackgroundState CurBackground() const { return _background; }
-  int CurSummonIndex() const { return _curSummonIndex; }
-  bool IsAllSkip() const { return _isAllSkip; }
-  int HighGrade() const { return _HighGrade; }
-  int DirectingHandle() const { return _directingUI; }
-  const DirectingData& SummonDirectingData() const { return _summonDirectingData; }
+  BackgroundState CurBackground() const { return static_cast<BackgroundState>(CurStage()); }
+  int CurSummonIndex() const { return _curIndex; }
+  const DirectingData& SummonDirectingData() const { return _appearDirectingData; }
   const std::vector<Data::RewardItem::RewardItemCopy>& Items() const { return _invenItemList; }
   const std::vector<int>& SummonActorKeys() const { return _summonActorKeyList; }
   const std::map<int, int>& ExchangeItems() const { return _exchangeItemDic; }
   // The servant of the show; 0 when the show holds none.
   int ShownActorKey() const { return _shownActorKey; }
-  UICommonScrollView<UISummonRewardItem>* ScrollView() const { return _uiRewardItemScrollView.get(); }
-  bool IsHighGrade(int index) const;
+  UICommonScrollView<UISummonRewardItem>* ScrollView() const { return _uiRewardItemScrollView.View(); }
+  bool IsHighGrade(int index) const override;
 
  protected:
   void Awake() override;
@@ -146,70 +132,45 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel> {
   void OnDestroy() override;
 
  private:
-  engine::Routine FirstFrame();
-  void InitControl();
-  void WireButtons();
-  DirectingData MakeDirecting(const std::string& path, bool useTouch, int rarity, const std::string& context,
-                              bool showSkipText) const;
+  // The steps' hooks.
+  Core::UI::BaseUIView<void>& StepView() override { return *this; }
+  void InitControl() override;
+  int StepCount() const override { return static_cast<int>(_summonActorKeyList.size()); }
+  bool IsSingleShow() const override { return _directingType == SummonDirectionType::OnlySummon; }
+  void FinishSingleShow() override;
+  void PrepareAppear(int index) override;
+  void OnAppearLoaded(const std::string& context, engine::SceneObject* loaded) override;
+  void EnterShow() override;
+  void EnterResult() override { ShowResult(); }
+  engine::SceneObject* ShowRoot() const override { return _summonRoot.Get(); }
+  // Switch animations are allowed from now on; the cells rebind, so that
+  // exchanged rewards switch now.
+  void OnResultSettled() override;
+
   void PresentCashShop(const Data::RewardItem::TargetRewardItem& target);
   void PresentFusion(const Data::RewardItem::TargetRewardItem& target);
-  void PrepareDirectings(const Data::RewardItem::TargetRewardItem& target);
   void TakeRewards(const Data::RewardItem::TargetRewardItem& target, bool servantsOnly);
-  void SetCameraLayers();
-  void RevertCameraLayers();
-  void SetBackgroundState(BackgroundState state);
-  void SetState(StepState step);
-  void EnterSummonAppear();
-  void EnterSummonShow();
-  void Advance();
-  void OpenDirecting(const DirectingData& data);
-  void OnAnimationEnd(const std::string& context);
-  void OnSummonAppearLoaded(const std::string& context, engine::SceneObject* loaded);
+  void SetBackgroundState(BackgroundState state) { SetStage(static_cast<Stage>(state)); }
+  void SetState(StepState step) { SetStep(static_cast<Step>(step)); }
   void PrepareShow(const GameActorData* row, const Data::RewardItem::RewardItemCopy& reward);
   void ClearShow();
   engine::Routine PlayEmotion();
   void ShowResult();
-  engine::Routine AllowSwitches();
   void LayOutResult(int count);
   void BindResultCell(int index, UISummonRewardItem* cell);
   // The row is held by the caller: a row read from the tables lives only as
   // long as someone holds it.
   std::shared_ptr<GameActorData> ActorRowAt(int index) const;
-  void StopOkTimer();
-  void DropDirecting();
-  void SetScreenCover(bool shown);
-  void SetSkipButtonShown(bool shown);
-
-  bool _isInit = false;
-  bool _buttonsWired = false;
-  std::function<void()> _OnCloseEvent;
   std::vector<Data::RewardItem::RewardItemCopy> _invenItemList;
   std::vector<int> _summonActorKeyList;
   std::map<int, int> _exchangeItemDic;
   std::vector<int> _exchangeShowItemList;
   bool _useExchageAnimation = false;
-  std::unique_ptr<UICommonScrollView<UISummonRewardItem>> _uiRewardItemScrollView;
-  int _directingUI = 0;
-  // Counts the directings opened and dropped, so that only the current
-  // one's callbacks move the steps.
-  int _directingSerial = 0;
-  std::string _directingContext;
-  DirectingData _openingDirectData;
-  DirectingData _summonDirectingData;
+  RewardResultList<UISummonRewardItem> _uiRewardItemScrollView;
   SummonDirectionType _directingType = SummonDirectionType::All;
-  StepState _curState = StepState::Opening;
-  BackgroundState _background = BackgroundState::CutScene;
   std::vector<std::string> cameraLayer{"Default", "TransparentFX"};
-  bool _cameraLayerSet = false;
-  bool _isDestroy = false;
-  bool _isAllSkip = false;
-  int _HighGrade = 5;
   bool _isUseHighGradeSkip = false;
   int _directState = 0;
-  std::string _buttonHash;
-  int _curSummonIndex = 0;
   int _shownActorKey = 0;
-  bool _subscribed = false;
   engine::RoutineHandle _emotionRoutine;
-  engine::RoutineHandle _resultRoutine;
 };
