@@ -276,10 +276,7 @@ bool MirelActors::DoJumpPortal(std::int64_t id, engine::Ref<engine::Component> d
 }
 
 bool MirelActors::IsControlActorObject(const engine::SceneObject* obj) {
-  MirelControlActor* self = Self();
-  if (self == nullptr || obj == nullptr) return false;
-  const MirelControlActor* carrier = obj->GetComponentInParent<MirelControlActor>(true);
-  return carrier == self && self->IsEnable(ModelEnableType::ALL);
+  return IsControlActorCarrier(obj) && Self()->IsEnable(ModelEnableType::ALL);
 }
 bool MirelActors::IsControlActorCarrier(const engine::SceneObject* obj) {
   MirelControlActor* self = Self();

@@ -5,18 +5,13 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/render/soft/PngFile.h"
 
 namespace {
 constexpr const char* kTag = "GameCenter";
 // More files than a pack has room for numbers are not read.
 constexpr int kMaxNumbered = 4096;
-
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // "<n>" or "<n>.png" with n a plain number below kMaxNumbered.
 std::optional<int> NumberOf(const std::filesystem::path& file) {
@@ -58,7 +53,7 @@ std::unique_ptr<ArcadeMemoryResources> GamePackFolder::Load(const std::filesyste
   if (!std::filesystem::is_directory(folder, ec)) return nullptr;
   auto resources = std::make_unique<ArcadeMemoryResources>();
   for (const char* name : {"action_bin", "stage_bin"}) {
-    if (auto bytes = ReadBytes(folder / "game" / name)) resources->AddBytes(packId + "/game/" + name, std::move(*bytes));
+    if (auto bytes = engine::Files::ReadBytes(folder / "game" / name)) resources->AddBytes(packId + "/game/" + name, std::move(*bytes));
   }
   for (const auto& entry : std::filesystem::directory_iterator(folder / "sprite", ec)) {
     const std::optional<int> n = NumberOf(entry.path());

@@ -19,7 +19,8 @@ bool DevFieldEmotions::Play(const DevFieldCall& call, const KVNF::ChattingMessag
   emotion.set_key(line.emotion_key());
   emotion.set_emotion_lock(line.emotion_lock());
   emotion.set_loop(true);
-  const std::string& capsule = call.Session().capsule;
+  // The sender's place: a capsule, or its room when it stands in one.
+  const std::string capsule = call.Session().Place();
   if (!capsule.empty() && call.Session().inField) {
     call.World().SendToCapsule(capsule, push);
   } else {

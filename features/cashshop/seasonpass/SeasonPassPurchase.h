@@ -18,8 +18,9 @@ class SeasonPassPurchase {
   static constexpr int kStoreMessageLayer = 6001;
 
   // `count` units of the product; `owned` is what the player holds of its
-  // currency and `unitPrice` what one unit costs. A move to the substitute's
-  // page closes the season pass screen, then runs `hide`.
+  // currency, checked against one unit's price (the callers let the buy work
+  // only when the whole total is covered; the server decides). A move to the
+  // substitute's page closes the season pass screen, then runs `hide`.
   static void BuyWithCurrency(const GameCashShopData& row, int count, std::int64_t owned, const Answer& onAnswer,
                               const std::function<void()>& hide);
   // After the cash shop manager has told a refusal: a success whose goods

@@ -31,6 +31,12 @@ engine::Sprite* IconOf(const std::string& path) {
   if (path.empty() || path == "null" || path == "NULL") return nullptr;
   return AssetsFace::Get().LoadSprite(path + ".png");
 }
+
+// A reused cell lets go of the sprite it showed before taking another.
+void ShowSprite(engine::Image& image, engine::Sprite* sprite) {
+  if (engine::Sprite* old = image.sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);
+  image.SetSprite(sprite);
+}
 }  // namespace
 
 UICashShopItem* UICashShopItem::Build(engine::Transform* parent) {
@@ -175,8 +181,7 @@ void UICashShopItem::SetIcons() {
     P::Show(icon->sceneObject(), true);
     engine::Sprite* sprite = IconOf(_cashshopData->icon.str());
     if (!sprite) continue;
-    if (engine::Sprite* old = icon->sprite(); old && old != sprite) AssetsFace::Get().ReleaseAsset(old);
-    icon->SetSprite(sprite);
+    ShowSprite(*icon, sprite);
   }
 }
 
@@ -231,7 +236,7 @@ void UICashShopItem::SetItem(int type) {
       return;
     }
     if (const std::shared_ptr<const GameItemData> reward = GameItemData::Find(row.rewardItem_02)) {
-      moneyIcon->SetSprite(AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*reward)));
+      ShowSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*reward)));
     }
     P::SetText(moneyValueText.Get(), P::Format(StringsFace::Text("cash_ui_receive"), {row.rewardItem_02}));
     return;
@@ -266,7 +271,7 @@ void UICashShopItem::SetItem(int type) {
 void UICashShopItem::SetCurrencyPrice() {
   const GameCashShopData& row = *_cashshopData;
   const std::shared_ptr<const GameItemData> currency = GameItemData::Find(row.priceType);
-  if (currency) moneyIcon->SetSprite(AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
+  if (currency) ShowSprite(*moneyIcon, AssetsFace::Get().LoadSprite(ResourcePathExtensions::GetItemIconPath(*currency)));
   if (row.price == 0) {
     P::SetText(moneyValueText.Get(), currency ? currency->GetItemName() : std::string());
     return;

@@ -188,9 +188,10 @@ void GameCabinet::FocusScreenON() {
 }
 
 void GameCabinet::FocusScreenOFF() {
-  isActive_ = false;
   engine::Camera* focus = _focusCamera.Get();
+  // Another cabinet may hold the focus: only the one in focus lets it go.
   if (focus && !focus->sceneObject()->activeSelf()) return;
+  isActive_ = false;
   engine::RenderPipelineAsset* pipeline = engine::GraphicsSettings::defaultRenderPipeline();
   if (_renderScaleBackup != 0.0f && pipeline) {
     pipeline->SetRenderScale(_renderScaleBackup);

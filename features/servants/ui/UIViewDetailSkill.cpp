@@ -13,7 +13,7 @@
 #include "features/servants/model/TargetInformation.h"
 #include "features/servants/model/TargetSkill.h"
 #include "features/servants/ui/ServantUiParts.h"
-#include "features/servants/ui/UIParticleFinishDestroyer.h"
+#include "ui/framework/DestroyOnParticlesComplete.h"
 #include "features/servants/ui/UIServantManagementPanel.h"
 #include "features/servants/ui/UIViewSkillIcon.h"
 #include "ui/framework/ParticleAsync.h"
@@ -238,5 +238,5 @@ void UIViewDetailSkill::PlaceLevelUpEffect(LevelUpEffect kind, engine::SceneObje
     rect->SetAnchoredPosition({0, 0});
   }
   effect->transform()->SetParent(panel->transform(), true);
-  effect->AddComponent<UIParticleFinishDestroyer>();
+  effect->AddComponent<DestroyOnParticlesComplete>();
 }

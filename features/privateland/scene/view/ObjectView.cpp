@@ -102,12 +102,12 @@ void ObjectView::BuildParts() {
   usingSize_ = tiles * View::kTileSize;
   engine::Transform* own = transform();
 
-  GiveBack(view->ObjectViewUsingSpacePool(), own);
+  GiveBack(view->ObjectViewUsingSpacePool(), usingSpace_.Get());
   usingSpace_ = view->ObjectViewUsingSpacePool().Pop(own, true, nullptr);
   if (ObjectViewUsingSpace* space = usingSpace_.Get()) space->Set(*this, usingCenter_, usingSize_);
 
+  for (TilePanel* panel : panels_) GiveBack(view->TileLayoutPool(), panel);
   panels_.clear();
-  GiveBack(view->TileLayoutPool(), own);
   for (const TilePanelRecord& panelRecord : settings->TilePanels) {
     TilePanel* panel = view->TileLayoutPool().Pop(own, true, nullptr);
     if (panel == nullptr) continue;
@@ -115,8 +115,8 @@ void ObjectView::BuildParts() {
     panels_.push_back(panel);
   }
 
+  for (const auto& grid : grids_) GiveBack(view->TileGridRendererPool(), grid.Get());
   grids_.clear();
-  GiveBack(view->TileGridRendererPool(), own);
   if (usingSize_.SqrMagnitude() >= 1e-10f) {
     if (UsingTileGrid* grid = view->TileGridRendererPool().Pop(own, true, nullptr)) {
       grid->transform()->SetLocalPosition({usingCenter_.x, usingCenter_.y - usingSize_.y * 0.5f, usingCenter_.z});
@@ -126,14 +126,16 @@ void ObjectView::BuildParts() {
     }
   }
 
-  GiveBack(view->ObjectViewAttachSidePool(), own);
+  GiveBack(view->ObjectViewAttachSidePool(), attachSide_.Get());
   attachSide_ = view->ObjectViewAttachSidePool().Pop(own, true, nullptr);
   if (ObjectViewAttachSide* probe = attachSide_.Get()) probe->Set(*this);
 }
 
+// The parts this view holds go back one by one: asking the pool for every
+// item under the object would walk all objects' parts for each one built.
 template <class T>
-void ObjectView::GiveBack(View::Pool<T>& pool, engine::Transform* parent) {
-  for (T* item : pool.FindAll(parent)) pool.Push(item);
+void ObjectView::GiveBack(View::Pool<T>& pool, T* item) {
+  if (item != nullptr) pool.Push(item);
 }
 
 void ObjectView::SetUsingTileGridView(const std::optional<engine::Color>& colour) {

@@ -139,7 +139,7 @@ class ObjectView : public engine::Behaviour {
   // view's pools.
   void BuildParts();
   template <class T>
-  static void GiveBack(View::Pool<T>& pool, engine::Transform* parent);
+  static void GiveBack(View::Pool<T>& pool, T* item);
   void OnBeforeDestroy(engine::SceneObject& root) override;
   void AttachToParent();
   void LogMissingRows() const;

@@ -111,6 +111,8 @@ void ObjectViewPlacement::RefreshPastes(ObjectView& view) {
       scene != nullptr ? scene->CameraViewingTransformTargetForEditing()->rotation() : engine::Quaternion::Identity();
   const engine::Vector3 turned = rig * (view.UsingSpace() ? view.UsingSpace()->Bounds().size() : view.Size());
   const engine::Vector3 s(std::fabs(turned.x), std::fabs(turned.y), std::fabs(turned.z));
+  // One list for every direction (a copy: the panel reuses its result).
+  const std::vector<TilePanel*> supports = SupportPanels(view, true, false);
   for (const engine::Vector3Int& d : PasteDirections()) {
     const engine::Vector3 k(static_cast<float>(TileRounding::ProductToInt(static_cast<float>(d.x) * s.x, 2.0f)),
                             static_cast<float>(TileRounding::ProductToInt(static_cast<float>(d.y) * s.y, 2.0f)),
@@ -119,7 +121,7 @@ void ObjectViewPlacement::RefreshPastes(ObjectView& view) {
     const Step step = StepOf(view, panel, w);
     // A copy stacked on top must keep under the height limit as well.
     const bool possible = canAttach_ && !Overlaps(view, step.move) &&
-                          probe.IsCanAttach(SupportPanels(view, true, false), step.move, 0.0f) &&
+                          probe.IsCanAttach(supports, step.move, 0.0f) &&
                           !IsHeightLimit(view, w.y);
     pastes_[Key(d)] = possible ? Entry(shown + step.tiles) : std::nullopt;
   }
@@ -129,10 +131,11 @@ void ObjectViewPlacement::RefreshMoves(ObjectView& view) {
   TilePanel& panel = *view.AttachedPanel();
   ObjectViewAttachSide& probe = *view.AttachSide();
   const engine::Vector3Int shown = view.ObjectData()->ViewLocalTilePosition;
+  const std::vector<TilePanel*> supports = SupportPanels(view, false, false);
   for (const engine::Vector3Int& d : MoveDirections()) {
     const engine::Vector3 w = GetCameraRelativeDirection(d.ToVector3(), view.IsWalldeco()) * 0.5f;
     const Step step = StepOf(view, panel, w);
-    const bool possible = probe.IsCanMove(SupportPanels(view, false, false), step.move, 0.0f) != nullptr;
+    const bool possible = probe.IsCanMove(supports, step.move, 0.0f) != nullptr;
     moves_[Key(d)] = possible ? Entry(shown + step.tiles) : std::nullopt;
   }
 }
