@@ -33,6 +33,9 @@ void MazeIconLoader::Load(engine::Image* image, const std::string& path) {
                                         AssetsFace::Get().ReleaseAsset(sprite);
                                         return;
                                       }
+                                      // The icon of an earlier path goes before the new one shows.
+                                      if (engine::Sprite* old = shown->sprite(); old && old != sprite)
+                                        AssetsFace::Get().ReleaseAsset(old);
                                       shown->SetSprite(sprite);
                                       shown->SetEnabled(true);
                                       shown->sceneObject()->SetActive(true);
