@@ -340,6 +340,7 @@ bool MirelCombat::HasSkillHud() { return UISkillHUDPanel::Get() != nullptr; }
 void MirelCombat::InitSkillHud() {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->Init();
 }
+void MirelCombat::SetSkillHudViewForUIType(bool shown) { UISkillHUDPanel::SetViewForUIType(shown); }
 void MirelCombat::ShowSkillHud(bool show) {
   if (UISkillHUDPanel* hud = UISkillHUDPanel::Get()) hud->Show(show);
 }

@@ -93,6 +93,7 @@ class MirelCombat final : public CombatFace {
   bool HasSkillHud() override;
   void InitSkillHud() override;
   void ShowSkillHud(bool show) override;
+  void SetSkillHudViewForUIType(bool shown) override;
   void SetSkillHudActiveUI(int flags) override;
   void SetStatusPKBtn(bool value) override;
   void SetViewReviveSlot(bool value) override;

@@ -73,6 +73,9 @@ class ChatFace {
   // When the chat panel is the last opened one: its channel box and speak list.
   virtual void ShowChattingChannelBoxAndSpeakList() = 0;
   virtual void ShowChattingHud(bool show) = 0;
+  // BaseUIView<UIChattingHUDPanel>.SetViewForUIType: every HUD chat strip
+  // shown or hidden, and one opened later the same way.
+  virtual void SetChattingHudViewForUIType(bool shown) = 0;
   // The chat panel goes back to its "all" tab.
   virtual void SwitchChatTabAll() = 0;
 

@@ -189,6 +189,9 @@ class CombatFace {
   virtual bool HasSkillHud() = 0;
   virtual void InitSkillHud() = 0;
   virtual void ShowSkillHud(bool show) = 0;
+  // BaseUIView<UISkillHUDPanel>.SetViewForUIType: every skill HUD shown or
+  // hidden, and one opened later the same way.
+  virtual void SetSkillHudViewForUIType(bool shown) = 0;
   virtual void SetSkillHudActiveUI(int flags) = 0;
   virtual void SetStatusPKBtn(bool value) = 0;
   // SetViewReviveSlot and SetViewPKSettingButton: the revive slot and the

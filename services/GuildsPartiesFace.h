@@ -83,4 +83,7 @@ class GuildsPartiesFace {
   // action (cs_waitting_action_req) of a queue id, waiting type and action
   // (REQUEST 1, CANCEL 2, JOIN 3) on the field agent.
   virtual void SendPartyMatching(const std::string& id, int type, int action) = 0;
+  // BaseUIView<UIPartyMatchingPanel>.SetViewForUIType: every matching
+  // panel shown or hidden, and one opened later the same way.
+  virtual void SetPartyMatchingViewForUIType(bool shown) = 0;
 };

@@ -427,4 +427,18 @@ class HudFace {
   virtual void SetEnterBossRoom(bool isEnter) = 0;
   // The last opened minimap view (UIMinimapNpcTarget) switched on or off.
   virtual void ShowMinimapNpcTarget(bool show) = 0;
+
+  // ---- the HUD views as a kind (BaseUIView<T>.SetViewForUIType) ----
+  // Every open view of the kind shown or hidden, and views of the kind
+  // opened later shown the same way until it changes again (or the kind's
+  // last view closes).
+  enum class HudView : int {
+    LayoutGroup = 0,         // UIHUDLayoutGroup
+    MinimapNpcTarget = 1,    // UIMinimapNpcTarget
+    CharacterInfoPanel = 2,  // UICharacterInfoHUDPanel
+    QuestAndParty = 3,       // UIHUDQuestAndParty
+    Menu = 4,                // UIHUDMenu
+    ExpSystem = 5,           // UIExpSystemHUDPanel
+  };
+  virtual void SetHudViewForUIType(HudView view, bool shown) = 0;
 };

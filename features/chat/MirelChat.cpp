@@ -146,6 +146,8 @@ void MirelChat::SetScrollHeight(float height) {
   if (UIChattingHUDPanel::IsOpened()) UIChattingHUDPanel::Get()->SetScrollHeight(static_cast<int>(height));
 }
 
+void MirelChat::SetChattingHudViewForUIType(bool shown) { UIChattingHUDPanel::SetViewForUIType(shown); }
+
 void MirelChat::ShowChattingHud(bool show) {
   if (UIChattingHUDPanel* hud = UIChattingHUDPanel::Get()) hud->sceneObject()->SetActive(show);
 }

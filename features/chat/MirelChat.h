@@ -46,6 +46,7 @@ class MirelChat final : public ChatFace {
   // ---- the HUD chat strip and the nickname menu ----
   // The prologue hides the HUD chat strip and shows it again.
   void ShowChattingHud(bool show) override;
+  void SetChattingHudViewForUIType(bool shown) override;
   void SetChattingItemFontSize(int size) override;
   void SetScrollHeight(float height) override;
   void UpdateControlActorInfo() override;

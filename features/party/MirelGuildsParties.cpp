@@ -52,6 +52,8 @@ std::vector<const KVNF::PartyMember*> MirelGuildsParties::GetPartyMembersWithout
 
 void MirelGuildsParties::OpenPartyQuickMenu() { UIPartyQuickMenu::OpenAndGet(); }
 
+void MirelGuildsParties::SetPartyMatchingViewForUIType(bool shown) { UIPartyMatchingPanel::SetViewForUIType(shown); }
+
 bool MirelGuildsParties::IsPartyInvitationPanelShown() {
   const UIPartyInvitationPanel* panel = UIPartyInvitationPanel::GetDefault();
   return panel && panel->IsShow();

@@ -54,6 +54,7 @@ class MirelGuildsParties final : public GuildsPartiesFace {
   void SendPartyMatching(const std::string& id, int type, int action) override {
     party_.SendPartyMatching(id, type, action);
   }
+  void SetPartyMatchingViewForUIType(bool shown) override;
 
   // ---- the guild manager and its windows ----
   bool HasJoinedGuild() override { return guilds_.HasJoinedGuild(); }

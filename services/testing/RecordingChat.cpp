@@ -47,6 +47,8 @@ void RecordingChat::ShowChattingChannelBoxAndSpeakList() { Note("ShowChattingCha
 
 void RecordingChat::ShowChattingHud(bool show) { Note("ShowChattingHud", show); }
 
+void RecordingChat::SetChattingHudViewForUIType(bool shown) { Note("SetChattingHudViewForUIType", shown); }
+
 void RecordingChat::SwitchChatTabAll() { Note("SwitchChatTabAll"); }
 
 void RecordingChat::LoadChatFilter() { Note("LoadChatFilter"); }

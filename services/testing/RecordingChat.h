@@ -30,6 +30,7 @@ class RecordingChat : public ChatFace, public RecordingDouble {
   void OnCheckConnectDimensionChat() override;
   void ShowChattingChannelBoxAndSpeakList() override;
   void ShowChattingHud(bool show) override;
+  void SetChattingHudViewForUIType(bool shown) override;
   void SwitchChatTabAll() override;
   void LoadChatFilter() override;
   std::int64_t AllianceServerKey() override;

@@ -96,6 +96,7 @@ bool RecordingCombat::HasSkillHud() { return skillHud; }
 void RecordingCombat::InitSkillHud() { Note("InitSkillHud"); }
 
 void RecordingCombat::ShowSkillHud(bool show) { Note("ShowSkillHud", show); }
+void RecordingCombat::SetSkillHudViewForUIType(bool shown) { Note("SetSkillHudViewForUIType", shown); }
 
 void RecordingCombat::SetSkillHudActiveUI(int flags) { Note("SetSkillHudActiveUI", flags); }
 

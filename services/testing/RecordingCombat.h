@@ -54,6 +54,7 @@ class RecordingCombat : public CombatFace, public RecordingDouble {
   bool HasSkillHud() override;
   void InitSkillHud() override;
   void ShowSkillHud(bool show) override;
+  void SetSkillHudViewForUIType(bool shown) override;
   void SetSkillHudActiveUI(int flags) override;
   void SetStatusPKBtn(bool value) override;
   void SetViewReviveSlot(bool value) override;

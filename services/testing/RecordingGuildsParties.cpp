@@ -69,3 +69,5 @@ bool RecordingGuildsParties::IsPartyInvitationPanelShown() { return partyInvitat
 void RecordingGuildsParties::SendPartyMatching(const std::string& id, int type, int action) {
   Note("SendPartyMatching", id, type, action);
 }
+
+void RecordingGuildsParties::SetPartyMatchingViewForUIType(bool shown) { Note("SetPartyMatchingViewForUIType", shown); }

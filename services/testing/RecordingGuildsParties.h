@@ -57,4 +57,5 @@ class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble 
   bool IsPartyInvitationPanelShown() override;
   bool partyInvitationPanelShown = false;
   void SendPartyMatching(const std::string& id, int type, int action) override;
+  void SetPartyMatchingViewForUIType(bool shown) override;
 };

@@ -374,6 +374,10 @@ void RecordingHud::SetEnterBossRoom(bool isEnter) { Note("SetEnterBossRoom", isE
 
 void RecordingHud::ShowMinimapNpcTarget(bool show) { Note("ShowMinimapNpcTarget", show); }
 
+void RecordingHud::SetHudViewForUIType(HudView view, bool shown) {
+  Note("SetHudViewForUIType", static_cast<int>(view), shown);
+}
+
 void RecordingHud::SetMultiPostNoticeState(const google::protobuf::RepeatedPtrField<KVNF::Notice>& notices) {
   Note("SetMultiPostNoticeState", notices.size());
   postNoticesTold += notices.size();

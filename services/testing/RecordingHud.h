@@ -229,4 +229,5 @@ class RecordingHud : public HudFace, public RecordingDouble {
 
   void SetEnterBossRoom(bool isEnter) override;
   void ShowMinimapNpcTarget(bool show) override;
+  void SetHudViewForUIType(HudView view, bool shown) override;
 };

@@ -11,6 +11,10 @@
 const char* LandEditRoadTest::EnterTheLandsEditMode() {
   if (const char* missed = road_.EnterPlay(servers_)) return missed;
   if (const char* missed = road_.LetTheFirstTutorialAndTheEventPageGo()) return missed;
+  return WalkIntoTheLandsEditMode();
+}
+
+const char* LandEditRoadTest::WalkIntoTheLandsEditMode() {
   if (!WalkIntoTheLand()) return "the land was not reached";
   if (!Pump([] { return UI::PrivateLand::UIPrivateLandDefault::Get() != nullptr; })) return "no land HUD";
   PrivateLand::View* view = PrivateLand::View::instance();

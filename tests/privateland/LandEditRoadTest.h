@@ -16,6 +16,8 @@ class LandEditRoadTest : public LandRoadTest {
   // Into play, past the first tutorial, into the land and its edit mode
   // with the edit panel open; the step missed, or null.
   const char* EnterTheLandsEditMode();
+  // From the field in play: into the land and its edit mode.
+  const char* WalkIntoTheLandsEditMode();
   // The server's record of object `id` on the character's land.
   std::optional<nlohmann::json> ServerObject(std::int32_t id);
 };

@@ -507,3 +507,7 @@ void MirelHud::InitMinimapNavigation() { field_.InitMinimapNavigation(); }
 void MirelHud::SetEnterBossRoom(bool isEnter) { menu_->SetEnterBossRoom(isEnter); }
 
 void MirelHud::ShowMinimapNpcTarget(bool show) { field_.ShowMinimapNpcTarget(show); }
+
+void MirelHud::SetHudViewForUIType(HudView view, bool shown) {
+  if (!field_.SetViewForUIType(view, shown)) menu_->SetViewForUIType(view, shown);
+}

@@ -200,6 +200,7 @@ class MirelHud final : public HudFace {
   // ---- the local player's capsule ----
   void SetEnterBossRoom(bool isEnter) override;
   void ShowMinimapNpcTarget(bool show) override;
+  void SetHudViewForUIType(HudView view, bool shown) override;
 
  private:
   // The play scene's end releases the selected-target panel's views.

@@ -8,14 +8,13 @@
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/TargetInformation.h"
+#include "features/privateland/edit/PrivateLandEditHud.h"
 #include "features/privateland/edit/UIPrivateLandEditing.h"
 #include "features/privateland/edit/start/UIPrivateLandEditingStart.h"
 #include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
-#include "net/connector/records/player_reports.pb.h"
-#include "net/session/MirelNetworkFieldServer.h"
 #include "services/InputCameraFace.h"
 
 namespace UI::PrivateLand::Editing {
@@ -27,13 +26,6 @@ using Data::PrivateLand::TargetInformation;
 using ::PrivateLand::View;
 
 constexpr float kDefaultPanelTiles = 10.0f;
-
-void SendHudEditView(int eventType) {
-  KVNF::cs_ui_interaction_push push;
-  push.set_ui_tagid("housing_edit");
-  push.set_event_type(eventType);
-  MirelNetworkFieldServer::SendUIInteractionPush(push);
-}
 
 // Half the larger side of the land's first panel, in tiles.
 float FramingDistance(const ::PrivateLand::ObjectView& root) {
@@ -77,6 +69,7 @@ void PrivateLandEditControl::OnInformation(const TargetInformation& information)
     _touches.Install();
   }
   if (information.IsEditEnd) OnEditEnd();
+  if (information.IsPrivateLandExit) PrivateLandEditHud::OnLandExit();
   if (information.IsEditEnd || information.IsPrivateLandExit || !information.IsEditing) _touches.Release();
   View* view = View::Existing();
   if (view != nullptr && information.IsEditing) {
@@ -89,7 +82,7 @@ void PrivateLandEditControl::OnEditStart() {
   Main::SendObjectBookmarkRefresh();
   UIPrivateLandEditingStart* transition = nullptr;
   if (UIPrivateLandEditingStart::TryGetLastOpened(transition) && transition) transition->PalyEnd();
-  SendHudEditView(0);
+  PrivateLandEditHud::EnterEditView();
   if (!UIPrivateLandEditing::IsOpened()) UIPrivateLandEditing::OpenAndGet();
   View* view = View::instance();
   ::PrivateLand::CapsuleView* capsule = view ? view->CurrentCapsule() : nullptr;
@@ -109,7 +102,7 @@ void PrivateLandEditControl::OnEditEnd() {
   InputCameraFace::Get().SetHousingCamera(false);
   if (::PrivateLand::ObjectView* editing = View::EditingObject()) editing->SetVisiblePanelByDirection({0, 0, 0});
   View::SetEditingObject(nullptr);
-  SendHudEditView(1);
+  PrivateLandEditHud::LeaveEditView();
 }
 
 }  // namespace UI::PrivateLand::Editing

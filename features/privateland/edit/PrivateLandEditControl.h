@@ -11,13 +11,15 @@ namespace UI::PrivateLand::Editing {
 
 // Enters and leaves the land's edit mode on the screen side as the own
 // private-land state reports it: at the edit start it asks for the
-// bookmarks, opens the edit transition's end, opens the edit panel, makes
-// the land the edited object, frames the housing camera on it and turns the
-// housing camera on; at the edit end it closes the panel and puts the
-// camera back. While edit mode is on the screen's touches go to the housing
-// view's touch router, which drags with the placement's tile snapping and
-// uses the edit panel's eraser mode. While an object is selected the camera
-// looks at it. Lives with the private land's face. Main thread only.
+// bookmarks, opens the edit transition's end, puts the field HUD away
+// (PrivateLandEditHud), opens the edit panel, makes the land the edited
+// object, frames the housing camera on it and turns the housing camera on;
+// at the edit end it closes the panel, puts the camera back and shows the
+// field HUD again. While edit mode is on the screen's touches go to the
+// housing view's touch router, which drags with the placement's tile
+// snapping and uses the edit panel's eraser mode. While an object is
+// selected the camera looks at it. Lives with the private land's face.
+// Main thread only.
 class PrivateLandEditControl {
  public:
   PrivateLandEditControl();

@@ -52,7 +52,13 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -204,6 +210,8 @@ class PrivateLandEditTest : public widgets_test::WidgetsTestBed {
     if (button->interactable()) button->onClick.Invoke();
   }
 
+  RecordingCombat combat;
+  ScopedFace<CombatFace> provideCombat{&combat};
   std::unique_ptr<Bed> bed;
   engine::SceneObject* capsuleRoot = nullptr;
   engine::SceneObject* eye = nullptr;
@@ -220,6 +228,40 @@ TEST_F(PrivateLandEditTest, TheEditStartMakesTheLandTheEditedObjectAndFramesIt) 
   EXPECT_EQ(camera.calls.empty(), false);
   EXPECT_FALSE(controller->_placementOrderRoot->activeSelf()) << "nothing selected";
   EXPECT_TRUE(panel->_uiViewOwnedObjectList->IsOpen());
+}
+
+// What the edit start puts away is shown again by the server's edit end;
+// the minimap stays away until the player leaves the land.
+TEST_F(PrivateLandEditTest, TheFieldHudGoesAtTheEditStartAndComesBackAtTheEditEnd) {
+  using HudView = HudFace::HudView;
+  const auto view = [](HudView kind, bool shown) {
+    return "SetHudViewForUIType(" + std::to_string(static_cast<int>(kind)) + "," + (shown ? "true" : "false") + ")";
+  };
+  const std::vector<HudView> hidden{HudView::LayoutGroup, HudView::MinimapNpcTarget, HudView::CharacterInfoPanel,
+                                    HudView::QuestAndParty, HudView::Menu, HudView::ExpSystem};
+  for (HudView kind : hidden) EXPECT_TRUE(bed->hud.Has(view(kind, false))) << static_cast<int>(kind);
+  EXPECT_TRUE(bed->hud.Has("HideSelectActorInfo(false)"));
+  EXPECT_TRUE(combat.Has("SetSkillHudViewForUIType(false)"));
+  EXPECT_TRUE(chat.Has("SetChattingHudViewForUIType(false)"));
+  EXPECT_TRUE(chat.Has("HideChattingPanel()"));
+  EXPECT_TRUE(guildsParties.Has("SetPartyMatchingViewForUIType(false)"));
+  for (HudView kind : hidden) EXPECT_FALSE(bed->hud.Has(view(kind, true))) << static_cast<int>(kind);
+
+  KVNF::PCControlPrivateStage_State end;
+  end.mutable_default_info()->set_friend_guid(Bed::kPlayerGuid);
+  Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&end).Update();
+  EXPECT_EQ(UIPrivateLandEditing::Get(), nullptr);
+  EXPECT_TRUE(bed->ui.Has("SetViewCanvas(8,true,1)"));
+  for (HudView kind : hidden) {
+    if (kind != HudView::MinimapNpcTarget) EXPECT_TRUE(bed->hud.Has(view(kind, true))) << static_cast<int>(kind);
+  }
+  EXPECT_FALSE(bed->hud.Has(view(HudView::MinimapNpcTarget, true))) << "the land keeps the minimap away";
+  EXPECT_TRUE(combat.Has("SetSkillHudViewForUIType(true)"));
+  EXPECT_TRUE(chat.Has("SetChattingHudViewForUIType(true)"));
+  EXPECT_TRUE(guildsParties.Has("SetPartyMatchingViewForUIType(true)"));
+
+  Data::PrivateLand::SourcePrivateLandInformation::Get().Set(static_cast<const KVNF::PCControlPrivateStage_State*>(nullptr)).Update();
+  EXPECT_TRUE(bed->hud.Has(view(HudView::MinimapNpcTarget, true))) << "back once the player left the land";
 }
 
 TEST_F(PrivateLandEditTest, TheControllerStepsCopiesAndTurnsTheSelectedObject) {
@@ -524,6 +566,7 @@ TEST_F(PrivateLandEditTest, AbilityRowsStandNewestFirstAndFadeAfterASecond) {
 TEST_F(PrivateLandEditTest, PlacedGroupsCountTheirCopiesAndTheIconSelectsThemInTurn) {
   UI::PrivateLand::Editing::UIPlacementObjectList* list = panel->_uiViewPlacementObjectList.Get();
   ASSERT_NE(list, nullptr);
+  frames.Step(2);  // the list's slide sets itself up, closed
   EXPECT_FALSE(list->IsOpen());
   Press(panel->_buttonPlacementInformation.Get());
   EXPECT_TRUE(list->IsOpen());

@@ -85,6 +85,16 @@ bool MirelHudField::HasMinimapNavigation() { return UIMinimapNpcTarget::IsOpened
 
 void MirelHudField::ShowMinimapNpcTarget(bool show) { UIMinimapNpcTarget::SetActiveLastOpened(show); }
 
+bool MirelHudField::SetViewForUIType(HudFace::HudView view, bool shown) {
+  switch (view) {
+    case HudFace::HudView::LayoutGroup: UIHUDLayoutGroup::SetViewForUIType(shown); return true;
+    case HudFace::HudView::MinimapNpcTarget: UIMinimapNpcTarget::SetViewForUIType(shown); return true;
+    case HudFace::HudView::CharacterInfoPanel: UICharacterInfoHUDPanel::SetViewForUIType(shown); return true;
+    case HudFace::HudView::ExpSystem: UIExpSystemHUDPanel::SetViewForUIType(shown); return true;
+    default: return false;
+  }
+}
+
 void MirelHudField::ShowMinimapHudPanel() {
   if (!UIMinimapNpcTarget::IsOpened()) return;
   UIMinimapNpcTarget* view = UIMinimapNpcTarget::Get();

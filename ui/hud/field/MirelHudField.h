@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "services/HudFace.h"
 
 namespace engine {
 class Component;
@@ -64,6 +65,9 @@ class MirelHudField {
   void FindNearMinimapTarget();
   // The last opened minimap view switched on or off.
   void ShowMinimapNpcTarget(bool show);
+  // The field views of the HUD shown or hidden as a kind; false for a view
+  // that is not one of the field's.
+  bool SetViewForUIType(HudFace::HudView view, bool shown);
   void ShowMinimapHudPanel();
   void RemoveAllSOSItem();
   void AddSOSItem(std::int64_t actorId);

@@ -297,6 +297,11 @@ void MirelHudMenu::ShowQuestAndPartyHud(bool show) {
   UI::HUD::QuestAndParty::UIHUDQuestAndParty::SetActiveLastOpened(show);
 }
 
+void MirelHudMenu::SetViewForUIType(HudFace::HudView view, bool shown) {
+  if (view == HudFace::HudView::Menu) UI::HUD::Menu::UIHUDMenu::SetViewForUIType(shown);
+  if (view == HudFace::HudView::QuestAndParty) UI::HUD::QuestAndParty::UIHUDQuestAndParty::SetViewForUIType(shown);
+}
+
 void MirelHudMenu::RefreshQuestAndPartyQuest() {
   if (auto* block = UI::HUD::QuestAndParty::UIHUDQuestAndParty::Get()) block->RefreshQuest();
 }

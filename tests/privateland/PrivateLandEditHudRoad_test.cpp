@@ -1,0 +1,89 @@
+// The assembled client's field HUD around the land's edit mode, against the
+// local servers on the manual clock over loopback: the HUD views drawn on
+// the land are put away while the edit panel is up and are drawn again
+// once the server's push ends edit mode (the minimap stays away on the
+// land).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/ui/hud/UISkillHUDPanel.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "features/chat/hud/UIChattingHUDPanel.h"
+#include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/edit/UIPrivateLandEditing.h"
+#include "services/PrivateLandFace.h"
+#include "tests/privateland/LandEditRoadTest.h"
+#include "ui/hud/field/UICharacterInfoHUDPanel.h"
+#include "ui/hud/field/UIExpSystemHUDPanel.h"
+#include "ui/hud/field/UIHUDLayoutGroup.h"
+#include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "ui/hud/menu/UIHUDMenu.h"
+#include "ui/hud/menu/UIHUDQuestAndParty.h"
+
+namespace {
+
+using UI::PrivateLand::Editing::UIPrivateLandEditing;
+
+// The last opened view of the kind is drawn: open, shown and active.
+template <class T>
+bool Drawn() {
+  T* view = T::Get();
+  return view != nullptr && T::IsViewForType() && view->IsView() && view->sceneObject()->activeInHierarchy();
+}
+
+struct HudPiece {
+  std::string name;
+  std::function<bool()> drawn;
+};
+
+std::vector<HudPiece> Pieces() {
+  return {{"skill HUD", Drawn<UISkillHUDPanel>},
+          {"HUD menu", Drawn<UI::HUD::Menu::UIHUDMenu>},
+          {"chat strip", Drawn<UIChattingHUDPanel>},
+          {"quest and party", Drawn<UI::HUD::QuestAndParty::UIHUDQuestAndParty>},
+          {"character info panel", Drawn<UICharacterInfoHUDPanel>},
+          {"experience bar", Drawn<UIExpSystemHUDPanel>},
+          {"layout group", Drawn<UIHUDLayoutGroup>},
+          {"minimap", Drawn<UIMinimapNpcTarget>}};
+}
+
+class PrivateLandEditHudRoadTest : public LandEditRoadTest {};
+
+TEST_F(PrivateLandEditHudRoadTest, TheFieldHudGoesUnderTheEditPanelAndComesBackAfterIt) {
+  std::vector<std::string> before;
+  const char* missed = road_.EnterPlay(servers_);
+  ASSERT_EQ(missed, nullptr) << missed;
+  missed = road_.LetTheFirstTutorialAndTheEventPageGo();
+  ASSERT_EQ(missed, nullptr) << missed;
+  for (const HudPiece& piece : Pieces()) {
+    if (piece.drawn()) before.push_back(piece.name);
+  }
+  ASSERT_GE(before.size(), 4u) << "the field HUD is not drawn in play";
+  missed = WalkIntoTheLandsEditMode();
+  ASSERT_EQ(missed, nullptr) << missed;
+  Pump([] { return false; }, 5);
+  for (const HudPiece& piece : Pieces()) EXPECT_FALSE(piece.drawn()) << piece.name << " under the edit panel";
+
+  // Nothing saved: the exit button leaves at once, and the server's push
+  // of the edit end brings the HUD back.
+  UIPrivateLandEditing::Get()->_buttonExit->onClick.Invoke();
+  ASSERT_TRUE(Pump([] { return !PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() == nullptr; }, 600))
+      << "the edit mode did not end";
+  Pump([] { return false; }, 5);
+  for (const HudPiece& piece : Pieces()) {
+    const bool wasDrawn = std::find(before.begin(), before.end(), piece.name) != before.end();
+    if (piece.name == "minimap") {
+      EXPECT_FALSE(piece.drawn()) << "the land keeps the minimap away";
+    } else if (wasDrawn) {
+      EXPECT_TRUE(piece.drawn()) << piece.name << " not back after the edit mode";
+    }
+  }
+}
+
+}  // namespace
