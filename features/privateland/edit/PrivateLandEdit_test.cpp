@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/rows/SceneObjectFilterData.h"
@@ -20,7 +21,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Ray.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/PrivateLandMain.h"
@@ -59,6 +62,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingUIFramework.h"
+#include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -143,9 +147,8 @@ class PrivateLandEditTest : public widgets_test::WidgetsTestBed {
     capsuleRoot = engine::SceneObject::Create("landcap@land-1");
     bed->world.capsuleTransforms[Bed::kCapsule] = capsuleRoot->transform();
     bed->world.currentLoadCapsule = Bed::kCapsule;
-    bed->items.invenLists[8] = {Owned(100, 1000, 3, 2), Owned(130, 1300, 1, 0)};
-    bed->EnterWith({Placed(kTableA, Bed::kTable, 2, 3), Placed(kTableB, Bed::kTable, 6, 3),
-                    Placed(kMachine, Bed::kMachine, 0, 12)});
+    bed->items.invenLists[8] = inventory;
+    bed->EnterWith(structures);
     capsule = CapsuleView::AttachTo(*capsuleRoot, Bed::kCapsule);
     // The game camera looks straight down at (1, 0, 1).
     eye = engine::SceneObject::Create("eye");
@@ -185,10 +188,10 @@ class PrivateLandEditTest : public widgets_test::WidgetsTestBed {
       state->set_item_id(id);
       return state;
     };
-    item(kTableA, 100);
-    item(kTableB, 100);
-    auto* machine = item(kMachine, 130);
-    machine->set_game_status(machineState);
+    for (const auto& [object, id] : placedItems) {
+      auto* state = item(object, id);
+      if (object == kMachine) state->set_game_status(machineState);
+    }
     // The own PC control names each object's item; the information its state.
     KVNF::PCControl control;
     *control.mutable_private_stage_state() = start;
@@ -210,6 +213,11 @@ class PrivateLandEditTest : public widgets_test::WidgetsTestBed {
     if (button->interactable()) button->onClick.Invoke();
   }
 
+  // The housing bag, the land's objects and the item each object is of.
+  std::vector<std::shared_ptr<KVNF::InvenItem>> inventory{Owned(100, 1000, 3, 2), Owned(130, 1300, 1, 0)};
+  std::vector<KVNF::Housing_Structure> structures{Placed(kTableA, Bed::kTable, 2, 3), Placed(kTableB, Bed::kTable, 6, 3),
+                                                  Placed(kMachine, Bed::kMachine, 0, 12)};
+  std::vector<std::pair<std::int32_t, std::int64_t>> placedItems{{kTableA, 100}, {kTableB, 100}, {kMachine, 130}};
   RecordingCombat combat;
   ScopedFace<CombatFace> provideCombat{&combat};
   std::unique_ptr<Bed> bed;
@@ -253,7 +261,9 @@ TEST_F(PrivateLandEditTest, TheFieldHudGoesAtTheEditStartAndComesBackAtTheEditEn
   EXPECT_EQ(UIPrivateLandEditing::Get(), nullptr);
   EXPECT_TRUE(bed->ui.Has("SetViewCanvas(8,true,1)"));
   for (HudView kind : hidden) {
-    if (kind != HudView::MinimapNpcTarget) EXPECT_TRUE(bed->hud.Has(view(kind, true))) << static_cast<int>(kind);
+    if (kind != HudView::MinimapNpcTarget) {
+      EXPECT_TRUE(bed->hud.Has(view(kind, true))) << static_cast<int>(kind);
+    }
   }
   EXPECT_FALSE(bed->hud.Has(view(HudView::MinimapNpcTarget, true))) << "the land keeps the minimap away";
   EXPECT_TRUE(combat.Has("SetSkillHudViewForUIType(true)"));
@@ -585,6 +595,118 @@ TEST_F(PrivateLandEditTest, PlacedGroupsCountTheirCopiesAndTheIconSelectsThemInT
   EXPECT_EQ(Main::SelectPlacement()->ObjectId, kTableB);
   tables->OnClickIcon();
   EXPECT_EQ(Main::SelectPlacement()->ObjectId, kTableA) << "round again";
+}
+
+// The owned strip rides in from the bottom edge with the camera buttons
+// while nothing is selected and out while something is; once out the
+// camera buttons are back on the panel, where they stay in view.
+TEST_F(PrivateLandEditTest, TheOwnedStripSlidesOutWithASelectionAndLeavesTheCameraButtons) {
+  UI::PrivateLand::Editing::UIViewOwnedObjectList* strip = panel->_uiViewOwnedObjectList.Get();
+  engine::Transform* buttons = panel->_uiViewCameraController->transform();
+  engine::SceneObject* edge = strip->_elementEdgeCloseRoot->sceneObject();
+  frames.Step(2);
+  ASSERT_EQ(buttons->parent(), edge->transform()) << "they ride with the strip";
+  const engine::Vector3 onScreen = buttons->position();
+  Select(kTableA);
+  EXPECT_FALSE(strip->IsOpen());
+  frames.StepSeconds(0.3);
+  EXPECT_TRUE(edge->activeSelf()) << "still sliding";
+  EXPECT_LT(edge->transform()->position().y, strip->transform()->position().y);
+  frames.StepSeconds(0.4);
+  EXPECT_FALSE(edge->activeSelf()) << "out of view once the slide ends";
+  EXPECT_EQ(buttons->parent(), panel->transform());
+  EXPECT_NEAR(buttons->position().x, onScreen.x, 1e-3);
+  EXPECT_NEAR(buttons->position().y, onScreen.y, 1e-3);
+  EXPECT_TRUE(buttons->sceneObject()->activeInHierarchy());
+
+  Select(0);
+  EXPECT_TRUE(strip->IsOpen());
+  EXPECT_TRUE(edge->activeSelf());
+  EXPECT_EQ(buttons->parent(), edge->transform());
+  frames.StepSeconds(0.7);
+  EXPECT_NEAR(edge->transform()->position().y, strip->transform()->position().y, 1e-3) << "back in place";
+  EXPECT_NEAR(buttons->position().y, onScreen.y, 1e-3);
+}
+
+// Thirty tables, each of an item of its own and each placed: more than
+// either list has room for.
+constexpr int kManyKinds = 30;
+
+class PrivateLandEditManyTest : public PrivateLandEditTest {
+ protected:
+  PrivateLandEditManyTest() {
+    inventory.clear();
+    structures.clear();
+    placedItems.clear();
+    for (int i = 0; i < kManyKinds; ++i) {
+      const std::int64_t item = 200 + i;
+      const std::int32_t object = 20 + i;
+      inventory.push_back(Owned(item, 1000, 1, 1));
+      structures.push_back(Placed(object, Bed::kTable, (i % 9) * 2, (i / 9) * 2));
+      placedItems.emplace_back(object, item);
+    }
+  }
+  template <class T>
+  static std::size_t Made(engine::Component* list) {
+    return list->sceneObject()->GetComponentsInChildren<T>(true).size();
+  }
+};
+
+TEST_F(PrivateLandEditManyTest, TheOwnedStripMakesASlotPerPlaceInViewAndRebindsThemAsItScrolls) {
+  using UI::PrivateLand::Editing::UIViewOwnedObject;
+  UI::PrivateLand::Editing::UIViewOwnedObjectList* strip = panel->_uiViewOwnedObjectList.Get();
+  ASSERT_EQ(strip->ViewObjects().size(), static_cast<std::size_t>(kManyKinds));
+  const std::size_t made = Made<UIViewOwnedObject>(strip);
+  EXPECT_LE(made, 13u) << "a slot per place in view (and the template), not one per item";
+  std::vector<UIViewOwnedObject*> slots = strip->Slots();
+  ASSERT_GE(slots.size(), 9u);
+  EXPECT_EQ(slots.front()->OwnedObject(), strip->ViewObjects().front());
+  EXPECT_EQ(slots[1]->OwnedObject(), strip->ViewObjects()[1]);
+
+  strip->_scrollRect->SetHorizontalNormalizedPosition(1.0f);
+  frames.Step();
+  slots = strip->Slots();
+  ASSERT_FALSE(slots.empty());
+  EXPECT_EQ(slots.back()->OwnedObject(), strip->ViewObjects().back()) << "the far end shows the last items";
+  EXPECT_EQ(slots.back()->_labelCount->text(), "1/1");
+  EXPECT_EQ(Made<UIViewOwnedObject>(strip), made) << "the same slots, bound again";
+
+  // An information update binds the slots in view again; none is made.
+  Select(kManyKinds + 19);
+  Select(0);
+  EXPECT_EQ(Made<UIViewOwnedObject>(strip), made);
+}
+
+TEST_F(PrivateLandEditManyTest, PlacedGroupsAreMadeForTheViewAndAnExpandedGroupKeepsItsPlace) {
+  using UI::PrivateLand::Editing::UIPlacementObjectGroup;
+  UI::PrivateLand::Editing::UIPlacementObjectList* list = panel->_uiViewPlacementObjectList.Get();
+  ASSERT_EQ(list->ViewObjects().size(), static_cast<std::size_t>(kManyKinds));
+  EXPECT_LE(Made<UIPlacementObjectGroup>(list), 8u) << "a group per place in view, not one per item";
+  std::vector<UIPlacementObjectGroup*> groups = list->Groups();
+  ASSERT_GE(groups.size(), 3u);
+  const auto y = [](UIPlacementObjectGroup* group) {
+    return engine::RectTransform::Of(group->sceneObject())->anchoredPosition().y;
+  };
+  EXPECT_EQ(y(groups[1]), -UIPlacementObjectGroup::kHeaderHeight);
+
+  UIPlacementObjectGroup* first = groups[0];
+  const auto item = first->ObjectData();
+  first->OnClickExpand();
+  ASSERT_EQ(first->Rows().size(), 1u);
+  frames.Step(2);
+  EXPECT_EQ(y(list->Groups()[1]), -(UIPlacementObjectGroup::kHeaderHeight + UIPlacementObjectGroup::kRowHeight))
+      << "measured again once it grew";
+
+  // An information update binds the groups in view where they stand.
+  Select(20);
+  Select(0);
+  groups = list->Groups();
+  ASSERT_FALSE(groups.empty());
+  EXPECT_EQ(groups[0], first);
+  EXPECT_EQ(first->ObjectData(), item);
+  EXPECT_TRUE(first->IsExpand());
+  EXPECT_EQ(first->Rows().size(), 1u);
+  EXPECT_LE(Made<UIPlacementObjectGroup>(list), 8u);
 }
 
 }  // namespace

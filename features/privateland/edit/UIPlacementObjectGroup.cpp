@@ -2,6 +2,7 @@
 
 #include "data/rows/GamePlacementCostTypeData.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
@@ -24,16 +25,27 @@ using P = UI::PrivateLand::PrivateLandUiParts;
 using Data::PrivateLand::SourcePrivateLandObjectSelect;
 
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
-constexpr float kRowHeight = 64.0f;
+constexpr float kWidth = 360.0f;
+
+// A node held at its parent's top edge, so that it stays put when the
+// parent grows downwards.
+engine::Transform* AtTop(engine::Transform* parent, const char* name, engine::Vector2 size, float y) {
+  engine::SceneObject* node = P::Node(parent, name, size, {0, 0});
+  engine::RectTransform* rect = engine::RectTransform::Of(node);
+  rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect->SetPivot({0.5f, 1.0f});
+  rect->SetAnchoredPosition({0, y});
+  return node->transform();
+}
 
 }  // namespace
 
 UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent) {
-  engine::Image* frame = P::Fill(parent, "_uiviewPlacementObjectGroup", {360, 70}, {0, 0});
+  engine::Image* frame = P::Fill(parent, "_uiviewPlacementObjectGroup", {kWidth, kHeaderHeight}, {0, 0});
   engine::SceneObject* object = frame->sceneObject();
   object->SetActive(false);
   auto* group = object->AddComponent<UIPlacementObjectGroup>();
-  engine::Transform* t = object->transform();
+  engine::Transform* t = AtTop(object->transform(), "_header", {kWidth, kHeaderHeight}, 0);
   group->_buttonIcon = P::Press(t, "_buttonIcon", {56, 56}, {-145, 0});
   group->_imageIcon = P::Fill(group->_buttonIcon->sceneObject()->transform(), "_imageIcon", {48, 48}, {0, 0});
   group->_labelCount = P::Text(t, "_labelCount", {40, 24}, {-95, 18});
@@ -43,7 +55,7 @@ UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent)
   group->_labelStat = P::Text(t, "_labelStat", {120, 24}, {40, -16});
   group->_buttonObjectRecall = P::Press(t, "_buttonObjectRecall", {40, 40}, {115, 0});
   group->_buttonExpand = P::Press(t, "_buttonExpand", {40, 40}, {160, 0});
-  group->_rowRoot = P::Node(t, "_rows", {340, 10}, {0, -40})->transform();
+  group->_rowRoot = AtTop(object->transform(), "_rows", {kWidth - 20, 0}, -kHeaderHeight);
   object->SetActive(true);
   return group;
 }
@@ -112,26 +124,60 @@ void UIPlacementObjectGroup::Refresh(bool isChanged) {
 // One row per placed object id, in order.
 void UIPlacementObjectGroup::FitRows() {
   const auto& ids = _objectData ? _objectData->PlacementObjectsId() : std::vector<std::int32_t>{};
-  while (_rows.size() < ids.size()) _rows.emplace_back(UIPlacementObject::Build(_rowRoot.Get()));
+  while (_rows.size() < ids.size()) _rows.emplace_back(TakeRow());
   while (_rows.size() > ids.size()) {
-    if (_rows.back()) engine::Object::Destroy(_rows.back()->sceneObject());
+    GiveRow(_rows.back());
     _rows.pop_back();
   }
   for (std::size_t i = 0; i < ids.size(); ++i) {
     UIPlacementObject* row = _rows[i].Get();
     if (row == nullptr) continue;
-    row->transform()->SetLocalPosition({0, -kRowHeight * static_cast<float>(i), 0});
+    row->transform()->SetLocalPosition({0, -kRowHeight * (static_cast<float>(i) + 0.5f), 0});
     if (row->ObjectId() != ids[i]) row->Set(ids[i]);
+  }
+  FitHeight();
+}
+
+UIPlacementObject* UIPlacementObjectGroup::TakeRow() {
+  if (_rowPool.empty()) return UIPlacementObject::Build(_rowRoot.Get());
+  engine::Ref<UIPlacementObject> row = _rowPool.back();
+  _rowPool.pop_back();
+  if (row) row->sceneObject()->SetActive(true);
+  return row.Get();
+}
+
+void UIPlacementObjectGroup::GiveRow(const engine::Ref<UIPlacementObject>& row) {
+  if (!row) return;
+  row->sceneObject()->SetActive(false);
+  _rowPool.push_back(row);
+}
+
+void UIPlacementObjectGroup::GiveAllRows() {
+  for (const auto& row : _rows) GiveRow(row);
+  _rows.clear();
+}
+
+// The header, and under it the rows while expanded.
+void UIPlacementObjectGroup::FitHeight() {
+  const float rows = _isExpand ? kRowHeight * static_cast<float>(_rows.size()) : 0.0f;
+  if (engine::RectTransform* rect = engine::RectTransform::Of(sceneObject())) {
+    rect->SetSizeDelta({kWidth, kHeaderHeight + rows});
   }
 }
 
 void UIPlacementObjectGroup::OnClickExpand() {
-  for (auto& row : _rows) {
-    if (row) engine::Object::Destroy(row->sceneObject());
-  }
-  _rows.clear();
+  GiveAllRows();
   _isExpand = !_isExpand;
-  if (_isExpand) FitRows();
+  if (_isExpand) {
+    for (std::int32_t id : _objectData ? _objectData->PlacementObjectsId() : std::vector<std::int32_t>{}) {
+      UIPlacementObject* row = TakeRow();
+      if (row == nullptr) continue;
+      row->transform()->SetLocalPosition({0, -kRowHeight * (static_cast<float>(_rows.size()) + 0.5f), 0});
+      row->Set(id);
+      _rows.emplace_back(row);
+    }
+  }
+  FitHeight();
   if (_onExpand) _onExpand(_index);
 }
 

@@ -25,11 +25,15 @@ class UIPlacementObject;
 
 // One owned item kind in the placed-object list: how many are placed,
 // their total cost and summed main ability; expanded, one row per placed
-// copy. Its icon selects the copies in turn, its recall button takes all of
-// them back. Main thread only.
+// copy, its height growing with the rows (rows come from a pool under the
+// group and go back to it). Its icon selects the copies in turn, its recall
+// button takes all of them back. Main thread only.
 class UIPlacementObjectGroup : public engine::Behaviour {
  public:
   using OwnedItem = std::shared_ptr<Data::PrivateLand::DataPrivateLandOwnedObjectItem>;
+
+  static constexpr float kHeaderHeight = 76.0f;
+  static constexpr float kRowHeight = 64.0f;
 
   static UIPlacementObjectGroup* Build(engine::Transform* parent);
 
@@ -59,6 +63,10 @@ class UIPlacementObjectGroup : public engine::Behaviour {
 
  private:
   void FitRows();
+  UIPlacementObject* TakeRow();
+  void GiveRow(const engine::Ref<UIPlacementObject>& row);
+  void GiveAllRows();
+  void FitHeight();
 
   int _index = 0;
   OwnedItem _objectData;
@@ -66,6 +74,7 @@ class UIPlacementObjectGroup : public engine::Behaviour {
   bool _isExpand = false;
   std::function<void(int)> _onExpand;
   std::vector<engine::Ref<UIPlacementObject>> _rows;
+  std::vector<engine::Ref<UIPlacementObject>> _rowPool;
 };
 
 }  // namespace UI::PrivateLand::Editing

@@ -8,22 +8,27 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/edit/UIPlacementObjectGroup.h"
 #include "features/privateland/edit/UIViewObjectViewMode.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
+#include "ui/framework/ElementProductionEdgeClose.h"
+#include "util/ExtensionBehaviour.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
 using P = UI::PrivateLand::PrivateLandUiParts;
+using Core::UI::View::Element::ElementProductionEdgeClose;
+using Core::UI::View::Element::PlayType;
 using Data::PrivateLand::Main;
-
-constexpr float kGroupHeight = 76.0f;
-constexpr float kRowHeight = 64.0f;
 
 }  // namespace
 
@@ -32,9 +37,19 @@ UIPlacementObjectList* UIPlacementObjectList::Build(engine::Transform* parent) {
   root->SetActive(false);
   auto* list = root->AddComponent<UIPlacementObjectList>();
   engine::SceneObject* edge = P::Fill(root->transform(), "_elementEdgeCloseRoot", {380, 520}, {0, 0})->sceneObject();
-  list->_elementEdgeCloseRoot = edge;
+  auto* slide = edge->AddComponent<ElementProductionEdgeClose>();
+  slide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Left);
+  slide->playTypeOnWake = PlayType::Close;
+  list->_elementEdgeCloseRoot = slide;
   list->_tabRoot = P::Node(edge->transform(), "_elementToggleGroupViewMode", {380, 50}, {0, 230});
-  list->_content = P::Node(edge->transform(), "_listViewPlacementObjectList", {360, 440}, {0, 160})->transform();
+  engine::SceneObject* area = P::Node(edge->transform(), "_listViewPlacementObjectList", {360, 440}, {0, -15});
+  engine::SceneObject* content = P::Node(area->transform(), "Content", {360, 440}, {0, 0});
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  scroll->SetContent(engine::RectTransform::Of(content));
+  scroll->SetViewport(engine::RectTransform::Of(area));
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  list->_listViewPlacementObjectList = area->AddComponent<engine::RecyclingListView>();
   list->_emptyList = P::Text(edge->transform(), "_emptyList", {300, 40}, {0, 0})->sceneObject();
   root->SetActive(true);
   return list;
@@ -53,7 +68,6 @@ void UIPlacementObjectList::Awake() {
       if (UIPlacementObjectList* list = self.Get()) list->SetSelectFiter(index);
     });
   }
-  P::Visible(_elementEdgeCloseRoot.Get(), _isOpen);
 }
 
 void UIPlacementObjectList::SetSelectFiter(int index) {
@@ -62,15 +76,27 @@ void UIPlacementObjectList::SetSelectFiter(int index) {
   Refresh();
 }
 
+bool UIPlacementObjectList::IsOpen() const {
+  const ElementProductionEdgeClose* slide = _elementEdgeCloseRoot.Get();
+  return slide != nullptr && slide->LastPlayType() == PlayType::Open;
+}
+
 void UIPlacementObjectList::OnOpenClose() {
-  _isOpen = !_isOpen;
-  P::Visible(_elementEdgeCloseRoot.Get(), _isOpen);
+  ElementProductionEdgeClose* slide = _elementEdgeCloseRoot.Get();
+  if (slide == nullptr) return;
+  if (slide->LastPlayType() == PlayType::Open) {
+    slide->Play(PlayType::Close);
+  } else if (slide->LastPlayType() == PlayType::Close) {
+    slide->Play(PlayType::Open);
+  }
 }
 
 std::vector<UIPlacementObjectGroup*> UIPlacementObjectList::Groups() const {
   std::vector<UIPlacementObjectGroup*> groups;
-  for (std::size_t i = 0; i < _groups.size() && i < _viewObjects.size(); ++i) {
-    if (_groups[i]) groups.push_back(_groups[i].Get());
+  const engine::RecyclingListView* view = _listViewPlacementObjectList.Get();
+  if (view == nullptr) return groups;
+  for (engine::RecyclingListItem* item : view->shownItems()) {
+    if (auto* group = item->sceneObject()->GetComponent<UIPlacementObjectGroup>()) groups.push_back(group);
   }
   return groups;
 }
@@ -85,33 +111,61 @@ void UIPlacementObjectList::Refresh() {
                                                  : Main::GetOwnedObjectsByType(true, types);
   }
   P::Visible(_emptyList.Get(), _viewObjects.empty());
-  engine::Ref<UIPlacementObjectList> self(this);
-  while (_groups.size() < _viewObjects.size()) {
-    UIPlacementObjectGroup* group = UIPlacementObjectGroup::Build(_content.Get());
-    group->SetOnExpand([self](int) {
-      if (UIPlacementObjectList* list = self.Get()) list->Layout();
-    });
-    _groups.emplace_back(group);
+  engine::RecyclingListView* view = _listViewPlacementObjectList.Get();
+  if (view == nullptr) return;
+  if (!view->isInitialized()) {
+    SetUpListView();
+    return;
   }
-  for (std::size_t i = 0; i < _groups.size(); ++i) {
-    UIPlacementObjectGroup* group = _groups[i].Get();
-    if (group == nullptr) continue;
-    const bool shown = i < _viewObjects.size();
-    group->sceneObject()->SetActive(shown);
-    if (shown) group->Set(static_cast<int>(i), _viewObjects[i]);
+  // The groups in view are bound again where they stand, so each keeps its
+  // place (and its expansion) in the list.
+  view->SetListItemCount(static_cast<int>(_viewObjects.size()), false);
+  for (engine::RecyclingListItem* item : view->shownItems()) {
+    const int index = item->itemIndex();
+    auto* group = item->sceneObject()->GetComponent<UIPlacementObjectGroup>();
+    if (group != nullptr && index >= 0 && static_cast<std::size_t>(index) < _viewObjects.size())
+      group->Set(index, _viewObjects[static_cast<std::size_t>(index)]);
   }
-  Layout();
 }
 
-// Groups one under the other, an expanded group as tall as its rows.
-void UIPlacementObjectList::Layout() {
-  float y = 0.0f;
-  for (std::size_t i = 0; i < _groups.size() && i < _viewObjects.size(); ++i) {
-    UIPlacementObjectGroup* group = _groups[i].Get();
-    if (group == nullptr) continue;
-    group->transform()->SetLocalPosition({0, -y, 0});
-    y += kGroupHeight + (group->IsExpand() ? kRowHeight * static_cast<float>(group->Rows().size()) : 0.0f);
-  }
+void UIPlacementObjectList::SetUpListView() {
+  engine::RecyclingListView* view = _listViewPlacementObjectList.Get();
+  if (view == nullptr) return;
+  view->SetArrangement(engine::RecyclingListView::Arrangement::TopToBottom);
+  view->ClearTemplates();
+  view->AddTemplate(kGroupTemplate,
+                    [](engine::Transform* parent) { return UIPlacementObjectGroup::Build(parent)->sceneObject(); });
+  engine::Ref<UIPlacementObjectList> self(this);
+  view->Initialize(static_cast<int>(_viewObjects.size()),
+                   [self](engine::RecyclingListView& list, int index) -> engine::RecyclingListItem* {
+                     UIPlacementObjectList* owner = self.Get();
+                     return owner ? owner->RefreshObjectList(list, index) : nullptr;
+                   });
+}
+
+engine::RecyclingListItem* UIPlacementObjectList::RefreshObjectList(engine::RecyclingListView& list, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= _viewObjects.size()) return nullptr;
+  engine::RecyclingListItem* item = list.NewListItem(kGroupTemplate);
+  auto* group = item ? item->sceneObject()->GetComponent<UIPlacementObjectGroup>() : nullptr;
+  if (group == nullptr) return item;
+  // A new group is measured as it is made; one taken back from the pool
+  // is measured again once it is bound.
+  group->Set(index, _viewObjects[static_cast<std::size_t>(index)]);
+  engine::Ref<UIPlacementObjectList> self(this);
+  group->SetOnExpand([self](int changed) {
+    if (UIPlacementObjectList* owner = self.Get()) owner->OnGroupSizeChanged(changed);
+  });
+  return item;
+}
+
+// A frame later, once the group has its new height.
+void UIPlacementObjectList::OnGroupSizeChanged(int index) {
+  engine::Ref<UIPlacementObjectList> self(this);
+  Core::ExtensionBehaviour::RunNextFrame(this, [self, index] {
+    UIPlacementObjectList* owner = self.Get();
+    engine::RecyclingListView* view = owner ? owner->_listViewPlacementObjectList.Get() : nullptr;
+    if (view != nullptr) view->OnItemSizeChanged(index);
+  });
 }
 
 }  // namespace UI::PrivateLand::Editing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,9 +10,15 @@
 class SceneObjectFilterData;
 
 namespace engine {
+class RecyclingListItem;
+class RecyclingListView;
 class SceneObject;
 class Transform;
 }  // namespace engine
+
+namespace Core::UI::View::Element {
+class ElementProductionEdgeClose;
+}
 
 namespace Data::PrivateLand {
 class DataPrivateLandOwnedObjectItem;
@@ -25,36 +32,45 @@ class UIViewObjectViewMode;
 // The edit panel's overview of what stands in the land: the same filter
 // tabs as the owned strip, one group per owned item kind with placed copies
 // (the bookmark tab lists every bookmarked item), each group expandable to
-// its copies. The panel's placement-information button slides it in and
-// out. Main thread only.
+// its copies. The groups stand in a recycling list: only those in view
+// exist, an information update re-binds them in place, and a group that
+// grows or shrinks is measured again a frame later. The panel's
+// placement-information button slides the list in from the left edge and
+// out again. Main thread only.
 class UIPlacementObjectList : public engine::Behaviour {
  public:
   using OwnedItem = std::shared_ptr<Data::PrivateLand::DataPrivateLandOwnedObjectItem>;
   using Row = std::shared_ptr<const SceneObjectFilterData>;
 
+  static constexpr const char* kGroupTemplate = "UIPlacementObjectGroup";
+
   static UIPlacementObjectList* Build(engine::Transform* parent);
 
   void SetSelectFiter(int index);
   void Refresh();
+  // The list view's item provider: the group of an index, none outside.
+  engine::RecyclingListItem* RefreshObjectList(engine::RecyclingListView& list, int index);
   void OnOpenClose();
-  bool IsOpen() const { return _isOpen; }
+  // In view or sliding in.
+  bool IsOpen() const;
   const std::vector<OwnedItem>& ViewObjects() const { return _viewObjects; }
+  // The groups in view, in list order.
   std::vector<UIPlacementObjectGroup*> Groups() const;
 
-  engine::Ref<engine::SceneObject> _elementEdgeCloseRoot, _emptyList, _tabRoot;
-  engine::Ref<engine::Transform> _content;
+  engine::Ref<Core::UI::View::Element::ElementProductionEdgeClose> _elementEdgeCloseRoot;
+  engine::Ref<engine::SceneObject> _emptyList, _tabRoot;
+  engine::Ref<engine::RecyclingListView> _listViewPlacementObjectList;
 
  protected:
   void Awake() override;
 
  private:
-  void Layout();
+  void SetUpListView();
+  void OnGroupSizeChanged(int index);
 
   std::vector<engine::Ref<UIViewObjectViewMode>> _tabs;
-  std::vector<engine::Ref<UIPlacementObjectGroup>> _groups;
   Row _selectViewMode;
   std::vector<OwnedItem> _viewObjects;
-  bool _isOpen = false;
 };
 
 }  // namespace UI::PrivateLand::Editing

@@ -59,6 +59,7 @@ void UIPrivateLandEditing::BuildTemplate(engine::SceneObject& root) {
   view->_uiViewIncreaseOrDecreaseAbility = UIViewAbility::Build(top);
   view->_uiViewObjectInformation = UIViewObjectInformation::Build(top);
   view->_uiViewCameraController = UIViewCameraController::Build(top);
+  view->_uiViewOwnedObjectList->_uiViewCameraController = view->_uiViewCameraController;
   engine::RichTextLabel* caption = nullptr;
   view->_buttonExit = P::Press(top, "_buttonExit", {150, 60}, {540, 320}, &caption);
   view->_labelExit = caption;

@@ -10,31 +10,55 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
 #include "features/privateland/data/PrivateLandMain.h"
+#include "features/privateland/edit/UIViewCameraController.h"
 #include "features/privateland/edit/UIViewObjectViewMode.h"
 #include "features/privateland/edit/UIViewOwnedObject.h"
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "features/privateland/ui/UIPrivateLandObjectFilter.h"
 #include "services/TutorialsFace.h"
+#include "ui/framework/ElementProductionEdgeClose.h"
+#include "ui/framework/UICommonScrollView.h"
 
 namespace UI::PrivateLand::Editing {
 
 namespace {
 
 using P = UI::PrivateLand::PrivateLandUiParts;
+using Core::UI::View::Element::ElementProductionEdgeClose;
+using Core::UI::View::Element::PlayType;
 using Data::PrivateLand::Main;
+using OwnedStrip = UICommonScrollView<UIViewOwnedObject>;
+
+engine::SceneObject* MakeOwnedSlot(engine::Transform* parent) {
+  return UICommonScrollViewCore::PlaceCellAtCorner(UIViewOwnedObject::Build(parent, 0)->sceneObject());
+}
 
 }  // namespace
+
+UIViewOwnedObjectList::UIViewOwnedObjectList() = default;
+UIViewOwnedObjectList::~UIViewOwnedObjectList() = default;
 
 UIViewOwnedObjectList* UIViewOwnedObjectList::Build(engine::Transform* parent) {
   engine::SceneObject* root = P::Node(parent, "_uiViewOwnedObjectList", {1280, 240}, {0, -240});
   auto* list = root->AddComponent<UIViewOwnedObjectList>();
   engine::SceneObject* edge = P::Fill(root->transform(), "_elementEdgeCloseRoot", {1280, 240}, {0, 0})->sceneObject();
-  list->_elementEdgeCloseRoot = edge;
+  auto* slide = edge->AddComponent<ElementProductionEdgeClose>();
+  slide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Bottom);
+  list->_elementEdgeCloseRoot = slide;
   list->_tabRoot = P::Node(edge->transform(), "_elementToggleGroupViewMode", {1280, 50}, {0, 90});
-  list->_content = P::Node(edge->transform(), "_content", {1280, 160}, {0, -25});
+  engine::SceneObject* area = P::Node(edge->transform(), "_scrollRect", {1280, 160}, {0, -25});
+  engine::SceneObject* content = P::Node(area->transform(), "Content", {1280, 160}, {0, 0});
+  auto* scroll = area->AddComponent<engine::ScrollRect>();
+  scroll->SetContent(engine::RectTransform::Of(content));
+  scroll->SetViewport(engine::RectTransform::Of(area));
+  list->_scrollRect = scroll;
+  list->_uiViewOwnedObject = UIViewOwnedObject::Build(content->transform(), 0);
+  UICommonScrollViewCore::PlaceCellAtCorner(list->_uiViewOwnedObject->sceneObject());
   list->_emptyList = P::Text(edge->transform(), "_emptyList", {400, 40}, {0, -25})->sceneObject();
   list->_buttonFilter = P::Press(list->_tabRoot->transform(), "_buttonFilter", {70, 50}, {560, 0});
   return list;
@@ -42,10 +66,34 @@ UIViewOwnedObjectList* UIViewOwnedObjectList::Build(engine::Transform* parent) {
 
 void UIViewOwnedObjectList::Awake() {
   BuildTabs();
+  BuildStrip();
   engine::Ref<UIViewOwnedObjectList> self(this);
   P::OnClick(_buttonFilter.Get(), "event:/es2d/ui/UI_common_click", [self] {
     if (UIViewOwnedObjectList* list = self.Get()) list->OpenFilter();
   });
+  if (ElementProductionEdgeClose* slide = _elementEdgeCloseRoot.Get()) {
+    _stripOpenPosition = transform()->localPosition() + slide->transform()->localPosition();
+    slide->AddOnEnd([self](PlayType type) {
+      if (UIViewOwnedObjectList* list = self.Get()) list->OnSlideEnd(type);
+    });
+  }
+}
+
+void UIViewOwnedObjectList::BuildStrip() {
+  if (_scrollView || !_scrollRect || !_uiViewOwnedObject) return;
+  engine::Ref<UIViewOwnedObjectList> self(this);
+  _scrollView = std::make_unique<OwnedStrip>(
+      OwnedStrip::Direction::HORIZONTAL, _scrollRect.Get(), _uiViewOwnedObject->sceneObject(),
+      [self](int index, UIViewOwnedObject* slot) {
+        if (UIViewOwnedObjectList* list = self.Get()) list->BindSlot(index, slot);
+      },
+      &MakeOwnedSlot, nullptr, false, false, kSlotSpacing);
+}
+
+void UIViewOwnedObjectList::BindSlot(int index, UIViewOwnedObject* slot) {
+  if (slot == nullptr) return;
+  const bool inList = index >= 0 && static_cast<std::size_t>(index) < _viewObjects.size();
+  slot->Set(inList ? _viewObjects[static_cast<std::size_t>(index)] : OwnedItem(), _onClickInformation);
 }
 
 void UIViewOwnedObjectList::BuildTabs() {
@@ -86,21 +134,18 @@ void UIViewOwnedObjectList::SetFilter(const std::vector<int>& themeKeys) {
   Refresh();
 }
 
-bool UIViewOwnedObjectList::IsOpen() const { return _elementEdgeCloseRoot && _elementEdgeCloseRoot->activeSelf(); }
+bool UIViewOwnedObjectList::IsOpen() const {
+  return _isOpen && _elementEdgeCloseRoot && _elementEdgeCloseRoot->sceneObject()->activeSelf();
+}
 
 std::vector<UIViewOwnedObject*> UIViewOwnedObjectList::Slots() const {
   std::vector<UIViewOwnedObject*> slots;
-  for (std::size_t i = 0; i < _slots.size() && i < _viewObjects.size(); ++i) {
-    if (_slots[i]) slots.push_back(_slots[i].Get());
+  if (!_scrollView) return slots;
+  for (std::size_t i = 0; i < _viewObjects.size(); ++i) {
+    UIViewOwnedObject* slot = _scrollView->Get(static_cast<int>(i));
+    if (slot && slot->sceneObject()->activeSelf() && slot->OwnedObject() == _viewObjects[i]) slots.push_back(slot);
   }
   return slots;
-}
-
-UIViewOwnedObject* UIViewOwnedObjectList::TakeSlot(std::size_t index) {
-  while (_slots.size() <= index) {
-    _slots.emplace_back(UIViewOwnedObject::Build(_content->transform(), static_cast<int>(_slots.size())));
-  }
-  return _slots[index].Get();
 }
 
 int UIViewOwnedObjectList::StartIndex() const {
@@ -114,9 +159,48 @@ int UIViewOwnedObjectList::StartIndex() const {
   return 0;
 }
 
+// In: the camera buttons ride with the strip, which comes up from the
+// bottom edge. Out: the strip goes down; the buttons come back at its end.
+void UIViewOwnedObjectList::Slide(bool open) {
+  _isOpen = open;
+  ElementProductionEdgeClose* slide = _elementEdgeCloseRoot.Get();
+  if (slide == nullptr) return;
+  if (open) {
+    PlaceCameraButtons(true);
+    slide->sceneObject()->SetActive(true);
+    slide->Play(PlayType::Open);
+  } else {
+    slide->Play(PlayType::Close);
+  }
+}
+
+void UIViewOwnedObjectList::OnSlideEnd(PlayType type) {
+  if (type != PlayType::Close || _isOpen) return;
+  PlaceCameraButtons(false);
+  if (_elementEdgeCloseRoot) _elementEdgeCloseRoot->sceneObject()->SetActive(false);
+}
+
+// The buttons keep their place on screen beside the open strip either way.
+void UIViewOwnedObjectList::PlaceCameraButtons(bool inStrip) {
+  UIViewCameraController* buttons = _uiViewCameraController.Get();
+  engine::Transform* strip = _elementEdgeCloseRoot ? _elementEdgeCloseRoot->transform() : nullptr;
+  engine::Transform* home = transform()->parent();
+  if (buttons == nullptr || strip == nullptr || home == nullptr) return;
+  engine::Transform* t = buttons->transform();
+  if (inStrip && t->parent() == home) {
+    const engine::Vector3 onScreen = t->localPosition();
+    t->SetParent(strip, false);
+    t->SetLocalPosition(onScreen - _stripOpenPosition);
+  } else if (!inStrip && t->parent() == strip) {
+    const engine::Vector3 inStripPlace = t->localPosition();
+    t->SetParent(home, false);
+    t->SetLocalPosition(inStripPlace + _stripOpenPosition);
+  }
+}
+
 void UIViewOwnedObjectList::Refresh() {
   if (sceneObject() == nullptr) return;
-  P::Visible(_elementEdgeCloseRoot.Get(), !Main::SelectPlacement());
+  Slide(!Main::SelectPlacement());
   _viewObjects.clear();
   const auto& rows = SceneObjectFilterData::Data();
   if (!_selectViewMode && !rows.empty()) _selectViewMode = rows.front();
@@ -131,17 +215,10 @@ void UIViewOwnedObjectList::Refresh() {
     });
   }
   P::Visible(_emptyList.Get(), _viewObjects.empty());
-  // The strip shows eight slots from the start index on.
-  const std::size_t start = static_cast<std::size_t>(StartIndex());
-  for (std::size_t i = 0; i < std::max(_slots.size(), _viewObjects.size()); ++i) {
-    UIViewOwnedObject* slot = TakeSlot(i);
-    const bool shown = i < _viewObjects.size() && i >= start && i < start + 8;
-    slot->sceneObject()->SetActive(shown);
-    if (shown) {
-      slot->transform()->SetLocalPosition({-455.0f + static_cast<float>(i - start) * 130.0f, 0, 0});
-      slot->Set(_viewObjects[i], _onClickInformation);
-    }
-  }
+  BuildStrip();  // the panel may ask before this list woke
+  if (!_scrollView) return;
+  _scrollView->MakeList(static_cast<int>(_viewObjects.size()), StartIndex());
+  _scrollView->ResizeViewPort();
 }
 
 }  // namespace UI::PrivateLand::Editing
