@@ -83,8 +83,10 @@ void PrivateLandEditControl::OnEditStart() {
   UIPrivateLandEditingStart* transition = nullptr;
   if (UIPrivateLandEditingStart::TryGetLastOpened(transition) && transition) transition->PalyEnd();
   PrivateLandEditHud::EnterEditView();
-  if (!UIPrivateLandEditing::IsOpened()) UIPrivateLandEditing::OpenAndGet();
+  // The edit flow takes the housing view before the panel, whose
+  // placement controller listens to it.
   View* view = View::instance();
+  if (!UIPrivateLandEditing::IsOpened()) UIPrivateLandEditing::OpenAndGet();
   ::PrivateLand::CapsuleView* capsule = view ? view->CurrentCapsule() : nullptr;
   ::PrivateLand::ObjectView* root =
       capsule ? capsule->GetObjectViewByObjectId(Data::PrivateLand::DataPlacementObject::kRootObjectId) : nullptr;

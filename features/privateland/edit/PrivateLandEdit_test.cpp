@@ -309,6 +309,22 @@ TEST_F(PrivateLandEditTest, TheControllerStepsCopiesAndTurnsTheSelectedObject) {
   EXPECT_EQ(Object(kTableB)->ViewLocalTilePosition, engine::Vector3Int(6, 0, 5)) << "turned about its middle";
 }
 
+// The controller listens to the housing view the edit flow made, and only
+// to that one: it neither makes a view nor takes a listener from the next.
+TEST_F(PrivateLandEditTest, TheControllerStopsListeningToItsOwnHousingViewOnly) {
+  View::ResetForTests();  // the scene's end takes the view away
+  int changes = 0;
+  View::instance()->OnPlacementChange.Add([&] { ++changes; });
+  controller->sceneObject()->SetActive(false);
+  View::instance()->OnPlacementChange.Invoke();
+  EXPECT_EQ(changes, 1) << "another's listener went with the controller's";
+
+  View::ResetForTests();
+  controller->sceneObject()->SetActive(true);
+  EXPECT_EQ(View::Existing(), nullptr) << "showing the controller made a housing view";
+  controller->sceneObject()->SetActive(false);
+}
+
 TEST_F(PrivateLandEditTest, ApplyingSendsATemporarySaveAndAFailedPlaceCannotBeApplied) {
   Select(kTableA);
   for (int i = 0; i < 3; ++i) Press(controller->_buttonRight.Get());

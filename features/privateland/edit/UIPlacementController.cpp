@@ -160,7 +160,10 @@ void UIPlacementController::OnEnable() {
         if (UIPlacementController* controller = self.Get()) controller->RefreshPlacementControl();
       },
       true);
-  if (View* view = View::instance()) {
+  // The housing view the edit flow made; the controller never makes one.
+  // It stops listening to that same view, which a later one may replace.
+  _placementView = View::Existing();
+  if (View* view = _placementView.Get()) {
     _placementToken = view->OnPlacementChange.Add([self] {
       if (UIPlacementController* controller = self.Get()) controller->RefreshButtonState();
     });
@@ -171,7 +174,8 @@ void UIPlacementController::OnEnable() {
 void UIPlacementController::OnDisable() {
   if (!_subscribed) return;
   Core::DataObserver::DataObserver::UnsubscribeTargetUpdate<Data::PrivateLand::TargetPlacementControl>(_controlToken);
-  if (View* view = View::Existing()) view->OnPlacementChange.Remove(_placementToken);
+  if (View* view = _placementView.Get()) view->OnPlacementChange.Remove(_placementToken);
+  _placementView = nullptr;
   _subscribed = false;
   _dpadHeld = false;
 }
@@ -243,11 +247,15 @@ void UIPlacementController::RefreshPlacementControl() {
     P::Visible(_progress.Get(), false);
   }
   Show(_labelCoin.Get(), machine);
-  RefreshButtonState();
+  ApplyButtonState();
 }
 
 void UIPlacementController::RefreshButtonState() {
-  if (!SetSelectObject()) return;
+  if (SetSelectObject()) ApplyButtonState();
+}
+
+// The buttons of the selection SetSelectObject has just cached.
+void UIPlacementController::ApplyButtonState() {
   const bool walldeco = _selectObjectData->IsWalldeco();
   Interactable(_buttonRotation.Get(),
                IsGameMachine() ? !walldeco && MachineState() == kMachineClosed : !walldeco);

@@ -28,7 +28,8 @@ class TargetPlacementControl;
 
 namespace PrivateLand {
 class ObjectView;
-}
+class View;
+}  // namespace PrivateLand
 
 namespace UI::PrivateLand::Editing {
 
@@ -87,6 +88,7 @@ class UIPlacementController : public engine::Behaviour {
   void Bind();
   void BindDirection(engine::Button* button, const engine::Vector3Int& direction);
   void ObjectPasteCreate(const engine::Vector3Int& direction);
+  void ApplyButtonState();
   ::PrivateLand::ObjectView* SelectView() const;
   bool IsGameMachine() const;
   int MachineState() const;
@@ -95,6 +97,7 @@ class UIPlacementController : public engine::Behaviour {
   engine::Ref<::PrivateLand::ObjectView> _selectObjectView;
   engine::EventToken _controlToken;
   engine::EventToken _placementToken;
+  engine::Ref<::PrivateLand::View> _placementView;
   bool _subscribed = false;
   bool _dpadHeld = false;
   float _dpadWait = 0.0f;
