@@ -431,7 +431,8 @@ class HudFace {
   // ---- the HUD views as a kind (BaseUIView<T>.SetViewForUIType) ----
   // Every open view of the kind shown or hidden, and views of the kind
   // opened later shown the same way until it changes again (or the kind's
-  // last view closes).
+  // last view closes). The quest-and-party block takes its party section
+  // (UIPartyMemberListPanel) with it.
   enum class HudView : int {
     LayoutGroup = 0,         // UIHUDLayoutGroup
     MinimapNpcTarget = 1,    // UIMinimapNpcTarget
@@ -439,6 +440,7 @@ class HudFace {
     QuestAndParty = 3,       // UIHUDQuestAndParty
     Menu = 4,                // UIHUDMenu
     ExpSystem = 5,           // UIExpSystemHUDPanel
+    CharacterInformation = 6,  // UIHUDCharacterInformation, the player's portrait
   };
   virtual void SetHudViewForUIType(HudView view, bool shown) = 0;
 };

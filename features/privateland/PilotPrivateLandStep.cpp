@@ -58,11 +58,20 @@ PilotStep::Progress PilotPrivateLandStep::Advance() {
       PrivateLand::ObjectView* placed = view ? view->CurrentSelectObject() : nullptr;
       if (placed != nullptr && placed->Model() != nullptr) {
         FreePlace(*placed);
-        phase_ = Phase::Placed;
+        phase_ = Phase::Settling;
         engine::Log::Info(kTag, "placed object {} in edit mode", placed->ObjectId());
-        return Progress::Done;
+        return Progress::Going;
       }
       return TimedOut("the placed object did not show");
+    }
+    case Phase::Settling: {
+      // The capture shows the panel once the owned strip has slid away.
+      UIPrivateLandEditing* panel = UIPrivateLandEditing::Get();
+      if (panel == nullptr || !panel->_uiViewOwnedObjectList || panel->_uiViewOwnedObjectList->IsOutOfView()) {
+        phase_ = Phase::Placed;
+        return Progress::Done;
+      }
+      return TimedOut("the owned strip did not slide away");
     }
     case Phase::Placed:
       return Progress::Done;

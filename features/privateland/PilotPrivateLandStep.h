@@ -36,7 +36,7 @@ class PilotPrivateLandStep : public PilotStep {
   Progress TimedOut(const char* what);
   static void FreePlace(PrivateLand::ObjectView& placed);
 
-  enum class Phase { Walking, InLand, Editing, Placed };
+  enum class Phase { Walking, InLand, Editing, Settling, Placed };
 
   Phase phase_ = Phase::Walking;
   std::string from_;

@@ -2,7 +2,7 @@
 // local servers on the manual clock over loopback: the HUD views drawn on
 // the land are put away while the edit panel is up and are drawn again
 // once the server's push ends edit mode (the minimap stays away on the
-// land).
+// land, as the portrait does).
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,8 @@
 #include "ui/hud/field/UIExpSystemHUDPanel.h"
 #include "ui/hud/field/UIHUDLayoutGroup.h"
 #include "ui/hud/field/UIMinimapNpcTarget.h"
+#include "ui/hud/field/UIPartyMemberListPanel.h"
+#include "ui/hud/menu/UIHUDCharacterInformation.h"
 #include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/UIHUDQuestAndParty.h"
 
@@ -50,7 +52,9 @@ std::vector<HudPiece> Pieces() {
           {"character info panel", Drawn<UICharacterInfoHUDPanel>},
           {"experience bar", Drawn<UIExpSystemHUDPanel>},
           {"layout group", Drawn<UIHUDLayoutGroup>},
-          {"minimap", Drawn<UIMinimapNpcTarget>}};
+          {"minimap", Drawn<UIMinimapNpcTarget>},
+          {"portrait", Drawn<UI::HUD::CharacterInformation::UIHUDCharacterInformation>},
+          {"party list", Drawn<UIPartyMemberListPanel>}};
 }
 
 class PrivateLandEditHudRoadTest : public LandEditRoadTest {};
@@ -78,8 +82,8 @@ TEST_F(PrivateLandEditHudRoadTest, TheFieldHudGoesUnderTheEditPanelAndComesBackA
   Pump([] { return false; }, 5);
   for (const HudPiece& piece : Pieces()) {
     const bool wasDrawn = std::find(before.begin(), before.end(), piece.name) != before.end();
-    if (piece.name == "minimap") {
-      EXPECT_FALSE(piece.drawn()) << "the land keeps the minimap away";
+    if (piece.name == "minimap" || piece.name == "portrait") {
+      EXPECT_FALSE(piece.drawn()) << "the land keeps the " << piece.name << " away";
     } else if (wasDrawn) {
       EXPECT_TRUE(piece.drawn()) << piece.name << " not back after the edit mode";
     }

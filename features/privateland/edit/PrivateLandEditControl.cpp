@@ -63,6 +63,7 @@ PrivateLandEditControl::PrivateLandEditControl()
 }
 
 void PrivateLandEditControl::OnInformation(const TargetInformation& information) {
+  if (information.IsPrivateLandEnter) PrivateLandEditHud::OnLandEnter();
   if (information.IsEditStart || Main::Restart) {
     Main::Restart = false;
     OnEditStart();

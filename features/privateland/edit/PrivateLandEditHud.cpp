@@ -58,6 +58,16 @@ void PrivateLandEditHud::LeaveEditView() {
   hud.SetHudViewForUIType(HudView::LayoutGroup, true);
 }
 
-void PrivateLandEditHud::OnLandExit() { HudFace::Get().SetHudViewForUIType(HudView::MinimapNpcTarget, true); }
+void PrivateLandEditHud::OnLandEnter() {
+  HudFace& hud = HudFace::Get();
+  hud.SetHudViewForUIType(HudView::MinimapNpcTarget, false);
+  hud.SetHudViewForUIType(HudView::CharacterInformation, false);
+}
+
+void PrivateLandEditHud::OnLandExit() {
+  HudFace& hud = HudFace::Get();
+  hud.SetHudViewForUIType(HudView::MinimapNpcTarget, true);
+  hud.SetHudViewForUIType(HudView::CharacterInformation, true);
+}
 
 }  // namespace UI::PrivateLand::Editing

@@ -8,14 +8,15 @@ namespace UI::PrivateLand::Editing {
 // HUD menu, the experience bar, the chat strip, the party matching panel,
 // the HUD layout group, the minimap, the character information panel, the
 // quest-and-party block, the open chat panel and the selected-target
-// panel. Leaving it shows the HUD canvas and those views again; the
-// minimap stays put away while the player is on the land and comes back
-// when the player leaves it. Views hidden by kind stay hidden when they are
-// opened again meanwhile. Main thread only.
+// panel. Leaving it shows the HUD canvas and those views again. The land
+// itself keeps the minimap and the player's portrait put away from its
+// entry to its exit. Views hidden by kind stay hidden when they are opened
+// again meanwhile. Main thread only.
 class PrivateLandEditHud {
  public:
   static void EnterEditView();
   static void LeaveEditView();
+  static void OnLandEnter();
   static void OnLandExit();
 
  private:

@@ -272,6 +272,7 @@ TEST_F(PrivateLandEditTest, TheFieldHudGoesAtTheEditStartAndComesBackAtTheEditEn
 
   Data::PrivateLand::SourcePrivateLandInformation::Get().Set(static_cast<const KVNF::PCControlPrivateStage_State*>(nullptr)).Update();
   EXPECT_TRUE(bed->hud.Has(view(HudView::MinimapNpcTarget, true))) << "back once the player left the land";
+  EXPECT_TRUE(bed->hud.Has(view(HudView::CharacterInformation, true)));
 }
 
 TEST_F(PrivateLandEditTest, TheControllerStepsCopiesAndTurnsTheSelectedObject) {
@@ -594,6 +595,8 @@ TEST_F(PrivateLandEditTest, PlacedGroupsCountTheirCopiesAndTheIconSelectsThemInT
   ASSERT_NE(list, nullptr);
   frames.Step(2);  // the list's slide sets itself up, closed
   EXPECT_FALSE(list->IsOpen());
+  const auto* slide = list->_elementEdgeCloseRoot.Get();
+  EXPECT_EQ(slide->transform()->localPosition(), slide->ClosePosition()) << "it wakes out of view at once";
   Press(panel->_buttonPlacementInformation.Get());
   EXPECT_TRUE(list->IsOpen());
   const auto groups = list->Groups();

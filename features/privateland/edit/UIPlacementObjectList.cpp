@@ -39,7 +39,9 @@ UIPlacementObjectList* UIPlacementObjectList::Build(engine::Transform* parent) {
   engine::SceneObject* edge = P::Fill(root->transform(), "_elementEdgeCloseRoot", {380, 520}, {0, 0})->sceneObject();
   auto* slide = edge->AddComponent<ElementProductionEdgeClose>();
   slide->SetCloseDirection(Core::UI::View::Element::CloseDirection::Left);
+  // It wakes closed at once; its later slides take their time.
   slide->playTypeOnWake = PlayType::Close;
+  slide->SetDuration(0.0f);
   list->_elementEdgeCloseRoot = slide;
   list->_tabRoot = P::Node(edge->transform(), "_elementToggleGroupViewMode", {380, 50}, {0, 230});
   engine::SceneObject* area = P::Node(edge->transform(), "_listViewPlacementObjectList", {360, 440}, {0, -15});
@@ -58,6 +60,12 @@ UIPlacementObjectList* UIPlacementObjectList::Build(engine::Transform* parent) {
 void UIPlacementObjectList::Awake() {
   const auto& rows = SceneObjectFilterData::Data();
   engine::Ref<UIPlacementObjectList> self(this);
+  if (ElementProductionEdgeClose* slide = _elementEdgeCloseRoot.Get()) {
+    engine::Ref<ElementProductionEdgeClose> edge(slide);
+    slide->AddOnEnd([edge](PlayType) {
+      if (edge) edge->SetDuration(kSlideSeconds);
+    });
+  }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     UIViewObjectViewMode* tab = UIViewObjectViewMode::Build(_tabRoot->transform(), static_cast<int>(i));
     tab->transform()->SetLocalPosition({-150.0f + static_cast<float>(i) * 60.0f, 0, 0});
@@ -160,6 +168,7 @@ engine::RecyclingListItem* UIPlacementObjectList::RefreshObjectList(engine::Recy
 
 // A frame later, once the group has its new height.
 void UIPlacementObjectList::OnGroupSizeChanged(int index) {
+  if (IsDestroying()) return;  // the panel is closing
   engine::Ref<UIPlacementObjectList> self(this);
   Core::ExtensionBehaviour::RunNextFrame(this, [self, index] {
     UIPlacementObjectList* owner = self.Get();

@@ -43,6 +43,7 @@ class UIPlacementObjectList : public engine::Behaviour {
   using Row = std::shared_ptr<const SceneObjectFilterData>;
 
   static constexpr const char* kGroupTemplate = "UIPlacementObjectGroup";
+  static constexpr float kSlideSeconds = 0.5f;
 
   static UIPlacementObjectList* Build(engine::Transform* parent);
 

@@ -138,6 +138,10 @@ bool UIViewOwnedObjectList::IsOpen() const {
   return _isOpen && _elementEdgeCloseRoot && _elementEdgeCloseRoot->sceneObject()->activeSelf();
 }
 
+bool UIViewOwnedObjectList::IsOutOfView() const {
+  return !_isOpen && (!_elementEdgeCloseRoot || !_elementEdgeCloseRoot->sceneObject()->activeSelf());
+}
+
 std::vector<UIViewOwnedObject*> UIViewOwnedObjectList::Slots() const {
   std::vector<UIViewOwnedObject*> slots;
   if (!_scrollView) return slots;

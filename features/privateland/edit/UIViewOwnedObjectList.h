@@ -66,6 +66,8 @@ class UIViewOwnedObjectList : public engine::Behaviour {
   std::vector<UIViewOwnedObject*> Slots() const;
   // In view or sliding in.
   bool IsOpen() const;
+  // Slid away, its slide ended.
+  bool IsOutOfView() const;
 
   engine::Ref<Core::UI::View::Element::ElementProductionEdgeClose> _elementEdgeCloseRoot;
   engine::Ref<engine::SceneObject> _emptyList, _tabRoot;

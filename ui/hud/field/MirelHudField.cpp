@@ -91,6 +91,8 @@ bool MirelHudField::SetViewForUIType(HudFace::HudView view, bool shown) {
     case HudFace::HudView::MinimapNpcTarget: UIMinimapNpcTarget::SetViewForUIType(shown); return true;
     case HudFace::HudView::CharacterInfoPanel: UICharacterInfoHUDPanel::SetViewForUIType(shown); return true;
     case HudFace::HudView::ExpSystem: UIExpSystemHUDPanel::SetViewForUIType(shown); return true;
+    // The block's party section is a view of the field's.
+    case HudFace::HudView::QuestAndParty: UIPartyMemberListPanel::SetViewForUIType(shown); return false;
     default: return false;
   }
 }

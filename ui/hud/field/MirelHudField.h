@@ -66,7 +66,7 @@ class MirelHudField {
   // The last opened minimap view switched on or off.
   void ShowMinimapNpcTarget(bool show);
   // The field views of the HUD shown or hidden as a kind; false for a view
-  // that is not one of the field's.
+  // that is not (or not only) one of the field's.
   bool SetViewForUIType(HudFace::HudView view, bool shown);
   void ShowMinimapHudPanel();
   void RemoveAllSOSItem();

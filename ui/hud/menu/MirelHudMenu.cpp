@@ -300,6 +300,9 @@ void MirelHudMenu::ShowQuestAndPartyHud(bool show) {
 void MirelHudMenu::SetViewForUIType(HudFace::HudView view, bool shown) {
   if (view == HudFace::HudView::Menu) UI::HUD::Menu::UIHUDMenu::SetViewForUIType(shown);
   if (view == HudFace::HudView::QuestAndParty) UI::HUD::QuestAndParty::UIHUDQuestAndParty::SetViewForUIType(shown);
+  if (view == HudFace::HudView::CharacterInformation) {
+    UI::HUD::CharacterInformation::UIHUDCharacterInformation::SetViewForUIType(shown);
+  }
 }
 
 void MirelHudMenu::RefreshQuestAndPartyQuest() {

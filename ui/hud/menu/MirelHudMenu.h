@@ -78,8 +78,8 @@ class MirelHudMenu {
   void PressHudMenuSettingButton();
   void OpenContent(const std::string& openType);
   void ShowQuestAndPartyHud(bool show);
-  // The menu's views of the HUD (the HUD menu, the quest-and-party block)
-  // shown or hidden as a kind; others are left alone.
+  // The menu's views of the HUD (the HUD menu, the quest-and-party block,
+  // the player's portrait) shown or hidden as a kind; others are left alone.
   void SetViewForUIType(HudFace::HudView view, bool shown);
   // UIHUDQuestAndParty.RefreshQuest of the open block.
   void RefreshQuestAndPartyQuest();
