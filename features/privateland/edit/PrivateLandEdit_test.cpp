@@ -597,8 +597,10 @@ TEST_F(PrivateLandEditTest, PlacedGroupsCountTheirCopiesAndTheIconSelectsThemInT
   EXPECT_FALSE(list->IsOpen());
   const auto* slide = list->_elementEdgeCloseRoot.Get();
   EXPECT_EQ(slide->transform()->localPosition(), slide->ClosePosition()) << "it wakes out of view at once";
+  EXPECT_FALSE(slide->sceneObject()->activeSelf()) << "and put away";
   Press(panel->_buttonPlacementInformation.Get());
   EXPECT_TRUE(list->IsOpen());
+  EXPECT_TRUE(slide->sceneObject()->activeSelf());
   const auto groups = list->Groups();
   ASSERT_EQ(groups.size(), 2u);
   UI::PrivateLand::Editing::UIPlacementObjectGroup* tables = groups[0];

@@ -60,10 +60,14 @@ UIPlacementObjectList* UIPlacementObjectList::Build(engine::Transform* parent) {
 void UIPlacementObjectList::Awake() {
   const auto& rows = SceneObjectFilterData::Data();
   engine::Ref<UIPlacementObjectList> self(this);
+  // Slid out, the list is put away: a screen wider than the panel would
+  // still show it beside the panel's edge.
   if (ElementProductionEdgeClose* slide = _elementEdgeCloseRoot.Get()) {
     engine::Ref<ElementProductionEdgeClose> edge(slide);
-    slide->AddOnEnd([edge](PlayType) {
-      if (edge) edge->SetDuration(kSlideSeconds);
+    slide->AddOnEnd([edge](PlayType type) {
+      if (!edge) return;
+      edge->SetDuration(kSlideSeconds);
+      if (type == PlayType::Close && edge->LastPlayType() == PlayType::Close) edge->sceneObject()->SetActive(false);
     });
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -95,6 +99,7 @@ void UIPlacementObjectList::OnOpenClose() {
   if (slide->LastPlayType() == PlayType::Open) {
     slide->Play(PlayType::Close);
   } else if (slide->LastPlayType() == PlayType::Close) {
+    slide->sceneObject()->SetActive(true);
     slide->Play(PlayType::Open);
   }
 }
