@@ -2,12 +2,13 @@
 // local servers on the manual clock over loopback: the HUD views drawn on
 // the land are put away while the edit panel is up and are drawn again
 // once the server's push ends edit mode (the minimap stays away on the
-// land, as the portrait does).
+// land, as the portrait does, until the player leaves it).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@
 #include "features/chat/hud/UIChattingHUDPanel.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/edit/UIPrivateLandEditing.h"
+#include "features/privateland/ui/UIPrivateLandDefault.h"
+#include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
+#include "services/WorldFace.h"
 #include "tests/privateland/LandEditRoadTest.h"
 #include "ui/hud/field/UICharacterInfoHUDPanel.h"
 #include "ui/hud/field/UIExpSystemHUDPanel.h"
@@ -27,6 +31,7 @@
 #include "ui/hud/menu/UIHUDCharacterInformation.h"
 #include "ui/hud/menu/UIHUDMenu.h"
 #include "ui/hud/menu/UIHUDQuestAndParty.h"
+#include "world/portal/MirelPortalIdentifier.h"
 
 namespace {
 
@@ -88,6 +93,36 @@ TEST_F(PrivateLandEditHudRoadTest, TheFieldHudGoesUnderTheEditPanelAndComesBackA
       EXPECT_TRUE(piece.drawn()) << piece.name << " not back after the edit mode";
     }
   }
+
+  // Out of the land, through its portal, the minimap and the portrait are
+  // drawn again.
+  std::optional<MirelPortalIdent> door;
+  int doorIndex = 0;
+  for (int index = 1; index <= 16 && !door; ++index) {
+    auto portal = WorldFace::Get().FindPortalIdent("cap3", index);
+    if (portal && !portal->destCapsuleUid.empty() && portal->destCapsuleUid != "cap3") {
+      door = portal;
+      doorIndex = index;
+    }
+  }
+  ASSERT_TRUE(door) << "the land has no way out";
+  ActorsFace& actors = ActorsFace::Get();
+  const std::int64_t player = actors.ControlActorId();
+  // Off the portal the player came by, then into it.
+  actors.SetNaviPosition(player, door->Position + engine::Vector3(2.5f, 0.0f, 2.5f), true);
+  Pump([] { return false; }, 30);
+  actors.ReCalculatePortalOuted();
+  actors.SetNaviPosition(player, door->Position, true);
+  if (auto* portal = dynamic_cast<MirelPortalIdentifier*>(WorldFace::Get().GetPortalIdent("cap3", doorIndex).Get())) {
+    portal->DoPortal();
+  }
+  ASSERT_TRUE(Pump([&] {
+    const std::optional<MirelActorInfo> info = actors.GetActor(player);
+    return info && info->inCapsule == door->destCapsuleUid && UI::PrivateLand::UIPrivateLandDefault::Get() == nullptr;
+  })) << "the land was not left";
+  Pump([] { return false; }, 5);
+  EXPECT_TRUE(Drawn<UIMinimapNpcTarget>()) << "no minimap out of the land";
+  EXPECT_TRUE(Drawn<UI::HUD::CharacterInformation::UIHUDCharacterInformation>()) << "no portrait out of the land";
 }
 
 }  // namespace
