@@ -111,6 +111,9 @@ void UICatagoryTabItem::Init(int index) {
     });
   }
   if (acTabIcon) _acTabIconColorBackup = acTabIcon->color();
+  // An icon its template gave no picture would cover the caption as a
+  // blank box: it shows once a tab icon sets one.
+  if (engine::Image* icon = acTabIcon.Get(); icon && !icon->sprite()) SetActive(icon->sceneObject(), false);
   if (acCheckImage) _acCheckImageColorBackup = acCheckImage->color();
   if (acUnCheckImage) _acUnCheckImageColorBackup = acUnCheckImage->color();
   if (acNotice) SetActive(acNotice.Get(), _isShowNotice);

@@ -137,7 +137,7 @@ TEST_F(UICatagoryTabTest, InventoryTabNamesGiveTheirIconsAndAllGivesItsCaption) 
   EXPECT_FALSE(tabs->TabItem(1)->Label->sceneObject()->activeSelf());
 }
 
-TEST_F(UICatagoryTabTest, CaptionsAndIconsFillTheirTab) {
+TEST_F(UICatagoryTabTest, CaptionsAndIconsFillTheirTabAndPicturelessIconsHide) {
   tabs->SetTabNames({"Recommended", "Found a guild"})->Apply();
   for (int i = 0; i < 2; ++i) {
     UICatagoryTabItem* item = tabs->TabItem(i);
@@ -148,6 +148,7 @@ TEST_F(UICatagoryTabTest, CaptionsAndIconsFillTheirTab) {
     const engine::Rect icon = engine::RectTransform::Of(item->acTabIcon->sceneObject())->rect();
     EXPECT_FLOAT_EQ(icon.width, tab.width) << i;
     EXPECT_FLOAT_EQ(icon.height, tab.height) << i;
+    EXPECT_FALSE(item->acTabIcon->sceneObject()->activeSelf()) << "an icon without a picture is no blank box";
   }
 }
 
