@@ -10,7 +10,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/PrivateLandMain.h"
@@ -21,6 +26,7 @@
 #include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/TileGrid.h"
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/ObjectViewAttachSide.h"
 #include "features/privateland/scene/view/ObjectViewUsingSpace.h"
@@ -519,4 +525,50 @@ TEST_F(HousingSceneTest, TheFootprintGridShowsWhetherTheSelectedPlaceIsValid) {
   EXPECT_EQ(table->UsingTileGrids().front()->Colour(), engine::Color(1, 0, 0, 1)) << "on the other table's tiles";
   Data::PrivateLand::Main::SelectDissolve();
   EXPECT_FALSE(grid->activeSelf());
+}
+
+// Each panel carries a tile grid covering its tiles, whose collider is the
+// surface the placement checks and touch rays meet; the grids show with
+// their panels while an object is selected in edit mode.
+TEST_F(HousingSceneTest, APanelsTileGridCoversItsTilesAndShowsWithThePanel) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3)});
+  PrivateLand::TilePanel* floor = capsule->RootObjectView()->Panels().front();
+  PrivateLand::TilePanel* top = capsule->GetObjectViewByObjectId(5)->Panels().front();
+  PrivateLand::TileGrid* grid = floor->Grid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->transform()->parent(), floor->transform());
+  EXPECT_EQ(grid->Count(), engine::Vector2Int(20, 20));
+  EXPECT_EQ(grid->transform()->localScale(), engine::Vector3(20, 1, 20));
+  ASSERT_NE(grid->Renderer(), nullptr);
+  EXPECT_EQ(grid->Renderer()->material()->GetTextureScale("_BaseMap"), engine::Vector2(20, 20));
+  EXPECT_FALSE(grid->sceneObject()->activeSelf()) << "hidden until edit mode shows the panel";
+
+  const engine::Bounds floorBounds = floor->GridBounds();
+  EXPECT_NEAR(floorBounds.size().x, 10, 1e-4);
+  EXPECT_NEAR(floorBounds.size().y, PrivateLand::TileGrid::kDepth, 1e-4);
+  EXPECT_NEAR(floorBounds.size().z, 10, 1e-4);
+  EXPECT_NEAR(floorBounds.max().y, floor->transform()->position().y, 1e-4) << "under the panel's plane";
+  const engine::Bounds topBounds = top->GridBounds();
+  EXPECT_NEAR(topBounds.size().x, 1, 1e-4) << "a 2 x 2 top is one unit wide";
+  EXPECT_NEAR(topBounds.center.x, top->transform()->position().x, 1e-4);
+
+  const engine::Vector3 down = -floor->transform()->up();
+  const auto rayAt = [&](float x, float z) {
+    return engine::Ray(floor->transform()->TransformPoint({x, 1, z}), down);
+  };
+  EXPECT_EQ(floor->GetTilePositionByRay(rayAt(-4.9f, -4.9f)), engine::Vector3Int(0, 0, 0));
+  EXPECT_EQ(floor->GetTilePositionByRay(rayAt(0.1f, 0.3f)), engine::Vector3Int(10, 0, 11));
+  EXPECT_EQ(grid->GetTilePositionByRay(rayAt(0.1f, 0.3f)), engine::Vector2Int(10, 10)) << "cut towards zero";
+  const engine::Ray away(floor->transform()->TransformPoint({0, 1, 0}), -down);
+  EXPECT_EQ(floor->GetTilePositionByRay(away), engine::Vector3Int(0, 0, 0)) << "a miss reads as tile zero";
+  EXPECT_FALSE(grid->GetTilePositionByRay(away).has_value());
+
+  StartEditing();
+  View::SetEditingObject(capsule->RootObjectView());
+  bed_.EnterWith({OnTile(5, Bed::kTable, 1, 2, 3)});
+  Select(5);
+  EXPECT_TRUE(floor->IsView());
+  EXPECT_TRUE(grid->sceneObject()->activeSelf()) << "the floor the selected table may move on shows its grid";
+  Data::PrivateLand::Main::SelectDissolve();
+  EXPECT_FALSE(grid->sceneObject()->activeSelf());
 }
