@@ -12,6 +12,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/FrameDriver.h"
 #include "features/privateland/data/TargetInformation.h"
@@ -157,9 +158,18 @@ TEST_F(WorkingObjectsTest, ATappedSeatSendsThePlayerToItsStartPointAndAsksForIts
   HousingSeatModelTemplate::Build(*chair, {{"bounds", "0 0.5 0 1 1 1"},
                                            {"seats", "0 0.5 0 0 11 0.5 1 0 -0.5 -1; -3 0.5 0 0 12 0 0 0 -0.5 -1; bad"}});
   chair->AddComponent<::Interaction::InteractionObject>()->SetId("25");
-
-  // A ray from above onto the chair's left part meets its pick box.
+  // The using box its view gives it: a trigger tagged for the housing pick,
+  // under the view's using space.
+  engine::SceneObject* space = engine::SceneObject::Create("ObjectViewUsingSpace", chair->transform());
+  engine::SceneObject* usingBox = engine::SceneObject::Create("usingSpace", space->transform());
+  auto* box = usingBox->AddComponent<engine::BoxCollider>();
+  box->center = {0, 0.5f, 0};
+  box->size = {1, 1, 1};
+  box->isTrigger = true;
+  // A ray from above onto the chair's left part meets its using box.
   const engine::Ray ray({9.8f, 5, 0}, {0, -1, 0});
+  EXPECT_FALSE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray)) << "an untagged box is no pick";
+  usingBox->SetTag(::Interaction::InteractionSeatWalk::kPickTag);
   ASSERT_TRUE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray));
   auto* walk = ::Interaction::InteractionSeatWalk::instance();
   ASSERT_TRUE(walk->Current());
