@@ -114,6 +114,11 @@ class ObjectView : public engine::Behaviour {
 
   // Takes a loaded model (null: nothing loaded).
   void LoadView(engine::SceneObject* model);
+  // Shows or hides the object's own model (hidden while its server actor
+  // stands for it; a model loaded meanwhile stays hidden). Shown again, the
+  // pick box takes the model's size anew.
+  void SetModelActive(bool active);
+  bool IsModelActive() const { return modelActive_; }
 
   // The house's roof, walls and their blending.
   void SetEditingInvisibleRenderer(bool isView) { house_.SetEditingInvisibleRenderer(isView); }
