@@ -18,8 +18,6 @@
 #include "features/privateland/data/TargetInformation.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/MeshRenderer.h"
-#include "features/privateland/data/ObjectToolDataCache.h"
-#include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/ObjectViewUsingSpace.h"
@@ -50,7 +48,6 @@ class WorkingObjectsTest : public engine::testing::EngineTest {
   void TearDown() override {
     ::Interaction::Interaction::ResetForTests();
     PrivateLand::View::ResetForTests();
-    Data::PrivateLand::ObjectToolDataCache::Clear();
     EngineTest::TearDown();
   }
 
@@ -135,15 +132,8 @@ engine::SceneObject* ModelOfSize(engine::SceneObject* parent, const engine::Vect
 // pick box takes the actor's size; when the actor goes the model shows
 // again and sizes the pick box.
 TEST_F(WorkingObjectsTest, AReadyActorHidesItsObjectsModelUntilTheActorGoes) {
-  using Cache = Data::PrivateLand::ObjectToolDataCache;
-  auto land = PrivateLand::ObjectViewSettingData::FromJson(R"({
-    "SpaceUsing": {"center": {"x": 0, "y": 0, "z": 0}, "size": {"x": 16, "y": 0, "z": 16}},
-    "TilePanels": [{"Id": 1, "Postion": {"x": 0, "y": 0, "z": 0}, "EulerAngles": {"x": 0, "y": 0, "z": 0},
-                    "Size": {"x": 16, "y": 16}}]})");
-  auto table = PrivateLand::ObjectViewSettingData::FromJson(R"({
-    "SpaceUsing": {"center": {"x": 0, "y": 1, "z": 0}, "size": {"x": 2, "y": 2, "z": 2}}})");
-  Cache::Put("landcap/landcap", std::make_shared<const PrivateLand::ObjectViewSettingData>(*land));
-  Cache::Put("table_a", std::make_shared<const PrivateLand::ObjectViewSettingData>(*table));
+  PrivateLandTestBed::PutFloorSettings(16);
+  PrivateLandTestBed::PutBoxSettings("table_a", 2);
   engine::SceneObject* root = bed_.LoadCapsuleRoot();
   KVNF::Housing_Structure placed = PrivateLandTestBed::Structure(5, PrivateLandTestBed::kTable, 1);
   placed.set_parentnode(1);
