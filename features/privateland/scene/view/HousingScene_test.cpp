@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "features/privateland/scene/view/TileGrid.h"
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/ObjectViewAttachSide.h"
+#include "features/privateland/scene/view/ObjectViewPlacement.h"
 #include "features/privateland/scene/view/ObjectViewUsingSpace.h"
 #include "features/privateland/scene/view/UsingTileGrid.h"
 #include "features/privateland/scene/view/View.h"
@@ -36,6 +38,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/PrivateLandFace.h"
 #include "util/PoolStorage.h"
 
 namespace {
@@ -571,4 +574,32 @@ TEST_F(HousingSceneTest, APanelsTileGridCoversItsTilesAndShowsWithThePanel) {
   EXPECT_TRUE(grid->sceneObject()->activeSelf()) << "the floor the selected table may move on shows its grid";
   Data::PrivateLand::Main::SelectDissolve();
   EXPECT_FALSE(grid->sceneObject()->activeSelf());
+}
+
+// What the server keeps of a placed object's view: the tile of its using
+// box's corner counted on the land's first panel (its height in tiles above
+// that panel) and its turn against the capsule.
+TEST_F(HousingSceneTest, TheServerKeepsTheCornerTileOnTheLandsFirstPanelAndTheTurn) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(6, Bed::kChair, 5, 0, 0),
+                                 OnTile(7, Bed::kTable, 1, 10, 10, 90)});
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ObjectView* chair = capsule->GetObjectViewByObjectId(6);
+  ObjectView* turned = capsule->GetObjectViewByObjectId(7);
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(chair, nullptr);
+  ASSERT_NE(turned, nullptr);
+  EXPECT_EQ(table->GetWorldTilePosition(), engine::Vector3Int(2, 0, 3)) << "on the land its own tile";
+  const PlacedObjectViewPose tablePose = PrivateLand::ObjectViewPlacement::GetServerPose(*table);
+  EXPECT_EQ(tablePose.worldTile, engine::Vector3Int(2, 0, 3));
+  EXPECT_EQ(tablePose.rotate, 0);
+  EXPECT_EQ(tablePose.batchDepth, 0);
+  const PlacedObjectViewPose turnedPose = PrivateLand::ObjectViewPlacement::GetServerPose(*turned);
+  EXPECT_EQ(turnedPose.rotate, 90);
+  EXPECT_EQ(turnedPose.worldTile.y, 0);
+  const engine::Vector3Int onTop = chair->GetWorldTilePosition();
+  EXPECT_EQ(onTop.y, 2) << "the table's top stands two tiles above the floor";
+  const engine::Vector3 corner = chair->UsingSpace()->Bounds().min();
+  const engine::Vector3 floor = capsule->RootObjectView()->Panels().front()->transform()->position();
+  EXPECT_EQ(onTop.x, static_cast<int>(std::lround((corner.x - floor.x + 5) * 2)));
+  EXPECT_EQ(onTop.z, static_cast<int>(std::lround((corner.z - floor.z + 5) * 2)));
 }

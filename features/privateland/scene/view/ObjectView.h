@@ -102,6 +102,9 @@ class ObjectView : public engine::Behaviour {
     return ObjectViewPlacement::TryGetMovePositionByDeltaPosition(const_cast<ObjectView&>(*this), tile,
                                                                   isChangeHeight, worldDelta, deltaRotate);
   }
+  // Its using box's corner tile on the land's first panel (see
+  // ObjectViewPlacement::GetWorldTilePosition).
+  engine::Vector3Int GetWorldTilePosition() { return ObjectViewPlacement::GetWorldTilePosition(*this); }
   // Taller than the parent object's height limit allows.
   bool IsHeightLimit() { return ObjectViewPlacement::IsHeightLimit(*this); }
   // Recomputes the possible moves and raises the view's placement change.
