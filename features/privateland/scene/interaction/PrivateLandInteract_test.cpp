@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -280,6 +282,12 @@ TEST_F(PrivateLandInteractTest, ATouchOnTheSelectedObjectDragsItTileByTile) {
   EXPECT_FALSE(router_->ExistsEnableState());
   const engine::Vector3 table = capsule_->GetObjectViewByObjectId(5)->transform()->position();
   EXPECT_NEAR(View::instance()->CameraTargetLookupPosition().x, table.x, 1e-4) << "the camera follows the object";
+  // The drag plane stays with the object after edit mode, but only the
+  // drag's own rays meet it: the casts of play (the player's controller,
+  // the ground and character picks) pass it.
+  engine::RaycastHit hit;
+  EXPECT_FALSE(engine::Physics::Raycast(engine::Vector3(table.x + 20, 10, table.z + 20), {0, -1, 0}, hit))
+      << "no 1000-unit floor left in the land";
 }
 
 TEST_F(PrivateLandInteractTest, ARunningMachineIsNeitherDraggedNorErased) {
