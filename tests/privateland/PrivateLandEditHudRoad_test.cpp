@@ -44,12 +44,12 @@ bool Drawn() {
   return view != nullptr && T::IsViewForType() && view->IsView() && view->sceneObject()->activeInHierarchy();
 }
 
-struct HudPiece {
+struct HudViewCheck {
   std::string name;
   std::function<bool()> drawn;
 };
 
-std::vector<HudPiece> Pieces() {
+std::vector<HudViewCheck> HudViewChecks() {
   return {{"skill HUD", Drawn<UISkillHUDPanel>},
           {"HUD menu", Drawn<UI::HUD::Menu::UIHUDMenu>},
           {"chat strip", Drawn<UIChattingHUDPanel>},
@@ -70,14 +70,14 @@ TEST_F(PrivateLandEditHudRoadTest, TheFieldHudGoesUnderTheEditPanelAndComesBackA
   ASSERT_EQ(missed, nullptr) << missed;
   missed = road_.LetTheFirstTutorialAndTheEventPageGo();
   ASSERT_EQ(missed, nullptr) << missed;
-  for (const HudPiece& piece : Pieces()) {
-    if (piece.drawn()) before.push_back(piece.name);
+  for (const HudViewCheck& check : HudViewChecks()) {
+    if (check.drawn()) before.push_back(check.name);
   }
   ASSERT_GE(before.size(), 4u) << "the field HUD is not drawn in play";
   missed = WalkIntoTheLandsEditMode();
   ASSERT_EQ(missed, nullptr) << missed;
   Pump([] { return false; }, 5);
-  for (const HudPiece& piece : Pieces()) EXPECT_FALSE(piece.drawn()) << piece.name << " under the edit panel";
+  for (const HudViewCheck& check : HudViewChecks()) EXPECT_FALSE(check.drawn()) << check.name << " under the edit panel";
 
   // Nothing saved: the exit button leaves at once, and the server's push
   // of the edit end brings the HUD back.
@@ -85,12 +85,12 @@ TEST_F(PrivateLandEditHudRoadTest, TheFieldHudGoesUnderTheEditPanelAndComesBackA
   ASSERT_TRUE(Pump([] { return !PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() == nullptr; }, 600))
       << "the edit mode did not end";
   Pump([] { return false; }, 5);
-  for (const HudPiece& piece : Pieces()) {
-    const bool wasDrawn = std::find(before.begin(), before.end(), piece.name) != before.end();
-    if (piece.name == "minimap" || piece.name == "portrait") {
-      EXPECT_FALSE(piece.drawn()) << "the land keeps the " << piece.name << " away";
+  for (const HudViewCheck& check : HudViewChecks()) {
+    const bool wasDrawn = std::find(before.begin(), before.end(), check.name) != before.end();
+    if (check.name == "minimap" || check.name == "portrait") {
+      EXPECT_FALSE(check.drawn()) << "the land keeps the " << check.name << " away";
     } else if (wasDrawn) {
-      EXPECT_TRUE(piece.drawn()) << piece.name << " not back after the edit mode";
+      EXPECT_TRUE(check.drawn()) << check.name << " not back after the edit mode";
     }
   }
 
