@@ -1,8 +1,9 @@
 // The private land in the field server: a housing action outside edit mode
 // is refused, a temporary save with a used or unknown id changes nothing,
-// an accepted one is pushed as the land's structures, and leaving without
-// saving brings the kept objects back; on a land with a grid, a place off
-// the grid or on another object's tiles is refused.
+// an accepted one is pushed as the land's structures, each change once, and
+// leaving without saving brings the kept objects back; on a land with a
+// grid, a place off the grid or on another object's tiles is refused, also
+// for objects fixed on another object's panel.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
@@ -62,10 +64,27 @@ class DevFieldPrivateLandTest : public devfield::testing::DevFieldRoadTest {
   void ExpectResults(const std::vector<SaveCase>& cases) {
     for (const SaveCase& c : cases) {
       EXPECT_EQ(Act(c.req), c.result) << c.why;
-      if (c.result == 0) EXPECT_TRUE(dev->Next<KVNF::sc_channel_update_push>()) << c.why;
+      if (c.result == 0) {
+        EXPECT_TRUE(dev->Next<KVNF::sc_channel_update_push>()) << c.why;
+      }
     }
   }
 
+  // The object of `id` as the server keeps it for the character, and how
+  // many of its kept objects have that id.
+  int KeptCount(int id, nlohmann::json* kept = nullptr) const {
+    const auto state = field->CharacterState(kCharacter);
+    if (!state || !state->features.contains(DevFieldPrivateLand::kFeature)) return 0;
+    int count = 0;
+    for (const nlohmann::json& o : state->features.at(DevFieldPrivateLand::kFeature).value("objects", nlohmann::json::array())) {
+      if (o.value("id", 0) != id) continue;
+      ++count;
+      if (kept != nullptr) *kept = o;
+    }
+    return count;
+  }
+
+  static constexpr std::int64_t kCharacter = 1001;
   Player* dev = nullptr;
 };
 
@@ -96,6 +115,46 @@ TEST_F(DevFieldPrivateLandTest, SavesAreCheckedWholeAndAnExitBringsTheKeptObject
   EXPECT_EQ(restored->fieldupdate(0).del_housing_structures(0), 9);
   EXPECT_EQ(restored->controlupdate(0).update_private_stage_state().state(), 0);
   EXPECT_EQ(Act(Action(4)), DevFieldPrivateLand::kResultStatus) << "the edit mode ended";
+}
+
+TEST_F(DevFieldPrivateLandTest, ASaveChangesWhatItNamesOnce) {
+  ASSERT_EQ(Act(Action(1)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ASSERT_EQ(Act(Adding(9)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+
+  // The table listed twice (as a changed object and again as a descendant
+  // of another), the lamp moved and removed, and removed twice.
+  KVNF::cs_housing_action_req save = Action(4);
+  for (int x : {4, 6}) {
+    auto* table = save.add_update_housing_data()->mutable_data();
+    table->set_uniqueid(5);
+    table->set_structure(802);
+    table->mutable_localtileindex()->set_x(x);
+  }
+  save.add_update_housing_data()->mutable_data()->set_uniqueid(9);
+  save.add_del_housing_data(9);
+  save.add_del_housing_data(9);
+  ASSERT_EQ(Act(save), 0);
+  const auto push = dev->Next<KVNF::sc_channel_update_push>();
+  ASSERT_TRUE(push);
+  ASSERT_EQ(push->fieldupdate_size(), 1);
+  const KVNF::FieldUpdate& update = push->fieldupdate(0);
+  ASSERT_EQ(update.update_housing_structures_size(), 1) << "the table once, the removed lamp not at all";
+  EXPECT_EQ(update.update_housing_structures(0).uniqueid(), 5);
+  EXPECT_EQ(update.update_housing_structures(0).localtileindex().x(), 6) << "as the save leaves it";
+  ASSERT_EQ(update.del_housing_structures_size(), 1);
+  EXPECT_EQ(update.del_housing_structures(0), 9);
+  const auto& state = push->controlupdate(0).update_private_stage_state();
+  ASSERT_EQ(state.update_items_size(), 1);
+  EXPECT_EQ(state.update_items(0).data_id(), 5);
+  EXPECT_EQ(state.update_items(0).item_id(), 100) << "the table keeps its item";
+  ASSERT_EQ(state.del_items_size(), 1);
+
+  nlohmann::json table;
+  EXPECT_EQ(KeptCount(5, &table), 1);
+  EXPECT_EQ(table.at("tile"), nlohmann::json::array({6, 0, 0}));
+  EXPECT_EQ(KeptCount(9), 0);
 }
 
 // A 10 x 10 tile land: the table takes 2 x 2 tiles, the lamp (803) one.
@@ -177,6 +236,58 @@ TEST_F(DevFieldLandTopsTest, ATableTopHoldsWhatFitsUnderTheHeightLimit) {
       {AddingAt(9, 803, 3, 2, 4), 0, "on the top"},
       {AddingAt(10, 803, 3, 2, 4), DevFieldPrivateLand::kResultTileRefused, "where the lamp stands"},
       {AddingAt(10, 803, 0, 0, 0, 5), 0, "on the table's panel"},
+  });
+}
+
+// Objects fixed on another object's panel: a table (802, 2 x 2, 2 tall,
+// its top at 2) turned a quarter at tiles x 2..4, z 1..3, and a shelf (806,
+// 4 x 4, 1 tall, its top at 1) at x 6..10, z 5..9 holding a box (807, 2 x 2,
+// 1 tall, its top at 1) on its top at x 6..8, z 5..7; the lamp (803) is
+// 1 x 1 and 1 tall. The table holds up to 4 tiles, the shelf 4, the land 5.
+class DevFieldLandPanelsTest : public DevFieldLandTopsTest {
+ protected:
+  void Adjust(DevFieldScenario& s) override {
+    s.privateLand = nlohmann::json::parse(R"({"capsule": "cap2", "skin": 801, "grid": [10, 10],
+        "sizes": {"802": [2, 2, 2], "803": [1, 1, 1], "806": [4, 4, 1], "807": [2, 2, 1]},
+        "tops": {"802": [{"id": 1, "tile": [0, 2, 0], "size": [2, 2]}],
+                 "806": [{"id": 1, "tile": [0, 1, 0], "size": [4, 4]}],
+                 "807": [{"id": 1, "tile": [0, 1, 0], "size": [2, 2]}]},
+        "heightLimits": {"801": 5, "802": 4, "806": 4},
+        "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3], "rotate": 90},
+                    {"id": 6, "key": 806, "item": 102, "tile": [6, 0, 5]},
+                    {"id": 7, "key": 807, "item": 103, "parent": 6, "panel": 1, "tile": [0, 0, 0]}]})");
+  }
+  // A lamp added at `tile` on panel 1 of `parent` (0: on the land).
+  static KVNF::cs_housing_action_req Lamp(int id, int parent, int x, int y, int z) {
+    return AddingAt(id, 803, x, y, z, parent);
+  }
+  // The box moved onto panel 1 of `parent`.
+  static KVNF::cs_housing_action_req BoxOn(int parent) {
+    KVNF::cs_housing_action_req req = Action(4);
+    auto* box = req.add_update_housing_data()->mutable_data();
+    box->set_uniqueid(7);
+    box->set_structure(807);
+    box->set_parent(parent);
+    box->set_parentnode(1);
+    return req;
+  }
+};
+
+TEST_F(DevFieldLandPanelsTest, WhatIsFixedOnAPanelMeetsEveryObjectOfTheLand) {
+  ASSERT_EQ(Act(Action(1)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ExpectResults({
+      {Lamp(10, 5, 0, 0, 0), 0, "on the turned table's panel, at x 2, z 2"},
+      {Lamp(11, 5, 0, 1, 1), DevFieldPrivateLand::kResultTileRefused, "in the air over the panel"},
+      {Lamp(11, 5, 2, 0, 0), DevFieldPrivateLand::kResultTileRefused, "off the turned panel"},
+      {Lamp(11, 0, 2, 2, 2), DevFieldPrivateLand::kResultTileRefused, "from the land onto the top, into lamp 10"},
+      {Lamp(11, 0, 3, 2, 1), 0, "from the land onto the top beside lamp 10"},
+      {Lamp(12, 5, 1, 0, 1), DevFieldPrivateLand::kResultTileRefused, "on the panel, into lamp 11"},
+      {Lamp(12, 6, 0, 1, 0), 0, "on the box's top on the shelf"},
+      {Lamp(13, 6, 3, 1, 3), DevFieldPrivateLand::kResultTileRefused, "at the box's top height, off the box"},
+      {Lamp(13, 6, 3, 0, 3), 0, "on the shelf beside the box"},
+      {Lamp(14, 404, 0, 0, 0), DevFieldPrivateLand::kResultTileRefused, "on an object that is not there"},
+      {BoxOn(7), DevFieldPrivateLand::kResultTileRefused, "the box on its own top"},
   });
 }
 
