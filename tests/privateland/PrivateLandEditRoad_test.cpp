@@ -76,11 +76,7 @@ TEST_F(PrivateLandEditRoadTest, AnOwnedTableIsPlacedDraggedMovedAndTakenBack) {
   view->SetCameraTargetLookupPosition({203, 0, 7});
   view->CameraMoveImmediate();
   Pump([] { return false; }, 5);
-  UI::PrivateLand::Editing::UIViewOwnedObject* slot = nullptr;
-  for (auto* s : panel->_uiViewOwnedObjectList->Slots()) {
-    const auto& item = s->OwnedObject();
-    if (item && item->ObjectTableKey() == kTableKey && item->PlacementCount() < item->ItemCount()) slot = s;
-  }
+  UI::PrivateLand::Editing::UIViewOwnedObject* slot = UnplacedSlot(kTableKey);
   ASSERT_NE(slot, nullptr) << "no unplaced table in the owned strip";
   slot->OnClickCreate();
   const auto placed = Main::SelectPlacement();

@@ -53,11 +53,7 @@ class PrivateLandStackRoadTest : public LandEditRoadTest {
   // Places an unplaced owned object of `key` from the owned strip and turns
   // it a quarter, as table 5 stands; its view, none when it failed.
   ObjectView* PlaceTurned(std::int32_t key) {
-    UI::PrivateLand::Editing::UIViewOwnedObject* slot = nullptr;
-    for (auto* s : UIPrivateLandEditing::Get()->_uiViewOwnedObjectList->Slots()) {
-      const auto& item = s->OwnedObject();
-      if (item && item->ObjectTableKey() == key && item->PlacementCount() < item->ItemCount()) slot = s;
-    }
+    UI::PrivateLand::Editing::UIViewOwnedObject* slot = UnplacedSlot(key);
     if (slot == nullptr) return nullptr;
     slot->OnClickCreate();
     View* view = View::instance();

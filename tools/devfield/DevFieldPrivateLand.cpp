@@ -12,6 +12,7 @@
 #include "tools/devfield/DevFieldPrivateLandInfo.h"
 #include "tools/devfield/DevFieldPrivateLandPlaces.h"
 #include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldTutorial.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
@@ -281,6 +282,10 @@ void DevFieldPrivateLand::OnAction(DevFieldCall& call) {
   if (result == 0) call.World().MarkChanged();
   call.Answer(res);
   if (result == 0) PushChange(call, changed, removed);
+  // The land's edit tutorial follows the owner into edit mode until it is finished.
+  if (result == 0 && req.action() == kActionEditStart && Land(call).value("editTutorials", false)) {
+    DevFieldTutorial::PushOn(call, DevFieldTutorial::kTriggerLandEdit);
+  }
 }
 
 }  // namespace devfield

@@ -32,9 +32,11 @@ class DevFieldRegistry;
 // when it leaves an object where the client would not let it stand
 // (DevFieldPrivateLandPlaces: off its surface, in the air, inside another
 // object or over the height limit of what it stands on), as the sample's
-// settings and structure rows give them. Each accepted change is pushed after the answer as a channel
-// update: the structures changed or removed and the owner's private-stage
-// update.
+// settings and structure rows give them. Each accepted change is pushed
+// after the answer as a channel update: the structures changed or removed
+// and the owner's private-stage update. A land with "editTutorials": true
+// then sends the owner, at each edit start, the first unfinished tutorial
+// of the trigger "landEdit" (DevFieldTutorial).
 class DevFieldPrivateLand {
  public:
   static constexpr const char* kFeature = "privateland";

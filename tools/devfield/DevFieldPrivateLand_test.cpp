@@ -13,6 +13,7 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "net/connector/records/player_reports.pb.h"
 #include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
@@ -155,6 +156,38 @@ TEST_F(DevFieldPrivateLandTest, ASaveChangesWhatItNamesOnce) {
   EXPECT_EQ(KeptCount(5, &table), 1);
   EXPECT_EQ(table.at("tile"), nlohmann::json::array({6, 0, 0}));
   EXPECT_EQ(KeptCount(9), 0);
+}
+
+// A land that asks for its edit tutorial: the owner's edit start sends the
+// sample's tutorial of the land's edits in front, until it is finished.
+class DevFieldLandTutorialTest : public DevFieldPrivateLandTest {
+ protected:
+  void Adjust(DevFieldScenario& s) override {
+    DevFieldPrivateLandTest::Adjust(s);
+    s.privateLand["editTutorials"] = true;
+  }
+  // The first tutorial of the next push that carries any, or 0.
+  int NextTutorial() {
+    const auto push = dev->NextWhere<KVNF::sc_channel_update_push>([](const auto& p) { return p.tutorial_size() > 0; });
+    return push ? push->tutorial(0).key() : 0;
+  }
+};
+
+TEST_F(DevFieldLandTutorialTest, AnEditStartSendsTheLandsTutorialUntilItIsFinished) {
+  ASSERT_EQ(NextTutorial(), 100) << "the play start's first tutorial";
+  ASSERT_EQ(Act(Action(1)), 0);
+  EXPECT_EQ(NextTutorial(), 200);
+  ASSERT_EQ(Act(Action(2)), 0);
+
+  KVNF::cs_ui_interaction_push finished;
+  finished.set_ui_tagid("tutorial");
+  finished.set_event_type(1);
+  finished.set_event_value(200);
+  dev->Send(finished);
+  ASSERT_EQ(Act(Action(1)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  EXPECT_FALSE(dev->NextWhere<KVNF::sc_channel_update_push>([](const auto& p) { return p.tutorial_size() > 0; }))
+      << "a finished tutorial is not sent again";
 }
 
 // A 10 x 10 tile land: the table takes 2 x 2 tiles, the lamp (803) one.
