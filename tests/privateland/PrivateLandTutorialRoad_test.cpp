@@ -40,21 +40,21 @@ using Data::PrivateLand::Main;
 using PrivateLand::View;
 using UI::PrivateLand::Editing::UIPrivateLandEditing;
 
-constexpr std::int32_t kTableKey = 802;
+constexpr std::int32_t kTutorialTable = 802;
 constexpr int kTutorialKey = 200;
 // The sample tutorial's drag target and the tile its move step goes on to.
 const engine::Vector3Int kDragTarget(2, 0, 14);
 const engine::Vector3Int kMoveTarget(4, 0, 14);
 
 // The sample land with table 5 alone, asking for its edit tutorial.
-constexpr const char* kLand = R"({"capsule": "cap3", "skin": 801, "level": 3, "grid": [20, 20],
+constexpr const char* kTutorialLand = R"({"capsule": "cap3", "skin": 801, "level": 3, "grid": [20, 20],
     "sizes": {"802": [4, 2, 2], "803": [2, 2, 2]}, "tops": {"802": [{"id": 1, "tile": [0, 2, 0], "size": [4, 2]}]},
     "heightLimits": {"801": 4, "802": 4}, "costs": [{"type": "bp", "max": 30}], "editTutorials": true,
     "objects": [{"id": 5, "key": 802, "item": 100, "panel": 1, "tile": [8, 0, 8], "rotate": 90}]})";
 
 class PrivateLandTutorialRoadTest : public LandEditRoadTest {
  protected:
-  PrivateLandTutorialRoadTest() : LandEditRoadTest(kLand) {}
+  PrivateLandTutorialRoadTest() : LandEditRoadTest(kTutorialLand) {}
 
   engine::Vector2 ScreenOf(const engine::Vector3& world) {
     const engine::Vector3 viewport = InputCameraFace::Get().WorldToViewport(world);
@@ -89,7 +89,7 @@ TEST_F(PrivateLandTutorialRoadTest, TheLandsEditTutorialHasATableDraggedOntoItsT
   view->CameraMoveImmediate();
   Pump([] { return false; }, 5);
   UIPrivateLandEditing* panel = UIPrivateLandEditing::Get();
-  UI::PrivateLand::Editing::UIViewOwnedObject* slot = UnplacedSlot(kTableKey);
+  UI::PrivateLand::Editing::UIViewOwnedObject* slot = UnplacedSlot(kTutorialTable);
   ASSERT_NE(slot, nullptr) << "no unplaced table in the owned strip";
   slot->OnClickCreate();
   ASSERT_TRUE(Main::SelectPlacement()) << "the new table is not the selection";

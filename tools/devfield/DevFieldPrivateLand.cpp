@@ -283,7 +283,9 @@ void DevFieldPrivateLand::OnAction(DevFieldCall& call) {
   call.Answer(res);
   if (result == 0) PushChange(call, changed, removed);
   // The land's edit tutorial follows the owner into edit mode until it is finished.
-  if (result == 0 && req.action() == kActionEditStart && Land(call).value("editTutorials", false)) {
+  const Json& land = Land(call);
+  const bool withTutorial = land.contains("editTutorials") && land.at("editTutorials") == true;
+  if (result == 0 && req.action() == kActionEditStart && withTutorial) {
     DevFieldTutorial::PushOn(call, DevFieldTutorial::kTriggerLandEdit);
   }
 }

@@ -41,7 +41,8 @@ bool DevFieldTutorial::Catalogue(const nlohmann::json& tutorials, const nlohmann
   std::vector<KVNF::TutorialDisplay> records;
   std::vector<std::string> triggers;
   for (nlohmann::json body : tutorials) {
-    const std::string on = body.is_object() ? body.value("trigger", std::string()) : std::string();
+    const bool triggered = body.is_object() && body.contains("trigger") && body.at("trigger").is_string();
+    const std::string on = triggered ? body.at("trigger").get<std::string>() : std::string();
     if (body.is_object()) body.erase("trigger");
     KVNF::TutorialDisplay record;
     if (!google::protobuf::util::JsonStringToMessage(body.dump(), &record).ok()) {
