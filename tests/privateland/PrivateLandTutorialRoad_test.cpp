@@ -80,10 +80,9 @@ class PrivateLandTutorialRoadTest : public LandEditRoadTest {
 TEST_F(PrivateLandTutorialRoadTest, TheLandsEditTutorialHasATableDraggedOntoItsTileAndMovedOn) {
   const char* missed = EnterTheLandsEditMode();
   ASSERT_EQ(missed, nullptr) << missed;
-  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); }, 600)) << "the land's tutorial did not start";
-  ASSERT_TRUE(Pump([&] { return ServerRecorded("started"); }, 600));
 
-  // The player takes an unplaced table from the owned strip.
+  // The player takes an unplaced table from the owned strip as the
+  // tutorial comes.
   View* view = View::instance();
   view->SetCameraTargetLookupPosition({203, 0, 7});
   view->CameraMoveImmediate();
@@ -94,13 +93,15 @@ TEST_F(PrivateLandTutorialRoadTest, TheLandsEditTutorialHasATableDraggedOntoItsT
   slot->OnClickCreate();
   ASSERT_TRUE(Main::SelectPlacement()) << "the new table is not the selection";
   const std::int32_t id = Main::SelectPlacement()->ObjectId;
-  ASSERT_TRUE(Pump([&] { return view->CurrentSelectObject() != nullptr; }, 60));
+  ASSERT_TRUE(Pump([&] { return view->CurrentSelectObject() != nullptr; }));
   const engine::Vector3Int placed = Main::SelectPlacement()->ViewLocalTilePosition;
   ASSERT_NE(placed, kDragTarget);
+  ASSERT_TRUE(Pump([] { return TutorialsFace::Get().IsPlayingNormal(); })) << "the land's tutorial did not start";
+  ASSERT_TRUE(Pump([&] { return ServerRecorded("started"); }));
 
   // The drag step hides the placement controller while it waits.
   UI::PrivateLand::Editing::UIPlacementController* controller = panel->UIController();
-  ASSERT_TRUE(Pump([&] { return !controller->sceneObject()->activeSelf(); }, 600)) << "the drag step did not run";
+  ASSERT_TRUE(Pump([&] { return !controller->sceneObject()->activeSelf(); })) << "the drag step did not run";
   EXPECT_TRUE(ShownOn(placed)) << "the table waits where the player put it";
 
   // A finger on the table drags it along the ground onto the target tile.
@@ -117,16 +118,16 @@ TEST_F(PrivateLandTutorialRoadTest, TheLandsEditTutorialHasATableDraggedOntoItsT
     const auto* router = PrivateLand::Interaction::PrivateLandInteract::OfView();
     held = held || (router != nullptr && router->IsEnableState<PrivateLand::Interaction::ObjectDrag>());
   }
-  const bool dragged = Pump([] { return ShownOn(kDragTarget); }, 60);
+  const bool dragged = Pump([] { return ShownOn(kDragTarget); });
   touches.EndTouch(1);
   EXPECT_TRUE(held) << "the finger did not drag the table";
   ASSERT_TRUE(dragged) << "the drag did not bring the table onto the target";
 
   // The move step carries it on and saves it; the server keeps it there.
-  ASSERT_TRUE(Pump([&] { return ServerTile(id, kMoveTarget); }, 900)) << "the moved table was not kept";
-  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); }, 600)) << "the tutorial did not end";
+  ASSERT_TRUE(Pump([&] { return ServerTile(id, kMoveTarget); })) << "the moved table was not kept";
+  ASSERT_TRUE(Pump([] { return !TutorialsFace::Get().IsPlayingNormal(); })) << "the tutorial did not end";
   EXPECT_TRUE(controller->sceneObject()->activeSelf()) << "the placement controller is back";
-  EXPECT_TRUE(Pump([&] { return ServerRecorded("finished"); }, 600));
+  EXPECT_TRUE(Pump([&] { return ServerRecorded("finished"); }));
 }
 
 }  // namespace

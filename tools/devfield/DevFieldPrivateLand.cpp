@@ -180,7 +180,9 @@ int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& r
                 after.end());
     if (before.contains(id) && std::find(gone.begin(), gone.end(), id) == gone.end()) gone.push_back(id);
   }
-  if (!DevFieldPrivateLandPlaces::AreValid(Land(call), after)) return DevFieldPrivateLand::kResultTileRefused;
+  // What the save places or moves must stand where the client lets it.
+  const std::set<int> placed(touched.begin(), touched.end());
+  if (!DevFieldPrivateLandPlaces::AreValid(Land(call), after, placed)) return DevFieldPrivateLand::kResultTileRefused;
   for (int id : touched) {
     if (const Json* o = FindObject(after, id)) changed.push_back(*o);
   }

@@ -29,10 +29,10 @@ class DevFieldRegistry;
 // unknown id to move or remove, refuses the whole save), save and exit (2)
 // keeps the edits, exit (3) brings the kept objects back, and removing all
 // (6) empties the land. On a land with a "grid" a save is refused too (17)
-// when it leaves an object where the client would not let it stand
-// (DevFieldPrivateLandPlaces: off its surface, in the air, inside another
-// object or over the height limit of what it stands on), as the sample's
-// settings and structure rows give them. Each accepted change is pushed
+// when it places or moves an object where the client would not let it
+// stand (DevFieldPrivateLandPlaces: off its surface, inside another object
+// or over the height limit of what it stands on), as the sample's settings
+// and structure rows give them. Each accepted change is pushed
 // after the answer as a channel update: the structures changed or removed
 // and the owner's private-stage update. A land with "editTutorials": true
 // then sends the owner, at each edit start, the first unfinished tutorial

@@ -117,7 +117,7 @@ struct Entry {
 
 class Places {
  public:
-  Places(const Json& land, const Json& objects) : land_(land) {
+  Places(const Json& land, const Json& objects, const std::set<int>& ids) : land_(land), ids_to_check_(ids) {
     for (const Json& o : objects) {
       ids_.emplace(o.value("id", 0), entries_.size());
       Entry e;
@@ -128,14 +128,15 @@ class Places {
 
   bool AreValid() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (!Resolve(i)) return false;
+      if (ids_to_check_.contains(entries_[i].object->value("id", 0)) && !Resolve(i)) return false;
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const Entry& e = entries_[i];
-      if (!e.checked) continue;
+      if (!e.checked || !ids_to_check_.contains(e.object->value("id", 0))) continue;
       if ((e.limit && *e.limit < e.box.y1 - e.bottom) || !IsSupported(i)) return false;
-      for (std::size_t j = i + 1; j < entries_.size(); ++j) {
-        if (entries_[j].checked && !AreRelated(i, j) && Overlap(e.box, entries_[j].box)) return false;
+      for (std::size_t j = 0; j < entries_.size(); ++j) {
+        if (j == i || !Resolve(j) || !entries_[j].checked || AreRelated(i, j)) continue;
+        if (Overlap(e.box, entries_[j].box)) return false;
       }
     }
     return true;
@@ -186,7 +187,9 @@ class Places {
     }
     const Json tile = Triple(o, "tile");
     const Json size = land_.value("sizes", Json::object()).value(std::to_string(o.value("key", 0)), Json::array());
-    e.frame = Placed(e.surface, At(tile, 0, 0), At(tile, 1, 0), At(tile, 2, 0), Quarter(o.value("rotate", 0)));
+    // The corner sits on the surface's tile; the object keeps its own turn.
+    e.frame = Placed(e.surface, At(tile, 0, 0), At(tile, 1, 0), At(tile, 2, 0), 0);
+    e.frame.quarter = Quarter(o.value("rotate", 0));
     e.box = Area(e.frame, 0, 0, At(size, 0, 1), At(size, 1, 1));
     e.box.y1 = e.box.y0 + At(size, 2, 0);
     e.checked = true;
@@ -200,20 +203,20 @@ class Places {
     return nullptr;
   }
 
-  // On its surface at the surface's height, or on a top of an object
-  // standing on the same surface at that top's height.
-  bool IsSupported(std::size_t i) const {
+  // Within its surface, or within a top of an object standing on the same
+  // surface, at whatever height.
+  bool IsSupported(std::size_t i) {
     const Entry& e = entries_[i];
-    if (e.box.y0 == e.surface.y && Inside(e.box, e.surfaceArea)) return true;
+    if (Inside(e.box, e.surfaceArea)) return true;
     for (std::size_t j = 0; j < entries_.size(); ++j) {
       const Entry& s = entries_[j];
-      if (j == i || !s.checked || !SameSurface(e, s)) continue;
+      if (j == i || !Resolve(j) || !s.checked || !SameSurface(e, s)) continue;
       for (const Json& top : TopsOf(land_, *s.object)) {
         if (!top.is_object()) continue;
         const Json at = Triple(top, "tile");
         const Json size = top.value("size", Json::array({0, 0}));
         const Frame f = Placed(s.frame, At(at, 0, 0), At(at, 1, 0), At(at, 2, 0), 0);
-        if (e.box.y0 == f.y && Inside(e.box, Area(f, 0, 0, At(size, 0, 0), At(size, 1, 0)))) return true;
+        if (Inside(e.box, Area(f, 0, 0, At(size, 0, 0), At(size, 1, 0)))) return true;
       }
     }
     return false;
@@ -236,6 +239,7 @@ class Places {
   }
 
   const Json& land_;
+  const std::set<int>& ids_to_check_;
   std::vector<Entry> entries_;
   std::map<int, std::size_t> ids_;
 };
@@ -243,11 +247,14 @@ class Places {
 }  // namespace land_places
 }  // namespace
 
-bool DevFieldPrivateLandPlaces::AreValid(const nlohmann::json& land, const nlohmann::json& objects) {
+bool DevFieldPrivateLandPlaces::AreValid(const nlohmann::json& land, const nlohmann::json& objects,
+                                         const std::set<int>& ids) {
   const nlohmann::json grid = land.value("grid", nlohmann::json::array());
   if (!grid.is_array() || grid.size() < 2) return true;
-  if (!std::all_of(objects.begin(), objects.end(), land_places::TileInBounds)) return false;
-  return land_places::Places(land, objects).AreValid();
+  for (const nlohmann::json& o : objects) {
+    if (ids.contains(o.value("id", 0)) && !land_places::TileInBounds(o)) return false;
+  }
+  return land_places::Places(land, objects, ids).AreValid();
 }
 
 }  // namespace devfield

@@ -261,7 +261,7 @@ TEST_F(DevFieldLandTopsTest, ATableTopHoldsWhatFitsUnderTheHeightLimit) {
   ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
   ExpectResults({
       {AddingAt(9, 803, 3, 1, 4), DevFieldPrivateLand::kResultTileRefused, "in the air over the table"},
-      {AddingAt(9, 803, 3, 2, 5), DevFieldPrivateLand::kResultTileRefused, "beside the top, at its height"},
+      {AddingAt(11, 803, 3, 2, 5), 0, "beside the top at its height: on the floor as the client presses it"},
       {AddingAt(9, 802, 2, 2, 3), DevFieldPrivateLand::kResultTileRefused, "a table on it would stand 4 tall"},
       {AddingAt(9, 803, 3, 0, 4), DevFieldPrivateLand::kResultTileRefused, "inside the table"},
       {AddingAt(9, 803, 2147483647, 0, 0), DevFieldPrivateLand::kResultTileRefused, "a tile far off the land"},
@@ -273,10 +273,13 @@ TEST_F(DevFieldLandTopsTest, ATableTopHoldsWhatFitsUnderTheHeightLimit) {
 }
 
 // Objects fixed on another object's panel: a table (802, 2 x 2, 2 tall,
-// its top at 2) turned a quarter at tiles x 2..4, z 1..3, and a shelf (806,
-// 4 x 4, 1 tall, its top at 1) at x 6..10, z 5..9 holding a box (807, 2 x 2,
-// 1 tall, its top at 1) on its top at x 6..8, z 5..7; the lamp (803) is
-// 1 x 1 and 1 tall. The table holds up to 4 tiles, the shelf 4, the land 5.
+// its top at 2) turned a quarter with its corner on tile (2, 3), so that it
+// and its top take x 2..4, z 1..3; a lamp (8) fixed on the top's corner
+// tile, unturned, reaching off the top at x 2..3, z 3..4 (as the sample's
+// chair does); a shelf (806, 4 x 4, 1 tall, its top at 1) at x 6..10,
+// z 5..9 holding a box (807, 2 x 2, 1 tall, its top at 1) on its top at
+// x 6..8, z 5..7. The lamps (803) are 1 x 1 and 1 tall, unturned. The table
+// holds up to 4 tiles, the shelf 4, the land 5.
 class DevFieldLandPanelsTest : public DevFieldLandTopsTest {
  protected:
   void Adjust(DevFieldScenario& s) override {
@@ -287,6 +290,7 @@ class DevFieldLandPanelsTest : public DevFieldLandTopsTest {
                  "807": [{"id": 1, "tile": [0, 1, 0], "size": [2, 2]}]},
         "heightLimits": {"801": 5, "802": 4, "806": 4},
         "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3], "rotate": 90},
+                    {"id": 8, "key": 803, "item": 101, "parent": 5, "panel": 1, "tile": [0, 0, 0]},
                     {"id": 6, "key": 806, "item": 102, "tile": [6, 0, 5]},
                     {"id": 7, "key": 807, "item": 103, "parent": 6, "panel": 1, "tile": [0, 0, 0]}]})");
   }
@@ -310,14 +314,14 @@ TEST_F(DevFieldLandPanelsTest, WhatIsFixedOnAPanelMeetsEveryObjectOfTheLand) {
   ASSERT_EQ(Act(Action(1)), 0);
   ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
   ExpectResults({
-      {Lamp(10, 5, 0, 0, 0), 0, "on the turned table's panel, at x 2, z 2"},
-      {Lamp(11, 5, 0, 1, 1), DevFieldPrivateLand::kResultTileRefused, "in the air over the panel"},
-      {Lamp(11, 5, 2, 0, 0), DevFieldPrivateLand::kResultTileRefused, "off the turned panel"},
+      {Lamp(10, 5, 1, 0, 0), 0, "on the turned top at x 2, z 2, though lamp 8 reaches off it"},
+      {Lamp(11, 5, 0, 0, 1), DevFieldPrivateLand::kResultTileRefused, "from the top's corner row off the turned top"},
       {Lamp(11, 0, 2, 2, 2), DevFieldPrivateLand::kResultTileRefused, "from the land onto the top, into lamp 10"},
       {Lamp(11, 0, 3, 2, 1), 0, "from the land onto the top beside lamp 10"},
-      {Lamp(12, 5, 1, 0, 1), DevFieldPrivateLand::kResultTileRefused, "on the panel, into lamp 11"},
+      {Lamp(12, 5, 2, 0, 1), DevFieldPrivateLand::kResultTileRefused, "on the top, into lamp 11 standing on the land"},
+      {Lamp(12, 5, 1, 2, 1), DevFieldPrivateLand::kResultTileRefused, "over the table's height limit"},
+      {Lamp(12, 6, 0, 0, 0), DevFieldPrivateLand::kResultTileRefused, "on the shelf, into the box"},
       {Lamp(12, 6, 0, 1, 0), 0, "on the box's top on the shelf"},
-      {Lamp(13, 6, 3, 1, 3), DevFieldPrivateLand::kResultTileRefused, "at the box's top height, off the box"},
       {Lamp(13, 6, 3, 0, 3), 0, "on the shelf beside the box"},
       {Lamp(14, 404, 0, 0, 0), DevFieldPrivateLand::kResultTileRefused, "on an object that is not there"},
       {BoxOn(7), DevFieldPrivateLand::kResultTileRefused, "the box on its own top"},
