@@ -81,7 +81,10 @@ void UIActorInfoPopup::Start() {
   }
 }
 
-void UIActorInfoPopup::OnDisable() { TooltipsFace::Get().ClearTooltipPosition(); }
+// Also when the scene goes down at exit, after the faces may have gone.
+void UIActorInfoPopup::OnDisable() {
+  if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
+}
 
 void UIActorInfoPopup::ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem,
                                           bool isMine) {
