@@ -25,7 +25,7 @@ const char* LandEditRoadTest::EnterTheLandsEditMode() {
   }
   UI::PrivateLand::UIPrivateLandDefault::Get()->_buttonEdit->onClick.Invoke();
   using UI::PrivateLand::Editing::UIPrivateLandEditing;
-  if (!Pump([] { return PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() != nullptr; }, 600)) {
+  if (!Pump([] { return PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() != nullptr; })) {
     return "no edit mode";
   }
   return nullptr;
