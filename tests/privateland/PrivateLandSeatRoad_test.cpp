@@ -132,7 +132,7 @@ TEST_F(PrivateLandCropMarkerRoadTest, ACropShowsItsGrowthOverItsActorAndTheHarve
   ASSERT_TRUE(Pump([] {
     ComponentCrop* crop = Marker();
     return crop && crop->ShownStatus() == ComponentCrop::Status::Progress;
-  }, 600)) << "no growth gauge over the crop";
+  })) << "no growth gauge over the crop";
   const std::int64_t actor = devfield::DevFieldPrivateLandCrops::kActorBase + kCropObject;
   auto* using_ = ObjectViewOf("cap2", kCropObject)->GetComponent<PrivateLand::ComponentUsingActor>();
   ASSERT_NE(using_, nullptr);
@@ -142,7 +142,7 @@ TEST_F(PrivateLandCropMarkerRoadTest, ACropShowsItsGrowthOverItsActorAndTheHarve
   engine::Transform* head = actors.SocketTransform(actor, ComponentCrop::kHeadSocket);
   ASSERT_NE(head, nullptr);
   EXPECT_LT((Marker()->Marker()->transform()->position() - head->position()).Magnitude(), 0.01f);
-  ASSERT_TRUE(Pump([] { return Fill(*Marker()) > 0.0f; }, 600)) << "the gauge does not fill";
+  ASSERT_TRUE(Pump([] { return Fill(*Marker()) > 0.0f; })) << "the gauge does not fill";
 
   ASSERT_TRUE(Pump([] {
     ComponentCrop* crop = Marker();
