@@ -10,6 +10,7 @@
 #include "actor/state/MirelModel.h"
 #include "assets/MirelActorModelCache.h"
 #include "core/MirelHelper.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -65,6 +66,27 @@ TEST_F(MirelActorAssetLoadControllerTest, TheLocalPlayersBodyLoadsFromTheSampleB
   // The dissolve template of the model socket reaches the face.
   EXPECT_EQ(ActorPresentationFace::Get().DissolveLifeTime(self->InstanceID()), std::optional<float>(3.0f));
   MirelHelper::CharacterLayer = 0;
+}
+
+// Only a model whose socket references a roulette table hands one to the
+// mini-games; every other model's load leaves them alone.
+TEST_F(MirelActorAssetLoadControllerTest, OnlyAModelWhoseSocketReferencesATableRegistersIt) {
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+  EXPECT_EQ(fieldMiniGames.Count("AddRouletteModel"), 0);
+  // The next bodies come with a socket that references a component (here
+  // the socket itself stands in for the table).
+  const engine::TemplateRegistry::Builder actorModel = engine::TemplateRegistry::Find("ActorModel");
+  ASSERT_TRUE(actorModel);
+  engine::TemplateRegistry::Register("ActorModel", [actorModel](engine::SceneObject& root,
+                                                                const engine::TemplateParams& params) {
+    actorModel(root, params);
+    if (auto* socket = root.GetComponent<MirelModelSocket>()) socket->roulette = socket;
+  });
+  ModelOf(self)->LoadController().PushChangeBaseModel("Character/humanW/body");
+  ASSERT_TRUE(FramesUntil([&] { return ModelOf(self)->ModelAssetBundle().loadedTemplate() == "Character/humanW/body"; }));
+  EXPECT_EQ(fieldMiniGames.Count("AddRouletteModel(" + self->Guid() + ")"), 1);
+  engine::TemplateRegistry::Register("ActorModel", actorModel);
 }
 
 TEST_F(MirelActorAssetLoadControllerTest, AnActorResetWhileItsModelIsOnItsWayGetsNoModel) {
