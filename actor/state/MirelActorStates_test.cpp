@@ -113,7 +113,7 @@ class ActorStatesTest : public ActorTest {
   void SetUp() override {
     ActorTest::SetUp();
     AddClipData("Monster/wolf", kClips);
-    AddClipData("Character/humanM/body", kClips);
+    AddClipData("Characters/Players00/pc_humanM_0000/body", kClips);
   }
 
   // A monster near the player with its model loaded and its animator started.
@@ -215,7 +215,7 @@ void AddHitClip(const std::string& controller) {
 }
 
 TEST_F(ActorStatesTest, TheLocalPlayersHitOnItsTargetHoldsTheSwingForThePauseTime) {
-  AddHitClip("Character/humanM/body");
+  AddHitClip("Characters/Players00/pc_humanM_0000/body");
   AddClipData("Monster/wolf", kClips);
   AddHitClip("Monster/wolf");
   camera.attackPauseTime = 0.25f;
