@@ -168,8 +168,8 @@ bool MirelMiniGames::IsMiniGameModePlaying() { return roulette_.IsMiniGameModePl
 void MirelMiniGames::ClosePhotoShootHud() { UIHudPhotoShoot::CloseAll(false); }
 void MirelMiniGames::ClearMiniGameChips() { roulette_.ClearMiniGameChips(); }
 
-void MirelMiniGames::AddRouletteModel(const std::string& guid, engine::SceneObject& model) {
-  roulette_.AddRouletteModel(guid, model);
+void MirelMiniGames::AddRouletteModel(const std::string& guid, engine::Behaviour& table) {
+  roulette_.AddRouletteModel(guid, table);
 }
 
 void MirelMiniGames::SetRouletteInfo(std::int64_t actorId, const std::string& guid,
