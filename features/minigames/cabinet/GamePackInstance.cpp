@@ -43,13 +43,15 @@ bool HostKeyHeld(QvHostKey key) {
 }
 }  // namespace
 
-void GamePackInstance::Adopt(GamePackSource source, const std::string& packId) {
+void GamePackInstance::Adopt(std::shared_ptr<const GamePackSource> source, const std::string& packId) {
+  if (!source) return;
   source_ = std::move(source);
+  if (source_->mainRom) program_ = source_->mainRom();
   core_._gamePackID = packId;
-  core_._gamePackMainRom = source_.mainRom.get();
-  core_._gameResolutionWidth = source_.width;
-  core_._gameResolutionHeight = source_.height;
-  core_._gamePixelsPerUnit = source_.pixelsPerUnit;
+  core_._gamePackMainRom = program_.mainRom.get();
+  core_._gameResolutionWidth = source_->width;
+  core_._gameResolutionHeight = source_->height;
+  core_._gamePixelsPerUnit = source_->pixelsPerUnit;
   core_._gameCamera = &cameraState_;
   core_._gameMachine = &machineState_;
   engine::SceneObject* camera = engine::SceneObject::Create("GameCamera", transform());
@@ -59,16 +61,16 @@ void GamePackInstance::Adopt(GamePackSource source, const std::string& packId) {
   gameCamera_->SetEnabled(false);
   pixelCamera_ = camera->AddComponent<PixelCameraLite>();
   machine_ = engine::SceneObject::Create("GameMachine", transform())->transform();
-  if (source_.buildScene) BuildScene();
+  if (source_->buildScene) BuildScene();
 }
 
 // The pack's objects stand before its camera, which its template sizes
 // to the pack's screen; the canvas shows on the monitor alone.
 void GamePackInstance::BuildScene() {
   gameCamera_->SetClearFlags(engine::CameraClearFlags::SolidColor);
-  gameCamera_->SetBackgroundColor(source_.background);
-  if (pixelCamera_) pixelCamera_->SetGameScreen(source_.pixelsPerUnit, static_cast<int>(source_.height));
-  sceneRoot_ = source_.buildScene(transform());
+  gameCamera_->SetBackgroundColor(source_->background);
+  if (pixelCamera_) pixelCamera_->SetGameScreen(source_->pixelsPerUnit, static_cast<int>(source_->height));
+  sceneRoot_ = source_->buildScene(transform());
   if (!sceneRoot_) return;
   canvas_ = sceneRoot_->GetComponentInChildren<engine::Canvas>(true);
   if (canvas_) {
@@ -107,7 +109,7 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
   screen_ = std::make_unique<ArcadeTexture>(width, height);
   if (sceneRoot_) {
     sceneScreen_ = std::make_unique<GamePackScreen>(width, height);
-    if (source_.resources) sceneScreen_->SetFont(source_.resources->LoadAllPictures(kFontSheet));
+    if (source_->resources) sceneScreen_->SetFont(source_->resources->LoadAllPictures(kFontSheet));
   }
   material->SetTexture(textureName, picture_.get());
   material->SetFloat("Alpha_Clip", 1.0f);
@@ -119,12 +121,12 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
 
 void GamePackInstance::BindMainRom(engine::SceneObject* soundPosition) {
   soundPosition_ = soundPosition;
-  if (source_.mainRom) source_.mainRom->SetGamePack(source_.resources.get(), core_._gamePackID, soundPosition);
+  if (program_.mainRom) program_.mainRom->SetGamePack(source_->resources.get(), core_._gamePackID, soundPosition);
 }
 
 bool GamePackInstance::OnTurnON() {
   if (!core_.OnTurnON()) return false;
-  if (CMainCore* rom = source_.mainRom.get(); rom && rom->m_pInput) rom->m_pInput->hostKeys = HostKeyHeld;
+  if (CMainCore* rom = program_.mainRom.get(); rom && rom->m_pInput) rom->m_pInput->hostKeys = HostKeyHeld;
   if (pixelCamera_) pixelCamera_->SetGameScreen(cameraState_.pixelsPerUnit, cameraState_.screenHeight);
   if (machine_) machine_->SetLocalPosition(engine::Vector3(machineState_.x, machineState_.y, machineState_.z));
   started_ = true;
@@ -145,7 +147,7 @@ void GamePackInstance::DrawScene() {
 }
 
 void GamePackInstance::Update() {
-  CMainCore* rom = source_.mainRom.get();
+  CMainCore* rom = program_.mainRom.get();
   if (!rom) return DrawScene();
   if (!started_) return;
   rom->Update(engine::Time::deltaTime());

@@ -34,8 +34,10 @@ class PixelCameraLite;
 // the picture.
 class GamePackInstance : public engine::Behaviour {
  public:
-  // Builds the pack's game camera and world root under this object.
-  void Adopt(GamePackSource source, const std::string& packId);
+  // Builds the pack's game camera and world root under this object and
+  // makes its main program; the pack's files are shared with whoever
+  // keeps the source.
+  void Adopt(std::shared_ptr<const GamePackSource> source, const std::string& packId);
 
   // The monitor shows the game: a copy of the cabinet's screen material
   // with a picture of the pack's resolution in its texture property; false
@@ -48,8 +50,8 @@ class GamePackInstance : public engine::Behaviour {
   bool OnTurnOFF();
 
   GamePackCore& core() { return core_; }
-  CMainCore* mainRom() const { return source_.mainRom.get(); }
-  std::function<void()>* leaveFocus() const { return source_.leaveFocus; }
+  CMainCore* mainRom() const { return program_.mainRom.get(); }
+  std::function<void()>* leaveFocus() const { return program_.leaveFocus; }
   engine::Camera* gameCamera() const { return gameCamera_.Get(); }
   // The pack's own canvas (of its scene objects), or none.
   engine::Canvas* gameCanvas() const { return canvas_.Get(); }
@@ -67,7 +69,9 @@ class GamePackInstance : public engine::Behaviour {
   void BuildScene();
   void DrawScene();
 
-  GamePackSource source_;
+  // The program reads the source's files: it goes first.
+  std::shared_ptr<const GamePackSource> source_;
+  GamePackProgram program_;
   GamePackCore core_;
   GamePackCamera cameraState_;
   GamePackMachine machineState_;

@@ -110,7 +110,7 @@ class GamePackSceneTest : public engine::testing::EngineTest {
       source.buildScene = [this](engine::Transform* parent) { return BuildScene(parent); };
       ArcadeTestPack font;
       font.AddFontSheet();
-      source.resources = std::make_unique<ArcadeMemoryResources>(std::move(font.resources));
+      source.resources = std::make_shared<ArcadeMemoryResources>(std::move(font.resources));
       return source;
     }
     if (id != ArcadeTestPack::kPackId) return std::nullopt;
@@ -119,10 +119,12 @@ class GamePackSceneTest : public engine::testing::EngineTest {
     ladder.SetStages({LadderTestPack::EmptyStage()});
     ladder.pack.AddClip(0, 2.0f);
     ladder.pack.AddClip(3, 1.0f);
-    source.resources = std::make_unique<ArcadeMemoryResources>(std::move(ladder.pack.resources));
-    auto game = std::make_unique<LadderTestGame>(ladder);
-    game->SetSoundClock([this] { return soundNow; });
-    source.mainRom = std::move(game);
+    source.resources = std::make_shared<ArcadeMemoryResources>(std::move(ladder.pack.resources));
+    source.mainRom = [this] {
+      auto game = std::make_unique<LadderTestGame>(ladder);
+      game->SetSoundClock([this] { return soundNow; });
+      return GamePackProgram{std::move(game)};
+    };
     return source;
   }
 
