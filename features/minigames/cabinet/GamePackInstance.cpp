@@ -107,6 +107,7 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
   picture_ = std::make_shared<engine::Sprite>("gamepack_" + core_._gamePackID, width, height);
   picture_->SetPixels(std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0));
   screen_ = std::make_unique<ArcadeTexture>(width, height);
+  frame_ = engine::RgbaImage(width, height);
   if (sceneRoot_) {
     sceneScreen_ = std::make_unique<GamePackScreen>(width, height);
     if (source_->resources) sceneScreen_->SetFont(source_->resources->LoadAllPictures(kFontSheet));
@@ -143,7 +144,12 @@ void GamePackInstance::OnDestroy() { speakers_.Clear(); }
 void GamePackInstance::DrawScene() {
   if (!sceneScreen_ || !picture_ || !gameCamera_ || !sceneRoot_) return;
   sceneScreen_->Draw(*gameCamera_, *sceneRoot_, canvas_.Get());
-  picture_->SetPixels(std::vector<std::uint8_t>(sceneScreen_->rgba()));
+  ShowFrame(sceneScreen_->image());
+}
+
+void GamePackInstance::ShowFrame(const engine::RgbaImage& frame) {
+  // A frame like the last one leaves the picture as it is.
+  if (picture_->pixels() != frame.bytes()) picture_->SetPixels(frame.bytes());
 }
 
 void GamePackInstance::Update() {
@@ -154,17 +160,11 @@ void GamePackInstance::Update() {
   if (rom->m_pSound) speakers_.Follow(*rom->m_pSound, soundPosition_.Get(), core_._gamePackID);
   if (!rom->m_pGame || !screen_ || !picture_) return;
   rom->m_pGame->Compose(*screen_);
-  const int w = screen_->width(), h = screen_->height();
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-  std::size_t at = 0;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
+  for (int y = 0; y < frame_.height(); ++y) {
+    for (int x = 0; x < frame_.width(); ++x) {
       const ArcadeColor32 c = screen_->GetAppliedPixelTop(x, y);
-      rgba[at++] = c.r;
-      rgba[at++] = c.g;
-      rgba[at++] = c.b;
-      rgba[at++] = 255;
+      frame_.Set(x, y, {c.r, c.g, c.b, 255});
     }
   }
-  picture_->SetPixels(std::move(rgba));
+  ShowFrame(frame_);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/soft/RgbaImage.h"
 #include "features/minigames/arcade/ArcadeTexture.h"
 #include "features/minigames/arcade/GamePackCore.h"
 #include "features/minigames/cabinet/GamePackScreen.h"
@@ -68,6 +69,8 @@ class GamePackInstance : public engine::Behaviour {
   void OnDestroy() override;
   void BuildScene();
   void DrawScene();
+  // The picture takes the frame when it differs from the one it shows.
+  void ShowFrame(const engine::RgbaImage& frame);
 
   // The program reads the source's files: it goes first.
   std::shared_ptr<const GamePackSource> source_;
@@ -82,6 +85,8 @@ class GamePackInstance : public engine::Behaviour {
   std::shared_ptr<engine::Material> material_;
   std::shared_ptr<engine::Sprite> picture_;
   std::unique_ptr<ArcadeTexture> screen_;
+  // The main program's composed screen, rows from the top.
+  engine::RgbaImage frame_;
   bool started_ = false;
   engine::Ref<engine::SceneObject> sceneRoot_;
   engine::Ref<engine::Canvas> canvas_;

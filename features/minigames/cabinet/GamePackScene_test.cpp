@@ -232,6 +232,11 @@ TEST_F(GamePackSceneTest, APackOfSceneObjectsRunsWithoutAMainProgramAndItsCamera
   EXPECT_EQ(at(196, 52), (std::array<int, 3>{0, 0, 255}));
   EXPECT_EQ(at(180, 60), (std::array<int, 3>{0, 0, 255}));
 
+  // A frame like the last leaves the picture's pixels as they are.
+  const std::uint8_t* still = px.data();
+  frames.Step();
+  EXPECT_EQ(px.data(), still);
+
   // The sprite moving moves its picture on the next frame.
   pack.sceneRoot()->transform()->Find("block")->SetLocalPosition(engine::Vector3(2, 0, 10));
   frames.Step();
