@@ -179,6 +179,14 @@ TEST_F(ScrollView, MakeListScrollsOnlyPastTheFirstLine) {
   EXPECT_FLOAT_EQ(content->anchoredPosition().y, 240.0f);
 }
 
+TEST_F(ScrollView, MakeListAtAContentIndexBindsEachShownCellOnceWhereItEnds) {
+  auto list = Make();
+  list->MakeList(20, 10);
+  EXPECT_EQ(list->FirstLine(), 10);
+  EXPECT_EQ(bound, (std::vector<int>{10, 11, 12, 13, 14}));
+  for (int e = 10; e < 15; ++e) EXPECT_EQ(list->Get(e)->element, e);
+}
+
 TEST_F(ScrollView, AutoScrollOfAnEarlyElementStaysAtTheStart) {
   auto list = Make();
   list->MakeList(20, 0);

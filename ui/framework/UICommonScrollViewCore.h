@@ -106,6 +106,8 @@ class UICommonScrollViewCore {
   engine::Vector2 ViewportSizeLive() const;
   engine::Vector2 ContentPosition() const;
   void SetContentPosition(engine::Vector2 p);
+  // SetContentsPosition without binding the cells; false past the list.
+  bool MoveContentTo(int arrayIndex);
 
   UpdateItem _updateItemListener;
   CloneItem _clone;

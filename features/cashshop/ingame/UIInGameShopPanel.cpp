@@ -379,8 +379,11 @@ void UIInGameShopPanel::FillList() {
     _list->Clear();
     return;
   }
+  // Back at the start before the rows are bound, so each shown row is bound
+  // once.
+  _list->Clear();
+  _list->SetContentsPositionY(0.0f);
   _list->MakeList(count);
-  _list->SetContentsPosition(0);
   if (UIShopProductListItem* first = _list->Get(0); first && first->toggle) first->toggle->SetIsOnWithoutNotify(false);
 }
 

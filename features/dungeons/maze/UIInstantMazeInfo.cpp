@@ -266,11 +266,11 @@ void UIInstantMazeInfo::SetLevelData() {
 
 void UIInstantMazeInfo::RefreshFloorList(int moveIndex) {
   if (!_uiFloorScrollView) return;
-  _uiFloorScrollView->MakeList(static_cast<int>(_dungeonLevelList.size()));
   if (moveIndex >= 0) _firstMoveIndex = -1;
-  // The selected floor two rows in from the list's end.
-  if (moveIndex >= kScrollFromIndex) _uiFloorScrollView->SetContentsPosition(moveIndex - 2);
-  _uiFloorScrollView->Refresh();
+  // The selected floor two rows in from the list's end; the list binds each
+  // shown row once, where it ends.
+  _uiFloorScrollView->MakeList(static_cast<int>(_dungeonLevelList.size()),
+                               moveIndex >= kScrollFromIndex ? moveIndex - 2 : 0);
 }
 
 void UIInstantMazeInfo::OnUpdateFloorListItem(int index, UIInstantMazeInfoDungeonLevelItem* item) {
