@@ -9,13 +9,15 @@
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTween.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
 #include "features/cashshop/ingame/UIShopProductListItem.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
@@ -134,36 +136,19 @@ void UIInGameShopPanel::OnShow(ShowUIContentsParam* param, const std::vector<std
   BuildShopCategoryTab();
 }
 
+// The slide runs on real time, as the rest of the UI does.
 void UIInGameShopPanel::StartSlide() {
-  engine::RectTransform* window = engine::RectTransform::Of(viewWindow.Get());
-  engine::RectTransform* start = engine::RectTransform::Of(slideStartAnchor.Get());
-  sliding_ = window && start && slideTargetAnchor;
-  if (!sliding_) return;
-  window->SetAnchoredPosition(start->anchoredPosition());
-  slideTime_ = -kSlideDelay;
-}
-
-// The slide runs on the frames the panel is shown, on real time: a panel
-// hidden and shown again by its top bar goes on where it was.
-void UIInGameShopPanel::Update() {
-  if (!sliding_) return;
+  engine::Tween::Cancel(slide_);
   engine::RectTransform* window = engine::RectTransform::Of(viewWindow.Get());
   engine::RectTransform* start = engine::RectTransform::Of(slideStartAnchor.Get());
   engine::RectTransform* target = engine::RectTransform::Of(slideTargetAnchor.Get());
-  if (!window || !start || !target) {
-    sliding_ = false;
-    return;
-  }
-  slideTime_ += engine::Time::unscaledDeltaTime();
-  if (slideTime_ < 0) return;
-  const float k = std::min(1.0f, slideTime_ / kSlideSeconds);
-  // Ease-out cubic.
-  const float eased = 1.0f - (1.0f - k) * (1.0f - k) * (1.0f - k);
-  const engine::Vector2 from = start->anchoredPosition();
-  const engine::Vector2 to = target->anchoredPosition();
-  window->SetAnchoredPosition({from.x + (to.x - from.x) * eased, from.y + (to.y - from.y) * eased});
-  if (k >= 1.0f) sliding_ = false;
+  if (!window || !start || !target) return;
+  window->SetAnchoredPosition(start->anchoredPosition());
+  slide_ = engine::UiTween::MoveAnchored(window, target->anchoredPosition(), kSlideSeconds);
+  slide_.SetDelay(kSlideDelay).SetEase(engine::Ease::OutCubic).SetIgnoreTimeScale(true);
 }
+
+bool UIInGameShopPanel::IsSliding() const { return engine::Tween::IsTweening(slide_.id()); }
 
 void UIInGameShopPanel::SendInteraction(int eventType) {
   KVNF::cs_ui_interaction_push push;
