@@ -522,21 +522,20 @@ void UIInGameShopPanel::ShowTooltip(UIShopProductListItem& row) {
   TooltipsFace& tooltips = TooltipsFace::Get();
   // The tooltips open beside the list, at the panel's anchor.
   if (tooltipAnchor) tooltips.SetTooltipPosition(tooltipAnchor->transform()->position());
+  // The good's own item details, else a reward row's item, show in the twin
+  // tooltip; a fixed reward's item in the single one.
   const KVNF::Shop_item& detail = row.ShopItemDetail();
+  const std::string type = row.ShopItemData()->rewardType.str();
   if (detail.item_size() > 0) {
     request.item = std::make_shared<KVNFCopyClass::InvenItem>();
     request.item->CopyEx(detail.item(0));
-    tooltips.ShowItemIconTwinTooltip(request);
-    return;
-  }
-  const std::string type = row.ShopItemData()->rewardType.str();
-  if (type == "item") {
+  } else if (type == "reward") {
+    request.item = row.ShopInvenItemData();
+  } else if (type == "item") {
     const int key = GameFixRewardItem::FindSingle(row.ShopItemData()->rewardItem)->itemkey;
     if (key != 0) tooltips.ShowItemSummary(key);
-  } else if (type == "reward" && row.ShopInvenItemData()) {
-    request.item = row.ShopInvenItemData();
-    tooltips.ShowItemIconTwinTooltip(request);
   }
+  if (request.item) tooltips.ShowItemIconTwinTooltip(request);
 }
 
 void UIInGameShopPanel::OnSuccessedItemPurchase(const KVNF::sc_shop_purchase_res& res) {
