@@ -149,7 +149,7 @@ engine::SceneObject* UICommonScrollViewCore::MakeCell() {
   engine::SceneObject* cell = _clone(origin->transform()->parent());
   if (cell && cell->transform()->parent() != origin->transform()->parent())
     cell->transform()->SetParent(origin->transform()->parent(), false);
-  return cell;
+  return PlaceCellAtCorner(cell, _bReverseIndex);
 }
 
 engine::Vector2 UICommonScrollViewCore::ContentPosition() const {

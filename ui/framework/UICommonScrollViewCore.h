@@ -34,9 +34,10 @@ class UICommonScrollViewCore {
 
   static constexpr float kPullDistanceRequiredRefresh = 110.0f;
   static constexpr float kDetailMoveSeconds = 0.3f;
-  // A cell made by a clone function, placed from the content's top left
-  // corner (bottom left for a list that runs upwards) as the list places
-  // its template: the list's positions are offsets from that corner.
+  // A cell placed from the content's top left corner (bottom left for a
+  // list that runs upwards) as the list places its template: the list's
+  // positions are offsets from that corner. The list places every cell its
+  // clone function makes so.
   static engine::SceneObject* PlaceCellAtCorner(engine::SceneObject* cell, bool fromBottom = false);
 
   UICommonScrollViewCore(Direction direction, engine::ScrollRect* scrollRect, engine::SceneObject* originItem,

@@ -62,7 +62,6 @@ std::int64_t IntegerArg(const std::vector<std::any>& args, std::size_t i) {
 UIShopProductListItem* MakeRow(engine::Transform* parent) {
   engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIShopProductListItem", parent);
   UIShopProductListItem::BuildTemplate(*object);
-  UICommonScrollViewCore::PlaceCellAtCorner(object);
   return object->GetComponent<UIShopProductListItem>();
 }
 

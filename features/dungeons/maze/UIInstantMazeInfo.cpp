@@ -136,7 +136,7 @@ void UIInstantMazeInfo::MakeFloorList() {
         if (UIInstantMazeInfo* screen = self.Get()) screen->OnUpdateFloorListItem(index, item);
       },
       [](engine::Transform* parent) {
-        return P::ListCell(UIInstantMazeInfoDungeonLevelItem::Build(parent, 0)->sceneObject(), true);
+        return UIInstantMazeInfoDungeonLevelItem::Build(parent, 0)->sceneObject();
       },
       nullptr, true);
 }
