@@ -44,8 +44,7 @@ bool HostKeyHeld(QvHostKey key) {
 }  // namespace
 
 void GamePackInstance::Adopt(std::shared_ptr<const GamePackSource> source, const std::string& packId) {
-  if (!source) return;
-  source_ = std::move(source);
+  source_ = source ? std::move(source) : std::make_shared<const GamePackSource>();
   if (source_->mainRom) program_ = source_->mainRom();
   core_._gamePackID = packId;
   core_._gamePackMainRom = program_.mainRom.get();
