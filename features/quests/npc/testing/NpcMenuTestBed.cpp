@@ -56,8 +56,7 @@ NpcMenuTestBed::~NpcMenuTestBed() = default;
 
 void NpcMenuTestBed::SetUp() {
   WidgetsTestBed::SetUp();
-  AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
-              UIContentsTopbar::BuildTemplate);
+  AddContentsTopbarTemplate();
   AddTemplate(std::string(UINPCInteractionMenu::kTemplatePath) + ".template", "UINPCInteractionMenu",
               UINPCInteractionMenu::BuildTemplate);
   AddTemplate(std::string(UINPCGameDialog::kTemplatePath) + ".template", "UINPCGameDialog",
