@@ -65,6 +65,8 @@ void UITutorial::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* text = Child(*bubble, "text");
   engine::RectTransform::Of(text)->SetStretch();
   overlay->_bubbleText = text->AddComponent<engine::RichTextLabel>();
+  // Two lines of a guide's sentence fit the bubble.
+  overlay->_bubbleText->SetFontSize(28.0f);
   overlay->_focus3dObjectRectFrame = engine::RectTransform::Of(Child(root, "focus3dObject"));
 }
 

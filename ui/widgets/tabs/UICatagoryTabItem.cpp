@@ -28,6 +28,9 @@ engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
+// The caption's font size: a word or two on a tab of the default height.
+constexpr float kTabCaptionSize = 26.0f;
+
 }  // namespace
 
 const engine::Color UICatagoryTabItem::DisabledColor = Bytes(200, 200, 200, 128);
@@ -46,10 +49,16 @@ void UICatagoryTabItem::BuildTemplate(engine::SceneObject& root) {
   item->toggle = t;
   item->acCheckShow = Child(root, "acCheckShow");
   item->acUnCheckShow = Child(root, "acUnCheckShow");
+  // The caption and the icon cover the tab.
   engine::SceneObject* label = Child(root, "Label");
+  engine::RectTransform::Of(label)->SetStretch();
   item->Label = label->AddComponent<engine::RichTextLabel>();
+  item->Label->SetFontSize(kTabCaptionSize);
+  item->Label->SetAlignment(engine::TextAnchor::MiddleCenter);
   item->_textOutline = label->AddComponent<engine::Outline>();
-  item->acTabIcon = Child(root, "acTabIcon")->AddComponent<engine::Image>();
+  engine::SceneObject* icon = Child(root, "acTabIcon");
+  engine::RectTransform::Of(icon)->SetStretch();
+  item->acTabIcon = icon->AddComponent<engine::Image>();
   item->acNotice = Child(root, "acNotice");
   item->acNotice->SetActive(false);
   engine::SceneObject* lock = Child(root, "itemTabLock");
@@ -102,6 +111,9 @@ void UICatagoryTabItem::Init(int index) {
     });
   }
   if (acTabIcon) _acTabIconColorBackup = acTabIcon->color();
+  // An icon its template gave no picture would cover the caption as a
+  // blank box: it shows once a tab icon sets one.
+  if (engine::Image* icon = acTabIcon.Get(); icon && !icon->sprite()) SetActive(icon->sceneObject(), false);
   if (acCheckImage) _acCheckImageColorBackup = acCheckImage->color();
   if (acUnCheckImage) _acUnCheckImageColorBackup = acUnCheckImage->color();
   if (acNotice) SetActive(acNotice.Get(), _isShowNotice);
