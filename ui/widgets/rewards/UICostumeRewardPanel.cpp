@@ -97,13 +97,7 @@ void UICostumeRewardPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* result = Child(*body, "_resultRoot");
   panel->_resultRootAnimator = result->AddComponent<engine::Animator>();
   const RewardGridTemplate grid = RewardGridTemplate::Build(*result, &UICostumeRewardPanel::BuildCell);
-  panel->_labelTitle = grid.labelTitle;
-  panel->_sceneObjectSubTitle = grid.sceneObjectSubTitle;
-  panel->_labelSubTitle = grid.labelSubTitle;
-  panel->_scrollViewFrame = grid.scrollViewFrame;
-  panel->_layoutElement = grid.layoutElement;
-  panel->_scrollRect = grid.scrollRect;
-  panel->_rewardCellTemplate = grid.rewardCellTemplate;
+  panel->TakeGrid(grid);
   engine::SceneObject* ok = Child(*result, "_buttonOk");
   ok->AddComponent<engine::Image>();
   engine::RectTransform::Of(ok)->SetAnchoredPosition({0, -300});
@@ -357,19 +351,11 @@ void UICostumeRewardPanel::OnResultSettled() {
 }
 
 void UICostumeRewardPanel::SetScrollViewRect(int count) {
-  engine::Ref<UICostumeRewardPanel> self(this);
+  using List = RewardResultList<UICostumeRewardItem>;
   _uiRewardItemScrollView.Show(
-      count, {_rewardCellTemplate.Get(), _layoutElement.Get(), _scrollViewFrame.Get(), _scrollRect.Get()},
-      MAX_COLUMN, MAX_ROW,
+      count, *this, MAX_COLUMN, MAX_ROW,
       [](engine::LayoutElement& layout, const RewardGridLayout& grid) { layout.SetMinHeight(grid.height); },
-      [self](int index, UICostumeRewardItem* target) {
-        if (self) self->UpdateRewardItem(index, target);
-      },
-      [](engine::Transform* parent) {
-        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UICostumeRewardItem", parent);
-        BuildCell(*made);
-        return made;
-      });
+      List::BoundTo(this, &UICostumeRewardPanel::UpdateRewardItem), List::BuiltBy("UICostumeRewardItem", &BuildCell));
 }
 
 void UICostumeRewardPanel::UpdateRewardItem(int index, UICostumeRewardItem* cell) {
