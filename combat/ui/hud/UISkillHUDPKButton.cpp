@@ -12,7 +12,7 @@
 
 namespace {
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillHUDPKButtonSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -39,31 +39,31 @@ void UISkillHUDPKButton::SetStatusPKBtn() {
 }
 
 void UISkillHUDPKButton::Apply(int pkType, bool pk) {
-  SetShown(_pkActiveEffect.Get(), false);
-  SetShown(_pkLockEffect.Get(), false);
-  SetShown(_pkLockImage.Get(), false);
-  SetShown(_pkUnlockImage.Get(), true);
+  UISkillHUDPKButtonSetShown(_pkActiveEffect.Get(), false);
+  UISkillHUDPKButtonSetShown(_pkLockEffect.Get(), false);
+  UISkillHUDPKButtonSetShown(_pkLockImage.Get(), false);
+  UISkillHUDPKButtonSetShown(_pkUnlockImage.Get(), true);
   switch (static_cast<PKType>(pkType)) {
     case PKType::Peace:
       SetSprite(_pk_off_sprite.get());
-      SetShown(_pkLockImage.Get(), true);
-      SetShown(_pkUnlockImage.Get(), false);
+      UISkillHUDPKButtonSetShown(_pkLockImage.Get(), true);
+      UISkillHUDPKButtonSetShown(_pkUnlockImage.Get(), false);
       break;
     case PKType::TogglePK:
     case PKType::DementionTogglePK:
     case PKType::AllianceTogglePK:
       SetSprite(pk ? _pk_on_sprite.get() : _pk_off_sprite.get());
-      SetShown(_pkActiveEffect.Get(), pk);
+      UISkillHUDPKButtonSetShown(_pkActiveEffect.Get(), pk);
       break;
     case PKType::onlyBattlegroup:
       break;
     default:
       SetSprite(_pk_on_sprite.get());
-      SetShown(_pkActiveEffect.Get(), true);
+      UISkillHUDPKButtonSetShown(_pkActiveEffect.Get(), true);
       break;
   }
 }
 
 void UISkillHUDPKButton::SetViewPKSettingButton(bool value) {
-  if (engine::Button* button = _pkSettingBtn.Get()) SetShown(button->sceneObject(), value);
+  if (engine::Button* button = _pkSettingBtn.Get()) UISkillHUDPKButtonSetShown(button->sceneObject(), value);
 }

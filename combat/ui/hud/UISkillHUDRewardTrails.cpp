@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kSoundDistance = 100.0f;
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillHUDRewardTrailsSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -94,9 +94,9 @@ void UISkillHUDRewardTrails::Start(int dropType, engine::Vector2 screenPoint, en
 }
 
 void UISkillHUDRewardTrails::Place(engine::RectTransform& trail, int dropType, engine::Vector2 screenPoint) const {
-  SetShown(trail.sceneObject(), true);
-  if (trail.childCount() > 0) SetShown(trail.GetChild(0)->sceneObject(), dropType == REWARD_EXP);
-  if (trail.childCount() > 1) SetShown(trail.GetChild(1)->sceneObject(), dropType == REWARD_LEVELUP);
+  UISkillHUDRewardTrailsSetShown(trail.sceneObject(), true);
+  if (trail.childCount() > 0) UISkillHUDRewardTrailsSetShown(trail.GetChild(0)->sceneObject(), dropType == REWARD_EXP);
+  if (trail.childCount() > 1) UISkillHUDRewardTrailsSetShown(trail.GetChild(1)->sceneObject(), dropType == REWARD_LEVELUP);
   const engine::Camera& camera = *engine::Camera::main();
   const engine::Vector2 canvas = CanvasSize(camera);
   const float pw = static_cast<float>(std::max(camera.pixelWidth(), 1));
@@ -118,7 +118,7 @@ void UISkillHUDRewardTrails::Land(const std::string& key) {
   const Flight flight = it->second;
   active_.erase(it);
   if (engine::RectTransform* trail = flight.trail.Get()) {
-    SetShown(trail->sceneObject(), false);
+    UISkillHUDRewardTrailsSetShown(trail->sceneObject(), false);
     pool_->push(flight.trail);
   }
   if (engine::SceneObject* panel = towerRewardPanel_.Get()) {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kActionSPLevelUp = 1, kActionCPLevelUp = 2;
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillSetLevelupBtnSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -108,29 +108,29 @@ void UISkillSetLevelupBtn::Start() {
   const std::string caption = StringsFace::Text("skUI_skPickUpBtnText");
   SetText(goodsLackDescText.Get(), caption);
   SetText(levelupDescText.Get(), caption);
-  SetShown(effSkillLevelUp.Get(), false);
+  UISkillSetLevelupBtnSetShown(effSkillLevelUp.Get(), false);
   if (engine::Button* b = button.Get()) b->onClick.Add([this] { OnClickLvUpBtn(); });
 }
 
 void UISkillSetLevelupBtn::ShowState(engine::SceneObject* state, engine::RichTextLabel* desc,
                                      engine::RichTextLabel* cost, engine::SceneObject* spImage,
                                      engine::SceneObject* cpImage, const UISkillSettingPanelContext& screen) {
-  SetShown(state, true);
+  UISkillSetLevelupBtnSetShown(state, true);
   SetText(desc, screen.SelectedLvUpBtnText);
   SetText(cost, screen.SelectedLvUpReqPointText);
   const bool sp = context_.LevelUpType == SkillSetLevelUpType::SP_LEVEL_UP;
-  SetShown(spImage, sp);
-  SetShown(cpImage, !sp);
+  UISkillSetLevelupBtnSetShown(spImage, sp);
+  UISkillSetLevelupBtnSetShown(cpImage, !sp);
 }
 
 void UISkillSetLevelupBtn::SetData(const UISkillSettingPanelContext& screen, UISkillSetListItemContext& item) {
   context_.SetData(screen, item);
   for (engine::SceneObject* state : {goodsLackState.Get(), levelupState.Get(), maxState.Get(), levelLackState.Get()}) {
-    SetShown(state, false);
+    UISkillSetLevelupBtnSetShown(state, false);
   }
   const bool open = context_.LevelUpType == SkillSetLevelUpType::CP_LEVEL_UP ? context_.IsConentsOpenCPLVUp
                                                                               : context_.IsConentsOpenSPLVUp;
-  SetShown(contentsLockBtn.Get(), !open);
+  UISkillSetLevelupBtnSetShown(contentsLockBtn.Get(), !open);
   switch (screen.SelectedLvUpBtnState) {
     case UISkillSettingPanelContext::kPointsLacking:
       ShowState(goodsLackState.Get(), goodsLackDescText.Get(), goodsLackCostText.Get(), goodsLackSPImage.Get(),
@@ -141,23 +141,23 @@ void UISkillSetLevelupBtn::SetData(const UISkillSettingPanelContext& screen, UIS
                 levelupCPIconImage.Get(), screen);
       break;
     case UISkillSettingPanelContext::kMaxReached:
-      SetShown(maxState.Get(), true);
+      UISkillSetLevelupBtnSetShown(maxState.Get(), true);
       break;
     default:
-      SetShown(levelLackState.Get(), true);
+      UISkillSetLevelupBtnSetShown(levelLackState.Get(), true);
       SetText(levelLackText.Get(), screen.SelectedLvUpBtnText);
       break;
   }
-  SetShown(red_dot.Get(), context_.IsShowNotice);
+  UISkillSetLevelupBtnSetShown(red_dot.Get(), context_.IsShowNotice);
 }
 
 void UISkillSetLevelupBtn::OnClickLvUpBtn() {
   if (!context_.OnClickLvUpBtn()) return;
   PlatformFace::Get().Play2dShot(kLevelUpSound);
-  SetShown(effSkillLevelUp.Get(), true);
+  UISkillSetLevelupBtnSetShown(effSkillLevelUp.Get(), true);
   engine::Ref<UISkillSetLevelupBtn> self(this);
   StartRoutine([self]() -> engine::Routine {
     co_await engine::Seconds(kEffectSeconds);
-    if (UISkillSetLevelupBtn* btn = self.Get()) SetShown(btn->effSkillLevelUp.Get(), false);
+    if (UISkillSetLevelupBtn* btn = self.Get()) UISkillSetLevelupBtnSetShown(btn->effSkillLevelUp.Get(), false);
   });
 }

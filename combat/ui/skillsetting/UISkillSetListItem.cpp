@@ -13,7 +13,7 @@
 
 namespace {
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillSetListItemSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -130,8 +130,8 @@ void UISkillSetListItem::OnDisable() {
 }
 
 void UISkillSetListItem::DisableActive() {
-  SetShown(effectSkillLvUp.Get(), false);
-  for (const auto& effect : effectCPLvUps) SetShown(effect.Get(), false);
+  UISkillSetListItemSetShown(effectSkillLvUp.Get(), false);
+  for (const auto& effect : effectCPLvUps) UISkillSetListItemSetShown(effect.Get(), false);
   playingEffect_ = -1;
 }
 
@@ -159,12 +159,12 @@ void UISkillSetListItem::PlayLevelUpEffect() {
 
 engine::Routine UISkillSetListItem::EffectRoutine(int type) {
   if (type == 0) {
-    SetShown(effectSkillLvUp.Get(), true);
+    UISkillSetListItemSetShown(effectSkillLvUp.Get(), true);
     co_await engine::Seconds(kSkillEffectSeconds);
   } else if (type >= 1 && type <= 3) {
-    SetShown(effectCPLvUps[static_cast<std::size_t>(type - 1)].Get(), true);
+    UISkillSetListItemSetShown(effectCPLvUps[static_cast<std::size_t>(type - 1)].Get(), true);
     co_await engine::Seconds(kCPEffectSeconds);
-    SetShown(effectSkillLvUp.Get(), true);
+    UISkillSetListItemSetShown(effectSkillLvUp.Get(), true);
     co_await engine::Seconds(kAfterCPEffectSeconds);
   }
   DisableActive();

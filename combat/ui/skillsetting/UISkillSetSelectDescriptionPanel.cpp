@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kMilliseconds = 0.001f;
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillSetSelectDescriptionPanelSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -166,12 +166,12 @@ void UISkillSetSelectDescriptionPanel::Refresh() {
   // The general format: seven significant digits, so that 1500 ms reads 1.5.
   SetLabel(castingTimeText, fmt::format("{:.7g}s", context_.CastingTime));
   SetLabel(coolTimeText, fmt::format("{:.1f}s", context_.CoolTime));
-  if (coolTimeText) SetShown(coolTimeText->sceneObject(), context_.CoolTime > 0.0f);
+  if (coolTimeText) UISkillSetSelectDescriptionPanelSetShown(coolTimeText->sceneObject(), context_.CoolTime > 0.0f);
   SetLabel(skillDescText, context_.SkillDesc);
   if (engine::Image* image = attributeImage.Get()) {
     engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(context_.AttributeStr);
     if (sprite) image->SetSprite(sprite);
-    SetShown(image->sceneObject(), sprite != nullptr);
+    UISkillSetSelectDescriptionPanelSetShown(image->sceneObject(), sprite != nullptr);
   }
   PlayMovie();
 }

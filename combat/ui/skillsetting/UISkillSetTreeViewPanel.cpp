@@ -16,7 +16,7 @@
 
 namespace {
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillSetTreeViewPanelSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -48,7 +48,7 @@ UISkillSetTreeViewPanel* UISkillSetTreeViewPanel::Build(engine::Transform* paren
 
 void UISkillSetTreeViewPanel::Start() {
   for (const auto& item : {leftItemTemplate, rightItemTemplate}) {
-    if (item) SetShown(item->sceneObject(), false);
+    if (item) UISkillSetTreeViewPanelSetShown(item->sceneObject(), false);
   }
   context_.SetIsReadyRefresh(true);
 }
@@ -120,7 +120,7 @@ void UISkillSetTreeViewPanel::OnCreate() {
   }
   MirelControlActor* player = MirelControlActor::Get();
   if (!player || !context_.skillDatas) return;
-  SetShown(treeScrollView.Get(), false);
+  UISkillSetTreeViewPanelSetShown(treeScrollView.Get(), false);
   const int level = player->PlayerData().Level();
   const GameSkillData::List& skills = *context_.skillDatas;
   GameSkillData::List placed;
@@ -149,7 +149,7 @@ void UISkillSetTreeViewPanel::OnCreate() {
       if (UISkillSetTreeViewPanel* tree = self.Get()) tree->OnSelectedSKill(item, check);
     });
   }
-  SetShown(treeScrollView.Get(), true);
+  UISkillSetTreeViewPanelSetShown(treeScrollView.Get(), true);
   if (!active_.empty()) active_.front()->SetManualToggle();
 }
 

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kFist = 256, kNoWeapon = 4;
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillSettingPanelSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -146,7 +146,7 @@ void UISkillSettingPanel::SetEquipMarks() {
   const bool armed = weapon != kNoWeapon && weapon != kFist && weapon != 0;
   for (int i = 0; i < kTabCount; ++i) {
     const int type = UISkillSettingPanelContext::kTabWeaponTypes[i];
-    SetShown(skillCatagoryTabEquipIcons[static_cast<std::size_t>(i)].Get(), armed && (type & weapon) == weapon);
+    UISkillSettingPanelSetShown(skillCatagoryTabEquipIcons[static_cast<std::size_t>(i)].Get(), armed && (type & weapon) == weapon);
   }
 }
 

@@ -20,11 +20,11 @@ engine::Color Bytes(int r, int g, int b, int a) {
   return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
 }
 
-void SetActive(engine::SceneObject* o, bool active) {
+void UICatagoryTabItemSetActive(engine::SceneObject* o, bool active) {
   if (o && o->activeSelf() != active) o->SetActive(active);
 }
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UICatagoryTabItemChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
@@ -44,15 +44,15 @@ void UICatagoryTabItem::BuildTemplate(engine::SceneObject& root) {
   auto* t = root.AddComponent<engine::Toggle>();
   auto* item = root.AddComponent<UICatagoryTabItem>();
   item->toggle = t;
-  item->acCheckShow = Child(root, "acCheckShow");
-  item->acUnCheckShow = Child(root, "acUnCheckShow");
-  engine::SceneObject* label = Child(root, "Label");
+  item->acCheckShow = UICatagoryTabItemChild(root, "acCheckShow");
+  item->acUnCheckShow = UICatagoryTabItemChild(root, "acUnCheckShow");
+  engine::SceneObject* label = UICatagoryTabItemChild(root, "Label");
   item->Label = label->AddComponent<engine::RichTextLabel>();
   item->_textOutline = label->AddComponent<engine::Outline>();
-  item->acTabIcon = Child(root, "acTabIcon")->AddComponent<engine::Image>();
-  item->acNotice = Child(root, "acNotice");
+  item->acTabIcon = UICatagoryTabItemChild(root, "acTabIcon")->AddComponent<engine::Image>();
+  item->acNotice = UICatagoryTabItemChild(root, "acNotice");
   item->acNotice->SetActive(false);
-  engine::SceneObject* lock = Child(root, "itemTabLock");
+  engine::SceneObject* lock = UICatagoryTabItemChild(root, "itemTabLock");
   lock->AddComponent<engine::Image>();
   item->itemTabLock = lock->AddComponent<engine::Button>();
   lock->SetActive(false);
@@ -104,12 +104,12 @@ void UICatagoryTabItem::Init(int index) {
   if (acTabIcon) _acTabIconColorBackup = acTabIcon->color();
   if (acCheckImage) _acCheckImageColorBackup = acCheckImage->color();
   if (acUnCheckImage) _acUnCheckImageColorBackup = acUnCheckImage->color();
-  if (acNotice) SetActive(acNotice.Get(), _isShowNotice);
+  if (acNotice) UICatagoryTabItemSetActive(acNotice.Get(), _isShowNotice);
 }
 
 void UICatagoryTabItem::SetLock(bool isActive) {
   if (!itemTabLock) return;
-  SetActive(itemTabLock->sceneObject(), isActive);
+  UICatagoryTabItemSetActive(itemTabLock->sceneObject(), isActive);
   isLocked = isActive;
 }
 
@@ -146,7 +146,7 @@ void UICatagoryTabItem::SetTabIcon(const std::string& tapName) {
   const bool fixed = GetIconPathWithInventoryIcon(tapName, path);
   if (fixed && Label) {
     const bool isAll = tapName == "all";
-    SetActive(Label->sceneObject(), isAll);
+    UICatagoryTabItemSetActive(Label->sceneObject(), isAll);
     if (isAll) Label->SetText(StringsFace::Text("searchUI_ALL"));
   }
   engine::Image* icon = acTabIcon.Get();
@@ -155,17 +155,17 @@ void UICatagoryTabItem::SetTabIcon(const std::string& tapName) {
   if (!path.empty() && MirelSpriteCache::TryGet(path, sprite) && sprite) {
     icon->SetSprite(sprite);
     if (fixed) icon->SetNativeSize();
-    SetActive(icon->sceneObject(), true);
+    UICatagoryTabItemSetActive(icon->sceneObject(), true);
   } else {
-    SetActive(icon->sceneObject(), false);
+    UICatagoryTabItemSetActive(icon->sceneObject(), false);
   }
 }
 
 void UICatagoryTabItem::SetCheckImage(const std::string& spriteFullPath, bool isCheckIconNativeSize) {
   const int request = ++_checkRequest;
   if (spriteFullPath.empty()) {
-    if (acCheckImage) SetActive(acCheckImage->sceneObject(), false);
-    if (acUnCheckImage) SetActive(acUnCheckImage->sceneObject(), false);
+    if (acCheckImage) UICatagoryTabItemSetActive(acCheckImage->sceneObject(), false);
+    if (acUnCheckImage) UICatagoryTabItemSetActive(acUnCheckImage->sceneObject(), false);
     return;
   }
   engine::Ref<UICatagoryTabItem> self(this);
@@ -185,7 +185,7 @@ void UICatagoryTabItem::SetItemIconSprite(engine::Sprite* sprite, bool isCheckIc
   for (engine::Image* image : {acCheckImage.Get(), acUnCheckImage.Get()}) {
     if (!image) continue;
     image->SetSprite(sprite);
-    SetActive(image->sceneObject(), true);
+    UICatagoryTabItemSetActive(image->sceneObject(), true);
     if (isCheckIconNativeSize) image->SetNativeSize();
   }
 }
