@@ -15,6 +15,14 @@ if(MIREL_SANITIZE)
   if(NOT MIREL_SANITIZE MATCHES "fuzzer")
     string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
   endif()
+  # Their debug information is a third of what is left; compressed at link
+  # it takes a fifth of the room, and the test programs of a sanitized tree
+  # fit the disk of a CI machine with room to spare. Debuggers read it as is.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" MIREL_HAS_COMPRESSED_DEBUG)
+  if(MIREL_HAS_COMPRESSED_DEBUG)
+    add_link_options(-Wl,--compress-debug-sections=zlib)
+  endif()
   # GCC checks every pointer and reference use for null and alignment in one
   # check whose static data is four times the code it guards: with it the
   # test programs of a sanitized tree come to 45 GB, more than a CI machine

@@ -60,6 +60,16 @@ struct MirelHousingCameraView {
   float targetDistance = 0.0f;      // CameraTargetDistance
 };
 
+// What the housing scene measures of a placed object's view for the
+// server's record of the object: the tile of its using box's corner on the
+// land's first panel, and its turn and tilt against its capsule (whole
+// degrees, halves to the even neighbour).
+struct PlacedObjectViewPose {
+  engine::Vector3Int worldTile;
+  int rotate = 0;
+  int batchDepth = 0;
+};
+
 // Data.PC.DataCrop: a production object's crop as the private land keeps
 // it: the gathering time left (milliseconds) and its drop group.
 struct PrivateLandCrop {
@@ -198,4 +208,8 @@ class PrivateLandFace {
   // made: the housing item's model, framed (an empty preview for a key
   // without an item row); false when `preview` holds no preview.
   virtual bool SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) = 0;
+
+  // The pose the current capsule's view of the placed object measures, for
+  // the object's record in a temporary save; none without that view.
+  virtual std::optional<PlacedObjectViewPose> GetObjectViewPose(std::int32_t objectId) = 0;
 };

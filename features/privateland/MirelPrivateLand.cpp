@@ -25,6 +25,8 @@
 #include "features/privateland/scene/interaction/TargetCrop.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/HousingModelTemplate.h"
+#include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/ObjectViewPlacement.h"
 #include "features/privateland/scene/view/View.h"
 #include "engine/core/SceneObject.h"
 #include "net/connector/records/channel.pb.h"
@@ -291,6 +293,14 @@ engine::SceneObject* MirelPrivateLand::AddObjectPreview(engine::Transform* paren
   auto* view = UI::PrivateLand::UIViewPrivateLandObjectView::Build(parent);
   if (screen != nullptr) screen->SetTexture(view->RenderTarget());
   return view->sceneObject();
+}
+
+std::optional<PlacedObjectViewPose> MirelPrivateLand::GetObjectViewPose(std::int32_t objectId) {
+  PrivateLand::View* view = PrivateLand::View::Existing();
+  PrivateLand::CapsuleView* capsule = view != nullptr ? view->CurrentCapsule() : nullptr;
+  PrivateLand::ObjectView* object = capsule != nullptr ? capsule->GetObjectViewByObjectId(objectId) : nullptr;
+  if (object == nullptr) return std::nullopt;
+  return PrivateLand::ObjectViewPlacement::GetServerPose(*object);
 }
 
 bool MirelPrivateLand::SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) {

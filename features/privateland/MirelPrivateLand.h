@@ -81,6 +81,7 @@ class MirelPrivateLand final : public PrivateLandFace {
   bool AddHousingCapsuleView(engine::SceneObject& capsuleRoot, const std::string& capsuleId) override;
   engine::SceneObject* AddObjectPreview(engine::Transform* parent, engine::RawImage* screen) override;
   bool SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) override;
+  std::optional<PlacedObjectViewPose> GetObjectViewPose(std::int32_t objectId) override;
 
  private:
   UI::PrivateLand::PrivateLandHudControl hud_;

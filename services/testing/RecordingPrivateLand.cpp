@@ -158,3 +158,9 @@ bool RecordingPrivateLand::SetObjectPreviewItem(engine::SceneObject* preview, in
   Note("SetObjectPreviewItem", itemKey);
   return preview != nullptr && preview->name() == kPreviewName;
 }
+
+std::optional<PlacedObjectViewPose> RecordingPrivateLand::GetObjectViewPose(std::int32_t objectId) {
+  Note("GetObjectViewPose", objectId);
+  const auto it = objectViewPoses.find(objectId);
+  return it == objectViewPoses.end() ? std::nullopt : std::optional<PlacedObjectViewPose>(it->second);
+}

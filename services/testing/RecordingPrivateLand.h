@@ -76,6 +76,9 @@ class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
   // Notes the item key; true for an object AddObjectPreview made.
   bool SetObjectPreviewItem(engine::SceneObject* preview, int itemKey) override;
   std::set<std::string> housingCapsules;
+  // Notes the call; the pose of `objectViewPoses` for the id, none without.
+  std::optional<PlacedObjectViewPose> GetObjectViewPose(std::int32_t objectId) override;
+  std::map<std::int32_t, PlacedObjectViewPose> objectViewPoses;
   // The name of the objects AddObjectPreview makes.
   static constexpr const char* kPreviewName = "RecordedObjectPreview";
 };

@@ -24,6 +24,8 @@
 #include "features/privateland/edit/UIViewOwnedObjectList.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/TileGrid.h"
+#include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/UsingTileGrid.h"
 #include "features/privateland/scene/view/View.h"
 #include "services/PrivateLandFace.h"
@@ -104,6 +106,10 @@ TEST_F(PrivateLandStackRoadTest, ATableGoesOnATableTopAndAChairAboveTheHeightLim
   ASSERT_FALSE(table->UsingTileGrids().empty());
   EXPECT_NE(table->UsingTileGrids().front()->Renderer(), nullptr) << "the footprint grid of the sample's template";
   EXPECT_TRUE(table->UsingTileGrids().front()->sceneObject()->activeSelf());
+  PrivateLand::TilePanel* floor = view->CurrentCapsule()->RootObjectView()->Panels().front();
+  ASSERT_NE(floor->Grid()->Renderer(), nullptr) << "the land's tile grid of the sample's template";
+  EXPECT_TRUE(floor->Grid()->sceneObject()->activeInHierarchy()) << "shown under the selected table";
+  EXPECT_EQ(floor->Grid()->Count(), floor->Record().Size.ToVector2Int());
   ASSERT_TRUE(controller->_buttonApply->interactable());
   controller->_buttonApply->onClick.Invoke();
   ASSERT_TRUE(Pump([&] {

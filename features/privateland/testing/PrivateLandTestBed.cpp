@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/LogCapture.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
+#include "features/privateland/scene/geometry/ObjectViewSettingData.h"
+#include "features/privateland/scene/geometry/TilePanelRecord.h"
 #include "features/privateland/data/PrivateLandClasses.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/ReturnPrivateLandAction.h"
@@ -114,6 +116,25 @@ void PrivateLandTestBed::SetCurrentCapsule(const std::string& capsule) {
   } else {
     context.curCapsuleIdent = MirelCapsuleIdent{};
   }
+}
+
+void PrivateLandTestBed::PutFloorSettings(int tiles) {
+  auto floor = std::make_shared<PrivateLand::ObjectViewSettingData>();
+  floor->SpaceUsing.size.x = tiles;
+  floor->SpaceUsing.size.z = tiles;
+  PrivateLand::TilePanelRecord panel;
+  panel.Id = 1;
+  panel.Size.x = tiles;
+  panel.Size.y = tiles;
+  floor->TilePanels.push_back(panel);
+  Data::PrivateLand::ObjectToolDataCache::Put("landcap/landcap", floor);
+}
+
+void PrivateLandTestBed::PutBoxSettings(const std::string& model, int tiles) {
+  auto box = std::make_shared<PrivateLand::ObjectViewSettingData>();
+  box->SpaceUsing.center.y = static_cast<float>(tiles) * 0.25f;
+  box->SpaceUsing.size.x = box->SpaceUsing.size.y = box->SpaceUsing.size.z = tiles;
+  Data::PrivateLand::ObjectToolDataCache::Put(model, box);
 }
 
 KVNF::Housing_Structure PrivateLandTestBed::Structure(std::int32_t id, std::int32_t structureKey, std::int32_t parent) {

@@ -64,6 +64,12 @@ class PrivateLandTestBed {
   // Makes `capsule` the capsule entered last (empty: none current).
   static void SetCurrentCapsule(const std::string& capsule);
 
+  // Settings of the land "landcap" with one floor panel (id 1) of
+  // `tiles` x `tiles`, and of a model that is a box of `tiles` on every
+  // side standing on its origin, without panels.
+  static void PutFloorSettings(int tiles);
+  static void PutBoxSettings(const std::string& model, int tiles);
+
   static KVNF::Housing_Structure Structure(std::int32_t id, std::int32_t structureKey, std::int32_t parent = 0);
   // Fills capsule `kCapsule` with the given structures through the field
   // source, as a channel enter does.

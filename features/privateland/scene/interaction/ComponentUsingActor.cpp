@@ -47,6 +47,11 @@ ComponentUsingActor& ComponentUsingActor::AddOnLoadComplete(LoadComplete callbac
   return *this;
 }
 
+bool ComponentUsingActor::HasOnLoadComplete(const void* owner) const {
+  return std::any_of(_onLoadComplete.begin(), _onLoadComplete.end(),
+                     [owner](const auto& entry) { return entry.first == owner; });
+}
+
 ComponentUsingActor& ComponentUsingActor::RemoveOnLoadComplete(const void* owner) {
   std::erase_if(_onLoadComplete, [owner](const auto& entry) { return entry.first == owner; });
   return *this;

@@ -35,6 +35,7 @@ class ComponentUsingActor : public engine::Behaviour {
   void Set(std::int32_t objectId);
   ComponentUsingActor& AddOnLoadComplete(LoadComplete callback, const void* owner);
   ComponentUsingActor& RemoveOnLoadComplete(const void* owner);
+  bool HasOnLoadComplete(const void* owner) const;
   // Drops the actor data and the actor (the other actors were cleared).
   ComponentUsingActor& Reset();
 

@@ -3,33 +3,26 @@
 #include <vector>
 
 #include "features/privateland/scene/interaction/PrivateLandInteract.h"
+#include "features/privateland/scene/view/View.h"
 #include "services/InputCameraFace.h"
 
 namespace PrivateLand::Interaction {
 
-namespace {
-
-PrivateLandInteract* HookedRouter(const EditModeHooks& hooks) {
-  PrivateLandInteract* router = PrivateLandInteract::OfView();
-  if (router != nullptr && !router->Hooks().moveQuery) router->Hooks() = hooks;
-  return router;
-}
-
-}  // namespace
-
 void EditTouchControl::Install() {
-  HookedRouter(_hooks);
+  if (PrivateLandInteract* router = PrivateLandInteract::OfView()) router->Hooks() = _hooks;
   if (_installed) return;
   _installed = true;
-  InputCameraFace::Get().SetTouchedScreenHandler(
-      [hooks = _hooks](std::vector<MirelTouch>& touches, bool editerMode) {
-        if (PrivateLandInteract* router = HookedRouter(hooks)) router->Process(touches, editerMode);
-      });
+  InputCameraFace::Get().SetTouchedScreenHandler([](std::vector<MirelTouch>& touches, bool editerMode) {
+    if (PrivateLandInteract* router = PrivateLandInteract::OfView()) router->Process(touches, editerMode);
+  });
 }
 
 void EditTouchControl::Release() {
   if (!_installed) return;
   _installed = false;
+  if (View::Existing() != nullptr) {
+    if (PrivateLandInteract* router = PrivateLandInteract::OfView()) router->Hooks() = EditModeHooks();
+  }
   InputCameraFace::Get().SetTouchedScreenHandler(nullptr);
 }
 

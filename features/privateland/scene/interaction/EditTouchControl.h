@@ -7,12 +7,13 @@
 namespace PrivateLand::Interaction {
 
 // Lends the play scene's touches to the housing view's touch router while
-// the land is edited: installed, the router gets the edit mode's hooks and
-// becomes the touched-screen handler (a router made later gets the hooks
-// with its first touches); released, the play touch control gets the
-// touches back (only when the router had them, so that another mode's
-// handler is left alone). The edit mode's control drives it from the own
-// private-land state. Main thread only.
+// the land is edited: installed (at the edit start), the router takes the
+// edit mode's hooks, replacing whatever it held, and becomes the
+// touched-screen handler; released (at the edit end), the router's hooks
+// are emptied and the play touch control gets the touches back (only when
+// the router had them, so that another mode's handler is left alone). The
+// edit mode's control drives it from the own private-land state. Main
+// thread only.
 class EditTouchControl {
  public:
   explicit EditTouchControl(EditModeHooks hooks) : _hooks(std::move(hooks)) {}

@@ -6,23 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/BoxCollider.h"
-#include "features/privateland/scene/interaction/InteractionSeatWalk.h"
 #include "features/privateland/scene/interaction/InteractionSocket.h"
 
 namespace {
-
-void AddPickBox(engine::SceneObject& root, const std::string& bounds) {
-  std::istringstream in(bounds);
-  float c[3] = {};
-  float s[3] = {};
-  if (!(in >> c[0] >> c[1] >> c[2] >> s[0] >> s[1] >> s[2])) return;
-  engine::SceneObject* pick = engine::SceneObject::Create(Interaction::InteractionSeatWalk::kPickName, root.transform());
-  auto* box = pick->AddComponent<engine::BoxCollider>();
-  box->center = {c[0], c[1], c[2]};
-  box->size = {s[0], s[1], s[2]};
-  box->isTrigger = true;
-}
 
 void AddSeat(engine::SceneObject& root, const std::string& entry, int number) {
   std::istringstream in(entry);
@@ -45,7 +31,6 @@ void AddSeat(engine::SceneObject& root, const std::string& entry, int number) {
 
 void HousingSeatModelTemplate::Build(engine::SceneObject& root, const engine::TemplateParams& params) {
   if (const engine::TemplateRegistry::Builder model = engine::TemplateRegistry::Find(kModelBuilder)) model(root, params);
-  if (const auto bounds = params.find("bounds"); bounds != params.end()) AddPickBox(root, bounds->second);
   const auto seats = params.find("seats");
   if (seats == params.end()) return;
   std::istringstream list(seats->second);

@@ -10,8 +10,8 @@ class SceneObject;
 
 // The template builder "HousingSeatStructure" of housing models with
 // interaction seats: the housing model the builder "HousingStructure" makes
-// from the same parameters, a pick box "seat_pick" (a trigger over the
-// model's "bounds") and one seat per entry of the parameter "seats":
+// from the same parameters and one seat per entry of the parameter "seats"
+// (a tap meets the object's using box, which its view gives it):
 //
 //   "seats": "x y z yaw emotion seconds attach sx sy sz; ..."
 //

@@ -30,6 +30,14 @@ std::string PlayerCapsule() {
   return self ? self->curCUID : std::string();
 }
 
+// The object's using box: tagged for the housing pick and held two levels
+// under the object (the view's using space holds it).
+bool IsPickBoxOf(const engine::BoxCollider& box, const InteractionObject& object) {
+  if (!box.sceneObject()->CompareTag(InteractionSeatWalk::kPickTag)) return false;
+  const engine::Transform* space = box.transform()->parent();
+  return space != nullptr && space->parent() == object.transform();
+}
+
 }  // namespace
 
 InteractionSeatWalk* InteractionSeatWalk::instance() {
@@ -46,10 +54,10 @@ InteractionObject* InteractionSeatWalk::CastObject(const engine::Ray& ray, engin
   for (InteractionObject* object : Interaction::Objects()) {
     if (!object->sceneObject()->activeInHierarchy() || object->capsuleId() != capsule) continue;
     for (engine::BoxCollider* box : object->GetComponentsInChildren<engine::BoxCollider>()) {
-      if (box->sceneObject()->name() != kPickName) continue;
+      if (!IsPickBoxOf(*box, *object)) continue;
       float distance = 0.0f;
       engine::Vector3 normal;
-      if (!box->Cast(ray.origin, ray.direction, nearest, 0.0f, distance, normal) || distance >= nearest) continue;
+      if (!box->Cast(ray.origin, ray.direction, nearest, kPickRadius, distance, normal) || distance >= nearest) continue;
       nearest = distance;
       best = object;
       hitPoint = ray.GetPoint(distance);

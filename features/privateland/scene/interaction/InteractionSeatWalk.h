@@ -21,7 +21,10 @@ class InteractionSocket;
 // registry's object; main thread only.
 class InteractionSeatWalk : public engine::Behaviour {
  public:
-  static constexpr const char* kPickName = "seat_pick";
+  // The tag of an interaction object's using box, and the radius of the
+  // touch's sphere cast.
+  static constexpr const char* kPickTag = "PickableObject_Housing";
+  static constexpr float kPickRadius = 0.3f;
   static constexpr float kArriveDistance = 0.6f;
   static constexpr float kGiveUpSeconds = 15.0f;
   // ChatType.EMOTION and the motion kind of an emotion line.
@@ -38,11 +41,12 @@ class InteractionSeatWalk : public engine::Behaviour {
 
   // The walk on, made when missing.
   static InteractionSeatWalk* instance();
-  // A tap's ray: true when it met the pick box of a seated object in the
+  // A tap's ray: true when it met the using box of a seated object in the
   // capsule the player stands in, and a walk to a seat began.
   static bool PickInteractionObject(const engine::Ray& ray);
-  // The object whose pick box the ray meets first in that capsule, and
-  // where; none without one.
+  // The object whose using box (tagged kPickTag, a trigger under the
+  // object's using space) the tap's sphere meets first in that capsule,
+  // and where; none without one.
   static InteractionObject* CastObject(const engine::Ray& ray, engine::Vector3& hitPoint);
 
   void Begin(InteractionObject& object, InteractionSocket& socket, const engine::Vector3& startPoint);

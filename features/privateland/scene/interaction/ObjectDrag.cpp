@@ -39,6 +39,9 @@ engine::BoxCollider& ObjectDrag::DragPlane() {
   engine::BoxCollider* plane = object->AddComponent<engine::BoxCollider>();
   plane->center = engine::Vector3(0.0f, -0.05f, 0.0f);
   plane->size = engine::Vector3(1000.0f, 0.1f, 1000.0f);
+  // Only the drag's own rays meet it: it stays with the last dragged
+  // object, where a solid plane would be a floor the player walks on.
+  plane->isTrigger = true;
   _dragCollider = plane;
   return *plane;
 }

@@ -10,7 +10,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/testing/EngineTest.h"
@@ -156,6 +160,28 @@ TEST_F(PrivateLandInteractTest, ATapSelectsTheObjectUnderTheFingerAndNothingWhil
   EXPECT_EQ(Main::SelectPlacement()->ObjectId, 5) << "a tap while an object is selected selects nothing";
 }
 
+// Touch rays meet an object's pick box, the part of its using box its
+// model fills: beside a small model, inside the using box, a tap selects
+// nothing and a finger drags nothing.
+TEST_F(PrivateLandInteractTest, TouchesMeetTheModelsPickBoxNotTheWholeUsingBox) {
+  ObjectView* table = capsule_->GetObjectViewByObjectId(5);
+  engine::SceneObject* model = engine::SceneObject::Create("small_table");
+  model->AddComponent<engine::MeshRenderer>()->SetLocalBounds(engine::Bounds({0, 0.1f, 0}, {0.2f, 0.2f, 0.2f}));
+  table->LoadView(model);
+  const engine::Vector3 beside = Over(5) + engine::Vector3(40, 40, 0);
+  Tap(beside);
+  EXPECT_FALSE(Main::SelectPlacement()) << "0.4 off the middle is inside the using box but beside the model";
+  Tap(Over(5));
+  ASSERT_TRUE(Main::SelectPlacement());
+  EXPECT_EQ(Main::SelectPlacement()->ObjectId, 5);
+  Frame({Touch(0, TouchPhase::Began, beside.x, beside.y)});
+  EXPECT_FALSE(router_->IsEnableState<ObjectDrag>()) << "a finger beside the model does not grab it";
+  Frame({Touch(0, TouchPhase::Ended, beside.x, beside.y)});
+  Frame({Touch(0, TouchPhase::Began, Over(5).x, Over(5).y)});
+  EXPECT_TRUE(router_->IsEnableState<ObjectDrag>());
+  Frame({Touch(0, TouchPhase::Ended, Over(5).x, Over(5).y)});
+}
+
 TEST_F(PrivateLandInteractTest, TouchesOverTheUiAndAThirdFingerGetNoSlot) {
   engine::EventSystem* events = engine::testing::UiTestScene::MakeEventSystem();
   ASSERT_NE(events, nullptr);
@@ -256,6 +282,12 @@ TEST_F(PrivateLandInteractTest, ATouchOnTheSelectedObjectDragsItTileByTile) {
   EXPECT_FALSE(router_->ExistsEnableState());
   const engine::Vector3 table = capsule_->GetObjectViewByObjectId(5)->transform()->position();
   EXPECT_NEAR(View::instance()->CameraTargetLookupPosition().x, table.x, 1e-4) << "the camera follows the object";
+  // The drag plane stays with the object after edit mode, but only the
+  // drag's own rays meet it: the casts of play (the player's controller,
+  // the ground and character picks) pass it.
+  engine::RaycastHit hit;
+  EXPECT_FALSE(engine::Physics::Raycast(engine::Vector3(table.x + 20, 10, table.z + 20), {0, -1, 0}, hit))
+      << "no 1000-unit floor left in the land";
 }
 
 TEST_F(PrivateLandInteractTest, ARunningMachineIsNeitherDraggedNorErased) {
@@ -293,6 +325,8 @@ TEST_F(PrivateLandInteractTest, EditModeLendsTheTouchesToTheRouterAndGivesThemBa
     asked = true;
     return std::optional<bool>(false);
   };
+  router_->Hooks().moveQuery = [](ObjectView&, const engine::Vector3&, float) { return std::optional<DragMove>(); };
+  router_->Hooks().eraserMode = [] { return std::optional<bool>(true); };  // left from an earlier edit
   EditTouchControl control(hooks);
   control.Install();
   ASSERT_TRUE(camera_.touchedScreenHandler);
@@ -304,6 +338,8 @@ TEST_F(PrivateLandInteractTest, EditModeLendsTheTouchesToTheRouterAndGivesThemBa
   EXPECT_EQ(router_->TouchesCount(), 1) << "the view's router took the touch";
   control.Release();
   EXPECT_FALSE(camera_.touchedScreenHandler) << "the play touch control's again";
+  EXPECT_FALSE(router_->Hooks().eraserMode) << "no edit panel once edit mode ends";
+  EXPECT_FALSE(router_->Hooks().moveQuery);
   camera_.calls.clear();
   control.Release();
   EXPECT_TRUE(camera_.calls.empty()) << "a handler it did not set is left alone";

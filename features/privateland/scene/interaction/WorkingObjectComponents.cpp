@@ -1,6 +1,7 @@
 #include "features/privateland/scene/interaction/WorkingObjectComponents.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "features/privateland/scene/interaction/ComponentCrop.h"
 #include "features/privateland/scene/interaction/ComponentUsingActor.h"
@@ -8,6 +9,8 @@
 #include "features/privateland/scene/interaction/TargetPrivateLandActor.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/ObjectViewUsingSpace.h"
+#include "services/ActorsFace.h"
 
 namespace PrivateLand {
 
@@ -33,14 +36,26 @@ void WorkingObjectComponents::BindActor(ObjectView& view, bool hasActor) {
   ComponentUsingActor* component = view.GetComponent<ComponentUsingActor>();
   if (!hasActor) {
     if (component != nullptr && view.GetComponent<ComponentCrop>() == nullptr) engine::Object::Destroy(component);
+    view.SetModelActive(true);
     return;
   }
-  if (component == nullptr) {
-    component = view.sceneObject()->AddComponent<ComponentUsingActor>();
-    component->Set(view.ObjectId());
-  } else if (component->ObjectId() != view.ObjectId()) {
-    component->Set(view.ObjectId());
+  if (component == nullptr) component = view.sceneObject()->AddComponent<ComponentUsingActor>();
+  if (!component->HasOnLoadComplete(&view)) {
+    component->AddOnLoadComplete(
+        [ref = engine::Ref<ObjectView>(&view)](std::int64_t actorId) {
+          if (ObjectView* shown = ref.Get()) StandInForModel(*shown, actorId);
+        },
+        &view);
   }
+  if (component->ObjectId() != view.ObjectId()) component->Set(view.ObjectId());
+  if (!component->Actor()) view.SetModelActive(true);
+}
+
+void WorkingObjectComponents::StandInForModel(ObjectView& view, std::int64_t actorId) {
+  view.SetModelActive(false);
+  ObjectViewUsingSpace* space = view.UsingSpace();
+  engine::SceneObject* actorModel = ActorsFace::Get().ModelObject(actorId);
+  if (space != nullptr && actorModel != nullptr) space->SetPickCollider(*actorModel);
 }
 
 void WorkingObjectComponents::BindCrop(ObjectView& view, const std::string& capsuleId, bool hasCrop) {

@@ -12,9 +12,17 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/FrameDriver.h"
 #include "features/privateland/data/TargetInformation.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/MeshRenderer.h"
+#include "features/privateland/scene/view/CapsuleView.h"
+#include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/ObjectViewUsingSpace.h"
+#include "features/privateland/scene/view/View.h"
+#include "features/privateland/scene/interaction/WorkingObjectComponents.h"
 #include "features/privateland/scene/interaction/ComponentCrop.h"
 #include "features/privateland/scene/interaction/ComponentUsingActor.h"
 #include "features/privateland/scene/interaction/CropClasses.h"
@@ -26,6 +34,7 @@
 #include "features/privateland/scene/interaction/SourcePC.h"
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "net/connector/records/shared_character.pb.h"
+#include "net/connector/records/shared_content.pb.h"
 #include "services/testing/RecordingChat.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
 
@@ -38,6 +47,7 @@ class WorkingObjectsTest : public engine::testing::EngineTest {
  protected:
   void TearDown() override {
     ::Interaction::Interaction::ResetForTests();
+    PrivateLand::View::ResetForTests();
     EngineTest::TearDown();
   }
 
@@ -110,6 +120,56 @@ TEST_F(WorkingObjectsTest, AnActorReadyOnceItsModelIsInStandsOnItsObjectUntilThe
   EXPECT_FALSE(using_->PrivateLandActor()) << "dropped on leaving the capsule";
 }
 
+engine::SceneObject* ModelOfSize(engine::SceneObject* parent, const engine::Vector3& size) {
+  engine::SceneObject* model =
+      parent != nullptr ? engine::SceneObject::Create("model", parent->transform()) : engine::SceneObject::Create("model");
+  model->AddComponent<engine::MeshRenderer>()->SetLocalBounds(engine::Bounds({0, size.y * 0.5f, 0}, size));
+  return model;
+}
+
+// A placed object's server actor stands in for the object's own model:
+// once the actor is ready the model hides (one loaded later too) and the
+// pick box takes the actor's size; when the actor goes the model shows
+// again and sizes the pick box.
+TEST_F(WorkingObjectsTest, AReadyActorHidesItsObjectsModelUntilTheActorGoes) {
+  PrivateLandTestBed::PutFloorSettings(16);
+  PrivateLandTestBed::PutBoxSettings("table_a", 2);
+  engine::SceneObject* root = bed_.LoadCapsuleRoot();
+  KVNF::Housing_Structure placed = PrivateLandTestBed::Structure(5, PrivateLandTestBed::kTable, 1);
+  placed.set_parentnode(1);
+  bed_.EnterWith({placed});
+  PrivateLand::CapsuleView* capsule = PrivateLand::CapsuleView::AttachTo(*root, PrivateLandTestBed::kCapsule);
+  ASSERT_NE(capsule, nullptr);
+  PrivateLand::ObjectView* view = capsule->GetObjectViewByObjectId(5);
+  ASSERT_NE(view, nullptr);
+  engine::SceneObject* own = ModelOfSize(nullptr, {1, 1, 1});
+  view->LoadView(own);
+  PrivateLand::WorkingObjectComponents::AttachTo(*capsule);
+
+  Deliver(500, 5, 0, 1000);
+  LoadModel(500);
+  ModelOfSize(bed_.actors.ModelObject(500), {0.6f, 0.4f, 0.6f});
+  frames_.Step();
+  frames_.Step();
+  ASSERT_EQ(view->GetComponent<ComponentUsingActor>()->Actor(), std::optional<std::int64_t>(500));
+  EXPECT_FALSE(own->activeSelf()) << "the actor stands for it";
+  EXPECT_FALSE(view->IsModelActive());
+  EXPECT_NEAR(view->UsingSpace()->PickSize().x, 0.6f, 1e-4) << "a tap meets the actor";
+  EXPECT_NEAR(view->UsingSpace()->PickSize().y, 0.4f, 1e-4);
+  engine::SceneObject* later = ModelOfSize(nullptr, {0.8f, 0.8f, 0.8f});
+  view->LoadView(later);
+  EXPECT_FALSE(later->activeSelf()) << "a model loaded later stays hidden";
+  EXPECT_NEAR(view->UsingSpace()->PickSize().x, 0.6f, 1e-4);
+
+  bed_.actors.spawned.erase(500);
+  frames_.Step();
+  frames_.Step();
+  EXPECT_FALSE(view->GetComponent<ComponentUsingActor>()->Actor());
+  EXPECT_TRUE(later->activeSelf()) << "the object's own model is back once its actor went";
+  EXPECT_TRUE(view->IsModelActive());
+  EXPECT_NEAR(view->UsingSpace()->PickSize().x, 0.8f, 1e-4);
+}
+
 TEST_F(WorkingObjectsTest, ACropsMarkerFollowsTheOwnersAndTheVisitorsRules) {
   constexpr std::int64_t kMe = 77;
   bed_.actors.spawned[kMe].info.curCUID = PrivateLandTestBed::kCapsule;
@@ -157,9 +217,18 @@ TEST_F(WorkingObjectsTest, ATappedSeatSendsThePlayerToItsStartPointAndAsksForIts
   HousingSeatModelTemplate::Build(*chair, {{"bounds", "0 0.5 0 1 1 1"},
                                            {"seats", "0 0.5 0 0 11 0.5 1 0 -0.5 -1; -3 0.5 0 0 12 0 0 0 -0.5 -1; bad"}});
   chair->AddComponent<::Interaction::InteractionObject>()->SetId("25");
-
-  // A ray from above onto the chair's left part meets its pick box.
+  // The using box its view gives it: a trigger tagged for the housing pick,
+  // under the view's using space.
+  engine::SceneObject* space = engine::SceneObject::Create("ObjectViewUsingSpace", chair->transform());
+  engine::SceneObject* usingBox = engine::SceneObject::Create("usingSpace", space->transform());
+  auto* box = usingBox->AddComponent<engine::BoxCollider>();
+  box->center = {0, 0.5f, 0};
+  box->size = {1, 1, 1};
+  box->isTrigger = true;
+  // A ray from above onto the chair's left part meets its using box.
   const engine::Ray ray({9.8f, 5, 0}, {0, -1, 0});
+  EXPECT_FALSE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray)) << "an untagged box is no pick";
+  usingBox->SetTag(::Interaction::InteractionSeatWalk::kPickTag);
   ASSERT_TRUE(::Interaction::InteractionSeatWalk::PickInteractionObject(ray));
   auto* walk = ::Interaction::InteractionSeatWalk::instance();
   ASSERT_TRUE(walk->Current());

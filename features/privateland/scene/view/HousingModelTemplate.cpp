@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/MeshRenderer.h"
+#include "features/privateland/scene/view/TileGrid.h"
 #include "features/privateland/scene/view/UsingTileGrid.h"
 
 namespace {
@@ -28,4 +29,5 @@ void Build(engine::SceneObject& root, const engine::TemplateParams& params) {
 void HousingModelTemplate::Register() {
   engine::TemplateRegistry::Register(std::string(kBuilder), &Build);
   PrivateLand::UsingTileGrid::RegisterTemplate();
+  PrivateLand::TileGrid::RegisterTemplate();
 }

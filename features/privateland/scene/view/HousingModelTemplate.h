@@ -10,6 +10,6 @@
 class HousingModelTemplate {
  public:
   static constexpr std::string_view kBuilder = "HousingStructure";
-  // Registers it, and the footprint grid's builder with it.
+  // Registers it, and the builders of the footprint grid and the panels' tile grid with it.
   static void Register();
 };

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/EngineTest.h"
 #include "features/privateland/data/ObjectToolDataCache.h"
 #include "features/privateland/data/PrivateLandMain.h"
@@ -21,8 +27,10 @@
 #include "features/privateland/scene/geometry/ObjectViewSettingData.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/TileGrid.h"
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/ObjectViewAttachSide.h"
+#include "features/privateland/scene/view/ObjectViewPlacement.h"
 #include "features/privateland/scene/view/ObjectViewUsingSpace.h"
 #include "features/privateland/scene/view/UsingTileGrid.h"
 #include "features/privateland/scene/view/View.h"
@@ -30,6 +38,7 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/PrivateLandFace.h"
 #include "util/PoolStorage.h"
 
 namespace {
@@ -519,4 +528,78 @@ TEST_F(HousingSceneTest, TheFootprintGridShowsWhetherTheSelectedPlaceIsValid) {
   EXPECT_EQ(table->UsingTileGrids().front()->Colour(), engine::Color(1, 0, 0, 1)) << "on the other table's tiles";
   Data::PrivateLand::Main::SelectDissolve();
   EXPECT_FALSE(grid->activeSelf());
+}
+
+// Each panel carries a tile grid covering its tiles, whose collider is the
+// surface the placement checks and touch rays meet; the grids show with
+// their panels while an object is selected in edit mode.
+TEST_F(HousingSceneTest, APanelsTileGridCoversItsTilesAndShowsWithThePanel) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3)});
+  PrivateLand::TilePanel* floor = capsule->RootObjectView()->Panels().front();
+  PrivateLand::TilePanel* top = capsule->GetObjectViewByObjectId(5)->Panels().front();
+  PrivateLand::TileGrid* grid = floor->Grid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->transform()->parent(), floor->transform());
+  EXPECT_EQ(grid->Count(), engine::Vector2Int(20, 20));
+  EXPECT_EQ(grid->transform()->localScale(), engine::Vector3(20, 1, 20));
+  ASSERT_NE(grid->Renderer(), nullptr);
+  EXPECT_EQ(grid->Renderer()->material()->GetTextureScale("_BaseMap"), engine::Vector2(20, 20));
+  EXPECT_FALSE(grid->sceneObject()->activeSelf()) << "hidden until edit mode shows the panel";
+
+  const engine::Bounds floorBounds = floor->GridBounds();
+  EXPECT_NEAR(floorBounds.size().x, 10, 1e-4);
+  EXPECT_NEAR(floorBounds.size().y, PrivateLand::TileGrid::kDepth, 1e-4);
+  EXPECT_NEAR(floorBounds.size().z, 10, 1e-4);
+  EXPECT_NEAR(floorBounds.max().y, floor->transform()->position().y, 1e-4) << "under the panel's plane";
+  const engine::Bounds topBounds = top->GridBounds();
+  EXPECT_NEAR(topBounds.size().x, 1, 1e-4) << "a 2 x 2 top is one unit wide";
+  EXPECT_NEAR(topBounds.center.x, top->transform()->position().x, 1e-4);
+
+  const engine::Vector3 down = -floor->transform()->up();
+  const auto rayAt = [&](float x, float z) {
+    return engine::Ray(floor->transform()->TransformPoint({x, 1, z}), down);
+  };
+  EXPECT_EQ(floor->GetTilePositionByRay(rayAt(-4.9f, -4.9f)), engine::Vector3Int(0, 0, 0));
+  EXPECT_EQ(floor->GetTilePositionByRay(rayAt(0.1f, 0.3f)), engine::Vector3Int(10, 0, 11));
+  EXPECT_EQ(grid->GetTilePositionByRay(rayAt(0.1f, 0.3f)), engine::Vector2Int(10, 10)) << "cut towards zero";
+  const engine::Ray away(floor->transform()->TransformPoint({0, 1, 0}), -down);
+  EXPECT_EQ(floor->GetTilePositionByRay(away), engine::Vector3Int(0, 0, 0)) << "a miss reads as tile zero";
+  EXPECT_FALSE(grid->GetTilePositionByRay(away).has_value());
+
+  StartEditing();
+  View::SetEditingObject(capsule->RootObjectView());
+  bed_.EnterWith({OnTile(5, Bed::kTable, 1, 2, 3)});
+  Select(5);
+  EXPECT_TRUE(floor->IsView());
+  EXPECT_TRUE(grid->sceneObject()->activeSelf()) << "the floor the selected table may move on shows its grid";
+  Data::PrivateLand::Main::SelectDissolve();
+  EXPECT_FALSE(grid->sceneObject()->activeSelf());
+}
+
+// What the server keeps of a placed object's view: the tile of its using
+// box's corner counted on the land's first panel (its height in tiles above
+// that panel) and its turn against the capsule.
+TEST_F(HousingSceneTest, TheServerKeepsTheCornerTileOnTheLandsFirstPanelAndTheTurn) {
+  CapsuleView* capsule = Enter({OnTile(5, Bed::kTable, 1, 2, 3), OnTile(6, Bed::kChair, 5, 0, 0),
+                                 OnTile(7, Bed::kTable, 1, 10, 10, 90)});
+  ObjectView* table = capsule->GetObjectViewByObjectId(5);
+  ObjectView* chair = capsule->GetObjectViewByObjectId(6);
+  ObjectView* turned = capsule->GetObjectViewByObjectId(7);
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(chair, nullptr);
+  ASSERT_NE(turned, nullptr);
+  EXPECT_EQ(table->GetWorldTilePosition(), engine::Vector3Int(2, 0, 3)) << "on the land its own tile";
+  const PlacedObjectViewPose tablePose = PrivateLand::ObjectViewPlacement::GetServerPose(*table);
+  EXPECT_EQ(tablePose.worldTile, engine::Vector3Int(2, 0, 3));
+  EXPECT_EQ(tablePose.rotate, 0);
+  EXPECT_EQ(tablePose.batchDepth, 0);
+  const PlacedObjectViewPose turnedPose = PrivateLand::ObjectViewPlacement::GetServerPose(*turned);
+  EXPECT_EQ(turnedPose.rotate, 90);
+  EXPECT_EQ(turnedPose.worldTile.y, 0);
+  const engine::Vector3Int onTop = chair->GetWorldTilePosition();
+  EXPECT_EQ(onTop.y, 2) << "the table's top stands two tiles above the floor";
+  const engine::Vector3 corner = chair->UsingSpace()->Bounds().min();
+  const engine::Vector3 floor = capsule->RootObjectView()->Panels().front()->transform()->position();
+  EXPECT_EQ(onTop.x, static_cast<int>(std::lround((corner.x - floor.x + 5) * 2)));
+  EXPECT_EQ(onTop.z, static_cast<int>(std::lround((corner.z - floor.z + 5) * 2)));
 }

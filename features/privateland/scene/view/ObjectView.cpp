@@ -216,6 +216,15 @@ void ObjectView::LoadView(engine::SceneObject* model) {
   }
 }
 
+void ObjectView::SetModelActive(bool active) {
+  if (active == modelActive_) return;
+  modelActive_ = active;
+  engine::SceneObject* model = model_.Get();
+  if (model == nullptr) return;
+  model->SetActive(active);
+  if (ObjectViewUsingSpace* space = usingSpace_.Get(); space != nullptr && active) space->SetPickCollider(*model);
+}
+
 // Where the object's origin goes so that its footprint corner lies on the
 // tile's corner, in the attached panel's frame, with its current turn.
 engine::Vector3 ObjectView::LocalPositionOnPanel(const engine::Vector3Int& tile) const {

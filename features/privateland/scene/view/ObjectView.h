@@ -102,6 +102,9 @@ class ObjectView : public engine::Behaviour {
     return ObjectViewPlacement::TryGetMovePositionByDeltaPosition(const_cast<ObjectView&>(*this), tile,
                                                                   isChangeHeight, worldDelta, deltaRotate);
   }
+  // Its using box's corner tile on the land's first panel (see
+  // ObjectViewPlacement::GetWorldTilePosition).
+  engine::Vector3Int GetWorldTilePosition() { return ObjectViewPlacement::GetWorldTilePosition(*this); }
   // Taller than the parent object's height limit allows.
   bool IsHeightLimit() { return ObjectViewPlacement::IsHeightLimit(*this); }
   // Recomputes the possible moves and raises the view's placement change.
@@ -114,6 +117,11 @@ class ObjectView : public engine::Behaviour {
 
   // Takes a loaded model (null: nothing loaded).
   void LoadView(engine::SceneObject* model);
+  // Shows or hides the object's own model (hidden while its server actor
+  // stands for it; a model loaded meanwhile stays hidden). Shown again, the
+  // pick box takes the model's size anew.
+  void SetModelActive(bool active);
+  bool IsModelActive() const { return modelActive_; }
 
   // The house's roof, walls and their blending.
   void SetEditingInvisibleRenderer(bool isView) { house_.SetEditingInvisibleRenderer(isView); }

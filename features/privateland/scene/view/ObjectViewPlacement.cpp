@@ -13,6 +13,7 @@
 #include "features/privateland/scene/view/ObjectViewUsingSpace.h"
 #include "features/privateland/scene/view/TilePanel.h"
 #include "features/privateland/scene/view/View.h"
+#include "services/PrivateLandFace.h"
 
 namespace PrivateLand {
 
@@ -81,6 +82,29 @@ bool ObjectViewPlacement::IsHeightLimit(ObjectView& view, float rise) {
   const float top = own->Bounds().max().y + rise;
   const std::int32_t h = TileRounding::ToInt((static_cast<double>(top) - under->Bounds().min().y) * 2.0);
   return parent->ObjectData()->HeightLimit() < h;
+}
+
+engine::Vector3Int ObjectViewPlacement::GetWorldTilePosition(ObjectView& view) {
+  CapsuleView* capsule = view.Capsule();
+  ObjectView* land = capsule != nullptr ? capsule->RootObjectView() : nullptr;
+  ObjectViewUsingSpace* space = view.UsingSpace();
+  if (land == nullptr || land->Panels().empty() || space == nullptr) return {0, 0, 0};
+  const TilePanel& first = *land->Panels().front();
+  const engine::Vector3 corner = space->Bounds().min();
+  const engine::Vector3 origin = first.transform()->position();
+  const engine::Vector3Int flat = first.GetTilePositionByLocalPosition(corner - origin);
+  return {flat.x, TileRounding::ToInt((static_cast<double>(corner.y) - origin.y) * 2.0), flat.z};
+}
+
+PlacedObjectViewPose ObjectViewPlacement::GetServerPose(ObjectView& view) {
+  const CapsuleView* capsule = view.Capsule();
+  const engine::Vector3 own = view.transform()->eulerAngles();
+  const engine::Vector3 land = capsule != nullptr ? capsule->transform()->eulerAngles() : engine::Vector3::Zero();
+  PlacedObjectViewPose pose;
+  pose.worldTile = GetWorldTilePosition(view);
+  pose.rotate = TileRounding::ToInt(static_cast<double>(own.y) - land.y);
+  pose.batchDepth = TileRounding::ToInt(static_cast<double>(own.z) - land.z);
+  return pose;
 }
 
 void ObjectViewPlacement::Clear() {

@@ -9,6 +9,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 
+struct PlacedObjectViewPose;
+
 namespace PrivateLand {
 
 class ObjectView;
@@ -44,6 +46,14 @@ class ObjectViewPlacement {
   // the parent's using box to the top of its own); never for a wall
   // decoration or an object without a parent.
   static bool IsHeightLimit(ObjectView& view, float rise = 0.0f);
+  // The tile of the using box's minimum corner counted on the first panel
+  // of its capsule's land (x and z from that panel's start, y from its
+  // height); zero without a land panel or using box. The server keeps it as
+  // the object's world tile.
+  static engine::Vector3Int GetWorldTilePosition(ObjectView& view);
+  // What the server keeps of the object's view: that world tile, and its
+  // yaw and roll less its capsule's, rounded to whole degrees.
+  static PlacedObjectViewPose GetServerPose(ObjectView& view);
   // `direction` turned by the edit camera's rig (x, z, y for a wall
   // decoration, on which forward goes up the wall).
   static engine::Vector3 GetCameraRelativeDirection(const engine::Vector3& direction, bool isWalldeco);

@@ -1,12 +1,15 @@
 #include "features/privateland/scene/view/TilePanel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "features/privateland/scene/geometry/TilePanelLayout.h"
 #include "features/privateland/scene/geometry/TileRounding.h"
 #include "features/privateland/scene/view/ObjectView.h"
+#include "features/privateland/scene/view/TileGrid.h"
 #include "features/privateland/scene/view/View.h"
 
 namespace PrivateLand {
@@ -20,7 +23,9 @@ void TilePanel::Set(const TilePanelRecord& record, ObjectView& owner) {
   transform()->SetLocalEulerAngles(placement.localEuler);
   transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   start_ = placement.startLocalPosition;
-  view_ = false;
+  Grid()->SetCount(record.Size.ToVector2Int());
+  view_ = true;
+  SetView(false);
   childrenMade_ = false;
   children_.clear();
 }
@@ -43,17 +48,34 @@ engine::Vector3Int TilePanel::WorldFacing() const {
   return {TileRounding::ToInt(up.x), TileRounding::ToInt(up.y), TileRounding::ToInt(up.z)};
 }
 
+TileGrid* TilePanel::Grid() {
+  if (grid_.Get() == nullptr) grid_ = TileGrid::Make(transform());
+  return grid_.Get();
+}
+
+engine::BoxCollider* TilePanel::Collider() { return Grid()->Collider(); }
+
 engine::Bounds TilePanel::GridBounds() const {
-  const float hx = static_cast<float>(record_.Size.x) * TilePanelLayout::kTileSize * 0.5f;
-  const float hz = static_cast<float>(record_.Size.y) * TilePanelLayout::kTileSize * 0.5f;
-  const engine::Transform* t = transform();
-  engine::Bounds bounds(t->TransformPoint({-hx, 0.0f, -hz}), engine::Vector3::Zero());
-  for (const float x : {-hx, hx}) {
-    for (const float y : {-kGridDepth, 0.0f}) {
-      for (const float z : {-hz, hz}) bounds.Encapsulate(t->TransformPoint({x, y, z}));
-    }
+  TileGrid* grid = grid_.Get();
+  engine::BoxCollider* box = grid != nullptr ? grid->Collider() : nullptr;
+  return box != nullptr ? box->bounds() : engine::Bounds(transform()->position(), engine::Vector3::Zero());
+}
+
+engine::Vector3Int TilePanel::GetTilePositionByRay(const engine::Ray& ray) {
+  engine::BoxCollider* box = Collider();
+  float distance = 0.0f;
+  engine::Vector3 normal;
+  if (box == nullptr ||
+      !box->Cast(ray.origin, ray.direction, std::numeric_limits<float>::infinity(), 0.0f, distance, normal)) {
+    return {0, 0, 0};
   }
-  return bounds;
+  return GetTilePositionByLocalPosition(transform()->InverseTransformPoint(ray.GetPoint(distance)));
+}
+
+void TilePanel::SetView(bool view) {
+  if (view == view_) return;
+  view_ = view;
+  Grid()->sceneObject()->SetActive(view);
 }
 
 void TilePanel::RefreshChidren() {

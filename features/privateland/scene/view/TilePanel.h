@@ -6,27 +6,33 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "features/privateland/scene/geometry/TilePanelRecord.h"
 
+namespace engine {
+class BoxCollider;
+}
+
 namespace PrivateLand {
 
 class ObjectView;
+class TileGrid;
 
 // One surface of a placed object in the scene, on a child object named
 // "TilePanel": placed on its object from its settings record, with the
 // point its tiles are counted from. Objects that stand or hang on it are
-// its children. Its grid is a thin box under the panel's plane (down to
-// kGridDepth below it), which the placement checks test footprints
-// against. The panel's children are the panels among which an object
+// its children. Its grid (a TileGrid covering its tiles, shown while the
+// panel is, in edit mode) has a thin collider under the panel's plane,
+// whose world bounds the placement checks test footprints against. The
+// panel's children are the panels among which an object
 // standing on it may move: its object's own panels when that object is
 // edited (the land, a house), and the panels of the fixed objects standing
 // on it (a table's top), highest first.
 class TilePanel : public engine::Component {
  public:
   static constexpr const char* kName = "TilePanel";
-  static constexpr float kGridDepth = 0.05f;
 
   // Places the panel on `owner` by `record`.
   void Set(const TilePanelRecord& record, ObjectView& owner);
@@ -38,11 +44,17 @@ class TilePanel : public engine::Component {
   const engine::Vector3& StartLocalPosition() const { return start_; }
   // The panel is shown as a place to put objects on (edit mode).
   bool IsView() const { return view_; }
-  void SetView(bool view) { view_ = view; }
+  // Shows or hides the grid with the panel.
+  void SetView(bool view);
   // Its facing in world space, rounded to whole axes.
   engine::Vector3Int WorldFacing() const;
-  // The world bounds of its grid.
+  // The grid, made on first request.
+  TileGrid* Grid();
+  engine::BoxCollider* Collider();
+  // The world bounds of its grid's collider.
   engine::Bounds GridBounds() const;
+  // The tile where the ray meets the grid; (0, 0, 0) for a miss.
+  engine::Vector3Int GetTilePositionByRay(const engine::Ray& ray);
 
   // The tile of a point given in the panel's frame.
   engine::Vector3Int GetTilePositionByLocalPosition(const engine::Vector3& local) const;
@@ -68,7 +80,8 @@ class TilePanel : public engine::Component {
   TilePanelRecord record_;
   engine::Ref<ObjectView> owner_;
   engine::Vector3 start_;
-  bool view_ = false;
+  engine::Ref<TileGrid> grid_;
+  bool view_ = true;
   bool childrenMade_ = false;
   std::vector<engine::Ref<TilePanel>> children_;
   std::vector<TilePanel*> result_;
