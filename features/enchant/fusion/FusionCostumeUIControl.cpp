@@ -20,6 +20,7 @@
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
@@ -33,10 +34,6 @@ std::shared_ptr<const GameItemData> FusionCostumeUIControlRowOf(const FusionCost
 
 FusionCostumeUIControl* Control() {
   return FusionControl::IsCheckInstance() ? &FusionControl::Instance()->CosmeticUIControl() : nullptr;
-}
-
-void FusionCostumeUIControlSetShown(engine::SceneObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ void FusionCostumeUIControl::OnEnable(FusionTabType tab) {
   UIFusionCostumeEquipTab* body = Tab();
   if (!window || !body) return;
   SetClearFusionSlots();
-  FusionCostumeUIControlSetShown(body->sceneObject(), true);
+  Core::ExtensionSceneObject::SetShown(body->sceneObject(), true);
   body->OnRemoveButtonClicked = [](int index) {
     if (FusionCostumeUIControl* control = Control()) control->OnRemoveButtonClicked(index);
   };
@@ -79,7 +76,7 @@ void FusionCostumeUIControl::OnEnable(FusionTabType tab) {
   }
   UIFusionMileage* mileage = window->FusionMileage();
   const bool legend = tab == FusionTabType::CostumeEquip_Legend;
-  if (mileage) FusionCostumeUIControlSetShown(mileage->sceneObject(), !legend);
+  if (mileage) Core::ExtensionSceneObject::SetShown(mileage->sceneObject(), !legend);
   body->SetActiveAutoFusionBtn(!legend);
   body->SetActiveFusionSlot(2, !legend);
   body->SetActiveBannerArea(!legend);
@@ -100,7 +97,7 @@ void FusionCostumeUIControl::OnEnable(FusionTabType tab) {
 void FusionCostumeUIControl::OnDisable() {
   RemoveMileageEvent();
   SetClearFusionSlots();
-  if (UIFusionCostumeEquipTab* body = Tab()) FusionCostumeUIControlSetShown(body->sceneObject(), false);
+  if (UIFusionCostumeEquipTab* body = Tab()) Core::ExtensionSceneObject::SetShown(body->sceneObject(), false);
 }
 
 std::vector<FusionCostumeUIControl::Item> FusionCostumeUIControl::FilterInInventory(const std::vector<Item>& list) const {
@@ -359,7 +356,7 @@ void FusionCostumeUIControl::ShowResult(const Item& item, bool success, std::fun
     return;
   }
   body->ShowCanFusionEffect(false);
-  FusionCostumeUIControlSetShown(effect->sceneObject(), true);
+  Core::ExtensionSceneObject::SetShown(effect->sceneObject(), true);
   effect->Play(start, target, _context.MoveEffectShowCount(), success, item, std::move(onFinish));
 }
 

@@ -17,6 +17,7 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ constexpr int kFusionServantUIControlLegend = FusionServantControlContext::kLege
 
 FusionServantUIControl* FusionServantUIControlControl() {
   return FusionControl::IsCheckInstance() ? &FusionControl::Instance()->ServantUIControl() : nullptr;
-}
-
-void FusionServantUIControlSetShown(engine::SceneObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 void TopMessage(const std::string& text) { HudFace::Get().OpenTopMessage(text, 3.0f, 100); }
@@ -47,9 +44,9 @@ void FusionServantUIControl::OnEnable() {
   UIFusionPanel* window = Window();
   UIServantFusionTab* body = Tab();
   if (!window || !body) return;
-  FusionServantUIControlSetShown(body->sceneObject(), true);
+  Core::ExtensionSceneObject::SetShown(body->sceneObject(), true);
   UIFusionMileage* mileage = window->FusionMileage();
-  if (mileage) FusionServantUIControlSetShown(mileage->sceneObject(), true);
+  if (mileage) Core::ExtensionSceneObject::SetShown(mileage->sceneObject(), true);
   FusionControl::FusionServantMileageHeroObserver.ClearEvent();
   FusionControl::FusionServantMileageLegendObserver.ClearEvent();
   FusionControl::FusionServantMileageHeroObserver.Attach([](const std::int64_t& balance) {
@@ -82,7 +79,7 @@ void FusionServantUIControl::OnEnable() {
 }
 
 void FusionServantUIControl::OnDisable() {
-  if (UIServantFusionTab* body = Tab()) FusionServantUIControlSetShown(body->sceneObject(), false);
+  if (UIServantFusionTab* body = Tab()) Core::ExtensionSceneObject::SetShown(body->sceneObject(), false);
   FusionControl::FusionServantMileageHeroObserver.ClearEvent();
   FusionControl::FusionServantMileageLegendObserver.ClearEvent();
   _context.SetNormalFusionServant(std::nullopt);
@@ -206,7 +203,7 @@ void FusionServantUIControl::ShowResult(const std::vector<KVNF::InvenItem>& item
     return;
   }
   body->ShowReadyEffect(false);
-  FusionServantUIControlSetShown(effect->sceneObject(), true);
+  Core::ExtensionSceneObject::SetShown(effect->sceneObject(), true);
   effect->Play(start, start + 1, success, std::move(onFinish));
 }
 

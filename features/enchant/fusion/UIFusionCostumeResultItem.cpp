@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/AssetsFace.h"
 #include "util/MirelUtil.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
@@ -13,10 +14,6 @@ constexpr const char* kTag = "Fusion";
 
 engine::SceneObject* UIFusionCostumeResultItemPart(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-void UIFusionCostumeResultItemSetShown(engine::SceneObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 }  // namespace
@@ -45,22 +42,22 @@ std::string UIFusionCostumeResultItem::IconAddress(const std::string& typeIcon) 
 }
 
 void UIFusionCostumeResultItem::SetEmpty() {
-  UIFusionCostumeResultItemSetShown(_onlyQuestionMark.Get(), true);
-  UIFusionCostumeResultItemSetShown(_fusionSuccessRateUp.Get(), false);
-  UIFusionCostumeResultItemSetShown(_fusionSuccess.Get(), false);
-  if (engine::Image* bg = _gradeBG.Get()) UIFusionCostumeResultItemSetShown(bg->sceneObject(), false);
+  Core::ExtensionSceneObject::SetShown(_onlyQuestionMark.Get(), true);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccessRateUp.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccess.Get(), false);
+  if (engine::Image* bg = _gradeBG.Get()) Core::ExtensionSceneObject::SetShown(bg->sceneObject(), false);
 }
 
 void UIFusionCostumeResultItem::SetOnlyQuestionMark() {
-  UIFusionCostumeResultItemSetShown(_onlyQuestionMark.Get(), true);
-  UIFusionCostumeResultItemSetShown(_fusionSuccessRateUp.Get(), false);
-  UIFusionCostumeResultItemSetShown(_fusionSuccess.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_onlyQuestionMark.Get(), true);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccessRateUp.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccess.Get(), false);
 }
 
 void UIFusionCostumeResultItem::SetGradeBG(int rarity) {
   if (engine::Image* bg = _gradeBG.Get()) {
     bg->SetColor(MirelUtil::GetGradeColor(rarity));
-    UIFusionCostumeResultItemSetShown(bg->sceneObject(), rarity > 0);
+    Core::ExtensionSceneObject::SetShown(bg->sceneObject(), rarity > 0);
   }
 }
 
@@ -71,16 +68,16 @@ void UIFusionCostumeResultItem::SetMileageTotalRarity(int rarity) {
 
 void UIFusionCostumeResultItem::SetFusionSuccessRateUp(const std::string& typeIcon, int rarity) {
   SetGradeBG(rarity);
-  UIFusionCostumeResultItemSetShown(_onlyQuestionMark.Get(), false);
-  UIFusionCostumeResultItemSetShown(_fusionSuccess.Get(), false);
-  UIFusionCostumeResultItemSetShown(_fusionSuccessRateUp.Get(), true);
+  Core::ExtensionSceneObject::SetShown(_onlyQuestionMark.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccess.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccessRateUp.Get(), true);
   LoadIcon(_fusionSuccessRateUpIcon.Get(), typeIcon, _rateUpIconLoadedName);
 }
 
 void UIFusionCostumeResultItem::SetFusionSuccess(const std::string& typeIcon) {
-  UIFusionCostumeResultItemSetShown(_onlyQuestionMark.Get(), false);
-  UIFusionCostumeResultItemSetShown(_fusionSuccessRateUp.Get(), false);
-  UIFusionCostumeResultItemSetShown(_fusionSuccess.Get(), true);
+  Core::ExtensionSceneObject::SetShown(_onlyQuestionMark.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccessRateUp.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccess.Get(), true);
   LoadIcon(_fusionSuccessIcon.Get(), typeIcon, _successIconLoadedName);
 }
 

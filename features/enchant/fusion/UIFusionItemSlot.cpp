@@ -13,6 +13,7 @@
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
 #include "util/MirelUtil.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ constexpr engine::Color kGreyed{0.5f, 0.5f, 0.5f, 1.0f};
 
 engine::SceneObject* UIFusionItemSlotPart(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-void UIFusionItemSlotSetShown(engine::SceneObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 }  // namespace
@@ -52,7 +49,7 @@ void UIFusionItemSlot::Start() {
 
 void UIFusionItemSlot::OnClickRemove() {
   if (!OnRemoveButtonClicked || !_uiInvenItem.Get()) return;
-  if (engine::Button* remove = _removeBtn.Get()) UIFusionItemSlotSetShown(remove->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
   OnRemoveButtonClicked(Index);
 }
 
@@ -68,7 +65,7 @@ void UIFusionItemSlot::ShowIcon(const KVNF::InvenItem& record, bool shortOf) {
     UIFusionItemSlot* slot = self.Get();
     return slot && slot->OnClickInvenItem(isOn);
   });
-  UIFusionItemSlotSetShown(icon, true);
+  Core::ExtensionSceneObject::SetShown(icon, true);
   _shownKey = record.item().key();
   _isShort = shortOf;
   if (engine::Text* count = _countText.Get()) {
@@ -80,8 +77,8 @@ void UIFusionItemSlot::ShowIcon(const KVNF::InvenItem& record, bool shortOf) {
 void UIFusionItemSlot::SetSocketItem(const KVNF::InvenItem& item) {
   ShowIcon(item, false);
   _isExtra = false;
-  if (engine::Text* count = _countText.Get()) UIFusionItemSlotSetShown(count->sceneObject(), false);
-  if (engine::Button* remove = _removeBtn.Get()) UIFusionItemSlotSetShown(remove->sceneObject(), true);
+  if (engine::Text* count = _countText.Get()) Core::ExtensionSceneObject::SetShown(count->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), true);
 }
 
 void UIFusionItemSlot::SetSocketItem(int itemKey, int count) {
@@ -96,9 +93,9 @@ void UIFusionItemSlot::SetSocketItem(int itemKey, int count) {
   _isExtra = true;
   if (engine::Text* label = _countText.Get()) {
     label->SetText(std::to_string(count));
-    UIFusionItemSlotSetShown(label->sceneObject(), true);
+    Core::ExtensionSceneObject::SetShown(label->sceneObject(), true);
   }
-  if (engine::Button* remove = _removeBtn.Get()) UIFusionItemSlotSetShown(remove->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
 }
 
 bool UIFusionItemSlot::OnClickInvenItem(bool isOn) {
@@ -122,22 +119,22 @@ bool UIFusionItemSlot::OnClickInvenItem(bool isOn) {
 void UIFusionItemSlot::SetGradeBG(int rarity) {
   if (engine::Image* bg = _gradeBG.Get()) {
     bg->SetColor(MirelUtil::GetGradeColor(rarity));
-    UIFusionItemSlotSetShown(bg->sceneObject(), rarity > 0);
+    Core::ExtensionSceneObject::SetShown(bg->sceneObject(), rarity > 0);
   }
-  if (engine::Button* remove = _removeBtn.Get()) UIFusionItemSlotSetShown(remove->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
 }
 
 void UIFusionItemSlot::SetEmpty() {
   _shownKey = 0;
   _item.reset();
   _isShort = false;
-  UIFusionItemSlotSetShown(_uiInvenItem.Get(), false);
-  if (engine::Image* bg = _gradeBG.Get()) UIFusionItemSlotSetShown(bg->sceneObject(), false);
-  if (engine::Text* count = _countText.Get()) UIFusionItemSlotSetShown(count->sceneObject(), false);
-  if (engine::Button* remove = _removeBtn.Get()) UIFusionItemSlotSetShown(remove->sceneObject(), false);
-  UIFusionItemSlotSetShown(_canFusionEffect.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_uiInvenItem.Get(), false);
+  if (engine::Image* bg = _gradeBG.Get()) Core::ExtensionSceneObject::SetShown(bg->sceneObject(), false);
+  if (engine::Text* count = _countText.Get()) Core::ExtensionSceneObject::SetShown(count->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
+  Core::ExtensionSceneObject::SetShown(_canFusionEffect.Get(), false);
 }
 
 void UIFusionItemSlot::ShowCanFusionEffect(bool on) {
-  UIFusionItemSlotSetShown(_canFusionEffect.Get(), on);
+  Core::ExtensionSceneObject::SetShown(_canFusionEffect.Get(), on);
 }

@@ -18,6 +18,7 @@
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ engine::Button* MakeButton(engine::SceneObject& parent, const char* name) {
   engine::SceneObject* object = UIServantFusionTabPart(parent, name);
   object->AddComponent<engine::Image>();
   return object->AddComponent<engine::Button>();
-}
-
-void UIServantFusionTabSetShown(engine::SceneObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ void UIServantFusionTab::Start() {
     remove->onClick.Add([self] {
       if (UIServantFusionTab* tab = self.Get()) tab->OnClearSocketItem();
     });
-    UIServantFusionTabSetShown(remove->sceneObject(), false);
+    Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
   }
   if (engine::Button* run = _runFusionBtn.Get()) {
     run->onClick.Add([self] {
@@ -92,14 +89,14 @@ void UIServantFusionTab::OnClickRun() {
 }
 
 void UIServantFusionTab::SetShownGrades(bool shown) {
-  if (engine::Image* bg = _slot1GradeBg.Get()) UIServantFusionTabSetShown(bg->sceneObject(), shown);
-  if (engine::Image* bg = _slot3GradeBg.Get()) UIServantFusionTabSetShown(bg->sceneObject(), shown);
+  if (engine::Image* bg = _slot1GradeBg.Get()) Core::ExtensionSceneObject::SetShown(bg->sceneObject(), shown);
+  if (engine::Image* bg = _slot3GradeBg.Get()) Core::ExtensionSceneObject::SetShown(bg->sceneObject(), shown);
 }
 
 void UIServantFusionTab::SetSocketItem(const std::optional<Servant>& servant, const GameFusionData* row,
                                        const engine::Color& color, float chance) {
-  UIServantFusionTabSetShown(_slot1ServantItem.Get(), servant.has_value());
-  if (engine::Button* remove = _removeSlotBtn.Get()) UIServantFusionTabSetShown(remove->sceneObject(), servant.has_value());
+  Core::ExtensionSceneObject::SetShown(_slot1ServantItem.Get(), servant.has_value());
+  if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), servant.has_value());
   if (servant) {
     if (engine::Text* tier = _slot1TierText.Get()) tier->SetText(std::to_string(servant->rank));
     if (engine::Text* level = _slot1LevelText.Get()) level->SetText(CompositeFormat::Format("Lv.{0}", {servant->level}));
@@ -110,34 +107,34 @@ void UIServantFusionTab::SetSocketItem(const std::optional<Servant>& servant, co
       KVNFCopyClass::InvenItem item;
       item.CopyEx(record);
       ItemsFace::Get().SetInvenItemData(*stone, item, InvenItemIconPreset::InventoryNormal, false, false);
-      UIServantFusionTabSetShown(stone, true);
+      Core::ExtensionSceneObject::SetShown(stone, true);
     }
     if (engine::Text* count = _slot2CountText.Get()) {
       count->SetText(std::to_string(row ? row->baseitemTypeValue02_01 : 0));
       count->SetColor(color);
     }
   } else {
-    UIServantFusionTabSetShown(_slot2InvenItem.Get(), false);
+    Core::ExtensionSceneObject::SetShown(_slot2InvenItem.Get(), false);
   }
   SetFusionSuccessPercent(chance);
   SetShownGrades(false);
-  if (engine::Text* desc = _centerDescInfoText.Get()) UIServantFusionTabSetShown(desc->sceneObject(), true);
+  if (engine::Text* desc = _centerDescInfoText.Get()) Core::ExtensionSceneObject::SetShown(desc->sceneObject(), true);
 }
 
 void UIServantFusionTab::SetMileageSocketItem(int curGrade, int targetGrade, float chance) {
-  UIServantFusionTabSetShown(_slot1ServantItem.Get(), false);
-  UIServantFusionTabSetShown(_slot2InvenItem.Get(), false);
-  if (engine::Button* remove = _removeSlotBtn.Get()) UIServantFusionTabSetShown(remove->sceneObject(), true);
+  Core::ExtensionSceneObject::SetShown(_slot1ServantItem.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_slot2InvenItem.Get(), false);
+  if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), true);
   if (engine::Image* bg = _slot1GradeBg.Get()) bg->SetColor(MirelUtil::GetGradeColor(curGrade));
   if (engine::Image* bg = _slot3GradeBg.Get()) bg->SetColor(MirelUtil::GetGradeColor(targetGrade));
   SetShownGrades(true);
   SetFusionSuccessPercent(chance);
-  if (engine::Text* desc = _centerDescInfoText.Get()) UIServantFusionTabSetShown(desc->sceneObject(), false);
+  if (engine::Text* desc = _centerDescInfoText.Get()) Core::ExtensionSceneObject::SetShown(desc->sceneObject(), false);
 }
 
 void UIServantFusionTab::OnClearSocketItem() {
-  UIServantFusionTabSetShown(_slot1ServantItem.Get(), false);
-  if (engine::Button* remove = _removeSlotBtn.Get()) UIServantFusionTabSetShown(remove->sceneObject(), false);
+  Core::ExtensionSceneObject::SetShown(_slot1ServantItem.Get(), false);
+  if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
   SetShownGrades(false);
   if (OnClearSocketItemEvent) OnClearSocketItemEvent();
 }
@@ -147,7 +144,7 @@ void UIServantFusionTab::SetRunFusionBtnStatus(bool on) {
 }
 
 void UIServantFusionTab::ShowReadyEffect(bool on) {
-  UIServantFusionTabSetShown(_canFusionEffects.Get(), on);
+  Core::ExtensionSceneObject::SetShown(_canFusionEffects.Get(), on);
   if (on) {
     PlatformFace::Get().Play2dShot(kReadySound);
   } else {

@@ -13,15 +13,12 @@
 #include "engine/ui/Toggle.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
 engine::Color Bytes(int r, int g, int b, int a) {
   return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
-}
-
-void UICatagoryTabItemSetActive(engine::SceneObject* o, bool active) {
-  if (o && o->activeSelf() != active) o->SetActive(active);
 }
 
 engine::SceneObject* UICatagoryTabItemChild(engine::SceneObject& parent, const char* name) {
@@ -104,12 +101,12 @@ void UICatagoryTabItem::Init(int index) {
   if (acTabIcon) _acTabIconColorBackup = acTabIcon->color();
   if (acCheckImage) _acCheckImageColorBackup = acCheckImage->color();
   if (acUnCheckImage) _acUnCheckImageColorBackup = acUnCheckImage->color();
-  if (acNotice) UICatagoryTabItemSetActive(acNotice.Get(), _isShowNotice);
+  if (acNotice) Core::ExtensionSceneObject::SetShown(acNotice.Get(), _isShowNotice);
 }
 
 void UICatagoryTabItem::SetLock(bool isActive) {
   if (!itemTabLock) return;
-  UICatagoryTabItemSetActive(itemTabLock->sceneObject(), isActive);
+  Core::ExtensionSceneObject::SetShown(itemTabLock->sceneObject(), isActive);
   isLocked = isActive;
 }
 
@@ -146,7 +143,7 @@ void UICatagoryTabItem::SetTabIcon(const std::string& tapName) {
   const bool fixed = GetIconPathWithInventoryIcon(tapName, path);
   if (fixed && Label) {
     const bool isAll = tapName == "all";
-    UICatagoryTabItemSetActive(Label->sceneObject(), isAll);
+    Core::ExtensionSceneObject::SetShown(Label->sceneObject(), isAll);
     if (isAll) Label->SetText(StringsFace::Text("searchUI_ALL"));
   }
   engine::Image* icon = acTabIcon.Get();
@@ -155,17 +152,17 @@ void UICatagoryTabItem::SetTabIcon(const std::string& tapName) {
   if (!path.empty() && MirelSpriteCache::TryGet(path, sprite) && sprite) {
     icon->SetSprite(sprite);
     if (fixed) icon->SetNativeSize();
-    UICatagoryTabItemSetActive(icon->sceneObject(), true);
+    Core::ExtensionSceneObject::SetShown(icon->sceneObject(), true);
   } else {
-    UICatagoryTabItemSetActive(icon->sceneObject(), false);
+    Core::ExtensionSceneObject::SetShown(icon->sceneObject(), false);
   }
 }
 
 void UICatagoryTabItem::SetCheckImage(const std::string& spriteFullPath, bool isCheckIconNativeSize) {
   const int request = ++_checkRequest;
   if (spriteFullPath.empty()) {
-    if (acCheckImage) UICatagoryTabItemSetActive(acCheckImage->sceneObject(), false);
-    if (acUnCheckImage) UICatagoryTabItemSetActive(acUnCheckImage->sceneObject(), false);
+    if (acCheckImage) Core::ExtensionSceneObject::SetShown(acCheckImage->sceneObject(), false);
+    if (acUnCheckImage) Core::ExtensionSceneObject::SetShown(acUnCheckImage->sceneObject(), false);
     return;
   }
   engine::Ref<UICatagoryTabItem> self(this);
@@ -185,7 +182,7 @@ void UICatagoryTabItem::SetItemIconSprite(engine::Sprite* sprite, bool isCheckIc
   for (engine::Image* image : {acCheckImage.Get(), acUnCheckImage.Get()}) {
     if (!image) continue;
     image->SetSprite(sprite);
-    UICatagoryTabItemSetActive(image->sceneObject(), true);
+    Core::ExtensionSceneObject::SetShown(image->sceneObject(), true);
     if (isCheckIconNativeSize) image->SetNativeSize();
   }
 }

@@ -7,12 +7,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "util/EngineEventExtensions.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
-
-void UIScrollRectTabItemSetActive(engine::SceneObject* o, bool active) {
-  if (o && o->activeSelf() != active) o->SetActive(active);
-}
 
 engine::SceneObject* UIScrollRectTabItemChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
@@ -71,9 +68,9 @@ void UIScrollRectTabItem::InitControl() {
     EngineEventExtensions::AddListener(lock->onClick, [self] {
       if (self && self->OnClickLockConditionEvent) self->OnClickLockConditionEvent(self->_index);
     }, UISoundType::ButtonClick);
-    UIScrollRectTabItemSetActive(lock->sceneObject(), false);
+    Core::ExtensionSceneObject::SetShown(lock->sceneObject(), false);
   }
-  UIScrollRectTabItemSetActive(_sceneObjectLockIcon.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_sceneObjectLockIcon.Get(), false);
 }
 
 UIScrollRectTabItem* UIScrollRectTabItem::SetTab(int index, const std::string& name, bool isActive, bool isNotice,
@@ -91,27 +88,27 @@ UIScrollRectTabItem* UIScrollRectTabItem::SetTab(int index, const std::string& n
 
 UIScrollRectTabItem* UIScrollRectTabItem::SetLock(bool isLock) {
   _isLock = isLock;
-  UIScrollRectTabItemSetActive(_sceneObjectLockIcon.Get(), isLock);
+  Core::ExtensionSceneObject::SetShown(_sceneObjectLockIcon.Get(), isLock);
   if (engine::Button* lock = _buttonLockCondition.Get()) {
-    UIScrollRectTabItemSetActive(lock->sceneObject(), isLock);
+    Core::ExtensionSceneObject::SetShown(lock->sceneObject(), isLock);
     lock->SetInteractable(isLock);
   }
   if (engine::Button* button = _buttonButton.Get()) {
-    UIScrollRectTabItemSetActive(button->sceneObject(), !isLock);
+    Core::ExtensionSceneObject::SetShown(button->sceneObject(), !isLock);
     button->SetInteractable(!isLock);
   }
   return this;
 }
 
 UIScrollRectTabItem* UIScrollRectTabItem::SetTabActive(bool isActive) {
-  UIScrollRectTabItemSetActive(_sceneObjectActive.Get(), isActive);
-  UIScrollRectTabItemSetActive(_sceneObjectInactive.Get(), !isActive);
+  Core::ExtensionSceneObject::SetShown(_sceneObjectActive.Get(), isActive);
+  Core::ExtensionSceneObject::SetShown(_sceneObjectInactive.Get(), !isActive);
   if (_elementSaveColorTitle) _elementSaveColorTitle->Set(isActive ? 0 : 1);
   return this;
 }
 
 UIScrollRectTabItem* UIScrollRectTabItem::SetNoticeActive(bool isActive) {
-  UIScrollRectTabItemSetActive(_sceneObjectNoticeIcon.Get(), isActive);
+  Core::ExtensionSceneObject::SetShown(_sceneObjectNoticeIcon.Get(), isActive);
   return this;
 }
 
