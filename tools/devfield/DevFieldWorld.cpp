@@ -16,7 +16,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldWorldTag = "devfield";
 
 }  // namespace
 
@@ -118,7 +118,7 @@ DevFieldCharacter* DevFieldWorld::StateOf(const DevFieldSession& session) {
 void DevFieldWorld::Select(DevFieldSession& session, const DevFieldScenario::Character& pc) {
   for (auto& [id, other] : sessions_) {
     if (id != session.id && other.characterId == pc.id) {
-      engine::Log::Info(kTag, "session {} takes character {} over from session {}", session.id, pc.id, id);
+      engine::Log::Info(kDevFieldWorldTag, "session {} takes character {} over from session {}", session.id, pc.id, id);
       Unselect(other);
     }
   }
@@ -239,7 +239,7 @@ bool DevFieldWorld::FillFromScenario(google::protobuf::Message& record) const {
   const std::string body = scenario_.AnswerBody(record.GetDescriptor()->name());
   const auto status = google::protobuf::util::JsonStringToMessage(body, &record);
   if (!status.ok()) {
-    engine::Log::Warning(kTag, "scenario body of {} does not fit the record: {}", record.GetDescriptor()->name(),
+    engine::Log::Warning(kDevFieldWorldTag, "scenario body of {} does not fit the record: {}", record.GetDescriptor()->name(),
                          std::string(status.message()));
     record.Clear();
     return false;

@@ -36,7 +36,7 @@
 
 namespace {
 using P = CashShopUiParts;
-constexpr const char* kTag = "ingameshop";
+constexpr const char* kUIInGameShopPanelTag = "ingameshop";
 constexpr int kShopType = 4;
 constexpr const char* kMaterialShop = "shop_material_01";
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
@@ -128,7 +128,7 @@ void UIInGameShopPanel::OnShow(ShowUIContentsParam* param, const std::vector<std
   isIncludeItemInfo_ = param_shopType_ == kMaterialShop;
   composition_ = GameShopCompositionData::Find(NullableString(param_shopType_));
   if (!composition_) {
-    engine::Log::Error(kTag, "no shop composition {}", param_shopType_);
+    engine::Log::Error(kUIInGameShopPanelTag, "no shop composition {}", param_shopType_);
     return;
   }
   if (param) param->TitleStr = StringsFace::Text(composition_->title.str());

@@ -23,8 +23,8 @@ namespace {
 using P = UI::PrivateLand::PrivateLandUiParts;
 using Data::PrivateLand::SourcePrivateLandObjectSelect;
 
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
-constexpr float kRowHeight = 64.0f;
+constexpr const char* kUIPlacementObjectGroupClick = "event:/es2d/ui/UI_common_click";
+constexpr float kUIPlacementObjectGroupRowHeight = 64.0f;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent)
 void UIPlacementObjectGroup::Awake() {
   engine::Ref<UIPlacementObjectGroup> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, void (UIPlacementObjectGroup::*action)()) {
-    P::OnClick(button.Get(), kClick, [self, action] {
+    P::OnClick(button.Get(), kUIPlacementObjectGroupClick, [self, action] {
       if (UIPlacementObjectGroup* group = self.Get()) (group->*action)();
     });
   };
@@ -120,7 +120,7 @@ void UIPlacementObjectGroup::FitRows() {
   for (std::size_t i = 0; i < ids.size(); ++i) {
     UIPlacementObject* row = _rows[i].Get();
     if (row == nullptr) continue;
-    row->transform()->SetLocalPosition({0, -kRowHeight * static_cast<float>(i), 0});
+    row->transform()->SetLocalPosition({0, -kUIPlacementObjectGroupRowHeight * static_cast<float>(i), 0});
     if (row->ObjectId() != ids[i]) row->Set(ids[i]);
   }
 }

@@ -23,7 +23,7 @@ using P = UI::PrivateLand::PrivateLandUiParts;
 using Data::PrivateLand::Main;
 
 constexpr float kGroupHeight = 76.0f;
-constexpr float kRowHeight = 64.0f;
+constexpr float kUIPlacementObjectListRowHeight = 64.0f;
 
 }  // namespace
 
@@ -110,7 +110,7 @@ void UIPlacementObjectList::Layout() {
     UIPlacementObjectGroup* group = _groups[i].Get();
     if (group == nullptr) continue;
     group->transform()->SetLocalPosition({0, -y, 0});
-    y += kGroupHeight + (group->IsExpand() ? kRowHeight * static_cast<float>(group->Rows().size()) : 0.0f);
+    y += kGroupHeight + (group->IsExpand() ? kUIPlacementObjectListRowHeight * static_cast<float>(group->Rows().size()) : 0.0f);
   }
 }
 

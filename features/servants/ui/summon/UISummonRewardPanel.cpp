@@ -65,7 +65,7 @@ bool IsStonePiece(const RewardItemCopy& item) {
   return row && row->itemtype.str() == kStonePieceType;
 }
 
-void SetShown(engine::Component* component, bool shown) {
+void UISummonRewardPanelSetShown(engine::Component* component, bool shown) {
   if (component) component->sceneObject()->SetActive(shown);
 }
 
@@ -343,9 +343,9 @@ void UISummonRewardPanel::PrepareShow(const GameActorData* row, const RewardItem
 
 void UISummonRewardPanel::ClearShow() {
   _shownActorKey = 0;
-  SetShown(_servantStoneItem.Get(), false);
+  UISummonRewardPanelSetShown(_servantStoneItem.Get(), false);
   if (UIActorModelViewPanel* view = _actorModelView.Get()) view->UnloadActorModel();
-  SetShown(_imageElement.Get(), false);
+  UISummonRewardPanelSetShown(_imageElement.Get(), false);
   if (engine::RichTextLabel* name = _labelServantName.Get()) name->SetText("");
   for (const auto& star : _imageRare) {
     if (engine::SceneObject* image = star.Get()) image->SetActive(false);
