@@ -131,12 +131,6 @@ struct SkillEffectRotateType {
   static constexpr int TARGET = 1;
 };
 
-// A three-way switch: leave, on, off.
-struct MirelActiveStatus {
-  static constexpr int None = 0;
-  static constexpr int Active = 1;
-  static constexpr int DeActive = 2;
-};
 
 // What the culling decides for an actor. No code has the value 1.
 struct ActorCullingType {

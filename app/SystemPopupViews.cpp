@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kTag = "SystemPopupViews";
+constexpr const char* kSystemPopupViewsTag = "SystemPopupViews";
 
 engine::SceneObject* Child(engine::SceneObject& parent, const std::string& name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
@@ -109,5 +109,5 @@ void SystemPopupViews::Install(engine::SceneObject* parent) {
   UIPopupView* title = BuildView("UIPopupView", system->transform());
   UIPopupView* left = BuildView("UIPopupViewLeftAlaram", system->transform());
   UIPopupManager::Init(title, left);
-  engine::Log::Info(kTag, "the message-box views are ready");
+  engine::Log::Info(kSystemPopupViewsTag, "the message-box views are ready");
 }

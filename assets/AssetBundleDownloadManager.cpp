@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using ASSETBUNDLE::DOWNLOAD::DownloadStateName;
 
 namespace {
-constexpr const char* kTag = "Download";
+constexpr const char* kAssetBundleDownloadManagerTag = "Download";
 
 // The platform's name lower-cased, as the patch manifests' names carry it.
 std::string PlatformTag() { return engine::AssetNames::Lower(ClientCoreFace::Get().GetTargetByRuntimePlatform()); }
@@ -65,7 +65,7 @@ void AssetBundleDownloadManager::Start(engine::Routine routine) { _stateRoutine 
 void AssetBundleDownloadManager::SetDownloadState(DownloadState state) {
   InitControl();
   ForceAllStop();
-  engine::Log::Info(kTag, "[Download][Manager] SetDownloadState : {}", DownloadStateName(state));
+  engine::Log::Info(kAssetBundleDownloadManagerTag, "[Download][Manager] SetDownloadState : {}", DownloadStateName(state));
   switch (state) {
     case DownloadState::Check: Start(CheckFiles(nullptr, true)); break;
     case DownloadState::Download: Start(DownloadFiles()); break;
@@ -240,19 +240,19 @@ engine::Routine AssetBundleDownloadManager::CheckFiles(ChangedEventHandler handl
   }
 
   _currentDownloadIndex = 0;
-  engine::Log::Info(kTag, "[Download] Using temp patch meta file: {}", pendingPath.string());
+  engine::Log::Info(kAssetBundleDownloadManagerTag, "[Download] Using temp patch meta file: {}", pendingPath.string());
   std::string error;
   std::optional<BundleVersions> pending = BundleVersions::ReadFile(pendingPath, &error);
   if (!pending) {
-    engine::Log::Error(kTag, "[Download] Failed to read temp patch meta file: {}", pendingPath.string());
-    engine::Log::Error(kTag, "[Download] {}", error);
+    engine::Log::Error(kAssetBundleDownloadManagerTag, "[Download] Failed to read temp patch meta file: {}", pendingPath.string());
+    engine::Log::Error(kAssetBundleDownloadManagerTag, "[Download] {}", error);
     _curStateData.Result = StateResult::Failed;
     NotifyBoth(handler);
     EndStep();
     co_return;
   }
 
-  engine::Log::Info(kTag, "[Download] CurrPatchMetaFilePath - {}", InstalledManifestPath().string());
+  engine::Log::Info(kAssetBundleDownloadManagerTag, "[Download] CurrPatchMetaFilePath - {}", InstalledManifestPath().string());
   std::optional<BundleVersions> installed = BundleVersions::ReadFile(InstalledManifestPath());
   std::set<std::string> startup;
   if (engine::Files::Exists(StartupManifestPath())) {
@@ -338,7 +338,7 @@ engine::Routine AssetBundleDownloadManager::DownloadFiles() {
   speed_.Reset();
   const std::optional<std::string> assetUrl = ClientCoreFace::Get().CurrentVersionAssetUrl();
   if (!assetUrl) {
-    engine::Log::Error(kTag, "[Download] no versions record with an asset_url for this build");
+    engine::Log::Error(kAssetBundleDownloadManagerTag, "[Download] no versions record with an asset_url for this build");
     _curStateData.Result = StateResult::Failed;
     Notify();
     EndStep();
@@ -375,7 +375,7 @@ engine::Routine AssetBundleDownloadManager::DownloadFiles() {
       if (ok) break;
       engine::Files::Delete(temp);
       ++attempts;
-      engine::Log::Error(kTag, "[Download][{}] Failed - bundle [{}] : {} / {}", attempts, i, entry.bundleName, why);
+      engine::Log::Error(kAssetBundleDownloadManagerTag, "[Download][{}] Failed - bundle [{}] : {} / {}", attempts, i, entry.bundleName, why);
       co_await engine::Seconds(timing_.retryDelay);
       _currentRequest = {};
       requestState_.reset();
@@ -390,7 +390,7 @@ engine::Routine AssetBundleDownloadManager::DownloadFiles() {
     engine::Files::Delete(final);
     std::string moveError;
     if (!engine::Files::Move(temp, final, &moveError)) {
-      engine::Log::Error(kTag, "[Download][{}] cannot keep {}: {}", i, entry.bundleName, moveError);
+      engine::Log::Error(kAssetBundleDownloadManagerTag, "[Download][{}] cannot keep {}: {}", i, entry.bundleName, moveError);
       _curStateData.Result = StateResult::Failed;
       Notify();
       EndStep();
@@ -483,7 +483,7 @@ engine::Routine AssetBundleDownloadManager::UnzipFiles() {
   if (!pending) {
     // Nothing can be unpacked, and the pending manifest must not be
     // promoted as if it had been: this is a failure.
-    engine::Log::Error(kTag, "[Unzip] Failed to read temp patch meta file: {}", pendingPath.string());
+    engine::Log::Error(kAssetBundleDownloadManagerTag, "[Unzip] Failed to read temp patch meta file: {}", pendingPath.string());
     _curStateData.Result = StateResult::Failed;
     Notify();
     EndStep();
@@ -502,7 +502,7 @@ engine::Routine AssetBundleDownloadManager::UnzipFiles() {
     co_await engine::NextFrame();
 
     if (!engine::Files::Exists(archive)) {
-      engine::Log::Error(kTag, "[Unzip][{}] 압축 파일이 없음: {}", index, archive.string());
+      engine::Log::Error(kAssetBundleDownloadManagerTag, "[Unzip][{}] 압축 파일이 없음: {}", index, archive.string());
       _curStateData.Result = StateResult::Failed;
       Notify();
       EndStep();
@@ -525,7 +525,7 @@ engine::Routine AssetBundleDownloadManager::UnzipFiles() {
       engine::Files::Delete(archive);
     }
     if (!failure.empty()) {
-      engine::Log::Error(kTag, "[Unzip][{}] {} : {}", index, entry.bundleName, failure);
+      engine::Log::Error(kAssetBundleDownloadManagerTag, "[Unzip][{}] {} : {}", index, entry.bundleName, failure);
       engine::Files::Delete(temp);
       _currentUnzipRequest.reset();
       _curStateData.Result = StateResult::Failed;
@@ -554,7 +554,7 @@ void AssetBundleDownloadManager::Promote() {
     std::string error;
     engine::Files::Delete(InstalledManifestPath());
     if (!engine::Files::Move(pending, InstalledManifestPath(), &error)) {
-      engine::Log::Error(kTag, "[Download] cannot install the patch manifest: {}", error);
+      engine::Log::Error(kAssetBundleDownloadManagerTag, "[Download] cannot install the patch manifest: {}", error);
       ok = false;
     }
   }
@@ -572,7 +572,7 @@ void AssetBundleDownloadManager::CleanupObsoleteFiles() {
   const fs::path pendingPath = PendingManifestPath();
   std::optional<BundleVersions> pending = BundleVersions::ReadFile(pendingPath);
   if (!pending) {
-    engine::Log::Error(kTag, "[Download][Cleanup] Failed to read temp patch meta file: {}", pendingPath.string());
+    engine::Log::Error(kAssetBundleDownloadManagerTag, "[Download][Cleanup] Failed to read temp patch meta file: {}", pendingPath.string());
     return;
   }
   std::set<std::string> names;
@@ -580,7 +580,7 @@ void AssetBundleDownloadManager::CleanupObsoleteFiles() {
   std::string error;
   auto zips = engine::Files::List(Install(), ".zip", &error);
   if (!zips) {
-    engine::Log::Error(kTag, "[Download][Cleanup] Error during cleanup preparation: {}", error);
+    engine::Log::Error(kAssetBundleDownloadManagerTag, "[Download][Cleanup] Error during cleanup preparation: {}", error);
     return;
   }
   std::vector<fs::path> obsolete;
@@ -594,7 +594,7 @@ void AssetBundleDownloadManager::CleanupObsoleteFiles() {
                               for (const fs::path& file : obsolete) {
                                 std::string why;
                                 if (engine::Files::Exists(file) && !engine::Files::Delete(file, &why)) {
-                                  engine::Log::Error(kTag, "[Download][Cleanup] Failed to delete zip file {}: {}",
+                                  engine::Log::Error(kAssetBundleDownloadManagerTag, "[Download][Cleanup] Failed to delete zip file {}: {}",
                                                      file.filename().string(), why);
                                 }
                                 std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -13,7 +13,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-constexpr const char* kTag = "AssetBundleImpl";
+constexpr const char* kAssetBundleImplTag = "AssetBundleImpl";
 }
 
 AssetBundleImpl::AssetBundleImpl(engine::AssetBundle* bundle) : _AssetBundle(bundle) {}
@@ -35,13 +35,13 @@ engine::Asset* AssetBundleImpl::LoadAsset(std::string_view AssetPath, engine::As
 void AssetBundleImpl::LoadAssetAsync(std::string_view AssetPath, engine::AssetType type, AssetCallback callback) {
   engine::AssetBundle* b = _AssetBundle.Get();
   if (!b) {
-    engine::Log::Error(kTag, "[ASSET_BNDLE] FAILED LOAD ASSET : {}", AssetPath);
+    engine::Log::Error(kAssetBundleImplTag, "[ASSET_BNDLE] FAILED LOAD ASSET : {}", AssetPath);
     if (callback) callback(nullptr);
     return;
   }
   auto request = b->LoadAssetAsync(AssetPath, type);
   request->OnCompleted([request, path = std::string(AssetPath), callback = std::move(callback)] {
-    if (!request->asset()) engine::Log::Error(kTag, "[ASSET_BNDLE] FAILED LOAD ASSET : {}", path);
+    if (!request->asset()) engine::Log::Error(kAssetBundleImplTag, "[ASSET_BNDLE] FAILED LOAD ASSET : {}", path);
     if (callback) callback(request->asset());
   });
 }
@@ -94,7 +94,7 @@ void AssetBundleImpl::InstantiateAsync(std::string_view AssetPath, ObjectCallbac
   LoadTemplateAsync(AssetPath,
                     [path = std::string(AssetPath), callback = std::move(callback)](const engine::Template* t) {
                       if (!t) {
-                        engine::Log::Error(kTag, "[ASSET_BNDLE] FAILED ASYNC LOAD ASSET : {}", path);
+                        engine::Log::Error(kAssetBundleImplTag, "[ASSET_BNDLE] FAILED ASYNC LOAD ASSET : {}", path);
                         return;
                       }
                       if (callback) callback(t->Instantiate());
@@ -105,7 +105,7 @@ void AssetBundleImpl::InstantiateAsync(std::string_view AssetPath, std::any retu
                                        ReturnObjectCallback callback) {
   LoadTemplateAsync(AssetPath, [path = std::string(AssetPath), ret = std::move(return_object),
                                 callback = std::move(callback)](const engine::Template* t) {
-    if (!t) engine::Log::Error(kTag, "[ASSET_BNDLE] FAILED ASYNC LOAD ASSET : {}", path);
+    if (!t) engine::Log::Error(kAssetBundleImplTag, "[ASSET_BNDLE] FAILED ASYNC LOAD ASSET : {}", path);
     if (callback) callback(ret, t ? t->Instantiate() : nullptr);
   });
 }

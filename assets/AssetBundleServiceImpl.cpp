@@ -13,7 +13,7 @@
 #include "engine/io/Files.h"
 
 namespace {
-constexpr const char* kTag = "AssetBundleService";
+constexpr const char* kAssetBundleServiceImplTag = "AssetBundleService";
 }
 
 std::unique_ptr<IAssetBundleSerivce> IAssetBundleSerivce::Create() {
@@ -72,7 +72,7 @@ engine::AssetBundle* AssetBundleServiceImpl::Adopt(std::string_view assetBundleN
     return cached;
   }
   // The cached entry no longer reads (its bundle was closed elsewhere).
-  engine::Log::Error(kTag, "[ASSET_BUNDLE] ALL_FAILED - {}", assetBundleName);
+  engine::Log::Error(kAssetBundleServiceImplTag, "[ASSET_BUNDLE] ALL_FAILED - {}", assetBundleName);
   return opened;
 }
 
@@ -82,7 +82,7 @@ engine::AssetBundle* AssetBundleServiceImpl::LoadFile(std::string_view assetBund
   engine::AssetBundle* opened =
       path && engine::Files::IsFile(*path) ? engine::AssetBundle::LoadFromFile(*path) : nullptr;
   if (!opened) {
-    engine::Log::Error(kTag, "[ASSET_BUNDLE] ZERO ASSET_BUNDLE - {}", assetBundleName);
+    engine::Log::Error(kAssetBundleServiceImplTag, "[ASSET_BUNDLE] ZERO ASSET_BUNDLE - {}", assetBundleName);
     return nullptr;
   }
   return Adopt(assetBundleName, opened);
@@ -111,7 +111,7 @@ engine::Routine AssetBundleServiceImpl::LoadFileAsync(std::string assetBundleNam
   co_await engine::Until([pending] { return pending->isDone(); });
   engine::AssetBundle* opened = request->assetBundle();
   if (!opened) {
-    engine::Log::Error(kTag, "[ASSET_BUNDLE] ZERO ASSET_BUNDLE - {}", assetBundleName);
+    engine::Log::Error(kAssetBundleServiceImplTag, "[ASSET_BUNDLE] ZERO ASSET_BUNDLE - {}", assetBundleName);
     co_return;
   }
   *out = Adopt(assetBundleName, opened);

@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr const char* kTag = "AssetLoader";
+constexpr const char* kAssetLoaderImplTag = "AssetLoader";
 using ASSET_TYPE = AssetLoaderImpl::ASYNC_CONTEXT::ASSET_TYPE;
 
-const char* TypeName(ASSET_TYPE type) {
+const char* AssetLoaderImplTypeName(ASSET_TYPE type) {
   switch (type) {
     case ASSET_TYPE::SCENE: return "SCENE";
     case ASSET_TYPE::ASSET: return "ASSET";
@@ -41,7 +41,7 @@ engine::SceneObject* CloneOf(engine::Object* asset, const engine::Vector3* pos, 
   if (!t) {
     if (asset)
       engine::Log::Warning(
-          kTag, "only templates can be cloned, not {}",
+          kAssetLoaderImplTag, "only templates can be cloned, not {}",
           dynamic_cast<engine::Asset*>(asset) ? dynamic_cast<engine::Asset*>(asset)->name() : std::string("an object"));
     return nullptr;
   }
@@ -170,10 +170,10 @@ void AssetLoaderImpl::LogUnavailable(const ASYNC_CONTEXT& ctx, std::string_view 
   if (!loggedAddresses_.insert(std::string(address)).second) return;
   const std::string bundle = MirelBundleDB::GetUsingAssetBundle(address);
   if (bundle.empty()) {
-    engine::Log::Warning(kTag, "[AssetLoader] no bundle holds {} ({} {})", address, TypeName(ctx.type),
+    engine::Log::Warning(kAssetLoaderImplTag, "[AssetLoader] no bundle holds {} ({} {})", address, AssetLoaderImplTypeName(ctx.type),
                          ctx.assetPathOrName);
   } else {
-    engine::Log::Warning(kTag, "[AssetLoader] bundle {} of {} did not open", bundle, address);
+    engine::Log::Warning(kAssetLoaderImplTag, "[AssetLoader] bundle {} of {} did not open", bundle, address);
   }
 }
 
@@ -219,7 +219,7 @@ engine::Scene* AssetLoaderImpl::LoadScene(std::string_view SceneName, engine::Lo
   const std::string address = SceneAddress(SceneName);
   engine::AssetBundle* bundle = OpenBlocking(address);
   if (!bundle || !bundle->HasScene(SceneName)) {
-    engine::Log::Error(kTag, "ZERO ASSET_BUNDLE - {} / SCENE: {}", MirelBundleDB::GetUsingAssetBundle(address),
+    engine::Log::Error(kAssetLoaderImplTag, "ZERO ASSET_BUNDLE - {} / SCENE: {}", MirelBundleDB::GetUsingAssetBundle(address),
                        SceneName);
     return nullptr;
   }
@@ -244,7 +244,7 @@ engine::Routine AssetLoaderImpl::UpdateAssetLoader() {
       if (cancel->load()) co_return;
       co_await UpdateLoadAssetQueue(cancel);
     } catch (const std::exception& e) {
-      engine::Log::Error(kTag, "{}", e.what());
+      engine::Log::Error(kAssetLoaderImplTag, "{}", e.what());
     }
     if (cancel->load() || !IsRunning()) co_return;
   }
@@ -301,7 +301,7 @@ void AssetLoaderImpl::ProcessAssetImmediate(Context ctx) {
       if (!cancel->load()) --_runningHighCount;
     });
   } catch (const std::exception& e) {
-    engine::Log::Error(kTag, "[AssetLoader] ProcessAssetImmediate Error: {}", e.what());
+    engine::Log::Error(kAssetLoaderImplTag, "[AssetLoader] ProcessAssetImmediate Error: {}", e.what());
     --_runningHighCount;
   }
 }
@@ -313,7 +313,7 @@ void AssetLoaderImpl::ProcessAssetWithSemaphore(Context ctx) {
       if (!cancel->load()) --_runningNormalCount;
     });
   } catch (const std::exception& e) {
-    engine::Log::Error(kTag, "[AssetLoader] ProcessAssetWithSemaphore Error: {}", e.what());
+    engine::Log::Error(kAssetLoaderImplTag, "[AssetLoader] ProcessAssetWithSemaphore Error: {}", e.what());
     --_runningNormalCount;
   }
 }
@@ -352,7 +352,7 @@ void AssetLoaderImpl::__PROCESS_LOAD_ASSET_CONTEXT(Context ctx, std::function<vo
   try {
     request = bundle->LoadAssetAsync(address, ctx->dataType);
   } catch (const std::exception& e) {
-    engine::Log::Error(kTag, "[AssetLoadError] {} ({}) : {}", ctx->assetPathOrName,
+    engine::Log::Error(kAssetLoaderImplTag, "[AssetLoadError] {} ({}) : {}", ctx->assetPathOrName,
                        engine::AssetTypeName(ctx->dataType), e.what());
     Complete(std::move(ctx));
     finished();
@@ -366,7 +366,7 @@ void AssetLoaderImpl::__PROCESS_LOAD_ASSET_CONTEXT(Context ctx, std::function<vo
     const std::shared_ptr<engine::AssetBundleRequest> done = weakRequest.lock();
     engine::Asset* asset = done ? done->asset() : nullptr;
     if (!asset) {
-      engine::Log::Warning(kTag, "[AssetLoadFail] address:{}, type:{}", address, engine::AssetTypeName(ctx->dataType));
+      engine::Log::Warning(kAssetLoaderImplTag, "[AssetLoadFail] address:{}, type:{}", address, engine::AssetTypeName(ctx->dataType));
     }
     DressTemplate(asset);
     ctx->assets = asset;
@@ -383,7 +383,7 @@ void AssetLoaderImpl::__PROCESS_COMPLETED_CONTEXT(ASYNC_CONTEXT& ctx) {
       engine::SceneObject* clone = nullptr;
       if (engine::Object* asset = ctx.assets.Get()) {
         if (ctx.hasParent && !ctx.parent) {
-          engine::Log::Warning(kTag, "{}: the parent went away before the clone was made", ctx.assetPathOrName);
+          engine::Log::Warning(kAssetLoaderImplTag, "{}: the parent went away before the clone was made", ctx.assetPathOrName);
         } else {
           clone = CloneOf(asset, &ctx.pos, &ctx.rot, ctx.parent.Get());
         }
@@ -417,9 +417,9 @@ void AssetLoaderImpl::UpdateCompletedQueue() {
       try {
         __PROCESS_COMPLETED_CONTEXT(*ctx);
       } catch (const std::exception& e) {
-        engine::Log::Error(kTag, "{}", e.what());
+        engine::Log::Error(kAssetLoaderImplTag, "{}", e.what());
       } catch (...) {
-        engine::Log::Error(kTag, "a completion callback failed");
+        engine::Log::Error(kAssetLoaderImplTag, "a completion callback failed");
       }
     }
     if (cancel->load()) return;

@@ -30,7 +30,7 @@ using engine::Sprite;
 using engine::Template;
 using engine::testing::LogCapture;
 
-constexpr const char* kPanel = "GUI/Templates/Test/UIPanel.template";
+constexpr const char* kMirelAddressablesTestPanel = "GUI/Templates/Test/UIPanel.template";
 constexpr const char* kIcon = "UI/icon.png";
 constexpr const char* kDressed = "GUI/Templates/Test/Dressed.template";
 
@@ -41,7 +41,7 @@ class MirelAddressablesTest : public AssetTestBed {
     BundlePacker packer;
     packer.AddBundle("base").Asset("Data/base.txt", AssetKind::Text, "base");
     auto& ui = packer.AddBundle("ui").DependsOn("base");
-    ui.Template(kPanel, "Box", "UIPanel", {{"child", "Frame"}});
+    ui.Template(kMirelAddressablesTestPanel, "Box", "UIPanel", {{"child", "Frame"}});
     ui.Asset(kIcon, AssetKind::Sprite, Png(32, 16));
     for (int i = 0; i < 3; ++i) ui.Asset("UI/s" + std::to_string(i) + ".png", AssetKind::Sprite, Png(4, 4));
     ui.Template("GUI/Templates/Test/Other.template", "Box", "Other");
@@ -77,7 +77,7 @@ TEST_F(MirelAddressablesTest, BlockingCallsResolveAddressToBundleToAsset) {
   EXPECT_EQ(MirelAddressables::LoadAsset<Sprite>(kIcon), icon);
 
   SceneObject* parent = SceneObject::Create("Canvas");
-  SceneObject* panel = MirelAddressables::Instantiate(kPanel, parent->transform());
+  SceneObject* panel = MirelAddressables::Instantiate(kMirelAddressablesTestPanel, parent->transform());
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->name(), "UIPanel(Clone)");
   EXPECT_EQ(panel->transform()->parent(), parent->transform());
@@ -94,11 +94,11 @@ TEST_F(MirelAddressablesTest, AssetRequestsShareTheAssetAndCloneRequestsCopyIt) 
   std::vector<SceneObject*> clones;
   int calls = 0;
   for (int i = 0; i < 2; ++i) {
-    MirelAddressables::LoadAssetAsync<Template>(0, kPanel, [&](Template* t) {
+    MirelAddressables::LoadAssetAsync<Template>(0, kMirelAddressablesTestPanel, [&](Template* t) {
       shared.push_back(t);
       ++calls;
     });
-    MirelAddressables::LoadAssetAsync<SceneObject>(0, kPanel, std::any(i), [&](const std::any& ret, SceneObject* o) {
+    MirelAddressables::LoadAssetAsync<SceneObject>(0, kMirelAddressablesTestPanel, std::any(i), [&](const std::any& ret, SceneObject* o) {
       EXPECT_EQ(std::any_cast<int>(ret), static_cast<int>(clones.size()));
       clones.push_back(o);
       ++calls;
@@ -121,7 +121,7 @@ TEST_F(MirelAddressablesTest, AssetRequestsShareTheAssetAndCloneRequestsCopyIt) 
 TEST_F(MirelAddressablesTest, PlacedCloneRequestUsesPositionAndParent) {
   SceneObject* parent = SceneObject::Create("Holder");
   SceneObject* got = nullptr;
-  MirelAddressables::InstantiateAsync(parent->GetInstanceID(), kPanel, parent->transform(),
+  MirelAddressables::InstantiateAsync(parent->GetInstanceID(), kMirelAddressablesTestPanel, parent->transform(),
                                       engine::Vector3{1.0f, 2.0f, 3.0f}, engine::Quaternion::Identity(), std::any(),
                                       [&](const std::any&, SceneObject* o) { got = o; });
   ASSERT_TRUE(frames.StepUntil([&] { return got != nullptr; }, 60));
@@ -169,7 +169,7 @@ TEST_F(MirelAddressablesTest, MissingBundleFileAndMissingAssetCompleteEmpty) {
   });
   Sprite* wrongType = reinterpret_cast<Sprite*>(1);
   // In an opened bundle, but a template is no sprite.
-  MirelAddressables::LoadAssetAsync<Sprite>(0, kPanel, [&](Sprite* s) {
+  MirelAddressables::LoadAssetAsync<Sprite>(0, kMirelAddressablesTestPanel, [&](Sprite* s) {
     wrongType = s;
     ++calls;
   });
@@ -182,7 +182,7 @@ TEST_F(MirelAddressablesTest, RemovedRequesterIsNeverCalledBack) {
   SceneObject* requester = SceneObject::Create("Requester");
   const int id = requester->GetInstanceID();
   int calls = 0;
-  MirelAddressables::InstantiateAsync(id, kPanel, [&](SceneObject*) { ++calls; });
+  MirelAddressables::InstantiateAsync(id, kMirelAddressablesTestPanel, [&](SceneObject*) { ++calls; });
   MirelAddressables::OnDestroySceneObject(requester);
   MirelAddressables::OnDestroySceneObject(0);  // ignored
   int others = 0;
@@ -193,7 +193,7 @@ TEST_F(MirelAddressablesTest, RemovedRequesterIsNeverCalledBack) {
   EXPECT_EQ(SceneObject::Find("UIPanel(Clone)"), nullptr);
 
   // A later request makes the id active again.
-  MirelAddressables::InstantiateAsync(id, kPanel, [&](SceneObject* o) { calls += o ? 1 : 100; });
+  MirelAddressables::InstantiateAsync(id, kMirelAddressablesTestPanel, [&](SceneObject* o) { calls += o ? 1 : 100; });
   ASSERT_TRUE(StepUntilCount(calls, 1));
   EXPECT_EQ(calls, 1);
 }
@@ -221,14 +221,14 @@ TEST_F(MirelAddressablesTest, UtilitiesReachTheFacadeThroughItsFace) {
   ScopedFace<AssetsFace> provided(&impl);
   AssetsFace* service = &AssetsFace::Get();
   EXPECT_EQ(service->LoadAsset(kIcon), MirelAddressables::LoadAsset<Sprite>(kIcon));
-  EXPECT_NE(service->Instantiate(kPanel), nullptr);
+  EXPECT_NE(service->Instantiate(kMirelAddressablesTestPanel), nullptr);
   SceneObject* later = nullptr;
-  service->InstantiateAsync(0, kPanel, [&](SceneObject* o) { later = o; });
+  service->InstantiateAsync(0, kMirelAddressablesTestPanel, [&](SceneObject* o) { later = o; });
   EXPECT_TRUE(frames.StepUntil([&] { return later != nullptr; }, 30));
 }
 
 TEST_F(MirelAddressablesTest, ReleaseInstanceDestroysAtTheEndOfTheFrame) {
-  SceneObject* panel = MirelAddressables::Instantiate(kPanel);
+  SceneObject* panel = MirelAddressables::Instantiate(kMirelAddressablesTestPanel);
   engine::Ref<SceneObject> ref(panel);
   auto* icon = MirelAddressables::LoadAsset<Sprite>(kIcon);
   MirelAddressables::ReleaseAsset(icon);
@@ -277,7 +277,7 @@ TEST_F(AssetLoaderTest, NormalHeadHoldsBackSpritesBehindIt) {
   auto note = [&](const char* what) { return [&order, what](engine::Object*) { order.push_back(what); }; };
   // Open the bundle first so that all requests reach the asset stage together.
   ASSERT_NE(loader_.LoadAsset(kIcon, engine::AssetType::Sprite), nullptr);
-  loader_.InstantiateAsync(0, kPanel, engine::AssetType::Template, note("T1"));
+  loader_.InstantiateAsync(0, kMirelAddressablesTestPanel, engine::AssetType::Template, note("T1"));
   loader_.InstantiateAsync(0, "GUI/Templates/Test/Other.template", engine::AssetType::Template, note("T2"));
   loader_.LoadAssetAsync(0, "UI/s0.png", engine::AssetType::Sprite, note("S0"));
   loader_.LoadAssetAsync(0, "UI/s1.png", engine::AssetType::Sprite, note("S1"));
@@ -297,7 +297,7 @@ TEST_F(AssetLoaderTest, SpritesAtTheHeadStartTogether) {
     loader_.LoadAssetAsync(0, "UI/s" + std::to_string(i) + ".png", engine::AssetType::Sprite,
                            [&](engine::Object* o) { done += o ? 1 : 0; });
   }
-  loader_.InstantiateAsync(0, kPanel, engine::AssetType::Template, [&](engine::Object* o) { done += o ? 1 : 0; });
+  loader_.InstantiateAsync(0, kMirelAddressablesTestPanel, engine::AssetType::Template, [&](engine::Object* o) { done += o ? 1 : 0; });
   ASSERT_TRUE(frames.StepUntil([&] { return loader_.runningHighCount() > 0; }, 10));
   EXPECT_EQ(loader_.runningHighCount(), 3);
   EXPECT_EQ(loader_.runningNormalCount(), 1);  // the template right behind, same pass

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kTag = "AssetLoader";
+constexpr const char* kTemplateSpritesTag = "AssetLoader";
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void TemplateSprites::Resolve(engine::Template& into, const Loader& load) {
     for (const engine::PathLines::Line& line : engine::PathLines::Split(param->second)) {
       engine::Sprite* sprite = line.hasValue && !line.value.empty() ? load(line.value) : nullptr;
       if (!sprite) {
-        engine::Log::Warning(kTag, "template {}: no sprite for \"{}\"", into.name(), line.text);
+        engine::Log::Warning(kTemplateSpritesTag, "template {}: no sprite for \"{}\"", into.name(), line.text);
         continue;
       }
       found.emplace_back(line.path, sprite);

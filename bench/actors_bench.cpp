@@ -44,9 +44,9 @@
 namespace {
 
 constexpr int kActors = 500;
-constexpr int kPushesPerSecond = 200;
-constexpr float kFrame = 1.0f / 30.0f;
-constexpr const char* kCapsule = "cap1";
+constexpr int kActorsBenchPushesPerSecond = 200;
+constexpr float kActorsBenchFrame = 1.0f / 30.0f;
+constexpr const char* kActorsBenchCapsule = "cap1";
 
 // 500 monsters spread over a 100 by 100 field, with their states.
 class ActorField {
@@ -59,20 +59,20 @@ class ActorField {
         .Add("GameActorData", R"([{"key": 20001, "klass": "monster", "run": 300, "bodySize": 100,
                                    "model": "Monster/wolf"},
                                   {"key": 10001, "klass": "humanM", "run": 500, "bodySize": 100,
-                                   "model": "Character/{0}/body"}])")
+                                   "model": "Characters/Players00/pc_{0}_0000/body"}])")
         .Add("GameNpcType", R"([{"key": 1, "stringKey": "monster", "npcTypeGroup": 12, "selectOn": true,
                                  "hitOn": true, "cullEnable": false, "defaultEnemyTarget": true},
                                 {"key": 0, "stringKey": "player", "npcTypeGroup": 16, "selectOn": true,
                                  "hitOn": true, "cullEnable": true, "isLoadModelPC": true}])")
         .Open();
     core.playScene = true;
-    world.capsuleTable = {kCapsule};
-    MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID(kCapsule);
+    world.capsuleTable = {kActorsBenchCapsule};
+    MirelEnterPacketContext::getDefault()->SetcurrentLoadCapsuleGUID(kActorsBenchCapsule);
     MirelPlayScene::IsNetworkMode = true;
     camera.gameCamera = engine::Vector3(50.0f, 10.0f, -10.0f);
     driver.Step();
     self = SpawnSelf();
-    actors = MonsterGrid{}.Spawn(kActors, kCapsule);
+    actors = MonsterGrid{}.Spawn(kActors, kActorsBenchCapsule);
     driver.Step(3);  // the models arrive
     for (MirelActor* a : actors) a->Model().SetLoadedBaseModel(true);
   }
@@ -120,7 +120,7 @@ class ActorField {
 
   void Tick() {
     presentation.calls.clear();  // its record stays one frame long
-    now += kFrame;
+    now += kActorsBenchFrame;
     MirelHelper::SetRealtimeSinceStartup(now);
     pusher.Push(actors, now);
   }
@@ -146,7 +146,7 @@ class ActorField {
   MirelControlActor* self = nullptr;
   std::vector<MirelActor*> actors;
   std::vector<engine::Vector3> start;
-  FieldCommandPusher pusher{kPushesPerSecond, kFrame};
+  FieldCommandPusher pusher{kActorsBenchPushesPerSecond, kActorsBenchFrame};
   float now = 1.0f;
 };
 
@@ -158,7 +158,7 @@ void BM_ActorFieldManager(benchmark::State& state) {
   }
   for (auto _ : state) {
     field.Tick();
-    MirelActorManager::UpdateActorManage(kFrame);
+    MirelActorManager::UpdateActorManage(kActorsBenchFrame);
   }
   state.SetItemsProcessed(state.iterations() * kActors);
   if (const char* fault = field.Unmoved(state.iterations())) state.SkipWithError(fault);
@@ -173,8 +173,8 @@ void BM_ActorFieldBare(benchmark::State& state) {
   }
   for (auto _ : state) {
     field.Tick();
-    field.self->UpdateActor(kFrame);
-    for (MirelActor* a : field.actors) a->UpdateActor(kFrame);
+    field.self->UpdateActor(kActorsBenchFrame);
+    for (MirelActor* a : field.actors) a->UpdateActor(kActorsBenchFrame);
   }
   state.SetItemsProcessed(state.iterations() * kActors);
   if (const char* fault = field.Unmoved(state.iterations())) state.SkipWithError(fault);

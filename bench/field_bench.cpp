@@ -34,10 +34,10 @@
 
 namespace {
 
-constexpr int kActors = 500;
-constexpr int kPushesPerSecond = 200;
-constexpr float kFrame = 1.0f / 30.0f;
-constexpr const char* kCapsule = "cap1";
+constexpr int kFieldBenchActors = 500;
+constexpr int kFieldBenchPushesPerSecond = 200;
+constexpr float kFieldBenchFrame = 1.0f / 30.0f;
+constexpr const char* kFieldBenchCapsule = "cap1";
 // The most frames a step of the road to play start may take.
 constexpr int kMaxFrames = 20000;
 
@@ -56,7 +56,7 @@ class ClientField {
       return false;
     }
     Spawn();
-    if (static_cast<int>(actors.size()) != kActors) {
+    if (static_cast<int>(actors.size()) != kFieldBenchActors) {
       *error = std::to_string(actors.size()) + " of the monsters spawned";
       return false;
     }
@@ -70,7 +70,7 @@ class ClientField {
   }
 
   // The server's moves of the frame; false when they could not be sent.
-  bool SendMoves() { return moves.Send(servers.field(), actors, kCapsule); }
+  bool SendMoves() { return moves.Send(servers.field(), actors, kFieldBenchCapsule); }
   void Frame() { frames.Step(); }
 
   // Starts a watch of the monsters' moves from where they stand.
@@ -105,7 +105,7 @@ class ClientField {
  private:
   // 500 of the sample world's wolves over the first capsule.
   void Spawn() {
-    actors = MonsterGrid{.firstId = 100000, .type = 3, .spacing = 0.8f, .rowSpacing = 1.0f}.Spawn(kActors, kCapsule);
+    actors = MonsterGrid{.firstId = 100000, .type = 3, .spacing = 0.8f, .rowSpacing = 1.0f}.Spawn(kFieldBenchActors, kFieldBenchCapsule);
     for (int i = 0; i < 5; ++i) frames.Step();  // their models and plates arrive
   }
 
@@ -113,7 +113,7 @@ class ClientField {
   std::unique_ptr<ClientHost> host;
   engine::testing::FrameDriver frames;
   LocalFieldRoad road{frames};
-  FieldMoveRecords moves{kPushesPerSecond, kFrame};
+  FieldMoveRecords moves{kFieldBenchPushesPerSecond, kFieldBenchFrame};
   std::vector<engine::Vector3> watchStart;
   std::vector<bool> watchMoved;
 };
@@ -142,10 +142,10 @@ void BM_ClientField(benchmark::State& state) {
   const int drawn = field.Drawn();
   state.counters["moved"] = moved;
   state.counters["drawn"] = drawn;
-  state.SetItemsProcessed(state.iterations() * kActors);
+  state.SetItemsProcessed(state.iterations() * kFieldBenchActors);
   if (!sent) {
     state.SkipWithError("the field server refused a push");
-  } else if (moved < kActors) {
+  } else if (moved < kFieldBenchActors) {
     state.SkipWithError((std::to_string(moved) + " of the monsters moved").c_str());
   } else if (drawn == 0) {
     state.SkipWithError("no monster was drawn");

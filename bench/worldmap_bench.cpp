@@ -48,7 +48,7 @@ std::vector<std::uint8_t> LargestFloorFile() {
 }
 
 // Corner to corner, floor to ramp top, and across.
-const float kEnds[4][6] = {
+const float kWorldmapBenchEnds[4][6] = {
     {1, 0, 1, 19, 0, 19}, {2, 0, 10, 29, 2, 10}, {19, 0, 1, 1, 0, 18}, {28, 2, 18, 3, 0, 3},
 };
 
@@ -63,8 +63,8 @@ void BM_ClickMovePath(benchmark::State& state) {
   int corners = 0, i = 0;
   for (auto _ : state) {
     int count = 0;
-    PathGuider::FindPath("worldmap_bench", Vector3(kEnds[i][0], kEnds[i][1], kEnds[i][2]),
-                         Vector3(kEnds[i][3], kEnds[i][4], kEnds[i][5]), Vector3(), path, count);
+    PathGuider::FindPath("worldmap_bench", Vector3(kWorldmapBenchEnds[i][0], kWorldmapBenchEnds[i][1], kWorldmapBenchEnds[i][2]),
+                         Vector3(kWorldmapBenchEnds[i][3], kWorldmapBenchEnds[i][4], kWorldmapBenchEnds[i][5]), Vector3(), path, count);
     corners += count;
     i = (i + 1) % 4;
   }
@@ -83,7 +83,7 @@ void BM_ClickMovePathBareDetour(benchmark::State& state) {
   BareDetourPath path(file);
   int corners = 0, i = 0;
   for (auto _ : state) {
-    corners += path.Corners(kEnds[i]);
+    corners += path.Corners(kWorldmapBenchEnds[i]);
     i = (i + 1) % 4;
   }
   benchmark::DoNotOptimize(corners);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kTag = "ClientBuildVersion";
+constexpr const char* kClientBuildVersionTag = "ClientBuildVersion";
 
 template <class T>
 void ReadField(const nlohmann::json& j, const char* key, T& out) {
@@ -27,7 +27,7 @@ std::optional<std::string> ReadDefaultAsset() {
 bool ClientBuildVersion::Read() {
   std::optional<std::string> text = source_ ? source_() : ReadDefaultAsset();
   if (!text) {
-    engine::Log::Error(kTag, "the build version asset \"version\" is missing");
+    engine::Log::Error(kClientBuildVersionTag, "the build version asset \"version\" is missing");
     return false;
   }
   return ReadText(*text);
@@ -49,7 +49,7 @@ bool ClientBuildVersion::ReadText(std::string_view text) {
     _BuildVersion = std::move(v);
     return true;
   } catch (const std::exception& e) {
-    engine::Log::Error(kTag, "{}", e.what());
+    engine::Log::Error(kClientBuildVersionTag, "{}", e.what());
     return false;
   }
 }
@@ -82,7 +82,7 @@ TargetStoreType ClientBuildVersion::GetStoreType() {
 
 int ClientBuildVersion::GetMarketLoginType() {
   const int type = GetStoreType() == TargetStoreType::OneStore ? 4 : 0;
-  engine::Log::Info(kTag, "market_login_type : {}", type);
+  engine::Log::Info(kClientBuildVersionTag, "market_login_type : {}", type);
   return type;
 }
 

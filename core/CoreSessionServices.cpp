@@ -18,7 +18,7 @@ CoreSessionServices::CoreSessionServices()
 
 namespace {
 
-constexpr const char* kTag = "CoreSessionServices";
+constexpr const char* kCoreSessionServicesTag = "CoreSessionServices";
 
 // The scene flow's modes and the session's enum share their numbers.
 static_assert(static_cast<int>(MirelGameMode::Main) == MirelCommon::GameMode::Main);
@@ -30,7 +30,7 @@ static_assert(static_cast<int>(MirelGameMode::None) == MirelCommon::GameMode::No
 
 MirelMainScene* RequireMainScene(const char* operation) {
   auto* scene = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get());
-  if (!scene) engine::Log::Warning(kTag, "{}: no main scene", operation);
+  if (!scene) engine::Log::Warning(kCoreSessionServicesTag, "{}: no main scene", operation);
   return scene;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelDimensionManager";
+constexpr const char* kMirelDimensionManagerTag = "MirelDimensionManager";
 
 DimensionData::Culture CultureOf(const KVNF::Culture& c) { return {c.continent(), c.language()}; }
 
@@ -27,7 +27,7 @@ DimensionData ToData(const KVNF::DimensionInfo& info) {
   d.status = static_cast<DimensionData::Status>(std::clamp(info.status(), 0, 3));
   d.population = info.population();
   if (GameDimensionData::ConstPtr row = GameDimensionData::Find(d.key)) d.startSlotIndex = row->startSlotIndex;
-  if (d.startSlotIndex < 0) engine::Log::Warning(kTag, "dimension {} has no static row; its slots are refused", d.key);
+  if (d.startSlotIndex < 0) engine::Log::Warning(kMirelDimensionManagerTag, "dimension {} has no static row; its slots are refused", d.key);
   for (const auto& r : info.rank_pvp()) {
     d.lstRankerData.push_back({d.key, r.rank(), r.country(), r.guid(), r.icon(), r.name(), CultureOf(r.culture())});
   }
@@ -79,7 +79,7 @@ int MirelDimensionManager::GetAbsoluteSlotIndex(int slotIndex) const {
 int MirelDimensionManager::GetSlotIndexByDimensionKey(int dimensionKey, int slotIndex) const {
   const DimensionData* d = GetDimensionByKey(dimensionKey);
   if (!d || d->startSlotIndex < 0) {
-    engine::Log::Warning(kTag, "no slots known for dimension {}", dimensionKey);
+    engine::Log::Warning(kMirelDimensionManagerTag, "no slots known for dimension {}", dimensionKey);
     return -1;
   }
   return slotIndex + d->startSlotIndex * MAX_CHARACTER_SLOT;

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelHelper";
+constexpr const char* kMirelHelperTag = "MirelHelper";
 constexpr const char* kLoginTypeKey = "CurrentLoginType";
 
 std::string_view SchemeOf(std::string_view url) {
@@ -164,7 +164,7 @@ bool MirelHelper::IsOpenableURL(std::string_view url) {
 
 bool MirelHelper::OpenURL(const std::string& url) {
   if (!IsOpenableURL(url)) {
-    engine::Log::Warning(kTag, "refused to open a link that is not http(s): scheme \"{}\"", SchemeOf(url));
+    engine::Log::Warning(kMirelHelperTag, "refused to open a link that is not http(s): scheme \"{}\"", SchemeOf(url));
     return false;
   }
   PlatformFace::Get().OpenURL(url);
@@ -207,7 +207,7 @@ void MirelHelper::SetSecurityString(const std::string& key, const std::string& v
   const auto cipherKey = CipherKey(encryptKey);
   const auto cipher = engine::TripleDes::EncryptEcb(std::string_view(value), cipherKey);
   if (!cipher) {
-    engine::Log::Error(kTag, "a secure entry could not be encrypted");
+    engine::Log::Error(kMirelHelperTag, "a secure entry could not be encrypted");
     return;
   }
   engine::Prefs& prefs = engine::Prefs::Instance();
@@ -225,7 +225,7 @@ std::string MirelHelper::GetSecurityString(const std::string& key, const std::st
   if (stored.empty()) return "";
   std::optional<std::string> value = DecryptEntry(stored, encryptKey);
   if (!value) {
-    engine::Log::Warning(kTag, "a secure entry does not decode with its key; read as empty");
+    engine::Log::Warning(kMirelHelperTag, "a secure entry does not decode with its key; read as empty");
     return "";
   }
   return *value;

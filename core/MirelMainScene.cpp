@@ -41,7 +41,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelMainScene";
+constexpr const char* kMirelMainSceneTag = "MirelMainScene";
 using GameMode = MirelCommon::GameMode;
 
 std::string ReplaceEscapedNewlines(std::string text) {
@@ -116,9 +116,9 @@ void MirelMainScene::ReduceScreenResolution() {
   if (!size) return;
   const auto [w, h] = *size;
   if (IsWhole(w) && IsWhole(h)) {
-    engine::Log::Info(kTag, "##### Change Screen {}x{}", w, h);
+    engine::Log::Info(kMirelMainSceneTag, "##### Change Screen {}x{}", w, h);
   } else {
-    engine::Log::Info(kTag, "##### Warning Screen {}x{}", w, h);
+    engine::Log::Info(kMirelMainSceneTag, "##### Warning Screen {}x{}", w, h);
   }
   const int width = static_cast<int>(w);
   const int height = static_cast<int>(h);
@@ -179,7 +179,7 @@ engine::Routine MirelMainScene::StartUp() {
     return platform.IsPushBridgeInitialized() || engine::Time::realtimeSinceStartup() >= giveUpAt;
   });
   if (!platform.IsPushBridgeInitialized()) {
-    engine::Log::Warning(kTag, "the push bridge did not initialise in {} s; going on without it",
+    engine::Log::Warning(kMirelMainSceneTag, "the push bridge did not initialise in {} s; going on without it",
                          PushBridgeTimeoutSeconds);
   }
   // The subsystems that follow the main scene make their managers and
@@ -190,8 +190,8 @@ engine::Routine MirelMainScene::StartUp() {
   SettingLanguage();
   MirelHelper::gaid = platform.AdvertisingId();
   MirelHelper::adid = platform.DeviceUniqueId();
-  engine::Log::Info(kTag, "MirelHelper.gaid - {}", Masked(MirelHelper::gaid));
-  engine::Log::Info(kTag, "MirelHelper.adid - {}", Masked(MirelHelper::adid));
+  engine::Log::Info(kMirelMainSceneTag, "MirelHelper.gaid - {}", Masked(MirelHelper::gaid));
+  engine::Log::Info(kMirelMainSceneTag, "MirelHelper.adid - {}", Masked(MirelHelper::adid));
   SceneLoader::SetCurGameMode(GameMode::Login);
   SetAutoPortraitMode(false);
   MirelHelper::mirelLoginSceneInstance = SceneLoader::backend().LoadScene("MirelLoginScene");
@@ -217,11 +217,11 @@ void MirelMainScene::OnDestroy() {
 }
 
 void MirelMainScene::OnApplicationQuit() {
-  engine::Log::Info(kTag, "MirelMainScene.OnApplicationQuit");
+  engine::Log::Info(kMirelMainSceneTag, "MirelMainScene.OnApplicationQuit");
   MirelHelper::isApplicationQuit = true;
   MirelTimerEvent::Clear();
   MirelNetwork::bUpdateNetwork = false;
-  engine::Log::Info(kTag, "Finished MirelMainScene.OnApplicationQuit");
+  engine::Log::Info(kMirelMainSceneTag, "Finished MirelMainScene.OnApplicationQuit");
 }
 
 void MirelMainScene::OnApplicationPause(bool pause) {
@@ -230,12 +230,12 @@ void MirelMainScene::OnApplicationPause(bool pause) {
     DoApplicationPause(pause);
     return;
   }
-  engine::Log::Info(kTag, "OnApplicationPause: {}", pause ? "True" : "False");
+  engine::Log::Info(kMirelMainSceneTag, "OnApplicationPause: {}", pause ? "True" : "False");
   if (pause) {
     // The system clock, not the cached wall clock: the cache may not have
     // been refreshed since the app came back.
     _SavePauseTime = SystemNowSeconds();
-    engine::Log::Info(kTag, "SavePauseTime: {}", _SavePauseTime);
+    engine::Log::Info(kMirelMainSceneTag, "SavePauseTime: {}", _SavePauseTime);
     DoApplicationPause(pause);
     return;
   }
@@ -245,7 +245,7 @@ void MirelMainScene::OnApplicationPause(bool pause) {
   }
   MirelHelper::isRecheckVersion = false;
   const std::int64_t away = SystemNowSeconds() - _SavePauseTime;
-  engine::Log::Info(kTag, "DiffPauseTime: {} min", away / 60);
+  engine::Log::Info(kMirelMainSceneTag, "DiffPauseTime: {} min", away / 60);
   if (away >= MAX_PAUSE_TIME * 60) {
     MirelHelper::isRecheckVersion = true;
     UIFrameworkFace::Get().StartIndicator();
@@ -280,10 +280,10 @@ engine::Routine MirelMainScene::RecheckVersion(bool pause) {
   std::string text;
   std::function<void()> before;
   if (*result) {
-    engine::Log::Info(kTag, "OnApplicationPause_Successed_Download_Version");
+    engine::Log::Info(kMirelMainSceneTag, "OnApplicationPause_Successed_Download_Version");
     const versions* record = RemoteVersions::MakeInstance()->GetVerisonData(ClientBuildVersion::GetBaseVersion());
     if (record && record->maintenance < 1 && record->update_status != 2) {
-      engine::Log::Info(kTag, ">> OK. SAME CLIENT VERSION");
+      engine::Log::Info(kMirelMainSceneTag, ">> OK. SAME CLIENT VERSION");
       MirelHelper::isRecheckVersion = false;
       UIFrameworkFace::Get().StopIndicator();
       HideReconnectScreen();
@@ -292,16 +292,16 @@ engine::Routine MirelMainScene::RecheckVersion(bool pause) {
     }
     if (!record || record->update_status == 2) {
       // No record for this build means it is no longer served.
-      engine::Log::Info(kTag, "Client Must Download...!!");
+      engine::Log::Info(kMirelMainSceneTag, "Client Must Download...!!");
       text = ReplaceEscapedNewlines(StringsFace::Text("system_must_update"));
       const std::string marketUrl = record ? record->market_url : std::string();
       before = [marketUrl] { MirelHelper::OpenURL(MirelHelper::GetAppStoreURL(marketUrl)); };
     } else {
-      engine::Log::Info(kTag, "Maintenance is TRUE");
+      engine::Log::Info(kMirelMainSceneTag, "Maintenance is TRUE");
       text = StringsFace::Text("systemMsg_Notice_check");
     }
   } else {
-    engine::Log::Error(kTag, "OnApplicationPause_Failed_Download_Version");
+    engine::Log::Error(kMirelMainSceneTag, "OnApplicationPause_Failed_Download_Version");
     text = StringsFace::Text("systemMsg_Login_Fail");
   }
   UIFrameworkFace::Get().StopIndicator();
@@ -321,7 +321,7 @@ engine::Routine MirelMainScene::RecheckVersion(bool pause) {
 }
 
 void MirelMainScene::ShowReconnectScreen() {
-  engine::Log::Info(kTag, "ShowReconnectScreen");
+  engine::Log::Info(kMirelMainSceneTag, "ShowReconnectScreen");
     UIFrameworkFace::Get().StopIndicator();
   if (UIFrameworkFace::Get().IsPopup(disconnectPopupGuid_)) return;
   HudFace::Get().HideSleepMode(false);
@@ -329,12 +329,12 @@ void MirelMainScene::ShowReconnectScreen() {
   if (UIReconnect* panel = _uiLoadingTimer.Get()) {
     panel->Show();
   } else {
-    engine::Log::Warning(kTag, "no reconnect panel to show");
+    engine::Log::Warning(kMirelMainSceneTag, "no reconnect panel to show");
   }
 }
 
 void MirelMainScene::HideReconnectScreen() {
-  engine::Log::Info(kTag, "HideReconnectScreen");
+  engine::Log::Info(kMirelMainSceneTag, "HideReconnectScreen");
   if (!ReconnectPanelShowing()) return;
   if (UIReconnect* panel = _uiLoadingTimer.Get()) panel->Hide();
 }
@@ -349,7 +349,7 @@ bool MirelMainScene::IsLoadingTimer() { return ReconnectPanelShowing(); }
 void MirelMainScene::GoToLoginAndSocialLogOut() {
   if (MirelHelper::isApplicationQuit || MirelHelper::isClosingApp()) return;
   if (returningToLogin_) {
-    engine::Log::Info(kTag, "a return to login is already under way");
+    engine::Log::Info(kMirelMainSceneTag, "a return to login is already under way");
     return;
   }
     if ((AssetsFace::Get().CurDownloadState() != AssetsFace::DownloadState::None)) AssetsFace::Get().ForceAllStop();

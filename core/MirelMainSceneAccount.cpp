@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelMainScene";
+constexpr const char* kMirelMainSceneAccountTag = "MirelMainScene";
 
 UIFrameworkFace::MessageBox AppClosingPopup(const std::string& text) {
   UIFrameworkFace::MessageBox popup;
@@ -71,14 +71,14 @@ const MirelNetworkMethodTable<MirelMainScene>& MirelMainScene::NetworkMethods() 
 }
 
 void MirelMainScene::SendExitApp(int reasonCode) {
-  engine::Log::Info(kTag, "SendExitApp : {}", reasonCode);
+  engine::Log::Info(kMirelMainSceneAccountTag, "SendExitApp : {}", reasonCode);
   KVNF::cs_exit_req req;
   req.set_reason(reasonCode);
   ConnectorFace::Get().Send(AGENTTYPE::FIELD, req);
 }
 
 void MirelMainScene::On_sc_exit_push(const KVNF::sc_exit_push& push) {
-    engine::Log::Info(kTag, "On_sc_exit_push: {}", push.reason());
+    engine::Log::Info(kMirelMainSceneAccountTag, "On_sc_exit_push: {}", push.reason());
   if (MirelHelper::LoginScene.Get()) HideLoginConnecting();
   UIFrameworkFace::Get().StopIndicator();
   HideReconnectScreen();
@@ -91,7 +91,7 @@ void MirelMainScene::On_sc_exit_push(const KVNF::sc_exit_push& push) {
 void MirelMainScene::ExitPushPopup(int reason, const KVNF::sc_exit_push& push) {
     switch (reason) {
     case 1: {
-      engine::Log::Info(kTag, "On_sc_exit_push2: {}", MirelHelper::ExitReason);
+      engine::Log::Info(kMirelMainSceneAccountTag, "On_sc_exit_push2: {}", MirelHelper::ExitReason);
       MirelNetwork::Disconnect();
       UIFrameworkFace::MessageBox popup;
       popup.text = StringsFace::Text("popUp_overlapLogIn");
@@ -185,17 +185,17 @@ void MirelMainScene::On_sc_account_withdraw_res(const KVNF::sc_account_withdraw_
 }
 
 void MirelMainScene::SendCancelWithdrawAccount(int login_type) {
-  engine::Log::Info(kTag, "SendCancelWithdrawAccount - {}", login_type);
+  engine::Log::Info(kMirelMainSceneAccountTag, "SendCancelWithdrawAccount - {}", login_type);
   std::shared_ptr<ISocialService> social = PlatformFace::Get().GetSoicalService(static_cast<SOCIAL_LOGIN_TYPE>(login_type));
   if (!social) {
     UIFrameworkFace::Get().StopIndicator();
     return;
   }
   if (social->IsLogined()) {
-    engine::Log::Info(kTag, "SendCancelWithdrawAccount_SocialService_IsLogined_TRUE");
+    engine::Log::Info(kMirelMainSceneAccountTag, "SendCancelWithdrawAccount_SocialService_IsLogined_TRUE");
     social->Logout();
   } else {
-    engine::Log::Info(kTag, "SendCancelWithdrawAccount_SocialService_IsLogined_FALSE");
+    engine::Log::Info(kMirelMainSceneAccountTag, "SendCancelWithdrawAccount_SocialService_IsLogined_FALSE");
   }
   engine::Ref<MirelMainScene> self(this);
   social->SocialLogin([self, login_type](const SocialLoginResult& result) {
@@ -209,7 +209,7 @@ void MirelMainScene::OnSendCancelWithdrawAccount(int login_type, const std::stri
   // a development server accepts it: never sent without the developer option.
   constexpr int kDevelopLoginType = 0;
   if (login_type == kDevelopLoginType && !MirelHelper::AllowDeveloperOptions) {
-    engine::Log::Error(kTag, "SendCancelWithdrawAccount: the developer sign-in needs the developer option");
+    engine::Log::Error(kMirelMainSceneAccountTag, "SendCancelWithdrawAccount: the developer sign-in needs the developer option");
     UIFrameworkFace::Get().StopIndicator();
     return;
   }
@@ -270,7 +270,7 @@ void MirelMainScene::ShowLoginTimeoutPopup(int result) {
 void MirelMainScene::CoverWithLoadingScreen(std::function<void(bool)> then) {
   UILoadingScreen* screen = UILoadingScreen::Find();
   if (!screen) {
-    engine::Log::Warning(kTag, "no loading screen to cover the scene change");
+    engine::Log::Warning(kMirelMainSceneAccountTag, "no loading screen to cover the scene change");
     then(true);
     return;
   }
@@ -278,7 +278,7 @@ void MirelMainScene::CoverWithLoadingScreen(std::function<void(bool)> then) {
 }
 
 void MirelMainScene::On_sc_login_select_pc_res(const KVNF::sc_login_select_pc_res& res) {
-  engine::Log::Info(kTag, "On_sc_login_select_pc_res - {}", res.result());
+  engine::Log::Info(kMirelMainSceneAccountTag, "On_sc_login_select_pc_res - {}", res.result());
   UIFrameworkFace::Get().StopIndicator();
   constexpr int kServerMaintenance = 131075;
   if (res.result() == kServerMaintenance) {
@@ -313,7 +313,7 @@ void MirelMainScene::HandleResumeInfo(const KVNF::LoginResult& loginResult) {
   }
   auto& callbacks = MirelHelper::OnPostLoginResPacketCallbacks;
   if (callbacks.empty()) return;
-  engine::Log::Info(kTag, "RUN MirelHelper.OnPostLoginResPacketCallbacks");
+  engine::Log::Info(kMirelMainSceneAccountTag, "RUN MirelHelper.OnPostLoginResPacketCallbacks");
   // By index: a callback may add further ones, which run in this pass too.
   for (std::size_t i = 0; i < callbacks.size(); ++i) {
     std::function<void()> callback = callbacks[i];
@@ -349,7 +349,7 @@ void MirelMainScene::On_sc_login_idcheck_res(const KVNF::sc_login_idcheck_res& r
 }
 
 void MirelMainScene::On_sc_link_guest_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_link_guest_res& res) {
-  engine::Log::Info(kTag, "On_sc_link_guest_res - {}", res.result());
+  engine::Log::Info(kMirelMainSceneAccountTag, "On_sc_link_guest_res - {}", res.result());
   if (onLinkGuestResult) onLinkGuestResult(agent, context, res);
 }
 
@@ -379,7 +379,7 @@ void MirelMainScene::On_sc_return_to_select_pc_res(const KVNF::sc_return_to_sele
 }
 
 void MirelMainScene::On_sc_channel_enter_res(const KVNF::sc_channel_enter_res& res) {
-  engine::Log::Info(kTag, "On_sc_channel_enter_res - {} (seq {})", res.result(), res.seq());
+  engine::Log::Info(kMirelMainSceneAccountTag, "On_sc_channel_enter_res - {} (seq {})", res.result(), res.seq());
   MirelPacketChannelEnter::getDefault()->ProcessPacket(res, MirelEnterPacketContext::getDefaultShared());
 }
 
@@ -405,6 +405,6 @@ const char* MirelMainScene::CouponResultTextKey(int result) {
 }
 
 void MirelMainScene::On_sc_pc_option_coupon_reward_res(const KVNF::sc_pc_option_coupon_reward_res& res) {
-  engine::Log::Info(kTag, "sc_pc_option_coupon_reward_res - {}", res.result());
+  engine::Log::Info(kMirelMainSceneAccountTag, "sc_pc_option_coupon_reward_res - {}", res.result());
   UIFrameworkFace::Get().OpenTextPopupWindow(CouponResultTextKey(res.result()));
 }

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelMainScene";
+constexpr const char* kMirelMainSceneLoginTag = "MirelMainScene";
 constexpr int kWithdrawnAccount = 131094;
 constexpr int kWithdrawPendingAccount = 131097;
 constexpr int kBlockedAccount = 131096;
@@ -64,7 +64,7 @@ std::string ToLowerAscii(std::string text) {
 }  // namespace
 
 void MirelMainScene::On_sc_login_res(const KVNF::sc_login_res& res) {
-  engine::Log::Info(kTag, "On_sc_login_res - {}", res.result());
+  engine::Log::Info(kMirelMainSceneLoginTag, "On_sc_login_res - {}", res.result());
     Context().SetLoginResPacket(res);
   UIFrameworkFace::Get().StopIndicator();
   if (!Context().IsResumeConnecting()) StopLoginProcess();
@@ -105,7 +105,7 @@ void MirelMainScene::LoginFailed(const KVNF::sc_login_res& res) {
     BlockedAccountPopup(res);
     return;
   }
-  engine::Log::Error(kTag, "[QX] LoginError. err result : {}", result);
+  engine::Log::Error(kMirelMainSceneLoginTag, "[QX] LoginError. err result : {}", result);
   if (MirelMainSceneContext::IsLoginMode()) {
     ShowLoginFailPopup("FAILED CONNECT TO FIELD SERVER", [] {
       AnswerLoginRequest(false);
@@ -126,7 +126,7 @@ void MirelMainScene::LoginFailed(const KVNF::sc_login_res& res) {
 void MirelMainScene::WithdrawnAccountPopup(const KVNF::sc_login_res& res) {
     const int loginType = res.login_type();
   if (!PlatformFace::Get().HasSocialService(static_cast<SOCIAL_LOGIN_TYPE>(loginType))) {
-    engine::Log::Error(kTag, "FOUND NOT LOGINED SOCIAL SERVICE");
+    engine::Log::Error(kMirelMainSceneLoginTag, "FOUND NOT LOGINED SOCIAL SERVICE");
     GoToLoginAndSocialLogOut();
     return;
   }
@@ -172,7 +172,7 @@ void MirelMainScene::OnSuccessedLoginRes3(const KVNF::sc_login_res& res) {
   CashShopFace::Get().EnsureCashShopManager();
   SetRecommandDimensionData(res);
   if (!PlatformFace::Get().LoginedSocialService()) {
-    engine::Log::Error(kTag, "FOUND NOT LOGINED SOCIAL SERVICE");
+    engine::Log::Error(kMirelMainSceneLoginTag, "FOUND NOT LOGINED SOCIAL SERVICE");
     GoToLoginAndSocialLogOut();
     return;
   }
@@ -204,7 +204,7 @@ void MirelMainScene::OnDefferedLoginProcess() {
   // A copy: the road may store a newer answer while it runs.
   const std::shared_ptr<const KVNF::sc_login_res> packet = Context().LoginResPacket();
   if (!packet) {
-    engine::Log::Warning(kTag, "OnDefferedLoginProcess: no login answer yet");
+    engine::Log::Warning(kMirelMainSceneLoginTag, "OnDefferedLoginProcess: no login answer yet");
     return;
   }
   OnSuccessedLoginRes3(*packet);
@@ -303,7 +303,7 @@ void MirelMainScene::GiveLobbyLoginResult(const KVNF::LoginResult& loginResult) 
   if (MirelLobbyMain* lobby = MirelHelper::lobbyMain.Get()) {
     lobby->OnLoginResult(loginResult);
   } else {
-    engine::Log::Warning(kTag, "login result for the lobby, but there is no lobby");
+    engine::Log::Warning(kMirelMainSceneLoginTag, "login result for the lobby, but there is no lobby");
   }
 }
 

@@ -10,7 +10,7 @@
 #include "engine/io/HttpClient.h"
 
 namespace {
-constexpr const char* kTag = "RemoteVersions";
+constexpr const char* kRemoteVersionsTag = "RemoteVersions";
 }
 
 // The outcome of one attempt, shared between the routine and the request's
@@ -52,8 +52,8 @@ const versions* RemoteVersions::GetVerisonData(int ClientBaseVersion) const {
 }
 
 engine::Routine RemoteVersions::DownloadVersionsFile() {
-  engine::Log::Info(kTag, "DownloadVersionsFile()");
-  engine::Log::Info(kTag, "{}", VERSIONS_DOWNLOAD_URL);
+  engine::Log::Info(kRemoteVersionsTag, "DownloadVersionsFile()");
+  engine::Log::Info(kRemoteVersionsTag, "{}", VERSIONS_DOWNLOAD_URL);
   // Each client starts without cookies, so one new client per refresh
   // clears the cookie cache for it.
   http_ = std::make_unique<engine::HttpClient>();
@@ -83,7 +83,7 @@ engine::Routine RemoteVersions::DownloadVersionsFile() {
     co_await engine::Until([pending]() { return pending->done; });
     if (!attempt->response.Ok()) {
       ++failed;
-      engine::Log::Warning(kTag, "versions download failed ({}): {}",
+      engine::Log::Warning(kRemoteVersionsTag, "versions download failed ({}): {}",
                            engine::HttpResponse::ResultName(attempt->response.result), attempt->response.error);
       if (failed < _MaxRetryCount) continue;
       Finish(false);
@@ -91,7 +91,7 @@ engine::Routine RemoteVersions::DownloadVersionsFile() {
     }
     if (_UpdateCodes) ReadCodes(*attempt);
     if (!engine::Files::Exists(VERSIONS_FILE_PATH)) {
-      engine::Log::Error(kTag, "FOUND NOT VERSION_FILES");
+      engine::Log::Error(kRemoteVersionsTag, "FOUND NOT VERSION_FILES");
       Finish(false);
       co_return;
     }
@@ -106,13 +106,13 @@ void RemoteVersions::ReadCodes(const VersionsResponse& attempt) {
     // Header names are matched without case, so both spellings are one.
     if (auto code = r.Header("countryCode")) {
       MirelHelper::Versions_CountryCode = *code;
-      engine::Log::Info(kTag, "countryCode : {}", *code);
+      engine::Log::Info(kRemoteVersionsTag, "countryCode : {}", *code);
     }
   }
   if (MirelHelper::Versions_PostalCode.empty()) {
     if (auto code = r.Header("postalCode")) {
       MirelHelper::Versions_PostalCode = *code;
-      engine::Log::Info(kTag, "PostalCode : {}", *code);
+      engine::Log::Info(kRemoteVersionsTag, "PostalCode : {}", *code);
     }
   }
 }
@@ -137,7 +137,7 @@ bool RemoteVersions::ApplyFile() {
     }
     return true;
   } catch (const std::exception& e) {
-    engine::Log::Error(kTag, "{}", e.what());
+    engine::Log::Error(kRemoteVersionsTag, "{}", e.what());
     return false;
   }
 }

@@ -9,7 +9,7 @@
 #include "util/MirelDebug.h"
 
 namespace {
-constexpr const char* kTag = "Root";
+constexpr const char* kRootTag = "Root";
 
 bool IsMobile() {
   const auto platform = PlatformFace::Get().Platform();
@@ -23,11 +23,11 @@ void Root::Awake() {
   if (SupportsHalfFloatRenderTarget) {
     MirelHelper::isSupportPostEffect = MirelHelper::isSupportAA = true;
     QualityLevel = 2;
-    engine::Log::Info(kTag, "SUPPORT POSTEFFECT AND AA");
+    engine::Log::Info(kRootTag, "SUPPORT POSTEFFECT AND AA");
   } else {
     MirelHelper::isSupportPostEffect = MirelHelper::isSupportAA = false;
     QualityLevel = 1;
-    engine::Log::Info(kTag, "NOT SUPPORT POSTEFFECT AND AA");
+    engine::Log::Info(kRootTag, "NOT SUPPORT POSTEFFECT AND AA");
   }
   if (!IsMobile()) {
     MirelDebug::SetWriteText(EnableLogWrite, LogLevel);
@@ -44,7 +44,7 @@ void Root::Start() {
     // The local server and gateway are development switches: honoured only
     // with the explicit developer option.
     if ((setting.IsLocalServer || setting.IsLocalGateway) && !MirelHelper::AllowDeveloperOptions) {
-      engine::Log::Warning(kTag, "local server/gateway switches ignored without the developer option");
+      engine::Log::Warning(kRootTag, "local server/gateway switches ignored without the developer option");
       setting.IsLocalServer = setting.IsLocalGateway = false;
     }
     MirelHelper::NetworkSetting = setting;

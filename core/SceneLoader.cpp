@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-constexpr const char* kTag = "SceneLoader";
+constexpr const char* kSceneLoaderTag = "SceneLoader";
 using GameMode = MirelCommon::GameMode;
 
 class AddressablesBackend final : public SceneLoader::Backend {
@@ -73,7 +73,7 @@ bool SceneLoader::LoadAsync(int gameMode, std::function<void()> onFinishLoad) {
   curGameMode_ = gameMode;
   std::string name;
   if (!TryGetSceneName(gameMode, name)) {
-    engine::Log::Error(kTag, "Fail SceneLoader.LoadAsync - GAME_MODE : {}", gameMode);
+    engine::Log::Error(kSceneLoaderTag, "Fail SceneLoader.LoadAsync - GAME_MODE : {}", gameMode);
     return false;
   }
   if (engine::SceneManager::IsLoaded(name)) {
@@ -92,11 +92,11 @@ void SceneLoader::OnFinishAsyncLoad(int gameMode, SceneInstance sceneInstance) {
   std::string expected;
   TryGetSceneName(gameMode, expected);
   if (sceneInstance.IsEmpty()) {
-    engine::Log::Error(kTag, "Fail SceneLoader.OnFinishAsyncLoad - SceneName : {}", expected);
+    engine::Log::Error(kSceneLoaderTag, "Fail SceneLoader.OnFinishAsyncLoad - SceneName : {}", expected);
   } else {
     int loadedMode = GameMode::Main;
     if (!TryGetGameMode(sceneInstance.Scene->name(), loadedMode) || loadedMode != gameMode) {
-      engine::Log::Error(kTag, "Fail SceneLoader.OnFinishAsyncLoad - SceneName : {}", sceneInstance.Scene->name());
+      engine::Log::Error(kSceneLoaderTag, "Fail SceneLoader.OnFinishAsyncLoad - SceneName : {}", sceneInstance.Scene->name());
     }
     if (SceneInstance* handle = HandleOf(gameMode)) *handle = sceneInstance;
   }
@@ -111,7 +111,7 @@ void SceneLoader::OnFinishAsyncLoad(int gameMode, SceneInstance sceneInstance) {
 bool SceneLoader::IsSceneLoaded(int gameMode) {
   std::string name;
   if (!TryGetSceneName(gameMode, name)) {
-    engine::Log::Error(kTag, "Fail SceneLoader.IsSceneLoaded - GAME_MODE : {}", gameMode);
+    engine::Log::Error(kSceneLoaderTag, "Fail SceneLoader.IsSceneLoaded - GAME_MODE : {}", gameMode);
     return false;
   }
   return engine::SceneManager::IsLoaded(name);

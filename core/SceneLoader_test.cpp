@@ -16,7 +16,7 @@ using GameMode = MirelCommon::GameMode;
 
 // The engine's registered scene builders in place of the asset facade; an
 // asynchronous load completes on the next frame.
-class BuilderBackend final : public SceneLoader::Backend {
+class SceneLoaderTestBuilderBackend final : public SceneLoader::Backend {
  public:
   SceneInstance LoadScene(std::string_view name) override {
     ++loads;
@@ -65,7 +65,7 @@ class SceneLoaderTest : public engine::testing::EngineTest {
     MirelHelper::ResetForTests();
     EngineTest::TearDown();
   }
-  BuilderBackend backend_;
+  SceneLoaderTestBuilderBackend backend_;
 };
 
 TEST_F(SceneLoaderTest, LoadOfTheCurrentModeDoesNothing) {

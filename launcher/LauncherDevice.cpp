@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelLauncher";
+constexpr const char* kLauncherDeviceTag = "MirelLauncher";
 
 bool IsPixel8Pro(const std::string& text) { return LauncherDevice::ContainsAll(text, {"pixel", "8", "pro"}); }
 
@@ -44,17 +44,17 @@ bool LauncherDevice::CheckTutorialMoviePlay(bool& useGif) {
       IsPixel8Pro(facts().model) || IsPixel8Pro(facts().name);
   if (listedModel) useGif = true;
   if (listedModel || ContainsAny(facts().processor, {"exynos", "tensor"})) {
-    engine::Log::Info(kTag, "DISABLED TUTORIAL MOVIE PLAY");
+    engine::Log::Info(kLauncherDeviceTag, "DISABLED TUTORIAL MOVIE PLAY");
     return false;
   }
-  engine::Log::Info(kTag, "ENABLED TUTORIAL MOVIE PLAY");
+  engine::Log::Info(kLauncherDeviceTag, "ENABLED TUTORIAL MOVIE PLAY");
   return true;
 }
 
 bool LauncherDevice::IsDisabledLowestOption() {
   const bool listed = ContainsAny(facts().model, {"sm-g973f", "sm-g973n", "sm-g975f", "sm-g975n", "sm-n975f", "sm-n976b",
                                                  "sm-n976n", "sm-n976q", "sm-n970f", "sm-n770f", "sm-n971n"});
-  engine::Log::Info(kTag, "Disabled Lowest Option - {}", listed);
+  engine::Log::Info(kLauncherDeviceTag, "Disabled Lowest Option - {}", listed);
   return listed;
 }
 
@@ -68,11 +68,11 @@ std::int32_t LauncherDevice::GetFreeSapceMBytes(const std::filesystem::path& fol
   if (freeBytes < 0) {
     struct statvfs stats {};
     if (statvfs(folder.c_str(), &stats) != 0) {
-      engine::Log::Warning(kTag, "no file-system statistics for {}", folder.string());
+      engine::Log::Warning(kLauncherDeviceTag, "no file-system statistics for {}", folder.string());
       return 0;
     }
     freeBytes = static_cast<std::int64_t>(stats.f_frsize) * static_cast<std::int64_t>(stats.f_bavail);
   }
-  engine::Log::Info(kTag, "free bytes: {}", freeBytes);
+  engine::Log::Info(kLauncherDeviceTag, "free bytes: {}", freeBytes);
   return static_cast<std::int32_t>(std::min<std::int64_t>(freeBytes / 1048576, INT32_MAX));
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelLauncher";
+constexpr const char* kLauncherStringTableTag = "MirelLauncher";
 constexpr const char* kCodes[6] = {"eng", "kor", "jpn", "chn", "twn", "brpt"};
 
 std::string TextField(const nlohmann::json& j, const char* name) {
@@ -72,7 +72,7 @@ const std::string& LauncherStringTable::Entry::TextOf(Language language) const {
 }
 
 std::string LauncherStringTable::GetString(std::string_view key) {
-  engine::Log::Debug(kTag, "Launcher_GetString {}", key);
+  engine::Log::Debug(kLauncherStringTableTag, "Launcher_GetString {}", key);
   LoadCurrentLang();
   auto it = table_.find(std::string(key));
   if (it == table_.end()) return "W!" + std::string(key);

@@ -55,8 +55,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kTag = "MirelLauncher";
-MirelLauncher* g_current = nullptr;
+constexpr const char* kMirelLauncherTag = "MirelLauncher";
+MirelLauncher* g_mirelLauncherCurrent = nullptr;
 
 std::string SizeText(std::int64_t bytes) {
   return bytes < 1048576 ? fmt::format("{0} KB", bytes / 1024) : fmt::format("{0} MB", bytes / 1048576);
@@ -154,7 +154,7 @@ void MirelLauncher::RegisterSceneBuilder(const char* rootScene) {
   });
 }
 
-MirelLauncher* MirelLauncher::Current() { return g_current; }
+MirelLauncher* MirelLauncher::Current() { return g_mirelLauncherCurrent; }
 
 int MirelLauncher::downloadsStarted() const { return downloader_ ? downloader_->started() : 0; }
 int MirelLauncher::activeDownloads() const { return downloader_ ? downloader_->active() : 0; }
@@ -184,7 +184,7 @@ std::string MirelLauncher::Msg() const {
 
 void MirelLauncher::SetMsg(std::string text) {
   if (engine::Text* t = msg.Get()) {
-    if (t->text() != text) engine::Log::Info(kTag, "status: {}", text);
+    if (t->text() != text) engine::Log::Info(kMirelLauncherTag, "status: {}", text);
     t->SetText(std::move(text));
   }
 }
@@ -208,7 +208,7 @@ void MirelLauncher::SetGage(float fill) {
 // ---- creation ----
 
 void MirelLauncher::Awake() {
-  g_current = this;
+  g_mirelLauncherCurrent = this;
   MirelHelper::SetIsLauncherMode(true);
   LoadCurrentLang();
   const bool korean = LauncherStringTable::currentLang() == LauncherStringTable::Language::KOR;
@@ -222,10 +222,10 @@ void MirelLauncher::Awake() {
   files_.emplace(MirelHelper::InstallAssetBundlePath(), MirelHelper::GetTargetByRuntimePlatform());
   engine::Files::MakeDirs(files_->folder());
   CurrentDiskFreeSpace_MB_ = LauncherDevice::GetFreeSapceMBytes(files_->folder());
-  engine::Log::Info(kTag, "DISK_FREE_SPACE : {} MB", CurrentDiskFreeSpace_MB_);
+  engine::Log::Info(kMirelLauncherTag, "DISK_FREE_SPACE : {} MB", CurrentDiskFreeSpace_MB_);
   MirelHelper::SetIsRestartApp(false);
   std::string error;
-  if (!LauncherStringTable::Load(strings, &error)) engine::Log::Error(kTag, "{}", error);
+  if (!LauncherStringTable::Load(strings, &error)) engine::Log::Error(kMirelLauncherTag, "{}", error);
   downloader_ = std::make_unique<LauncherDownloader>();
   InitControl();
 }
@@ -241,9 +241,9 @@ void MirelLauncher::InitCrashReporter() {
   if (engine::SceneObject* reporter = engine::SceneObject::Find("CrashReporter")) {
     reporter->transform()->SetParent(nullptr);
     engine::Object::DontDestroyOnLoad(reporter);
-    engine::Log::Info(kTag, "crash reporter set up");
+    engine::Log::Info(kMirelLauncherTag, "crash reporter set up");
   } else {
-    engine::Log::Error(kTag, "no crash reporter object in the scene");
+    engine::Log::Error(kMirelLauncherTag, "no crash reporter object in the scene");
   }
 }
 
@@ -258,7 +258,7 @@ void MirelLauncher::CreateDeviceRating() {
   engine::Object::DontDestroyOnLoad(object);
   settings.SetDeviceRating(rating);
   rating->DetectScore();
-  engine::Log::Info(kTag, "DEVICE_TOTAL_SCORE : {0}", rating->TotalScore());
+  engine::Log::Info(kMirelLauncherTag, "DEVICE_TOTAL_SCORE : {0}", rating->TotalScore());
 }
 
 void MirelLauncher::OnCheckTutorialMoviePlay() {
@@ -273,36 +273,36 @@ void MirelLauncher::OnCheckSettingLowestBugFix() {
 }
 
 void MirelLauncher::OnFindMissingTemplate() {
-  engine::Log::Info(kTag, "--------------------------------------------------");
-  engine::Log::Info(kTag, "OnFindMissingTemplate");
-  engine::Log::Info(kTag, "--------------------------------------------------");
+  engine::Log::Info(kMirelLauncherTag, "--------------------------------------------------");
+  engine::Log::Info(kMirelLauncherTag, "OnFindMissingTemplate");
+  engine::Log::Info(kMirelLauncherTag, "--------------------------------------------------");
   // Every component of this client is code it carries, so none can be
   // missing: the scan lists what each object holds.
   engine::SceneManager::ForEachScene([](engine::Scene& scene) {
     for (engine::SceneObject* root : scene.GetRootObjects()) {
       for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>(true)) {
         engine::SceneObject* object = t->sceneObject();
-        engine::Log::Info(kTag, "{}", object->name());
+        engine::Log::Info(kMirelLauncherTag, "{}", object->name());
         int index = 0;
         for (engine::Component* component : object->GetComponents<engine::Component>()) {
-          engine::Log::Info(kTag, "  [{}] {}", index++, engine::DemangledName(typeid(*component)));
+          engine::Log::Info(kMirelLauncherTag, "  [{}] {}", index++, engine::DemangledName(typeid(*component)));
         }
       }
     }
   });
-  engine::Log::Info(kTag, "==================================================");
+  engine::Log::Info(kMirelLauncherTag, "==================================================");
 }
 
 void MirelLauncher::OnCompletedBenchmark(int benchScore) {
-  engine::Log::Info(kTag, "Completed Benchmark - Score : {0}", benchScore);
+  engine::Log::Info(kMirelLauncherTag, "Completed Benchmark - Score : {0}", benchScore);
   engine::Prefs::Instance().SetInt("BenchScore", benchScore);
   MirelHelper::Benchmark_Score = benchScore;
 }
 
 void MirelLauncher::InitControl() {
-  engine::Log::Info(kTag, "==================================================");
-  engine::Log::Info(kTag, "compute shaders: not supported (headless)");
-  engine::Log::Info(kTag, "==================================================");
+  engine::Log::Info(kMirelLauncherTag, "==================================================");
+  engine::Log::Info(kMirelLauncherTag, "compute shaders: not supported (headless)");
+  engine::Log::Info(kMirelLauncherTag, "==================================================");
   MirelAddressables::Instance();
   if (UILauncherDownloadScreen* screen = uiDownloadScreen.Get()) screen->PrepareText();
   if (UIAlramPanel* box = uiAlramPanel.Get()) {
@@ -341,7 +341,7 @@ void MirelLauncher::OnDestroy() {
   StopAllRoutines();
   downloader_.reset();
   unpacks_.clear();  // joins unpacks still running
-  if (g_current == this) g_current = nullptr;
+  if (g_mirelLauncherCurrent == this) g_mirelLauncherCurrent = nullptr;
 }
 
 // ---- every frame, focus ----
@@ -379,7 +379,7 @@ void MirelLauncher::OnClickedPlayMovieButton() {
 
 void MirelLauncher::QuitGame() {
   StopAllRoutines();
-  engine::Log::Info(kTag, "quit");
+  engine::Log::Info(kMirelLauncherTag, "quit");
   PlatformFace::Get().Quit();
 }
 
@@ -408,7 +408,7 @@ void MirelLauncher::ShowError(std::string message) {
 
 engine::Routine MirelLauncher::OnDefferedErrorMessage(std::string message) {
   failed_ = true;
-  engine::Log::Error(kTag, "{}", message);
+  engine::Log::Error(kMirelLauncherTag, "{}", message);
   SetMsg(message);
   co_await engine::Seconds(1);
   if (UIAlramPanel* box = uiAlramPanel.Get()) {
@@ -455,7 +455,7 @@ void MirelLauncher::LogProgress(int worker, float progress) {
   speed_.Update(now, done, totalBytes_);
   if (lastProgressLog_ >= 0.0 && now - lastProgressLog_ < 1.0) return;
   lastProgressLog_ = now;
-  engine::Log::Info(kTag, "download {}: {} | {} of {} KB, {:.1f} KB/s, {:.0f} s left", worker, label, done / 1024,
+  engine::Log::Info(kMirelLauncherTag, "download {}: {} | {} of {} KB, {:.1f} KB/s, {:.0f} s left", worker, label, done / 1024,
                     totalBytes_ / 1024, speed_.speed() / 1024.0f, speed_.eta());
 }
 
@@ -496,7 +496,7 @@ engine::Routine MirelLauncher::LauncherStart() {
   const std::string full = ClientBuildVersion::GetVersionFullText();
   if (engine::Text* label = versionString.Get()) label->SetText(full);
   MirelMainScene::VersionsApp = ClientBuildVersion::GetBaseVersion();
-  engine::Log::Info(kTag, "build {} (main version {})", full, ClientBuildVersion::GetClientMainVersion());
+  engine::Log::Info(kMirelLauncherTag, "build {} (main version {})", full, ClientBuildVersion::GetClientMainVersion());
   if (engine::SceneObject* closer = engine::SceneObject::Find("Closer")) engine::Object::Destroy(closer);
   co_await DownloadVersionFile();
 }
@@ -507,7 +507,7 @@ engine::Routine MirelLauncher::LoadSettings() {
   const auto made = engine::Template::BuiltIn("Settings");
   engine::SceneObject* settings = made ? made->Instantiate() : nullptr;
   if (settings == nullptr) {
-    engine::Log::Error(kTag, "no built-in template \"Settings\"");
+    engine::Log::Error(kMirelLauncherTag, "no built-in template \"Settings\"");
     co_return;
   }
   engine::Object::DontDestroyOnLoad(settings);
@@ -534,7 +534,7 @@ engine::Routine MirelLauncher::DownloadVersionFile() {
   }
   const versions* record = remote->GetVerisonData(ClientBuildVersion::GetBaseVersion());
   if (record == nullptr) {
-    engine::Log::Warning(kTag, "locVer is NULL");
+    engine::Log::Warning(kMirelLauncherTag, "locVer is NULL");
     failed_ = true;
     if (UIAlramPanel* box = uiAlramPanel.Get()) {
       box->ShowAlramOneButton(GetString("ui_notice"), GetString("must_update"), GetString("ui_download"),
@@ -559,13 +559,13 @@ engine::Routine MirelLauncher::DownloadVersionFile() {
       korean ? "tower_movie_launcher" : "tower_movie_launcher_" + LauncherStringTable::currentLangString();
   if (UIMovieFrame* movie = uiMovieFrame.Get()) movie->SetVideoPlayURL(base + "launcher/" + file + ".mp4");
   if (MirelHelper::isLauncherMode()) MirelHelper::NetworkSetting = NetworkSetting;
-  engine::Log::Info(kTag, "client version {}: gateway {}:{}", record->client_version, NetworkSetting.GatewayServerIP,
+  engine::Log::Info(kMirelLauncherTag, "client version {}: gateway {}:{}", record->client_version, NetworkSetting.GatewayServerIP,
                     NetworkSetting.GatewayServerPort);
   co_await CheckNotice();
 }
 
 engine::Routine MirelLauncher::CheckNotice() {
-  engine::Log::Info(kTag, "CheckNotice");
+  engine::Log::Info(kMirelLauncherTag, "CheckNotice");
   const versions& record = _ClientRemoteVersion;
   UIAlramPanel* box = uiAlramPanel.Get();
   if (record.maintenance >= 1 && record.maintenance <= 2 && box != nullptr) {
@@ -663,7 +663,7 @@ engine::Routine MirelLauncher::CheckTutorialDone() {
   const bool secure = url.starts_with("https://") || url.starts_with("http://127.0.0.1:") ||
                       url.starts_with("http://127.0.0.1/");
   if (!secure) {
-    engine::Log::Error(kTag, "[WebCall][ToturialDone] error : refused to send the device id to {}", url);
+    engine::Log::Error(kMirelLauncherTag, "[WebCall][ToturialDone] error : refused to send the device id to {}", url);
     co_return;
   }
   engine::HttpRequest request;
@@ -684,13 +684,13 @@ engine::Routine MirelLauncher::CheckTutorialDone() {
   co_await engine::Until([t] { return t->done; });
   const engine::HttpResponse& r = t->response;
   if (!r.Ok()) {
-    engine::Log::Error(kTag, "[WebCall][ToturialDone] error : {}", r.error.empty() ? std::to_string(r.code) : r.error);
+    engine::Log::Error(kMirelLauncherTag, "[WebCall][ToturialDone] error : {}", r.error.empty() ? std::to_string(r.code) : r.error);
     co_return;
   }
   nlohmann::json answer = nlohmann::json::parse(r.body, nullptr, false);
   if (r.body.find("tuto_done") == std::string::npos || !answer.is_object() || !answer["tuto_done"].is_boolean() ||
       !answer.value("result_code", nlohmann::json()).is_number_integer()) {
-    engine::Log::Error(kTag,
+    engine::Log::Error(kMirelLauncherTag,
                        "[WebCall][ToturialDone] JSON Parse Error: [WebCall][ToturialDone] Response is not valid json "
                        "or missing fields.\nresponse: {}",
                        r.body);
@@ -699,21 +699,21 @@ engine::Routine MirelLauncher::CheckTutorialDone() {
   const int code = answer["result_code"].get<int>();
   const bool done = answer["tuto_done"].get<bool>();
   MirelHelper::isLauncherSplitDownload = code == 0 && !done;
-  engine::Log::Info(kTag, "[WebCall][Download][ToturialDone] result_code : {} / tuto_done : {}", code, done);
+  engine::Log::Info(kMirelLauncherTag, "[WebCall][Download][ToturialDone] result_code : {} / tuto_done : {}", code, done);
 }
 
 engine::Routine MirelLauncher::DownloadPatchMetaFiles() {
   for (const char* base : {PatchFiles::kStartupSet, PatchFiles::kFullSet}) {
     const std::string name = files_->ManifestName(base);
     const std::string url = _ClientRemoteVersion.asset_url + "/" + name;
-    engine::Log::Info(kTag, "PatchMetaFileURL - {}", url);
+    engine::Log::Info(kMirelLauncherTag, "PatchMetaFileURL - {}", url);
     Fetched result = Fetched::Failed;
     std::string error;
     co_await Download(url, files_->TempManifest(base), true, &result, &error);
     SetGage(1.0f);
     co_await engine::NextFrame();
     if (result != Fetched::Ok) {
-      engine::Log::Error(kTag, "[DownloadPatchMetaFile] {}", error);
+      engine::Log::Error(kMirelLauncherTag, "[DownloadPatchMetaFile] {}", error);
       co_await OnDefferedErrorMessage(error + "\nFAILED DOWNLOAD PATCH META FILE");
       co_return;
     }
@@ -724,8 +724,8 @@ engine::Routine MirelLauncher::CreateDownloadList() {
   SetMsg(GetString("msg_processing_meta"));
   co_await engine::NextFrame();
   const std::string base = GetPatchTargetName();
-  engine::Log::Info(kTag, "ReadBundleVersions Temp - {}", files_->TempManifest(base).string());
-  engine::Log::Info(kTag, "ReadBundleVersions Curr - {}", files_->CurrentManifest(base).string());
+  engine::Log::Info(kMirelLauncherTag, "ReadBundleVersions Temp - {}", files_->TempManifest(base).string());
+  engine::Log::Info(kMirelLauncherTag, "ReadBundleVersions Curr - {}", files_->CurrentManifest(base).string());
   std::string why;
   targetManifest_ = BundleVersions::ReadFile(files_->TempManifest(base), &why);
   // Every entry names one file of the install folder; a manifest with any
@@ -736,7 +736,7 @@ engine::Routine MirelLauncher::CreateDownloadList() {
     targetManifest_.reset();
   }
   if (!targetManifest_) {
-    engine::Log::Error(kTag, "{}", why);
+    engine::Log::Error(kMirelLauncherTag, "{}", why);
     co_await OnDefferedErrorMessage("FAILED TO READ DOWNLOAD VERSIONS");
     co_return;
   }
@@ -782,7 +782,7 @@ engine::Routine MirelLauncher::CreateDownloadList() {
     startupBytes_ = 0;
     restBytes_ = totalBytes_;
   }
-  engine::Log::Info(kTag, "{} bundles listed, {} to download, {} bytes", lstDownloadBundles_.size(),
+  engine::Log::Info(kMirelLauncherTag, "{} bundles listed, {} to download, {} bytes", lstDownloadBundles_.size(),
                     DownloadQueue_.size(), totalBytes_);
 }
 
@@ -802,7 +802,7 @@ engine::Routine MirelLauncher::ShowDownloadConfirmation(std::int64_t totalBytes,
   const auto hide = [box] { box->Hide(); };
   CurrentDiskFreeSpace_MB_ = LauncherDevice::GetFreeSapceMBytes(files_->folder());
   while (CurrentDiskFreeSpace_MB_ < requiredMB) {
-    engine::Log::Warning(kTag, "free {} MB, needed {} MB", CurrentDiskFreeSpace_MB_, requiredMB);
+    engine::Log::Warning(kMirelLauncherTag, "free {} MB, needed {} MB", CurrentDiskFreeSpace_MB_, requiredMB);
     box->ShowAlramTwoButton(GetString("ui_notice"), GetString("msg_disk_full"), GetString("ui_retry"),
                             GetString("ui_quit"), hide, hide);
     co_await WaitForBox();
@@ -825,7 +825,7 @@ engine::Routine MirelLauncher::ShowDownloadConfirmation(std::int64_t totalBytes,
   confirming_ = true;
   box->ShowAlramTwoButton(GetString("ui_notice"), message, GetString("ui_quit"), GetString("ui_download"), hide,
                           [this, box] {
-                            engine::Log::Info(kTag, "CLICKED DOWNLOAD BUTTON");
+                            engine::Log::Info(kMirelLauncherTag, "CLICKED DOWNLOAD BUTTON");
                             SendAttribution(downloadClickKey, true);
                             box->Hide();
                           });
@@ -933,12 +933,12 @@ engine::Routine MirelLauncher::DownloadPatchFiles(int tindex) {
       // the launch stops with the file named, as when a download does not
       // install. A connection that kept failing is a network error.
       engine::Files::Delete(transient);
-      engine::Log::Error(kTag, "download of {} failed: {}", entry.bundleName, error);
+      engine::Log::Error(kMirelLauncherTag, "download of {} failed: {}", entry.bundleName, error);
       ShowError(result == Fetched::HttpError ? fmt::format("FAILED DOWNLOAD FILE : {0}", entry.bundleName)
                                              : GetString("msg_network_error"));
       co_return;
     }
-    engine::Log::Info(kTag, "SUCCESSED DOWNLOAD : {}", entry.bundleName);
+    engine::Log::Info(kMirelLauncherTag, "SUCCESSED DOWNLOAD : {}", entry.bundleName);
     if (engine::Text* text = subTexts[tindex].Get()) text->SetText("UNCOMPRESSING");
     co_await engine::NextFrame();
     // Every wait is a frame in which another worker may have stopped the
@@ -974,7 +974,7 @@ engine::Routine MirelLauncher::DownloadPatchFiles(int tindex) {
     }
     if (failed_) co_return;
     if (!installedOk) {
-      engine::Log::Error(kTag, "{} not installed: {}", entry.bundleName, installError);
+      engine::Log::Error(kMirelLauncherTag, "{} not installed: {}", entry.bundleName, installError);
       ShowError(fmt::format("FAILED DOWNLOAD FILE : {0}", entry.bundleName));
       co_return;
     }
@@ -1029,7 +1029,7 @@ engine::Routine MirelLauncher::PostDownload() {
   SetMsg(GetString("msg_download_completed"));
   SetGage(1.0f);
   co_await engine::NextFrame();
-  engine::Log::Info(kTag, "DOWNLOAD TIME : {}", MirelHelper::RealtimeSinceStartup());
+  engine::Log::Info(kMirelLauncherTag, "DOWNLOAD TIME : {}", MirelHelper::RealtimeSinceStartup());
   co_await DownloadDBFile();
 }
 
@@ -1085,7 +1085,7 @@ engine::Routine MirelLauncher::RunGame(bool CloseMovieFrame) {
   if (!index) {
     // Missing, or a file that is no index (which an earlier launcher could
     // have stored from an error page).
-    engine::Log::Error(kTag, "bundle index {}: {}", indexFile.string(), error);
+    engine::Log::Error(kMirelLauncherTag, "bundle index {}: {}", indexFile.string(), error);
     co_await OnDefferedErrorMessage("FOUND NOT BundleFileDB");
     co_return;
   }
@@ -1126,7 +1126,7 @@ engine::Routine MirelLauncher::RunGame(bool CloseMovieFrame) {
     co_return;
   }
   handedOver_ = true;
-  engine::Log::Info(kTag, "{} loaded", rootScene_);
+  engine::Log::Info(kMirelLauncherTag, "{} loaded", rootScene_);
   while (!MirelHelper::isCompletedLoadLoginScene) co_await engine::Seconds(0.1);
 }
 

@@ -36,8 +36,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kTag = "MirelLauncher2";
-MirelLauncher2* g_current = nullptr;
+constexpr const char* kMirelLauncher2Tag = "MirelLauncher2";
+MirelLauncher2* g_mirelLauncher2Current = nullptr;
 
 std::string S(std::string_view key) { return MirelLauncherStrings::GetString(key); }
 
@@ -68,7 +68,7 @@ void MirelLauncher2::RegisterSceneBuilder(DOWNLOAD_MODE mode) {
   });
 }
 
-MirelLauncher2* MirelLauncher2::Current() { return g_current; }
+MirelLauncher2* MirelLauncher2::Current() { return g_mirelLauncher2Current; }
 
 int MirelLauncher2::downloadsStarted() const { return downloader_ ? downloader_->started() : 0; }
 int MirelLauncher2::activeDownloads() const { return downloader_ ? downloader_->active() : 0; }
@@ -80,7 +80,7 @@ std::string MirelLauncher2::Msg() const {
 
 void MirelLauncher2::SetMsg(std::string text) {
   if (engine::Text* t = _Msg.Get()) {
-    if (t->text() != text) engine::Log::Info(kTag, "status: {}", text);
+    if (t->text() != text) engine::Log::Info(kMirelLauncher2Tag, "status: {}", text);
     t->SetText(std::move(text));
   }
 }
@@ -113,10 +113,10 @@ void MirelLauncher2::ProgressBarColor(const engine::Color& color) {
 }
 
 void MirelLauncher2::Awake() {
-  g_current = this;
-  engine::Log::Info(kTag, "==================================================");
-  engine::Log::Info(kTag, "SupportsComputeShaders: false");
-  engine::Log::Info(kTag, "==================================================");
+  g_mirelLauncher2Current = this;
+  engine::Log::Info(kMirelLauncher2Tag, "==================================================");
+  engine::Log::Info(kMirelLauncher2Tag, "SupportsComputeShaders: false");
+  engine::Log::Info(kMirelLauncher2Tag, "==================================================");
   MirelHelper::SetIsRestartApp(false);
   MirelHelper::SetIsLauncherMode(true);
   if (engine::Text* comment = _Comment.Get()) comment->sceneObject()->SetActive(false);
@@ -147,14 +147,14 @@ void MirelLauncher2::Start() {
 }
 
 void MirelLauncher2::OnApplicationPause(bool pause) {
-  engine::Log::Info(kTag, "pause {} in pass {}", pause, static_cast<int>(_PatchPass));
+  engine::Log::Info(kMirelLauncher2Tag, "pause {} in pass {}", pause, static_cast<int>(_PatchPass));
 }
 
 void MirelLauncher2::OnDestroy() {
   StopAllRoutines();
   downloader_.reset();
   MirelLauncherStrings::Unload();
-  if (g_current == this) g_current = nullptr;
+  if (g_mirelLauncher2Current == this) g_mirelLauncher2Current = nullptr;
 }
 
 void MirelLauncher2::QuitGame() {
@@ -174,7 +174,7 @@ void MirelLauncher2::OpenMarket() {
 }
 
 void MirelLauncher2::OnErrorMessageAndQuitGame(std::string msg) {
-  engine::Log::Error(kTag, "{}", msg);
+  engine::Log::Error(kMirelLauncher2Tag, "{}", msg);
   failed_ = true;
   SetMsg(msg);
   StopAllRoutines();
@@ -229,7 +229,7 @@ engine::Routine MirelLauncher2::OnDownloadVersionFilePass() {
 }
 
 engine::Routine MirelLauncher2::OnCheckNoticePass() {
-  engine::Log::Info(kTag, "OnCheckNoticePass");
+  engine::Log::Info(kMirelLauncher2Tag, "OnCheckNoticePass");
   _PatchPass = PATCH_PASS::CHECK_NOTICE;
   const versions& record = _LocationVersion;
   UIAlramPanel* box = _AlramPanel.Get();
@@ -302,7 +302,7 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
   }
   // The revision names the download folder: one plain folder name, or none.
   if (manifest_ && !manifest_->GetRevision().empty() && !PatchFiles::IsPlainFileName(manifest_->GetRevision())) {
-    engine::Log::Error(kTag, "the manifest's revision is no folder name: {}", manifest_->GetRevision());
+    engine::Log::Error(kMirelLauncher2Tag, "the manifest's revision is no folder name: {}", manifest_->GetRevision());
     manifest_.reset();
   }
   if (!manifest_) {
@@ -332,7 +332,7 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
     co_await engine::NextFrame();
   }
   for (std::size_t i = 0; i < DownloadQueue.size(); ++i) {
-    engine::Log::Info(kTag, "[{0}] NEED DOWNLOAD_ASSET: {1}", i, DownloadQueue[i].bundleName);
+    engine::Log::Info(kMirelLauncher2Tag, "[{0}] NEED DOWNLOAD_ASSET: {1}", i, DownloadQueue[i].bundleName);
   }
   SetProgressBar(1.0f);
   co_await engine::NextFrame();
@@ -376,7 +376,7 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
       co_return;
     }
   }
-  engine::Log::Info(kTag, "DOWNLOAD MODE: {}", static_cast<int>(_DownloadMode));
+  engine::Log::Info(kMirelLauncher2Tag, "DOWNLOAD MODE: {}", static_cast<int>(_DownloadMode));
   if (_DownloadMode == DOWNLOAD_MODE::ALL_PACKAGE) {
     co_await OnDownloadPatchPass_AllPackage_ForPC(package);
     co_return;
@@ -392,7 +392,7 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
 }
 
 engine::Routine MirelLauncher2::OnDownloadPatchPass_PatchMode() {
-  engine::Log::Info(kTag, "OnDownloadPatchPass_PatchMode");
+  engine::Log::Info(kMirelLauncher2Tag, "OnDownloadPatchPass_PatchMode");
   _PatchPass = PATCH_PASS::DOWNLOAD_PATCH;
   const int max = static_cast<int>(DownloadQueue.size());
   int shown = -1;
@@ -461,7 +461,7 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PerThread(int ThreadIndex) {
         OnErrorMessageAndQuitGame(result.error + "\nFAILED DOWNLOAD VERSION FILE");
         co_return;
       }
-      engine::Log::Info(kTag, "SUCCESSED DOWNLOAD : {}", entry.bundleName);
+      engine::Log::Info(kMirelLauncher2Tag, "SUCCESSED DOWNLOAD : {}", entry.bundleName);
       engine::Files::Delete(final);
       engine::Files::Move(temp, final);
     }
@@ -488,7 +488,7 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PerThread(int ThreadIndex) {
     }
     if (failed_) co_return;
     if (!ok) {
-      engine::Log::Error(kTag, "{} not installed: {}", entry.bundleName, error);
+      engine::Log::Error(kMirelLauncher2Tag, "{} not installed: {}", entry.bundleName, error);
       OnErrorMessageAndQuitGame(fmt::format("FAILED DOWNLOAD FILE : {0}", entry.bundleName));
       co_return;
     }
@@ -499,20 +499,20 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PerThread(int ThreadIndex) {
 }
 
 std::uint64_t MirelLauncher2::GetReceivedDownloadFileSize(const std::string& FilePath) {
-  engine::Log::Info(kTag, "GetReceivedDownloadFileSize: {}", FilePath);
+  engine::Log::Info(kMirelLauncher2Tag, "GetReceivedDownloadFileSize: {}", FilePath);
   const auto size = engine::Files::IsFile(FilePath) ? engine::Files::Size(FilePath) : std::nullopt;
   if (!size) {
-    engine::Log::Info(kTag, "GetReceivedDownloadFileSize: NOT EXIST");
+    engine::Log::Info(kMirelLauncher2Tag, "GetReceivedDownloadFileSize: NOT EXIST");
     return 0;
   }
-  engine::Log::Info(kTag, "GetReceivedDownloadFileSize: {}", *size);
+  engine::Log::Info(kMirelLauncher2Tag, "GetReceivedDownloadFileSize: {}", *size);
   return *size;
 }
 
-void MirelLauncher2::OnCompletedDownloadAllPackageFile() { engine::Log::Info(kTag, "OnCompletedDownloadAllPackageFile"); }
+void MirelLauncher2::OnCompletedDownloadAllPackageFile() { engine::Log::Info(kMirelLauncher2Tag, "OnCompletedDownloadAllPackageFile"); }
 
 engine::Routine MirelLauncher2::OnDownloadPatchPass_AllPackage_ForPC(FileSizeArg fileSizeArg) {
-  engine::Log::Info(kTag, "OnDownloadPatchPass_AllPackage_ForPC");
+  engine::Log::Info(kMirelLauncher2Tag, "OnDownloadPatchPass_AllPackage_ForPC");
   _PatchPass = PATCH_PASS::DOWNLOAD_ALL_PACKAGE;
   if (manifest_->all_package_file_size <= 0 || manifest_->all_package_compressed_md5.empty()) {
     OnErrorMessageAndQuitGame("FOUND NOT ALL_PACKAGE IN PATCH META");
@@ -564,7 +564,7 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_AllPackage_ForPC(FileSizeArg
       co_return;
     }
   }
-  engine::Log::Info(kTag, "COMPLETED DOWNLOAD : {0} KB", engine::Files::Size(part).value_or(0) / 1024);
+  engine::Log::Info(kMirelLauncher2Tag, "COMPLETED DOWNLOAD : {0} KB", engine::Files::Size(part).value_or(0) / 1024);
   // Nothing installed is touched for a package that is not the manifest's.
   if (!PatchInstaller::PackageMatches(*manifest_, part, &error)) {
     engine::Files::Delete(part);
@@ -583,7 +583,7 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_AllPackage_ForPC(FileSizeArg
 }
 
 engine::Routine MirelLauncher2::OnUncompressAllPackageFilePass() {
-  engine::Log::Info(kTag, "OnUncompressAllPackageFilePass");
+  engine::Log::Info(kMirelLauncher2Tag, "OnUncompressAllPackageFilePass");
   _PatchPass = PATCH_PASS::UNCOMPRESS_ALL_PACKAGE;
   const fs::path archive = fs::path(MirelLauncherHelper::PatchDownloadPath()) / MirelLauncherHelper::AllPackageFileName();
   // Every file of the package is unpacked and checked beside the install
@@ -610,7 +610,7 @@ engine::Routine MirelLauncher2::OnUncompressAllPackageFilePass() {
   const std::vector<std::string> old = MirelLauncherHelper::ListOldAssetFiles();
   std::string error;
   for (std::size_t i = 0; i < old.size(); ++i) {
-    engine::Log::Info(kTag, "DELETE OLD ASSET FILE : {}", old[i]);
+    engine::Log::Info(kMirelLauncher2Tag, "DELETE OLD ASSET FILE : {}", old[i]);
     if (!MirelLauncherHelper::DeleteOldAssetFile(old[i], &error)) {
       OnErrorMessageAndQuitGame(error + "\nFAILED DELETE OLD ASSET FILE");
       co_return;
@@ -629,7 +629,7 @@ engine::Routine MirelLauncher2::OnUncompressAllPackageFilePass() {
 
 engine::Routine MirelLauncher2::OnDownloadGameDBPass() {
   if (engine::Text* comment = _Comment.Get()) comment->sceneObject()->SetActive(false);
-  engine::Log::Info(kTag, "OnDownloadGameDBPass");
+  engine::Log::Info(kMirelLauncher2Tag, "OnDownloadGameDBPass");
   _PatchPass = PATCH_PASS::DOWNLOAD_DB;
   StaticDataDownload::View view{[this](const char* key) { SetMsg(*key ? S(key) : std::string()); },
                                 [this](float fill) { SetProgressBar(fill); }};
@@ -685,5 +685,5 @@ engine::Routine MirelLauncher2::OnProcessPostPatchPass() {
 void MirelLauncher2::RemoveDownloadTempFile() {
   std::error_code ec;
   fs::remove_all(MirelLauncherHelper::PatchDownloadPath(), ec);
-  if (ec) engine::Log::Error(kTag, "{}", ec.message());
+  if (ec) engine::Log::Error(kMirelLauncher2Tag, "{}", ec.message());
 }

@@ -4,7 +4,7 @@
 #include "launcher/LauncherStringAsset.h"
 
 namespace {
-constexpr const char* kTag = "MirelLauncher2";
+constexpr const char* kMirelLauncherStringsTag = "MirelLauncher2";
 }
 
 bool MirelLauncherStrings::Load() {
@@ -12,7 +12,7 @@ bool MirelLauncherStrings::Load() {
   auto table = std::make_unique<std::unordered_map<std::string, LauncherStringTable::Entry>>();
   std::string error;
   if (!LauncherStringTable::ParseTable(text, *table, &error)) {
-    engine::Log::Error(kTag, "FAILED LOAD LAUNCHER STRING TABLE.. {}", error);
+    engine::Log::Error(kMirelLauncherStringsTag, "FAILED LOAD LAUNCHER STRING TABLE.. {}", error);
     return false;
   }
   StringTables = std::move(table);

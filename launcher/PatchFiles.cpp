@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelLauncher";
+constexpr const char* kPatchFilesTag = "MirelLauncher";
 
 }  // namespace
 
@@ -70,7 +70,7 @@ std::string PatchFiles::ComputeMD5FromFile(const std::filesystem::path& path) {
   std::string error;
   auto hex = engine::Hash::Md5HexOfFile(path, &error);
   if (!hex) {
-    engine::Log::Error(kTag, "{}", error);
+    engine::Log::Error(kPatchFilesTag, "{}", error);
     return {};
   }
   std::transform(hex->begin(), hex->end(), hex->begin(),
@@ -95,7 +95,7 @@ std::vector<std::pair<std::string, std::string>> PatchFiles::ParseMetaList(std::
     if (colon == std::string_view::npos || line.find(':', colon + 1) != std::string_view::npos) continue;
     const std::string name(line.substr(0, colon));
     if (!IsPlainFileName(name)) {
-      engine::Log::Warning(kTag, "static-data list: refused the file name \"{}\"", name);
+      engine::Log::Warning(kPatchFilesTag, "static-data list: refused the file name \"{}\"", name);
       continue;
     }
     lines.emplace_back(name, std::string(line.substr(colon + 1)));

@@ -9,7 +9,7 @@
 #include "launcher/UIAlramPanel.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotDownloadStepTag = "AutoPilot";
 }
 
 PilotDownloadStep::PilotDownloadStep() : PilotStep("download", {}) {}
@@ -27,12 +27,12 @@ UIAlramPanel* PilotDownloadStep::ConfirmationBox() {
 PilotStep::Progress PilotDownloadStep::Advance() {
   if (UIAlramPanel* box = ConfirmationBox(); box != nullptr && box->sceneObject()->activeSelf()) {
     box_ = engine::Ref<UIAlramPanel>(box);
-    engine::Log::Info(kTag, "download accepted");
+    engine::Log::Info(kPilotDownloadStepTag, "download accepted");
     return Progress::Done;
   }
   // The main scene starts once the launcher's patching is over.
   if (SceneLoader::CurGameMode() != MirelCommon::GameMode::None) {
-    engine::Log::Info(kTag, "no download to accept");
+    engine::Log::Info(kPilotDownloadStepTag, "no download to accept");
     return Progress::Passed;
   }
   return Progress::Going;

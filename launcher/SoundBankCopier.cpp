@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelLauncher";
+constexpr const char* kSoundBankCopierTag = "MirelLauncher";
 
 std::string BankAsset(const std::string& bank) { return "assets/bundles/mainresources/auralsound/" + bank + ".bytes"; }
 
@@ -39,14 +39,14 @@ bool SoundBankCopier::Copy(const PatchFiles& files, std::string* error) {
     }
   }
   if (bundles.empty()) {
-    engine::Log::Info(kTag, "No matching files found for pattern: auralsound*{}", suffix);
+    engine::Log::Info(kSoundBankCopierTag, "No matching files found for pattern: auralsound*{}", suffix);
     return true;
   }
   for (const std::string& name : bundles) {
     const auto path = files.folder() / name;
-    engine::Log::Info(kTag, "Processing AssetBundle: {}", path.string());
+    engine::Log::Info(kSoundBankCopierTag, "Processing AssetBundle: {}", path.string());
     if (!engine::Files::IsFile(path)) {
-      engine::Log::Info(kTag, "FOUND NOT {}", path.string());
+      engine::Log::Info(kSoundBankCopierTag, "FOUND NOT {}", path.string());
       continue;
     }
     engine::AssetBundle* bundle = engine::AssetBundle::LoadFromFile(path);
@@ -57,11 +57,11 @@ bool SoundBankCopier::Copy(const PatchFiles& files, std::string* error) {
       if (text == nullptr) continue;
       const auto destination = files.folder() / (*it + ".bank");
       if (!engine::Files::WriteAtomic(destination, text->bytes(), error)) {
-        engine::Log::Error(kTag, "{}", error ? *error : std::string());
+        engine::Log::Error(kSoundBankCopierTag, "{}", error ? *error : std::string());
         bundle->Unload(true);
         return false;
       }
-      engine::Log::Info(kTag, "Copied Sound bank file: {}", destination.string());
+      engine::Log::Info(kSoundBankCopierTag, "Copied Sound bank file: {}", destination.string());
       found.push_back(*it);
     }
     bundle->Unload(true);
@@ -70,7 +70,7 @@ bool SoundBankCopier::Copy(const PatchFiles& files, std::string* error) {
     });
   }
   for (const std::string& target : targets) {
-    engine::Log::Info(kTag, "FOUND NOT AUDIO FILE IN ASSETBUNDLE {}", BankAsset(target));
+    engine::Log::Info(kSoundBankCopierTag, "FOUND NOT AUDIO FILE IN ASSETBUNDLE {}", BankAsset(target));
   }
   return true;
 }

@@ -11,7 +11,7 @@
 #include "launcher/PatchInstaller.h"
 
 namespace {
-constexpr const char* kTag = "MirelLauncher";
+constexpr const char* kStaticDataDownloadTag = "MirelLauncher";
 }
 
 engine::Routine StaticDataDownload::Run(LauncherDownloader& downloader, const PatchFiles& files, std::string dbUrl,
@@ -21,20 +21,20 @@ engine::Routine StaticDataDownload::Run(LauncherDownloader& downloader, const Pa
   const auto list = files.folder() / PatchFiles::DBPatchMetaFileName;
   engine::Files::Delete(list);
   view.status("msg_download_db_crc");
-  engine::Log::Info(kTag, "db_meta_url : {}", url);
+  engine::Log::Info(kStaticDataDownloadTag, "db_meta_url : {}", url);
   view.gauge(0.0f);
   co_await engine::NextFrame();
   LauncherDownloader::Result result;
   std::function<void(float)> progress = view.gauge;
   co_await downloader.Get(url, list, maxRetries, 1.0, false, &result, stop, progress);
   if (!result.ok) {
-    engine::Log::Error(kTag, "[DownloadDBFile] {}", result.error);
+    engine::Log::Error(kStaticDataDownloadTag, "[DownloadDBFile] {}", result.error);
     *failure = result.error + "\nFAILED DOWNLOAD DB_CRC FILE";
     co_return;
   }
   view.gauge(1.0f);
   co_await engine::NextFrame();
-  engine::Log::Info(kTag, "DOWNLOADED DB CRC");
+  engine::Log::Info(kStaticDataDownloadTag, "DOWNLOADED DB CRC");
   std::string error;
   const auto text = engine::Files::ReadText(list, &error);
   if (!text) {
@@ -55,7 +55,7 @@ engine::Routine StaticDataDownload::Run(LauncherDownloader& downloader, const Pa
     co_await engine::NextFrame();
     co_await downloader.Get(dbUrl + "/" + name + ".zip", archive, maxRetries, 1.0, false, &result, stop, progress);
     if (!result.ok) {
-      engine::Log::Error(kTag, "[DownloadDBFile] {}", result.error);
+      engine::Log::Error(kStaticDataDownloadTag, "[DownloadDBFile] {}", result.error);
       *failure = result.error + "\nFAILED DOWNLOAD DB FILE";
       co_return;
     }
@@ -74,7 +74,7 @@ engine::Routine StaticDataDownload::Run(LauncherDownloader& downloader, const Pa
     co_await engine::NextFrame();
     engine::Files::Delete(archive);
     if (request.IsError()) {
-      engine::Log::Error(kTag, "[DownloadDBFile] {}", request.message);
+      engine::Log::Error(kStaticDataDownloadTag, "[DownloadDBFile] {}", request.message);
       *failure = request.message + "\nFAILED UNCOMPLRESSED ZIP FILE";
       co_return;
     }

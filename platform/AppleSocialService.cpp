@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kTag = "Login";
+constexpr const char* kAppleSocialServiceTag = "Login";
 constexpr const char* kPrefix = "[Login][AppleSocialService] ";
 
 }  // namespace
@@ -23,12 +23,12 @@ AppleSocialService::AppleSocialService(sdk::applesignin::AppleAuthManager& apple
 void AppleSocialService::Init() {
   if (_initialized) return;
   if (!apple_.IsCurrentPlatformSupported()) {
-    engine::Log::Error(kTag, "{}Sign in with Apple is not supported on this platform.", kPrefix);
+    engine::Log::Error(kAppleSocialServiceTag, "{}Sign in with Apple is not supported on this platform.", kPrefix);
     return;
   }
   MigrateLegacyEntries();
   _initialized = true;
-  engine::Log::Info(kTag, "{}Initialized successfully.", kPrefix);
+  engine::Log::Info(kAppleSocialServiceTag, "{}Initialized successfully.", kPrefix);
 }
 
 void AppleSocialService::MigrateLegacyEntries() {
@@ -46,7 +46,7 @@ void AppleSocialService::MigrateLegacyEntries() {
   }
   if (moved) {
     prefs.Save();
-    engine::Log::Info(kTag, "{}stored sign-in moved to the protected store", kPrefix);
+    engine::Log::Info(kAppleSocialServiceTag, "{}stored sign-in moved to the protected store", kPrefix);
   }
 }
 
@@ -66,13 +66,13 @@ std::string AppleSocialService::UserId() const { return Stored(kUserIdKey); }
 
 void AppleSocialService::SetUserID(const std::string& userId) {
   (void)userId;
-  engine::Log::Warning(kTag, "{}UserID is read-only.", kPrefix);
+  engine::Log::Warning(kAppleSocialServiceTag, "{}UserID is read-only.", kPrefix);
 }
 
 void AppleSocialService::Logout() {
   // A logout signs out: without the refresh token the next start shows the
   // buttons instead of signing in again.
-  engine::Log::Info(kTag, "{}Logout: the stored sign-in is forgotten.", kPrefix);
+  engine::Log::Info(kAppleSocialServiceTag, "{}Logout: the stored sign-in is forgotten.", kPrefix);
   Store(kUserIdKey, {});
   Store(kRefreshTokenKey, {});
   _accessToken.clear();
@@ -89,7 +89,7 @@ void AppleSocialService::SocialLogin(LoginCallback onResult) {
     return;
   }
   if (_logging) {
-    engine::Log::Warning(kTag, "{}Already logging in.", kPrefix);
+    engine::Log::Warning(kAppleSocialServiceTag, "{}Already logging in.", kPrefix);
     return;
   }
   _onLoginResultCallback = std::move(onResult);
@@ -106,7 +106,7 @@ void AppleSocialService::SocialLogin(LoginCallback onResult) {
       [this, alive, refresh](sdk::applesignin::CredentialState state) {
         if (alive.expired()) return;
         if (state != sdk::applesignin::CredentialState::Authorized) {
-          engine::Log::Warning(kTag, "{}Credential is invalid. Performing standard login.", kPrefix);
+          engine::Log::Warning(kAppleSocialServiceTag, "{}Credential is invalid. Performing standard login.", kPrefix);
           StandardLogin();
           return;
         }
@@ -122,7 +122,7 @@ void AppleSocialService::SocialLogin(LoginCallback onResult) {
       },
       [this, alive](const sdk::applesignin::AuthorizationError& error) {
         if (alive.expired()) return;
-        engine::Log::Error(kTag, "{}GetCredentialState failed: {}. Performing standard login.", kPrefix,
+        engine::Log::Error(kAppleSocialServiceTag, "{}GetCredentialState failed: {}. Performing standard login.", kPrefix,
                            error.LocalizedDescription);
         StandardLogin();
       });
@@ -141,7 +141,7 @@ void AppleSocialService::StandardLogin() {
       },
       [this, alive](const sdk::applesignin::AuthorizationError& error) {
         if (alive.expired()) return;
-        engine::Log::Error(kTag, "{}Full Login failed: {}", kPrefix, error.LocalizedDescription);
+        engine::Log::Error(kAppleSocialServiceTag, "{}Full Login failed: {}", kPrefix, error.LocalizedDescription);
         Fail(error.LocalizedDescription, LOGIN_RESULT::LOGIN_FAILED);
       });
 }
@@ -180,7 +180,7 @@ void AppleSocialService::HandleLoginResult(const sdk::applesignin::Credential& c
 }
 
 void AppleSocialService::Succeed() {
-  engine::Log::Info(kTag, "{}Login Successful", kPrefix);
+  engine::Log::Info(kAppleSocialServiceTag, "{}Login Successful", kPrefix);
   SocialLoginResult result;
   result.Success = true;
   result.Result = LOGIN_RESULT::LOGIN_OK;
@@ -193,7 +193,7 @@ void AppleSocialService::Succeed() {
 }
 
 void AppleSocialService::Fail(const std::string& message, LOGIN_RESULT code) {
-  engine::Log::Error(kTag, "{}{}", kPrefix, message);
+  engine::Log::Error(kAppleSocialServiceTag, "{}{}", kPrefix, message);
   SocialLoginResult result;
   result.Success = false;
   result.Result = code;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kTag = "Login";
+constexpr const char* kFacebookSocialServiceTag = "Login";
 const std::vector<std::string> kReadPermissions = {"public_profile", "email"};
 
 std::int64_t NowSeconds() {
@@ -46,7 +46,7 @@ void FacebookSocialService::InitSdk(bool thenLogin) {
         if (alive.expired()) return;
         if (!sdk_.IsInitialized()) {
           if (thenLogin) {
-            engine::Log::Error(kTag, "Failed to Initialize the Facebook SDK");
+            engine::Log::Error(kFacebookSocialServiceTag, "Failed to Initialize the Facebook SDK");
             Report(false, LOGIN_RESULT::LOGIN_FAILED);
           }
           return;
@@ -59,7 +59,7 @@ void FacebookSocialService::InitSdk(bool thenLogin) {
 
 void FacebookSocialService::SocialLogin(LoginCallback onResult) {
   if (Logining) {
-    engine::Log::Info(kTag, "[FacebookSocialService] already logging in");
+    engine::Log::Info(kFacebookSocialServiceTag, "[FacebookSocialService] already logging in");
     return;
   }
   onLoginResult_ = std::move(onResult);
@@ -100,23 +100,23 @@ void FacebookSocialService::OnLoginResult(const sdk::facebook::LoginResult* resu
   accessToken_.clear();
   userId_.clear();
   if (result == nullptr) {
-    engine::Log::Error(kTag, "IResult is Null.");
+    engine::Log::Error(kFacebookSocialServiceTag, "IResult is Null.");
     Report(false, LOGIN_RESULT::LOGIN_FAILED);
     return;
   }
   if (!result->Error.empty()) {
-    engine::Log::Error(kTag, "Error - Check log for details");
-    engine::Log::Error(kTag, "Error Response:\n{}", result->Error);
+    engine::Log::Error(kFacebookSocialServiceTag, "Error - Check log for details");
+    engine::Log::Error(kFacebookSocialServiceTag, "Error Response:\n{}", result->Error);
     Report(false, LOGIN_RESULT::LOGIN_FAILED);
     return;
   }
   if (result->Cancelled) {
-    engine::Log::Error(kTag, "Cancelled - Check log for details");
+    engine::Log::Error(kFacebookSocialServiceTag, "Cancelled - Check log for details");
     Report(false, LOGIN_RESULT::LOGIN_CANCELED);
     return;
   }
   if (result->RawResult.empty()) {
-    engine::Log::Info(kTag, "Empty Response");
+    engine::Log::Info(kFacebookSocialServiceTag, "Empty Response");
     Report(false, LOGIN_RESULT::LOGIN_FAILED);
     return;
   }
@@ -140,7 +140,7 @@ void FacebookSocialService::OnRefresh(const sdk::facebook::RefreshResult* result
     return;
   }
   if (result == nullptr || !result->AccessToken) {
-    engine::Log::Error(kTag, "FAILED RefreshCurrentAccessToken");
+    engine::Log::Error(kFacebookSocialServiceTag, "FAILED RefreshCurrentAccessToken");
     Report(false, LOGIN_RESULT::LOGIN_FAILED);
     return;
   }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kTag = "Login";
+constexpr const char* kGoogleSocialServiceTag = "Login";
 
 }  // namespace
 
@@ -31,7 +31,7 @@ bool GoogleSocialService::IsLogined() const {
 
 void GoogleSocialService::SocialLogin(LoginCallback onResult) {
   if (isLogging_) {
-    engine::Log::Warning(kTag, "[GoogleSocialService] already logging in; the new attempt is refused");
+    engine::Log::Warning(kGoogleSocialServiceTag, "[GoogleSocialService] already logging in; the new attempt is refused");
     return;
   }
   IsUserCanceled = false;
@@ -95,7 +95,7 @@ void GoogleSocialService::OnError(const std::string& error) {
   if (error.find("User cancelled") != std::string::npos) IsUserCanceled = true;
   accessToken_.clear();
   isLogging_ = false;
-  engine::Log::Error(kTag, "[GoogleSocialService] {}", error);
+  engine::Log::Error(kGoogleSocialServiceTag, "[GoogleSocialService] {}", error);
   ReportOutcome();
 }
 
@@ -126,11 +126,11 @@ void GoogleSocialService::LoadAvatarIcon() {
 void GoogleSocialService::RefreshAccessToken(std::function<void(const std::string&)> onToken) {
   auth_.RefreshAccessToken([onToken = std::move(onToken)](bool success, const std::string& error,
                                                           const sdk::googlesignin::TokenResponse& response) {
-    if (!success) engine::Log::Error(kTag, "[GoogleSocialService] {}", error);
+    if (!success) engine::Log::Error(kGoogleSocialServiceTag, "[GoogleSocialService] {}", error);
     if (onToken) onToken(success ? response.access_token : std::string());
   });
 }
 
 void GoogleSocialService::OnValidateSignature(bool success, const std::string& error) {
-  engine::Log::Info(kTag, "[OnValidateSignature] {}", success ? std::string("JWT signature validated") : error);
+  engine::Log::Info(kGoogleSocialServiceTag, "[OnValidateSignature] {}", success ? std::string("JWT signature validated") : error);
 }

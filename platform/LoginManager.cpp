@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kTag = "LoginManager";
+constexpr const char* kLoginManagerTag = "LoginManager";
 
 }  // namespace
 
@@ -29,7 +29,7 @@ bool LoginManager::LoginToGameServer(std::shared_ptr<ISocialService> socialServi
     return true;
   }
   const SOCIAL_LOGIN_TYPE type = socialService->SocialLoginType();
-  engine::Log::Info(kTag, "[Login][Manager]LoginToGameServer - {}", SocialLoginTypeName(type));
+  engine::Log::Info(kLoginManagerTag, "[Login][Manager]LoginToGameServer - {}", SocialLoginTypeName(type));
   AttachedSocialService_ = socialService;
   if (!isReconnect && OnLoginedSocialType) OnLoginedSocialType(type);
   if (!MirelNetworkFieldServer::SendsGameLoginThroughLoginManager(type) || !sender_) return true;

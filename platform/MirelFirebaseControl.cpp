@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelFirebaseControl";
+constexpr const char* kMirelFirebaseControlTag = "MirelFirebaseControl";
 
 }  // namespace
 
@@ -29,12 +29,12 @@ void MirelFirebaseControl::Start() {
 int MirelFirebaseControl::ApiLevelOf(const std::string& operatingSystem) {
   const std::size_t dash = operatingSystem.find('-');
   if (dash == std::string::npos || operatingSystem.size() < dash + 3) {
-    engine::Log::Info(kTag, "no API level in the system description; taking {}", kUnreadableApiLevel);
+    engine::Log::Info(kMirelFirebaseControlTag, "no API level in the system description; taking {}", kUnreadableApiLevel);
     return kUnreadableApiLevel;
   }
   const std::string digits = operatingSystem.substr(dash + 1, 2);
   if (!std::isdigit(static_cast<unsigned char>(digits[0])) || !std::isdigit(static_cast<unsigned char>(digits[1]))) {
-    engine::Log::Info(kTag, "the API level in the system description is no number; taking {}", kUnreadableApiLevel);
+    engine::Log::Info(kMirelFirebaseControlTag, "the API level in the system description is no number; taking {}", kUnreadableApiLevel);
     return kUnreadableApiLevel;
   }
   return std::stoi(digits);
@@ -75,19 +75,19 @@ engine::Routine MirelFirebaseControl::StartMessaging() {
   if (!dependenciesAvailable_) {
     Initialize = true;
     Initializing = false;
-    engine::Log::Error(kTag, "Could not resolve all Firebase dependencies: {}", "unavailable");
-    engine::Log::Error(kTag, "InitializeFCM FAILED");
+    engine::Log::Error(kMirelFirebaseControlTag, "Could not resolve all Firebase dependencies: {}", "unavailable");
+    engine::Log::Error(kMirelFirebaseControlTag, "InitializeFCM FAILED");
     co_return;
   }
   // A rotated token and the messages that arrive: nothing of them is logged.
-  messaging_->SetTokenReceived([](const std::string&) { engine::Log::Info(kTag, "push token received"); });
+  messaging_->SetTokenReceived([](const std::string&) { engine::Log::Info(kMirelFirebaseControlTag, "push token received"); });
   messaging_->SetMessageReceived([](const sdk::messaging::Message& message) {
-    if (message.Notification) engine::Log::Info(kTag, "a push notification arrived");
+    if (message.Notification) engine::Log::Info(kMirelFirebaseControlTag, "a push notification arrived");
   });
   permissionDone_ = false;
   messaging_->RequestPermissionAsync([this, alive = engine::Ref<MirelFirebaseControl>(this)](bool granted) {
     if (!alive) return;
-    engine::Log::Info(kTag, "messaging permission request {}", granted ? "granted" : "refused");
+    engine::Log::Info(kMirelFirebaseControlTag, "messaging permission request {}", granted ? "granted" : "refused");
     permissionDone_ = true;
   });
   co_await engine::Until([this] { return permissionDone_; });

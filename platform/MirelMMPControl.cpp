@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MMP";
+constexpr const char* kMirelMMPControlTag = "MMP";
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void MirelMMPControl::WRITE_KEY_REGISTERED(int writeType, std::string_view strKe
 
 void MirelMMPControl::Write(MirelMMPData& data, const double* price, std::string_view currency) {
   if (!service_) return;
-  engine::Log::Info(kTag, "write type {}", data.WriteType);
+  engine::Log::Info(kMirelMMPControlTag, "write type {}", data.WriteType);
   if (price) {
     service_->TrackEvent(data.MMPKey, {{"currency", std::string(currency)}, {"value", fmt::format("{}", *price)}});
   } else {

@@ -248,7 +248,7 @@ MirelAudioManager::PlayLayer LayerOf(PlatformFace::PlayLayer layer) {
   return static_cast<MirelAudioManager::PlayLayer>(static_cast<int>(layer));
 }
 
-MirelAudioManager* Audio() {
+MirelAudioManager* PlatformServicesAudio() {
   return MirelAudioManager::IsCheckInstance() ? MirelAudioManager::Instance() : nullptr;
 }
 
@@ -277,54 +277,54 @@ void PlatformServices::LogEvent(const std::string& eventName, const std::string&
   if (MirelFirebaseControl::IsCheckInstance()) MirelFirebaseControl::Instance()->LogEvent(eventName, paramName, paramValue);
 }
 
-bool PlatformServices::HasAudioManager() { return Audio() != nullptr; }
+bool PlatformServices::HasAudioManager() { return PlatformServicesAudio() != nullptr; }
 
 void PlatformServices::Play2dShot(std::string_view path) {
-  if (MirelAudioManager* audio = Audio()) audio->Play2dShot(path);
+  if (MirelAudioManager* audio = PlatformServicesAudio()) audio->Play2dShot(path);
 }
 
 void PlatformServices::SetBGMMasterVolume(float volume) {
-  if (MirelAudioManager* audio = Audio()) audio->SetBGMMasterVolume(volume);
+  if (MirelAudioManager* audio = PlatformServicesAudio()) audio->SetBGMMasterVolume(volume);
 }
 
 void PlatformServices::SetFXVolume(float volume) {
-  if (MirelAudioManager* audio = Audio()) audio->SetFXVolume(volume);
+  if (MirelAudioManager* audio = PlatformServicesAudio()) audio->SetFXVolume(volume);
 }
 
 bool PlatformServices::EventExists(std::string_view path) {
-  MirelAudioManager* audio = Audio();
+  MirelAudioManager* audio = PlatformServicesAudio();
   return audio && audio->EventExists(path);
 }
 
 void PlatformServices::PlayBGMLayer(PlayLayer layer, std::string_view eventName) {
-  if (MirelAudioManager* audio = Audio()) audio->PlayBGMLayer(LayerOf(layer), eventName);
+  if (MirelAudioManager* audio = PlatformServicesAudio()) audio->PlayBGMLayer(LayerOf(layer), eventName);
 }
 
 void PlatformServices::StopBGMLayer(PlayLayer layer) {
-  if (MirelAudioManager* audio = Audio()) audio->StopBGMLayer(LayerOf(layer));
+  if (MirelAudioManager* audio = PlatformServicesAudio()) audio->StopBGMLayer(LayerOf(layer));
 }
 
 void PlatformServices::BackupBGMStatus(PlayLayer layer) {
-  if (MirelAudioManager* audio = Audio()) audio->BackupBGMStatus(LayerOf(layer));
+  if (MirelAudioManager* audio = PlatformServicesAudio()) audio->BackupBGMStatus(LayerOf(layer));
 }
 
 void PlatformServices::RestoreBGMStatus(PlayLayer layer) {
-  if (MirelAudioManager* audio = Audio()) audio->RestoreBGMStatus(LayerOf(layer));
+  if (MirelAudioManager* audio = PlatformServicesAudio()) audio->RestoreBGMStatus(LayerOf(layer));
 }
 
 void PlatformServices::SetBGMLayerParameter(PlayLayer layer, std::string_view name, float value) {
-  if (MirelAudioManager* audio = Audio()) audio->SetBGMLayerParameter(LayerOf(layer), name, value);
+  if (MirelAudioManager* audio = PlatformServicesAudio()) audio->SetBGMLayerParameter(LayerOf(layer), name, value);
 }
 
 bool PlatformServices::Play3dShot(std::string_view path, const engine::Vector3& position, float minDistance,
                                   float maxDistance) {
-  MirelAudioManager* audio = Audio();
+  MirelAudioManager* audio = PlatformServicesAudio();
   return audio && audio->Play3dShot(path, position, minDistance, maxDistance);
 }
 
 std::shared_ptr<MirelSoundClip> PlatformServices::Create3dEvent(std::string_view path,
                                                                const engine::Vector3& position) {
-  MirelAudioManager* audio = Audio();
+  MirelAudioManager* audio = PlatformServicesAudio();
   return audio ? std::shared_ptr<MirelSoundClip>(audio->Create3dEvent(path, position)) : nullptr;
 }
 
@@ -348,26 +348,26 @@ void PlatformServices::SetSoundClipParameter(const std::shared_ptr<MirelSoundCli
 }
 
 bool PlatformServices::Play3dEvent(std::string_view path, const engine::Vector3& position) {
-  MirelAudioManager* audio = Audio();
+  MirelAudioManager* audio = PlatformServicesAudio();
   return audio && audio->Play3dEvent(path, position);
 }
 
 void PlatformServices::StopEvent(std::string_view path, bool immediate) {
-  if (MirelAudioManager* audio = Audio()) {
+  if (MirelAudioManager* audio = PlatformServicesAudio()) {
     audio->StopEvent(path, immediate ? sdk::audio::StopMode::Immediate : sdk::audio::StopMode::AllowFadeOut);
   }
 }
 
 void PlatformServices::SetPlaySound(bool play) {
-  if (MirelAudioManager* audio = Audio()) audio->bPlaySound = play;
+  if (MirelAudioManager* audio = PlatformServicesAudio()) audio->bPlaySound = play;
 }
 
 void PlatformServices::SetBGMLayerVolume(PlayLayer layer, float volume) {
-  if (MirelAudioManager* audio = Audio()) audio->SetBGMLayerVolume(LayerOf(layer), volume);
+  if (MirelAudioManager* audio = PlatformServicesAudio()) audio->SetBGMLayerVolume(LayerOf(layer), volume);
 }
 
 void PlatformServices::SetBGMLayerMute(PlayLayer layer, bool useMute) {
-  if (MirelAudioManager* audio = Audio()) audio->SetBGMLayerMute(LayerOf(layer), useMute);
+  if (MirelAudioManager* audio = PlatformServicesAudio()) audio->SetBGMLayerMute(LayerOf(layer), useMute);
 }
 
 void PlatformServices::SetAudioPlayLayerActive(bool active, int activeType, PlayLayer layer) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kTag = "PlayGames";
+constexpr const char* kPlayGamesSocialServiceTag = "PlayGames";
 using Status = sdk::playgames::GamesSignIn::SignInStatus;
 
 }  // namespace
@@ -28,7 +28,7 @@ bool PlayGamesSocialService::IsLogined() const { return games_.IsAuthenticated()
 
 void PlayGamesSocialService::SocialLogin(LoginCallback onResult) {
   if (logining_) {
-    engine::Log::Info(kTag, "ALREADY LOGGING");
+    engine::Log::Info(kPlayGamesSocialServiceTag, "ALREADY LOGGING");
     return;
   }
   onLoginResult_ = std::move(onResult);
@@ -62,11 +62,11 @@ void PlayGamesSocialService::OnSignIn(int status) {
     case Status::Success:
       break;
     case Status::Canceled:
-      engine::Log::Info(kTag, "CANCELED PALYGAMES LOGIN");
+      engine::Log::Info(kPlayGamesSocialServiceTag, "CANCELED PALYGAMES LOGIN");
       Fail(LOGIN_RESULT::LOGIN_CANCELED);
       return;
     default:
-      engine::Log::Info(kTag, "FAILED PALYGAMES LOGIN");
+      engine::Log::Info(kPlayGamesSocialServiceTag, "FAILED PALYGAMES LOGIN");
       Fail(LOGIN_RESULT::LOGIN_FAILED);
       return;
   }
@@ -88,7 +88,7 @@ void PlayGamesSocialService::OnSignIn(int status) {
 
 void PlayGamesSocialService::OnCode(const std::string& code) {
   if (code.empty()) {
-    engine::Log::Info(kTag, "ZERO_AUTHCODE...!!!");
+    engine::Log::Info(kPlayGamesSocialServiceTag, "ZERO_AUTHCODE...!!!");
     RefreshedAuthCodeTime = 0;
     ShowDisconnected();
     logining_ = false;

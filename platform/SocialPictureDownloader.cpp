@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kTag = "SocialPicture";
+constexpr const char* kSocialPictureDownloaderTag = "SocialPicture";
 
 }  // namespace
 
@@ -23,7 +23,7 @@ SocialPictureDownloader::~SocialPictureDownloader() = default;
 void SocialPictureDownloader::GetRemoteAvatarIcon(const std::string& url, Result done) {
   GetRemoteImage(url, std::chrono::seconds(10),
                  [done = std::move(done)](std::shared_ptr<engine::Texture2D> texture, const std::string& error) {
-                   if (!texture) engine::Log::Error(kTag, "FAILED DOWNLOAD SOCIAL PICTURE TEXTURE ({})", error);
+                   if (!texture) engine::Log::Error(kSocialPictureDownloaderTag, "FAILED DOWNLOAD SOCIAL PICTURE TEXTURE ({})", error);
                    if (done) done(std::move(texture));
                  });
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kTag = "UICreatorSupport";
+constexpr const char* kUICreatorSupportDetailInfoPopupTag = "UICreatorSupport";
 
 using Parts = CreatorViewParts;
 
@@ -28,7 +28,7 @@ void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string&
 }  // namespace
 
 UICreatorSupportDetailInfoPopup::UICreatorSupportDetailInfoPopup()
-    : _iconRoutine({.timeout = std::chrono::seconds(10), .logTag = kTag, .logPrefix = "[UICreatorSupport]"}) {}
+    : _iconRoutine({.timeout = std::chrono::seconds(10), .logTag = kUICreatorSupportDetailInfoPopupTag, .logPrefix = "[UICreatorSupport]"}) {}
 UICreatorSupportDetailInfoPopup::~UICreatorSupportDetailInfoPopup() = default;
 
 UICreatorSupportDetailInfoPopup* UICreatorSupportDetailInfoPopup::Build(engine::Transform* parent) {
@@ -129,7 +129,7 @@ void UICreatorSupportDetailInfoPopup::OnClickSupport() {
 void UICreatorSupportDetailInfoPopup::OnClickLink() {
   if (_currentCreatorLinkUrl.empty()) return;
   if (!WebAddress::IsHttpOrHttps(_currentCreatorLinkUrl)) {
-    engine::Log::Warning(kTag, "Invalid URL: {}", WebAddress::ForLog(_currentCreatorLinkUrl));
+    engine::Log::Warning(kUICreatorSupportDetailInfoPopupTag, "Invalid URL: {}", WebAddress::ForLog(_currentCreatorLinkUrl));
     return;
   }
   EngineWebBrowserCaller().OpenURL(_currentCreatorLinkUrl);

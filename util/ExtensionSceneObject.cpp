@@ -27,6 +27,10 @@ std::vector<engine::SceneObject*>& ExtensionSceneObject::SetActive(std::vector<e
   return self;
 }
 
+void ExtensionSceneObject::SetShown(engine::SceneObject* self, bool shown) {
+  if (self && self->activeSelf() != shown) self->SetActive(shown);
+}
+
 engine::SceneObject* ExtensionSceneObject::SetParent(engine::SceneObject* self, const engine::Transform* target) {
   if (self) self->transform()->SetParent(const_cast<engine::Transform*>(target), true);
   return self;

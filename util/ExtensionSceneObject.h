@@ -36,6 +36,9 @@ class ExtensionSceneObject {
 
   // Sets the flag of every element that is not missing, without comparing.
   static std::vector<engine::SceneObject*>& SetActive(std::vector<engine::SceneObject*>& self, bool active);
+  // Sets the flag only where it differs from the object's own; a missing
+  // object is left alone.
+  static void SetShown(engine::SceneObject* self, bool shown);
 
   // Under the target, keeping the world placement; a missing target moves
   // the object to the top of the hierarchy.

@@ -20,14 +20,14 @@
 
 namespace {
 
-using Type = MirelAbnormalEffectType;
+using MirelAbnormalEffectType = MirelAbnormalEffectType;
 using Dup = MirelAbnormalEffect::CheckDuplicationType;
 
 constexpr int kAirborneCapValue = 51;
 constexpr int kKnockbackCapValue = 189;
 constexpr float kDarkModeDelay = 0.5f;
 
-float Now() { return MirelHelper::RealtimeSinceStartup(); }
+float MirelAbnormalEffectNow() { return MirelHelper::RealtimeSinceStartup(); }
 
 }  // namespace
 
@@ -59,14 +59,14 @@ void MirelAbnormalEffect::RemoveAllEffect() {
 
 void MirelAbnormalEffect::PushEffect(MirelAbnormalEffectType type, float hideDuration, const MirelBuffEffect* buffEffect,
                                      const std::string& materialName) {
-  if (type == Type::Airborne) RemoveEffectByDuplicationType(Dup::Airborne);
-  if (type == Type::KnockbackPulling) RemoveEffectByDuplicationType(Dup::KnockbackPulling);
+  if (type == MirelAbnormalEffectType::Airborne) RemoveEffectByDuplicationType(Dup::Airborne);
+  if (type == MirelAbnormalEffectType::KnockbackPulling) RemoveEffectByDuplicationType(Dup::KnockbackPulling);
   AbnormalEffectParam param;
   param.abnormalEffectType = type;
   param.hide_duration = hideDuration;
   param.checkType = Dup::None;
-  param.isChangeMoveStatus = type == Type::KnockbackPulling || type == Type::Airborne;
-  param.realtimeSinceStartup = Now();
+  param.isChangeMoveStatus = type == MirelAbnormalEffectType::KnockbackPulling || type == MirelAbnormalEffectType::Airborne;
+  param.realtimeSinceStartup = MirelAbnormalEffectNow();
   param.materialName = materialName;
   OnStart(param, buffEffect);
   _lstAbnormalEffectParam.push_back(std::move(param));
@@ -77,7 +77,7 @@ bool MirelAbnormalEffect::Update() {
     if (i >= static_cast<int>(_lstAbnormalEffectParam.size())) continue;
     _lstAbnormalEffectParam[static_cast<std::size_t>(i)] = OnUpdate(_lstAbnormalEffectParam[static_cast<std::size_t>(i)]);
     const AbnormalEffectParam& p = _lstAbnormalEffectParam[static_cast<std::size_t>(i)];
-    if (p.hide_duration > 0.0f && p.hide_duration < Now() - p.realtimeSinceStartup) {
+    if (p.hide_duration > 0.0f && p.hide_duration < MirelAbnormalEffectNow() - p.realtimeSinceStartup) {
       const AbnormalEffectParam ending = p;
       OnEnd(ending);
       _lstAbnormalEffectParam.erase(_lstAbnormalEffectParam.begin() + i);
@@ -128,37 +128,37 @@ void MirelAbnormalEffect::OnStart(AbnormalEffectParam& param, const MirelBuffEff
     transform->SetStatus(MirelActorTransform::STATUS_ABNORMAL);
   }
   switch (param.abnormalEffectType) {
-    case Type::KnockbackPulling:
+    case MirelAbnormalEffectType::KnockbackPulling:
       StartKnockback(param, buffEffect);
       break;
-    case Type::Airborne:
+    case MirelAbnormalEffectType::Airborne:
       StartAirborne(param, buffEffect);
       break;
-    case Type::Stun:
-    case Type::Rigid:
-      Animate(param.abnormalEffectType == Type::Stun ? AnimationState::SLEEP : AnimationState::SHOCK);
+    case MirelAbnormalEffectType::Stun:
+    case MirelAbnormalEffectType::Rigid:
+      Animate(param.abnormalEffectType == MirelAbnormalEffectType::Stun ? AnimationState::SLEEP : AnimationState::SHOCK);
       actor->ActorEventWork().RemoveMoveEvent();
       ResetSkillReservations();
       break;
-    case Type::Damage:
+    case MirelAbnormalEffectType::Damage:
       if (MirelActorModelState::AnimatedModel* model = actor->Model().Animated()) {
         model->SetAnimation(AnimationState::DAMAGE, 1.0f, 0.0f, false, false);
       }
       break;
-    case Type::Ice:
-    case Type::Pertrification:
+    case MirelAbnormalEffectType::Ice:
+    case MirelAbnormalEffectType::Pertrification:
       param.checkType = Dup::ChangeMaterial;
       shownMaterial_ = param.materialName;
       ActorPresentationFace::Get().SetAbnormalEffectMaterial(actor->InstanceID(), param.materialName);
       break;
-    case Type::Spawn:
+    case MirelAbnormalEffectType::Spawn:
       param.checkType = Dup::Invisible;
       break;
-    case Type::ChangeDarkMode:
+    case MirelAbnormalEffectType::ChangeDarkMode:
       SetAnimationSpeed(0.0f);
       param.targetTime = kDarkModeDelay;
       break;
-    case Type::AnimationStop:
+    case MirelAbnormalEffectType::AnimationStop:
       SetAnimationSpeed(0.0f);
       break;
     default:
@@ -213,13 +213,13 @@ void MirelAbnormalEffect::StartAirborne(AbnormalEffectParam& param, const MirelB
 MirelAbnormalEffect::AbnormalEffectParam MirelAbnormalEffect::OnUpdate(AbnormalEffectParam param) {
   const float dt = engine::Time::deltaTime();
   if (param.isArriveTargetTime) return param;
-  if (param.abnormalEffectType == Type::ChangeDarkMode) {
+  if (param.abnormalEffectType == MirelAbnormalEffectType::ChangeDarkMode) {
     param.targetTime -= dt;
     if (param.targetTime <= 0.0f) {
       if (MirelActor* actor = _actor.Get()) ActorPresentationFace::Get().StartDissolveEffect(actor->InstanceID());
       param.isArriveTargetTime = true;
     }
-  } else if (param.abnormalEffectType == Type::KnockbackPulling) {
+  } else if (param.abnormalEffectType == MirelAbnormalEffectType::KnockbackPulling) {
     UpdateKnockback(param, dt);
   }
   return param;
@@ -262,16 +262,16 @@ void MirelAbnormalEffect::OnEnd(const AbnormalEffectParam& param) {
   MirelActor* actor = _actor.Get();
   if (!actor) return;
   switch (param.abnormalEffectType) {
-    case Type::Ice:
-    case Type::Pertrification:
+    case MirelAbnormalEffectType::Ice:
+    case MirelAbnormalEffectType::Pertrification:
       shownMaterial_.reset();
       ActorPresentationFace::Get().RevertOriginSharedMaterial(actor->InstanceID());
       break;
-    case Type::Spawn:
+    case MirelAbnormalEffectType::Spawn:
       if (!actor->IsEnable(ModelEnableType::CLIENT)) actor->SetEnable(true, ModelEnableType::CLIENT);
       break;
-    case Type::ChangeDarkMode:
-    case Type::AnimationStop:
+    case MirelAbnormalEffectType::ChangeDarkMode:
+    case MirelAbnormalEffectType::AnimationStop:
       SetAnimationSpeed(1.0f);
       if (MirelActorModelState::AnimatedModel* model = actor->Model().Animated()) model->PlayCurrentAnimation(0.0f, 0.0f);
       break;

@@ -20,7 +20,7 @@
 namespace {
 
 using namespace actortest;
-using Type = MirelAbnormalEffectType;
+using MirelAbnormalEffectTestType = MirelAbnormalEffectType;
 
 // A model that keeps what it is asked to play.
 class FakeModel final : public MirelActorModelState::AnimatedModel {
@@ -86,11 +86,11 @@ class AbnormalEffects : public ActorTest {
 TEST_F(AbnormalEffects, ASecondKnockbackReplacesTheFirstWithoutLeavingTheStatus) {
   MirelAbnormalEffect effect(*monster);
   const MirelBuffEffect first = Buff(2000, {5, 0, 0});
-  effect.PushEffect(Type::KnockbackPulling, 0.0f, &first, "");
+  effect.PushEffect(MirelAbnormalEffectTestType::KnockbackPulling, 0.0f, &first, "");
   EXPECT_EQ(Status(), MirelActorTransform::STATUS_ABNORMAL);
   Run(effect, 3);
   const MirelBuffEffect second = Buff(2000, {0, 0, 5});
-  effect.PushEffect(Type::KnockbackPulling, 0.0f, &second, "");
+  effect.PushEffect(MirelAbnormalEffectTestType::KnockbackPulling, 0.0f, &second, "");
   ASSERT_EQ(effect.Effects().size(), 1u);
   EXPECT_EQ(effect.Effects()[0].moveTarget, engine::Vector3(0, 0, 5));
   EXPECT_EQ(Status(), MirelActorTransform::STATUS_ABNORMAL);
@@ -101,7 +101,7 @@ TEST_F(AbnormalEffects, AKnockbackTravelsAndLandsAtItsDestination) {
   MirelAbnormalEffect effect(*monster);
   const MirelBuffEffect buff = Buff(1300, {4, 0, 0}, 200.0);
   rows.values[189] = 100;  // the hop is capped at 1 unit
-  effect.PushEffect(Type::KnockbackPulling, 0.0f, &buff, "");
+  effect.PushEffect(MirelAbnormalEffectTestType::KnockbackPulling, 0.0f, &buff, "");
   const MirelAbnormalEffect::AbnormalEffectParam& p = effect.Effects()[0];
   EXPECT_FLOAT_EQ(p.originTargetTime, 1.0f);
   EXPECT_FLOAT_EQ(p.knockbackPull_HighHeight, 1.0f);
@@ -118,7 +118,7 @@ TEST_F(AbnormalEffects, AKnockbackTravelsAndLandsAtItsDestination) {
 TEST_F(AbnormalEffects, AKnockbackShorterThanItsEndAnimationLandsOnItsFirstFrame) {
   MirelAbnormalEffect effect(*monster);
   const MirelBuffEffect buff = Buff(100, {3, 0, 0});  // 0.1 s of travel less 0.3 s of landing
-  effect.PushEffect(Type::KnockbackPulling, 0.0f, &buff, "");
+  effect.PushEffect(MirelAbnormalEffectTestType::KnockbackPulling, 0.0f, &buff, "");
   EXPECT_LT(effect.Effects()[0].originTargetTime, 0.0f);
   Run(effect, 1);
   EXPECT_EQ(monster->Position(), engine::Vector3(3, 0, 0));
@@ -126,8 +126,8 @@ TEST_F(AbnormalEffects, AKnockbackShorterThanItsEndAnimationLandsOnItsFirstFrame
 
 TEST_F(AbnormalEffects, TheIceMaterialStaysUntilTheLastIceEnds) {
   MirelAbnormalEffect effect(*monster);
-  effect.PushEffect(Type::Ice, 0.5f, nullptr, "ice");
-  effect.PushEffect(Type::Ice, 1.0f, nullptr, "ice");
+  effect.PushEffect(MirelAbnormalEffectTestType::Ice, 0.5f, nullptr, "ice");
+  effect.PushEffect(MirelAbnormalEffectTestType::Ice, 1.0f, nullptr, "ice");
   EXPECT_TRUE(presentation.Has("SetAbnormalEffectMaterial(5,ice)")) << "the model wears the ice";
   Run(effect, 20);  // the first has ended
   EXPECT_EQ(effect.Effects().size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(AbnormalEffects, AnAirborneArcWithoutABuffCapUsesTheSystemCap) {
   rows.values[51] = 250;
   MirelAbnormalEffect effect(*monster);
   const MirelBuffEffect buff = Buff(1000, {}, 0.0);
-  effect.PushEffect(Type::Airborne, 0.0f, &buff, "");
+  effect.PushEffect(MirelAbnormalEffectTestType::Airborne, 0.0f, &buff, "");
   const MirelAirbornEffect& arc = *effect.Effects()[0].airbornEffect;
   EXPECT_FLOAT_EQ(arc.airborneTarget_Y - arc.airborneStart_Y, 2.5f);
   EXPECT_FLOAT_EQ(arc.airborneMaxHeightGoalTime, 0.5f);
@@ -156,7 +156,7 @@ TEST_F(AbnormalEffects, AnAirborneArcWithoutABuffCapUsesTheSystemCap) {
 
 TEST_F(AbnormalEffects, TheDarkModeDissolvesAfterHalfASecondAndRestoresTheSpeed) {
   MirelAbnormalEffect effect(*monster);
-  effect.PushEffect(Type::ChangeDarkMode, 1.0f, nullptr, "");
+  effect.PushEffect(MirelAbnormalEffectTestType::ChangeDarkMode, 1.0f, nullptr, "");
   EXPECT_FLOAT_EQ(model.speed, 0.0f);
   Run(effect, 13);
   EXPECT_FALSE(presentation.Has("StartDissolveEffect(5)"));
@@ -171,9 +171,9 @@ TEST_F(AbnormalEffects, TheDarkModeDissolvesAfterHalfASecondAndRestoresTheSpeed)
 TEST_F(AbnormalEffects, RemovingEverythingEndsEachEffectAndRestoresTheStatus) {
   MirelAbnormalEffect effect(*monster);
   const MirelBuffEffect buff = Buff(1000, {});
-  effect.PushEffect(Type::Stun, 0.0f, nullptr, "");
-  effect.PushEffect(Type::Airborne, 0.0f, &buff, "");
-  EXPECT_TRUE(effect.IsPlayEffect(Type::Stun));
+  effect.PushEffect(MirelAbnormalEffectTestType::Stun, 0.0f, nullptr, "");
+  effect.PushEffect(MirelAbnormalEffectTestType::Airborne, 0.0f, &buff, "");
+  EXPECT_TRUE(effect.IsPlayEffect(MirelAbnormalEffectTestType::Stun));
   EXPECT_EQ(model.played.front(), AnimationState::SLEEP);
   effect.RemoveAllEffect();
   EXPECT_FALSE(effect.IsPlay());
@@ -211,7 +211,7 @@ TEST_F(AbnormalCommands, ADeathOfKindThreeDarkensWithoutKilling) {
 
 TEST_F(AbnormalCommands, ADeathWhileThrownWaitsForTheLanding) {
   const MirelBuffEffect buff{1000, {}, 1.0};
-  monster->AddAbnormalEffect(Type::Airborne, 0.0f, &buff, "");
+  monster->AddAbnormalEffect(MirelAbnormalEffectTestType::Airborne, 0.0f, &buff, "");
   ASSERT_TRUE(monster->IsFreezeAbnormalState());
   monster->DoDead(MirelActor::DeadStateType::Normal, false);
   EXPECT_TRUE(monster->ActorStateMachine().IsState(MirelActorStateType::Abnormal));

@@ -15,16 +15,16 @@
 
 namespace {
 
-using Type = MirelActorEventType;
+using MirelActorEventWorkType = MirelActorEventType;
 
 constexpr float kDueEpsilon = 0.0001f;
 constexpr const char* kTopGradeSound = "event:/se3d/effect/item/item_get_topgrade";
 
-constexpr std::array<Type, 5> kActiveTypes = {Type::Move, Type::Dead, Type::Attack, Type::Skill, Type::CancelCommand};
+constexpr std::array<MirelActorEventWorkType, 5> kActiveTypes = {MirelActorEventWorkType::Move, MirelActorEventWorkType::Dead, MirelActorEventWorkType::Attack, MirelActorEventWorkType::Skill, MirelActorEventWorkType::CancelCommand};
 
-int Id(Type t) { return static_cast<int>(t); }
+int Id(MirelActorEventWorkType t) { return static_cast<int>(t); }
 
-float Now() { return MirelHelper::RealtimeSinceStartup(); }
+float MirelActorEventWorkNow() { return MirelHelper::RealtimeSinceStartup(); }
 
 // The skill's use-state row allows it while dead.
 bool IsUsableWhileDead(int skillKey) {
@@ -40,7 +40,7 @@ const std::array<std::string, 6> MirelActorEventWork::_itemRaritys = {"none", "n
                                                                        "unique", "hero", "legend"};
 
 MirelActorEventWork::MirelActorEventWork(MirelActor& owner) : actor(&owner) {
-  for (Type t : kActiveTypes) {
+  for (MirelActorEventWorkType t : kActiveTypes) {
     auto record = std::make_shared<MirelActorEvent>();
     record->Reset();
     dicActivedEventSequence.emplace(Id(t), std::move(record));
@@ -66,18 +66,18 @@ void MirelActorEventWork::AddActorEvent(std::shared_ptr<MirelActorEvent> actorEv
   }
   MirelActorEvent& e = *actorEvt;
   if (!fromReceiveServer && e.context == 0) e.context = MirelHelper::GetGenerateContext();
-  if (e.actorEventType == Type::ReserveMove) {
+  if (e.actorEventType == MirelActorEventWorkType::ReserveMove) {
     e.originDuration = static_cast<float>(e.value);
     e.duration = static_cast<float>(e.value) * 0.001f - e.time_gap;
     e.priority_time_stamp += e.value;
   }
-  if (e.actorEventType == Type::Attack && e.originDuration > 0.0f) e.bReserved = true;
-  if (e.actorEventType == Type::CancelCommand && e.originDuration <= 0.0f) {
+  if (e.actorEventType == MirelActorEventWorkType::Attack && e.originDuration > 0.0f) e.bReserved = true;
+  if (e.actorEventType == MirelActorEventWorkType::CancelCommand && e.originDuration <= 0.0f) {
     e.seq = e.value;
     CancelBySeq(e.seq);
     e.bRemove = true;
   }
-  e.prevTime = Now();
+  e.prevTime = MirelActorEventWorkNow();
 
   if (e.duration <= 0.0f && !IsContainSmallerTimeStamp(e) && ExcuteActorEvent(actorEvt)) {
     MirelActorEvent::Push(std::move(actorEvt));
@@ -122,7 +122,7 @@ bool MirelActorEventWork::ExcuteActorEvent(const std::shared_ptr<MirelActorEvent
   CheckSkipActorEvent* slot = CheckSkipActorEvent::Get(Id(e.actorEventType));
   if (slot && slot->IsSkipEvent(e)) return false;
   if (e.bRemove) return false;
-  const float now = Now();
+  const float now = MirelActorEventWorkNow();
   e.duration -= now - e.prevTime;
   e.prevTime = now;
   if (slot) slot->SetSkipEvent(e);
@@ -136,19 +136,19 @@ bool MirelActorEventWork::ExcuteActorEvent(const std::shared_ptr<MirelActorEvent
 
 bool MirelActorEventWork::IsPosibbleUpdateEvent(MirelActorEvent& e) const {
   switch (e.actorEventType) {
-    case Type::Move:
-    case Type::Buff:
-    case Type::CancelCommand:
-    case Type::ReserveMove:
-    case Type::CutScene:
-    case Type::PCUpdate:
-    case Type::PCControlUpdate:
+    case MirelActorEventWorkType::Move:
+    case MirelActorEventWorkType::Buff:
+    case MirelActorEventWorkType::CancelCommand:
+    case MirelActorEventWorkType::ReserveMove:
+    case MirelActorEventWorkType::CutScene:
+    case MirelActorEventWorkType::PCUpdate:
+    case MirelActorEventWorkType::PCControlUpdate:
       return true;
     default:
       break;
   }
   if (actor->Model().IsLoadedBaseModel()) return true;
-  if (actor->IsActorType(ActorType::SHADOW) || e.actorEventType == Type::EnCounterEnemy) {
+  if (actor->IsActorType(ActorType::SHADOW) || e.actorEventType == MirelActorEventWorkType::EnCounterEnemy) {
     e.bRemove = false;
   } else {
     e.bRemove = true;
@@ -199,7 +199,7 @@ void MirelActorEventWork::SetActiveActorEventValue(std::int64_t seq, std::int64_
   if (!active) return;
   active->seq = seq;
   active->context = context;
-  active->actorEventType = static_cast<Type>(type);
+  active->actorEventType = static_cast<MirelActorEventWorkType>(type);
   active->bUserEvent = userEvent;
 }
 
@@ -232,30 +232,30 @@ void MirelActorEventWork::MarkRemoved(const std::function<bool(const MirelActorE
 void MirelActorEventWork::CancelBySeq(std::int64_t seq) {
   for (int i = lstActEventEvent.Count() - 1; i >= 0; --i) {
     MirelActorEvent& queued = *lstActEventEvent[i];
-    if (queued.seq == seq && queued.actorEventType != Type::CancelCommand) queued.bRemove = true;
+    if (queued.seq == seq && queued.actorEventType != MirelActorEventWorkType::CancelCommand) queued.bRemove = true;
   }
-  if (MirelActorEvent* active = GetActiveEvent(Id(Type::CancelCommand))) active->seq = 0;
+  if (MirelActorEvent* active = GetActiveEvent(Id(MirelActorEventWorkType::CancelCommand))) active->seq = 0;
 }
 
 void MirelActorEventWork::RemoveActorEventSkillBySeq(int seq) {
-  MarkRemoved([seq](const MirelActorEvent& e) { return e.actorEventType == Type::Skill && e.seq == seq; });
+  MarkRemoved([seq](const MirelActorEvent& e) { return e.actorEventType == MirelActorEventWorkType::Skill && e.seq == seq; });
 }
 
 void MirelActorEventWork::RemoveReserveMove() {
-  MarkRemoved([](const MirelActorEvent& e) { return e.actorEventType == Type::ReserveMove; });
+  MarkRemoved([](const MirelActorEvent& e) { return e.actorEventType == MirelActorEventWorkType::ReserveMove; });
 }
 
 void MirelActorEventWork::RemoveReserveAttack() {
-  MarkRemoved([](const MirelActorEvent& e) { return e.actorEventType == Type::Attack && e.bReserved; });
+  MarkRemoved([](const MirelActorEvent& e) { return e.actorEventType == MirelActorEventWorkType::Attack && e.bReserved; });
 }
 
 void MirelActorEventWork::RemoveMoveEvent() {
-  MarkRemoved([](const MirelActorEvent& e) { return e.actorEventType == Type::Move; });
+  MarkRemoved([](const MirelActorEvent& e) { return e.actorEventType == MirelActorEventWorkType::Move; });
 }
 
 bool MirelActorEventWork::RemoveActorEventByBuffId(std::int64_t id) {
   for (const std::shared_ptr<MirelActorEvent>& queued : lstActEventEvent) {
-    if (queued->actorEventType != Type::Buff || queued->buffId != id) continue;
+    if (queued->actorEventType != MirelActorEventWorkType::Buff || queued->buffId != id) continue;
     if (queued->bRemove) return false;
     queued->bRemove = true;
     return true;
@@ -271,12 +271,12 @@ void MirelActorEventWork::ClearRecvActorEvent() {
 void MirelActorEventWork::ClearRecvActorEventAtDoDead() {
   MarkRemoved([this](const MirelActorEvent& e) {
     switch (e.actorEventType) {
-      case Type::Attack:
-      case Type::Move:
-      case Type::PCUpdate:
-      case Type::Skill_Cast:
+      case MirelActorEventWorkType::Attack:
+      case MirelActorEventWorkType::Move:
+      case MirelActorEventWorkType::PCUpdate:
+      case MirelActorEventWorkType::Skill_Cast:
         return true;
-      case Type::Skill:
+      case MirelActorEventWorkType::Skill:
         return !IsUsableWhileDead(e.value);
       default:
         return false;
@@ -291,7 +291,7 @@ void MirelActorEventWork::ResetAllActorEvent() {
 
 bool MirelActorEventWork::IsPossibleAttackEndMotion() const {
   for (const std::shared_ptr<MirelActorEvent>& queued : lstActEventEvent) {
-    if (queued->actorEventType != Type::Attack || queued->bRemove) continue;
+    if (queued->actorEventType != MirelActorEventWorkType::Attack || queued->bRemove) continue;
     return queued->duration > 0.05f;
   }
   return true;
@@ -304,7 +304,7 @@ void MirelActorEventWork::AddActorWayPointMoveEvent(const engine::Vector3& targe
                                                     std::int64_t context, float moveSpd, int arrive_time_ms) {
   std::shared_ptr<MirelActorEvent> record = MirelActorEvent::Pop();
   MirelActorEvent& e = *record;
-  e.actorEventType = Type::Move;
+  e.actorEventType = MirelActorEventWorkType::Move;
   e.currentLocation.SetCoord(actor->Position(), MirelLocation::CoordType::Client, std::string_view());
   e.targetLocation.SetCoord(targetPos, MirelLocation::CoordType::Client, std::string_view());
   e.subId = arrive_time_ms;

@@ -27,7 +27,7 @@
 
 namespace {
 
-using Type = MirelActorEventType;
+using MirelActorEventWorkExecuteType = MirelActorEventType;
 
 constexpr float kDarkModeSeconds = 30.0f;
 
@@ -61,91 +61,91 @@ void PlayCutScene(const std::string& path, const std::string& targetCuid, std::f
 void MirelActorEventWork::Execute(const std::shared_ptr<MirelActorEvent>& record) {
   MirelActorEvent& e = *record;
   switch (e.actorEventType) {
-    case Type::Attack:
+    case MirelActorEventWorkExecuteType::Attack:
       actor->DoAttack(record);
       break;
-    case Type::Dead:
+    case MirelActorEventWorkExecuteType::Dead:
       ExecuteDead(e);
       break;
-    case Type::LevelUp:
+    case MirelActorEventWorkExecuteType::LevelUp:
       if (actor->PlayerData().onLevelUp) actor->PlayerData().onLevelUp(e.value, e.value2, e.fp);
       break;
-    case Type::Skill:
+    case MirelActorEventWorkExecuteType::Skill:
       actor->DoSkill(record);
       break;
-    case Type::Skill_Cast:
+    case MirelActorEventWorkExecuteType::Skill_Cast:
       actor->DoSkillCast(record);
       break;
-    case Type::SkillCancel:
+    case MirelActorEventWorkExecuteType::SkillCancel:
       RemoveActorEventSkillBySeq(e.value);
       break;
-    case Type::Revival:
+    case MirelActorEventWorkExecuteType::Revival:
       actor->RevertPhysicsDead();
       actor->DoRevive();
       break;
-    case Type::Move:
+    case MirelActorEventWorkExecuteType::Move:
       ExecuteMove(record);
       break;
-    case Type::Groggy:
+    case MirelActorEventWorkExecuteType::Groggy:
       actor->SetDeadPosition(e.currentLocation.clientCoord);
       actor->DoGroggy(false);
       break;
-    case Type::CancelCommand:
+    case MirelActorEventWorkExecuteType::CancelCommand:
       e.seq = e.value;
       CancelBySeq(e.seq);
       break;
-    case Type::ReserveMove:
+    case MirelActorEventWorkExecuteType::ReserveMove:
       if (reserveContext > 0 && reserveContext == e.context) DoOnAfterAttackBaviour();
       break;
-    case Type::CutScene:
+    case MirelActorEventWorkExecuteType::CutScene:
       ExecuteCutScene(e);
       break;
-    case Type::PCUpdate:
+    case MirelActorEventWorkExecuteType::PCUpdate:
       ExecutePCUpdate(e);
       break;
-    case Type::PCControlUpdate:
+    case MirelActorEventWorkExecuteType::PCControlUpdate:
       ExecutePCControlUpdate(e);
       break;
-    case Type::ChangeItem:
+    case MirelActorEventWorkExecuteType::ChangeItem:
       ExecuteChangeItem(e);
       break;
-    case Type::TempinvenAutoDisassembleGet:
+    case MirelActorEventWorkExecuteType::TempinvenAutoDisassembleGet:
       ExecuteDisassembleGet(e);
       break;
-    case Type::Buff:
+    case MirelActorEventWorkExecuteType::Buff:
       ExecuteBuff(e);
       break;
-    case Type::StampLevelUp:
+    case MirelActorEventWorkExecuteType::StampLevelUp:
       ExecuteStampLevelUp(e);
       break;
-    case Type::PrivateLandLevelUp:
+    case MirelActorEventWorkExecuteType::PrivateLandLevelUp:
       ExecutePrivateLandLevelUp(e);
       break;
-    case Type::SummonStone:
+    case MirelActorEventWorkExecuteType::SummonStone:
       ExecuteSummonStone(e);
       break;
-    case Type::ShowFastEquip:
+    case MirelActorEventWorkExecuteType::ShowFastEquip:
       ExecuteShowFastEquip(e);
       break;
-    case Type::SpeechBubbleAction:
+    case MirelActorEventWorkExecuteType::SpeechBubbleAction:
       ExecuteSpeechBubble(e);
       break;
-    case Type::ShowDialog:
+    case MirelActorEventWorkExecuteType::ShowDialog:
       ExecuteShowDialog(e);
       break;
-    case Type::TutorialEnd:
+    case MirelActorEventWorkExecuteType::TutorialEnd:
       TutorialsFace::Get().StopTutorial(e.value);
       break;
-    case Type::EnCounterEnemy:
+    case MirelActorEventWorkExecuteType::EnCounterEnemy:
       ExecuteEnCounterEnemy(e);
       break;
-    case Type::SearchEnemy:
+    case MirelActorEventWorkExecuteType::SearchEnemy:
       ExecuteSearchEnemy();
       break;
-    case Type::ReturnAnim:
+    case MirelActorEventWorkExecuteType::ReturnAnim:
       ExecuteReturnAnim();
       break;
-    case Type::ActiveNPCActionMenu:
+    case MirelActorEventWorkExecuteType::ActiveNPCActionMenu:
       ExecuteActionMenu(e);
       break;
     default:
@@ -176,7 +176,7 @@ void MirelActorEventWork::ExecuteDead(MirelActorEvent& e) {
 void MirelActorEventWork::ExecuteMove(const std::shared_ptr<MirelActorEvent>& record) {
   MirelActorEvent& e = *record;
   if (IsControlActor() && actor->IsAttackState()) {
-    const MirelActorEvent* attack = GetActiveEvent(static_cast<int>(Type::Attack));
+    const MirelActorEvent* attack = GetActiveEvent(static_cast<int>(MirelActorEventWorkExecuteType::Attack));
     if (attack && attack->bUserEvent) return;
   }
   if (reserveContext > 0 && reserveContext == e.context) return;

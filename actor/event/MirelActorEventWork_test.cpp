@@ -37,7 +37,7 @@
 namespace {
 
 using namespace actortest;
-using Type = MirelActorEventType;
+using MirelActorEventWorkTestType = MirelActorEventType;
 
 // A state that writes down every enter with its first parameter.
 class RecordingState final : public MirelState {
@@ -93,7 +93,7 @@ class ActorEventQueue : public ActorTest {
 
   static int CurrentKey(const MirelActor& actor) { return actor.ActorStateMachine().CurrentKey(); }
 
-  static std::shared_ptr<MirelActorEvent> Event(Type type, std::int64_t stamp = 0, int delayMs = 0) {
+  static std::shared_ptr<MirelActorEvent> Event(MirelActorEventWorkTestType type, std::int64_t stamp = 0, int delayMs = 0) {
     std::shared_ptr<MirelActorEvent> e = MirelActorEvent::Pop();
     e->actorEventType = type;
     e->priority_time_stamp = stamp;
@@ -103,7 +103,7 @@ class ActorEventQueue : public ActorTest {
 
   // A level-up command: its value comes back through the level-up listener.
   static std::shared_ptr<MirelActorEvent> LevelUp(int value, std::int64_t stamp, int delayMs = 0) {
-    std::shared_ptr<MirelActorEvent> e = Event(Type::LevelUp, stamp, delayMs);
+    std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::LevelUp, stamp, delayMs);
     e->value = value;
     return e;
   }
@@ -166,20 +166,20 @@ TEST_F(ActorEventQueue, TheActorsUpdateRunsItsQueue) {
 TEST_F(ActorEventQueue, AnImmediateCancelDropsItsSeqButNotOtherCancels) {
   MirelActorEventWork& queue = monster->ActorEventWork();
   ListenLevelUps(*monster);
-  for (Type t : {Type::LevelUp, Type::CancelCommand, Type::LevelUp}) {
+  for (MirelActorEventWorkTestType t : {MirelActorEventWorkTestType::LevelUp, MirelActorEventWorkTestType::CancelCommand, MirelActorEventWorkTestType::LevelUp}) {
     std::shared_ptr<MirelActorEvent> e = Event(t, 100, 1000);
     e->seq = 7;
     e->value = 5;
     queue.AddActorEvent(std::move(e), true);
   }
-  std::shared_ptr<MirelActorEvent> cancel = Event(Type::CancelCommand, 0, 0);
+  std::shared_ptr<MirelActorEvent> cancel = Event(MirelActorEventWorkTestType::CancelCommand, 0, 0);
   cancel->value = 7;
   queue.AddActorEvent(std::move(cancel), true);
   ASSERT_EQ(queue.QueuedCount(), 4);  // the cancel itself waits only to be dropped
   EXPECT_TRUE(queue.QueuedAt(0)->bRemove);
   queue.UpdateActorEvent();
   ASSERT_EQ(queue.QueuedCount(), 1);
-  EXPECT_EQ(queue.QueuedAt(0)->actorEventType, Type::CancelCommand);
+  EXPECT_EQ(queue.QueuedAt(0)->actorEventType, MirelActorEventWorkTestType::CancelCommand);
   Advance(2.0f);
   queue.UpdateActorEvent();
   EXPECT_TRUE(levelUps.empty());
@@ -189,7 +189,7 @@ TEST_F(ActorEventQueue, AReserveMoveFallsDueAfterItsValueAndCallsTheReservationO
   MirelActorEventWork& queue = self->ActorEventWork();
   std::vector<bool> answers;
   queue.ReserveActorEvent(77, [&](bool ok) { answers.push_back(ok); });
-  std::shared_ptr<MirelActorEvent> e = Event(Type::ReserveMove, 1000);
+  std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::ReserveMove, 1000);
   e->value = 500;
   e->context = 77;
   queue.AddActorEvent(std::move(e), true);
@@ -225,21 +225,21 @@ TEST_F(ActorEventQueue, TheActiveCommandRefusesRepeatsAndOvertakenAnswers) {
     MirelActor& actor = c.controlActor ? static_cast<MirelActor&>(*self) : *monster;
     MirelActorEventWork& queue = actor.ActorEventWork();
     queue.ResetActivedActorEvent();
-    queue.SetActiveActorEventValue(c.activeSeq, c.activeContext, true, static_cast<int>(Type::Attack));
+    queue.SetActiveActorEventValue(c.activeSeq, c.activeContext, true, static_cast<int>(MirelActorEventWorkTestType::Attack));
     MirelActorEvent e;
     e.Reset();
-    e.actorEventType = Type::Attack;
+    e.actorEventType = MirelActorEventWorkTestType::Attack;
     e.seq = c.seq;
     e.context = c.context;
     EXPECT_EQ(queue.CheckActiveEvent(e), c.accepted) << c.name;
     if (c.accepted) {
-      EXPECT_EQ(queue.GetActiveEvent(static_cast<int>(Type::Attack))->seq, c.seq) << c.name;
+      EXPECT_EQ(queue.GetActiveEvent(static_cast<int>(MirelActorEventWorkTestType::Attack))->seq, c.seq) << c.name;
     }
   }
 }
 
 TEST_F(ActorEventQueue, AServerAttackEchoingThePlayersOwnIsRefused) {
-  std::shared_ptr<MirelActorEvent> mine = Event(Type::Attack);
+  std::shared_ptr<MirelActorEvent> mine = Event(MirelActorEventWorkTestType::Attack);
   mine->value = 100;
   mine->context = 900;
   mine->bUserEvent = true;
@@ -248,11 +248,11 @@ TEST_F(ActorEventQueue, AServerAttackEchoingThePlayersOwnIsRefused) {
   EXPECT_EQ(states.back().key, MirelActorStateType::Attack);
   EXPECT_EQ(states.back().event, mine);
   // A server move while the player's own attack runs does not move it.
-  std::shared_ptr<MirelActorEvent> move = Event(Type::Move, 5);
+  std::shared_ptr<MirelActorEvent> move = Event(MirelActorEventWorkTestType::Move, 5);
   move->targetLocation.clientCoord = engine::Vector3(5, 0, 5);
   self->ActorEventWork().AddActorEvent(move, true);
   EXPECT_EQ(states.size(), 1u);
-  std::shared_ptr<MirelActorEvent> echo = Event(Type::Attack, 10);
+  std::shared_ptr<MirelActorEvent> echo = Event(MirelActorEventWorkTestType::Attack, 10);
   echo->value = 100;
   echo->seq = 31;
   echo->context = 900;
@@ -260,7 +260,7 @@ TEST_F(ActorEventQueue, AServerAttackEchoingThePlayersOwnIsRefused) {
   EXPECT_EQ(states.size(), 1u);
   EXPECT_EQ(self->ActorEventWork().GetActiveEventSeqFromAttackOrSkill(), 0);
   // The echo hands the attack back to the server: its moves come through.
-  std::shared_ptr<MirelActorEvent> later = Event(Type::Move, 20);
+  std::shared_ptr<MirelActorEvent> later = Event(MirelActorEventWorkTestType::Move, 20);
   later->targetLocation.clientCoord = engine::Vector3(5, 0, 5);
   self->ActorEventWork().AddActorEvent(later, true);
   ASSERT_EQ(states.size(), 2u);
@@ -268,7 +268,7 @@ TEST_F(ActorEventQueue, AServerAttackEchoingThePlayersOwnIsRefused) {
 }
 
 TEST_F(ActorEventQueue, AnAttackWhoseSkillFiresEmittersEntersTheSkillState) {
-  std::shared_ptr<MirelActorEvent> e = Event(Type::Attack);
+  std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::Attack);
   e->value = 200;
   e->seq = 9;
   monster->ActorEventWork().AddActorEvent(e, true);
@@ -281,13 +281,13 @@ TEST_F(ActorEventQueue, AnAttackWhoseSkillFiresEmittersEntersTheSkillState) {
 
 TEST_F(ActorEventQueue, AMonsterWhoseModelLoadsDropsDueAttacksButStillMoves) {
   monster->Model().SetLoadedBaseModel(false);
-  std::shared_ptr<MirelActorEvent> attack = Event(Type::Attack);
+  std::shared_ptr<MirelActorEvent> attack = Event(MirelActorEventWorkTestType::Attack);
   attack->value = 100;
   monster->ActorEventWork().AddActorEvent(attack, true);
   EXPECT_TRUE(states.empty());
   ASSERT_EQ(monster->ActorEventWork().QueuedCount(), 1);
   EXPECT_TRUE(monster->ActorEventWork().QueuedAt(0)->bRemove);
-  std::shared_ptr<MirelActorEvent> move = Event(Type::Move);
+  std::shared_ptr<MirelActorEvent> move = Event(MirelActorEventWorkTestType::Move);
   move->targetLocation.clientCoord = engine::Vector3(6, 0, 0);
   move->currentLocation.clientCoord = engine::Vector3(3, 0, 0);
   monster->ActorEventWork().AddActorEvent(move, true);
@@ -309,7 +309,7 @@ TEST_F(ActorEventQueue, DeathByItsValue) {
   for (const DeathCase& c : cases) {
     states.clear();
     monster->ActorStateMachine().StopCurState();
-    std::shared_ptr<MirelActorEvent> e = Event(Type::Dead);
+    std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::Dead);
     e->value = c.value;
     monster->ActorEventWork().AddActorEvent(e, true);
     if (c.expectedState < 0) {
@@ -324,12 +324,12 @@ TEST_F(ActorEventQueue, DeathByItsValue) {
 
 TEST_F(ActorEventQueue, ARecordForADeadActorIsPurgedOfMovesAndAttacks) {
   MirelActorEventWork& queue = monster->ActorEventWork();
-  for (Type t : {Type::Move, Type::Attack, Type::Skill_Cast, Type::LevelUp}) queue.AddActorEvent(Event(t, 100, 1000), true);
-  std::shared_ptr<MirelActorEvent> dead = Event(Type::Dead, 1);
+  for (MirelActorEventWorkTestType t : {MirelActorEventWorkTestType::Move, MirelActorEventWorkTestType::Attack, MirelActorEventWorkTestType::Skill_Cast, MirelActorEventWorkTestType::LevelUp}) queue.AddActorEvent(Event(t, 100, 1000), true);
+  std::shared_ptr<MirelActorEvent> dead = Event(MirelActorEventWorkTestType::Dead, 1);
   monster->DoDead(MirelActor::DeadStateType::Normal, true);
   queue.UpdateActorEvent();
   ASSERT_EQ(queue.QueuedCount(), 1);
-  EXPECT_EQ(queue.QueuedAt(0)->actorEventType, Type::LevelUp);
+  EXPECT_EQ(queue.QueuedAt(0)->actorEventType, MirelActorEventWorkTestType::LevelUp);
   MirelActorEvent::Push(std::move(dead));
 }
 
@@ -360,7 +360,7 @@ TEST_F(ActorEventQueue, ThePlayersControlUpdateRunsThroughItsQueue) {
   EXPECT_NE(self->PlayerData().RunSpd(), before);
   // A command for an actor that is not there goes back to the pool.
   const int idle = MirelActorEvent::PoolCount();
-  actors.AddActorEvent(404, Event(Type::Move), true);
+  actors.AddActorEvent(404, Event(MirelActorEventWorkTestType::Move), true);
   EXPECT_EQ(MirelActorEvent::PoolCount(), idle);
 }
 
@@ -399,15 +399,15 @@ class ActorEventViews : public ActorEventQueue {
 
 TEST_F(ActorEventViews, LevelUpsShowForThePlayersOwnActorOnlyAndTutorialsStop) {
   struct Case {
-    Type type;
+    MirelActorEventWorkTestType type;
     bool onSelf;
     std::vector<std::string> hudCalls;
   };
   const std::vector<Case> cases = {
-      {Type::StampLevelUp, true, {"OpenStampLevelUp(2,3)"}},
-      {Type::StampLevelUp, false, {}},
-      {Type::PrivateLandLevelUp, true, {"OpenPrivateLandLevelUp(3,housing_sysmsg_43)"}},
-      {Type::PrivateLandLevelUp, false, {}},
+      {MirelActorEventWorkTestType::StampLevelUp, true, {"OpenStampLevelUp(2,3)"}},
+      {MirelActorEventWorkTestType::StampLevelUp, false, {}},
+      {MirelActorEventWorkTestType::PrivateLandLevelUp, true, {"OpenPrivateLandLevelUp(3,housing_sysmsg_43)"}},
+      {MirelActorEventWorkTestType::PrivateLandLevelUp, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
@@ -418,7 +418,7 @@ TEST_F(ActorEventViews, LevelUpsShowForThePlayersOwnActorOnlyAndTutorialsStop) {
     Run(c.onSelf ? *self : *monster, e);
     EXPECT_EQ(hud.calls, c.hudCalls);
   }
-  std::shared_ptr<MirelActorEvent> end = Event(Type::TutorialEnd);
+  std::shared_ptr<MirelActorEvent> end = Event(MirelActorEventWorkTestType::TutorialEnd);
   end->value = 77;
   Run(*monster, end);
   EXPECT_EQ(tutorials.calls, std::vector<std::string>{"StopTutorial(77)"});
@@ -435,7 +435,7 @@ TEST_F(ActorEventViews, BuffCommandsReachTheBuffManagerWithoutAHudPanel) {
     SCOPED_TRACE(c.status);
     combat.calls.clear();
     combat.buffActors.clear();
-    std::shared_ptr<MirelActorEvent> e = Event(Type::Buff);
+    std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::Buff);
     e->buffStatus = c.status;
     e->buffId = 42;
     Run(*monster, e);
@@ -448,7 +448,7 @@ TEST_F(ActorEventViews, AServantLevelUpWaitsForItsTurnAndShowsTheServant) {
   MirelActor* servant = SpawnOther(8, kMonsterKey, kMonsterType, {2, 0, 0}, self->InstanceID());
   servant->Model().SetLoadedBaseModel(true);
   hud.calls.clear();  // the portrait's calls of the player's spawn
-  std::shared_ptr<MirelActorEvent> e = Event(Type::SummonStone);
+  std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::SummonStone);
   e->value = 5;
   Run(*servant, e);
   EXPECT_EQ(hud.calls, std::vector<std::string>{"CloseServantLevelUps()"});
@@ -460,19 +460,19 @@ TEST_F(ActorEventViews, AServantLevelUpWaitsForItsTurnAndShowsTheServant) {
   // Someone else's servant shows nothing.
   hud.calls.clear();
   ui.calls.clear();
-  Run(*monster, Event(Type::SummonStone));
+  Run(*monster, Event(MirelActorEventWorkTestType::SummonStone));
   EXPECT_TRUE(hud.calls.empty());
   EXPECT_TRUE(ui.calls.empty());
 }
 
 TEST_F(ActorEventViews, TheQuickEquipPopupShowsTheFirstGainedItem) {
-  std::shared_ptr<MirelActorEvent> e = Event(Type::ShowFastEquip);
+  std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::ShowFastEquip);
   e->item_update_list.push_back(ItemChangeStruct{});
   e->item_update_list.back().item_id = 555;
   e->item_update_list.push_back(ItemChangeStruct{});
   e->item_update_list.back().item_id = 556;
   Run(*self, e);
-  Run(*self, Event(Type::ShowFastEquip));  // nothing gained: nothing shown
+  Run(*self, Event(MirelActorEventWorkTestType::ShowFastEquip));  // nothing gained: nothing shown
   EXPECT_EQ(items.calls, std::vector<std::string>{"ForceShowItem(555)"});
 }
 
@@ -481,7 +481,7 @@ TEST_F(ActorEventViews, AShopPurchaseHandsItsChangesToTheItemsRewardDisplay) {
   ScopedFace<StringsFace> stringsFace{&strings};
   core.playerId = self->InstanceID();
   for (const char* reason : {"shop", "quest_finish_reward"}) {
-    std::shared_ptr<MirelActorEvent> e = Event(Type::ChangeItem);
+    std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::ChangeItem);
     e->item_change_reason = reason;
     e->item_change_reason_strvalue1 = "@exchange_crystal";
     e->item_update_list.push_back(ItemChangeStruct{});
@@ -509,7 +509,7 @@ TEST_F(ActorEventViews, TheLocalPlayerWearsWhatTheItemModelSaysItWears) {
 
 TEST_F(ActorEventViews, SpeechBalloonsAttachInOrderWhileTheChatManagerExists) {
   const auto bubbles = [this] {
-    std::shared_ptr<MirelActorEvent> e = Event(Type::SpeechBubbleAction);
+    std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::SpeechBubbleAction);
     for (int sender : {7, 8}) {
       e->chatMessageList.emplace_back();
       e->chatMessageList.back().set_sender_id(sender);
@@ -527,7 +527,7 @@ TEST_F(ActorEventViews, SpeechBalloonsAttachInOrderWhileTheChatManagerExists) {
 
 TEST_F(ActorEventViews, TheScenarioDialogOpensWithTheScenesData) {
   const auto dialog = [](bool hide) {
-    std::shared_ptr<MirelActorEvent> e = Event(Type::ShowDialog);
+    std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::ShowDialog);
     auto scene = std::make_shared<KVNF::NPCScene>();
     scene->set_quest_id("q_100");
     scene->set_quest_stat("accept");
@@ -539,7 +539,7 @@ TEST_F(ActorEventViews, TheScenarioDialogOpensWithTheScenesData) {
   };
   Run(*self, dialog(false));
   Run(*self, dialog(true));
-  Run(*self, Event(Type::ShowDialog));  // no scene
+  Run(*self, Event(MirelActorEventWorkTestType::ShowDialog));  // no scene
   quests.npcInteractionSimpleShown = true;
   Run(*self, dialog(false));
   EXPECT_EQ(quests.calls, (std::vector<std::string>{"SetScenarioSimpleDialog(true,q_100,accept,2,3000)",
@@ -575,7 +575,7 @@ TEST_F(ActorEventViews, APlayerUpdateChangesEquipmentAndTheModelItSelects) {
       {"a ring only reloads the parts", [](KVNF::PCUpdate& u) { *u.add_update_list() = Item(901, kRingKey); }, {},
        {900, 901}},
       {"the skin taken off restores the row's model", [](KVNF::PCUpdate& u) { u.add_del_list(900); },
-       {"PushChangeBaseModel(Character/humanM/body)"}, {901}},
+       {"PushChangeBaseModel(Characters/Players00/pc_humanM_0000/body)"}, {901}},
       {"a key list names an actor row", [](KVNF::PCUpdate& u) { u.add_key(kMonsterKey); },
        {"PushChangeBaseModel(Monster/wolf)"}, {901}},
       {"an unknown key changes nothing", [](KVNF::PCUpdate& u) { u.add_key(424242); }, {}, {901}},
@@ -701,7 +701,7 @@ TEST_F(ActorEventViews, DeathCutScenesWaitForTheirPresentationAndEndItWhenTheySt
     SCOPED_TRACE(c.key);
     camera.calls.clear();
     camera.onStopped = nullptr;
-    std::shared_ptr<MirelActorEvent> e = Event(Type::CutScene);
+    std::shared_ptr<MirelActorEvent> e = Event(MirelActorEventWorkTestType::CutScene);
     e->cutscene = c.key;
     e->target_cuid = "cap1";
     Run(*self, e);

@@ -23,7 +23,7 @@
 namespace {
 
 using namespace actortest;
-using Type = MirelActorEventType;
+using MirelActorItemMessagesTestType = MirelActorEventType;
 
 constexpr int kApple = 501, kPear = 502, kSword = 503, kGem = 504;
 
@@ -71,7 +71,7 @@ class ItemMessages : public ActorTest {
   std::shared_ptr<MirelActorEvent> Change(const std::string& reason, std::vector<ItemChangeStruct> gains,
                                           int msgType = 0) {
     std::shared_ptr<MirelActorEvent> e = MirelActorEvent::Pop();
-    e->actorEventType = Type::ChangeItem;
+    e->actorEventType = MirelActorItemMessagesTestType::ChangeItem;
     e->item_change_reason = reason;
     e->item_update_list = std::move(gains);
     e->item_msg_type = msgType;
@@ -166,7 +166,7 @@ TEST_F(ItemMessages, ALossWithoutATheftShowsNothing) {
 TEST_F(ItemMessages, TwoBreakdownGainsShowTwoMessages) {
   for (int count : {2, 5}) {
     std::shared_ptr<MirelActorEvent> e = MirelActorEvent::Pop();
-    e->actorEventType = Type::TempinvenAutoDisassembleGet;
+    e->actorEventType = MirelActorItemMessagesTestType::TempinvenAutoDisassembleGet;
     e->subId = kApple;
     e->value = 2;
     e->value2 = count;

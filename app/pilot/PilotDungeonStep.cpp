@@ -12,20 +12,20 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
-constexpr int kWaitFrames = 150;
+constexpr const char* kPilotDungeonStepTag = "AutoPilot";
+constexpr int kPilotDungeonStepWaitFrames = 150;
 // The board's content of the instant dungeons.
 constexpr int kDungeonContents = 1;
 // Frames left to the hide moves of the screens before.
-constexpr int kSettleFrames = 60;
+constexpr int kPilotDungeonStepSettleFrames = 60;
 }  // namespace
 
 PilotDungeonStep::PilotDungeonStep()
     : PilotStep("dungeon", {DungeonsFace::kFaceName, GuildsPartiesFace::kFaceName, ActorsFace::kFaceName}) {}
 
 PilotStep::Progress PilotDungeonStep::Wait(const char* what) {
-  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
-  engine::Log::Info(kTag, "the dungeon step gave way: {}", what);
+  if (++framesWaited_ <= kPilotDungeonStepWaitFrames) return Progress::Going;
+  engine::Log::Info(kPilotDungeonStepTag, "the dungeon step gave way: {}", what);
   UIContentsTopbar::PopContents();
   return Progress::Passed;
 }
@@ -46,7 +46,7 @@ PilotStep::Progress PilotDungeonStep::Advance() {
     case Phase::Board:
       // The screens of the steps before close first, with their hide moves.
       if (UIContentsTopbar::IsContentsShow()) return Wait("another content stays open");
-      if (++settleFrames_ < kSettleFrames) return Progress::Going;
+      if (++settleFrames_ < kPilotDungeonStepSettleFrames) return Progress::Going;
       WidgetsFace::Get().PushContents("UIPartyBoard");
       phase_ = Phase::BoardTabs;
       framesWaited_ = 0;
@@ -79,7 +79,7 @@ PilotStep::Progress PilotDungeonStep::Advance() {
     case Phase::WindowList: {
       UIInstantDungeon* window = ListedWindow();
       if (!window) return Wait("the instant dungeon window did not list its group");
-      engine::Log::Info(kTag, "the instant dungeon window shows dungeon {}", window->SelectedDungeonID());
+      engine::Log::Info(kPilotDungeonStepTag, "the instant dungeon window shows dungeon {}", window->SelectedDungeonID());
       Capture("dungeon-window");
       window->OnClickPlayDungeonBtn();
       phase_ = Phase::Result;

@@ -20,10 +20,10 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
-constexpr int kWaitFrames = 150;
+constexpr const char* kPilotInstantDungeonStepTag = "AutoPilot";
+constexpr int kPilotInstantDungeonStepWaitFrames = 150;
 // Frames left to the hide moves of the screens before.
-constexpr int kSettleFrames = 60;
+constexpr int kPilotInstantDungeonStepSettleFrames = 60;
 // Frames of the boss fight before its capture, so that hits show.
 constexpr int kBossFightFrames = 45;
 constexpr auto kGiveUpAfter = std::chrono::minutes(2);
@@ -35,8 +35,8 @@ PilotInstantDungeonStep::PilotInstantDungeonStep()
 PilotInstantDungeonStep::~PilotInstantDungeonStep() = default;
 
 PilotStep::Progress PilotInstantDungeonStep::Wait(const char* what) {
-  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
-  engine::Log::Info(kTag, "the instant dungeon step gave way: {}", what);
+  if (++framesWaited_ <= kPilotInstantDungeonStepWaitFrames) return Progress::Going;
+  engine::Log::Info(kPilotInstantDungeonStepTag, "the instant dungeon step gave way: {}", what);
   UIContentsTopbar::PopContents();
   return Progress::Passed;
 }
@@ -73,13 +73,13 @@ bool PilotInstantDungeonStep::BossFightShows() {
 PilotStep::Progress PilotInstantDungeonStep::Advance() {
   if (!ActorsFace::Get().HasControlActor()) return Wait("no player");
   if (phase_ > Phase::WindowList && std::chrono::steady_clock::now() >= deadline_) {
-    engine::Log::Info(kTag, "the instant dungeon was not cleared in time");
+    engine::Log::Info(kPilotInstantDungeonStepTag, "the instant dungeon was not cleared in time");
     return Progress::GaveUp;
   }
   switch (phase_) {
     case Phase::Window: {
       if (UIContentsTopbar::IsContentsShow()) return Wait("another content stays open");
-      if (++settleFrames_ < kSettleFrames) return Progress::Going;
+      if (++settleFrames_ < kPilotInstantDungeonStepSettleFrames) return Progress::Going;
       const int group = PilotDungeonStep::FirstDungeonGroup();
       if (group == 0) return Wait("no dungeon group");
       fieldCapsule_ = PlayerCapsule();
@@ -91,7 +91,7 @@ PilotStep::Progress PilotInstantDungeonStep::Advance() {
     case Phase::WindowList: {
       UIInstantDungeon* window = PilotDungeonStep::ListedWindow();
       if (!window) return Wait("the instant dungeon window did not list its group");
-      engine::Log::Info(kTag, "entering instant dungeon {}", window->SelectedDungeonID());
+      engine::Log::Info(kPilotInstantDungeonStepTag, "entering instant dungeon {}", window->SelectedDungeonID());
       window->OnClickPlayDungeonBtn();
       deadline_ = std::chrono::steady_clock::now() + kGiveUpAfter;
       phase_ = Phase::Entering;
@@ -101,7 +101,7 @@ PilotStep::Progress PilotInstantDungeonStep::Advance() {
       if (!DungeonsFace::Get().IsPlayDungeon() || PlayerCapsule() == fieldCapsule_ || !PilotField::InPlay()) {
         return Progress::Going;
       }
-      engine::Log::Info(kTag, "in the dungeon's capsule {}", PlayerCapsule());
+      engine::Log::Info(kPilotInstantDungeonStepTag, "in the dungeon's capsule {}", PlayerCapsule());
       phase_ = Phase::Fighting;
       return Progress::Going;
     case Phase::Fighting:
@@ -117,7 +117,7 @@ PilotStep::Progress PilotInstantDungeonStep::Advance() {
           RewardBoxShows()) {
         return Progress::Going;
       }
-      engine::Log::Info(kTag, "back in the field's capsule {}", fieldCapsule_);
+      engine::Log::Info(kPilotInstantDungeonStepTag, "back in the field's capsule {}", fieldCapsule_);
       return Progress::Done;
   }
   return Progress::GaveUp;
@@ -131,7 +131,7 @@ bool PilotInstantDungeonStep::RewardBoxShows() {
 void PilotInstantDungeonStep::ConfirmRewardBox() {
   UITowerClearPanel* panel = UITowerClearPanel::GetDefault();
   if (!RewardBoxShows() || !panel->IsTouchEnabled() || !panel->backTouchBtn) return;
-  engine::Log::Info(kTag, "touching the boss's reward box");
+  engine::Log::Info(kPilotInstantDungeonStepTag, "touching the boss's reward box");
   panel->backTouchBtn->onClick.Invoke();
 }
 
@@ -139,7 +139,7 @@ void PilotInstantDungeonStep::ConfirmRewardBox() {
 PilotStep::Progress PilotInstantDungeonStep::Fight() {
   if (UIInstantDungeonResultPanel* panel = UIInstantDungeonResultPanel::Get()) {
     kill_.reset();
-    engine::Log::Info(kTag, "the instant dungeon is cleared: {} rewards", panel->RewardItems().size());
+    engine::Log::Info(kPilotInstantDungeonStepTag, "the instant dungeon is cleared: {} rewards", panel->RewardItems().size());
     Capture("instantdungeon-result");
     // The capture is taken at the end of the frame; the panel's OK asks to
     // leave on the next one.
@@ -153,7 +153,7 @@ PilotStep::Progress PilotInstantDungeonStep::Fight() {
   if (!kill_) {
     const std::int64_t monster = NearestMonsterHere();
     if (monster < 0 || !ActorsFace::Get().SetTargetActor(monster)) return Progress::Going;
-    engine::Log::Info(kTag, "fighting {} in the dungeon", monster);
+    engine::Log::Info(kPilotInstantDungeonStepTag, "fighting {} in the dungeon", monster);
     kill_ = std::make_unique<PilotKillStep>();
     // The hits of the dungeon's fights are not captured one by one.
     kill_->SetCaptureSink([](std::string_view) {});

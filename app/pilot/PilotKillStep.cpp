@@ -26,7 +26,7 @@
 #include "ui/hud/field/UICharacterShowDamage.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotKillStepTag = "AutoPilot";
 constexpr int kFinger = 8;
 }  // namespace
 
@@ -53,7 +53,7 @@ PilotStep::Progress PilotKillStep::Advance() {
   if (target_ < 0) {
     if (!PilotField::InPlay()) return Progress::Going;
     if (!ChooseTheMonster()) {
-      engine::Log::Info(kTag, "no monster to fight or no skill slot");
+      engine::Log::Info(kPilotKillStepTag, "no monster to fight or no skill slot");
       return Progress::GaveUp;
     }
   }
@@ -62,7 +62,7 @@ PilotStep::Progress PilotKillStep::Advance() {
     if (!dead_) {
       // The killing hit may come in the same frame as the death.
       if (monster) NoteTheHitPoints(*monster);
-      engine::Log::Info(kTag, "{} is dead", target_);
+      engine::Log::Info(kPilotKillStepTag, "{} is dead", target_);
       dead_ = true;
     }
     // The killing hit's text shows on a later frame than the death.
@@ -71,7 +71,7 @@ PilotStep::Progress PilotKillStep::Advance() {
   }
   CaptureTheHitsTexts(monster);
   if (std::chrono::steady_clock::now() >= deadline_) {
-    engine::Log::Info(kTag, "{} still stands", target_);
+    engine::Log::Info(kPilotKillStepTag, "{} still stands", target_);
     return Progress::GaveUp;
   }
   if (engine::Time::time() >= nextLook_) {
@@ -88,7 +88,7 @@ void PilotKillStep::Watch(MirelActor& monster) {
     for (const GameActorBuffEffect::Buff& buff : buffs->GetBuffList()) {
       if (std::find(buffsSeen_.begin(), buffsSeen_.end(), buff->key) != buffsSeen_.end()) continue;
       buffsSeen_.push_back(buff->key);
-      engine::Log::Info(kTag, "{} shows buff {}", target_, buff->key);
+      engine::Log::Info(kPilotKillStepTag, "{} shows buff {}", target_, buff->key);
     }
   }
   if (SlotReady()) TapTheFirstSkillSlot();
@@ -114,7 +114,7 @@ void PilotKillStep::NoteTheHitPoints(MirelActor& monster) {
   const std::int64_t hp = monster.PlayerData().CurHP();
   if (hp == lastHp_) return;
   if (lastHp_ >= 0) {
-    engine::Log::Info(kTag, "{} took {} damage, {} left", target_, lastHp_ - hp, hp);
+    engine::Log::Info(kPilotKillStepTag, "{} took {} damage, {} left", target_, lastHp_ - hp, hp);
     hitsWaiting_.push_back(0);
   }
   lastHp_ = hp;

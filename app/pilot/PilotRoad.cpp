@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotRoadTag = "AutoPilot";
 }
 
 PilotRoad::PilotRoad(Steps steps, PilotStep::CaptureSink capture)
@@ -38,7 +38,7 @@ bool PilotRoad::ComeToARunnableStep() {
   while (!checked_ && at_ < steps_.size()) {
     const PilotStep& step = *steps_[at_];
     if (const std::string_view face = step.FaceAtItsNull(); !face.empty()) {
-      engine::Log::Info(kTag, "step {} skipped: the {} face is at its null implementation", step.Name(), face);
+      engine::Log::Info(kPilotRoadTag, "step {} skipped: the {} face is at its null implementation", step.Name(), face);
       Next();
       continue;
     }
@@ -56,7 +56,7 @@ void PilotRoad::Frame() {
     return;
   }
   if (!ComeToARunnableStep()) {
-    if (!endLogged_) engine::Log::Info(kTag, "the road ends");
+    if (!endLogged_) engine::Log::Info(kPilotRoadTag, "the road ends");
     endLogged_ = true;
     return;
   }
@@ -72,7 +72,7 @@ void PilotRoad::Frame() {
       Next();
       return;
     case PilotStep::Progress::GaveUp:
-      engine::Log::Info(kTag, "the road stops at step {}", step.Name());
+      engine::Log::Info(kPilotRoadTag, "the road stops at step {}", step.Name());
       stopped_ = true;
       return;
   }

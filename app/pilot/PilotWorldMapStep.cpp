@@ -18,11 +18,11 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotWorldMapStepTag = "AutoPilot";
 constexpr int kFieldArea = 2;
-constexpr int kWaitFrames = 300;
+constexpr int kPilotWorldMapStepWaitFrames = 300;
 // Frames the map shows before the tap, and the guide leads before the capture.
-constexpr int kSettleFrames = 30;
+constexpr int kPilotWorldMapStepSettleFrames = 30;
 constexpr int kGuideFrames = 45;
 
 std::string PlayersCapsule() {
@@ -36,8 +36,8 @@ PilotWorldMapStep::PilotWorldMapStep()
     : PilotStep("worldmap", {WorldMapFace::kFaceName, ActorsFace::kFaceName, WorldFace::kFaceName}) {}
 
 PilotStep::Progress PilotWorldMapStep::Wait(const char* what) {
-  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
-  engine::Log::Info(kTag, "{}", what);
+  if (++framesWaited_ <= kPilotWorldMapStepWaitFrames) return Progress::Going;
+  engine::Log::Info(kPilotWorldMapStepTag, "{}", what);
   return Progress::GaveUp;
 }
 
@@ -47,7 +47,7 @@ bool PilotWorldMapStep::ChooseTower() {
   const int tower = GameWorldmapInfoData::FindTTowerKey(MirelWorldmap::BASIC_TOWER_NAME);
   if (tower < 1 || !panel->_changeAreaEvent) return false;
   // As the area drop-down's choice of that tower does.
-  engine::Log::Info(kTag, "the world map shows tower {}", tower);
+  engine::Log::Info(kPilotWorldMapStepTag, "the world map shows tower {}", tower);
   panel->_changeAreaEvent(tower);
   return true;
 }
@@ -57,11 +57,11 @@ PilotStep::Progress PilotWorldMapStep::Tap() {
   const std::string cuid = PlayersCapsule();
   const std::vector<MirelPortalArea> portals = WorldFace::Get().PortalAreas(cuid);
   if (!panel || !panel->_touchMovePanel || portals.empty()) {
-    engine::Log::Info(kTag, "no portal to tap on the world map of capsule \"{}\"", cuid);
+    engine::Log::Info(kPilotWorldMapStepTag, "no portal to tap on the world map of capsule \"{}\"", cuid);
     return Progress::GaveUp;
   }
   const engine::Vector3 at = portals.front().position;
-  engine::Log::Info(kTag, "tapping the world map at the portal of {}, ({}, {}, {})", cuid, at.x, at.y, at.z);
+  engine::Log::Info(kPilotWorldMapStepTag, "tapping the world map at the portal of {}, ({}, {}, {})", cuid, at.x, at.y, at.z);
   panel->CapsuleModelClickMove(cuid, at, at);
   Capture("worldmap-open");
   phase_ = Phase::Tapped;
@@ -82,7 +82,7 @@ PilotStep::Progress PilotWorldMapStep::Advance() {
       return Progress::Going;
     case Phase::Shown:
       if (!map.IsWorldmapShow() || !map.IsWorldmapShowUI()) return Wait("the world map did not open here");
-      if (++framesWaited_ < kSettleFrames) return Progress::Going;
+      if (++framesWaited_ < kPilotWorldMapStepSettleFrames) return Progress::Going;
       if (!ChooseTower()) return Tap();
       phase_ = Phase::Touring;
       framesWaited_ = 0;
@@ -91,7 +91,7 @@ PilotStep::Progress PilotWorldMapStep::Advance() {
       UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
       MirelWorldmapModelLoader* loader = panel && panel->Worldmap() ? panel->Worldmap()->ModelLoader() : nullptr;
       if (!loader || loader->OutsideModels().empty()) return Wait("the tower's floor drew no capsule models");
-      if (++framesWaited_ < kSettleFrames) return Progress::Going;
+      if (++framesWaited_ < kPilotWorldMapStepSettleFrames) return Progress::Going;
       return Tap();
     }
     case Phase::Tapped: {
@@ -106,7 +106,7 @@ PilotStep::Progress PilotWorldMapStep::Advance() {
     }
     case Phase::Walking:
       if (map.IsWorldmapShow() || !map.IsNaviInstructionShow()) return Wait("no guide line led the walk");
-      engine::Log::Info(kTag, "the guide line leads the walk");
+      engine::Log::Info(kPilotWorldMapStepTag, "the guide line leads the walk");
       phase_ = Phase::Guided;
       framesWaited_ = 0;
       return Progress::Going;
@@ -114,7 +114,7 @@ PilotStep::Progress PilotWorldMapStep::Advance() {
       if (++framesWaited_ < kGuideFrames) return Progress::Going;
       ActorsFace& actors = ActorsFace::Get();
       const engine::Vector3 at = actors.Position(actors.ControlActorId());
-      engine::Log::Info(kTag, "walking with the guide line, at ({}, {}, {})", at.x, at.y, at.z);
+      engine::Log::Info(kPilotWorldMapStepTag, "walking with the guide line, at ({}, {}, {})", at.x, at.y, at.z);
       return Progress::Done;
     }
   }

@@ -27,7 +27,7 @@ RangeDecalCache& Cache() {
   return cache;
 }
 
-float Step() {
+float MirelRangeDecalStep() {
   return std::clamp(static_cast<float>(engine::Time::deltaTime()) * MirelRangeDecal::kAnimSpeed, 0.0f, 1.0f);
 }
 
@@ -146,14 +146,14 @@ void MirelRangeDecal::Update() {
   engine::Transform* self = transform();
   if (_isAnimScale) {
     if (engine::Vector3::Distance(self->localScale(), _targetScale) > kNear) {
-      self->SetLocalScale(engine::Vector3::Lerp(self->localScale(), _targetScale, Step()));
+      self->SetLocalScale(engine::Vector3::Lerp(self->localScale(), _targetScale, MirelRangeDecalStep()));
     } else {
       _isAnimScale = false;
     }
   }
   if (_isAnimPos) {
     if (engine::Vector3::Distance(self->localPosition(), _targetPosition) > kNear) {
-      self->SetLocalPosition(engine::Vector3::Lerp(self->localPosition(), _targetPosition, Step()));
+      self->SetLocalPosition(engine::Vector3::Lerp(self->localPosition(), _targetPosition, MirelRangeDecalStep()));
     } else {
       _isAnimPos = false;
     }

@@ -17,7 +17,7 @@ constexpr float kCutOff = 0.00001f;
 
 // An item with the line drawer of its instance, added when the template
 // has none.
-MirelTargetFocusEffect2::Item Make(engine::SceneObject& instance) {
+MirelTargetFocusEffect2::Item MirelTargetFocusEffect2Make(engine::SceneObject& instance) {
   auto item = std::make_shared<TargetFocusEffectItem>();
   item->effectObj = engine::Ref<engine::SceneObject>(&instance);
   item->lineRenderer = instance.GetComponentInChildren<engine::LineRenderer>(true);
@@ -25,9 +25,9 @@ MirelTargetFocusEffect2::Item Make(engine::SceneObject& instance) {
   return item;
 }
 
-TargetFocusEffectPool<TargetFocusEffectItem>& ThePool() {
+TargetFocusEffectPool<TargetFocusEffectItem>& MirelTargetFocusEffect2ThePool() {
   static TargetFocusEffectPool<TargetFocusEffectItem> pool(MirelTargetFocusEffect2::kTemplate,
-                                                           MirelTargetFocusEffect2::kPoolCount, &Make);
+                                                           MirelTargetFocusEffect2::kPoolCount, &MirelTargetFocusEffect2Make);
   static const int reset = engine::Engine::AddResetHandler([] { pool.Reset(); });
   (void)reset;
   return pool;
@@ -40,11 +40,11 @@ engine::Transform* MirelTargetFocusEffect2::CentreOf(std::int64_t actorId) {
   return actor ? ActorPresentationFace::Get().GetSocketTransform(*actor, BodySocketType::CENTER, false) : nullptr;
 }
 
-void MirelTargetFocusEffect2::Init() { ThePool().Init(); }
+void MirelTargetFocusEffect2::Init() { MirelTargetFocusEffect2ThePool().Init(); }
 
-bool MirelTargetFocusEffect2::IsInit() { return ThePool().IsBuilt(); }
+bool MirelTargetFocusEffect2::IsInit() { return MirelTargetFocusEffect2ThePool().IsBuilt(); }
 
-int MirelTargetFocusEffect2::PoolCount() { return ThePool().IdleCount(); }
+int MirelTargetFocusEffect2::PoolCount() { return MirelTargetFocusEffect2ThePool().IdleCount(); }
 
 engine::Vector3 MirelTargetFocusEffect2::ControlPoint(const engine::Vector3& start, const engine::Vector3& target) {
   const engine::Vector3 up(0.0f, 1.0f, 0.0f);
@@ -56,7 +56,7 @@ engine::Vector3 MirelTargetFocusEffect2::ControlPoint(const engine::Vector3& sta
 }
 
 MirelTargetFocusEffect2::MirelTargetFocusEffect2(std::int64_t ownerActorId)
-    : TargetFocusEffectList(ownerActorId, &ThePool, &CentreOf) {}
+    : TargetFocusEffectList(ownerActorId, &MirelTargetFocusEffect2ThePool, &CentreOf) {}
 
 void MirelTargetFocusEffect2::PlayTargetFocusEffect(std::int64_t target_actorID) {
   engine::Transform* start = nullptr;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kTouchEnded = 3;
+constexpr int kControlSkillDirectStateTouchEnded = 3;
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void ControlSkillDirectState::LeaveState() {
 
 bool ControlSkillDirectState::SkillControlMoveEnd(const engine::Vector3& rayOrigin, const engine::Vector3& rayDirection,
                                                   int phase, const engine::Vector3&) {
-  if (!isControlSkillInput_ || phase != kTouchEnded) return false;
+  if (!isControlSkillInput_ || phase != kControlSkillDirectStateTouchEnded) return false;
   engine::Vector3 hit;
   engine::Collider* collider = nullptr;
   if (!MirelUtil::RaycastNonAlloc(rayOrigin, rayDirection, "WalkableGround", hit, collider)) return false;

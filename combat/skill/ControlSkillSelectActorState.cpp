@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kTouchMoved = 1;
-constexpr int kTouchEnded = 3;
+constexpr int kControlSkillSelectActorStateTouchMoved = 1;
+constexpr int kControlSkillSelectActorStateTouchEnded = 3;
 
 const char* ChoiceMessage(SkillUseType type) {
   switch (type) {
@@ -69,14 +69,14 @@ MirelActor* ControlSkillSelectActorState::Candidate() const {
 bool ControlSkillSelectActorState::SkillControlMoveEnd(const engine::Vector3&, const engine::Vector3&, int phase,
                                                        const engine::Vector3&) {
   if (!isControlSkillInput_ || !actor_) return false;
-  if (phase == kTouchMoved) {
+  if (phase == kControlSkillSelectActorStateTouchMoved) {
     CombatFace::Get().GetSkillDPadRatioPosition(showSkillRange_, hitPos_);
     if (MirelControlSkillRange* range = ControlRange()) range->SetPosition(SkillUIRangeType::TargetCircle, hitPos_, false);
     const MirelActor* candidate = Candidate();
     curSelectedActorId_ = candidate ? candidate->InstanceID() : 0;
     return true;
   }
-  if (phase != kTouchEnded) return false;
+  if (phase != kControlSkillSelectActorStateTouchEnded) return false;
   Choose();
   return true;
 }

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int kTouchMoved = 1;
-constexpr int kTouchEnded = 3;
+constexpr int kControlSkillSelectPositionStateTouchMoved = 1;
+constexpr int kControlSkillSelectPositionStateTouchEnded = 3;
 constexpr float kDirectionCutOff = 1e-5f;
-constexpr float kZeroSquared = 1e-10f;
+constexpr float kControlSkillSelectPositionStateZeroSquared = 1e-10f;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void ControlSkillSelectPositionState::EnterState() {
 
 void ControlSkillSelectPositionState::UpdateState(float) {
   if (!CheckPossible()) return;
-  if (skillTargetPos1_.SqrMagnitude() >= kZeroSquared || bAutoTarget_) ExcuteSkill();
+  if (skillTargetPos1_.SqrMagnitude() >= kControlSkillSelectPositionStateZeroSquared || bAutoTarget_) ExcuteSkill();
 }
 
 void ControlSkillSelectPositionState::LeaveState() {
@@ -83,7 +83,7 @@ bool ControlSkillSelectPositionState::SkillControlMoveEnd(const engine::Vector3&
   if (!isControlSkillInput_ || !actor_) return false;
   CombatFace& combat = CombatFace::Get();
   combat.GetSkillDPadRatioPosition(showSkillRange_, hitPos_);
-  if (phase == kTouchEnded) {
+  if (phase == kControlSkillSelectPositionStateTouchEnded) {
     if (combat.IsSkillDPadCancelArea(position)) {
       StopThis();
       return true;
@@ -91,7 +91,7 @@ bool ControlSkillSelectPositionState::SkillControlMoveEnd(const engine::Vector3&
     ChooseTargetPoints();
     return true;
   }
-  if (phase != kTouchMoved) return false;
+  if (phase != kControlSkillSelectPositionStateTouchMoved) return false;
   MirelControlSkillRange* range = ControlRange();
   if (!range) return true;
   const SkillUIRangeType shape = Skill().GetSkillSelectRangeUIType();

@@ -26,14 +26,14 @@ namespace {
 constexpr int kSystemClickTimeId = 76;
 constexpr int kActorEventMove = 0;
 constexpr int kActorEventSkill = 7;
-constexpr float kZeroSquared = 1e-10f;
+constexpr float kControlSkillStateZeroSquared = 1e-10f;
 
 MirelLocation Client(const engine::Vector3& position, std::string_view cuid = {}) {
   return MirelLocation::Get(position, MirelLocation::CoordType::Client, cuid);
 }
 
 MirelLocation ClientOrZero(const engine::Vector3& position) {
-  return position.SqrMagnitude() < kZeroSquared ? MirelLocation::zero() : Client(position);
+  return position.SqrMagnitude() < kControlSkillStateZeroSquared ? MirelLocation::zero() : Client(position);
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void ControlSkillState::MoveToTargetAndExcuteSkill(float fDelta) {
     if (moveTick_ < kMoveDecisionSeconds) return;
     const engine::Vector3 destination = target ? MirelActorManager::GetToTargetFrontPos(*actor_, *target)
                                                : MirelActorManager::GetToTargetFrontPos(*actor_, skillTargetPos1_);
-    if ((destination - moveTargetPos_).SqrMagnitude() >= kZeroSquared) {
+    if ((destination - moveTargetPos_).SqrMagnitude() >= kControlSkillStateZeroSquared) {
       moveTargetPos_ = destination;
       const MirelLocation current = Client(actor_->Position(), actor_->CurCUID());
       const MirelLocation dest = Client(destination, actor_->CurCUID());

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kChoiceSound = "event:/es2d/ui/rorate_menu";
 
-void SetLabel(engine::TextBase* label, const char* key) {
+void UICharacterShapePanelSetLabel(engine::TextBase* label, const char* key) {
   if (label) label->SetText(StringsFace::Text(key));
 }
 
@@ -67,9 +67,9 @@ void UICharacterShapePanel::SetShowType(ShowType type) {
   SetShown(skinColorScrollView, face);
   SetShown(hairShapeScrollView, !face);
   SetShown(hairColorScrollView, !face);
-  SetLabel(shapeTitleText, face ? "charCreate_UI_faceType" : "charCreate_UI_hairType");
-  SetLabel(colorTitleText, face ? "charCreate_UI_skinColor" : "charCreate_UI_hairColor");
-  SetLabel(eyeColorTitleText, "charCreate_UI_eyeColor");
+  UICharacterShapePanelSetLabel(shapeTitleText, face ? "charCreate_UI_faceType" : "charCreate_UI_hairType");
+  UICharacterShapePanelSetLabel(colorTitleText, face ? "charCreate_UI_skinColor" : "charCreate_UI_hairColor");
+  UICharacterShapePanelSetLabel(eyeColorTitleText, "charCreate_UI_eyeColor");
   UIActorCustomItemList* grid = face ? faceShapeScrollView.Get() : hairShapeScrollView.Get();
   if (grid && grid->IsSetUp()) grid->RefreshShown();
 }

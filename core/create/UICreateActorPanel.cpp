@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr const char* kTag = "UICreateActorPanel";
+constexpr const char* kUICreateActorPanelTag = "UICreateActorPanel";
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCantClick = "event:/es2d/ui/cant_click";
 
@@ -709,7 +709,7 @@ void UICreateActorPanel::On_sc_login_create_pc_res(AGENTTYPE agent, std::int64_t
   // The request's busy indicator ends with every answer, not by its time-out.
   UIFrameworkFace::Get().StopIndicator();
   const int result = msg.result();
-  engine::Log::Info(kTag, "create result {}", result);
+  engine::Log::Info(kUICreateActorPanelTag, "create result {}", result);
   switch (result) {
     case 0:
       UIFrameworkFace::Get().StartIndicator(true, true, true, 30.0f);

@@ -39,11 +39,11 @@
 
 namespace {
 
-constexpr const char* kTag = "UILobbyMain";
+constexpr const char* kUILobbyMainTag = "UILobbyMain";
 
 std::shared_ptr<GameActorData> ActorDataOf(int key) { return GameActorData::Find(key); }
 
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+void UILobbyMainSetText(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* t = label.Get()) t->SetText(text);
 }
 
@@ -176,7 +176,7 @@ void UILobbyMain::Awake() {
   }
   if (engine::SceneObject* touch = TouchBackground.Get()) _uiModelCtrller = touch->GetComponent<UIModelController_New>();
 
-  SetText(ButtonText, StringsFace::Text("charCreate_UI_gameStart"));
+  UILobbyMainSetText(ButtonText, StringsFace::Text("charCreate_UI_gameStart"));
   if (engine::Button* rebirth = acRebirthButton.Get()) {
     if (auto* label = rebirth->GetComponentInChildren<engine::Text>(true)) {
       label->SetText(StringsFace::Text("charCreate_UI_revive"));
@@ -351,13 +351,13 @@ void UILobbyMain::OnDefferedLoginResult(const KVNF::LoginResult& loginResult) {
       // A slot without a row (relative index outside 1..OpenSlotMax) cannot
       // be shown or selected; it is left out rather than given row -1.
       if (relative < 1 || relative > OpenSlotMax) {
-        engine::Log::Warning(kTag, "slot {} (relative {}) has no row; not listed", slot->slot_index(), relative);
+        engine::Log::Warning(kUILobbyMainTag, "slot {} (relative {}) has no row; not listed", slot->slot_index(), relative);
         continue;
       }
       _loginSlotList.push_back(*slot);
     }
   }
-  engine::Log::Info(kTag, "OnLoginResult - {} character(s) in dimension {}", _loginSlotList.size(),
+  engine::Log::Info(kUILobbyMainTag, "OnLoginResult - {} character(s) in dimension {}", _loginSlotList.size(),
                     ClientCoreFace::Get().GetSelectedDimensionKey());
   std::stable_sort(_loginSlotList.begin(), _loginSlotList.end(),
                    [](const KVNF::LoginPCSlot& a, const KVNF::LoginPCSlot& b) {
@@ -423,8 +423,8 @@ void UILobbyMain::UIActorInfoReDraw(int index) {
   if (!item || item->index != index || item->dummyActor == 0) return;
   const KVNF::LoginPCSlot* slot = SlotOfRow(index);
   if (!slot) {
-    SetText(acGuildNameText, "");
-    SetText(acStartPosValueText, "");
+    UILobbyMainSetText(acGuildNameText, "");
+    UILobbyMainSetText(acStartPosValueText, "");
     SetButtonActive(ActionButton, false);
     SetButtonActive(acRebirthButton, false);
     return;
@@ -433,25 +433,25 @@ void UILobbyMain::UIActorInfoReDraw(int index) {
   if (auto key = MirelHelper::DimensionAbbreviationKey(slot->create_data().dimension())) {
     dimensionName = StringsFace::Text(*key);
   }
-  SetText(dimensionNameText, dimensionName);
-  SetText(acDimensionValueText, StringsFace::Text("unionRanking_ui_03"));
+  UILobbyMainSetText(dimensionNameText, dimensionName);
+  UILobbyMainSetText(acDimensionValueText, StringsFace::Text("unionRanking_ui_03"));
   const KVNF::LoginSlotData& data = slot->data();
   if (engine::SceneObject* icon = acCountryLanguageIcon.Get()) {
     WidgetsFace::Get().SetCountryLanguageIcon(*icon, data.has_culture(), data.culture().continent(),
                                               data.culture().language());
   }
-  SetText(acGuildNameText, data.guild_name().empty() ? StringsFace::Text("charCreate_UI_noguild") : data.guild_name());
-  SetText(acStartPosValueText, StringsFace::Text(data.last_field()));
+  UILobbyMainSetText(acGuildNameText, data.guild_name().empty() ? StringsFace::Text("charCreate_UI_noguild") : data.guild_name());
+  UILobbyMainSetText(acStartPosValueText, StringsFace::Text(data.last_field()));
   const bool hasSouls = data.souls() != 0;
   SetButtonActive(ActionButton, hasSouls);
   SetButtonActive(acRebirthButton, !hasSouls);
 }
 
 void UILobbyMain::ClearInformation() {
-  SetText(dimensionNameText, "");
-  SetText(acDimensionValueText, "");
-  SetText(acGuildNameText, "");
-  SetText(acStartPosValueText, "");
+  UILobbyMainSetText(dimensionNameText, "");
+  UILobbyMainSetText(acDimensionValueText, "");
+  UILobbyMainSetText(acGuildNameText, "");
+  UILobbyMainSetText(acStartPosValueText, "");
   if (engine::SceneObject* info = acInformation.Get()) info->SetActive(false);
 }
 
@@ -510,7 +510,7 @@ void UILobbyMain::UIShowModel(int index) {
   };
   const std::int64_t actor = ActorsFace::Get().SpawnDummyActor(look);
   if (actor == 0) {
-    engine::Log::Warning(kTag, "no preview actor for slot {}", slot->slot_index());
+    engine::Log::Warning(kUILobbyMainTag, "no preview actor for slot {}", slot->slot_index());
     return;
   }
   std::vector<std::vector<std::uint32_t>> dyes;

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr const char* kTag = "UILobbyMain";
+constexpr const char* kUILobbyMainActionsTag = "UILobbyMain";
 
 void StopMainLayers(PlatformFace& audio) {
   audio.StopBGMLayer(PlatformFace::MainBGM);
@@ -78,7 +78,7 @@ void UILobbyMain::_ToCreateActorStatus(Status returnStatus) {
   Hide();
   if (createActorPanel.show) createActorPanel.show(_currentSelectedIndex);
   if (engine::SceneObject* ground = acGroundObject.Get()) ground->SetActive(false);
-  engine::Log::Info(kTag, "_DoCreateActor");
+  engine::Log::Info(kUILobbyMainActionsTag, "_DoCreateActor");
   _backStatus = returnStatus;
 }
 
@@ -133,7 +133,7 @@ engine::Routine UILobbyMain::WaitModelAndSelect(int row) {
     if (engine::Time::realtimeSinceStartup() >= giveUpAt) {
       // The preview never finished loading: give the start up rather than
       // leave the screen blocked behind a flag nobody clears.
-      engine::Log::Warning(kTag, "game start given up: the preview model of row {} did not load", row);
+      engine::Log::Warning(kUILobbyMainActionsTag, "game start given up: the preview model of row {} did not load", row);
       UIFrameworkFace::Get().StopIndicator();
       isSelectPCProgress = false;
       co_return;
@@ -145,7 +145,7 @@ engine::Routine UILobbyMain::WaitModelAndSelect(int row) {
 
 void UILobbyMain::OnClickedTutoTestButton() {
   if (!MirelHelper::AllowDeveloperOptions) {
-    engine::Log::Warning(kTag, "the test start needs the developer option");
+    engine::Log::Warning(kUILobbyMainActionsTag, "the test start needs the developer option");
     return;
   }
   MirelNetworkFieldServer::SendLoginSelectPC(MirelHelper::characterIdText, 9999, nullptr);
@@ -252,7 +252,7 @@ void UILobbyMain::SendDeleteCharacter(int slotIndex) {
   const int absolute = dimensions ? dimensions->GetAbsoluteSlotIndex(slotIndex) : -1;
   if (absolute < 0) {
     // Without a known dimension the request would name another slot.
-    engine::Log::Error(kTag, "no dimension for the deletion of slot {}", slotIndex);
+    engine::Log::Error(kUILobbyMainActionsTag, "no dimension for the deletion of slot {}", slotIndex);
     UIFrameworkFace::Get().StopIndicator();
     return;
   }
@@ -300,7 +300,7 @@ void UILobbyMain::OnDeleteCharacter(const KVNF::sc_login_delete_pc_res& res) {
 
 void UILobbyMain::OnCheckDuplicatePCNameResult(const KVNF::sc_check_duplicate_pc_name_res& res) {
   if (_status != Status::CREATE_ACTOR) {
-    engine::Log::Error(kTag, "...........NOT CREATE MODE..!!");
+    engine::Log::Error(kUILobbyMainActionsTag, "...........NOT CREATE MODE..!!");
     return;
   }
   if (res.name_check()) return;

@@ -35,9 +35,9 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelLoginScene";
+constexpr const char* kMirelLoginSceneTag = "MirelLoginScene";
 constexpr int kKorean = 1;
-constexpr int kTunnelOpened = 6;  // AGENTSTATUS.TUNNEL_OPENED
+constexpr int kMirelLoginSceneTunnelOpened = 6;  // AGENTSTATUS.TUNNEL_OPENED
 
 void SetShown(engine::SceneObject* o, bool shown) {
   if (o) o->SetActive(shown);
@@ -91,7 +91,7 @@ engine::Routine MirelLoginScene::StartUp() {
   if (network) {
     network->CreateServer();
   } else {
-    engine::Log::Warning(kTag, "the main scene has no network component; the sessions are not created here");
+    engine::Log::Warning(kMirelLoginSceneTag, "the main scene has no network component; the sessions are not created here");
   }
   if (uiLoginStartReady) {
     uiLoginStartReady->SetOnClickStartButton([this] { OnClickStartButton(); });
@@ -376,7 +376,7 @@ const char* MirelLoginScene::AgentStatusText(int status) {
 void MirelLoginScene::UpdateAgentStausLabel(int status) {
   if (!AgentStatusLabel) return;
   AgentStatusLabel->SetText(AgentStatusText(status));
-  const int tunnel = status == kTunnelOpened ? 2 : 1;
+  const int tunnel = status == kMirelLoginSceneTunnelOpened ? 2 : 1;
   if (tunnel == _IsOpenedTunnel) return;
   const bool opened = tunnel == 2;
   UIFrameworkFace& ui = UIFrameworkFace::Get();

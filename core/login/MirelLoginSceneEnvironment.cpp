@@ -11,7 +11,7 @@
 #include "services/PlatformFace.h"
 
 namespace {
-constexpr const char* kTag = "MirelLoginSceneEnvironment";
+constexpr const char* kMirelLoginSceneEnvironmentTag = "MirelLoginSceneEnvironment";
 
 MirelDaySetting::Color ColorOf(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -99,7 +99,7 @@ void MirelLoginSceneEnvironment::SetupEnvironmentData() {
   WorldFace& world = WorldFace::Get();
   // Without a day control there is nothing to apply the sky to.
   if (!world.HasDayControl()) {
-    engine::Log::Warning(kTag, "no day control in the scene; the login sky is not applied");
+    engine::Log::Warning(kMirelLoginSceneEnvironmentTag, "no day control in the scene; the login sky is not applied");
     return;
   }
   world.ResumeDayConrol();
@@ -113,7 +113,7 @@ void MirelLoginSceneEnvironment::Update() {
   const float current = engine::RenderSettings::fogEndDistance();
   if (current < fogEnd * 0.9f) {
     engine::RenderSettings::SetFogEndDistance(fogEnd);
-    engine::Log::Info(kTag, "fog end distance {} restored to {}", current, fogEnd);
+    engine::Log::Info(kMirelLoginSceneEnvironmentTag, "fog end distance {} restored to {}", current, fogEnd);
   }
 }
 

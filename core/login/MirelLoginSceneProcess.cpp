@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelLoginScene";
-constexpr int kTunnelOpened = 6;  // AGENTSTATUS.TUNNEL_OPENED
+constexpr const char* kMirelLoginSceneProcessTag = "MirelLoginScene";
+constexpr int kMirelLoginSceneProcessTunnelOpened = 6;  // AGENTSTATUS.TUNNEL_OPENED
 constexpr const char* kCutSceneSelectGuild = "story_00/select_guild";
 
 MirelMainScene* MainScene() { return dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get()); }
@@ -61,31 +61,31 @@ std::string MirelLoginScene::RemoveEmoji(const std::string& text) {
 
 void MirelLoginScene::OnStartCheckSocialLoginOrStartReady() {
   PlatformFace& platform = PlatformFace::Get();
-  engine::Log::Info(kTag, "OnStart");
+  engine::Log::Info(kMirelLoginSceneProcessTag, "OnStart");
   const SOCIAL_LOGIN_TYPE type = platform.LoginedSocialType();
-  engine::Log::Info(kTag, "[Login][OnStartLogin] logined social Type : {}", SocialLoginTypeName(type));
+  engine::Log::Info(kMirelLoginSceneProcessTag, "[Login][OnStartLogin] logined social Type : {}", SocialLoginTypeName(type));
   if (type == SOCIAL_LOGIN_TYPE::NONE) {
-    engine::Log::Info(kTag, "[Login][OnStartLogin] loginedSocialType is SOCIAL_LOGIN_TYPE.DEVELOP");
+    engine::Log::Info(kMirelLoginSceneProcessTag, "[Login][OnStartLogin] loginedSocialType is SOCIAL_LOGIN_TYPE.DEVELOP");
     ShowSocialLoginButtons(false, false);
     return;
   }
   std::shared_ptr<ISocialService> service = platform.GetSoicalService(type);
   if (!service) {
-    engine::Log::Info(kTag, "[Login][OnStartLogin] SocialService is null");
+    engine::Log::Info(kMirelLoginSceneProcessTag, "[Login][OnStartLogin] SocialService is null");
     ShowSocialLoginButtons(false, false);
     return;
   }
   if (service->IsLogging()) {
-    engine::Log::Info(kTag, "[Login][OnStartLogin] SocialService.IsLogging is true");
+    engine::Log::Info(kMirelLoginSceneProcessTag, "[Login][OnStartLogin] SocialService.IsLogging is true");
     ShowSocialLoginButtons(false, false);
     return;
   }
   if (!service->IsLogined()) {
-    engine::Log::Info(kTag, "[Login][OnStartLogin] SocialService.IsLogined is false");
+    engine::Log::Info(kMirelLoginSceneProcessTag, "[Login][OnStartLogin] SocialService.IsLogined is false");
     ShowSocialLoginButtons(false, false);
     return;
   }
-  engine::Log::Info(kTag, "[Login][OnStartLogin] SocialService.IsLogined is true");
+  engine::Log::Info(kMirelLoginSceneProcessTag, "[Login][OnStartLogin] SocialService.IsLogined is true");
   if (type == SOCIAL_LOGIN_TYPE::FACEBOOK && !MirelHelper::isFacebookButton) {
     service->Logout();
     ShowSocialLoginButtons(false, false);
@@ -114,7 +114,7 @@ void MirelLoginScene::BindSocialButtons() {
 }
 
 void MirelLoginScene::StartLoginByButton(const char* handlerName, SOCIAL_LOGIN_TYPE type, bool writeManualKey4) {
-  engine::Log::Info(kTag, "[Login] {}", handlerName);
+  engine::Log::Info(kMirelLoginSceneProcessTag, "[Login] {}", handlerName);
   if (_IsPlayLoginProcess) return;
   _IsPlayLoginProcess = true;
   if (_ManageLoginProcessRoutine) StopRoutine(_ManageLoginProcessRoutine);
@@ -158,7 +158,7 @@ void MirelLoginScene::OnClickedLoginSteamButton() {
 }
 void MirelLoginScene::OnClickedLoginGuestButton() {
   // There is no guest game login; the button does nothing.
-  engine::Log::Info(kTag, "[Login] OnClickedLoginGuestButton");
+  engine::Log::Info(kMirelLoginSceneProcessTag, "[Login] OnClickedLoginGuestButton");
 }
 
 // ------------------------------------------------------- login process
@@ -184,7 +184,7 @@ engine::Routine MirelLoginScene::ManageLoginProcess(SOCIAL_LOGIN_TYPE loginType)
   const engine::Ref<MirelLoginScene> self(this);
 
   // 1. the service of the type.
-  engine::Log::Info(kTag, "CHECK SERVICE MODULE");
+  engine::Log::Info(kMirelLoginSceneProcessTag, "CHECK SERVICE MODULE");
   std::shared_ptr<ISocialService> service = platform.GetSoicalService(loginType);
   _curSocialService = service;
   if (!service) {
@@ -219,7 +219,7 @@ engine::Routine MirelLoginScene::CheckMaintenance(bool* goOn) {
   *goOn = false;
   const engine::Ref<MirelLoginScene> self(this);
   for (;;) {
-    engine::Log::Info(kTag, "CHECK MAINTENANCE");
+    engine::Log::Info(kMirelLoginSceneProcessTag, "CHECK MAINTENANCE");
     RefreshVersionsResult = false;
     IsCompletedRefreshVersion = false;
     ShowPopupResult = 0;
@@ -239,7 +239,7 @@ engine::Routine MirelLoginScene::CheckMaintenance(bool* goOn) {
     const versions* record = RemoteVersions::MakeInstance()->GetVerisonData(ClientBuildVersion::GetBaseVersion());
     if (!record) {
       // This build's version is no longer served: it must be updated.
-      engine::Log::Info(kTag, "Client Must Download...!!");
+      engine::Log::Info(kMirelLoginSceneProcessTag, "Client Must Download...!!");
       ShowPopup(StringsFace::Text("system_must_update"), "", false, PopupAnswer(1), nullptr);
       co_await WaitPopupAnswer();
       MirelHelper::OpenURL(MirelHelper::GetAppStoreURL(std::string()));
@@ -261,7 +261,7 @@ engine::Routine MirelLoginScene::CheckMaintenance(bool* goOn) {
 
 engine::Routine MirelLoginScene::WaitFieldTunnel(bool* goOn) {
   *goOn = false;
-  engine::Log::Info(kTag, "CHECK OPEN_TUNNEL");
+  engine::Log::Info(kMirelLoginSceneProcessTag, "CHECK OPEN_TUNNEL");
   ShowPopupResult = 0;
   WaitTime_TunnelOpen = 0.0f;
   while (_IsOpenedTunnel != 2) {
@@ -273,7 +273,7 @@ engine::Routine MirelLoginScene::WaitFieldTunnel(bool* goOn) {
         QuitGameLater();
         co_return;
       }
-      engine::Log::Info(kTag, "CHECK OPEN_TUNNEL");
+      engine::Log::Info(kMirelLoginSceneProcessTag, "CHECK OPEN_TUNNEL");
       ShowPopupResult = 0;
       WaitTime_TunnelOpen = 0.0f;
       continue;
@@ -287,7 +287,7 @@ engine::Routine MirelLoginScene::SocialSignIn(ISocialService* service, SOCIAL_LO
   *goOn = false;
   const engine::Ref<MirelLoginScene> self(this);
   for (;;) {
-    engine::Log::Info(kTag, "CHECK SOCIAL_LOGIN");
+    engine::Log::Info(kMirelLoginSceneProcessTag, "CHECK SOCIAL_LOGIN");
     SocialLoginResult_ = LOGIN_RESULT::LOGIN_FAILED;
     IsCompletedSocialLogin = false;
     if (_TimeOutCheckRoutine) StopRoutine(_TimeOutCheckRoutine);
@@ -307,7 +307,7 @@ engine::Routine MirelLoginScene::SocialSignIn(ISocialService* service, SOCIAL_LO
       service->SetUserID(userId);
     }
     service->SocialLogin([self, loginType](const SocialLoginResult& result) {
-      if (result.Success) engine::Log::Info(kTag, "[Login] SUCCESSED {} LOGIN", SocialLoginTypeName(loginType));
+      if (result.Success) engine::Log::Info(kMirelLoginSceneProcessTag, "[Login] SUCCESSED {} LOGIN", SocialLoginTypeName(loginType));
       if (!self) return;
       self->SocialLoginResult_ = result.Result;
       self->IsCompletedSocialLogin = true;
@@ -340,8 +340,8 @@ engine::Routine MirelLoginScene::GameServerLogin(std::shared_ptr<ISocialService>
   const engine::Ref<MirelLoginScene> self(this);
   WaitTime_TunnelOpen = 0.0f;
   for (;;) {
-    if (MirelHelper::AgentStatus == kTunnelOpened) {
-      engine::Log::Info(kTag, "CHECK GAMESERVER_LOGIN");
+    if (MirelHelper::AgentStatus == kMirelLoginSceneProcessTunnelOpened) {
+      engine::Log::Info(kMirelLoginSceneProcessTag, "CHECK GAMESERVER_LOGIN");
       _IsPlayLoginProcess = false;
       _IsCheckTimeOut = false;
       if (_TimeOutCheckRoutine) StopRoutine(_TimeOutCheckRoutine);
@@ -411,7 +411,7 @@ engine::Routine MirelLoginScene::_OnStartButtonClick() {
     if (MirelMainScene* main = MainScene()) main->OnDefferedLoginProcess();
     co_return;
   }
-  engine::Log::Info(kTag, "CHECK AGREE TERM");
+  engine::Log::Info(kMirelLoginSceneProcessTag, "CHECK AGREE TERM");
   const std::string userId = _curSocialService ? _curSocialService->UserID() : std::string();
   if (platform.IsAgreedTermPopup(userId)) {
     if (MirelMainScene* main = MainScene()) main->OnDefferedLoginProcess();

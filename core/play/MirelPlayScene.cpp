@@ -53,7 +53,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelPlayScene";
+constexpr const char* kMirelPlaySceneTag = "MirelPlayScene";
 constexpr const char* kDebugStringPref = "bDebugString";
 constexpr const char* kApplicationQuitPref = "ON_APPLICATION_QUIT";
 
@@ -227,7 +227,7 @@ engine::Routine MirelPlayScene::FadeInRoutine() {
   UILoadingScreen* screen = LoadingScreen();
   if (!screen) {
     // Nothing covers the scene, so it is already in view.
-    engine::Log::Warning(kTag, "no loading screen to fade in; the scene counts as shown");
+    engine::Log::Warning(kMirelPlaySceneTag, "no loading screen to fade in; the scene counts as shown");
     onFadeIn(true);
     co_return;
   }
@@ -235,7 +235,7 @@ engine::Routine MirelPlayScene::FadeInRoutine() {
 }
 
 void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const KVNF::sc_channel_playstart_res& res) {
-  engine::Log::Info(kTag, "On_sc_channel_playstart_res - {}", res.result());
+  engine::Log::Info(kMirelPlaySceneTag, "On_sc_channel_playstart_res - {}", res.result());
   UIFrameworkFace& ui = UIFrameworkFace::Get();
   IsNetworkMode = true;
   if (MirelMainScene* main = MainScene()) main->HideReconnectScreen();
@@ -250,7 +250,7 @@ void MirelPlayScene::On_sc_channel_playstart_res(AGENTTYPE, std::int64_t, const 
   }
   if (res.result() != 0) return;
   if (PlatformFace::Get().IsMobile() && MainScene() && MirelHelper::IsPlayingAds) {
-    engine::Log::Info(kTag, "[AD] RESTORE AD_MOB - _GetRewrad:{}", MirelHelper::_IsGetReward ? "True" : "False");
+    engine::Log::Info(kMirelPlaySceneTag, "[AD] RESTORE AD_MOB - _GetRewrad:{}", MirelHelper::_IsGetReward ? "True" : "False");
     if (MirelHelper::_IsGetReward) {
       UIFrameworkFace::Get().StartIndicator();
       CashShopFace::Get().SendAdCompleted();
@@ -303,7 +303,7 @@ void MirelPlayScene::OnDestroy() {
   UIFrameworkFace& ui = UIFrameworkFace::Get();
 
   ui.PopCanvasRootScalers();
-  engine::Log::Info(kTag, "MirelPlayScene.OnDestroy");
+  engine::Log::Info(kMirelPlaySceneTag, "MirelPlayScene.OnDestroy");
   ui.SetPortrait(false);
   if (presentation_) {
     if (engine::SceneObject* layer = presentation_->uiCharacterShowDamage.Get()) engine::Object::Destroy(layer);
@@ -348,7 +348,7 @@ void MirelPlayScene::CleanUp() {
 }
 
 void MirelPlayScene::OnApplicationQuit() {
-  engine::Log::Info(kTag, "MirelPlayScene.OnApplicationQuit");
+  engine::Log::Info(kMirelPlaySceneTag, "MirelPlayScene.OnApplicationQuit");
   engine::Prefs& prefs = engine::Prefs::Instance();
   prefs.SetInt(kApplicationQuitPref, 1);
   prefs.Save();

@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelPlayScene";
+constexpr const char* kMirelPlaySceneActorsTag = "MirelPlayScene";
 constexpr const char* kPortalMovingEffect = "FX/env00/env_portalevent/portal_moving_nodirection.template";
 constexpr const char* kBossClearEffect = "FX/common00_mirel/eff_nextflooract_crowd.template";
 constexpr const char* kPortalInSound = "event:/se3d/effect/portal_in";
@@ -48,15 +48,15 @@ constexpr int kMoveTypeFly = 6;
 constexpr int kCutSceneEvent = 16;  // MirelActorEventType.CutScene
 constexpr float kFlyMoveSpeed = 25.0f;
 
-engine::Vector3 ToVector(const KVNF::Position& p) { return engine::Vector3(p.x(), p.y(), p.z()); }
+engine::Vector3 MirelPlaySceneActorsToVector(const KVNF::Position& p) { return engine::Vector3(p.x(), p.y(), p.z()); }
 
 bool IsFinite(const KVNF::Position& p) { return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z()); }
 
 // A position with a non-finite axis is logged and taken as the origin, so
 // that one bad record cannot place an actor nowhere.
 engine::Vector3 CheckedPosition(const KVNF::Position& p, const char* name, const KVNF::PC& pc) {
-  if (IsFinite(p)) return ToVector(p);
-  engine::Log::Error(kTag, "pc.pos.{} is InValid - aid : {}, guid : {}, actor_key : {}", name, pc.id(), pc.guid(),
+  if (IsFinite(p)) return MirelPlaySceneActorsToVector(p);
+  engine::Log::Error(kMirelPlaySceneActorsTag, "pc.pos.{} is InValid - aid : {}, guid : {}, actor_key : {}", name, pc.id(), pc.guid(),
                      pc.key());
   return engine::Vector3();
 }
@@ -441,7 +441,7 @@ void MirelPlayScene::On_sc_channel_add_start_push(AGENTTYPE, std::int64_t, const
     ActorPresentationFace::Get().PlayAsync(kPortalMovingEffect, point, 1.5f);
   } else {
     MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
-    context.SetJumpDestLocation(ToVector(res.dest_pos()), MirelLocation::CoordType::Server);
+    context.SetJumpDestLocation(MirelPlaySceneActorsToVector(res.dest_pos()), MirelLocation::CoordType::Server);
     const engine::Vector3 dest = context.GetJumpDestLocation(MirelLocation::CoordType::Client);
     if (IsOrigin(point) || IsOrigin(dest)) return;
     WorldFace::Get().AddFlyMove(point, dest, kFlyMoveSpeed);
@@ -559,7 +559,7 @@ bool MirelPlayScene::SpawnRelayStartActor(const KVNF::PC& pc, const std::string&
   currentLocation.SetCoord(current, MirelLocation::CoordType::Server, cuid);
   int moveType = -1;
   float facing = pos.current_pos().degree();  // a record without a target faces where it stands
-  const bool hasTarget = pos.has_target_pos() && (ToVector(pos.target_pos()) - current).SqrMagnitude() >= 1e-10f;
+  const bool hasTarget = pos.has_target_pos() && (MirelPlaySceneActorsToVector(pos.target_pos()) - current).SqrMagnitude() >= 1e-10f;
   if (hasTarget) {
     targetLocation.SetCoord(CheckedPosition(pos.target_pos(), "target_pos", pc), MirelLocation::CoordType::Server,
                             cuid);

@@ -26,11 +26,11 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelPlayScene";
+constexpr const char* kMirelPlaySceneHandlersTag = "MirelPlayScene";
 // Shown when the saved recall place has no tag.
 constexpr const char* kRecallNoStageName = "PLZ SETUP STAGE NAME";
 
-engine::Vector3 ToVector(const KVNF::Position& p) { return engine::Vector3(p.x(), p.y(), p.z()); }
+engine::Vector3 MirelPlaySceneHandlersToVector(const KVNF::Position& p) { return engine::Vector3(p.x(), p.y(), p.z()); }
 
 }  // namespace
 
@@ -125,9 +125,9 @@ void MirelPlayScene::On_sc_npc_position_res(AGENTTYPE, std::int64_t, const KVNF:
   const KVNF::NPCPosition& first = res.result(0);
   WorldMapFace::Get().SetNpcQuestData(
       first.actor_key_size() > 0 ? first.actor_key(0) : 0,
-      first.actor_pos_size() > 0 ? ToVector(first.actor_pos(0)) : engine::Vector3(),
+      first.actor_pos_size() > 0 ? MirelPlaySceneHandlersToVector(first.actor_pos(0)) : engine::Vector3(),
       first.actor_uid_size() > 0 ? first.actor_uid(0) : std::string(),
-      first.has_capsule_pos() ? ToVector(first.capsule_pos()) : engine::Vector3(), first.quest_id());
+      first.has_capsule_pos() ? MirelPlaySceneHandlersToVector(first.capsule_pos()) : engine::Vector3(), first.quest_id());
 }
 
 void MirelPlayScene::On_sc_detail_pc_info_res(AGENTTYPE, std::int64_t, const KVNF::sc_detail_pc_info_res& res) {
@@ -143,9 +143,9 @@ void MirelPlayScene::On_sc_detail_pc_info_res(AGENTTYPE, std::int64_t, const KVN
 void MirelPlayScene::On_sc_login_unregister_res(AGENTTYPE, std::int64_t, const KVNF::sc_login_unregister_res& res) {
   UIFrameworkFace::Get().StopIndicator();
   if (res.result() == 2) {
-    engine::Log::Error(kTag, "KVNF.sc_login_unregister_res.result: {} - GameServerError", res.result());
+    engine::Log::Error(kMirelPlaySceneHandlersTag, "KVNF.sc_login_unregister_res.result: {} - GameServerError", res.result());
   } else if (res.result() == 1) {
-    engine::Log::Error(kTag, "KVNF.sc_login_unregister_res.result: {} - QuarroError", res.result());
+    engine::Log::Error(kMirelPlaySceneHandlersTag, "KVNF.sc_login_unregister_res.result: {} - QuarroError", res.result());
   }
 }
 
@@ -160,7 +160,7 @@ void MirelPlayScene::On_sc_gamecenter_ranking_set_res(AGENTTYPE, std::int64_t,
 }
 
 void MirelPlayScene::On_sc_market_action_res(AGENTTYPE, std::int64_t, const KVNF::sc_market_action_res& res) {
-  engine::Log::Info(kTag, "On_sc_market_action_res - result : {}", res.result());
+  engine::Log::Info(kMirelPlaySceneHandlersTag, "On_sc_market_action_res - result : {}", res.result());
   if (res.result() == 0) return;
   UIFrameworkFace::MessageBox popup;
   popup.text = "Payment failed - Result : " + std::to_string(res.result());

@@ -22,7 +22,7 @@ namespace {
 
 using playfx_test::PlayFxTest;
 
-constexpr std::int64_t kMe = 7;
+constexpr std::int64_t kPlayScenePresentationTestMe = 7;
 constexpr std::int64_t kOther = 20;
 
 class Presentation : public PlayFxTest {
@@ -114,19 +114,19 @@ class AreaEffectVisibility : public Presentation, public ::testing::WithParamInt
 
 TEST_P(AreaEffectVisibility, FollowsTheViewRange) {
   const VisibilityCase& c = GetParam();
-  AddActor(kMe);
-  actors.controlActorId = kMe;
+  AddActor(kPlayScenePresentationTestMe);
+  actors.controlActorId = kPlayScenePresentationTestMe;
   std::int64_t owner = 500;
   switch (c.owner) {
     case VisibilityCase::Missing: break;
-    case VisibilityCase::Me: owner = kMe; break;
+    case VisibilityCase::Me: owner = kPlayScenePresentationTestMe; break;
     case VisibilityCase::Other: AddActor(owner); break;
     case VisibilityCase::PartyMember:
       AddActor(owner);
       party.partyMembers.insert(owner);
       break;
     case VisibilityCase::MyStoneMonster:
-      AddActor(owner, ActorsFace::STONE_MONSTER).owner_instanceId = kMe;
+      AddActor(owner, ActorsFace::STONE_MONSTER).owner_instanceId = kPlayScenePresentationTestMe;
       break;
   }
   pvp.isAllianceMap = c.allianceMap;
@@ -236,8 +236,8 @@ TEST_F(Presentation, AHostileOwnersRangeIsEnemyColouredOnlyWithALocalPlayer) {
   ae.set_duration(100);
   ae.set_viewrange(3);
   scene.ShowAreaEffect(&ae, kOther);
-  AddActor(kMe);
-  actors.controlActorId = kMe;
+  AddActor(kPlayScenePresentationTestMe);
+  actors.controlActorId = kPlayScenePresentationTestMe;
   scene.ShowAreaEffect(&ae, kOther);
   ASSERT_EQ(combat.ranges.size(), 2u);
   EXPECT_EQ(combat.ranges[0].color, SkillUIRangeColorType::Ally);
@@ -248,8 +248,8 @@ TEST_F(Presentation, AHostileOwnersRangeIsEnemyColouredOnlyWithALocalPlayer) {
 
 TEST_F(Presentation, TheCapsuleMusicFallsBackToTheSilentEvents) {
   scene.PlayCapsuleBGM();  // no local player
-  AddActor(kMe);
-  actors.controlActorId = kMe;
+  AddActor(kPlayScenePresentationTestMe);
+  actors.controlActorId = kPlayScenePresentationTestMe;
   scene.PlayCapsuleBGM();  // its capsule is not loaded
   EXPECT_TRUE(platform.calls.empty());
   world.capsuleAudio["cap"] = {};
@@ -280,8 +280,8 @@ TEST_F(Presentation, AFieldUpdatePlaysTheFirstEventOfEachCapsuleEntry) {
 
 TEST_F(Presentation, WithoutAnAudioManagerTheCapsuleSoundsStaySilent) {
   platform.hasAudioManager = false;
-  AddActor(kMe);
-  actors.controlActorId = kMe;
+  AddActor(kPlayScenePresentationTestMe);
+  actors.controlActorId = kPlayScenePresentationTestMe;
   world.capsuleAudio["cap"] = {"event:/bgm/field01", "event:/ambience2d/forest"};
   scene.PlayCapsuleBGM();
   scene.PlayCapsuleSE();

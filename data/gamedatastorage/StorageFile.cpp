@@ -9,7 +9,7 @@
 namespace gds {
 namespace {
 
-constexpr const char* kTag = "GameDataStorage";
+constexpr const char* kStorageFileTag = "GameDataStorage";
 // The container format the table builder writes; files of another format
 // (or with views or triggers, which would run SQL from the file) are refused.
 constexpr const char* kFormat = "mirel-gamedata-1";
@@ -33,13 +33,13 @@ bool QueryText(sqlite3* db, const char* sql, std::string& out) {
 bool Verify(sqlite3* db, const char* path) {
   std::string format;
   if (!QueryText(db, "SELECT value FROM _meta WHERE name = 'format'", format) || format != kFormat) {
-    engine::Log::Error(kTag, "not a static-data file of this client: {}", path);
+    engine::Log::Error(kStorageFileTag, "not a static-data file of this client: {}", path);
     return false;
   }
   std::string active;
   if (!QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type IN ('view', 'trigger')", active) ||
       active != "0") {
-    engine::Log::Error(kTag, "static-data file carries views or triggers, refused: {}", path);
+    engine::Log::Error(kStorageFileTag, "static-data file carries views or triggers, refused: {}", path);
     return false;
   }
   return true;
@@ -55,7 +55,7 @@ sqlite3* StorageFile::Open(const char* path) {
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    engine::Log::Error(kTag, "cannot open {}: {}", path, db ? sqlite3_errmsg(db) : "out of memory");
+    engine::Log::Error(kStorageFileTag, "cannot open {}: {}", path, db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close_v2(db);
     return nullptr;
   }
@@ -64,7 +64,7 @@ sqlite3* StorageFile::Open(const char* path) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
   // Set before the first read (the checks below), which takes the lock.
   if (sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    engine::Log::Error(kTag, "cannot open {} for reading: {}", path, sqlite3_errmsg(db));
+    engine::Log::Error(kStorageFileTag, "cannot open {} for reading: {}", path, sqlite3_errmsg(db));
     sqlite3_close_v2(db);
     return nullptr;
   }

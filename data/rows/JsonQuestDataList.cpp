@@ -14,17 +14,17 @@ using nlohmann::json;
   throw std::runtime_error(std::string(key) + ": expected " + expected);
 }
 
-void Get(const json& v, const char* key, std::int32_t& out) {
+void JsonQuestDataListGet(const json& v, const char* key, std::int32_t& out) {
   if (!v.is_number_integer()) Fail(key, "an integer");
   const auto n = v.get<std::int64_t>();
   if (n < INT32_MIN || n > INT32_MAX) Fail(key, "a 32-bit integer");
   out = static_cast<std::int32_t>(n);
 }
-void Get(const json& v, const char* key, bool& out) {
+void JsonQuestDataListGet(const json& v, const char* key, bool& out) {
   if (!v.is_boolean()) Fail(key, "true or false");
   out = v.get<bool>();
 }
-void Get(const json& v, const char* key, NullableString& out) {
+void JsonQuestDataListGet(const json& v, const char* key, NullableString& out) {
   if (v.is_null()) {
     out = NullableString();
     return;
@@ -32,30 +32,30 @@ void Get(const json& v, const char* key, NullableString& out) {
   if (!v.is_string()) Fail(key, "a text or null");
   out = v.get<std::string>();
 }
-void Get(const json& v, const char* key, JsonMissionInfo& out);
-void Get(const json& v, const char* key, JsonQuestReward& out);
-void Get(const json& j, const char* key, JsonQuestParameter& p);
-void Get(const json& j, const char* key, std::vector<JsonQuestParameter>& out);
+void JsonQuestDataListGet(const json& v, const char* key, JsonMissionInfo& out);
+void JsonQuestDataListGet(const json& v, const char* key, JsonQuestReward& out);
+void JsonQuestDataListGet(const json& j, const char* key, JsonQuestParameter& p);
+void JsonQuestDataListGet(const json& j, const char* key, std::vector<JsonQuestParameter>& out);
 
 template <typename T>
-void Get(const json& v, const char* key, std::optional<std::vector<T>>& out) {
+void JsonQuestDataListGet(const json& v, const char* key, std::optional<std::vector<T>>& out) {
   if (v.is_null()) {
     out.reset();
     return;
   }
   if (!v.is_array()) Fail(key, "an array or null");
   std::vector<T> items(v.size());
-  for (std::size_t i = 0; i < v.size(); ++i) Get(v[i], key, items[i]);
+  for (std::size_t i = 0; i < v.size(); ++i) JsonQuestDataListGet(v[i], key, items[i]);
   out = std::move(items);
 }
 
 template <typename T>
 void Read(const json& j, const char* key, T& out) {
   const auto it = j.find(key);
-  if (it != j.end()) Get(*it, key, out);
+  if (it != j.end()) JsonQuestDataListGet(*it, key, out);
 }
 
-void Get(const json& v, const char* key, JsonMissionInfo& m) {
+void JsonQuestDataListGet(const json& v, const char* key, JsonMissionInfo& m) {
   if (!v.is_object()) Fail(key, "an object");
   Read(v, "type", m.type);
   Read(v, "mission_string", m.mission_string);
@@ -65,14 +65,14 @@ void Get(const json& v, const char* key, JsonMissionInfo& m) {
   Read(v, "strValue01", m.strValue01);
 }
 
-void Get(const json& v, const char* key, JsonQuestReward& r) {
+void JsonQuestDataListGet(const json& v, const char* key, JsonQuestReward& r) {
   if (!v.is_object()) Fail(key, "an object");
   Read(v, "klass", r.klass);
   Read(v, "fixedItemId", r.fixedItemId);
   Read(v, "fixedItemCount", r.fixedItemCount);
 }
 
-void Get(const json& j, const char* key, JsonQuestParameter& p) {
+void JsonQuestDataListGet(const json& j, const char* key, JsonQuestParameter& p) {
   if (!j.is_object()) Fail(key, "an object");
   Read(j, "quest_id", p.quest_id);
   Read(j, "quest_field_occur", p.quest_field_occur);
@@ -146,10 +146,10 @@ void Get(const json& j, const char* key, JsonQuestParameter& p) {
   Read(j, "rewards", p.rewards);
 }
 
-void Get(const json& j, const char* key, std::vector<JsonQuestParameter>& out) {
+void JsonQuestDataListGet(const json& j, const char* key, std::vector<JsonQuestParameter>& out) {
   if (!j.is_array()) Fail(key, "an array");
   std::vector<JsonQuestParameter> quests(j.size());
-  for (std::size_t i = 0; i < j.size(); ++i) Get(j[i], key, quests[i]);
+  for (std::size_t i = 0; i < j.size(); ++i) JsonQuestDataListGet(j[i], key, quests[i]);
   out = std::move(quests);
 }
 

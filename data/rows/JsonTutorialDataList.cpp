@@ -11,7 +11,7 @@ namespace {
 
 using nlohmann::json;
 
-void Get(const json& o, const char* key, std::int32_t& out) {
+void JsonTutorialDataListGet(const json& o, const char* key, std::int32_t& out) {
   const auto it = o.find(key);
   if (it == o.end() || it->is_null()) return;
   if (!it->is_number_integer()) throw std::runtime_error(key);
@@ -22,7 +22,7 @@ void Get(const json& o, const char* key, std::int32_t& out) {
   out = static_cast<std::int32_t>(n);
 }
 
-void Get(const json& o, const char* key, NullableString& out) {
+void JsonTutorialDataListGet(const json& o, const char* key, NullableString& out) {
   const auto it = o.find(key);
   if (it == o.end() || it->is_null()) return;
   if (!it->is_string()) throw std::runtime_error(key);
@@ -32,26 +32,26 @@ void Get(const json& o, const char* key, NullableString& out) {
 JsonTutorialData Step(const json& o) {
   if (!o.is_object()) throw std::runtime_error("tutorial");
   JsonTutorialData d;
-  Get(o, "key", d.key);
-  Get(o, "type", d.type);
-  Get(o, "step", d.step);
-  Get(o, "desc", d.desc);
-  Get(o, "actionType", d.actionType);
-  Get(o, "touchScreen", d.touchScreen);
-  Get(o, "openDelay", d.openDelay);
-  Get(o, "targetTagID", d.targetTagID);
-  Get(o, "targetOrder", d.targetOrder);
-  Get(o, "targetKeyType", d.targetKeyType);
-  Get(o, "targetKey_Int", d.targetKey_Int);
-  Get(o, "targetKey_Str", d.targetKey_Str);
-  Get(o, "extraValue0_Int", d.extraValue0_Int);
-  Get(o, "bubblePosition01", d.bubblePosition01);
-  Get(o, "bubbleDesc01", d.bubbleDesc01);
-  Get(o, "failInputType", d.failInputType);
-  Get(o, "failInputTimeout", d.failInputTimeout);
-  Get(o, "failInputValue", d.failInputValue);
-  Get(o, "failInputDescStr", d.failInputDescStr);
-  Get(o, "checkstep", d.checkstep);
+  JsonTutorialDataListGet(o, "key", d.key);
+  JsonTutorialDataListGet(o, "type", d.type);
+  JsonTutorialDataListGet(o, "step", d.step);
+  JsonTutorialDataListGet(o, "desc", d.desc);
+  JsonTutorialDataListGet(o, "actionType", d.actionType);
+  JsonTutorialDataListGet(o, "touchScreen", d.touchScreen);
+  JsonTutorialDataListGet(o, "openDelay", d.openDelay);
+  JsonTutorialDataListGet(o, "targetTagID", d.targetTagID);
+  JsonTutorialDataListGet(o, "targetOrder", d.targetOrder);
+  JsonTutorialDataListGet(o, "targetKeyType", d.targetKeyType);
+  JsonTutorialDataListGet(o, "targetKey_Int", d.targetKey_Int);
+  JsonTutorialDataListGet(o, "targetKey_Str", d.targetKey_Str);
+  JsonTutorialDataListGet(o, "extraValue0_Int", d.extraValue0_Int);
+  JsonTutorialDataListGet(o, "bubblePosition01", d.bubblePosition01);
+  JsonTutorialDataListGet(o, "bubbleDesc01", d.bubbleDesc01);
+  JsonTutorialDataListGet(o, "failInputType", d.failInputType);
+  JsonTutorialDataListGet(o, "failInputTimeout", d.failInputTimeout);
+  JsonTutorialDataListGet(o, "failInputValue", d.failInputValue);
+  JsonTutorialDataListGet(o, "failInputDescStr", d.failInputDescStr);
+  JsonTutorialDataListGet(o, "checkstep", d.checkstep);
   return d;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kTag = "GameStringData";
+constexpr const char* kGameStringDataPatternsTag = "GameStringData";
 
 // "{" an optional operator of non-digits, an optional operand, "}".
 const std::regex& ValuePlaceholder() {
@@ -72,7 +72,7 @@ std::string GameStringData::InsertValueAtPatternString(const NullableString& pat
       const std::string operandText = m[2].matched ? m[2].str() : "0";
       double operand = 0;
       if (!ParseInvariant(operandText, operand)) {
-        engine::Log::Error(kTag, "패턴 문자열에서 숫자를 파싱할 수 없습니다: {}", operandText);
+        engine::Log::Error(kGameStringDataPatternsTag, "패턴 문자열에서 숫자를 파싱할 수 없습니다: {}", operandText);
         operand = 0;
       }
       const std::string op = m[1].matched ? m[1].str() : "";

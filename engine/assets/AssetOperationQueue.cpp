@@ -9,25 +9,25 @@
 namespace engine {
 namespace {
 
-struct QueueState {
+struct AssetOperationQueueQueueState {
   std::vector<std::function<void()>> pending;
   int hook = -1;
   bool resetHandler = false;
 };
 
-QueueState& S() {
-  static QueueState state;
+AssetOperationQueueQueueState& AssetOperationQueueS() {
+  static AssetOperationQueueQueueState state;
   return state;
 }
 
 void EnsureHook() {
-  QueueState& s = S();
+  AssetOperationQueueQueueState& s = AssetOperationQueueS();
   if (!s.resetHandler) {
     s.resetHandler = true;
     // Reset forgets frame hooks; the queue hooks in again on next use.
     Engine::AddResetHandler([] {
-      S().pending.clear();
-      S().hook = -1;
+      AssetOperationQueueS().pending.clear();
+      AssetOperationQueueS().hook = -1;
     });
   }
   if (s.hook < 0) s.hook = Engine::AddFrameHook(FrameStage::EarlyUpdate, [] { AssetOperationQueue::RunPending(); });
@@ -38,12 +38,12 @@ void EnsureHook() {
 void AssetOperationQueue::Post(std::function<void()> work) {
   if (!work) return;
   EnsureHook();
-  S().pending.push_back(std::move(work));
+  AssetOperationQueueS().pending.push_back(std::move(work));
 }
 
 std::size_t AssetOperationQueue::RunPending() {
-  std::vector<std::function<void()>> batch = std::move(S().pending);
-  S().pending.clear();
+  std::vector<std::function<void()>> batch = std::move(AssetOperationQueueS().pending);
+  AssetOperationQueueS().pending.clear();
   for (const auto& work : batch) {
     try {
       work();
@@ -56,6 +56,6 @@ std::size_t AssetOperationQueue::RunPending() {
   return batch.size();
 }
 
-std::size_t AssetOperationQueue::PendingCount() { return S().pending.size(); }
+std::size_t AssetOperationQueue::PendingCount() { return AssetOperationQueueS().pending.size(); }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-EnabledList<VirtualCamera>& Enabled() {
+EnabledList<VirtualCamera>& VirtualCameraEnabled() {
   static EnabledList<VirtualCamera> cameras;
   return cameras;
 }
@@ -63,8 +63,8 @@ bool VirtualCamera::OnTransitionFromCamera(VirtualCamera* fromCam, const Vector3
   return placed;
 }
 
-std::vector<VirtualCamera*> VirtualCamera::Active() { return Enabled().Live(); }
-void VirtualCamera::OnEnable() { Enabled().Add(this); }
-void VirtualCamera::OnDisable() { Enabled().Remove(this); }
+std::vector<VirtualCamera*> VirtualCamera::Active() { return VirtualCameraEnabled().Live(); }
+void VirtualCamera::OnEnable() { VirtualCameraEnabled().Add(this); }
+void VirtualCamera::OnDisable() { VirtualCameraEnabled().Remove(this); }
 
 }  // namespace engine

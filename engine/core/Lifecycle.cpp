@@ -51,7 +51,7 @@ LifecycleState& S() {
   return state;
 }
 
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double kLifecycleTimeEpsilon = 1e-6;
 
 // Pre-order, everything (active or not).
 void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
@@ -487,7 +487,7 @@ void Lifecycle::RunDestroys() {
     std::vector<Ref<Object>> expired;
     std::erase_if(s.timed, [&](TimedDestroy& t) {
       if (!t.target) return true;
-      if (now + kTimeEpsilon < t.due) return false;
+      if (now + kLifecycleTimeEpsilon < t.due) return false;
       expired.push_back(std::move(t.target));
       return true;
     });

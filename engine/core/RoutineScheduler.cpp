@@ -15,9 +15,9 @@ using detail::WaitKind;
 
 // Waits on time resume when the clock is within this of the target, so that
 // 30 frames of 1/30 s make one second despite rounding.
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double kRoutineSchedulerTimeEpsilon = 1e-6;
 
-struct SchedulerState {
+struct RoutineSchedulerSchedulerState {
   std::vector<std::shared_ptr<RoutineState>> routines;  // in start order
   int iterating = 0;
   bool holes = false;
@@ -29,9 +29,9 @@ struct SchedulerState {
   int fixedStepWaits = 0;
 };
 
-SchedulerState& S() {
+RoutineSchedulerSchedulerState& RoutineSchedulerS() {
   // Never destroyed: no teardown order to get wrong at exit.
-  static SchedulerState& state = *new SchedulerState();
+  static RoutineSchedulerSchedulerState& state = *new RoutineSchedulerSchedulerState();
   return state;
 }
 
@@ -46,8 +46,8 @@ void DropFrames(RoutineState& st) {
 
 int* WaitCounter(const RoutineState& st) {
   switch (st.wait.kind) {
-    case WaitKind::EndOfFrame: return &S().endOfFrameWaits;
-    case WaitKind::FixedStep: return &S().fixedStepWaits;
+    case WaitKind::EndOfFrame: return &RoutineSchedulerS().endOfFrameWaits;
+    case WaitKind::FixedStep: return &RoutineSchedulerS().fixedStepWaits;
     default: return nullptr;
   }
 }
@@ -66,7 +66,7 @@ void Count(RoutineState& st) {
 }
 
 void Compact() {
-  SchedulerState& s = S();
+  RoutineSchedulerSchedulerState& s = RoutineSchedulerS();
   if (s.iterating > 0 || !s.holes) return;
   std::erase_if(s.routines, [](const std::shared_ptr<RoutineState>& st) { return st->ended && !st->running; });
   s.holes = false;
@@ -87,10 +87,10 @@ void RoutineSuspend(RoutineState* state, WaitSpec&& wait) {
       wait.until += Time::realtimeSinceStartup();
       break;
     case WaitKind::EndOfFrame:
-      wait.serial = S().endOfFrameSerial;
+      wait.serial = RoutineSchedulerS().endOfFrameSerial;
       break;
     case WaitKind::FixedStep:
-      wait.serial = S().fixedSerial;
+      wait.serial = RoutineSchedulerS().fixedSerial;
       break;
     default:
       break;
@@ -111,7 +111,7 @@ void RoutineScheduler::End(RoutineState& st) {
   st.ended = true;
   Uncount(st);
   if (st.host) --st.host->routineCount_;
-  S().holes = true;
+  RoutineSchedulerS().holes = true;
   if (!st.running) DropFrames(st);
 }
 
@@ -139,9 +139,9 @@ bool RoutineScheduler::DueInFramePhase(RoutineState& st, int frame) {
     case WaitKind::Frames:
       return frame >= w.frame + w.frames;
     case WaitKind::Seconds:
-      return frame > w.frame && Time::time() + kTimeEpsilon >= w.until;
+      return frame > w.frame && Time::time() + kRoutineSchedulerTimeEpsilon >= w.until;
     case WaitKind::RealSeconds:
-      return frame > w.frame && Time::realtimeSinceStartup() + kTimeEpsilon >= w.until;
+      return frame > w.frame && Time::realtimeSinceStartup() + kRoutineSchedulerTimeEpsilon >= w.until;
     case WaitKind::Until:
     case WaitKind::While: {
       if (frame <= w.frame) return false;
@@ -161,7 +161,7 @@ bool RoutineScheduler::DueInFramePhase(RoutineState& st, int frame) {
 
 template <class Due>
 void RoutineScheduler::RunPhase(Due due) {
-  SchedulerState& s = S();
+  RoutineSchedulerSchedulerState& s = RoutineSchedulerS();
   ++s.iterating;
   const std::size_t n = s.routines.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -186,7 +186,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine, std::uni
   st->routine.h_.promise().state = st.get();
   st->wait.frame = Time::frameCount();
   ++host.routineCount_;
-  S().routines.push_back(st);
+  RoutineSchedulerS().routines.push_back(st);
   Step(*st);
   return RoutineHandle(st);
 }
@@ -198,7 +198,7 @@ void RoutineScheduler::Stop(Behaviour& host, const RoutineHandle& handle) {
 
 void RoutineScheduler::StopAll(Behaviour& host) {
   if (host.routineCount_ == 0) return;
-  SchedulerState& s = S();
+  RoutineSchedulerSchedulerState& s = RoutineSchedulerS();
   // Index loop: ending a routine destroys its frame, whose destructors may
   // start or stop other routines.
   for (std::size_t i = 0; i < s.routines.size() && host.routineCount_ > 0; ++i) {
@@ -213,26 +213,26 @@ void RoutineScheduler::RunFramePhase() {
 }
 
 void RoutineScheduler::RunEndOfFramePhase() {
-  const std::uint64_t serial = ++S().endOfFrameSerial;
-  if (S().endOfFrameWaits == 0) return;
+  const std::uint64_t serial = ++RoutineSchedulerS().endOfFrameSerial;
+  if (RoutineSchedulerS().endOfFrameWaits == 0) return;
   RunPhase([serial](RoutineState& st) { return st.wait.kind == WaitKind::EndOfFrame && st.wait.serial < serial; });
 }
 
 void RoutineScheduler::RunFixedStepPhase() {
-  const std::uint64_t serial = ++S().fixedSerial;
-  if (S().fixedStepWaits == 0) return;
+  const std::uint64_t serial = ++RoutineSchedulerS().fixedSerial;
+  if (RoutineSchedulerS().fixedStepWaits == 0) return;
   RunPhase([serial](RoutineState& st) { return st.wait.kind == WaitKind::FixedStep && st.wait.serial < serial; });
 }
 
 int RoutineScheduler::RunningCount() {
   int n = 0;
-  for (const auto& st : S().routines)
+  for (const auto& st : RoutineSchedulerS().routines)
     if (!st->ended) ++n;
   return n;
 }
 
 void RoutineScheduler::Reset() {
-  SchedulerState& s = S();
+  RoutineSchedulerSchedulerState& s = RoutineSchedulerS();
   std::vector<std::shared_ptr<RoutineState>> all;
   all.swap(s.routines);
   for (auto& st : all) {

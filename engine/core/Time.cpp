@@ -13,7 +13,7 @@ namespace {
 // 1/50 s driven by frames of 1/50 s do not lose a step to rounding.
 constexpr double kStepEpsilon = 1e-7;
 
-struct TimeState {
+struct TimeTimeState {
   std::shared_ptr<Clock> clock;
   double clockBase = 0.0;     // clock reading when it was installed
   double realtimeBase = 0.0;  // realtime at that moment
@@ -36,14 +36,14 @@ struct TimeState {
   bool inFixed = false;
 };
 
-TimeState& S() {
+TimeTimeState& TimeS() {
   // Never destroyed: no teardown order to get wrong at exit.
-  static TimeState& state = *new TimeState();
+  static TimeTimeState& state = *new TimeTimeState();
   return state;
 }
 
 Clock& EnsureClock() {
-  TimeState& s = S();
+  TimeTimeState& s = TimeS();
   if (!s.clock) {
     s.clock = std::make_shared<RealClock>();
     s.clockBase = s.lastSample = s.clock->Now();
@@ -53,44 +53,44 @@ Clock& EnsureClock() {
 
 }  // namespace
 
-float Time::deltaTime() { return S().inFixed ? S().fixedDelta : S().delta; }
-float Time::unscaledDeltaTime() { return S().unscaledDelta; }
-float Time::timeScale() { return S().timeScale; }
-void Time::SetTimeScale(float scale) { S().timeScale = std::max(0.0f, scale); }
-double Time::time() { return S().inFixed ? S().fixedTime : S().time; }
-double Time::unscaledTime() { return S().unscaledTime; }
-double Time::realtimeSinceStartup() { return S().realtime; }
-double Time::timeSinceLevelLoadAsDouble() { return time() - S().levelLoadTime; }
-void Time::MarkLevelLoad() { S().levelLoadTime = S().time; }
-float Time::fixedDeltaTime() { return S().fixedDelta; }
+float Time::deltaTime() { return TimeS().inFixed ? TimeS().fixedDelta : TimeS().delta; }
+float Time::unscaledDeltaTime() { return TimeS().unscaledDelta; }
+float Time::timeScale() { return TimeS().timeScale; }
+void Time::SetTimeScale(float scale) { TimeS().timeScale = std::max(0.0f, scale); }
+double Time::time() { return TimeS().inFixed ? TimeS().fixedTime : TimeS().time; }
+double Time::unscaledTime() { return TimeS().unscaledTime; }
+double Time::realtimeSinceStartup() { return TimeS().realtime; }
+double Time::timeSinceLevelLoadAsDouble() { return time() - TimeS().levelLoadTime; }
+void Time::MarkLevelLoad() { TimeS().levelLoadTime = TimeS().time; }
+float Time::fixedDeltaTime() { return TimeS().fixedDelta; }
 
 void Time::SetFixedDeltaTime(float seconds) {
   if (!(seconds > 0.0f)) {
     Log::Error("engine", "fixedDeltaTime must be positive (got {})", seconds);
     return;
   }
-  S().fixedDelta = seconds;
+  TimeS().fixedDelta = seconds;
 }
 
-double Time::fixedTime() { return S().fixedTime; }
-bool Time::inFixedTimeStep() { return S().inFixed; }
-int Time::frameCount() { return S().frameCount; }
-int Time::targetFrameRate() { return S().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { S().targetFrameRate = fps > 0 ? fps : -1; }
-float Time::maximumDeltaTime() { return S().maxDelta; }
+double Time::fixedTime() { return TimeS().fixedTime; }
+bool Time::inFixedTimeStep() { return TimeS().inFixed; }
+int Time::frameCount() { return TimeS().frameCount; }
+int Time::targetFrameRate() { return TimeS().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) { TimeS().targetFrameRate = fps > 0 ? fps : -1; }
+float Time::maximumDeltaTime() { return TimeS().maxDelta; }
 
 void Time::SetMaximumDeltaTime(float seconds) {
   if (!(seconds > 0.0f)) {
     Log::Error("engine", "maximumDeltaTime must be positive (got {})", seconds);
     return;
   }
-  S().maxDelta = seconds;
+  TimeS().maxDelta = seconds;
 }
 
 Clock& Time::clock() { return EnsureClock(); }
 
 void Time::SetClock(std::shared_ptr<Clock> clock) {
-  TimeState& s = S();
+  TimeTimeState& s = TimeS();
   if (!clock) clock = std::make_shared<RealClock>();
   s.clock = std::move(clock);
   s.clockBase = s.lastSample = s.clock->Now();
@@ -98,13 +98,13 @@ void Time::SetClock(std::shared_ptr<Clock> clock) {
 }
 
 void Time::Reset(std::shared_ptr<Clock> clock) {
-  TimeState& s = S();
-  s = TimeState{};
+  TimeTimeState& s = TimeS();
+  s = TimeTimeState{};
   SetClock(std::move(clock));
 }
 
 void Time::BeginFrame() {
-  TimeState& s = S();
+  TimeTimeState& s = TimeS();
   Clock& c = EnsureClock();
   const double now = c.Now();
   const double raw = std::max(0.0, now - s.lastSample);
@@ -122,7 +122,7 @@ void Time::BeginFrame() {
 }
 
 bool Time::BeginFixedStep() {
-  TimeState& s = S();
+  TimeTimeState& s = TimeS();
   const double step = s.fixedDelta;
   if (s.accumulator + kStepEpsilon < step) return false;
   const double worst = static_cast<double>(s.maxDelta) * std::max(1.0f, s.timeScale);
@@ -140,6 +140,6 @@ bool Time::BeginFixedStep() {
   return true;
 }
 
-void Time::EndFixedStep() { S().inFixed = false; }
+void Time::EndFixedStep() { TimeS().inFixed = false; }
 
 }  // namespace engine

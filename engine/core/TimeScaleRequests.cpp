@@ -14,24 +14,24 @@ struct Request {
   float scale = 1.0f;
 };
 
-struct RequestState {
+struct TimeScaleRequestsRequestState {
   std::vector<Request> live;  // oldest first
   float base = 1.0f;
   int nextId = 1;
 };
 
-RequestState& S() { return ResettingState<RequestState>(); }
+TimeScaleRequestsRequestState& TimeScaleRequestsS() { return ResettingState<TimeScaleRequestsRequestState>(); }
 
-void Apply(const RequestState& s) { Time::SetTimeScale(s.live.empty() ? s.base : s.live.back().scale); }
+void Apply(const TimeScaleRequestsRequestState& s) { Time::SetTimeScale(s.live.empty() ? s.base : s.live.back().scale); }
 
-std::vector<Request>::iterator Find(RequestState& s, int id) {
+std::vector<Request>::iterator Find(TimeScaleRequestsRequestState& s, int id) {
   return std::find_if(s.live.begin(), s.live.end(), [id](const Request& r) { return r.id == id; });
 }
 
 }  // namespace
 
 int TimeScaleRequests::Push(float scale) {
-  RequestState& s = S();
+  TimeScaleRequestsRequestState& s = TimeScaleRequestsS();
   if (s.live.empty()) s.base = Time::timeScale();
   const int id = s.nextId++;
   s.live.push_back(Request{id, std::max(0.0f, scale)});
@@ -40,7 +40,7 @@ int TimeScaleRequests::Push(float scale) {
 }
 
 void TimeScaleRequests::Set(int id, float scale) {
-  RequestState& s = S();
+  TimeScaleRequestsRequestState& s = TimeScaleRequestsS();
   auto it = Find(s, id);
   if (it == s.live.end()) return;
   it->scale = std::max(0.0f, scale);
@@ -48,7 +48,7 @@ void TimeScaleRequests::Set(int id, float scale) {
 }
 
 void TimeScaleRequests::Release(int id) {
-  RequestState& s = S();
+  TimeScaleRequestsRequestState& s = TimeScaleRequestsS();
   auto it = Find(s, id);
   if (it == s.live.end()) return;
   s.live.erase(it);
@@ -56,10 +56,10 @@ void TimeScaleRequests::Release(int id) {
 }
 
 bool TimeScaleRequests::IsLive(int id) {
-  RequestState& s = S();
+  TimeScaleRequestsRequestState& s = TimeScaleRequestsS();
   return Find(s, id) != s.live.end();
 }
 
-int TimeScaleRequests::count() { return static_cast<int>(S().live.size()); }
+int TimeScaleRequests::count() { return static_cast<int>(TimeScaleRequestsS().live.size()); }
 
 }  // namespace engine

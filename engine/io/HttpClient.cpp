@@ -24,7 +24,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kTag = "http";
+constexpr std::string_view kHttpClientTag = "http";
 // How much of an error page a download keeps in the response body.
 constexpr std::size_t kErrorBodyLimit = 64 * 1024;
 
@@ -347,7 +347,7 @@ void Finish(Job& job, CURLcode code) {
     }
   }
   if (!r.Ok()) {
-    Log::Debug(kTag, "{} {}: {}", HttpResponse::ResultName(r.result), ForLog(job.request),
+    Log::Debug(kHttpClientTag, "{} {}: {}", HttpResponse::ResultName(r.result), ForLog(job.request),
                r.error);
   }
   PostResult(job);
@@ -494,7 +494,7 @@ HttpClient::HttpClient(Options options) {
   InitCurlOnce();
   core_ = std::make_shared<Core>(options);
   if (!core_->multi) {
-    Log::Error(kTag, "cannot create a curl multi handle; requests will fail");
+    Log::Error(kHttpClientTag, "cannot create a curl multi handle; requests will fail");
     return;
   }
   worker_ = std::thread([core = core_] { core->Run(); });
@@ -525,7 +525,7 @@ HttpHandle HttpClient::Send(HttpRequest request, Callback done) {
   std::string invalid = Validate(job->request);
   if (invalid.empty() && !core_->multi) invalid = "the HTTP client could not start";
   if (!invalid.empty()) {
-    Log::Warning(kTag, "refused request to \"{}\": {}", ForLog(job->request), invalid);
+    Log::Warning(kHttpClientTag, "refused request to \"{}\": {}", ForLog(job->request), invalid);
     PostFailure(*job, HttpResult::InvalidRequest, std::move(invalid));
     return HttpHandle([] { return false; });
   }

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kTag = "paths";
+constexpr std::string_view kPathsTag = "paths";
 constexpr const char* kAppFolder = "mirel";
 
 struct State {
@@ -58,7 +58,7 @@ void EnsureDir(const std::filesystem::path& dir, std::filesystem::path& created)
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    Log::Error(kTag, "cannot create folder {}: {}", dir.string(), ec.message());
+    Log::Error(kPathsTag, "cannot create folder {}: {}", dir.string(), ec.message());
     return;
   }
   created = dir;
@@ -109,7 +109,7 @@ std::filesystem::path Paths::TempDir() {
   // the machine cannot guess it or plant links in it.
   std::string pattern = (base / ("mirel-" + std::to_string(getpid()) + "-XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) {
-    Log::Error(kTag, "cannot create a temp folder under {}", base.string());
+    Log::Error(kPathsTag, "cannot create a temp folder under {}", base.string());
     return base;
   }
   s.temp = pattern;
@@ -122,7 +122,7 @@ void Paths::RemoveTempDir() {
   if (s.temp.empty()) return;
   std::error_code ec;
   std::filesystem::remove_all(s.temp, ec);
-  if (ec) Log::Warning(kTag, "cannot remove temp folder {}: {}", s.temp.string(), ec.message());
+  if (ec) Log::Warning(kPathsTag, "cannot remove temp folder {}: {}", s.temp.string(), ec.message());
   s.temp.clear();
 }
 

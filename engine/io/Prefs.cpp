@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kTag = "prefs";
+constexpr std::string_view kPrefsTag = "prefs";
 
 // The file keeps the type beside each value so that an int stays an int and
 // a float that happens to be whole stays a float:
@@ -49,7 +49,7 @@ bool Prefs::ReadFile() {
   std::string error;
   auto text = Files::ReadText(file_, &error);
   if (!text) {
-    Log::Error(kTag, "{}", error);
+    Log::Error(kPrefsTag, "{}", error);
     return false;
   }
   nlohmann::json root;
@@ -64,7 +64,7 @@ bool Prefs::ReadFile() {
   }
   for (const auto& [key, entry] : values->items()) {
     if (!entry.is_object() || entry.size() != 1) {
-      Log::Warning(kTag, "{}: skipping malformed entry \"{}\"", file_.string(), key);
+      Log::Warning(kPrefsTag, "{}: skipping malformed entry \"{}\"", file_.string(), key);
       continue;
     }
     const auto only = entry.begin();
@@ -78,7 +78,7 @@ bool Prefs::ReadFile() {
     } else if (type == "s" && value.is_string()) {
       values_.emplace(key, value.get<std::string>());
     } else {
-      Log::Warning(kTag, "{}: skipping malformed entry \"{}\"", file_.string(), key);
+      Log::Warning(kPrefsTag, "{}: skipping malformed entry \"{}\"", file_.string(), key);
     }
   }
   return true;
@@ -97,10 +97,10 @@ void Prefs::MoveAside(std::string_view reason) {
   }
   std::string error;
   if (Files::Move(file_, aside, &error)) {
-    Log::Error(kTag, "{} is unreadable ({}); moved to {} and starting empty", file_.string(),
+    Log::Error(kPrefsTag, "{} is unreadable ({}); moved to {} and starting empty", file_.string(),
                reason, aside.string());
   } else {
-    Log::Error(kTag, "{} is unreadable ({}) and could not be moved aside: {}", file_.string(),
+    Log::Error(kPrefsTag, "{} is unreadable ({}) and could not be moved aside: {}", file_.string(),
                reason, error);
   }
 }
@@ -125,7 +125,7 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
 void Prefs::SetFloat(std::string_view key, float value) {
   EnsureLoaded();
   if (!std::isfinite(value)) {
-    Log::Warning(kTag, "refusing to store a non-finite float under \"{}\"", key);
+    Log::Warning(kPrefsTag, "refusing to store a non-finite float under \"{}\"", key);
     return;
   }
   values_.insert_or_assign(std::string(key), value);
@@ -177,7 +177,7 @@ bool Prefs::Save() {
   std::string error;
   if (!Files::MakeDirs(file_.parent_path().empty() ? "." : file_.parent_path(), &error) ||
       !Json::WriteFile(file_, root, &error)) {
-    Log::Error(kTag, "saving failed: {}", error);
+    Log::Error(kPrefsTag, "saving failed: {}", error);
     return false;
   }
   return true;

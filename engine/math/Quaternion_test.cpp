@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+void QuaternionTestExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -19,7 +19,7 @@ void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected, fl
                                     << actual.w << ") expected (" << expected.x << ", " << expected.y << ", "
                                     << expected.z << ", " << expected.w << ")");
     for (const Vector3& axis : {Vector3::Right(), Vector3::Up(), Vector3::Forward()}) {
-        ExpectNear(actual * axis, expected * axis, tolerance);
+        QuaternionTestExpectNear(actual * axis, expected * axis, tolerance);
     }
 }
 
@@ -42,7 +42,7 @@ TEST(QuaternionTest, EulerSingleAxisTurnsFollowTheLeftHandedFrame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "euler " << c.euler.x << "," << c.euler.y << "," << c.euler.z);
-        ExpectNear(Quaternion::Euler(c.euler) * c.input, c.expected);
+        QuaternionTestExpectNear(Quaternion::Euler(c.euler) * c.input, c.expected);
     }
 }
 
@@ -55,7 +55,7 @@ TEST(QuaternionTest, EulerTurnsAboutZThenXThenY) {
     EXPECT_GT(Quaternion::Angle(q, qz * qx * qy), 1.0f);  // the order matters
 
     const Vector3 p(0.3f, -1.2f, 2.5f);
-    ExpectNear(q * p, qy * (qx * (qz * p)));
+    QuaternionTestExpectNear(q * p, qy * (qx * (qz * p)));
 }
 
 struct EulerRoundTripCase {
@@ -79,7 +79,7 @@ TEST(QuaternionTest, EulerAnglesGiveBackEquivalentAnglesIn0To360) {
         SCOPED_TRACE(testing::Message() << "input " << c.input.x << "," << c.input.y << "," << c.input.z);
         const Quaternion q = Quaternion::Euler(c.input);
         const Vector3 e = q.EulerAngles();
-        ExpectNear(e, c.expected, 2e-2f);
+        QuaternionTestExpectNear(e, c.expected, 2e-2f);
         for (float v : {e.x, e.y, e.z}) {
             EXPECT_GE(v, 0.0f);
             EXPECT_LT(v, 360.0f);
@@ -89,7 +89,7 @@ TEST(QuaternionTest, EulerAnglesGiveBackEquivalentAnglesIn0To360) {
 }
 
 TEST(QuaternionTest, AngleAxisNormalisesTheAxisAndZeroAxisIsIdentity) {
-    ExpectNear(Quaternion::AngleAxis(90, Vector3(0, 5, 0)) * Vector3::Forward(), Vector3::Right());
+    QuaternionTestExpectNear(Quaternion::AngleAxis(90, Vector3(0, 5, 0)) * Vector3::Forward(), Vector3::Right());
     EXPECT_EQ(Quaternion::AngleAxis(90, Vector3::Zero()), Quaternion::Identity());
 
     const Vector3 axis = Vector3(1, 2, 3).Normalized();
@@ -97,11 +97,11 @@ TEST(QuaternionTest, AngleAxisNormalisesTheAxisAndZeroAxisIsIdentity) {
     Vector3 outAxis;
     Quaternion::AngleAxis(73, axis).ToAngleAxis(angle, outAxis);
     EXPECT_NEAR(angle, 73, 1e-3f);
-    ExpectNear(outAxis, axis);
+    QuaternionTestExpectNear(outAxis, axis);
 
     Quaternion::Identity().ToAngleAxis(angle, outAxis);
     EXPECT_EQ(angle, 0.0f);
-    ExpectNear(outAxis, Vector3::Right());
+    QuaternionTestExpectNear(outAxis, Vector3::Right());
 }
 
 TEST(QuaternionTest, InverseUndoesTheRotation) {
@@ -110,7 +110,7 @@ TEST(QuaternionTest, InverseUndoesTheRotation) {
     for (const auto& e : eulers) {
         const Quaternion q = Quaternion::Euler(e);
         ExpectSameRotation(q * Quaternion::Inverse(q), Quaternion::Identity());
-        ExpectNear(Quaternion::Inverse(q) * (q * p), p);
+        QuaternionTestExpectNear(Quaternion::Inverse(q) * (q * p), p);
     }
 }
 
@@ -135,7 +135,7 @@ TEST(QuaternionTest, LookRotationPointsForwardAndKeepsUpInPlane) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "forward " << c.forward.x << "," << c.forward.y << "," << c.forward.z);
         const Quaternion q = Quaternion::LookRotation(c.forward, c.up);
-        ExpectNear(q * Vector3::Forward(), c.forward.Normalized());
+        QuaternionTestExpectNear(q * Vector3::Forward(), c.forward.Normalized());
         ExpectSameRotation(q, Quaternion::Euler(c.expectedEuler));
     }
 }
@@ -154,7 +154,7 @@ TEST(QuaternionTest, FromToRotationTurnsOneDirectionOntoTheOther) {
         {Vector3::Up(), Vector3::Up() * 2},
     };
     for (const auto& [from, to] : cases) {
-        ExpectNear(Quaternion::FromToRotation(from, to) * from.Normalized(), to.Normalized());
+        QuaternionTestExpectNear(Quaternion::FromToRotation(from, to) * from.Normalized(), to.Normalized());
     }
     EXPECT_EQ(Quaternion::FromToRotation(Vector3::Up(), Vector3::Up()), Quaternion::Identity());
 }
@@ -217,12 +217,12 @@ TEST(QuaternionTest, NormalizeOfZeroIsIdentity) {
     EXPECT_EQ(Quaternion::Normalize({0, 0, 0, 0}), Quaternion::Identity());
     const Quaternion n = Quaternion{0, 0, 2, 2}.Normalized();
     EXPECT_NEAR(Quaternion::Dot(n, n), 1.0f, 1e-6f);
-    ExpectNear(n * Vector3::Right(), Vector3::Up());
+    QuaternionTestExpectNear(n * Vector3::Right(), Vector3::Up());
 }
 
 TEST(QuaternionTest, DefaultIsIdentity) {
     EXPECT_EQ(Quaternion(), Quaternion::Identity());
-    ExpectNear(Quaternion() * Vector3(1, 2, 3), Vector3(1, 2, 3));
+    QuaternionTestExpectNear(Quaternion() * Vector3(1, 2, 3), Vector3(1, 2, 3));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 constexpr float kNormalizeMin = 1e-5f;
-constexpr float kAngleDenominatorMin = 1e-15f;
+constexpr float kVector2AngleDenominatorMin = 1e-15f;
 }  // namespace
 
 Vector2::Vector2(const Vector3& v) : x(v.x), y(v.y) {}
@@ -42,7 +42,7 @@ Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceD
 
 float Vector2::Angle(Vector2 from, Vector2 to) {
     const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < kAngleDenominatorMin) return 0.0f;
+    if (denominator < kVector2AngleDenominatorMin) return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }

@@ -6,8 +6,8 @@
 namespace engine {
 
 namespace {
-constexpr float kNormalizeMin = 1e-5f;
-constexpr float kAngleDenominatorMin = 1e-15f;
+constexpr float kVector3NormalizeMin = 1e-5f;
+constexpr float kVector3AngleDenominatorMin = 1e-15f;
 }  // namespace
 
 float& Vector3::operator[](int i) {
@@ -25,7 +25,7 @@ float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
 
 Vector3 Vector3::Normalized() const {
     const float m = Magnitude();
-    return m > kNormalizeMin ? *this / m : Zero();
+    return m > kVector3NormalizeMin ? *this / m : Zero();
 }
 
 float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
@@ -39,7 +39,7 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
     const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < kAngleDenominatorMin) return 0.0f;
+    if (denominator < kVector3AngleDenominatorMin) return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -114,7 +114,7 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
                                float maxMagnitudeDelta) {
     const float currentLength = current.Magnitude();
     const float targetLength = target.Magnitude();
-    if (currentLength <= kNormalizeMin || targetLength <= kNormalizeMin) {
+    if (currentLength <= kVector3NormalizeMin || targetLength <= kVector3NormalizeMin) {
         return MoveTowards(current, target, maxMagnitudeDelta);
     }
     const Vector3 from = current / currentLength;
@@ -128,7 +128,7 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
 Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     const float lengthA = a.Magnitude();
     const float lengthB = b.Magnitude();
-    if (lengthA <= kNormalizeMin || lengthB <= kNormalizeMin) return LerpUnclamped(a, b, t);
+    if (lengthA <= kVector3NormalizeMin || lengthB <= kVector3NormalizeMin) return LerpUnclamped(a, b, t);
     const Vector3 from = a / lengthA;
     const Vector3 to = b / lengthB;
     const float angle = std::acos(Mathf::Clamp(Dot(from, to), -1.0f, 1.0f));

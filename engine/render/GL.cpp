@@ -9,11 +9,11 @@ struct GLState {
   bool invertCulling = false;
 };
 
-GLState& State() { return ResettingState<GLState>(); }
+GLState& TheGLState() { return ResettingState<GLState>(); }
 
 }  // namespace
 
-bool GL::invertCulling() { return State().invertCulling; }
-void GL::SetInvertCulling(bool invert) { State().invertCulling = invert; }
+bool GL::invertCulling() { return TheGLState().invertCulling; }
+void GL::SetInvertCulling(bool invert) { TheGLState().invertCulling = invert; }
 
 }  // namespace engine

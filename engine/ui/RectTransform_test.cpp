@@ -19,7 +19,7 @@ class RectTransformTest : public testing::EngineTest {
   }
 };
 
-void ExpectRect(const Rect& r, float x, float y, float w, float h) {
+void RectTransformTestExpectRect(const Rect& r, float x, float y, float w, float h) {
   EXPECT_NEAR(r.x, x, 1e-4);
   EXPECT_NEAR(r.y, y, 1e-4);
   EXPECT_NEAR(r.width, w, 1e-4);
@@ -65,7 +65,7 @@ TEST_F(RectTransformTest, RectAndCornersFromAnchorsPivotAndParent) {
     child->SetPivot(c.pivot);
     child->SetSizeDelta(c.sizeDelta);
     child->SetAnchoredPosition(c.anchored);
-    ExpectRect(child->rect(), c.rect.x, c.rect.y, c.rect.width, c.rect.height);
+    RectTransformTestExpectRect(child->rect(), c.rect.x, c.rect.y, c.rect.width, c.rect.height);
     const auto corners = child->GetWorldCorners();
     ExpectNear(corners[0], c.worldMin.x, c.worldMin.y);
     ExpectNear(corners[1], c.worldMin.x, c.worldMax.y);
@@ -97,7 +97,7 @@ TEST_F(RectTransformTest, OffsetsAndSizeHelpers) {
   f->SetStretch();
   f->SetOffsetMin({10, 20});
   f->SetOffsetMax({-30, -40});
-  ExpectRect(f->rect(), -180, -70, 360, 140);
+  RectTransformTestExpectRect(f->rect(), -180, -70, 360, 140);
   EXPECT_EQ(f->offsetMin(), Vector2(10, 20));
   EXPECT_EQ(f->offsetMax(), Vector2(-30, -40));
 
@@ -128,7 +128,7 @@ TEST_F(RectTransformTest, AnchoredPositionKeptWhenTheParentResizes) {
   // Moving the pivot keeps the anchored position: the rect moves instead.
   corner->SetPivot({0, 0});
   EXPECT_EQ(corner->anchoredPosition(), Vector2(-10, -10));
-  ExpectRect(corner->rect(), 0, 0, 100, 100);
+  RectTransformTestExpectRect(corner->rect(), 0, 0, 100, 100);
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsAnchoredOrWorldPosition) {
@@ -186,7 +186,7 @@ TEST_F(RectTransformTest, ScreenPointsAndContainment) {
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(r, {250, 125}));  // max corner outside
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(r, {155, 100}, nullptr, {10, 0, 0, 0}));
   const Rect screen = RectTransformUtility::ScreenRect(r);
-  ExpectRect(screen, 150, 75, 100, 50);
+  RectTransformTestExpectRect(screen, 150, 75, 100, 50);
 }
 
 TEST_F(RectTransformTest, FitToSafeArea) {

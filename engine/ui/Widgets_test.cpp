@@ -23,7 +23,7 @@ namespace engine {
 namespace {
 
 using testing::UiTestScene;
-constexpr Vector2 kCentre{960, 540};
+constexpr Vector2 kWidgetsTestCentre{960, 540};
 
 class WidgetsTest : public testing::EngineTest {
  protected:
@@ -57,13 +57,13 @@ TEST_F(WidgetsTest, ToggleGroupKeepsOneOnAndSwitchesTheOthersOffFirst) {
   frames.Step();
   ASSERT_TRUE(log.empty());
 
-  input.Tap(kCentre);  // t1
+  input.Tap(kWidgetsTestCentre);  // t1
   EXPECT_EQ(log, (std::vector<std::string>{"t0-", "t1+"}));
   EXPECT_FALSE(t0->isOn());
   EXPECT_TRUE(t1->isOn());
 
   log.clear();
-  input.Tap(kCentre);  // the one that is on cannot go off
+  input.Tap(kWidgetsTestCentre);  // the one that is on cannot go off
   EXPECT_TRUE(t1->isOn());
   EXPECT_EQ(group->ActiveToggles().size(), 1u);
 
@@ -74,7 +74,7 @@ TEST_F(WidgetsTest, ToggleGroupKeepsOneOnAndSwitchesTheOthersOffFirst) {
   EXPECT_EQ(group->GetFirstActiveToggle(), t2);
 
   group->SetAllowSwitchOff(true);
-  input.Tap(kCentre + Vector2(200, 0));  // t2 off
+  input.Tap(kWidgetsTestCentre + Vector2(200, 0));  // t2 off
   EXPECT_EQ(log, (std::vector<std::string>{"t2-"}));
   EXPECT_FALSE(group->AnyTogglesOn());
 }
@@ -115,7 +115,7 @@ TEST_F(WidgetsTest, SliderValuesAndSetWithoutNotify) {
 
   // Pressing a quarter of the way along (in the fill area) picks that value.
   seen.clear();
-  input.Tap(kCentre + Vector2(-100, 0));
+  input.Tap(kWidgetsTestCentre + Vector2(-100, 0));
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_FLOAT_EQ(slider->value(), 3.0f);  // 1 + 9 x 0.25 = 3.25, whole numbers
   EXPECT_NEAR(fill->anchorMax().x, 2.0f / 9.0f, 1e-5);
@@ -149,7 +149,7 @@ TEST_F(WidgetsTest, InputFieldTextLimitsValidationAndEditing) {
   field->SetContentType(InputField::ContentType::IntegerNumber);
   field->SetCharacterLimit(6);
   field->SetTextWithoutNotify("");
-  input.Tap(kCentre);
+  input.Tap(kWidgetsTestCentre);
   EXPECT_TRUE(field->isFocused());
   input.Type("-12a3456");
   EXPECT_EQ(field->text(), "-12345");  // the letter dropped, cut at 6
@@ -173,7 +173,7 @@ TEST_F(WidgetsTest, ButtonColourTintFollowsItsState) {
   colors.pressedColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
   colors.disabledColor = Color(0.2f, 0.2f, 0.2f, 0.5f);
   button->SetColors(colors);
-  input.Press(kCentre);
+  input.Press(kWidgetsTestCentre);
   frames.Step();
   EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
   EXPECT_EQ(target->rendererColor(), colors.pressedColor);
@@ -188,7 +188,7 @@ TEST_F(WidgetsTest, SelectedButtonSubmitsOnReturnAndUiComponentsGetRectFrames) {
   Button* button = UiTestScene::MakeButton("button", canvas->transform(), {0, 0}, {200, 100});
   int clicks = 0;
   button->onClick.Add([&] { ++clicks; });
-  input.Tap(kCentre);
+  input.Tap(kWidgetsTestCentre);
   EXPECT_EQ(events->currentSelectedObject(), button->sceneObject());
   input.PressKey(KeyCode::Return);
   EXPECT_EQ(clicks, 2);
@@ -239,7 +239,7 @@ TEST_F(WidgetsTest, DropdownOpensPicksAndCloses) {
   dropdown->onValueChanged.Add([&](int v) { picked.push_back(v); });
   EXPECT_EQ(caption->text(), "low");
 
-  const Vector2 at = kCentre + Vector2(0, 300);
+  const Vector2 at = kWidgetsTestCentre + Vector2(0, 300);
   input.Tap(at);
   ASSERT_TRUE(dropdown->isExpanded());
   ASSERT_NE(box->transform()->Find("Dropdown List"), nullptr);

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* kTag = "AutoPilot";
-constexpr auto kWait = std::chrono::seconds(30);
+constexpr auto kPilotCraftStepWait = std::chrono::seconds(30);
 
 }  // namespace
 
@@ -21,7 +21,7 @@ PilotStep::Progress PilotCraftStep::Advance() {
     engine::Log::Info(kTag, "opens the equip crafting window");
     CraftingFace::Get().OpenMaking("equip", 0);
     opened_ = true;
-    deadline_ = std::chrono::steady_clock::now() + kWait;
+    deadline_ = std::chrono::steady_clock::now() + kPilotCraftStepWait;
   }
   const UIMakingPanel* panel = UIMakingPanel::GetDefault();
   const UIMakingPanelMaking* making = panel ? panel->GetMaking() : nullptr;

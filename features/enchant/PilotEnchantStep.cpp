@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotEnchantStepTag = "AutoPilot";
 constexpr std::int32_t kCharInven = 2;
 constexpr std::int32_t kWeaponSortType = 1;
-constexpr auto kWait = std::chrono::seconds(30);
+constexpr auto kPilotEnchantStepWait = std::chrono::seconds(30);
 // Enough tries to reach the sample's high level.
 constexpr int kMostEnchants = 15;
 
@@ -46,16 +46,16 @@ PilotStep::Progress PilotEnchantStep::Advance() {
   if (!opened_) {
     itemId_ = WornWeapon();
     if (itemId_ < 0) {
-      engine::Log::Info(kTag, "no worn weapon to enchant");
+      engine::Log::Info(kPilotEnchantStepTag, "no worn weapon to enchant");
       return Progress::Passed;
     }
-    engine::Log::Info(kTag, "enchants the worn weapon {}", itemId_);
+    engine::Log::Info(kPilotEnchantStepTag, "enchants the worn weapon {}", itemId_);
     CraftingFace::Get().OpenEnchant("enchant");
     opened_ = true;
-    deadline_ = std::chrono::steady_clock::now() + kWait;
+    deadline_ = std::chrono::steady_clock::now() + kPilotEnchantStepWait;
   }
   if (std::chrono::steady_clock::now() >= deadline_) {
-    engine::Log::Info(kTag, "the enchant of item {} showed no result screen", itemId_);
+    engine::Log::Info(kPilotEnchantStepTag, "the enchant of item {} showed no result screen", itemId_);
     return Progress::GaveUp;
   }
   return Enchant();
@@ -83,7 +83,7 @@ PilotStep::Progress PilotEnchantStep::Enchant() {
   // The preview of the next level may still be on its way.
   if (!panel->CanPressEnchant()) return Progress::Going;
   if (enchants_ >= kMostEnchants) {
-    engine::Log::Info(kTag, "item {} showed no result screen after {} enchants", itemId_, enchants_);
+    engine::Log::Info(kPilotEnchantStepTag, "item {} showed no result screen after {} enchants", itemId_, enchants_);
     return Progress::GaveUp;
   }
   ++enchants_;

@@ -11,8 +11,8 @@
 using Define::Inventory::InvenType;
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
-constexpr auto kAnswerWait = std::chrono::seconds(10);
+constexpr const char* kPilotEquipStepTag = "AutoPilot";
+constexpr auto kPilotEquipStepAnswerWait = std::chrono::seconds(10);
 
 bool IsEquipment(const KVNFCopyClass::InvenItem& item) {
   const std::shared_ptr<const GameItemData> row = item.itemData();
@@ -38,20 +38,20 @@ PilotStep::Progress PilotEquipStep::Advance() {
     itemId_ = NewestUnwornEquipment(*items);
     const MirelItemQueryManager::Item item = items->QueryManager().GetItem(InvenType::CharInven, itemId_);
     if (!item) {
-      engine::Log::Info(kTag, "no equipment to wear in the bag");
+      engine::Log::Info(kPilotEquipStepTag, "no equipment to wear in the bag");
       return Progress::Passed;
     }
     itemKey_ = item->Key();
-    engine::Log::Info(kTag, "equips item {} ({})", itemId_, itemKey_);
+    engine::Log::Info(kPilotEquipStepTag, "equips item {} ({})", itemId_, itemKey_);
     items->NetSendItemEquipRequest(item->record(), static_cast<int>(EquipmentMode::NORMAL), nullptr, nullptr);
-    deadline_ = std::chrono::steady_clock::now() + kAnswerWait;
+    deadline_ = std::chrono::steady_clock::now() + kPilotEquipStepAnswerWait;
   }
   if (Worn(*items)) {
-    engine::Log::Info(kTag, "the player wears item {}", itemId_);
+    engine::Log::Info(kPilotEquipStepTag, "the player wears item {}", itemId_);
     return Progress::Done;
   }
   if (std::chrono::steady_clock::now() < deadline_) return Progress::Going;
-  engine::Log::Info(kTag, "item {} was not worn", itemId_);
+  engine::Log::Info(kPilotEquipStepTag, "item {} was not worn", itemId_);
   return Progress::GaveUp;
 }
 

@@ -5,7 +5,7 @@
 #include "services/ItemsFace.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotInventoryStepTag = "AutoPilot";
 constexpr int kWaitFrames = 30;
 }  // namespace
 
@@ -19,10 +19,10 @@ PilotStep::Progress PilotInventoryStep::Advance() {
     framesWaited_ = 0;
   }
   if (items.IsInventoryPanelShown()) {
-    engine::Log::Info(kTag, "the inventory shows");
+    engine::Log::Info(kPilotInventoryStepTag, "the inventory shows");
     return Progress::Done;
   }
   if (++framesWaited_ <= kWaitFrames) return Progress::Going;
-  engine::Log::Info(kTag, "the inventory screen did not open");
+  engine::Log::Info(kPilotInventoryStepTag, "the inventory screen did not open");
   return Progress::Passed;
 }

@@ -7,9 +7,9 @@
 using Define::Inventory::InvenType;
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotPotionStepTag = "AutoPilot";
 constexpr const char* kPotionSort = "potionUse";
-constexpr auto kAnswerWait = std::chrono::seconds(10);
+constexpr auto kPilotPotionStepAnswerWait = std::chrono::seconds(10);
 }  // namespace
 
 PilotPotionStep::PilotPotionStep() : PilotStep("potion", {ItemsFace::kFaceName, ActorsFace::kFaceName}) {}
@@ -27,19 +27,19 @@ PilotStep::Progress PilotPotionStep::Advance() {
     }
     const MirelItemQueryManager::Item potion = items->QueryManager().GetItem(InvenType::CharInven, potionId_);
     if (!potion) {
-      engine::Log::Info(kTag, "no potion in the bag");
+      engine::Log::Info(kPilotPotionStepTag, "no potion in the bag");
       return Progress::Passed;
     }
-    engine::Log::Info(kTag, "uses potion {}", potionId_);
+    engine::Log::Info(kPilotPotionStepTag, "uses potion {}", potionId_);
     items->ChangeControl().NetSendUseItem(*potion, nullptr);
-    deadline_ = std::chrono::steady_clock::now() + kAnswerWait;
+    deadline_ = std::chrono::steady_clock::now() + kPilotPotionStepAnswerWait;
   }
   const MirelItemQueryManager::Item potion = items->QueryManager().GetItem(InvenType::CharInven, potionId_);
   if (potion && items->CoolTimeManager().IsCoolTime(*potion)) {
-    engine::Log::Info(kTag, "potion {} cools", potionId_);
+    engine::Log::Info(kPilotPotionStepTag, "potion {} cools", potionId_);
     return Progress::Done;
   }
   if (std::chrono::steady_clock::now() < deadline_) return Progress::Going;
-  engine::Log::Info(kTag, "potion {} did not cool", potionId_);
+  engine::Log::Info(kPilotPotionStepTag, "potion {} did not cool", potionId_);
   return Progress::GaveUp;
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotArcadeStepTag = "AutoPilot";
 constexpr int kMaxPortalIndex = 16;
 constexpr int kMaxHops = 3;
 // Frames a menu key is held, and let go, on the way into the stage.
@@ -82,7 +82,7 @@ PilotStep::Progress PilotArcadeStep::Late(const std::string& what) {
   const engine::Vector3 at = actors.Position(actors.ControlActorId());
   const GameCabinet* cabinet = Cabinet();
   const engine::Vector3 stands = cabinet ? cabinet->transform()->position() : engine::Vector3();
-  engine::Log::Info(kTag, "the arcade step gave up: {} (player at ({}, {}, {}), cabinet at ({}, {}, {}), {})", what, at.x,
+  engine::Log::Info(kPilotArcadeStepTag, "the arcade step gave up: {} (player at ({}, {}, {}), cabinet at ({}, {}, {}), {})", what, at.x,
                     at.y, at.z, stands.x, stands.y, stands.z,
                     !cabinet ? "none" : cabinet->loading() ? "loading" : cabinet->turnedOn() ? "on" : "off");
   Leave();
@@ -106,7 +106,7 @@ PilotStep::Progress PilotArcadeStep::FindCabinet() {
     frames_ = 0;
     deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     ActorsFace::Get().DoMoveHitPoint(Cabinet()->transform()->position() + kFront);
-    engine::Log::Info(kTag, "walking up to the game cabinet in {}", here);
+    engine::Log::Info(kPilotArcadeStepTag, "walking up to the game cabinet in {}", here);
     return Progress::Going;
   }
   if (!walkingFrom_.empty() && here == walkingFrom_) return Late("the portal took the player nowhere");
@@ -118,7 +118,7 @@ PilotStep::Progress PilotArcadeStep::FindCabinet() {
   }
   if (++frames_ < 30) return Progress::Going;
   if (hops_ >= kMaxHops || here.empty()) {
-    engine::Log::Info(kTag, "no game cabinet within {} portals", kMaxHops);
+    engine::Log::Info(kPilotArcadeStepTag, "no game cabinet within {} portals", kMaxHops);
     return Progress::Passed;
   }
   std::optional<MirelPortalIdent> door;
@@ -131,7 +131,7 @@ PilotStep::Progress PilotArcadeStep::FindCabinet() {
     }
   }
   if (!door) {
-    engine::Log::Info(kTag, "no game cabinet, and no portal on out of \"{}\"", here);
+    engine::Log::Info(kPilotArcadeStepTag, "no game cabinet, and no portal on out of \"{}\"", here);
     return Progress::Passed;
   }
   ActorsFace& actors = ActorsFace::Get();
@@ -146,7 +146,7 @@ PilotStep::Progress PilotArcadeStep::FindCabinet() {
     return Progress::Going;
   }
   actors.ReCalculatePortalOuted();
-  engine::Log::Info(kTag, "looking for a game cabinet: through the portal of {} to {}", here, door->destCapsuleUid);
+  engine::Log::Info(kPilotArcadeStepTag, "looking for a game cabinet: through the portal of {} to {}", here, door->destCapsuleUid);
   actors.SetNaviPosition(player, door->Position, true);
   // Standing in it, the player enters it as its trigger would have it.
   if (auto* portal = dynamic_cast<MirelPortalIdentifier*>(WorldFace::Get().GetPortalIdent(here, doorIndex).Get())) {
@@ -249,7 +249,7 @@ PilotStep::Progress PilotArcadeStep::Advance() {
         hidUi_ = true;
       }
       if (++frames_ < kDrawFrames) return Progress::Going;
-      engine::Log::Info(kTag, "the ladder stage is cleared with {} points", game ? game->gameInfo.iScore : 0);
+      engine::Log::Info(kPilotArcadeStepTag, "the ladder stage is cleared with {} points", game ? game->gameInfo.iScore : 0);
       return Progress::Done;
   }
   return Progress::GaveUp;

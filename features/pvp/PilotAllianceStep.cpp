@@ -9,7 +9,7 @@
 
 namespace {
 constexpr const char* kTag = "AutoPilot";
-constexpr int kWaitFrames = 240;
+constexpr int kPilotAllianceStepWaitFrames = 240;
 }  // namespace
 
 PilotAllianceStep::PilotAllianceStep() : PilotStep("alliance", {PvpFace::kFaceName, ActorsFace::kFaceName}) {}
@@ -26,7 +26,7 @@ PilotStep::Progress PilotAllianceStep::Advance() {
     engine::Log::Info(kTag, "the alliance battle's panel shows its rewards");
     return Progress::Done;
   }
-  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
+  if (++framesWaited_ <= kPilotAllianceStepWaitFrames) return Progress::Going;
   engine::Log::Info(kTag, "the alliance battle's panel showed no rewards");
   return Progress::Passed;
 }

@@ -8,8 +8,8 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
-constexpr int kWaitFrames = 240;
+constexpr const char* kPilotPvpStepTag = "AutoPilot";
+constexpr int kPilotPvpStepWaitFrames = 240;
 constexpr const char* kArena = "pvp_raid_ai";
 }  // namespace
 
@@ -23,11 +23,11 @@ PilotStep::Progress PilotPvpStep::Advance() {
   }
   const UIPvPPanel* window = UIPvPPanel::GetDefault();
   if (window && window->IsShow() && window->RankList() && !window->RankList()->List().empty()) {
-    engine::Log::Info(kTag, "the arena's window lists {} players", window->RankList()->List().size());
+    engine::Log::Info(kPilotPvpStepTag, "the arena's window lists {} players", window->RankList()->List().size());
     return Progress::Done;
   }
-  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
-  engine::Log::Info(kTag, "the arena's window did not list its ranking");
+  if (++framesWaited_ <= kPilotPvpStepWaitFrames) return Progress::Going;
+  engine::Log::Info(kPilotPvpStepTag, "the arena's window did not list its ranking");
   return Progress::Passed;
 }
 

@@ -11,7 +11,7 @@
 #include "services/QuestsFace.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotHandInStepTag = "AutoPilot";
 constexpr double kRewardSeconds = 30.0;
 }  // namespace
 
@@ -35,13 +35,13 @@ PilotStep::Progress PilotHandInStep::Talk(MirelQuests& quests) {
     case PilotNpcDialog::Stage::AtTheButton:
       break;
     case PilotNpcDialog::Stage::NobodyToTalkTo:
-      engine::Log::Info(kTag, "nobody in the field waits for a quest to be handed in");
+      engine::Log::Info(kPilotHandInStepTag, "nobody in the field waits for a quest to be handed in");
       return Progress::Passed;
     case PilotNpcDialog::Stage::TimedOut:
-      engine::Log::Info(kTag, "the quest dialog did not come to its finish button");
+      engine::Log::Info(kPilotHandInStepTag, "the quest dialog did not come to its finish button");
       return Progress::GaveUp;
   }
-  engine::Log::Info(kTag, "handing in the quest {}", quests.Dialog().CurrentQuestId());
+  engine::Log::Info(kPilotHandInStepTag, "handing in the quest {}", quests.Dialog().CurrentQuestId());
   talk_.ShownButton()->onClick.Invoke();
   handedIn_ = true;
   handedInAt_ = engine::Time::time();
@@ -53,21 +53,21 @@ PilotStep::Progress PilotHandInStep::WaitForTheReward() {
   const UIQuestRewardPanel* panel = UIQuestRewardPanel::IsOpened() ? UIQuestRewardPanel::Get() : nullptr;
   if (panel && panel->_buttonOk.Get() && panel->_buttonOk->IsInteractable()) return Progress::Done;
   if (engine::Time::time() - handedInAt_ < kRewardSeconds) return Progress::Going;
-  engine::Log::Info(kTag, "no reward panel after the quest was handed in");
+  engine::Log::Info(kPilotHandInStepTag, "no reward panel after the quest was handed in");
   return Progress::GaveUp;
 }
 
 void PilotHandInStep::Leave() {
   UIQuestRewardPanel* panel = UIQuestRewardPanel::IsOpened() ? UIQuestRewardPanel::Get() : nullptr;
   if (panel && panel->_buttonOk.Get()) {
-    engine::Log::Info(kTag, "confirming the reward");
+    engine::Log::Info(kPilotHandInStepTag, "confirming the reward");
     panel->_buttonOk->onClick.Invoke();
   }
   // The reward's equipment offer came up beside the panel: the player
   // closes it rather than leave it over the next screens.
   UIFastEquipPopup* offer = UIFastEquipPopup::IsOpened() ? UIFastEquipPopup::Get() : nullptr;
   if (offer && offer->IsActive() && offer->_closeBtn.Get()) {
-    engine::Log::Info(kTag, "closes the equipment offer");
+    engine::Log::Info(kPilotHandInStepTag, "closes the equipment offer");
     offer->_closeBtn->onClick.Invoke();
   }
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotNpcDialogTag = "AutoPilot";
 constexpr int kNpcTalk = 3;
 constexpr double kLookSeconds = 10.0;
 constexpr double kTalkSeconds = 30.0;
@@ -59,7 +59,7 @@ PilotNpcDialog::Stage PilotNpcDialog::Advance(MirelQuests& quests) {
     // The monster of the last fight stays targeted after its death; with a
     // target the walk would wait on the server.
     if (actors.TargetId(actors.ControlActorId())) actors.UnTarget();
-    engine::Log::Info(kTag, "walking to {} to talk", npc);
+    engine::Log::Info(kPilotNpcDialogTag, "walking to {} to talk", npc);
     actors.DoMoveTargetActor(npc, kNpcTalk, false);
     phase_ = Phase::Talking;
     since_ = now;

@@ -10,7 +10,7 @@
 #include "services/QuestsFace.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotTalkStepTag = "AutoPilot";
 }  // namespace
 
 PilotTalkStep::PilotTalkStep(MirelQuests* quests)
@@ -29,12 +29,12 @@ PilotStep::Progress PilotTalkStep::Advance() {
     case PilotNpcDialog::Stage::AtTheButton:
       return Progress::Done;
     case PilotNpcDialog::Stage::NobodyToTalkTo:
-      engine::Log::Info(kTag, "nobody in the field offers a quest");
+      engine::Log::Info(kPilotTalkStepTag, "nobody in the field offers a quest");
       return Progress::Passed;
     case PilotNpcDialog::Stage::TimedOut:
       break;
   }
-  engine::Log::Info(kTag, "the quest dialog did not come to its accept button");
+  engine::Log::Info(kPilotTalkStepTag, "the quest dialog did not come to its accept button");
   return Progress::GaveUp;
 }
 
@@ -42,6 +42,6 @@ void PilotTalkStep::Leave() {
   engine::Button* accept = talk_.ShownButton();
   if (!accept) return;
   MirelQuests* quests = quests_ ? quests_ : dynamic_cast<MirelQuests*>(&QuestsFace::Get());
-  engine::Log::Info(kTag, "accepting the quest {}", quests ? quests->Dialog().CurrentQuestId() : std::string());
+  engine::Log::Info(kPilotTalkStepTag, "accepting the quest {}", quests ? quests->Dialog().CurrentQuestId() : std::string());
   accept->onClick.Invoke();
 }

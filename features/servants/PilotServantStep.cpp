@@ -14,9 +14,9 @@
 
 namespace {
 constexpr const char* kTag = "AutoPilot";
-constexpr int kWaitFrames = 150;
+constexpr int kPilotServantStepWaitFrames = 150;
 // Frames the shown window is left to draw before its capture.
-constexpr int kDrawFrames = 3;
+constexpr int kPilotServantStepDrawFrames = 3;
 constexpr int kRankUpTab = 3;
 // How near the servant stands to the player once it has caught up.
 constexpr float kBesideMetres = 2.5f;
@@ -58,7 +58,7 @@ PilotStep::Progress PilotServantStep::CatchUp() {
   ActorsFace& actors = ActorsFace::Get();
   const float apart = engine::Vector3::Distance(actors.Position(id), actors.Position(actors.ControlActorId()));
   if (apart > kBesideMetres) return Wait("the servant did not catch up");
-  if (++settled_ < kDrawFrames) return Progress::Going;
+  if (++settled_ < kPilotServantStepDrawFrames) return Progress::Going;
   engine::Log::Info(kTag, "the servant stands {} m from the player", apart);
   Capture("servant-field");
   phase_ = Phase::Closed;
@@ -66,7 +66,7 @@ PilotStep::Progress PilotServantStep::CatchUp() {
 }
 
 PilotStep::Progress PilotServantStep::Wait(const char* what) {
-  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
+  if (++framesWaited_ <= kPilotServantStepWaitFrames) return Progress::Going;
   engine::Log::Info(kTag, "the servant step gave way: {}", what);
   ServantsFace::Get().CloseServantManagement();
   return Progress::Passed;
@@ -84,7 +84,7 @@ PilotStep::Progress PilotServantStep::Advance() {
       if (!UIServantManagementPanel::IsOpened() || !Data::Servant::Main::SelectServant()) {
         return Wait("the servant window or its servant did not come");
       }
-      if (++framesWaited_ < kDrawFrames) return Progress::Going;
+      if (++framesWaited_ < kPilotServantStepDrawFrames) return Progress::Going;
       Capture("servant");
       engine::Log::Info(kTag, "the servant window shows {}", Data::Servant::Main::SelectServant()->ActorKey);
       phase_ = Phase::RankUp;
@@ -96,7 +96,7 @@ PilotStep::Progress PilotServantStep::Advance() {
       if (framesWaited_ == 0) {
         if (UIServantDetailPopup* detail = UIServantManagementPanel::Get()->Detail()) detail->OnSelectTab(kRankUpTab);
       }
-      if (++framesWaited_ < kDrawFrames) return Progress::Going;
+      if (++framesWaited_ < kPilotServantStepDrawFrames) return Progress::Going;
       Capture("servant-rankup");
       phase_ = Phase::Summon;
       return Progress::Going;

@@ -15,14 +15,18 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
-constexpr int kWaitFrames = 150;
+constexpr const char* kPilotSummonStoneStepTag = "AutoPilot";
+constexpr int kPilotSummonStoneStepWaitFrames = 150;
 // Frames a shown window is left to draw (and slide in) before its capture.
+<<<<<<< HEAD
 constexpr int kDrawFrames = 30;
 // Frames the field is given to settle before the window opens all the same.
 constexpr int kSettleFrames = 600;
 // Frames the field stays settled before the window opens.
 constexpr int kSettledFrames = 30;
+=======
+constexpr int kPilotSummonStoneStepDrawFrames = 30;
+>>>>>>> build-unity
 
 // The first listed row whose servant can be made now.
 UISummonStoneListItem* MakeableRow() {
@@ -46,8 +50,8 @@ void PilotSummonStoneStep::Close() {
 }
 
 PilotStep::Progress PilotSummonStoneStep::Wait(const char* what) {
-  if (++framesWaited_ <= kWaitFrames) return Progress::Going;
-  engine::Log::Info(kTag, "the summon stone step gave way: {}", what);
+  if (++framesWaited_ <= kPilotSummonStoneStepWaitFrames) return Progress::Going;
+  engine::Log::Info(kPilotSummonStoneStepTag, "the summon stone step gave way: {}", what);
   Close();
   return Progress::Passed;
 }
@@ -69,7 +73,7 @@ PilotStep::Progress PilotSummonStoneStep::Advance() {
     case Phase::Listed: {
       UISummonStoneListItem* row = MakeableRow();
       if (!row) return Wait("no servant to make was listed");
-      if (++framesWaited_ < kDrawFrames) return Progress::Going;
+      if (++framesWaited_ < kPilotSummonStoneStepDrawFrames) return Progress::Going;
       Capture("summonstone");
       phase_ = Phase::Make;
       return Progress::Going;
@@ -78,7 +82,7 @@ PilotStep::Progress PilotSummonStoneStep::Advance() {
       // A capture is taken at the end of its frame: the click waits for the next.
       UISummonStoneListItem* row = MakeableRow();
       if (!row) return Wait("the servant to make went away");
-      engine::Log::Info(kTag, "the summon stone window makes {}", row->ActorKey());
+      engine::Log::Info(kPilotSummonStoneStepTag, "the summon stone window makes {}", row->ActorKey());
       row->GetMakeButton()->onClick.Invoke();
       phase_ = Phase::Made;
       framesWaited_ = 0;
@@ -99,7 +103,7 @@ PilotStep::Progress PilotSummonStoneStep::Advance() {
     }
     case Phase::Shown:
       if (!UISummonRewardPanel::IsOpened()) return Wait("the summon result window closed");
-      if (++framesWaited_ < kDrawFrames) return Progress::Going;
+      if (++framesWaited_ < kPilotSummonStoneStepDrawFrames) return Progress::Going;
       Capture("summon-result");
       phase_ = Phase::Captured;
       return Progress::Going;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelCutSceneAsyncLoad";
+constexpr const char* kMirelCutSceneAsyncLoadTag = "MirelCutSceneAsyncLoad";
 constexpr const char* kTemplateFolder = "Events/asyncLoadTemplate/";
 
 }  // namespace
@@ -28,7 +28,7 @@ void MirelCutSceneAsyncLoad::LoadObjects() {
     if (!placeholder) continue;
     const std::string& name = placeholder->name();
     if (!BundleFileNames::IsSafe(name)) {
-      engine::Log::Warning(kTag, "refused the placeholder name {}", name);
+      engine::Log::Warning(kMirelCutSceneAsyncLoadTag, "refused the placeholder name {}", name);
       continue;
     }
     engine::Ref<engine::Transform> at(placeholder->transform());
@@ -62,12 +62,12 @@ void MirelCutSceneAsyncLoad::LoadMaterials() {
   std::size_t pathIndex = 0;
   for (const engine::Ref<engine::Renderer>& renderer : lowMaterialRenderers) {
     if (!renderer) {
-      engine::Log::Warning(kTag, "No Renderer found on this SceneObject.");
+      engine::Log::Warning(kMirelCutSceneAsyncLoadTag, "No Renderer found on this SceneObject.");
       continue;
     }
     if (!renderer->sharedMaterial()) continue;
     if (pathIndex >= originTexturePath.size()) {
-      engine::Log::Warning(kTag, "no material path for the renderer {}", renderer->sceneObject()->name());
+      engine::Log::Warning(kMirelCutSceneAsyncLoadTag, "no material path for the renderer {}", renderer->sceneObject()->name());
       break;
     }
     loadParams.push_back({renderer, nullptr, originTexturePath[pathIndex++]});
@@ -89,7 +89,7 @@ void MirelCutSceneAsyncLoad::OnLoadedMaterial(std::size_t index, engine::Object*
   LoadMaterialParam& param = loadParams[index];
   const auto* material = dynamic_cast<const engine::MaterialAsset*>(asset);
   if (!material || !material->material()) {
-    engine::Log::Warning(kTag, "MirelCutSceneAsyncLoad - Not found material, {}", param.path);
+    engine::Log::Warning(kMirelCutSceneAsyncLoadTag, "MirelCutSceneAsyncLoad - Not found material, {}", param.path);
     if (asset) AssetsFace::Get().ReleaseAsset(asset);
     return;
   }

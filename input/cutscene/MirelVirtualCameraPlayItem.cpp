@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelVirtualCameraPlayItem";
+constexpr const char* kMirelVirtualCameraPlayItemTag = "MirelVirtualCameraPlayItem";
 constexpr const char* kBrainTrackType = "VirtualCameraBrain";
 constexpr const char* kGoToPointType = "GoToPointPlaybleAsset";
 constexpr const char* kTimeLoopType = "TimeLoopPlaybleAsset";
@@ -93,7 +93,7 @@ bool MirelVirtualCameraPlayItem::InitPlayableDirector(engine::SceneObject* objec
     for (const engine::TimelineTrack& track : asset->tracks) {
       if (track.type != kBrainTrackType) continue;
       if (bound) {
-        engine::Log::Error(kTag, "Error, one more of VirtualCameraBrain");
+        engine::Log::Error(kMirelVirtualCameraPlayItemTag, "Error, one more of VirtualCameraBrain");
         continue;
       }
       if (brain) director->SetGenericBinding(track.name, brain);

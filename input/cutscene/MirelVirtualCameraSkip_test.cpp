@@ -50,7 +50,7 @@ engine::SceneObject* CutSceneObject(const std::string& name) {
   return root;
 }
 
-struct TemplateAssets : RecordingAssets {
+struct MirelVirtualCameraSkipTestTemplateAssets : RecordingAssets {
   engine::SceneObject* Instantiate(std::string_view assetPath) override {
     RecordingAssets::Instantiate(assetPath);
     if (assetPath.starts_with("Events/")) return CutSceneObject(std::string(assetPath));
@@ -121,7 +121,7 @@ class CutSceneSkipTest : public ::testing::Test {
   RecordingActors actors;
   RecordingClientCore core;
   RecordingConnector port;
-  TemplateAssets assets;
+  MirelVirtualCameraSkipTestTemplateAssets assets;
   ScopedFace<ActorsFace> actorsFace{&actors};
   ScopedFace<AssetsFace> assetsFace{&assets};
   ScopedFace<ClientCoreFace> coreFace{&core};

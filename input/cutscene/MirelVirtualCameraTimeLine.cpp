@@ -41,7 +41,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelVirtualCameraTimeLine";
+constexpr const char* kMirelVirtualCameraTimeLineTag = "MirelVirtualCameraTimeLine";
 constexpr const char* kPlayTimerKey = "MirelVirtualCameraTimeLine.play";
 
 std::string Lower(std::string text) {
@@ -134,7 +134,7 @@ MirelVirtualCameraTimeLine& MirelVirtualCameraTimeLine::Play(const std::string& 
   if (options & CutSceneOption::READ_DATA) {
     row = IsSafeCutSceneName(path) ? GameCutSceneEventData::Find(NullableString(path)) : nullptr;
     if (!row) {
-      engine::Log::Warning(kTag, "no cut scene named {}", path);
+      engine::Log::Warning(kMirelVirtualCameraTimeLineTag, "no cut scene named {}", path);
       if (onStarted) onStarted(nullptr);
       if (onStopped) onStopped(nullptr);
       OnFailLoad();
@@ -142,7 +142,7 @@ MirelVirtualCameraTimeLine& MirelVirtualCameraTimeLine::Play(const std::string& 
     }
     delay = static_cast<float>(row->fadeOut) * 0.001f;
   } else if (!IsSafeCutSceneName(path)) {
-    engine::Log::Warning(kTag, "refused the cut-scene path {}", path);
+    engine::Log::Warning(kMirelVirtualCameraTimeLineTag, "refused the cut-scene path {}", path);
     OnFailLoad();
     return *this;
   }

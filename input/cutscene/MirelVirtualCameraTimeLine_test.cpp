@@ -47,7 +47,7 @@ namespace {
 
 // A cut-scene object: a director on a child with a brain track, a jump
 // point "finishSelect" from 2 to 3 s, a loop from 0 to 1 s, 4 s long.
-engine::SceneObject* CutSceneObject(const std::string& name) {
+engine::SceneObject* MirelVirtualCameraTimeLineTestCutSceneObject(const std::string& name) {
   engine::SceneObject* root = engine::SceneObject::Create(name);
   engine::SceneObject* timeline = engine::SceneObject::Create("Timeline", root->transform());
   engine::SceneObject::Create("Characters", root->transform());
@@ -64,7 +64,7 @@ engine::SceneObject* CutSceneObject(const std::string& name) {
 }
 
 // The asset loader with the cut-scene templates of the test.
-struct TemplateAssets : RecordingAssets {
+struct MirelVirtualCameraTimeLineTestTemplateAssets : RecordingAssets {
   std::function<engine::SceneObject*(std::string_view)> instantiate;
   engine::SceneObject* Instantiate(std::string_view assetPath) override {
     RecordingAssets::Instantiate(assetPath);
@@ -92,7 +92,7 @@ class CutScenePlayerTest : public ::testing::Test {
           path == "Events/nextfloor/nextcamp.template" || path == "Events/story_00/talk.template" ||
           path == "Events/story_00/faded.template" || path == "Events/story_00/synced.template" ||
           path == "Events/story_00/black.template") {
-        return CutSceneObject(std::string(path));
+        return MirelVirtualCameraTimeLineTestCutSceneObject(std::string(path));
       }
       return nullptr;
     };
@@ -109,7 +109,7 @@ class CutScenePlayerTest : public ::testing::Test {
   tablebuilder::FixtureTables tables;
   RecordingActors actors;
   ScopedFace<ActorsFace> actorsFace{&actors};
-  TemplateAssets assets;
+  MirelVirtualCameraTimeLineTestTemplateAssets assets;
   ScopedFace<AssetsFace> assetsFace{&assets};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
@@ -273,7 +273,7 @@ TEST_F(CutScenePlayerTest, MissingRowsTemplatesAndUnsafeNamesPlayNothing) {
 }
 
 TEST_F(CutScenePlayerTest, TheCreationCutSceneKeepsTheCallersObject) {
-  engine::SceneObject* given = CutSceneObject("CreateCutScene");
+  engine::SceneObject* given = MirelVirtualCameraTimeLineTestCutSceneObject("CreateCutScene");
   const engine::Ref<engine::SceneObject> givenRef(given);
   given->SetActive(false);
   engine::SceneObject* started = nullptr;
@@ -468,7 +468,7 @@ TEST_F(CutScenePlayerTest, ACutSceneReplacedByTheNextKeepsTheScreenAndTheHud) {
   EXPECT_FALSE(uiFrameworkDouble_.Has(HudShown()));
   // A cut scene without a row still gives the HUD back at its stop.
   Player().Stop();
-  assets.instantiate = [](std::string_view path) { return CutSceneObject(std::string(path)); };
+  assets.instantiate = [](std::string_view path) { return MirelVirtualCameraTimeLineTestCutSceneObject(std::string(path)); };
   Player().Play("cut/plain.template", "", nullptr, nullptr, CutSceneOption::CONTROL_UI, CutSceneMode::INGAME, false);
   ASSERT_TRUE(Player().IsPlaying());
   uiFrameworkDouble_.calls.clear();

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr AGENTTYPE kCommunityAgents[] = {AGENTTYPE::C_CHANNEL, AGENTTYPE::C_PARTY, AGENTTYPE::C_GUILD,
-                                          AGENTTYPE::C_DIMENSION, AGENTTYPE::C_ALLIANCE};
-
 KVNC::cs_community_login_req BaseLogin(int type) {
   ClientCoreFace& core = ClientCoreFace::Get();
   KVNC::cs_community_login_req req;
@@ -100,6 +97,6 @@ void MirelCommunityServerConnectControl::SendAllianceChatLogin() {
 
 void MirelCommunityServerConnectControl::Clear() {
   ConnectorFace& port = ConnectorFace::Get();
-  for (AGENTTYPE agent : kCommunityAgents) port.CloseTunnel(agent, true);
-  for (AGENTTYPE agent : kCommunityAgents) MirelNetwork::SetAgentStatus(agent, NetworkAgentStatus::Disconnect);
+  for (AGENTTYPE agent : MirelNetwork::kCommunityAgents) port.CloseTunnel(agent, true);
+  for (AGENTTYPE agent : MirelNetwork::kCommunityAgents) MirelNetwork::SetAgentStatus(agent, NetworkAgentStatus::Disconnect);
 }

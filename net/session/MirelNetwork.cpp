@@ -21,9 +21,6 @@ namespace {
 
 MirelNetwork* g_current = nullptr;
 
-constexpr AGENTTYPE kCommunityAgents[] = {AGENTTYPE::C_CHANNEL, AGENTTYPE::C_PARTY, AGENTTYPE::C_GUILD,
-                                          AGENTTYPE::C_DIMENSION, AGENTTYPE::C_ALLIANCE};
-
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string out;
   std::size_t pos = 0;
@@ -85,7 +82,7 @@ void MirelNetwork::CreateServer() {
 
   port.Create(heartbeatTimeout);
   port.CreateAgent(AGENTTYPE::FIELD, sid.Value(), "KVNF");
-  for (AGENTTYPE agent : kCommunityAgents) port.CreateAgent(agent, "KVNC");
+  for (AGENTTYPE agent : MirelNetwork::kCommunityAgents) port.CreateAgent(agent, "KVNC");
   arrayAgentStatus_.emplace();
   arrayAgentStatus_->fill(NetworkAgentStatus::Disconnect);
 }

@@ -48,6 +48,9 @@ class MirelNetwork : public engine::Behaviour {
   };
 
   static constexpr int kLocalGatewayHeartbeatTimeout = 3600000;
+  // The community server's agents, in the order they are opened and closed.
+  static constexpr AGENTTYPE kCommunityAgents[] = {AGENTTYPE::C_CHANNEL, AGENTTYPE::C_PARTY, AGENTTYPE::C_GUILD,
+                                                   AGENTTYPE::C_DIMENSION, AGENTTYPE::C_ALLIANCE};
 
   MirelNetwork();
   ~MirelNetwork() override;

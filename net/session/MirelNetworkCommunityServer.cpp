@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr AGENTTYPE kCommunityAgents[] = {AGENTTYPE::C_CHANNEL, AGENTTYPE::C_PARTY, AGENTTYPE::C_GUILD,
-                                          AGENTTYPE::C_DIMENSION, AGENTTYPE::C_ALLIANCE};
-
 // A localised format with one number filled into its "{0}".
 std::string FormatKey(const std::string& key, std::int64_t value) {
   return SessionTextFormat::Substitute(StringsFace::Text(key), {std::to_string(value)});
@@ -40,7 +37,7 @@ void MirelNetworkCommunityServer::Init() {
 
 void MirelNetworkCommunityServer::Disposal() {
   ConnectorFace& port = ConnectorFace::Get();
-  for (AGENTTYPE agent : kCommunityAgents) {
+  for (AGENTTYPE agent : MirelNetwork::kCommunityAgents) {
     ResultData& event = resultData_[static_cast<std::size_t>(agent)];
     while (port.Recv(agent, event)) {
       Recv(agent, event);

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelNetworkFieldServer";
+constexpr const char* kMirelNetworkFieldServerSendersTag = "MirelNetworkFieldServer";
 
 void SendField(const google::protobuf::Message& record) { ConnectorFace::Get().Send(AGENTTYPE::FIELD, record); }
 
@@ -87,7 +87,7 @@ void MirelNetworkFieldServer::FillPush(KVNF::LoginInfo& login) {
 
 void MirelNetworkFieldServer::SendLogin(const std::string& accountId, LoginResultCallback onResult) {
   if (!MirelSessionSettings::DevelopLoginEnabled()) {
-    engine::Log::Error(kTag, "SendLogin: the account-id login is a developer login and is not enabled");
+    engine::Log::Error(kMirelNetworkFieldServerSendersTag, "SendLogin: the account-id login is a developer login and is not enabled");
     if (onResult) onResult(false);
     return;
   }
@@ -128,14 +128,14 @@ void MirelNetworkFieldServer::SendSocialLogin(SOCIAL_LOGIN_TYPE type, const std:
       if (token) {
         login.set_device_token(*token);
       } else {
-        engine::Log::Warning(kTag, "NOT LOADED MirelFirebaseControl...!");
+        engine::Log::Warning(kMirelNetworkFieldServerSendersTag, "NOT LOADED MirelFirebaseControl...!");
       }
       SettingsFace& settings = SettingsFace::Get();
       if (settings.HasSetting()) {
         login.set_allow_push(settings.IsDayPushAlram());
         login.set_allow_night(settings.IsNightPushAlram());
       } else {
-        engine::Log::Warning(kTag, "NOT LOADED MirelSetting...!");
+        engine::Log::Warning(kMirelNetworkFieldServerSendersTag, "NOT LOADED MirelSetting...!");
       }
       break;
     }
@@ -188,7 +188,7 @@ void MirelNetworkFieldServer::SendLinkGuest(SOCIAL_LOGIN_TYPE type, const std::s
                                             const std::string& userId) {
   if (type != SOCIAL_LOGIN_TYPE::GOOGLE && type != SOCIAL_LOGIN_TYPE::FACEBOOK) return;
   // The log names the request only: the token and the user id stay out.
-  engine::Log::Info(kTag, "SendLinkGuest - {}", SocialLoginTypeName(type));
+  engine::Log::Info(kMirelNetworkFieldServerSendersTag, "SendLinkGuest - {}", SocialLoginTypeName(type));
   KVNF::cs_link_guest_req req;
   KVNF::LoginInfo& login = *req.mutable_linked();
   FillDeviceLogin(login, userId);

@@ -31,7 +31,7 @@ constexpr int kInvenPrivateShopCalculate = 6;
 constexpr const char* kPrivateStoreSell = "privatestore_sell";
 constexpr float kBattlePowerShowSeconds = 6.0f;
 
-bool HasAttention(const KVNF::PCControlAttention& attention) {
+bool MirelPacketPCControlUpdateHasAttention(const KVNF::PCControlAttention& attention) {
   return !attention.uid().empty() || attention.aid() > 0;
 }
 
@@ -213,7 +213,7 @@ bool MirelPacketPCControl::ApplyActorEventPCControlUpdate(MirelPCControlUpdateEv
   }
   if (u.has_update_pvp() && pvp.HasPvpManager()) pvp.UpdatePCControlPvp(&u.update_pvp());
   if (u.has_update_alliance_battle()) pvp.OnPCControlAllianceBattle(u.update_alliance_battle());
-  if (u.has_update_attention() && HasAttention(u.update_attention())) actors.SetAttentionPoint(u.update_attention());
+  if (u.has_update_attention() && MirelPacketPCControlUpdateHasAttention(u.update_attention())) actors.SetAttentionPoint(u.update_attention());
   if (u.update_pictorial_size() > 0 && u.update_pictorial(0).change_lv() > 0) {
     hud.OpenPictorialLevelUp(u.update_pictorial(0).level(), "pictorialUI_levelup");
   }

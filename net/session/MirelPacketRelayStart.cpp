@@ -30,7 +30,7 @@
 #include "util/MirelTimeStamp.h"
 
 namespace {
-constexpr const char* kTag = "MirelPacketRelayStart";
+constexpr const char* kMirelPacketRelayStartTag = "MirelPacketRelayStart";
 }
 
 void MirelPacketRelayStart::SendCheckRelayStartReq(bool isSendRelayStartReq, bool isSendPlayStartReq) {
@@ -92,7 +92,7 @@ void MirelPacketRelayStart::OnFadeInPlayScene() {
 }
 
 void MirelPacketRelayStart::ProcessPacket(const KVNF::sc_channel_relaystart_res& res) {
-  engine::Log::Info(kTag, "relay start - {} ({} actors in {})", res.result(), res.pc_size(), res.cuid());
+  engine::Log::Info(kMirelPacketRelayStartTag, "relay start - {} ({} actors in {})", res.result(), res.pc_size(), res.cuid());
   OnPreProcess(res);
   MirelTimeStamp::SetOriginTimeStamp(res.timestamp());
   if (res.result() == 0) OnProcess(res);

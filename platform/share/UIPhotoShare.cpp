@@ -20,7 +20,7 @@ namespace UI::PhotoShare {
 
 namespace {
 
-constexpr const char* kTag = "UIPhotoShare";
+constexpr const char* kUIPhotoShareTag = "UIPhotoShare";
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
 
@@ -88,7 +88,7 @@ void UIPhotoShare::Set(std::shared_ptr<engine::Texture2D> texture) {
   if (auto* image = _imagePhoto.Get()) image->SetSprite(_sprite.get());
   const std::filesystem::path path = GetPhotoSavePath();
   _imagePath = path.string();
-  if (!PhotoFile::WritePng(path, *_texture2d)) engine::Log::Warning(kTag, "the photo could not be written");
+  if (!PhotoFile::WritePng(path, *_texture2d)) engine::Log::Warning(kUIPhotoShareTag, "the photo could not be written");
 }
 
 std::filesystem::path UIPhotoShare::GetPhotoSavePath() const {
@@ -101,7 +101,7 @@ void UIPhotoShare::OnClickShare() {
   sdk::share::ShareSheet* sheet = GetDevice().shareSheet;
   if (!sheet || _imagePath.empty()) return;
   sheet->ShareFile(_imagePath, [](sdk::share::ShareSheet::ShareResult result, const std::string& target) {
-    engine::Log::Info(kTag, "Share result: {}, shared to: {}", sdk::share::ShareSheet::Name(result), target);
+    engine::Log::Info(kUIPhotoShareTag, "Share result: {}, shared to: {}", sdk::share::ShareSheet::Name(result), target);
   });
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kTag = "WebCall";
+constexpr const char* kWebCallManagerTag = "WebCall";
 
 // The last "/" segment of the link with every ".php" removed.
 std::string EventTypeOf(const std::string& link) {
@@ -189,7 +189,7 @@ void WebCallManager::SendAuthExchange(std::string access_token, std::string refr
   const std::string& address = MirelHelper::NetworkSetting.AuthServerAddr;
   // The tokens travel only over an encrypted link (or to this machine).
   if (!WebAddress::IsSecureOrLoopback(address)) {
-    engine::Log::Error(kTag, "[WebCall][AuthToken] refused to send a token to {}", WebAddress::ForLog(address));
+    engine::Log::Error(kWebCallManagerTag, "[WebCall][AuthToken] refused to send a token to {}", WebAddress::ForLog(address));
     if (callback) callback(std::nullopt);
     return;
   }
@@ -217,7 +217,7 @@ void WebCallManager::OnAuthAnswer(const engine::HttpResponse& response, std::str
   const bool connectionError =
       response.result == engine::HttpResult::NetworkError || response.result == engine::HttpResult::TimedOut;
   if (connectionError && attempt < kAuthRetryLimit) {
-    engine::Log::Warning(kTag, "[WebCall][AuthToken] connection failed ({}), try {} of {}", response.error,
+    engine::Log::Warning(kWebCallManagerTag, "[WebCall][AuthToken] connection failed ({}), try {} of {}", response.error,
                          attempt + 1, kAuthRetryLimit);
     StartRoutine(RetryAuthAfterPause(std::move(access_token), std::move(refresh_token), std::move(callback), attempt + 1));
     return;

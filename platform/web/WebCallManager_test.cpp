@@ -25,14 +25,14 @@
 
 namespace {
 
-constexpr std::int64_t kNow = 1'800'000'000;  // the test's UTC second
+constexpr std::int64_t kWebCallManagerTestNow = 1'800'000'000;  // the test's UTC second
 constexpr const char* kGuid = "guid a&b";
 
 class WebCallTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DateTime::SetClock([] { return DateTime::UnixEpoch().AddSeconds(static_cast<double>(kNow)).Ticks(); });
+    DateTime::SetClock([] { return DateTime::UnixEpoch().AddSeconds(static_cast<double>(kWebCallManagerTestNow)).Ticks(); });
     FaceSlot<ConnectorFace>::Provide(&port_);
     web_.Install(site_);
     ASSERT_TRUE(site_.Start());
@@ -57,7 +57,7 @@ class WebCallTest : public engine::testing::EngineTest {
   }
 
   static KVNF::Client_WebEvent* Add(KVNF::sc_web_event_info_res& res, const std::string& link, int order,
-                                    std::int64_t start = kNow - 10, std::int64_t end = kNow + 10) {
+                                    std::int64_t start = kWebCallManagerTestNow - 10, std::int64_t end = kWebCallManagerTestNow + 10) {
     auto* e = res.add_eventlist();
     e->set_web_link(link);
     e->set_tab_order(order);
@@ -85,8 +85,8 @@ TEST_F(WebCallTest, TheListAnswerSplitsValidEventsByTabOrderAndKeepsTheRedDotsIn
   KVNF::sc_web_event_info_res res;
   Add(res, "http://e/x/season.php", 3)->set_view_reddot(true);
   Add(res, "http://e/x/attendance.php", 1);
-  Add(res, "http://e/x/old.php", 2, kNow - 100, kNow - 1)->set_view_reddot(true);
-  Add(res, "http://e/x/edge.php", 5, kNow, kNow);  // both bounds are inside
+  Add(res, "http://e/x/old.php", 2, kWebCallManagerTestNow - 100, kWebCallManagerTestNow - 1)->set_view_reddot(true);
+  Add(res, "http://e/x/edge.php", 5, kWebCallManagerTestNow, kWebCallManagerTestNow);  // both bounds are inside
   Add(res, "http://e/x/", 4);
   int called = 0;
   manager_->SendWebEventRequest([&] { ++called; });
@@ -120,8 +120,8 @@ TEST_F(WebCallTest, ASecondListRequestReplacesTheCallback) {
 TEST_F(WebCallTest, ValidityFollowsTheWindowAndTheFinishedList) {
   KVNF::Client_WebEvent record;
   record.set_web_link("http://e/quest.php");
-  record.set_start_unix_time(kNow);
-  record.set_end_unix_time(kNow + 5);
+  record.set_start_unix_time(kWebCallManagerTestNow);
+  record.set_end_unix_time(kWebCallManagerTestNow + 5);
   record.set_hide_on_finish(true);
   WebCallManager::WebEventData event(record);
   EXPECT_TRUE(event.IsValid());
@@ -129,7 +129,7 @@ TEST_F(WebCallTest, ValidityFollowsTheWindowAndTheFinishedList) {
   EXPECT_FALSE(event.IsValid());
   event.HideOnFinish = false;
   EXPECT_TRUE(event.IsValid());
-  event.StartEventTime = kNow + 1;
+  event.StartEventTime = kWebCallManagerTestNow + 1;
   EXPECT_FALSE(event.IsValid());
 }
 

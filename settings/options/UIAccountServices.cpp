@@ -33,7 +33,7 @@ namespace {
 using Parts = OptionTemplateParts;
 using Color = PopupDataContext::BUTTON_COLOR;
 
-constexpr const char* kTag = "UIGameOptionSettingPanel";
+constexpr const char* kUIAccountServicesTag = "UIGameOptionSettingPanel";
 constexpr const char* kWindowOpen = "event:/es2d/ui/UI_window_open";
 constexpr int kExitReasonLogout = 4;
 
@@ -121,7 +121,7 @@ void UIAccountServices::OnShow() {
 }
 
 void UIAccountServices::On_sc_pc_option_coupon_status_check_res(const KVNF::sc_pc_option_coupon_status_check_res& res) {
-  engine::Log::Info(kTag, "sc_pc_option_coupon_status_check_res - allow:{}", res.allow());
+  engine::Log::Info(kUIAccountServicesTag, "sc_pc_option_coupon_status_check_res - allow:{}", res.allow());
   Parts::SetShown(CouponButton, res.allow());
 }
 
@@ -141,7 +141,7 @@ void UIAccountServices::OnClickedCopyButton() {
 
 void UIAccountServices::OpenInBrowser(const std::string& url) {
   if (!IsWebAddress(url)) {
-    engine::Log::Warning(kTag, "not a web address: nothing opens");
+    engine::Log::Warning(kUIAccountServicesTag, "not a web address: nothing opens");
     return;
   }
   PlatformFace::Get().OpenURL(url);
@@ -158,7 +158,7 @@ void UIAccountServices::OnClickedCustomerButton() {
 }
 
 void UIAccountServices::On_sc_pc_option_cs_link_res(const KVNF::sc_pc_option_cs_link_res& res) {
-  engine::Log::Info(kTag, "sc_pc_option_cs_link_res - {}", res.result());
+  engine::Log::Info(kUIAccountServicesTag, "sc_pc_option_cs_link_res - {}", res.result());
   if (res.result() == 0) OpenInBrowser(res.url());
 }
 
@@ -167,7 +167,7 @@ void UIAccountServices::OpenPage(const char* key) {
   if (IsWebAddress(url)) {
     PlatformFace::Get().OpenWebviewPopup(url);
   } else {
-    engine::Log::Warning(kTag, "{} has no web address", key);
+    engine::Log::Warning(kUIAccountServicesTag, "{} has no web address", key);
   }
   PlatformFace::PlayIfPresent(kWindowOpen);
 }

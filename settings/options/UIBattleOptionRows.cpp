@@ -14,11 +14,11 @@ namespace {
 
 using Type = UIGameOptionData::OptionDataType;
 
-std::string Text(const char* key) { return StringsFace::Text(key); }
+std::string UIBattleOptionRowsText(const char* key) { return StringsFace::Text(key); }
 
-std::vector<std::string> OffOn() { return {Text("option_config_24"), Text("option_config_23")}; }
+std::vector<std::string> UIBattleOptionRowsOffOn() { return {UIBattleOptionRowsText("option_config_24"), UIBattleOptionRowsText("option_config_23")}; }
 
-MirelSetting* Setting() { return MirelSetting::Instance(); }
+MirelSetting* UIBattleOptionRowsSetting() { return MirelSetting::Instance(); }
 
 }  // namespace
 
@@ -81,7 +81,7 @@ const std::array<int, 3>& UIBattleOptionRows::Thresholds() {
 }
 
 int UIBattleOptionRows::PotionLackChoice() {
-  const MirelSetting* setting = Setting();
+  const MirelSetting* setting = UIBattleOptionRowsSetting();
   const int count = setting ? setting->PotionLackCount() : 0;
   if (count <= 0) return 0;
   const std::array<int, 3>& thresholds = Thresholds();
@@ -92,7 +92,7 @@ int UIBattleOptionRows::PotionLackChoice() {
 }
 
 void UIBattleOptionRows::SetPotionLackChoice(int choice) {
-  MirelSetting* setting = Setting();
+  MirelSetting* setting = UIBattleOptionRowsSetting();
   if (!setting) return;
   const std::array<int, 3>& thresholds = Thresholds();
   setting->SetPotionLackCount(choice >= 1 && choice <= 3 ? thresholds[static_cast<std::size_t>(choice - 1)] : 0);
@@ -104,7 +104,7 @@ void UIBattleOptionRows::BuildRows() {
   auto add = [this](Type type, const char* title, UIGameOptionData::Setter set = nullptr,
                     UIGameOptionData::GetOptionValueDelegate get = nullptr, std::vector<std::string> names = {},
                     std::function<void()> action = nullptr) {
-    auto row = std::make_shared<UIGameOptionData>(type, Text(title), std::move(set), std::move(get), nullptr,
+    auto row = std::make_shared<UIGameOptionData>(type, UIBattleOptionRowsText(title), std::move(set), std::move(get), nullptr,
                                                   std::move(action), std::move(names));
     _battleOptionList.push_back(row);
     return row;
@@ -115,10 +115,10 @@ void UIBattleOptionRows::BuildRows() {
   auto flag = [](bool (MirelSetting::*get)() const, void (MirelSetting::*set)(bool)) {
     return std::make_pair(
         [set](int v) {
-          if (MirelSetting* s = Setting()) (s->*set)(v != 0);
+          if (MirelSetting* s = UIBattleOptionRowsSetting()) (s->*set)(v != 0);
         },
         [get] {
-          const MirelSetting* s = Setting();
+          const MirelSetting* s = UIBattleOptionRowsSetting();
           return s && (s->*get)() ? 1 : 0;
         });
   };
@@ -128,7 +128,7 @@ void UIBattleOptionRows::BuildRows() {
       Type::SliderWithIcon, "setting_combat_autoPotion",
       [this](int v) {
         WriteParam(kAutoPotionUser, v);
-        if (MirelSetting* s = Setting()) s->SetAutoPotionUseHpRateUser(static_cast<float>(v) * 0.01f);
+        if (MirelSetting* s = UIBattleOptionRowsSetting()) s->SetAutoPotionUseHpRateUser(static_cast<float>(v) * 0.01f);
       },
       [this] { return ReadParam(kAutoPotionUser); }, {"UI/Mirel/Item_Icon/potion_red_c.png"});
   user->sliderFloatMax = 100.0f;
@@ -137,10 +137,10 @@ void UIBattleOptionRows::BuildRows() {
       [this](int v) {
         WriteParam(kAutoPotionServant, v);
         // The servant's rate is an HP fraction like the player's.
-        if (MirelSetting* s = Setting()) s->AutoPotionUseHpRateServant = static_cast<float>(v) * 0.01f;
+        if (MirelSetting* s = UIBattleOptionRowsSetting()) s->AutoPotionUseHpRateServant = static_cast<float>(v) * 0.01f;
       },
       [this] {
-        const MirelSetting* s = Setting();
+        const MirelSetting* s = UIBattleOptionRowsSetting();
         const int stored = s ? static_cast<int>(s->AutoPotionUseHpRateServant * 100.0f) : 0;
         return ReadParam(kAutoPotionServant, stored);
       },
@@ -150,25 +150,25 @@ void UIBattleOptionRows::BuildRows() {
       Type::ToggleDual, "setting_combat_autoPotion_guardian_base",
       [this](int v) {
         WriteParam(kServantStandard, v);
-        if (MirelSetting* s = Setting()) s->AutoPotionUseHpRateServantStandard = v;
+        if (MirelSetting* s = UIBattleOptionRowsSetting()) s->AutoPotionUseHpRateServantStandard = v;
       },
       [this] {
-        const MirelSetting* s = Setting();
+        const MirelSetting* s = UIBattleOptionRowsSetting();
         return ReadParam(kServantStandard, s ? s->AutoPotionUseHpRateServantStandard : 0);
       },
-      {Text("setting_combat_autoPotion_guardian_lowest"), Text("setting_combat_autoPotion_guardian_all")});
+      {UIBattleOptionRowsText("setting_combat_autoPotion_guardian_lowest"), UIBattleOptionRowsText("setting_combat_autoPotion_guardian_all")});
   auto [emptySet, emptyGet] = flag(&MirelSetting::IsShowAutoPotionEmptyAlert, &MirelSetting::SetIsShowAutoPotionEmptyAlert);
-  add(Type::ToggleOnOff, "setting_potion_empty_alert", emptySet, emptyGet, OffOn());
-  std::vector<std::string> lack{Text("option_config_24")};
+  add(Type::ToggleOnOff, "setting_potion_empty_alert", emptySet, emptyGet, UIBattleOptionRowsOffOn());
+  std::vector<std::string> lack{UIBattleOptionRowsText("option_config_24")};
   for (int threshold : PotionLackAlertArray)
-    lack.push_back(CompositeFormat::Format(Text("setting_potion_lack_alert_option"), {threshold}));
+    lack.push_back(CompositeFormat::Format(UIBattleOptionRowsText("setting_potion_lack_alert_option"), {threshold}));
   add(
       Type::ToggleQuad, "setting_potion_lack_alert", [this](int v) { SetPotionLackChoice(v); },
       [this] { return PotionLackChoice(); }, lack);
   auto [damageSet, damageGet] = flag(&MirelSetting::IsShowDamageText, &MirelSetting::SetIsShowDamageText);
-  add(Type::ToggleOnOff, "option_config_01", damageSet, damageGet, OffOn());
+  add(Type::ToggleOnOff, "option_config_01", damageSet, damageGet, UIBattleOptionRowsOffOn());
   auto [reverseSet, reverseGet] = flag(&MirelSetting::IsCameraReverseRotation, &MirelSetting::SetIsCameraReverseRotation);
-  add(Type::ToggleOnOff, "option_config_02", reverseSet, reverseGet, {Text("option_config_05"), Text("option_config_06")});
+  add(Type::ToggleOnOff, "option_config_02", reverseSet, reverseGet, {UIBattleOptionRowsText("option_config_05"), UIBattleOptionRowsText("option_config_06")});
   auto [helmetSet, helmetGet] = flag(&MirelSetting::IsShowHelmetModel, &MirelSetting::SetIsShowHelmetModel);
   add(
       Type::ToggleOnOff, "option_config_04",
@@ -176,31 +176,31 @@ void UIBattleOptionRows::BuildRows() {
         set(v);
         ActorsFace::Get().UpdateShowHelmetOption();
       },
-      helmetGet, OffOn());
+      helmetGet, UIBattleOptionRowsOffOn());
   add(
       Type::ToggleOnOff, "option_config_32",
       [](int v) {
-        if (MirelSetting* s = Setting()) s->SetIsShowCameraShake(v != 0);
+        if (MirelSetting* s = UIBattleOptionRowsSetting()) s->SetIsShowCameraShake(v != 0);
       },
       [] {
-        MirelSetting* s = Setting();
+        MirelSetting* s = UIBattleOptionRowsSetting();
         return s && s->IsShowCameraShake() ? 1 : 0;
       },
-      OffOn());
+      UIBattleOptionRowsOffOn());
   auto [buffSet, buffGet] = record(kSafetyZoneBuff);
-  add(Type::ToggleOnOff, "setting_safetyzone_autobuff_use", buffSet, buffGet, OffOn());
+  add(Type::ToggleOnOff, "setting_safetyzone_autobuff_use", buffSet, buffGet, UIBattleOptionRowsOffOn());
   add(Type::SubTitle, "setting_autoAttack_priority");
   auto [battleSet, battleGet] = record(kPriorityBattle);
-  add(Type::ToggleOnOff, "setting_autoAttack_priority_battle", battleSet, battleGet, OffOn());
+  add(Type::ToggleOnOff, "setting_autoAttack_priority_battle", battleSet, battleGet, UIBattleOptionRowsOffOn());
   auto [questSet, questGet] = record(kPriorityQuest);
-  add(Type::ToggleOnOff, "setting_autoAttack_priority_quest", questSet, questGet, OffOn());
+  add(Type::ToggleOnOff, "setting_autoAttack_priority_quest", questSet, questGet, UIBattleOptionRowsOffOn());
   add(
       Type::ToggleQuad, "setting_autoAttack_mannermode", [this](int v) { WriteParam(kMannerMode, v + 1); },
       [this] { return std::max(0, ReadParam(kMannerMode) - 1); },
-      {Text("option_config_24"), Text("setting_autoAttack_mannermode_ex_pt_gd"),
-       Text("setting_autoAttack_mannermode_ex_pt"), Text("option_config_23")},
+      {UIBattleOptionRowsText("option_config_24"), UIBattleOptionRowsText("setting_autoAttack_mannermode_ex_pt_gd"),
+       UIBattleOptionRowsText("setting_autoAttack_mannermode_ex_pt"), UIBattleOptionRowsText("option_config_23")},
       [] {
         if (auto* popup = Core::UI::BaseUIView<UIQuickMessagePopup>::OpenAndGet())
-          popup->Show(Text("setting_autoAttack_mannermode_desc"));
+          popup->Show(UIBattleOptionRowsText("setting_autoAttack_mannermode_desc"));
       });
 }

@@ -9,15 +9,15 @@
 
 namespace {
 
-MirelSetting* Setting() { return MirelSetting::IsCheckInstance() ? MirelSetting::Instance() : nullptr; }
+MirelSetting* UIGameOptionHandlersSetting() { return MirelSetting::IsCheckInstance() ? MirelSetting::Instance() : nullptr; }
 
 }  // namespace
 
 void UIGameOptionHandlers::OnChangeGrassRendering(int value) {
-  if (MirelSetting* s = Setting()) s->SetGrassRendering(value);
+  if (MirelSetting* s = UIGameOptionHandlersSetting()) s->SetGrassRendering(value);
 }
 int UIGameOptionHandlers::GetGrassRendering() {
-  const MirelSetting* s = Setting();
+  const MirelSetting* s = UIGameOptionHandlersSetting();
   return s ? s->GrassRendering() : 0;
 }
 
@@ -27,37 +27,37 @@ void UIGameOptionHandlers::OnChangeMonsterViewDistance(int value) {
 int UIGameOptionHandlers::GetMonsterViewDistance() { return MirelSetting::ModelMonsterViewDistanceLevel(); }
 
 void UIGameOptionHandlers::OnChangeResurrectButton(int value) {
-  if (MirelSetting* s = Setting()) s->SetIsShowResurrectButton(value == 1);
+  if (MirelSetting* s = UIGameOptionHandlersSetting()) s->SetIsShowResurrectButton(value == 1);
 }
 int UIGameOptionHandlers::GetResurrectButton() {
-  const MirelSetting* s = Setting();
+  const MirelSetting* s = UIGameOptionHandlersSetting();
   return s && s->IsShowResurrectButton() ? 1 : 0;
 }
 
 void UIGameOptionHandlers::OnChangeResurrectDistance(int value) {
-  if (MirelSetting* s = Setting()) s->SetResurrectDistanceType(value);
+  if (MirelSetting* s = UIGameOptionHandlersSetting()) s->SetResurrectDistanceType(value);
 }
 int UIGameOptionHandlers::GetResurrectDistance() {
-  const MirelSetting* s = Setting();
+  const MirelSetting* s = UIGameOptionHandlersSetting();
   return s ? s->ResurrectDistanceType() : 0;
 }
 
 void UIGameOptionHandlers::OnChangePrivateShopBoard(int value) {
-  MirelSetting* s = Setting();
+  MirelSetting* s = UIGameOptionHandlersSetting();
   if (!s) return;
   s->SetIsShowPrivateShopBoard(value == 1);
   ActorsFace::Get().UpdatePrivateShopOnOff();
 }
 int UIGameOptionHandlers::GetPrivateShopBoard() {
-  const MirelSetting* s = Setting();
+  const MirelSetting* s = UIGameOptionHandlersSetting();
   return s && s->IsShowPrivateShopBoard() ? 1 : 0;
 }
 
 void UIGameOptionHandlers::OnChangeChatFilter(int value) {
-  if (MirelSetting* s = Setting()) s->SetChatFilter(value);
+  if (MirelSetting* s = UIGameOptionHandlersSetting()) s->SetChatFilter(value);
 }
 int UIGameOptionHandlers::GetChatFilter() {
-  const MirelSetting* s = Setting();
+  const MirelSetting* s = UIGameOptionHandlersSetting();
   return s ? s->ChatFilter() : 0;
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 using Parts = OptionTemplateParts;
 
-constexpr const char* kTag = "UIGameOptionSettingPanel";
+constexpr const char* kUIPushAlramOptionsTag = "UIGameOptionSettingPanel";
 
 
 bool Flag(int item) {
@@ -123,7 +123,7 @@ void UIPushAlramOptions::Refresh() {
 }
 
 void UIPushAlramOptions::OnValueChangedPushAlram(int item, int toggle, bool value) {
-  engine::Log::Info(kTag, "OnValueChangedPushAlram[{}/{}] - {}", item, toggle, value);
+  engine::Log::Info(kUIPushAlramOptionsTag, "OnValueChangedPushAlram[{}/{}] - {}", item, toggle, value);
   if (!value) return;
   const bool push = Flag(PUSH_ALRAM_ID), night = Flag(NIGHT_PUSH_ALRAM_ID);
   if (item == PUSH_ALRAM_ID && toggle == 0 && !push) {

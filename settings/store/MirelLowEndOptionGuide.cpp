@@ -16,7 +16,7 @@ struct GuideState {
   bool _hasTriggered = false;
 };
 
-GuideState& State() { return engine::ResettingState<GuideState>(); }
+GuideState& MirelLowEndOptionGuideState() { return engine::ResettingState<GuideState>(); }
 
 bool AtLowestLevel() {
   const MirelSetting* setting = MirelSetting::IsCheckInstance() ? MirelSetting::Instance() : nullptr;
@@ -25,8 +25,8 @@ bool AtLowestLevel() {
 
 }  // namespace
 
-float MirelLowEndOptionGuide::LowFrameRateTime() { return State()._lowFrameRateTime; }
-bool MirelLowEndOptionGuide::HasTriggered() { return State()._hasTriggered; }
+float MirelLowEndOptionGuide::LowFrameRateTime() { return MirelLowEndOptionGuideState()._lowFrameRateTime; }
+bool MirelLowEndOptionGuide::HasTriggered() { return MirelLowEndOptionGuideState()._hasTriggered; }
 
 bool MirelLowEndOptionGuide::IsIngamePlay() {
   // The reconnect wait is no play: its frames say nothing of the device.
@@ -36,7 +36,7 @@ bool MirelLowEndOptionGuide::IsIngamePlay() {
 }
 
 void MirelLowEndOptionGuide::ManualUpdate(float deltaTime) {
-  GuideState& s = State();
+  GuideState& s = MirelLowEndOptionGuideState();
   if (MirelHelper::isApplicationQuit || MirelHelper::isClosingApp() || s._hasTriggered || AtLowestLevel()) return;
   // A frame of no length counts as fast: it gives no rate to judge.
   const bool lowFrame = deltaTime > 0.0f && _thresholdFrameRate >= 1.0f / deltaTime;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelSetting";
+constexpr const char* kMirelQualityLevelsTag = "MirelSetting";
 using Level = MirelSetting::QualityLevel;
 
 bool IsLevel(int level) { return level >= Level::LOWEST && level <= Level::ULTRA; }
@@ -86,7 +86,7 @@ std::optional<int> MirelQualityLevels::PresetOf(int level) {
 }
 
 bool MirelQualityLevels::ApplyGraphicsLevel(int level, const std::array<std::string, 5>& pipelineAssets) {
-  engine::Log::Info(kTag, "Graphics Level: {}", level);
+  engine::Log::Info(kMirelQualityLevelsTag, "Graphics Level: {}", level);
   const std::optional<int> preset = PresetOf(level);
   if (!preset) return false;
   InstallPresets();
@@ -152,7 +152,7 @@ void MirelQualityLevels::ApplyShadow(int level) {
 
 void MirelQualityLevels::ApplyFrameLevel(int frameLevel, int tempChangeFrameRate) {
   const int rate = tempChangeFrameRate != 0 ? tempChangeFrameRate : GetFrameRateByFrameLevel(frameLevel);
-  engine::Log::Info(kTag, "ApplyFrameLevel: {}", rate);
+  engine::Log::Info(kMirelQualityLevelsTag, "ApplyFrameLevel: {}", rate);
   engine::Time::SetTargetFrameRate(rate);
 }
 

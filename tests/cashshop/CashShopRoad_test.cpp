@@ -80,10 +80,10 @@
 namespace {
 
 constexpr int kPotionPack = 1001;
-constexpr int kPotion = 5001;
+constexpr int kCashShopRoadTestPotion = 5001;
 constexpr int kGold = 101;
 constexpr int kDailyGift = 1004;
-constexpr int kFang = 1001;
+constexpr int kCashShopRoadTestFang = 1001;
 constexpr int kAttendance = 1005;
 
 class CashShopRoadTest : public LocalRoadTest {
@@ -127,7 +127,7 @@ class CashShopRoadTest : public LocalRoadTest {
 TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBag) {
   ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());
   ItemsFace& items = ItemsFace::Get();
-  const std::int64_t potions = items.GetHaveInvenItemCount(kPotion);
+  const std::int64_t potions = items.GetHaveInvenItemCount(kCashShopRoadTestPotion);
 
   CashShopFace::Get().OpenCashShopPanel();
   ASSERT_TRUE(Pump([] { return ShownGrid() != nullptr; }, 600)) << "the shop never showed its first page";
@@ -154,8 +154,8 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
   ASSERT_TRUE(popup->buyButton->interactable());
   popup->OnClickBuy();
   // Nothing is granted on the client's word: the bag changes with the answer.
-  EXPECT_EQ(items.GetHaveInvenItemCount(kPotion), potions);
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kPotion) == potions + 2; }, 600))
+  EXPECT_EQ(items.GetHaveInvenItemCount(kCashShopRoadTestPotion), potions);
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kCashShopRoadTestPotion) == potions + 2; }, 600))
       << "the potions never reached the bag";
   ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 400; }, 600));
   EXPECT_EQ(servers_.field().Count("cs_common_shop_purchase_req"), 1u);
@@ -172,7 +172,7 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
       600));
 
   // The daily gift on the second page is taken free, once.
-  const std::int64_t fangs = items.GetHaveInvenItemCount(kFang);
+  const std::int64_t fangs = items.GetHaveInvenItemCount(kCashShopRoadTestFang);
   CashShopFace::Get().ShowCashShopPage(2);
   ASSERT_TRUE(Pump([] { return UICashShopPanel::GetDefault()->CurrentPage() == 2 && SlotOf(kDailyGift); }, 600))
       << "the second page never showed the gift";
@@ -181,7 +181,7 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
   ASSERT_TRUE(daily) << "the daily-free popup never opened";
   ASSERT_EQ(daily->Offers().size(), 1u);
   daily->OnClickDailyFreeItem(0);
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kFang) == fangs + 1; }, 600)) << "no fang came";
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kCashShopRoadTestFang) == fangs + 1; }, 600)) << "no fang came";
   ASSERT_TRUE(Pump([] { return UICommonRewardPanel::IsOpened(); }, 600));
   UICommonRewardPanel::Get()->OnClickOkButton();
   // The popup tells where the goods went; its confirm closes the offers.
@@ -230,9 +230,9 @@ TEST_F(CashShopRoadTest, TheShopSellsThePotionPackForGoldAndThePotionsReachTheBa
   ASSERT_TRUE(Pump([&] { return attendance() && attendance()->receiveAllButton->sceneObject()->activeSelf(); }, 600))
       << "the bought attendance never offered its days";
   ASSERT_TRUE(attendance()->receiveAllButton->interactable());
-  const std::int64_t potionsBefore = items.GetHaveInvenItemCount(kPotion);
+  const std::int64_t potionsBefore = items.GetHaveInvenItemCount(kCashShopRoadTestPotion);
   attendance()->OnClickReceiveAll();
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kPotion) == potionsBefore + 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kCashShopRoadTestPotion) == potionsBefore + 1; }, 600))
       << "the first day's potion never came";
   ASSERT_TRUE(Pump([&] { return attendance() && !attendance()->receiveAllButton->interactable(); }, 600))
       << "the collected day still shows as collectable";
@@ -397,7 +397,7 @@ TEST_F(CashShopStoreRoadTest, TheBoxsPopupListsWhatTheBoxCanHold) {
   UICashShopItemDetailPopup* detail = UICashShopItemDetailPopup::GetDefault();
   ASSERT_TRUE(detail && detail->sceneObject()->activeSelf()) << "the detail popup never opened";
   ASSERT_TRUE(Pump([&] { return !detail->Contents().empty(); }, 600)) << "the box's contents never came";
-  EXPECT_EQ(detail->Contents().front().Key(), kPotion);
+  EXPECT_EQ(detail->Contents().front().Key(), kCashShopRoadTestPotion);
   EXPECT_EQ(detail->subTitleLabel->text(), "One of these, 1 at a time:");
   EXPECT_EQ(servers_.field().Count("cs_management_item_info_req"), 1u);
 }
@@ -425,7 +425,7 @@ TEST_F(CashShopRoadTest, TheAdvertBoxsPopupOpensWhatTheBoxCanHold) {
   UICashShopItemDetailPopup* detail = UICashShopItemDetailPopup::GetDefault();
   ASSERT_TRUE(detail && detail->sceneObject()->activeSelf()) << "the detail popup never opened";
   ASSERT_TRUE(Pump([&] { return !detail->Contents().empty(); }, 600)) << "the box's contents never came";
-  EXPECT_EQ(detail->Contents().front().Key(), kPotion);
+  EXPECT_EQ(detail->Contents().front().Key(), kCashShopRoadTestPotion);
 }
 
 TEST_F(CashShopStoreRoadTest, TheStorePricedBoxIsBoughtAtTheStoreGrantedByTheServerAndFinishedWithTheStore) {
@@ -551,9 +551,9 @@ TEST_F(CashShopRoadTest, TheMissionPackListsItsMissionsAndACompletedMissionsRewa
       << "the completed mission never offered its reward";
   EXPECT_EQ(Page::Get()->CurQuestData()[0].quest_id, kWolfQuest) << "the claimable mission leads";
   EXPECT_EQ(Page::Get()->CurQuestData()[1].rewardStatus, Page::None);
-  const std::int64_t potions = items.GetHaveInvenItemCount(kPotion);
+  const std::int64_t potions = items.GetHaveInvenItemCount(kCashShopRoadTestPotion);
   wolfRow()->claimButton->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kPotion) == potions + 3; }, 600))
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kCashShopRoadTestPotion) == potions + 3; }, 600))
       << "the mission's potions never came";
   ASSERT_TRUE(Pump([&] { return wolfRow() && wolfRow()->CurQuestInfo().rewardStatus == Page::Completed; }, 900))
       << "the claimed mission still shows as claimable";
@@ -566,7 +566,7 @@ TEST_F(CashShopRoadTest, TheMissionPackListsItsMissionsAndACompletedMissionsRewa
   ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_common_shop_receive_extra_reward_req") == claims + 1; },
                    600));
   Pump([] { return false; }, 60);
-  EXPECT_EQ(items.GetHaveInvenItemCount(kPotion), potions + 3) << "the reward was given twice";
+  EXPECT_EQ(items.GetHaveInvenItemCount(kCashShopRoadTestPotion), potions + 3) << "the reward was given twice";
 }
 
 }  // namespace
@@ -708,9 +708,9 @@ TEST_F(CashShopRoadTest, TheBannerPageSellsItsPotionThroughItsBannerSlot) {
   CashItemPackagePopup* popup = CashItemPackagePopup::GetDefault();
   ASSERT_TRUE(popup && popup->IsShow()) << "the banner's package popup never opened";
   ItemsFace& items = ItemsFace::Get();
-  const std::int64_t potions = items.GetHaveInvenItemCount(kPotion);
+  const std::int64_t potions = items.GetHaveInvenItemCount(kCashShopRoadTestPotion);
   popup->OnClickBuy();
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kPotion) == potions + 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kCashShopRoadTestPotion) == potions + 1; }, 600))
       << "the potion never reached the bag";
   EXPECT_EQ(items.GetHaveInvenItemCount(kGold), 500 - 15);
 }

@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int kGold = 101;
-constexpr int kPotion = 5001;
-constexpr int kFang = 1001;
+constexpr int kInGameShopRoadTestGold = 101;
+constexpr int kInGameShopRoadTestPotion = 5001;
+constexpr int kInGameShopRoadTestFang = 1001;
 constexpr int kPotionGood = 3001;
 constexpr int kFangGood = 3002;
 constexpr int kExchange = 3101;
@@ -49,8 +49,8 @@ TEST_F(InGameShopRoadTest, AnNpcsShopSellsWithTheNumpadAndTheExchangePopupTrades
   const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
   ASSERT_EQ(letGo, nullptr) << letGo;
   ItemsFace& items = ItemsFace::Get();
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 500; })) << "no gold";
-  const std::int64_t potions = items.GetHaveInvenItemCount(kPotion);
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kInGameShopRoadTestGold) == 500; })) << "no gold";
+  const std::int64_t potions = items.GetHaveInvenItemCount(kInGameShopRoadTestPotion);
 
   auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
   ASSERT_NE(quests, nullptr);
@@ -74,16 +74,16 @@ TEST_F(InGameShopRoadTest, AnNpcsShopSellsWithTheNumpadAndTheExchangePopupTrades
   pad->OnBuy();
   EXPECT_EQ(UIInGameShopNumpad::GetDefault(), nullptr);
   // Nothing is granted on the client's word: the bag changes with the answer.
-  EXPECT_EQ(items.GetHaveInvenItemCount(kPotion), potions);
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kPotion) == potions + 3; }, 600))
+  EXPECT_EQ(items.GetHaveInvenItemCount(kInGameShopRoadTestPotion), potions);
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kInGameShopRoadTestPotion) == potions + 3; }, 600))
       << "the potions never reached the bag";
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kGold) == 470; }, 600)) << "the gold was not taken";
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kInGameShopRoadTestGold) == 470; }, 600)) << "the gold was not taken";
   ASSERT_TRUE(Pump([] { return RowOf(kPotionGood)->limitLabel->text() == "2/5"; }, 600));
 
   // Two fangs, one by one, then two fangs for a potion.
   for (int i = 1; i <= 2; ++i) {
     RowOf(kFangGood)->SendPotionItemPurchaseRequest(1);
-    ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kFang) == i; }, 600)) << "fang " << i << " never came";
+    ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kInGameShopRoadTestFang) == i; }, 600)) << "fang " << i << " never came";
   }
   EXPECT_EQ(servers_.field().Count("cs_shop_purchase_req"), 3u);
   UIContentsTopbar::Hide(true, false);
@@ -97,9 +97,9 @@ TEST_F(InGameShopRoadTest, AnNpcsShopSellsWithTheNumpadAndTheExchangePopupTrades
   exchange->OnMax();
   ASSERT_TRUE(exchange->IsConfirmEnabled());
   exchange->OnConfirm();
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kPotion) == potions + 4; }, 600))
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kInGameShopRoadTestPotion) == potions + 4; }, 600))
       << "the exchanged potion never came";
-  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kFang) == 0; }, 600));
+  ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kInGameShopRoadTestFang) == 0; }, 600));
   // The popup stays, back at no exchange; opened again it counts the fangs left.
   EXPECT_EQ(exchange->ExchangeCount(), 0);
   EXPECT_FALSE(exchange->IsConfirmEnabled());

@@ -60,7 +60,7 @@ using UI::Common::PopupWindow::UIViewPictorialItem;
 using UI::Common::PopupWindow::UIViewPictorialCostume;
 using UI::Common::PopupWindow::UIViewPictorialServant;
 
-constexpr long long kWolf = 3001;
+constexpr long long kPictorialBookRoadTestWolf = 3001;
 constexpr int kWolfActor = 20001;
 constexpr int kTower = 101;
 constexpr int kMonsterCategory = 1;
@@ -122,7 +122,7 @@ TEST_F(PictorialBookRoadTest, TheWolfKilledRegistersItsFirstRank) {
   PictorialManager* book = PictorialManager::Get();
   ASSERT_NE(book, nullptr);
   ListenTo(*book);
-  const char* struck = road_.StrikeDown(servers_, kWolf, 2);
+  const char* struck = road_.StrikeDown(servers_, kPictorialBookRoadTestWolf, 2);
   ASSERT_EQ(struck, nullptr) << struck;
 
   book->SendPictorialBookList(0, kTower, 1, 0, false);
@@ -250,7 +250,7 @@ TEST_F(PictorialBookRoadTest, TheMonsterTabOpensAtTheWolfKilledAndATapClaimsItsR
   ASSERT_EQ(missed, nullptr) << missed;
   const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
   ASSERT_EQ(letGo, nullptr) << letGo;
-  const char* struck = road_.StrikeDown(servers_, kWolf, 2);
+  const char* struck = road_.StrikeDown(servers_, kPictorialBookRoadTestWolf, 2);
   ASSERT_EQ(struck, nullptr) << struck;
 
   UIPictorialBookPanel* book = OpenTheBook(0);

@@ -32,8 +32,8 @@ using UI::Exchange::UIExchangeSearch;
 using UI::Exchange::UIExchangeSearchItem;
 using UI::Exchange::UIExchangeTooltip;
 
-constexpr int kSword = 2101, kWeapons = 1, kBag = 2, kSell = 10, kMove = 2;
-constexpr std::int64_t kPrice = 120;
+constexpr int kSword = 2101, kExchangeTestWeapons = 1, kExchangeTestBag = 2, kSell = 10, kExchangeTestMove = 2;
+constexpr std::int64_t kExchangeTestPrice = 120;
 // The purchase result of a listing already sold.
 constexpr int kGone = 1;
 
@@ -43,7 +43,7 @@ class ExchangeTest : public PeersTestFixture {
   static bool PeerSellsSword(DevPeer& peer) {
     KVNF::cs_management_item_list_req list;
     list.set_context(31);
-    list.add_query()->set_inven_type(kBag);
+    list.add_query()->set_inven_type(kExchangeTestBag);
     if (!peer.Send(list)) return false;
     const auto bag = peer.Next<KVNF::sc_management_item_list_res>(
         [](const KVNF::sc_management_item_list_res& r) { return r.context() == 31; });
@@ -54,13 +54,13 @@ class ExchangeTest : public PeersTestFixture {
     }
     KVNF::cs_management_item_change_req regist;
     regist.set_context(2);
-    regist.set_action(kMove);
-    regist.set_inven_type(kBag);
+    regist.set_action(kExchangeTestMove);
+    regist.set_inven_type(kExchangeTestBag);
     regist.set_value(kSell);
     KVNF::ItemIdAmountParam& entry = *regist.add_itemidamounts();
     entry.set_itemids(sword);
     entry.set_amount(1);
-    entry.set_price(kPrice);
+    entry.set_price(kExchangeTestPrice);
     if (sword == 0 || !peer.Send(regist)) return false;
     const auto answer = peer.Next<KVNF::sc_management_item_change_res>();
     return answer && answer->result() == 0;
@@ -89,7 +89,7 @@ class ExchangeTest : public PeersTestFixture {
                                                 const std::vector<FilterGroupMainOption>* filters) {
     ExchangeManager& exchange = *ExchangeManager::Get();
     answer_.reset();
-    exchange.SendExchangeSearchItemInfo(depth, true, kWeapons, filters, nullptr, selected, 0,
+    exchange.SendExchangeSearchItemInfo(depth, true, kExchangeTestWeapons, filters, nullptr, selected, 0,
                                         [this](const KVNF::sc_exchange_item_list_res& res) { answer_ = res; });
     if (!Pump([&] { return answer_.has_value(); })) return nullptr;
     return &*answer_;
@@ -129,7 +129,7 @@ TEST_F(ExchangeTest, TheClientFindsThePeersListingBuysItOnceAndHoldsIt) {
   ASSERT_EQ(exchange->GetExchangeItemInfo(1)->size(), 1u) << "the client never found the sword";
   const ExchangeItemInfo item = exchange->GetExchangeItemInfo(1)->front();
   EXPECT_EQ(item._itemKey, kSword);
-  EXPECT_EQ(item._minPrice, kPrice);
+  EXPECT_EQ(item._minPrice, kExchangeTestPrice);
 
   // Down to its variant and its single listing.
   ASSERT_NE(Search(2, &item, &filters), nullptr);
@@ -211,7 +211,7 @@ TEST_F(ExchangeTest, TappingThePeersListingShowsItsFullItemInTheExchangeTooltip)
   ASSERT_NE(detail->curItem(), nullptr);
   EXPECT_EQ(detail->curItem()->Id(), order);
   EXPECT_EQ(detail->curItem()->Key(), kSword);
-  EXPECT_EQ(detail->curItem()->record().price(), kPrice);
+  EXPECT_EQ(detail->curItem()->record().price(), kExchangeTestPrice);
   EXPECT_GT(detail->curItem()->record().property_size(), 0) << "the tooltip shows the bare item, not the listed one";
 
   // Its buy button leads to the purchase confirmation, and the sword is bought.

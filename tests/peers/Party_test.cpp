@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kSkill = 1101;
+constexpr int kPartyTestSkill = 1101;
 constexpr int kInviteRequest = 2, kInviteAccept = 5, kKickOut = 7;
 
 class PartyTest : public PeersTestFixture {
@@ -93,7 +93,7 @@ TEST_F(PartyTest, TheClientMakesAPartyWithThePeerSeesItFightAndKicksIt) {
   ahead.set_x(4);
   ahead.set_z(3);
   ASSERT_TRUE(peer.Move(ahead, 300));
-  ASSERT_TRUE(peer.UseSkill(kSkill, kWolf, 81));
+  ASSERT_TRUE(peer.UseSkill(kPartyTestSkill, kWolf, 81));
   ASSERT_TRUE(Pump([&] {
     const KVNFCopyClass::PartyMember* m = party->GetPartyMember(other);
     return m && std::abs(m->record().pos().x() - ahead.x()) < 0.01f && std::abs(m->record().pos().z() - ahead.z()) < 0.01f;

@@ -29,9 +29,9 @@
 
 namespace {
 
-constexpr int kBox = 6001, kSword = 2101, kBag = 2, kShop = 5, kSales = 6, kMarket = 10, kMove = 2, kOpen = 1;
-constexpr int kWeapons = 1, kListings = 3, kPurchase = 0;
-constexpr std::int64_t kPrice = 100, kSwordPrice = 200;
+constexpr int kBox = 6001, kPrivateShopTestSword = 2101, kPrivateShopTestBag = 2, kShop = 5, kSales = 6, kMarket = 10, kPrivateShopTestMove = 2, kOpen = 1;
+constexpr int kPrivateShopTestWeapons = 1, kListings = 3, kPurchase = 0;
+constexpr std::int64_t kPrivateShopTestPrice = 100, kSwordPrice = 200;
 // The market's fee and commission of the main road's scenario.
 constexpr std::int64_t kFee = 10, kCommission = 10;
 
@@ -39,7 +39,7 @@ class PrivateShopTest : public PeersTestFixture {
  protected:
   // The peer's boxes into its shop's first slot, then the shop opened.
   static bool PeerOpensShop(DevPeer& peer) {
-    const auto bag = PeerItems(peer, kBag, 31);
+    const auto bag = PeerItems(peer, kPrivateShopTestBag, 31);
     if (!bag) return false;
     std::int64_t box = 0;
     for (const KVNF::InvenItem& item : *bag) {
@@ -47,13 +47,13 @@ class PrivateShopTest : public PeersTestFixture {
     }
     KVNF::cs_management_item_change_req stock;
     stock.set_context(32);
-    stock.set_action(kMove);
-    stock.set_inven_type(kBag);
+    stock.set_action(kPrivateShopTestMove);
+    stock.set_inven_type(kPrivateShopTestBag);
     stock.set_value(kShop);
     KVNF::ItemIdAmountParam& entry = *stock.add_itemidamounts();
     entry.set_itemids(box);
     entry.set_amount(2);
-    entry.set_price(kPrice);
+    entry.set_price(kPrivateShopTestPrice);
     entry.set_slot(1);
     if (box == 0 || !peer.Send(stock)) return false;
     const auto stocked = peer.Next<KVNF::sc_management_item_change_res>(
@@ -87,9 +87,9 @@ TEST_F(PrivateShopTest, TheClientSellsItsSwordToThePeerOnTheExchangeAndSettles) 
   // The client lists its sword.
   ItemsFace& items = ItemsFace::Get();
   std::int64_t sword = 0;
-  if (const auto* bag = items.GetInvenItemList(kBag)) {
+  if (const auto* bag = items.GetInvenItemList(kPrivateShopTestBag)) {
     for (const auto& item : *bag)
-      if (item && item->item().key() == kSword && !item->equipped()) sword = item->item().id();
+      if (item && item->item().key() == kPrivateShopTestSword && !item->equipped()) sword = item->item().id();
   }
   ASSERT_NE(sword, 0) << "the client holds no sword to sell";
   UI::Exchange::ExchangeManager* exchange = UI::Exchange::ExchangeManager::Get();
@@ -100,7 +100,7 @@ TEST_F(PrivateShopTest, TheClientSellsItsSwordToThePeerOnTheExchangeAndSettles) 
   entry.set_amount(1);
   entry.set_price(kSwordPrice);
   std::optional<int> listed;
-  exchange->SendManagementItemChangeReq(ExchangeManagementItemContext::Regist, kMove, {entry}, kBag, kMarket,
+  exchange->SendManagementItemChangeReq(ExchangeManagementItemContext::Regist, kPrivateShopTestMove, {entry}, kPrivateShopTestBag, kMarket,
                                         [&](const KVNF::sc_management_item_change_res& r) { listed = r.result(); });
   ASSERT_TRUE(Pump([&] { return listed.has_value(); })) << "the listing was never answered";
   ASSERT_EQ(*listed, 0);
@@ -109,8 +109,8 @@ TEST_F(PrivateShopTest, TheClientSellsItsSwordToThePeerOnTheExchangeAndSettles) 
   KVNF::cs_exchange_item_list_req search;
   search.set_context(41);
   search.set_step(kListings);
-  search.set_filter(kWeapons);
-  search.set_item_key(kSword);
+  search.set_filter(kPrivateShopTestWeapons);
+  search.set_item_key(kPrivateShopTestSword);
   search.set_view_count(30);
   ASSERT_TRUE(peer.Send(search));
   const auto found = peer.Next<KVNF::sc_exchange_item_list_res>(
@@ -124,7 +124,7 @@ TEST_F(PrivateShopTest, TheClientSellsItsSwordToThePeerOnTheExchangeAndSettles) 
   buy.set_aid(listing.onwer_aid());
   buy.set_item_id(listing.order_id());
   buy.set_price(listing.price());
-  buy.set_item_key(kSword);
+  buy.set_item_key(kPrivateShopTestSword);
   buy.set_value(listing.count());
   ASSERT_TRUE(peer.Send(buy));
   const auto bought = peer.Next<KVNF::sc_exchange_item_action_res>();
@@ -188,13 +188,13 @@ TEST_F(PrivateShopTest, TheClientBuysFromThePeersShopThroughItsSign) {
   row->OnClickActionBtn();
   UIPrivateShopNumpad* pad = nullptr;
   ASSERT_TRUE(Pump([&] { return (pad = shop->Numpad()) != nullptr; })) << "the numpad never opened";
-  EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kPriceField), kPrice);
+  EXPECT_EQ(pad->FieldValue(UIPrivateShopNumpad::kPriceField), kPrivateShopTestPrice);
   pad->OnClickDigit(1);
   ASSERT_TRUE(pad->IsPurchasePossible());
   pad->OnClickApplyBtn();
   ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kBox) == boxes + 1; }))
       << "the bought box never reached the client's bag";
-  ASSERT_TRUE(Pump([&] { return MirelPlayer::GetMoney(MoneyType::Gold) == gold - kPrice; }))
+  ASSERT_TRUE(Pump([&] { return MirelPlayer::GetMoney(MoneyType::Gold) == gold - kPrivateShopTestPrice; }))
       << "the price never left the client's gold";
   EXPECT_EQ(PeerSales(peer), 1);
 }

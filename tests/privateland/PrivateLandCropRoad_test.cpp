@@ -22,11 +22,11 @@
 namespace {
 
 
-constexpr int kCropObject = 9;
+constexpr int kPrivateLandCropRoadTestCropObject = 9;
 constexpr int kHarvest = 1001;
-constexpr std::int64_t kCropActor = devfield::DevFieldPrivateLandCrops::kActorBase + kCropObject;
+constexpr std::int64_t kCropActor = devfield::DevFieldPrivateLandCrops::kActorBase + kPrivateLandCropRoadTestCropObject;
 
-constexpr const char* kLand = R"({
+constexpr const char* kPrivateLandCropRoadTestLand = R"({
   "capsule": "cap2", "skin": 801, "level": 3, "tileOrigin": [2, 0, 2],
   "crops": [{"key": 805, "actor": 30101, "type": 6, "growMs": 600, "drop": 3,
              "harvest": [{"key": 1001, "count": 2}]}],
@@ -34,11 +34,11 @@ constexpr const char* kLand = R"({
 
 class PrivateLandCropRoadTest : public LandRoadTest {
  protected:
-  PrivateLandCropRoadTest() : LandRoadTest(kLand) {}
+  PrivateLandCropRoadTest() : LandRoadTest(kPrivateLandCropRoadTestLand) {}
 
   static Data::PC::TargetCrop::Crop Crop() {
     Data::PC::TargetCrop* crops = Data::PC::TargetCrop::Get();
-    return crops ? crops->GetByObjectId(kCropObject) : nullptr;
+    return crops ? crops->GetByObjectId(kPrivateLandCropRoadTestCropObject) : nullptr;
   }
 };
 
@@ -53,7 +53,7 @@ TEST_F(PrivateLandCropRoadTest, APlantedCropRipensOnTheServersClockAndATouchGath
   ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsPrivateLandEnter(); })) << "the land was not entered";
 
   // Planted on tile (4, 0, 6) of the land's floor in edit mode, and saved.
-  missed = PlaceOnTheFloorAndSave(kCropObject, 105, 805, engine::Vector3Int(4, 0, 6));
+  missed = PlaceOnTheFloorAndSave(kPrivateLandCropRoadTestCropObject, 105, 805, engine::Vector3Int(4, 0, 6));
   ASSERT_EQ(missed, nullptr) << missed;
   ASSERT_TRUE(Pump([] { return Crop() != nullptr; })) << "the crop's actor did not come";
   EXPECT_EQ(Crop()->ActorId, kCropActor);

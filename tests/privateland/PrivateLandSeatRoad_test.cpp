@@ -47,7 +47,7 @@ constexpr const char* kLandForACrop = R"({
   "objects": []})";
 
 constexpr int kChair = 6;
-constexpr int kCropObject = 9;
+constexpr int kPrivateLandSeatRoadTestCropObject = 9;
 
 class PrivateLandWorkingObjectRoadTest : public LandRoadTest {
  protected:
@@ -102,7 +102,7 @@ class PrivateLandCropMarkerRoadTest : public PrivateLandWorkingObjectRoadTest {
   PrivateLandCropMarkerRoadTest() : PrivateLandWorkingObjectRoadTest(kLandForACrop) {}
 
   static ComponentCrop* Marker() {
-    PrivateLand::ObjectView* view = ObjectViewOf("cap2", kCropObject);
+    PrivateLand::ObjectView* view = ObjectViewOf("cap2", kPrivateLandSeatRoadTestCropObject);
     return view ? view->GetComponent<ComponentCrop>() : nullptr;
   }
   static float Fill(const ComponentCrop& crop) {
@@ -125,19 +125,25 @@ TEST_F(PrivateLandCropMarkerRoadTest, ACropShowsItsGrowthOverItsActorAndTheHarve
   actors.SetNaviPosition(actors.ControlActorId(), {18, 0, 10}, true);
   ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsPrivateLandEnter(); })) << "the land was not entered";
 
-  missed = PlaceOnTheFloorAndSave(kCropObject, 105, 805, engine::Vector3Int(4, 0, 6));
+  missed = PlaceOnTheFloorAndSave(kPrivateLandSeatRoadTestCropObject, 105, 805, engine::Vector3Int(4, 0, 6));
   ASSERT_EQ(missed, nullptr) << missed;
 
   // While it grows the owner sees the gauge over the crop's actor.
   ASSERT_TRUE(Pump([] {
     ComponentCrop* crop = Marker();
     return crop && crop->ShownStatus() == ComponentCrop::Status::Progress;
+<<<<<<< HEAD
   })) << "no growth gauge over the crop";
   const std::int64_t actor = devfield::DevFieldPrivateLandCrops::kActorBase + kCropObject;
   auto* using_ = ObjectViewOf("cap2", kCropObject)->GetComponent<PrivateLand::ComponentUsingActor>();
+=======
+  }, 600)) << "no growth gauge over the crop";
+  const std::int64_t actor = devfield::DevFieldPrivateLandCrops::kActorBase + kPrivateLandSeatRoadTestCropObject;
+  auto* using_ = ObjectViewOf("cap2", kPrivateLandSeatRoadTestCropObject)->GetComponent<PrivateLand::ComponentUsingActor>();
+>>>>>>> build-unity
   ASSERT_NE(using_, nullptr);
   EXPECT_EQ(using_->Actor(), std::optional<std::int64_t>(actor));
-  EXPECT_LT((actors.Position(actor) - ObjectViewOf("cap2", kCropObject)->transform()->position()).Magnitude(), 0.01f)
+  EXPECT_LT((actors.Position(actor) - ObjectViewOf("cap2", kPrivateLandSeatRoadTestCropObject)->transform()->position()).Magnitude(), 0.01f)
       << "the crop's actor stands on its object";
   engine::Transform* head = actors.SocketTransform(actor, ComponentCrop::kHeadSocket);
   ASSERT_NE(head, nullptr);
@@ -151,7 +157,7 @@ TEST_F(PrivateLandCropMarkerRoadTest, ACropShowsItsGrowthOverItsActorAndTheHarve
   EXPECT_EQ(Marker()->Marker()->transform()->Find(ComponentCrop::kFillName), nullptr) << "the harvest sign has no gauge";
   EXPECT_LT((Marker()->Marker()->transform()->position() - head->position()).Magnitude(), 0.01f);
   ASSERT_NE(Data::PC::TargetCrop::Get(), nullptr);
-  EXPECT_TRUE(Data::PC::TargetCrop::Get()->GetByObjectId(kCropObject)->IsRipe());
+  EXPECT_TRUE(Data::PC::TargetCrop::Get()->GetByObjectId(kPrivateLandSeatRoadTestCropObject)->IsRipe());
 }
 
 }  // namespace

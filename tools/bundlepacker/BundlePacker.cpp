@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Fail(std::string* error, std::string why) {
+bool BundlePackerFail(std::string* error, std::string why) {
   if (error) *error = std::move(why);
   return false;
 }
@@ -88,7 +88,7 @@ bool BundlePacker::WriteArchive(const std::vector<std::pair<fs::path, std::strin
   engine::Files::Delete(archive);
   int code = 0;
   zip_t* z = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  if (!z) return Fail(error, "cannot create " + archive.string());
+  if (!z) return BundlePackerFail(error, "cannot create " + archive.string());
   for (const auto& [file, entryName] : files) {
     zip_source_t* source = zip_source_file(z, file.c_str(), 0, -1);
     const zip_int64_t index =
@@ -97,7 +97,7 @@ bool BundlePacker::WriteArchive(const std::vector<std::pair<fs::path, std::strin
       std::string why = "cannot add " + file.string() + ": " + zip_strerror(z);
       if (source) zip_source_free(source);
       zip_discard(z);
-      return Fail(error, why);
+      return BundlePackerFail(error, why);
     }
     // A fixed time stamp, so that the same files always make the same archive.
     zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), 1577836800, 0);
@@ -105,7 +105,7 @@ bool BundlePacker::WriteArchive(const std::vector<std::pair<fs::path, std::strin
   if (zip_close(z) != 0) {
     std::string why = "cannot write " + archive.string() + ": " + zip_strerror(z);
     zip_discard(z);
-    return Fail(error, why);
+    return BundlePackerFail(error, why);
   }
   return true;
 }
@@ -138,7 +138,7 @@ std::optional<BundleVersion> BundlePacker::Describe(std::string bundleName, cons
 
 std::optional<BundlePacker::Output> BundlePacker::Pack(const fs::path& outDir, std::string* error) const {
   auto fail = [&](std::string why) -> std::optional<Output> {
-    Fail(error, std::move(why));
+    BundlePackerFail(error, std::move(why));
     return std::nullopt;
   };
   Output out;
@@ -167,7 +167,7 @@ std::optional<BundlePacker::Output> BundlePacker::Pack(const fs::path& outDir, s
       const std::int32_t hash = MirelBundleDB::AddressHash(address);
       auto [it, added] = addresses.emplace(hash, address);
       if (!added)
-        return Fail(error, "address \"" + address + "\" is listed twice (or collides with \"" + it->second + "\")");
+        return BundlePackerFail(error, "address \"" + address + "\" is listed twice (or collides with \"" + it->second + "\")");
       out.index.files.push_back(FileDB{hash, index});
       return true;
     };
@@ -208,7 +208,7 @@ std::optional<BundlePacker::Output> BundlePacker::Pack(const fs::path& outDir, s
 std::optional<BundlePacker> BundlePacker::FromDescription(std::string_view json, const fs::path& baseDir,
                                                           std::string* error) {
   auto fail = [&](std::string why) -> std::optional<BundlePacker> {
-    Fail(error, std::move(why));
+    BundlePackerFail(error, std::move(why));
     return std::nullopt;
   };
   nlohmann::json doc;

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Fail(std::string* error, std::string why) {
+bool PatchSetBuilderFail(std::string* error, std::string why) {
   if (error) *error = std::move(why);
   return false;
 }
@@ -43,7 +43,7 @@ std::optional<PatchSetBuilder::Output> PatchSetBuilder::Build(const fs::path& ou
     if (listed || v.bundleName.find("filedb.") != std::string::npos) result.startup.versions.push_back(v);
   }
   if (result.startup.versions.size() != startup_.size() + 1) {
-    Fail(error, "a start-up bundle is not in the pack");
+    PatchSetBuilderFail(error, "a start-up bundle is not in the pack");
     return std::nullopt;
   }
   result.startup.all_package_file_size = 0;

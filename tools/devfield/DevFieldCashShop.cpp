@@ -20,7 +20,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldCashShopTag = "devfield";
 
 DevItemCatalog::Count ParseCount(const nlohmann::json& c) {
   DevItemCatalog::Count count{c.at("key").get<int>(), c.value("count", std::int64_t{1})};
@@ -265,7 +265,7 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
   const std::vector<Product> products = Parse(call.Scenario().cashShop);
   const Product* product = FindProduct(products, req.uid());
   const auto refuse = [&](int result) {
-    engine::Log::Info(kTag, "cash shop purchase of {} x{} refused with {}", req.uid(), req.count(), result);
+    engine::Log::Info(kDevFieldCashShopTag, "cash shop purchase of {} x{} refused with {}", req.uid(), req.count(), result);
     res.set_result(result);
     call.Answer(res);
   };
@@ -296,7 +296,7 @@ void DevFieldCashShop::OnPurchase(DevFieldCall& call) {
     if (levels) DevFieldSeasonPass::AddLevels(call, count);
     for (const KVNF::InvenItem& r : records) *res.add_result_items() = r;
     call.World().MarkChanged();
-    engine::Log::Info(kTag, "cash shop sold {} x{}", product->uid, count);
+    engine::Log::Info(kDevFieldCashShopTag, "cash shop sold {} x{}", product->uid, count);
     call.Answer(res);
   });
   if (result == 0) return;
@@ -362,7 +362,7 @@ void DevFieldCashShop::OnStorePurchase(DevFieldCall& call, KVNF::sc_market_actio
   const std::string key = shop.value("receiptKey", std::string(sdk::store::StoreReceipt::kDefaultKey));
   const auto receipt = sdk::store::StoreReceipt::Verify(req.purchasetoken(), key);
   const auto refuse = [&](int result, const char* why) {
-    engine::Log::Info(kTag, "store purchase of {} refused: {}", req.orderid(), why);
+    engine::Log::Info(kDevFieldCashShopTag, "store purchase of {} refused: {}", req.orderid(), why);
     res.set_result(result);
     call.Answer(res);
   };
@@ -379,7 +379,7 @@ void DevFieldCashShop::OnStorePurchase(DevFieldCall& call, KVNF::sc_market_actio
   const std::string tid = receipt->transactionId;
   if (part["receipts"].contains(tid)) {
     // Granted before: the client is told to finish the transaction only.
-    engine::Log::Info(kTag, "store transaction {} was granted before", tid);
+    engine::Log::Info(kDevFieldCashShopTag, "store transaction {} was granted before", tid);
     call.Answer(res);
     KVNF::sc_common_shop_purchase_push push;
     push.add_consume_tid(tid);
@@ -399,7 +399,7 @@ void DevFieldCashShop::OnStorePurchase(DevFieldCall& call, KVNF::sc_market_actio
     part["receipts"][tid] = {{"uid", product->uid}, {"confirmed", false}};
     for (const KVNF::InvenItem& r : records) *purchase.add_result_items() = r;
     call.World().MarkChanged();
-    engine::Log::Info(kTag, "store sold {} in transaction {}", product->uid, tid);
+    engine::Log::Info(kDevFieldCashShopTag, "store sold {} in transaction {}", product->uid, tid);
     call.Answer(res);
     call.Push(purchase);
   });

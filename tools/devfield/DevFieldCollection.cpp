@@ -21,7 +21,7 @@ using Json = nlohmann::json;
 using Collection = DevFieldCollection::Collection;
 using Place = DevFieldCollection::Place;
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldCollectionTag = "devfield";
 constexpr const char* kFavorites = "favorites_";
 
 struct Owned {
@@ -269,7 +269,7 @@ void DevFieldCollection::OnAction(DevFieldCall& call) {
   const std::vector<Collection> all = Parse(call.Scenario().collections);
   const Collection* c = FindCollection(all, req.clt_key());
   const auto refuse = [&](int result) {
-    engine::Log::Info(kTag, "collection action {} on {} refused with {}", req.action(), req.clt_key(), result);
+    engine::Log::Info(kDevFieldCollectionTag, "collection action {} on {} refused with {}", req.action(), req.clt_key(), result);
     res.set_result(result);
     call.Answer(res);
   };
@@ -307,7 +307,7 @@ void DevFieldCollection::OnAction(DevFieldCall& call) {
   if (Registered(part, c->key).count(place->order)) return refuse(kRegistered);
   const auto record = [&] {
     part["registered"][std::to_string(c->key)].push_back(place->order);
-    engine::Log::Info(kTag, "registered place {} of collection {}", place->order, c->key);
+    engine::Log::Info(kDevFieldCollectionTag, "registered place {} of collection {}", place->order, c->key);
   };
   if (place->servant > 0) {
     if (!ServantFits(OwnedServants(call), *place)) return refuse(kNotFit);

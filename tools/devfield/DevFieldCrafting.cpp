@@ -14,7 +14,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldCraftingTag = "devfield";
 
 DevItemCatalog::Count ParseCount(const nlohmann::json& c) {
   DevItemCatalog::Count count{c.at("key").get<int>(), c.value("count", std::int64_t{1})};
@@ -175,7 +175,7 @@ void DevFieldCrafting::OnAction(DevFieldCall& call) {
     call.Answer(res);
   });
   if (result == 0) return;
-  engine::Log::Info(kTag, "craft of recipe {} x{} refused with {}", recipe->key, count, result);
+  engine::Log::Info(kDevFieldCraftingTag, "craft of recipe {} x{} refused with {}", recipe->key, count, result);
   res.set_result(kFull);
   call.Answer(res);
 }

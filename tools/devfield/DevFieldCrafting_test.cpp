@@ -15,7 +15,7 @@ using devfield::DevFieldCrafting;
 using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
-constexpr int kGold = 101, kFang = 2102, kBox = 6001;
+constexpr int kDevFieldCraftingTestGold = 101, kFang = 2102, kDevFieldCraftingTestBox = 6001;
 
 class DevFieldCraftingTest : public devfield::testing::DevFieldRoadTest {
  protected:
@@ -44,7 +44,7 @@ class DevFieldCraftingTest : public devfield::testing::DevFieldRoadTest {
     return res.value_or(KVNF::sc_production_list_res{});
   }
   // The owned count of a key after the pushes so far (the bag or the account).
-  std::int64_t Owned(int key) { return player->Held(key == kGold ? 1 : 2, key); }
+  std::int64_t Owned(int key) { return player->Held(key == kDevFieldCraftingTestGold ? 1 : 2, key); }
 
   Player* player = nullptr;
 };
@@ -60,8 +60,8 @@ TEST_F(DevFieldCraftingTest, ACraftTakesMaterialsAndGoldAddsTheItemAndRaisesTheR
   EXPECT_EQ(res.last_product().level(), 1);
   EXPECT_DOUBLE_EQ(res.last_product().exp(), 80);
   EXPECT_EQ(Owned(kFang), 2);
-  EXPECT_EQ(Owned(kBox), 0);
-  EXPECT_EQ(Owned(kGold), 300);
+  EXPECT_EQ(Owned(kDevFieldCraftingTestBox), 0);
+  EXPECT_EQ(Owned(kDevFieldCraftingTestGold), 300);
 
   const KVNF::sc_production_list_res list = List("equip");
   ASSERT_EQ(list.products_size(), 1);
@@ -79,8 +79,8 @@ TEST_F(DevFieldCraftingTest, RefusalsChangeNothing) {
   for (const Case& c : cases) {
     EXPECT_EQ(Act(DevFieldCrafting::kStart, c.recipe, c.count).result(), c.result) << c.recipe << "x" << c.count;
   }
-  EXPECT_EQ(Owned(kBox), 2);
-  EXPECT_EQ(Owned(kGold), 500);
+  EXPECT_EQ(Owned(kDevFieldCraftingTestBox), 2);
+  EXPECT_EQ(Owned(kDevFieldCraftingTestGold), 500);
   EXPECT_EQ(Owned(kFang), 0);
 }
 
@@ -92,7 +92,7 @@ TEST_F(DevFieldCraftingTest, TheFavouriteMarkIsKeptAndASkipOnlyAnswers) {
   ASSERT_EQ(List("equip").products_size(), 1);
   EXPECT_TRUE(List("equip").products(0).favorite());
   EXPECT_EQ(Act(DevFieldCrafting::kSkip, 1, 0).result(), 0);
-  EXPECT_EQ(Owned(kBox), 2);
+  EXPECT_EQ(Owned(kDevFieldCraftingTestBox), 2);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldDyeingTag = "devfield";
 
 }  // namespace
 
@@ -61,7 +61,7 @@ int DevFieldDyeing::Dye(const DevFieldCall& call, DevFieldInventory& inventory, 
     item->colors.assign(param.color().begin(), param.color().end());
     inventory.Touch(*item, changes);
     *res.add_update_items() = DevFieldItems::RecordOf(inventory.Catalog(), *item);
-    engine::Log::Info(kTag, "dyed item {} with {} colours", item->id, item->colors.size());
+    engine::Log::Info(kDevFieldDyeingTag, "dyed item {} with {} colours", item->id, item->colors.size());
   }
   return 0;
 }

@@ -22,7 +22,7 @@ using devfield::DevFieldDyeing;
 using devfield::DevFieldEnchant;
 using devfield::DevFieldScenario;
 
-constexpr int kBlade = 2101, kArmour = 2201, kPotion = 5001, kDye = 9101, kPaint = 9102;
+constexpr int kBlade = 2101, kArmour = 2201, kDevFieldDyeingTestPotion = 5001, kDye = 9101, kPaint = 9102;
 
 // The main road with two dye items in the bag: three dyes and one paint;
 // a table colour costs a dye, a palette colour two paints, taking a
@@ -122,7 +122,7 @@ TEST_F(DevFieldDyeingTest, RefusalsChangeNothing) {
   } cases[] = {
       {"no items", {}, devfield::DevFieldItems::kRefused},
       {"not held", {{999999, {0xFF000001u}}}, DevFieldEnchant::kNotHeld},
-      {"no equipment", {{ids[kPotion], {0xFF000001u}}}, devfield::DevFieldItems::kRefused},
+      {"no equipment", {{ids[kDevFieldDyeingTestPotion], {0xFF000001u}}}, devfield::DevFieldItems::kRefused},
       {"named twice", {{ids[kArmour], {0xFF000001u}}, {ids[kArmour], {0xFF000001u}}}, devfield::DevFieldItems::kRefused},
       {"four parts", {{ids[kArmour], {1, 1, 1, 1}}}, devfield::DevFieldItems::kRefused},
       {"unknown status", {{ids[kArmour], {0xFF000007u}}}, devfield::DevFieldItems::kRefused},

@@ -14,7 +14,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldEnchantTag = "devfield";
 using Item = DevFieldInventory::Item;
 
 std::int64_t Count(const nlohmann::json& j, const char* name) { return j.value(name, std::int64_t{0}); }
@@ -103,7 +103,7 @@ int DevFieldEnchant::Enchant(const DevFieldCall& call, DevFieldInventory& invent
   } else {
     result = kFail;
   }
-  engine::Log::Info(kTag, "enchant of item {} to level {}: result {}", id, step->value("level", 0), result);
+  engine::Log::Info(kDevFieldEnchantTag, "enchant of item {} to level {}: result {}", id, step->value("level", 0), result);
   if (result == kBreak) {
     inventory.Take(id, item->count, changes);
     return result;
@@ -165,7 +165,7 @@ int DevFieldEnchant::EnchantSuccession(const DevFieldCall& call, DevFieldInvento
   const Item* source = inventory.Find(req.parts(0));
   if (target->elv > 0 || source->elv < rule.value("minLevel", 4)) return DevFieldItems::kRefused;
   target->elv = std::max(0, source->elv - rule.value("decrease", 1));
-  engine::Log::Info(kTag, "enchant succession from item {} to item {}: level {}", source->id, target->id, target->elv);
+  engine::Log::Info(kDevFieldEnchantTag, "enchant succession from item {} to item {}: level {}", source->id, target->id, target->elv);
   inventory.Touch(*target, changes);
   *res.add_update_items() = DevFieldItems::RecordOf(inventory.Catalog(), *target);
   inventory.Take(source->id, source->count, changes);

@@ -15,7 +15,7 @@ namespace {
 using devfield::DevFieldEnchant;
 using devfield::DevFieldScenario;
 
-constexpr int kBlade = 2101, kPotion = 5001, kGold = 101;
+constexpr int kDevFieldEnchantTestBlade = 2101, kDevFieldEnchantTestPotion = 5001, kDevFieldEnchantTestGold = 101;
 
 int LevelOf(const KVNF::InvenItem& item) {
   for (const KVNF::TextItem& p : item.property()) {
@@ -86,11 +86,11 @@ class DevFieldEnchantTest : public devfield::testing::DevFieldRoadTest {
 };
 
 TEST_F(DevFieldEnchantTest, ThePreviewShowsTheItemOneLevelUp) {
-  const KVNF::InvenItemInfoQueryResult preview = Preview(ids[kBlade]);
+  const KVNF::InvenItemInfoQueryResult preview = Preview(ids[kDevFieldEnchantTestBlade]);
   ASSERT_EQ(preview.item_size(), 1);
-  EXPECT_EQ(preview.item(0).item().id(), ids[kBlade]);
+  EXPECT_EQ(preview.item(0).item().id(), ids[kDevFieldEnchantTestBlade]);
   EXPECT_EQ(LevelOf(preview.item(0)), 1);
-  EXPECT_EQ(preview.query().item_id(), ids[kBlade]);
+  EXPECT_EQ(preview.query().item_id(), ids[kDevFieldEnchantTestBlade]);
 }
 
 // The crafting window's preview of what a recipe makes asks by drop group:
@@ -115,14 +115,14 @@ TEST_F(DevFieldEnchantTest, ADropGroupsPreviewIsTheItemItMakes) {
 
 TEST_F(DevFieldEnchantTest, EnchantsRaiseTheLevelTakeTheGoldAndAFailureDropsIt) {
   for (int level = 1; level <= 3; ++level) {
-    const KVNF::sc_management_item_change_res res = Enchant(ids[kBlade]);
+    const KVNF::sc_management_item_change_res res = Enchant(ids[kDevFieldEnchantTestBlade]);
     EXPECT_EQ(res.result(), DevFieldEnchant::kUpgrade) << level;
     EXPECT_EQ(res.context(), 5);
     ASSERT_EQ(res.update_items_size(), 1);
     EXPECT_EQ(LevelOf(res.update_items(0)), level);
   }
   // Level 4 never succeeds and drops the level.
-  const KVNF::sc_management_item_change_res failed = Enchant(ids[kBlade]);
+  const KVNF::sc_management_item_change_res failed = Enchant(ids[kDevFieldEnchantTestBlade]);
   EXPECT_EQ(failed.result(), DevFieldEnchant::kDowngrade);
   ASSERT_EQ(failed.update_items_size(), 1);
   EXPECT_EQ(LevelOf(failed.update_items(0)), 2);
@@ -133,12 +133,12 @@ TEST_F(DevFieldEnchantTest, EnchantsRaiseTheLevelTakeTheGoldAndAFailureDropsIt) 
   const auto listed = player->Next<KVNF::sc_management_item_list_res>();
   ASSERT_TRUE(listed && listed->query_size() == 1);
   std::int64_t gold = 0;
-  for (const KVNF::InvenItem& i : listed->query(0).item()) gold += i.item().key() == kGold ? i.item().count() : 0;
+  for (const KVNF::InvenItem& i : listed->query(0).item()) gold += i.item().key() == kDevFieldEnchantTestGold ? i.item().count() : 0;
   EXPECT_EQ(gold, 440);
 }
 
 TEST_F(DevFieldEnchantTest, WhatCannotBeEnchantedIsRefused) {
-  EXPECT_EQ(Enchant(ids[kPotion]).result(), devfield::DevFieldItems::kRefused);
+  EXPECT_EQ(Enchant(ids[kDevFieldEnchantTestPotion]).result(), devfield::DevFieldItems::kRefused);
   EXPECT_EQ(Enchant(999999).result(), DevFieldEnchant::kNotHeld);
   const KVNF::sc_management_item_change_res refused = Enchant(999999);
   EXPECT_EQ(refused.update_items_size(), 0);
@@ -148,11 +148,11 @@ TEST_F(DevFieldEnchantTest, WhatCannotBeEnchantedIsRefused) {
 // not one level below the asked level, named twice or not held refuses
 // the whole request and changes nothing.
 TEST_F(DevFieldEnchantTest, TheMultiLevelEnchantAnswersEachItemsResult) {
-  EXPECT_EQ(MultiEnchant({ids[kBlade]}, 2).result(), devfield::DevFieldItems::kRefused);
-  EXPECT_EQ(MultiEnchant({ids[kBlade], ids[kBlade]}, 1).result(), devfield::DevFieldItems::kRefused);
+  EXPECT_EQ(MultiEnchant({ids[kDevFieldEnchantTestBlade]}, 2).result(), devfield::DevFieldItems::kRefused);
+  EXPECT_EQ(MultiEnchant({ids[kDevFieldEnchantTestBlade], ids[kDevFieldEnchantTestBlade]}, 1).result(), devfield::DevFieldItems::kRefused);
   EXPECT_EQ(MultiEnchant({999999}, 1).result(), DevFieldEnchant::kNotHeld);
   EXPECT_EQ(MultiEnchant({}, 1).result(), devfield::DevFieldItems::kRefused);
-  const KVNF::sc_management_item_change_res raised = MultiEnchant({ids[kBlade]}, 1);
+  const KVNF::sc_management_item_change_res raised = MultiEnchant({ids[kDevFieldEnchantTestBlade]}, 1);
   EXPECT_EQ(raised.result(), 0);
   EXPECT_EQ(raised.context(), 7);
   ASSERT_EQ(raised.result_list_size(), 1);
@@ -174,7 +174,7 @@ class DevFieldSuccessionTest : public DevFieldEnchantTest {
 };
 
 TEST_F(DevFieldSuccessionTest, TheSourcesLevelLessTheDecreasePassesToTheTargetAndTheSourceIsGone) {
-  const std::int64_t blade = ids[kBlade], fang = ids[2102];
+  const std::int64_t blade = ids[kDevFieldEnchantTestBlade], fang = ids[2102];
   ASSERT_NE(fang, 0);
   EXPECT_EQ(Succession(DevFieldEnchant::kEnchantSuccession, fang, blade).result(), devfield::DevFieldItems::kRefused)
       << "a source below level 2";

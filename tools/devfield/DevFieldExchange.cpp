@@ -17,7 +17,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldExchangeTag = "devfield";
 constexpr int kMoveAction = 2;
 constexpr int kNoInven = 0;
 constexpr int kExchangeSellTime = 23;  // the item property of the registration time
@@ -214,7 +214,7 @@ void DevFieldExchange::OnAction(DevFieldCall& call) {
   }
   res.set_result(result);
   if (result == 0 && req.action() == 0) res.add_del_index(req.item_id());
-  if (result != 0) engine::Log::Info(kTag, "exchange action {} refused with {}", req.action(), result);
+  if (result != 0) engine::Log::Info(kDevFieldExchangeTag, "exchange action {} refused with {}", req.action(), result);
   call.Answer(res);
 }
 
@@ -286,7 +286,7 @@ void DevFieldExchange::OnMove(DevFieldCall& call) {
     }
   }
   res.set_result(result);
-  if (result != 0) engine::Log::Info(kTag, "exchange move {} -> {} refused with {}", from, to, result);
+  if (result != 0) engine::Log::Info(kDevFieldExchangeTag, "exchange move {} -> {} refused with {}", from, to, result);
   call.Answer(res);
 }
 

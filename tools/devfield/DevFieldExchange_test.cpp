@@ -21,7 +21,7 @@ using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr std::int64_t kPeer = 1002;
-constexpr int kGold = 101, kSword = 2101, kBox = 6001, kWeapons = 1;
+constexpr int kDevFieldExchangeTestGold = 101, kSword = 2101, kDevFieldExchangeTestBox = 6001, kWeapons = 1;
 constexpr int kBag = 2, kUser = 1, kSell = 10, kSettlement = 11, kRecord = 13;
 
 class DevFieldExchangeTest : public devfield::testing::DevFieldRoadTest {
@@ -99,11 +99,11 @@ class DevFieldExchangeTest : public devfield::testing::DevFieldRoadTest {
 };
 
 TEST_F(DevFieldExchangeTest, AListingIsSoldOnceAndItsSellerSettlesThePriceLessTheCommission) {
-  const std::int64_t goldBefore = peer->Held(kUser, kGold);
+  const std::int64_t goldBefore = peer->Held(kUser, kDevFieldExchangeTestGold);
   const std::int64_t order = PeerSellsSword();
   ASSERT_GE(order, DevFieldExchange::kFirstOrder);
   EXPECT_EQ(peer->Held(kBag, kSword), 0);
-  EXPECT_EQ(peer->Held(kUser, kGold), goldBefore - 10);  // the fee
+  EXPECT_EQ(peer->Held(kUser, kDevFieldExchangeTestGold), goldBefore - 10);  // the fee
   const KVNF::InvenItemQueryResult selling = peer->Listed(kSell);
   ASSERT_EQ(selling.item_size(), 1);
   EXPECT_EQ(selling.item(0).item().id(), order);
@@ -127,10 +127,10 @@ TEST_F(DevFieldExchangeTest, AListingIsSoldOnceAndItsSellerSettlesThePriceLessTh
   // Its seller cannot buy it, nor anyone at another price.
   EXPECT_EQ(Act(*peer, 0, order, 300, kSword, 1), DevFieldExchange::kRefused);
   EXPECT_EQ(Act(*dev, 0, order, 1, kSword, 1), DevFieldExchange::kRefused);
-  const std::int64_t devGold = dev->Held(kUser, kGold);
+  const std::int64_t devGold = dev->Held(kUser, kDevFieldExchangeTestGold);
   const std::int64_t devSwords = dev->Held(kBag, kSword);
   EXPECT_EQ(Act(*dev, 0, order, 300, kSword, 1), 0);
-  EXPECT_EQ(dev->Held(kUser, kGold), devGold - 300);
+  EXPECT_EQ(dev->Held(kUser, kDevFieldExchangeTestGold), devGold - 300);
   EXPECT_EQ(dev->Held(kBag, kSword), devSwords + 1);
   EXPECT_EQ(Act(*dev, 0, order, 300, kSword, 1), DevFieldExchange::kGone);
   EXPECT_EQ(Search(*dev, 1, kWeapons).result_size(), 0);
@@ -139,27 +139,27 @@ TEST_F(DevFieldExchangeTest, AListingIsSoldOnceAndItsSellerSettlesThePriceLessTh
   EXPECT_EQ(peer->Listed(kSell).item_size(), 0);
   ASSERT_EQ(peer->Listed(kSettlement).item_size(), 1);
   EXPECT_EQ(Move(*peer, kSettlement, kRecord, order, 1, 300), 0);
-  EXPECT_EQ(peer->Held(kUser, kGold), goldBefore - 10 + 285);
+  EXPECT_EQ(peer->Held(kUser, kDevFieldExchangeTestGold), goldBefore - 10 + 285);
   EXPECT_EQ(peer->Listed(kSettlement).item_size(), 0);
   EXPECT_EQ(peer->Listed(kRecord).item_size(), 1);
   EXPECT_EQ(Move(*peer, kSettlement, kRecord, order, 1, 300), DevFieldItems::kNotHeld);  // settled once
 }
 
 TEST_F(DevFieldExchangeTest, ARegistrationOutsideItsBoundsOrABuyerWithoutMoneyIsRefused) {
-  const std::int64_t box = IdOf(*peer, kBag, kBox);
+  const std::int64_t box = IdOf(*peer, kBag, kDevFieldExchangeTestBox);
   ASSERT_NE(box, 0);
   EXPECT_EQ(Move(*peer, kBag, kSell, box, 1, 0), DevFieldItems::kRefused);
   EXPECT_EQ(Move(*peer, kBag, kSell, box, 1, DevFieldExchange::kPriceMax + 1), DevFieldItems::kRefused);
   EXPECT_EQ(Move(*peer, kBag, kSell, box, 0, 10), DevFieldItems::kRefused);
   EXPECT_EQ(Move(*peer, kBag, kSell, box, 3, 10), DevFieldItems::kTooMany);
   EXPECT_EQ(Move(*peer, kBag, kSell, 424242, 1, 10), DevFieldItems::kNotHeld);
-  EXPECT_EQ(peer->Held(kBag, kBox), 2);
+  EXPECT_EQ(peer->Held(kBag, kDevFieldExchangeTestBox), 2);
   // Part of a stack goes up for sale, the rest stays.
   EXPECT_EQ(Move(*peer, kBag, kSell, box, 1, 999), 0);
-  EXPECT_EQ(peer->Held(kBag, kBox), 1);
-  const auto found = Search(*dev, 3, 2, kBox);
+  EXPECT_EQ(peer->Held(kBag, kDevFieldExchangeTestBox), 1);
+  const auto found = Search(*dev, 3, 2, kDevFieldExchangeTestBox);
   ASSERT_EQ(found.result_size(), 1);
-  EXPECT_EQ(Act(*dev, 0, found.result(0).item().order_id(), 999, kBox, 1), DevFieldExchange::kShort);
+  EXPECT_EQ(Act(*dev, 0, found.result(0).item().order_id(), 999, kDevFieldExchangeTestBox, 1), DevFieldExchange::kShort);
 }
 
 TEST_F(DevFieldExchangeTest, TheSellerChangesThePriceOrTakesTheListingBack) {
@@ -176,15 +176,15 @@ TEST_F(DevFieldExchangeTest, TheSellerChangesThePriceOrTakesTheListingBack) {
 }
 
 TEST_F(DevFieldExchangeTest, TheSearchPagesFromTheLastIndexItWasGiven) {
-  ASSERT_EQ(Move(*peer, kBag, kSell, IdOf(*peer, kBag, kBox), 1, 11), 0);
-  ASSERT_EQ(Move(*peer, kBag, kSell, IdOf(*peer, kBag, kBox), 1, 10), 0);
-  const auto first = Search(*dev, 3, 2, kBox, 0, 1);
+  ASSERT_EQ(Move(*peer, kBag, kSell, IdOf(*peer, kBag, kDevFieldExchangeTestBox), 1, 11), 0);
+  ASSERT_EQ(Move(*peer, kBag, kSell, IdOf(*peer, kBag, kDevFieldExchangeTestBox), 1, 10), 0);
+  const auto first = Search(*dev, 3, 2, kDevFieldExchangeTestBox, 0, 1);
   ASSERT_EQ(first.result_size(), 1);
   EXPECT_EQ(first.result(0).item().price(), 10);  // the cheapest first
-  const auto second = Search(*dev, 3, 2, kBox, first.result(0).index(), 1);
+  const auto second = Search(*dev, 3, 2, kDevFieldExchangeTestBox, first.result(0).index(), 1);
   ASSERT_EQ(second.result_size(), 1);
   EXPECT_EQ(second.result(0).item().price(), 11);
-  EXPECT_EQ(Search(*dev, 3, 2, kBox, second.result(0).index(), 1).result_size(), 0);
+  EXPECT_EQ(Search(*dev, 3, 2, kDevFieldExchangeTestBox, second.result(0).index(), 1).result_size(), 0);
   const auto items = Search(*dev, 1, 2);
   ASSERT_EQ(items.result_size(), 1);
   EXPECT_EQ(items.result(0).total_count(), 2);

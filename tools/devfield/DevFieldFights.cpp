@@ -12,7 +12,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldFightsTag = "devfield";
 // Command ids (the client's actor event types) and actor states.
 constexpr int kCommandDead = 1;
 constexpr int kCommandBuff = 4;
@@ -47,7 +47,7 @@ void DevFieldFights::OnSkill(DevFieldCall& call) {
       return;
     }
   }
-  engine::Log::Info(kTag, "skill {} is not in the scenario; nothing happens", used.value());
+  engine::Log::Info(kDevFieldFightsTag, "skill {} is not in the scenario; nothing happens", used.value());
 }
 
 void DevFieldFights::Cast(DevFieldCall& call, const KVNF::Command& used, const DevFieldScenario::Skill& skill) {
@@ -94,7 +94,7 @@ void DevFieldFights::Hit(DevFieldCall& call, std::int64_t target, const DevField
   const std::int64_t left =
       Strike(call, call.Session().characterId, target, skill.damage, skill.hitMs, skill.buffKey, skill.buffMs);
   if (left >= 0) {
-    engine::Log::Info(kTag, "skill {} of {} hits {}, {} left", skill.key, call.Session().characterId, target, left);
+    engine::Log::Info(kDevFieldFightsTag, "skill {} of {} hits {}, {} left", skill.key, call.Session().characterId, target, left);
   }
 }
 
@@ -156,7 +156,7 @@ std::int64_t DevFieldFights::Strike(DevFieldCall& call, std::int64_t attacker, s
   down.set_duration(hitMs);
   down.add_state(kStateDead);
   world.SendToCapsule(session.Place(), death);
-  engine::Log::Info(kTag, "{} dies", target);
+  engine::Log::Info(kDevFieldFightsTag, "{} dies", target);
   if (const DevFieldRegistry* registry = world.Registry()) registry->Killed(call, target);
   return 0;
 }

@@ -16,11 +16,11 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldFusionTag = "devfield";
 constexpr int kCostumeInven = DevItemCatalog::kCostumeInven;
 
 void Refuse(DevFieldCall& call, KVNF::sc_fusion_action_res& res, int result, const char* why) {
-  engine::Log::Info(kTag, "fusion refused with {}: {}", result, why);
+  engine::Log::Info(kDevFieldFusionTag, "fusion refused with {}: {}", result, why);
   res.set_result(result);
   call.Answer(res);
 }
@@ -136,7 +136,7 @@ void DevFieldFusion::OnAction(DevFieldCall& call) {
     KVNF::MakeResult_Unit& unit = *res.add_result_list();
     unit.set_make_result(success ? kSuccess : kFailure);
     for (const KVNF::InvenItem& r : records) *unit.add_result_items() = r;
-    engine::Log::Info(kTag, "costume fusion of {}: {}", first, success ? "success" : "failure");
+    engine::Log::Info(kDevFieldFusionTag, "costume fusion of {}: {}", first, success ? "success" : "failure");
     call.Answer(res);
   });
   if (result != 0) Refuse(call, res, result, "the items did not change");

@@ -15,7 +15,7 @@ using devfield::DevFieldFusion;
 using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
-constexpr int kGold = 101, kShard = 1002, kHat = 2501, kCrown = 2502;
+constexpr int kDevFieldFusionTestGold = 101, kShard = 1002, kHat = 2501, kCrown = 2502;
 
 class DevFieldFusionTest : public devfield::testing::DevFieldRoadTest {
  protected:
@@ -71,7 +71,7 @@ TEST_F(DevFieldFusionTest, TwoHatsTheShardAndTheGoldMakeTheCrown) {
 
   const std::vector<std::int64_t> hats = Hats();
   ASSERT_EQ(hats.size(), 2u);
-  const std::int64_t gold = Owned(1, kGold);
+  const std::int64_t gold = Owned(1, kDevFieldFusionTestGold);
   const KVNF::sc_fusion_action_res res = Fuse(hats, kShard);
   EXPECT_EQ(res.result(), 0);
   EXPECT_EQ(res.action(), 3);
@@ -82,7 +82,7 @@ TEST_F(DevFieldFusionTest, TwoHatsTheShardAndTheGoldMakeTheCrown) {
   EXPECT_TRUE(Hats().empty());
   EXPECT_EQ(Owned(12, kCrown), 1);
   EXPECT_EQ(Owned(7, kShard), 0);
-  EXPECT_EQ(Owned(1, kGold), gold - 100);
+  EXPECT_EQ(Owned(1, kDevFieldFusionTestGold), gold - 100);
 }
 
 TEST_F(DevFieldFusionTest, RefusalsChangeNothing) {

@@ -14,7 +14,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldInGameShopTag = "devfield";
 // The largest unit price; a price times kMaxCount stays far inside 64 bits.
 constexpr std::int64_t kMaxPrice = 1000000000;
 
@@ -121,7 +121,7 @@ void DevFieldInGameShop::OnPurchase(DevFieldCall& call) {
   res.set_shoptype(req.shoptype());
   res.set_key(std::to_string(req.itemkey()));
   const auto refuse = [&](int result) {
-    engine::Log::Info(kTag, "in-game shop purchase of {} x{} refused with {}", req.itemkey(), req.count(), result);
+    engine::Log::Info(kDevFieldInGameShopTag, "in-game shop purchase of {} x{} refused with {}", req.itemkey(), req.count(), result);
     res.set_result(result);
     call.Answer(res);
   };
@@ -145,7 +145,7 @@ void DevFieldInGameShop::OnPurchase(DevFieldCall& call) {
                                                *res.add_update_check_item() = StateOf(*good, now);
                                                res.set_result(0);
                                                call.World().MarkChanged();
-                                               engine::Log::Info(kTag, "in-game shop sold {} x{}", good->uid, count);
+                                               engine::Log::Info(kDevFieldInGameShopTag, "in-game shop sold {} x{}", good->uid, count);
                                                call.Answer(res);
                                              });
   if (result == 0) return;

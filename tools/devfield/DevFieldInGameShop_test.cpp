@@ -16,7 +16,7 @@ using devfield::DevFieldInGameShop;
 using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
-constexpr int kGold = 101, kPotion = 5001;
+constexpr int kDevFieldInGameShopTestGold = 101, kDevFieldInGameShopTestPotion = 5001;
 // The main road's potion shop: a potion for 10 gold, at most 5, and a fang
 // for 25 gold on its first tab; the start holds 500 gold.
 constexpr int kPotionGood = 3001, kFangGood = 3002;
@@ -64,7 +64,7 @@ class DevFieldInGameShopTest : public ::testing::Test {
     EXPECT_TRUE(res);
     return res.value_or(KVNF::sc_shop_purchase_res{});
   }
-  std::int64_t Owned(int key) { return player->Held(key == kGold ? 1 : 2, key); }
+  std::int64_t Owned(int key) { return player->Held(key == kDevFieldInGameShopTestGold ? 1 : 2, key); }
 
   devgateway::DevGateway gw;
   std::unique_ptr<devfield::DevFieldServer> field;
@@ -83,25 +83,25 @@ TEST_F(DevFieldInGameShopTest, AShopTabListsItsGoodsWithWhatTheCharacterBought) 
   EXPECT_EQ(List("shop_nothing_1").item_list_size(), 0);
   list = List("shop_potion_01_1", 1);
   ASSERT_EQ(list.item_list(0).item_size(), 1);
-  EXPECT_EQ(list.item_list(0).item(0).item().key(), kPotion);
+  EXPECT_EQ(list.item_list(0).item(0).item().key(), kDevFieldInGameShopTestPotion);
 }
 
 TEST_F(DevFieldInGameShopTest, APurchaseTakesThePriceOfEveryUnitAndGivesTheRewards) {
-  const std::int64_t gold = Owned(kGold), potions = Owned(kPotion);
+  const std::int64_t gold = Owned(kDevFieldInGameShopTestGold), potions = Owned(kDevFieldInGameShopTestPotion);
   KVNF::sc_shop_purchase_res res = Buy(kPotionGood, 3);
   EXPECT_EQ(res.result(), 0);
   EXPECT_EQ(res.context(), 9);
   ASSERT_EQ(res.update_check_item_size(), 1);
   EXPECT_EQ(res.update_check_item(0).cur_buy_num(), 3);
   ASSERT_GT(res.update_list_size(), 0);
-  EXPECT_EQ(res.update_list(res.update_list_size() - 1).item().key(), kPotion);
-  EXPECT_EQ(Owned(kGold), gold - 30);
-  EXPECT_EQ(Owned(kPotion), potions + 3);
+  EXPECT_EQ(res.update_list(res.update_list_size() - 1).item().key(), kDevFieldInGameShopTestPotion);
+  EXPECT_EQ(Owned(kDevFieldInGameShopTestGold), gold - 30);
+  EXPECT_EQ(Owned(kDevFieldInGameShopTestPotion), potions + 3);
   EXPECT_EQ(List("shop_potion_01_1").item_list(0).cur_buy_num(), 3);
 }
 
 TEST_F(DevFieldInGameShopTest, RefusedPurchasesChangeNothing) {
-  const std::int64_t gold = Owned(kGold);
+  const std::int64_t gold = Owned(kDevFieldInGameShopTestGold);
   struct Case {
     int uid;
     std::int64_t count;
@@ -116,7 +116,7 @@ TEST_F(DevFieldInGameShopTest, RefusedPurchasesChangeNothing) {
                         Case{kFangGood, std::int64_t{1} << 40, "shop_potion_01_1", DevFieldInGameShop::kBadRequest}}) {
     EXPECT_EQ(Buy(c.uid, c.count, c.key).result(), c.result) << c.uid << " x" << c.count << " " << c.key;
   }
-  EXPECT_EQ(Owned(kGold), gold);
+  EXPECT_EQ(Owned(kDevFieldInGameShopTestGold), gold);
   EXPECT_EQ(Buy(kPotionGood, 5).result(), 0);
   EXPECT_EQ(Buy(kPotionGood, 1).result(), DevFieldInGameShop::kExceed);
 }

@@ -23,7 +23,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldInstantRunTag = "devfield";
 constexpr const char* kLimitTimer = "instantRun.limit";
 constexpr const char* kWaveTimer = "instantRun.wave";
 constexpr const char* kBossTimer = "instantRun.boss";
@@ -92,7 +92,7 @@ void PushClearStep(const DevFieldCall& call, const Json& step) {
   gauge.set_timestamp(DevFieldWorld::NowMs());
   KVNF::PCControlUpdate& update = *gauge.add_controlupdate();
   if (!google::protobuf::util::JsonStringToMessage(step.dump(), update.mutable_ttower_reward()).ok()) {
-    engine::Log::Warning(kTag, "the run's \"clearStep\" is not a tower gauge record");
+    engine::Log::Warning(kDevFieldInstantRunTag, "the run's \"clearStep\" is not a tower gauge record");
     return;
   }
   update.set_ttower_reward_change(1);
@@ -108,35 +108,11 @@ void PushClearStep(const DevFieldCall& call, const Json& step) {
 }
 
 // The player goes to a capsule (in a room of its own, or the shared one
-// for an empty room): the channel entry the client follows, to be
-// relay-started there with the entry's sequence number.
+// for an empty room), after the answer that caused it.
 void MoveTo(DevFieldCall& call, const std::string& capsule, const std::string& room, const Json& pos) {
-  DevFieldSession& session = call.Session();
-  KVNF::sc_channel_enter_res res;
-  call.Fill(res);
-  res.set_context(0);
-  res.set_result(0);
-  res.set_seq(++session.seq);
-  res.set_movetype(DevFieldInstantRun::kMoveNormal);
-  res.clear_lastportal();
-  res.set_portal_index(0);
-  KVNF::Field& field = *res.mutable_field();
-  field.set_guid(capsule);
-  field.clear_map_cuid_list();
-  field.add_map_cuid_list(capsule);
-  res.mutable_dest_pos()->set_x(pos.size() > 0 ? pos[0].get<float>() : 0);
-  res.mutable_dest_pos()->set_y(pos.size() > 1 ? pos[1].get<float>() : 0);
-  res.mutable_dest_pos()->set_z(pos.size() > 2 ? pos[2].get<float>() : 0);
-  call.World().Leave(session, DevFieldWorld::kLeftCapsule);
-  session.relayStarted = false;
-  session.capsule = capsule;
-  session.room = room;
-  session.arrival[0] = res.dest_pos().x();
-  session.arrival[1] = res.dest_pos().y();
-  session.arrival[2] = res.dest_pos().z();
-  session.arrivalIsPlace = true;
-  // After the answer that caused it.
-  call.Push(res, 1);
+  float at[3] = {0, 0, 0};
+  for (std::size_t i = 0; i < 3 && i < pos.size(); ++i) at[i] = pos[i].get<float>();
+  call.World().MoveTo(call.Session(), capsule, room, at, 1);
 }
 
 // The lowest room number no other session's run holds now: a room is free
@@ -199,7 +175,7 @@ void DevFieldInstantRun::Begin(DevFieldCall& call, int dungeonId, int dungeonTyp
   MoveTo(call, capsule, RoomName(call),
          Json::array({arrival.value("x", 0.0f), arrival.value("y", 0.0f), arrival.value("z", 0.0f)}));
   call.World().StartTimer(call.Session(), kLimitTimer, limitMs, TimeUp);
-  engine::Log::Info(kTag, "{} enters dungeon {} in {} (room {}) for {} ms", call.Session().characterId, dungeonId,
+  engine::Log::Info(kDevFieldInstantRunTag, "{} enters dungeon {} in {} (room {}) for {} ms", call.Session().characterId, dungeonId,
                     capsule, room, limitMs);
 }
 
@@ -255,7 +231,7 @@ void DevFieldInstantRun::SpawnWave(DevFieldCall& call) {
   run["alive"] = alive;
   call.Push(add);
   StartStrikes(call);
-  engine::Log::Info(kTag, "dungeon {} wave {}: {} monsters", run.value("dungeon", 0), index + 1, alive.size());
+  engine::Log::Info(kDevFieldInstantRunTag, "dungeon {} wave {}: {} monsters", run.value("dungeon", 0), index + 1, alive.size());
 }
 
 // The boss's appearance counted down on the boss gauge.
@@ -278,7 +254,7 @@ void DevFieldInstantRun::SpawnBoss(DevFieldCall& call) {
   call.Push(add);
   PushBossStatus(call, kBossOpen, 0, 1.0f);
   StartStrikes(call);
-  engine::Log::Info(kTag, "dungeon {}: the boss {} comes", Run(call).value("dungeon", 0), pc.id());
+  engine::Log::Info(kDevFieldInstantRunTag, "dungeon {}: the boss {} comes", Run(call).value("dungeon", 0), pc.id());
 }
 
 void DevFieldInstantRun::OnKill(DevFieldCall& call, std::int64_t target) {
@@ -333,7 +309,7 @@ void DevFieldInstantRun::Strikes(DevFieldCall& call) {
 }
 
 void DevFieldInstantRun::Fall(DevFieldCall& call) {
-  engine::Log::Info(kTag, "dungeon {}: {} fell", Run(call).value("dungeon", 0), call.Session().characterId);
+  engine::Log::Info(kDevFieldInstantRunTag, "dungeon {}: {} fell", Run(call).value("dungeon", 0), call.Session().characterId);
   Finish(call, kDefeat, Json::array(), Setup(call).value("failExitMs", 10000), kPlayerDead);
 }
 
@@ -347,7 +323,7 @@ void DevFieldInstantRun::Clear(DevFieldCall& call) {
 void DevFieldInstantRun::TimeUp(DevFieldCall& call) {
   Json& run = Run(call);
   if (run.value("phase", std::string()) == kEnded) return;
-  engine::Log::Info(kTag, "dungeon {}: the time is up", run.value("dungeon", 0));
+  engine::Log::Info(kDevFieldInstantRunTag, "dungeon {}: the time is up", run.value("dungeon", 0));
   Finish(call, kDefeat, Json::array(), Setup(call).value("failExitMs", 10000));
 }
 
@@ -379,7 +355,7 @@ void DevFieldInstantRun::Finish(DevFieldCall& call, int result, const Json& rewa
   };
   const int given = made.empty() ? 1 : DevFieldItems::Exchange(call, {}, made, push);
   if (given != 0) {
-    if (!made.empty()) engine::Log::Info(kTag, "the dungeon's rewards do not fit the bag ({})", given);
+    if (!made.empty()) engine::Log::Info(kDevFieldInstantRunTag, "the dungeon's rewards do not fit the bag ({})", given);
     push({});
   }
   call.World().StartTimer(call.Session(), kExitTimer, std::max(exitMs, 0), Leave);
@@ -399,7 +375,7 @@ void DevFieldInstantRun::Leave(DevFieldCall& call) {
   }
   const Json& back = run.at("return");
   MoveTo(call, back.value("capsule", std::string()), std::string(), back.value("pos", Json::array()));
-  engine::Log::Info(kTag, "{} leaves dungeon {}", call.Session().characterId, run.value("dungeon", 0));
+  engine::Log::Info(kDevFieldInstantRunTag, "{} leaves dungeon {}", call.Session().characterId, run.value("dungeon", 0));
 }
 
 void DevFieldInstantRun::CancelRunTimers(const DevFieldCall& call) {

@@ -19,7 +19,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldItemsTag = "devfield";
 using Item = DevFieldInventory::Item;
 using Change = DevFieldInventory::Change;
 
@@ -119,7 +119,7 @@ void Subscribe(const DevFieldCall& call, const KVNF::InvenItemQuery& q) {
     }
   }
   if (static_cast<int>(subs.size()) >= kMaxSubscriptions) {
-    engine::Log::Warning(kTag, "subscription {} refused: {} are in force", q.subscribe_id(), kMaxSubscriptions);
+    engine::Log::Warning(kDevFieldItemsTag, "subscription {} refused: {} are in force", q.subscribe_id(), kMaxSubscriptions);
     return;
   }
   subs.push_back(Subscription(q));
@@ -141,7 +141,7 @@ const nlohmann::json* SortOf(const DevFieldCall& call, int inven) {
 void KeepSort(const DevFieldCall& call, const KVNF::InvenItemQuery& q) {
   if (q.req_sort_slot() != 1) return;
   if (q.sort_type() < 0 || q.sort_type() > 2) {
-    engine::Log::Warning(kTag, "sort kind {} refused", q.sort_type());
+    engine::Log::Warning(kDevFieldItemsTag, "sort kind {} refused", q.sort_type());
     return;
   }
   nlohmann::json& link = call.LinkPart(DevFieldItems::kFeature);
@@ -342,7 +342,7 @@ void DevFieldItems::OnChange(DevFieldCall& call) {
   if (!changed) {
     res.clear_item_update_list();
     res.clear_update_items();
-    engine::Log::Info(kTag, "item change {} of item {} refused with {}", req.action(), req.id(), result);
+    engine::Log::Info(kDevFieldItemsTag, "item change {} of item {} refused with {}", req.action(), req.id(), result);
   }
   call.Answer(res);
   if (changed) items.Commit();  // the changed items follow the answer
@@ -428,7 +428,7 @@ int DevFieldItems::Drink(Item& potion) {
   update.add_hp(state.hp);
   call_.World().SendToCapsule(call_.Session().Place(), heal);
   if (!call_.Session().inField) call_.Push(heal);
-  engine::Log::Info(kTag, "{} drinks potion {} and heals {}", state.id, kind.key, healed);
+  engine::Log::Info(kDevFieldItemsTag, "{} drinks potion {} and heals {}", state.id, kind.key, healed);
   return 0;
 }
 
@@ -771,7 +771,7 @@ void DevFieldItems::OnQuickUse(DevFieldCall& call) {
   if (result == 0) {
     items.Commit();
   } else {
-    engine::Log::Info(kTag, "quick slot use of item {} refused with {}", used.sub_id(), result);
+    engine::Log::Info(kDevFieldItemsTag, "quick slot use of item {} refused with {}", used.sub_id(), result);
   }
 }
 
@@ -783,7 +783,7 @@ void DevFieldItems::OnKill(DevFieldCall& call, std::int64_t target) {
     DevFieldInventory before = items.inventory_;
     DevFieldInventory::Changes changed = items.changes_;
     if (!items.inventory_.Add(drop.key, drop.count, items.Home(drop.key), items.changes_)) {
-      engine::Log::Info(kTag, "the bag of {} is full: the drop {} of {} is lost", call.Session().characterId, drop.key,
+      engine::Log::Info(kDevFieldItemsTag, "the bag of {} is full: the drop {} of {} is lost", call.Session().characterId, drop.key,
                         target);
       items.inventory_ = std::move(before);
       items.changes_ = std::move(changed);
@@ -848,7 +848,7 @@ void DevFieldItems::OnKeyValueUpdate(DevFieldCall& call) {
   nlohmann::json& stored = items.inventory_.KeyValues();
   for (const KVNF::ClientKeyValue_Pair& pair : req.datalist()) {
     if (!Keepable(pair)) {
-      engine::Log::Warning(kTag, "key-value update refused: pair \"{}\" is too long", pair.key().keystring());
+      engine::Log::Warning(kDevFieldItemsTag, "key-value update refused: pair \"{}\" is too long", pair.key().keystring());
       return;
     }
     auto same = std::find_if(stored.begin(), stored.end(), StoredUnder(pair.key()));
@@ -857,7 +857,7 @@ void DevFieldItems::OnKeyValueUpdate(DevFieldCall& call) {
     } else if (static_cast<int>(stored.size()) < DevFieldInventory::kMaxKeyValues) {
       stored.push_back(nlohmann::json::parse(PairJson(pair)));
     } else {
-      engine::Log::Warning(kTag, "key-value update refused: {} pairs are kept", DevFieldInventory::kMaxKeyValues);
+      engine::Log::Warning(kDevFieldItemsTag, "key-value update refused: {} pairs are kept", DevFieldInventory::kMaxKeyValues);
       return;
     }
   }

@@ -28,11 +28,11 @@ using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 using Amounts = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
-constexpr std::int64_t kTester = 1001;
+constexpr std::int64_t kDevFieldItemsTestTester = 1001;
 constexpr std::int64_t kWolf = 3001;
-constexpr int kGold = 101, kOre = 1001, kBlade = 2101, kFang = 2102, kVest = 2201, kPotion = 5001, kBox = 6001;
+constexpr int kDevFieldItemsTestGold = 101, kOre = 1001, kBlade = 2101, kFang = 2102, kVest = 2201, kDevFieldItemsTestPotion = 5001, kBox = 6001;
 // The subscriptions as the client makes them at relay start.
-constexpr int kCommon = 1, kUser = 2, kBag = 3, kStorage = 6;
+constexpr int kCommon = 1, kUser = 2, kDevFieldItemsTestBag = 3, kStorage = 6;
 
 DevFieldScenario MainRoad() {
   std::string error;
@@ -52,7 +52,7 @@ KVNF::cs_channel_relaystart_req Subscribing() {
   user.set_inven_type(1);
   user.set_subscribe_id(kUser);
   for (int filter : {1, 22}) user.add_filter(filter);
-  for (auto [inven, sub] : {std::pair{3, kStorage}, std::pair{2, kBag}}) {
+  for (auto [inven, sub] : {std::pair{3, kStorage}, std::pair{2, kDevFieldItemsTestBag}}) {
     KVNF::InvenItemQuery& q = *relay.add_subscribe();
     q.set_inven_type(inven);
     q.set_subscribe_id(sub);
@@ -142,7 +142,7 @@ class DevFieldItemsTest : public ::testing::Test {
   std::unique_ptr<Player> Enter(const std::string& account, KVNF::sc_channel_relaystart_res* res = nullptr) {
     auto p = Join();
     const KVNF::sc_channel_relaystart_res started = p->Enter(account, Subscribing());
-    const KVNF::InvenItemQueryResult* bag = Result(started, kBag);
+    const KVNF::InvenItemQueryResult* bag = Result(started, kDevFieldItemsTestBag);
     EXPECT_TRUE(bag);
     if (bag) {
       for (const KVNF::InvenItem& i : bag->item()) ids[i.item().key()] = i.item().id();
@@ -163,30 +163,30 @@ TEST_F(DevFieldItemsTest, TheRelayStartListsTheStartItemsPerSubscription) {
   ASSERT_GT(res.pc_size(), 0);
   EXPECT_GT(res.pc(0).hp_max(), 0);
   EXPECT_EQ(res.pc(0).hp(), res.pc(0).hp_max());
-  const KVNF::InvenItemQueryResult* bag = Result(res, kBag);
+  const KVNF::InvenItemQueryResult* bag = Result(res, kDevFieldItemsTestBag);
   ASSERT_TRUE(bag);
   EXPECT_EQ(bag->inven_type(), 2);
   EXPECT_EQ(bag->inven_size(), 30);
   EXPECT_EQ(bag->inven_remains(), 24);
   ASSERT_EQ(bag->item_size(), 6);  // with the servant treats
-  ASSERT_TRUE(ByKey(bag->item(), kPotion));
-  EXPECT_EQ(ByKey(bag->item(), kPotion)->item().count(), 5);
-  EXPECT_EQ(ByKey(bag->item(), kPotion)->slot(), 1001) << "on the first quick slot";
-  EXPECT_FALSE(ByKey(bag->item(), kPotion)->equipped()) << "a quick slot's potion is not worn";
+  ASSERT_TRUE(ByKey(bag->item(), kDevFieldItemsTestPotion));
+  EXPECT_EQ(ByKey(bag->item(), kDevFieldItemsTestPotion)->item().count(), 5);
+  EXPECT_EQ(ByKey(bag->item(), kDevFieldItemsTestPotion)->slot(), 1001) << "on the first quick slot";
+  EXPECT_FALSE(ByKey(bag->item(), kDevFieldItemsTestPotion)->equipped()) << "a quick slot's potion is not worn";
   EXPECT_EQ(ByKey(bag->item(), kBox)->item().count(), 2);
   EXPECT_FALSE(ByKey(bag->item(), kBlade)->equipped());
   ASSERT_TRUE(Result(res, kUser));
   ASSERT_EQ(Result(res, kUser)->item_size(), 3) << "the gold, the guard stamp's points and the casino chips";
-  ASSERT_TRUE(ByKey(Result(res, kUser)->item(), kGold));
-  EXPECT_EQ(ByKey(Result(res, kUser)->item(), kGold)->item().count(), 500);
+  ASSERT_TRUE(ByKey(Result(res, kUser)->item(), kDevFieldItemsTestGold));
+  EXPECT_EQ(ByKey(Result(res, kUser)->item(), kDevFieldItemsTestGold)->item().count(), 500);
   ASSERT_TRUE(Result(res, kCommon));
   ASSERT_EQ(Result(res, kCommon)->item_size(), 1) << "the bag's potions, by their filter";
-  EXPECT_EQ(Result(res, kCommon)->item(0).item().key(), kPotion);
+  EXPECT_EQ(Result(res, kCommon)->item(0).item().key(), kDevFieldItemsTestPotion);
   ASSERT_TRUE(Result(res, kStorage));
   EXPECT_EQ(Result(res, kStorage)->item_size(), 0);
   ASSERT_EQ(res.control().items_size(), 1);
   EXPECT_EQ(res.control().items(0).slot(), 1001);
-  EXPECT_EQ(res.control().items(0).key(), kPotion);
+  EXPECT_EQ(res.control().items(0).key(), kDevFieldItemsTestPotion);
   EXPECT_EQ(res.control().items(0).total_amount(), 5);
   // The same character's items again, under the ids they had.
   tester.reset();
@@ -200,7 +200,7 @@ TEST_F(DevFieldItemsTest, TheRelayStartListsTheStartItemsPerSubscription) {
 TEST_F(DevFieldItemsTest, EquippingChangesTheEquipmentTheOthersSee) {
   auto tester = Enter("dev");
   EXPECT_EQ(Change(*tester, DevFieldItems::kEquip, ids[kBlade]).result(), 0);
-  const auto mine = NextChange(*tester, kBag);
+  const auto mine = NextChange(*tester, kDevFieldItemsTestBag);
   ASSERT_TRUE(mine);
   ASSERT_EQ(mine->update_items_size(), 1);
   EXPECT_TRUE(mine->update_items(0).equipped());
@@ -212,21 +212,21 @@ TEST_F(DevFieldItemsTest, EquippingChangesTheEquipmentTheOthersSee) {
   KVNF::sc_channel_relaystart_res seen;
   auto peer = Enter("peer", &seen);
   const KVNF::PC* wearer = nullptr;
-  for (const KVNF::PC& pc : seen.pc()) wearer = pc.id() == kTester ? &pc : wearer;
+  for (const KVNF::PC& pc : seen.pc()) wearer = pc.id() == kDevFieldItemsTestTester ? &pc : wearer;
   ASSERT_TRUE(wearer);
   ASSERT_EQ(wearer->equipped_size(), 1);
   EXPECT_EQ(wearer->equipped(0).key(), kBlade);
   // A second weapon takes the first one's place.
   tester->UseSkill(kWolf);
   tester->UseSkill(kWolf);
-  ASSERT_TRUE(NextChange(*tester, kBag)) << "the wolf's fang";
+  ASSERT_TRUE(NextChange(*tester, kDevFieldItemsTestBag)) << "the wolf's fang";
   const KVNF::InvenItemQueryResult bag = Listed(*tester);
   const KVNF::InvenItem* fang = ByKey(bag.item(), kFang);
   ASSERT_TRUE(fang);
   const std::int64_t fangId = fang->item().id();
   EXPECT_EQ(Change(*tester, DevFieldItems::kEquip, fangId).result(), 0);
   auto wears = [](const KVNF::sc_channel_update_push& p) {
-    return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kTester && p.pcupdate(0).add_list_size() > 0;
+    return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kDevFieldItemsTestTester && p.pcupdate(0).add_list_size() > 0;
   };
   const auto swapped = peer->NextWhere<KVNF::sc_channel_update_push>(wears);
   ASSERT_TRUE(swapped);
@@ -246,23 +246,23 @@ TEST_F(DevFieldItemsTest, EquippingChangesTheEquipmentTheOthersSee) {
 TEST_F(DevFieldItemsTest, APotionHealsAndCoolsDown) {
   auto tester = Enter("dev");
   auto peer = Enter("peer");
-  peer->UseSkill(kTester);
+  peer->UseSkill(kDevFieldItemsTestTester);
   ASSERT_TRUE(tester->NextWhere<KVNF::sc_channel_command_push>(
       [](const KVNF::sc_channel_command_push& p) { return p.pc_size() > 0 && p.pc(0).command().id() == 4; }));
-  ASSERT_EQ(field->CharacterState(kTester)->hp, 50);
+  ASSERT_EQ(field->CharacterState(kDevFieldItemsTestTester)->hp, 50);
   KVNF::cs_channel_action_req drink;
   drink.mutable_command()->set_id(DevFieldItems::kItemUseAction);
-  drink.mutable_command()->set_sub_id(ids[kPotion]);
+  drink.mutable_command()->set_sub_id(ids[kDevFieldItemsTestPotion]);
   drink.mutable_command()->set_value(1);
   tester->Send(drink);
   const auto healed = peer->NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
-    return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kTester && p.pcupdate(0).hp_diff_size() > 0 &&
+    return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kDevFieldItemsTestTester && p.pcupdate(0).hp_diff_size() > 0 &&
            p.pcupdate(0).hp_diff(0) > 0;
   });
   ASSERT_TRUE(healed) << "the others see the hit points";
   EXPECT_EQ(healed->pcupdate(0).hp(0), 80);
   EXPECT_EQ(healed->pcupdate(0).hp_diff(0), 30);
-  EXPECT_EQ(field->CharacterState(kTester)->hp, 80);
+  EXPECT_EQ(field->CharacterState(kDevFieldItemsTestTester)->hp, 80);
   const auto pushed = tester->NextWhere<KVNF::sc_channel_update_push>(
       [](const KVNF::sc_channel_update_push& p) { return p.controlupdate_size() > 0; });
   ASSERT_TRUE(pushed);
@@ -275,36 +275,36 @@ TEST_F(DevFieldItemsTest, APotionHealsAndCoolsDown) {
   EXPECT_GT(slot.duration(), 2000);
   bool counted = false;
   for (const auto& item : control.update_subscribe().item()) {
-    if (item.subscribe_id() == kBag && item.update_items_size() == 1) counted = item.update_items(0).item().count() == 4;
+    if (item.subscribe_id() == kDevFieldItemsTestBag && item.update_items_size() == 1) counted = item.update_items(0).item().count() == 4;
   }
   EXPECT_TRUE(counted) << "the count change goes to the bag";
-  EXPECT_EQ(Change(*tester, DevFieldItems::kUse, ids[kPotion], 1).result(), DevFieldItems::kCooling);
-  EXPECT_EQ(ByKey(Listed(*tester).item(), kPotion)->item().count(), 4);
+  EXPECT_EQ(Change(*tester, DevFieldItems::kUse, ids[kDevFieldItemsTestPotion], 1).result(), DevFieldItems::kCooling);
+  EXPECT_EQ(ByKey(Listed(*tester).item(), kDevFieldItemsTestPotion)->item().count(), 4);
 }
 
 // The slot's last potion drunk, its record goes from the bag and the slot.
 TEST_F(DevFieldItemsTest, TheLastPotionOfAQuickSlotLeavesIt) {
   Stop();
   DevFieldScenario one = MainRoad();
-  for (auto& start : one.items.start) start.count = start.key == kPotion ? 1 : start.count;
+  for (auto& start : one.items.start) start.count = start.key == kDevFieldItemsTestPotion ? 1 : start.count;
   Start(std::move(one));
   auto tester = Enter("dev");
   KVNF::cs_channel_action_req drink;
   drink.mutable_command()->set_id(DevFieldItems::kItemUseAction);
-  drink.mutable_command()->set_sub_id(ids[kPotion]);
+  drink.mutable_command()->set_sub_id(ids[kDevFieldItemsTestPotion]);
   tester->Send(drink);
   const auto pushed = tester->NextWhere<KVNF::sc_channel_update_push>(
       [](const KVNF::sc_channel_update_push& p) { return p.controlupdate_size() > 0; });
   ASSERT_TRUE(pushed);
   const KVNF::PCControlUpdate& control = pushed->controlupdate(0);
   ASSERT_EQ(control.update_items().deleted_items_size(), 1);
-  EXPECT_EQ(control.update_items().deleted_items(0), ids[kPotion]);
+  EXPECT_EQ(control.update_items().deleted_items(0), ids[kDevFieldItemsTestPotion]);
   bool gone = false;
   for (const auto& item : control.update_subscribe().item()) {
-    gone |= item.subscribe_id() == kBag && item.deleted_items_size() == 1 && item.deleted_items(0) == ids[kPotion];
+    gone |= item.subscribe_id() == kDevFieldItemsTestBag && item.deleted_items_size() == 1 && item.deleted_items(0) == ids[kDevFieldItemsTestPotion];
   }
   EXPECT_TRUE(gone);
-  EXPECT_FALSE(ByKey(Listed(*tester).item(), kPotion));
+  EXPECT_FALSE(ByKey(Listed(*tester).item(), kDevFieldItemsTestPotion));
 }
 
 // The wolf's drop comes into its killer's bag as a pushed change, with the
@@ -313,20 +313,20 @@ TEST_F(DevFieldItemsTest, TheKillsLootArrivesAsAPushedChange) {
   auto tester = Enter("dev");
   tester->UseSkill(kWolf);
   tester->UseSkill(kWolf);
-  const auto loot = NextChange(*tester, kBag);
+  const auto loot = NextChange(*tester, kDevFieldItemsTestBag);
   ASSERT_TRUE(loot);
   ASSERT_EQ(loot->added_items_size(), 1);
   EXPECT_EQ(loot->added_items(0).item().key(), kFang);
   const auto shown = tester->NextWhere<KVNF::sc_channel_command_push>(
       [](const KVNF::sc_channel_command_push& p) { return p.pc_size() > 0 && p.pc(0).command().id() == 27; });
   ASSERT_TRUE(shown);
-  EXPECT_EQ(shown->pc(0).id(), kTester);
+  EXPECT_EQ(shown->pc(0).id(), kDevFieldItemsTestTester);
   EXPECT_TRUE(shown->pc(0).command().item_drop());
   EXPECT_EQ(shown->pc(0).command().target_id(), kWolf);
   EXPECT_EQ(shown->pc(0).command().item_update_list_size(), 2);
   const auto gold = Listed(*tester, 1);
-  ASSERT_TRUE(ByKey(gold.item(), kGold));
-  EXPECT_EQ(ByKey(gold.item(), kGold)->item().count(), 540) << "the gold goes onto the account's";
+  ASSERT_TRUE(ByKey(gold.item(), kDevFieldItemsTestGold));
+  EXPECT_EQ(ByKey(gold.item(), kDevFieldItemsTestGold)->item().count(), 540) << "the gold goes onto the account's";
 }
 
 // Moves to the storage and back, taking apart and opening boxes.
@@ -372,7 +372,7 @@ TEST_F(DevFieldItemsTest, StorageMovesDisassemblyAndBoxes) {
   EXPECT_EQ(opened.update_items_size(), 2);
   const auto bag = Listed(*tester);
   EXPECT_FALSE(ByKey(bag.item(), kBox));
-  EXPECT_EQ(ByKey(bag.item(), kPotion)->item().count(), 9);
+  EXPECT_EQ(ByKey(bag.item(), kDevFieldItemsTestPotion)->item().count(), 9);
   EXPECT_EQ(ByKey(bag.item(), kOre)->item().count(), 8);
 }
 
@@ -385,9 +385,9 @@ TEST_F(DevFieldItemsTest, BuyingAStorageStepTakesItsCostAndGrowsTheStorage) {
   ASSERT_EQ(bought.result(), 0);
   EXPECT_EQ(bought.inven_size(), 40);
   EXPECT_EQ(Listed(*tester, 3).inven_size(), 40);
-  EXPECT_EQ(ByKey(Listed(*tester, 1).item(), kGold)->item().count(), 400);
+  EXPECT_EQ(ByKey(Listed(*tester, 1).item(), kDevFieldItemsTestGold)->item().count(), 400);
   EXPECT_EQ(Change(*tester, DevFieldItems::kIncreaseCapacity, 0, 0, 3).result(), DevFieldItems::kRefused);
-  EXPECT_EQ(ByKey(Listed(*tester, 1).item(), kGold)->item().count(), 400);
+  EXPECT_EQ(ByKey(Listed(*tester, 1).item(), kDevFieldItemsTestGold)->item().count(), 400);
 }
 
 // A sort request orders the bag for the session: the items are numbered
@@ -419,7 +419,7 @@ TEST_F(DevFieldItemsTest, ASortNumbersTheBagInItsOrder) {
   std::sort(bySlot.begin(), bySlot.end());
   ASSERT_GE(bySlot.size(), 2u);
   for (std::size_t i = 1; i < bySlot.size(); ++i) EXPECT_GT(bySlot[i - 1].second, bySlot[i].second);
-  EXPECT_EQ(ByKey(down.item(), kPotion)->slot(), 1001);
+  EXPECT_EQ(ByKey(down.item(), kDevFieldItemsTestPotion)->slot(), 1001);
 
   const KVNF::InvenItemQueryResult up = sorted(0, 1);
   EXPECT_TRUE(up.use_asc_sort());
@@ -451,7 +451,7 @@ TEST_F(DevFieldItemsTest, WhatTheServerRefusesChangesNothing) {
       {"a box into a full bag", DevFieldItems::kUse, ids[kBox], 1, {}, DevFieldItems::kFull},
       {"equipping a box", DevFieldItems::kEquip, ids[kBox], 0, {}, DevFieldItems::kNotEquipment},
       {"taking off what is not worn", DevFieldItems::kTakeOff, ids[kBlade], 0, {}, DevFieldItems::kRefused},
-      {"taking apart a potion", DevFieldItems::kDisassemble, 0, 0, {{ids[kPotion], 1}}, DevFieldItems::kRefused},
+      {"taking apart a potion", DevFieldItems::kDisassemble, 0, 0, {{ids[kDevFieldItemsTestPotion], 1}}, DevFieldItems::kRefused},
       {"a move out of the storage of what lies in the bag", DevFieldItems::kMove, ids[kBox], 2, {{ids[kBox], 1}},
        DevFieldItems::kNotHeld},
   };
@@ -543,13 +543,13 @@ TEST_F(DevFieldItemsStateTest, TheItemsSurviveARestart) {
   std::map<int, std::int64_t> ids;
   {
     Running first(file_);
-    ASSERT_TRUE(Result(first.entered, kBag));
-    for (const KVNF::InvenItem& i : Result(first.entered, kBag)->item()) ids[i.item().key()] = i.item().id();
+    ASSERT_TRUE(Result(first.entered, kDevFieldItemsTestBag));
+    for (const KVNF::InvenItem& i : Result(first.entered, kDevFieldItemsTestBag)->item()) ids[i.item().key()] = i.item().id();
     EXPECT_EQ(Change(*first.player, DevFieldItems::kEquip, ids[kBlade]).result(), 0);
     EXPECT_EQ(Change(*first.player, DevFieldItems::kMove, ids[kBox], 3, 2, {{ids[kBox], 2}}).result(), 0);
   }
   Running again(file_);
-  const KVNF::InvenItemQueryResult* bag = Result(again.entered, kBag);
+  const KVNF::InvenItemQueryResult* bag = Result(again.entered, kDevFieldItemsTestBag);
   ASSERT_TRUE(bag);
   ASSERT_TRUE(ByKey(bag->item(), kBlade));
   EXPECT_TRUE(ByKey(bag->item(), kBlade)->equipped());
@@ -597,7 +597,7 @@ TEST_F(DevFieldItemsStateTest, ABadItemsPartRefusesTheStateFile) {
     if (!read) {
       EXPECT_NE(error.find("items"), std::string::npos) << error;
       EXPECT_NE(error.find(c.says), std::string::npos) << error;
-      EXPECT_FALSE(field.CharacterState(kTester)) << "nothing of the file is taken";
+      EXPECT_FALSE(field.CharacterState(kDevFieldItemsTestTester)) << "nothing of the file is taken";
     }
   }
 }

@@ -13,7 +13,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldPartyTag = "devfield";
 // The party command types.
 constexpr int kInviteRequest = 2, kInviteRefuse = 4, kInviteAccept = 5, kPartyLeave = 6, kKickOut = 7, kFollow = 8,
               kFollowCancel = 9, kFollowCheckPopup = 10, kInviteRequestCancel = 12;
@@ -198,7 +198,7 @@ void DevFieldParty::OnPartyAction(DevFieldCall& call) {
       default: break;
     }
   }
-  engine::Log::Info(kTag, "party command {} of {}: result {}", command.id(), self, result);
+  engine::Log::Info(kDevFieldPartyTag, "party command {} of {}: result {}", command.id(), self, result);
   KVNF::sc_party_action_res res;
   res.set_result(result);
   call.Answer(res);

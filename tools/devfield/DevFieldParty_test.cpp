@@ -17,7 +17,7 @@ using devfield::DevFieldScenario;
 using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
-constexpr std::int64_t kDev = 1001, kPeer = 1002, kWolf = 3001;
+constexpr std::int64_t kDevFieldPartyTestDev = 1001, kDevFieldPartyTestPeer = 1002, kWolf = 3001;
 constexpr int kInviteRequest = 2, kInviteRefuse = 4, kInviteAccept = 5, kPartyLeave = 6, kKickOut = 7;
 
 class DevFieldPartyTest : public devfield::testing::DevFieldRoadTest {
@@ -52,14 +52,14 @@ class DevFieldPartyTest : public devfield::testing::DevFieldRoadTest {
     const auto listed = Push(*dev);
     ASSERT_TRUE(listed);
     ASSERT_EQ(listed->partyupdate().add_invited_size(), 1);
-    EXPECT_EQ(listed->partyupdate().add_invited(0).id(), kPeer);
-    EXPECT_EQ(listed->partyupdate().update_info().leader_id(), kDev);
+    EXPECT_EQ(listed->partyupdate().add_invited(0).id(), kDevFieldPartyTestPeer);
+    EXPECT_EQ(listed->partyupdate().update_info().leader_id(), kDevFieldPartyTestDev);
     const auto asked = Push(*peer);
     ASSERT_TRUE(asked);
     ASSERT_EQ(asked->pc_size(), 1);
     asked_ = asked->pc(0);
     EXPECT_EQ(asked_.id(), kInviteRequest);
-    EXPECT_EQ(asked_.owner_aid(), kDev);
+    EXPECT_EQ(asked_.owner_aid(), kDevFieldPartyTestDev);
     EXPECT_EQ(asked_.owner_name(), "Tester");
     KVNF::PartyCommand accept = Command(kInviteAccept);
     accept.set_target_id(asked_.owner_aid());
@@ -76,13 +76,13 @@ TEST_F(DevFieldPartyTest, AnAcceptedInvitationMakesAPartyOfTwo) {
   const auto joined = Push(*dev);
   ASSERT_TRUE(joined);
   ASSERT_EQ(joined->partyupdate().add_members_size(), 1);
-  EXPECT_EQ(joined->partyupdate().add_members(0).id(), kPeer);
+  EXPECT_EQ(joined->partyupdate().add_members(0).id(), kDevFieldPartyTestPeer);
   EXPECT_EQ(joined->partyupdate().add_members(0).hp_max(), 100);
-  EXPECT_EQ(joined->partyupdate().del_invited(0), kPeer);
+  EXPECT_EQ(joined->partyupdate().del_invited(0), kDevFieldPartyTestPeer);
   const auto whole = Push(*peer);
   ASSERT_TRUE(whole);
   ASSERT_EQ(whole->partyupdate().add_members_size(), 2);
-  EXPECT_EQ(whole->partyupdate().update_info().leader_id(), kDev);
+  EXPECT_EQ(whole->partyupdate().update_info().leader_id(), kDevFieldPartyTestDev);
 
   // The party comes again with the next relay start.
   KVNF::cs_channel_enter_req enter;
@@ -115,8 +115,8 @@ TEST_F(DevFieldPartyTest, RefusalsChangeNothingAndNameTheirReason) {
   Push(*dev);
   Push(*peer);
   KVNF::PartyCommand kick = Command(kKickOut);
-  kick.set_target_id(kDev);
-  kick.set_owner_aid(kDev);  // the owner fields are not trusted
+  kick.set_target_id(kDevFieldPartyTestDev);
+  kick.set_owner_aid(kDevFieldPartyTestDev);  // the owner fields are not trusted
   EXPECT_EQ(Act(*peer, kick), DevFieldParty::kRefused);
 
   // The peer has a party: a second invitation is refused.
@@ -136,12 +136,12 @@ TEST_F(DevFieldPartyTest, AMembersStrikeReachesTheOthersAndTheKickEndsTheParty) 
   const auto fight = dev->NextWhere<KVNF::sc_party_command_push>(
       [](const KVNF::sc_party_command_push& p) { return p.partyupdate().actions_size() > 0; });
   ASSERT_TRUE(fight);
-  EXPECT_EQ(fight->partyupdate().actions(0).id(), kPeer);
+  EXPECT_EQ(fight->partyupdate().actions(0).id(), kDevFieldPartyTestPeer);
   EXPECT_EQ(fight->partyupdate().actions(0).hp_max(), 100);
-  EXPECT_EQ(fight->partyupdate().update_members(0).id(), kPeer);
+  EXPECT_EQ(fight->partyupdate().update_members(0).id(), kDevFieldPartyTestPeer);
 
   KVNF::PartyCommand kick = Command(kKickOut);
-  kick.set_target_id(kPeer);
+  kick.set_target_id(kDevFieldPartyTestPeer);
   ASSERT_EQ(Act(*dev, kick), 0);
   const auto kicked = peer->NextWhere<KVNF::sc_party_command_push>(
       [](const KVNF::sc_party_command_push& p) { return p.partyupdate().exit(); });
@@ -150,7 +150,7 @@ TEST_F(DevFieldPartyTest, AMembersStrikeReachesTheOthersAndTheKickEndsTheParty) 
   const auto left = Push(*dev);
   ASSERT_TRUE(left);
   EXPECT_EQ(left->pc(0).id(), kKickOut);
-  EXPECT_EQ(left->partyupdate().del_members(0), kPeer);
+  EXPECT_EQ(left->partyupdate().del_members(0), kDevFieldPartyTestPeer);
   const auto ended = Push(*dev);
   ASSERT_TRUE(ended);
   EXPECT_TRUE(ended->partyupdate().exit());

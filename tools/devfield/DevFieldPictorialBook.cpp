@@ -26,7 +26,7 @@ using Slot = DevFieldPictorialBook::Slot;
 using Monster = DevFieldPictorialBook::Monster;
 using Servants = DevFieldPictorialServants;
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldPictorialBookTag = "devfield";
 constexpr int kContextNoticesOnly = 7;
 
 std::string SlotId(const Slot& s) { return std::to_string(s.group) + "#" + std::to_string(s.slot); }
@@ -328,7 +328,7 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
   res.set_rank_value(req.rank_value());
   const Book book = Parse(call.Scenario().pictorialBook);
   const auto refuse = [&](int result) {
-    engine::Log::Info(kTag, "pictorial action {} refused with {}", req.action(), result);
+    engine::Log::Info(kDevFieldPictorialBookTag, "pictorial action {} refused with {}", req.action(), result);
     res.set_result(result);
     call.Answer(res);
   };
@@ -347,7 +347,7 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
     part["rewarded"][MonsterId(m)] = rank;
     KVNF::CollectionChangeList& changes = *res.mutable_collecion_change_list();
     FillMonster(part, m, m.towerMonster ? *changes.add_update_tower_monsters() : *changes.add_update_field_monsters());
-    engine::Log::Info(kTag, "claimed rank {} of monster {} on tower {} floor {}", rank, m.actor, m.tower, m.floor);
+    engine::Log::Info(kDevFieldPictorialBookTag, "claimed rank {} of monster {} on tower {} floor {}", rank, m.actor, m.tower, m.floor);
   };
   if (req.ttowerkey() > 0 && req.action() == 2) {
     for (const Monster& m : book.monsters) {
@@ -382,7 +382,7 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
     if (req.rank_value() <= Servants::Rewarded(part, *e)) return refuse(kRegistered);
     if (req.rank_value() > Servants::Rank(call, e->actor)) return refuse(kNotFit);
     gained = Servants::Claim(call, part, *e, req.rank_value(), changes);
-    engine::Log::Info(kTag, "claimed rank {} of servant {} in book group {}", req.rank_value(), e->actor, e->group);
+    engine::Log::Info(kDevFieldPictorialBookTag, "claimed rank {} of servant {} in book group {}", req.rank_value(), e->actor, e->group);
     return answer();
   }
   const Slot* s = FindSlot(book, req.group_key(), req.slot_num());
@@ -396,7 +396,7 @@ void DevFieldPictorialBook::OnAction(DevFieldCall& call) {
     part["items"][SlotId(*s)] = Bits(part, *s) | kRarityBit;
     gained = s->points;
     FillSlot(call, part, *s, *res.mutable_collecion_change_list()->add_update_items());
-    engine::Log::Info(kTag, "registered item {} in slot {} of book group {}", s->item, s->slot, s->group);
+    engine::Log::Info(kDevFieldPictorialBookTag, "registered item {} in slot {} of book group {}", s->item, s->slot, s->group);
     answer();
   });
   if (result != 0) refuse(kNotFit);

@@ -26,7 +26,7 @@ using Player = devfield::testing::DevFieldPlayer;
 // tower 101, ranks at 1, 3 and 5 kills; group 301 holds the blade and the
 // vest.
 constexpr int kTower = 101, kWolfActor = 20001, kGroup = 301, kBlade = 2101;
-constexpr std::int64_t kWolf = 3001;
+constexpr std::int64_t kDevFieldPictorialBookTestWolf = 3001;
 
 class DevFieldPictorialBookTest : public devfield::testing::DevFieldRoadTest {
  protected:
@@ -66,8 +66,8 @@ class DevFieldPictorialBookTest : public devfield::testing::DevFieldRoadTest {
     return res.value_or(KVNF::sc_collection_book_action_res{});
   }
   void KillTheWolf() {
-    player->UseSkill(kWolf);
-    player->UseSkill(kWolf);
+    player->UseSkill(kDevFieldPictorialBookTestWolf);
+    player->UseSkill(kDevFieldPictorialBookTestWolf);
   }
   std::vector<std::int64_t> Held(int key, int inven = 2) {
     KVNF::cs_management_item_list_req req;

@@ -28,15 +28,15 @@ constexpr int kActionTemporarySave = 4;
 constexpr int kActionRemoveAll = 6;
 constexpr int kRootObject = 1;
 
-const Json& Land(const DevFieldCall& call) { return DevFieldPrivateLand::Land(call); }
+const Json& DevFieldPrivateLandLand(const DevFieldCall& call) { return DevFieldPrivateLand::Land(call); }
 
-bool HasLand(const DevFieldCall& call) { return !Land(call).value("capsule", std::string()).empty(); }
+bool HasLand(const DevFieldCall& call) { return !DevFieldPrivateLandLand(call).value("capsule", std::string()).empty(); }
 
 // The character's objects: its own once it changed them, else the scenario's.
 Json& Objects(const DevFieldCall& call) {
   Json& part = call.Part(DevFieldPrivateLand::kFeature);
   if (!part.is_object()) part = Json::object();
-  if (!part.contains("objects")) part["objects"] = Land(call).value("objects", Json::array());
+  if (!part.contains("objects")) part["objects"] = DevFieldPrivateLandLand(call).value("objects", Json::array());
   return part["objects"];
 }
 
@@ -93,11 +93,11 @@ void FillDefaultInfo(const DevFieldCall& call, KVNF::PrivateStage_Default_Info& 
   const DevFieldScenario::Character* pc = call.Character();
   info.set_friend_guid(pc ? pc->guid : std::string());
   info.set_name(pc ? pc->name : std::string());
-  info.set_level(Land(call).value("level", 1));
+  info.set_level(DevFieldPrivateLandLand(call).value("level", 1));
   info.set_housing_open(2);
   // The land's cost limits ("costs": type and max); the client counts what
   // its placed objects use.
-  for (const Json& cost : Land(call).value("costs", Json::array())) {
+  for (const Json& cost : DevFieldPrivateLandLand(call).value("costs", Json::array())) {
     auto* limit = info.add_cost_infos();
     limit->set_point_type(cost.value("type", std::string("bp")));
     limit->set_max(cost.value("max", 0));
@@ -106,17 +106,17 @@ void FillDefaultInfo(const DevFieldCall& call, KVNF::PrivateStage_Default_Info& 
 
 void OnChannelEnterAnswer(const DevFieldCall& call, google::protobuf::Message& answer) {
   auto& res = static_cast<KVNF::sc_channel_enter_res&>(answer);
-  if (!HasLand(call) || res.field().guid() != Land(call).value("capsule", std::string())) return;
+  if (!HasLand(call) || res.field().guid() != DevFieldPrivateLandLand(call).value("capsule", std::string())) return;
   res.set_room_type(DevFieldPrivateLand::kRoomTypePrivateLand);
   KVNF::Field& field = *res.mutable_field();
-  field.set_housing_skin_structure_key(Land(call).value("skin", 0));
+  field.set_housing_skin_structure_key(DevFieldPrivateLandLand(call).value("skin", 0));
   field.clear_housing_structures();
   for (const Json& o : Objects(call)) *field.add_housing_structures() = StructureOf(o);
 }
 
 void OnRelayStartAnswer(const DevFieldCall& call, google::protobuf::Message& answer) {
   auto& res = static_cast<KVNF::sc_channel_relaystart_res&>(answer);
-  if (!HasLand(call) || call.Session().capsule != Land(call).value("capsule", std::string())) return;
+  if (!HasLand(call) || call.Session().capsule != DevFieldPrivateLandLand(call).value("capsule", std::string())) return;
   KVNF::PCControlPrivateStage_State& state = *res.mutable_control()->mutable_private_stage_state();
   FillDefaultInfo(call, *state.mutable_default_info());
   state.set_state(IsEditing(call) ? 1 : 0);
@@ -180,11 +180,28 @@ int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& r
                 after.end());
     if (before.contains(id) && std::find(gone.begin(), gone.end(), id) == gone.end()) gone.push_back(id);
   }
+<<<<<<< HEAD
   // What the save places or moves must stand where the client lets it.
   const std::set<int> placed(touched.begin(), touched.end());
   if (!DevFieldPrivateLandPlaces::AreValid(Land(call), after, placed)) return DevFieldPrivateLand::kResultTileRefused;
   for (int id : touched) {
     if (const Json* o = FindObject(after, id)) changed.push_back(*o);
+=======
+  if (!TilesAreFree(DevFieldPrivateLandLand(call), after)) return DevFieldPrivateLand::kResultTileRefused;
+  for (const auto& add : req.add_housing_data()) {
+    objects.push_back(ObjectOf(add.data(), add.item_id()));
+    changed.push_back(objects.back());
+  }
+  for (const auto& update : req.update_housing_data()) {
+    Json* o = FindObject(objects, update.data().uniqueid());
+    *o = ObjectOf(update.data(), o->value("item", std::int64_t{0}));
+    changed.push_back(*o);
+  }
+  for (int id : req.del_housing_data()) {
+    objects.erase(std::remove_if(objects.begin(), objects.end(), [id](const Json& o) { return o.value("id", 0) == id; }),
+                  objects.end());
+    removed.push_back(id);
+>>>>>>> build-unity
   }
   removed.insert(removed.end(), gone.begin(), gone.end());
   objects = std::move(after);
@@ -211,7 +228,7 @@ std::set<std::int64_t> DevFieldPrivateLand::PlacedItemIds(const DevFieldCall& ca
   if (!part.is_object()) part = Json::object();
   const bool own = part.contains("objects") && part.at("objects").is_array();
   std::set<std::int64_t> ids;
-  for (const Json& o : own ? part.at("objects") : Land(call).value("objects", Json::array())) {
+  for (const Json& o : own ? part.at("objects") : DevFieldPrivateLandLand(call).value("objects", Json::array())) {
     if (o.is_object()) ids.insert(o.value("item", std::int64_t{0}));
   }
   ids.erase(0);

@@ -18,16 +18,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kActionTemporarySave = 4;
+constexpr int kDevFieldPrivateLandCropsActionTemporarySave = 4;
 constexpr float kTileSize = 0.5f;
 
-const Json& Land(const DevFieldCall& call) { return DevFieldPrivateLand::Land(call); }
+const Json& DevFieldPrivateLandCropsLand(const DevFieldCall& call) { return DevFieldPrivateLand::Land(call); }
 
 // The land's objects as the character keeps them, else the scenario's.
-Json Objects(const DevFieldCall& call) {
+Json DevFieldPrivateLandCropsObjects(const DevFieldCall& call) {
   const Json& part = call.Part(DevFieldPrivateLand::kFeature);
   if (part.is_object() && part.contains("objects")) return part.at("objects");
-  return Land(call).value("objects", Json::array());
+  return DevFieldPrivateLandCropsLand(call).value("objects", Json::array());
 }
 
 // Object id (as text) to the wall-clock millisecond it was planted.
@@ -59,7 +59,7 @@ KVNF::PC CropRecord(const DevFieldCall& call, const Json& object, const Json& ki
   pc.set_type(kind.value("type", 0));
   pc.set_level(1);
   pc.set_scale(1);
-  const Json origin = Land(call).value("tileOrigin", Json::array({0, 0, 0}));
+  const Json origin = DevFieldPrivateLandCropsLand(call).value("tileOrigin", Json::array({0, 0, 0}));
   const Json tile = object.value("tile", Json::array({0, 0, 0}));
   KVNF::Position& at = *pc.mutable_pos()->mutable_current_pos();
   at.set_x(origin.at(0).get<float>() + (tile.at(0).get<float>() + 0.5f) * kTileSize);
@@ -71,7 +71,7 @@ KVNF::PC CropRecord(const DevFieldCall& call, const Json& object, const Json& ki
 }
 
 bool InLand(const DevFieldCall& call) {
-  const std::string capsule = Land(call).value("capsule", std::string());
+  const std::string capsule = DevFieldPrivateLandCropsLand(call).value("capsule", std::string());
   return !capsule.empty() && call.Session().capsule == capsule;
 }
 
@@ -113,7 +113,7 @@ bool DevFieldPrivateLandCrops::CheckState(const Json& part, std::string* why) {
 }
 
 const Json* DevFieldPrivateLandCrops::Kind(const DevFieldCall& call, int structureKey) {
-  const Json& land = Land(call);
+  const Json& land = DevFieldPrivateLandCropsLand(call);
   if (!land.contains("crops") || !land.at("crops").is_array()) return nullptr;
   for (const Json& kind : land.at("crops")) {
     if (kind.value("key", 0) == structureKey) return &kind;
@@ -125,9 +125,9 @@ const Json* DevFieldPrivateLandCrops::Kind(const DevFieldCall& call, int structu
 // it took away.
 void DevFieldPrivateLandCrops::OnHousingAnswer(const DevFieldCall& call, google::protobuf::Message& answer) {
   const auto& res = static_cast<const KVNF::sc_housing_action_res&>(answer);
-  if (res.action() != kActionTemporarySave) return;
+  if (res.action() != kDevFieldPrivateLandCropsActionTemporarySave) return;
   Json& planted = Planted(call);
-  const Json objects = Objects(call);
+  const Json objects = DevFieldPrivateLandCropsObjects(call);
   for (auto it = planted.begin(); it != planted.end();) {
     const int id = std::stoi(it.key());
     const bool kept = std::any_of(objects.begin(), objects.end(), [id](const Json& o) { return o.value("id", 0) == id; });
@@ -152,7 +152,7 @@ void DevFieldPrivateLandCrops::OnRelayStartAnswer(const DevFieldCall& call, goog
   auto& res = static_cast<KVNF::sc_channel_relaystart_res&>(answer);
   if (!InLand(call)) return;
   const Json& planted = Planted(call);
-  for (const Json& object : Objects(call)) {
+  for (const Json& object : DevFieldPrivateLandCropsObjects(call)) {
     const Json* kind = Kind(call, object.value("key", 0));
     const std::string id = std::to_string(object.value("id", 0));
     if (!kind || !planted.contains(id)) continue;
@@ -169,7 +169,7 @@ void DevFieldPrivateLandCrops::OnGather(DevFieldCall& call) {
   Json& planted = Planted(call);
   const std::string id = std::to_string(objectId);
   if (!planted.contains(id)) return;
-  const Json objects = Objects(call);
+  const Json objects = DevFieldPrivateLandCropsObjects(call);
   auto object = std::find_if(objects.begin(), objects.end(), [objectId](const Json& o) { return o.value("id", 0) == objectId; });
   const Json* kind = object != objects.end() ? Kind(call, object->value("key", 0)) : nullptr;
   const std::int64_t since = planted.at(id).get<std::int64_t>();

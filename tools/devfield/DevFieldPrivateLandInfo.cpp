@@ -25,15 +25,15 @@ constexpr int kChangeOpen = 1;
 constexpr int kOpenPublic = 2;
 constexpr int kOpenPrivate = 1;
 
-const Json& Land(const DevFieldCall& call) { return DevFieldPrivateLand::Land(call); }
+const Json& DevFieldPrivateLandInfoLand(const DevFieldCall& call) { return DevFieldPrivateLand::Land(call); }
 
 // The character's part, filled from the scenario on first use.
 Json& State(const DevFieldCall& call) {
   Json& part = call.Part(DevFieldPrivateLandInfo::kFeature);
   if (!part.is_object()) part = Json::object();
-  if (!part.contains("neighbours")) part["neighbours"] = Land(call).value("neighbours", Json::array());
+  if (!part.contains("neighbours")) part["neighbours"] = DevFieldPrivateLandInfoLand(call).value("neighbours", Json::array());
   if (!part.contains("open")) part["open"] = kOpenPublic;
-  if (!part.contains("skinId")) part["skinId"] = Land(call).value("skinId", std::int64_t{0});
+  if (!part.contains("skinId")) part["skinId"] = DevFieldPrivateLandInfoLand(call).value("skinId", std::int64_t{0});
   return part;
 }
 
@@ -45,7 +45,7 @@ const DevFieldScenario::Character* CharacterOf(const DevFieldCall& call, const s
 }
 
 void FillDefault(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
-  const Json& land = Land(call);
+  const Json& land = DevFieldPrivateLandInfoLand(call);
   auto* d = res.mutable_default_info();
   const DevFieldScenario::Character* pc = call.Character();
   d->set_friend_guid(pc ? pc->guid : std::string());
@@ -59,7 +59,7 @@ void FillDefault(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
 }
 
 void FillInformation(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
-  const Json& land = Land(call);
+  const Json& land = DevFieldPrivateLandInfoLand(call);
   auto* tab = res.mutable_info_tab();
   const Json medals = land.value("medals", Json::array({0, 0}));
   tab->set_sng_help_medal_cnt(medals.size() > 0 ? medals[0].get<std::int64_t>() : 0);
@@ -74,7 +74,7 @@ void FillInformation(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
 }
 
 void FillAbility(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
-  const Json& land = Land(call);
+  const Json& land = DevFieldPrivateLandInfoLand(call);
   auto* tab = res.mutable_stats_tab();
   for (const Json& s : land.value("stats", Json::array())) {
     auto* stat = tab->mutable_pcstat()->add_detail_stat();
@@ -96,7 +96,7 @@ void FillAbility(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
 
 void FillSkins(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
   const std::int64_t equipped = State(call).value("skinId", std::int64_t{0});
-  for (const Json& s : Land(call).value("skins", Json::array())) {
+  for (const Json& s : DevFieldPrivateLandInfoLand(call).value("skins", Json::array())) {
     auto* item = res.add_skin_items();
     item->mutable_item()->set_id(s.value("id", std::int64_t{0}));
     item->mutable_item()->set_key(s.value("item", 0));
@@ -106,8 +106,8 @@ void FillSkins(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
 
 void FillHeights(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
   auto* tab = res.mutable_stage_high_tab();
-  tab->set_equiped_high_key(Land(call).value("highKey", 1));
-  for (const Json& h : Land(call).value("heights", Json::array())) {
+  tab->set_equiped_high_key(DevFieldPrivateLandInfoLand(call).value("highKey", 1));
+  for (const Json& h : DevFieldPrivateLandInfoLand(call).value("heights", Json::array())) {
     auto* slot = tab->add_high_slot_info();
     slot->set_high_key(h.value("key", 0));
     slot->set_land_high(h.value("high", 0));
@@ -115,7 +115,7 @@ void FillHeights(const DevFieldCall& call, KVNF::sc_housing_info_res& res) {
 }
 
 bool IsOwnedSkin(const DevFieldCall& call, std::int64_t id) {
-  const Json skins = Land(call).value("skins", Json::array());
+  const Json skins = DevFieldPrivateLandInfoLand(call).value("skins", Json::array());
   return std::any_of(skins.begin(), skins.end(), [id](const Json& s) { return s.value("id", std::int64_t{0}) == id; });
 }
 

@@ -20,7 +20,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldPrivateShopTag = "devfield";
 constexpr int kGold = 101;
 constexpr int kStateIdle = 0;
 
@@ -100,7 +100,7 @@ void DevFieldPrivateShop::OnAction(DevFieldCall& call) {
     case kRandomChannel: result = kOnlyChannel; break;
     default: break;
   }
-  engine::Log::Info(kTag, "private shop action {} of {}: {}", req.action(), call.Session().characterId, result);
+  engine::Log::Info(kDevFieldPrivateShopTag, "private shop action {} of {}: {}", req.action(), call.Session().characterId, result);
   Answer(call, req.action(), result, res);
 }
 
@@ -240,7 +240,7 @@ int DevFieldPrivateShop::Buy(DevFieldCall& call, const KVNF::cs_privateshop_item
   if (paid == DevFieldItems::kFull) return kBagFull;
   if (paid != 0) return kNoShop;
   DevFieldItems::SellFromShop(seller, good->id, req.value());
-  engine::Log::Info(kTag, "{} buys {} of item {} from {} for {}", call.Session().characterId, req.value(), good->key,
+  engine::Log::Info(kDevFieldPrivateShopTag, "{} buys {} of item {} from {} for {}", call.Session().characterId, req.value(), good->key,
                     req.aid(), total);
   if (DevFieldItems::ItemsIn(seller, DevItemCatalog::kPrivateShop).empty()) Close(seller, true);
   return 0;

@@ -22,7 +22,7 @@ using devfield::DevFieldScenario;
 using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
-constexpr std::int64_t kTester = 1001, kPeer = 1002;
+constexpr std::int64_t kTester = 1001, kDevFieldPrivateShopTestPeer = 1002;
 constexpr int kGold = 101, kBox = 6001;
 constexpr int kBag = 2, kShop = 5, kSales = 6;
 
@@ -126,7 +126,7 @@ TEST_F(DevFieldPrivateShopTest, AStockedShopOpensIsSeenBoughtFromSoldOutAndPaysI
   ASSERT_EQ(opened.result(), 0);
   ASSERT_EQ(opened.remain_list_size(), 1);
   const auto seen = tester->NextWhere<KVNF::sc_channel_command_push>([](const KVNF::sc_channel_command_push& p) {
-    return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kPeer && p.pcupdate(0).state_size() > 0;
+    return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kDevFieldPrivateShopTestPeer && p.pcupdate(0).state_size() > 0;
   });
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->pcupdate(0).state(0), DevFieldPrivateShop::kStatePrivateShop);
@@ -135,33 +135,33 @@ TEST_F(DevFieldPrivateShopTest, AStockedShopOpensIsSeenBoughtFromSoldOutAndPaysI
   EXPECT_TRUE(Listed(*peer, kShop).item_size() == 1);
 
   KVNF::cs_privateshop_item_list_req ask;
-  ask.set_aid(kPeer);
+  ask.set_aid(kDevFieldPrivateShopTestPeer);
   tester->Send(ask);
   const auto goods = tester->Next<KVNF::sc_privateshop_item_list_res>();
   ASSERT_TRUE(goods);
   ASSERT_EQ(goods->items_size(), 1);
   const std::int64_t good = goods->items(0).item().id();
-  EXPECT_EQ(Act(*tester, DevFieldPrivateShop::kLookUp, kPeer, good).price(), 100);
-  EXPECT_EQ(Act(*tester, DevFieldPrivateShop::kBuy, kPeer, good, 1, 1).result(), DevFieldPrivateShop::kWrongPrice);
-  EXPECT_EQ(Act(*tester, DevFieldPrivateShop::kBuy, kPeer, good, 3, 100).result(), DevFieldPrivateShop::kGoodGone);
-  EXPECT_EQ(Act(*peer, DevFieldPrivateShop::kBuy, kPeer, good, 1, 100).result(), DevFieldPrivateShop::kOwnShop);
+  EXPECT_EQ(Act(*tester, DevFieldPrivateShop::kLookUp, kDevFieldPrivateShopTestPeer, good).price(), 100);
+  EXPECT_EQ(Act(*tester, DevFieldPrivateShop::kBuy, kDevFieldPrivateShopTestPeer, good, 1, 1).result(), DevFieldPrivateShop::kWrongPrice);
+  EXPECT_EQ(Act(*tester, DevFieldPrivateShop::kBuy, kDevFieldPrivateShopTestPeer, good, 3, 100).result(), DevFieldPrivateShop::kGoodGone);
+  EXPECT_EQ(Act(*peer, DevFieldPrivateShop::kBuy, kDevFieldPrivateShopTestPeer, good, 1, 100).result(), DevFieldPrivateShop::kOwnShop);
   const std::int64_t boxes = Count(*tester, kBag, kBox);
-  EXPECT_EQ(Act(*tester, DevFieldPrivateShop::kBuy, kPeer, good, 1, 100).result(), 0);
+  EXPECT_EQ(Act(*tester, DevFieldPrivateShop::kBuy, kDevFieldPrivateShopTestPeer, good, 1, 100).result(), 0);
   KVNF::cs_privateshop_item_action_req last;
   last.set_action(DevFieldPrivateShop::kBuy);
-  last.set_aid(kPeer);
+  last.set_aid(kDevFieldPrivateShopTestPeer);
   last.set_item_id(good);
   last.set_value(1);
   last.set_price(100);
   tester->Send(last);  // the last good: the shop sells out
   const auto soldOut = tester->NextWhere<KVNF::sc_privateshop_item_update_push>(
-      [](const KVNF::sc_privateshop_item_update_push& p) { return p.owner_aid() == kPeer; });
+      [](const KVNF::sc_privateshop_item_update_push& p) { return p.owner_aid() == kDevFieldPrivateShopTestPeer; });
   ASSERT_TRUE(soldOut);
   EXPECT_EQ(soldOut->is_sold_out(), 1);
   EXPECT_EQ(soldOut->is_closed(), 1);
   EXPECT_EQ(Count(*tester, kBag, kBox), boxes + 2);
   EXPECT_EQ(Count(*tester, 1, kGold), 300);
-  EXPECT_EQ(Act(*tester, DevFieldPrivateShop::kBuy, kPeer, good, 1, 100).result(), DevFieldPrivateShop::kNoShop);
+  EXPECT_EQ(Act(*tester, DevFieldPrivateShop::kBuy, kDevFieldPrivateShopTestPeer, good, 1, 100).result(), DevFieldPrivateShop::kNoShop);
 
   const KVNF::InvenItemQueryResult sales = Listed(*peer, kSales);
   ASSERT_GE(sales.item_size(), 1);

@@ -15,7 +15,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield.pvp";
+constexpr const char* kDevFieldPvpTag = "devfield.pvp";
 
 struct Entry {
   std::int64_t id;
@@ -183,7 +183,7 @@ void DevFieldPvp::StartMatch(DevFieldCall& call, std::int64_t home, std::int64_t
   nlohmann::json& matches = Arena(call)["matches"];
   matches[std::to_string(home)] = {{"other", away}, {"finished", false}};
   matches[std::to_string(away)] = {{"other", home}, {"finished", false}};
-  engine::Log::Info(kTag, "{} meets {}", home, away);
+  engine::Log::Info(kDevFieldPvpTag, "{} meets {}", home, away);
   for (const auto& [mine, theirs] : {std::pair{home, away}, std::pair{away, home}}) {
     const DevFieldSession* session = world.SessionOfCharacter(mine);
     if (!session) continue;
@@ -225,7 +225,7 @@ void DevFieldPvp::OnKill(DevFieldCall& killer, std::int64_t target) {
 void DevFieldPvp::Finish(DevFieldCall& call, std::int64_t winner, std::int64_t loser, bool givenUp) {
   DevFieldWorld& world = call.World();
   nlohmann::json& matches = Arena(call)["matches"];
-  engine::Log::Info(kTag, "{} wins against {}", winner, loser);
+  engine::Log::Info(kDevFieldPvpTag, "{} wins against {}", winner, loser);
   for (const std::int64_t who : {winner, loser}) {
     const bool won = who == winner;
     nlohmann::json& standing = Standing(world, who);

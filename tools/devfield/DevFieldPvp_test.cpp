@@ -20,7 +20,7 @@ using devfield::DevFieldPvp;
 using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
-constexpr std::int64_t kDev = 1001, kPeer = 1002;
+constexpr std::int64_t kDevFieldPvpTestDev = 1001, kDevFieldPvpTestPeer = 1002;
 
 class DevFieldPvpTest : public devfield::testing::DevFieldRoadTest {
  protected:
@@ -72,16 +72,16 @@ TEST_F(DevFieldPvpTest, TwoSearchersFightUntilOneFallsAndTheRankingFollows) {
   ASSERT_TRUE(wait);
   EXPECT_EQ(wait->remain_sec(), DevFieldPvp::kCountdownMs / 1000);
   ASSERT_EQ(wait->home_players_size(), 1);
-  EXPECT_EQ(wait->home_players(0), kDev);
-  EXPECT_EQ(wait->away_players(0), kPeer);
+  EXPECT_EQ(wait->home_players(0), kDevFieldPvpTestDev);
+  EXPECT_EQ(wait->away_players(0), kDevFieldPvpTestPeer);
   ASSERT_TRUE(PushOf(*peer, DevFieldPvp::kWait));
   ASSERT_TRUE(PushOf(*dev, DevFieldPvp::kStart));
   ASSERT_TRUE(PushOf(*peer, DevFieldPvp::kStart));
 
   // Two strikes of 50 fell the peer's 100 hit points.
-  dev->UseSkill(kPeer);
+  dev->UseSkill(kDevFieldPvpTestPeer);
   std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  dev->UseSkill(kPeer);
+  dev->UseSkill(kDevFieldPvpTestPeer);
   const auto won = PushOf(*dev, DevFieldPvp::kFinish);
   const auto lost = PushOf(*peer, DevFieldPvp::kFinish);
   ASSERT_TRUE(won);
@@ -96,10 +96,10 @@ TEST_F(DevFieldPvpTest, TwoSearchersFightUntilOneFallsAndTheRankingFollows) {
   const KVNF::sc_rank_list_res list = Ranking(*peer);
   EXPECT_EQ(list.context(), 3);
   ASSERT_EQ(list.range_result().range_info_size(), 2);
-  EXPECT_EQ(list.range_result().range_info(0).user_info().char_id(), kDev);
+  EXPECT_EQ(list.range_result().range_info(0).user_info().char_id(), kDevFieldPvpTestDev);
   EXPECT_EQ(list.range_result().range_info(0).rank(), 0);
   EXPECT_EQ(list.range_result().range_info(0).score(), DevFieldPvp::kStartPoint + DevFieldPvp::kWinPoint);
-  EXPECT_EQ(list.range_result().range_info(1).user_info().char_id(), kPeer);
+  EXPECT_EQ(list.range_result().range_info(1).user_info().char_id(), kDevFieldPvpTestPeer);
   EXPECT_EQ(list.single_result().single_info().rank(), 1);  // the asker's own entry
 }
 

@@ -13,7 +13,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldQuestsTag = "devfield";
 
 // The statuses and actions the server speaks.
 constexpr int kActive = 0, kCancelled = 1, kAccepted = 2, kCompletable = 3, kFailed = 4, kCompleted = 5;
@@ -182,7 +182,7 @@ void DevFieldQuests::OnAction(DevFieldCall& call) {
   KVNF::sc_quest_update_push push;
   const int result = call.State() ? Act(call, req, push) : kRefused;
   res.set_result(result);
-  if (result != 0) engine::Log::Info(kTag, "quest action {} of {} refused with {}", req.action(), req.quest_id(), result);
+  if (result != 0) engine::Log::Info(kDevFieldQuestsTag, "quest action {} of {} refused with {}", req.action(), req.quest_id(), result);
   call.Answer(res);
   if (push.update_quest_size() > 0 || push.del_quest_size() > 0) call.Push(push);
 }

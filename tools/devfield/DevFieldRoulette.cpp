@@ -25,7 +25,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldRouletteTag = "devfield";
 constexpr const char* kLaunchTimer = "roulette.launch";
 constexpr const char* kResultTimer = "roulette.result";
 constexpr const char* kNextTimer = "roulette.next";
@@ -177,7 +177,7 @@ void DevFieldRoulette::OnPlayStart(const DevFieldCall& call, google::protobuf::M
     const auto npc = t.find("npc");
     if (npc == t.end() || t.value("capsule", std::string()) != call.Session().capsule) continue;
     if (!google::protobuf::util::JsonStringToMessage(npc->dump(), add.add_pc()).ok()) {
-      engine::Log::Warning(kTag, "the roulette table {} has no valid NPC record", t.value("id", 0));
+      engine::Log::Warning(kDevFieldRouletteTag, "the roulette table {} has no valid NPC record", t.value("id", 0));
       add.mutable_pc()->RemoveLast();
     }
   }
@@ -265,7 +265,7 @@ void DevFieldRoulette::Result(DevFieldCall& call) {
   });
   if (payout > 0) {
     const int given = DevFieldItems::Exchange(call, {}, {{chipKey, payout}}, NothingMade);
-    if (given != 0) engine::Log::Warning(kTag, "the roulette payout of {} could not be given ({})", payout, given);
+    if (given != 0) engine::Log::Warning(kDevFieldRouletteTag, "the roulette payout of {} could not be given ({})", payout, given);
   }
   call.World().MarkChanged();
   call.World().StartTimer(call.Session(), kNextTimer, resultMs, OpenRound);
@@ -278,7 +278,7 @@ void DevFieldRoulette::OnBet(DevFieldCall& call) {
   const std::int64_t amount = bet.value();
   const Json round = Round(call);
   auto refuse = [&](const char* why) {
-    engine::Log::Info(kTag, "roulette bet of {} on {} at {} refused: {}", amount, cell, bet.target_id(), why);
+    engine::Log::Info(kDevFieldRouletteTag, "roulette bet of {} on {} at {} refused: {}", amount, cell, bet.target_id(), why);
   };
   if (!table || !call.State()) return refuse("no such table");
   const bool started = round.value("started", false);

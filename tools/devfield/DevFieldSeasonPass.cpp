@@ -12,7 +12,7 @@
 namespace devfield {
 
 namespace {
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldSeasonPassTag = "devfield";
 }  // namespace
 
 void DevFieldSeasonPass::Register(DevFieldRegistry& registry) { registry.AddState(kFeature, CheckState); }
@@ -70,7 +70,7 @@ DevFieldSeasonPass::Progress DevFieldSeasonPass::Update(DevFieldCall& call) {
     counted.push_back(quest);
     part["exp"] = part.value("exp", std::int64_t{0}) + mission.value("exp", 0);
     call.World().MarkChanged();
-    engine::Log::Info(kTag, "season pass mission {} counted", quest);
+    engine::Log::Info(kDevFieldSeasonPassTag, "season pass mission {} counted", quest);
   }
   return Of(call);
 }

@@ -20,7 +20,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldServantTag = "devfield";
 using Json = nlohmann::json;
 // The book list's parts: the whole book, the owned keys, the character's
 // servants and the soul stones of the others.
@@ -368,7 +368,7 @@ void DevFieldServant::OnFood(DevFieldCall& call) {
     }
   }
   const auto refuse = [&](int result, const char* why) {
-    engine::Log::Info(kTag, "servant food refused with {}: {}", result, why);
+    engine::Log::Info(kDevFieldServantTag, "servant food refused with {}: {}", result, why);
     res.set_result(result);
     if (servant) {
       res.set_level(servant->value("level", 1));
@@ -441,7 +441,7 @@ void DevFieldServant::OnRankUp(DevFieldCall& call) {
   res.set_actor_key(req.actor_key());
   Json* servant = Find(call, req.actor_key());
   const auto refuse = [&](int result, const char* why) {
-    engine::Log::Info(kTag, "servant rank-up refused with {}: {}", result, why);
+    engine::Log::Info(kDevFieldServantTag, "servant rank-up refused with {}: {}", result, why);
     res.set_result(result);
     call.Answer(res);
   };
@@ -466,7 +466,7 @@ void DevFieldServant::OnPurchase(DevFieldCall& call) {
   KVNF::sc_purchase_summoned_monster_res res;
   res.set_context(req.context());
   const auto refuse = [&](int result, const char* why) {
-    engine::Log::Info(kTag, "servant making refused with {}: {}", result, why);
+    engine::Log::Info(kDevFieldServantTag, "servant making refused with {}: {}", result, why);
     res.set_result(result);
     call.Answer(res);
   };
@@ -514,7 +514,7 @@ void DevFieldServant::OnRevive(DevFieldCall& call) {
   *res.mutable_actor_key() = req.actor_key();
   res.set_revive_type(req.revive_type());
   const auto refuse = [&](int result, const char* why) {
-    engine::Log::Info(kTag, "servant revival refused with {}: {}", result, why);
+    engine::Log::Info(kDevFieldServantTag, "servant revival refused with {}: {}", result, why);
     res.set_status(1);
     res.set_result(result);
     call.Answer(res);
@@ -558,7 +558,7 @@ void DevFieldServant::OnSkinPurchase(DevFieldCall& call) {
   res.set_context(req.context());
   res.set_skin_item_key(req.skin_item_key());
   const auto refuse = [&](int result, const char* why) {
-    engine::Log::Info(kTag, "servant skin purchase refused with {}: {}", result, why);
+    engine::Log::Info(kDevFieldServantTag, "servant skin purchase refused with {}: {}", result, why);
     res.set_result(result);
     call.Answer(res);
   };
@@ -589,7 +589,7 @@ void DevFieldServant::OnEquipItem(DevFieldCall& call) {
   res.set_actor_key(req.actor_key());
   res.set_item_id(req.item_id());
   const auto refuse = [&](int result, const char* why) {
-    engine::Log::Info(kTag, "servant item action refused with {}: {}", result, why);
+    engine::Log::Info(kDevFieldServantTag, "servant item action refused with {}: {}", result, why);
     res.set_result(result);
     call.Answer(res);
   };

@@ -20,7 +20,7 @@ using devfield::DevFieldScenario;
 using devfield::DevFieldServant;
 using Player = devfield::testing::DevFieldPlayer;
 
-constexpr int kWolf = 40001, kFox = 40002, kTreat = 7201, kFoxStone = 7002;
+constexpr int kDevFieldServantTestWolf = 40001, kFox = 40002, kTreat = 7201, kFoxStone = 7002;
 
 class DevFieldServantTest : public ::testing::Test {
  protected:
@@ -109,7 +109,7 @@ TEST_F(DevFieldServantTest, TheListNamesTheCharactersServantsAndTheBook) {
   auto res = player->Next<KVNF::sc_get_monster_book_list_res>();
   ASSERT_TRUE(res);
   ASSERT_EQ(res->pc_owned_sm_size(), 2);
-  EXPECT_EQ(res->pc_owned_sm(0).actor_key(), kWolf);
+  EXPECT_EQ(res->pc_owned_sm(0).actor_key(), kDevFieldServantTestWolf);
   EXPECT_EQ(res->user_owned_actorkeys_size(), 2);
   req.set_flag(4);
   player->Send(req);
@@ -120,15 +120,15 @@ TEST_F(DevFieldServantTest, TheListNamesTheCharactersServantsAndTheBook) {
 }
 
 TEST_F(DevFieldServantTest, FoodRaisesTheLevelUpToTheRanksHighest) {
-  const auto fed = Feed(kWolf, kTreat, 2);  // 120 experience: level 1 needs 100
+  const auto fed = Feed(kDevFieldServantTestWolf, kTreat, 2);  // 120 experience: level 1 needs 100
   EXPECT_EQ(fed.result(), 0);
   EXPECT_EQ(fed.level(), 2);
   EXPECT_DOUBLE_EQ(fed.exp(), 20);
-  const auto more = Feed(kWolf, kTreat, 18);  // 1080 more: 120 + 140 + ... + 220 take it to level 8
+  const auto more = Feed(kDevFieldServantTestWolf, kTreat, 18);  // 1080 more: 120 + 140 + ... + 220 take it to level 8
   EXPECT_EQ(more.result(), 0);
   EXPECT_EQ(more.level(), 8);
   EXPECT_DOUBLE_EQ(more.exp(), 80);
-  const auto none = Feed(kWolf, kTreat, 1);
+  const auto none = Feed(kDevFieldServantTestWolf, kTreat, 1);
   EXPECT_EQ(none.result(), DevFieldServant::kShort) << "the treats are eaten";
   EXPECT_EQ(none.level(), 8) << "a refusal repeats the servant as it is";
   EXPECT_EQ(Feed(kFox, kTreat, 1).result(), DevFieldServant::kMaxLevel) << "the fox is at its rank's highest";
@@ -140,8 +140,8 @@ TEST_F(DevFieldServantTest, SummonsTakeAnOwnedLivingServantIntoAnOpenSlot) {
   struct Case {
     int action, actorKey, slot, result;
   };
-  for (const Case c : {Case{1, kWolf, 0, 0}, Case{1, 99999, 0, DevFieldServant::kNotFound},
-                       Case{1, kWolf, 7, DevFieldServant::kLockedSlot}, Case{2, 0, 0, 0}}) {
+  for (const Case c : {Case{1, kDevFieldServantTestWolf, 0, 0}, Case{1, 99999, 0, DevFieldServant::kNotFound},
+                       Case{1, kDevFieldServantTestWolf, 7, DevFieldServant::kLockedSlot}, Case{2, 0, 0, 0}}) {
     KVNF::cs_equip_summoned_monster_req req;
     req.set_action_type(c.action);
     req.set_actor_key(c.actorKey);
@@ -163,15 +163,15 @@ TEST_F(DevFieldServantTest, ASummonedServantStandsBesideItsCharacterFollowsItAnd
     auto res = player->Next<KVNF::sc_equip_summoned_monster_res>();
     return res ? res->result() : -1;
   };
-  ASSERT_EQ(summon(1, kWolf), 0);
+  ASSERT_EQ(summon(1, kDevFieldServantTestWolf), 0);
   auto added = player->Next<KVNF::sc_channel_add_push>();
   ASSERT_TRUE(added);
   ASSERT_EQ(added->pc_size(), 1);
   const KVNF::PC& wolf = added->pc(0);
-  EXPECT_EQ(wolf.key(), kWolf);
+  EXPECT_EQ(wolf.key(), kDevFieldServantTestWolf);
   EXPECT_EQ(wolf.type(), DevFieldServant::kFieldActorType);
   EXPECT_EQ(wolf.owner_id(), 1001) << "the character's own";
-  EXPECT_EQ(wolf.id(), DevFieldServant::FieldId(1001, kWolf));
+  EXPECT_EQ(wolf.id(), DevFieldServant::FieldId(1001, kDevFieldServantTestWolf));
   EXPECT_FLOAT_EQ(wolf.pos().current_pos().x(), 5 + DevFieldServant::kBesideX) << "beside the character at (5, 5)";
   EXPECT_FLOAT_EQ(wolf.pos().current_pos().z(), 5 + DevFieldServant::kBesideZ);
 
@@ -192,7 +192,7 @@ TEST_F(DevFieldServantTest, ASummonedServantStandsBesideItsCharacterFollowsItAnd
 
   // Summoned again into its own slot, it is not added twice; the fox takes
   // the slot over and the wolf goes.
-  ASSERT_EQ(summon(1, kWolf), 0);
+  ASSERT_EQ(summon(1, kDevFieldServantTestWolf), 0);
   ASSERT_EQ(summon(1, kFox), 0);
   auto gone = player->Next<KVNF::sc_channel_del_push>();
   ASSERT_TRUE(gone);
@@ -217,7 +217,7 @@ TEST_F(DevFieldServantTest, ASummonedServantStandsBesideItsCharacterFollowsItAnd
 TEST_F(DevFieldServantTest, APlayerEnteringLaterFindsTheServantAlreadyStandingThere) {
   KVNF::cs_equip_summoned_monster_req req;
   req.set_action_type(1);
-  req.set_actor_key(kWolf);
+  req.set_actor_key(kDevFieldServantTestWolf);
   req.set_slot(0);
   player->Send(req);
   auto res = player->Next<KVNF::sc_equip_summoned_monster_res>();
@@ -228,7 +228,7 @@ TEST_F(DevFieldServantTest, APlayerEnteringLaterFindsTheServantAlreadyStandingTh
   const KVNF::sc_channel_relaystart_res started = peer->Enter("peer", KVNF::cs_channel_relaystart_req{});
   const KVNF::PC* wolf = nullptr;
   for (const KVNF::PC& pc : started.pc()) {
-    if (pc.id() == DevFieldServant::FieldId(1001, kWolf)) wolf = &pc;
+    if (pc.id() == DevFieldServant::FieldId(1001, kDevFieldServantTestWolf)) wolf = &pc;
   }
   ASSERT_NE(wolf, nullptr) << "the wolf beside the first player is not in the newcomer's field";
   EXPECT_EQ(wolf->owner_id(), 1001);
@@ -267,7 +267,7 @@ TEST_F(DevFieldServantTest, ASkinIsBoughtOnceForItsPriceThenWornInPlaceOfTheDefa
   ASSERT_EQ(bought.result(), 0);
   ASSERT_EQ(bought.update_list_size(), 1);
   EXPECT_EQ(bought.update_list(0).item().key(), kCoat);
-  EXPECT_EQ(bought.update_list(0).owner_actorkey(), kWolf) << "the wolf's own skin";
+  EXPECT_EQ(bought.update_list(0).owner_actorkey(), kDevFieldServantTestWolf) << "the wolf's own skin";
   // The bag's push names the coat with its id.
   KVNF::InvenItem coat;
   const auto pushed = player->NextWhere<KVNF::sc_channel_update_push>([&](const KVNF::sc_channel_update_push& p) {
@@ -281,23 +281,23 @@ TEST_F(DevFieldServantTest, ASkinIsBoughtOnceForItsPriceThenWornInPlaceOfTheDefa
     return coat.has_item();
   });
   ASSERT_TRUE(pushed) << "the coat never came into the bag";
-  EXPECT_EQ(coat.owner_actorkey(), kWolf);
-  EXPECT_EQ(bought.update_monsterinfo().data().actor_key(), kWolf);
+  EXPECT_EQ(coat.owner_actorkey(), kDevFieldServantTestWolf);
+  EXPECT_EQ(bought.update_monsterinfo().data().actor_key(), kDevFieldServantTestWolf);
   EXPECT_EQ(buy(kCoat).result(), DevFieldServant::kSkinOwned) << "held already";
 
   EXPECT_EQ(wear(DevFieldServant::kChange, kFox, coat.item().id()).result(), DevFieldServant::kRequirement)
       << "another servant's skin";
-  EXPECT_EQ(wear(DevFieldServant::kChange, kWolf, 424242).result(), DevFieldServant::kNotFound) << "not held";
-  const auto worn = wear(DevFieldServant::kChange, kWolf, coat.item().id());
+  EXPECT_EQ(wear(DevFieldServant::kChange, kDevFieldServantTestWolf, 424242).result(), DevFieldServant::kNotFound) << "not held";
+  const auto worn = wear(DevFieldServant::kChange, kDevFieldServantTestWolf, coat.item().id());
   ASSERT_EQ(worn.result(), 0);
   ASSERT_EQ(worn.update_monsterinfo().equipped_items_size(), 1);
   EXPECT_EQ(worn.update_monsterinfo().equipped_items(0), coat.item().id());
-  EXPECT_EQ(wear(DevFieldServant::kChange, kWolf, coat.item().id()).update_monsterinfo().equipped_items_size(), 1)
+  EXPECT_EQ(wear(DevFieldServant::kChange, kDevFieldServantTestWolf, coat.item().id()).update_monsterinfo().equipped_items_size(), 1)
       << "worn once";
-  const auto off = wear(DevFieldServant::kTakeOff, kWolf, coat.item().id());
+  const auto off = wear(DevFieldServant::kTakeOff, kDevFieldServantTestWolf, coat.item().id());
   ASSERT_EQ(off.result(), 0);
   EXPECT_EQ(off.update_monsterinfo().equipped_items_size(), 0);
-  EXPECT_EQ(wear(DevFieldServant::kTakeOff, kWolf, coat.item().id()).result(), DevFieldServant::kRequirement);
+  EXPECT_EQ(wear(DevFieldServant::kTakeOff, kDevFieldServantTestWolf, coat.item().id()).result(), DevFieldServant::kRequirement);
 }
 
 class DevFieldServantPoorTest : public DevFieldServantTest {
@@ -315,19 +315,19 @@ TEST_F(DevFieldServantPoorTest, ASkinDearerThanTheGoldIsRefused) {
 }
 
 TEST_F(DevFieldServantTest, NicknamesAreCheckedAsCharacterNames) {
-  EXPECT_EQ(Rename(kWolf, "Rex"), 0);
+  EXPECT_EQ(Rename(kDevFieldServantTestWolf, "Rex"), 0);
   EXPECT_EQ(Rename(kFox, "Rex"), DevFieldServant::kNameUsed);
   EXPECT_EQ(Rename(kFox, "R"), DevFieldServant::kNameLength);
   EXPECT_EQ(Rename(kFox, "ABCDEFGHIJKLM"), DevFieldServant::kNameLength);
   EXPECT_EQ(Rename(kFox, "<b>Fox"), DevFieldServant::kNameSymbols);
   EXPECT_EQ(Rename(kFox, "Fox\xF0\x9F\x98\x80"), DevFieldServant::kNameEmoji);
   EXPECT_EQ(Rename(99999, "Rexy"), DevFieldServant::kNameNotFound);
-  EXPECT_EQ(Rename(kWolf, "", 1), 0) << "the own name back";
+  EXPECT_EQ(Rename(kDevFieldServantTestWolf, "", 1), 0) << "the own name back";
   EXPECT_EQ(Rename(kFox, "Rex"), 0) << "free again";
 }
 
 TEST_F(DevFieldServantTest, ARankUpTakesTheSoulStonesAndNamesTheNextRank) {
-  EXPECT_EQ(RankUp(kWolf).result(), DevFieldServant::kRequirement) << "level 1 of a rank that ends at 10";
+  EXPECT_EQ(RankUp(kDevFieldServantTestWolf).result(), DevFieldServant::kRequirement) << "level 1 of a rank that ends at 10";
   EXPECT_EQ(RankUp(99999).result(), DevFieldServant::kNotFound);
   const auto up = RankUp(kFox);
   ASSERT_EQ(up.result(), 0);
@@ -346,7 +346,7 @@ TEST_F(DevFieldServantTest, AServantIsMadeFromItsSoulStonesOnce) {
   ASSERT_EQ(list.pc_notowned_sm_size(), 1);
   EXPECT_EQ(list.pc_notowned_sm(0).actor_key(), kBear);
   EXPECT_EQ(list.pc_notowned_sm(0).stone_amount(), 10);
-  EXPECT_EQ(Make(kWolf), DevFieldServant::kStoneNotFound) << "owned already";
+  EXPECT_EQ(Make(kDevFieldServantTestWolf), DevFieldServant::kStoneNotFound) << "owned already";
   ASSERT_EQ(Make(kBear), 0);
   list = List();
   ASSERT_EQ(list.pc_owned_sm_size(), 3);
@@ -371,13 +371,13 @@ class DevFieldServantDeadTest : public DevFieldServantTest {
 TEST_F(DevFieldServantDeadTest, ADeadServantIsRevivedForItsPriceAndMakingsShortOfTheirsAreRefused) {
   EXPECT_EQ(Revive(kFox).result(), DevFieldServant::kRequirement) << "the fox lives";
   EXPECT_EQ(Revive(99999).result(), DevFieldServant::kNotFound);
-  const auto revived = Revive(kWolf);
+  const auto revived = Revive(kDevFieldServantTestWolf);
   EXPECT_EQ(revived.result(), 0);
   EXPECT_EQ(revived.status(), 0);
   ASSERT_EQ(revived.actor_key_size(), 1);
-  EXPECT_EQ(revived.actor_key(0), kWolf);
+  EXPECT_EQ(revived.actor_key(0), kDevFieldServantTestWolf);
   EXPECT_EQ(List().pc_owned_sm(0).status(), 0);
-  EXPECT_EQ(Revive(kWolf).result(), DevFieldServant::kRequirement) << "alive again";
+  EXPECT_EQ(Revive(kDevFieldServantTestWolf).result(), DevFieldServant::kRequirement) << "alive again";
   EXPECT_EQ(Make(40005), DevFieldServant::kNotEnough) << "three pieces of ten";
   EXPECT_EQ(Make(40006), DevFieldServant::kNotEnough) << "the gold does not cover the price";
   EXPECT_EQ(List().pc_owned_sm_size(), 2);

@@ -57,7 +57,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldServerTag = "devfield";
 // The requests kept for tests to look at.
 constexpr std::size_t kRequestLog = 50000;
 // How long a changed state waits at most before it is written.
@@ -196,7 +196,7 @@ void DevFieldServer::SaveChanged(std::unique_lock<std::mutex>& lock) {
   std::string why;
   {
     std::lock_guard save(saveMutex_);
-    if (!snapshot.Save(file, &why)) engine::Log::Error(kTag, "{}", why);
+    if (!snapshot.Save(file, &why)) engine::Log::Error(kDevFieldServerTag, "{}", why);
   }
   lock.lock();
 }
@@ -232,7 +232,7 @@ void DevFieldServer::Detach() {
     gateway->SetSessionEndHandler(nullptr);
   }
   std::string why;
-  if (!SaveState(&why)) engine::Log::Error(kTag, "{}", why);
+  if (!SaveState(&why)) engine::Log::Error(kDevFieldServerTag, "{}", why);
 }
 
 void DevFieldServer::SetWebBase(std::string baseUrl) {
@@ -424,7 +424,7 @@ void DevFieldServer::RunDelayed() {
 void DevFieldServer::HandleField(const devgateway::TunnelCall& call) {
   std::unique_ptr<google::protobuf::Message> request = Decode("KVNF", call);
   if (!request) {
-    engine::Log::Warning(kTag, "field request {} is not a known record", call.msgid);
+    engine::Log::Warning(kDevFieldServerTag, "field request {} is not a known record", call.msgid);
     return;
   }
   std::lock_guard lock(mutex_);

@@ -13,7 +13,7 @@ namespace devfield {
 namespace {
 
 using Json = nlohmann::json;
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldStampTag = "devfield";
 
 bool IsKey(const std::string& key) {
   return !key.empty() && key.size() < 10 && key.find_first_not_of("0123456789") == std::string::npos;
@@ -170,7 +170,7 @@ int DevFieldStamp::Equip(DevFieldCall& call, int type) {
                                               [](const std::vector<KVNF::InvenItem>&) {});
     if (taken != 0) return kNotEnough;
     carved_[type] = Carved{};
-    engine::Log::Info(kTag, "carved stamp {}", type);
+    engine::Log::Info(kDevFieldStampTag, "carved stamp {}", type);
   }
   equipped_ = type;
   Keep();

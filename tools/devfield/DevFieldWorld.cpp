@@ -16,7 +16,7 @@ namespace devfield {
 
 namespace {
 
-constexpr const char* kTag = "devfield";
+constexpr const char* kDevFieldWorldTag = "devfield";
 
 }  // namespace
 
@@ -118,7 +118,7 @@ DevFieldCharacter* DevFieldWorld::StateOf(const DevFieldSession& session) {
 void DevFieldWorld::Select(DevFieldSession& session, const DevFieldScenario::Character& pc) {
   for (auto& [id, other] : sessions_) {
     if (id != session.id && other.characterId == pc.id) {
-      engine::Log::Info(kTag, "session {} takes character {} over from session {}", session.id, pc.id, id);
+      engine::Log::Info(kDevFieldWorldTag, "session {} takes character {} over from session {}", session.id, pc.id, id);
       Unselect(other);
     }
   }
@@ -151,6 +151,32 @@ void DevFieldWorld::Leave(DevFieldSession& session, int reason) {
   del.set_reason(reason);
   SendToOthers(session, del);
   session.inField = false;
+}
+
+void DevFieldWorld::MoveTo(DevFieldSession& session, const std::string& capsule, const std::string& room,
+                           const float pos[3], int delayMs) {
+  KVNF::sc_channel_enter_res res;
+  FillFromScenario(res);
+  res.set_context(0);
+  res.set_result(0);
+  res.set_seq(++session.seq);
+  res.set_movetype(0);
+  res.clear_lastportal();
+  res.set_portal_index(0);
+  KVNF::Field& field = *res.mutable_field();
+  field.set_guid(capsule);
+  field.clear_map_cuid_list();
+  field.add_map_cuid_list(capsule);
+  res.mutable_dest_pos()->set_x(pos[0]);
+  res.mutable_dest_pos()->set_y(pos[1]);
+  res.mutable_dest_pos()->set_z(pos[2]);
+  Leave(session, kLeftCapsule);
+  session.relayStarted = false;
+  session.capsule = capsule;
+  session.room = room;
+  for (int i = 0; i < 3; ++i) session.arrival[i] = pos[i];
+  session.arrivalIsPlace = true;
+  Send(session.id, res, delayMs);
 }
 
 std::vector<DevFieldSession*> DevFieldWorld::InCapsule(const std::string& place, int except) {
@@ -213,7 +239,7 @@ bool DevFieldWorld::FillFromScenario(google::protobuf::Message& record) const {
   const std::string body = scenario_.AnswerBody(record.GetDescriptor()->name());
   const auto status = google::protobuf::util::JsonStringToMessage(body, &record);
   if (!status.ok()) {
-    engine::Log::Warning(kTag, "scenario body of {} does not fit the record: {}", record.GetDescriptor()->name(),
+    engine::Log::Warning(kDevFieldWorldTag, "scenario body of {} does not fit the record: {}", record.GetDescriptor()->name(),
                          std::string(status.message()));
     record.Clear();
     return false;

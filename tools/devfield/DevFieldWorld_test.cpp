@@ -28,7 +28,7 @@ using devfield::DevFieldFault;
 using devfield::DevFieldScenario;
 using devfield::DevFieldServer;
 
-constexpr std::int64_t kTester = 1001;  // the "dev" account's character
+constexpr std::int64_t kDevFieldWorldTestTester = 1001;  // the "dev" account's character
 constexpr std::int64_t kPeer = 1002;    // the "peer" account's
 constexpr std::int64_t kWolf = 3001;
 
@@ -86,12 +86,12 @@ TEST_F(DevFieldWorldTest, TwoPlayersSeeEachOtherComeMoveActAndGo) {
   auto tester = Join();
   auto peer = Join();
   const auto first = tester->Enter("dev");
-  EXPECT_TRUE(Lists(first, kTester));
+  EXPECT_TRUE(Lists(first, kDevFieldWorldTestTester));
   EXPECT_FALSE(Lists(first, kPeer)) << "a character whose player is away is no neighbour";
   const auto second = peer->Enter("peer");
   ASSERT_GT(second.pc_size(), 0);
   EXPECT_EQ(second.pc(0).id(), kPeer);
-  EXPECT_TRUE(Lists(second, kTester)) << "the relay start lists the player already there";
+  EXPECT_TRUE(Lists(second, kDevFieldWorldTestTester)) << "the relay start lists the player already there";
   const auto added = Added(*tester, kPeer);
   ASSERT_TRUE(added);
   EXPECT_EQ(added->name(), "Peer");
@@ -118,9 +118,9 @@ TEST_F(DevFieldWorldTest, TwoPlayersSeeEachOtherComeMoveActAndGo) {
   auto of = [](std::int64_t id) {
     return [id](const KVNF::sc_channel_command_push& p) { return p.pc_size() > 0 && p.pc(0).id() == id; };
   };
-  const auto walked = peer->NextWhere<KVNF::sc_channel_command_push>(of(kTester));
+  const auto walked = peer->NextWhere<KVNF::sc_channel_command_push>(of(kDevFieldWorldTestTester));
   ASSERT_TRUE(walked);
-  EXPECT_EQ(walked->pc(0).id(), kTester);
+  EXPECT_EQ(walked->pc(0).id(), kDevFieldWorldTestTester);
   EXPECT_EQ(walked->pc(0).command().id(), 0);
   EXPECT_EQ(walked->pc(0).command().target_pos().x(), 9);
   EXPECT_GT(walked->pc(0).command().seq(), 0);
@@ -211,19 +211,19 @@ TEST_F(DevFieldWorldTest, APlayerStruckDownDiesForEveryoneAndRisesWithItsNextEnt
       return p.pc_size() > 0 && p.pc(0).id() == id && p.pc(0).command().id() == command;
     };
   };
-  peer->UseSkill(kTester);
-  const auto hit = tester->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 4));
+  peer->UseSkill(kDevFieldWorldTestTester);
+  const auto hit = tester->NextWhere<KVNF::sc_channel_command_push>(on(kDevFieldWorldTestTester, 4));
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->pcupdate(0).hp(0), 50);
-  peer->UseSkill(kTester);
-  EXPECT_TRUE(tester->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 1))) << "the struck one sees itself die";
-  EXPECT_TRUE(peer->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 1))) << "and so does the striker";
-  EXPECT_EQ(field.CharacterState(kTester)->hp, 0);
-  peer->UseSkill(kTester);
-  EXPECT_FALSE(tester->NextWhere<KVNF::sc_channel_command_push>(on(kTester, 4), 300));
+  peer->UseSkill(kDevFieldWorldTestTester);
+  EXPECT_TRUE(tester->NextWhere<KVNF::sc_channel_command_push>(on(kDevFieldWorldTestTester, 1))) << "the struck one sees itself die";
+  EXPECT_TRUE(peer->NextWhere<KVNF::sc_channel_command_push>(on(kDevFieldWorldTestTester, 1))) << "and so does the striker";
+  EXPECT_EQ(field.CharacterState(kDevFieldWorldTestTester)->hp, 0);
+  peer->UseSkill(kDevFieldWorldTestTester);
+  EXPECT_FALSE(tester->NextWhere<KVNF::sc_channel_command_push>(on(kDevFieldWorldTestTester, 4), 300));
   tester->Send(KVNF::cs_channel_enter_req{});
   ASSERT_TRUE(tester->Next<KVNF::sc_channel_enter_res>());
-  EXPECT_EQ(field.CharacterState(kTester)->hp, 100);
+  EXPECT_EQ(field.CharacterState(kDevFieldWorldTestTester)->hp, 100);
 }
 
 // A chat line goes to every player whose character logged into the same
@@ -360,7 +360,7 @@ TEST_F(DevFieldStateTest, TheStateFileKeepsTheCharactersAcrossRuns) {
   DevFieldServer field(MainRoad());
   std::string error;
   ASSERT_TRUE(field.UseStateFile(file_, &error)) << error;
-  const auto kept = field.CharacterState(kTester);
+  const auto kept = field.CharacterState(kDevFieldWorldTestTester);
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->capsule, "cap1");
   EXPECT_EQ(kept->pos[0], 7);
@@ -416,12 +416,12 @@ TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
     std::ofstream(file_, std::ios::trunc) << good;
     std::string error;
     ASSERT_TRUE(field.UseStateFile(file_, &error)) << error;
-    ASSERT_EQ(field.CharacterState(kTester)->hp, 40);
+    ASSERT_EQ(field.CharacterState(kDevFieldWorldTestTester)->hp, 40);
     std::ofstream(file_, std::ios::trunc) << c.text;
     EXPECT_FALSE(field.UseStateFile(file_, &error));
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     EXPECT_NE(error.find(file_.string()), std::string::npos) << error;
-    EXPECT_EQ(field.CharacterState(kTester)->hp, 40) << "the state it had stays";
+    EXPECT_EQ(field.CharacterState(kDevFieldWorldTestTester)->hp, 40) << "the state it had stays";
   }
 }
 

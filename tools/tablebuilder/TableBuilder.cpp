@@ -14,7 +14,7 @@ namespace tablebuilder {
 
 namespace {
 
-bool Fail(std::string* error, const std::string& message) {
+bool TableBuilderFail(std::string* error, const std::string& message) {
   if (error) *error = message;
   return false;
 }
@@ -43,12 +43,12 @@ std::string TableBuilder::FileName(DB_FILE_TYPE file) {
 
 bool TableBuilder::AddTable(std::string_view className, const nlohmann::json& rows, std::string* error) {
   const tablecodec::TableCodec* codec = registry_.Find(className);
-  if (!codec) return Fail(error, "unknown table " + std::string(className));
-  if (!rows.is_array()) return Fail(error, std::string(className) + ": the rows are a JSON array");
+  if (!codec) return TableBuilderFail(error, "unknown table " + std::string(className));
+  if (!rows.is_array()) return TableBuilderFail(error, std::string(className) + ": the rows are a JSON array");
   Table& table = tables_->byClass[codec->className];
   table.codec = codec;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].is_object()) return Fail(error, std::string(className) + " row " + std::to_string(i) + ": not an object");
+    if (!rows[i].is_object()) return TableBuilderFail(error, std::string(className) + " row " + std::to_string(i) + ": not an object");
     table.rows.push_back(rows[i]);
     table.origins.push_back(std::string(className) + " row " + std::to_string(i));
   }
@@ -58,14 +58,14 @@ bool TableBuilder::AddTable(std::string_view className, const nlohmann::json& ro
 bool TableBuilder::AddTableFile(const std::filesystem::path& file, std::string* error) {
   nlohmann::json rows;
   std::string why;
-  if (!engine::Json::ReadFile(file, rows, &why)) return Fail(error, file.string() + ": " + why);
+  if (!engine::Json::ReadFile(file, rows, &why)) return TableBuilderFail(error, file.string() + ": " + why);
   return AddTable(file.stem().string(), rows, error);
 }
 
 bool TableBuilder::AddSourceDirectory(const std::filesystem::path& dir, std::string* error) {
   std::string why;
   const auto names = engine::Files::List(dir, ".json", &why);
-  if (!names) return Fail(error, why);
+  if (!names) return TableBuilderFail(error, why);
   for (const std::string& name : *names) {
     if (!AddTableFile(dir / name, error)) return false;
   }
@@ -85,7 +85,7 @@ bool TableBuilder::Write(const std::filesystem::path& outDir, const BuildOptions
   }
   auto place = [&](const std::string& name, const Table& table) {
     const std::string file = options.launcherMode ? kLauncherFile : FileName(table.codec->file);
-    if (file.empty()) return Fail(error, name + ": no table file");
+    if (file.empty()) return TableBuilderFail(error, name + ": no table file");
     byFile[file].push_back(&table);
     return true;
   };
@@ -110,15 +110,15 @@ bool TableBuilder::Write(const std::filesystem::path& outDir, const BuildOptions
         try {
           row = table->codec->encode(table->rows[i], options.utf8Strings, tablecodec::Context(table->origins[i]));
         } catch (const std::exception& e) {
-          return Fail(error, e.what());
+          return TableBuilderFail(error, e.what());
         }
         if (row.record.size() > limit) {
-          return Fail(error, table->origins[i] + ": its record of " + std::to_string(row.record.size()) +
+          return TableBuilderFail(error, table->origins[i] + ": its record of " + std::to_string(row.record.size()) +
                                  " bytes exceeds the read buffer of " + std::to_string(limit));
         }
         std::string why;
         if (!writer.Insert(*table->codec, static_cast<std::int64_t>(i), row.record, row.columns, &why)) {
-          return Fail(error, table->origins[i] + ": " + why);
+          return TableBuilderFail(error, table->origins[i] + ": " + why);
         }
       }
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct State {
+struct UIRectFrameSafeAreaState {
   std::vector<engine::Ref<UIRectFrameSafeArea>> list;
   bool isSetOrientation = false;
   engine::ScreenOrientation orientation = engine::ScreenOrientation::Unknown;
@@ -18,9 +18,9 @@ struct State {
   int custumSafeArea = 0;
 };
 
-State& state() {
-  static State s;
-  static const int reset = engine::Engine::AddResetHandler([] { s = State(); });
+UIRectFrameSafeAreaState& uiRectFrameSafeAreaState() {
+  static UIRectFrameSafeAreaState s;
+  static const int reset = engine::Engine::AddResetHandler([] { s = UIRectFrameSafeAreaState(); });
   (void)reset;
   return s;
 }
@@ -32,14 +32,14 @@ bool SameRect(const engine::Rect& a, const engine::Rect& b) {
 }  // namespace
 
 void UIRectFrameSafeArea::CheckDevice() {
-  State& s = state();
+  UIRectFrameSafeAreaState& s = uiRectFrameSafeAreaState();
   if (s.isCheckCustumSafeArea) return;
   s.isCheckCustumSafeArea = true;
   if (PlatformFace::Get().DeviceInfo().device_name.find("OPPO") != std::string::npos) s.custumSafeArea = TYPE_DEVICE_OPPO;
 }
 
 engine::Rect UIRectFrameSafeArea::GetSafeArea() {
-  if (state().custumSafeArea == TYPE_DEVICE_OPPO) {
+  if (uiRectFrameSafeAreaState().custumSafeArea == TYPE_DEVICE_OPPO) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
     switch (engine::Screen::orientation()) {
@@ -87,7 +87,7 @@ void UIRectFrameSafeArea::SetSafeAreaAnchor(engine::RectTransform* rect) {
 }
 
 void UIRectFrameSafeArea::UpdateSafeAreas() {
-  State& s = state();
+  UIRectFrameSafeAreaState& s = uiRectFrameSafeAreaState();
   const engine::ScreenOrientation now = engine::Screen::orientation();
   if (s.isSetOrientation && now == s.orientation) return;
   s.isSetOrientation = true;
@@ -99,16 +99,16 @@ void UIRectFrameSafeArea::UpdateSafeAreas() {
 
 void UIRectFrameSafeArea::AddSafeArea(UIRectFrameSafeArea* component) {
   if (!component) return;
-  auto& list = state().list;
+  auto& list = uiRectFrameSafeAreaState().list;
   if (std::none_of(list.begin(), list.end(), [&](const auto& r) { return r.Get() == component; }))
     list.emplace_back(component);
 }
 
 void UIRectFrameSafeArea::Remove(UIRectFrameSafeArea* component) {
-  std::erase_if(state().list, [&](const auto& r) { return !r || r.Get() == component; });
+  std::erase_if(uiRectFrameSafeAreaState().list, [&](const auto& r) { return !r || r.Get() == component; });
 }
 
-int UIRectFrameSafeArea::RegisteredCount() { return static_cast<int>(state().list.size()); }
+int UIRectFrameSafeArea::RegisteredCount() { return static_cast<int>(uiRectFrameSafeAreaState().list.size()); }
 
 void UIRectFrameSafeArea::Start() {
   CheckDevice();

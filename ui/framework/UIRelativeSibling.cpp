@@ -53,12 +53,12 @@ const std::vector<std::string_view>& ContentOrder() {
   return order;
 }
 
-struct State {
+struct UIRelativeSiblingState {
   std::map<Group, std::vector<Data>> records;
 };
 
-State& state() {
-  static State s;
+UIRelativeSiblingState& uiRelativeSiblingState() {
+  static UIRelativeSiblingState s;
   static const int reset = engine::Engine::AddResetHandler([] { s.records.clear(); });
   (void)reset;
   return s;
@@ -91,7 +91,7 @@ void UIRelativeSibling::RefreshRelativeSibling(std::string_view type, engine::Sc
   int order;
   GetSiblingInfo(type, group, order);
   if (group == Group::None) return;
-  std::vector<Data>& list = state().records[group];
+  std::vector<Data>& list = uiRelativeSiblingState().records[group];
   // A panel destroyed without being forgotten would still take a place and
   // push the live panels after it one slot too far; such records go here.
   std::erase_if(list, [](const Data& d) { return !d.hasObject; });
@@ -111,15 +111,15 @@ void UIRelativeSibling::RemoveRelativeSiblingIndex(std::string_view type, engine
   SiblingType group;
   int order;
   GetSiblingInfo(type, group, order);
-  auto it = state().records.find(group);
-  if (it == state().records.end()) return;
+  auto it = uiRelativeSiblingState().records.find(group);
+  if (it == uiRelativeSiblingState().records.end()) return;
   auto& list = it->second;
   auto found = std::find_if(list.begin(), list.end(), [&](const Data& d) { return d.hasObject.Get() == uiObject; });
   if (found != list.end()) list.erase(found);
 }
 
 void UIRelativeSibling::Clear() {
-  for (auto& [group, list] : state().records) list.clear();
+  for (auto& [group, list] : uiRelativeSiblingState().records) list.clear();
 }
 
 bool UIRelativeSibling::CompareByRelativeSiblingSortOrder(const RelativeSiblingData& a, const RelativeSiblingData& b) {
@@ -127,7 +127,7 @@ bool UIRelativeSibling::CompareByRelativeSiblingSortOrder(const RelativeSiblingD
 }
 
 const std::vector<UIRelativeSibling::RelativeSiblingData>& UIRelativeSibling::Records(SiblingType group) {
-  return state().records[group];
+  return uiRelativeSiblingState().records[group];
 }
 
 const std::vector<std::string_view>& UIRelativeSibling::OrderList(SiblingType group) {

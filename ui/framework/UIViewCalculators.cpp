@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kMove = "event:/se2d/housing/move";
 constexpr const char* kUp = "event:/se2d/ui/ui_vol_up";
-constexpr const char* kDown = "event:/se2d/ui/ui_vol_down";
+constexpr const char* kUIViewCalculatorsDown = "event:/se2d/ui/ui_vol_down";
 
 std::int64_t Parse(const std::string& text) {
   std::int64_t value = 0;
@@ -52,7 +52,7 @@ void UIViewCalculators::Awake() {
   Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), on([](UIViewCalculators& v) { v.SetValue(v.Value() + 1); }),
                                         {kUp});
   Core::UI::ExtensionButton::AddOnClick(_minusButton.Get(), on([](UIViewCalculators& v) { v.SetValue(v.Value() - 1); }),
-                                        {kDown});
+                                        {kUIViewCalculatorsDown});
 }
 
 const std::string& UIViewCalculators::ValueText() const {

@@ -10,8 +10,8 @@
 namespace UI::Common::PopupWindow {
 namespace {
 
-constexpr const char* kUp = "event:/se2d/ui/ui_vol_up";
-constexpr const char* kDown = "event:/se2d/ui/ui_vol_down";
+constexpr const char* kUIViewSliderUp = "event:/se2d/ui/ui_vol_up";
+constexpr const char* kUIViewSliderDown = "event:/se2d/ui/ui_vol_down";
 constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 
 }  // namespace
@@ -24,11 +24,11 @@ void UIViewSlider::Awake() {
     };
   };
   Core::UI::ExtensionButton::AddOnClick(_plus10Button.Get(), step([](UIViewSlider& v) { return v._value + 10; }),
-                                        {kUp, kClick});
-  Core::UI::ExtensionButton::AddOnClick(_maxButton.Get(), step([](UIViewSlider& v) { return v._max; }), {kUp, kClick});
+                                        {kUIViewSliderUp, kClick});
+  Core::UI::ExtensionButton::AddOnClick(_maxButton.Get(), step([](UIViewSlider& v) { return v._max; }), {kUIViewSliderUp, kClick});
   Core::UI::ExtensionButton::AddOnClick(_minusButton.Get(), step([](UIViewSlider& v) { return v._value - 1; }),
-                                        {kDown, kDown});
-  Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), step([](UIViewSlider& v) { return v._value + 1; }), {kUp, kUp});
+                                        {kUIViewSliderDown, kUIViewSliderDown});
+  Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), step([](UIViewSlider& v) { return v._value + 1; }), {kUIViewSliderUp, kUIViewSliderUp});
   ExtensionRichTextLabel::SetTextByKey(_plus10Text.Get(), "comn_plus10");
   ExtensionRichTextLabel::SetTextByKey(_maxText.Get(), "comn_max");
   if (engine::Slider* slider = _slider.Get()) {
@@ -68,8 +68,8 @@ void UIViewSlider::Step(std::int64_t target) { Apply(std::clamp(target, _min, st
 void UIViewSlider::OnSliderMoved(float p) {
   const float raw = static_cast<float>(_max) * p;
   const auto target = std::clamp(static_cast<std::int64_t>(std::nearbyint(raw)), _min, std::max(_min, _max));
-  if (target > _value) PlatformFace::PlayIfPresent(kUp);
-  if (target < _value) PlatformFace::PlayIfPresent(kDown);
+  if (target > _value) PlatformFace::PlayIfPresent(kUIViewSliderUp);
+  if (target < _value) PlatformFace::PlayIfPresent(kUIViewSliderDown);
   Apply(target);
 }
 

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr const char* kTag = "CapsuleTemplates";
+constexpr const char* kCapsuleTemplatesTag = "CapsuleTemplates";
 
 std::string ParamOf(const engine::TemplateParams& params, std::string_view key) {
   const auto it = params.find(key);
@@ -47,7 +47,7 @@ void AddGround(engine::SceneObject& root, const std::string& text) {
   std::string error;
   const std::optional<engine::NavGeometry> geometry = engine::NavGeometry::Parse(text, error);
   if (!geometry) {
-    engine::Log::Error(kTag, "capsule {} has ground that does not parse: {}", root.name(), error);
+    engine::Log::Error(kCapsuleTemplatesTag, "capsule {} has ground that does not parse: {}", root.name(), error);
     return;
   }
   std::vector<engine::Vector3> vertices;
@@ -72,7 +72,7 @@ void AddStreamObjects(engine::SceneObject& root, const std::string& text) {
     if (!(in >> e.templatePathName >> e.position.x >> e.position.y >> e.position.z >> e.rotation.x >> e.rotation.y >>
           e.rotation.z >> e.scale.x >> e.scale.y >> e.scale.z >> culling >> option)) {
       if (one.find_first_not_of(" \t\r\n") != std::string::npos) {
-        engine::Log::Error(kTag, "capsule {} has a stream object that does not parse: {}", root.name(), one);
+        engine::Log::Error(kCapsuleTemplatesTag, "capsule {} has a stream object that does not parse: {}", root.name(), one);
       }
       continue;
     }

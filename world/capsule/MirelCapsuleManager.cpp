@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr const char* kTag = "MirelCapsuleManager";
+constexpr const char* kMirelCapsuleManagerTag = "MirelCapsuleManager";
 using LoadState = CapsuleData::CapsuleLoadState;
 
 engine::Vector3 Vec3(const KVNF::Client_MapData_Pos& p) { return {p.x(), p.y(), p.z()}; }
@@ -545,7 +545,7 @@ engine::Routine MirelCapsuleManager::LoadCapsuleAt(std::size_t index) {
     // A template that does not load, or that is no capsule, fails the load:
     // the record goes at the end of this pass and its callers hear of it.
     if (instance != nullptr) MirelAddressables::ReleaseInstance(instance);
-    engine::Log::Error(kTag, "FAILED LOAD CAPSULE : {}", address);
+    engine::Log::Error(kMirelCapsuleManagerTag, "FAILED LOAD CAPSULE : {}", address);
     copy.capsuleIdent = nullptr;
     copy.mirelCapsule = nullptr;
     copy.isReserveUnload = true;
@@ -628,7 +628,7 @@ engine::Routine MirelCapsuleManager::_LoadNavMeshPass(CapsuleData data) {
       lstLoadedNavMesh.push_back(fullName);
     }
   } else {
-    engine::Log::Error(kTag, "FAILED LOAD NAVMESH: {}", fullName);
+    engine::Log::Error(kMirelCapsuleManagerTag, "FAILED LOAD NAVMESH: {}", fullName);
   }
   // The capsule may have been released while its mesh loaded.
   ident = data.capsuleIdent.Get();
@@ -679,12 +679,12 @@ engine::Routine MirelCapsuleManager::_LoadNavMeshFile(std::string fullName) {
   PendingAsset* pending = asset.get();
   co_await engine::Until([pending] { return pending->done; });
   if (!pending->found) {
-    engine::Log::Error(kTag, "[LoadAssetAsync] FAILED LOAD NAVMESH : {}", fullName);
+    engine::Log::Error(kMirelCapsuleManagerTag, "[LoadAssetAsync] FAILED LOAD NAVMESH : {}", fullName);
     co_return;
   }
   const std::size_t length = pending->bytes.size();
   if (length > kMaxNavMeshFileSize) {
-    engine::Log::Error(kTag, "navigation mesh {} of {} bytes is refused", fullName, length);
+    engine::Log::Error(kMirelCapsuleManagerTag, "navigation mesh {} of {} bytes is refused", fullName, length);
     co_return;
   }
   std::vector<std::uint8_t> buffer = TakeNavMeshBuffer();
@@ -701,7 +701,7 @@ engine::Routine MirelCapsuleManager::_LoadNavMeshFile(std::string fullName) {
     co_await engine::NextFrame();
   }
   load.finished = true;
-  if (request->HasError()) engine::Log::Error(kTag, "{}", request->message());
+  if (request->HasError()) engine::Log::Error(kMirelCapsuleManagerTag, "{}", request->message());
   NavMeshQueue.push_back(request->Finish());
 }
 

@@ -23,7 +23,7 @@
 #include "world/capsule/MirelCapsuleManager.h"
 
 namespace {
-constexpr const char* kTag = "MirelEntryCapsule";
+constexpr const char* kMirelEntryCapsuleTag = "MirelEntryCapsule";
 // Idle play type of an entry (the actor's idle without a town idle).
 constexpr int kIdlePlayType = 3;
 constexpr float kTeleportEffectSeconds = 1.5f;
@@ -189,7 +189,7 @@ void MirelEntryCapsule::JumpPortal(const MirelEntryCapsuleParam& param) {
 
 void MirelEntryCapsule::Finish(const MirelEntryCapsuleParam& param) {
   MirelTimerEvent::Stop(_noExcuteOnFinishFuncTimerHash, false);
-  engine::Log::Info(kTag, "entered {} (relay start {}, play start {})", param.capsuleID, param.isSendRelayStartReq,
+  engine::Log::Info(kMirelEntryCapsuleTag, "entered {} (relay start {}, play start {})", param.capsuleID, param.isSendRelayStartReq,
                     param.isSendPlayStartReq);
   MirelPacketRelayStart::getDefault()->SendCheckRelayStartReq(param.isSendRelayStartReq, param.isSendPlayStartReq);
   HudFace::Get().SetSelectActorInfoEnable(true);

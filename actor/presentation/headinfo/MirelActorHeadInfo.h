@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "ui/framework/MirelActiveStatus.h"
 
 class MirelActor;
 class MirelActorHeadInfoCalculate;
@@ -36,19 +37,19 @@ class Transform;
 // the server is escaped before it meets the name formats' markup.
 class MirelActorHeadInfo : public engine::Behaviour {
  public:
-  // Applied and wanted state of a display (MirelActiveStatus codes).
+  // Applied and wanted state of a display.
   class ActiveStatus {
    public:
-    void Reset() { _curActiveState = _targetActiveState = 0; }
-    void SetTarget(int value) { _targetActiveState = value; }
+    void Reset() { _curActiveState = _targetActiveState = MirelActiveStatus::None; }
+    void SetTarget(MirelActiveStatus value) { _targetActiveState = value; }
     bool IsApply() const { return _curActiveState == _targetActiveState; }
     void Apply() { _curActiveState = _targetActiveState; }
-    int Current() const { return _curActiveState; }
-    int Target() const { return _targetActiveState; }
+    MirelActiveStatus Current() const { return _curActiveState; }
+    MirelActiveStatus Target() const { return _targetActiveState; }
 
    private:
-    int _curActiveState = 0;
-    int _targetActiveState = 0;
+    MirelActiveStatus _curActiveState = MirelActiveStatus::None;
+    MirelActiveStatus _targetActiveState = MirelActiveStatus::None;
   };
 
   static const engine::Color NICK_COLOR_DEFAULT;
@@ -161,7 +162,7 @@ class MirelActorHeadInfo : public engine::Behaviour {
   bool IsPK() const { return (_nicknameColorType & NicknameColorType::PK) != 0; }
   bool IsNicnameColorType(int type) const { return (_nicknameColorType & type) == type; }
   int GetNicknameColorType() const { return _nicknameColorType; }
-  int StatusNicknameColor() const { return _statusNicknameColor; }
+  MirelActiveStatus StatusNicknameColor() const { return _statusNicknameColor; }
   const engine::Color& NickNameColor() const { return _nickNameColor; }
   void SetNickNameColor(const engine::Color& color);
   engine::Color TargetNickNameColor() const;
@@ -217,7 +218,7 @@ class MirelActorHeadInfo : public engine::Behaviour {
   engine::EventToken _hpListener2;
   engine::Color _nickNameColor{0.0f, 0.0f, 0.0f, 0.0f};
   int _nicknameColorType = NicknameColorType::DEFAULT;
-  int _statusNicknameColor = 0;
+  MirelActiveStatus _statusNicknameColor = MirelActiveStatus::None;
   std::string _displayNickname;
   float _deathRescueMaxTime = 3600.0f;
   bool _isControlActor = false;

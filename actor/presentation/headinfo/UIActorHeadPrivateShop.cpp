@@ -10,7 +10,7 @@
 #include "ui/framework/UIRichText.h"
 
 namespace {
-const std::string kEmpty;
+const std::string kUIActorHeadPrivateShopEmpty;
 }
 
 void UIActorHeadPrivateShop::BuildTemplate(engine::SceneObject& root) {
@@ -34,7 +34,7 @@ void UIActorHeadPrivateShop::SetDescritionText(const std::string& value) {
 
 const std::string& UIActorHeadPrivateShop::DescritionText() const {
   const engine::RichTextLabel* text = _descRichText.Get();
-  return text ? text->text() : kEmpty;
+  return text ? text->text() : kUIActorHeadPrivateShopEmpty;
 }
 
 void UIActorHeadPrivateShop::SetLayerOrder(int order) {

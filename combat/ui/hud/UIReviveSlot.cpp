@@ -15,7 +15,7 @@ void SetShown(engine::Component* c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
-bool IsShown(const engine::SceneObject* o) { return o && o->activeSelf(); }
+bool UIReviveSlotIsShown(const engine::SceneObject* o) { return o && o->activeSelf(); }
 
 }  // namespace
 
@@ -60,16 +60,16 @@ void UIReviveSlot::SetCoolTime() {
 
 void UIReviveSlot::ShowTooltip() {
   engine::SceneObject* tooltip = _tooltip.Get();
-  if (!tooltip || IsShown(tooltip)) return;
+  if (!tooltip || UIReviveSlotIsShown(tooltip)) return;
   if (engine::RichTextLabel* text = _tooltipText.Get()) text->SetText(StringsFace::Text(kTooltipKey));
   tooltip->SetActive(true);
 }
 
 void UIReviveSlot::HideTooltip() {
   engine::SceneObject* tooltip = _tooltip.Get();
-  if (tooltip && IsShown(tooltip)) tooltip->SetActive(false);
+  if (tooltip && UIReviveSlotIsShown(tooltip)) tooltip->SetActive(false);
 }
 
 void UIReviveSlot::Update() {
-  if (IsShown(_tooltip.Get()) && engine::Input::GetMouseButtonDown(0)) HideTooltip();
+  if (UIReviveSlotIsShown(_tooltip.Get()) && engine::Input::GetMouseButtonDown(0)) HideTooltip();
 }

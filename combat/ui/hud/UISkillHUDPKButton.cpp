@@ -9,14 +9,7 @@
 #include "services/PlatformFace.h"
 #include "world/capsule/CapsuleEnums.h"
 #include "world/capsule/MirelEntryCapsule.h"
-
-namespace {
-
-void SetShown(engine::SceneObject* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
-
-}  // namespace
+#include "util/ExtensionSceneObject.h"
 
 void UISkillHUDPKButton::Init() {
   if (engine::Button* button = _pkSettingBtn.Get()) {
@@ -39,31 +32,31 @@ void UISkillHUDPKButton::SetStatusPKBtn() {
 }
 
 void UISkillHUDPKButton::Apply(int pkType, bool pk) {
-  SetShown(_pkActiveEffect.Get(), false);
-  SetShown(_pkLockEffect.Get(), false);
-  SetShown(_pkLockImage.Get(), false);
-  SetShown(_pkUnlockImage.Get(), true);
+  Core::ExtensionSceneObject::SetShown(_pkActiveEffect.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_pkLockEffect.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_pkLockImage.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_pkUnlockImage.Get(), true);
   switch (static_cast<PKType>(pkType)) {
     case PKType::Peace:
       SetSprite(_pk_off_sprite.get());
-      SetShown(_pkLockImage.Get(), true);
-      SetShown(_pkUnlockImage.Get(), false);
+      Core::ExtensionSceneObject::SetShown(_pkLockImage.Get(), true);
+      Core::ExtensionSceneObject::SetShown(_pkUnlockImage.Get(), false);
       break;
     case PKType::TogglePK:
     case PKType::DementionTogglePK:
     case PKType::AllianceTogglePK:
       SetSprite(pk ? _pk_on_sprite.get() : _pk_off_sprite.get());
-      SetShown(_pkActiveEffect.Get(), pk);
+      Core::ExtensionSceneObject::SetShown(_pkActiveEffect.Get(), pk);
       break;
     case PKType::onlyBattlegroup:
       break;
     default:
       SetSprite(_pk_on_sprite.get());
-      SetShown(_pkActiveEffect.Get(), true);
+      Core::ExtensionSceneObject::SetShown(_pkActiveEffect.Get(), true);
       break;
   }
 }
 
 void UISkillHUDPKButton::SetViewPKSettingButton(bool value) {
-  if (engine::Button* button = _pkSettingBtn.Get()) SetShown(button->sceneObject(), value);
+  if (engine::Button* button = _pkSettingBtn.Get()) Core::ExtensionSceneObject::SetShown(button->sceneObject(), value);
 }

@@ -49,13 +49,13 @@
 
 namespace {
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillHUDPanelSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
-void SetShown(engine::Component* c, bool shown) {
-  if (c) SetShown(c->sceneObject(), shown);
+void UISkillHUDPanelSetShown(engine::Component* c, bool shown) {
+  if (c) UISkillHUDPanelSetShown(c->sceneObject(), shown);
 }
-bool IsShown(const engine::SceneObject* o) { return o && o->activeSelf(); }
+bool UISkillHUDPanelIsShown(const engine::SceneObject* o) { return o && o->activeSelf(); }
 
 void PlayParticles(engine::SceneObject* effect) {
   if (effect) MirelUtil::ShowParticlePlay(effect->transform(), 0.0f, false);
@@ -91,12 +91,12 @@ void UISkillHUDPanel::Awake() {
   if (engine::Button* change = _targetChangeBtn.Get()) change->onClick.Add([this] { OnClickTargetChangeButton(); });
   for (const auto& ref : _uiServantSkillSlotIcon) {
     if (UISkillSlotIcon* icon = ref.Get()) {
-      SetShown(icon, false);
+      UISkillHUDPanelSetShown(icon, false);
       icon->SetListener(this);
     }
   }
-  SetShown(_interactionAppearEffect.Get(), false);
-  SetShown(_interactionUseEffect.Get(), false);
+  UISkillHUDPanelSetShown(_interactionAppearEffect.Get(), false);
+  UISkillHUDPanelSetShown(_interactionUseEffect.Get(), false);
   if (!_skillRootArray.empty() && _skillRootArray.front()) _chatOffsetOrigin = _skillRootArray.front()->localPosition();
   if (engine::Transform* mark = _chatOffsetTarget.Get()) _chatOffsetTargetPosition = mark->localPosition();
   PlaceSlotRootAt(_slotTargetMark.Get());
@@ -162,7 +162,7 @@ void UISkillHUDPanel::DisplayQuickCheatButton() {
 #else
   const bool shown = engine::Prefs::Instance().GetInt(kQuickCheatPref, 0) == 1;
 #endif
-  SetShown(_quickCheatBtn.Get(), shown);
+  UISkillHUDPanelSetShown(_quickCheatBtn.Get(), shown);
 }
 
 void UISkillHUDPanel::SetStatusPKBtn(bool /*isInit*/) {
@@ -184,11 +184,11 @@ void UISkillHUDPanel::Subscribe() {
 
 void UISkillHUDPanel::BuildTemplate(engine::SceneObject& root) { UISkillHUDPanelTemplate::Build(root); }
 
-void UISkillHUDPanel::Show(bool value) { SetShown(sceneObject(), value); }
+void UISkillHUDPanel::Show(bool value) { UISkillHUDPanelSetShown(sceneObject(), value); }
 
 void UISkillHUDPanel::SetActiveUI(int uiOnOffType) {
   if (!sceneObject()->activeSelf() || IsInvisibleSkill()) return;
-  SetShown(_skillSlotRoot.Get(), (uiOnOffType & kSkillCommonUI) != 0);
+  UISkillHUDPanelSetShown(_skillSlotRoot.Get(), (uiOnOffType & kSkillCommonUI) != 0);
 }
 
 void UISkillHUDPanel::SetEnableGraphicRaycaster(bool value) {
@@ -207,17 +207,17 @@ void UISkillHUDPanel::SetShowMode(InvisibleModeFlag modeType, bool value) {
 void UISkillHUDPanel::ShowCasinoMode(bool on) {
   if (on == _isCasinoMode) return;
   _isCasinoMode = on;
-  SetShown(_skillSlotRoot.Get(), !on);
+  UISkillHUDPanelSetShown(_skillSlotRoot.Get(), !on);
 }
 
 void UISkillHUDPanel::SetInstantMazeMode(bool on) {
-  SetShown(_skillSlotRoot.Get(), !on);
-  SetShown(_uiTargetBtnHUD.Get(), !on);
-  SetShown(_uiReviveSlot.Get(), !on);
-  SetShown(_useItemSlot.Get(), !on);
+  UISkillHUDPanelSetShown(_skillSlotRoot.Get(), !on);
+  UISkillHUDPanelSetShown(_uiTargetBtnHUD.Get(), !on);
+  UISkillHUDPanelSetShown(_uiReviveSlot.Get(), !on);
+  UISkillHUDPanelSetShown(_useItemSlot.Get(), !on);
   _autoButton.SetViewAutoButton(!on);
   _summonCommand.SetShown(!on && UI::Util::UIViewState::IsContentOpenForServant());
-  SetShown(_summonCommand._summonSkillOnOffBtn.Get(), !on);
+  UISkillHUDPanelSetShown(_summonCommand._summonSkillOnOffBtn.Get(), !on);
   if (!PvpFace::Get().IsPvpMap()) _pkButton.SetViewPKSettingButton(!on);
   engine::Transform* servant = _servantSkillRoot.Get();
   if (!servant) return;
@@ -242,9 +242,9 @@ void UISkillHUDPanel::SetInstantMazeMode(bool on) {
 }
 
 void UISkillHUDPanel::ChangePrologueUI(bool value) {
-  SetShown(_autoReviveObject.Get(), !value);
-  SetShown(_useItemSlot.Get(), !value);
-  SetShown(_summonCommand._summonSkillOnOffBtn.Get(), !value);
+  UISkillHUDPanelSetShown(_autoReviveObject.Get(), !value);
+  UISkillHUDPanelSetShown(_useItemSlot.Get(), !value);
+  UISkillHUDPanelSetShown(_summonCommand._summonSkillOnOffBtn.Get(), !value);
   if (!PvpFace::Get().IsPvpMap() && !(_invisibleMode & INSTANT_MAZE)) _pkButton.SetViewPKSettingButton(!value);
   _downloadGauge.ChangePrologueUI(value);
 }
@@ -316,7 +316,7 @@ void UISkillHUDPanel::Init() { MirelTimerEvent::Stop(_remainTimerHash, true); }
 // ---- the remaining-time clock ----
 
 void UISkillHUDPanel::PlayRemainTimer(float remainTime) {
-  SetShown(_remainTimeObject.Get(), true);
+  UISkillHUDPanelSetShown(_remainTimeObject.Get(), true);
   engine::Ref<UISkillHUDPanel> self(this);
   MirelTimerEvent::Play(this, _remainTimerHash, 0.0f, remainTime,
                         MirelTimerEvent::UpdateEvent([self](float c, float t) {
@@ -360,7 +360,7 @@ void UISkillHUDPanel::OnRemainTimerTick(float current, float target) {
 }
 
 void UISkillHUDPanel::OnRemainTimerFinish() {
-  SetShown(_remainTimeObject.Get(), false);
+  UISkillHUDPanelSetShown(_remainTimeObject.Get(), false);
   SetRemainTextAlpha(1.0f);
   _blinkPhase = 0.0f;
 }
@@ -377,7 +377,7 @@ void UISkillHUDPanel::OnClickRemainTimeBtn() {
   engine::RichTextLabel* label = _remainTimeLabel.Get();
   if (!label) return;
   const bool show = !label->sceneObject()->activeSelf();
-  SetShown(label, show);
+  UISkillHUDPanelSetShown(label, show);
   if (!show) return;
   engine::Ref<engine::RichTextLabel> ref(label);
   MirelTimerEvent::Play(this, _labelTimerHash, 0.0f, kLabelSeconds, nullptr, MirelTimerEvent::FinishEvent([ref] {
@@ -401,9 +401,9 @@ UISkillSlotIcon* UISkillHUDPanel::GetSummonMonsterSlotIcon(int slotIndex) const 
   return _uiServantSkillSlotIcon[static_cast<std::size_t>(slotIndex - 1)].Get();
 }
 
-void UISkillHUDPanel::SetActiveUIWeaponSkillSlotIcon(bool value) { SetShown(_uiWeaponSkillSlotIcon.Get(), value); }
+void UISkillHUDPanel::SetActiveUIWeaponSkillSlotIcon(bool value) { UISkillHUDPanelSetShown(_uiWeaponSkillSlotIcon.Get(), value); }
 
-void UISkillHUDPanel::SetActiveWeaponRoot(bool value) { SetShown(_weaponRoot.Get(), value); }
+void UISkillHUDPanel::SetActiveWeaponRoot(bool value) { UISkillHUDPanelSetShown(_weaponRoot.Get(), value); }
 
 void UISkillHUDPanel::SetReviveSlot(std::shared_ptr<GameSkillSlot> slot) {
   if (UIReviveSlot* revive = _uiReviveSlot.Get()) revive->SetData(std::move(slot));
@@ -608,7 +608,7 @@ void UISkillHUDPanel::PlaceSlotRootAt(const engine::RectTransform* mark) {
 void UISkillHUDPanel::SetActiveSkillUISkillSlot(int weaponType) {
   _slotAnimationPending = false;
   if (weaponType == _currentWeaponType && _currentWeaponType != kWeaponNone) return;
-  if (!IsInvisibleSkill()) SetShown(_skillSlotRoot.Get(), weaponType != kWeaponFist);
+  if (!IsInvisibleSkill()) UISkillHUDPanelSetShown(_skillSlotRoot.Get(), weaponType != kWeaponFist);
   if (_currentWeaponType == kWeaponNone) PlaceSlotRootAt(_slotTargetMark.Get());
   if (weaponType != kWeaponFist && weaponType != _currentWeaponType) _slotAnimationPending = true;
   _currentWeaponType = weaponType;
@@ -620,7 +620,7 @@ void UISkillHUDPanel::PlayAnimationUIActiveSkillSlot() {
   engine::RectTransform* root = _skillSlotRoot.Get();
   const engine::RectTransform* target = _slotTargetMark.Get();
   if (!IsInvisibleSkill() && root && target) {
-    SetShown(root, true);
+    UISkillHUDPanelSetShown(root, true);
     engine::Tween::Cancel(root);
     if (engine::Tween::IsAtCapacity()) {
       root->SetLocalPosition(target->localPosition());
@@ -649,7 +649,7 @@ void UISkillHUDPanel::SetAllDisableSlot() {
 }
 
 void UISkillHUDPanel::ShowSummonMonsterSlotIcon(int slotIndex, bool value, int /*actorKey*/) {
-  if (UISkillSlotIcon* icon = GetSummonMonsterSlotIcon(slotIndex)) SetShown(icon, value);
+  if (UISkillSlotIcon* icon = GetSummonMonsterSlotIcon(slotIndex)) UISkillHUDPanelSetShown(icon, value);
 }
 
 // ---- target buttons and revive slot ----
@@ -674,29 +674,29 @@ void UISkillHUDPanel::SetActivePKTargetEffect(bool value) {
 void UISkillHUDPanel::ShowTargetCancelBtn(bool value, const MirelActor* actor) {
   if (UITargetBtnHUD* target = _uiTargetBtnHUD.Get()) target->ShowTargetCancelBtn(value, actor);
 }
-void UISkillHUDPanel::SetViewReviveSlot(bool value) { SetShown(_uiReviveSlot.Get(), value); }
+void UISkillHUDPanel::SetViewReviveSlot(bool value) { UISkillHUDPanelSetShown(_uiReviveSlot.Get(), value); }
 
 // ---- interaction button ----
 
 void UISkillHUDPanel::SetViewInteractionBtn(bool value) {
   engine::Button* button = _interactionBtn.Get();
   if (!button) return;
-  if (value && !IsShown(button->sceneObject())) {
-    SetShown(_interactionAppearEffect.Get(), true);
+  if (value && !UISkillHUDPanelIsShown(button->sceneObject())) {
+    UISkillHUDPanelSetShown(_interactionAppearEffect.Get(), true);
     PlayParticles(_interactionAppearEffect.Get());
   }
-  SetShown(button, value);
+  UISkillHUDPanelSetShown(button, value);
 }
 
 void UISkillHUDPanel::SetViewInteractionBtnIcon(int showType) {
   for (const auto& ref : _interactionIcons) {
     if (engine::Image* icon = ref.Get()) {
       icon->SetColor(engine::Color::White());
-      SetShown(icon, false);
+      UISkillHUDPanelSetShown(icon, false);
     }
   }
   if (showType >= 0 && showType < static_cast<int>(_interactionIcons.size())) {
-    SetShown(_interactionIcons[static_cast<std::size_t>(showType)].Get(), true);
+    UISkillHUDPanelSetShown(_interactionIcons[static_cast<std::size_t>(showType)].Get(), true);
   }
 }
 
@@ -712,7 +712,7 @@ void UISkillHUDPanel::SetInteractionBtnInteractable(bool value) {
 }
 
 void UISkillHUDPanel::SetViewInteractionBtnUseEff() {
-  SetShown(_interactionUseEffect.Get(), true);
+  UISkillHUDPanelSetShown(_interactionUseEffect.Get(), true);
   PlayParticles(_interactionUseEffect.Get());
 }
 
@@ -721,9 +721,9 @@ void UISkillHUDPanel::SetViewInteractionBtnUseEff() {
 void UISkillHUDPanel::OnChangeViewState() {
   if (_invisibleMode & INSTANT_MAZE) return;
   const bool field = !UI::Util::UIViewState::IsPrivateLand();
-  SetShown(_uiTargetBtnHUD.Get(), field);
-  SetShown(_uiReviveSlot.Get(), field);
-  SetShown(_weaponRoot.Get(), field);
+  UISkillHUDPanelSetShown(_uiTargetBtnHUD.Get(), field);
+  UISkillHUDPanelSetShown(_uiReviveSlot.Get(), field);
+  UISkillHUDPanelSetShown(_weaponRoot.Get(), field);
   _autoButton.SetViewAutoButton(field);
   _summonCommand.ApplyViewState();
 }
@@ -740,7 +740,7 @@ void UISkillHUDPanel::SetChatOffset(bool value) {
 
 // ---- the potion quick-slot bar ----
 
-void UISkillHUDPanel::SetActiveUseItemSlot(bool value) { SetShown(_useItemSlot.Get(), value); }
+void UISkillHUDPanel::SetActiveUseItemSlot(bool value) { UISkillHUDPanelSetShown(_useItemSlot.Get(), value); }
 
 void UISkillHUDPanel::SetUpdateUseItemSlot(const UseItemData& entry) {
   if (MirelUseItemSlot* bar = _useItemSlot.Get()) bar->SetUpdateData(entry);
@@ -789,6 +789,6 @@ engine::SceneObject* UISkillHUDPanel::UseItemSlotSceneObject() const {
 
 void UISkillHUDPanel::ShowInventory(bool value) {
   if (!_skillRootArray.empty()) {
-    if (engine::Transform* first = _skillRootArray.front().Get()) SetShown(first->sceneObject(), !value);
+    if (engine::Transform* first = _skillRootArray.front().Get()) UISkillHUDPanelSetShown(first->sceneObject(), !value);
   }
 }

@@ -13,14 +13,11 @@
 #include "ui/framework/UIManager.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
 constexpr float kSoundDistance = 100.0f;
-
-void SetShown(engine::SceneObject* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 // The HUD canvas's size, or the camera's pixels without a HUD canvas.
 engine::Vector2 CanvasSize(const engine::Camera& camera) {
@@ -94,9 +91,9 @@ void UISkillHUDRewardTrails::Start(int dropType, engine::Vector2 screenPoint, en
 }
 
 void UISkillHUDRewardTrails::Place(engine::RectTransform& trail, int dropType, engine::Vector2 screenPoint) const {
-  SetShown(trail.sceneObject(), true);
-  if (trail.childCount() > 0) SetShown(trail.GetChild(0)->sceneObject(), dropType == REWARD_EXP);
-  if (trail.childCount() > 1) SetShown(trail.GetChild(1)->sceneObject(), dropType == REWARD_LEVELUP);
+  Core::ExtensionSceneObject::SetShown(trail.sceneObject(), true);
+  if (trail.childCount() > 0) Core::ExtensionSceneObject::SetShown(trail.GetChild(0)->sceneObject(), dropType == REWARD_EXP);
+  if (trail.childCount() > 1) Core::ExtensionSceneObject::SetShown(trail.GetChild(1)->sceneObject(), dropType == REWARD_LEVELUP);
   const engine::Camera& camera = *engine::Camera::main();
   const engine::Vector2 canvas = CanvasSize(camera);
   const float pw = static_cast<float>(std::max(camera.pixelWidth(), 1));
@@ -118,7 +115,7 @@ void UISkillHUDRewardTrails::Land(const std::string& key) {
   const Flight flight = it->second;
   active_.erase(it);
   if (engine::RectTransform* trail = flight.trail.Get()) {
-    SetShown(trail->sceneObject(), false);
+    Core::ExtensionSceneObject::SetShown(trail->sceneObject(), false);
     pool_->push(flight.trail);
   }
   if (engine::SceneObject* panel = towerRewardPanel_.Get()) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillSlotIconSetShown(engine::SceneObject* o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
@@ -74,7 +74,7 @@ void UISkillSlotIcon::SetData(int key) {
 }
 
 void UISkillSlotIcon::SetLockLabel(bool viewLockLabel) {
-  SetShown(lockSlot.Get(), viewLockLabel);
+  UISkillSlotIconSetShown(lockSlot.Get(), viewLockLabel);
   _context.IsOpend = !viewLockLabel;
   ClearGrayscale();
   if (!viewLockLabel) return;
@@ -157,11 +157,11 @@ void UISkillSlotIcon::Reset() {
 
 void UISkillSlotIcon::OnEnableSlot() {
   UISkillIcon::OnEnableSlot();
-  SetShown(disableSlot.Get(), false);
+  UISkillSlotIconSetShown(disableSlot.Get(), false);
 }
 
 void UISkillSlotIcon::OnDisableSlot() {
   if (_context.IsIgnoreDisable) return;
   UISkillIcon::OnDisableSlot();
-  SetShown(disableSlot.Get(), true);
+  UISkillSlotIconSetShown(disableSlot.Get(), true);
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-void SetShown(engine::Component* c, bool shown) {
+void UITargetBtnHUDSetShown(engine::Component* c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
@@ -36,7 +36,7 @@ void UITargetBtnHUD::OnClickCancel() {
   MirelNetworkFieldServer::SendChannelAction(kActionReserveTarget, 0, 0, 0, 0, std::string());
 }
 
-void UITargetBtnHUD::SetViewLockOnBtn(bool value) { SetShown(_button.Get(), value); }
+void UITargetBtnHUD::SetViewLockOnBtn(bool value) { UITargetBtnHUDSetShown(_button.Get(), value); }
 
 void UITargetBtnHUD::SetEnableLockTargetBtn(bool interactable) {
   _isEnableTargetLockOnBtn = interactable;
@@ -59,11 +59,11 @@ void UITargetBtnHUD::SetActivePKTargetEffect(bool value) {
 }
 
 void UITargetBtnHUD::ShowTargetCancelBtn(bool value, const MirelActor* target) {
-  SetShown(_targetCancelBtn.Get(), value);
+  UITargetBtnHUDSetShown(_targetCancelBtn.Get(), value);
   if (!target || target->ActorKey() == _actor_key) return;
   _actor_key = target->ActorKey();
   engine::Image* portrait = _targetPortrait.Get();
-  SetShown(portrait, false);
+  UITargetBtnHUDSetShown(portrait, false);
   const int request = ++_portraitRequest;
   const GameActorData* row = target->ActorData().get();
   const std::string path = row ? ResourcePathExtensions::GetPortraitIconPath(*row) : std::string();
@@ -73,7 +73,7 @@ void UITargetBtnHUD::ShowTargetCancelBtn(bool value, const MirelActor* target) {
     UITargetBtnHUD* group = self.Get();
     engine::Image* image = group ? group->_targetPortrait.Get() : nullptr;
     if (!sprite || !image || request != group->_portraitRequest) return;
-    SetShown(image, true);
+    UITargetBtnHUDSetShown(image, true);
     if (engine::Sprite* before = group->_portraitSprite.Get()) AssetsFace::Get().ReleaseAsset(before);
     group->_portraitSprite = sprite;
     image->SetSprite(sprite);

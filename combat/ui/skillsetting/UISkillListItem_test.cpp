@@ -23,7 +23,7 @@ namespace {
 using namespace combattest;
 
 // Skill 1101 needs player level 5 at its first level and has two levels.
-constexpr int kSlash = 1101;
+constexpr int kUISkillListItemTestSlash = 1101;
 
 class UISkillListItemTest : public CombatTest {
  protected:
@@ -71,16 +71,16 @@ TEST_F(UISkillListItemTest, TheDataShowsTheLevelTheLockAndWhetherTheSkillCanStil
                {"owned at the top", 10, 2, false, "Lv2", "MAX"},
                {"not owned and reachable", 5, 0, false, "Lv1", ""},
                {"not owned and out of reach", 3, 0, true, "Lv1", "<color=#D96059>Lv.5 needed</color>"}};
-  const GameSkillData::Ptr skill = GameSkillData::Find(kSlash);
+  const GameSkillData::Ptr skill = GameSkillData::Find(kUISkillListItemTestSlash);
   ASSERT_TRUE(skill);
   for (const Case& c : cases) {
     self->PlayerData().SetLevel(c.playerLevel);
     KVNF::Skill record;
-    record.set_key(kSlash);
+    record.set_key(kUISkillListItemTestSlash);
     record.set_level(c.owned);
     item->SetData(2, *skill, kSword, true, c.owned > 0 ? &record : nullptr);
     EXPECT_EQ(item->Index(), 2) << c.what;
-    EXPECT_EQ(item->SkillKey(), kSlash) << c.what;
+    EXPECT_EQ(item->SkillKey(), kUISkillListItemTestSlash) << c.what;
     EXPECT_EQ(item->IsLocked, c.locked) << c.what;
     EXPECT_EQ(Shown(item->acLockedIcon), c.locked) << c.what;
     EXPECT_EQ(item->acSkLvl_Text->text(), c.level) << c.what;
@@ -98,7 +98,7 @@ TEST_F(UISkillListItemTest, TheDataShowsTheLevelTheLockAndWhetherTheSkillCanStil
 
 TEST_F(UISkillListItemTest, TheSlotsButtonsSelectItAndTakeItsSkillOutWithTheCloseSound) {
   item->SetIndex(3);
-  item->SetSkillKey(kSlash);
+  item->SetSkillKey(kUISkillListItemTestSlash);
   std::vector<std::pair<int, bool>> selected;
   std::vector<std::pair<int, int>> removed;
   item->AddOnClickItemListener([&](int index, bool value) { selected.emplace_back(index, value); });
@@ -108,7 +108,7 @@ TEST_F(UISkillListItemTest, TheSlotsButtonsSelectItAndTakeItsSkillOutWithTheClos
   ASSERT_EQ(selected.size(), 1u);
   EXPECT_EQ(selected[0], std::make_pair(3, true));
   ASSERT_EQ(removed.size(), 1u);
-  EXPECT_EQ(removed[0], std::make_pair(kSlash, 3));
+  EXPECT_EQ(removed[0], std::make_pair(kUISkillListItemTestSlash, 3));
   EXPECT_FALSE(platform.played.empty()) << "the popup-close sound";
 }
 

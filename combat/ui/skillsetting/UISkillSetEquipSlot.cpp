@@ -61,7 +61,7 @@ const char* KlassText(int klass) {
 
 bool OwnsSkill(int key) { return MirelPlayer::haveSkillDataDic.count(key) > 0; }
 
-engine::SceneObject* Hidden(engine::SceneObject* o) {
+engine::SceneObject* UISkillSetEquipSlotHidden(engine::SceneObject* o) {
   o->SetActive(false);
   return o;
 }
@@ -144,7 +144,7 @@ UISkillSetEquipSlot* UISkillSetEquipSlot::Build(engine::Transform* parent) {
   area->weaponNameText = SkillSettingParts::Label("WeaponName", t, {0, 80});
   for (int i = 0; i < 4; ++i) {
     area->weaponTypeIcons[static_cast<std::size_t>(i)] =
-        Hidden(SkillSettingParts::Part("WeaponIcon" + std::to_string(i), t, {-120, 80}, {30, 30}));
+        UISkillSetEquipSlotHidden(SkillSettingParts::Part("WeaponIcon" + std::to_string(i), t, {-120, 80}, {30, 30}));
   }
   for (int n = 1; n <= kSlotCount; ++n) {
     UISkillSlotListItem* item = UISkillSlotListItem::Build(t, "Slot" + std::to_string(n));
@@ -152,7 +152,7 @@ UISkillSetEquipSlot* UISkillSetEquipSlot::Build(engine::Transform* parent) {
     area->uiEquipSkillSlotItemArray[static_cast<std::size_t>(n - 1)] = item;
   }
   area->acEquipResetBtn = SkillSettingParts::ButtonAt("EquipResetBtn", t, {220, 80}, {60, 40});
-  engine::SceneObject* overlay = Hidden(SkillSettingParts::Part("SkillSlotDisableBg", t, {0, 0}, {520, 200}));
+  engine::SceneObject* overlay = UISkillSetEquipSlotHidden(SkillSettingParts::Part("SkillSlotDisableBg", t, {0, 0}, {520, 200}));
   area->acSkillSlotDisableBg = overlay;
   area->acSkillSlotDisableBgText = SkillSettingParts::Label("Text", overlay->transform(), {0, 0});
   area->acSkillSlotCloseBtn = SkillSettingParts::ButtonAt("CloseBtn", overlay->transform(), {230, 80}, {40, 40});

@@ -31,7 +31,7 @@ using Req = KVNF::cs_skill_change_req;
 
 // Skills 1101 to 1103 with icons; the sword set of humanM is index 3, slot
 // n opens with content 20 + n - 1.
-constexpr int kSlash = 1101, kThrust = 1102, kSteady = 1103;
+constexpr int kUISkillSetEquipSlotTestSlash = 1101, kThrust = 1102, kSteady = 1103;
 
 class UISkillSetEquipSlotTest : public CombatTest {
  protected:
@@ -41,7 +41,7 @@ class UISkillSetEquipSlotTest : public CombatTest {
     for (int key : {20, 21, 22}) tutorials.openContents.insert(key);
     strings.texts["skUI_skTabOnehand"] = "One-hand";
     strings.texts["skUI_equipNoneWeapon"] = "Hold a weapon";
-    for (int key : {kSlash, kThrust}) Own(key);
+    for (int key : {kUISkillSetEquipSlotTestSlash, kThrust}) Own(key);
     area = UISkillSetEquipSlot::Build(nullptr);
     Tick();  // its start
   }
@@ -95,11 +95,11 @@ class UISkillSetEquipSlotTest : public CombatTest {
 };
 
 TEST_F(UISkillSetEquipSlotTest, DrawsTheWeaponsSlotsFromTheLocalSlotsWithLockedSlotsLeftEmpty) {
-  slots.PushSkillSlot(kSlash, 1, kSword, SkillSlotType::Active);
+  slots.PushSkillSlot(kUISkillSetEquipSlotTestSlash, 1, kSword, SkillSlotType::Active);
   slots.PushSkillSlot(kThrust, 4, kSword, SkillSlotType::Active);
   slots.PushSkillSlot(kSteady, 2, kBow, SkillSlotType::Active);
   area->Refresh(kSword);
-  EXPECT_EQ(area->Item(1).SkillKey(), kSlash);
+  EXPECT_EQ(area->Item(1).SkillKey(), kUISkillSetEquipSlotTestSlash);
   EXPECT_TRUE(area->Item(1).ItemActive());
   EXPECT_TRUE(area->Item(1).acRemoveBtn->sceneObject()->activeSelf());
   EXPECT_EQ(area->Item(1).IconPath(), "Skill/slash.png");
@@ -114,11 +114,11 @@ TEST_F(UISkillSetEquipSlotTest, DrawsTheWeaponsSlotsFromTheLocalSlotsWithLockedS
 }
 
 TEST_F(UISkillSetEquipSlotTest, TheEquipEffectPlaysOnlyForASlotWhoseSkillChangedOnTheSameWeapon) {
-  slots.PushSkillSlot(kSlash, 1, kSword, SkillSlotType::Active);
+  slots.PushSkillSlot(kUISkillSetEquipSlotTestSlash, 1, kSword, SkillSlotType::Active);
   area->Refresh(kSword);
-  slots.RemoveSkillSlot(kSlash);
+  slots.RemoveSkillSlot(kUISkillSetEquipSlotTestSlash);
   slots.PushSkillSlot(kThrust, 1, kSword, SkillSlotType::Active);
-  slots.PushSkillSlot(kSlash, 2, kSword, SkillSlotType::Active);
+  slots.PushSkillSlot(kUISkillSetEquipSlotTestSlash, 2, kSword, SkillSlotType::Active);
   area->Refresh(kSword);
   EXPECT_EQ(EquipPlays(1), 1);
   EXPECT_EQ(EquipPlays(2), 1);
@@ -128,9 +128,9 @@ TEST_F(UISkillSetEquipSlotTest, TheEquipEffectPlaysOnlyForASlotWhoseSkillChanged
 }
 
 TEST_F(UISkillSetEquipSlotTest, ReadyMarksShowOnOpenSlotsNotHoldingTheOwnedSelection) {
-  slots.PushSkillSlot(kSlash, 2, kSword, SkillSlotType::Active);
+  slots.PushSkillSlot(kUISkillSetEquipSlotTestSlash, 2, kSword, SkillSlotType::Active);
   area->Refresh(kSword);
-  area->SetData(kSlash, true);
+  area->SetData(kUISkillSetEquipSlotTestSlash, true);
   EXPECT_TRUE(ReadyShown(1));
   EXPECT_FALSE(ReadyShown(2)) << "the slot holding the selection";
   EXPECT_TRUE(ReadyShown(3));
@@ -142,47 +142,47 @@ TEST_F(UISkillSetEquipSlotTest, ReadyMarksShowOnOpenSlotsNotHoldingTheOwnedSelec
 TEST_F(UISkillSetEquipSlotTest, EquipTakesTheOtherSkillOutLocallyAndSendsTheSlotSave) {
   slots.PushSkillSlot(kThrust, 1, kSword, SkillSlotType::Active);
   area->Refresh(kSword);
-  area->SetData(kSlash, true);
+  area->SetData(kUISkillSetEquipSlotTestSlash, true);
   area->OnClickSlotItemEvent(1, true);
   EXPECT_FALSE(MirelControlActorSkillSlot::GetSlotByKey(kThrust)) << "taken out of the local slots";
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->action(), UISkillSetEquipSlot::kActionSlotSave);
-  EXPECT_EQ(sent[0]->key(), kSlash);
+  EXPECT_EQ(sent[0]->key(), kUISkillSetEquipSlotTestSlash);
   EXPECT_EQ(sent[0]->value(), 1);
   EXPECT_EQ(sent[0]->weapontype_index(), 3);
   EXPECT_FALSE(sent[0]->bcommit());
 }
 
 TEST_F(UISkillSetEquipSlotTest, EquipSendsNothingInTheCasesThatForbidIt) {
-  slots.PushSkillSlot(kSlash, 2, kSword, SkillSlotType::Active);
+  slots.PushSkillSlot(kUISkillSetEquipSlotTestSlash, 2, kSword, SkillSlotType::Active);
   area->Refresh(kSword);
   struct Case {
     const char* what;
     int selected;
     int slot;
     bool value;
-  } cases[] = {{"released", kSlash, 1, false},          {"locked slot", kSlash, 4, true},
-               {"nothing selected", -1, 1, true},       {"the slot holds the selection", kSlash, 2, true},
-               {"the skill is not owned", kSteady, 1, true}, {"no such slot", kSlash, 5, true}};
+  } cases[] = {{"released", kUISkillSetEquipSlotTestSlash, 1, false},          {"locked slot", kUISkillSetEquipSlotTestSlash, 4, true},
+               {"nothing selected", -1, 1, true},       {"the slot holds the selection", kUISkillSetEquipSlotTestSlash, 2, true},
+               {"the skill is not owned", kSteady, 1, true}, {"no such slot", kUISkillSetEquipSlotTestSlash, 5, true}};
   for (const Case& c : cases) {
-    area->SetData(c.selected, c.selected == kSlash);
+    area->SetData(c.selected, c.selected == kUISkillSetEquipSlotTestSlash);
     area->OnClickSlotItemEvent(c.slot, c.value);
     EXPECT_TRUE(Sent().empty()) << c.what;
   }
 }
 
 TEST_F(UISkillSetEquipSlotTest, TakingOutRemovesTheLocalSlotAndSendsSlotZero) {
-  slots.PushSkillSlot(kSlash, 1, kSword, SkillSlotType::Active);
+  slots.PushSkillSlot(kUISkillSetEquipSlotTestSlash, 1, kSword, SkillSlotType::Active);
   area->Refresh(kSword);
   area->OnClickSlotItemRemoveEvent(-1, 1);
-  area->OnClickSlotItemRemoveEvent(kSlash, -1);
+  area->OnClickSlotItemRemoveEvent(kUISkillSetEquipSlotTestSlash, -1);
   EXPECT_TRUE(Sent().empty());
-  area->OnClickSlotItemRemoveEvent(kSlash, 1);
-  EXPECT_FALSE(MirelControlActorSkillSlot::GetSlotByKey(kSlash));
+  area->OnClickSlotItemRemoveEvent(kUISkillSetEquipSlotTestSlash, 1);
+  EXPECT_FALSE(MirelControlActorSkillSlot::GetSlotByKey(kUISkillSetEquipSlotTestSlash));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]->key(), kSlash);
+  EXPECT_EQ(sent[0]->key(), kUISkillSetEquipSlotTestSlash);
   EXPECT_EQ(sent[0]->value(), 0);
   EXPECT_EQ(sent[0]->weapontype_index(), 3);
 }
@@ -201,7 +201,7 @@ TEST_F(UISkillSetEquipSlotTest, EmptyingAllSendsTheCommittedResetOnlyWhenASlotIs
   area->Refresh(kSword);
   area->OnClickEquipResetButton();
   EXPECT_TRUE(Sent().empty()) << "no slot held";
-  slots.PushSkillSlot(kSlash, 1, kSword, SkillSlotType::Active);
+  slots.PushSkillSlot(kUISkillSetEquipSlotTestSlash, 1, kSword, SkillSlotType::Active);
   slots.PushSkillSlot(kThrust, 3, kSword, SkillSlotType::Active);
   area->Refresh(kSword);
   area->OnClickEquipResetButton();

@@ -15,7 +15,7 @@
 
 namespace {
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillSetIconSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -84,7 +84,7 @@ void UISkillSetIcon::OnToggle(bool isOn) {
   SetToggleOnImage(isOn);
 }
 
-void UISkillSetIcon::SetToggleOnImage(bool value) { SetShown(toggleOnImage.Get(), value); }
+void UISkillSetIcon::SetToggleOnImage(bool value) { UISkillSetIconSetShown(toggleOnImage.Get(), value); }
 
 void UISkillSetIcon::Init(int activeState, int skillKey, const std::string& iconPath, const std::string& desc,
                           engine::ToggleGroup* group, std::function<void()> onPress) {
@@ -100,9 +100,9 @@ void UISkillSetIcon::Init(int activeState, int skillKey, const std::string& icon
 
 void UISkillSetIcon::SetActiveIcon(int activeState) {
   activeState_ = activeState;
-  SetShown(on.Get(), activeState == kOn);
-  SetShown(dimImage.Get(), activeState == kDimmed);
-  if (descText) SetShown(descText->sceneObject(), activeState == kOn);
+  UISkillSetIconSetShown(on.Get(), activeState == kOn);
+  UISkillSetIconSetShown(dimImage.Get(), activeState == kDimmed);
+  if (descText) UISkillSetIconSetShown(descText->sceneObject(), activeState == kOn);
   if (engine::Image* icon = iconImage.Get()) {
     if (activeState != kNotOwned && !grayMaterial_) grayMaterial_ = engine::UiMaterial::Create(kGrayscaleMaterial);
     icon->SetMaterial(activeState == kNotOwned ? nullptr : grayMaterial_.get());
@@ -160,10 +160,10 @@ void UISkillSetIcon::SetManualToggle(bool isValueChangeEvent) {
   if (isValueChangeEvent) OnToggle(true);
 }
 
-void UISkillSetIcon::SetNotice(bool value) { SetShown(red_dot.Get(), value); }
+void UISkillSetIcon::SetNotice(bool value) { UISkillSetIconSetShown(red_dot.Get(), value); }
 
-void UISkillSetIcon::SetDisableSlot(bool value) { SetShown(root.Get(), !value); }
+void UISkillSetIcon::SetDisableSlot(bool value) { UISkillSetIconSetShown(root.Get(), !value); }
 
 void UISkillSetIcon::RefreshEquipIcon() {
-  SetShown(equip_icon.Get(), skillKey_ > 0 && MirelControlActorSkillSlot::GetSlotByKey(skillKey_) != nullptr);
+  UISkillSetIconSetShown(equip_icon.Get(), skillKey_ > 0 && MirelControlActorSkillSlot::GetSlotByKey(skillKey_) != nullptr);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillSetLevelUpInfoPanelSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -52,10 +52,10 @@ UISkillSetLevelUpInfoPanel* UISkillSetLevelUpInfoPanel::Build(engine::Transform*
 
 void UISkillSetLevelUpInfoPanel::Start() {
   if (_conditionText) _conditionText->SetText(StringsFace::Text("skUI_skillCondition"));
-  SetShown(_effectLvUp.Get(), false);
+  UISkillSetLevelUpInfoPanelSetShown(_effectLvUp.Get(), false);
 }
 
-void UISkillSetLevelUpInfoPanel::OnDisable() { SetShown(_effectLvUp.Get(), false); }
+void UISkillSetLevelUpInfoPanel::OnDisable() { UISkillSetLevelUpInfoPanelSetShown(_effectLvUp.Get(), false); }
 
 void UISkillSetLevelUpInfoPanel::Show(UISkillSetListItemContext& item, const std::string& name, int curLevel,
                                       const std::string& curDesc, int nextLevel, const std::string& nextDesc) {
@@ -69,28 +69,28 @@ void UISkillSetLevelUpInfoPanel::Show(UISkillSetListItemContext& item, const std
   for (const auto& icon : _icons) {
     if (icon) icon->Init(UISkillSetIcon::kOn, item.SkillKey, path, "", nullptr, nullptr);
   }
-  SetShown(_curInfoObj.Get(), true);
+  UISkillSetLevelUpInfoPanelSetShown(_curInfoObj.Get(), true);
   if (_curNameText) _curNameText->SetText(fmt::format("Lv.{} {}", curLevel == 0 ? 1 : curLevel, name));
   if (_curDescText) _curDescText->SetText(curDesc);
   const bool next = !nextDesc.empty();
-  SetShown(_nextInfoObj.Get(), next);
-  SetShown(_arrowImage.Get(), next);
+  UISkillSetLevelUpInfoPanelSetShown(_nextInfoObj.Get(), next);
+  UISkillSetLevelUpInfoPanelSetShown(_arrowImage.Get(), next);
   if (_nextNameText) _nextNameText->SetText(fmt::format("Lv.{} {}", nextLevel, name));
   if (_nextDescText) _nextDescText->SetText(nextDesc);
   const bool notLearned = !item.SkillPacket && !cpSelected;
   if (notLearned) {
-    SetShown(_curInfoObj.Get(), false);
-    SetShown(_nextInfoObj.Get(), false);
-    SetShown(_arrowImage.Get(), false);
+    UISkillSetLevelUpInfoPanelSetShown(_curInfoObj.Get(), false);
+    UISkillSetLevelUpInfoPanelSetShown(_nextInfoObj.Get(), false);
+    UISkillSetLevelUpInfoPanelSetShown(_arrowImage.Get(), false);
   }
-  if (_conditionText) SetShown(_conditionText->sceneObject(), notLearned);
-  SetShown(sceneObject(), true);
-  SetShown(_root.Get(), curLevel != nextLevel || cpSelected);
+  if (_conditionText) UISkillSetLevelUpInfoPanelSetShown(_conditionText->sceneObject(), notLearned);
+  UISkillSetLevelUpInfoPanelSetShown(sceneObject(), true);
+  UISkillSetLevelUpInfoPanelSetShown(_root.Get(), curLevel != nextLevel || cpSelected);
   const bool marked = item.IsSkillLevelUped ||
                       (cpSelected && item.CPItemDatas[static_cast<std::size_t>(item.CurSelectedCPIndex - 1)].IsLevelUped);
-  if (marked) SetShown(_effectLvUp.Get(), true);
+  if (marked) UISkillSetLevelUpInfoPanelSetShown(_effectLvUp.Get(), true);
 }
 
-void UISkillSetLevelUpInfoPanel::Hide() { SetShown(sceneObject(), false); }
+void UISkillSetLevelUpInfoPanel::Hide() { UISkillSetLevelUpInfoPanelSetShown(sceneObject(), false); }
 
 bool UISkillSetLevelUpInfoPanel::IsShow() const { return sceneObject()->activeInHierarchy(); }

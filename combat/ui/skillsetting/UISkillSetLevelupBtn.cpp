@@ -15,14 +15,11 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
 constexpr int kActionSPLevelUp = 1, kActionCPLevelUp = 2;
-
-void SetShown(engine::SceneObject* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 void SetText(engine::RichTextLabel* label, const std::string& text) {
   if (label) label->SetText(text);
@@ -108,29 +105,29 @@ void UISkillSetLevelupBtn::Start() {
   const std::string caption = StringsFace::Text("skUI_skPickUpBtnText");
   SetText(goodsLackDescText.Get(), caption);
   SetText(levelupDescText.Get(), caption);
-  SetShown(effSkillLevelUp.Get(), false);
+  Core::ExtensionSceneObject::SetShown(effSkillLevelUp.Get(), false);
   if (engine::Button* b = button.Get()) b->onClick.Add([this] { OnClickLvUpBtn(); });
 }
 
 void UISkillSetLevelupBtn::ShowState(engine::SceneObject* state, engine::RichTextLabel* desc,
                                      engine::RichTextLabel* cost, engine::SceneObject* spImage,
                                      engine::SceneObject* cpImage, const UISkillSettingPanelContext& screen) {
-  SetShown(state, true);
+  Core::ExtensionSceneObject::SetShown(state, true);
   SetText(desc, screen.SelectedLvUpBtnText);
   SetText(cost, screen.SelectedLvUpReqPointText);
   const bool sp = context_.LevelUpType == SkillSetLevelUpType::SP_LEVEL_UP;
-  SetShown(spImage, sp);
-  SetShown(cpImage, !sp);
+  Core::ExtensionSceneObject::SetShown(spImage, sp);
+  Core::ExtensionSceneObject::SetShown(cpImage, !sp);
 }
 
 void UISkillSetLevelupBtn::SetData(const UISkillSettingPanelContext& screen, UISkillSetListItemContext& item) {
   context_.SetData(screen, item);
   for (engine::SceneObject* state : {goodsLackState.Get(), levelupState.Get(), maxState.Get(), levelLackState.Get()}) {
-    SetShown(state, false);
+    Core::ExtensionSceneObject::SetShown(state, false);
   }
   const bool open = context_.LevelUpType == SkillSetLevelUpType::CP_LEVEL_UP ? context_.IsConentsOpenCPLVUp
                                                                               : context_.IsConentsOpenSPLVUp;
-  SetShown(contentsLockBtn.Get(), !open);
+  Core::ExtensionSceneObject::SetShown(contentsLockBtn.Get(), !open);
   switch (screen.SelectedLvUpBtnState) {
     case UISkillSettingPanelContext::kPointsLacking:
       ShowState(goodsLackState.Get(), goodsLackDescText.Get(), goodsLackCostText.Get(), goodsLackSPImage.Get(),
@@ -141,23 +138,23 @@ void UISkillSetLevelupBtn::SetData(const UISkillSettingPanelContext& screen, UIS
                 levelupCPIconImage.Get(), screen);
       break;
     case UISkillSettingPanelContext::kMaxReached:
-      SetShown(maxState.Get(), true);
+      Core::ExtensionSceneObject::SetShown(maxState.Get(), true);
       break;
     default:
-      SetShown(levelLackState.Get(), true);
+      Core::ExtensionSceneObject::SetShown(levelLackState.Get(), true);
       SetText(levelLackText.Get(), screen.SelectedLvUpBtnText);
       break;
   }
-  SetShown(red_dot.Get(), context_.IsShowNotice);
+  Core::ExtensionSceneObject::SetShown(red_dot.Get(), context_.IsShowNotice);
 }
 
 void UISkillSetLevelupBtn::OnClickLvUpBtn() {
   if (!context_.OnClickLvUpBtn()) return;
   PlatformFace::Get().Play2dShot(kLevelUpSound);
-  SetShown(effSkillLevelUp.Get(), true);
+  Core::ExtensionSceneObject::SetShown(effSkillLevelUp.Get(), true);
   engine::Ref<UISkillSetLevelupBtn> self(this);
   StartRoutine([self]() -> engine::Routine {
     co_await engine::Seconds(kEffectSeconds);
-    if (UISkillSetLevelupBtn* btn = self.Get()) SetShown(btn->effSkillLevelUp.Get(), false);
+    if (UISkillSetLevelupBtn* btn = self.Get()) Core::ExtensionSceneObject::SetShown(btn->effSkillLevelUp.Get(), false);
   });
 }

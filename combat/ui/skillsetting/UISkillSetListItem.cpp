@@ -10,12 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "services/HudFace.h"
 #include "util/ResourcePathExtensions.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
-
-void SetShown(engine::SceneObject* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 engine::SceneObject* Hidden(const std::string& name, engine::Transform* parent) {
   engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
@@ -130,8 +127,8 @@ void UISkillSetListItem::OnDisable() {
 }
 
 void UISkillSetListItem::DisableActive() {
-  SetShown(effectSkillLvUp.Get(), false);
-  for (const auto& effect : effectCPLvUps) SetShown(effect.Get(), false);
+  Core::ExtensionSceneObject::SetShown(effectSkillLvUp.Get(), false);
+  for (const auto& effect : effectCPLvUps) Core::ExtensionSceneObject::SetShown(effect.Get(), false);
   playingEffect_ = -1;
 }
 
@@ -159,12 +156,12 @@ void UISkillSetListItem::PlayLevelUpEffect() {
 
 engine::Routine UISkillSetListItem::EffectRoutine(int type) {
   if (type == 0) {
-    SetShown(effectSkillLvUp.Get(), true);
+    Core::ExtensionSceneObject::SetShown(effectSkillLvUp.Get(), true);
     co_await engine::Seconds(kSkillEffectSeconds);
   } else if (type >= 1 && type <= 3) {
-    SetShown(effectCPLvUps[static_cast<std::size_t>(type - 1)].Get(), true);
+    Core::ExtensionSceneObject::SetShown(effectCPLvUps[static_cast<std::size_t>(type - 1)].Get(), true);
     co_await engine::Seconds(kCPEffectSeconds);
-    SetShown(effectSkillLvUp.Get(), true);
+    Core::ExtensionSceneObject::SetShown(effectSkillLvUp.Get(), true);
     co_await engine::Seconds(kAfterCPEffectSeconds);
   }
   DisableActive();

@@ -20,14 +20,11 @@
 #include "net/session/model/DEZExtensions.h"
 #include "services/ClientCoreFace.h"
 #include "services/StringsFace.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
 constexpr float kMilliseconds = 0.001f;
-
-void SetShown(engine::SceneObject* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 void SetLabel(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
   if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
@@ -166,12 +163,12 @@ void UISkillSetSelectDescriptionPanel::Refresh() {
   // The general format: seven significant digits, so that 1500 ms reads 1.5.
   SetLabel(castingTimeText, fmt::format("{:.7g}s", context_.CastingTime));
   SetLabel(coolTimeText, fmt::format("{:.1f}s", context_.CoolTime));
-  if (coolTimeText) SetShown(coolTimeText->sceneObject(), context_.CoolTime > 0.0f);
+  if (coolTimeText) Core::ExtensionSceneObject::SetShown(coolTimeText->sceneObject(), context_.CoolTime > 0.0f);
   SetLabel(skillDescText, context_.SkillDesc);
   if (engine::Image* image = attributeImage.Get()) {
     engine::Sprite* sprite = ClientCoreFace::Get().GetAttributeSprite(context_.AttributeStr);
     if (sprite) image->SetSprite(sprite);
-    SetShown(image->sceneObject(), sprite != nullptr);
+    Core::ExtensionSceneObject::SetShown(image->sceneObject(), sprite != nullptr);
   }
   PlayMovie();
 }

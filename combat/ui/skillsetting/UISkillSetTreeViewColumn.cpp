@@ -6,7 +6,7 @@
 
 namespace {
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillSetTreeViewColumnSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -41,18 +41,18 @@ void UISkillSetTreeViewColumn::SetData(const std::string& value, int direction, 
   for (const auto& text : levelTexts) {
     if (engine::RichTextLabel* label = text.Get()) label->SetText(value);
   }
-  SetShown(empty.Get(), false);
-  if (isOnNextColumn) SetShown(nextLine.Get(), true);
-  SetShown(noEmpty.Get(), true);
-  SetShown(levelOn.Get(), isOn);
-  SetShown(leveOff.Get(), !isOn);
+  UISkillSetTreeViewColumnSetShown(empty.Get(), false);
+  if (isOnNextColumn) UISkillSetTreeViewColumnSetShown(nextLine.Get(), true);
+  UISkillSetTreeViewColumnSetShown(noEmpty.Get(), true);
+  UISkillSetTreeViewColumnSetShown(levelOn.Get(), isOn);
+  UISkillSetTreeViewColumnSetShown(leveOff.Get(), !isOn);
 }
 
-void UISkillSetTreeViewColumn::ShowNextLine() { SetShown(nextLine.Get(), true); }
+void UISkillSetTreeViewColumn::ShowNextLine() { UISkillSetTreeViewColumnSetShown(nextLine.Get(), true); }
 
 void UISkillSetTreeViewColumn::Reset() {
-  for (engine::SceneObject* o : {levelOn.Get(), leveOff.Get(), nextLine.Get(), noEmpty.Get()}) SetShown(o, false);
-  SetShown(empty.Get(), true);
+  for (engine::SceneObject* o : {levelOn.Get(), leveOff.Get(), nextLine.Get(), noEmpty.Get()}) UISkillSetTreeViewColumnSetShown(o, false);
+  UISkillSetTreeViewColumnSetShown(empty.Get(), true);
   Direction = kEmpty;
 }
 

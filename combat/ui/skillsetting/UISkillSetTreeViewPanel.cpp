@@ -13,12 +13,9 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ToggleGroup.h"
 #include "services/StringsFace.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
-
-void SetShown(engine::SceneObject* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 constexpr float kRowHeight = 140.0f;
 
@@ -48,7 +45,7 @@ UISkillSetTreeViewPanel* UISkillSetTreeViewPanel::Build(engine::Transform* paren
 
 void UISkillSetTreeViewPanel::Start() {
   for (const auto& item : {leftItemTemplate, rightItemTemplate}) {
-    if (item) SetShown(item->sceneObject(), false);
+    if (item) Core::ExtensionSceneObject::SetShown(item->sceneObject(), false);
   }
   context_.SetIsReadyRefresh(true);
 }
@@ -120,7 +117,7 @@ void UISkillSetTreeViewPanel::OnCreate() {
   }
   MirelControlActor* player = MirelControlActor::Get();
   if (!player || !context_.skillDatas) return;
-  SetShown(treeScrollView.Get(), false);
+  Core::ExtensionSceneObject::SetShown(treeScrollView.Get(), false);
   const int level = player->PlayerData().Level();
   const GameSkillData::List& skills = *context_.skillDatas;
   GameSkillData::List placed;
@@ -149,7 +146,7 @@ void UISkillSetTreeViewPanel::OnCreate() {
       if (UISkillSetTreeViewPanel* tree = self.Get()) tree->OnSelectedSKill(item, check);
     });
   }
-  SetShown(treeScrollView.Get(), true);
+  Core::ExtensionSceneObject::SetShown(treeScrollView.Get(), true);
   if (!active_.empty()) active_.front()->SetManualToggle();
 }
 

@@ -24,14 +24,11 @@
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
 constexpr int kFist = 256, kNoWeapon = 4;
-
-void SetShown(engine::SceneObject* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 }  // namespace
 
@@ -146,7 +143,7 @@ void UISkillSettingPanel::SetEquipMarks() {
   const bool armed = weapon != kNoWeapon && weapon != kFist && weapon != 0;
   for (int i = 0; i < kTabCount; ++i) {
     const int type = UISkillSettingPanelContext::kTabWeaponTypes[i];
-    SetShown(skillCatagoryTabEquipIcons[static_cast<std::size_t>(i)].Get(), armed && (type & weapon) == weapon);
+    Core::ExtensionSceneObject::SetShown(skillCatagoryTabEquipIcons[static_cast<std::size_t>(i)].Get(), armed && (type & weapon) == weapon);
   }
 }
 

@@ -28,6 +28,8 @@
 namespace {
 
 using namespace skillsetting_test;
+using skillsetting_test::kBow;
+using skillsetting_test::kSword;
 
 class UISkillSettingPanelTest : public SkillSettingTest {
  protected:

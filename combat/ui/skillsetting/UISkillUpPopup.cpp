@@ -29,7 +29,7 @@ constexpr int kSPItem = 104, kAPItem = 105;
 constexpr int kActionSPLevelUp = 1, kActionCPLevelUp = 2;
 constexpr const char* kLevelUpSound = "event:/se2d/ui/skill_levelup";
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void UISkillUpPopupSetShown(engine::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -106,8 +106,8 @@ void UISkillUpPopup::Prepare() {
   requirePoint_ = true;
 }
 
-void UISkillUpPopup::Show() { SetShown(sceneObject(), true); }
-void UISkillUpPopup::Hide() { SetShown(sceneObject(), false); }
+void UISkillUpPopup::Show() { UISkillUpPopupSetShown(sceneObject(), true); }
+void UISkillUpPopup::Hide() { UISkillUpPopupSetShown(sceneObject(), false); }
 bool UISkillUpPopup::IsShow() const { return sceneObject()->activeSelf(); }
 
 std::int64_t UISkillUpPopup::OwnedOfRequireItem() const {
@@ -129,7 +129,7 @@ void UISkillUpPopup::SetDataAllResetSkill(const std::string& weaponName) {
   popUpType_ = PopUpType::ResetSkill;
   SetText(acAllResetSkillText, CompositeFormat::Format(StringsFace::Text("skUI_skResetpopup"),
                                                        {fmt::format("<color=#f5445d>{}</color>", weaponName)}));
-  if (acAllResetSkillText) SetShown(acAllResetSkillText->sceneObject(), true);
+  if (acAllResetSkillText) UISkillUpPopupSetShown(acAllResetSkillText->sceneObject(), true);
   SetText(pointTitleText, StringsFace::Text("skUI_returnpoint"));
   const std::string caption = StringsFace::Text("skUI_skResetAllBtnText");
   SetText(positiveBtnText, caption);
@@ -137,8 +137,8 @@ void UISkillUpPopup::SetDataAllResetSkill(const std::string& weaponName) {
   ContentRowsFace& rows = ContentRowsFace::Get();
   requireItemKey_ = rows.GetValueById(kResetItemKeyValue);
   const int cost = rows.GetValueById(kResetItemCountValue);
-  SetShown(positiveBtnItemCount.Get(), cost > 0);
-  SetShown(DisableBtnItemCount.Get(), cost > 0);
+  UISkillUpPopupSetShown(positiveBtnItemCount.Get(), cost > 0);
+  UISkillUpPopupSetShown(DisableBtnItemCount.Get(), cost > 0);
   if (cost <= 0) {
     requirePoint_ = false;
     return;
@@ -153,10 +153,10 @@ void UISkillUpPopup::SetReturnPoint(std::int64_t spPoint, std::int64_t apPoint) 
   SetText(_apPointText, std::to_string(apPoint));
   const bool usable = spPoint != 0 || apPoint != 0;
   if (engine::Button* up = acUPButton.Get()) up->SetInteractable(usable);
-  SetShown(buttonBlueImage.Get(), usable);
-  SetShown(horizontalLayoutGroup.Get(), usable);
-  SetShown(buttonRedImage.Get(), !usable);
-  SetShown(horizontalLayoutDisableGroup.Get(), !usable);
+  UISkillUpPopupSetShown(buttonBlueImage.Get(), usable);
+  UISkillUpPopupSetShown(horizontalLayoutGroup.Get(), usable);
+  UISkillUpPopupSetShown(buttonRedImage.Get(), !usable);
+  UISkillUpPopupSetShown(horizontalLayoutDisableGroup.Get(), !usable);
 }
 
 std::string UISkillUpPopup::ShortageKey(int requireItemKey) {

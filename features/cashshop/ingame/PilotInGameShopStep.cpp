@@ -12,7 +12,7 @@
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 namespace {
-constexpr const char* kTag = "AutoPilot";
+constexpr const char* kPilotInGameShopStepTag = "AutoPilot";
 constexpr int kWaitFrames = 360;
 
 UIShopProductListItem* FirstRow() {
@@ -36,7 +36,7 @@ PilotStep::Progress PilotInGameShopStep::Advance() {
   UIShopProductListItem* row = FirstRow();
   if (row && boughtBefore_ < 0 && row->IsBuyable()) {
     boughtBefore_ = row->ShopItemDetail().cur_buy_num();
-    engine::Log::Info(kTag, "the in-game shop buys one of good {}", row->ShopItemDetail().uid());
+    engine::Log::Info(kPilotInGameShopStepTag, "the in-game shop buys one of good {}", row->ShopItemDetail().uid());
     row->SendPotionItemPurchaseRequest(1);
   }
   if (sold_) {
@@ -46,7 +46,7 @@ PilotStep::Progress PilotInGameShopStep::Advance() {
     return Progress::Done;
   }
   if (row && boughtBefore_ >= 0 && row->ShopItemDetail().cur_buy_num() > boughtBefore_) {
-    engine::Log::Info(kTag, "the in-game shop sold good {}, bought {}", row->ShopItemDetail().uid(),
+    engine::Log::Info(kPilotInGameShopStepTag, "the in-game shop sold good {}, bought {}", row->ShopItemDetail().uid(),
                       row->ShopItemDetail().cur_buy_num());
     // The bought good's tooltip closes, so that the capture shows the list.
     TooltipsFace::Get().HideAllTooltip();
@@ -54,7 +54,7 @@ PilotStep::Progress PilotInGameShopStep::Advance() {
     return Progress::Going;
   }
   if (++framesWaited_ <= kWaitFrames) return Progress::Going;
-  engine::Log::Info(kTag, "the in-game shop sold nothing");
+  engine::Log::Info(kPilotInGameShopStepTag, "the in-game shop sold nothing");
   return Progress::Passed;
 }
 

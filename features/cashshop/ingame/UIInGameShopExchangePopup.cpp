@@ -24,11 +24,11 @@
 
 namespace {
 using P = CashShopUiParts;
-constexpr const char* kTag = "ingameshop";
+constexpr const char* kUIInGameShopExchangePopupTag = "ingameshop";
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
 constexpr const char* kCloseSound = "event:/es2d/ui/UI_window_close";
-constexpr const char* kUpSound = "event:/se2d/ui/ui_vol_up";
-constexpr const char* kDownSound = "event:/se2d/ui/ui_vol_down";
+constexpr const char* kUIInGameShopExchangePopupUpSound = "event:/se2d/ui/ui_vol_up";
+constexpr const char* kUIInGameShopExchangePopupDownSound = "event:/se2d/ui/ui_vol_down";
 }  // namespace
 
 void UIInGameShopExchangePopup::BuildTemplate(engine::SceneObject& rootObject) {
@@ -99,13 +99,13 @@ UIInGameShopExchangePopup* UIInGameShopExchangePopup::SetData(int uid) {
   if (shopItemData_) GameShopItemData::RELEASE(std::move(shopItemData_));
   shopItemData_ = nullptr;
   if (!ActorsFace::Get().HasControlActor()) {
-    engine::Log::Error(kTag, "[SetData] Can't find control actor!!");
+    engine::Log::Error(kUIInGameShopExchangePopupTag, "[SetData] Can't find control actor!!");
     Hide();
     return this;
   }
   shopItemData_ = GameShopItemData::Find(uid);
   if (!shopItemData_) {
-    engine::Log::Error(kTag, "[SetData] Cannot Find GameShopItemData. uid : {}", uid);
+    engine::Log::Error(kUIInGameShopExchangePopupTag, "[SetData] Cannot Find GameShopItemData. uid : {}", uid);
     Hide();
     return this;
   }
@@ -154,8 +154,8 @@ void UIInGameShopExchangePopup::Refresh() {
 void UIInGameShopExchangePopup::OnSliderChanged(float value) {
   if (!sourceItemData_ || !targetItemData_) return;
   const int count = static_cast<int>(value);
-  if (count > exchangeCount_) PlatformFace::Get().Play2dShot(kUpSound);
-  if (count < exchangeCount_) PlatformFace::Get().Play2dShot(kDownSound);
+  if (count > exchangeCount_) PlatformFace::Get().Play2dShot(kUIInGameShopExchangePopupUpSound);
+  if (count < exchangeCount_) PlatformFace::Get().Play2dShot(kUIInGameShopExchangePopupDownSound);
   exchangeCount_ = count;
   ShowCount();
 }

@@ -22,8 +22,8 @@
 namespace {
 using P = CashShopUiParts;
 constexpr const char* kMoveSound = "event:/se2d/housing/move";
-constexpr const char* kUpSound = "event:/se2d/ui/ui_vol_up";
-constexpr const char* kDownSound = "event:/se2d/ui/ui_vol_down";
+constexpr const char* kUIInGameShopNumpadUpSound = "event:/se2d/ui/ui_vol_up";
+constexpr const char* kUIInGameShopNumpadDownSound = "event:/se2d/ui/ui_vol_down";
 constexpr const char* kBuySound = "event:/se2d/ui/ui_skip";
 const engine::Color kAllowed(1, 1, 1, 1);
 const engine::Color kRefused(204 / 255.0f, 19 / 255.0f, 19 / 255.0f, 1);
@@ -98,8 +98,8 @@ void UIInGameShopNumpad::Init() {
     const std::int64_t amount = PowerOfTen(i + 1);
     on(addButtons[i].Get(), [amount](UIInGameShopNumpad& p) { p.SetAddQuantity(amount); }, kMoveSound);
   }
-  on(plusButton.Get(), [](UIInGameShopNumpad& p) { p.OnPlus(); }, kUpSound);
-  on(minusButton.Get(), [](UIInGameShopNumpad& p) { p.OnMinus(); }, kDownSound);
+  on(plusButton.Get(), [](UIInGameShopNumpad& p) { p.OnPlus(); }, kUIInGameShopNumpadUpSound);
+  on(minusButton.Get(), [](UIInGameShopNumpad& p) { p.OnMinus(); }, kUIInGameShopNumpadDownSound);
   for (engine::Button* b : {backgroundButton.Get(), closeButton.Get()}) {
     on(b, [](UIInGameShopNumpad& p) { p.OnCancel(); }, UISoundType::PopupClose);
   }

@@ -7,7 +7,7 @@
 #include "net/session/MirelNetwork.h"
 
 namespace {
-constexpr const char* kTag = "IAP";
+constexpr const char* kReturnMarketActionTag = "IAP";
 }  // namespace
 
 ReturnMarketAction::ReturnMarketAction(std::function<bool()> loggedIn) : loggedIn_(std::move(loggedIn)) {}
@@ -72,7 +72,7 @@ void ReturnMarketAction::TickPurchase(float deltaTime) {
     return;
   }
   const KVNF::cs_market_action_req& req = _purchaseActions.front();
-  engine::Log::Info(kTag, "[IAP] Sending purchase request - market_login_type : {}, orderid: {}, remaining queue size: {}",
+  engine::Log::Info(kReturnMarketActionTag, "[IAP] Sending purchase request - market_login_type : {}, orderid: {}, remaining queue size: {}",
                     req.market_login_type(), req.orderid(), _purchaseActions.size());
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
   purchaseWait_ = -1;
@@ -120,7 +120,7 @@ void ReturnMarketAction::On_sc_market_action_res(AGENTTYPE /*agent*/, std::int64
   const KVNF::cs_market_action_req req = _purchaseActions[static_cast<std::size_t>(index)];
   _purchaseActions.erase(_purchaseActions.begin() + index);
   if (msg.result() == 0) return;
-  engine::Log::Warning(kTag, "[IAP] The server refused the purchase of {} ({}); the store keeps it pending",
+  engine::Log::Warning(kReturnMarketActionTag, "[IAP] The server refused the purchase of {} ({}); the store keeps it pending",
                        msg.orderid(), msg.result());
   if (onRefused_) onRefused_(req);
 }

@@ -17,7 +17,7 @@ namespace {
 using Info = SeasonPassInfo;
 constexpr int kPage = 40;
 constexpr int kGroup = 5;
-constexpr int kFree = 4001, kStandard = 4002, kPremium2 = 4003;
+constexpr int kSeasonPassModelTestFree = 4001, kSeasonPassModelTestStandard = 4002, kSeasonPassModelTestPremium2 = 4003;
 
 class SeasonPassModelTest : public engine::testing::EngineTest {
  protected:
@@ -94,7 +94,7 @@ TEST_F(SeasonPassModelTest, TheTabsAreTheSeasonPassPagesWhoseSeasonIsOn) {
 }
 
 TEST_F(SeasonPassModelTest, AFreeAndAStandardTrackMakeOneLevelEntryPerLevelWithBothRewards) {
-  List({{kFree, 0, {1, 2, 3}, 1}, {kStandard, 0, {1, 2, 3}, 3}});
+  List({{kSeasonPassModelTestFree, 0, {1, 2, 3}, 1}, {kSeasonPassModelTestStandard, 0, {1, 2, 3}, 3}});
   ASSERT_TRUE(model.SetSeasonPassData(kPage, manager, 1000));
   const Info* info = model.CurSeasonPassInfo();
   ASSERT_NE(info, nullptr);
@@ -109,11 +109,11 @@ TEST_F(SeasonPassModelTest, AFreeAndAStandardTrackMakeOneLevelEntryPerLevelWithB
   EXPECT_FALSE(second.IsBonusLevel);
   EXPECT_TRUE(info->LevelDataList[2].IsBonusLevel);  // the start bonus level
   ASSERT_TRUE(second.FreeReward && second.PaidReward);
-  EXPECT_EQ(second.FreeReward->UID, kFree);
+  EXPECT_EQ(second.FreeReward->UID, kSeasonPassModelTestFree);
   EXPECT_EQ(second.FreeReward->Status, Info::RewardStatus::Enable);
-  EXPECT_EQ(second.PaidReward->UID, kStandard);
+  EXPECT_EQ(second.PaidReward->UID, kSeasonPassModelTestStandard);
   ASSERT_EQ(second.PaidReward->RewardList.size(), 1u);
-  EXPECT_EQ(second.PaidReward->RewardList[0].Key(), kStandard * 10 + 2);
+  EXPECT_EQ(second.PaidReward->RewardList[0].Key(), kSeasonPassModelTestStandard * 10 + 2);
   EXPECT_TRUE(model.IsReceiveAllEnabled());
   ASSERT_TRUE(info->Condition);
   EXPECT_EQ(info->Condition->CurLevel, 2);
@@ -123,9 +123,9 @@ TEST_F(SeasonPassModelTest, AFreeAndAStandardTrackMakeOneLevelEntryPerLevelWithB
 }
 
 TEST_F(SeasonPassModelTest, ARefreshUpdatesTheEntriesInPlace) {
-  List({{kFree, 0, {1, 2}, 1}, {kStandard, 0, {1, 2}, 3}});
+  List({{kSeasonPassModelTestFree, 0, {1, 2}, 1}, {kSeasonPassModelTestStandard, 0, {1, 2}, 3}});
   ASSERT_TRUE(model.SetSeasonPassData(kPage, manager, 0));
-  List({{kFree, 0, {1, 2}, 2}, {kStandard, 3, {1, 2}, 1}}, false);
+  List({{kSeasonPassModelTestFree, 0, {1, 2}, 2}, {kSeasonPassModelTestStandard, 3, {1, 2}, 1}}, false);
   ASSERT_TRUE(model.SetSeasonPassData(kPage, manager, 0));
   const Info* info = model.CurSeasonPassInfo();
   EXPECT_EQ(info->LevelDataList.size(), 2u);
@@ -148,7 +148,7 @@ TEST_F(SeasonPassModelTest, TheStatusesAndTypesOfTheShopMapToThePasss) {
 }
 
 TEST_F(SeasonPassModelTest, ASecondPremiumPassThatCanNoLongerBeBoughtCountsAsBought) {
-  List({{kPremium2, 10, {1}, 0}});
+  List({{kSeasonPassModelTestPremium2, 10, {1}, 0}});
   ASSERT_TRUE(model.SetSeasonPassData(kPage, manager, 0));
   EXPECT_TRUE(model.CurSeasonPassInfo()->CheckPaidSeasonPass());
   Info empty;
@@ -157,7 +157,7 @@ TEST_F(SeasonPassModelTest, ASecondPremiumPassThatCanNoLongerBeBoughtCountsAsBou
 
 TEST_F(SeasonPassModelTest, LevelLookupsStayInsideTheListAndARemainTimeOfZeroStays) {
   EXPECT_EQ(model.GetLevelDataByLevel(1), nullptr);  // nothing assembled yet
-  List({{kFree, 0, {1, 2, 3}, 0}});
+  List({{kSeasonPassModelTestFree, 0, {1, 2, 3}, 0}});
   ASSERT_TRUE(model.SetSeasonPassData(kPage, manager, 0));
   EXPECT_EQ(model.GetLevelDataByLevel(0)->Level, 1);  // level 0 before the first level
   EXPECT_EQ(model.GetLevelDataByLevel(9)->Level, 3);

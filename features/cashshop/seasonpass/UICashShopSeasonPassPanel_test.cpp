@@ -21,9 +21,9 @@
 namespace {
 
 using Info = SeasonPassInfo;
-constexpr int kFree = 4001, kStandard = 4002, kPremium1 = 4003, kPremium2 = 4004, kLevels = 4005;
+constexpr int kUICashShopSeasonPassPanelTestFree = 4001, kUICashShopSeasonPassPanelTestStandard = 4002, kUICashShopSeasonPassPanelTestPremium1 = 4003, kUICashShopSeasonPassPanelTestPremium2 = 4004, kUICashShopSeasonPassPanelTestLevels = 4005;
 // Limit statuses as the server sends them: on sale, bought, sold out, time over.
-constexpr int kOnSale = 0, kBought = 3, kSoldOut = 10, kTimeOver = 14;
+constexpr int kUICashShopSeasonPassPanelTestOnSale = 0, kUICashShopSeasonPassPanelTestBought = 3, kUICashShopSeasonPassPanelTestSoldOut = 10, kTimeOver = 14;
 
 class UICashShopSeasonPassPanelTest : public CashShopUiTestBed {
  protected:
@@ -76,11 +76,11 @@ class UICashShopSeasonPassPanelTest : public CashShopUiTestBed {
     res.set_shop_page(40);
     res.set_show_seasonpass_info(true);
     for (const auto& [uid, status] : std::vector<std::pair<int, int>>{
-             {kFree, kOnSale}, {kStandard, standard}, {kPremium1, premium1}, {kPremium2, premium2}, {kLevels, levels}}) {
+             {kUICashShopSeasonPassPanelTestFree, kUICashShopSeasonPassPanelTestOnSale}, {kUICashShopSeasonPassPanelTestStandard, standard}, {kUICashShopSeasonPassPanelTestPremium1, premium1}, {kUICashShopSeasonPassPanelTestPremium2, premium2}, {kUICashShopSeasonPassPanelTestLevels, levels}}) {
       KVNF::Client_Common_Shop_Product& p = *res.add_products();
       p.set_uid(uid);
       p.mutable_limit_info()->set_status(status);
-      if (uid != kFree && uid != kStandard) continue;
+      if (uid != kUICashShopSeasonPassPanelTestFree && uid != kUICashShopSeasonPassPanelTestStandard) continue;
       for (int id = 1; id <= 4; ++id) {
         KVNF::Client_Common_Shop_Condition_Reward& r = *p.add_condition_rewards();
         r.set_id(id);
@@ -131,7 +131,7 @@ TEST_F(UICashShopSeasonPassPanelTest, TheBoardShowsTheLevelExperienceAndTrackOfT
   panel->Show(-1);
   EXPECT_FALSE(panel->IsDataReady());
   EXPECT_FALSE(panel->statusBoard->activeSelf());
-  List(kOnSale, kOnSale, kOnSale, kOnSale);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale);
   EXPECT_TRUE(panel->IsDataReady());
   EXPECT_TRUE(panel->statusBoard->activeSelf());
   EXPECT_EQ(panel->titleLabel->text(), "W!sp_title_5");
@@ -144,18 +144,18 @@ TEST_F(UICashShopSeasonPassPanelTest, TheBoardShowsTheLevelExperienceAndTrackOfT
   EXPECT_FALSE(panel->Cells()[0]->selectMark->activeSelf());
   // Not bought: the paid slots are locked.
   EXPECT_TRUE(panel->Cells()[0]->paidLock->activeSelf());
-  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 4);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 4);
   EXPECT_EQ(panel->expLabel->text(), "-");
 }
 
 TEST_F(UICashShopSeasonPassPanelTest, ThePassButtonFollowsWhatIsBoughtAndOnSale) {
   panel->Show(-1);
   struct Case { int standard, premium1, premium2; bool shown; const char* caption; bool timeOver; };
-  for (const Case& c : {Case{kOnSale, kOnSale, kOnSale, true, "W!seasonpasss_buypass", false},
-                        Case{kBought, kSoldOut, kOnSale, true, "W!seasonpass_buypremium", false},
-                        Case{kBought, kSoldOut, kSoldOut, false, "", false},
-                        Case{kOnSale, kOnSale, kTimeOver, false, "", true}}) {
-    List(c.standard, c.premium1, c.premium2, kOnSale);
+  for (const Case& c : {Case{kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, true, "W!seasonpasss_buypass", false},
+                        Case{kUICashShopSeasonPassPanelTestBought, kUICashShopSeasonPassPanelTestSoldOut, kUICashShopSeasonPassPanelTestOnSale, true, "W!seasonpass_buypremium", false},
+                        Case{kUICashShopSeasonPassPanelTestBought, kUICashShopSeasonPassPanelTestSoldOut, kUICashShopSeasonPassPanelTestSoldOut, false, "", false},
+                        Case{kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kTimeOver, false, "", true}}) {
+    List(c.standard, c.premium1, c.premium2, kUICashShopSeasonPassPanelTestOnSale);
     SCOPED_TRACE(c.caption);
     EXPECT_EQ(Shown(panel->buyPassButton.Get()), c.shown);
     if (c.shown) EXPECT_EQ(panel->buyPassCaption->text(), c.caption);
@@ -165,24 +165,24 @@ TEST_F(UICashShopSeasonPassPanelTest, ThePassButtonFollowsWhatIsBoughtAndOnSale)
 
 TEST_F(UICashShopSeasonPassPanelTest, TheLevelButtonShowsBelowTheLastBuyableLevel) {
   panel->Show(-1);
-  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 2);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 2);
   EXPECT_TRUE(Shown(panel->buyLevelButton.Get()));
-  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 3);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 3);
   EXPECT_FALSE(Shown(panel->buyLevelButton.Get()));
-  List(kOnSale, kOnSale, kOnSale, kSoldOut, 0, 2);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestSoldOut, 0, 2);
   EXPECT_FALSE(Shown(panel->buyLevelButton.Get()));
 }
 
 TEST_F(UICashShopSeasonPassPanelTest, BeforeTheFirstAnswerClaimsSendNothing) {
   panel->Show(-1);
-  panel->OnClickLevelRewardItem(kFree, 1);
+  panel->OnClickLevelRewardItem(kUICashShopSeasonPassPanelTestFree, 1);
   panel->OnClickReceiveAll();
   EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>().empty());
 }
 
 TEST_F(UICashShopSeasonPassPanelTest, ASingleClaimAsksForThatLevelAndShowsItsMessageOnSuccessOnly) {
   panel->Show(-1);
-  List(kOnSale, kOnSale, kOnSale, kOnSale, 1, 3);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 1, 3);
   std::vector<std::pair<int, int>> raised;
   panel->RegistRecieveRewardEvent([&raised](int uid, int level) { raised.emplace_back(uid, level); });
   // The free reward of level 1 can be taken: its slot claims it.
@@ -191,30 +191,30 @@ TEST_F(UICashShopSeasonPassPanelTest, ASingleClaimAsksForThatLevelAndShowsItsMes
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->context(), 0);
   ASSERT_EQ(sent[0]->rewards_size(), 1);
-  EXPECT_EQ(sent[0]->rewards(0).uid(), kFree);
+  EXPECT_EQ(sent[0]->rewards(0).uid(), kUICashShopSeasonPassPanelTestFree);
   EXPECT_EQ(sent[0]->rewards(0).condition_rewards(0), 1);
   const std::size_t lists = RequestedPages().size();
   Claimed(0, 4);
   EXPECT_TRUE(raised.empty());
   EXPECT_EQ(RequestedPages().size(), lists);
-  panel->OnClickLevelRewardItem(kFree, 1);
+  panel->OnClickLevelRewardItem(kUICashShopSeasonPassPanelTestFree, 1);
   Claimed(0, 0);
-  EXPECT_EQ(raised, (std::vector<std::pair<int, int>>{{kFree, 1}}));
+  EXPECT_EQ(raised, (std::vector<std::pair<int, int>>{{kUICashShopSeasonPassPanelTestFree, 1}}));
   EXPECT_TRUE(hud.Has("OpenTopMessage(W!comn_get_reward,3,100)"));
   EXPECT_EQ(RequestedPages().size(), lists + 1);
 }
 
 TEST_F(UICashShopSeasonPassPanelTest, ReceiveAllAsksForTheFreeAndBoughtTracksAndShowsEveryClaimableItem) {
   panel->Show(-1);
-  List(kBought, kSoldOut, kSoldOut, kOnSale, 1, 3);
+  List(kUICashShopSeasonPassPanelTestBought, kUICashShopSeasonPassPanelTestSoldOut, kUICashShopSeasonPassPanelTestSoldOut, kUICashShopSeasonPassPanelTestOnSale, 1, 3);
   EXPECT_TRUE(panel->receiveAllButton->interactable());
   panel->OnClickReceiveAll();
   const auto sent = connector.SentOf<KVNF::cs_common_shop_receive_extra_reward_req>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->context(), 1);
   ASSERT_EQ(sent[0]->rewards_size(), 2);
-  EXPECT_EQ(sent[0]->rewards(0).uid(), kFree);
-  EXPECT_EQ(sent[0]->rewards(1).uid(), kStandard);
+  EXPECT_EQ(sent[0]->rewards(0).uid(), kUICashShopSeasonPassPanelTestFree);
+  EXPECT_EQ(sent[0]->rewards(1).uid(), kUICashShopSeasonPassPanelTestStandard);
   Claimed(1, 0);
   // Levels 1 and 2 of both tracks.
   EXPECT_EQ(widgets.rewardItems.size(), 4u);
@@ -223,13 +223,13 @@ TEST_F(UICashShopSeasonPassPanelTest, ReceiveAllAsksForTheFreeAndBoughtTracksAnd
 
 TEST_F(UICashShopSeasonPassPanelTest, TheConditionBoardExplainsAnEndedOrComingSeason) {
   panel->Show(-1);
-  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 2, 3);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 2, 3);
   EXPECT_TRUE(panel->conditionRoot->activeSelf());
   EXPECT_EQ(panel->conditionLabel->text(), "W!seasonpass_14_desc");
   const std::size_t lists = RequestedPages().size();
   panel->conditionOk->onClick.Invoke();
   EXPECT_EQ(RequestedPages().size(), lists + 1);
-  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 2, 2);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 2, 2);
   EXPECT_EQ(panel->conditionLabel->text(), "W!seasonpass_02_desc");
   panel->conditionOk->onClick.Invoke();
   EXPECT_FALSE(panel->sceneObject()->activeSelf());
@@ -241,7 +241,7 @@ namespace {
 
 TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupSellsFromTheNextLevelToTheLastBeforeTheBonusAtTheUnitPrice) {
   panel->Show(-1);
-  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 1);
   engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("LevelPurchase");
   UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::BuildTemplate(*root);
   ASSERT_NE(panel->CurSeasonPassInfo(), nullptr);
@@ -266,7 +266,7 @@ TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupSellsFromTheNextLevelToTheLas
   popup->OnClickBuy();
   const auto sent = connector.SentOf<KVNF::cs_common_shop_purchase_req>();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]->uid(), kLevels);
+  EXPECT_EQ(sent[0]->uid(), kUICashShopSeasonPassPanelTestLevels);
   EXPECT_EQ(sent[0]->count(), 2);
   engine::SceneObject::Destroy(root);
 }
@@ -277,8 +277,8 @@ namespace {
 
 TEST_F(UICashShopSeasonPassPanelTest, ASingleClaimPlaysTheCollectEffectOverTheClaimedSlotForItsDuration) {
   panel->Show(-1);
-  List(kOnSale, kOnSale, kOnSale, kOnSale, 1, 3);
-  panel->OnClickLevelRewardItem(kFree, 1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 1, 3);
+  panel->OnClickLevelRewardItem(kUICashShopSeasonPassPanelTestFree, 1);
   Claimed(0, 0);
   EXPECT_EQ(panel->ShowingEffects(), 1) << "the free slot of level 1 only";
   EXPECT_NE(std::find(platform.played.begin(), platform.played.end(), "event:/se2d/ui/ui_collect_register"),
@@ -286,7 +286,7 @@ TEST_F(UICashShopSeasonPassPanelTest, ASingleClaimPlaysTheCollectEffectOverTheCl
   frames.StepSeconds(panel->effectDuration + 0.2);
   EXPECT_EQ(panel->ShowingEffects(), 0);
   // A claim of a level the track does not show plays nothing.
-  panel->OnClickLevelRewardItem(kFree, 9);
+  panel->OnClickLevelRewardItem(kUICashShopSeasonPassPanelTestFree, 9);
   Claimed(0, 0);
   EXPECT_EQ(panel->ShowingEffects(), 0);
 }
@@ -298,7 +298,7 @@ SeasonPassInfo LongSeason() {
   info.Condition = SeasonPassInfo::ConditionData{};
   info.Condition->Status = SeasonPassInfo::SeasonPassStatus::Start;
   info.Condition->CurLevel = 1;
-  info.ProductDataList.push_back({kLevels, SeasonPassInfo::ProductType::SEASON_PASS_LEVEL_EXP,
+  info.ProductDataList.push_back({kUICashShopSeasonPassPanelTestLevels, SeasonPassInfo::ProductType::SEASON_PASS_LEVEL_EXP,
                                   SeasonPassInfo::ProductStatus::Buy_Available});
   for (int level = 1; level <= 33; ++level) info.FindOrAddLevel(level).IsBonusLevel = level >= 31;
   return info;
@@ -327,7 +327,7 @@ TEST_F(UICashShopSeasonPassPanelTest, TheLevelSliderSelectsTheLevelUnderItHeldTo
 
 TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupShowsTheCurrencyIconAndThePreviewAsIcons) {
   panel->Show(-1);
-  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 1);
   UISeasonPassLevelPurchasePopup* popup = OpenLevelPopup(*panel->CurSeasonPassInfo());
   ASSERT_FALSE(assets.pending.empty());
   EXPECT_EQ(assets.pending.back().path, "UI/Icons/gold.png");
@@ -387,7 +387,7 @@ TEST_F(UICashShopSeasonPassPanelTest, HoldingPlusStepsOnceWaitsThenRunsFasterUpT
 
 TEST_F(UICashShopSeasonPassPanelTest, ShortOfTheLevelCurrencyTheSubstituteCanPayAndASuccessReloadsTheSeason) {
   panel->Show(-1);
-  List(kOnSale, kOnSale, kOnSale, kOnSale, 0, 1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 1);
   engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("LevelPurchase");
   UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::BuildTemplate(*root);
   root->SetActive(true);
@@ -400,7 +400,7 @@ TEST_F(UICashShopSeasonPassPanelTest, ShortOfTheLevelCurrencyTheSubstituteCanPay
   popup->OnClickBuy();
   ASSERT_EQ(connector.SentOf<KVNF::cs_common_shop_purchase_req>().size(), 1u);
   const std::size_t lists = RequestedPages().size();
-  AnswerPurchase(kLevels, 0);
+  AnswerPurchase(kUICashShopSeasonPassPanelTestLevels, 0);
   EXPECT_EQ(RequestedPages().size(), lists + 1);
   engine::SceneObject::Destroy(root);
 }

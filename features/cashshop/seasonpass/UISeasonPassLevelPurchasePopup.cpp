@@ -30,7 +30,7 @@
 namespace {
 using P = CashShopUiParts;
 using Info = SeasonPassInfo;
-constexpr const char* kSelectSound = "event:/se2d/ui/ui_select";
+constexpr const char* kUISeasonPassLevelPurchasePopupSelectSound = "event:/se2d/ui/ui_select";
 
 std::string ItemName(std::int32_t key) {
   const auto row = GameItemData::Find(key);
@@ -112,7 +112,7 @@ void UISeasonPassLevelPurchasePopup::RedrawRewardList() {
   if (!rewardList_) {
     rewardList_ = UICashShopPageMissionItemReward::MakeList(rewardArea.Get(), rewardTemplate.Get(), &rewards_,
                                                              InvenItemIconPreset::CashShop, 0.0f, [](bool isOn) {
-                                                               if (isOn) PlatformFace::PlayIfPresent(kSelectSound);
+                                                               if (isOn) PlatformFace::PlayIfPresent(kUISeasonPassLevelPurchasePopupSelectSound);
                                                                return true;
                                                              });
   }

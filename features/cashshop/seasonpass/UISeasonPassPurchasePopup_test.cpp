@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kFree = 4001, kStandard = 4002, kPremium1 = 4003, kPremium2 = 4004, kLevels = 4005;
-constexpr int kOnSale = 0, kBought = 3, kSoldOut = 10;
+constexpr int kUISeasonPassPurchasePopupTestFree = 4001, kUISeasonPassPurchasePopupTestStandard = 4002, kUISeasonPassPurchasePopupTestPremium1 = 4003, kUISeasonPassPurchasePopupTestPremium2 = 4004, kUISeasonPassPurchasePopupTestLevels = 4005;
+constexpr int kUISeasonPassPurchasePopupTestOnSale = 0, kUISeasonPassPurchasePopupTestBought = 3, kUISeasonPassPurchasePopupTestSoldOut = 10;
 
 class UISeasonPassPurchasePopupTest : public CashShopUiTestBed {
  protected:
@@ -67,8 +67,8 @@ class UISeasonPassPurchasePopupTest : public CashShopUiTestBed {
       KVNF::Client_Common_Shop_Product& p = *res.add_products();
       p.set_uid(uid);
       p.mutable_limit_info()->set_status(status);
-      if (uid == kPremium1) p.add_reward_items()->mutable_item()->set_key(7001);
-      if (uid != kStandard) continue;
+      if (uid == kUISeasonPassPurchasePopupTestPremium1) p.add_reward_items()->mutable_item()->set_key(7001);
+      if (uid != kUISeasonPassPurchasePopupTestStandard) continue;
       for (int id = 1; id <= 3; ++id) {
         KVNF::Client_Common_Shop_Condition_Reward& r = *p.add_condition_rewards();
         r.set_id(id);
@@ -97,14 +97,14 @@ class UISeasonPassPurchasePopupTest : public CashShopUiTestBed {
 
 TEST_F(UISeasonPassPurchasePopupTest, TheCardsFollowUidOrderAndAPremiumListedBeforeTheStandardOpensNoLevelRewards) {
   panel->Show(-1);
-  List({{kFree, kOnSale}, {kPremium2, kOnSale}, {kStandard, kOnSale}, {kPremium1, kOnSale}, {kLevels, kOnSale}});
+  List({{kUISeasonPassPurchasePopupTestFree, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium2, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestStandard, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium1, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestLevels, kUISeasonPassPurchasePopupTestOnSale}});
   popup->SetData();
   ASSERT_FALSE(popup->IsClosed());
   const auto& products = popup->Products();
   ASSERT_EQ(products.size(), 3u);
-  EXPECT_EQ(products[0].UID, kStandard);
-  EXPECT_EQ(products[1].UID, kPremium1);
-  EXPECT_EQ(products[2].UID, kPremium2);
+  EXPECT_EQ(products[0].UID, kUISeasonPassPurchasePopupTestStandard);
+  EXPECT_EQ(products[1].UID, kUISeasonPassPurchasePopupTestPremium1);
+  EXPECT_EQ(products[2].UID, kUISeasonPassPurchasePopupTestPremium2);
   // The standard pass opens the rewards shown in the popup (levels 1 and 3).
   EXPECT_EQ(products[0].RewardList.size(), 2u);
   EXPECT_EQ(products[1].RewardList.size(), 2u) << "listed after the standard pass";
@@ -119,7 +119,7 @@ TEST_F(UISeasonPassPurchasePopupTest, TheCardsFollowUidOrderAndAPremiumListedBef
 
 TEST_F(UISeasonPassPurchasePopupTest, ACurrencyCardIsRedAndClosedUntilThePriceIsHeld) {
   panel->Show(-1);
-  List({{kStandard, kOnSale}, {kPremium1, kOnSale}, {kPremium2, kOnSale}});
+  List({{kUISeasonPassPurchasePopupTestStandard, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium1, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium2, kUISeasonPassPurchasePopupTestOnSale}});
   MirelPlayer::dicHaveCommonItem[101] = 149;
   popup->SetData();
   UICashShopPurchaseItem* card = popup->Card(0)->row.Get();
@@ -133,7 +133,7 @@ TEST_F(UISeasonPassPurchasePopupTest, ACurrencyCardIsRedAndClosedUntilThePriceIs
 
 TEST_F(UISeasonPassPurchasePopupTest, ACardShowsItsStateBoughtOnSaleOrOffSale) {
   panel->Show(-1);
-  List({{kStandard, kBought}, {kPremium1, kSoldOut}, {kPremium2, kOnSale}});
+  List({{kUISeasonPassPurchasePopupTestStandard, kUISeasonPassPurchasePopupTestBought}, {kUISeasonPassPurchasePopupTestPremium1, kUISeasonPassPurchasePopupTestSoldOut}, {kUISeasonPassPurchasePopupTestPremium2, kUISeasonPassPurchasePopupTestOnSale}});
   popup->SetData();
   ASSERT_FALSE(popup->IsClosed());
   UISeasonPassPurchaseItem* bought = popup->Card(0);
@@ -150,31 +150,31 @@ TEST_F(UISeasonPassPurchasePopupTest, ACardShowsItsStateBoughtOnSaleOrOffSale) {
 
 TEST_F(UISeasonPassPurchasePopupTest, ItHidesWhenThePremiumPassIsOwnedOrNoSeasonRuns) {
   panel->Show(-1);
-  List({{kStandard, kOnSale}, {kPremium1, kBought}, {kPremium2, kOnSale}});
+  List({{kUISeasonPassPurchasePopupTestStandard, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium1, kUISeasonPassPurchasePopupTestBought}, {kUISeasonPassPurchasePopupTestPremium2, kUISeasonPassPurchasePopupTestOnSale}});
   popup->SetData();
   EXPECT_TRUE(popup->IsClosed());
 
   engine::SceneObject* again = engine::SceneObject::CreateWith<engine::RectTransform>("PassPurchase");
   UISeasonPassPurchasePopup* second = UISeasonPassPurchasePopup::BuildTemplate(*again);
   again->SetActive(true);
-  List({{kStandard, kOnSale}, {kPremium1, kOnSale}, {kPremium2, kOnSale}}, 2);
+  List({{kUISeasonPassPurchasePopupTestStandard, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium1, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium2, kUISeasonPassPurchasePopupTestOnSale}}, 2);
   second->SetData();
   EXPECT_TRUE(second->IsClosed()) << "the season has ended";
 }
 
 TEST_F(UISeasonPassPurchasePopupTest, ACurrencyPurchaseGoesToTheServerAndABagSuccessClosesAndReloadsTheSeason) {
   panel->Show(-1);
-  List({{kStandard, kOnSale}, {kPremium1, kOnSale}, {kPremium2, kOnSale}});
+  List({{kUISeasonPassPurchasePopupTestStandard, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium1, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium2, kUISeasonPassPurchasePopupTestOnSale}});
   popup->SetData();
   MirelPlayer::dicHaveCommonItem[101] = 150;
   popup->Card(0)->row->purchaseButton->onClick.Invoke();
   const auto sent = connector.SentOf<KVNF::cs_common_shop_purchase_req>();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]->uid(), kStandard);
+  EXPECT_EQ(sent[0]->uid(), kUISeasonPassPurchasePopupTestStandard);
   EXPECT_EQ(sent[0]->count(), 1);
   EXPECT_EQ(sent[0]->purchase_type(), 0);
   const std::size_t lists = RequestedPages().size();
-  AnswerPurchase(kStandard, 0);
+  AnswerPurchase(kUISeasonPassPurchasePopupTestStandard, 0);
   EXPECT_TRUE(popup->IsClosed());
   EXPECT_EQ(RequestedPages().size(), lists + 1);
   EXPECT_TRUE(hud.topTexts.empty()) << "a currency purchase needs no store message";
@@ -182,11 +182,11 @@ TEST_F(UISeasonPassPurchasePopupTest, ACurrencyPurchaseGoesToTheServerAndABagSuc
 
 TEST_F(UISeasonPassPurchasePopupTest, APostBoxSuccessOffersTheMoveThereWhichClosesTheSeasonScreens) {
   panel->Show(-1);
-  List({{kStandard, kOnSale}, {kPremium1, kOnSale}, {kPremium2, kOnSale}});
+  List({{kUISeasonPassPurchasePopupTestStandard, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium1, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium2, kUISeasonPassPurchasePopupTestOnSale}});
   popup->SetData();
   MirelPlayer::dicHaveCommonItem[101] = 300;
-  popup->OnClickPurchaseItem(kPremium2);
-  AnswerPurchase(kPremium2, 0);
+  popup->OnClickPurchaseItem(kUISeasonPassPurchasePopupTestPremium2);
+  AnswerPurchase(kUISeasonPassPurchasePopupTestPremium2, 0);
   EXPECT_FALSE(popup->IsClosed()) << "it waits behind the message";
   ASSERT_FALSE(UIPopupManager::PreLoad().empty());
   const PopupDataContext::Ptr box = UIPopupManager::PreLoad().back();
@@ -201,24 +201,24 @@ TEST_F(UISeasonPassPurchasePopupTest, APostBoxSuccessOffersTheMoveThereWhichClos
 
 TEST_F(UISeasonPassPurchasePopupTest, ShortOfTheCurrencyItOffersTheSubstituteOrTellsWhatIsMissing) {
   panel->Show(-1);
-  List({{kStandard, kOnSale}, {kPremium1, kOnSale}, {kPremium2, kOnSale}});
+  List({{kUISeasonPassPurchasePopupTestStandard, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium1, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium2, kUISeasonPassPurchasePopupTestOnSale}});
   popup->SetData();
   MirelPlayer::dicHaveCommonItem[101] = 100;
-  popup->OnClickPurchaseItem(kStandard);
+  popup->OnClickPurchaseItem(kUISeasonPassPurchasePopupTestStandard);
   EXPECT_TRUE(hud.Has("ShowLeftMessage(W!cash_ui_lackOfWhat,0,0)")) << hud.calls.back();
   // 200 short of the second premium pass at 2 gems each.
   items.itemCounts[102] = 400;
-  popup->OnClickPurchaseItem(kPremium2);
+  popup->OnClickPurchaseItem(kUISeasonPassPurchasePopupTestPremium2);
   ASSERT_FALSE(UIPopupManager::PreLoad().empty());
   const PopupDataContext::Ptr offer = UIPopupManager::PreLoad().back();
   ASSERT_TRUE(offer->onPositiveAction);
   offer->onPositiveAction();
   const auto sent = connector.SentOf<KVNF::cs_common_shop_purchase_req>();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]->uid(), kPremium2);
+  EXPECT_EQ(sent[0]->uid(), kUISeasonPassPurchasePopupTestPremium2);
   EXPECT_EQ(sent[0]->purchase_type(), 1);
   items.itemCounts[102] = 399;
-  popup->OnClickPurchaseItem(kPremium2);
+  popup->OnClickPurchaseItem(kUISeasonPassPurchasePopupTestPremium2);
   const PopupDataContext::Ptr move = UIPopupManager::PreLoad().back();
   EXPECT_EQ(move->mainContents, "W!substitute_link_page_popup_desc");
 }
@@ -227,18 +227,18 @@ TEST_F(UISeasonPassPurchasePopupTest, ShortOfTheCurrencyItOffersTheSubstituteOrT
 // server answers, and a store failure is told once with its reason.
 TEST_F(UISeasonPassPurchasePopupTest, AStorePurchaseIsToldOnlyAsTheServerAnswersAndAStoreFailureOnceWithItsReason) {
   panel->Show(-1);
-  List({{kStandard, kOnSale}, {kPremium1, kOnSale}, {kPremium2, kOnSale}});
+  List({{kUISeasonPassPurchasePopupTestStandard, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium1, kUISeasonPassPurchasePopupTestOnSale}, {kUISeasonPassPurchasePopupTestPremium2, kUISeasonPassPurchasePopupTestOnSale}});
   popup->SetData();
   MirelCashShopManager::StoreResultCallback storeSide;
   manager.SetStoreBuyer([&storeSide](const GameCashShopData&, MirelCashShopManager::StoreResultCallback onStore) {
     storeSide = std::move(onStore);
     return true;
   });
-  popup->OnClickPurchaseItem(kPremium1);
+  popup->OnClickPurchaseItem(kUISeasonPassPurchasePopupTestPremium1);
   ASSERT_TRUE(storeSide);
   storeSide({"pass_premium", "paid", ""});
   EXPECT_TRUE(hud.topTexts.empty()) << "paid at the store is not granted yet";
-  AnswerPurchase(kPremium1, 0);
+  AnswerPurchase(kUISeasonPassPurchasePopupTestPremium1, 0);
   EXPECT_TRUE(hud.Has("OpenTopMessage(W!cash_ui_purchase_success,3,6001)"));
 
   engine::SceneObject* again = engine::SceneObject::CreateWith<engine::RectTransform>("PassPurchase");
@@ -246,11 +246,11 @@ TEST_F(UISeasonPassPurchasePopupTest, AStorePurchaseIsToldOnlyAsTheServerAnswers
   again->SetActive(true);
   second->SetData();
   hud.topTexts.clear();
-  second->OnClickPurchaseItem(kPremium1);
+  second->OnClickPurchaseItem(kUISeasonPassPurchasePopupTestPremium1);
   storeSide({"pass_premium", "cancelled", "UserCancelled"});
   EXPECT_TRUE(hud.Has("OpenTopMessage(W!cash_ui_purchase_fail_error_code,3,6001)"));
   ASSERT_EQ(hud.topTexts.size(), 1u);
-  AnswerPurchase(kPremium1, 2);
+  AnswerPurchase(kUISeasonPassPurchasePopupTestPremium1, 2);
   EXPECT_EQ(hud.topTexts.size(), 1u) << "no second message for the same purchase";
   EXPECT_TRUE(second->IsClosed());
 }

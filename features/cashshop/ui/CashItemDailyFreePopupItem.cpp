@@ -16,7 +16,7 @@
 
 namespace {
 using P = CashShopUiParts;
-constexpr int kPurchaseItemAd = static_cast<int>(MirelCashShopManager::AD_KEY::PURCHASE_ITEM);
+constexpr int kCashItemDailyFreePopupItemPurchaseItemAd = static_cast<int>(MirelCashShopManager::AD_KEY::PURCHASE_ITEM);
 }  // namespace
 
 CashItemDailyFreePopupItem* CashItemDailyFreePopupItem::Build(engine::Transform* parent) {
@@ -80,7 +80,7 @@ void CashItemDailyFreePopupItem::SetData(int index, bool isAd, const MirelCashSh
   if (actionButton) actionButton->SetInteractable(false);
   const engine::Ref<CashItemDailyFreePopupItem> self(this);
   CashShopFace::Get().SendAdInfo(
-      kPurchaseItemAd, [self](const KVNF::sc_ad_info_res& res) { if (self) self->OnAdInfo(res); }, nullptr);
+      kCashItemDailyFreePopupItemPurchaseItemAd, [self](const KVNF::sc_ad_info_res& res) { if (self) self->OnAdInfo(res); }, nullptr);
 }
 
 void CashItemDailyFreePopupItem::OnAdInfo(const KVNF::sc_ad_info_res& res) {

@@ -22,7 +22,7 @@
 
 namespace {
 using P = CashShopUiParts;
-constexpr const char* kTag = "cashshop";
+constexpr const char* kUICashItemAdFreePopupTag = "cashshop";
 constexpr int kPurchaseItemAd = static_cast<int>(MirelCashShopManager::AD_KEY::PURCHASE_ITEM);
 constexpr int kAdFreeDraw = static_cast<int>(MirelCashShopManager::CashItemType::AD_FREE_DRAW);
 }  // namespace
@@ -91,12 +91,12 @@ void UICashItemAdFreePopup::Show(int uid, std::function<void(bool)> onCloseEvent
   }
   const MirelCashShopManager* manager = MirelCashShopManager::Get();
   if (!manager || !manager->GetCashShopItemByUid(uid, _cashshopItem)) {
-    engine::Log::Error(kTag, "Not found CashShopItem Info ! : {}", uid);
+    engine::Log::Error(kUICashItemAdFreePopupTag, "Not found CashShopItem Info ! : {}", uid);
     return;
   }
   _cashshopData = GameCashShopData::Find(uid);
   if (!_cashshopData) {
-    engine::Log::Error(kTag, "Not found GameCashShopData! : {}", uid);
+    engine::Log::Error(kUICashItemAdFreePopupTag, "Not found GameCashShopData! : {}", uid);
     Hide();
     return;
   }
@@ -170,7 +170,7 @@ void UICashItemAdFreePopup::Refresh() {
   const MirelCashShopManager* manager = MirelCashShopManager::Get();
   MirelCashShopManager::CashShopItem item;
   if (!manager || !manager->GetCashShopItemByUid(_cashshopData->uid, item)) {
-    engine::Log::Error(kTag, "Not found CashShopItem Info ! : {}", _cashshopData->uid);
+    engine::Log::Error(kUICashItemAdFreePopupTag, "Not found CashShopItem Info ! : {}", _cashshopData->uid);
     return;
   }
   if (!item.IsBuyAvailableItem()) {

@@ -21,7 +21,7 @@
 namespace {
 using P = CashShopUiParts;
 using Type = MirelCashShopManager::CashItemType;
-constexpr const char* kTag = "cashshop";
+constexpr const char* kUICashShopItemTag = "cashshop";
 constexpr int kDiscountKinds = 2;
 constexpr int kSecondsPerDay = 86400;
 
@@ -232,7 +232,7 @@ void UICashShopItem::SetItem(int type) {
                                                {static_cast<std::int64_t>(_item.status_duration / kSecondsPerDay)}));
     }
     if (row.rewardItem_02 < 1) {
-      engine::Log::Error(kTag, "ZERO rewardItem_02: {}", _item_uid);
+      engine::Log::Error(kUICashShopItemTag, "ZERO rewardItem_02: {}", _item_uid);
       return;
     }
     if (const std::shared_ptr<const GameItemData> reward = GameItemData::Find(row.rewardItem_02)) {

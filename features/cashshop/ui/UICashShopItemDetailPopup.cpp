@@ -18,7 +18,7 @@
 
 namespace {
 using P = CashShopUiParts;
-constexpr const char* kTag = "cashshop";
+constexpr const char* kUICashShopItemDetailPopupTag = "cashshop";
 }  // namespace
 
 UICashShopItemDetailPopup::UICashShopItemDetailPopup() = default;
@@ -89,7 +89,7 @@ void UICashShopItemDetailPopup::Show(const GameItemData& itemData) {
 void UICashShopItemDetailPopup::SetSubTitle(const GameItemData& itemData) {
   const std::string key = itemData.stringIdx_extra.str();
   if (key.empty()) {
-    engine::Log::Error(kTag, "stringIdx_extra IS NULL : {} / {}", itemData.Key, itemData.GetItemName());
+    engine::Log::Error(kUICashShopItemDetailPopupTag, "stringIdx_extra IS NULL : {} / {}", itemData.Key, itemData.GetItemName());
     return;
   }
   const std::string text = StringsFace::Text(key);

@@ -26,7 +26,7 @@ namespace {
 
 using P = CashShopUiParts;
 using M = MirelCashShopManager;
-constexpr const char* kTag = "cashshop";
+constexpr const char* kUICashShopPageAttendanceTag = "cashshop";
 constexpr int kAttendance = static_cast<int>(M::CashItemType::DAILY_ATTENDANCE);
 engine::Ref<UICashShopPageAttendance> sLive;
 
@@ -161,7 +161,7 @@ void UICashShopPageAttendance::Show(int targetPage) {
   _curPage = targetPage;
   const std::shared_ptr<GameCashCategoryData> row = GameCashCategoryData::Find(targetPage);
   if (!row) {
-    engine::Log::Error(kTag, "Not found GameCashCategoryData : page - {}", targetPage);
+    engine::Log::Error(kUICashShopPageAttendanceTag, "Not found GameCashCategoryData : page - {}", targetPage);
     return;
   }
   InitControl();
@@ -188,7 +188,7 @@ bool UICashShopPageAttendance::SetProductItemData(int page) {
   M::PageInfo& info = _attendanceInfoDic[page];
   const std::shared_ptr<GameCashCategoryData> row = GameCashCategoryData::Find(page);
   if (!row) {
-    engine::Log::Error(kTag, "Not found GameCashCategoryData : page - {}", page);
+    engine::Log::Error(kUICashShopPageAttendanceTag, "Not found GameCashCategoryData : page - {}", page);
     return false;
   }
   info.SetData(page, StringsFace::Text(row->pageName_imgString.str()), StringsFace::Text(row->pageNotice.str()));

@@ -9,8 +9,8 @@
 #include "features/cashshop/ui/UICashShopItem.h"
 
 namespace {
-constexpr const char* kTag = "cashshop";
-constexpr float kSpacing = 16.0f;
+constexpr const char* kUICashShopPageBannerPackTag = "cashshop";
+constexpr float kUICashShopPageBannerPackSpacing = 16.0f;
 }  // namespace
 
 UICashShopPageBannerPack* UICashShopPageBannerPack::BuildTemplate(engine::SceneObject& root) {
@@ -34,7 +34,7 @@ void UICashShopPageBannerPack::Start() {
         UICommonScrollView<UICashShopItem>::Direction::HORIZONTAL, scrollArea.Get(), cellTemplate->sceneObject(),
         [this](int index, UICashShopItem* cell) { UpdateItem(index, cell); },
         [](engine::Transform* parent) { return UICashShopItem::Build(parent)->sceneObject(); }, nullptr, false, false,
-        kSpacing);
+        kUICashShopPageBannerPackSpacing);
     _list->MakeList(0);
   });
 }
@@ -42,7 +42,7 @@ void UICashShopPageBannerPack::Start() {
 void UICashShopPageBannerPack::Show(int targetPage) {
   _curPage = targetPage;
   if (!GameCashCategoryData::Find(targetPage)) {
-    engine::Log::Error(kTag, "Not found GameCashCategoryData : page - {}", targetPage);
+    engine::Log::Error(kUICashShopPageBannerPackTag, "Not found GameCashCategoryData : page - {}", targetPage);
     return;
   }
   RefreshPageInfo();

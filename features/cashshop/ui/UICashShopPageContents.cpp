@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char* kTag = "cashshop";
-engine::Ref<UICashShopPageContents> sInstance;
+constexpr const char* kUICashShopPageContentsTag = "cashshop";
+engine::Ref<UICashShopPageContents> sUICashShopPageContentsInstance;
 
 bool IsNoPath(const std::string& path) {
   if (path.empty()) return true;
@@ -36,7 +36,7 @@ void StretchOverParent(engine::SceneObject* object) {
 
 }  // namespace
 
-UICashShopPageContents* UICashShopPageContents::Get() { return sInstance.Get(); }
+UICashShopPageContents* UICashShopPageContents::Get() { return sUICashShopPageContentsInstance.Get(); }
 
 std::string UICashShopPageContents::TemplatePathOf(int pageType, const std::string& background) {
   switch (static_cast<CategoryPageType>(pageType)) {
@@ -59,18 +59,18 @@ void UICashShopPageContents::Awake() {
 
 void UICashShopPageContents::OnDestroy() {
   UnLoadTemplate();
-  if (sInstance.Get() == this) sInstance = engine::Ref<UICashShopPageContents>();
+  if (sUICashShopPageContentsInstance.Get() == this) sUICashShopPageContentsInstance = engine::Ref<UICashShopPageContents>();
 }
 
 void UICashShopPageContents::Show(int pageType, int page) {
-  sInstance = engine::Ref<UICashShopPageContents>(this);
+  sUICashShopPageContentsInstance = engine::Ref<UICashShopPageContents>(this);
   const int prevPageType = _curPageType;
   _curPage = page;
   _curPageType = pageType;
   sceneObject()->SetActive(true);
   const std::shared_ptr<GameCashCategoryData> row = GameCashCategoryData::Find(page);
   if (!row) {
-    engine::Log::Error(kTag, "Not Found GameCashCategoryData : {}", page);
+    engine::Log::Error(kUICashShopPageContentsTag, "Not Found GameCashCategoryData : {}", page);
     return;
   }
   const std::string prevPath = _curPagePath;
@@ -93,13 +93,13 @@ void UICashShopPageContents::LoadContents(int pageType, const std::string& path)
 
 void UICashShopPageContents::LoadTemplate(const std::string& path) {
   if (IsNoPath(path)) {
-    engine::Log::Error(kTag, "Not Found Template : path - {} / category page - {}", path, _curPage);
+    engine::Log::Error(kUICashShopPageContentsTag, "Not Found Template : path - {} / category page - {}", path, _curPage);
     return;
   }
   engine::Object* asset = AssetsFace::Get().LoadAsset(path + AssetsFace::TemplateExtension);
   const auto* page = dynamic_cast<const engine::Template*>(asset);
   if (!page) {
-    engine::Log::Error(kTag, "the page template {} did not load", path);
+    engine::Log::Error(kUICashShopPageContentsTag, "the page template {} did not load", path);
     return;
   }
   _curAsset = asset;
@@ -135,7 +135,7 @@ void UICashShopPageContents::PoolLoadItems(const std::string& path, int count) {
   if (held >= count || !poolRoot) return;
   const auto* cell = dynamic_cast<const engine::Template*>(AssetsFace::Get().LoadAsset(path));
   if (!cell) {
-    engine::Log::Error(kTag, "the cell template {} did not load", path);
+    engine::Log::Error(kUICashShopPageContentsTag, "the cell template {} did not load", path);
     return;
   }
   for (int i = held; i < count; ++i) {
@@ -145,7 +145,7 @@ void UICashShopPageContents::PoolLoadItems(const std::string& path, int count) {
     copy->SetActive(false);
     if (!item) {
       engine::Object::DestroyImmediate(copy);
-      engine::Log::Error(kTag, "the cell template {} carries no product slot", path);
+      engine::Log::Error(kUICashShopPageContentsTag, "the cell template {} carries no product slot", path);
       return;
     }
     cells.emplace_back(item);

@@ -10,8 +10,8 @@
 #include "features/cashshop/ui/UICashShopPageItem.h"
 
 namespace {
-constexpr const char* kTag = "cashshop";
-constexpr float kSpacing = 16.0f;
+constexpr const char* kUICashShopPageGridPackTag = "cashshop";
+constexpr float kUICashShopPageGridPackSpacing = 16.0f;
 
 // A list cell, placed from the content's top-left corner: the list lines
 // its cells up from there.
@@ -59,14 +59,14 @@ void UICashShopPageGridPack::InitControlExtra() {
   _uiGridPackItemList = std::make_unique<UICommonScrollView<UICashShopPageItem>>(
       UICommonScrollView<UICashShopPageItem>::Direction::HORIZONTAL, scrollArea.Get(), cellTemplate->sceneObject(),
       [this](int index, UICashShopPageItem* cell) { UpdateGridItemSlotListItem(index, cell); },
-      [](engine::Transform* parent) { return MakeCell(parent)->sceneObject(); }, nullptr, false, false, kSpacing);
+      [](engine::Transform* parent) { return MakeCell(parent)->sceneObject(); }, nullptr, false, false, kUICashShopPageGridPackSpacing);
   _uiGridPackItemList->MakeList(0);
 }
 
 void UICashShopPageGridPack::Show(int targetPage) {
   _curPage = targetPage;
   if (!GameCashCategoryData::Find(targetPage)) {
-    engine::Log::Error(kTag, "Not found GameCashCategoryData : page - {}", targetPage);
+    engine::Log::Error(kUICashShopPageGridPackTag, "Not found GameCashCategoryData : page - {}", targetPage);
     return;
   }
   RefreshPageInfo();

@@ -19,7 +19,7 @@
 
 namespace {
 using P = CashShopUiParts;
-constexpr const char* kTag = "cashshop";
+constexpr const char* kUICashShopPageGroupItemTag = "cashshop";
 constexpr int kGrowth = 16;
 constexpr float kSlotPitch = 266.0f;
 }  // namespace
@@ -73,16 +73,16 @@ void UICashShopPageGroupItem::Show(int targetPage) {
   _curPage = targetPage;
   const MirelCashShopManager* manager = MirelCashShopManager::Get();
   if (targetPage < 1) {
-    engine::Log::Info(kTag, "[CashShopPage] Page : {}", targetPage);
+    engine::Log::Info(kUICashShopPageGroupItemTag, "[CashShopPage] Page : {}", targetPage);
     return ShowEmpty();
   }
   if (!GameCashCategoryData::Find(targetPage)) {
-    engine::Log::Error(kTag, "[CashShopPage] Not Found GameCashCategoryData => Page : {}", targetPage);
+    engine::Log::Error(kUICashShopPageGroupItemTag, "[CashShopPage] Not Found GameCashCategoryData => Page : {}", targetPage);
     return ShowEmpty();
   }
   if (!manager || manager->CashShopItemInfoCount() == 0) return ShowEmpty();
   if (_currentSelectIndex >= manager->CashShopItemInfoCount()) {
-    engine::Log::Error(kTag, "[CashShop] Not Found Item By Index => GroupCount : {}, IndexNumber : {}",
+    engine::Log::Error(kUICashShopPageGroupItemTag, "[CashShop] Not Found Item By Index => GroupCount : {}, IndexNumber : {}",
                        manager->CashShopItemInfoCount(), _currentSelectIndex);
     return ShowEmpty();
   }

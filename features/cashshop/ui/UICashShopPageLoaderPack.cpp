@@ -9,7 +9,7 @@
 #include "features/cashshop/ui/UICashShopPageItemLoader.h"
 
 namespace {
-constexpr const char* kTag = "cashshop";
+constexpr const char* kUICashShopPageLoaderPackTag = "cashshop";
 constexpr float kSpacing = 16.0f;
 
 UICashShopPageItemLoader* MakeCell(engine::Transform* parent) {
@@ -53,7 +53,7 @@ void UICashShopPageLoaderPack::Start() {
 void UICashShopPageLoaderPack::Show(int targetPage) {
   _curPage = targetPage;
   if (!GameCashCategoryData::Find(targetPage)) {
-    engine::Log::Error(kTag, "Not found GameCashCategoryData : page - {}", targetPage);
+    engine::Log::Error(kUICashShopPageLoaderPackTag, "Not found GameCashCategoryData : page - {}", targetPage);
     return;
   }
   RefreshPageInfo();

@@ -36,7 +36,7 @@ namespace {
 
 using P = CashShopUiParts;
 using M = MirelCashShopManager;
-constexpr const char* kTag = "cashshop";
+constexpr const char* kUICashShopPageMissionPackTag = "cashshop";
 constexpr int kGrowthPackage = static_cast<int>(M::CashItemType::GROWTH_PACKAGER);
 constexpr float kRewardMessageSeconds = 3.0f;
 constexpr int kRewardMessageLayer = 100;
@@ -273,7 +273,7 @@ void UICashShopPageMissionPack::Show(int targetPage) {
   _curPage = targetPage;
   _questRequestUid = 0;
   if (!GameCashCategoryData::Find(targetPage)) {
-    engine::Log::Error(kTag, "Not found GameCashCategoryData : page - {}", targetPage);
+    engine::Log::Error(kUICashShopPageMissionPackTag, "Not found GameCashCategoryData : page - {}", targetPage);
     return;
   }
   InitControl();
@@ -307,7 +307,7 @@ bool UICashShopPageMissionPack::SetPageData(int page) {
   }
   const std::shared_ptr<GameCashCategoryData> row = GameCashCategoryData::Find(page);
   if (!row) {
-    engine::Log::Error(kTag, "Not found GameCashCategoryData : page - {}", page);
+    engine::Log::Error(kUICashShopPageMissionPackTag, "Not found GameCashCategoryData : page - {}", page);
     return false;
   }
   if (!_curPageInfo) _curPageInfo.emplace();

@@ -11,7 +11,7 @@
 #include "services/TooltipsFace.h"
 
 namespace {
-constexpr const char* kTag = "cashshop";
+constexpr const char* kUICashShopPageMonthlyPackTag = "cashshop";
 }  // namespace
 
 UICashShopPageMonthlyPack* UICashShopPageMonthlyPack::BuildTemplate(engine::SceneObject& root) {
@@ -50,7 +50,7 @@ void UICashShopPageMonthlyPack::Start() {
 void UICashShopPageMonthlyPack::Show(int targetPage) {
   _curPage = targetPage;
   if (!GameCashCategoryData::Find(targetPage)) {
-    engine::Log::Error(kTag, "Not found GameCashCategoryData : page - {}", targetPage);
+    engine::Log::Error(kUICashShopPageMonthlyPackTag, "Not found GameCashCategoryData : page - {}", targetPage);
     return;
   }
   RefreshPageInfo();

@@ -32,7 +32,7 @@
 
 namespace {
 using P = CashShopUiParts;
-constexpr const char* kTag = "cashshop";
+constexpr const char* kUICashShopPanelTag = "cashshop";
 
 void SetCashShopCanvas(bool isView) {
   if (UIManager* ui = UIManager::Instance()) ui->SetViewCanvas(UICanvasType::CashShop, isView, MirelActiveStatus::None);
@@ -147,7 +147,7 @@ void UICashShopPanel::OnActivationPages() {
     }
     break;
   }
-  if (page == 0) engine::Log::Info(kTag, "the cash shop has no active page");
+  if (page == 0) engine::Log::Info(kUICashShopPanelTag, "the cash shop has no active page");
   SendProductList(page);
 }
 

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr float kTopSeconds = 3.0f;
-constexpr int kTopLayer = 100;
+constexpr int kUIFriendListItemTopLayer = 100;
 
 }  // namespace
 
@@ -252,9 +252,9 @@ void UIFriendListItem::OnClickFavorite() {
 
 void UIFriendListItem::OnClickHousing() {
   if (HasFlag(IsLockHousing)) {
-    HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_01", nickName_), kTopSeconds, kTopLayer);
+    HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_01", nickName_), kTopSeconds, kUIFriendListItemTopLayer);
   } else if (HasFlag(IsRestrictedHousing)) {
-    HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_02", nickName_), kTopSeconds, kTopLayer);
+    HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_02", nickName_), kTopSeconds, kUIFriendListItemTopLayer);
   } else {
     SendAction(MirelFriendListManager::kActionVisitHousing);
   }

@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr float kTopSeconds = 3.0f;
-constexpr int kTopLayer = 100;
+constexpr float kUIFriendSimplelInfoPopupTopSeconds = 3.0f;
+constexpr int kUIFriendSimplelInfoPopupTopLayer = 100;
 constexpr int kHousingOpen = 2;
 
 }  // namespace
@@ -323,14 +323,14 @@ void UIFriendSimplelInfoPopup::SetHousingState(bool isActive) {
 void UIFriendSimplelInfoPopup::OnClickMoveHousing() {
   if (IsLocalPlayer() || _isHousingOpen) {
     if (_isRestrictedHousing) {
-      HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_02", _nickName), kTopSeconds, kTopLayer);
+      HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_02", _nickName), kUIFriendSimplelInfoPopupTopSeconds, kUIFriendSimplelInfoPopupTopLayer);
     } else {
       MirelNetworkFieldServer::SendFriendActionReq(MirelFriendListManager::kActionVisitHousing, _guid, _nickName,
                                                    false);
     }
     return;
   }
-  HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_01", _nickName), kTopSeconds, kTopLayer);
+  HudFace::Get().OpenTopMessage(SocialViewParts::Format("Friend_err_msg_01", _nickName), kUIFriendSimplelInfoPopupTopSeconds, kUIFriendSimplelInfoPopupTopLayer);
 }
 
 void UIFriendSimplelInfoPopup::OnClickSendChatBtn() {

@@ -28,9 +28,9 @@
 
 namespace {
 
-constexpr std::int64_t kMe = 7001, kPeer = 7002;
+constexpr std::int64_t kMe = 7001, kUIChattingPanelTestPeer = 7002;
 
-ChattingMsgStruct Line(ChatCategoryType category, std::int64_t sender = kPeer, std::int64_t target = 0,
+ChattingMsgStruct Line(ChatCategoryType category, std::int64_t sender = kUIChattingPanelTestPeer, std::int64_t target = 0,
                        std::int64_t stamp = 0) {
   ChattingMsgStruct m;
   m.chatType = static_cast<int>(ChatType::COMMON);
@@ -127,7 +127,7 @@ TEST_F(FullChat, ALineOfAnotherTabWaitsHiddenUntilItsTabOpens) {
 
 TEST_F(FullChat, OnTheAllTabAFilteredChannelLeavesNoTrace) {
   settings.chattingFilterStates[static_cast<int>(ChatSpeakType::WHISPER)] = false;
-  Push(Line(ChatCategoryType::WHISPER, kPeer, kMe));
+  Push(Line(ChatCategoryType::WHISPER, kUIChattingPanelTestPeer, kMe));
   EXPECT_TRUE(ShownSenders().empty());
   EXPECT_EQ(panel->WhisperTargets().Count(), 0u);
   EXPECT_FALSE(panel->TabItem(ChatHUDTabType::WHISPER)->Item()->IsNotiActive());
@@ -135,7 +135,7 @@ TEST_F(FullChat, OnTheAllTabAFilteredChannelLeavesNoTrace) {
 
 TEST_F(FullChat, AnIncomingWhisperNeverReplacesTheChosenPartner) {
   panel->PrepareWhisper("Chosen", true, false);
-  Push(Line(ChatCategoryType::WHISPER, kPeer, kMe));
+  Push(Line(ChatCategoryType::WHISPER, kUIChattingPanelTestPeer, kMe));
   EXPECT_EQ(panel->WhisperTargets().SelectedName(), "Chosen");
   EXPECT_EQ(panel->WhisperTargets().Names(), (std::vector<std::string>{"Chosen", "Peer7002"}));
   for (const char* name : {"a", "b", "c", "d"}) panel->PrepareWhisper(name, false, false);

@@ -22,15 +22,15 @@
 
 namespace {
 
-constexpr std::int64_t kMe = 7001, kPeer = 7002;
+constexpr std::int64_t kUIChattingPortraitPanelTestMe = 7001, kUIChattingPortraitPanelTestPeer = 7002;
 
-ChattingMsgStruct Line(ChatCategoryType category, const std::string& text, std::int64_t sender = kPeer,
+ChattingMsgStruct Line(ChatCategoryType category, const std::string& text, std::int64_t sender = kUIChattingPortraitPanelTestPeer,
                        std::int64_t target = 0) {
   ChattingMsgStruct m;
   m.chatType = static_cast<int>(ChatType::COMMON);
   m.chatCategoryType = category;
   m.sender_id = sender;
-  m.sender_name = sender == kMe ? "Hero" : "Peer" + std::to_string(sender);
+  m.sender_name = sender == kUIChattingPortraitPanelTestMe ? "Hero" : "Peer" + std::to_string(sender);
   m.target_id = target;
   m.message = text;
   return m;
@@ -42,7 +42,7 @@ class PortraitChat : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
-    faces.Start(kMe);
+    faces.Start(kUIChattingPortraitPanelTestMe);
     for (const auto& [address, builder] : ChatPanelFaces::PieceTemplates()) {
       AddTemplate(address, builder, [builder = builder](engine::SceneObject& root) {
         engine::TemplateRegistry::Find(builder)(root, engine::TemplateParams{});
@@ -96,7 +96,7 @@ TEST_F(PortraitChat, KeepsSixtyOneLinesWithTheNewestOnTop) {
 }
 
 TEST_F(PortraitChat, AWhisperOnTheCommonTabMarksTheWhisperTabAndJoinsThePartners) {
-  Push(Line(ChatCategoryType::WHISPER, "psst", kPeer, kMe));
+  Push(Line(ChatCategoryType::WHISPER, "psst", kUIChattingPortraitPanelTestPeer, kUIChattingPortraitPanelTestMe));
   EXPECT_TRUE(Senders().empty());
   EXPECT_TRUE(panel->Tab(static_cast<int>(ChatHUDTabType::WHISPER))->IsNotiActive());
   EXPECT_EQ(panel->WhisperTargets().Names(), (std::vector<std::string>{"Peer7002"}));

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kHideSound = "event:/se2d/ui/ui_popup_item_upgrade_success";
+constexpr const char* kUIPostRewardSingleWndHideSound = "event:/se2d/ui/ui_popup_item_upgrade_success";
 
 }  // namespace
 
@@ -70,5 +70,5 @@ void UIPostRewardSingleWnd::Show() { sceneObject()->SetActive(true); }
 
 void UIPostRewardSingleWnd::Hide() {
   sceneObject()->SetActive(false);
-  PlatformFace::PlayIfPresent(kHideSound);
+  PlatformFace::PlayIfPresent(kUIPostRewardSingleWndHideSound);
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr std::int64_t kMe = 7001;
-constexpr std::int64_t kPeer = 7002;
+constexpr std::int64_t kUIChattingItemTestMe = 7001;
+constexpr std::int64_t kUIChattingItemTestPeer = 7002;
 
 class ChatLineTest : public widgets_test::WidgetsTestBed {
  protected:
@@ -28,7 +28,7 @@ class ChatLineTest : public widgets_test::WidgetsTestBed {
       AddPiece(address);
     }
     Pack();
-    MirelPlayer::instanceId = kMe;
+    MirelPlayer::instanceId = kUIChattingItemTestMe;
     line = UIChattingItem::Build("line", *canvas->sceneObject());
     frames.Step();
   }
@@ -48,7 +48,7 @@ class ChatLineTest : public widgets_test::WidgetsTestBed {
     ChattingMsgStruct m;
     m.chatType = type;
     m.chatCategoryType = ChatCategoryType::COMMON;
-    m.sender_id = kPeer;
+    m.sender_id = kUIChattingItemTestPeer;
     m.sender_name = "Peer";
     m.message = text;
     return m;
@@ -87,16 +87,16 @@ TEST_F(ChatLineTest, APlayersLineShowsTheTagsItTypedAsPlainText) {
   EXPECT_EQ(Pieces(), std::vector<std::string>{"[Peer]" + nbsp + "see <user key=\"k7\" value=\"Bob\"/> now"});
   EXPECT_FALSE(line->acContext->transform()->GetChild(0)->sceneObject()->GetComponent<engine::Text>()->supportRichText());
   EXPECT_EQ(line->senderNickName, "Peer");
-  EXPECT_EQ(line->senderId, kPeer);
+  EXPECT_EQ(line->senderId, kUIChattingItemTestPeer);
 }
 
 TEST_F(ChatLineTest, WhispersAreHeadedByDirectionAndOneToAnAbsentPlayerHasNoSender) {
   const std::string nbsp = UIChattingItem::kNoBreakSpace;
   ChattingMsgStruct received = Line("hi");
-  received.target_id = kMe;
+  received.target_id = kUIChattingItemTestMe;
   EXPECT_EQ(UIChattingItem::LineText(received), "From." + nbsp + "[Peer]" + nbsp + "hi");
   ChattingMsgStruct sent = received;
-  sent.sender_id = kMe;
+  sent.sender_id = kUIChattingItemTestMe;
   sent.target_name = "Bob";
   EXPECT_EQ(UIChattingItem::LineText(sent), "To." + nbsp + "[Bob]" + nbsp + "hi");
   sent.target_status = 2;

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kTabKeys[UIMainChattingItem::kTabs] = {
+constexpr const char* kUIMainChattingItemTabKeys[UIMainChattingItem::kTabs] = {
     "searchUI_ALL",       "chat_ui_cat_normal", "chat_ui_cat_world",   "chat_ui_cat_open",
     "chat_ui_cat_dimension", "ordeal_UI_alliance", "chat_ui_cat_party", "chat_ui_cat_whisper",
     "chat_ui_cat_guild",  "chat_ui_cat_system", "chat_ui_cat_noti"};
@@ -97,7 +97,7 @@ engine::SceneObject* UIMainChattingItem::Context() const { return isMyChat ? myC
 const std::array<std::string, UIMainChattingItem::kTabs>& UIMainChattingItem::ChatTabTypeStr() {
   if (!tabTypeStr) {
     tabTypeStr = std::make_unique<std::array<std::string, kTabs>>();
-    for (int i = 0; i < kTabs; ++i) (*tabTypeStr)[static_cast<std::size_t>(i)] = StringsFace::Text(kTabKeys[i]);
+    for (int i = 0; i < kTabs; ++i) (*tabTypeStr)[static_cast<std::size_t>(i)] = StringsFace::Text(kUIMainChattingItemTabKeys[i]);
   }
   return *tabTypeStr;
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr std::int64_t kMe = 7001;
-constexpr std::int64_t kPeer = 7002;
+constexpr std::int64_t kUIMainChattingItemTestMe = 7001;
+constexpr std::int64_t kUIMainChattingItemTestPeer = 7002;
 
 class PanelLineTest : public widgets_test::WidgetsTestBed {
  protected:
@@ -32,7 +32,7 @@ class PanelLineTest : public widgets_test::WidgetsTestBed {
                   });
     }
     Pack();
-    MirelPlayer::instanceId = kMe;
+    MirelPlayer::instanceId = kUIMainChattingItemTestMe;
     line = UIMainChattingItem::Build("line", *canvas->sceneObject());
     frames.Step();
   }
@@ -40,12 +40,12 @@ class PanelLineTest : public widgets_test::WidgetsTestBed {
     MirelPlayer::instanceId = -1;
     WidgetsTestBed::TearDown();
   }
-  static ChattingMsgStruct Line(const std::string& text, std::int64_t sender = kPeer) {
+  static ChattingMsgStruct Line(const std::string& text, std::int64_t sender = kUIMainChattingItemTestPeer) {
     ChattingMsgStruct m;
     m.chatType = static_cast<int>(ChatType::COMMON);
     m.chatCategoryType = ChatCategoryType::WORLD;
     m.sender_id = sender;
-    m.sender_name = sender == kMe ? "Hero" : "Peer";
+    m.sender_name = sender == kUIMainChattingItemTestMe ? "Hero" : "Peer";
     m.message = text;
     return m;
   }
@@ -78,7 +78,7 @@ TEST_F(PanelLineTest, OthersLinesSitLeftWithNameChannelAndTimeAndOnesOwnSitRight
             std::vector<std::string>{MirelUtil::ConvertUnixTimestampToLocalDate(1766800000, "HH:mm")});
   EXPECT_EQ(line->verticalLayoutGroup->childAlignment(), engine::TextAnchor::LowerLeft);
 
-  line->SetData(Line("mine", kMe), true, false);
+  line->SetData(Line("mine", kUIMainChattingItemTestMe), true, false);
   frames.Step(12);
   EXPECT_EQ(Texts(line->myContext.Get()), std::vector<std::string>{"mine"});
   EXPECT_TRUE(Texts(line->context.Get()).empty());
@@ -100,17 +100,17 @@ TEST_F(PanelLineTest, ASystemLineHidesTheNameRowAndItsLinksAndItemsButShowsOther
 }
 
 TEST_F(PanelLineTest, WhispersNameTheirDirectionAndOneToAnAbsentPlayerHasNoName) {
-  ChattingMsgStruct sent = Line("hi", kMe);
-  sent.target_id = kPeer;
+  ChattingMsgStruct sent = Line("hi", kUIMainChattingItemTestMe);
+  sent.target_id = kUIMainChattingItemTestPeer;
   sent.target_name = "Bob";
   line->SetData(sent, true, false);
   const std::string nbsp = ChattingMarkup::kNoBreakSpace;
   EXPECT_EQ(line->senderText->text(), "To." + nbsp + "Bob");
   ChattingMsgStruct received = Line("hi");
-  received.target_id = kMe;
+  received.target_id = kUIMainChattingItemTestMe;
   line->SetData(received, false, false);
   EXPECT_EQ(line->senderText->text(), "From." + nbsp + "Peer");
-  EXPECT_EQ(line->senderId, kPeer);
+  EXPECT_EQ(line->senderId, kUIMainChattingItemTestPeer);
   sent.target_status = 2;
   line->SetData(sent, true, false);
   frames.Step(12);

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr std::int64_t kMe = 7001;
-constexpr std::int64_t kPeer = 7002;
+constexpr std::int64_t kUINickNameClickPopupTestMe = 7001;
+constexpr std::int64_t kUINickNameClickPopupTestPeer = 7002;
 
 class NickNameMenuTest : public widgets_test::WidgetsTestBed {
  protected:
@@ -29,8 +29,8 @@ class NickNameMenuTest : public widgets_test::WidgetsTestBed {
     AddTemplate(std::string(UINickNameClickPopup::kTemplatePath) + ".template", "UINickNameClickPopup",
                 [](engine::SceneObject& root) { UINickNameClickPopup::BuildTemplate(root); });
     Pack();
-    actors.controlActorId = kMe;
-    actors.spawned[kMe];
+    actors.controlActorId = kUINickNameClickPopupTestMe;
+    actors.spawned[kUINickNameClickPopupTestMe];
     line = UIChattingItem::Build("line", *canvas->sceneObject());
     popup = UINickNameClickPopup::CreateOrGetDefault();
     frames.Step();
@@ -57,7 +57,7 @@ TEST_F(NickNameMenuTest, ALineClickMarksTheLineAndTheMenuShowsTheNameWithoutBrac
   ChattingMsgStruct m;
   m.chatType = 1;
   m.chatCategoryType = ChatCategoryType::COMMON;
-  m.sender_id = kPeer;
+  m.sender_id = kUINickNameClickPopupTestPeer;
   m.sender_name = "[Peer]";
   m.message = "hi";
   line->SetData(m);
@@ -75,13 +75,13 @@ TEST_F(NickNameMenuTest, ALineClickMarksTheLineAndTheMenuShowsTheNameWithoutBrac
 
 TEST_F(NickNameMenuTest, OnesOwnNameOpensNothingAndClearsTheMark) {
   line->SetAlpha(0.5f);
-  popup->Show(0, 0, 0, "Hero", kMe, "", line);
+  popup->Show(0, 0, 0, "Hero", kUINickNameClickPopupTestMe, "", line);
   EXPECT_FALSE(popup->IsShow());
   EXPECT_FLOAT_EQ(line->chatBtnBack->color().a, 0.0f);
 }
 
 TEST_F(NickNameMenuTest, OnlyTheAnswerToTheMenusOwnInvitationQuestionIsTaken) {
-  popup->Show(0, 0, 0, "Peer", kPeer, "", nullptr);
+  popup->Show(0, 0, 0, "Peer", kUINickNameClickPopupTestPeer, "", nullptr);
   popup->ShowPartyInvitationPopup("1002@acc");  // nothing was asked
   EXPECT_EQ(parties.Count("UIShowPartyInvitationPopup"), 0);
   popup->OnClickInviteParty();
@@ -91,7 +91,7 @@ TEST_F(NickNameMenuTest, OnlyTheAnswerToTheMenusOwnInvitationQuestionIsTaken) {
   EXPECT_EQ(asked[0]->context(), 2);
   popup->ShowPartyInvitationPopup("");  // abnormal: the menu stays
   EXPECT_TRUE(popup->IsShow());
-  popup->Show(0, 0, 0, "Other", kPeer + 1, "", nullptr);  // another player's menu
+  popup->Show(0, 0, 0, "Other", kUINickNameClickPopupTestPeer + 1, "", nullptr);  // another player's menu
   popup->ShowPartyInvitationPopup("1002@acc");
   EXPECT_EQ(parties.Count("UIShowPartyInvitationPopup"), 0);
   popup->OnClickInviteParty();
@@ -102,11 +102,11 @@ TEST_F(NickNameMenuTest, OnlyTheAnswerToTheMenusOwnInvitationQuestionIsTaken) {
 
 TEST_F(NickNameMenuTest, TheInfoAndWhisperButtonsReachTheirScreens) {
   chat.chattingPanel = true;
-  popup->Show(0, 0, 0, "Peer", kPeer, "", nullptr);
+  popup->Show(0, 0, 0, "Peer", kUINickNameClickPopupTestPeer, "", nullptr);
   popup->OnClickWhisper();
   EXPECT_TRUE(chat.Has("ShowChattingPanel()"));
   EXPECT_TRUE(chat.Has("PrepareWhisper(Peer)"));
-  popup->Show(0, 0, 0, "Peer", kPeer, "", nullptr);
+  popup->Show(0, 0, 0, "Peer", kUINickNameClickPopupTestPeer, "", nullptr);
   popup->OnClickInfo();
   EXPECT_TRUE(chat.Has("ShowUserInfoPopup(,Peer)"));
   EXPECT_FALSE(popup->IsShow());

@@ -11,7 +11,7 @@
 
 namespace {
 using P = CollectionUiParts;
-constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
+constexpr const char* kUIPictorialIndexParentTabSound = "event:/es2d/ui/select_tab";
 constexpr const char* kSpreadSound = "event:/es2d/ui/ui_menu_spread";
 
 void Show(const engine::Ref<engine::Image>& image, bool on) {
@@ -81,7 +81,7 @@ void UIPictorialIndexParent::OnClickParentButton() {
   const PictorialFoldState state = _foldState;
   if (_onClickParentButton) _onClickParentButton();
   SetSelected(true);
-  PlatformFace::PlayIfPresent(state == PictorialFoldState::None ? kTabSound : kSpreadSound);
+  PlatformFace::PlayIfPresent(state == PictorialFoldState::None ? kUIPictorialIndexParentTabSound : kSpreadSound);
 }
 
 void UIPictorialIndexParent::OnDestroy() {

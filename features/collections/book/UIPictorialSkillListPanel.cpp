@@ -41,7 +41,7 @@ constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kFreeText = "itemName_5_name";
 constexpr int kCharInven = 2;
 
-std::string ItemIcon(int itemKey) {
+std::string UIPictorialSkillListPanelItemIcon(int itemKey) {
   const auto item = GameItemData::Find(itemKey);
   return item ? ResourcePathExtensions::GetItemIconPath(*item) : std::string();
 }
@@ -149,7 +149,7 @@ void UIPictorialSkillListPanel::Show() {
   if (M* manager = M::Get()) manager->SendSkillListReq(kContentsCollection, false, nullptr, 0, 0);
   WatchInventory(true);
   P::Write(TextReset.Get(), "pictorialUI_config_15");
-  PictorialBookParts::LoadSpriteInto(GetInstanceID(), ItemIcon(GameSystemValueData::GetValueById(kResetItemIconId)),
+  PictorialBookParts::LoadSpriteInto(GetInstanceID(), UIPictorialSkillListPanelItemIcon(GameSystemValueData::GetValueById(kResetItemIconId)),
                                      SkillResetIcon);
   DrawBookLevel();
 }
@@ -337,7 +337,7 @@ void UIPictorialSkillListPanel::ShowResetConfirm(const KVNF::sc_skill_change_res
   const engine::Color colour = possible ? engine::Color::White() : engine::Color(1, 0, 0, 1);
   const std::string priceText = price > 0 ? std::to_string(price) : StringsFace::Text(kFreeText);
   const std::string buttonText = StringsFace::Text(price > 0 ? "con_resetPopupText03" : "pictorialUI_skResetPrice");
-  popup->SetBtnData(price > 0, priceText, colour, buttonText, ItemIcon(priceItem), [possible, priceItem, price] {
+  popup->SetBtnData(price > 0, priceText, colour, buttonText, UIPictorialSkillListPanelItemIcon(priceItem), [possible, priceItem, price] {
     if (possible) {
       if (M* manager = M::Get()) manager->SendSkillChangeReq(M::PROTO_SKILLCHANGE_ID_RESET_BY_WEAPON, true, true);
       UIResetContentsPopup::Hide();
@@ -352,12 +352,12 @@ void UIPictorialSkillListPanel::ShowResetConfirm(const KVNF::sc_skill_change_res
   const std::string title = StringsFace::Text("pictorialUI_sysmsg_06");
   const std::string desc = StringsFace::Text("pictorialUI_sysmsg_00");
   if (res.items().empty()) {
-    popup->SetContentsData(CompositeFormat::Format(desc, {0}), title, "0", ItemIcon(PictorialSkillRows::kPointItemKey),
+    popup->SetContentsData(CompositeFormat::Format(desc, {0}), title, "0", UIPictorialSkillListPanelItemIcon(PictorialSkillRows::kPointItemKey),
                            std::string(), std::string());
     popup->DeActivePositiveBtn();
     return;
   }
   const auto& first = res.items(0);
   popup->SetContentsData(CompositeFormat::Format(desc, {first.item().count()}), title, std::to_string(first.item().count()),
-                         ItemIcon(first.item().key()), std::string(), std::string());
+                         UIPictorialSkillListPanelItemIcon(first.item().key()), std::string(), std::string());
 }

@@ -39,7 +39,7 @@ using P = CollectionUiParts;
 using Data::PictorialBook::TargetPictorialItem;
 constexpr int kCharInven = 2;
 constexpr int kEmptyListCells = 5;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUIViewPictorialItemClick = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 void UIViewPictorialItem::BuildTemplate(engine::SceneObject& root) {
@@ -87,7 +87,7 @@ void UIViewPictorialItem::Awake() {
   P::Write(_pointTitle.Get(), "pictorialUI_info_01");
   engine::Ref<UIViewPictorialItem> self(this);
   Core::UI::ExtensionButton::AddOnClick(_registButton.Get(), [self] {
-    PlatformFace::PlayIfPresent(kClick);
+    PlatformFace::PlayIfPresent(kUIViewPictorialItemClick);
     if (UIViewPictorialItem* view = self.Get()) view->OnClickRegist();
   });
   Core::UI::ExtensionsElementToggle::AddOnChange(
@@ -95,13 +95,13 @@ void UIViewPictorialItem::Awake() {
       [self](bool) {
         if (UIViewPictorialItem* view = self.Get()) view->SetModel();
       },
-      {kClick});
+      {kUIViewPictorialItemClick});
   Core::UI::ExtensionsElementToggle::AddOnChange(
       _elementToggleBattle.Get(),
       [self](bool) {
         if (UIViewPictorialItem* view = self.Get()) view->SetPose();
       },
-      {kClick});
+      {kUIViewPictorialItemClick});
   for (std::size_t i = 0; i < _pointCells.size(); ++i) {
     if (PictorialCollectionIcon* cell = _pointCells[i].Get()) {
       cell->SetOnClick([self, i] {

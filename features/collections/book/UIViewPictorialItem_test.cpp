@@ -28,7 +28,7 @@ using UI::Common::PopupWindow::ContextPopupPictorialItem;
 using UI::Common::PopupWindow::UIViewPictorialItem;
 
 constexpr int kGroup = 301;
-constexpr int kSlot = 2;
+constexpr int kUIViewPictorialItemTestSlot = 2;
 constexpr int kBlade = 2101;
 constexpr int kLongBlade = 2102;
 constexpr int kRarityProperty = 10;
@@ -80,7 +80,7 @@ class UIViewPictorialItemTest : public PictorialBookWindowTestBed {
     KVNF::sc_collection_book_list_res res;
     res.set_group_key(kGroup);
     KVNF::Collection_Item_RegistState& s = *res.mutable_collections()->add_registstate_units();
-    s.set_slotnum(kSlot);
+    s.set_slotnum(kUIViewPictorialItemTestSlot);
     s.set_state(registered);
     s.mutable_item()->mutable_item()->set_key(itemKey);
     std::int64_t id = 900;
@@ -94,7 +94,7 @@ class UIViewPictorialItemTest : public PictorialBookWindowTestBed {
     viewRoot->SetActive(true);
     UIViewPictorialItem* view = viewRoot->GetComponent<UIViewPictorialItem>();
     auto context = std::make_shared<ContextPopupPictorialItem>();
-    view->OnSetContext(std::shared_ptr<ContextPopupPictorialItem>(context, context->Set(itemKey, kGroup, kSlot)));
+    view->OnSetContext(std::shared_ptr<ContextPopupPictorialItem>(context, context->Set(itemKey, kGroup, kUIViewPictorialItemTestSlot)));
     return view;
   }
   std::vector<std::int64_t> OwnedIds(const UIViewPictorialItem& view) {
@@ -194,7 +194,7 @@ TEST_F(UIViewPictorialItemTest, APlainCopyGoesInAtOnceAndTheEffectStandsOverItsR
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]->action(), 1);
   EXPECT_EQ(sent[0]->group_key(), kGroup);
-  EXPECT_EQ(sent[0]->slot_num(), kSlot);
+  EXPECT_EQ(sent[0]->slot_num(), kUIViewPictorialItemTestSlot);
   EXPECT_EQ(sent[0]->itemid(), 11);
 
   ReceiveRegistered(kGroup);

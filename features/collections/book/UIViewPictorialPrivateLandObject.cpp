@@ -31,7 +31,7 @@ namespace UI::Common::PopupWindow {
 namespace {
 using P = CollectionUiParts;
 using Data::PictorialBook::TargetPictorialItem;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUIViewPictorialPrivateLandObjectClick = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 void UIViewPictorialPrivateLandObject::BuildTemplate(engine::SceneObject& root) {
@@ -72,7 +72,7 @@ void UIViewPictorialPrivateLandObject::Awake() {
   P::Write(_pointTitle.Get(), "pictorialUI_info_01");
   engine::Ref<UIViewPictorialPrivateLandObject> self(this);
   Core::UI::ExtensionButton::AddOnClick(_registButton.Get(), [self] {
-    PlatformFace::PlayIfPresent(kClick);
+    PlatformFace::PlayIfPresent(kUIViewPictorialPrivateLandObjectClick);
     if (UIViewPictorialPrivateLandObject* view = self.Get()) view->OnClickRegist();
   });
   if (PictorialCollectionIcon* cell = _pointCell.Get()) {

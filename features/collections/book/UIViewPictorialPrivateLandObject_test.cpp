@@ -29,8 +29,8 @@ namespace {
 using UI::Common::PopupWindow::ContextPopupPictorialPrivateLandObject;
 using UI::Common::PopupWindow::UIViewPictorialPrivateLandObject;
 
-constexpr int kGroup = 601;
-constexpr int kSlot = 1;
+constexpr int kUIViewPictorialPrivateLandObjectTestGroup = 601;
+constexpr int kUIViewPictorialPrivateLandObjectTestSlot = 1;
 constexpr int kChair = 4101;
 constexpr int kHousing = UIViewPictorialPrivateLandObject::kHousingInven;
 
@@ -66,9 +66,9 @@ class UIViewPictorialPrivateLandObjectTest : public PictorialBookWindowTestBed {
   }
   void Entry(int registered, bool listed) {
     KVNF::sc_collection_book_list_res res;
-    res.set_group_key(kGroup);
+    res.set_group_key(kUIViewPictorialPrivateLandObjectTestGroup);
     KVNF::Collection_Item_RegistState& s = *res.mutable_collections()->add_registstate_units();
-    s.set_slotnum(kSlot);
+    s.set_slotnum(kUIViewPictorialPrivateLandObjectTestSlot);
     s.set_state(registered);
     s.mutable_item()->mutable_item()->set_key(kChair);
     if (listed) *s.add_item_list() = *Copy(950);
@@ -82,7 +82,7 @@ class UIViewPictorialPrivateLandObjectTest : public PictorialBookWindowTestBed {
     auto* view = viewRoot->GetComponent<UIViewPictorialPrivateLandObject>();
     auto context = std::make_shared<ContextPopupPictorialPrivateLandObject>();
     view->OnSetContext(
-        std::shared_ptr<ContextPopupPictorialPrivateLandObject>(context, context->Set(kChair, kGroup, kSlot)));
+        std::shared_ptr<ContextPopupPictorialPrivateLandObject>(context, context->Set(kChair, kUIViewPictorialPrivateLandObjectTestGroup, kUIViewPictorialPrivateLandObjectTestSlot)));
     return view;
   }
 
@@ -111,11 +111,11 @@ TEST_F(UIViewPictorialPrivateLandObjectTest, FreeCopiesOfAnEmptyEntryAreListedAn
   view->OnClickRegist();
   const auto sent = connector.SentOf<KVNF::cs_collection_book_action_req>();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]->group_key(), kGroup);
-  EXPECT_EQ(sent[0]->slot_num(), kSlot);
+  EXPECT_EQ(sent[0]->group_key(), kUIViewPictorialPrivateLandObjectTestGroup);
+  EXPECT_EQ(sent[0]->slot_num(), kUIViewPictorialPrivateLandObjectTestSlot);
   EXPECT_EQ(sent[0]->itemid(), 1);
 
-  ReceiveRegistered(kGroup);
+  ReceiveRegistered(kUIViewPictorialPrivateLandObjectTestGroup);
   EXPECT_TRUE(view->_effect->activeSelf());
   frames.StepSeconds(2.5);
   EXPECT_FALSE(view->_effect->activeSelf());

@@ -44,7 +44,7 @@ constexpr int kClaimed = 1;
 constexpr int kReady = 2;
 constexpr const char* kClaimSound = "event:/se2d/ui/ui_popup_pet_skillup";
 constexpr const char* kTabSound = "event:/es2d/ui/select_tab";
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUIViewPictorialServantClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kWeaponIconFolder = "UI/Mirel2/RuntimeLoad/";
 constexpr const char* kPassive = "P";
 constexpr int kSkillTab = 0;
@@ -139,11 +139,11 @@ void UIViewPictorialServant::Awake() {
         {kTabSound});
   }
   Core::UI::ExtensionButton::AddOnClick(_plusButton.Get(), [self] {
-    PlatformFace::PlayIfPresent(kClick);
+    PlatformFace::PlayIfPresent(kUIViewPictorialServantClick);
     if (UIViewPictorialServant* view = self.Get()) view->StepLevel(1);
   });
   Core::UI::ExtensionButton::AddOnClick(_minusButton.Get(), [self] {
-    PlatformFace::PlayIfPresent(kClick);
+    PlatformFace::PlayIfPresent(kUIViewPictorialServantClick);
     if (UIViewPictorialServant* view = self.Get()) view->StepLevel(-1);
   });
 }

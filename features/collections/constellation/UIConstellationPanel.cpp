@@ -48,7 +48,7 @@ std::string ItemIconPath(int itemKey) {
   return item ? ResourcePathExtensions::GetItemIconPath(*item) : std::string();
 }
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+void UIConstellationPanelShow(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(on);
 }
 
@@ -126,8 +126,8 @@ UIConstellationPanel::UIConstellationPanel() = default;
 UIConstellationPanel::~UIConstellationPanel() = default;
 
 void UIConstellationPanel::Awake() {
-  Show(_loadingImage, true);
-  Show(_fullScreenImage, false);
+  UIConstellationPanelShow(_loadingImage, true);
+  UIConstellationPanelShow(_fullScreenImage, false);
   P::Write(_resetBtnText.Get(), kResetText);
   P::Write(_selectBtnText.Get(), kSelectText);
   _constellationDataList = GameConstellationData::GetCache();
@@ -182,7 +182,7 @@ void UIConstellationPanel::OnShow(ShowUIContentsParam* param, const std::vector<
   if (engine::Button* b = _selectBtn.Get()) b->sceneObject()->SetActive(false);
   if (engine::Button* b = _resetBtn.Get()) b->sceneObject()->SetActive(false);
   if (param) param->TitleStr = StringsFace::Text("quickm_character");
-  Show(_loadingImage, true);
+  UIConstellationPanelShow(_loadingImage, true);
   _bFirstShowCheck = true;
   if (M* manager = M::Get()) manager->SendConstellationInfoReq();
 }
@@ -203,7 +203,7 @@ void UIConstellationPanel::OnConstellationInfoRes(const KVNF::sc_constellation_i
     return;
   }
   if (_bFirstShowCheck) {
-    Show(_talentSlotArea, false);
+    UIConstellationPanelShow(_talentSlotArea, false);
     if (engine::Button* b = _resetBtn.Get()) b->sceneObject()->SetActive(false);
     if (engine::Button* b = _selectBtn.Get()) b->sceneObject()->SetActive(true);
     _serverSlotList.clear();
@@ -211,11 +211,11 @@ void UIConstellationPanel::OnConstellationInfoRes(const KVNF::sc_constellation_i
     CountResetItems();
     _bFirstShowCheck = false;
   } else {
-    Show(_talentSlotArea, false);
+    UIConstellationPanelShow(_talentSlotArea, false);
   }
-  Show(_previewListArea, true);
+  UIConstellationPanelShow(_previewListArea, true);
   ChangeMode(ModeType::PreviewList);
-  Show(_loadingImage, false);
+  UIConstellationPanelShow(_loadingImage, false);
 }
 
 void UIConstellationPanel::OnSkillListRes(const KVNF::sc_skill_list_res& msg) {
@@ -229,7 +229,7 @@ void UIConstellationPanel::OnSkillListRes(const KVNF::sc_skill_list_res& msg) {
   ChangeMode(ModeType::SelectedContellation);
   if (engine::RichTextLabel* name = _nameText.Get()) name->sceneObject()->SetActive(true);
   _bFirstShowCheck = false;
-  Show(_loadingImage, false);
+  UIConstellationPanelShow(_loadingImage, false);
 }
 
 void UIConstellationPanel::ChangeMode(ModeType mode) {
@@ -342,7 +342,7 @@ void UIConstellationPanel::ShowConstellation(int key) {
   for (std::size_t i = 0; i < _constellationDataList.size(); ++i) {
     if (_constellationDataList[i]->key != key) continue;
     _constellationData = _constellationDataList[i];
-    for (std::size_t b = 0; b < _backgrounds.size(); ++b) Show(_backgrounds[b], b == i);
+    for (std::size_t b = 0; b < _backgrounds.size(); ++b) UIConstellationPanelShow(_backgrounds[b], b == i);
     P::Write(_nameText.Get(), _constellationData->name.str());
     return;
   }
@@ -495,10 +495,10 @@ bool UIConstellationPanel::HasSlotSkill(int skillKey) const {
 void UIConstellationPanel::SetLayout(ModeType mode) {
   const bool chosenMode = mode == ModeType::SelectedContellation;
   if (engine::Button* b = _resetBtn.Get()) b->sceneObject()->SetActive(_isSelectedConstellation && chosenMode);
-  Show(_nextPageBg, chosenMode);
-  Show(_prevPageBg, !chosenMode);
-  Show(_talentSlotArea, chosenMode);
-  Show(_previewListArea, !chosenMode);
+  UIConstellationPanelShow(_nextPageBg, chosenMode);
+  UIConstellationPanelShow(_prevPageBg, !chosenMode);
+  UIConstellationPanelShow(_talentSlotArea, chosenMode);
+  UIConstellationPanelShow(_previewListArea, !chosenMode);
   if (engine::Button* b = _selectBtn.Get()) b->sceneObject()->SetActive(!chosenMode);
 }
 

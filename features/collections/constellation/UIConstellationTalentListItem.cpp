@@ -20,7 +20,7 @@
 namespace {
 using P = CollectionUiParts;
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+void UIConstellationTalentListItemShow(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(on);
 }
 
@@ -92,7 +92,7 @@ void UIConstellationTalentListItem::Awake() {
 
 void UIConstellationTalentListItem::Set(int talentKey, const GameSkillSPControlData* currentRow,
                                         UIConstellationModeType mode) {
-  Show(acSelectFrame, false);
+  UIConstellationTalentListItemShow(acSelectFrame, false);
   _skillKey = talentKey;
   _selectMode = mode;
   const bool chosen = mode == UIConstellationModeType::SelectedContellation;
@@ -117,12 +117,12 @@ void UIConstellationTalentListItem::SetLevel(int talentKey, const GameSkillSPCon
   int shownLevel = 0;
   int highest = 0;
   if (nextRow) {
-    Show(acResource, true);
+    UIConstellationTalentListItemShow(acResource, true);
     if (engine::RichTextLabel* level = acRightLevelText.Get()) level->sceneObject()->SetActive(true);
     ShowButton(acEnableBtn, true);
     ShowButton(acDisableBtn, false);
     if (engine::RichTextLabel* max = acDisableMaxLevelText.Get()) max->sceneObject()->SetActive(false);
-    Show(acBtnNotice, false);
+    UIConstellationTalentListItemShow(acBtnNotice, false);
     P::Write(acEnableBtnText.Get(), kLevelUpText);
     P::Write(acDisableBtnText.Get(), kLevelUpText);
     highest = GameSkillSPControlData::GetCount(nextRow->skillBaseKey);
@@ -133,12 +133,12 @@ void UIConstellationTalentListItem::SetLevel(int talentKey, const GameSkillSPCon
     P::SetText(acDisableResourceText.Get(), costText);
     _isLevelUp = canPay;
     if (canPay) {
-      Show(acBtnNotice, true);
+      UIConstellationTalentListItemShow(acBtnNotice, true);
       acEnableBtn->SetInteractable(true);
     } else {
       ShowButton(acEnableBtn, false);
       ShowButton(acDisableBtn, true);
-      Show(acDisableResource, true);
+      UIConstellationTalentListItemShow(acDisableResource, true);
       if (engine::RichTextLabel* text = acDisableBtnText.Get()) text->sceneObject()->SetActive(true);
     }
     shownLevel = nextRow->skillLevel - 1;
@@ -146,8 +146,8 @@ void UIConstellationTalentListItem::SetLevel(int talentKey, const GameSkillSPCon
     if (engine::RichTextLabel* level = acRightLevelText.Get()) level->sceneObject()->SetActive(chosenOnDisplay);
     shownLevel = highest = GameSkillSPControlData::GetCount(talentKey);
     ShowButton(acEnableBtn, false);
-    Show(acBtnNotice, false);
-    Show(acDisableResource, false);
+    UIConstellationTalentListItemShow(acBtnNotice, false);
+    UIConstellationTalentListItemShow(acDisableResource, false);
     if (engine::RichTextLabel* text = acDisableBtnText.Get()) text->sceneObject()->SetActive(false);
     ShowButton(acDisableBtn, true);
     if (engine::RichTextLabel* max = acDisableMaxLevelText.Get()) max->sceneObject()->SetActive(true);
@@ -161,11 +161,11 @@ void UIConstellationTalentListItem::ShowLevelUpEffect() {
   ConstellationEffect::Replay(this, effSkillLevelUp.Get(), kLevelUpEffectSeconds);
 }
 
-void UIConstellationTalentListItem::SetActivation(bool on) { Show(acRegistButton, on); }
+void UIConstellationTalentListItem::SetActivation(bool on) { UIConstellationTalentListItemShow(acRegistButton, on); }
 
-void UIConstellationTalentListItem::OnSelectFrame(bool on) { Show(acSelectFrame, on); }
+void UIConstellationTalentListItem::OnSelectFrame(bool on) { UIConstellationTalentListItemShow(acSelectFrame, on); }
 
-void UIConstellationTalentListItem::SetRegistSkillIcon(bool on) { Show(acRegistSkillIconObj, on); }
+void UIConstellationTalentListItem::SetRegistSkillIcon(bool on) { UIConstellationTalentListItemShow(acRegistSkillIconObj, on); }
 
 engine::Vector2 UIConstellationTalentListItem::GetSize() const {
   const engine::RectTransform* frame = engine::RectTransform::Of(sceneObject());
@@ -181,8 +181,8 @@ void UIConstellationTalentListItem::Hide() {
   _onClickListener = nullptr;
   _valueChangedListener = nullptr;
   _toggleOn = false;
-  Show(effSkillLevelUp, false);
-  Show(acSelectFrame, false);
+  UIConstellationTalentListItemShow(effSkillLevelUp, false);
+  UIConstellationTalentListItemShow(acSelectFrame, false);
 }
 
 void UIConstellationTalentListItem::OnClickLevelUp() {

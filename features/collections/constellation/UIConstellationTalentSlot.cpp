@@ -9,7 +9,7 @@
 namespace {
 using P = CollectionUiParts;
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+void UIConstellationTalentSlotShow(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(on);
 }
 
@@ -50,13 +50,13 @@ UIConstellationTalentSlot* UIConstellationTalentSlot::Build(engine::Transform* p
 void UIConstellationTalentSlot::SetThumbnail(const std::string& path) {
   _thumbPath = path;
   const bool has = !path.empty();
-  Show(ThumbMaskImage, has);
+  UIConstellationTalentSlotShow(ThumbMaskImage, has);
   if (engine::Image* image = ThumbnailImage._image.Get()) image->sceneObject()->SetActive(has);
   if (engine::Button* remove = acRemoveBtn.Get()) remove->sceneObject()->SetActive(has);
   if (has) ThumbnailImage.LoadSpriteAsync(path, nullptr);
 }
 
-void UIConstellationTalentSlot::SetActiveLockIcon(bool on) { Show(LockIconImage, on); }
+void UIConstellationTalentSlot::SetActiveLockIcon(bool on) { UIConstellationTalentSlotShow(LockIconImage, on); }
 bool UIConstellationTalentSlot::IsActiveLockIcon() const { return Shown(LockIconImage); }
 
 void UIConstellationTalentSlot::SetActiveRemoveBtn(bool on) {
@@ -71,8 +71,8 @@ bool UIConstellationTalentSlot::IsShowRemoveButton() const {
 
 void UIConstellationTalentSlot::SetReadyEffect(bool ready) {
   if (!ready || !effTalentSlotReady) return;
-  Show(effTalentSlotReady, true);
-  Show(SlotEquiptableObj, true);
+  UIConstellationTalentSlotShow(effTalentSlotReady, true);
+  UIConstellationTalentSlotShow(SlotEquiptableObj, true);
 }
 
 void UIConstellationTalentSlot::ShowSlotReadyEffect(bool /*open*/, bool talentPicked) {
@@ -80,8 +80,8 @@ void UIConstellationTalentSlot::ShowSlotReadyEffect(bool /*open*/, bool talentPi
     SetReadyEffect(true);
     return;
   }
-  Show(effTalentSlotReady, false);
-  Show(SlotEquiptableObj, false);
+  UIConstellationTalentSlotShow(effTalentSlotReady, false);
+  UIConstellationTalentSlotShow(SlotEquiptableObj, false);
 }
 
 bool UIConstellationTalentSlot::IsReadyEffectShown() const { return Shown(effTalentSlotReady); }

@@ -16,7 +16,7 @@ using P = CollectionUiParts;
 
 constexpr engine::Vector2 kCell{110, 90};
 
-void ShowObject(const engine::Ref<engine::SceneObject>& object, bool on) {
+void UIStampDevelopStepListItemShowObject(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(on);
 }
 }  // namespace
@@ -64,15 +64,15 @@ UIStampDevelopStepListItem* UIStampDevelopStepListItem::Build(engine::Transform*
 void UIStampDevelopStepListItem::Set(const GameStampData::Ptr& row, InfoCallback onInfo, UpgradeCallback onUpgrade,
                                      int effectSkillKey, int effectLevel) {
   if (!row) {
-    ShowObject(PanelRoot, false);
+    UIStampDevelopStepListItemShowObject(PanelRoot, false);
     _stampData.reset();
     return;
   }
-  ShowObject(PanelRoot, true);
-  ShowObject(ImageLine, false);
-  ShowObject(PanelUpgrade, false);
-  ShowObject(ImageActive, false);
-  ShowObject(ImageLock, true);
+  UIStampDevelopStepListItemShowObject(PanelRoot, true);
+  UIStampDevelopStepListItemShowObject(ImageLine, false);
+  UIStampDevelopStepListItemShowObject(PanelUpgrade, false);
+  UIStampDevelopStepListItemShowObject(ImageActive, false);
+  UIStampDevelopStepListItemShowObject(ImageLock, true);
   _stampData = row;
   const UIStampPanel* window = UIStampPanel::GetDefault();
   const UIStampPanel::SkillInfo info =
@@ -88,13 +88,13 @@ void UIStampDevelopStepListItem::Set(const GameStampData::Ptr& row, InfoCallback
   if (engine::RectTransform* rect = engine::RectTransform::Of(ImageGauge.Get() ? ImageGauge->sceneObject() : nullptr)) {
     rect->SetLocalScale({_fill, 1, 1});
   }
-  ShowObject(ImageActive, _open);
-  ShowObject(ImageLock, !_open);
+  UIStampDevelopStepListItemShowObject(ImageActive, _open);
+  UIStampDevelopStepListItemShowObject(ImageLock, !_open);
   if (engine::Image* bg = ImageGaugeBg.Get()) bg->SetColor(engine::Color(1, 1, 1, _open ? 1.0f : 0.47058824f));
   if (engine::Image* bg = ImageBgIcon.Get()) bg->SetColor(engine::Color(1, 1, 1, _open ? 1.0f : 0.627451f));
-  ShowObject(PanelUpgrade, _open && !_complete);
-  ShowObject(ImageLine, _complete && hasNext);
-  ShowObject(ImageLineDisable, hasNext && !_complete);
+  UIStampDevelopStepListItemShowObject(PanelUpgrade, _open && !_complete);
+  UIStampDevelopStepListItemShowObject(ImageLine, _complete && hasNext);
+  UIStampDevelopStepListItemShowObject(ImageLineDisable, hasNext && !_complete);
   _onInfo = std::move(onInfo);
   _onUpgrade = std::move(onUpgrade);
   if (effectSkillKey >= 0 && effectLevel >= 0) PlayStepEffect(effectSkillKey, effectLevel);
@@ -102,13 +102,13 @@ void UIStampDevelopStepListItem::Set(const GameStampData::Ptr& row, InfoCallback
 
 void UIStampDevelopStepListItem::PlayStepEffect(int effectSkillKey, int effectLevel) {
   if (!_stampData) return;
-  for (auto& e : _effects) ShowObject(e, false);
+  for (auto& e : _effects) UIStampDevelopStepListItemShowObject(e, false);
   if (effectSkillKey != _stampData->stampSkill) return;
   const int first = _stampStepNum * (_stampData->stampStep - 1);
   if (effectLevel <= first || effectLevel > _stampStepNum * _stampData->stampStep) return;
   const int i = (effectLevel - 1) % _stampStepNum;
   PlatformFace::PlayIfPresent(i == _stampStepNum - 1 ? kCompleteSound : kStepSound);
-  if (i < static_cast<int>(_effects.size())) ShowObject(_effects[static_cast<std::size_t>(i)], true);
+  if (i < static_cast<int>(_effects.size())) UIStampDevelopStepListItemShowObject(_effects[static_cast<std::size_t>(i)], true);
 }
 
 int UIStampDevelopStepListItem::LitEffect() const {

@@ -12,7 +12,7 @@
 namespace {
 using P = CollectionUiParts;
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+void UIStampScrollItemShow(const engine::Ref<engine::SceneObject>& object, bool on) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(on);
 }
 
@@ -68,10 +68,10 @@ void UIStampScrollItem::Set(const GameStampTypeData& row, int index) {
   P::SetText(TextStampLevel.Get(), CompositeFormat::Format("Lv. {0}", {level}));
 }
 
-void UIStampScrollItem::SetEquipped(bool on) { Show(acStampEquipped, on); }
-void UIStampScrollItem::SetNotice(bool on) { Show(ImageRedDot, on); }
+void UIStampScrollItem::SetEquipped(bool on) { UIStampScrollItemShow(acStampEquipped, on); }
+void UIStampScrollItem::SetNotice(bool on) { UIStampScrollItemShow(ImageRedDot, on); }
 bool UIStampScrollItem::IsActiveBg() const { return Shown(selectImage); }
-void UIStampScrollItem::SetActiveBg(bool on) { Show(selectImage, on); }
+void UIStampScrollItem::SetActiveBg(bool on) { UIStampScrollItemShow(selectImage, on); }
 bool UIStampScrollItem::IsEquipped() const { return Shown(acStampEquipped); }
 bool UIStampScrollItem::HasNotice() const { return Shown(ImageRedDot); }
 

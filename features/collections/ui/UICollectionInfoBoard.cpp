@@ -16,7 +16,7 @@
 
 namespace {
 using P = CollectionUiParts;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUICollectionInfoBoardClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kRegistSound = "event:/se2d/ui/ui_collect_register";
 constexpr double kEffectSeconds = 1.0;
 constexpr const char* kConditionKeys[] = {"comn_all", "comn_not_complete", "comn_complete"};
@@ -62,7 +62,7 @@ void UICollectionInfoBoard::InitControl() {
     P::Write(_textCondition[i].Get(), kConditionKeys[i]);
     const int index = static_cast<int>(i);
     if (engine::Button* toggle = _toggleCondition[i].Get()) toggle->onClick.Add([self, index] {
-      PlatformFace::PlayIfPresent(kClick);
+      PlatformFace::PlayIfPresent(kUICollectionInfoBoardClick);
       if (UICollectionInfoBoard* b = self.Get()) b->OnChangeFilterCondition(index);
     });
   }
@@ -72,7 +72,7 @@ void UICollectionInfoBoard::InitControl() {
   P::Write(_textSearchPlaceholder.Get(), "collection_search_default_desc");
   const auto wire = [self](engine::Button* button, void (UICollectionInfoBoard::*handler)()) {
     if (button) button->onClick.Add([self, handler] {
-      PlatformFace::PlayIfPresent(kClick);
+      PlatformFace::PlayIfPresent(kUICollectionInfoBoardClick);
       if (UICollectionInfoBoard* b = self.Get()) (b->*handler)();
     });
   };

@@ -18,7 +18,7 @@
 
 namespace {
 using P = CollectionUiParts;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUICollectionInfoBoardCollectionClick = "event:/es2d/ui/UI_common_click";
 const engine::Color kCompleteColor[2] = {engine::Color(242 / 255.0f, 241 / 255.0f, 235 / 255.0f, 0.25f),
                                          engine::Color(189 / 255.0f, 215 / 255.0f, 238 / 255.0f, 0.45f)};
 
@@ -59,7 +59,7 @@ engine::SceneObject* UICollectionInfoBoardCollection::Build(engine::Transform* p
       nullptr, false, false, 8.0f);
   engine::Ref<UICollectionInfoBoardCollection> self(card);
   card->_toggleFavorite->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kClick);
+    PlatformFace::PlayIfPresent(kUICollectionInfoBoardCollectionClick);
     if (UICollectionInfoBoardCollection* c = self.Get()) c->OnClickFavorite();
   });
   return root;

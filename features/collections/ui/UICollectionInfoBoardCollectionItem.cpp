@@ -14,8 +14,8 @@
 
 namespace {
 using P = CollectionUiParts;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
-constexpr const char* kSelect = "event:/se2d/ui/ui_select";
+constexpr const char* kUICollectionInfoBoardCollectionItemClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUICollectionInfoBoardCollectionItemSelect = "event:/se2d/ui/ui_select";
 
 // Define.Inventory.InvenType of the place's item, from its sort.
 std::int32_t InvenTypeOf(const KVNFCopyClass::InvenItem& item) {
@@ -43,7 +43,7 @@ engine::SceneObject* UICollectionInfoBoardCollectionItem::Build(engine::Transfor
   cell->_itemIcon->SetActive(false);
   engine::Ref<UICollectionInfoBoardCollectionItem> self(cell);
   cell->_button->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kClick);
+    PlatformFace::PlayIfPresent(kUICollectionInfoBoardCollectionItemClick);
     if (UICollectionInfoBoardCollectionItem* c = self.Get()) c->OnClick();
   });
   return root;
@@ -99,7 +99,7 @@ void UICollectionInfoBoardCollectionItem::SetIconState() {
 }
 
 void UICollectionInfoBoardCollectionItem::OnClick() {
-  PlatformFace::PlayIfPresent(kSelect);
+  PlatformFace::PlayIfPresent(kUICollectionInfoBoardCollectionItemSelect);
   if (_invenItem) {
     OnClickItem();
   } else {

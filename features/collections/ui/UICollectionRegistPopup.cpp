@@ -15,9 +15,9 @@
 
 namespace {
 using P = CollectionUiParts;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUICollectionRegistPopupClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
-constexpr const char* kSelect = "event:/se2d/ui/ui_select";
+constexpr const char* kUICollectionRegistPopupSelect = "event:/se2d/ui/ui_select";
 }  // namespace
 
 void UICollectionRegistPopup::BuildTemplate(engine::SceneObject& root) {
@@ -52,7 +52,7 @@ void UICollectionRegistPopup::Awake() {
   P::Write(_textCancel.Get(), "popUp_btn_cancel");
   engine::Ref<UICollectionRegistPopup> self(this);
   if (engine::Button* confirm = _buttonConfirm.Get()) confirm->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kClick);
+    PlatformFace::PlayIfPresent(kUICollectionRegistPopupClick);
     if (UICollectionRegistPopup* p = self.Get()) p->SendCollectionRegistItem();
   });
   for (engine::Button* cancel : {_buttonCancel.Get(), _buttonBackground.Get()}) {
@@ -114,7 +114,7 @@ void UICollectionRegistPopup::OnClickCandidate(int index) {
     if (_scrollView) _scrollView->Refresh();
   }
   RefreshConfirmButtonState();
-  PlatformFace::PlayIfPresent(kSelect);
+  PlatformFace::PlayIfPresent(kUICollectionRegistPopupSelect);
 }
 
 void UICollectionRegistPopup::SendCollectionRegistItem() {

@@ -9,7 +9,7 @@
 
 namespace {
 using P = CollectionUiParts;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUICollectionSelectItemClick = "event:/es2d/ui/UI_common_click";
 }  // namespace
 
 engine::SceneObject* UICollectionSelectItem::Build(engine::Transform* parent) {
@@ -24,7 +24,7 @@ engine::SceneObject* UICollectionSelectItem::Build(engine::Transform* parent) {
   card->_redDot = dot->sceneObject();
   engine::Ref<UICollectionSelectItem> self(card);
   card->_buttonSelect->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kClick);
+    PlatformFace::PlayIfPresent(kUICollectionSelectItemClick);
     if (UICollectionSelectItem* c = self.Get()) c->OnClick();
   });
   return root;

@@ -10,7 +10,7 @@
 
 namespace {
 using P = CollectionUiParts;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUICollectionStatBoardClick = "event:/es2d/ui/UI_common_click";
 constexpr float kTopTotal = -90.0f;
 constexpr float kTopOwn = -25.0f;
 }  // namespace
@@ -46,7 +46,7 @@ void UICollectionStatBoard::InitControl() {
   const engine::Ref<UICollectionStatBoard> self(this);
   for (int i = 0; i < 2; ++i) {
     if (engine::Button* tab = _toggleStatTab[i].Get()) tab->onClick.Add([self, i] {
-      PlatformFace::PlayIfPresent(kClick);
+      PlatformFace::PlayIfPresent(kUICollectionStatBoardClick);
       if (UICollectionStatBoard* b = self.Get()) b->OnChangeShowStatType(i, false);
     });
   }

@@ -11,7 +11,7 @@
 
 namespace {
 using P = CollectionUiParts;
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUICollectionStatFilterPopupClick = "event:/es2d/ui/UI_common_click";
 constexpr const char* kClose = "event:/es2d/ui/UI_window_close";
 constexpr const char* kSelect = "event:/se2d/ui/ui_select";
 constexpr float kEntryStep = 56.0f;
@@ -43,7 +43,7 @@ void UICollectionStatFilterPopup::Awake() {
   P::Write(_textCancel.Get(), "popUp_btn_cancel");
   const engine::Ref<UICollectionStatFilterPopup> self(this);
   if (engine::Button* confirm = _buttonConfirm.Get()) confirm->onClick.Add([self] {
-    PlatformFace::PlayIfPresent(kClick);
+    PlatformFace::PlayIfPresent(kUICollectionStatFilterPopupClick);
     if (UICollectionStatFilterPopup* p = self.Get()) p->OnClickConfirmButton();
   });
   for (engine::Button* cancel : {_buttonCancel.Get(), _buttonBackground.Get()}) {

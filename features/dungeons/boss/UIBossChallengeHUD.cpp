@@ -38,7 +38,7 @@ using P = InstantDungeonParts;
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUIBossChallengeHUDClickSound = "event:/es2d/ui/UI_common_click";
 const engine::Color kDimmed{1.0f, 1.0f, 1.0f, 0.6f};
 // The colour the clock's tweens run towards in its last minute.
 const engine::Color kClockWarning{1.0f, 0.35f, 0.35f, 1.0f};
@@ -132,7 +132,7 @@ void UIBossChallengeHUD::InitControl() {
   auto bind = [self](engine::Button* button, void (UIBossChallengeHUD::*click)()) {
     if (!button) return;
     button->onClick.Add([self, click] {
-      PlatformFace::PlayIfPresent(kClickSound);
+      PlatformFace::PlayIfPresent(kUIBossChallengeHUDClickSound);
       if (UIBossChallengeHUD* hud = self.Get()) (hud->*click)();
     });
   };

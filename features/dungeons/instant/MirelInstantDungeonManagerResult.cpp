@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kMazeType = 4;
+constexpr int kMirelInstantDungeonManagerResultMazeType = 4;
 
 void CloseFailPopup() {
   if (UIInstantDungeonFailPopup* popup = UIInstantDungeonFailPopup::Get()) popup->Close();
@@ -22,7 +22,7 @@ void MirelInstantDungeonManager::ApplyResult(const KVNF::PCControlInstanceDungeo
     return;
   }
   // The instant maze shows its own result views.
-  if (cur_Play_dungeon_type == kMazeType) return;
+  if (cur_Play_dungeon_type == kMirelInstantDungeonManagerResultMazeType) return;
   const KVNF::PCControlInstanceDungeon_Result& result = state.result();
   switch (result.result()) {
     case PROTO_INSTANCE_DUNGEON_RESULT_WIN:

@@ -17,16 +17,16 @@
 using P = InstantDungeonParts;
 
 namespace {
-constexpr engine::Vector2 kSize{420, 44};
+constexpr engine::Vector2 kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize{420, 44};
 }  // namespace
 
 engine::SceneObject* UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(engine::Transform* parent) {
-  engine::SceneObject* root = P::Rect(parent, "challengeItem", kSize, {0, 0});
+  engine::SceneObject* root = P::Rect(parent, "challengeItem", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize, {0, 0});
   auto* item = root->AddComponent<UIInstantMazeInfoDungeonChallengeInfoChallengeItem>();
   engine::Transform* top = root->transform();
-  item->_uncompletedObject = P::Rect(top, "uncompleted", kSize, {0, 0});
-  item->_completedObject = P::Panel(top, "completed", kSize, {0, 0})->sceneObject();
-  item->_completeObject = P::Panel(top, "complete", kSize, {0, 0})->sceneObject();
+  item->_uncompletedObject = P::Rect(top, "uncompleted", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize, {0, 0});
+  item->_completedObject = P::Panel(top, "completed", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize, {0, 0})->sceneObject();
+  item->_completeObject = P::Panel(top, "complete", kUIInstantMazeInfoDungeonChallengeInfoChallengeItemSize, {0, 0})->sceneObject();
   for (engine::SceneObject* state : {item->_uncompletedObject.Get(), item->_completedObject.Get(),
                                      item->_completeObject.Get()}) {
     item->_titleLabels.push_back(P::Label(state->transform(), "titleLabel", {320, 40}, {-45, 0}, 16));

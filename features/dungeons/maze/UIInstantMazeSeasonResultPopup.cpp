@@ -14,7 +14,7 @@
 using P = InstantDungeonParts;
 
 namespace {
-constexpr const char* kNone = "-";
+constexpr const char* kUIInstantMazeSeasonResultPopupNone = "-";
 }  // namespace
 
 void UIInstantMazeSeasonResultPopup::BuildTemplate(engine::SceneObject& root) {
@@ -48,10 +48,10 @@ void UIInstantMazeSeasonResultPopup::SetData(const std::string& mazeName, Dungeo
   PlatformFace::PlayIfPresent("event:/es2d/ui/ui_menu_spread");
   _mySeasonInfo = dungeonInfo.PopSeasonRewardInfo();
   if (_dungeonNameLabel) _dungeonNameLabel->SetText(mazeName);
-  if (_rankLabel) _rankLabel->SetText(kNone);
+  if (_rankLabel) _rankLabel->SetText(kUIInstantMazeSeasonResultPopupNone);
   // The grade shows "-" itself: the string table has no key "-".
-  if (_gradeLabel) _gradeLabel->SetText(kNone);
-  if (_seasonLabel) _seasonLabel->SetText(P::Format(StringsFace::Text("pvpUI_seasonReward_Title"), {kNone}));
+  if (_gradeLabel) _gradeLabel->SetText(kUIInstantMazeSeasonResultPopupNone);
+  if (_seasonLabel) _seasonLabel->SetText(P::Format(StringsFace::Text("pvpUI_seasonReward_Title"), {kUIInstantMazeSeasonResultPopupNone}));
   MazeItemStrip* strip = _uiRewardScrollView.Get();
   if (!_mySeasonInfo) {
     if (strip) strip->Clear();

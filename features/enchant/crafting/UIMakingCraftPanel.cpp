@@ -31,13 +31,13 @@ constexpr float kLevelUpPhase = 0.5f;
 constexpr float kLevelWaitSeconds = 0.5f;
 
 const engine::Color kBackdrop(0.05f, 0.06f, 0.1f, 0.94f);
-const engine::Color kButton(0.22f, 0.3f, 0.44f, 1.0f);
+const engine::Color kUIMakingCraftPanelButton(0.22f, 0.3f, 0.44f, 1.0f);
 const engine::Color kConfirm(0.85f, 0.55f, 0.15f, 1.0f);
 const engine::Color kExpBack(0.15f, 0.18f, 0.25f, 1.0f);
 const engine::Color kExpFill(0.35f, 0.75f, 0.95f, 1.0f);
-const engine::Color kRow(0.12f, 0.16f, 0.24f, 1.0f);
+const engine::Color kUIMakingCraftPanelRow(0.12f, 0.16f, 0.24f, 1.0f);
 const engine::Vector2 kRowSize(560, 46);
-const engine::Vector2 kRowStep(0, -52);
+const engine::Vector2 kUIMakingCraftPanelRowStep(0, -52);
 constexpr float kExpWidth = 400;
 
 std::string ItemName(const KVNF::InvenItem& item) {
@@ -78,7 +78,7 @@ void UIMakingCraftPanel::BuildTemplate(engine::SceneObject& root) {
   panel->progressLabel_ = UIMakingParts::Label(c, "progressText", 40);
   panel->unitLabel_ = UIMakingParts::Label(c, "unitText", 32);
   UIMakingParts::Label(c, "touchHint", 24, StringsFace::Text("create_sysmsg_16"));
-  UIMakingParts::LabelledButton(c, "skipButton", kButton, StringsFace::Text("create_sysmsg_26"))
+  UIMakingParts::LabelledButton(c, "skipButton", kUIMakingCraftPanelButton, StringsFace::Text("create_sysmsg_26"))
       ->onClick.Add(on(&UIMakingCraftPanel::OnClickSkip));
   UIMakingParts::Label(c, "levelTitle", 24, StringsFace::Text("create_sysmsg_8"));
   panel->levelLabel_ = UIMakingParts::Label(c, "levelText", 24);
@@ -147,8 +147,8 @@ void UIMakingCraftPanel::ShowResultRows() {
   int position = 0;
   for (const ResultInfo& row : _resultItemList) {
     const std::string name = row.craftItem ? ItemName(*row.craftItem) : std::string();
-    UIMakingRow::At(*rows, position++, kRowSize, kRowStep)
-        ->Show(OutcomeText(row.craftResult, row.IsBonusItem) + "   " + name, kRow, nullptr);
+    UIMakingRow::At(*rows, position++, kRowSize, kUIMakingCraftPanelRowStep)
+        ->Show(OutcomeText(row.craftResult, row.IsBonusItem) + "   " + name, kUIMakingCraftPanelRow, nullptr);
   }
   UIMakingRow::HideFrom(*rows, position);
 }

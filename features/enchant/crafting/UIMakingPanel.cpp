@@ -25,7 +25,7 @@ namespace {
 bool IsNoQuest(const NullableString& quest) { return quest.IsNullOrEmpty() || quest == "0"; }
 
 // The window's colours: the backdrop, a category tab and the selected one.
-const engine::Color kBackdrop(0.07f, 0.09f, 0.14f, 0.96f);
+const engine::Color kUIMakingPanelBackdrop(0.07f, 0.09f, 0.14f, 0.96f);
 const engine::Color kTab(0.2f, 0.26f, 0.38f, 1.0f);
 const engine::Color kSelectedTab(0.85f, 0.55f, 0.15f, 1.0f);
 const engine::Vector2 kTabSize(200, 56);
@@ -35,7 +35,7 @@ const engine::Vector2 kTabStep(210, 0);
 
 void UIMakingPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
-  root.AddComponent<engine::Image>()->SetColor(kBackdrop);
+  root.AddComponent<engine::Image>()->SetColor(kUIMakingPanelBackdrop);
   auto* panel = root.AddComponent<UIMakingPanel>();
   engine::Transform* t = root.transform();
   panel->tabsRoot_ = UIMakingParts::Part(t, "tabs")->transform();

@@ -34,7 +34,7 @@ constexpr const char* kShortColor = "#C4452E";
 constexpr const char* kEnoughColor = "#379D00";
 
 const engine::Color kMaterialRow(0.12f, 0.16f, 0.24f, 1.0f);
-const engine::Color kButton(0.22f, 0.3f, 0.44f, 1.0f);
+const engine::Color kUIMakingPanelMakingButton(0.22f, 0.3f, 0.44f, 1.0f);
 const engine::Color kMakeButton(0.85f, 0.55f, 0.15f, 1.0f);
 const engine::Vector2 kMaterialSize(440, 48);
 const engine::Vector2 kMaterialStep(0, -54);
@@ -62,9 +62,9 @@ void UIMakingPanelMaking::BuildTemplate(engine::SceneObject& root) {
       if (self) (self.Get()->*click)();
     };
   };
-  UIMakingParts::LabelledButton(t, "minusButton", kButton, "-")->onClick.Add(on(&UIMakingPanelMaking::OnClickMinus));
-  UIMakingParts::LabelledButton(t, "plusButton", kButton, "+")->onClick.Add(on(&UIMakingPanelMaking::OnClickPlus));
-  UIMakingParts::LabelledButton(t, "maxButton", kButton, "MAX")->onClick.Add(on(&UIMakingPanelMaking::OnClickMax));
+  UIMakingParts::LabelledButton(t, "minusButton", kUIMakingPanelMakingButton, "-")->onClick.Add(on(&UIMakingPanelMaking::OnClickMinus));
+  UIMakingParts::LabelledButton(t, "plusButton", kUIMakingPanelMakingButton, "+")->onClick.Add(on(&UIMakingPanelMaking::OnClickPlus));
+  UIMakingParts::LabelledButton(t, "maxButton", kUIMakingPanelMakingButton, "MAX")->onClick.Add(on(&UIMakingPanelMaking::OnClickMax));
   making->makeButton_ = UIMakingParts::LabelledButton(t, "makeButton", kMakeButton, StringsFace::Text("itGetUI_tab_make"));
   making->makeButton_->onClick.Add(on(&UIMakingPanelMaking::OnClickMakeButton));
   content->SetActive(false);

@@ -23,13 +23,13 @@ MakingManager::ProductInfo RecordOf(int recipeKey) {
   return manager ? manager->GetProductInfo(recipeKey) : nullptr;
 }
 
-const engine::Color kRow(0.16f, 0.2f, 0.3f, 1.0f);
+const engine::Color kUIMakingPanelRecipeListRow(0.16f, 0.2f, 0.3f, 1.0f);
 const engine::Color kSelected(0.85f, 0.55f, 0.15f, 1.0f);
 const engine::Color kHeader(0.1f, 0.13f, 0.2f, 1.0f);
 const engine::Color kCannotMake(0.32f, 0.14f, 0.14f, 1.0f);
 const engine::Vector2 kSubGroupSize(220, 52);
 const engine::Vector2 kRecipeSize(380, 52);
-const engine::Vector2 kRowStep(0, -58);
+const engine::Vector2 kUIMakingPanelRecipeListRowStep(0, -58);
 
 void LogMissing(const std::string& key) {
   engine::Log::Error("Making", "KeyNotFoundException: The given key '{}' was not present in the dictionary.", key);
@@ -129,8 +129,8 @@ void UIMakingPanelRecipeList::ShowRows() {
   int position = 0;
   for (const SubGroup& group : _subGroupList) {
     const bool selected = entry && entry->_SelectedSndOption == group._Instance;
-    UIMakingRow::At(*groups, position++, kSubGroupSize, kRowStep)
-        ->Show(StringsFace::Text("type_option2_" + group._Instance), selected ? kSelected : kRow,
+    UIMakingRow::At(*groups, position++, kSubGroupSize, kUIMakingPanelRecipeListRowStep)
+        ->Show(StringsFace::Text("type_option2_" + group._Instance), selected ? kSelected : kUIMakingPanelRecipeListRow,
                [self, key = group._Instance] {
                  if (self) self->OnClickedSubGroup(key);
                });
@@ -144,7 +144,7 @@ void UIMakingPanelRecipeList::ShowRows() {
 void UIMakingPanelRecipeList::ShowRecipeRow(engine::Transform& content, int position, const MakingItem& row,
                                              const SelectedOptionInfo* entry) {
   engine::Ref<UIMakingPanelRecipeList> self(this);
-  UIMakingRow* cell = UIMakingRow::At(content, position, kRecipeSize, kRowStep);
+  UIMakingRow* cell = UIMakingRow::At(content, position, kRecipeSize, kUIMakingPanelRecipeListRowStep);
   if (row._IsParent) {
     const bool open = entry && entry->_SelectedTiers.contains(row._tier);
     cell->Show((open ? "- " : "+ ") + std::to_string(row._tier), kHeader, [self, tier = row._tier] {
@@ -154,7 +154,7 @@ void UIMakingPanelRecipeList::ShowRecipeRow(engine::Transform& content, int posi
   }
   const std::string name = row._recipeData ? StringsFace::Text(row._recipeData->result_name.str()) : std::string();
   const bool selected = row._key == _curSelectRecipeKey;
-  const engine::Color look = selected ? kSelected : (row._IsCanMaking ? kRow : kCannotMake);
+  const engine::Color look = selected ? kSelected : (row._IsCanMaking ? kUIMakingPanelRecipeListRow : kCannotMake);
   cell->Show(name + "   " + LevelText(row), look, [self, row] {
     if (self) self->OnClickedRecipe(row);
   });

@@ -11,7 +11,7 @@ namespace {
 
 // Sword recipes of tiers 0 to 2, an axe, a helm of another category, and two
 // recipes only a quest shows.
-constexpr const char* kRecipes = R"([
+constexpr const char* kUIMakingPanelTestRecipes = R"([
   {"Key": 1, "create_tap": "equip", "type_option1": "weapon", "type_option2": "sword", "tier": 1, "make_on_off": 1,
    "material_Key_1": 900, "material_count_1": 3, "money_key_1": 101, "money_count_1": 100},
   {"Key": 2, "create_tap": "equip", "type_option1": "weapon", "type_option2": "sword", "tier": 1, "make_on_off": 1,
@@ -34,7 +34,7 @@ class MakingPanelTest : public CraftingScene {
  protected:
   void SetUp() override {
     CraftingScene::SetUp();
-    Rows(kRecipes);
+    Rows(kUIMakingPanelTestRecipes);
     MakeWindow();
     items.itemCounts = {{101, 1000}, {900, 2}};
   }

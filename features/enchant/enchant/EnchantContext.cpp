@@ -12,8 +12,8 @@
 namespace {
 
 constexpr const char* kTag = "Enchant";
-constexpr std::int32_t kEnableEnchant = 2;
-constexpr std::int32_t kCharInven = 2;
+constexpr std::int32_t kEnchantContextEnableEnchant = 2;
+constexpr std::int32_t kEnchantContextCharInven = 2;
 // An item above this level has no step left to enchant.
 constexpr int kLastEnchantableLevel = 14;
 
@@ -34,7 +34,7 @@ bool EnchantContext::IsCheckVisibleItemIcon(const KVNFCopyClass::InvenItem* item
 }
 
 bool EnchantContext::IsCanEnchantItem(const KVNFCopyClass::InvenItem& item) {
-  if (DEZExtensions::IsEnable(item.record(), kEnableEnchant)) return true;
+  if (DEZExtensions::IsEnable(item.record(), kEnchantContextEnableEnchant)) return true;
   HudFace::Get().OpenTopMessageByKey(item.elv() > 0 ? "enchant_impossible_max_level" : "enchant_impossible");
   return false;
 }
@@ -87,7 +87,7 @@ bool EnchantContext::DeleteMultiEnchantItemsIfNotExist() {
   for (auto it = multiEnchantItems_.end(); it != multiEnchantItems_.begin();) {
     --it;
     const Item& item = *it;
-    const bool gone = !item || !ItemsFace::Get().GetItem(kCharInven, item->Id()) || item->elv() > kLastEnchantableLevel;
+    const bool gone = !item || !ItemsFace::Get().GetItem(kEnchantContextCharInven, item->Id()) || item->elv() > kLastEnchantableLevel;
     if (!gone) continue;
     it = multiEnchantItems_.erase(it);
     removed = true;
@@ -98,7 +98,7 @@ bool EnchantContext::DeleteMultiEnchantItemsIfNotExist() {
 void EnchantContext::RefreshMultiEnchantItems() {
   for (const Item& item : multiEnchantItems_) {
     if (!item) continue;
-    if (const std::shared_ptr<KVNF::InvenItem> now = ItemsFace::Get().GetItem(kCharInven, item->Id())) item->CopyEx(*now);
+    if (const std::shared_ptr<KVNF::InvenItem> now = ItemsFace::Get().GetItem(kEnchantContextCharInven, item->Id())) item->CopyEx(*now);
   }
 }
 

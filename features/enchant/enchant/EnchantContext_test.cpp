@@ -18,7 +18,7 @@ using Need = EnchantContext::EnchantItemNeed;
 
 constexpr int kSword = 1;
 constexpr int kPotion = 2;
-constexpr int kStone = 11;
+constexpr int kEnchantContextTestStone = 11;
 constexpr int kDust = 12;
 
 // A magic sword of tier 3 with a step per level: 100 gold and a stone a
@@ -39,7 +39,7 @@ class EnchantState : public ::testing::Test {
     }
     steps += R"(, {"uniqueId": "weapon_4_magic_4", "price": 0}])";
     tables.Add("GameItemEnchantData", steps).Open();
-    items.haveInvenItemCounts = {{EnchantContext::kGoldKey, 1000}, {kStone, 5}, {kDust, 100}};
+    items.haveInvenItemCounts = {{EnchantContext::kGoldKey, 1000}, {kEnchantContextTestStone, 5}, {kDust, 100}};
   }
   void TearDown() override {
     EnchantContext::ReleaseDefault();
@@ -112,16 +112,16 @@ TEST_F(EnchantState, TheTotalsAddEveryLevelOfEveryItemUpToTheTarget) {
   context.AddMultiEnchantItem(Make(2, 5));  // levels 6..7
   EXPECT_EQ(context.StartMultiEnchantLevel(), 4);
   ASSERT_EQ(context.MultiEnchantTotalNeedItems().size(), 3u);
-  EXPECT_EQ(context.MultiEnchantTotalNeedItems()[0].itemKey, kStone) << "ordered by key";
+  EXPECT_EQ(context.MultiEnchantTotalNeedItems()[0].itemKey, kEnchantContextTestStone) << "ordered by key";
   EXPECT_EQ(context.MultiEnchantTotalNeedItems()[1].itemKey, kDust);
   EXPECT_EQ(context.MultiEnchantTotalNeedItems()[2].itemKey, EnchantContext::kGoldKey);
   EXPECT_EQ(NeedOf(context, EnchantContext::kGoldKey)->amount, 600);
-  EXPECT_EQ(NeedOf(context, kStone)->amount, 6);
-  EXPECT_FALSE(NeedOf(context, kStone)->hasEnoughItems) << "5 stones for 6";
+  EXPECT_EQ(NeedOf(context, kEnchantContextTestStone)->amount, 6);
+  EXPECT_FALSE(NeedOf(context, kEnchantContextTestStone)->hasEnoughItems) << "5 stones for 6";
   EXPECT_EQ(NeedOf(context, kDust)->amount, 2 * 5);
   EXPECT_TRUE(context.IsDestroyableOnEnchant);
   EXPECT_FALSE(context.IsCanMultiEnchant());
-  items.haveInvenItemCounts[kStone] = 6;
+  items.haveInvenItemCounts[kEnchantContextTestStone] = 6;
   context.SetMultiEnchantTotalNeedItem();
   EXPECT_TRUE(context.IsCanMultiEnchant());
 }
@@ -192,11 +192,11 @@ TEST_F(EnchantState, ARunSpendsItsBudgetLevelByLevelAndNeverBelowZero) {
   EXPECT_TRUE(context.SetEnoughEnchantCurLvNeedItem(4));
   context.SetSpentMultipleEnchantItem();
   EXPECT_EQ(context.RemainMultipleEnchantItems[EnchantContext::kGoldKey], 200);
-  EXPECT_EQ(context.RemainMultipleEnchantItems[kStone], 2);
+  EXPECT_EQ(context.RemainMultipleEnchantItems[kEnchantContextTestStone], 2);
   context.RemainMultipleEnchantItems[kDust] = 1;  // one dust short of level 5
   EXPECT_FALSE(context.SetEnoughEnchantCurLvNeedItem(5));
   EXPECT_FALSE(context.IsEnoughEnchantCurLvNeedItemByKey(kDust));
-  EXPECT_TRUE(context.IsEnoughEnchantCurLvNeedItemByKey(kStone));
+  EXPECT_TRUE(context.IsEnoughEnchantCurLvNeedItemByKey(kEnchantContextTestStone));
   EXPECT_TRUE(context.IsEnoughEnchantCurLvNeedItemByKey(999)) << "a key the level does not need";
   context.SetSpentMultipleEnchantItem();
   EXPECT_EQ(context.RemainMultipleEnchantItems[kDust], 0);

@@ -10,15 +10,15 @@ engine::SceneObject* Child(engine::SceneObject& root, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, root.transform());
 }
 
-engine::RichTextLabel* Label(engine::SceneObject& root, const char* name) {
+engine::RichTextLabel* UIEnchantAbilityLabel(engine::SceneObject& root, const char* name) {
   return Child(root, name)->AddComponent<engine::RichTextLabel>();
 }
 
-void Show(const engine::Ref<engine::SceneObject>& part, bool shown) {
+void UIEnchantAbilityShow(const engine::Ref<engine::SceneObject>& part, bool shown) {
   if (engine::SceneObject* object = part.Get()) object->SetActive(shown);
 }
 
-void Write(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
+void UIEnchantAbilityWrite(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
   if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
 }
 
@@ -26,11 +26,11 @@ void Write(const engine::Ref<engine::RichTextLabel>& label, const std::string& t
 
 UIEnchantAbility* UIEnchantAbility::BuildTemplate(engine::SceneObject& root, bool isSubAbility) {
   auto* row = root.AddComponent<UIEnchantAbility>();
-  row->titleText = Label(root, "titleText");
-  row->prevText = Label(root, "prevText");
-  row->nextText = Label(root, "nextText");
-  row->upText = Label(root, "upText");
-  row->downText = Label(root, "downText");
+  row->titleText = UIEnchantAbilityLabel(root, "titleText");
+  row->prevText = UIEnchantAbilityLabel(root, "prevText");
+  row->nextText = UIEnchantAbilityLabel(root, "nextText");
+  row->upText = UIEnchantAbilityLabel(root, "upText");
+  row->downText = UIEnchantAbilityLabel(root, "downText");
   row->upArrow = Child(root, "upArrow");
   row->downArrow = Child(root, "downArrow");
   row->newMark = Child(root, "newMark");
@@ -42,27 +42,27 @@ UIEnchantAbility* UIEnchantAbility::BuildTemplate(engine::SceneObject& root, boo
 }
 
 void UIEnchantAbility::SetTexts(const std::string& title, const std::string& prev, const std::string& next) {
-  Write(titleText, title);
-  Write(prevText, prev);
-  Write(nextText, next);
+  UIEnchantAbilityWrite(titleText, title);
+  UIEnchantAbilityWrite(prevText, prev);
+  UIEnchantAbilityWrite(nextText, next);
 }
 
 void UIEnchantAbility::HideMarks() {
-  Show(upArrow, false);
-  Show(downArrow, false);
-  Show(newMark, false);
-  Show(noneMark, false);
-  Show(glow, false);
+  UIEnchantAbilityShow(upArrow, false);
+  UIEnchantAbilityShow(downArrow, false);
+  UIEnchantAbilityShow(newMark, false);
+  UIEnchantAbilityShow(noneMark, false);
+  UIEnchantAbilityShow(glow, false);
 }
 
 void UIEnchantAbility::ShowUp(const std::string& difference) {
-  Write(upText, difference);
-  Show(upArrow, true);
+  UIEnchantAbilityWrite(upText, difference);
+  UIEnchantAbilityShow(upArrow, true);
 }
 
 void UIEnchantAbility::ShowDown(const std::string& difference) {
-  Write(downText, difference);
-  Show(downArrow, true);
+  UIEnchantAbilityWrite(downText, difference);
+  UIEnchantAbilityShow(downArrow, true);
 }
 
 void UIEnchantAbility::SetShown(bool shown) { sceneObject()->SetActive(shown); }

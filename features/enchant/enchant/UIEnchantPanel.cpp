@@ -35,9 +35,9 @@
 
 namespace {
 
-constexpr const char* kTag = "Enchant";
-constexpr std::int32_t kCharInven = 2;
-constexpr std::int32_t kEnableEnchant = 2;
+constexpr const char* kUIEnchantPanelTag = "Enchant";
+constexpr std::int32_t kUIEnchantPanelCharInven = 2;
+constexpr std::int32_t kUIEnchantPanelEnableEnchant = 2;
 constexpr int kActionEnchant = 4;
 constexpr int kMaterialSlots = 3;
 constexpr int kMaterialEffects = 3;
@@ -47,9 +47,9 @@ constexpr const char* kProtectConfirmPref = "protect_confirm_popup_view_enable";
 
 using Parts = EnchantUIParts;
 constexpr auto Part = &EnchantUIParts::Part;
-constexpr auto Label = &EnchantUIParts::Label;
+constexpr auto UIEnchantPanelLabel = &EnchantUIParts::Label;
 constexpr auto ButtonPart = &EnchantUIParts::ButtonPart;
-constexpr auto Write = &EnchantUIParts::Write;
+constexpr auto UIEnchantPanelWrite = &EnchantUIParts::Write;
 
 template <class T>
 void Show(const T& part, bool shown) {
@@ -101,27 +101,27 @@ void UIEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   p->acUpgradeValues = Part(c, "acUpgradeValues");
   engine::Transform* u = p->acUpgradeValues->transform();
   p->ready = Part(u, "ready");
-  Label(p->ready->transform(), "readyText");
+  UIEnchantPanelLabel(p->ready->transform(), "readyText");
   p->value_changes = Part(u, "value_changes");
   p->values.BuildTemplate(*p->value_changes);
   p->value_changes_btn_ok = ButtonPart(u, "value_changes_btn_ok");
-  Label(p->value_changes_btn_ok->transform(), "okText");
+  UIEnchantPanelLabel(p->value_changes_btn_ok->transform(), "okText");
   p->EnchantButton = ButtonPart(u, "EnchantButton");
-  p->EnchantButton_TitleText = Label(p->EnchantButton->transform(), "EnchantButton_TitleText");
-  p->EnchantButton_GoldText = Label(p->EnchantButton->transform(), "EnchantButton_GoldText");
+  p->EnchantButton_TitleText = UIEnchantPanelLabel(p->EnchantButton->transform(), "EnchantButton_TitleText");
+  p->EnchantButton_GoldText = UIEnchantPanelLabel(p->EnchantButton->transform(), "EnchantButton_GoldText");
   p->ProtectButton = ButtonPart(u, "ProtectButton");
-  p->ProtectButton_Text = Label(p->ProtectButton->transform(), "ProtectButton_Text");
+  p->ProtectButton_Text = UIEnchantPanelLabel(p->ProtectButton->transform(), "ProtectButton_Text");
   p->ProtectCheck = Part(p->ProtectButton->transform(), "ProtectCheck");
   p->ProtectButtonDisable = ButtonPart(u, "ProtectButtonDisable");
-  p->ProtectItemCount = Label(u, "ProtectItemCount");
+  p->ProtectItemCount = UIEnchantPanelLabel(u, "ProtectItemCount");
   p->successPercent = Part(u, "successPercent");
-  p->successPercentText = Label(p->successPercent->transform(), "successPercentText");
+  p->successPercentText = UIEnchantPanelLabel(p->successPercent->transform(), "successPercentText");
   p->result_message = Part(c, "result_message");
   engine::Transform* m = p->result_message->transform();
-  p->result_success = Label(m, "result_success");
-  p->result_fail = Label(m, "result_fail");
-  p->result_none = Label(m, "result_none");
-  p->result_break = Label(m, "result_break");
+  p->result_success = UIEnchantPanelLabel(m, "result_success");
+  p->result_fail = UIEnchantPanelLabel(m, "result_fail");
+  p->result_none = UIEnchantPanelLabel(m, "result_none");
+  p->result_break = UIEnchantPanelLabel(m, "result_break");
   p->enchant_animate = Part(t, "enchant_animate");
   engine::SceneObject* dim = Part(t, "black_dim");
   p->black_dim = dim->AddComponent<engine::Image>();
@@ -141,7 +141,7 @@ void UIEnchantPanel::BuildTemplate(engine::SceneObject& root) {
   p->fx_protect_button = Part(p->ProtectButton->transform(), "fx_protect_button");
   p->eff_skillsetting_skill_enchant_buttonglow = Part(p->EnchantButton->transform(), "eff_skillsetting_skill_enchant_buttonglow");
   p->skipButton = ButtonPart(t, "skipButton");
-  Label(p->skipButton->transform(), "skipText");
+  UIEnchantPanelLabel(p->skipButton->transform(), "skipText");
 }
 
 // ------------------------------------------------------------- set-up
@@ -164,7 +164,7 @@ void UIEnchantPanel::InitControl() {
   ENCHANT_HIGH_LEVEL = GameSystemValueData::GetValueByKeystring("enchant_high_level");
   _protectItemKey = GameSystemValueData::GetValueByKeystring("enchant_back_protect");
   const std::shared_ptr<const GameItemData> protect = GameItemData::Find(_protectItemKey);
-  Write(ProtectButton_Text, CompositeFormat::Format(StringsFace::Text("enchantUI_protect_btn"),
+  UIEnchantPanelWrite(ProtectButton_Text, CompositeFormat::Format(StringsFace::Text("enchantUI_protect_btn"),
                                                     {protect ? protect->GetItemName() : std::string()}));
   if (engine::Button* b = EnchantButton.Get())
     EngineEventExtensions::AddListener(b->onClick, call(&UIEnchantPanel::OnClickedEnchantButton), kClickSound);
@@ -176,14 +176,14 @@ void UIEnchantPanel::InitControl() {
   if (engine::Button* b = value_changes_btn_ok.Get())
     EngineEventExtensions::AddListener(b->onClick, call(&UIEnchantPanel::OnClickedValueChangesOKButton),
                                        UISoundType::ButtonClick);
-  Write(EnchantButton_TitleText, StringsFace::Text("enchant_btn_ok"));
+  UIEnchantPanelWrite(EnchantButton_TitleText, StringsFace::Text("enchant_btn_ok"));
   Show(eff_skillsetting_skill_enchant_buttonglow, false);
   Show(values.optionDesc, false);
   Show(skipButton, false);
-  Write(result_success, StringsFace::Text("enchant_success_title"));
-  Write(result_fail, StringsFace::Text("enchant_fail_title"));
-  Write(result_none, StringsFace::Text("enchant_stay"));
-  Write(result_break, StringsFace::Text("enchantUI_enchantDestroyed_title"));
+  UIEnchantPanelWrite(result_success, StringsFace::Text("enchant_success_title"));
+  UIEnchantPanelWrite(result_fail, StringsFace::Text("enchant_fail_title"));
+  UIEnchantPanelWrite(result_none, StringsFace::Text("enchant_stay"));
+  UIEnchantPanelWrite(result_break, StringsFace::Text("enchantUI_enchantDestroyed_title"));
   ResetMaterialSlots();
 }
 
@@ -290,14 +290,14 @@ void UIEnchantPanel::ShowIcon(const KVNFCopyClass::InvenItem& item) {
 }
 
 std::shared_ptr<KVNF::InvenItem> UIEnchantPanel::BagItem(std::int64_t id) const {
-  return ItemsFace::Get().GetItem(kCharInven, id);
+  return ItemsFace::Get().GetItem(kUIEnchantPanelCharInven, id);
 }
 
 void UIEnchantPanel::SendEnchantItemInfo() {
   nextItemDestroyPercent = 0.0f;
   KVNF::cs_management_item_info_req req;
   KVNF::InvenItemInfoQuery* query = req.add_query();
-  query->set_inven_type(kCharInven);
+  query->set_inven_type(kUIEnchantPanelCharInven);
   query->set_item_id(EnchantInvenItem.Id());
   query->set_add_elv(1);
   engine::Ref<UIEnchantPanel> self(this);
@@ -308,13 +308,13 @@ void UIEnchantPanel::SendEnchantItemInfo() {
 
 void UIEnchantPanel::OnResponseEnchantItemInfo(const KVNF::sc_management_item_info_res& res) {
   if (!EnchantItemData || res.result_size() == 0 || res.result(0).item_size() == 0) {
-    engine::Log::Info(kTag, "an empty preview of item {} is passed over", EnchantInvenItem.Id());
+    engine::Log::Info(kUIEnchantPanelTag, "an empty preview of item {} is passed over", EnchantInvenItem.Id());
     return;
   }
   const KVNF::InvenItemInfoQueryResult& first = res.result(0);
   // An answer about another item than the one attached now is late.
   if (first.has_query() && first.query().item_id() != 0 && first.query().item_id() != EnchantInvenItem.Id()) {
-    engine::Log::Info(kTag, "a late preview of item {} is passed over", first.query().item_id());
+    engine::Log::Info(kUIEnchantPanelTag, "a late preview of item {} is passed over", first.query().item_id());
     return;
   }
   nextItemDestroyPercent = first.enchant_destroy_size() > 0 ? first.enchant_destroy(0) : 0.0f;
@@ -338,7 +338,7 @@ void UIEnchantPanel::UpdateEnchantCondition() {
   ResetMaterialSlots();
   const std::shared_ptr<GameItemEnchantData> step = NextStepOf(EnchantInvenItem);
   if (!step) {
-    engine::Log::Info(kTag, "item {} ({} tier {}) has no enchant step past level {}", EnchantInvenItem.Id(),
+    engine::Log::Info(kUIEnchantPanelTag, "item {} ({} tier {}) has no enchant step past level {}", EnchantInvenItem.Id(),
                       EnchantInvenItem.sort(), EnchantInvenItem.tier(), EnchantInvenItem.elv());
     Show(acEnchantItemSlot_invenItem, false);
     Show(acEnchantItemSlot_removeButton, false);
@@ -367,7 +367,7 @@ void UIEnchantPanel::UpdateEnchantCondition() {
     break;
   }
   Show(successPercent, true);
-  Write(successPercentText, Shortest(successPer / 100.0) + "%");
+  UIEnchantPanelWrite(successPercentText, Shortest(successPer / 100.0) + "%");
   Show(acEnchantItemSlot_invenItem, true);
   UpdateGold(price, isEvent);
   const bool goldEnough = MirelPlayer::GoldObserver.Value() >= price;
@@ -388,13 +388,13 @@ void UIEnchantPanel::UpdateEnchantCondition() {
 }
 
 void UIEnchantPanel::UpdateGold(std::int64_t price, bool isEvent) {
-  Write(EnchantButton_GoldText, price == 0 && isEvent ? StringsFace::Text("popUp_btn_free") : std::to_string(price));
+  UIEnchantPanelWrite(EnchantButton_GoldText, price == 0 && isEvent ? StringsFace::Text("popUp_btn_free") : std::to_string(price));
 }
 
 void UIEnchantPanel::UpdateProtect(bool canDrop) {
   Show(ProtectButtonDisable, !canDrop);
   const std::int64_t owned = ItemsFace::Get().GetHaveInvenItemTotalCount(_protectItemKey);
-  Write(ProtectItemCount, std::string("<color=") + (owned < 1 ? "red" : "green") + ">" +
+  UIEnchantPanelWrite(ProtectItemCount, std::string("<color=") + (owned < 1 ? "red" : "green") + ">" +
                               CompositeFormat::Format(StringsFace::Text("smUI_info_stone_text02"), {owned, 1}) +
                               "</color>");
   SetPressable(ProtectButton, owned > 0);
@@ -477,7 +477,7 @@ void UIEnchantPanel::SendItemEnchantRequest() {
   isReceivedEnchantPacket = false;
   SaveEnchantItem = EnchantInvenItem;
   KVNF::cs_management_item_change_req req;
-  req.set_inven_type(kCharInven);
+  req.set_inven_type(kUIEnchantPanelCharInven);
   req.set_action(kActionEnchant);
   req.set_id(EnchantInvenItem.Id());
   req.set_value(_isProtect ? 1 : 0);
@@ -503,7 +503,7 @@ void UIEnchantPanel::SendItemEnchantRequest() {
 
 void UIEnchantPanel::OnAnswerTimedOut() {
   if (!isEnchantItem || pendingContext_ == 0) return;
-  engine::Log::Warning(kTag, "no answer to the enchant of item {} within {} s", EnchantInvenItem.Id(), kAnswerTimeout);
+  engine::Log::Warning(kUIEnchantPanelTag, "no answer to the enchant of item {} within {} s", EnchantInvenItem.Id(), kAnswerTimeout);
   pendingContext_ = 0;
   EndRefusedEnchant();
   HudFace::Get().OpenTopMessageByKey("System_error");
@@ -545,7 +545,7 @@ void UIEnchantPanel::OnProcessReceivedPacket() {
   if (r == kDowngrade || r == kFail || r == kUpgrade) {
     if (!item) {
       // The server named an item the character does not hold.
-      engine::Log::Error(kTag, "enchant answer {} names item {} that the bag does not hold", r, resultPacket.id);
+      engine::Log::Error(kUIEnchantPanelTag, "enchant answer {} names item {} that the bag does not hold", r, resultPacket.id);
       Clear();
       if (OnRefreshInventory) OnRefreshInventory();
       return;
@@ -558,7 +558,7 @@ void UIEnchantPanel::OnProcessReceivedPacket() {
     Clear();
   } else if (r == kUpgrade) {
     const KVNFCopyClass::InvenItem now = CopyOf(*item);
-    if (!DEZExtensions::IsEnable(*item, kEnableEnchant)) {
+    if (!DEZExtensions::IsEnable(*item, kUIEnchantPanelEnableEnchant)) {
       HudFace::Get().OpenTopMessageByKey(now.elv() > 0 ? "enchant_impossible_max_level" : "enchant_impossible");
       Clear();
     } else if (!NextStepOf(now)) {

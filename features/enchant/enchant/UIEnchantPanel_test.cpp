@@ -32,8 +32,8 @@
 
 namespace {
 
-constexpr int kSword = 1;
-constexpr int kStone = 11;
+constexpr int kUIEnchantPanelTestSword = 1;
+constexpr int kUIEnchantPanelTestStone = 11;
 constexpr int kProtectStone = 50;
 constexpr std::int64_t kSwordId = 7;
 
@@ -60,7 +60,7 @@ class EnchantPanel : public engine::testing::EngineTest {
                                          {"id": 2, "keyString": "enchant_back_protect", "value": 50}])")
         .Open();
     items.hasItemQueryManager = true;
-    items.itemCounts = {{kStone, 3}, {kProtectStone, 0}};
+    items.itemCounts = {{kUIEnchantPanelTestStone, 3}, {kProtectStone, 0}};
     settings.isSkipEnchantCutscene = true;
     platform.hasAudioManager = true;
     MirelPlayer::GoldObserver.SetValue(1000);
@@ -81,7 +81,7 @@ class EnchantPanel : public engine::testing::EngineTest {
     GameItemEnchantData::SingleData = std::make_shared<GameItemEnchantData>();
   }
   static KVNF::InvenItem Sword(int elv, bool enchantable = true) {
-    KVNF::InvenItem record = InvenItemRecords::Record(kSwordId, kSword);
+    KVNF::InvenItem record = InvenItemRecords::Record(kSwordId, kUIEnchantPanelTestSword);
     for (auto [id, value] : {std::pair{10, 2}, std::pair{11, elv}}) {
       KVNF::TextItem* p = record.add_property();
       p->set_id(id);
@@ -105,7 +105,7 @@ class EnchantPanel : public engine::testing::EngineTest {
     *result->mutable_query() = items.itemInfos.back().req.query(0);
     *result->add_item() = Sword(elv + 1);
     result->add_enchant_destroy(destroy);
-    *result->add_need_items() = InvenItemRecords::Record(90, kStone, 3);
+    *result->add_need_items() = InvenItemRecords::Record(90, kUIEnchantPanelTestStone, 3);
     items.itemInfos.back().onAnswer(res);
   }
   // The server's answer to the last enchant; the bag then holds the sword
@@ -167,7 +167,7 @@ TEST_F(EnchantPanel, AttachingAsksForTheNextLevelAndShowsItsCosts) {
   EXPECT_EQ(panel->EnchantButton_GoldText->text(), "100");
   EXPECT_EQ(panel->values.EnchantLevel_CurVal->text(), "2");
   EXPECT_EQ(panel->values.EnchantLevel_NextVal->text(), "3");
-  EXPECT_EQ(panel->enchantMaterialSlots[0]->ItemKey, kStone);
+  EXPECT_EQ(panel->enchantMaterialSlots[0]->ItemKey, kUIEnchantPanelTestStone);
   EXPECT_EQ(panel->enchantMaterialSlots[0]->_materialCountText->text(), "3/1");
   EXPECT_TRUE(panel->CanPressEnchant());
   EXPECT_FALSE(Shown(panel->ProtectButtonDisable->sceneObject())) << "level 3 can drop";
@@ -181,7 +181,7 @@ TEST_F(EnchantPanel, ShortGoldOrMaterialLeavesTheButtonUnpressable) {
   EXPECT_FALSE(panel->CanPressEnchant());
   EXPECT_TRUE(Shown(panel->ProtectButtonDisable->sceneObject())) << "level 1 cannot drop";
   MirelPlayer::GoldObserver.SetValue(100);
-  items.itemCounts[kStone] = 0;
+  items.itemCounts[kUIEnchantPanelTestStone] = 0;
   Attach(0);
   EXPECT_FALSE(panel->CanPressEnchant());
 }

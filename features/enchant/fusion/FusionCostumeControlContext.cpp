@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr const char* kTag = "Fusion";
+constexpr const char* kFusionCostumeControlContextTag = "Fusion";
 
 std::shared_ptr<const GameItemData> RowOf(const FusionCostumeControlContext::Item& item) {
   return item ? GameItemData::Find(item->item().key()) : nullptr;
 }
 
-std::int64_t Owned(int key) { return key > 0 ? ItemsFace::Get().GetHaveInvenItemCount(key) : 0; }
+std::int64_t FusionCostumeControlContextOwned(int key) { return key > 0 ? ItemsFace::Get().GetHaveInvenItemCount(key) : 0; }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void FusionCostumeControlContext::Clear() {
 
 void FusionCostumeControlContext::SetEmptyFusionSlotItem(int index) {
   if (index < 0 || index >= kSlotCount) {
-    engine::Log::Warning(kTag, "[FUSION] SetEmptyFusionSlotItem() - Invalid index: {}", index);
+    engine::Log::Warning(kFusionCostumeControlContextTag, "[FUSION] SetEmptyFusionSlotItem() - Invalid index: {}", index);
     return;
   }
   _fusionTargetInvenItems[index].reset();
@@ -61,7 +61,7 @@ void FusionCostumeControlContext::SetEmptyFusionSlotItem(int index) {
 
 void FusionCostumeControlContext::SetRegisterIndexActiveValue(int index, bool value) {
   if (index < 0 || index >= kSlotCount) {
-    engine::Log::Warning(kTag, "[FUSION] SetRegisterIndexActiveValue() - Invalid index: {}", index);
+    engine::Log::Warning(kFusionCostumeControlContextTag, "[FUSION] SetRegisterIndexActiveValue() - Invalid index: {}", index);
     return;
   }
   _registerIndexActiveValue[index] = value;
@@ -89,13 +89,13 @@ FusionCostumeControlContext::Item FusionCostumeControlContext::GetCurrentRegiste
 void FusionCostumeControlContext::SetFusionSlotItem(std::int64_t itemId) {
   const int index = GetPossibleRegisterIndex();
   if (index < 0) {
-    engine::Log::Warning(kTag, "[FUSION] SetFusionSlotItem - No available slot");
+    engine::Log::Warning(kFusionCostumeControlContextTag, "[FUSION] SetFusionSlotItem - No available slot");
     return;
   }
   _currentRegistedIndex = index;
   Item item = ItemsFace::Get().GetItem(kCostumeInven, itemId);
   if (!item) {
-    engine::Log::Warning(kTag, "[FUSION] SetFusionSlotItem - GetItem returned null for itemId: {}", itemId);
+    engine::Log::Warning(kFusionCostumeControlContextTag, "[FUSION] SetFusionSlotItem - GetItem returned null for itemId: {}", itemId);
     return;
   }
   if (DEZExtensions::GetLockState(*item) != 0) {
@@ -204,18 +204,18 @@ std::string FusionCostumeControlContext::RequiredCurrencyItemCountText() const {
 }
 
 bool FusionCostumeControlContext::IsCanCurrenyItem() const {
-  return _curFusionData && Owned(_curFusionData->requiredItemkey) >= _curFusionData->itemCount;
+  return _curFusionData && FusionCostumeControlContextOwned(_curFusionData->requiredItemkey) >= _curFusionData->itemCount;
 }
 
 bool FusionCostumeControlContext::IsCanFusion() const {
   switch (_selectedFusionTryType) {
     case FusionTryType::NORMAL:
     case FusionTryType::LEGEND:
-      return (_extraNeedItemKey == 0 || Owned(_extraNeedItemKey) >= _extraNeedItemCount) && IsCanCurrenyItem();
+      return (_extraNeedItemKey == 0 || FusionCostumeControlContextOwned(_extraNeedItemKey) >= _extraNeedItemCount) && IsCanCurrenyItem();
     case FusionTryType::MILEAGE: {
       auto* self = const_cast<FusionCostumeControlContext*>(this);
       const int balanceKey = _selectedMileageItemRarity == kHero ? kCostumeHeroMileage : kCostumeUniqueMileage;
-      return Owned(balanceKey) >= self->GetRequireMileageItemCount(_selectedMileageItemRarity);
+      return FusionCostumeControlContextOwned(balanceKey) >= self->GetRequireMileageItemCount(_selectedMileageItemRarity);
     }
     default: return false;
   }

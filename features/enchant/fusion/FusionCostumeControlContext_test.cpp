@@ -10,7 +10,7 @@ namespace {
 
 using TryType = FusionCostumeControlContext::FusionTryType;
 
-constexpr int kCostumes = FusionCostumeControlContext::kCostumeInven;
+constexpr int kFusionCostumeControlContextTestCostumes = FusionCostumeControlContext::kCostumeInven;
 
 // Magic and unique hats, a legend robe; their fusion rows by key or by
 // item type, and the two mileage rows.
@@ -25,7 +25,7 @@ class CostumeFusionTest : public FusionScene {
     item->mutable_item()->set_id(id);
     item->mutable_item()->set_key(key);
     if (locked) item->add_icon_badge(2);
-    items.items[{kCostumes, id}] = item;
+    items.items[{kFusionCostumeControlContextTestCostumes, id}] = item;
   }
 
   FusionCostumeControlContext context;

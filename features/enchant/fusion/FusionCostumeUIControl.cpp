@@ -20,23 +20,20 @@
 #include "services/UIFrameworkFace.h"
 #include "services/WidgetsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
 constexpr int kUnique = FusionCostumeControlContext::kUnique;
-constexpr int kHero = FusionCostumeControlContext::kHero;
-constexpr int kLegend = 5;
+constexpr int kFusionCostumeUIControlHero = FusionCostumeControlContext::kHero;
+constexpr int kFusionCostumeUIControlLegend = 5;
 
-std::shared_ptr<const GameItemData> RowOf(const FusionCostumeUIControl::Item& item) {
+std::shared_ptr<const GameItemData> FusionCostumeUIControlRowOf(const FusionCostumeUIControl::Item& item) {
   return item ? GameItemData::Find(item->item().key()) : nullptr;
 }
 
 FusionCostumeUIControl* Control() {
   return FusionControl::IsCheckInstance() ? &FusionControl::Instance()->CosmeticUIControl() : nullptr;
-}
-
-void SetShown(engine::SceneObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ void FusionCostumeUIControl::OnEnable(FusionTabType tab) {
   UIFusionCostumeEquipTab* body = Tab();
   if (!window || !body) return;
   SetClearFusionSlots();
-  SetShown(body->sceneObject(), true);
+  Core::ExtensionSceneObject::SetShown(body->sceneObject(), true);
   body->OnRemoveButtonClicked = [](int index) {
     if (FusionCostumeUIControl* control = Control()) control->OnRemoveButtonClicked(index);
   };
@@ -79,7 +76,7 @@ void FusionCostumeUIControl::OnEnable(FusionTabType tab) {
   }
   UIFusionMileage* mileage = window->FusionMileage();
   const bool legend = tab == FusionTabType::CostumeEquip_Legend;
-  if (mileage) SetShown(mileage->sceneObject(), !legend);
+  if (mileage) Core::ExtensionSceneObject::SetShown(mileage->sceneObject(), !legend);
   body->SetActiveAutoFusionBtn(!legend);
   body->SetActiveFusionSlot(2, !legend);
   body->SetActiveBannerArea(!legend);
@@ -100,7 +97,7 @@ void FusionCostumeUIControl::OnEnable(FusionTabType tab) {
 void FusionCostumeUIControl::OnDisable() {
   RemoveMileageEvent();
   SetClearFusionSlots();
-  if (UIFusionCostumeEquipTab* body = Tab()) SetShown(body->sceneObject(), false);
+  if (UIFusionCostumeEquipTab* body = Tab()) Core::ExtensionSceneObject::SetShown(body->sceneObject(), false);
 }
 
 std::vector<FusionCostumeUIControl::Item> FusionCostumeUIControl::FilterInInventory(const std::vector<Item>& list) const {
@@ -113,7 +110,7 @@ std::vector<FusionCostumeUIControl::Item> FusionCostumeUIControl::FilterInInvent
     return Item();
   }();
   const int firstRarity = first ? FusionCostumeControlContext::ItemRarity(first) : 0;
-  const std::shared_ptr<const GameItemData> firstRow = RowOf(first);
+  const std::shared_ptr<const GameItemData> firstRow = FusionCostumeUIControlRowOf(first);
   for (const Item& item : list) {
     if (!item || item->owner_actorkey() != 0) continue;
     // A worn costume is never given up, whatever its slot.
@@ -121,11 +118,11 @@ std::vector<FusionCostumeUIControl::Item> FusionCostumeUIControl::FilterInInvent
     if (_context.IsRegistedItem(item->item().id())) continue;
     const int rarity = FusionCostumeControlContext::ItemRarity(item);
     if (legend) {
-      if (rarity < kLegend) continue;
+      if (rarity < kFusionCostumeUIControlLegend) continue;
     } else {
-      if (rarity > kHero) continue;
+      if (rarity > kFusionCostumeUIControlHero) continue;
       if (first) {
-        const std::shared_ptr<const GameItemData> row = RowOf(item);
+        const std::shared_ptr<const GameItemData> row = FusionCostumeUIControlRowOf(item);
         if (rarity != firstRarity || !row || !firstRow || row->itemtype != firstRow->itemtype.str()) continue;
       }
     }
@@ -209,7 +206,7 @@ void FusionCostumeUIControl::AddMileageEvent() {
     if (FusionCostumeUIControl* control = Control()) control->RefreshFusionMileageItem(kUnique, balance);
   });
   _heroToken = FusionControl::FusionCostumeMileageHeroObserver.Attach([](const std::int64_t& balance) {
-    if (FusionCostumeUIControl* control = Control()) control->RefreshFusionMileageItem(kHero, balance);
+    if (FusionCostumeUIControl* control = Control()) control->RefreshFusionMileageItem(kFusionCostumeUIControlHero, balance);
   });
 }
 
@@ -244,7 +241,7 @@ void FusionCostumeUIControl::OnRefreshItemStatus() {
   UIFusionCostumeEquipTab* body = Tab();
   if (!window || !body) return;
   UIFusionCostumeResultItem* preview = body->ResultItem();
-  const std::shared_ptr<const GameItemData> firstRow = RowOf(_context.SlotItem(0));
+  const std::shared_ptr<const GameItemData> firstRow = FusionCostumeUIControlRowOf(_context.SlotItem(0));
   switch (_context.SelectedFusionTryType()) {
     case FusionTryType::NORMAL: {
       const std::string matched = _context.MatchedItemTypeStr();
@@ -359,7 +356,7 @@ void FusionCostumeUIControl::ShowResult(const Item& item, bool success, std::fun
     return;
   }
   body->ShowCanFusionEffect(false);
-  SetShown(effect->sceneObject(), true);
+  Core::ExtensionSceneObject::SetShown(effect->sceneObject(), true);
   effect->Play(start, target, _context.MoveEffectShowCount(), success, item, std::move(onFinish));
 }
 

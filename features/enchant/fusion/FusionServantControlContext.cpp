@@ -6,7 +6,7 @@
 
 namespace {
 
-std::int64_t Owned(int key) { return key > 0 ? ItemsFace::Get().GetHaveInvenItemCount(key) : 0; }
+std::int64_t FusionServantControlContextOwned(int key) { return key > 0 ? ItemsFace::Get().GetHaveInvenItemCount(key) : 0; }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ bool FusionServantControlContext::IsCanNormalFusionRequireItemCount(const Servan
 int FusionServantControlContext::GetCanMileageFusionMaxCount() {
   const GameFusionData& row = GetMileageFusionData(SelectedMileageItemRarity);
   if (row.baseitemTypeValue02_01 == 0) return 0;
-  return static_cast<int>(Owned(row.baseitemTypeValue01_01) / row.baseitemTypeValue02_01);
+  return static_cast<int>(FusionServantControlContextOwned(row.baseitemTypeValue01_01) / row.baseitemTypeValue02_01);
 }
 
 bool FusionServantControlContext::IsCanFusionCurrencyItem() {
@@ -72,7 +72,7 @@ bool FusionServantControlContext::IsCanFusionCurrencyItem() {
     case FusionTryType::MILEAGE: return GetCanMileageFusionMaxCount() > 0;
     case FusionTryType::NORMAL: {
       if (!_normalSelectedData) return false;
-      const std::int64_t held = Owned(_normalSelectedData->requiredItemkey);
+      const std::int64_t held = FusionServantControlContextOwned(_normalSelectedData->requiredItemkey);
       return held != 0 && held >= _normalSelectedData->itemCount;
     }
     default: return false;

@@ -17,19 +17,16 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
-constexpr const char* kTag = "Fusion";
-constexpr int kHero = FusionServantControlContext::kHero;
-constexpr int kLegend = FusionServantControlContext::kLegend;
+constexpr const char* kFusionServantUIControlTag = "Fusion";
+constexpr int kFusionServantUIControlHero = FusionServantControlContext::kHero;
+constexpr int kFusionServantUIControlLegend = FusionServantControlContext::kLegend;
 
-FusionServantUIControl* Control() {
+FusionServantUIControl* FusionServantUIControlControl() {
   return FusionControl::IsCheckInstance() ? &FusionControl::Instance()->ServantUIControl() : nullptr;
-}
-
-void SetShown(engine::SceneObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 void TopMessage(const std::string& text) { HudFace::Get().OpenTopMessage(text, 3.0f, 100); }
@@ -47,22 +44,22 @@ void FusionServantUIControl::OnEnable() {
   UIFusionPanel* window = Window();
   UIServantFusionTab* body = Tab();
   if (!window || !body) return;
-  SetShown(body->sceneObject(), true);
+  Core::ExtensionSceneObject::SetShown(body->sceneObject(), true);
   UIFusionMileage* mileage = window->FusionMileage();
-  if (mileage) SetShown(mileage->sceneObject(), true);
+  if (mileage) Core::ExtensionSceneObject::SetShown(mileage->sceneObject(), true);
   FusionControl::FusionServantMileageHeroObserver.ClearEvent();
   FusionControl::FusionServantMileageLegendObserver.ClearEvent();
   FusionControl::FusionServantMileageHeroObserver.Attach([](const std::int64_t& balance) {
-    if (FusionServantUIControl* control = Control()) control->RefreshFusionMileageItem(kHero, balance);
+    if (FusionServantUIControl* control = FusionServantUIControlControl()) control->RefreshFusionMileageItem(kFusionServantUIControlHero, balance);
   });
   FusionControl::FusionServantMileageLegendObserver.Attach([](const std::int64_t& balance) {
-    if (FusionServantUIControl* control = Control()) control->RefreshFusionMileageItem(kLegend, balance);
+    if (FusionServantUIControl* control = FusionServantUIControlControl()) control->RefreshFusionMileageItem(kFusionServantUIControlLegend, balance);
   });
   if (UIFusionInventoryControl* list = window->InventoryControlUI()) list->Hide();
   if (UIServantInventoryControl* servants = body->ServantInventoryControl()) {
     servants->IsUpdateSelectedItem = false;
     servants->OnSelectServantItem = [](const Servant& servant) {
-      if (FusionServantUIControl* control = Control()) control->ShowDetailPopup(servant);
+      if (FusionServantUIControl* control = FusionServantUIControlControl()) control->ShowDetailPopup(servant);
     };
     servants->Show();
   }
@@ -70,19 +67,19 @@ void FusionServantUIControl::OnEnable() {
     if (FusionControl::IsCheckInstance()) FusionControl::Instance()->SendServantFusionActionReq();
   };
   body->OnClearSocketItemEvent = [] {
-    if (FusionServantUIControl* control = Control()) control->SetEmptyServantSlotItem();
+    if (FusionServantUIControl* control = FusionServantUIControlControl()) control->SetEmptyServantSlotItem();
   };
   SetEmptyServantSlotItem();
   if (mileage) {
     mileage->OnInitialized([](bool selected, int rarity) {
-      if (FusionServantUIControl* control = Control()) control->OnSelectedMileageItem(selected, rarity);
+      if (FusionServantUIControl* control = FusionServantUIControlControl()) control->OnSelectedMileageItem(selected, rarity);
     });
     mileage->SetDescText(StringsFace::Text("smfusionUI_mileage"));
   }
 }
 
 void FusionServantUIControl::OnDisable() {
-  if (UIServantFusionTab* body = Tab()) SetShown(body->sceneObject(), false);
+  if (UIServantFusionTab* body = Tab()) Core::ExtensionSceneObject::SetShown(body->sceneObject(), false);
   FusionControl::FusionServantMileageHeroObserver.ClearEvent();
   FusionControl::FusionServantMileageLegendObserver.ClearEvent();
   _context.SetNormalFusionServant(std::nullopt);
@@ -92,7 +89,7 @@ void FusionServantUIControl::RefreshFusionMileageItem(int rarity, std::int64_t b
   UIFusionPanel* window = Window();
   if (!window || !window->IsInteractable()) return;
   UIFusionMileage* mileage = window->FusionMileage();
-  UIFusionMileageItem* gauge = mileage ? mileage->MileageItem(rarity == kHero ? 0 : 1) : nullptr;
+  UIFusionMileageItem* gauge = mileage ? mileage->MileageItem(rarity == kFusionServantUIControlHero ? 0 : 1) : nullptr;
   if (!gauge) return;
   const int need = _context.GetMileageFusionData(rarity).baseitemTypeValue02_01;
   gauge->SetItemRarity(rarity);
@@ -103,7 +100,7 @@ void FusionServantUIControl::RefreshFusionMileageItem(int rarity, std::int64_t b
 void FusionServantUIControl::ShowDetailPopup(const Servant& servant) {
   // The servant detail popup, whose move button places the servant, is the
   // servants' own view.
-  engine::Log::Info(kTag, "[FUSION] no servant detail popup for servant {}", servant.actorKey);
+  engine::Log::Info(kFusionServantUIControlTag, "[FUSION] no servant detail popup for servant {}", servant.actorKey);
 }
 
 bool FusionServantUIControl::SetNormalFusionSlotItem(const std::optional<Servant>& servant) {
@@ -134,7 +131,7 @@ void FusionServantUIControl::OnSelectedMileageItem(bool selected, int rarity) {
     return;
   }
   _context.SetSelectedFusionType(FusionTryType::MILEAGE);
-  _context.SelectedMileageItemRarity = rarity == kLegend ? kLegend : kHero;
+  _context.SelectedMileageItemRarity = rarity == kFusionServantUIControlLegend ? kFusionServantUIControlLegend : kFusionServantUIControlHero;
   SetMileageFusionSlotItem();
   OnFusionCountChanged();
 }
@@ -194,7 +191,7 @@ void FusionServantUIControl::ShowResult(const std::vector<KVNF::InvenItem>& item
   // servants made; without that view it changes nothing here.
   (void)skip;
   std::function<void(bool)> onFinish = [items, finish = std::move(finish)](bool done) {
-    if (FusionServantUIControl* control = Control()) {
+    if (FusionServantUIControl* control = FusionServantUIControlControl()) {
       control->OnFusionEffectComplete(done, items, finish);
     } else if (finish) {
       finish();
@@ -206,7 +203,7 @@ void FusionServantUIControl::ShowResult(const std::vector<KVNF::InvenItem>& item
     return;
   }
   body->ShowReadyEffect(false);
-  SetShown(effect->sceneObject(), true);
+  Core::ExtensionSceneObject::SetShown(effect->sceneObject(), true);
   effect->Play(start, start + 1, success, std::move(onFinish));
 }
 
@@ -214,7 +211,7 @@ void FusionServantUIControl::OnFusionEffectComplete(bool success, const std::vec
                                                     std::function<void()> finish) {
   if (success && !items.empty()) {
     // The summon reward view that presents new servants is the servants' own.
-    engine::Log::Info(kTag, "[FUSION] servant fusion made {} items; no summon reward view to show them", items.size());
+    engine::Log::Info(kFusionServantUIControlTag, "[FUSION] servant fusion made {} items; no summon reward view to show them", items.size());
   } else {
     PlatformFace::Get().Play2dShot("event:/se2d/item/fusion_fail");
   }

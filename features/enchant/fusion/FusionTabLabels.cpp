@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr const char* kTag = "Fusion";
+constexpr const char* kFusionTabLabelsTag = "Fusion";
 
 }  // namespace
 
 void FusionTabLabels::SetRequiredCurrencyText(engine::Text* label, const std::string& text, bool isDeactiveColor,
                                               bool hideEmpty) {
   if (!label) {
-    engine::Log::Warning(kTag, "[FUSION] the cost label is missing");
+    engine::Log::Warning(kFusionTabLabelsTag, "[FUSION] the cost label is missing");
     return;
   }
   label->SetText(text);
@@ -32,7 +32,7 @@ std::string FusionTabLabels::SuccessPercentText(float percent) {
 
 void FusionTabLabels::SetRunButton(engine::Button* button, engine::Text* caption, bool on) {
   if (!button) {
-    engine::Log::Warning(kTag, "[FUSION] the run button is missing");
+    engine::Log::Warning(kFusionTabLabelsTag, "[FUSION] the run button is missing");
     return;
   }
   if (caption) caption->SetText(StringsFace::Text("smfusionUI_fusionbtnNum"));

@@ -20,20 +20,20 @@ namespace {
 constexpr const char* kReadySound = "event:/se2d/item/fusion_ready";
 constexpr const char* kClickSound = "event:/se2d/ui/button_click";
 
-engine::SceneObject* Part(engine::SceneObject& parent, const std::string& name) {
+engine::SceneObject* UIFusionCostumeEquipTabPart(engine::SceneObject& parent, const std::string& name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
 engine::Button* MakeButton(engine::SceneObject& parent, const char* name, engine::Ref<engine::Text>* caption) {
-  engine::SceneObject* object = Part(parent, name);
+  engine::SceneObject* object = UIFusionCostumeEquipTabPart(parent, name);
   object->AddComponent<engine::Image>();
   auto* button = object->AddComponent<engine::Button>();
-  engine::Text* text = Part(*object, "Text")->AddComponent<engine::Text>();
+  engine::Text* text = UIFusionCostumeEquipTabPart(*object, "Text")->AddComponent<engine::Text>();
   if (caption) *caption = text;
   return button;
 }
 
-void SetShown(engine::SceneObject* object, bool shown) {
+void UIFusionCostumeEquipTabSetShown(engine::SceneObject* object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
@@ -41,21 +41,21 @@ void SetShown(engine::SceneObject* object, bool shown) {
 
 UIFusionCostumeEquipTab* UIFusionCostumeEquipTab::BuildTemplate(engine::SceneObject& root) {
   auto* tab = root.AddComponent<UIFusionCostumeEquipTab>();
-  engine::SceneObject* slots = Part(root, "Slots");
+  engine::SceneObject* slots = UIFusionCostumeEquipTabPart(root, "Slots");
   for (int i = 0; i < kSlotCount; ++i) {
-    tab->_fusionItemSlots[i] = UIFusionItemSlot::BuildTemplate(*Part(*slots, "Slot" + std::to_string(i)));
+    tab->_fusionItemSlots[i] = UIFusionItemSlot::BuildTemplate(*UIFusionCostumeEquipTabPart(*slots, "Slot" + std::to_string(i)));
   }
-  tab->_uiFusionCostumeResultItem = UIFusionCostumeResultItem::BuildTemplate(*Part(root, "ResultItem"));
-  tab->_centerDescInfoText = Part(root, "DescText")->AddComponent<engine::Text>();
-  tab->_fusionSuccessPercentText = Part(root, "SuccessPercentText")->AddComponent<engine::Text>();
-  tab->_requiredCurrencyText = Part(root, "RequiredCurrencyText")->AddComponent<engine::Text>();
+  tab->_uiFusionCostumeResultItem = UIFusionCostumeResultItem::BuildTemplate(*UIFusionCostumeEquipTabPart(root, "ResultItem"));
+  tab->_centerDescInfoText = UIFusionCostumeEquipTabPart(root, "DescText")->AddComponent<engine::Text>();
+  tab->_fusionSuccessPercentText = UIFusionCostumeEquipTabPart(root, "SuccessPercentText")->AddComponent<engine::Text>();
+  tab->_requiredCurrencyText = UIFusionCostumeEquipTabPart(root, "RequiredCurrencyText")->AddComponent<engine::Text>();
   tab->_runFusionBtn = MakeButton(root, "RunButton", &tab->_runFusionBtnTitleText);
   tab->_autoFusionBtn = MakeButton(root, "AutoRunButton", nullptr);
-  tab->_tooltipPosition = Part(root, "TooltipPosition")->transform();
-  tab->_bannerArea = Part(root, "BannerArea");
+  tab->_tooltipPosition = UIFusionCostumeEquipTabPart(root, "TooltipPosition")->transform();
+  tab->_bannerArea = UIFusionCostumeEquipTabPart(root, "BannerArea");
   // The season's banner, from the costume fusion tab's row.
   tab->_bannerArea->AddComponent<LoadAyncChildTemplate>()->_loadType = LoadAyncChildTemplate::LoadType::FusionCostumeBanner;
-  tab->_uIFusionCostumeRunEffect = UIFusionCostumeRunEffect::BuildTemplate(*Part(root, "RunEffect"));
+  tab->_uIFusionCostumeRunEffect = UIFusionCostumeRunEffect::BuildTemplate(*UIFusionCostumeEquipTabPart(root, "RunEffect"));
   return tab;
 }
 
@@ -156,14 +156,14 @@ void UIFusionCostumeEquipTab::SetMileageSocketItem(int rarity) {
 }
 
 void UIFusionCostumeEquipTab::SetActiveFusionSlot(int index, bool active) {
-  if (UIFusionItemSlot* slot = Slot(index)) SetShown(slot->sceneObject(), active);
+  if (UIFusionItemSlot* slot = Slot(index)) UIFusionCostumeEquipTabSetShown(slot->sceneObject(), active);
 }
 
 void UIFusionCostumeEquipTab::SetActiveAutoFusionBtn(bool active) {
-  if (engine::Button* batch = _autoFusionBtn.Get()) SetShown(batch->sceneObject(), active);
+  if (engine::Button* batch = _autoFusionBtn.Get()) UIFusionCostumeEquipTabSetShown(batch->sceneObject(), active);
 }
 
-void UIFusionCostumeEquipTab::SetActiveBannerArea(bool active) { SetShown(_bannerArea.Get(), active); }
+void UIFusionCostumeEquipTab::SetActiveBannerArea(bool active) { UIFusionCostumeEquipTabSetShown(_bannerArea.Get(), active); }
 
 void UIFusionCostumeEquipTab::SetDescText(const std::string& text) {
   if (engine::Text* desc = _centerDescInfoText.Get()) {

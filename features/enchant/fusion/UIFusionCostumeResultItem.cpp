@@ -6,29 +6,26 @@
 #include "engine/ui/RectTransform.h"
 #include "services/AssetsFace.h"
 #include "util/MirelUtil.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
 constexpr const char* kTag = "Fusion";
 
-engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UIFusionCostumeResultItemPart(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-void SetShown(engine::SceneObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 }  // namespace
 
 UIFusionCostumeResultItem* UIFusionCostumeResultItem::BuildTemplate(engine::SceneObject& root) {
   auto* item = root.AddComponent<UIFusionCostumeResultItem>();
-  item->_gradeBG = Part(root, "GradeBG")->AddComponent<engine::Image>();
-  item->_onlyQuestionMark = Part(root, "QuestionMark");
-  item->_fusionSuccessRateUp = Part(root, "RateUp");
-  item->_fusionSuccessRateUpIcon = Part(*item->_fusionSuccessRateUp, "Icon")->AddComponent<engine::Image>();
-  item->_fusionSuccess = Part(root, "Success");
-  item->_fusionSuccessIcon = Part(*item->_fusionSuccess, "Icon")->AddComponent<engine::Image>();
+  item->_gradeBG = UIFusionCostumeResultItemPart(root, "GradeBG")->AddComponent<engine::Image>();
+  item->_onlyQuestionMark = UIFusionCostumeResultItemPart(root, "QuestionMark");
+  item->_fusionSuccessRateUp = UIFusionCostumeResultItemPart(root, "RateUp");
+  item->_fusionSuccessRateUpIcon = UIFusionCostumeResultItemPart(*item->_fusionSuccessRateUp, "Icon")->AddComponent<engine::Image>();
+  item->_fusionSuccess = UIFusionCostumeResultItemPart(root, "Success");
+  item->_fusionSuccessIcon = UIFusionCostumeResultItemPart(*item->_fusionSuccess, "Icon")->AddComponent<engine::Image>();
   item->SetEmpty();
   return item;
 }
@@ -45,22 +42,22 @@ std::string UIFusionCostumeResultItem::IconAddress(const std::string& typeIcon) 
 }
 
 void UIFusionCostumeResultItem::SetEmpty() {
-  SetShown(_onlyQuestionMark.Get(), true);
-  SetShown(_fusionSuccessRateUp.Get(), false);
-  SetShown(_fusionSuccess.Get(), false);
-  if (engine::Image* bg = _gradeBG.Get()) SetShown(bg->sceneObject(), false);
+  Core::ExtensionSceneObject::SetShown(_onlyQuestionMark.Get(), true);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccessRateUp.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccess.Get(), false);
+  if (engine::Image* bg = _gradeBG.Get()) Core::ExtensionSceneObject::SetShown(bg->sceneObject(), false);
 }
 
 void UIFusionCostumeResultItem::SetOnlyQuestionMark() {
-  SetShown(_onlyQuestionMark.Get(), true);
-  SetShown(_fusionSuccessRateUp.Get(), false);
-  SetShown(_fusionSuccess.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_onlyQuestionMark.Get(), true);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccessRateUp.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccess.Get(), false);
 }
 
 void UIFusionCostumeResultItem::SetGradeBG(int rarity) {
   if (engine::Image* bg = _gradeBG.Get()) {
     bg->SetColor(MirelUtil::GetGradeColor(rarity));
-    SetShown(bg->sceneObject(), rarity > 0);
+    Core::ExtensionSceneObject::SetShown(bg->sceneObject(), rarity > 0);
   }
 }
 
@@ -71,16 +68,16 @@ void UIFusionCostumeResultItem::SetMileageTotalRarity(int rarity) {
 
 void UIFusionCostumeResultItem::SetFusionSuccessRateUp(const std::string& typeIcon, int rarity) {
   SetGradeBG(rarity);
-  SetShown(_onlyQuestionMark.Get(), false);
-  SetShown(_fusionSuccess.Get(), false);
-  SetShown(_fusionSuccessRateUp.Get(), true);
+  Core::ExtensionSceneObject::SetShown(_onlyQuestionMark.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccess.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccessRateUp.Get(), true);
   LoadIcon(_fusionSuccessRateUpIcon.Get(), typeIcon, _rateUpIconLoadedName);
 }
 
 void UIFusionCostumeResultItem::SetFusionSuccess(const std::string& typeIcon) {
-  SetShown(_onlyQuestionMark.Get(), false);
-  SetShown(_fusionSuccessRateUp.Get(), false);
-  SetShown(_fusionSuccess.Get(), true);
+  Core::ExtensionSceneObject::SetShown(_onlyQuestionMark.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccessRateUp.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_fusionSuccess.Get(), true);
   LoadIcon(_fusionSuccessIcon.Get(), typeIcon, _successIconLoadedName);
 }
 

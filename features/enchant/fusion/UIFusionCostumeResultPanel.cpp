@@ -15,7 +15,7 @@
 
 namespace {
 
-engine::SceneObject* Part(engine::SceneObject& parent, const std::string& name) {
+engine::SceneObject* UIFusionCostumeResultPanelPart(engine::SceneObject& parent, const std::string& name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
@@ -24,15 +24,15 @@ engine::SceneObject* Part(engine::SceneObject& parent, const std::string& name) 
 void UIFusionCostumeResultPanel::BuildTemplate(engine::SceneObject& root) {
   if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) frame->SetSizeDelta({1280, 720});
   auto* view = root.AddComponent<UIFusionCostumeResultPanel>();
-  Part(root, "Background")->AddComponent<engine::Image>();
+  UIFusionCostumeResultPanelPart(root, "Background")->AddComponent<engine::Image>();
   for (int row = 0; row < 2; ++row) {
-    engine::SceneObject* effects = Part(root, "ResultEffects" + std::to_string(row));
+    engine::SceneObject* effects = UIFusionCostumeResultPanelPart(root, "ResultEffects" + std::to_string(row));
     auto& list = row == 0 ? view->_result0Effects : view->_result1Effects;
-    for (int g = 0; g < kGrades; ++g) list.emplace_back(Part(*effects, "grade" + std::to_string(g + 2)));
+    for (int g = 0; g < kGrades; ++g) list.emplace_back(UIFusionCostumeResultPanelPart(*effects, "grade" + std::to_string(g + 2)));
   }
-  view->_itemIcon = Part(root, "ItemIcon");
-  view->_itemNameText = Part(root, "ItemNameText")->AddComponent<engine::Text>();
-  engine::SceneObject* close = Part(root, "CloseButton");
+  view->_itemIcon = UIFusionCostumeResultPanelPart(root, "ItemIcon");
+  view->_itemNameText = UIFusionCostumeResultPanelPart(root, "ItemNameText")->AddComponent<engine::Text>();
+  engine::SceneObject* close = UIFusionCostumeResultPanelPart(root, "CloseButton");
   close->AddComponent<engine::Image>();
   view->_closeBtn = close->AddComponent<engine::Button>();
   view->HideEffects();

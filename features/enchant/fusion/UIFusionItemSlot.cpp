@@ -13,30 +13,27 @@
 #include "services/ItemsFace.h"
 #include "services/TooltipsFace.h"
 #include "util/MirelUtil.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
 constexpr engine::Color kGreyed{0.5f, 0.5f, 0.5f, 1.0f};
 
-engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UIFusionItemSlotPart(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
-}
-
-void SetShown(engine::SceneObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 }  // namespace
 
 UIFusionItemSlot* UIFusionItemSlot::BuildTemplate(engine::SceneObject& root) {
   auto* slot = root.AddComponent<UIFusionItemSlot>();
-  slot->_gradeBG = Part(root, "GradeBG")->AddComponent<engine::Image>();
-  slot->_uiInvenItem = Part(root, "UIInvenItem");
-  slot->_countText = Part(root, "CountText")->AddComponent<engine::Text>();
-  engine::SceneObject* remove = Part(root, "RemoveButton");
+  slot->_gradeBG = UIFusionItemSlotPart(root, "GradeBG")->AddComponent<engine::Image>();
+  slot->_uiInvenItem = UIFusionItemSlotPart(root, "UIInvenItem");
+  slot->_countText = UIFusionItemSlotPart(root, "CountText")->AddComponent<engine::Text>();
+  engine::SceneObject* remove = UIFusionItemSlotPart(root, "RemoveButton");
   remove->AddComponent<engine::Image>();
   slot->_removeBtn = remove->AddComponent<engine::Button>();
-  slot->_canFusionEffect = Part(root, "CanFusionEffect");
+  slot->_canFusionEffect = UIFusionItemSlotPart(root, "CanFusionEffect");
   slot->SetEmpty();
   return slot;
 }
@@ -52,7 +49,7 @@ void UIFusionItemSlot::Start() {
 
 void UIFusionItemSlot::OnClickRemove() {
   if (!OnRemoveButtonClicked || !_uiInvenItem.Get()) return;
-  if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
   OnRemoveButtonClicked(Index);
 }
 
@@ -68,7 +65,7 @@ void UIFusionItemSlot::ShowIcon(const KVNF::InvenItem& record, bool shortOf) {
     UIFusionItemSlot* slot = self.Get();
     return slot && slot->OnClickInvenItem(isOn);
   });
-  SetShown(icon, true);
+  Core::ExtensionSceneObject::SetShown(icon, true);
   _shownKey = record.item().key();
   _isShort = shortOf;
   if (engine::Text* count = _countText.Get()) {
@@ -80,8 +77,8 @@ void UIFusionItemSlot::ShowIcon(const KVNF::InvenItem& record, bool shortOf) {
 void UIFusionItemSlot::SetSocketItem(const KVNF::InvenItem& item) {
   ShowIcon(item, false);
   _isExtra = false;
-  if (engine::Text* count = _countText.Get()) SetShown(count->sceneObject(), false);
-  if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), true);
+  if (engine::Text* count = _countText.Get()) Core::ExtensionSceneObject::SetShown(count->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), true);
 }
 
 void UIFusionItemSlot::SetSocketItem(int itemKey, int count) {
@@ -96,9 +93,9 @@ void UIFusionItemSlot::SetSocketItem(int itemKey, int count) {
   _isExtra = true;
   if (engine::Text* label = _countText.Get()) {
     label->SetText(std::to_string(count));
-    SetShown(label->sceneObject(), true);
+    Core::ExtensionSceneObject::SetShown(label->sceneObject(), true);
   }
-  if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
 }
 
 bool UIFusionItemSlot::OnClickInvenItem(bool isOn) {
@@ -122,22 +119,22 @@ bool UIFusionItemSlot::OnClickInvenItem(bool isOn) {
 void UIFusionItemSlot::SetGradeBG(int rarity) {
   if (engine::Image* bg = _gradeBG.Get()) {
     bg->SetColor(MirelUtil::GetGradeColor(rarity));
-    SetShown(bg->sceneObject(), rarity > 0);
+    Core::ExtensionSceneObject::SetShown(bg->sceneObject(), rarity > 0);
   }
-  if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
 }
 
 void UIFusionItemSlot::SetEmpty() {
   _shownKey = 0;
   _item.reset();
   _isShort = false;
-  SetShown(_uiInvenItem.Get(), false);
-  if (engine::Image* bg = _gradeBG.Get()) SetShown(bg->sceneObject(), false);
-  if (engine::Text* count = _countText.Get()) SetShown(count->sceneObject(), false);
-  if (engine::Button* remove = _removeBtn.Get()) SetShown(remove->sceneObject(), false);
-  SetShown(_canFusionEffect.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_uiInvenItem.Get(), false);
+  if (engine::Image* bg = _gradeBG.Get()) Core::ExtensionSceneObject::SetShown(bg->sceneObject(), false);
+  if (engine::Text* count = _countText.Get()) Core::ExtensionSceneObject::SetShown(count->sceneObject(), false);
+  if (engine::Button* remove = _removeBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
+  Core::ExtensionSceneObject::SetShown(_canFusionEffect.Get(), false);
 }
 
 void UIFusionItemSlot::ShowCanFusionEffect(bool on) {
-  SetShown(_canFusionEffect.Get(), on);
+  Core::ExtensionSceneObject::SetShown(_canFusionEffect.Get(), on);
 }

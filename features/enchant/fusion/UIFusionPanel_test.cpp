@@ -28,7 +28,7 @@ namespace {
 
 using Tab = FusionControl::FusionTabType;
 using TryType = FusionControl::FusionTryType;
-constexpr int kGold = 101;
+constexpr int kUIFusionPanelTestGold = 101;
 
 // The costumes of the shared rows in the fusion window.
 class FusionWindowTest : public FusionWindowScene {
@@ -116,7 +116,7 @@ TEST_F(FusionWindowTest, AMagicHatNarrowsTheListAndThreeRunOnlyWhenTheGoldSuffic
   EXPECT_EQ(Body(*panel)._fusionSuccessPercentText->text(), "W!smfusionUI_fusionrate25%");
 
   // With the gold the run button opens; taking a hat out closes it again.
-  items_.haveInvenItemCounts[kGold] = 1500;
+  items_.haveInvenItemCounts[kUIFusionPanelTestGold] = 1500;
   Body(*panel).OnRemoveButtonClicked(2);
   list.Touch(3);
   EXPECT_TRUE(RunEnabled(*panel));
@@ -173,7 +173,7 @@ TEST_F(FusionWindowTest, TheLegendTabListsLegendsOnlyAndOneFillsIt) {
 
 TEST_F(FusionWindowTest, ASuccessPlaysTheDirectingShowsTheNewCostumeAndEmptiesTheSlots) {
   for (int id = 1; id <= 3; ++id) HoldCostume(id, 41);
-  items_.haveInvenItemCounts[kGold] = 5000;
+  items_.haveInvenItemCounts[kUIFusionPanelTestGold] = 5000;
   UIFusionPanel* panel = OpenCostumeTab(Tab::CostumeEquip);
   ASSERT_NE(panel, nullptr);
   for (int id = 1; id <= 3; ++id) panel->InventoryControlUI()->Touch(id);

@@ -27,12 +27,12 @@ std::int32_t GroupKey(const std::string& text) {
   return ec == std::errc() && ptr == text.data() + text.size() ? value : 0;
 }
 
-engine::SceneObject* Part(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UIFusionSeasonBannerPart(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
 void Label(engine::SceneObject& parent, const char* name, const std::string& key) {
-  engine::SceneObject* object = Part(parent, name);
+  engine::SceneObject* object = UIFusionSeasonBannerPart(parent, name);
   object->AddComponent<engine::RichTextLabel>();
   object->AddComponent<UI::Common::Element::ElementStringKey>()->_key = key;
 }
@@ -40,9 +40,9 @@ void Label(engine::SceneObject& parent, const char* name, const std::string& key
 }  // namespace
 
 void UIFusionSeasonBanner::BuildTemplate(engine::SceneObject& root, const engine::TemplateParams& params) {
-  Part(root, "Background")->AddComponent<engine::Image>();
+  UIFusionSeasonBannerPart(root, "Background")->AddComponent<engine::Image>();
   if (const std::string title = Param(params, "title"); !title.empty()) Label(root, "Title", title);
-  engine::SceneObject* button = Part(root, kCostumeButton);
+  engine::SceneObject* button = UIFusionSeasonBannerPart(root, kCostumeButton);
   button->AddComponent<engine::Image>();
   button->AddComponent<engine::Button>();
   button->AddComponent<UI::Common::Element::ElementOpenCostumeInformation>()->_costumeGroupKey =

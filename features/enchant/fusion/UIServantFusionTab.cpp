@@ -18,47 +18,44 @@
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelUtil.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
 constexpr const char* kReadySound = "event:/se2d/item/fusion_ready";
 
-engine::SceneObject* Part(engine::SceneObject& parent, const std::string& name) {
+engine::SceneObject* UIServantFusionTabPart(engine::SceneObject& parent, const std::string& name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
 engine::Button* MakeButton(engine::SceneObject& parent, const char* name) {
-  engine::SceneObject* object = Part(parent, name);
+  engine::SceneObject* object = UIServantFusionTabPart(parent, name);
   object->AddComponent<engine::Image>();
   return object->AddComponent<engine::Button>();
-}
-
-void SetShown(engine::SceneObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 }  // namespace
 
 UIServantFusionTab* UIServantFusionTab::BuildTemplate(engine::SceneObject& root) {
   auto* tab = root.AddComponent<UIServantFusionTab>();
-  tab->_slot1ServantItem = Part(root, "ServantSlot");
-  tab->_slot1TierText = Part(*tab->_slot1ServantItem, "TierText")->AddComponent<engine::Text>();
-  tab->_slot1LevelText = Part(*tab->_slot1ServantItem, "LevelText")->AddComponent<engine::Text>();
-  tab->_slot2InvenItem = Part(root, "StoneSlot");
-  tab->_slot2CountText = Part(*tab->_slot2InvenItem, "CountText")->AddComponent<engine::Text>();
-  tab->_slot1GradeBg = Part(root, "SourceGradeBG")->AddComponent<engine::Image>();
-  tab->_slot3GradeBg = Part(root, "ResultGradeBG")->AddComponent<engine::Image>();
-  tab->_centerDescInfoText = Part(root, "DescText")->AddComponent<engine::Text>();
-  tab->_fusionSuccessPercentText = Part(root, "SuccessPercentText")->AddComponent<engine::Text>();
-  tab->_requiredCurrencyText = Part(root, "RequiredCurrencyText")->AddComponent<engine::Text>();
+  tab->_slot1ServantItem = UIServantFusionTabPart(root, "ServantSlot");
+  tab->_slot1TierText = UIServantFusionTabPart(*tab->_slot1ServantItem, "TierText")->AddComponent<engine::Text>();
+  tab->_slot1LevelText = UIServantFusionTabPart(*tab->_slot1ServantItem, "LevelText")->AddComponent<engine::Text>();
+  tab->_slot2InvenItem = UIServantFusionTabPart(root, "StoneSlot");
+  tab->_slot2CountText = UIServantFusionTabPart(*tab->_slot2InvenItem, "CountText")->AddComponent<engine::Text>();
+  tab->_slot1GradeBg = UIServantFusionTabPart(root, "SourceGradeBG")->AddComponent<engine::Image>();
+  tab->_slot3GradeBg = UIServantFusionTabPart(root, "ResultGradeBG")->AddComponent<engine::Image>();
+  tab->_centerDescInfoText = UIServantFusionTabPart(root, "DescText")->AddComponent<engine::Text>();
+  tab->_fusionSuccessPercentText = UIServantFusionTabPart(root, "SuccessPercentText")->AddComponent<engine::Text>();
+  tab->_requiredCurrencyText = UIServantFusionTabPart(root, "RequiredCurrencyText")->AddComponent<engine::Text>();
   tab->_removeSlotBtn = MakeButton(root, "RemoveButton");
   tab->_runFusionBtn = MakeButton(root, "RunButton");
-  tab->_runFusionBtnTitleText = Part(*tab->_runFusionBtn->sceneObject(), "Text")->AddComponent<engine::Text>();
-  tab->_canFusionEffects = Part(root, "ReadyEffects");
-  tab->_uiServantInventoryControl = UIServantInventoryControl::BuildTemplate(*Part(root, "UIServantInventoryControl"));
+  tab->_runFusionBtnTitleText = UIServantFusionTabPart(*tab->_runFusionBtn->sceneObject(), "Text")->AddComponent<engine::Text>();
+  tab->_canFusionEffects = UIServantFusionTabPart(root, "ReadyEffects");
+  tab->_uiServantInventoryControl = UIServantInventoryControl::BuildTemplate(*UIServantFusionTabPart(root, "UIServantInventoryControl"));
   tab->_uiServantInventoryControl->IsUpdateSelectedItem = false;
-  tab->_uiFusionCountController = UIFusionCountController::BuildTemplate(*Part(root, "CountController"));
-  tab->_uiFusionServantRunEffect = UIFusionServantRunEffect::BuildTemplate(*Part(root, "RunEffect"));
+  tab->_uiFusionCountController = UIFusionCountController::BuildTemplate(*UIServantFusionTabPart(root, "CountController"));
+  tab->_uiFusionServantRunEffect = UIFusionServantRunEffect::BuildTemplate(*UIServantFusionTabPart(root, "RunEffect"));
   tab->_slot1ServantItem->SetActive(false);
   tab->_slot2InvenItem->SetActive(false);
   tab->_slot1GradeBg->sceneObject()->SetActive(false);
@@ -73,7 +70,7 @@ void UIServantFusionTab::Start() {
     remove->onClick.Add([self] {
       if (UIServantFusionTab* tab = self.Get()) tab->OnClearSocketItem();
     });
-    SetShown(remove->sceneObject(), false);
+    Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
   }
   if (engine::Button* run = _runFusionBtn.Get()) {
     run->onClick.Add([self] {
@@ -92,14 +89,14 @@ void UIServantFusionTab::OnClickRun() {
 }
 
 void UIServantFusionTab::SetShownGrades(bool shown) {
-  if (engine::Image* bg = _slot1GradeBg.Get()) SetShown(bg->sceneObject(), shown);
-  if (engine::Image* bg = _slot3GradeBg.Get()) SetShown(bg->sceneObject(), shown);
+  if (engine::Image* bg = _slot1GradeBg.Get()) Core::ExtensionSceneObject::SetShown(bg->sceneObject(), shown);
+  if (engine::Image* bg = _slot3GradeBg.Get()) Core::ExtensionSceneObject::SetShown(bg->sceneObject(), shown);
 }
 
 void UIServantFusionTab::SetSocketItem(const std::optional<Servant>& servant, const GameFusionData* row,
                                        const engine::Color& color, float chance) {
-  SetShown(_slot1ServantItem.Get(), servant.has_value());
-  if (engine::Button* remove = _removeSlotBtn.Get()) SetShown(remove->sceneObject(), servant.has_value());
+  Core::ExtensionSceneObject::SetShown(_slot1ServantItem.Get(), servant.has_value());
+  if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), servant.has_value());
   if (servant) {
     if (engine::Text* tier = _slot1TierText.Get()) tier->SetText(std::to_string(servant->rank));
     if (engine::Text* level = _slot1LevelText.Get()) level->SetText(CompositeFormat::Format("Lv.{0}", {servant->level}));
@@ -110,34 +107,34 @@ void UIServantFusionTab::SetSocketItem(const std::optional<Servant>& servant, co
       KVNFCopyClass::InvenItem item;
       item.CopyEx(record);
       ItemsFace::Get().SetInvenItemData(*stone, item, InvenItemIconPreset::InventoryNormal, false, false);
-      SetShown(stone, true);
+      Core::ExtensionSceneObject::SetShown(stone, true);
     }
     if (engine::Text* count = _slot2CountText.Get()) {
       count->SetText(std::to_string(row ? row->baseitemTypeValue02_01 : 0));
       count->SetColor(color);
     }
   } else {
-    SetShown(_slot2InvenItem.Get(), false);
+    Core::ExtensionSceneObject::SetShown(_slot2InvenItem.Get(), false);
   }
   SetFusionSuccessPercent(chance);
   SetShownGrades(false);
-  if (engine::Text* desc = _centerDescInfoText.Get()) SetShown(desc->sceneObject(), true);
+  if (engine::Text* desc = _centerDescInfoText.Get()) Core::ExtensionSceneObject::SetShown(desc->sceneObject(), true);
 }
 
 void UIServantFusionTab::SetMileageSocketItem(int curGrade, int targetGrade, float chance) {
-  SetShown(_slot1ServantItem.Get(), false);
-  SetShown(_slot2InvenItem.Get(), false);
-  if (engine::Button* remove = _removeSlotBtn.Get()) SetShown(remove->sceneObject(), true);
+  Core::ExtensionSceneObject::SetShown(_slot1ServantItem.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_slot2InvenItem.Get(), false);
+  if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), true);
   if (engine::Image* bg = _slot1GradeBg.Get()) bg->SetColor(MirelUtil::GetGradeColor(curGrade));
   if (engine::Image* bg = _slot3GradeBg.Get()) bg->SetColor(MirelUtil::GetGradeColor(targetGrade));
   SetShownGrades(true);
   SetFusionSuccessPercent(chance);
-  if (engine::Text* desc = _centerDescInfoText.Get()) SetShown(desc->sceneObject(), false);
+  if (engine::Text* desc = _centerDescInfoText.Get()) Core::ExtensionSceneObject::SetShown(desc->sceneObject(), false);
 }
 
 void UIServantFusionTab::OnClearSocketItem() {
-  SetShown(_slot1ServantItem.Get(), false);
-  if (engine::Button* remove = _removeSlotBtn.Get()) SetShown(remove->sceneObject(), false);
+  Core::ExtensionSceneObject::SetShown(_slot1ServantItem.Get(), false);
+  if (engine::Button* remove = _removeSlotBtn.Get()) Core::ExtensionSceneObject::SetShown(remove->sceneObject(), false);
   SetShownGrades(false);
   if (OnClearSocketItemEvent) OnClearSocketItemEvent();
 }
@@ -147,7 +144,7 @@ void UIServantFusionTab::SetRunFusionBtnStatus(bool on) {
 }
 
 void UIServantFusionTab::ShowReadyEffect(bool on) {
-  SetShown(_canFusionEffects.Get(), on);
+  Core::ExtensionSceneObject::SetShown(_canFusionEffects.Get(), on);
   if (on) {
     PlatformFace::Get().Play2dShot(kReadySound);
   } else {

@@ -32,7 +32,7 @@ constexpr std::int32_t kCharInven = 2;
 constexpr std::int32_t kEnableEnchant = 2;
 constexpr std::int32_t kMinLevelValueId = 294;
 constexpr std::int32_t kSkill = 7;
-constexpr float kAnswerTimeout = 30.0f;
+constexpr float kUIEnchantSuccessionPanelAnswerTimeout = 30.0f;
 
 using Items = std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>;
 
@@ -364,7 +364,7 @@ void UIEnchantSuccessionPanel::SendSuccession() {
   req.set_action(kActionEnchantSuccession);
   req.set_id(_slotInvenItems[Target].Id());
   req.add_parts(_slotInvenItems[Material].Id());
-  UIFrameworkFace::Get().StartIndicator(true, true, true, kAnswerTimeout);
+  UIFrameworkFace::Get().StartIndicator(true, true, true, kUIEnchantSuccessionPanelAnswerTimeout);
   engine::Ref<UIEnchantSuccessionPanel> self(this);
   ItemsFace::Get().SendInvenItemChange(req, [self](const KVNF::sc_management_item_change_res& res) {
     if (UIEnchantSuccessionPanel* panel = self.Get()) panel->OnResponseItemChange(res);

@@ -24,7 +24,7 @@
 namespace {
 
 using Step = UIEnchantSuccessionPanel::SuccessionStep;
-constexpr std::int64_t kSource = 1, kTarget = 2, kOtherTarget = 3, kAxe = 4, kLow = 5, kTier1 = 6;
+constexpr std::int64_t kSource = 1, kUIEnchantSuccessionPanelTestTarget = 2, kOtherTarget = 3, kAxe = 4, kLow = 5, kTier1 = 6;
 
 // Swords of tier 3 (an axe beside them); a sword at +5 passes its level to
 // swords of tiers 2 and 3, losing one level; succession sources need +4.
@@ -44,7 +44,7 @@ class EnchantSuccession : public engine::testing::EngineTest, public SuccessionF
            "tier_Succession": [], "enchantLv_decrease": 1}])")
         .Add("GameSystemValueData", R"([{"id": 294, "value": 4}])")
         .Open();
-    for (auto [id, key, elv] : {std::tuple{kSource, 1, 5}, std::tuple{kTarget, 1, 0}, std::tuple{kOtherTarget, 1, 0},
+    for (auto [id, key, elv] : {std::tuple{kSource, 1, 5}, std::tuple{kUIEnchantSuccessionPanelTestTarget, 1, 0}, std::tuple{kOtherTarget, 1, 0},
                                 std::tuple{kAxe, 2, 0}, std::tuple{kLow, 1, 2}, std::tuple{kTier1, 3, 0}}) {
       bag.push_back(std::make_shared<KVNF::InvenItem>(Record(id, key, elv)));
       items.items[{2, id}] = bag.back();
@@ -105,18 +105,18 @@ TEST_F(EnchantSuccession, TheSourceListKeepsOnlyItemsFromTheMinimumLevel) {
   EXPECT_EQ(panel->Step(), Step::TargetSelect);
   EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID1, kSource);
   // The targets: unenchanted swords of a receiving tier; the axe is greyed.
-  EXPECT_EQ(list->ListedIds(), (std::vector<std::int64_t>{kTarget, kOtherTarget}));
+  EXPECT_EQ(list->ListedIds(), (std::vector<std::int64_t>{kUIEnchantSuccessionPanelTestTarget, kOtherTarget}));
 }
 
 TEST_F(EnchantSuccession, ASuccessionPreviewsTheTargetSendsTheRequestAndStartsOverAfterTheResult) {
   ASSERT_TRUE(Pick(kSource));
-  ASSERT_TRUE(Pick(kTarget));
+  ASSERT_TRUE(Pick(kUIEnchantSuccessionPanelTestTarget));
   EXPECT_EQ(panel->Step(), Step::ReadyToSuccession);
   ASSERT_EQ(items.itemInfos.size(), 1u);
-  EXPECT_EQ(items.itemInfos[0].req.query(0).item_id(), kTarget);
+  EXPECT_EQ(items.itemInfos[0].req.query(0).item_id(), kUIEnchantSuccessionPanelTestTarget);
   EXPECT_EQ(items.itemInfos[0].req.query(0).add_elv(), 4) << "level 5 less one";
   EXPECT_TRUE(panel->_successionButton->interactable());
-  AnswerPreview(kTarget, 4);
+  AnswerPreview(kUIEnchantSuccessionPanelTestTarget, 4);
   ASSERT_TRUE(panel->HasSlot(UIEnchantSuccessionPanel::Result));
   EXPECT_EQ(panel->values.EnchantLevel_CurVal->text(), "0");
   EXPECT_EQ(panel->values.EnchantLevel_NextVal->text(), "4");
@@ -126,14 +126,14 @@ TEST_F(EnchantSuccession, ASuccessionPreviewsTheTargetSendsTheRequestAndStartsOv
   ui.boxes[0].onConfirm();
   ASSERT_EQ(items.itemChanges.size(), 1u);
   EXPECT_EQ(items.lastItemChange.action(), 11);
-  EXPECT_EQ(items.lastItemChange.id(), kTarget);
+  EXPECT_EQ(items.lastItemChange.id(), kUIEnchantSuccessionPanelTestTarget);
   ASSERT_EQ(items.lastItemChange.parts_size(), 1);
   EXPECT_EQ(items.lastItemChange.parts(0), kSource);
   KVNF::sc_management_item_change_res res;
-  res.set_id(kTarget);
+  res.set_id(kUIEnchantSuccessionPanelTestTarget);
   items.itemChanges[0].onAnswer(res);
-  EXPECT_EQ(shownTarget, kTarget);
-  EXPECT_EQ(shownAfter, kTarget);
+  EXPECT_EQ(shownTarget, kUIEnchantSuccessionPanelTestTarget);
+  EXPECT_EQ(shownAfter, kUIEnchantSuccessionPanelTestTarget);
   ASSERT_TRUE(closeResult);
   closeResult();
   EXPECT_EQ(panel->Step(), Step::SourceSelect);
@@ -149,9 +149,9 @@ TEST_F(EnchantSuccession, RefusedTargetsShowWhyAndTheCurrentTargetIsRefusedSilen
   EXPECT_EQ(ui.boxes[0].text, "W!enchantSuccession_err_same_parts");
   EXPECT_FALSE(Pick(kTier1));
   EXPECT_EQ(panel->ErrorType(), UIEnchantSuccessionPanel::SuccessionErrorType::NotEnoughTier);
-  ASSERT_TRUE(Pick(kTarget));
+  ASSERT_TRUE(Pick(kUIEnchantSuccessionPanelTestTarget));
   ui.boxes.clear();
-  EXPECT_FALSE(Pick(kTarget));
+  EXPECT_FALSE(Pick(kUIEnchantSuccessionPanelTestTarget));
   EXPECT_TRUE(ui.boxes.empty());
   // Another target replaces it and asks again; the same one does not.
   ASSERT_TRUE(Pick(kOtherTarget));
@@ -161,14 +161,14 @@ TEST_F(EnchantSuccession, RefusedTargetsShowWhyAndTheCurrentTargetIsRefusedSilen
 TEST_F(EnchantSuccession, ASourceWithoutReceivingTiersTakesNoTarget) {
   items.items[{2, kSource}] = std::make_shared<KVNF::InvenItem>(Record(kSource, 1, 4));
   ASSERT_TRUE(Pick(kSource));
-  EXPECT_FALSE(Pick(kTarget));
+  EXPECT_FALSE(Pick(kUIEnchantSuccessionPanelTestTarget));
   EXPECT_EQ(panel->ErrorType(), UIEnchantSuccessionPanel::SuccessionErrorType::NotEnoughTier);
   EXPECT_TRUE(list->ListedIds().empty());
 }
 
 TEST_F(EnchantSuccession, APreviewOfAnotherItemIsDroppedAndRemovingTheTargetKeepsTheSource) {
   ASSERT_TRUE(Pick(kSource));
-  ASSERT_TRUE(Pick(kTarget));
+  ASSERT_TRUE(Pick(kUIEnchantSuccessionPanelTestTarget));
   AnswerPreview(kOtherTarget, 4);
   EXPECT_FALSE(panel->HasSlot(UIEnchantSuccessionPanel::Result));
   panel->OnRemoveSlot(UIEnchantSuccessionPanel::Target);
@@ -187,7 +187,7 @@ TEST_F(EnchantSuccession, APreviewOfAnotherItemIsDroppedAndRemovingTheTargetKeep
 // result are let go at once.
 TEST_F(EnchantSuccession, ARefusedSuccessionKeepsTheSlots) {
   ASSERT_TRUE(Pick(kSource));
-  ASSERT_TRUE(Pick(kTarget));
+  ASSERT_TRUE(Pick(kUIEnchantSuccessionPanelTestTarget));
   panel->_successionButton->onClick.Invoke();
   ui.boxes.at(0).onConfirm();
   KVNF::sc_management_item_change_res res;

@@ -29,9 +29,9 @@ using UI = EnchantUIParts;
 
 namespace {
 
-constexpr std::int32_t kCharInven = 2;
+constexpr std::int32_t kUIOptionSuccessionPanelCharInven = 2;
 constexpr std::int32_t kSubAbility = 2;
-constexpr float kAnswerTimeout = 30.0f;
+constexpr float kUIOptionSuccessionPanelAnswerTimeout = 30.0f;
 
 const char* MessageOf(UIOptionSuccessionPanel::SuccessionFailureType failure) {
   using Failure = UIOptionSuccessionPanel::SuccessionFailureType;
@@ -465,9 +465,9 @@ void UIOptionSuccessionPanel::OnClickTransfer() {
 
 void UIOptionSuccessionPanel::SendSuccession() {
   if (!sourceItemData || !destItemData || SelectedLeftOptionIndex < 0 || SelectedRightOptionIndex < 0) return;
-  UIFrameworkFace::Get().StartIndicator(true, true, true, kAnswerTimeout);
+  UIFrameworkFace::Get().StartIndicator(true, true, true, kUIOptionSuccessionPanelAnswerTimeout);
   KVNF::cs_management_item_change_req req;
-  req.set_inven_type(kCharInven);
+  req.set_inven_type(kUIOptionSuccessionPanelCharInven);
   req.set_action(kActionOptionSuccession);
   req.add_parts(sourceItem.Id());
   req.add_parts_option(ChosenStat(true));

@@ -23,7 +23,7 @@
 namespace {
 
 using Mode = UIOptionSuccessionPanel::SelectItemMode;
-constexpr std::int64_t kSource = 1, kTarget = 2, kOtherTier = 3;
+constexpr std::int64_t kUIOptionSuccessionPanelTestSource = 1, kUIOptionSuccessionPanelTestTarget = 2, kOtherTier = 3;
 
 // Swords of tiers 3 and 2; an option passes between swords of the same
 // tier for 1,000 gold.
@@ -75,8 +75,8 @@ class OptionSuccession : public engine::testing::EngineTest, public SuccessionFa
   // A source with five stats (301 twice) and a target with 302 and 306.
   void PlaceBoth() {
     ASSERT_TRUE(panel->OnAttachEnchantItem(
-        Item(kSource, 1, {{301, 5.0f}, {302, 3.0f}, {301, 2.0f}, {303, 1.0f}, {304, 1.0f}, {305, 1.0f}})));
-    ASSERT_TRUE(panel->OnAttachEnchantItem(Item(kTarget, 1, {{302, 1.0f}, {306, 4.0f}})));
+        Item(kUIOptionSuccessionPanelTestSource, 1, {{301, 5.0f}, {302, 3.0f}, {301, 2.0f}, {303, 1.0f}, {304, 1.0f}, {305, 1.0f}})));
+    ASSERT_TRUE(panel->OnAttachEnchantItem(Item(kUIOptionSuccessionPanelTestTarget, 1, {{302, 1.0f}, {306, 4.0f}})));
     ASSERT_EQ(panel->Mode(), Mode::Anim);
   }
   UISuccessionOption& Left(int i) { return *panel->leftOptions[static_cast<std::size_t>(i)].Get(); }
@@ -96,8 +96,8 @@ TEST_F(OptionSuccession, TheColumnsShowFourMergedOptions) {
   EXPECT_EQ(Left(0).normalLabel->text(), "Attack");
   EXPECT_EQ(Left(0).normalNumber->text(), "7") << "301 summed: 5 + 2";
   EXPECT_TRUE(Left(3).normalButton->sceneObject()->activeSelf());
-  EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID1, kSource);
-  EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID2, kTarget);
+  EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID1, kUIOptionSuccessionPanelTestSource);
+  EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID2, kUIOptionSuccessionPanelTestTarget);
   EXPECT_EQ(panel->transferPrice->text(), "1,000");
 }
 
@@ -132,19 +132,19 @@ TEST_F(OptionSuccession, TheTransferSendsTheChosenStatsAndTheResultMarksTheCarri
   ui.boxes[0].onConfirm();
   const KVNF::cs_management_item_change_req& req = items.lastItemChange;
   EXPECT_EQ(req.action(), 7);
-  EXPECT_EQ(req.id(), kTarget);
+  EXPECT_EQ(req.id(), kUIOptionSuccessionPanelTestTarget);
   ASSERT_EQ(req.parts_size(), 1);
-  EXPECT_EQ(req.parts(0), kSource);
+  EXPECT_EQ(req.parts(0), kUIOptionSuccessionPanelTestSource);
   ASSERT_EQ(req.parts_option_size(), 1);
   EXPECT_EQ(req.parts_option(0), 301);
   ASSERT_EQ(req.target_option_size(), 1);
   EXPECT_EQ(req.target_option(0), 306);
   KVNF::sc_management_item_change_res res;
-  res.set_id(kTarget);
+  res.set_id(kUIOptionSuccessionPanelTestTarget);
   items.itemChanges.at(0).onAnswer(res);
   EXPECT_EQ(carriedStat, 301);
-  EXPECT_EQ(shownSource, kSource);
-  EXPECT_EQ(shownId, kTarget);
+  EXPECT_EQ(shownSource, kUIOptionSuccessionPanelTestSource);
+  EXPECT_EQ(shownId, kUIOptionSuccessionPanelTestTarget);
   ASSERT_TRUE(closeResult);
   closeResult();
   EXPECT_EQ(panel->Mode(), Mode::Source);
@@ -152,7 +152,7 @@ TEST_F(OptionSuccession, TheTransferSendsTheChosenStatsAndTheResultMarksTheCarri
 }
 
 TEST_F(OptionSuccession, ATargetOfAnotherTierIsRefusedWhereTheRuleWantsTheSame) {
-  ASSERT_TRUE(panel->OnAttachEnchantItem(Item(kSource, 1, {{301, 1.0f}})));
+  ASSERT_TRUE(panel->OnAttachEnchantItem(Item(kUIOptionSuccessionPanelTestSource, 1, {{301, 1.0f}})));
   EXPECT_FALSE(panel->OnAttachEnchantItem(Item(kOtherTier, 2, {{302, 1.0f}})));
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, "W!optionSuccession_err3");
@@ -167,7 +167,7 @@ TEST_F(OptionSuccession, ARefusalResetsTheTabAndRemovingTheTargetKeepsTheSource)
   EXPECT_EQ(panel->transferPrice->text(), "0");
   EXPECT_EQ(EnchantContext::getDefault()->AttachedEnchantItemID2, 0);
   EXPECT_EQ(panel->GetAttachItem().size(), 1u);
-  ASSERT_TRUE(panel->OnAttachEnchantItem(Item(kTarget, 1, {{302, 1.0f}})));
+  ASSERT_TRUE(panel->OnAttachEnchantItem(Item(kUIOptionSuccessionPanelTestTarget, 1, {{302, 1.0f}})));
   panel->OnClickLeftOption(0);
   panel->OnClickRightOption(0);
   panel->OnClickTransfer();

@@ -30,7 +30,7 @@ namespace Ctx = ExchangeManagementItemContext;
 namespace {
 
 constexpr int kCharInven = 2, kRawMaterial = 7, kHousing = 8;
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUIExchangeSellClickSound = "event:/es2d/ui/UI_common_click";
 
 void Top(const char* key) { HudFace::Get().OpenTopMessageByKey(key); }
 
@@ -71,9 +71,9 @@ void UIExchangeSell::InitControl() {
       if (UIExchangeSell* screen = self.Get()) (screen->*call)();
     };
   };
-  P::OnClick(_cancelAllButton.Get(), on(&UIExchangeSell::OnClickCancelAll), kClickSound);
-  P::OnClick(_collectAllButton.Get(), on(&UIExchangeSell::OnClickCollectAll), kClickSound);
-  P::OnClick(_reregistAllButton.Get(), on(&UIExchangeSell::OnClickReregistAll), kClickSound);
+  P::OnClick(_cancelAllButton.Get(), on(&UIExchangeSell::OnClickCancelAll), kUIExchangeSellClickSound);
+  P::OnClick(_collectAllButton.Get(), on(&UIExchangeSell::OnClickCollectAll), kUIExchangeSellClickSound);
+  P::OnClick(_reregistAllButton.Get(), on(&UIExchangeSell::OnClickReregistAll), kUIExchangeSellClickSound);
   P::OnClick(_selectAllButton.Get(), [self] {
     if (UIExchangeSell* screen = self.Get()) screen->OnSelectAll(!screen->_selectAll);
   });

@@ -38,7 +38,7 @@ namespace {
 
 constexpr int kBadgeLock = 2;
 constexpr int kBadgeNotTradeable = 6;
-constexpr int kMove = 2;
+constexpr int kUIPrivateShopMove = 2;
 constexpr int kIncreaseCapacity = 1;
 constexpr int kResultFull = 5;
 constexpr int kResultGold = 4;
@@ -371,7 +371,7 @@ void UIPrivateShop::OnRegisterItemApply(std::int64_t itemCount, std::int64_t ite
   param.set_slot(slot);
   param.set_itemids(_curRegisterInvenItem->Id());
   param.set_amount(itemCount);
-  SendItemSlotActionReq(kMove, _curRegisterInvenItem.get(), &param, _curInvenType, kShopInven);
+  SendItemSlotActionReq(kUIPrivateShopMove, _curRegisterInvenItem.get(), &param, _curInvenType, kShopInven);
 }
 
 void UIPrivateShop::OnPurchaseItemApply(std::int64_t itemTotalCount, std::int64_t itemEachPrice) {

@@ -36,8 +36,8 @@ using P = ShopUiParts;
 namespace {
 
 constexpr const char* kOpenSound = "event:/se2d/ui/ui_matching_made";
-constexpr int kIncreaseCapacity = 1;
-constexpr int kMove = 2;
+constexpr int kUIPrivateShopSellPanelIncreaseCapacity = 1;
+constexpr int kUIPrivateShopSellPanelMove = 2;
 constexpr int kCharInven = 2, kRawMaterial = 7, kHousing = 8;
 
 void Notice(const char* key) { UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(key)); }
@@ -187,7 +187,7 @@ void UIPrivateShopSellPanel::OnUnRegistItemSlot(const ItemPtr& invenItem) {
   const std::shared_ptr<GameItemStorageData> storage = GameItemStorageData::FindSingle(invenItem->record().filter());
   const int loc = storage ? storage->dataStoreLoc : 0;
   const int back = loc == kRawMaterial ? kRawMaterial : loc == kHousing ? kHousing : kCharInven;
-  shop->SendItemSlotActionReq(kMove, invenItem.get(), &param, kShopInven, back);
+  shop->SendItemSlotActionReq(kUIPrivateShopSellPanelMove, invenItem.get(), &param, kShopInven, back);
 }
 
 void UIPrivateShopSellPanel::OnClickSlotExpend() {
@@ -201,7 +201,7 @@ void UIPrivateShopSellPanel::OnClickSlotExpend() {
           [self] {
             UIPrivateShopSellPanel* panel = self.Get();
             if (panel && panel->_uiPrivateShop)
-              panel->_uiPrivateShop->SendItemSlotActionReq(kIncreaseCapacity, nullptr, nullptr, kShopInven, kShopInven);
+              panel->_uiPrivateShop->SendItemSlotActionReq(kUIPrivateShopSellPanelIncreaseCapacity, nullptr, nullptr, kShopInven, kShopInven);
           },
           StringsFace::Text("chStorage_btn_add"), std::nullopt, true, PopupDataContext::BUTTON_COLOR::BLUE,
           CompositeFormat::Format("{0:#,0}", {_nextOpenSlotData->coinAmount}))

@@ -42,7 +42,7 @@ constexpr int kInfoTexts = 5;
 
 GameGuildManager* Manager() { return GameGuildManager::Instance(); }
 
-std::string Text(const char* key) { return StringsFace::Text(key); }
+std::string UIGuildInfoDetailSubPanelText(const char* key) { return StringsFace::Text(key); }
 
 const char* TabCaption(Tab tab) { return tab == Tab::Notice ? "guild_config_26" : "guild_config_27"; }
 
@@ -98,11 +98,11 @@ bool UIGuildInfoDetailSubPanel::Initialise() {
   if (!UIGuildManagementPanel::GetDefault()) return false;
   _bIsAwakeInIt = true;
   for (std::size_t i = 0; i < _uiTitleText.size() && i < std::size(kTitleKeys); ++i)
-    P::Write(_uiTitleText[i].Get(), Text(kTitleKeys[i]));
-  P::Write(rightTitleText.Get(), Text("guild_config_76"));
-  P::Write(_uiJoinButtonText.Get(), Text("guild_invite_button_00"));
-  P::Write(acGuildInviteButtonText.Get(), Text("guild_config_9"));
-  P::Write(acAtdButtonText.Get(), Text("guild_config_77"));
+    P::Write(_uiTitleText[i].Get(), UIGuildInfoDetailSubPanelText(kTitleKeys[i]));
+  P::Write(rightTitleText.Get(), UIGuildInfoDetailSubPanelText("guild_config_76"));
+  P::Write(_uiJoinButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_invite_button_00"));
+  P::Write(acGuildInviteButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_config_9"));
+  P::Write(acAtdButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_config_77"));
   _guildMaxLevel = GameGuildLevelData::Count();
   return true;
 }
@@ -177,8 +177,8 @@ void UIGuildInfoDetailSubPanel::OnGuildInfoResponse(int result) {
   P::Write(acGuildExpText.Get(), p == 0.0f ? std::string("Exp 0%") : CompositeFormat::Format("Exp {0:0.##}%", {p * 100}));
   if (_uiInfoText.size() >= kInfoTexts) {
     P::Write(_uiInfoText[0].Get(), std::to_string(g.cur_member()) + "/" + std::to_string(g.max_member()));
-    P::Write(_uiInfoText[1].Get(), Text(g.open() ? "guild_config_21" : "guild_config_22"));
-    P::Write(_uiInfoText[2].Get(), Text(g.join_type() ? "guild_config_11" : "guild_config_23"));
+    P::Write(_uiInfoText[1].Get(), UIGuildInfoDetailSubPanelText(g.open() ? "guild_config_21" : "guild_config_22"));
+    P::Write(_uiInfoText[2].Get(), UIGuildInfoDetailSubPanelText(g.join_type() ? "guild_config_11" : "guild_config_23"));
     P::Write(_uiInfoText[3].Get(), GameLanguageAppData::GetLanguageOptionByString(
                                        GameLanguageData::GetLanguageAppKeyByContentLanguage(g.language())));
     P::Write(_uiInfoText[4].Get(), CompositeFormat::Format("{0}", {g.last_season_attendance_count()}));
@@ -197,7 +197,7 @@ void UIGuildInfoDetailSubPanel::SetCarousel() {
   }
   for (std::size_t i = 0; i < _lstTabName.size(); ++i) {
     const Tab tab = _lstTabName[i];
-    const std::string caption = Text(TabCaption(tab));
+    const std::string caption = UIGuildInfoDetailSubPanelText(TabCaption(tab));
     const std::string& text = tab == Tab::Notice ? guild->notice_msg() : guild->intro_msg();
     const int index = static_cast<int>(i);
     if (index < carousel->GetScrollSnapNumberOfPanel()) {
@@ -230,7 +230,7 @@ void UIGuildInfoDetailSubPanel::SetCarouselClick() {
     PlatformFace::PlayIfPresent(GuildUiParts::kClickSound);
     if (UIGuildMessagePopup* popup = UIGuildMessagePopup::CreateOrGetDefault())
       popup->ShowMessage(notice ? GuildActionType::NoticeMsg : GuildActionType::IntroMessage,
-                         Text(notice ? "guild_config_26" : "guild_config_27"), text);
+                         UIGuildInfoDetailSubPanelText(notice ? "guild_config_26" : "guild_config_27"), text);
   });
 }
 
@@ -264,7 +264,7 @@ void UIGuildInfoDetailSubPanel::OnGuildRemainingTime() {
     return;
   }
   if (UIGuildManagementPanel* window = UIGuildManagementPanel::GetDefault())
-    window->SetTitleText(CompositeFormat::Format(Text("guild_info_look"), {guild->guild_name()}));
+    window->SetTitleText(CompositeFormat::Format(UIGuildInfoDetailSubPanelText("guild_info_look"), {guild->guild_name()}));
   const auto* copy = manager->GetDicActionData(GuildActionType::GetRemainingTime);
   const std::int64_t remained = copy && !copy->remained_time.empty() ? copy->remained_time[0].remained_msec() : 0;
   const std::int64_t playerGuild = actors.GuildID();
@@ -328,7 +328,7 @@ void UIGuildInfoDetailSubPanel::OnJoinedGuildMemberListResponse() {
   const bool obtainable = me->attendance_check_obtainable();
   P::Show(acAtdNoticeImage.Get(), obtainable);
   P::Interactable(acAtdButton.Get(), obtainable);
-  P::Write(acAtdButtonText.Get(), Text(obtainable ? "guild_config_77" : "guild_config_attend_complete"));
+  P::Write(acAtdButtonText.Get(), UIGuildInfoDetailSubPanelText(obtainable ? "guild_config_77" : "guild_config_attend_complete"));
   engine::Ref<UIGuildInfoDetailSubPanel> self(this);
   P::OnClick(acAtdButton.Get(), [self, obtainable] {
     if (!self) return;
@@ -346,7 +346,7 @@ void UIGuildInfoDetailSubPanel::OnJoinedGuildMemberListResponse() {
 void UIGuildInfoDetailSubPanel::OnGuildAttendanceResponse(int result) {
   if (result != 0) return;
   P::Interactable(acAtdButton.Get(), false);
-  P::Write(acAtdButtonText.Get(), Text("guild_config_attend_complete"));
+  P::Write(acAtdButtonText.Get(), UIGuildInfoDetailSubPanelText("guild_config_attend_complete"));
   const auto* reply = Manager()->GetDicActionData(GuildActionType::Attendance);
   const int count = reply ? reply->last_season_attendance_count : 0;
   if (guild) guild->set_last_season_attendance_count(count);
@@ -388,7 +388,7 @@ void UIGuildInfoDetailSubPanel::SetPopupData(const KVNF::sc_reward_info_res& res
   std::vector<GuildAttendanceRewardInfo> lines = UIGuildAttendanceRewardPopup::LinesOf(res);
   if (lines.empty()) {
     UIFrameworkFace::MessageBox box;
-    box.text = Text("guild_config_20");
+    box.text = UIGuildInfoDetailSubPanelText("guild_config_20");
     UIFrameworkFace::Get().Show(std::move(box));
     return;
   }

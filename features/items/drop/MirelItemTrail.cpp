@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kPlayScene = "MirelPlayScene";
+constexpr const char* kMirelItemTrailPlayScene = "MirelPlayScene";
 constexpr const char* kTrailName = "DropItemTrail";
 constexpr float kArriveHold = 1.0f;
 
@@ -30,7 +30,7 @@ std::vector<engine::Ref<engine::SceneObject>>& MirelItemTrail::Instances() {
 
 void MirelItemTrail::Init() {
   Cleanup();
-  engine::SceneObject* scene = engine::SceneObject::Find(kPlayScene);
+  engine::SceneObject* scene = engine::SceneObject::Find(kMirelItemTrailPlayScene);
   if (!scene) return;
   engine::SceneObject* pool = engine::SceneObject::Create(POOL_NAME, scene->transform());
   for (int i = 0; i < MAX_ITEM_TRAIL; ++i) {

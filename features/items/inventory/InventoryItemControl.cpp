@@ -15,7 +15,7 @@
 #include "services/TooltipsFace.h"
 
 namespace {
-constexpr const char* kTag = "inventory";
+constexpr const char* kInventoryItemControlTag = "inventory";
 }
 
 InvenItemIconPreset InventoryItemControl::PresetOf(const KVNFCopyClass::InvenItem& item) const {
@@ -100,7 +100,7 @@ void InventoryItemControl::HandlePackageItem(int packageType, const Item& item, 
   if (boxOpener_) {
     boxOpener_(packageType, item);
   } else {
-    engine::Log::Warning(kTag, "no box-open panel: the package {} stays closed", item->Id());
+    engine::Log::Warning(kInventoryItemControlTag, "no box-open panel: the package {} stays closed", item->Id());
   }
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kTag = "inventory";
+constexpr const char* kUIItemExcludeFilterPopupTag = "inventory";
 constexpr const char* kTabKeys[2] = {"invenUI_equipment", "invenUI_artifect"};
 using Parts = InventoryPopupParts;
 
@@ -124,13 +124,13 @@ void UIItemExcludeFilterPopup::OnClickApply() {
     UIItemExcludeFilterPopup* popup = self.Get();
     if (!popup) return;
     if (!taken) {
-      engine::Log::Warning(kTag, "the breakdown setting of dropped equipment was refused");
+      engine::Log::Warning(kUIItemExcludeFilterPopupTag, "the breakdown setting of dropped equipment was refused");
       return;
     }
     ActorsFace::Get().SendOptionChange(kOrbDisassemble, popup->_orb_update_list, popup->_orb_del_list,
                                        [self](bool orbTaken) {
                                          if (!orbTaken) {
-                                           engine::Log::Warning(kTag, "the breakdown setting of orbs was refused");
+                                           engine::Log::Warning(kUIItemExcludeFilterPopupTag, "the breakdown setting of orbs was refused");
                                            return;
                                          }
                                          if (UIItemExcludeFilterPopup* p = self.Get()) p->Hide();

@@ -14,7 +14,7 @@
 
 namespace {
 
-KVNF::Param P(int id, std::int64_t value) {
+KVNF::Param UIItemExcludeFilterPopupTestP(int id, std::int64_t value) {
   KVNF::Param p;
   p.set_id(id);
   p.set_value(value);
@@ -48,15 +48,15 @@ class ExcludeFilter : public engine::testing::EngineTest {
 };
 
 TEST_F(ExcludeFilter, RowsShowTheStoredTierOfTheirRarityId) {
-  for (int id = 8; id >= 0; --id) actors.storedOptions[6].push_back(P(id, id + 10));
+  for (int id = 8; id >= 0; --id) actors.storedOptions[6].push_back(UIItemExcludeFilterPopupTestP(id, id + 10));
   ShowAnswered();
   EXPECT_EQ(Row(0).Tier(), 11);  // id 1
   EXPECT_EQ(Row(4).Tier(), 15);  // id 5
 }
 
 TEST_F(ExcludeFilter, ATabKeepsTheShownRowsAndApplySendsBothTypesThenCloses) {
-  actors.storedOptions[6] = {P(1, 2)};
-  actors.storedOptions[4] = {P(2, 3)};
+  actors.storedOptions[6] = {UIItemExcludeFilterPopupTestP(1, 2)};
+  actors.storedOptions[4] = {UIItemExcludeFilterPopupTestP(2, 3)};
   ShowAnswered();
   EXPECT_EQ(Row(0).Tier(), 2);
   Row(0)._tierButtons[1]->onClick.Invoke();  // 2 -> 1
@@ -82,7 +82,7 @@ TEST_F(ExcludeFilter, ATabKeepsTheShownRowsAndApplySendsBothTypesThenCloses) {
 }
 
 TEST_F(ExcludeFilter, AnotherShowingDoesNotResendTheOtherTypesEarlierEdit) {
-  actors.storedOptions[4] = {P(1, 4)};
+  actors.storedOptions[4] = {UIItemExcludeFilterPopupTestP(1, 4)};
   ShowAnswered();
   popup->_disassembleTabs[1]->SetIsOn(true);
   popup->_disassembleTabs[0]->SetIsOn(true);  // the orb rows are kept as a change

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kSlot0 = MirelUseItemManager::USE_ITEM_START_INDEX;
+constexpr int kUISelectUseItemPanelTestSlot0 = MirelUseItemManager::USE_ITEM_START_INDEX;
 
 using InvenItemRecords::Control;
 
@@ -172,8 +172,8 @@ TEST_F(SelectionPanels, PlacingAnItemMovesItAndSendsTheChangedSlotsThenCloses) {
   MirelItemCoolTimeManager coolTimes{[](std::int64_t, std::string&, std::string&) { return false; }};
   MirelUseItemManager useItems{queries, coolTimes};
   google::protobuf::RepeatedPtrField<KVNF::PCControlItem> full;
-  *full.Add() = Control(5, 200, kSlot0, 3);
-  *full.Add() = Control(7, 201, kSlot0 + 2, 4);
+  *full.Add() = Control(5, 200, kUISelectUseItemPanelTestSlot0, 3);
+  *full.Add() = Control(7, 201, kUISelectUseItemPanelTestSlot0 + 2, 4);
   useItems.ApplyPCControl(full);
 
   UISelectUseItemPanel* panel = Open();
@@ -198,7 +198,7 @@ TEST_F(SelectionPanels, PlacingAnItemMovesItAndSendsTheChangedSlotsThenCloses) {
   ASSERT_EQ(items.itemChanges.size(), 1u);  // the emptied cell sends nothing
   EXPECT_EQ(items.itemChanges[0].action, UISelectUseItemPanel::kActionEquip);
   EXPECT_EQ(items.itemChanges[0].id, 7);
-  EXPECT_EQ(items.itemChanges[0].quickSlotIndex, kSlot0 + 1);
+  EXPECT_EQ(items.itemChanges[0].quickSlotIndex, kUISelectUseItemPanelTestSlot0 + 1);
   EXPECT_EQ(items.itemChanges[0].invenType, 2);
   EXPECT_EQ(items.itemChanges[0].value, 1);
   EXPECT_TRUE(items.itemChanges[0].busyIndicator);

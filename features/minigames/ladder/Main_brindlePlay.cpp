@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kTag = "ladder";
+constexpr const char* kMainbrindlePlayTag = "ladder";
 constexpr int kBottom = _GAMEDEFINE_BRINDLE_::PLAYER_START_POS_Y;
 
 int Toggled(int frame) { return frame == 0 ? 1 : 0; }
@@ -312,7 +312,7 @@ void Main_brindle::GameOver() {
 int Main_brindle::MakeNumberToSprObj(int number, std::span<CSPR_OBJECT* const> digits, int x, int y, int view,
                                      int alignment) {
   if (digits.empty() || !digits[0]) {
-    engine::Log::Error(kTag, "Number sprObjs is null");
+    engine::Log::Error(kMainbrindlePlayTag, "Number sprObjs is null");
     return 0;
   }
   // The digit pictures cover 0 to 9 only: a negative number shows as 0.
@@ -320,7 +320,7 @@ int Main_brindle::MakeNumberToSprObj(int number, std::span<CSPR_OBJECT* const> d
   const int n = static_cast<int>(text.size());
   const int count = static_cast<int>(digits.size());
   if (n > count) {
-    engine::Log::Error(kTag, "Number is over length - [{0}] < [{1}]", count, n);
+    engine::Log::Error(kMainbrindlePlayTag, "Number is over length - [{0}] < [{1}]", count, n);
     return 0;
   }
   for (CSPR_OBJECT* d : digits) d->SetFrame(0);

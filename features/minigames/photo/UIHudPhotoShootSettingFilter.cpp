@@ -26,7 +26,7 @@ engine::Ref<engine::RichTextLabel> Label(engine::SceneObject& parent, const std:
   return engine::Ref<engine::RichTextLabel>(Part(parent, name)->AddComponent<engine::RichTextLabel>());
 }
 
-engine::Ref<engine::Button> ButtonPart(engine::SceneObject& parent, const char* name) {
+engine::Ref<engine::Button> UIHudPhotoShootSettingFilterButtonPart(engine::SceneObject& parent, const char* name) {
   engine::SceneObject* o = Part(parent, name);
   o->AddComponent<engine::Image>();
   return engine::Ref<engine::Button>(o->AddComponent<engine::Button>());
@@ -68,11 +68,11 @@ bool HasGameCamera() { return InputCameraFace::Get().GameCameraPosition().has_va
 
 void UIHudPhotoShootSettingFilter::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UIHudPhotoShootSettingFilter>();
-  view->_elementOutsideClick = ButtonPart(root, "OutsideClick");
+  view->_elementOutsideClick = UIHudPhotoShootSettingFilterButtonPart(root, "OutsideClick");
   engine::SceneObject* window = Part(root, "Window");
   window->AddComponent<engine::Image>();
   view->_richTextLabelTitle = Label(*window, "Title");
-  view->_buttonClose = ButtonPart(*window, "ButtonClose");
+  view->_buttonClose = UIHudPhotoShootSettingFilterButtonPart(*window, "ButtonClose");
   view->_richTextLabelCharacter = Label(*window, "LabelCharacter");
   view->_richTextDropDownCharacter = ListPart(*window, "DropDownCharacter");
   view->_richTextLabelServant = Label(*window, "LabelServant");

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr float kMineAlpha = 1.0f;
-constexpr float kOtherAlpha = 0.3f;
+constexpr float kMirelChipStackOtherAlpha = 0.3f;
 constexpr float kMineFontSize = 91.0f;
 constexpr float kOtherFontSize = 79.0f;
 
@@ -29,7 +29,7 @@ void MirelChipStack::InitControl() {
 
 void MirelChipStack::SetChipStack(std::int64_t amount, bool isMine, const engine::Vector3& eulerRotation) {
   InitControl();
-  _alpha = isMine ? kMineAlpha : kOtherAlpha;
+  _alpha = isMine ? kMineAlpha : kMirelChipStackOtherAlpha;
   _totalAmount = amount;
   _eulerRotation = eulerRotation;
   ResetChipStack();

@@ -23,13 +23,13 @@ namespace {
 
 using Status = MirelRoulette::Status;
 using EffectType = MirelRouletteBetEffectType;
-constexpr std::int64_t kTableActor = 100;
+constexpr std::int64_t kMirelRouletteBoardTestTableActor = 100;
 
 class RouletteBoard : public roulette_test::RouletteTestBed {
  protected:
   void SetUp() override {
     RouletteTestBed::SetUp();
-    table = MakeTable("table", kTableActor);
+    table = MakeTable("table", kMirelRouletteBoardTestTableActor);
     ASSERT_NE(table, nullptr);
     board = table->RouletteBoard();
     SitAt(*table);
@@ -82,7 +82,7 @@ TEST_F(RouletteBoard, ATapSendsTheChipValueToTheTablesActor) {
   const auto bets = Bets();
   ASSERT_EQ(bets.size(), 1u);
   EXPECT_EQ(bets[0]->command().id(), 29);
-  EXPECT_EQ(bets[0]->command().target_id(), kTableActor);
+  EXPECT_EQ(bets[0]->command().target_id(), kMirelRouletteBoardTestTableActor);
   EXPECT_EQ(bets[0]->command().value(), 25);
   EXPECT_EQ(bets[0]->command().string_value(), "18");
   EXPECT_EQ(bets[0]->command().sub_id(), 0);

@@ -19,8 +19,8 @@
 namespace {
 
 using Status = MirelRoulette::Status;
-constexpr std::int64_t kTableActor = 100;
-constexpr std::int64_t kOther = 8;
+constexpr std::int64_t kMirelRouletteTestTableActor = 100;
+constexpr std::int64_t kMirelRouletteTestOther = 8;
 
 class RouletteTable : public roulette_test::RouletteTestBed {
  protected:
@@ -28,7 +28,7 @@ class RouletteTable : public roulette_test::RouletteTestBed {
     RouletteTestBed::SetUp();
     MirelTimeStamp::originServerTimeStamp = kServerNow;
     MirelTimeStamp::originTimeStamp = MirelTimeStamp::Now();
-    table = MakeTable("table", kTableActor);
+    table = MakeTable("table", kMirelRouletteTestTableActor);
     ASSERT_NE(table, nullptr);
     board = table->RouletteBoard();
   }
@@ -112,13 +112,13 @@ TEST_F(RouletteTable, AChangeStartsItsStateAsLateAsThePushIsOld) {
 TEST_F(RouletteTable, ResultsShowForEveryPlayerButTheGainIsTheLocalPlayers) {
   SitAt(*table);
   strings.texts["roulette_ui_msg20"] = "{0}{1}";
-  actors.spawned[kOther].guid = "other";
+  actors.spawned[kMirelRouletteTestOther].guid = "other";
   actors.spawned[9].guid = "third";
   KVNF::PCUpdateCasinoActor_Roulette update;
   update.set_status(static_cast<int>(Status::RESULT));
   update.set_last_position("17");
   update.set_last_color("black");
-  AddResult(update.mutable_update_results(), kOther, 50, 0);
+  AddResult(update.mutable_update_results(), kMirelRouletteTestOther, 50, 0);
   AddResult(update.mutable_update_results(), kMe, 0, 20);
   AddResult(update.mutable_update_results(), 9, 30, 30);
   table->ApplyPCUpdateCasinoActor_Roulette(&update, kServerNow);
@@ -146,7 +146,7 @@ TEST_F(RouletteTable, AFullStateRebuildsTheStacksEvenWithoutAState) {
 TEST_F(RouletteTable, AChangeFliesEachNewBetAndTheServerTotalReachesTheHud) {
   SitAt(*table);
   KVNF::PCUpdateCasinoActor_Roulette update;
-  AddBet(update.mutable_update_bettings(), kOther, "05", 10, 10);
+  AddBet(update.mutable_update_bettings(), kMirelRouletteTestOther, "05", 10, 10);
   KVNF::PCCasinoActor_RouletteSummary* s = update.add_update_summary();
   s->set_player_aid(kMe);
   s->set_betting_total(35);
@@ -158,14 +158,14 @@ TEST_F(RouletteTable, AChangeFliesEachNewBetAndTheServerTotalReachesTheHud) {
 TEST_F(RouletteTable, ServerDeletionsTakeCellsAndPlayers) {
   SitAt(*table);
   mode.chip.SetChipStack("table", kMe, "17", {}, 20, true);
-  mode.chip.SetChipStack("table", kOther, "18", {}, 20, false);
-  mode.chip.SetChipStack("table", kOther, "19", {}, 20, false);
+  mode.chip.SetChipStack("table", kMirelRouletteTestOther, "18", {}, 20, false);
+  mode.chip.SetChipStack("table", kMirelRouletteTestOther, "19", {}, 20, false);
   KVNF::PCUpdateCasinoActor_Roulette update;
   update.add_del_bettings_position("18");
   update.add_del_bettings_aid(kMe);
   table->ApplyPCUpdateCasinoActor_Roulette(&update, kServerNow);
   EXPECT_EQ(mode.chip.Stacks().size(), 1u);
-  EXPECT_NE(mode.chip.FindStack("table", "19", kOther), nullptr);
+  EXPECT_NE(mode.chip.FindStack("table", "19", kMirelRouletteTestOther), nullptr);
 }
 
 TEST_F(RouletteTable, StatesDriveTheWheelAndTheBoard) {

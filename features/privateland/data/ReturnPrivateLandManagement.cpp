@@ -6,7 +6,7 @@ namespace Network::PrivateLand {
 
 namespace {
 
-const char* RefusalMessage(std::int32_t result) {
+const char* ReturnPrivateLandManagementRefusalMessage(std::int32_t result) {
   switch (result) {
     case 1: return "housing_sysmsg_15";
     case 2: return "housing_sysmsg_13";
@@ -20,7 +20,7 @@ const char* RefusalMessage(std::int32_t result) {
 }  // namespace
 
 void ReturnPrivateLandManagement::OnReceive(std::int64_t /*context*/, const KVNF::sc_housing_info_change_res& packet) {
-  if (const char* key = RefusalMessage(packet.result())) HudFace::Get().OpenTopMessageByKey(key);
+  if (const char* key = ReturnPrivateLandManagementRefusalMessage(packet.result())) HudFace::Get().OpenTopMessageByKey(key);
 }
 
 }  // namespace Network::PrivateLand

@@ -40,7 +40,7 @@ using Data::PrivateLand::Main;
 using ::PrivateLand::ObjectView;
 using ::PrivateLand::View;
 
-constexpr const char* kClick = "event:/se2d/housing/click";
+constexpr const char* kUIPlacementControllerClick = "event:/se2d/housing/click";
 
 void Show(engine::Component* component, bool shown) {
   if (component) P::Visible(component->sceneObject(), shown);
@@ -114,18 +114,18 @@ void UIPlacementController::Bind() {
   };
   if (_elementToggleControllerMode) {
     _elementToggleControllerMode->OnToggleChange.Add([self](bool) {
-      PlatformFace::PlayIfPresent(kClick);
+      PlatformFace::PlayIfPresent(kUIPlacementControllerClick);
       if (UIPlacementController* controller = self.Get()) controller->RefreshButtonModeChange();
     });
   }
-  bind(_buttonApply, kClick, &UIPlacementController::OnClickApply);
+  bind(_buttonApply, kUIPlacementControllerClick, &UIPlacementController::OnClickApply);
   P::OnClick(_buttonCancel.Get(), "event:/se2d/housing/ui_cancel", [] { Main::SelectDissolve(); });
-  bind(_buttonInEdit, kClick, &UIPlacementController::OnClickInEdit);
+  bind(_buttonInEdit, kUIPlacementControllerClick, &UIPlacementController::OnClickInEdit);
   bind(_buttonRotation, "event:/se2d/housing/ui_change_direction", &UIPlacementController::OnClickRotation);
-  bind(_buttonGameMachine, kClick, &UIPlacementController::OnClickGameMachine);
+  bind(_buttonGameMachine, kUIPlacementControllerClick, &UIPlacementController::OnClickGameMachine);
   if (_elementToggleGameLockUnlock) {
     _elementToggleGameLockUnlock->OnToggleChange.Add([self](bool) {
-      PlatformFace::PlayIfPresent(kClick);
+      PlatformFace::PlayIfPresent(kUIPlacementControllerClick);
       UIPlacementController* controller = self.Get();
       if (controller && controller->_selectObjectData)
         Data::PrivateLand::ExtensionPrivateLandObject::GameMachineOnOff(controller->_selectObjectData);

@@ -27,7 +27,7 @@ namespace {
 using P = UI::PrivateLand::PrivateLandUiParts;
 using Data::PrivateLand::Main;
 
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUIPlacementObjectClick = "event:/es2d/ui/UI_common_click";
 
 }  // namespace
 
@@ -52,7 +52,7 @@ UIPlacementObject* UIPlacementObject::Build(engine::Transform* parent) {
 
 void UIPlacementObject::Awake() {
   engine::Ref<UIPlacementObject> self(this);
-  P::OnClick(_buttonGameMachineOption.Get(), kClick, [self] {
+  P::OnClick(_buttonGameMachineOption.Get(), kUIPlacementObjectClick, [self] {
     UIPlacementObject* row = self.Get();
     if (!row || !row->_objectData) return;
     auto node = Shortcut::Popup::UIPopupOpen::Get();
@@ -60,7 +60,7 @@ void UIPlacementObject::Awake() {
     node->AddContens<UI::Common::PopupWindow::ContextPopupMachineSetting>()->Set(row->_objectData);
     node->Execute();
   });
-  P::OnClick(_buttonSelect.Get(), kClick, [self] {
+  P::OnClick(_buttonSelect.Get(), kUIPlacementObjectClick, [self] {
     if (UIPlacementObject* row = self.Get()) Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(row->ObjectId()).Update();
   });
   P::OnClick(_buttonObjectRecall.Get(), "", [self] {

@@ -24,12 +24,12 @@ namespace {
 using P = UI::PrivateLand::PrivateLandUiParts;
 using Data::PrivateLand::SourcePrivateLandObjectSelect;
 
-constexpr const char* kClick = "event:/es2d/ui/UI_common_click";
-constexpr float kWidth = 360.0f;
+constexpr const char* kUIPlacementObjectGroupClick = "event:/es2d/ui/UI_common_click";
+constexpr float kUIPlacementObjectGroupWidth = 360.0f;
 
 // A node held at its parent's top edge, so that it stays put when the
 // parent grows downwards.
-engine::Transform* AtTop(engine::Transform* parent, const char* name, engine::Vector2 size, float y) {
+engine::Transform* PlacementGroupNodeAtTop(engine::Transform* parent, const char* name, engine::Vector2 size, float y) {
   engine::SceneObject* node = P::Node(parent, name, size, {0, 0});
   engine::RectTransform* rect = engine::RectTransform::Of(node);
   rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
@@ -41,11 +41,11 @@ engine::Transform* AtTop(engine::Transform* parent, const char* name, engine::Ve
 }  // namespace
 
 UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent) {
-  engine::Image* frame = P::Fill(parent, "_uiviewPlacementObjectGroup", {kWidth, kHeaderHeight}, {0, 0});
+  engine::Image* frame = P::Fill(parent, "_uiviewPlacementObjectGroup", {kUIPlacementObjectGroupWidth, kHeaderHeight}, {0, 0});
   engine::SceneObject* object = frame->sceneObject();
   object->SetActive(false);
   auto* group = object->AddComponent<UIPlacementObjectGroup>();
-  engine::Transform* t = AtTop(object->transform(), "_header", {kWidth, kHeaderHeight}, 0);
+  engine::Transform* t = PlacementGroupNodeAtTop(object->transform(), "_header", {kUIPlacementObjectGroupWidth, kHeaderHeight}, 0);
   group->_buttonIcon = P::Press(t, "_buttonIcon", {56, 56}, {-145, 0});
   group->_imageIcon = P::Fill(group->_buttonIcon->sceneObject()->transform(), "_imageIcon", {48, 48}, {0, 0});
   group->_labelCount = P::Text(t, "_labelCount", {40, 24}, {-95, 18});
@@ -55,7 +55,7 @@ UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent)
   group->_labelStat = P::Text(t, "_labelStat", {120, 24}, {40, -16});
   group->_buttonObjectRecall = P::Press(t, "_buttonObjectRecall", {40, 40}, {115, 0});
   group->_buttonExpand = P::Press(t, "_buttonExpand", {40, 40}, {160, 0});
-  group->_rowRoot = AtTop(object->transform(), "_rows", {kWidth - 20, 0}, -kHeaderHeight);
+  group->_rowRoot = PlacementGroupNodeAtTop(object->transform(), "_rows", {kUIPlacementObjectGroupWidth - 20, 0}, -kHeaderHeight);
   object->SetActive(true);
   return group;
 }
@@ -63,7 +63,7 @@ UIPlacementObjectGroup* UIPlacementObjectGroup::Build(engine::Transform* parent)
 void UIPlacementObjectGroup::Awake() {
   engine::Ref<UIPlacementObjectGroup> self(this);
   const auto bind = [self](engine::Ref<engine::Button>& button, void (UIPlacementObjectGroup::*action)()) {
-    P::OnClick(button.Get(), kClick, [self, action] {
+    P::OnClick(button.Get(), kUIPlacementObjectGroupClick, [self, action] {
       if (UIPlacementObjectGroup* group = self.Get()) (group->*action)();
     });
   };
@@ -161,7 +161,7 @@ void UIPlacementObjectGroup::GiveAllRows() {
 void UIPlacementObjectGroup::FitHeight() {
   const float rows = _isExpand ? kRowHeight * static_cast<float>(_rows.size()) : 0.0f;
   if (engine::RectTransform* rect = engine::RectTransform::Of(sceneObject())) {
-    rect->SetSizeDelta({kWidth, kHeaderHeight + rows});
+    rect->SetSizeDelta({kUIPlacementObjectGroupWidth, kHeaderHeight + rows});
   }
 }
 

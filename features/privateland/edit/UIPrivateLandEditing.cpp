@@ -35,7 +35,7 @@ using Data::PrivateLand::TargetInformation;
 using ::PrivateLand::ObjectView;
 using ::PrivateLand::View;
 
-constexpr const char* kClick = "event:/se2d/housing/click";
+constexpr const char* kUIPrivateLandEditingClick = "event:/se2d/housing/click";
 constexpr const char* kCancel = "event:/se2d/housing/ui_cancel";
 
 bool IsEditingHouse() {
@@ -99,10 +99,10 @@ void UIPrivateLandEditing::Bind() {
       if (UIPrivateLandEditing* panel = self.Get()) (panel->*action)();
     });
   };
-  bind(_buttonExit, kClick, &UIPrivateLandEditing::OnClickExit);
+  bind(_buttonExit, kUIPrivateLandEditingClick, &UIPrivateLandEditing::OnClickExit);
   bind(_buttonRemoveMode, "", &UIPrivateLandEditing::OnClickRemoveMode);
-  bind(_buttonRemoveAll, kClick, &UIPrivateLandEditing::OnClickRemoveAll);
-  bind(_buttonPlacementInformation, kClick, &UIPrivateLandEditing::OnClickPlacementInformation);
+  bind(_buttonRemoveAll, kUIPrivateLandEditingClick, &UIPrivateLandEditing::OnClickRemoveAll);
+  bind(_buttonPlacementInformation, kUIPrivateLandEditingClick, &UIPrivateLandEditing::OnClickPlacementInformation);
 }
 
 void UIPrivateLandEditing::OnEnable() {

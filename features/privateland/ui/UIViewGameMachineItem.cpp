@@ -17,7 +17,7 @@ using P = PrivateLandUiParts;
 
 constexpr int kClosed = 1;
 constexpr int kRunning = 0;
-constexpr float kBarWidth = 160.0f;
+constexpr float kUIViewGameMachineItemBarWidth = 160.0f;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ UIViewGameMachineItem::Zones UIViewGameMachineItem::Layout(std::int64_t min_coin
 UIViewGameMachineItem* UIViewGameMachineItem::Build(engine::Transform* parent) {
   engine::SceneObject* root = P::Node(parent, "UIViewGameMachineItem", {200, 40}, {-8, 0});
   auto* gauge = root->AddComponent<UIViewGameMachineItem>();
-  engine::SceneObject* bar = P::Node(root->transform(), "_bar", {kBarWidth, 12}, {0, -6});
+  engine::SceneObject* bar = P::Node(root->transform(), "_bar", {kUIViewGameMachineItemBarWidth, 12}, {0, -6});
   gauge->_bar = engine::RectTransform::Of(bar);
   gauge->_offZone = P::LeftPiece(bar->transform(), "_offZone", {0, 12});
   gauge->_safeZone = P::LeftPiece(bar->transform(), "_safeZone", {0, 12});
@@ -62,7 +62,7 @@ void UIViewGameMachineItem::Set(const KVNF::Housing_info_games& game_machine) {
 }
 
 void UIViewGameMachineItem::Set(std::int64_t min_coin, std::int64_t default_coin, std::int64_t current_coin) {
-  const float width = _bar ? _bar->sizeDelta().x : kBarWidth;
+  const float width = _bar ? _bar->sizeDelta().x : kUIViewGameMachineItemBarWidth;
   const Zones z = Layout(min_coin, default_coin, current_coin, width);
   P::PlaceX(_offZone.Get(), z.offX, z.offWidth);
   P::PlaceX(_safeZone.Get(), z.safeX, z.safeWidth);

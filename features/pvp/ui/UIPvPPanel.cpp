@@ -42,7 +42,7 @@ using UI::PVP::MatchType;
 
 namespace {
 
-constexpr const char* kTabKeys[] = {"pvpUI_all", "friendUI_title", "chatUI_guild"};
+constexpr const char* kUIPvPPanelTabKeys[] = {"pvpUI_all", "friendUI_title", "chatUI_guild"};
 constexpr int kFastMoveItem = 7000;
 
 void PlayTab() { PlatformFace::PlayIfPresent("event:/es2d/ui/select_tab"); }
@@ -139,7 +139,7 @@ void UIPvPPanel::InitControl() {
   for (int i = 0; i < static_cast<int>(_tabButtons.size()); ++i) {
     if (engine::Button* b = _tabButtons[i].Get()) {
       P::Write(b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<engine::RichTextLabel>(),
-               kTabKeys[i]);
+               kUIPvPPanelTabKeys[i]);
     }
     hook(_tabButtons[i], [self, i] {
       PlayTab();

@@ -16,7 +16,7 @@ namespace {
 
 // The actor state machine's keys of the idle and emotion states.
 constexpr int kStateIdle = 1;
-constexpr int kStateEmotion = 15;
+constexpr int kMirelDialogEmotionStateEmotion = 15;
 
 constexpr int kSocketNone = -1;
 constexpr int kPoolCount = 2;
@@ -77,7 +77,7 @@ void MirelDialogEmotion::PlayEmotion(std::optional<std::int64_t> actor, const st
   if (tab == "motion" || tab == "0") {
     const bool loop = info->aniLoop > 0;
     if (loop && std::find(_loopEmotionActor.begin(), _loopEmotionActor.end(), *actor) != _loopEmotionActor.end() &&
-        actors.CurrentStateType(*actor) == kStateEmotion)
+        actors.CurrentStateType(*actor) == kMirelDialogEmotionStateEmotion)
       return;  // already playing its loop: neither the motion nor the effect again
     if (loop && std::find(_loopEmotionActor.begin(), _loopEmotionActor.end(), *actor) == _loopEmotionActor.end())
       _loopEmotionActor.push_back(*actor);

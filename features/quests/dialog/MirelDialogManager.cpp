@@ -37,8 +37,8 @@
 namespace {
 
 // The actor state machine's keys of the idle and emotion states.
-constexpr int kStateIdle = 1;
-constexpr int kStateEmotion = 15;
+constexpr int kMirelDialogManagerStateIdle = 1;
+constexpr int kMirelDialogManagerStateEmotion = 15;
 
 MirelDialogManager* g_default = nullptr;
 
@@ -118,7 +118,7 @@ void MirelDialogManager::PlayDialogByActor(std::int64_t actor) {
   const std::optional<MirelPickActor> pick = actors.PickActor(actor);
   const int interaction = pick ? pick->interactionNpcType : 0;
   const std::int64_t pc = actors.ControlActorId();
-  if (interaction == 0 && actors.CurrentStateType(pc) == kStateEmotion) {
+  if (interaction == 0 && actors.CurrentStateType(pc) == kMirelDialogManagerStateEmotion) {
     actors.DoIdle(pc, ActorsFace::kIdlePlayTypeNone, false);
     const engine::Vector3 p = actors.Position(pc);
     MirelNetworkFieldServer::SendStopMove(p.x, p.y, p.z);

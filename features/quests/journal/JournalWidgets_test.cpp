@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr const char* kQuests = R"([
+constexpr const char* kJournalWidgetsTestQuests = R"([
   {"quest_id": "m1", "quest_tab": "main", "quest_desc": "desc_m1"},
   {"quest_id": "m2", "quest_tab": "main", "cancel_allow": 1},
   {"quest_id": "c1", "quest_tab": "main"},
@@ -47,9 +47,9 @@ constexpr const char* kQuests = R"([
   {"quest_id": "q_ui", "quest_tab": "sub", "occur_type": "UI"},
   {"quest_id": "b_new", "quest_tab": "board"},
   {"quest_id": "j1", "quest_tab": "main", "subtab": 1, "Quest_onoff": 1}])";
-constexpr const char* kFields = R"([
+constexpr const char* kJournalWidgetsTestFields = R"([
   {"quest_Tab": "main", "quest_subTab": 1, "quest_subTabTitle": "floor_1", "quest_tower": 0}])";
-constexpr const char* kMissions = R"([
+constexpr const char* kJournalWidgetsTestMissions = R"([
   {"quest_id": "q_zero", "type": 4, "count": 3},
   {"quest_id": "j1", "type": 4, "count": 2}])";
 
@@ -71,7 +71,7 @@ class JournalWidgets : public ui_test::UITestBed {
     AddTemplates();
     Pack();
     strings.texts["grade_1"] = "Bronze";
-    rows = std::make_unique<QuestRowTables>(QuestRowTables::Sources{.quests = kQuests, .missions = kMissions, .fields = kFields});
+    rows = std::make_unique<QuestRowTables>(QuestRowTables::Sources{.quests = kJournalWidgetsTestQuests, .missions = kJournalWidgetsTestMissions, .fields = kJournalWidgetsTestFields});
     root = engine::SceneObject::CreateWith<engine::RectTransform>("Root");
     savedMedals = MirelPlayer::QuestMedal;
     savedMax = MirelPlayer::MaxQuestMedal;

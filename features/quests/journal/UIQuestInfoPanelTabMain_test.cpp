@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kFields = R"([
+constexpr const char* kUIQuestInfoPanelTabMainTestFields = R"([
   {"quest_Tab": "main", "quest_subTab": 3, "quest_subTabTitle": "floor_a", "quest_tower": 20},
   {"quest_Tab": "main", "quest_subTab": 999, "quest_subTabTitle": "prologue", "quest_tower": 0},
   {"quest_Tab": "main", "quest_subTab": 1, "quest_subTabTitle": "floor_a", "quest_tower": 20},
@@ -17,7 +17,7 @@ constexpr const char* kFields = R"([
   {"quest_Tab": "board", "quest_subTab": 7, "quest_subTabTitle": "floor_board", "quest_tower": 0},
   {"quest_Tab": "board", "quest_subTab": 8, "quest_subTabTitle": "floor_empty", "quest_tower": 0}])";
 
-constexpr const char* kQuests = R"([
+constexpr const char* kUIQuestInfoPanelTabMainTestQuests = R"([
   {"quest_id": "m1", "quest_tab": "main", "subtab": 2, "Quest_Tower": 10, "Quest_onoff": 1, "quest_title": "t_m1"},
   {"quest_id": "m2", "quest_tab": "main", "subtab": 3, "Quest_Tower": 20, "Quest_onoff": 1},
   {"quest_id": "m_keep", "quest_tab": "main", "subtab": 3, "Quest_Tower": 20, "Quest_onoff": 1, "quest_type": "keep"},
@@ -32,7 +32,7 @@ constexpr const char* kQuests = R"([
   {"quest_id": "b4", "quest_tab": "board", "subtab": 7},
   {"quest_id": "b5", "quest_tab": "board", "subtab": 8}])";
 
-constexpr const char* kMissions = R"([
+constexpr const char* kUIQuestInfoPanelTabMainTestMissions = R"([
   {"quest_id": "m1", "type": 4, "count": 3},
   {"quest_id": "b3", "type": 4, "count": 2}])";
 
@@ -89,7 +89,7 @@ class JournalTab : public ::testing::Test {
   }
 
   QuestsTestFaces faces;
-  QuestRowTables rows{{.quests = kQuests, .missions = kMissions, .fields = kFields}};
+  QuestRowTables rows{{.quests = kUIQuestInfoPanelTabMainTestQuests, .missions = kUIQuestInfoPanelTabMainTestMissions, .fields = kUIQuestInfoPanelTabMainTestFields}};
   QuestManager manager;
   UIQuestInfoPanelTabMain tab{manager};
   std::vector<std::vector<std::string>> rewardRequests;

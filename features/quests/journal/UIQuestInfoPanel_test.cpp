@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr const char* kFields = R"([
+constexpr const char* kUIQuestInfoPanelTestFields = R"([
   {"quest_Tab": "main", "quest_subTab": 1, "quest_subTabTitle": "floor_main", "quest_tower": 0},
   {"quest_Tab": "sub", "quest_subTab": 2, "quest_subTabTitle": "floor_sub", "quest_tower": 0},
   {"quest_Tab": "repeat", "quest_subTab": 3, "quest_subTabTitle": "floor_repeat", "quest_tower": 0}])";
-constexpr const char* kQuests = R"([
+constexpr const char* kUIQuestInfoPanelTestQuests = R"([
   {"quest_id": "m1", "quest_tab": "main", "subtab": 1, "Quest_onoff": 1},
   {"quest_id": "m2", "quest_tab": "main", "subtab": 1, "Quest_onoff": 1},
   {"quest_id": "s1", "quest_tab": "sub", "subtab": 2, "Quest_onoff": 1},
@@ -53,7 +53,7 @@ class QuestJournal : public widgets_test::WidgetsTestBed {
   }
   void Tables(const char* contents = "[]") {
     rows = std::make_unique<QuestRowTables>(
-        QuestRowTables::Sources{.quests = kQuests, .fields = kFields, .contents = contents});
+        QuestRowTables::Sources{.quests = kUIQuestInfoPanelTestQuests, .fields = kUIQuestInfoPanelTestFields, .contents = contents});
   }
   void Login(std::vector<std::pair<std::string, int>> quests) {
     KVNF::LoginResult_PCControl_Quests list;

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr const char* kTag = "Quests";
+constexpr const char* kQuestManagerTag = "Quests";
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool QuestManagerContains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 bool IsTab(const std::string& tab, std::initializer_list<const char*> tabs) {
   return std::any_of(tabs.begin(), tabs.end(), [&](const char* t) { return tab == t; });
@@ -67,11 +67,11 @@ std::string QuestManager::RefusalOf(const KVNF::Quest& quest, const GameQuestDat
 std::unique_ptr<QuestState> QuestManager::ToQuestState(const KVNF::Quest& quest) {
   const GameQuestData::Ptr row = GameQuestData::Find(quest.id());
   if (!row) {
-    engine::Log::Warning(kTag, "refused the quest {}: it has no quest row", quest.id());
+    engine::Log::Warning(kQuestManagerTag, "refused the quest {}: it has no quest row", quest.id());
     return nullptr;
   }
   if (const std::string why = RefusalOf(quest, *row); !why.empty()) {
-    engine::Log::Warning(kTag, "refused the quest {}: {}", quest.id(), why);
+    engine::Log::Warning(kQuestManagerTag, "refused the quest {}: {}", quest.id(), why);
     return nullptr;
   }
   auto state = std::make_unique<QuestState>();
@@ -114,7 +114,7 @@ std::vector<QuestState*>* QuestManager::TabListOf(QuestState& state) {
   if (tab == "week_m") return &lstWeekQuestState;
   if (tab == "board") return &lstBoardQuestState;
   if (tab == "main") return &lstMainQuestState;
-  if (tab == "sub") return Contains(state.quest_id(), kDungeonMarker) ? &lstDungeonSubQuestState : &lstSubQuestState;
+  if (tab == "sub") return QuestManagerContains(state.quest_id(), kDungeonMarker) ? &lstDungeonSubQuestState : &lstSubQuestState;
   return nullptr;
 }
 
@@ -154,7 +154,7 @@ void QuestManager::SetData(const KVNF::LoginResult_PCControl_Quests& questData) 
   lstDayQuestSubTabs.clear();
 
   for (const KVNF::Quest& quest : questData.quests()) {
-    if (Contains(quest.id(), WEB_EVENT_QUEST_ID_PREFIX) || dicQuestState.count(quest.id())) continue;
+    if (QuestManagerContains(quest.id(), WEB_EVENT_QUEST_ID_PREFIX) || dicQuestState.count(quest.id())) continue;
     std::unique_ptr<QuestState> state = ToQuestState(quest);
     if (!state) continue;
     // The login list fills no guild daily list; such states are in the id map only.

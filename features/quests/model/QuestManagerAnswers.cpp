@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kTag = "Quests";
+constexpr const char* kQuestManagerAnswersTag = "Quests";
 
 bool Is(int action, TYPE_QUEST_ACTION type) { return action == static_cast<int>(type); }
 
@@ -126,7 +126,7 @@ void QuestManager::On_sc_quest_subtab_action_res(AGENTTYPE, std::int64_t,
       auto it = std::find_if(lstQuestSubState.begin(), lstQuestSubState.end(),
                              [&](const QuestSubTabState& s) { return s.questSubTab.key() == tab.key(); });
       if (it == lstQuestSubState.end()) {
-        engine::Log::Warning(kTag, "a sub-tab answer names the sub-tab {} that is not listed", tab.key());
+        engine::Log::Warning(kQuestManagerAnswersTag, "a sub-tab answer names the sub-tab {} that is not listed", tab.key());
         return;
       }
       it->questSubTab = tab;

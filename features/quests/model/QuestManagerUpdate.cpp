@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr const char* kTag = "Quests";
+constexpr const char* kQuestManagerUpdateTag = "Quests";
 constexpr const char* kMissionComplete = "event:/se2d/quest/mission_complete";
 constexpr const char* kMissionUpdate = "event:/se2d/quest/mission_update";
 constexpr const char* kMissionFailed = "event:/se2d/quest/mission_failed";
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool QuestManagerUpdateContains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // The tabs whose quests this pass keeps; the mission tabs keep their own.
 bool IsPassTab(const std::string& tab) {
@@ -79,7 +79,7 @@ struct QuestManager::UpdatePass {
   }
 
   void Added(const KVNF::Quest& record) {
-    if (Contains(record.id(), WEB_EVENT_QUEST_ID_PREFIX) || !PassRow(record.id())) return;
+    if (QuestManagerUpdateContains(record.id(), WEB_EVENT_QUEST_ID_PREFIX) || !PassRow(record.id())) return;
     m.dicCompletedQuests.erase(record.id());
     if (QuestState* stored = m.GetQuest(record.id())) {
       if (!Acceptable(record, *stored->questData())) return;
@@ -99,12 +99,12 @@ struct QuestManager::UpdatePass {
 
   bool Acceptable(const KVNF::Quest& record, const GameQuestData& row) const {
     const std::string why = m.RefusalOf(record, row);
-    if (!why.empty()) engine::Log::Warning(kTag, "refused the update of the quest {}: {}", record.id(), why);
+    if (!why.empty()) engine::Log::Warning(kQuestManagerUpdateTag, "refused the update of the quest {}: {}", record.id(), why);
     return why.empty();
   }
 
   void Updated(const KVNF::Quest& record) {
-    if (!webEvent && Contains(record.id(), WEB_EVENT_QUEST_ID_PREFIX)) {
+    if (!webEvent && QuestManagerUpdateContains(record.id(), WEB_EVENT_QUEST_ID_PREFIX)) {
       webEvent = record.status() == QuestStat::COMPLETABLE || record.status() == QuestStat::COMPLETED;
     }
     const GameQuestData::Ptr row = PassRow(record.id());

@@ -17,14 +17,14 @@ constexpr const char* kQuests = R"([
   {"quest_id": "check_1", "quest_tab": "check_board"},
   {"quest_id": "daily_1", "quest_tab": "daily_m"},
   {"quest_id": "main_100_1_9", "quest_tab": "main", "mission_count": 1}])";
-constexpr const char* kMissions = R"([
+constexpr const char* kQuestManagerUpdateTestMissions = R"([
   {"quest_id": "main_1", "type": 4, "count": 5, "mission_string": "kill_wolves"},
   {"quest_id": "main_1", "type": 1, "count": 1, "mission_string": "talk_elder"},
   {"quest_id": "main_2", "type": 1, "count": 1, "mission_string": "talk_elder"},
   {"quest_id": "sub_1", "type": 4, "count": 2, "mission_string": "kill_wolves"},
   {"quest_id": "main_100_1_9", "type": 1, "count": 1, "mission_string": "talk_elder"}])";
 
-KVNF::Quest Record(const std::string& id, int status, const std::vector<std::pair<int, bool>>& missions = {}) {
+KVNF::Quest QuestManagerUpdateTestRecord(const std::string& id, int status, const std::vector<std::pair<int, bool>>& missions = {}) {
   return QuestRecords::Quest(id, status, missions);
 }
 
@@ -50,33 +50,33 @@ class QuestUpdate : public ::testing::Test {
   }
 
   QuestsTestFaces faces;
-  QuestRowTables rows{{.quests = kQuests, .missions = kMissions}};
+  QuestRowTables rows{{.quests = kQuests, .missions = kQuestManagerUpdateTestMissions}};
   QuestManager manager;
   std::vector<QuestMessage> shown;
 };
 
 TEST_F(QuestUpdate, AddedQuestsAreStoredAndTheHighestTabIsSelected) {
-  Push({Record("check_1", 0), Record("repeat_1", 0), Record("main_1", 0), Record("daily_1", 0), Record("we_x", 0)}, {});
+  Push({QuestManagerUpdateTestRecord("check_1", 0), QuestManagerUpdateTestRecord("repeat_1", 0), QuestManagerUpdateTestRecord("main_1", 0), QuestManagerUpdateTestRecord("daily_1", 0), QuestManagerUpdateTestRecord("we_x", 0)}, {});
   EXPECT_NE(manager.GetQuest("main_1"), nullptr);
   EXPECT_EQ(manager.GetQuest("daily_1"), nullptr);  // the mission tabs are not this pass's
   // A check-board quest added first keeps the candidate.
   EXPECT_EQ(manager.SelectedQuestId(), "check_1");
   manager.SetSelectedQuestId("");
-  Push({Record("repeat_1", 0), Record("sub_1", 0), Record("main_2", 0)}, {});
+  Push({QuestManagerUpdateTestRecord("repeat_1", 0), QuestManagerUpdateTestRecord("sub_1", 0), QuestManagerUpdateTestRecord("main_2", 0)}, {});
   EXPECT_EQ(manager.SelectedQuestId(), "main_2");  // among the new ones, the main quest
 }
 
 TEST_F(QuestUpdate, ProgressOfARunningQuestQueuesItsLinesAndSounds) {
-  Push({Record("main_1", QuestStat::ACTIVE)}, {});
-  Push({}, {Record("main_1", QuestStat::ACCEPTED, {{0, false}, {0, false}})});
+  Push({QuestManagerUpdateTestRecord("main_1", QuestStat::ACTIVE)}, {});
+  Push({}, {QuestManagerUpdateTestRecord("main_1", QuestStat::ACCEPTED, {{0, false}, {0, false}})});
   EXPECT_TRUE(shown.empty());  // accepting queues nothing
-  Push({}, {Record("main_1", QuestStat::ACCEPTED, {{3, false}, {0, false}})});
+  Push({}, {QuestManagerUpdateTestRecord("main_1", QuestStat::ACCEPTED, {{3, false}, {0, false}})});
   EXPECT_EQ(Texts(), std::vector<std::string>{"Wolves (3/5)"});
   EXPECT_EQ(faces.platform.played.back(), "event:/se2d/quest/mission_update");
-  Push({}, {Record("main_1", QuestStat::ACCEPTED, {{5, true}, {0, false}})});
+  Push({}, {QuestManagerUpdateTestRecord("main_1", QuestStat::ACCEPTED, {{5, true}, {0, false}})});
   EXPECT_EQ(Texts(), std::vector<std::string>{"Wolves (5/5)"});
   EXPECT_EQ(faces.platform.played.back(), "event:/se2d/quest/mission_complete");
-  Push({}, {Record("main_1", QuestStat::ACCEPTED, {{5, true}, {0, false}})});
+  Push({}, {QuestManagerUpdateTestRecord("main_1", QuestStat::ACCEPTED, {{5, true}, {0, false}})});
   EXPECT_TRUE(shown.empty());  // a done mission is announced once
   EXPECT_EQ(manager.GetQuest("main_1")->missions[0].progress, 5);
 }
@@ -86,8 +86,8 @@ TEST_F(QuestUpdate, TheProloguesFirstMissionWritesItsManualKeyInThePrologueOnly)
   MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
   for (CapsuleExType type : {CapsuleExType::NORMAL, CapsuleExType::PROLOGUE}) {
     context.curCapsuleIdent = MirelCapsuleIdent{type, "s"};
-    Push({Record("main_100_1_9", QuestStat::ACCEPTED, {{0, false}})}, {});
-    Push({}, {Record("main_100_1_9", QuestStat::ACCEPTED, {{1, true}})});
+    Push({QuestManagerUpdateTestRecord("main_100_1_9", QuestStat::ACCEPTED, {{0, false}})}, {});
+    Push({}, {QuestManagerUpdateTestRecord("main_100_1_9", QuestStat::ACCEPTED, {{1, true}})});
     Push({}, {}, {"main_100_1_9"});
   }
   context.curCapsuleIdent.reset();
@@ -97,11 +97,11 @@ TEST_F(QuestUpdate, TheProloguesFirstMissionWritesItsManualKeyInThePrologueOnly)
 TEST_F(QuestUpdate, CompletableQuestsAnnounceOrHoldTheirLinesForTheCutScene) {
   std::vector<CutSceneInfo> scenes;
   manager.hooks.playCompletableCutScenes = [&](const std::vector<CutSceneInfo>& infos) { scenes = infos; };
-  Push({Record("sub_1", QuestStat::ACCEPTED), Record("main_2", QuestStat::ACCEPTED)}, {});
-  Push({}, {Record("sub_1", QuestStat::COMPLETABLE, {{2, true}})});
+  Push({QuestManagerUpdateTestRecord("sub_1", QuestStat::ACCEPTED), QuestManagerUpdateTestRecord("main_2", QuestStat::ACCEPTED)}, {});
+  Push({}, {QuestManagerUpdateTestRecord("sub_1", QuestStat::COMPLETABLE, {{2, true}})});
   EXPECT_EQ(Texts(), std::vector<std::string>{"Wolves (2/2)"});
   EXPECT_TRUE(scenes.empty());
-  Push({}, {Record("main_2", QuestStat::COMPLETABLE, {{1, true}})});
+  Push({}, {QuestManagerUpdateTestRecord("main_2", QuestStat::COMPLETABLE, {{1, true}})});
   EXPECT_TRUE(shown.empty());
   ASSERT_EQ(scenes.size(), 1u);
   EXPECT_EQ(scenes[0].cut_scene_path, "Cut/main_2");
@@ -111,11 +111,11 @@ TEST_F(QuestUpdate, CompletableQuestsAnnounceOrHoldTheirLinesForTheCutScene) {
 
 TEST_F(QuestUpdate, CancelledAndDeletedQuests) {
   engine::Prefs::Instance().SetString("Quest_main_1", "x");
-  Push({Record("main_1", QuestStat::ACCEPTED)}, {});
-  Push({}, {Record("main_1", QuestStat::CANCELLED)});
+  Push({QuestManagerUpdateTestRecord("main_1", QuestStat::ACCEPTED)}, {});
+  Push({}, {QuestManagerUpdateTestRecord("main_1", QuestStat::CANCELLED)});
   EXPECT_EQ(Texts(), std::vector<std::string>{"First given up"});
   EXPECT_EQ(shown[0].mtype, EMsgType::eMsgQuest);
-  Push({}, {Record("main_1", QuestStat::COMPLETABLE)});
+  Push({}, {QuestManagerUpdateTestRecord("main_1", QuestStat::COMPLETABLE)});
   manager.SetSelectedQuestId("main_1");
   faces.platform.keyWrites.clear();
   int updates = 0;
@@ -132,10 +132,10 @@ TEST_F(QuestUpdate, CancelledAndDeletedQuests) {
 }
 
 TEST_F(QuestUpdate, RecordsTheQuestCannotHaveAreRefused) {
-  Push({Record("main_1", QuestStat::ACCEPTED, {{0, false}, {0, false}})}, {});
-  Push({}, {Record("main_1", 17)});
-  Push({}, {Record("main_1", QuestStat::ACCEPTED, {{1, false}, {0, false}, {0, false}})});
-  Push({}, {Record("main_1", QuestStat::ACCEPTED, {{-4, false}, {0, false}})});
+  Push({QuestManagerUpdateTestRecord("main_1", QuestStat::ACCEPTED, {{0, false}, {0, false}})}, {});
+  Push({}, {QuestManagerUpdateTestRecord("main_1", 17)});
+  Push({}, {QuestManagerUpdateTestRecord("main_1", QuestStat::ACCEPTED, {{1, false}, {0, false}, {0, false}})});
+  Push({}, {QuestManagerUpdateTestRecord("main_1", QuestStat::ACCEPTED, {{-4, false}, {0, false}})});
   const QuestState* stored = manager.GetQuest("main_1");
   EXPECT_EQ(stored->status(), QuestStat::ACCEPTED);
   EXPECT_EQ(stored->missions.size(), 2u);

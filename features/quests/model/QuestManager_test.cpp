@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kQuests = R"([
+constexpr const char* kQuestManagerTestQuests = R"([
   {"quest_id": "main_1", "quest_tab": "main", "occur_nid": 30001, "finish_nid": 30002, "quest_reqlv": 1, "cancel_allow": 0, "quest_field": "f1"},
   {"quest_id": "main_2", "quest_tab": "main", "occur_nid": 30001, "quest_reqlv": 5, "quest_showlv": 3, "cancel_allow": 1, "quest_field": "f1"},
   {"quest_id": "sub_1", "quest_tab": "sub", "occur_nid": 30003, "finish_nid": 30003, "quest_field": "f2"},
@@ -16,12 +16,12 @@ constexpr const char* kQuests = R"([
   {"quest_id": "check_1", "quest_tab": "check_board"},
   {"quest_id": "repeat_1", "quest_tab": "repeat"},
   {"quest_id": "daily_1", "quest_tab": "daily_m", "subtab": 4}])";
-constexpr const char* kMissions = R"([
+constexpr const char* kQuestManagerTestMissions = R"([
   {"quest_id": "main_1", "type": 4, "count": 3},
   {"quest_id": "daily_1", "type": 17, "count": 60},
   {"quest_id": "daily_1", "type": 4, "count": 2}])";
 
-KVNF::Quest Record(const std::string& id, int status, std::vector<int> progress = {}) {
+KVNF::Quest QuestManagerTestRecord(const std::string& id, int status, std::vector<int> progress = {}) {
   KVNF::Quest q;
   q.set_id(id);
   q.set_status(status);
@@ -44,16 +44,16 @@ class QuestStore : public ::testing::Test {
   }
 
   QuestsTestFaces faces;
-  QuestRowTables rows{{.quests = kQuests, .missions = kMissions}};
+  QuestRowTables rows{{.quests = kQuestManagerTestQuests, .missions = kQuestManagerTestMissions}};
   QuestManager manager;
 };
 
 TEST_F(QuestStore, LoginListFillsTheTabListsAndDropsWhatItCannotStore) {
   int updates = 0;
   manager.onUpdateQuests.Add([&] { ++updates; });
-  Login({Record("main_1", QuestStat::ACTIVE), Record("main_1", QuestStat::ACCEPTED), Record("we_event_1", 0),
-         Record("unknown", 0), Record("sub_1", QuestStat::ACTIVE), Record("sub_dungeon_1", 0), Record("guild_1", 0),
-         Record("check_1", 0), Record("main_2", 9), Record("repeat_1", QuestStat::ACTIVE)});
+  Login({QuestManagerTestRecord("main_1", QuestStat::ACTIVE), QuestManagerTestRecord("main_1", QuestStat::ACCEPTED), QuestManagerTestRecord("we_event_1", 0),
+         QuestManagerTestRecord("unknown", 0), QuestManagerTestRecord("sub_1", QuestStat::ACTIVE), QuestManagerTestRecord("sub_dungeon_1", 0), QuestManagerTestRecord("guild_1", 0),
+         QuestManagerTestRecord("check_1", 0), QuestManagerTestRecord("main_2", 9), QuestManagerTestRecord("repeat_1", QuestStat::ACTIVE)});
   EXPECT_EQ(Ids(manager.GetAllQuest()), (std::vector<std::string>{"main_1", "sub_1", "sub_dungeon_1", "guild_1",
                                                                   "check_1", "repeat_1"}));
   EXPECT_EQ(manager.GetQuest("main_1")->status(), QuestStat::ACTIVE);  // the first record of an id
@@ -76,8 +76,8 @@ TEST_F(QuestStore, LoginListFillsTheTabListsAndDropsWhatItCannotStore) {
 }
 
 TEST_F(QuestStore, QueriesByLevelAndNpc) {
-  Login({Record("main_1", QuestStat::FAILED), Record("main_2", QuestStat::ACTIVE),
-         Record("sub_1", QuestStat::COMPLETABLE)});
+  Login({QuestManagerTestRecord("main_1", QuestStat::FAILED), QuestManagerTestRecord("main_2", QuestStat::ACTIVE),
+         QuestManagerTestRecord("sub_1", QuestStat::COMPLETABLE)});
   EXPECT_FALSE(manager.GetAcceptableQuests().has_value());  // no control actor
   EXPECT_FALSE(manager.GetDisallowQuests().has_value());
   faces.SpawnPlayer(3);
@@ -95,13 +95,13 @@ TEST_F(QuestStore, QueriesByLevelAndNpc) {
 
 TEST_F(QuestStore, EngagedQuestsAreNotListedUnderTheirStartNpc) {
   for (int status : {QuestStat::ACCEPTED, QuestStat::COMPLETED, QuestStat::LOCKED}) {
-    Login({Record("main_1", status)});
+    Login({QuestManagerTestRecord("main_1", status)});
     EXPECT_TRUE(manager.GetQuestsByNpcID(30001).empty()) << status;
   }
 }
 
 TEST_F(QuestStore, SelectionIsRefreshedOnlyWhenEmpty) {
-  Login({Record("sub_1", QuestStat::ACCEPTED), Record("main_1", QuestStat::ACCEPTED)});
+  Login({QuestManagerTestRecord("sub_1", QuestStat::ACCEPTED), QuestManagerTestRecord("main_1", QuestStat::ACCEPTED)});
   manager.RefreshSelectedQuestId(QuestStat::ACCEPTED);
   EXPECT_EQ(manager.SelectedQuestId(), "main_1");  // the main list is searched first
   manager.SetSelectedQuestId("sub_1");
@@ -112,7 +112,7 @@ TEST_F(QuestStore, SelectionIsRefreshedOnlyWhenEmpty) {
 }
 
 TEST_F(QuestStore, DailyQuestsKeepTheirPlayTimes) {
-  Login({Record("daily_1", QuestStat::ACCEPTED, {40, 1})});
+  Login({QuestManagerTestRecord("daily_1", QuestStat::ACCEPTED, {40, 1})});
   const QuestState* daily = manager.GetQuest("daily_1");
   ASSERT_TRUE(daily->missionTimes.has_value());
   EXPECT_EQ(*daily->missionTimes, (std::vector<double>{40, 0}));

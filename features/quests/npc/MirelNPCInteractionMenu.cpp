@@ -38,7 +38,7 @@
 
 namespace {
 
-MirelNPCInteractionMenu* g_default = nullptr;
+MirelNPCInteractionMenu* g_mirelNPCInteractionMenuDefault = nullptr;
 
 constexpr int kCanvasHud = 8;
 constexpr float kTopMessageSeconds = 3.0f;
@@ -50,7 +50,7 @@ std::string Text(const MirelNPCInteractionMenu::Params& p, std::size_t i) {
   return {};
 }
 
-std::optional<int> Integer(const std::string& text) {
+std::optional<int> MirelNPCInteractionMenuInteger(const std::string& text) {
   int value = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -87,16 +87,16 @@ int TabWeight(const std::string& tab) {
 }  // namespace
 
 MirelNPCInteractionMenu::MirelNPCInteractionMenu(QuestManager& manager) : manager_(manager) {
-  g_default = this;
+  g_mirelNPCInteractionMenuDefault = this;
   _npcInteractionMenuParam.Clear();
 }
 
 MirelNPCInteractionMenu::~MirelNPCInteractionMenu() {
   *_life = false;
-  if (g_default == this) g_default = nullptr;
+  if (g_mirelNPCInteractionMenuDefault == this) g_mirelNPCInteractionMenuDefault = nullptr;
 }
 
-MirelNPCInteractionMenu* MirelNPCInteractionMenu::GetDefault() { return g_default; }
+MirelNPCInteractionMenu* MirelNPCInteractionMenu::GetDefault() { return g_mirelNPCInteractionMenuDefault; }
 
 const std::map<std::string, MirelNPCInteractionMenu::Handler>& MirelNPCInteractionMenu::Handlers() {
   using M = MirelNPCInteractionMenu;
@@ -411,8 +411,8 @@ void MirelNPCInteractionMenu::call_UI_stamp(const Params&) { PushMain("UIStampPa
 
 void MirelNPCInteractionMenu::call_shop(const Params& p) {
   if (!IsPanelAvailable("UIInGameShopPanel")) return;
-  const int season = Integer(Text(p, 1)).value_or(0);
-  const int focus = p.size() > 2 ? Integer(Text(p, 2)).value_or(0) : 0;
+  const int season = MirelNPCInteractionMenuInteger(Text(p, 1)).value_or(0);
+  const int focus = p.size() > 2 ? MirelNPCInteractionMenuInteger(Text(p, 2)).value_or(0) : 0;
   if (UINPCInteractionMenu* view = UINPCInteractionMenu::GetDefault()) view->PlayShowChildWndAnimation(true);
   PushChild("UIInGameShopPanel", {std::any(Text(p, 0)), std::any(season), std::any(_curActor.value_or(0)),
                                   std::any(focus), p.size() > 3 ? p[3] : std::any()},
@@ -428,11 +428,11 @@ void MirelNPCInteractionMenu::call_movetry(const Params& p) {
   if (fields.size() < 5) return;
   auto field = [&](std::size_t i) { return fields[i] == "null" ? std::string() : fields[i]; };
   KVNF::cs_channel_action_move_req req;
-  req.set_portalidx(static_cast<std::int16_t>(Integer(field(0)).value_or(0)));
+  req.set_portalidx(static_cast<std::int16_t>(MirelNPCInteractionMenuInteger(field(0)).value_or(0)));
   req.set_tagid(field(1));
   req.set_guid(field(2));
-  req.set_movetype(static_cast<std::int16_t>(Integer(field(3)).value_or(0)));
-  req.set_partymove(Integer(field(4)).value_or(0) > 0);
+  req.set_movetype(static_cast<std::int16_t>(MirelNPCInteractionMenuInteger(field(3)).value_or(0)));
+  req.set_partymove(MirelNPCInteractionMenuInteger(field(4)).value_or(0) > 0);
   _isCameraImmediatelyHide = true;
   UIContentsTopbar::Hide(true, true);
   MirelNetwork::Send(AGENTTYPE::FIELD, req);
@@ -477,7 +477,7 @@ void MirelNPCInteractionMenu::call_equipEnchant(const Params& p) {
 
 void MirelNPCInteractionMenu::call_instance_in(const Params& p) {
   const std::string value = Text(p, 0);
-  const std::optional<int> group = value.empty() ? std::optional<int>(0) : Integer(value);
+  const std::optional<int> group = value.empty() ? std::optional<int>(0) : MirelNPCInteractionMenuInteger(value);
   if (group) PushMain("UIInstantDungeon", {std::any(*group)});
 }
 
@@ -487,7 +487,7 @@ void MirelNPCInteractionMenu::call_storage(const Params& p) { PushChild("UIItemS
 
 void MirelNPCInteractionMenu::call_create(const Params& p) {
   if (p.size() < 2 || p[1].type() != typeid(int)) return;  // the season type must be a number
-  const int focus = p.size() > 2 ? Integer(Text(p, 2)).value_or(0) : 0;
+  const int focus = p.size() > 2 ? MirelNPCInteractionMenuInteger(Text(p, 2)).value_or(0) : 0;
   PushChild("UIMakingPanel", {p[0], p[1], std::any(focus), p.size() > 3 ? p[3] : std::any()}, false);
 }
 
@@ -522,7 +522,7 @@ void MirelNPCInteractionMenu::call_UI_guardian(const Params&) { ServantsFace::Ge
 void MirelNPCInteractionMenu::call_UI_fusion(const Params&) { CraftingFace::Get().OpenFusion(); }
 
 void MirelNPCInteractionMenu::call_UI_dungeon(const Params& p) {
-  DungeonsFace::Get().ShowDungeonUI(Integer(Text(p, 0)).value_or(0), 0, true);
+  DungeonsFace::Get().ShowDungeonUI(MirelNPCInteractionMenuInteger(Text(p, 0)).value_or(0), 0, true);
 }
 
 void MirelNPCInteractionMenu::call_UI_PvP(const Params&) { PvpFace::Get().OpenPvPPanel("pvp_raid_ai"); }

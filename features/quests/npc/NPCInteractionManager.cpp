@@ -18,12 +18,12 @@
 
 namespace {
 
-NPCInteractionManager* g_default = nullptr;
+NPCInteractionManager* g_npcInteractionManagerDefault = nullptr;
 
 constexpr int kWaypoint = 19;
 constexpr int kInstantDungeonIndoorNpc = 21;
 
-std::optional<int> Integer(const std::string& text) {
+std::optional<int> NPCInteractionManagerInteger(const std::string& text) {
   try {
     std::size_t used = 0;
     const int value = std::stoi(text, &used);
@@ -35,13 +35,13 @@ std::optional<int> Integer(const std::string& text) {
 
 }  // namespace
 
-NPCInteractionManager::NPCInteractionManager(QuestManager& manager) : manager_(manager) { g_default = this; }
+NPCInteractionManager::NPCInteractionManager(QuestManager& manager) : manager_(manager) { g_npcInteractionManagerDefault = this; }
 
 NPCInteractionManager::~NPCInteractionManager() {
-  if (g_default == this) g_default = nullptr;
+  if (g_npcInteractionManagerDefault == this) g_npcInteractionManagerDefault = nullptr;
 }
 
-NPCInteractionManager* NPCInteractionManager::GetDefault() { return g_default; }
+NPCInteractionManager* NPCInteractionManager::GetDefault() { return g_npcInteractionManagerDefault; }
 
 bool NPCInteractionManager::CheckNPCNotiCondition(std::int64_t actor) const {
   ActorsFace& actors = ActorsFace::Get();
@@ -73,7 +73,7 @@ void NPCInteractionManager::ShowNPCActionMenu(std::int64_t actor) {
       const auto menu = row ? GameActionMenuData::GetActionMenuData(row->type, row->klass) : nullptr;
       if (menu) {
         if (menu->abilityValue && !menu->abilityValue->empty()) {
-          const std::optional<int> group = Integer((*menu->abilityValue)[0].str());
+          const std::optional<int> group = NPCInteractionManagerInteger((*menu->abilityValue)[0].str());
           if (group && GameInstantGroupData::FindByIndex(*group) && dungeons.HasInstantDungeonManager())
             dungeons.ShowDungeonUI(*group, false);
         }
@@ -101,7 +101,7 @@ std::string NPCInteractionManager::GetNPCTalk(int actorKey) {
 }
 
 engine::Sprite* NPCInteractionManager::GetPortraitIconByActorKey(int actorKey) {
-  NPCInteractionManager* self = g_default;
+  NPCInteractionManager* self = g_npcInteractionManagerDefault;
   if (self)
     if (const auto it = self->_portraitIcons.find(actorKey); it != self->_portraitIcons.end()) return it->second.Get();
   const auto row = GameActorData::Find(actorKey);

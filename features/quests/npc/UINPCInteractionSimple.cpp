@@ -27,7 +27,7 @@ void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string&
   if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
 }
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool value) {
+void UINPCInteractionSimpleSetActive(const engine::Ref<engine::SceneObject>& object, bool value) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(value);
 }
 
@@ -78,7 +78,7 @@ bool UINPCInteractionSimple::Show(const std::string& questId,
                                   std::function<void(int result, int action)> questResultCallback) {
   _questId = questId;
   QuestState* state = quests ? quests->GetQuest(questId) : nullptr;
-  SetActive(_sceneObjectQuestInformation, false);
+  UINPCInteractionSimpleSetActive(_sceneObjectQuestInformation, false);
   _questActionEvent = std::move(questResultCallback);
   InitControl();
   if (!state) return false;
@@ -94,7 +94,7 @@ bool UINPCInteractionSimple::Show(const std::string& questId,
   if (UIDialogBoxSmall* box = _uiviewDialogBox.Get())
     box->SetAndStart(NPCSceneData::FindAll_Array(questId, accept ? MirelDialogManager::kStatAccept
                                                                  : MirelDialogManager::kStatComplete),
-                     [information] { SetActive(information, true); });
+                     [information] { UINPCInteractionSimpleSetActive(information, true); });
   const GameQuestData::Ptr row = GameQuestData::Find(questId);
   if (accept) {
     SetText(_richTextLabelButton, GameStringData::Find2("QuestUI_week_accept"));
@@ -132,7 +132,7 @@ void UINPCInteractionSimple::FillRewards() {
     if (engine::SceneObject* c = cell.Get()) engine::Object::Destroy(c);
   _rewardCells.clear();
   const KVNF::RewardInfo* reward = quests ? quests->GetQuestReward(_questId) : nullptr;
-  SetActive(_scrollRectRewardItems, reward != nullptr);
+  UINPCInteractionSimpleSetActive(_scrollRectRewardItems, reward != nullptr);
   engine::SceneObject* area = _scrollRectRewardItems.Get();
   if (!reward || !area) return;
   float x = -260.0f;
@@ -159,7 +159,7 @@ void UINPCInteractionSimple::OnClickConfirmButton() {
   if (context == 0) context = MirelHelper::GetGenerateContext();
   if (_state == StateType::Accept) {
     quests->SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_ACCEPT, _questId, context, callback);
-    SetActive(_sceneObjectQuestInformation, false);
+    UINPCInteractionSimpleSetActive(_sceneObjectQuestInformation, false);
     NPCSceneData::List post = NPCSceneData::FindAll_Array(_questId, MirelDialogManager::kStatPostAccept);
     UIDialogBoxSmall* box = _uiviewDialogBox.Get();
     if (post.empty() || !box) {

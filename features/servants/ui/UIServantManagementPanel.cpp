@@ -60,13 +60,13 @@ using Data::Servant::TargetInformation;
 
 namespace {
 
-constexpr int kCharacterAbility = 5;
+constexpr int kUIServantManagementPanelCharacterAbility = 5;
 constexpr int kItemLevel = 2;
 // The ability lines by string id, in label order.
 constexpr std::array<int, UIServantManagementPanel::kAbilities> kAbilityIds{10002, 10004, 10003, 10005, 10006};
 constexpr std::array<const char*, UIServantManagementPanel::kAbilities> kAbilityNames{
     "AttackText", "MagicAttackText", "DefenceText", "MagicDefenceText", "HealthText"};
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUIServantManagementPanelClickSound = "event:/es2d/ui/UI_common_click";
 // The grounds of the rarity line, lowest rarity first.
 constexpr std::array<engine::Color, 5> kRarityGrounds{
     engine::Color(0.45f, 0.45f, 0.45f, 1.0f), engine::Color(0.25f, 0.55f, 0.3f, 1.0f),
@@ -191,7 +191,7 @@ void UIServantManagementPanel::Awake() {
   }
   ServantUiParts::SetText(ServantUiParts::Caption(_skinBuyButton.Get()), StringsFace::Text("storeUI_buy"));
   ServantUiParts::OnClick(_skinBuyButton.Get(), [self] {
-    PlatformFace::PlayIfPresent(kClickSound);
+    PlatformFace::PlayIfPresent(kUIServantManagementPanelClickSound);
     UIServantManagementPanel* panel = self.Get();
     if (!panel) return;
     if (const auto question = panel->SkinPurchaseQuestion()) question->Execute();
@@ -293,7 +293,7 @@ void UIServantManagementPanel::DrawAbilities(DataInformation& servant) {
   for (const auto& label : _abilityTexts) ServantUiParts::SetText(label.Get(), "0");
   ServantUiParts::SetText(_equipLevelText.Get(), EquipLevel(0));
   for (const auto& stat : servant.CurrentStatText()) {
-    if (stat.Id() != kCharacterAbility) continue;
+    if (stat.Id() != kUIServantManagementPanelCharacterAbility) continue;
     const std::string value = std::to_string(GetAbilitiesValue(stat));
     if (stat.StringId() == kItemLevel) {
       ServantUiParts::SetText(_equipLevelText.Get(), EquipLevel(GetAbilitiesValue(stat)));

@@ -22,7 +22,7 @@ using Data::Servant::DataInformation;
 
 namespace {
 
-constexpr int kCharacterAbility = 5;
+constexpr int kUIViewDetailEvolutionCharacterAbility = 5;
 // The string ids of the main stats, in line order.
 constexpr std::array<int, UIViewDetailEvolution::kMainStats> kMainStatIds{8, 9, 10, 46, 47};
 constexpr std::array<const char*, UIViewDetailEvolution::kMainStats> kMainStatNames{
@@ -75,7 +75,7 @@ UIViewDetailEvolution* UIViewDetailEvolution::BuildTemplate(engine::SceneObject&
 }
 
 int UIViewDetailEvolution::MainStatLine(const Data::StatText& stat) {
-  if (stat.Id() != kCharacterAbility) return -1;
+  if (stat.Id() != kUIViewDetailEvolutionCharacterAbility) return -1;
   for (int i = 0; i < kMainStats; ++i) {
     if (kMainStatIds[static_cast<std::size_t>(i)] == stat.StringId()) return i;
   }

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kActor = 7, kLearned = 901, kUnlearned = 902, kStone = 7001;
+constexpr int kActor = 7, kLearned = 901, kUnlearned = 902, kUIViewDetailSkillTestStone = 7001;
 
 class UIViewDetailSkillTest : public engine::testing::EngineTest {
  protected:
@@ -90,7 +90,7 @@ class UIViewDetailSkillTest : public engine::testing::EngineTest {
 };
 
 TEST_F(UIViewDetailSkillTest, AGrowingSkillShowsItsNextLevelAndWhatIsShort) {
-  bed->items.itemCounts = {{kStone, 3}, {5001, 5}};
+  bed->items.itemCounts = {{kUIViewDetailSkillTestStone, 3}, {5001, 5}};
   Show(5, 1, kLearned);
   ASSERT_NE(view->Skill(), nullptr);
   EXPECT_EQ(view->_levelText->text(), "<color=#FFDA00>Lv1/</color><size=30>Lv3</size>");
@@ -104,7 +104,7 @@ TEST_F(UIViewDetailSkillTest, AGrowingSkillShowsItsNextLevelAndWhatIsShort) {
   EXPECT_FALSE(view->_levelUpButton->interactable()) << "one soul stone short";
   EXPECT_EQ(bed->hud.Count("SetNotice(summon_notice_skill_lvup#7|901,false)"), 1) << "its red dot goes out";
 
-  bed->items.itemCounts[kStone] = 4;
+  bed->items.itemCounts[kUIViewDetailSkillTestStone] = 4;
   Show(5, 1, kLearned);
   EXPECT_EQ(view->_soulStoneNeedText->text(), "4");
   EXPECT_TRUE(view->_levelUpButton->interactable());

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kCharInven = 2;
+constexpr int kToolTipControlInventoryCharInven = 2;
 
 bool IsStackTab(const std::string& tab) {
   return tab == "material" || tab == "consume" || tab == "rawmaterial" || tab == "contentsMaterial";
@@ -51,7 +51,7 @@ void ToolTipControl_Inventory::OpenEquipment(const Item& item, const Item& equip
       .SetTooltipPosition(_showToolTipPosition)
       .SetExtraInsideArea(_extraInsideAreaList)
       .SetRightInvenItem(item)
-      .SetEnableLockItemBtn(true, kCharInven)
+      .SetEnableLockItemBtn(true, kToolTipControlInventoryCharInven)
       .SetCloseEventCallBack(_setAllTogglesOffEvent)
       .SetRightEventCallBack(EventEntry())
       .SetButtonDisable(item->GetSecondTabName() == "accessory" && look);
@@ -66,7 +66,7 @@ void ToolTipControl_Inventory::OpenOrb(const Item& item) {
   ClearedTwin()
       .SetExtraInsideArea(_extraInsideAreaList)
       .SetRightInvenItem(item)
-      .SetEnableLockItemBtn(true, kCharInven)
+      .SetEnableLockItemBtn(true, kToolTipControlInventoryCharInven)
       .SetCloseEventCallBack(_setAllTogglesOffEvent)
       .SetShortCutButton(ToolTipShortCutFlags::ALL, nullptr)
       .Show();
@@ -98,7 +98,7 @@ void ToolTipControl_Inventory::OpenHousing(const Item& item, bool buttons) {
   ItemDetailTwinTooltip& twin = ClearedTwin();
   twin.SetExtraInsideArea(_extraInsideAreaList)
       .SetRightInvenItem(item)
-      .SetEnableLockItemBtn(DEZExtensions::GetLockState(item->record()) == 2, kCharInven)
+      .SetEnableLockItemBtn(DEZExtensions::GetLockState(item->record()) == 2, kToolTipControlInventoryCharInven)
       .SetCloseEventCallBack(_setAllTogglesOffEvent)
       .SetRightEventCallBack(EventEntry());
   if (buttons) twin.SetDisassembleButton(IsLockDisassemble).SetShortCutButton(ToolTipShortCutFlags::ALL, nullptr);

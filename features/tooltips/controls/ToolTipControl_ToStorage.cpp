@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kCharInven = 2;
+constexpr int kToolTipControlToStorageCharInven = 2;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void ToolTipControl_ToStorage::OpenTooltip(const Item& item, const Item& equippe
         .SetLeftEventCallBack(EventEntry())
         .SetRightInvenItem(item)
         .SetRightEventCallBack(EventEntry())
-        .SetEnableLockItemBtn(true, kCharInven)
+        .SetEnableLockItemBtn(true, kToolTipControlToStorageCharInven)
         .SetCloseEventCallBack(_setAllTogglesOffEvent)
         .SetEquipButton()
         .SetMoveButton()
@@ -33,7 +33,7 @@ void ToolTipControl_ToStorage::OpenTooltip(const Item& item, const Item& equippe
         .SetRightInvenItem(item)
         .SetRightEventCallBack(EventEntry())
         .SetMoveButton()
-        .SetEnableLockItemBtn(true, kCharInven)
+        .SetEnableLockItemBtn(true, kToolTipControlToStorageCharInven)
         .SetCloseEventCallBack(_setAllTogglesOffEvent)
         .SetExtraInsideArea(_extraInsideAreaList)
         .Show();

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kForce = MirelTutorialManager::TYPE_FORCE;
 constexpr int kGuide = MirelTutorialManager::TYPE_GUIDE;
-constexpr int kSimple = MirelTutorialManager::TYPE_SIMPLE_GUIDE;
+constexpr int kMirelTutorialManagerTestSimple = MirelTutorialManager::TYPE_SIMPLE_GUIDE;
 
 class MirelTutorialManagerTest : public TutorialTestBed {
  protected:
@@ -58,7 +58,7 @@ TEST_F(MirelTutorialManagerTest, ANewForcedTutorialReplacesTheRunningOneWithoutI
 }
 
 TEST_F(MirelTutorialManagerTest, SimpleGuidesRunSideBySideAndNeverCountAsPlaying) {
-  Push({TwoTaps(30, kSimple), TwoTaps(31, kSimple)});
+  Push({TwoTaps(30, kMirelTutorialManagerTestSimple), TwoTaps(31, kMirelTutorialManagerTestSimple)});
   Manager().Play(31, -1, false, true);
   Manager().Play(30, -1, false, true);  // restarts its own item
   EXPECT_EQ(Manager().SimpleGuideItems().items.size(), 2u);
@@ -73,7 +73,7 @@ TEST_F(MirelTutorialManagerTest, SimpleGuidesRunSideBySideAndNeverCountAsPlaying
 }
 
 TEST_F(MirelTutorialManagerTest, StopAllEmptiesTheSimpleGuidesAtOnceAndTheForcedItemAtItsNextUpdate) {
-  Push({TwoTaps(10), TwoTaps(30, kSimple)});
+  Push({TwoTaps(10), TwoTaps(30, kMirelTutorialManagerTestSimple)});
   Manager().Play(30, -1, false, true);
   Update();
   Manager().StopAll();
@@ -99,7 +99,7 @@ TEST_F(MirelTutorialManagerTest, InputFlagsReachOnlyAPlayingDefaultItem) {
 TEST_F(MirelTutorialManagerTest, StepListenersHearEachStepAndTheStop) {
   std::vector<std::pair<int, TutorialState>> heard;
   Manager().AddTutorialEvent([&](int key, TutorialState state) { heard.emplace_back(key, state); }, kForce);
-  EXPECT_EQ(Manager().AddTutorialEvent([](int, TutorialState) {}, kSimple), 0);
+  EXPECT_EQ(Manager().AddTutorialEvent([](int, TutorialState) {}, kMirelTutorialManagerTestSimple), 0);
   Push({TwoTaps(10)});
   Update(3);
   Manager().Stop(10);

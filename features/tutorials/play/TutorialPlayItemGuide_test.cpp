@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kGuide = MirelTutorialManager::TYPE_GUIDE;
-constexpr int kSimple = MirelTutorialManager::TYPE_SIMPLE_GUIDE;
+constexpr int kTutorialPlayItemGuideTestGuide = MirelTutorialManager::TYPE_GUIDE;
+constexpr int kTutorialPlayItemGuideTestSimple = MirelTutorialManager::TYPE_SIMPLE_GUIDE;
 
 class TutorialPlayItemGuideTest : public TutorialTestBed {
  protected:
@@ -28,7 +28,7 @@ class TutorialPlayItemGuideTest : public TutorialTestBed {
   void PlayGuide() {
     auto second = Step(2, "click_tagid", "b");
     second.set_checkstep("1, !2");
-    auto record = Tutorial(40, kGuide, {Step(1, "click_tagid", "a"), second});
+    auto record = Tutorial(40, kTutorialPlayItemGuideTestGuide, {Step(1, "click_tagid", "a"), second});
     record.set_quest_id("q1");
     Push({record});
   }
@@ -90,7 +90,7 @@ TEST_F(TutorialPlayItemGuideTest, ASimpleGuideShowsItsHintUntilThePlayerIsDone) 
   auto effect = std::make_shared<engine::Template>("Effect", "TutorialTestEffect", "Effect", true, engine::TemplateParams{});
   hint->_cachedObjects.push_back(effect);
 
-  Push({Tutorial(50, kSimple, {Step(1, "click_tagid", "slot"), Step(2, "clear")})});
+  Push({Tutorial(50, kTutorialPlayItemGuideTestSimple, {Step(1, "click_tagid", "slot"), Step(2, "clear")})});
   Update(3);
   ASSERT_EQ(Manager().SimpleGuideItems().items.size(), 1u);
   EXPECT_TRUE(root->activeSelf());

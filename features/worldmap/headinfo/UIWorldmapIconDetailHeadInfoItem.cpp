@@ -16,20 +16,20 @@ namespace {
 
 using Fr = TooltipFrames;
 
-constexpr engine::Vector2 kRowSize{460, 56};
-constexpr engine::Vector2 kIconSize{40, 40};
+constexpr engine::Vector2 kUIWorldmapIconDetailHeadInfoItemRowSize{460, 56};
+constexpr engine::Vector2 kUIWorldmapIconDetailHeadInfoItemIconSize{40, 40};
 
 }  // namespace
 
 UIWorldmapIconDetailHeadInfoItem* UIWorldmapIconDetailHeadInfoItem::Build(engine::SceneObject& root) {
   if (!engine::RectTransform::Of(&root)) root.ReplaceTransform<engine::RectTransform>();
-  engine::RectTransform::Of(&root)->SetSizeDelta(kRowSize);
+  engine::RectTransform::Of(&root)->SetSizeDelta(kUIWorldmapIconDetailHeadInfoItemRowSize);
   auto* row = root.AddComponent<UIWorldmapIconDetailHeadInfoItem>();
   engine::Transform* t = root.transform();
-  row->_iconImage = Fr::Picture("_iconImage", t, kIconSize, {-200, 0});
-  row->_uiQuestIcon = UIQuestIcon::Build("_uiQuestIcon", t, kIconSize);
+  row->_iconImage = Fr::Picture("_iconImage", t, kUIWorldmapIconDetailHeadInfoItemIconSize, {-200, 0});
+  row->_uiQuestIcon = UIQuestIcon::Build("_uiQuestIcon", t, kUIWorldmapIconDetailHeadInfoItemIconSize);
   row->_uiQuestIcon->sceneObject()->transform()->SetLocalPosition({-200, 0, 0});
-  row->_uiPartyIcon = UIPartyIcon::Build("_uiPartyIcon", t, kIconSize);
+  row->_uiPartyIcon = UIPartyIcon::Build("_uiPartyIcon", t, kUIWorldmapIconDetailHeadInfoItemIconSize);
   row->_uiPartyIcon->sceneObject()->transform()->SetLocalPosition({-200, 0, 0});
   row->_titleText = Fr::Label("_titleText", t, {260, 48}, {-30, 0});
   row->_infoBtn = Fr::Press("_infoBtn", t, {100, 44}, {170, 0});

@@ -21,26 +21,26 @@ namespace {
 
 using Fr = TooltipFrames;
 
-constexpr engine::Vector2 kIconSize{28, 28};
+constexpr engine::Vector2 kUIWorldmapIconHeadInfoIconSize{28, 28};
 constexpr const char* kIconNames[] = {"MY", "FRIEND", "PARTY", "QUEST_ACTIVE", "QUEST_COMPLETABLE", "NPC"};
 
 }  // namespace
 
 UIWorldmapIconHeadInfo* UIWorldmapIconHeadInfo::Build(engine::SceneObject& root) {
   if (!engine::RectTransform::Of(&root)) root.ReplaceTransform<engine::RectTransform>();
-  engine::RectTransform::Of(&root)->SetSizeDelta({kIconSize.x * kIconCount, kIconSize.y});
+  engine::RectTransform::Of(&root)->SetSizeDelta({kUIWorldmapIconHeadInfoIconSize.x * kIconCount, kUIWorldmapIconHeadInfoIconSize.y});
   auto* marker = root.AddComponent<UIWorldmapIconHeadInfo>();
   engine::Transform* t = root.transform();
-  engine::SceneObject* icons = Fr::Rect("icons", t, {kIconSize.x * kIconCount, kIconSize.y});
+  engine::SceneObject* icons = Fr::Rect("icons", t, {kUIWorldmapIconHeadInfoIconSize.x * kIconCount, kUIWorldmapIconHeadInfoIconSize.y});
   Fr::Row(icons, 0);
   for (std::size_t k = 0; k < kIconCount; ++k) {
-    marker->_iconArray[k] = Fr::Rect(kIconNames[k], icons->transform(), kIconSize);
-    Fr::Picture("icon", marker->_iconArray[k]->transform(), kIconSize);
+    marker->_iconArray[k] = Fr::Rect(kIconNames[k], icons->transform(), kUIWorldmapIconHeadInfoIconSize);
+    Fr::Picture("icon", marker->_iconArray[k]->transform(), kUIWorldmapIconHeadInfoIconSize);
     marker->_iconArray[k]->SetActive(false);
   }
-  UIPartyIcon::Build("_uiPartyIcon", marker->_iconArray[kPartyIcon]->transform(), kIconSize);
-  UIQuestIcon::Build("_uiQuestIcon", marker->_iconArray[kQuestIcon]->transform(), kIconSize);
-  marker->_detailInfoBtn = Fr::Press("_detailInfoBtn", t, {kIconSize.x * kIconCount, kIconSize.y});
+  UIPartyIcon::Build("_uiPartyIcon", marker->_iconArray[kPartyIcon]->transform(), kUIWorldmapIconHeadInfoIconSize);
+  UIQuestIcon::Build("_uiQuestIcon", marker->_iconArray[kQuestIcon]->transform(), kUIWorldmapIconHeadInfoIconSize);
+  marker->_detailInfoBtn = Fr::Press("_detailInfoBtn", t, {kUIWorldmapIconHeadInfoIconSize.x * kIconCount, kUIWorldmapIconHeadInfoIconSize.y});
   return marker;
 }
 

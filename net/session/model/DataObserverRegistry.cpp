@@ -6,7 +6,7 @@ namespace Core::DataObserver {
 
 namespace {
 
-constexpr const char* kTag = "DataObserver";
+constexpr const char* kDataObserverRegistryTag = "DataObserver";
 
 std::shared_ptr<const DataObserverRegistry>& Installed() {
   static std::shared_ptr<const DataObserverRegistry> installed;
@@ -37,7 +37,7 @@ std::shared_ptr<const DataObserverRegistry> DataObserverRegistry::Load() { retur
 
 void DataObserverRegistry::AddSourceName(const std::string& name) {
   if (std::find(sources_.begin(), sources_.end(), name) != sources_.end()) {
-    engine::Log::Warning(kTag, "source {} is registered twice; the second entry is ignored", name);
+    engine::Log::Warning(kDataObserverRegistryTag, "source {} is registered twice; the second entry is ignored", name);
     return;
   }
   sources_.push_back(name);
@@ -46,7 +46,7 @@ void DataObserverRegistry::AddSourceName(const std::string& name) {
 void DataObserverRegistry::AddTargetEntry(TargetEntry entry) {
   auto same = [&](const TargetEntry& t) { return t.name == entry.name; };
   if (std::any_of(targets_.begin(), targets_.end(), same)) {
-    engine::Log::Warning(kTag, "target {} is registered twice; the second entry is ignored", entry.name);
+    engine::Log::Warning(kDataObserverRegistryTag, "target {} is registered twice; the second entry is ignored", entry.name);
     return;
   }
   targets_.push_back(std::move(entry));
@@ -58,7 +58,7 @@ void DataObserverRegistry::AddTargetEntry(TargetEntry entry) {
 void DataObserverRegistry::AddListenerEntry(ListenerEntry entry) {
   auto sameTarget = [&](const ListenerEntry& l) { return l.targetName == entry.targetName; };
   if (std::any_of(listeners_.begin(), listeners_.end(), sameTarget)) {
-    engine::Log::Error(kTag, "listener {} ignored: target {} already has a listener", entry.name, entry.targetName);
+    engine::Log::Error(kDataObserverRegistryTag, "listener {} ignored: target {} already has a listener", entry.name, entry.targetName);
     return;
   }
   listeners_.push_back(std::move(entry));

@@ -15,7 +15,7 @@
 namespace devserver {
 namespace {
 
-constexpr std::string_view kTag = "devserver-http";
+constexpr std::string_view kDevHttpSiteTag = "devserver-http";
 
 // Workers serve requests only (idle connections wait off them), so a few
 // are enough.
@@ -74,7 +74,7 @@ bool DevHttpSite::Start(int port, std::string* error) {
   server->Get(".*", [this](const httplib::Request& q, httplib::Response& r) { Dispatch("GET", q, r); });
   server->Post(".*", [this](const httplib::Request& q, httplib::Response& r) { Dispatch("POST", q, r); });
   server->set_logger([](const httplib::Request& q, const httplib::Response& r) {
-    engine::Log::Debug(kTag, "{} {} -> {}", q.method, q.path, r.status);
+    engine::Log::Debug(kDevHttpSiteTag, "{} {} -> {}", q.method, q.path, r.status);
   });
   // httplib's default sets SO_REUSEPORT, which lets a second server bind a
   // port that is already taken and share its connections. Only reuse an
@@ -115,7 +115,7 @@ bool DevHttpSite::Start(int port, std::string* error) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   running_ = true;
-  engine::Log::Info(kTag, "serving {} on {}", root_.empty() ? "(no files)" : root_.string(),
+  engine::Log::Info(kDevHttpSiteTag, "serving {} on {}", root_.empty() ? "(no files)" : root_.string(),
                     BaseUrl());
   return true;
 }
@@ -159,7 +159,7 @@ void DevHttpSite::ServeFile(const httplib::Request& request, httplib::Response& 
   }
   std::filesystem::path relative;
   if (!SafeRelative(request.path, relative)) {
-    engine::Log::Warning(kTag, "refused path outside the root: {}", request.path);
+    engine::Log::Warning(kDevHttpSiteTag, "refused path outside the root: {}", request.path);
     response.status = 403;
     return;
   }
@@ -174,7 +174,7 @@ void DevHttpSite::ServeFile(const httplib::Request& request, httplib::Response& 
   const auto realRoot = std::filesystem::canonical(root_, ec);
   const auto realFile = std::filesystem::canonical(file, ec);
   if (ec || !IsUnder(realFile, realRoot)) {
-    engine::Log::Warning(kTag, "refused link out of the root: {}", request.path);
+    engine::Log::Warning(kDevHttpSiteTag, "refused link out of the root: {}", request.path);
     response.status = 403;
     return;
   }

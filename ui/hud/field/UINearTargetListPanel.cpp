@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kTabCount = 4;
+constexpr int kUINearTargetListPanelTabCount = 4;
 
 bool Tab(const std::shared_ptr<GameNpcType>& npcType, std::string_view tab) {
   return npcType && npcType->searchList && npcType->searchListTab.str() == tab;
@@ -53,7 +53,7 @@ int CutDistance(const MirelActor& actor, const MirelActor& self) {
 UINearTargetListPanel* UINearTargetListPanel::Build(engine::SceneObject& root) {
   UINearTargetListPanel* panel = root.AddComponent<UINearTargetListPanel>();
   engine::Transform* t = root.transform();
-  panel->_sortCatagoryTab = HudViewParts::Tabs("sortCatagoryTab", t, kTabCount, 80.0f);
+  panel->_sortCatagoryTab = HudViewParts::Tabs("sortCatagoryTab", t, kUINearTargetListPanelTabCount, 80.0f);
   engine::RectTransform::Of(panel->_sortCatagoryTab->sceneObject())->SetAnchoredPosition({0, 150});
   engine::SceneObject* scroll = HudViewParts::Rect("scrollListView", t, {320, 260});
   engine::SceneObject* content = HudViewParts::Rect("Content", scroll->transform(), {320, 260});

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kContentsTypeGuardian = 66;  // ContentsType.guardian
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUIPartyMemberEmptySlotClickSound = "event:/es2d/ui/UI_common_click";
 
 engine::SceneObject* Icon(const char* name, engine::Transform* parent) {
   engine::SceneObject* icon = HudViewParts::Rect(name, parent, {48, 48});
@@ -42,7 +42,7 @@ void UIPartyMemberEmptySlot::InitControl() {
         UIPartyMemberEmptySlot* slot = self.Get();
         if (slot && slot->OnClickEmptySlot) slot->OnClickEmptySlot(slot->_curSlotType);
       },
-      {kClickSound});
+      {kUIPartyMemberEmptySlotClickSound});
   if (engine::SceneObject* effect = _readyEffect.Get()) effect->SetActive(false);
 }
 

@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUIPartyMemberListItemClickSound = "event:/es2d/ui/UI_common_click";
 constexpr int kStateDead = 1;
 constexpr int kOnlineDisconnected = 3;
 
@@ -140,9 +140,9 @@ void UIPartyMemberListItem::InitControl() {
     };
   };
   Core::UI::ExtensionButton::AddOnClick(_memberButton.Get(), run(&UIPartyMemberListItem::OnPartyMemberBtnClick),
-                                        {kClickSound});
+                                        {kUIPartyMemberListItemClickSound});
   Core::UI::ExtensionButton::AddOnClick(_waitCancelButton.Get(), run(&UIPartyMemberListItem::OnClickWaitCancelBtn),
-                                        {kClickSound});
+                                        {kUIPartyMemberListItemClickSound});
   if (engine::Button* ban = _buttonBan.Get())
     EngineEventExtensions::AddListener(ban->onClick, run(&UIPartyMemberListItem::OnclickedBanButton),
                                        UISoundType::ButtonClick);

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
+constexpr const char* kUIPartyMemberListPanelClickSound = "event:/es2d/ui/UI_common_click";
 constexpr int kRemoveReasonMoveCapsule = 2;  // ActorRemoveReason.MOVE_CAPSULE
 constexpr int kDungeonAlone = 1;
 constexpr int kDungeonGuild = 3;
@@ -58,7 +58,7 @@ void UIPartyMemberListPanel::Awake() {
       [self] {
         if (UIPartyMemberListPanel* panel = self.Get()) panel->OnClickPartyExit();
       },
-      {kClickSound});
+      {kUIPartyMemberListPanelClickSound});
   InitControl();
 }
 

@@ -31,7 +31,7 @@ constexpr const char* kLayout =
     "ItemIcon: 0 0.5 0 0.5 0 0.5 0 0 40 40\n"
     "Message: 0 0 1 1 0 0.5 48 0 -48 0\n";
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UIMessageLeftItemChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
@@ -42,12 +42,12 @@ void UIMessageLeftItem::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   auto* row = root.AddComponent<UIMessageLeftItem>();
   row->_canvasGroup = root.AddComponent<engine::CanvasGroup>();
-  engine::SceneObject* star = Child(root, "TierStar");
+  engine::SceneObject* star = UIMessageLeftItemChild(root, "TierStar");
   star->AddComponent<engine::Image>();
   row->_sceneObjectTierStar = star;
-  row->_richTextLabelTier = Child(root, "Tier")->AddComponent<engine::RichTextLabel>();
-  row->_imageItemIcon = Child(root, "ItemIcon")->AddComponent<engine::Image>();
-  row->_richTextLabelMessage = Child(root, "Message")->AddComponent<engine::RichTextLabel>();
+  row->_richTextLabelTier = UIMessageLeftItemChild(root, "Tier")->AddComponent<engine::RichTextLabel>();
+  row->_imageItemIcon = UIMessageLeftItemChild(root, "ItemIcon")->AddComponent<engine::Image>();
+  row->_richTextLabelMessage = UIMessageLeftItemChild(root, "Message")->AddComponent<engine::RichTextLabel>();
   std::string error;
   if (!engine::RectLayout::ApplyAll(*root.transform(), kLayout, &error)) engine::Log::Warning("Message", "{}", error);
   root.SetActive(wasActive);

@@ -26,12 +26,12 @@ namespace {
 constexpr float kDecoRatio = 0.012f;
 
 // Every part of the gauge covers the gauge's frame.
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UIHPGaugeChild(engine::SceneObject& parent, const char* name) {
   return engine::RectLayout::Fill().Place(engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform()));
 }
 
 engine::Image* BarImage(engine::SceneObject& parent, const char* name, const engine::Color& color) {
-  auto* image = Child(parent, name)->AddComponent<engine::Image>();
+  auto* image = UIHPGaugeChild(parent, name)->AddComponent<engine::Image>();
   image->SetType(engine::Image::Type::Filled);
   image->SetFillMethod(engine::Image::FillMethod::Horizontal);
   image->SetColor(color);
@@ -56,7 +56,7 @@ void SetSibling(engine::Component* part, int index) {
 
 UIHPGauge* UIHPGauge::BuildTemplate(engine::SceneObject& root) {
   auto* gauge = root.AddComponent<UIHPGauge>();
-  engine::SceneObject* area = Child(root, "acGaugeArea");
+  engine::SceneObject* area = UIHPGaugeChild(root, "acGaugeArea");
   gauge->acGaugeArea = static_cast<engine::RectTransform*>(area->transform());
   engine::Image* back = BarImage(*area, "acGaugeHP2", engine::Color(0.45f, 0.08f, 0.08f, 0.9f));
   gauge->acGaugeHP2 = back;
@@ -66,9 +66,9 @@ UIHPGauge* UIHPGauge::BuildTemplate(engine::SceneObject& root) {
   engine::Image* front = BarImage(*area, "acGaugeHP1", engine::Color(0.86f, 0.16f, 0.14f, 1.0f));
   gauge->acGaugeHP1 = front;
   gauge->acGaugeHP1Gradient = front->sceneObject()->AddComponent<UIGradient>();
-  gauge->acGaugeText = engine::TextStyle{18}.Apply(Child(root, "acGaugeText")->AddComponent<engine::Text>());
+  gauge->acGaugeText = engine::TextStyle{18}.Apply(UIHPGaugeChild(root, "acGaugeText")->AddComponent<engine::Text>());
   gauge->acGaugeCountText = engine::TextStyle{18, engine::TextAnchor::MiddleRight}.Apply(
-      Child(root, "acGaugeCountText")->AddComponent<engine::Text>());
+      UIHPGaugeChild(root, "acGaugeCountText")->AddComponent<engine::Text>());
   return gauge;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UISelectedBossActorInfoChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
@@ -21,11 +21,11 @@ engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
 void UISelectedBossActorInfo::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UISelectedBossActorInfo>();
   BuildCommon(root, view);
-  engine::SceneObject* gaugeObj = view->_skillCancelGauge ? view->_skillCancelGauge->sceneObject() : Child(root, "SkillCancelGauge");
+  engine::SceneObject* gaugeObj = view->_skillCancelGauge ? view->_skillCancelGauge->sceneObject() : UISelectedBossActorInfoChild(root, "SkillCancelGauge");
   view->_skillCancelGaugeObj = gaugeObj;
-  view->_skillCancleGaugeText = Child(*gaugeObj, "GaugeText")->AddComponent<engine::Text>();
-  engine::SceneObject* remainObj = Child(root, "SkillCancelRemainGauge");
-  auto* fill = Child(*remainObj, "Fill")->AddComponent<engine::Image>();
+  view->_skillCancleGaugeText = UISelectedBossActorInfoChild(*gaugeObj, "GaugeText")->AddComponent<engine::Text>();
+  engine::SceneObject* remainObj = UISelectedBossActorInfoChild(root, "SkillCancelRemainGauge");
+  auto* fill = UISelectedBossActorInfoChild(*remainObj, "Fill")->AddComponent<engine::Image>();
   fill->SetType(engine::Image::Type::Filled);
   auto* remain = remainObj->AddComponent<UICommonGauge>();
   remain->_gaugeImageRect = fill;

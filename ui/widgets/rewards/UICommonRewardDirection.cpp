@@ -14,13 +14,13 @@
 
 namespace {
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UICommonRewardDirectionChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
 // Labels and pictures let touches through to the background button.
 engine::RichTextLabel* Label(engine::SceneObject& parent, const char* name) {
-  auto* label = Child(parent, name)->AddComponent<engine::RichTextLabel>();
+  auto* label = UICommonRewardDirectionChild(parent, name)->AddComponent<engine::RichTextLabel>();
   label->SetRaycastTarget(false);
   return label;
 }
@@ -53,20 +53,20 @@ void UICommonRewardDirection::BuildTemplate(engine::SceneObject& root) {
   auto* view = root.AddComponent<UICommonRewardDirection>();
   view->_imageBackground = root.AddComponent<engine::Image>();
   view->_imageBackground->SetRaycastTarget(false);
-  engine::SceneObject* background = Child(root, "_buttonBackground");
+  engine::SceneObject* background = UICommonRewardDirectionChild(root, "_buttonBackground");
   background->AddComponent<engine::Image>();
   engine::RectTransform* full = engine::RectTransform::Of(background);
   full->SetAnchorMin({0, 0});
   full->SetAnchorMax({1, 1});
   full->SetSizeDelta({0, 0});
   view->_buttonBackground = background->AddComponent<engine::Button>();
-  view->_rawImageView = Child(root, "_rawImageView")->AddComponent<engine::RawImage>();
+  view->_rawImageView = UICommonRewardDirectionChild(root, "_rawImageView")->AddComponent<engine::RawImage>();
   view->_rawImageView->SetRaycastTarget(false);
-  engine::SceneObject* content = Child(root, "_contentRoot");
+  engine::SceneObject* content = UICommonRewardDirectionChild(root, "_contentRoot");
   view->_contentRoot = content;
-  view->_modelAnchor = Child(*content, "_modelAnchor")->transform();
-  view->_cameraAnchor = Child(*content, "_cameraAnchor")->transform();
-  engine::SceneObject* prompt = Child(root, "_touchPrompt");
+  view->_modelAnchor = UICommonRewardDirectionChild(*content, "_modelAnchor")->transform();
+  view->_cameraAnchor = UICommonRewardDirectionChild(*content, "_cameraAnchor")->transform();
+  engine::SceneObject* prompt = UICommonRewardDirectionChild(root, "_touchPrompt");
   view->_touchPrompt = prompt;
   view->_labelTouch = Label(*prompt, "_labelTouch");
   view->_labelOpen = Label(*prompt, "_labelOpen");

@@ -47,9 +47,9 @@ using UI::Common::PopupWindow::UIPopupButtonType;
 namespace {
 
 constexpr int kConfirmDelaySystemValue = 334;
-constexpr const char* kRewardSound = "event:/se2d/ui/ui_item_reward";
+constexpr const char* kUICommonRewardPanelRewardSound = "event:/se2d/ui/ui_item_reward";
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UICommonRewardPanelChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
@@ -57,12 +57,16 @@ engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
 
 void UICommonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UICommonRewardPanel>();
-  panel->_rawImageBackground = Child(root, "_rawImageBackground")->AddComponent<engine::RawImage>();
+  panel->_rawImageBackground = UICommonRewardPanelChild(root, "_rawImageBackground")->AddComponent<engine::RawImage>();
   panel->_rawImageBackground->sceneObject()->SetActive(false);
-  panel->_modelRoot = Child(root, "_modelRoot");
-  engine::SceneObject* panelRoot = Child(root, "_panelRoot");
+  panel->_modelRoot = UICommonRewardPanelChild(root, "_modelRoot");
+  engine::SceneObject* panelRoot = UICommonRewardPanelChild(root, "_panelRoot");
   panel->_panelRootAnimator = panelRoot->AddComponent<engine::Animator>();
   const RewardGridTemplate grid = RewardGridTemplate::Build(*panelRoot, &UICommonRewardPanel::BuildCell);
+<<<<<<< HEAD
+  panel->TakeGrid(grid);
+  engine::SceneObject* bottom = Child(*panelRoot, "_sceneObjectBottomText");
+=======
   panel->_labelTitle = grid.labelTitle;
   panel->_sceneObjectSubTitle = grid.sceneObjectSubTitle;
   panel->_labelSubTitle = grid.labelSubTitle;
@@ -70,10 +74,11 @@ void UICommonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_layoutElement = grid.layoutElement;
   panel->_scrollRect = grid.scrollRect;
   panel->_rewardCellTemplate = grid.rewardCellTemplate;
-  engine::SceneObject* bottom = Child(*panelRoot, "_sceneObjectBottomText");
+  engine::SceneObject* bottom = UICommonRewardPanelChild(*panelRoot, "_sceneObjectBottomText");
+>>>>>>> build-unity
   panel->_sceneObjectBottomText = bottom;
-  panel->_labelBottomText = Child(*bottom, "_labelBottomText")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* buttons = Child(*panelRoot, "_buttonGroup");
+  panel->_labelBottomText = UICommonRewardPanelChild(*bottom, "_labelBottomText")->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* buttons = UICommonRewardPanelChild(*panelRoot, "_buttonGroup");
   panel->_buttonGroup = engine::RectTransform::Of(buttons);
   // The buttons the panel is given stand side by side, centred.
   auto* row = buttons->AddComponent<engine::HorizontalLayoutGroup>();
@@ -84,11 +89,11 @@ void UICommonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   row->SetChildControlWidth(false);
   row->SetChildControlHeight(false);
   buttons->SetActive(false);
-  engine::SceneObject* ok = Child(*panelRoot, "_buttonOk");
+  engine::SceneObject* ok = UICommonRewardPanelChild(*panelRoot, "_buttonOk");
   ok->AddComponent<engine::Image>();
   panel->_buttonOk = ok->AddComponent<engine::Button>();
   engine::RectTransform::Of(ok)->SetAnchoredPosition({0, -300});
-  panel->_tooltipAnchor = Child(root, "_tooltipAnchor")->transform();
+  panel->_tooltipAnchor = UICommonRewardPanelChild(root, "_tooltipAnchor")->transform();
 }
 
 bool UICommonRewardPanel::IsNoText(const std::string& text) {
@@ -286,7 +291,7 @@ void UICommonRewardPanel::OnFinishedOpenAnimation() {
     root->SetEnabled(true);
     root->sceneObject()->SetActive(true);
   }
-  PlatformFace::Get().Play2dShot(kRewardSound);
+  PlatformFace::Get().Play2dShot(kUICommonRewardPanelRewardSound);
   engine::Button* ok = _buttonOk.Get();
   if (ok) ok->SetInteractable(false);
   StopConfirmDelay();
@@ -327,22 +332,14 @@ void UICommonRewardPanel::AddReward(const RewardItemCopy& item) {
 }
 
 void UICommonRewardPanel::SetScrollViewRect(int count) {
-  engine::Ref<UICommonRewardPanel> self(this);
+  using List = RewardResultList<UIRewardItemCell>;
   _uiRewardItemScrollView.Show(
-      count, {_rewardCellTemplate.Get(), _layoutElement.Get(), _scrollViewFrame.Get(), _scrollRect.Get()},
-      MAX_COLUMN, MAX_ROW,
+      count, *this, MAX_COLUMN, MAX_ROW,
       [](engine::LayoutElement& layout, const RewardGridLayout& grid) {
         layout.SetMinHeight(grid.height + 50.0f);
         layout.SetMinWidth(grid.width);
       },
-      [self](int index, UIRewardItemCell* target) {
-        if (self) self->UpdateRewardItem(index, target);
-      },
-      [](engine::Transform* parent) {
-        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UIRewardItemCell", parent);
-        BuildCell(*made);
-        return made;
-      });
+      List::BoundTo(this, &UICommonRewardPanel::UpdateRewardItem), List::BuiltBy("UIRewardItemCell", &BuildCell));
 }
 
 void UICommonRewardPanel::UpdateRewardItem(int index, UIRewardItemCell* cell) {

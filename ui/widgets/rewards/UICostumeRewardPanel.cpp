@@ -41,7 +41,7 @@ namespace {
 
 constexpr const char* kTag = "UICostumeRewardPanel";
 constexpr const char* kClickSound = "event:/es2d/ui/UI_common_click";
-constexpr const char* kRewardSound = "event:/se2d/ui/ui_item_reward";
+constexpr const char* kUICostumeRewardPanelRewardSound = "event:/se2d/ui/ui_item_reward";
 constexpr const char* kShowSound = "event:/cutscene_2d/cosmetic_boxopen";
 constexpr const char* kOpeningContext = "opening";
 constexpr const char* kCostumeContext = "costume";
@@ -51,7 +51,7 @@ constexpr int kEmotionEncounterEnemy = 9;
 constexpr int kFusionContentsState = 1;
 constexpr int kDirectPlay = 1, kDirectResult = 2;
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UICostumeRewardPanelChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
@@ -69,34 +69,38 @@ UICostumeRewardPanel::UICostumeRewardPanel()
 
 void UICostumeRewardPanel::BuildTemplate(engine::SceneObject& root) {
   auto* panel = root.AddComponent<UICostumeRewardPanel>();
-  panel->_imageBackground = Child(root, "_imageBackground")->AddComponent<engine::Image>();
-  panel->_rawImageBlurCamera = Child(root, "_rawImageBlurCamera")->AddComponent<engine::RawImage>();
-  engine::SceneObject* body = Child(root, "_sceneObjectRoot");
+  panel->_imageBackground = UICostumeRewardPanelChild(root, "_imageBackground")->AddComponent<engine::Image>();
+  panel->_rawImageBlurCamera = UICostumeRewardPanelChild(root, "_rawImageBlurCamera")->AddComponent<engine::RawImage>();
+  engine::SceneObject* body = UICostumeRewardPanelChild(root, "_sceneObjectRoot");
   panel->_sceneObjectRoot = body;
-  panel->_directingRoot = Child(*body, "_directingRoot");
-  engine::SceneObject* costume = Child(*body, "_costumeRoot");
+  panel->_directingRoot = UICostumeRewardPanelChild(*body, "_directingRoot");
+  engine::SceneObject* costume = UICostumeRewardPanelChild(*body, "_costumeRoot");
   panel->_costumeRoot = costume;
   for (int k = 0; k < kRarityImages; ++k) {
     const std::string name = "_rarityImage" + std::to_string(k + 1);
-    engine::SceneObject* image = Child(*costume, name.c_str());
+    engine::SceneObject* image = UICostumeRewardPanelChild(*costume, name.c_str());
     image->AddComponent<engine::Image>();
     panel->_rarityImages.emplace_back(image);
   }
-  engine::SceneObject* modelView = Child(*costume, "UIActorModelViewPanel");
+  engine::SceneObject* modelView = UICostumeRewardPanelChild(*costume, "UIActorModelViewPanel");
   UIActorModelViewPanel::BuildTemplate(*modelView);
   panel->_actorModelView = modelView->GetComponent<UIActorModelViewPanel>();
-  panel->_startEffect = Child(*costume, "_startEffect");
-  panel->_labelCostumeTitle = Child(*costume, "_labelCostumeTitle")->AddComponent<engine::RichTextLabel>();
-  panel->_labelCostumeName = Child(*costume, "_labelCostumeName")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* touch = Child(*costume, "_buttonTouch");
+  panel->_startEffect = UICostumeRewardPanelChild(*costume, "_startEffect");
+  panel->_labelCostumeTitle = UICostumeRewardPanelChild(*costume, "_labelCostumeTitle")->AddComponent<engine::RichTextLabel>();
+  panel->_labelCostumeName = UICostumeRewardPanelChild(*costume, "_labelCostumeName")->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* touch = UICostumeRewardPanelChild(*costume, "_buttonTouch");
   touch->AddComponent<engine::Image>();
   engine::RectTransform::Of(touch)->SetSizeDelta({1280, 720});
   panel->_buttonTouch = touch->AddComponent<engine::Button>();
-  panel->_labelTouch = Child(*touch, "_labelTouch")->AddComponent<engine::RichTextLabel>();
+  panel->_labelTouch = UICostumeRewardPanelChild(*touch, "_labelTouch")->AddComponent<engine::RichTextLabel>();
 
-  engine::SceneObject* result = Child(*body, "_resultRoot");
+  engine::SceneObject* result = UICostumeRewardPanelChild(*body, "_resultRoot");
   panel->_resultRootAnimator = result->AddComponent<engine::Animator>();
   const RewardGridTemplate grid = RewardGridTemplate::Build(*result, &UICostumeRewardPanel::BuildCell);
+<<<<<<< HEAD
+  panel->TakeGrid(grid);
+  engine::SceneObject* ok = Child(*result, "_buttonOk");
+=======
   panel->_labelTitle = grid.labelTitle;
   panel->_sceneObjectSubTitle = grid.sceneObjectSubTitle;
   panel->_labelSubTitle = grid.labelSubTitle;
@@ -104,21 +108,22 @@ void UICostumeRewardPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_layoutElement = grid.layoutElement;
   panel->_scrollRect = grid.scrollRect;
   panel->_rewardCellTemplate = grid.rewardCellTemplate;
-  engine::SceneObject* ok = Child(*result, "_buttonOk");
+  engine::SceneObject* ok = UICostumeRewardPanelChild(*result, "_buttonOk");
+>>>>>>> build-unity
   ok->AddComponent<engine::Image>();
   engine::RectTransform::Of(ok)->SetAnchoredPosition({0, -300});
   panel->_buttonOk = ok->AddComponent<engine::Button>();
-  engine::SceneObject* skipOption = Child(*result, kSkipOptionName);
+  engine::SceneObject* skipOption = UICostumeRewardPanelChild(*result, kSkipOptionName);
   engine::RectTransform::Of(skipOption)->SetSizeDelta({300, 60});
   engine::RectTransform::Of(skipOption)->SetAnchoredPosition({-400, -300});
   SettingsFace::Get().AttachSkipCostumePickupCutsceneOption(*skipOption);
   result->SetActive(false);
 
-  panel->_tooltipAnchor = Child(root, "_tooltipAnchor")->transform();
-  engine::SceneObject* cover = Child(root, "_imageScreenCover");
+  panel->_tooltipAnchor = UICostumeRewardPanelChild(root, "_tooltipAnchor")->transform();
+  engine::SceneObject* cover = UICostumeRewardPanelChild(root, "_imageScreenCover");
   panel->_imageScreenCover = cover->AddComponent<engine::Image>();
   cover->SetActive(false);
-  engine::SceneObject* skip = Child(root, "UICommonSkipButton");
+  engine::SceneObject* skip = UICostumeRewardPanelChild(root, "UICommonSkipButton");
   engine::RectTransform::Of(skip)->SetAnchoredPosition({560, 300});
   UICommonSkipButton::BuildTemplate(*skip);
   panel->_skipButton = skip->GetComponent<UICommonSkipButton>();
@@ -348,7 +353,7 @@ void UICostumeRewardPanel::ShowResult() {
     result->SetEnabled(true);
     result->sceneObject()->SetActive(true);
   }
-  PlatformFace::Get().Play2dShot(kRewardSound);
+  PlatformFace::Get().Play2dShot(kUICostumeRewardPanelRewardSound);
   StartResultTimers();
 }
 
@@ -357,19 +362,11 @@ void UICostumeRewardPanel::OnResultSettled() {
 }
 
 void UICostumeRewardPanel::SetScrollViewRect(int count) {
-  engine::Ref<UICostumeRewardPanel> self(this);
+  using List = RewardResultList<UICostumeRewardItem>;
   _uiRewardItemScrollView.Show(
-      count, {_rewardCellTemplate.Get(), _layoutElement.Get(), _scrollViewFrame.Get(), _scrollRect.Get()},
-      MAX_COLUMN, MAX_ROW,
+      count, *this, MAX_COLUMN, MAX_ROW,
       [](engine::LayoutElement& layout, const RewardGridLayout& grid) { layout.SetMinHeight(grid.height); },
-      [self](int index, UICostumeRewardItem* target) {
-        if (self) self->UpdateRewardItem(index, target);
-      },
-      [](engine::Transform* parent) {
-        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UICostumeRewardItem", parent);
-        BuildCell(*made);
-        return made;
-      });
+      List::BoundTo(this, &UICostumeRewardPanel::UpdateRewardItem), List::BuiltBy("UICostumeRewardItem", &BuildCell));
 }
 
 void UICostumeRewardPanel::UpdateRewardItem(int index, UICostumeRewardItem* cell) {

@@ -7,14 +7,11 @@
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
 bool AllZero(const engine::Color& c) { return c.r == 0.0f && c.g == 0.0f && c.b == 0.0f && c.a == 0.0f; }
-
-void SetActive(engine::SceneObject* o, bool active) {
-  if (o && o->activeSelf() != active) o->SetActive(active);
-}
 
 }  // namespace
 
@@ -105,14 +102,14 @@ void UICatagoryTab::Apply() {
     UICatagoryTabItem* item = TabItem(i);
     if (!item) continue;
     if (!IsShownTab(i)) {
-      SetActive(item->sceneObject(), false);
+      Core::ExtensionSceneObject::SetShown(item->sceneObject(), false);
       continue;
     }
-    SetActive(item->sceneObject(), true);
+    Core::ExtensionSceneObject::SetShown(item->sceneObject(), true);
     item->Init(-1);
     item->Init(i);
-    SetActive(item->acUnCheckShow.Get(), true);
-    SetActive(item->acCheckShow.Get(), false);
+    Core::ExtensionSceneObject::SetShown(item->acUnCheckShow.Get(), true);
+    Core::ExtensionSceneObject::SetShown(item->acCheckShow.Get(), false);
     if (!AllZero(_labelColor)) item->LabelColor = _labelColor;
     if (engine::TextBase* caption = item->CaptionLabel()) {
       caption->SetColor(_unCheckTextColor);
@@ -125,8 +122,8 @@ void UICatagoryTab::Apply() {
     const std::string caption = _hasTabNames ? _tabNames[si] : StringsFace::Text(_tabNamesStringKey[si]);
     for (engine::TextBase* label : {item->Label.Get(), item->unCheckLabel.Get(), item->checkLabel.Get()})
       if (label) label->SetText(caption);
-    if (item->Label && (item->unCheckLabel || item->checkLabel)) SetActive(item->Label->sceneObject(), false);
-    if (si < _isShowTabNames.size() && item->Label) SetActive(item->Label->sceneObject(), _isShowTabNames[si]);
+    if (item->Label && (item->unCheckLabel || item->checkLabel)) Core::ExtensionSceneObject::SetShown(item->Label->sceneObject(), false);
+    if (si < _isShowTabNames.size() && item->Label) Core::ExtensionSceneObject::SetShown(item->Label->sceneObject(), _isShowTabNames[si]);
     if (si < _tabIconPaths.size() && item->acTabIcon) item->SetTabIcon(_tabIconPaths[si]);
     if (si < _checkIconPaths.size() && item->acCheckImage) item->SetCheckImage(_checkIconPaths[si], _isCheckIconNativeSize);
     if (si < _checkIconSprites.size()) item->SetItemIconSprite(_checkIconSprites[si], _isCheckIconNativeSize);
@@ -173,8 +170,8 @@ void UICatagoryTab::OnChangeValue(int index, bool isOn) {
 void UICatagoryTab::SetWithoutNotifyActiveTab(bool active, int index) {
   UICatagoryTabItem* item = TabItem(index);
   if (!item) return;
-  SetActive(item->acCheckShow.Get(), active);
-  SetActive(item->acUnCheckShow.Get(), !active);
+  Core::ExtensionSceneObject::SetShown(item->acCheckShow.Get(), active);
+  Core::ExtensionSceneObject::SetShown(item->acUnCheckShow.Get(), !active);
   if (engine::TextBase* caption = item->CaptionLabel()) {
     caption->SetColor(active ? _checkTextColor : _unCheckTextColor);
   } else if (item->acTabIcon) {
@@ -218,7 +215,7 @@ bool UICatagoryTab::IsInteractableTabItem(int index) const {
 }
 
 void UICatagoryTab::SetActiveTabItem(int index, bool active) {
-  if (UICatagoryTabItem* item = TabItem(index)) SetActive(item->sceneObject(), active);
+  if (UICatagoryTabItem* item = TabItem(index)) Core::ExtensionSceneObject::SetShown(item->sceneObject(), active);
 }
 
 void UICatagoryTab::SetToggleOutlineColor(int index, bool active) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "services/AssetsFace.h"
 #include "services/StringsFace.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ engine::Color Bytes(int r, int g, int b, int a) {
   return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
 }
 
-void SetActive(engine::SceneObject* o, bool active) {
-  if (o && o->activeSelf() != active) o->SetActive(active);
-}
-
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UICatagoryTabItemChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
@@ -47,21 +44,21 @@ void UICatagoryTabItem::BuildTemplate(engine::SceneObject& root) {
   auto* t = root.AddComponent<engine::Toggle>();
   auto* item = root.AddComponent<UICatagoryTabItem>();
   item->toggle = t;
-  item->acCheckShow = Child(root, "acCheckShow");
-  item->acUnCheckShow = Child(root, "acUnCheckShow");
+  item->acCheckShow = UICatagoryTabItemChild(root, "acCheckShow");
+  item->acUnCheckShow = UICatagoryTabItemChild(root, "acUnCheckShow");
   // The caption and the icon cover the tab.
-  engine::SceneObject* label = Child(root, "Label");
+  engine::SceneObject* label = UICatagoryTabItemChild(root, "Label");
   engine::RectTransform::Of(label)->SetStretch();
   item->Label = label->AddComponent<engine::RichTextLabel>();
   item->Label->SetFontSize(kTabCaptionSize);
   item->Label->SetAlignment(engine::TextAnchor::MiddleCenter);
   item->_textOutline = label->AddComponent<engine::Outline>();
-  engine::SceneObject* icon = Child(root, "acTabIcon");
+  engine::SceneObject* icon = UICatagoryTabItemChild(root, "acTabIcon");
   engine::RectTransform::Of(icon)->SetStretch();
   item->acTabIcon = icon->AddComponent<engine::Image>();
-  item->acNotice = Child(root, "acNotice");
+  item->acNotice = UICatagoryTabItemChild(root, "acNotice");
   item->acNotice->SetActive(false);
-  engine::SceneObject* lock = Child(root, "itemTabLock");
+  engine::SceneObject* lock = UICatagoryTabItemChild(root, "itemTabLock");
   lock->AddComponent<engine::Image>();
   item->itemTabLock = lock->AddComponent<engine::Button>();
   lock->SetActive(false);
@@ -113,15 +110,15 @@ void UICatagoryTabItem::Init(int index) {
   if (acTabIcon) _acTabIconColorBackup = acTabIcon->color();
   // An icon its template gave no picture would cover the caption as a
   // blank box: it shows once a tab icon sets one.
-  if (engine::Image* icon = acTabIcon.Get(); icon && !icon->sprite()) SetActive(icon->sceneObject(), false);
+  if (engine::Image* icon = acTabIcon.Get(); icon && !icon->sprite()) Core::ExtensionSceneObject::SetShown(icon->sceneObject(), false);
   if (acCheckImage) _acCheckImageColorBackup = acCheckImage->color();
   if (acUnCheckImage) _acUnCheckImageColorBackup = acUnCheckImage->color();
-  if (acNotice) SetActive(acNotice.Get(), _isShowNotice);
+  if (acNotice) Core::ExtensionSceneObject::SetShown(acNotice.Get(), _isShowNotice);
 }
 
 void UICatagoryTabItem::SetLock(bool isActive) {
   if (!itemTabLock) return;
-  SetActive(itemTabLock->sceneObject(), isActive);
+  Core::ExtensionSceneObject::SetShown(itemTabLock->sceneObject(), isActive);
   isLocked = isActive;
 }
 
@@ -158,7 +155,7 @@ void UICatagoryTabItem::SetTabIcon(const std::string& tapName) {
   const bool fixed = GetIconPathWithInventoryIcon(tapName, path);
   if (fixed && Label) {
     const bool isAll = tapName == "all";
-    SetActive(Label->sceneObject(), isAll);
+    Core::ExtensionSceneObject::SetShown(Label->sceneObject(), isAll);
     if (isAll) Label->SetText(StringsFace::Text("searchUI_ALL"));
   }
   engine::Image* icon = acTabIcon.Get();
@@ -167,17 +164,17 @@ void UICatagoryTabItem::SetTabIcon(const std::string& tapName) {
   if (!path.empty() && MirelSpriteCache::TryGet(path, sprite) && sprite) {
     icon->SetSprite(sprite);
     if (fixed) icon->SetNativeSize();
-    SetActive(icon->sceneObject(), true);
+    Core::ExtensionSceneObject::SetShown(icon->sceneObject(), true);
   } else {
-    SetActive(icon->sceneObject(), false);
+    Core::ExtensionSceneObject::SetShown(icon->sceneObject(), false);
   }
 }
 
 void UICatagoryTabItem::SetCheckImage(const std::string& spriteFullPath, bool isCheckIconNativeSize) {
   const int request = ++_checkRequest;
   if (spriteFullPath.empty()) {
-    if (acCheckImage) SetActive(acCheckImage->sceneObject(), false);
-    if (acUnCheckImage) SetActive(acUnCheckImage->sceneObject(), false);
+    if (acCheckImage) Core::ExtensionSceneObject::SetShown(acCheckImage->sceneObject(), false);
+    if (acUnCheckImage) Core::ExtensionSceneObject::SetShown(acUnCheckImage->sceneObject(), false);
     return;
   }
   engine::Ref<UICatagoryTabItem> self(this);
@@ -197,7 +194,7 @@ void UICatagoryTabItem::SetItemIconSprite(engine::Sprite* sprite, bool isCheckIc
   for (engine::Image* image : {acCheckImage.Get(), acUnCheckImage.Get()}) {
     if (!image) continue;
     image->SetSprite(sprite);
-    SetActive(image->sceneObject(), true);
+    Core::ExtensionSceneObject::SetShown(image->sceneObject(), true);
     if (isCheckIconNativeSize) image->SetNativeSize();
   }
 }

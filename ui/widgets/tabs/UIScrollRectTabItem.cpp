@@ -7,14 +7,11 @@
 #include "engine/ui/RichTextLabel.h"
 #include "ui/framework/ElementSaveColor.h"
 #include "util/EngineEventExtensions.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
-void SetActive(engine::SceneObject* o, bool active) {
-  if (o && o->activeSelf() != active) o->SetActive(active);
-}
-
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UIScrollRectTabItemChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
@@ -26,18 +23,18 @@ void UIScrollRectTabItem::BuildTemplate(engine::SceneObject& root) {
   root.SetActive(false);
   engine::RectTransform::Of(&root)->SetSizeDelta({200.0f, 80.0f});
   auto* cell = root.AddComponent<UIScrollRectTabItem>();
-  cell->_sceneObjectInactive = Child(root, "Inactive");
-  cell->_sceneObjectActive = Child(root, "Active");
-  cell->_richTextLabelTitle = Child(root, "Title")->AddComponent<engine::RichTextLabel>();
-  cell->_sceneObjectLockIcon = Child(root, "LockIcon");
-  cell->_sceneObjectNoticeIcon = Child(root, "NoticeIcon");
+  cell->_sceneObjectInactive = UIScrollRectTabItemChild(root, "Inactive");
+  cell->_sceneObjectActive = UIScrollRectTabItemChild(root, "Active");
+  cell->_richTextLabelTitle = UIScrollRectTabItemChild(root, "Title")->AddComponent<engine::RichTextLabel>();
+  cell->_sceneObjectLockIcon = UIScrollRectTabItemChild(root, "LockIcon");
+  cell->_sceneObjectNoticeIcon = UIScrollRectTabItemChild(root, "NoticeIcon");
   auto stretch = [](engine::SceneObject* o) {
     auto* rt = engine::RectTransform::Of(o);
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({1, 1});
     rt->SetSizeDelta({0, 0});
   };
-  engine::SceneObject* button = Child(root, "Button");
+  engine::SceneObject* button = UIScrollRectTabItemChild(root, "Button");
   stretch(button);
   // The button's face lies under the selection mark and the title.
   button->transform()->SetAsFirstSibling();
@@ -49,7 +46,7 @@ void UIScrollRectTabItem::BuildTemplate(engine::SceneObject& root) {
   mark->SetRaycastTarget(false);
   // Presses go through the title to the button under it.
   cell->_richTextLabelTitle->SetRaycastTarget(false);
-  engine::SceneObject* lock = Child(root, "LockCondition");
+  engine::SceneObject* lock = UIScrollRectTabItemChild(root, "LockCondition");
   stretch(lock);
   lock->AddComponent<engine::Image>();
   cell->_buttonLockCondition = lock->AddComponent<engine::Button>();
@@ -71,9 +68,9 @@ void UIScrollRectTabItem::InitControl() {
     EngineEventExtensions::AddListener(lock->onClick, [self] {
       if (self && self->OnClickLockConditionEvent) self->OnClickLockConditionEvent(self->_index);
     }, UISoundType::ButtonClick);
-    SetActive(lock->sceneObject(), false);
+    Core::ExtensionSceneObject::SetShown(lock->sceneObject(), false);
   }
-  SetActive(_sceneObjectLockIcon.Get(), false);
+  Core::ExtensionSceneObject::SetShown(_sceneObjectLockIcon.Get(), false);
 }
 
 UIScrollRectTabItem* UIScrollRectTabItem::SetTab(int index, const std::string& name, bool isActive, bool isNotice,
@@ -91,27 +88,27 @@ UIScrollRectTabItem* UIScrollRectTabItem::SetTab(int index, const std::string& n
 
 UIScrollRectTabItem* UIScrollRectTabItem::SetLock(bool isLock) {
   _isLock = isLock;
-  SetActive(_sceneObjectLockIcon.Get(), isLock);
+  Core::ExtensionSceneObject::SetShown(_sceneObjectLockIcon.Get(), isLock);
   if (engine::Button* lock = _buttonLockCondition.Get()) {
-    SetActive(lock->sceneObject(), isLock);
+    Core::ExtensionSceneObject::SetShown(lock->sceneObject(), isLock);
     lock->SetInteractable(isLock);
   }
   if (engine::Button* button = _buttonButton.Get()) {
-    SetActive(button->sceneObject(), !isLock);
+    Core::ExtensionSceneObject::SetShown(button->sceneObject(), !isLock);
     button->SetInteractable(!isLock);
   }
   return this;
 }
 
 UIScrollRectTabItem* UIScrollRectTabItem::SetTabActive(bool isActive) {
-  SetActive(_sceneObjectActive.Get(), isActive);
-  SetActive(_sceneObjectInactive.Get(), !isActive);
+  Core::ExtensionSceneObject::SetShown(_sceneObjectActive.Get(), isActive);
+  Core::ExtensionSceneObject::SetShown(_sceneObjectInactive.Get(), !isActive);
   if (_elementSaveColorTitle) _elementSaveColorTitle->Set(isActive ? 0 : 1);
   return this;
 }
 
 UIScrollRectTabItem* UIScrollRectTabItem::SetNoticeActive(bool isActive) {
-  SetActive(_sceneObjectNoticeIcon.Get(), isActive);
+  Core::ExtensionSceneObject::SetShown(_sceneObjectNoticeIcon.Get(), isActive);
   return this;
 }
 

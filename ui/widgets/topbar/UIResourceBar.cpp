@@ -21,7 +21,7 @@ namespace {
 // The store's content type for the content-map checker.
 constexpr int kContentsTypeStore = 72;  // ContentsType.store
 
-engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
+engine::SceneObject* UIResourceBarChild(engine::SceneObject& parent, const char* name) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
@@ -31,11 +31,11 @@ engine::SceneObject* Child(engine::SceneObject& parent, const char* name) {
 void UIResourceBar::BuildTemplate(engine::SceneObject& root) { BuildInto<UIResourceBar>(root); }
 
 void UIResourceBar::AddElements(UIResourceBar& bar, engine::SceneObject& root) {
-  engine::SceneObject* icon = Child(root, "Icon");
+  engine::SceneObject* icon = UIResourceBarChild(root, "Icon");
   bar._imageIcon = icon->AddComponent<engine::Image>();
   bar._buttonIcon = icon->AddComponent<engine::Button>();
-  bar._richTextLabelCount = Child(root, "Count")->AddComponent<engine::RichTextLabel>();
-  engine::SceneObject* charge = Child(root, "Charge");
+  bar._richTextLabelCount = UIResourceBarChild(root, "Count")->AddComponent<engine::RichTextLabel>();
+  engine::SceneObject* charge = UIResourceBarChild(root, "Charge");
   charge->AddComponent<engine::Image>();
   bar._buttonResourceCharge = charge->AddComponent<engine::Button>();
 }

@@ -24,15 +24,15 @@
 
 namespace {
 
-using Panel = UITowerInfoPanel;
+using UITowerInfoPanelTestPanel = UITowerInfoPanel;
 
 class TowerInfoPanelTest : public widgets_test::WidgetsTestBed {
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
-    Panel::Register();
-    AddTemplate(std::string(Panel::kTemplatePath) + ".template", "UITowerInfoPanel",
-                [](engine::SceneObject& root) { Panel::BuildTemplate(root); });
+    UITowerInfoPanelTestPanel::Register();
+    AddTemplate(std::string(UITowerInfoPanelTestPanel::kTemplatePath) + ".template", "UITowerInfoPanel",
+                [](engine::SceneObject& root) { UITowerInfoPanelTestPanel::BuildTemplate(root); });
     Pack();
     tables.Open();
     strings.texts = {{"tower_bossgaugeLv", "Lv.{0}"},
@@ -41,7 +41,7 @@ class TowerInfoPanelTest : public widgets_test::WidgetsTestBed {
     actors.SetControlActor(1);
   }
   void TearDown() override {
-    if (Panel::GetDefault()) Panel::ReleaseDefault();
+    if (UITowerInfoPanelTestPanel::GetDefault()) UITowerInfoPanelTestPanel::ReleaseDefault();
     WidgetsTestBed::TearDown();
   }
   static KVNF::PCTtowerGauge Gauge(int grade, int exp, int max) {
@@ -51,16 +51,16 @@ class TowerInfoPanelTest : public widgets_test::WidgetsTestBed {
     g.set_reward_gauge_max(max);
     return g;
   }
-  Panel* Open() {
-    Panel* panel = Panel::CreateOrGetDefault();
+  UITowerInfoPanelTestPanel* Open() {
+    UITowerInfoPanelTestPanel* panel = UITowerInfoPanelTestPanel::CreateOrGetDefault();
     EXPECT_NE(panel, nullptr);
     panel->sceneObject()->SetActive(true);
     panel->OnShow(nullptr, {});
     frames.Step();
     return panel;
   }
-  static UITowerInfoRewardLevel& Level(Panel& p) { return *p.uiviewRewardLevelInfo.Get(); }
-  static std::string Count(Panel& p, int i) {
+  static UITowerInfoRewardLevel& Level(UITowerInfoPanelTestPanel& p) { return *p.uiviewRewardLevelInfo.Get(); }
+  static std::string Count(UITowerInfoPanelTestPanel& p, int i) {
     return p.uiviewRewardSummaryInfo->uiviewSummary[static_cast<std::size_t>(i)]->_richTextLabelRewardCount->text();
   }
 
@@ -80,7 +80,7 @@ class TowerInfoPanelTest : public widgets_test::WidgetsTestBed {
 TEST_F(TowerInfoPanelTest, WithoutAGradeThePanelShowsGradeZeroWithAnEmptyGauge) {
   EXPECT_TRUE(KVUI::UITemplateBehaviourManager::IsRegistered("UITowerInfoPanel"))
       << "the tower reward panel's information button opens it by that name";
-  Panel* panel = Open();
+  UITowerInfoPanelTestPanel* panel = Open();
   UITowerInfoRewardLevel& level = Level(*panel);
   EXPECT_EQ(level.CurLevel(), 0);
   EXPECT_EQ(level.richTextLabelCurrentLevel->text(), "Lv.1");
@@ -92,13 +92,13 @@ TEST_F(TowerInfoPanelTest, WithoutAGradeThePanelShowsGradeZeroWithAnEmptyGauge) 
   EXPECT_EQ(tooltips.Count("SetTooltipPosition("), 1);
   panel->OnHide(nullptr);
   EXPECT_TRUE(tooltips.Has("ClearTooltipPosition()"));
-  EXPECT_EQ(Panel::GetDefault(), nullptr) << "each opening builds a new panel";
+  EXPECT_EQ(UITowerInfoPanelTestPanel::GetDefault(), nullptr) << "each opening builds a new panel";
 }
 
 TEST_F(TowerInfoPanelTest, MoreExperienceFillsWithTheNormalGlowANewGradeEmptiesAndFillsWithTheLevelUpGlow) {
   const KVNF::PCTtowerGauge start = Gauge(2, 10, 100);
   actors.ChangeTowerReward(&start, true);
-  Panel* panel = Open();
+  UITowerInfoPanelTestPanel* panel = Open();
   UITowerInfoRewardLevel& level = Level(*panel);
   EXPECT_EQ(level.richTextLabelCurrentLevel->text(), "Lv.3");
   EXPECT_FLOAT_EQ(level.GaugeFill(), 0.1f);
@@ -133,7 +133,7 @@ TEST_F(TowerInfoPanelTest, TheSummaryShowsTheBaseRewardsAndTheLastItemThePartsCo
   }
   g.mutable_reward_simpleinfo()->set_parts_count(3);
   actors.ChangeTowerReward(&g, true);
-  Panel* panel = Open();
+  UITowerInfoPanelTestPanel* panel = Open();
   EXPECT_EQ(Count(*panel, 0), "10");
   EXPECT_EQ(Count(*panel, 2), "12");
   EXPECT_EQ(Count(*panel, UITowerInfoRewardSummary::kItems - 1), "3");
@@ -147,7 +147,7 @@ TEST_F(TowerInfoPanelTest, TheMissionsListTheKeepQuestsCompletableFirstAndComple
   // QuestStat: 5 completed, 3 completable, 2 accepted.
   quests.dungeonSubQuests = {{"q_done", "keep", 5}, {"q_story", "main", 3}, {"q_ready", "keep", 3}, {"q_on", "keep", 2}};
   for (const char* id : {"q_done", "q_ready", "q_on"}) quests.questRewards[id] = {};
-  Panel* panel = Open();
+  UITowerInfoPanelTestPanel* panel = Open();
   UITowerInfoQuest& missions = *panel->uiviewQuestInfo.Get();
   ASSERT_EQ(missions.QuestDataList().size(), 3u) << "only the keep quests";
   EXPECT_EQ(missions.QuestDataList()[0].quest_id, "q_ready");
@@ -161,7 +161,7 @@ TEST_F(TowerInfoPanelTest, TheMissionsListTheKeepQuestsCompletableFirstAndComple
 TEST_F(TowerInfoPanelTest, MissionsWhoseRewardsAreNotCachedWaitForTheRewardAnswer) {
   quests.dungeonSubQuests = {{"q_a", "keep", 3}, {"q_b", "keep", 2}};
   quests.questRewards["q_a"] = {};
-  Panel* panel = Open();
+  UITowerInfoPanelTestPanel* panel = Open();
   UITowerInfoQuest& missions = *panel->uiviewQuestInfo.Get();
   EXPECT_TRUE(quests.Has("SendQuestRewardItems(q_b)"));
   EXPECT_TRUE(quests.questRows.empty()) << "the list waits";
@@ -174,7 +174,7 @@ TEST_F(TowerInfoPanelTest, MissionsWhoseRewardsAreNotCachedWaitForTheRewardAnswe
 }
 
 TEST_F(TowerInfoPanelTest, NoKeepQuestShowsTheEmptyNotice) {
-  Panel* panel = Open();
+  UITowerInfoPanelTestPanel* panel = Open();
   EXPECT_TRUE(panel->uiviewQuestInfo->sceneObjectEmptyquest->activeSelf());
 }
 

@@ -29,7 +29,7 @@ namespace {
 using P = ExchangeUiParts;
 
 constexpr int kCountShownMax = 99;
-constexpr const char* kTag = "Exchange";
+constexpr const char* kUIExchangeSearchItemTag = "Exchange";
 
 }  // namespace
 
@@ -220,7 +220,7 @@ void UIExchangeSearchItem::SetCustomInvenItemInven(std::uint64_t bind, const KVN
   if (!icon) return;
   ItemsFace& items = ItemsFace::Get();
   if (res.result_size() == 0 || res.result(0).item_size() == 0) {
-    engine::Log::Error(kTag, "[SetInvenItem] InvenItem List is Empty / request item key: {}", _itemKey);
+    engine::Log::Error(kUIExchangeSearchItemTag, "[SetInvenItem] InvenItem List is Empty / request item key: {}", _itemKey);
     items.SetInvenItemToggle(*icon, false);
     return;
   }
@@ -232,7 +232,7 @@ void UIExchangeSearchItem::SetCustomInvenItemInven(std::uint64_t bind, const KVN
     OpenTooltip();
     return;
   }
-  engine::Log::Error(kTag, "[OnClickedInvenItem] Not found InvenItem in InvenItem List / key:{}, rarity:{}, enchantLv:{}",
+  engine::Log::Error(kUIExchangeSearchItemTag, "[OnClickedInvenItem] Not found InvenItem in InvenItem List / key:{}, rarity:{}, enchantLv:{}",
                      _itemKey, _itemRarity, _itemEnchantLv);
   items.SetInvenItemToggle(*icon, false);
 }
@@ -243,7 +243,7 @@ void UIExchangeSearchItem::OpenTooltip() {
   ItemsFace& items = ItemsFace::Get();
   std::shared_ptr<KVNFCopyClass::InvenItem> item = items.InvenItemOf(*icon);
   if (!item) {
-    engine::Log::Error(kTag, "[OpenTooltip] InvenItem is Null");
+    engine::Log::Error(kUIExchangeSearchItemTag, "[OpenTooltip] InvenItem is Null");
     items.SetInvenItemToggle(*icon, false);
     return;
   }

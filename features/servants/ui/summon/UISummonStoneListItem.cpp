@@ -34,12 +34,12 @@ using Data::Servant::Main;
 
 namespace {
 
-constexpr const char* kTag = "UISummonStoneListItem";
+constexpr const char* kUISummonStoneListItemTag = "UISummonStoneListItem";
 constexpr const char* kQuestContents = "smstone_get";
 constexpr int kCompareKeyInt = 1;
 constexpr int kReviveFromStoneList = 0;
 
-void SetShown(engine::Component* component, bool shown) {
+void UISummonStoneListItemSetShown(engine::Component* component, bool shown) {
   if (component) component->sceneObject()->SetActive(shown);
 }
 
@@ -107,7 +107,7 @@ void UISummonStoneListItem::OnClickBookButton() {
   if (_actorKey == 0) return;
   // The servant's book page belongs to the pictorial book, which has no
   // way in from here yet.
-  engine::Log::Info(kTag, "book page of servant {} asked for", _actorKey);
+  engine::Log::Info(kUISummonStoneListItemTag, "book page of servant {} asked for", _actorKey);
 }
 
 int UISummonStoneListItem::GetTutorialDynamicItemValue(int compareType, const std::string& /*tag*/) const {
@@ -146,7 +146,7 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   _actorKey = servant->ActorKey;
   ServantUiParts::SetPlainText(_nameText.Get(), servant->ViewName());
   FillSlot(_servantItem.Get(), servant->ActorData());
-  SetShown(_infoButton.Get(), false);
+  UISummonStoneListItemSetShown(_infoButton.Get(), false);
   if (engine::SceneObject* price = _priceObject.Get()) price->SetActive(false);
   const int priceItem = revive->itemkey;
   const std::int64_t price = GameSmReviveData::GetValueByRank(*revive, servant->Rank);
@@ -187,7 +187,7 @@ void UISummonStoneListItem::SetData(const std::shared_ptr<DataInformation>& serv
   const GameActorData* actor = servant->ActorData();
   ItemData = stone ? GameItemData::Find(stone->stonePieceKey) : nullptr;
   ServantUiParts::SetText(_nameText.Get(), actor ? StringsFace::Text(actor->stringKey.str() + "_name") : std::string());
-  SetShown(_infoButton.Get(), true);
+  UISummonStoneListItemSetShown(_infoButton.Get(), true);
   if (engine::SceneObject* price = _priceObject.Get()) price->SetActive(true);
   FillSlot(_servantItem.Get(), actor);
   LoadIcon(_stoneIcon.Get(), ItemData ? ResourcePathExtensions::GetItemTypeIconPath(*ItemData) : std::string());

@@ -40,7 +40,7 @@ namespace {
 using Mode = UISummonStoneNpcPanel::SmStoneMode;
 constexpr int kGold = 101;
 
-constexpr const char* kActors = R"([
+constexpr const char* kUISummonStoneNpcPanelTestActors = R"([
   {"key": 40001, "stringKey": "wolf", "rarity": "hero", "Attribute": "fire"},
   {"key": 40002, "stringKey": "fox", "rarity": "magic", "Attribute": "water"},
   {"key": 40003, "stringKey": "bear", "rarity": "normal", "Attribute": "wind"}
@@ -60,7 +60,7 @@ class UISummonStoneNpcPanelTest : public widgets_test::WidgetsTestBed, public wi
  protected:
   void SetUp() override {
     WidgetsTestBed::SetUp();
-    tables.Add("GameActorData", kActors)
+    tables.Add("GameActorData", kUISummonStoneNpcPanelTestActors)
         .Add("GameSmStoneData", kStones)
         .Add("GameSmReviveData", kRevive)
         .Add("GameSmQuestContents",
