@@ -166,6 +166,8 @@ class MirelControlActor final : public MirelActor {
   // ---- requests and targets ----
   bool IsPossibleClientEvent() const;
   bool IsPossibleRescueEvent() const;
+  // How far short of the range (or the body) a walk to a target stops.
+  static constexpr float kFrontPositionShort = 0.5f;
   // Moves to an actor and acts on it; answers whether the action went
   // through the server.
   bool DoMoveTargetActor(MirelActor& target, MoveAfterActionType moveAfterActionType, bool isServerAction);

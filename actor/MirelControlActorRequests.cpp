@@ -141,7 +141,14 @@ bool MirelControlActor::DoMoveTargetActor(MirelActor& target, MoveAfterActionTyp
     SetMoveTargetState(target, moveAfterActionType);
     return false;
   }
-  const engine::Vector3 goal = MirelActorManager::GetToTargetFrontPos(*this, target);
+  // The point in front of the target along the path from where the server
+  // has the player, the player's body short of it.
+  engine::Vector3 goal;
+  if (!target.GetPickableObject().TryGetActorFrontPosition(StoredLocation().clientCoord,
+                                                           PlayerData().BodyRadius() - kFrontPositionShort, 0.0f,
+                                                           goal)) {
+    return true;
+  }
   PathGuiderData last;
   if (!GetWayPointLast(goal, last)) return true;
   const std::int64_t context = MirelHelper::GetGenerateContext();

@@ -188,6 +188,23 @@ TEST_F(ControlActorRequests, TheReturnSkillAndTheRushGoOutAsSkills) {
   EXPECT_NE(sent[1]->context(), 0);
 }
 
+// A talk while the server decides goes out as a reserved move to the
+// point in front of the NPC along the path from where the server has the
+// player (round a corner here), the player's body short of it.
+TEST_F(ControlActorRequests, ATalkThroughTheServerReservesAMoveToTheNpcsFrontAlongThePath) {
+  MirelActor* npc = SpawnOther(9, kNpcKey, kNpcType, {13, 0, 1});
+  ASSERT_NE(npc, nullptr);
+  self->PlayerData().SetBodyRadius(1.5f);
+  world.path = {{1, 0, 1}, {1, 0, 7}, {13, 0, 7}, {13, 0, 1}};
+  Busy();
+  EXPECT_TRUE(self->DoMoveTargetActor(*npc, MirelControlActor::MoveAfterActionType::NpcTalk, false));
+  const std::vector<const KVNF::Command*> sent = Actions();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->id(), static_cast<int>(Type::ReserveMove));
+  EXPECT_NEAR(sent[0]->target_pos2().x(), 13.0f, 1e-3f);
+  EXPECT_NEAR(sent[0]->target_pos2().z(), 2.0f, 1e-3f);
+}
+
 TEST_F(ControlActorRequests, TappingAMonsterAlwaysReservesTheTarget) {
   MirelActor* target = SpawnOther(9, kMonsterKey, kMonsterType, {3, 0, 0});
   for (bool busy : {false, true}) {

@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
 
 ClientHost::ClientHost(AppOptions options) : options_(std::move(options)) {}
 
@@ -24,6 +25,9 @@ ClientHost::~ClientHost() = default;
 bool ClientHost::Start(std::string& error, std::shared_ptr<engine::Clock> clock) {
   engine::Log::SetLevel(options_.logLevel);
   if (!options_.dataDir.empty()) engine::Paths::SetDataDir(options_.dataDir);
+  // The stored preferences are the data folder's: a store read from another
+  // folder earlier in the process does not follow this run.
+  engine::Prefs::Instance().Load(engine::Paths::DataDir() / "prefs.json");
   if (!options_.configFile.empty() && !config_.Load(options_.configFile, error)) return false;
   // The developer pilot walks the main road by itself with the developer
   // option and an account id; "developer.road" may name the steps it walks

@@ -14,6 +14,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/io/Prefs.h"
 
 namespace {
 
@@ -48,6 +49,29 @@ TEST_F(ClientHostTest, OpensTheRootSceneAndRunsTheFrameLimit) {
   EXPECT_EQ(engine::Time::targetFrameRate(), 30);
   EXPECT_EQ(host.Run(), 12);
   EXPECT_TRUE(engine::Engine::IsQuitting());
+}
+
+// A run keeps its preferences in its own data folder: what an earlier run
+// of the process stored elsewhere neither shows nor is written there.
+TEST_F(ClientHostTest, KeepsThePreferencesInItsDataFolder) {
+  const fs::path earlier = dir_ / "earlier" / "prefs.json";
+  fs::create_directories(earlier.parent_path());
+  engine::Prefs& prefs = engine::Prefs::Instance();
+  ASSERT_TRUE(prefs.Load(earlier));
+  prefs.SetString("player#1006", "entry");
+  ASSERT_TRUE(prefs.Save());
+  ClientHost host(Options(1));
+  std::string error;
+  ASSERT_TRUE(host.Start(error, std::make_shared<engine::ManualClock>())) << error;
+  EXPECT_EQ(prefs.File(), dir_ / "data" / "prefs.json");
+  EXPECT_FALSE(prefs.HasKey("player#1006"));
+  prefs.SetString("player#1007", "later");
+  ASSERT_TRUE(prefs.Save());
+  host.Run();
+  ASSERT_TRUE(prefs.Load(earlier));
+  EXPECT_FALSE(prefs.HasKey("player#1007"));
+  EXPECT_EQ(prefs.GetString("player#1006"), "entry");
+  prefs.DeleteAll();
 }
 
 TEST_F(ClientHostTest, StopsOnAQuitRequest) {

@@ -59,7 +59,7 @@ class ActorField {
         .Add("GameActorData", R"([{"key": 20001, "klass": "monster", "run": 300, "bodySize": 100,
                                    "model": "Monster/wolf"},
                                   {"key": 10001, "klass": "humanM", "run": 500, "bodySize": 100,
-                                   "model": "Character/{0}/body"}])")
+                                   "model": "Characters/Players00/pc_{0}_0000/body"}])")
         .Add("GameNpcType", R"([{"key": 1, "stringKey": "monster", "npcTypeGroup": 12, "selectOn": true,
                                  "hitOn": true, "cullEnable": false, "defaultEnemyTarget": true},
                                 {"key": 0, "stringKey": "player", "npcTypeGroup": 16, "selectOn": true,

@@ -10,6 +10,7 @@
 #include "services/FaceSlot.h"
 
 namespace engine {
+class Behaviour;
 class SceneObject;
 }
 
@@ -76,9 +77,10 @@ class MiniGamesFace {
   virtual void ClosePhotoShootHud() = 0;
   // MirelChip.ClearAll: the mini-game mode's chips are cleared.
   virtual void ClearMiniGameChips() = 0;
-  // MirelActorAssetLoadController.SetModelBaseInfo: a loaded actor model
-  // that carries a roulette table registers it under the actor's guid.
-  virtual void AddRouletteModel(const std::string& guid, engine::SceneObject& model) = 0;
+  // MirelActorAssetLoadController.SetModelBaseInfo: the roulette table that
+  // a loaded actor model's socket references registers under the actor's
+  // guid (a component that is no table is ignored).
+  virtual void AddRouletteModel(const std::string& guid, engine::Behaviour& table) = 0;
   // The actor spawn, for every actor spawned from a server record: the
   // casino state of its record (null when none) reaches the actor's table
   // when the actor is one, at once or when its model registers it.

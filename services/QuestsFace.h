@@ -231,6 +231,9 @@ class QuestsFace {
   virtual std::vector<QuestLocation> GetQuestCommunityLocationInfo() { return {}; }
   // QuestManager.SetAutoQuest(questId, null): auto-play that quest.
   virtual void SetAutoQuest(const std::string& questId) { (void)questId; }
+  // QuestManager.CancelAutoQuest: the automatic questing stops (nothing
+  // without a quest manager).
+  virtual void CancelAutoQuest() {}
   // QuestManager.FastBtnStatus: 1 while a quick (teleport) move to the
   // quest target is offered; ShowTeleportMovePopup offers it.
   virtual int FastBtnStatus() = 0;

@@ -575,7 +575,7 @@ TEST_F(ActorEventViews, APlayerUpdateChangesEquipmentAndTheModelItSelects) {
       {"a ring only reloads the parts", [](KVNF::PCUpdate& u) { *u.add_update_list() = Item(901, kRingKey); }, {},
        {900, 901}},
       {"the skin taken off restores the row's model", [](KVNF::PCUpdate& u) { u.add_del_list(900); },
-       {"PushChangeBaseModel(Character/humanM/body)"}, {901}},
+       {"PushChangeBaseModel(Characters/Players00/pc_humanM_0000/body)"}, {901}},
       {"a key list names an actor row", [](KVNF::PCUpdate& u) { u.add_key(kMonsterKey); },
        {"PushChangeBaseModel(Monster/wolf)"}, {901}},
       {"an unknown key changes nothing", [](KVNF::PCUpdate& u) { u.add_key(424242); }, {}, {901}},

@@ -22,7 +22,7 @@ class MirelActorAssetAsyncLoaderTest : public PresentationTestBed {
   }
   static ModelLoadInfo Base(MirelModelAssets* model, std::int64_t id, std::function<void(const ModelLoadResult&)> done) {
     ModelLoadInfo info;
-    info.modelTemplate = "Character/humanM/body";
+    info.modelTemplate = "Characters/Players00/pc_humanM_0000/body";
     info.gameModel = model;
     info.loadUniqueGuid = id;
     info.onFinishEvent = std::move(done);

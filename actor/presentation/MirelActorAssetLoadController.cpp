@@ -19,6 +19,7 @@
 #include "data/rows/GameNpcType.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -193,7 +194,9 @@ bool MirelActorAssetLoadController::SetModelBaseInfo(const ModelLoadResult& resu
     if (!socket->skinnedMeshRenderer.empty()) _mirelModel.SetDissolveRenderer(socket->skinnedMeshRenderer.front().Get());
   }
   if (actor) SetUpCollision(*actor, *modelObject);
-  if (actor) MiniGamesFace::Get().AddRouletteModel(actor->Guid(), *modelObject);
+  if (engine::Behaviour* table = socket->roulette.Get(); actor && table) {
+    MiniGamesFace::Get().AddRouletteModel(actor->Guid(), *table);
+  }
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "actor/state/MirelModel.h"
 #include "assets/MirelActorModelCache.h"
 #include "core/MirelHelper.h"
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -36,7 +37,7 @@ TEST_F(MirelActorAssetLoadControllerTest, TheLocalPlayersBodyLoadsFromTheSampleB
   ASSERT_TRUE(model);
   const MirelActorAssetBundle& bundle = model->ModelAssetBundle();
   EXPECT_TRUE(bundle.IsBaseLoadedStatus(LoadStatus::Loaded));
-  EXPECT_EQ(bundle.loadedTemplate(), "Character/humanM/body");
+  EXPECT_EQ(bundle.loadedTemplate(), "Characters/Players00/pc_humanM_0000/body");
   ASSERT_TRUE(bundle.modelObject());
   EXPECT_EQ(bundle.modelObject()->transform()->parent(), model->transform());
   // The base model's two skinned renderers fill the first two base slots.
@@ -67,6 +68,27 @@ TEST_F(MirelActorAssetLoadControllerTest, TheLocalPlayersBodyLoadsFromTheSampleB
   MirelHelper::CharacterLayer = 0;
 }
 
+// Only a model whose socket references a roulette table hands one to the
+// mini-games; every other model's load leaves them alone.
+TEST_F(MirelActorAssetLoadControllerTest, OnlyAModelWhoseSocketReferencesATableRegistersIt) {
+  MirelControlActor* self = SpawnSelf();
+  ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
+  EXPECT_EQ(fieldMiniGames.Count("AddRouletteModel"), 0);
+  // The next bodies come with a socket that references a component (here
+  // the socket itself stands in for the table).
+  const engine::TemplateRegistry::Builder actorModel = engine::TemplateRegistry::Find("ActorModel");
+  ASSERT_TRUE(actorModel);
+  engine::TemplateRegistry::Register("ActorModel", [actorModel](engine::SceneObject& root,
+                                                                const engine::TemplateParams& params) {
+    actorModel(root, params);
+    if (auto* socket = root.GetComponent<MirelModelSocket>()) socket->roulette = socket;
+  });
+  ModelOf(self)->LoadController().PushChangeBaseModel("Characters/Players00/pc_humanW_0000/body");
+  ASSERT_TRUE(FramesUntil([&] { return ModelOf(self)->ModelAssetBundle().loadedTemplate() == "Characters/Players00/pc_humanW_0000/body"; }));
+  EXPECT_EQ(fieldMiniGames.Count("AddRouletteModel(" + self->Guid() + ")"), 1);
+  engine::TemplateRegistry::Register("ActorModel", actorModel);
+}
+
 TEST_F(MirelActorAssetLoadControllerTest, AnActorResetWhileItsModelIsOnItsWayGetsNoModel) {
   SpawnSelf();
   MirelActor* other = SpawnOther(7, kPlayerKey, kPlayerType, engine::Vector3(2, 0, 0));
@@ -95,7 +117,7 @@ TEST_F(MirelActorAssetLoadControllerTest, TheSamePathAgainIsOneLoadAndTheInstall
   const std::int64_t request = controller.LoadUniqueHash();
   int calls = 0;
   MirelActorSpawn again;
-  again.modelPath = "Character/humanM/body";
+  again.modelPath = "Characters/Players00/pc_humanM_0000/body";
   again.onFinishBaseModelLoad.push_back([&](const MirelActorSpawn&) { ++calls; });
   controller.PushLoadBaseModel(again);
   EXPECT_EQ(calls, 1);
@@ -107,13 +129,13 @@ TEST_F(MirelActorAssetLoadControllerTest, AChangedBodyStartsFromThePresentPlaceA
   ASSERT_TRUE(FramesUntil([&] { return self->Model().IsLoadedBaseModel(); }));
   MirelActorAssetLoadController& controller = ModelOf(self)->LoadController();
   self->ActorTransform()->SetRotationDegree(90.0f, true);
-  controller.PushChangeBaseModel("Character/humanM/body");  // the same path: nothing
+  controller.PushChangeBaseModel("Characters/Players00/pc_humanM_0000/body");  // the same path: nothing
   EXPECT_TRUE(ModelOf(self)->ModelAssetBundle().IsBaseLoadedStatus(LoadStatus::Loaded));
-  controller.PushChangeBaseModel("Character/humanW/body");
+  controller.PushChangeBaseModel("Characters/Players00/pc_humanW_0000/body");
   ASSERT_TRUE(controller.HeldSpawn());
   EXPECT_NEAR(controller.HeldSpawn()->degree, 90.0f, 0.01f);
   EXPECT_NEAR(controller.HeldSpawn()->startPos.x, 3.0f, 0.01f);
-  ASSERT_TRUE(FramesUntil([&] { return ModelOf(self)->ModelAssetBundle().loadedTemplate() == "Character/humanW/body"; }));
+  ASSERT_TRUE(FramesUntil([&] { return ModelOf(self)->ModelAssetBundle().loadedTemplate() == "Characters/Players00/pc_humanW_0000/body"; }));
   EXPECT_EQ(ModelOf(self)->ModelAssetBundle().modelObject()->name(), "humanW_body(Clone)");
 }
 
@@ -182,7 +204,7 @@ namespace {
 TEST_F(MirelActorAssetLoadControllerTest, TheFirstPartsAfterAClearKeepThePartsRootHiddenUntilAllAnswered) {
   MirelModelAssets* model = engine::SceneObject::Create("preview")->AddComponent<MirelModelAssets>();
   MirelActorSpawn spawn;
-  spawn.modelPath = "Character/humanW/body";
+  spawn.modelPath = "Characters/Players00/pc_humanW_0000/body";
   spawn.isForceLoadModel = true;
   spawn._isAsyncLoad = true;
   int baseDone = 0, partsDone = 0;

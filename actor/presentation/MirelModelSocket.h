@@ -11,6 +11,7 @@
 
 namespace engine {
 class Animator;
+class Behaviour;
 class MeshRenderer;
 class ParticleSystem;
 class SceneObject;
@@ -19,8 +20,8 @@ class SkinnedMeshRenderer;
 
 // The socket component on the root of every base model template: the
 // sockets, the skeleton's bones by name, the parent of the part models,
-// the head bone, the animator, the renderers, the dissolve template and
-// the placeholder pieces. The template fills the fields.
+// the head bone, the animator, the renderers, the dissolve template, the
+// roulette table of a table's model and the placeholder pieces. The template fills the fields.
 class MirelModelSocket : public MirelBaseSocket {
  public:
   // The bone of that name, or none. The dictionary is built from the
@@ -51,6 +52,9 @@ class MirelModelSocket : public MirelBaseSocket {
   std::vector<engine::Ref<engine::ParticleSystem>> attachedParticleArray;
   engine::Ref<engine::Transform> dissolve_template;
   float dissolve_time = 3.0f;
+  // The roulette table the model carries (the mini-games' table component,
+  // set by the table's template); none on every other model.
+  engine::Ref<engine::Behaviour> roulette;
   engine::Vector3 npcCameraAddPos{0.0f, 0.7f, 0.0f};
   engine::Vector3 npcCameraLookAddPos{0.0f, 0.0f, 0.0f};
   float npcCameraYRot = -23.0f;

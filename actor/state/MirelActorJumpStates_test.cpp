@@ -37,7 +37,7 @@ class JumpStatesTest : public ActorTest {
         {"jumplong_transition", 0.4f}, {"jumplong_endloop", 0.5f}, {"jumplong_end", 0.3f},
         {"run", 1.0f},             {"walk", 1.0f}};
     AddClips("Monster/wolf", clips);
-    AddClips("Character/humanM/body", clips);
+    AddClips("Characters/Players00/pc_humanM_0000/body", clips);
     self = SpawnSelf();
     monster = SpawnOther(5, kMonsterKey, kUncullType, {3, 0, 0});
     monster->RunPendingModelLoad();

@@ -62,15 +62,14 @@ void MirelActorMoveTargetState::EnterState() {
     _finishMoveTargetState = 2;
     return;
   }
+  // Walking to a target of one's own choice ends the automatic questing.
+  QuestsFace::Get().CancelAutoQuest();
   if (IsPossibleRange(_moveAfterActionType, RangeCheck::NORMAL)) {
     _finishMoveTargetState = 2;
     return;
   }
-  if (_moveAfterActionType == MoveAfterActionType::Emotion) {
-    EarlierMove(MirelActorManager::GetToTargetFrontPos(*_actor, *_targetActor));
-    return;
-  }
-  // The player stops just inside the action's range, not at the body.
+  // The player stops just inside the action's range, not at the body,
+  // measured along the path it walks.
   engine::Vector3 front;
   if (!_targetActor->GetPickableObject().TryGetActorFrontPosition(_actor->Position(),
                                                                   GetRange(_moveAfterActionType) - kFrontShort, 0.0f,
@@ -149,8 +148,15 @@ bool MirelActorMoveTargetState::UpdateMoveAfterAttack(float fDelta) {
     GoIdle();
     return false;
   }
-  _moveTargetPos = MirelActorManager::GetToTargetFrontPos(*_actor, *_targetActor);
-  EarlierMove(_moveTargetPos);
+  // Aimed again at the target's body along the path; when no point is
+  // found the walk keeps its last aim.
+  engine::Vector3 front;
+  if (_targetActor->GetPickableObject().TryGetActorFrontPosition(
+          _actor->Position(), _actor->PlayerData().BodyRadius() - kFrontShort,
+          _targetActor->PlayerData().BodyRadius(), front)) {
+    _moveTargetPos = front;
+    EarlierMove(_moveTargetPos);
+  }
   _moveTick = 0.0f;
   return false;
 }

@@ -21,7 +21,7 @@ class MirelActorMoveTargetState final : public MirelActorState {
   // The move request's value outside battle mode.
   static constexpr int kPeaceMoveValue = 5;
   // How far inside the action's range the walk to a target stops.
-  static constexpr float kFrontShort = 0.5f;
+  static constexpr float kFrontShort = MirelControlActor::kFrontPositionShort;
 
   using MirelActorState::MirelActorState;
 

@@ -41,7 +41,7 @@ class ActorSampleWorldTest : public world_test::WorldTestBed {
     WorldTestBed::SetUp();
     tables_
         .Add("GameActorData", R"([
-          {"key": 10001, "klass": "humanM", "run": 500, "bodySize": 100, "model": "Character/{0}/body",
+          {"key": 10001, "klass": "humanM", "run": 500, "bodySize": 100, "model": "Characters/Players00/pc_{0}_0000/body",
            "battleSight": 1500, "actionSight": 300},
           {"key": 20001, "klass": "monster", "run": 300, "bodySize": 200, "model": "Monster/wolf"}])")
         .Add("GameNpcType", R"([

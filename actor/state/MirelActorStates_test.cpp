@@ -23,6 +23,7 @@
 #include "actor/testing/ActorTestFixture.h"
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/MirelActorEvent.h"
+#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "data/rows/GameAnimatorClipData.h"
@@ -112,7 +113,7 @@ class ActorStatesTest : public ActorTest {
   void SetUp() override {
     ActorTest::SetUp();
     AddClipData("Monster/wolf", kClips);
-    AddClipData("Character/humanM/body", kClips);
+    AddClipData("Characters/Players00/pc_humanM_0000/body", kClips);
   }
 
   // A monster near the player with its model loaded and its animator started.
@@ -214,7 +215,7 @@ void AddHitClip(const std::string& controller) {
 }
 
 TEST_F(ActorStatesTest, TheLocalPlayersHitOnItsTargetHoldsTheSwingForThePauseTime) {
-  AddHitClip("Character/humanM/body");
+  AddHitClip("Characters/Players00/pc_humanM_0000/body");
   AddClipData("Monster/wolf", kClips);
   AddHitClip("Monster/wolf");
   camera.attackPauseTime = 0.25f;
@@ -458,6 +459,32 @@ TEST_F(ActorStatesTest, AnAttackApproachWalksIntoRangeAndQueuesTheAttack) {
   EXPECT_TRUE(self->AheadAttack() || self->ActorStateMachine().IsState(T::Attack));
 }
 
+// The chase aims at the target's body along the path the player walks
+// (round a corner here), the two bodies short of it, not in a straight
+// line through the corner; a chase is no walk of the player's own choice,
+// so the automatic questing goes on.
+TEST_F(ActorStatesTest, AnAttackChaseAimsAlongThePathAtTheTargetsBody) {
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  MirelActor* monster = Monster();
+  MirelControlActor* self = MirelControlActor::Get();
+  monster->ActorTransform()->SetNaviPosition({12, 0, 0}, true);
+  self->PlayerData().SetBodyRadius(1.5f);
+  monster->PlayerData().SetBodyRadius(0.5f);
+  world.path = {{0, 0, 0}, {0, 0, 6}, {12, 0, 6}, {12, 0, 0}};
+  self->ActorStateMachine().ChangeState(T::MoveTarget, monster->InstanceID(),
+                                        static_cast<int>(MirelControlActor::MoveAfterActionType::Attack));
+  Frame();
+  const KVNF::Command* aim = nullptr;
+  for (const KVNF::cs_channel_action_req* req : connectorDouble_.SentOf<KVNF::cs_channel_action_req>()) {
+    if (req->command().id() == static_cast<int>(MirelActorEventType::Move)) aim = &req->command();
+  }
+  ASSERT_NE(aim, nullptr) << "the chase sent no move";
+  EXPECT_NEAR(aim->target_pos().x(), 12.0f, 1e-3f);
+  EXPECT_NEAR(aim->target_pos().z(), 1.5f, 1e-3f);
+  EXPECT_EQ(quests.Count("CancelAutoQuest"), 0);
+}
+
 TEST_F(ActorStatesTest, AnApproachToATargetThatDiesStopsAndStands) {
   MirelActor* monster = Monster();
   MirelControlActor* self = MirelControlActor::Get();
@@ -491,6 +518,7 @@ TEST_F(ActorStatesTest, ATalkWalksIntoTheTalkRangeAndNoPathLeavesTheWalk) {
   EXPECT_TRUE(self->IsActorIdleState());
   EXPECT_NEAR(self->Position().x, 7.5f, 0.1f);
   EXPECT_EQ(quests.Count("ShowNPCActionMenu(6)"), 1);
+  EXPECT_EQ(quests.Count("CancelAutoQuest"), 1) << "the talk walk ends the automatic questing";
 
   world.noPath = true;
   self->ActorTransform()->SetNaviPosition({0, 0, 0}, true);

@@ -108,10 +108,10 @@ TEST_F(ModelControllerTest, AWeaponKindsControllerReplacesTheModelsOnce) {
   MirelModel* model = self->sceneObject()->GetComponent<MirelModel>();
   ASSERT_NE(model->Animator(), nullptr);
   self->ChangeAnimationCtrl("sword");
-  ASSERT_EQ(assets.PendingPaths(), std::vector<std::string>{"Character/humanM/AnimCtrl_humanm_sword.overrideController"});
+  ASSERT_EQ(assets.PendingPaths(), std::vector<std::string>{"Characters/Players00/pc_humanM_0000/AnimCtrl_humanm_sword.overrideController"});
   assets.CompleteAll();
   EXPECT_EQ(NameOf(model->Animator()->runtimeAnimatorController()),
-            "Character/humanM/AnimCtrl_humanm_sword.overrideController");
+            "Characters/Players00/pc_humanM_0000/AnimCtrl_humanm_sword.overrideController");
   // The same kind again changes nothing and loads nothing.
   self->ChangeAnimationCtrl("sword");
   EXPECT_TRUE(assets.pending.empty());

@@ -38,7 +38,7 @@ void ActorTest::SetUp() {
   tables
       .Add("GameActorData", R"([
         {"key": 10001, "klass": "humanM", "walk": 200, "run": 500, "fastrun": 800, "bodySize": 100,
-         "model": "Character/{0}/body", "battleSight": 1500, "actionSight": 300, "rangeDetect": 100},
+         "model": "Characters/Players00/pc_{0}_0000/body", "battleSight": 1500, "actionSight": 300, "rangeDetect": 100},
         {"key": 20001, "klass": "monster", "run": 300, "bodySize": 200, "model": "Monster/wolf",
          "modelVariationCount": 3, "rangeDetect": 100},
         {"key": 30001, "klass": "monster", "model": "Monster/stone", "bodySize": 100},

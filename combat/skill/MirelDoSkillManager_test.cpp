@@ -39,7 +39,7 @@ struct ClipEvent {
 // The player's clip `name` with the given events.
 void AddClip(const std::string& name, const std::vector<ClipEvent>& events) {
   auto data = std::make_shared<GameAnimatorData>();
-  data->key = LegacyStringHash::Get("Character/humanM/body");
+  data->key = LegacyStringHash::Get("Characters/Players00/pc_humanM_0000/body");
   data->clipDatas.emplace();
   auto clip = std::make_shared<GameAnimatorClipData>();
   clip->clipNameHash = LegacyStringHash::Get(name);

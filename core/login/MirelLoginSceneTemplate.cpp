@@ -40,6 +40,9 @@ const Color kButtonGreen{0.18f, 0.52f, 0.30f, 0.95f};
 const Color kPanel{0.05f, 0.08f, 0.14f, 0.55f};
 const Color kFieldWhite{0.94f, 0.95f, 0.97f, 1.0f};
 const Color kInk{0.10f, 0.12f, 0.16f, 1.0f};
+// The start button's caption and the Google button's mark.
+constexpr const char* kStartCaption = "START";
+constexpr const char* kGoogleMark = "Google";
 
 engine::Text* Styled(engine::Text* t, float size, TextAnchor anchor = TextAnchor::MiddleCenter,
                      const Color& color = Color::White()) {
@@ -102,6 +105,7 @@ UILoginStartReady* StartReadyPanel(Transform* parent) {
   panel->loginedGameCenterIcon = icons[4];
   panel->_startButton = RectLayout::At(kBottom, {0, 80}, {480, 110}).Place(MakeButton("StartButton", t, false));
   Colour(panel->_startButton, kButtonGreen);
+  ButtonLabel(Label("Title", panel->_startButton->sceneObject()->transform(), kStartCaption), 44);
   return panel;
 }
 
@@ -163,6 +167,8 @@ MirelLoginScene* MirelLoginScene::BuildTemplate() {
   scene->loginPCGoogleButton = SocialButton("LoginPCGoogleButton", g);
   scene->loginFacebookButton = SocialButton("LoginFacebookButton", g);
   scene->loginGoogleButton = SocialButton("LoginGoogleButton", g);
+  // Its title stays hidden: the service's mark names the button.
+  ButtonLabel(Label("Mark", scene->loginGoogleButton->sceneObject()->transform(), kGoogleMark), 34);
   scene->loginAppleButton = SocialButton("LoginAppleButton", g);
   scene->loginGuestButton = SocialButton("LoginGuestButton", g);
 

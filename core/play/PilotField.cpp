@@ -1,6 +1,8 @@
 #include "core/play/PilotField.h"
 
 #include "core/play/MirelPlayScene.h"
+#include "net/session/MirelEnterPacketContext.h"
+#include "net/session/MirelPacketRelayStart.h"
 #include "services/ActorsFace.h"
 #include "services/ClientCoreFace.h"
 
@@ -9,4 +11,11 @@ bool PilotField::InPlay() {
   if (scene == nullptr || !scene->IsInit() || ClientCoreFace::Get().IsLoadingScreenShowing()) return false;
   ActorsFace& actors = ActorsFace::Get();
   return actors.HasControlActor() && actors.IsBaseModelLoaded(actors.ControlActorId());
+}
+
+bool PilotField::Settled() {
+  if (!InPlay()) return false;
+  if (MirelPacketRelayStart::getDefault()->isSendPlayStartReqFadeIn()) return false;
+  MirelEnterPacketContext& entry = *MirelEnterPacketContext::getDefault();
+  return !entry.IsRequesting();
 }

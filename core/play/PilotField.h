@@ -6,4 +6,9 @@
 class PilotField {
  public:
   static bool InPlay();
+  // In play, and the entry has come to its end: no play start is waiting to
+  // be sent, and the one sent for the entry is no longer awaited (its
+  // answer shows the HUD again, so a screen opened before it ends under
+  // the HUD).
+  static bool Settled();
 };

@@ -98,6 +98,9 @@ struct TagResult {
   TagEffect effect = TagEffect::Invalid;
   int sprite = -1;
   std::string spriteName;
+  // color=... on a sprite tag.
+  bool hasTint = false;
+  Color tint = Color::White();
 };
 
 template <class T>
@@ -109,6 +112,64 @@ bool Pop(std::vector<T>& v) {
 bool PopCount(int& n) {
   if (n > 0) --n;
   return true;
+}
+
+// Splits a tag into its attributes (key, value), at spaces outside quotes;
+// values are unquoted, keys lower case. A token without '=' has an empty value.
+std::vector<std::pair<std::string, std::string>> TagAttributes(std::string_view tag) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::size_t i = 0;
+  while (i < tag.size()) {
+    while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t')) ++i;
+    if (i >= tag.size()) break;
+    const std::size_t start = i;
+    char quote = 0;
+    for (; i < tag.size(); ++i) {
+      const char c = tag[i];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == ' ' || c == '\t') {
+        break;
+      }
+    }
+    const std::string_view token = tag.substr(start, i - start);
+    const std::size_t eq = token.find('=');
+    if (eq == std::string_view::npos) out.emplace_back(Lower(token), std::string());
+    else out.emplace_back(Lower(Trim(token.substr(0, eq))), std::string(Unquote(token.substr(eq + 1))));
+  }
+  return out;
+}
+
+// <sprite=N>, <sprite index=N> or <sprite name="x">, each optionally with
+// color=... (the sprite's tint); any other attribute makes it plain text.
+TagResult SpriteTag(std::string_view tag) {
+  TagResult result;
+  TagResult sprite;
+  sprite.effect = TagEffect::Sprite;
+  bool named = false;
+  for (const auto& [key, value] : TagAttributes(tag)) {
+    if (key == "sprite" || key == "index") {
+      if (key == "sprite" && value.empty()) continue;
+      const auto index = ParseInt(value);
+      if (!index) return result;
+      sprite.sprite = *index;
+      named = true;
+    } else if (key == "name") {
+      if (value.empty()) return result;
+      sprite.spriteName = value;
+      named = true;
+    } else if (key == "color") {
+      Color c;
+      if (!RichText::ParseColor(value, c)) return result;
+      sprite.hasTint = true;
+      sprite.tint = c;
+    } else {
+      return result;
+    }
+  }
+  return named ? sprite : result;
 }
 
 // Applies one tag (the text between '<' and '>') to the style.
@@ -138,7 +199,7 @@ TagResult ApplyTag(std::string_view tag, Style& style, bool sprites) {
     else if (name == "i") ++style.italic;
     else if (name == "u") ++style.underline;
     else if (name == "s") ++style.strike;
-    else if (name == "br") return TagResult{TagEffect::Break, -1, {}};
+    else if (name == "br") return TagResult{TagEffect::Break, -1, {}, false, Color::White()};
     else return result;
     result.effect = TagEffect::Hidden;
     return result;
@@ -160,18 +221,7 @@ TagResult ApplyTag(std::string_view tag, Style& style, bool sprites) {
   } else if (name == "link") {
     style.links.emplace_back(value);
   } else if (name == "sprite" && sprites) {
-    if (nameEnd == eq) {
-      const auto index = ParseInt(value);
-      if (!index) return result;
-      result.sprite = *index;
-    } else {
-      // <sprite name="x">
-      const std::string key = Lower(Trim(tag.substr(space, eq - space)));
-      if (key != "name" || value.empty()) return result;
-      result.spriteName = std::string(value);
-    }
-    result.effect = TagEffect::Sprite;
-    return result;
+    return SpriteTag(tag);
   } else {
     return result;
   }
@@ -220,6 +270,10 @@ RichText::Parsed RichText::Parse(std::string_view markup, bool rich, bool sprite
             TextRun run = style.Run();
             run.sprite = t.sprite;
             run.spriteName = t.spriteName;
+            if (t.hasTint) {
+              run.hasColor = true;
+              run.color = t.tint;
+            }
             addVisible(kObjectReplacement, i, run);
           }
           i = close;

@@ -14,7 +14,8 @@ namespace engine {
 //   <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name> ... </color>
 //   <b> </b>, <i> </i>, <u> </u>, <s> </s>
 //   <size=N> or <size=N%> ... </size>
-//   <sprite=N>, <sprite name="x"> (labels only; one em wide)
+//   <sprite=N>, <sprite index=N>, <sprite name="x"> (labels only; one em
+//   wide), each optionally tinted with color=...
 //   <link="id"> ... </link>
 //   <br> (a line break)
 // Values may be quoted. A closing tag ends the latest open tag of its kind;

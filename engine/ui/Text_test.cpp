@@ -61,6 +61,30 @@ TEST_F(TextTest, MarkupIsParsedIntoRuns) {
   EXPECT_EQ(RichText::Runs("<sprite name=\"coin\">")[0].spriteName, "coin");
 }
 
+TEST_F(TextTest, SpriteTagsTakeATintAndRefuseOtherAttributes) {
+  // The tinted sprite inside a size tag, as the reward panels write it.
+  const auto runs = RichText::Runs("<size=12><sprite=0 color=#95AACC></size> Defeat");
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].sprite, 0);
+  EXPECT_TRUE(runs[0].hasColor);
+  Color tint;
+  ASSERT_TRUE(RichText::ParseColor("#95AACC", tint));
+  EXPECT_EQ(runs[0].color, tint);
+  EXPECT_FLOAT_EQ(runs[0].size, 12.0f);
+  EXPECT_EQ(runs[1].text, " Defeat");
+
+  struct Case {
+    const char* markup;
+    const char* stripped;
+  };
+  for (const Case& c : {Case{"<sprite index=3>", "\xEF\xBF\xBC"}, Case{"<sprite name=\"a b\" color=red>", "\xEF\xBF\xBC"},
+                        Case{"<sprite=0 color=nope>", "<sprite=0 color=nope>"}, Case{"<sprite=0 spin=1>", "<sprite=0 spin=1>"},
+                        Case{"<sprite color=red>", "<sprite color=red>"}, Case{"<sprite=x>", "<sprite=x>"}}) {
+    EXPECT_EQ(RichText::Strip(c.markup), c.stripped) << c.markup;
+  }
+  EXPECT_EQ(RichText::Runs("<sprite name=\"a b\" color=red>")[0].spriteName, "a b");
+}
+
 TEST_F(TextTest, FixedAdvancesGivePreferredSizes) {
   RichTextLabel* label = Make<RichTextLabel>({500, 100}, 20);
   EXPECT_FLOAT_EQ(label->GetPreferredWidth("abc"), 30.0f);

@@ -89,11 +89,15 @@ std::optional<GamePackSource> MirelMiniGames::LoadGamePack(const std::string& pa
   if (!files) return std::nullopt;
   GamePackSource source;
   source.resources = std::move(files);
-  auto game = std::make_unique<Main_brindle>();
-  // Its clips run on the engine's clock, as the frames do.
-  game->SetSoundClock([] { return engine::Time::realtimeSinceStartup(); });
-  source.leaveFocus = &game->onLeaveFocus;
-  source.mainRom = std::move(game);
+  source.mainRom = [] {
+    auto game = std::make_unique<Main_brindle>();
+    // Its clips run on the engine's clock, as the frames do.
+    game->SetSoundClock([] { return engine::Time::realtimeSinceStartup(); });
+    GamePackProgram program;
+    program.leaveFocus = &game->onLeaveFocus;
+    program.mainRom = std::move(game);
+    return program;
+  };
   source.width = kLadderWidth;
   source.height = kLadderHeight;
   source.pixelsPerUnit = kLadderPixelsPerUnit;
@@ -168,8 +172,8 @@ bool MirelMiniGames::IsMiniGameModePlaying() { return roulette_.IsMiniGameModePl
 void MirelMiniGames::ClosePhotoShootHud() { UIHudPhotoShoot::CloseAll(false); }
 void MirelMiniGames::ClearMiniGameChips() { roulette_.ClearMiniGameChips(); }
 
-void MirelMiniGames::AddRouletteModel(const std::string& guid, engine::SceneObject& model) {
-  roulette_.AddRouletteModel(guid, model);
+void MirelMiniGames::AddRouletteModel(const std::string& guid, engine::Behaviour& table) {
+  roulette_.AddRouletteModel(guid, table);
 }
 
 void MirelMiniGames::SetRouletteInfo(std::int64_t actorId, const std::string& guid,

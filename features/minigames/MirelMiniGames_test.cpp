@@ -88,7 +88,7 @@ TEST_F(MirelMiniGamesPackTest, TheSkimletPackIsBuiltFromItsStageFileAndABrokenOn
   WriteStage(SkimletStageFile::Write(stage));
   std::optional<GamePackSource> source = games.LoadGamePack("skimlet");
   ASSERT_TRUE(source);
-  EXPECT_EQ(source->mainRom, nullptr);
+  EXPECT_FALSE(source->mainRom);
   ASSERT_TRUE(source->buildScene);
   EXPECT_FLOAT_EQ(source->width, 256.0f);
   EXPECT_FLOAT_EQ(source->height, 192.0f);

@@ -83,6 +83,7 @@ class MirelQuests final : public QuestsFace {
   std::vector<CapsuleQuest> GetQuestsByCUID(const std::string& cuid) override;
   std::optional<QuestMarkerLook> FindQuestMarker(const std::vector<std::string>& questIds) override;
   void SetAutoQuest(const std::string& questId) override { autoQuest_.SetAutoQuest(questId, nullptr); }
+  void CancelAutoQuest() override { autoQuest_.CancelAutoQuest(); }
   void ShowTeleportMovePopup() override;
   // The quest journal on the contents top bar, at the tab (-1: the first
   // tab with a quest in progress).

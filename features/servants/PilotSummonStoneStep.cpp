@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/play/PilotField.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "features/servants/ui/summon/UISummonRewardPanel.h"
@@ -17,7 +18,15 @@ namespace {
 constexpr const char* kPilotSummonStoneStepTag = "AutoPilot";
 constexpr int kPilotSummonStoneStepWaitFrames = 150;
 // Frames a shown window is left to draw (and slide in) before its capture.
+<<<<<<< HEAD
+constexpr int kDrawFrames = 30;
+// Frames the field is given to settle before the window opens all the same.
+constexpr int kSettleFrames = 600;
+// Frames the field stays settled before the window opens.
+constexpr int kSettledFrames = 30;
+=======
 constexpr int kPilotSummonStoneStepDrawFrames = 30;
+>>>>>>> build-unity
 
 // The first listed row whose servant can be made now.
 UISummonStoneListItem* MakeableRow() {
@@ -51,6 +60,12 @@ PilotStep::Progress PilotSummonStoneStep::Advance() {
   if (!ActorsFace::Get().HasControlActor()) return Wait("no player");
   switch (phase_) {
     case Phase::Open:
+      // A land entered just now still waits for its play start, whose answer
+      // brings the HUD back over any window opened before it.
+      // A settled field is left a few frames for a play start just sent to
+      // be answered.
+      settledFrames_ = PilotField::Settled() ? settledFrames_ + 1 : 0;
+      if (settledFrames_ < kSettledFrames && ++settleFrames_ <= kSettleFrames) return Progress::Going;
       UIContentsTopbar::PushContentsOfType("UISummonStoneNpcPanel", {std::any(std::string("MAKE_SMSTONE"))});
       phase_ = Phase::Listed;
       framesWaited_ = 0;

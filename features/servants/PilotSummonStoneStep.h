@@ -3,7 +3,8 @@
 #include "services/PilotStep.h"
 
 // The pilot's "summonstone" step: opens the summon stone window in make
-// mode and, once it lists a servant that can be made, captures it as
+// mode once the field has settled (a land entered just now waits for its
+// play start) and, once it lists a servant that can be made, captures it as
 // "summonstone", makes the servant and captures its show in the summon
 // result window as "summon-result"; then the show ends and the window
 // closes. When the window, a servant to make or the show does not come
@@ -21,4 +22,6 @@ class PilotSummonStoneStep : public PilotStep {
 
   Phase phase_ = Phase::Open;
   int framesWaited_ = 0;
+  int settleFrames_ = 0;
+  int settledFrames_ = 0;
 };

@@ -53,7 +53,7 @@ void RecordingMiniGames::ClearMiniGameChips() { Note("ClearMiniGameChips"); }
 
 void RecordingMiniGames::SetPhotoShootChatOffset(bool value) { Note("SetPhotoShootChatOffset", value); }
 
-void RecordingMiniGames::AddRouletteModel(const std::string& guid, engine::SceneObject& /*model*/) {
+void RecordingMiniGames::AddRouletteModel(const std::string& guid, engine::Behaviour& /*table*/) {
   Note("AddRouletteModel", guid);
 }
 

@@ -122,6 +122,8 @@ std::optional<QuestsFace::QuestMarkerLook> RecordingQuests::FindQuestMarker(cons
 
 void RecordingQuests::SetAutoQuest(const std::string& questId) { Note("SetAutoQuest", questId); }
 
+void RecordingQuests::CancelAutoQuest() { Note("CancelAutoQuest"); }
+
 std::vector<MirelDungeonQuest> RecordingQuests::DungeonSubQuests() { return dungeonSubQuests; }
 
 bool RecordingQuests::HasQuestReward(const std::string& questId) { return questRewards.count(questId) > 0; }

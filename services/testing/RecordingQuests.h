@@ -60,6 +60,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
   std::vector<CapsuleQuest> GetQuestsByCUID(const std::string& cuid) override;
   std::optional<QuestMarkerLook> FindQuestMarker(const std::vector<std::string>& questIds) override;
   void SetAutoQuest(const std::string& questId) override;
+  void CancelAutoQuest() override;
   void SetData(const KVNF::LoginResult_PCControl_Quests& /*quests*/) override;
   const std::vector<KVNF::InvenItem>* GetQuestReward(const std::string& questId) override;
   // Each reward cell keeps the key of the item it shows.

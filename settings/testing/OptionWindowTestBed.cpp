@@ -34,8 +34,7 @@ OptionWindowTestBed::~OptionWindowTestBed() = default;
 void OptionWindowTestBed::SetUp() {
   SettingsUITestBed::SetUp();
   strings.texts["setting_popupTitle"] = "Settings";
-  AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
-              UIContentsTopbar::BuildTemplate);
+  AddContentsTopbarTemplate();
   AddTemplate(std::string(Panel::kTemplatePath) + ".template", "UIGameOptionSettingPanel", Panel::BuildTemplate);
   AddTemplates();
   Pack();
@@ -43,11 +42,9 @@ void OptionWindowTestBed::SetUp() {
   platform.hasAudioManager = true;
   Setting().SetGraphicsLevel(MirelSetting::QualityLevel::HIGH);
   Setting().SetFrameLevel(MirelSetting::QualityLevel::LOW);
-  UIContentsTopbar::ShowDelay = 0.0f;
-  UIContentsTopbar::OldFrameRate = 0;
   // The contents canvas, where the view layer puts the window.
   UIManager::_ContentsCanvasObject = engine::Ref<engine::SceneObject>(canvas->sceneObject());
-  bar = UIContentsTopbar::CreateOrGetDefault(canvas->transform());
+  bar = MakeContentsTopbar();
   ASSERT_NE(bar, nullptr);
   frames.Step();
 }

@@ -2,8 +2,8 @@
 // manual clock over loopback. The scenario's window runs, so the relay
 // start's schedule opens the battle alarm; tapping it opens the panel,
 // whose join button queues the player. The server matches it into the
-// battle where it stands (searching, entering, waiting, counting down,
-// playing); a skill on the occupation flag takes the point for the
+// battle where it stands (searching, entering with a relay start there,
+// waiting, counting down, playing); a skill on the occupation flag takes the point for the
 // player's side, the HUD's top info shows the side's points and flag, and
 // holding every point ends the battle: the result view names the winner
 // and then lists the players' figures.
@@ -105,9 +105,10 @@ TEST_F(AllianceRoadTest, ThePlayerJoinsTakesTheFlagAndSeesTheScoreAndTheResult) 
   ASSERT_TRUE(actors.SetTargetActor(kFlag));
   ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
   road_.TapSkillSlot(1);
-  ASSERT_TRUE(Pump([top] { return Text(top->blueTeamPointText).starts_with("50/"); }))
+  // The points that win came with the relay start into the battle.
+  ASSERT_TRUE(Pump([top] { return Text(top->blueTeamPointText) == "50/100"; }))
       << "the score never reached the HUD: " << Text(top->blueTeamPointText);
-  EXPECT_EQ(top->BlueTeamFlagCount(), 1);
+  EXPECT_TRUE(Pump([top] { return top->BlueTeamFlagCount() == 1; })) << "the flag count never reached the HUD";
   EXPECT_EQ(Text(top->blueTeamFlagCountText), "1");
 
   // Every point held: the result names the winner, then the figures.

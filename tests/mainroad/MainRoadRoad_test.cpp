@@ -11,6 +11,11 @@
 #include "actor/presentation/MirelModelAssets.h"
 #include "actor/presentation/headinfo/MirelActorHeadInfo.h"
 #include "actor/presentation/headinfo/UIActorHeadNickname.h"
+#include "actor/state/MirelAnimatorCtrlCache.h"
+#include "actor/state/MirelModel.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/SceneObject.h"
 #include "app/ClientHost.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
@@ -158,8 +163,18 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
     return actor ? MirelActorPresentation::FindModel(*actor) : nullptr;
   };
   ASSERT_TRUE(Pump([&model] { return model() && model()->ModelAssetBundle().IsLoadedBaseModel(); }));
-  EXPECT_EQ(model()->ModelAssetBundle().loadedTemplate(), "Character/humanM/body");
+  EXPECT_EQ(model()->ModelAssetBundle().loadedTemplate(), "Characters/Players00/pc_humanM_0000/body");
   EXPECT_TRUE(model()->GetSocketTransform(BodySocketType::HEAD, true));
+  // The body's folder names the weapon controllers the controller cache
+  // loaded when play started: a sword's comes from the cache at once.
+  const std::string sword = "Characters/Players00/pc_humanM_0000/AnimCtrl_humanm_sword.overrideController";
+  EXPECT_TRUE(MirelAnimatorCtrlCache::IsCached(sword));
+  self->ChangeAnimationCtrl("sword");
+  const MirelModel* look = self->sceneObject()->GetComponent<MirelModel>();
+  ASSERT_TRUE(look && look->Animator());
+  const auto* controller = dynamic_cast<const engine::Asset*>(look->Animator()->runtimeAnimatorController());
+  ASSERT_NE(controller, nullptr);
+  EXPECT_TRUE(controller->name().ends_with(sword)) << controller->name();
   // Name plates over the player and the wolf of the add push, set up when
   // their models came in, named through the sample's name formats.
   auto plate = [](std::int64_t id) -> MirelActorHeadInfo* {

@@ -1,7 +1,10 @@
 #include "tests/privateland/LandEditRoadTest.h"
 
 #include "engine/ui/Button.h"
+#include "features/privateland/data/DataPrivateLandOwnedObjectItem.h"
 #include "features/privateland/edit/UIPrivateLandEditing.h"
+#include "features/privateland/edit/UIViewOwnedObject.h"
+#include "features/privateland/edit/UIViewOwnedObjectList.h"
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/View.h"
 #include "features/privateland/ui/UIPrivateLandDefault.h"
@@ -22,10 +25,19 @@ const char* LandEditRoadTest::EnterTheLandsEditMode() {
   }
   UI::PrivateLand::UIPrivateLandDefault::Get()->_buttonEdit->onClick.Invoke();
   using UI::PrivateLand::Editing::UIPrivateLandEditing;
-  if (!Pump([] { return PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() != nullptr; }, 600)) {
+  if (!Pump([] { return PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() != nullptr; })) {
     return "no edit mode";
   }
   return nullptr;
+}
+
+UI::PrivateLand::Editing::UIViewOwnedObject* LandEditRoadTest::UnplacedSlot(std::int32_t key) {
+  UI::PrivateLand::Editing::UIViewOwnedObject* slot = nullptr;
+  for (auto* s : UI::PrivateLand::Editing::UIPrivateLandEditing::Get()->_uiViewOwnedObjectList->Slots()) {
+    const auto& item = s->OwnedObject();
+    if (item && item->ObjectTableKey() == key && item->PlacementCount() < item->ItemCount()) slot = s;
+  }
+  return slot;
 }
 
 std::optional<nlohmann::json> LandEditRoadTest::ServerObject(std::int32_t id) {

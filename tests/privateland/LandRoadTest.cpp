@@ -89,12 +89,12 @@ void LandRoadTest::TapTheScreenOver(const engine::Vector3& world) {
 
 const char* LandRoadTest::PlaceOnTheFloorAndSave(int objectId, std::int64_t item, int key, const engine::Vector3Int& tile) {
   Data::PrivateLand::Main::SendEditStart();
-  if (!Pump([] { return PrivateLandFace::Get().IsEditing(); }, 600)) return "no edit mode";
+  if (!Pump([] { return PrivateLandFace::Get().IsEditing(); })) return "no edit mode";
   Data::PrivateLand::SourcePrivateLandObjectCreate::Get()
       .Set(objectId, item, key, 1, 1, tile, tile, 0, 0, "OnTileAttach")
       .Update();
   if (!Data::PrivateLand::Main::SendTempApply(false, nullptr)) return "the temporary save was not sent";
   Data::PrivateLand::Main::SendEditSave();
-  if (!Pump([] { return !PrivateLandFace::Get().IsEditing(); }, 600)) return "the edit mode did not end";
+  if (!Pump([] { return !PrivateLandFace::Get().IsEditing(); })) return "the edit mode did not end";
   return nullptr;
 }

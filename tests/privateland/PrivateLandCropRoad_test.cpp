@@ -55,7 +55,7 @@ TEST_F(PrivateLandCropRoadTest, APlantedCropRipensOnTheServersClockAndATouchGath
   // Planted on tile (4, 0, 6) of the land's floor in edit mode, and saved.
   missed = PlaceOnTheFloorAndSave(kPrivateLandCropRoadTestCropObject, 105, 805, engine::Vector3Int(4, 0, 6));
   ASSERT_EQ(missed, nullptr) << missed;
-  ASSERT_TRUE(Pump([] { return Crop() != nullptr; }, 600)) << "the crop's actor did not come";
+  ASSERT_TRUE(Pump([] { return Crop() != nullptr; })) << "the crop's actor did not come";
   EXPECT_EQ(Crop()->ActorId, kCropActor);
   EXPECT_EQ(Crop()->DropId, 3);
   EXPECT_GT(Crop()->MaxGatherDuration, 0);
@@ -70,14 +70,14 @@ TEST_F(PrivateLandCropRoadTest, APlantedCropRipensOnTheServersClockAndATouchGath
   ASSERT_TRUE(Pump([] {
     UI::PrivateLand::UIHUDPrivateLandGatherObjectList* list = UI::PrivateLand::UIHUDPrivateLandGatherObjectList::Get();
     return list && list->Rows().size() == 1u && list->Rows()[0]->IsClickable();
-  }, 600)) << "the HUD's crop list does not offer the ripe crop";
+  })) << "the HUD's crop list does not offer the ripe crop";
 
   ItemsFace& items = ItemsFace::Get();
   const std::int64_t before = items.GetHaveInvenItemTotalCount(kHarvest);
   TapTheScreenOver(actors.Position(kCropActor));
   ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemTotalCount(kHarvest) == before + 2; }, 3000))
       << "the harvest did not reach the bag";
-  ASSERT_TRUE(Pump([] { return !Crop()->IsRipe(); }, 600)) << "the crop did not grow anew";
+  ASSERT_TRUE(Pump([] { return !Crop()->IsRipe(); })) << "the crop did not grow anew";
 }
 
 }  // namespace

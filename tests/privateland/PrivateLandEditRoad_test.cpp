@@ -66,7 +66,7 @@ TEST_F(PrivateLandEditRoadTest, AnOwnedTableIsPlacedDraggedMovedAndTakenBack) {
   })) << "no object views on the land";
 
   UI::PrivateLand::UIPrivateLandDefault::Get()->_buttonEdit->onClick.Invoke();
-  ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() != nullptr; }, 600))
+  ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() != nullptr; }))
       << "no edit mode";
   UIPrivateLandEditing* panel = UIPrivateLandEditing::Get();
   EXPECT_EQ(View::EditingObject(), view->CurrentCapsule()->RootObjectView());
@@ -76,17 +76,13 @@ TEST_F(PrivateLandEditRoadTest, AnOwnedTableIsPlacedDraggedMovedAndTakenBack) {
   view->SetCameraTargetLookupPosition({203, 0, 7});
   view->CameraMoveImmediate();
   Pump([] { return false; }, 5);
-  UI::PrivateLand::Editing::UIViewOwnedObject* slot = nullptr;
-  for (auto* s : panel->_uiViewOwnedObjectList->Slots()) {
-    const auto& item = s->OwnedObject();
-    if (item && item->ObjectTableKey() == kTableKey && item->PlacementCount() < item->ItemCount()) slot = s;
-  }
+  UI::PrivateLand::Editing::UIViewOwnedObject* slot = UnplacedSlot(kTableKey);
   ASSERT_NE(slot, nullptr) << "no unplaced table in the owned strip";
   slot->OnClickCreate();
   const auto placed = Main::SelectPlacement();
   ASSERT_TRUE(placed) << "the new table is not the selection";
   const std::int32_t id = placed->ObjectId;
-  ASSERT_TRUE(Pump([&] { return view->CurrentSelectObject() != nullptr; }, 60));
+  ASSERT_TRUE(Pump([&] { return view->CurrentSelectObject() != nullptr; }));
   ObjectView* table = view->CurrentSelectObject();
   UI::PrivateLand::Editing::UIPlacementController* controller = panel->UIController();
 
@@ -109,29 +105,29 @@ TEST_F(PrivateLandEditRoadTest, AnOwnedTableIsPlacedDraggedMovedAndTakenBack) {
   Data::PrivateLand::SourcePlacementObjecChange::Get().Set(id, dragged, 0).Update();
   ASSERT_TRUE(table->IsCanAttach());
   controller->_buttonApply->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return ServerTile(id, dragged); }, 600)) << "the dragged table was not kept";
-  ASSERT_TRUE(Pump([&] { return !Main::SelectPlacement() && !Main::GetCurrentCapsuleObject(id)->IsChange(); }, 600));
+  ASSERT_TRUE(Pump([&] { return ServerTile(id, dragged); })) << "the dragged table was not kept";
+  ASSERT_TRUE(Pump([&] { return !Main::SelectPlacement() && !Main::GetCurrentCapsuleObject(id)->IsChange(); }));
 
   // One tile along +x with the controller, applied and kept.
   Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(id).Update();
-  ASSERT_TRUE(Pump([&] { return view->CurrentSelectObject() != nullptr; }, 60));
+  ASSERT_TRUE(Pump([&] { return view->CurrentSelectObject() != nullptr; }));
   const std::optional<engine::Vector3Int> step = view->CurrentSelectObject()->GetMovePosition({1, 0, 0});
   ASSERT_TRUE(step);
   EXPECT_EQ(std::abs(step->x - 2) + std::abs(step->z - 14), 1) << "one tile away";
   controller->_buttonRight->onClick.Invoke();
   EXPECT_EQ(Main::GetCurrentCapsuleObject(id)->ViewLocalTilePosition, *step);
   controller->_buttonApply->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return ServerTile(id, *step); }, 600)) << "the moved table was not kept";
+  ASSERT_TRUE(Pump([&] { return ServerTile(id, *step); })) << "the moved table was not kept";
 
   // Selected and erased: the server takes it back.
   Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(id).Update();
   panel->_buttonRemoveMode->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return !ServerObject(id) && !Main::GetCurrentCapsuleObject(id); }, 600))
+  ASSERT_TRUE(Pump([&] { return !ServerObject(id) && !Main::GetCurrentCapsuleObject(id); }))
       << "the table was not taken back";
   EXPECT_TRUE(ServerTile(5, {8, 0, 8})) << "the other table stays";
 
   Main::SendEditSave();
-  ASSERT_TRUE(Pump([] { return !PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() == nullptr; }, 600))
+  ASSERT_TRUE(Pump([] { return !PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() == nullptr; }))
       << "the edit mode did not end";
 }
 

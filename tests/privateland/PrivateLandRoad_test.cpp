@@ -97,16 +97,16 @@ TEST_F(PrivateLandRoadTest, TheLandShowsTheServersObjectsAndKeepsAnEditedTile) {
   EXPECT_EQ(table->ItemId, 100) << "the owner's state names the item of each object";
 
   Main::SendEditStart();
-  ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsEditing(); }, 600)) << "no edit mode";
+  ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsEditing(); })) << "no edit mode";
   Main::SetChangePlacement(5, engine::Vector3Int(4, 0, 1), std::nullopt, std::nullopt, std::nullopt);
   ASSERT_TRUE(Main::SendTempApply(false, nullptr));
-  ASSERT_TRUE(Pump([&] { return table->LocalTilePosition == engine::Vector3Int(4, 0, 1); }, 600))
+  ASSERT_TRUE(Pump([&] { return table->LocalTilePosition == engine::Vector3Int(4, 0, 1); }))
       << "the server's structures did not come back";
   EXPECT_FALSE(table->IsChange());
   EXPECT_EQ(Main::Information()->TempEditObjectCount, 2) << "the table and the chair on it";
 
   Main::SendEditSave();
-  ASSERT_TRUE(Pump([] { return !PrivateLandFace::Get().IsEditing(); }, 600)) << "the edit mode did not end";
+  ASSERT_TRUE(Pump([] { return !PrivateLandFace::Get().IsEditing(); })) << "the edit mode did not end";
   const std::optional<devfield::DevFieldCharacter> state = servers_.field().CharacterState(player);
   ASSERT_TRUE(state);
   const nlohmann::json& objects = state->features.at("privateland").at("objects");
@@ -133,14 +133,14 @@ TEST_F(PrivateLandRoadTest, TheLandShowsItsHudAndItsWindowWithTheServersValues) 
   ASSERT_TRUE(Pump([] {
     UIPrivateLandInformation* window = UIPrivateLandInformation::GetDefault();
     return window && window->_viewInformation && window->_viewInformation->_levelLabel->text() == "Lv3";
-  }, 600)) << "the information tab did not show the server's level";
+  })) << "the information tab did not show the server's level";
   UIPrivateLandInformation* window = UIPrivateLandInformation::GetDefault();
   UIViewInformation* info = window->_viewInformation.Get();
   ASSERT_EQ(info->Neighbors().size(), 1u);
   EXPECT_EQ(info->Neighbors()[0].name(), "Peer");
 
   window->_tabAbility->SetToggle(true, true);
-  ASSERT_TRUE(Pump([&] { return window->_viewAbility->PlacementObjects().size() == 2u; }, 600)) << "no ability tab";
+  ASSERT_TRUE(Pump([&] { return window->_viewAbility->PlacementObjects().size() == 2u; })) << "no ability tab";
   EXPECT_EQ(window->_viewAbility->PlacementObjects()[0].item_key(), 8102) << "the one with a stat first";
   ASSERT_EQ(window->_viewAbility->Stats().size(), 1u);
   EXPECT_EQ(window->_viewAbility->Stats()[0].limit_fvalue(), 10);
@@ -154,19 +154,19 @@ TEST_F(PrivateLandRoadTest, TheLandShowsItsHudAndItsWindowWithTheServersValues) 
   ASSERT_TRUE(Pump([] {
     UIViewPrivateLandNeighbor* popup = UIViewPrivateLandNeighbor::Get();
     return UIPopupWindow::IsOpened() && popup && popup->ToggleInUse().size() == 1u;
-  }, 600)) << "the neighbour section did not list the peer";
+  })) << "the neighbour section did not list the peer";
   UIPopupWindow* popup = nullptr;
   ASSERT_TRUE(UIPopupWindow::TryGetLastOpened(popup) && popup && !popup->_closeButtons.empty());
   ASSERT_TRUE(TapWhenFree(*popup->_closeButtons.front()));
-  ASSERT_TRUE(Pump([] { return !UIPopupWindow::IsOpened(); }, 600)) << "the popup did not close";
+  ASSERT_TRUE(Pump([] { return !UIPopupWindow::IsOpened(); })) << "the popup did not close";
 
   // The land management panel's skin tab: the other owned skin.
   info->_buttonManagement->onClick.Invoke();
-  ASSERT_TRUE(Pump([] { return UIPrivateLandSkinManagement::GetDefault() != nullptr; }, 600)) << "no management panel";
+  ASSERT_TRUE(Pump([] { return UIPrivateLandSkinManagement::GetDefault() != nullptr; })) << "no management panel";
   UIPrivateLandSkinManagement* management = UIPrivateLandSkinManagement::GetDefault();
   management->_tabSkin->SetToggle(true, true);
   UIViewPrivateLandSkin* skins = management->_viewSkin.Get();
-  ASSERT_TRUE(Pump([&] { return skins->Skins().size() == 2u && skins->EquippedIndex() == 0; }, 600)) << "no skins";
+  ASSERT_TRUE(Pump([&] { return skins->Skins().size() == 2u && skins->EquippedIndex() == 0; })) << "no skins";
   skins->Select(1);
   ASSERT_NE(skins->_preview.Get(), nullptr);
   ASSERT_NE(skins->_preview->ItemData(), nullptr) << "the selected skin is previewed";
@@ -183,9 +183,9 @@ TEST_F(PrivateLandRoadTest, TheLandShowsItsHudAndItsWindowWithTheServersValues) 
     }, 600);
     if (confirm == nullptr) break;
     ASSERT_TRUE(TapWhenFree(*confirm->_button));
-    Pump([&] { return ConfirmButton() != confirm || skins->EquippedIndex() == 1; }, 600);
+    Pump([&] { return ConfirmButton() != confirm || skins->EquippedIndex() == 1; });
   }
-  ASSERT_TRUE(Pump([&] { return skins->EquippedIndex() == 1; }, 600)) << "the skin did not change";
+  ASSERT_TRUE(Pump([&] { return skins->EquippedIndex() == 1; })) << "the skin did not change";
   const std::optional<devfield::DevFieldCharacter> state = servers_.field().CharacterState(actors.ControlActorId());
   ASSERT_TRUE(state);
   EXPECT_EQ(state->features.at("privatelandinfo").at("skinId"), 501);

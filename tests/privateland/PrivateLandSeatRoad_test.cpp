@@ -132,9 +132,15 @@ TEST_F(PrivateLandCropMarkerRoadTest, ACropShowsItsGrowthOverItsActorAndTheHarve
   ASSERT_TRUE(Pump([] {
     ComponentCrop* crop = Marker();
     return crop && crop->ShownStatus() == ComponentCrop::Status::Progress;
+<<<<<<< HEAD
+  })) << "no growth gauge over the crop";
+  const std::int64_t actor = devfield::DevFieldPrivateLandCrops::kActorBase + kCropObject;
+  auto* using_ = ObjectViewOf("cap2", kCropObject)->GetComponent<PrivateLand::ComponentUsingActor>();
+=======
   }, 600)) << "no growth gauge over the crop";
   const std::int64_t actor = devfield::DevFieldPrivateLandCrops::kActorBase + kPrivateLandSeatRoadTestCropObject;
   auto* using_ = ObjectViewOf("cap2", kPrivateLandSeatRoadTestCropObject)->GetComponent<PrivateLand::ComponentUsingActor>();
+>>>>>>> build-unity
   ASSERT_NE(using_, nullptr);
   EXPECT_EQ(using_->Actor(), std::optional<std::int64_t>(actor));
   EXPECT_LT((actors.Position(actor) - ObjectViewOf("cap2", kPrivateLandSeatRoadTestCropObject)->transform()->position()).Magnitude(), 0.01f)
@@ -142,7 +148,7 @@ TEST_F(PrivateLandCropMarkerRoadTest, ACropShowsItsGrowthOverItsActorAndTheHarve
   engine::Transform* head = actors.SocketTransform(actor, ComponentCrop::kHeadSocket);
   ASSERT_NE(head, nullptr);
   EXPECT_LT((Marker()->Marker()->transform()->position() - head->position()).Magnitude(), 0.01f);
-  ASSERT_TRUE(Pump([] { return Fill(*Marker()) > 0.0f; }, 600)) << "the gauge does not fill";
+  ASSERT_TRUE(Pump([] { return Fill(*Marker()) > 0.0f; })) << "the gauge does not fill";
 
   ASSERT_TRUE(Pump([] {
     ComponentCrop* crop = Marker();

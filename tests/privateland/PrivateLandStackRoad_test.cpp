@@ -55,15 +55,11 @@ class PrivateLandStackRoadTest : public LandEditRoadTest {
   // Places an unplaced owned object of `key` from the owned strip and turns
   // it a quarter, as table 5 stands; its view, none when it failed.
   ObjectView* PlaceTurned(std::int32_t key) {
-    UI::PrivateLand::Editing::UIViewOwnedObject* slot = nullptr;
-    for (auto* s : UIPrivateLandEditing::Get()->_uiViewOwnedObjectList->Slots()) {
-      const auto& item = s->OwnedObject();
-      if (item && item->ObjectTableKey() == key && item->PlacementCount() < item->ItemCount()) slot = s;
-    }
+    UI::PrivateLand::Editing::UIViewOwnedObject* slot = UnplacedSlot(key);
     if (slot == nullptr) return nullptr;
     slot->OnClickCreate();
     View* view = View::instance();
-    if (!Main::SelectPlacement() || !Pump([&] { return view->CurrentSelectObject() != nullptr; }, 60)) return nullptr;
+    if (!Main::SelectPlacement() || !Pump([&] { return view->CurrentSelectObject() != nullptr; })) return nullptr;
     const auto record = Main::SelectPlacement();
     auto* controller = UIPrivateLandEditing::Get()->UIController();
     for (int turns = 0; turns < 4 && ((record->ViewRotate.y % 360) + 360) % 360 != 90; ++turns) {
@@ -115,8 +111,8 @@ TEST_F(PrivateLandStackRoadTest, ATableGoesOnATableTopAndAChairAboveTheHeightLim
   ASSERT_TRUE(Pump([&] {
     const auto o = ServerObject(tableId);
     return o && o->at("tile") == nlohmann::json::array({8, 2, 8});
-  }, 600)) << "the stacked table was not kept";
-  ASSERT_TRUE(Pump([&] { return !Main::SelectPlacement(); }, 600));
+  })) << "the stacked table was not kept";
+  ASSERT_TRUE(Pump([&] { return !Main::SelectPlacement(); }));
 
   // The chair over both: it lands on the upper top, 6 tiles tall.
   ObjectView* chair = PlaceTurned(kChairKey);
@@ -136,7 +132,7 @@ TEST_F(PrivateLandStackRoadTest, ATableGoesOnATableTopAndAChairAboveTheHeightLim
   EXPECT_FALSE(ServerObject(chairId)) << "the server stored a chair above the height limit";
 
   Main::SendEditSave();
-  ASSERT_TRUE(Pump([] { return !PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() == nullptr; }, 600))
+  ASSERT_TRUE(Pump([] { return !PrivateLandFace::Get().IsEditing() && UIPrivateLandEditing::Get() == nullptr; }))
       << "the edit mode did not end";
   EXPECT_TRUE(ServerObject(tableId)) << "the stacked table stays";
 }

@@ -117,6 +117,25 @@ void DevFieldAlliance::OnRelayStart(const DevFieldCall& call, google::protobuf::
     time.set_play_count(Int(w, "playCount", 1));
     time.set_table_index(Int(w, "tableIndex", 0));
   }
+  // A member of a running battle enters it with the battle's stage; the
+  // first one in starts the stages.
+  DevFieldWorld& world = call.World();
+  nlohmann::json& battle = Battle(world)["battle"];
+  const std::int64_t self = call.Session().characterId;
+  if (battle.value("status", kNone) == kNone || GroupOf(battle, self) == 0) return;
+  for (KVNF::PC& pc : *res->mutable_pc()) {
+    if (pc.id() == self) pc.set_alliance_group_id(GroupOf(battle, self));
+  }
+  if (battle.value("status", kNone) == kWait) {
+    FillStage(world, self, kWait, 0, *res->mutable_control()->mutable_alliance_battle());
+    StartStages(world);
+    return;
+  }
+  const std::int64_t playFrom = battle.value("playFromMs", now);
+  const std::int64_t playMs = Int(Setting(world), "playSec", 600) * 1000LL;
+  const bool playing = now >= playFrom;
+  FillStage(world, self, playing ? kPlay : kWait, playing ? std::max<std::int64_t>(0, playMs - (now - playFrom)) : 0,
+            *res->mutable_control()->mutable_alliance_battle());
 }
 
 void DevFieldAlliance::OnInfo(DevFieldCall& call) {
@@ -196,11 +215,9 @@ void DevFieldAlliance::Match(DevFieldCall& call) {
   shared["battle"] = battle;
   engine::Log::Info(kTag, "{} players matched", order);
   const int enterMs = Int(s, "enterMs", 2000);
-  const int waitMs = Int(s, "waitMs", 1000);
-  const int countdownMs = Int(s, "countdownMs", 3000);
   const std::string queueId = shared.value("queueId", std::string("ALLIANCE#0"));
   for (const std::int64_t member : Members(shared["battle"])) {
-    const DevFieldSession* session = world.SessionOfCharacter(member);
+    DevFieldSession* session = world.SessionOfCharacter(member);
     if (!session) continue;
     const std::int64_t group = GroupOf(shared["battle"], member);
     KVNF::sc_channel_update_push entering = ControlPush();
@@ -228,12 +245,42 @@ void DevFieldAlliance::Match(DevFieldCall& call) {
     KVNF::sc_channel_update_push entered = ControlPush();
     entered.add_controlupdate()->add_delete_waitting()->set_waitting_id(queueId);
     world.Send(session->id, entered, enterMs);
+    // The member enters the battle where it stands: its relay start there
+    // brings the battle's stage with the points that win.
+    if (const DevFieldCharacter* state = world.State().Find(member)) {
+      world.MoveTo(*session, session->capsule, session->room, state->pos, enterMs);
+    }
   }
-  PushStage(world, kWait, 0, enterMs);
-  PushStage(world, kCountdown, countdownMs, enterMs + waitMs);
-  PushStage(world, kPlay, Int(s, "playSec", 600) * 1000LL, enterMs + waitMs + countdownMs);
-  shared["battle"]["status"] = kPlay;
-  shared["battle"]["playFromMs"] = DevFieldWorld::NowMs() + enterMs + waitMs + countdownMs;
+  // The stages run from the first relay start into the battle.
+  shared["battle"]["status"] = kWait;
+}
+
+void DevFieldAlliance::StartStages(DevFieldWorld& world) {
+  nlohmann::json& battle = Battle(world)["battle"];
+  const nlohmann::json& s = Setting(world);
+  const int waitMs = Int(s, "waitMs", 1000);
+  const int countdownMs = Int(s, "countdownMs", 3000);
+  PushStage(world, kCountdown, countdownMs, waitMs);
+  PushStage(world, kPlay, Int(s, "playSec", 600) * 1000LL, waitMs + countdownMs);
+  battle["status"] = kPlay;
+  battle["playFromMs"] = DevFieldWorld::NowMs() + waitMs + countdownMs;
+}
+
+void DevFieldAlliance::FillStage(DevFieldWorld& world, std::int64_t member, int status, std::int64_t remainMs,
+                                 KVNF::PCControlAllianceBattle& stage) {
+  const nlohmann::json& battle = Battle(world)["battle"];
+  const std::int64_t group = GroupOf(battle, member);
+  const std::int64_t enemy = group == kBlueGroup ? kRedGroup : kBlueGroup;
+  int mine = 0, theirs = 0;
+  for (const std::int64_t other : Members(battle)) (GroupOf(battle, other) == group ? mine : theirs)++;
+  stage.set_status(status);
+  stage.set_remained_time(remainMs);
+  stage.set_enemy_group_id(enemy);
+  stage.set_my_team_count(mine);
+  stage.set_enemy_team_count(theirs);
+  stage.set_my_team_point(battle["score"].value(std::to_string(group), 0));
+  stage.set_enemy_team_point(battle["score"].value(std::to_string(enemy), 0));
+  stage.set_max_point(Int(Setting(world), "maxPoint", 100));
 }
 
 void DevFieldAlliance::PushStage(DevFieldWorld& world, int status, std::int64_t remainMs, int delayMs) {
@@ -242,20 +289,9 @@ void DevFieldAlliance::PushStage(DevFieldWorld& world, int status, std::int64_t 
   for (const std::int64_t member : Members(battle)) {
     const DevFieldSession* session = world.SessionOfCharacter(member);
     if (!session) continue;
-    const std::int64_t group = GroupOf(battle, member);
-    const std::int64_t enemy = group == kBlueGroup ? kRedGroup : kBlueGroup;
-    int mine = 0, theirs = 0;
-    for (const std::int64_t other : Members(battle)) (GroupOf(battle, other) == group ? mine : theirs)++;
     KVNF::sc_channel_update_push push = ControlPush();
     KVNF::PCControlAllianceBattle& stage = *push.add_controlupdate()->mutable_update_alliance_battle();
-    stage.set_status(status);
-    stage.set_remained_time(remainMs);
-    stage.set_enemy_group_id(enemy);
-    stage.set_my_team_count(mine);
-    stage.set_enemy_team_count(theirs);
-    stage.set_my_team_point(battle["score"].value(std::to_string(group), 0));
-    stage.set_enemy_team_point(battle["score"].value(std::to_string(enemy), 0));
-    stage.set_max_point(Int(s, "maxPoint", 100));
+    FillStage(world, member, status, remainMs, stage);
     if (status == kFinish) {
       const int my = stage.my_team_point(), their = stage.enemy_team_point();
       KVNF::PCControlAllianceBattle_Result& result = *stage.mutable_result();

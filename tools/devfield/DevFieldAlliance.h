@@ -9,6 +9,10 @@ namespace google::protobuf {
 class Message;
 }
 
+namespace KVNF {
+class PCControlAllianceBattle;
+}
+
 namespace devfield {
 
 class DevFieldCall;
@@ -28,7 +32,9 @@ class DevFieldWorld;
 // (clamped to that UTC day) and go with it as weekly windows of that
 // weekday; a window is open when it holds that moment. While a window runs, a join (the alliance war's waiting request)
 // queues the character: searching, then, once minPlayers are queued, each
-// is told it enters (enterMs) and the battle runs where they stand: sides
+// is told it enters (enterMs) and is moved into the battle where it stands
+// (a channel entry to its own place, whose relay start carries the
+// battle's stage with the points that win), and the battle runs there: sides
 // by queue order (group 1 blue, 2 red), waiting, counting down and playing
 // pushed as stage records. A skill on an occupation point (an actor of
 // "points") takes it for the user's side over captureMs: the point's
@@ -70,7 +76,13 @@ class DevFieldAlliance {
   static void Match(DevFieldCall& call);
   static void Capture(const DevFieldCall& call, std::int64_t point);
   static void Finish(const DevFieldCall& call, int delayMs);
+  // The stage record as `member` sees it (its side's and the other side's
+  // players and points, the points that win).
+  static void FillStage(DevFieldWorld& world, std::int64_t member, int status, std::int64_t remainMs,
+                        KVNF::PCControlAllianceBattle& stage);
   static void PushStage(DevFieldWorld& world, int status, std::int64_t remainMs, int delayMs);
+  // Counting down and playing, pushed to every member from now.
+  static void StartStages(DevFieldWorld& world);
   static nlohmann::json& Battle(DevFieldWorld& world);
   static const nlohmann::json& Setting(const DevFieldWorld& world);
 };

@@ -1,10 +1,12 @@
 // The alliance battle in the field server: the scenario's windows go with
 // every relay start, two joining characters are matched onto both sides,
-// the stage runs through waiting, countdown and play, a skill on the
+// each enters the battle with a relay start where it stands, the stage
+// runs through waiting, countdown and play, a skill on the
 // occupation point takes it, and holding every point ends the battle with
 // the result on both sides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "net/connector/records/channel.pb.h"
@@ -21,7 +23,7 @@ using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 using A = DevFieldAlliance;
 
-constexpr std::int64_t kDev = 1001, kPoint = 5001;
+constexpr std::int64_t kDev = 1001, kPeer = 1002, kPoint = 5001;
 
 TEST(DevFieldAllianceWindow, MinutesAroundNowStayWithinTheDay) {
   constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
@@ -91,7 +93,26 @@ TEST_F(DevFieldAllianceTest, TheJoinedArePlacedOnBothSidesAndTheHolderOfEveryPoi
   ASSERT_TRUE(entering);
   EXPECT_EQ(entering->controlupdate(0).update_waitting(0).status(), 1);
   EXPECT_EQ(entering->controlupdate(0).alliance_battle_waitting_info().war_my_group_id(), A::kBlueGroup);
-  ASSERT_TRUE(Stage(*dev, A::kWait));
+  // Each enters the battle where it stands: a channel entry to its own
+  // place, whose relay start brings the battle's stage with the points
+  // that win and the player's side.
+  for (Player* player : {dev, peer}) {
+    const auto moved = player->Next<KVNF::sc_channel_enter_res>();
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->field().guid(), "cap1");
+    const auto started = player->Follow(*moved);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(started->control().has_alliance_battle());
+    EXPECT_EQ(started->control().alliance_battle().status(), A::kWait);
+    EXPECT_EQ(started->control().alliance_battle().max_point(), 100);
+    const std::int64_t side = player == dev ? A::kBlueGroup : A::kRedGroup;
+    EXPECT_EQ(started->control().alliance_battle().enemy_group_id(), player == dev ? A::kRedGroup : A::kBlueGroup);
+    const std::int64_t self = player == dev ? kDev : kPeer;
+    const auto own = std::find_if(started->pc().begin(), started->pc().end(),
+                                  [self](const KVNF::PC& pc) { return pc.id() == self; });
+    ASSERT_NE(own, started->pc().end());
+    EXPECT_EQ(own->alliance_group_id(), side);
+  }
   ASSERT_TRUE(Stage(*dev, A::kCountdown));
   const auto play = Stage(*dev, A::kPlay);
   ASSERT_TRUE(play);

@@ -108,35 +108,11 @@ void PushClearStep(const DevFieldCall& call, const Json& step) {
 }
 
 // The player goes to a capsule (in a room of its own, or the shared one
-// for an empty room): the channel entry the client follows, to be
-// relay-started there with the entry's sequence number.
+// for an empty room), after the answer that caused it.
 void MoveTo(DevFieldCall& call, const std::string& capsule, const std::string& room, const Json& pos) {
-  DevFieldSession& session = call.Session();
-  KVNF::sc_channel_enter_res res;
-  call.Fill(res);
-  res.set_context(0);
-  res.set_result(0);
-  res.set_seq(++session.seq);
-  res.set_movetype(DevFieldInstantRun::kMoveNormal);
-  res.clear_lastportal();
-  res.set_portal_index(0);
-  KVNF::Field& field = *res.mutable_field();
-  field.set_guid(capsule);
-  field.clear_map_cuid_list();
-  field.add_map_cuid_list(capsule);
-  res.mutable_dest_pos()->set_x(pos.size() > 0 ? pos[0].get<float>() : 0);
-  res.mutable_dest_pos()->set_y(pos.size() > 1 ? pos[1].get<float>() : 0);
-  res.mutable_dest_pos()->set_z(pos.size() > 2 ? pos[2].get<float>() : 0);
-  call.World().Leave(session, DevFieldWorld::kLeftCapsule);
-  session.relayStarted = false;
-  session.capsule = capsule;
-  session.room = room;
-  session.arrival[0] = res.dest_pos().x();
-  session.arrival[1] = res.dest_pos().y();
-  session.arrival[2] = res.dest_pos().z();
-  session.arrivalIsPlace = true;
-  // After the answer that caused it.
-  call.Push(res, 1);
+  float at[3] = {0, 0, 0};
+  for (std::size_t i = 0; i < 3 && i < pos.size(); ++i) at[i] = pos[i].get<float>();
+  call.World().MoveTo(call.Session(), capsule, room, at, 1);
 }
 
 // The lowest room number no other session's run holds now: a room is free

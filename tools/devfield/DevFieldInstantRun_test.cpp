@@ -78,16 +78,7 @@ class DevFieldInstantRunTest : public ::testing::Test {
   // Follows a channel entry the server sent: relay start and play start.
   std::optional<KVNF::sc_channel_relaystart_res> Follow(const KVNF::sc_channel_enter_res& entered,
                                                         Player* who = nullptr) {
-    Player& player = who ? *who : *dev;
-    KVNF::cs_channel_relaystart_req relay;
-    relay.set_seq(entered.seq());
-    player.Send(relay);
-    std::optional<KVNF::sc_channel_relaystart_res> started = player.Next<KVNF::sc_channel_relaystart_res>();
-    KVNF::cs_channel_playstart_req play;
-    play.set_seq(entered.seq());
-    player.Send(play);
-    EXPECT_TRUE(player.Next<KVNF::sc_channel_playstart_res>());
-    return started;
+    return (who ? *who : *dev).Follow(entered);
   }
   // Into the wolf den's first difficulty, relay-started there.
   std::optional<KVNF::sc_channel_relaystart_res> EnterTheDen(Player* who = nullptr) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -11,7 +10,9 @@
 #include "net/connector/records/housing_exchange.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldPrivateLandInfo.h"
+#include "tools/devfield/DevFieldPrivateLandPlaces.h"
 #include "tools/devfield/DevFieldRegistry.h"
+#include "tools/devfield/DevFieldTutorial.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
@@ -140,177 +141,15 @@ void PushChange(const DevFieldCall& call, const Json& changed, const std::vector
   call.Push(push, 1);
 }
 
-// The tiles an object takes on the panel it stands on: its footprint
-// ("sizes" by structure key: tiles along x and z and its height, 1 x 1 x 0
-// when missing) from its corner tile, turned by quarter turns
-// (x, z) -> (z, -x), at its height (the tile's y) up to its top.
-struct Tiles {
-  int x0 = 0, z0 = 0, x1 = 0, z1 = 0;  // [x0, x1) x [z0, z1)
-  int y0 = 0, y1 = 0;                  // [y0, y1)
-};
-
-bool StandsOnLand(const Json& o) {
-  const int parent = o.value("parent", 0);
-  return parent == 0 || parent == kRootObject;
-}
-
-int At(const Json& array, std::size_t i, int otherwise) {
-  return array.is_array() && array.size() > i && array[i].is_number_integer() ? array[i].get<int>() : otherwise;
-}
-
-// The offset (a, b) from an object's corner turned with the object.
-void Turn(int rotate, int a, int b, int& x, int& z) {
-  switch (((rotate % 360) + 360) % 360 / 90) {
-    case 1: x = b; z = -a; break;
-    case 2: x = -a; z = -b; break;
-    case 3: x = -b; z = a; break;
-    default: x = a; z = b; break;
-  }
-}
-
-// The rectangle of `size` tiles at offset `offset` from the corner of an
-// object at `tile` turned by `rotate`, as tiles of the panel it stands on.
-Tiles Rect(const Json& tile, int rotate, int ax, int az, int w, int d) {
-  const int x = At(tile, 0, 0);
-  const int z = At(tile, 2, 0);
-  int x0 = 0, z0 = 0, x1 = 0, z1 = 0;
-  Turn(rotate, ax, az, x0, z0);
-  Turn(rotate, ax + w, az + d, x1, z1);
-  return {x + std::min(x0, x1), z + std::min(z0, z1), x + std::max(x0, x1), z + std::max(z0, z1)};
-}
-
-Tiles TilesOf(const Json& land, const Json& o) {
-  const Json size = land.value("sizes", Json::object()).value(std::to_string(o.value("key", 0)), Json::array());
-  const Json tile = o.value("tile", Json::array({0, 0, 0}));
-  Tiles t = Rect(tile, o.value("rotate", 0), 0, 0, At(size, 0, 1), At(size, 1, 1));
-  t.y0 = At(tile, 1, 0);
-  t.y1 = t.y0 + At(size, 2, 0);
-  return t;
-}
-
-// The top panels of a structure ("tops" by key: id, corner offset [x, y, z]
-// in tiles from the object's corner and base, size [x, z]).
-const Json& TopsOf(const Json& land, const Json& o) {
-  static const Json kNone = Json::array();
-  const Json& tops = land.contains("tops") ? land.at("tops") : kNone;
-  const std::string key = std::to_string(o.value("key", 0));
-  return tops.is_object() && tops.contains(key) ? tops.at(key) : kNone;
-}
-
-// The object's height limit in tiles ("heightLimits" by key; none: any).
-std::optional<int> HeightLimit(const Json& land, int key) {
-  const Json limits = land.value("heightLimits", Json::object());
-  const std::string k = std::to_string(key);
-  if (!limits.is_object() || !limits.contains(k) || !limits.at(k).is_number_integer()) return std::nullopt;
-  return limits.at(k).get<int>();
-}
-
-bool Inside(const Tiles& t, const Tiles& area) {
-  return t.x0 >= area.x0 && t.z0 >= area.z0 && t.x1 <= area.x1 && t.z1 <= area.z1;
-}
-
-// Boxes that share a tile and a height overlap; touching ones do not. A
-// flat object is one tile tall here.
-bool Overlap(const Tiles& a, const Tiles& b) {
-  const int ay1 = std::max(a.y1, a.y0 + 1);
-  const int by1 = std::max(b.y1, b.y0 + 1);
-  return a.x0 < b.x1 && b.x0 < a.x1 && a.z0 < b.z1 && b.z0 < a.z1 && a.y0 < by1 && b.y0 < ay1;
-}
-
-// An object standing on the land lies on its grid at height 0, or wholly on
-// the top of another object standing there, at that top's height.
-bool IsSupported(const Json& land, const Json& objects, const Json& o, const Tiles& t) {
-  const Json grid = land.value("grid", Json::array());
-  if (t.y0 == 0) return Inside(t, {0, 0, At(grid, 0, 0), At(grid, 1, 0)});
-  for (const Json& under : objects) {
-    if (&under == &o || !StandsOnLand(under)) continue;
-    const Json tile = under.value("tile", Json::array({0, 0, 0}));
-    for (const Json& top : TopsOf(land, under)) {
-      const Json at = top.value("tile", Json::array({0, 0, 0}));
-      const Json size = top.value("size", Json::array({0, 0}));
-      if (At(tile, 1, 0) + At(at, 1, 0) != t.y0) continue;
-      const Tiles area = Rect(tile, under.value("rotate", 0), At(at, 0, 0), At(at, 2, 0), At(size, 0, 0), At(size, 1, 0));
-      if (Inside(t, area)) return true;
-    }
-  }
-  return false;
-}
-
-const Json* FindById(const Json& objects, int id) {
-  for (const Json& o : objects) {
-    if (o.value("id", 0) == id) return &o;
-  }
-  return nullptr;
-}
-
-// An object on a panel of another object (its parent) lies wholly on that
-// panel, shares no tile with another object there and keeps under the
-// parent's height limit; a parent without "tops" takes anything.
-bool FitsOnParent(const Json& land, const Json& objects, const Json& o, const Tiles& t) {
-  const Json* parent = FindById(objects, o.value("parent", 0));
-  if (parent == nullptr) return false;
-  const Json& tops = TopsOf(land, *parent);
-  if (tops.empty()) return true;
-  for (const Json& top : tops) {
-    if (top.value("id", 0) != o.value("panel", 0)) continue;
-    const Json size = top.value("size", Json::array({0, 0}));
-    if (!Inside(t, {0, 0, At(size, 0, 0), At(size, 1, 0)})) return false;
-    const std::optional<int> limit = HeightLimit(land, parent->value("key", 0));
-    const int base = At(top.value("tile", Json::array({0, 0, 0})), 1, 0);
-    if (limit && *limit < base + t.y1) return false;
-    for (const Json& other : objects) {
-      if (&other == &o || other.value("parent", 0) != o.value("parent", 0)) continue;
-      if (other.value("panel", 0) == o.value("panel", 0) && Overlap(t, TilesOf(land, other))) return false;
-    }
-    return true;
-  }
-  return false;
-}
-
-// Every object stands where the client lets it: on the land's grid
-// ("grid": tiles along x and z) or a top of an object on it, sharing no
-// tile of a height with another, under the land's height limit (its skin's
-// key in "heightLimits"); objects on another object's panel as
-// FitsOnParent says. A land without a grid takes any place.
-// Tiles the client sends are bounded before any sum of them is formed.
-constexpr int kTileBound = 1 << 20;
-
-bool TileInBounds(const Json& o) {
-  const Json tile = o.value("tile", Json::array({0, 0, 0}));
-  for (std::size_t i = 0; i < 3; ++i) {
-    const int v = At(tile, i, 0);
-    if (v < -kTileBound || v > kTileBound) return false;
-  }
-  return true;
-}
-
-bool TilesAreFree(const Json& land, const Json& objects) {
-  const Json grid = land.value("grid", Json::array());
-  if (grid.size() < 2) return true;
-  if (!std::all_of(objects.begin(), objects.end(), TileInBounds)) return false;
-  const std::optional<int> limit = HeightLimit(land, land.value("skin", 0));
-  std::vector<Tiles> taken;
-  for (const Json& o : objects) {
-    const Tiles t = TilesOf(land, o);
-    if (!StandsOnLand(o)) {
-      if (!FitsOnParent(land, objects, o, t)) return false;
-      continue;
-    }
-    if (!IsSupported(land, objects, o, t) || (limit && *limit < t.y1)) return false;
-    for (const Tiles& other : taken) {
-      if (Overlap(t, other)) return false;
-    }
-    taken.push_back(t);
-  }
-  return true;
-}
-
-// Checks the whole save first, then applies it: nothing changes on a refusal.
+// Checks the whole save first, then applies it once: nothing changes on a
+// refusal. `changed` gets each added or moved object once, as it stands
+// after the save, and `removed` each removed object once.
 int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& req, Json& changed,
                   std::vector<int>& removed) {
   Json& objects = Objects(call);
   std::set<int> ids;
   for (const Json& o : objects) ids.insert(o.value("id", 0));
+  const std::set<int> before = ids;
   for (const auto& add : req.add_housing_data()) {
     const int id = add.data().uniqueid();
     if (id == 0 || id == kRootObject || !ids.insert(id).second) return DevFieldPrivateLand::kResultIdUsed;
@@ -322,15 +161,32 @@ int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& r
     if (id == kRootObject || !ids.contains(id)) return DevFieldPrivateLand::kResultInvalidId;
   }
   Json after = objects;
-  for (const auto& add : req.add_housing_data()) after.push_back(ObjectOf(add.data(), add.item_id()));
+  std::vector<int> touched;
+  const auto touch = [&touched](int id) {
+    if (std::find(touched.begin(), touched.end(), id) == touched.end()) touched.push_back(id);
+  };
+  for (const auto& add : req.add_housing_data()) {
+    after.push_back(ObjectOf(add.data(), add.item_id()));
+    touch(add.data().uniqueid());
+  }
   for (const auto& update : req.update_housing_data()) {
     Json* o = FindObject(after, update.data().uniqueid());
     *o = ObjectOf(update.data(), o->value("item", std::int64_t{0}));
+    touch(update.data().uniqueid());
   }
+  std::vector<int> gone;
   for (int id : req.del_housing_data()) {
     after.erase(std::remove_if(after.begin(), after.end(), [id](const Json& o) { return o.value("id", 0) == id; }),
                 after.end());
+    if (before.contains(id) && std::find(gone.begin(), gone.end(), id) == gone.end()) gone.push_back(id);
   }
+<<<<<<< HEAD
+  // What the save places or moves must stand where the client lets it.
+  const std::set<int> placed(touched.begin(), touched.end());
+  if (!DevFieldPrivateLandPlaces::AreValid(Land(call), after, placed)) return DevFieldPrivateLand::kResultTileRefused;
+  for (int id : touched) {
+    if (const Json* o = FindObject(after, id)) changed.push_back(*o);
+=======
   if (!TilesAreFree(DevFieldPrivateLandLand(call), after)) return DevFieldPrivateLand::kResultTileRefused;
   for (const auto& add : req.add_housing_data()) {
     objects.push_back(ObjectOf(add.data(), add.item_id()));
@@ -345,7 +201,10 @@ int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& r
     objects.erase(std::remove_if(objects.begin(), objects.end(), [id](const Json& o) { return o.value("id", 0) == id; }),
                   objects.end());
     removed.push_back(id);
+>>>>>>> build-unity
   }
+  removed.insert(removed.end(), gone.begin(), gone.end());
+  objects = std::move(after);
   return 0;
 }
 
@@ -442,6 +301,12 @@ void DevFieldPrivateLand::OnAction(DevFieldCall& call) {
   if (result == 0) call.World().MarkChanged();
   call.Answer(res);
   if (result == 0) PushChange(call, changed, removed);
+  // The land's edit tutorial follows the owner into edit mode until it is finished.
+  const Json& land = Land(call);
+  const bool withTutorial = land.contains("editTutorials") && land.at("editTutorials") == true;
+  if (result == 0 && req.action() == kActionEditStart && withTutorial) {
+    DevFieldTutorial::PushOn(call, DevFieldTutorial::kTriggerLandEdit);
+  }
 }
 
 }  // namespace devfield

@@ -29,17 +29,14 @@ class DevFieldRegistry;
 // unknown id to move or remove, refuses the whole save), save and exit (2)
 // keeps the edits, exit (3) brings the kept objects back, and removing all
 // (6) empties the land. On a land with a "grid" a save is refused too (17)
-// when it leaves an object where the client would not let it stand: off the
-// grid, on no top of another object at that top's height, sharing tiles of
-// a height with another object, or taller than the height limit of what it
-// stands on. The footprints and heights are in "sizes" (tiles along x and z
-// and the height, by structure key), the top panels of a structure in
-// "tops" (panel id, corner offset in tiles from the object's corner and
-// base, size) and the limits in tiles in "heightLimits" (by structure key;
-// the land's is its skin's), as the sample's settings and structure rows
-// give them. Each accepted change is pushed after the answer as a channel
-// update: the structures changed or removed and the owner's private-stage
-// update.
+// when it places or moves an object where the client would not let it
+// stand (DevFieldPrivateLandPlaces: off its surface, inside another object
+// or over the height limit of what it stands on), as the sample's settings
+// and structure rows give them. Each accepted change is pushed
+// after the answer as a channel update: the structures changed or removed
+// and the owner's private-stage update. A land with "editTutorials": true
+// then sends the owner, at each edit start, the first unfinished tutorial
+// of the trigger "landEdit" (DevFieldTutorial).
 class DevFieldPrivateLand {
  public:
   static constexpr const char* kFeature = "privateland";

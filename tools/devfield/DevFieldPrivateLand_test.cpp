@@ -1,8 +1,9 @@
 // The private land in the field server: a housing action outside edit mode
 // is refused, a temporary save with a used or unknown id changes nothing,
-// an accepted one is pushed as the land's structures, and leaving without
-// saving brings the kept objects back; on a land with a grid, a place off
-// the grid or on another object's tiles is refused.
+// an accepted one is pushed as the land's structures, each change once, and
+// leaving without saving brings the kept objects back; on a land with a
+// grid, a place off the grid or on another object's tiles is refused, also
+// for objects fixed on another object's panel.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,8 @@
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
+#include "net/connector/records/player_reports.pb.h"
+#include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
@@ -62,10 +65,27 @@ class DevFieldPrivateLandTest : public devfield::testing::DevFieldRoadTest {
   void ExpectResults(const std::vector<SaveCase>& cases) {
     for (const SaveCase& c : cases) {
       EXPECT_EQ(Act(c.req), c.result) << c.why;
-      if (c.result == 0) EXPECT_TRUE(dev->Next<KVNF::sc_channel_update_push>()) << c.why;
+      if (c.result == 0) {
+        EXPECT_TRUE(dev->Next<KVNF::sc_channel_update_push>()) << c.why;
+      }
     }
   }
 
+  // The object of `id` as the server keeps it for the character, and how
+  // many of its kept objects have that id.
+  int KeptCount(int id, nlohmann::json* kept = nullptr) const {
+    const auto state = field->CharacterState(kCharacter);
+    if (!state || !state->features.contains(DevFieldPrivateLand::kFeature)) return 0;
+    int count = 0;
+    for (const nlohmann::json& o : state->features.at(DevFieldPrivateLand::kFeature).value("objects", nlohmann::json::array())) {
+      if (o.value("id", 0) != id) continue;
+      ++count;
+      if (kept != nullptr) *kept = o;
+    }
+    return count;
+  }
+
+  static constexpr std::int64_t kCharacter = 1001;
   Player* dev = nullptr;
 };
 
@@ -96,6 +116,78 @@ TEST_F(DevFieldPrivateLandTest, SavesAreCheckedWholeAndAnExitBringsTheKeptObject
   EXPECT_EQ(restored->fieldupdate(0).del_housing_structures(0), 9);
   EXPECT_EQ(restored->controlupdate(0).update_private_stage_state().state(), 0);
   EXPECT_EQ(Act(Action(4)), DevFieldPrivateLand::kResultStatus) << "the edit mode ended";
+}
+
+TEST_F(DevFieldPrivateLandTest, ASaveChangesWhatItNamesOnce) {
+  ASSERT_EQ(Act(Action(1)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ASSERT_EQ(Act(Adding(9)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+
+  // The table listed twice (as a changed object and again as a descendant
+  // of another), the lamp moved and removed, and removed twice.
+  KVNF::cs_housing_action_req save = Action(4);
+  for (int x : {4, 6}) {
+    auto* table = save.add_update_housing_data()->mutable_data();
+    table->set_uniqueid(5);
+    table->set_structure(802);
+    table->mutable_localtileindex()->set_x(x);
+  }
+  save.add_update_housing_data()->mutable_data()->set_uniqueid(9);
+  save.add_del_housing_data(9);
+  save.add_del_housing_data(9);
+  ASSERT_EQ(Act(save), 0);
+  const auto push = dev->Next<KVNF::sc_channel_update_push>();
+  ASSERT_TRUE(push);
+  ASSERT_EQ(push->fieldupdate_size(), 1);
+  const KVNF::FieldUpdate& update = push->fieldupdate(0);
+  ASSERT_EQ(update.update_housing_structures_size(), 1) << "the table once, the removed lamp not at all";
+  EXPECT_EQ(update.update_housing_structures(0).uniqueid(), 5);
+  EXPECT_EQ(update.update_housing_structures(0).localtileindex().x(), 6) << "as the save leaves it";
+  ASSERT_EQ(update.del_housing_structures_size(), 1);
+  EXPECT_EQ(update.del_housing_structures(0), 9);
+  const auto& state = push->controlupdate(0).update_private_stage_state();
+  ASSERT_EQ(state.update_items_size(), 1);
+  EXPECT_EQ(state.update_items(0).data_id(), 5);
+  EXPECT_EQ(state.update_items(0).item_id(), 100) << "the table keeps its item";
+  ASSERT_EQ(state.del_items_size(), 1);
+
+  nlohmann::json table;
+  EXPECT_EQ(KeptCount(5, &table), 1);
+  EXPECT_EQ(table.at("tile"), nlohmann::json::array({6, 0, 0}));
+  EXPECT_EQ(KeptCount(9), 0);
+}
+
+// A land that asks for its edit tutorial: the owner's edit start sends the
+// sample's tutorial of the land's edits in front, until it is finished.
+class DevFieldLandTutorialTest : public DevFieldPrivateLandTest {
+ protected:
+  void Adjust(DevFieldScenario& s) override {
+    DevFieldPrivateLandTest::Adjust(s);
+    s.privateLand["editTutorials"] = true;
+  }
+  // The first tutorial of the next push that carries any, or 0.
+  int NextTutorial() {
+    const auto push = dev->NextWhere<KVNF::sc_channel_update_push>([](const auto& p) { return p.tutorial_size() > 0; });
+    return push ? push->tutorial(0).key() : 0;
+  }
+};
+
+TEST_F(DevFieldLandTutorialTest, AnEditStartSendsTheLandsTutorialUntilItIsFinished) {
+  ASSERT_EQ(NextTutorial(), 100) << "the play start's first tutorial";
+  ASSERT_EQ(Act(Action(1)), 0);
+  EXPECT_EQ(NextTutorial(), 200);
+  ASSERT_EQ(Act(Action(2)), 0);
+
+  KVNF::cs_ui_interaction_push finished;
+  finished.set_ui_tagid("tutorial");
+  finished.set_event_type(1);
+  finished.set_event_value(200);
+  dev->Send(finished);
+  ASSERT_EQ(Act(Action(1)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  EXPECT_FALSE(dev->NextWhere<KVNF::sc_channel_update_push>([](const auto& p) { return p.tutorial_size() > 0; }))
+      << "a finished tutorial is not sent again";
 }
 
 // A 10 x 10 tile land: the table takes 2 x 2 tiles, the lamp (803) one.
@@ -169,7 +261,7 @@ TEST_F(DevFieldLandTopsTest, ATableTopHoldsWhatFitsUnderTheHeightLimit) {
   ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
   ExpectResults({
       {AddingAt(9, 803, 3, 1, 4), DevFieldPrivateLand::kResultTileRefused, "in the air over the table"},
-      {AddingAt(9, 803, 3, 2, 5), DevFieldPrivateLand::kResultTileRefused, "beside the top, at its height"},
+      {AddingAt(11, 803, 3, 2, 5), 0, "beside the top at its height: on the floor as the client presses it"},
       {AddingAt(9, 802, 2, 2, 3), DevFieldPrivateLand::kResultTileRefused, "a table on it would stand 4 tall"},
       {AddingAt(9, 803, 3, 0, 4), DevFieldPrivateLand::kResultTileRefused, "inside the table"},
       {AddingAt(9, 803, 2147483647, 0, 0), DevFieldPrivateLand::kResultTileRefused, "a tile far off the land"},
@@ -177,6 +269,62 @@ TEST_F(DevFieldLandTopsTest, ATableTopHoldsWhatFitsUnderTheHeightLimit) {
       {AddingAt(9, 803, 3, 2, 4), 0, "on the top"},
       {AddingAt(10, 803, 3, 2, 4), DevFieldPrivateLand::kResultTileRefused, "where the lamp stands"},
       {AddingAt(10, 803, 0, 0, 0, 5), 0, "on the table's panel"},
+  });
+}
+
+// Objects fixed on another object's panel: a table (802, 2 x 2, 2 tall,
+// its top at 2) turned a quarter with its corner on tile (2, 3), so that it
+// and its top take x 2..4, z 1..3; a lamp (8) fixed on the top's corner
+// tile, unturned, reaching off the top at x 2..3, z 3..4 (as the sample's
+// chair does); a shelf (806, 4 x 4, 1 tall, its top at 1) at x 6..10,
+// z 5..9 holding a box (807, 2 x 2, 1 tall, its top at 1) on its top at
+// x 6..8, z 5..7. The lamps (803) are 1 x 1 and 1 tall, unturned. The table
+// holds up to 4 tiles, the shelf 4, the land 5.
+class DevFieldLandPanelsTest : public DevFieldLandTopsTest {
+ protected:
+  void Adjust(DevFieldScenario& s) override {
+    s.privateLand = nlohmann::json::parse(R"({"capsule": "cap2", "skin": 801, "grid": [10, 10],
+        "sizes": {"802": [2, 2, 2], "803": [1, 1, 1], "806": [4, 4, 1], "807": [2, 2, 1]},
+        "tops": {"802": [{"id": 1, "tile": [0, 2, 0], "size": [2, 2]}],
+                 "806": [{"id": 1, "tile": [0, 1, 0], "size": [4, 4]}],
+                 "807": [{"id": 1, "tile": [0, 1, 0], "size": [2, 2]}]},
+        "heightLimits": {"801": 5, "802": 4, "806": 4},
+        "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3], "rotate": 90},
+                    {"id": 8, "key": 803, "item": 101, "parent": 5, "panel": 1, "tile": [0, 0, 0]},
+                    {"id": 6, "key": 806, "item": 102, "tile": [6, 0, 5]},
+                    {"id": 7, "key": 807, "item": 103, "parent": 6, "panel": 1, "tile": [0, 0, 0]}]})");
+  }
+  // A lamp added at `tile` on panel 1 of `parent` (0: on the land).
+  static KVNF::cs_housing_action_req Lamp(int id, int parent, int x, int y, int z) {
+    return AddingAt(id, 803, x, y, z, parent);
+  }
+  // The box moved onto panel 1 of `parent`.
+  static KVNF::cs_housing_action_req BoxOn(int parent) {
+    KVNF::cs_housing_action_req req = Action(4);
+    auto* box = req.add_update_housing_data()->mutable_data();
+    box->set_uniqueid(7);
+    box->set_structure(807);
+    box->set_parent(parent);
+    box->set_parentnode(1);
+    return req;
+  }
+};
+
+TEST_F(DevFieldLandPanelsTest, WhatIsFixedOnAPanelMeetsEveryObjectOfTheLand) {
+  ASSERT_EQ(Act(Action(1)), 0);
+  ASSERT_TRUE(dev->Next<KVNF::sc_channel_update_push>());
+  ExpectResults({
+      {Lamp(10, 5, 1, 0, 0), 0, "on the turned top at x 2, z 2, though lamp 8 reaches off it"},
+      {Lamp(11, 5, 0, 0, 1), DevFieldPrivateLand::kResultTileRefused, "from the top's corner row off the turned top"},
+      {Lamp(11, 0, 2, 2, 2), DevFieldPrivateLand::kResultTileRefused, "from the land onto the top, into lamp 10"},
+      {Lamp(11, 0, 3, 2, 1), 0, "from the land onto the top beside lamp 10"},
+      {Lamp(12, 5, 2, 0, 1), DevFieldPrivateLand::kResultTileRefused, "on the top, into lamp 11 standing on the land"},
+      {Lamp(12, 5, 1, 2, 1), DevFieldPrivateLand::kResultTileRefused, "over the table's height limit"},
+      {Lamp(12, 6, 0, 0, 0), DevFieldPrivateLand::kResultTileRefused, "on the shelf, into the box"},
+      {Lamp(12, 6, 0, 1, 0), 0, "on the box's top on the shelf"},
+      {Lamp(13, 6, 3, 0, 3), 0, "on the shelf beside the box"},
+      {Lamp(14, 404, 0, 0, 0), DevFieldPrivateLand::kResultTileRefused, "on an object that is not there"},
+      {BoxOn(7), DevFieldPrivateLand::kResultTileRefused, "the box on its own top"},
   });
 }
 

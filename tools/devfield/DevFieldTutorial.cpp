@@ -1,6 +1,7 @@
 #include "tools/devfield/DevFieldTutorial.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,29 +37,38 @@ void DevFieldTutorial::Register(DevFieldRegistry& registry) {
 }
 
 bool DevFieldTutorial::Catalogue(const nlohmann::json& tutorials, const nlohmann::json& part,
-                                 KVNF::sc_channel_update_push& push) {
+                                 KVNF::sc_channel_update_push& push, const std::string& trigger) {
   std::vector<KVNF::TutorialDisplay> records;
-  for (const nlohmann::json& body : tutorials) {
+  std::vector<std::string> triggers;
+  for (nlohmann::json body : tutorials) {
+    const bool triggered = body.is_object() && body.contains("trigger") && body.at("trigger").is_string();
+    const std::string on = triggered ? body.at("trigger").get<std::string>() : std::string();
+    if (body.is_object()) body.erase("trigger");
     KVNF::TutorialDisplay record;
     if (!google::protobuf::util::JsonStringToMessage(body.dump(), &record).ok()) {
       engine::Log::Warning(kTag, "a scenario tutorial does not fit the record");
       continue;
     }
     records.push_back(std::move(record));
+    triggers.push_back(on);
   }
-  const auto first = std::find_if(records.begin(), records.end(), [&](const KVNF::TutorialDisplay& record) {
-    return !Contains(part, "finished", record.key());
-  });
-  if (first == records.end()) return false;
+  std::size_t front = 0;
+  while (front < records.size() && (triggers[front] != trigger || Contains(part, "finished", records[front].key()))) {
+    ++front;
+  }
+  if (front == records.size()) return false;
+  const auto first = records.begin() + static_cast<std::ptrdiff_t>(front);
   std::rotate(records.begin(), first, first + 1);
   for (KVNF::TutorialDisplay& record : records) *push.add_tutorial() = std::move(record);
   return true;
 }
 
-void DevFieldTutorial::OnPlayStart(const DevFieldCall& call) {
+void DevFieldTutorial::OnPlayStart(const DevFieldCall& call) { PushOn(call, std::string()); }
+
+void DevFieldTutorial::PushOn(const DevFieldCall& call, const std::string& trigger) {
   if (!call.State()) return;
   KVNF::sc_channel_update_push push;
-  if (Catalogue(call.Scenario().tutorials, call.Part(kFeature), push)) call.Push(push, kPushDelayMs);
+  if (Catalogue(call.Scenario().tutorials, call.Part(kFeature), push, trigger)) call.Push(push, kPushDelayMs);
 }
 
 void DevFieldTutorial::Remember(nlohmann::json& part, const char* list, int key) {

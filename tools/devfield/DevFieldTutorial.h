@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "net/connector/records/channel.pb.h"
@@ -21,16 +23,27 @@ class DevFieldRegistry;
 //
 // and a tutorial-start request is answered with its key and step and
 // recorded. Reports of other tags are heard and ignored.
+//
+// A record may carry a "trigger" of the sample world (not sent): such a
+// tutorial is not put in front after a play start but when its trigger is
+// met, e.g. "landEdit" (kTriggerLandEdit), the owner's edit start on a land
+// whose scenario asks for it (DevFieldPrivateLand).
 class DevFieldTutorial {
  public:
   static constexpr const char* kFeature = "tutorial";
   // The push follows the play-start answer by this much.
   static constexpr int kPushDelayMs = 50;
+  static constexpr const char* kTriggerLandEdit = "landEdit";
 
   static void Register(DevFieldRegistry& registry);
-  // The catalogue to push, its first tutorial the first unfinished one;
-  // false when every tutorial is finished (or there is none).
-  static bool Catalogue(const nlohmann::json& tutorials, const nlohmann::json& part, KVNF::sc_channel_update_push& push);
+  // The catalogue to push, its first tutorial the first unfinished one of
+  // the trigger (none: the play start's); false when every such tutorial
+  // is finished (or there is none).
+  static bool Catalogue(const nlohmann::json& tutorials, const nlohmann::json& part, KVNF::sc_channel_update_push& push,
+                        const std::string& trigger = std::string());
+  // Pushes the catalogue with the first unfinished tutorial of the trigger
+  // in front; nothing when there is none.
+  static void PushOn(const DevFieldCall& call, const std::string& trigger);
 
  private:
   static void OnPlayStart(const DevFieldCall& call);

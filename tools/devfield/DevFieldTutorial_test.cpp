@@ -48,6 +48,23 @@ TEST(DevFieldTutorialCatalogueTest, TheFirstUnfinishedTutorialGoesInFront) {
   EXPECT_FALSE(DevFieldTutorial::Catalogue(nlohmann::json::array(), nlohmann::json::object(), none));
 }
 
+TEST(DevFieldTutorialCatalogueTest, ATriggeredTutorialGoesInFrontOnlyWhenItsTriggerIsMet) {
+  nlohmann::json tutorials = Tutorials();
+  tutorials.insert(tutorials.begin(), nlohmann::json::parse(R"({"key": 200, "type": 0, "trigger": "landEdit",
+      "datas": [{"step": 1, "actionType": "drag_house_item"}]})"));
+  KVNF::sc_channel_update_push start;
+  ASSERT_TRUE(DevFieldTutorial::Catalogue(tutorials, nlohmann::json::object(), start));
+  EXPECT_EQ(Keys(start), (std::vector<int>{100, 200, 101})) << "not at play start, though listed";
+
+  KVNF::sc_channel_update_push edit;
+  ASSERT_TRUE(DevFieldTutorial::Catalogue(tutorials, nlohmann::json::object(), edit, "landEdit"));
+  EXPECT_EQ(Keys(edit), (std::vector<int>{200, 100, 101}));
+
+  KVNF::sc_channel_update_push none;
+  EXPECT_FALSE(DevFieldTutorial::Catalogue(tutorials, {{"finished", {200}}}, none, "landEdit"));
+  EXPECT_FALSE(DevFieldTutorial::Catalogue(tutorials, {{"finished", {100, 101}}}, none)) << "nor once the others end";
+}
+
 class DevFieldTutorialTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void Adjust(devfield::DevFieldScenario& scenario) override {
@@ -95,7 +112,7 @@ TEST_F(DevFieldTutorialTest, PlayStartSendsTheFirstTutorialAndItsReportsAreRecor
   EXPECT_EQ(Recorded()["finished"], nlohmann::json::array({100}));
   EXPECT_EQ(Recorded()["startRequests"], nlohmann::json::array({{{"key", 100}, {"step", 0}}}));
 
-  // The next play start sends nothing: the only tutorial is finished.
+  // The next play start sends nothing: the only tutorial of play starts is finished.
   KVNF::cs_channel_playstart_req again;
   player->Send(again);
   ASSERT_TRUE(player->Next<KVNF::sc_channel_playstart_res>());

@@ -153,6 +153,32 @@ void DevFieldWorld::Leave(DevFieldSession& session, int reason) {
   session.inField = false;
 }
 
+void DevFieldWorld::MoveTo(DevFieldSession& session, const std::string& capsule, const std::string& room,
+                           const float pos[3], int delayMs) {
+  KVNF::sc_channel_enter_res res;
+  FillFromScenario(res);
+  res.set_context(0);
+  res.set_result(0);
+  res.set_seq(++session.seq);
+  res.set_movetype(0);
+  res.clear_lastportal();
+  res.set_portal_index(0);
+  KVNF::Field& field = *res.mutable_field();
+  field.set_guid(capsule);
+  field.clear_map_cuid_list();
+  field.add_map_cuid_list(capsule);
+  res.mutable_dest_pos()->set_x(pos[0]);
+  res.mutable_dest_pos()->set_y(pos[1]);
+  res.mutable_dest_pos()->set_z(pos[2]);
+  Leave(session, kLeftCapsule);
+  session.relayStarted = false;
+  session.capsule = capsule;
+  session.room = room;
+  for (int i = 0; i < 3; ++i) session.arrival[i] = pos[i];
+  session.arrivalIsPlace = true;
+  Send(session.id, res, delayMs);
+}
+
 std::vector<DevFieldSession*> DevFieldWorld::InCapsule(const std::string& place, int except) {
   std::vector<DevFieldSession*> out;
   for (auto& [id, s] : sessions_) {

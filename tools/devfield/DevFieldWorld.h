@@ -88,6 +88,12 @@ class DevFieldWorld {
   // its add push), or leaves it (their del push).
   void Enter(DevFieldSession& session);
   void Leave(DevFieldSession& session, int reason);
+  // The server moves the session's character to a capsule (in its own
+  // instance `room`, or the shared one for an empty room) at `pos`: the
+  // channel entry the client follows, pushed after `delayMs`, to be
+  // relay-started there with the entry's sequence number.
+  void MoveTo(DevFieldSession& session, const std::string& capsule, const std::string& room, const float pos[3],
+              int delayMs);
   // The sessions whose characters stand in a place (DevFieldSession::Place:
   // a capsule, or a capsule's own instance), but one.
   std::vector<DevFieldSession*> InCapsule(const std::string& place, int except = 0);

@@ -1,10 +1,11 @@
 #include "tools/gamepack/GamePackBuilder.h"
 
-#include <fstream>
-#include <iterator>
+#include <functional>
+#include <optional>
 #include <system_error>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "engine/render/soft/GlyphFont.h"
 #include "engine/render/soft/PngFile.h"
 #include "features/minigames/arcade/CACTIONMGR.h"
@@ -17,96 +18,100 @@
 namespace gamepack {
 namespace {
 
-bool ReadText(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
+// A file of a pack: its path under the pack's folder and its bytes.
+struct PackFile {
+  std::filesystem::path path;
+  std::string bytes;
+};
+using PackFiles = std::vector<PackFile>;
+// Turns a source's text into the pack's files; none, with the reason, when
+// the source is wrong or the game would refuse what it gives.
+using MakeFiles = std::function<std::optional<PackFiles>(const std::string& text, std::string* why)>;
 
-bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+std::string AsBytes(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// One step of a pack's build: reads the source file of the pack's folder,
+// makes its files and writes them under <out>/<pack id>. A missing source
+// that is not `required` builds nothing.
+bool BuildStep(const std::filesystem::path& dir, const std::filesystem::path& out, const std::string& source,
+               bool required, const MakeFiles& make, std::string* error) {
+  const std::string packId = dir.filename().string();
+  if (!required && !engine::Files::Exists(dir / source)) return true;
+  const std::optional<std::string> text = engine::Files::ReadText(dir / source);
+  if (!text) return *error = packId + ": " + source + " cannot be read", false;
+  std::string why;
+  const std::optional<PackFiles> files = make(*text, &why);
+  if (!files) return *error = packId + ": " + why, false;
+  for (const PackFile& file : *files) {
+    const std::filesystem::path to = out / packId / file.path;
+    if (!engine::Files::MakeDirs(to.parent_path()) || !engine::Files::WriteAtomic(to, file.bytes)) {
+      return *error = packId + ": cannot write", false;
+    }
+  }
+  return true;
 }
 
 // The action file, read back with the engine's reader.
-bool BuildActions(const std::filesystem::path& dir, const std::filesystem::path& out, const std::string& packId,
-                  std::string* error) {
-  std::string text;
-  if (!ReadText(dir / "actions.json", text)) return *error = packId + ": actions.json cannot be read", false;
-  std::string why;
-  const auto file = ArcadePackSource::ParseActions(text, &why);
-  if (!file) return *error = packId + ": " + why, false;
+std::optional<PackFiles> MakeActions(const std::string& text, std::string* why) {
+  const auto file = ArcadePackSource::ParseActions(text, why);
+  if (!file) return std::nullopt;
   CACTIONMGR reader;
-  if (!reader.Read(file->bytes())) return *error = packId + ": the action file would be refused", false;
-  if (!WriteBytes(out / packId / "game" / "action_bin", file->bytes())) return *error = packId + ": cannot write", false;
-  return true;
+  if (!reader.Read(file->bytes())) return *why = "the action file would be refused", std::nullopt;
+  return PackFiles{{"game/action_bin", AsBytes(file->bytes())}};
 }
 
-bool BuildPictures(const std::filesystem::path& dir, const std::filesystem::path& out, const std::string& packId,
-                   std::string* error) {
-  std::string text;
-  if (!ReadText(dir / "pictures.json", text)) return *error = packId + ": pictures.json cannot be read", false;
-  std::string why;
-  const auto pictures = ArcadePackSource::ParsePictures(text, &why);
-  if (!pictures) return *error = packId + ": " + why, false;
-  std::error_code ec;
-  std::filesystem::create_directories(out / packId / "sprite", ec);
+std::optional<PackFiles> MakePictures(const std::string& text, std::string* why) {
+  const auto pictures = ArcadePackSource::ParsePictures(text, why);
+  if (!pictures) return std::nullopt;
+  PackFiles files;
   for (const ArcadePackSource::Picture& p : *pictures) {
-    const std::filesystem::path file = out / packId / "sprite" / (std::to_string(p.number) + ".png");
-    if (!engine::PngFile::Write(file.string(), p.image, why)) return *error = packId + ": " + why, false;
+    std::optional<std::string> png = engine::PngFile::Encode(p.image, *why);
+    if (!png) return std::nullopt;
+    files.push_back({std::filesystem::path("sprite") / (std::to_string(p.number) + ".png"), std::move(*png)});
   }
-  return true;
+  return files;
 }
 
-// The clips, each a file holding its length in seconds; a pack without
-// "sounds.json" plays silent.
-bool BuildSounds(const std::filesystem::path& dir, const std::filesystem::path& out, const std::string& packId,
-                 std::string* error) {
-  std::string text;
-  if (!std::filesystem::exists(dir / "sounds.json")) return true;
-  if (!ReadText(dir / "sounds.json", text)) return *error = packId + ": sounds.json cannot be read", false;
-  std::string why;
-  const auto clips = ArcadePackSource::ParseSounds(text, &why);
-  if (!clips) return *error = packId + ": " + why, false;
+// The clips, each a file holding its length in seconds.
+std::optional<PackFiles> MakeSounds(const std::string& text, std::string* why) {
+  const auto clips = ArcadePackSource::ParseSounds(text, why);
+  if (!clips) return std::nullopt;
+  PackFiles files;
   for (const ArcadePackSource::Clip& c : *clips) {
-    const std::string length = std::to_string(c.seconds) + "\n";
-    if (!WriteBytes(out / packId / "sounds" / std::to_string(c.number), std::vector<std::uint8_t>(length.begin(), length.end())))
-      return *error = packId + ": cannot write", false;
+    files.push_back({std::filesystem::path("sounds") / std::to_string(c.number), std::to_string(c.seconds) + "\n"});
   }
-  return true;
+  return files;
 }
 
-bool BuildLadderPack(const std::filesystem::path& dir, const std::filesystem::path& out, std::string* error) {
-  const std::string packId = dir.filename().string();
-  std::string text;
-  if (!ReadText(dir / "stages.json", text)) return *error = packId + ": stages.json cannot be read", false;
-  std::string why;
-  const auto stages = LadderStageSource::Parse(text, &why);
-  if (stages.empty()) return *error = packId + ": " + why, false;
+// The stages, each read back with the game's reader.
+std::optional<PackFiles> MakeLadderStages(const std::string& text, std::string* why) {
+  const auto stages = LadderStageSource::Parse(text, why);
+  if (stages.empty()) return std::nullopt;
   const auto bytes = LadderStageFile::Write(stages);
-  for (int s = 1; s <= static_cast<int>(stages.size()); ++s)
-    if (!LadderStageFile::Read(bytes, s, &why))
-      return *error = packId + ": stage " + std::to_string(s) + " refused: " + why, false;
-  if (!WriteBytes(out / packId / "game" / "stage_bin", bytes)) return *error = packId + ": cannot write", false;
-  return BuildActions(dir, out, packId, error) && BuildPictures(dir, out, packId, error) &&
-         BuildSounds(dir, out, packId, error);
+  for (int s = 1; s <= static_cast<int>(stages.size()); ++s) {
+    if (!LadderStageFile::Read(bytes, s, why)) return *why = "stage " + std::to_string(s) + " refused: " + *why, std::nullopt;
+  }
+  return PackFiles{{"game/stage_bin", AsBytes(bytes)}};
+}
+
+std::optional<PackFiles> MakeSkimletStage(const std::string& text, std::string* why) {
+  const auto stage = SkimletStageSource::Parse(text, why);
+  if (!stage) return std::nullopt;
+  const auto bytes = SkimletStageFile::Write(*stage);
+  if (!SkimletStageFile::Read(bytes, why)) return *why = "stage refused: " + *why, std::nullopt;
+  return PackFiles{{"game/stage_bin", AsBytes(bytes)}};
+}
+
+// A ladder pack plays silent without "sounds.json".
+bool BuildLadderPack(const std::filesystem::path& dir, const std::filesystem::path& out, std::string* error) {
+  return BuildStep(dir, out, "stages.json", true, MakeLadderStages, error) &&
+         BuildStep(dir, out, "actions.json", true, MakeActions, error) &&
+         BuildStep(dir, out, "pictures.json", true, MakePictures, error) &&
+         BuildStep(dir, out, "sounds.json", false, MakeSounds, error);
 }
 
 bool BuildSkimletPack(const std::filesystem::path& dir, const std::filesystem::path& out, std::string* error) {
-  const std::string packId = dir.filename().string();
-  std::string text;
-  if (!ReadText(dir / "stage.json", text)) return *error = packId + ": stage.json cannot be read", false;
-  std::string why;
-  const auto stage = SkimletStageSource::Parse(text, &why);
-  if (!stage) return *error = packId + ": " + why, false;
-  const auto bytes = SkimletStageFile::Write(*stage);
-  if (!SkimletStageFile::Read(bytes, &why)) return *error = packId + ": stage refused: " + why, false;
-  if (!WriteBytes(out / packId / "game" / "stage_bin", bytes)) return *error = packId + ": cannot write", false;
-  return true;
+  return BuildStep(dir, out, "stage.json", true, MakeSkimletStage, error);
 }
 
 }  // namespace

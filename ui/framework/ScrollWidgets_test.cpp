@@ -179,6 +179,38 @@ TEST_F(ScrollView, MakeListScrollsOnlyPastTheFirstLine) {
   EXPECT_FLOAT_EQ(content->anchoredPosition().y, 240.0f);
 }
 
+TEST_F(ScrollView, MakeListAtAContentIndexBindsEachShownCellOnceWhereItEnds) {
+  auto list = Make();
+  list->MakeList(20, 10);
+  EXPECT_EQ(list->FirstLine(), 10);
+  EXPECT_EQ(bound, (std::vector<int>{10, 11, 12, 13, 14}));
+  for (int e = 10; e < 15; ++e) EXPECT_EQ(list->Get(e)->element, e);
+}
+
+TEST_F(ScrollView, CellsOfACloneFunctionArePlacedFromTheContentsCornerAsTheTemplateIs) {
+  for (const bool reverse : {false, true}) {
+    auto list = std::make_unique<UICommonScrollView<Cell>>(
+        UICommonScrollView<Cell>::Direction::VERTICAL, scroll, item, [](int, Cell*) {},
+        [](engine::Transform* parent) {
+          // Centred, as a rect frame is made.
+          SceneObject* o = SceneObject::CreateWith<RectTransform>("Made", parent);
+          RectTransform::Of(o)->SetSizeDelta({300, 100});
+          o->AddComponent<Cell>();
+          return o;
+        },
+        nullptr, reverse);
+    const engine::Vector2 corner = reverse ? engine::Vector2(0, 0) : engine::Vector2(0, 1);
+    list->MakeList(3, 0);
+    for (Cell* cell : list->GetPhysicsArray()) {
+      const RectTransform* rect = RectTransform::Of(cell);
+      EXPECT_EQ(rect->anchorMin(), corner) << reverse;
+      EXPECT_EQ(rect->anchorMax(), corner) << reverse;
+      EXPECT_EQ(rect->pivot(), corner) << reverse;
+    }
+    EXPECT_FLOAT_EQ(RectTransform::Of(list->Get(1))->anchoredPosition().y, reverse ? 100.0f : -100.0f);
+  }
+}
+
 TEST_F(ScrollView, AutoScrollOfAnEarlyElementStaysAtTheStart) {
   auto list = Make();
   list->MakeList(20, 0);

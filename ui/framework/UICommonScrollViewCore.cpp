@@ -149,7 +149,7 @@ engine::SceneObject* UICommonScrollViewCore::MakeCell() {
   engine::SceneObject* cell = _clone(origin->transform()->parent());
   if (cell && cell->transform()->parent() != origin->transform()->parent())
     cell->transform()->SetParent(origin->transform()->parent(), false);
-  return cell;
+  return PlaceCellAtCorner(cell, _bReverseIndex);
 }
 
 engine::Vector2 UICommonScrollViewCore::ContentPosition() const {
@@ -272,8 +272,13 @@ void UICommonScrollViewCore::MakeList(int count, int contentIndex) {
       cell->sceneObject()->SetActive(i < std::min(count, C));
   _itemTotalCount = count;
   _listMaxLineCount = (count + _itemCountInLine - 1) / _itemCountInLine;
+  // The content moves first, so that each shown cell is bound once, where
+  // it ends.
+  if (contentIndex > _itemCountInLine) {
+    UpdateContentSize();
+    MoveContentTo(contentIndex);
+  }
   Refresh();
-  if (contentIndex > _itemCountInLine) SetContentsPosition(contentIndex);
 }
 
 void UICommonScrollViewCore::Clear() {
@@ -317,7 +322,12 @@ engine::Component* UICommonScrollViewCore::Get(int elementIndex) {
 }
 
 void UICommonScrollViewCore::SetContentsPosition(int arrayIndex) {
-  if (arrayIndex >= _itemTotalCount) return;
+  if (!MoveContentTo(arrayIndex)) return;
+  OnScroll();
+}
+
+bool UICommonScrollViewCore::MoveContentTo(int arrayIndex) {
+  if (arrayIndex >= _itemTotalCount) return false;
   const float pitch = LayoutPitch();
   const int L = arrayIndex / _itemCountInLine;
   const engine::Vector2 size = GetContentSize();
@@ -330,7 +340,7 @@ void UICommonScrollViewCore::SetContentsPosition(int arrayIndex) {
     p.x = _bReverseIndex ? std::min(pitch * static_cast<float>(L), std::max(R, 0.0f)) : std::max(-pitch * static_cast<float>(L), -R);
   }
   SetContentPosition(p);
-  OnScroll();
+  return true;
 }
 
 void UICommonScrollViewCore::AutoScrollPosition(int arrayIndex, float seconds) {

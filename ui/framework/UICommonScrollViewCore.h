@@ -34,9 +34,10 @@ class UICommonScrollViewCore {
 
   static constexpr float kPullDistanceRequiredRefresh = 110.0f;
   static constexpr float kDetailMoveSeconds = 0.3f;
-  // A cell made by a clone function, placed from the content's top left
-  // corner (bottom left for a list that runs upwards) as the list places
-  // its template: the list's positions are offsets from that corner.
+  // A cell placed from the content's top left corner (bottom left for a
+  // list that runs upwards) as the list places its template: the list's
+  // positions are offsets from that corner. The list places every cell its
+  // clone function makes so.
   static engine::SceneObject* PlaceCellAtCorner(engine::SceneObject* cell, bool fromBottom = false);
 
   UICommonScrollViewCore(Direction direction, engine::ScrollRect* scrollRect, engine::SceneObject* originItem,
@@ -106,6 +107,8 @@ class UICommonScrollViewCore {
   engine::Vector2 ViewportSizeLive() const;
   engine::Vector2 ContentPosition() const;
   void SetContentPosition(engine::Vector2 p);
+  // SetContentsPosition without binding the cells; false past the list.
+  bool MoveContentTo(int arrayIndex);
 
   UpdateItem _updateItemListener;
   CloneItem _clone;

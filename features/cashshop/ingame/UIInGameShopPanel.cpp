@@ -9,13 +9,15 @@
 #include "data/rows/GameShopItemData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTween.h"
 #include "features/cashshop/ingame/UIInGameShopNumpad.h"
 #include "features/cashshop/ingame/UIShopProductListItem.h"
 #include "features/cashshop/ui/CashShopUiParts.h"
@@ -60,7 +62,6 @@ std::int64_t IntegerArg(const std::vector<std::any>& args, std::size_t i) {
 UIShopProductListItem* MakeRow(engine::Transform* parent) {
   engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIShopProductListItem", parent);
   UIShopProductListItem::BuildTemplate(*object);
-  UICommonScrollViewCore::PlaceCellAtCorner(object);
   return object->GetComponent<UIShopProductListItem>();
 }
 
@@ -134,36 +135,19 @@ void UIInGameShopPanel::OnShow(ShowUIContentsParam* param, const std::vector<std
   BuildShopCategoryTab();
 }
 
+// The slide runs on real time, as the rest of the UI does.
 void UIInGameShopPanel::StartSlide() {
-  engine::RectTransform* window = engine::RectTransform::Of(viewWindow.Get());
-  engine::RectTransform* start = engine::RectTransform::Of(slideStartAnchor.Get());
-  sliding_ = window && start && slideTargetAnchor;
-  if (!sliding_) return;
-  window->SetAnchoredPosition(start->anchoredPosition());
-  slideTime_ = -kSlideDelay;
-}
-
-// The slide runs on the frames the panel is shown, on real time: a panel
-// hidden and shown again by its top bar goes on where it was.
-void UIInGameShopPanel::Update() {
-  if (!sliding_) return;
+  engine::Tween::Cancel(slide_);
   engine::RectTransform* window = engine::RectTransform::Of(viewWindow.Get());
   engine::RectTransform* start = engine::RectTransform::Of(slideStartAnchor.Get());
   engine::RectTransform* target = engine::RectTransform::Of(slideTargetAnchor.Get());
-  if (!window || !start || !target) {
-    sliding_ = false;
-    return;
-  }
-  slideTime_ += engine::Time::unscaledDeltaTime();
-  if (slideTime_ < 0) return;
-  const float k = std::min(1.0f, slideTime_ / kSlideSeconds);
-  // Ease-out cubic.
-  const float eased = 1.0f - (1.0f - k) * (1.0f - k) * (1.0f - k);
-  const engine::Vector2 from = start->anchoredPosition();
-  const engine::Vector2 to = target->anchoredPosition();
-  window->SetAnchoredPosition({from.x + (to.x - from.x) * eased, from.y + (to.y - from.y) * eased});
-  if (k >= 1.0f) sliding_ = false;
+  if (!window || !start || !target) return;
+  window->SetAnchoredPosition(start->anchoredPosition());
+  slide_ = engine::UiTween::MoveAnchored(window, target->anchoredPosition(), kSlideSeconds);
+  slide_.SetDelay(kSlideDelay).SetEase(engine::Ease::OutCubic).SetIgnoreTimeScale(true);
 }
+
+bool UIInGameShopPanel::IsSliding() const { return engine::Tween::IsTweening(slide_.id()); }
 
 void UIInGameShopPanel::SendInteraction(int eventType) {
   KVNF::cs_ui_interaction_push push;
@@ -379,8 +363,11 @@ void UIInGameShopPanel::FillList() {
     _list->Clear();
     return;
   }
+  // Back at the start before the rows are bound, so each shown row is bound
+  // once.
+  _list->Clear();
+  _list->SetContentsPositionY(0.0f);
   _list->MakeList(count);
-  _list->SetContentsPosition(0);
   if (UIShopProductListItem* first = _list->Get(0); first && first->toggle) first->toggle->SetIsOnWithoutNotify(false);
 }
 
@@ -534,21 +521,20 @@ void UIInGameShopPanel::ShowTooltip(UIShopProductListItem& row) {
   TooltipsFace& tooltips = TooltipsFace::Get();
   // The tooltips open beside the list, at the panel's anchor.
   if (tooltipAnchor) tooltips.SetTooltipPosition(tooltipAnchor->transform()->position());
+  // The good's own item details, else a reward row's item, show in the twin
+  // tooltip; a fixed reward's item in the single one.
   const KVNF::Shop_item& detail = row.ShopItemDetail();
+  const std::string type = row.ShopItemData()->rewardType.str();
   if (detail.item_size() > 0) {
     request.item = std::make_shared<KVNFCopyClass::InvenItem>();
     request.item->CopyEx(detail.item(0));
-    tooltips.ShowItemIconTwinTooltip(request);
-    return;
-  }
-  const std::string type = row.ShopItemData()->rewardType.str();
-  if (type == "item") {
+  } else if (type == "reward") {
+    request.item = row.ShopInvenItemData();
+  } else if (type == "item") {
     const int key = GameFixRewardItem::FindSingle(row.ShopItemData()->rewardItem)->itemkey;
     if (key != 0) tooltips.ShowItemSummary(key);
-  } else if (type == "reward" && row.ShopInvenItemData()) {
-    request.item = row.ShopInvenItemData();
-    tooltips.ShowItemIconTwinTooltip(request);
   }
+  if (request.item) tooltips.ShowItemIconTwinTooltip(request);
 }
 
 void UIInGameShopPanel::OnSuccessedItemPurchase(const KVNF::sc_shop_purchase_res& res) {

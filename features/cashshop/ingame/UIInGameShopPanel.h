@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/TweenHandle.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "ui/framework/UICommonScrollView.h"
@@ -89,7 +90,7 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   // when the shop opens.
   engine::Ref<engine::SceneObject> slideStartAnchor, slideTargetAnchor;
   static constexpr float kSlideDelay = 0.4f, kSlideSeconds = 0.4f;
-  bool IsSliding() const { return sliding_; }
+  bool IsSliding() const;
   engine::Ref<engine::RichTextLabel> titleLabel, seasonTimeLabel;
   engine::Ref<engine::ScrollRect> listArea;
   engine::Ref<UIShopProductListItem> rowTemplate;
@@ -97,7 +98,6 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
 
  protected:
   void Start() override;
-  void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -107,9 +107,7 @@ class UIInGameShopPanel : public KVUI::UITemplateBehaviour<UIInGameShopPanel>, p
   void MakeList();
   // Fills the list with the listed goods, scrolled to the start.
   void FillList();
-  // Seconds into the slide, negative while it waits.
-  float slideTime_ = 0;
-  bool sliding_ = false;
+  engine::TweenHandle slide_;
   void BuildShopCategoryTab();
   void OnTabToggle(int index, bool isOn);
   void OnItemTimerFinished();

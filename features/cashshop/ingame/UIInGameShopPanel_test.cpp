@@ -192,6 +192,15 @@ TEST_F(UIInGameShopPanelTest, SelectingARowMarksItAndOpensTheTooltipOfItsReward)
   EXPECT_TRUE(tooltips.Has("ShowItemSummary(5001)")) << ::testing::PrintToString(tooltips.calls);
 }
 
+TEST_F(UIInGameShopPanelTest, AGoodOfAFixedRewardWithoutItsRowOpensNoTooltip) {
+  Open(0);
+  ASSERT_TRUE(Answer({Good(14)}));
+  ASSERT_EQ(ListedUids(), (std::vector<int>{14}));
+  panel->Rows()[0]->toggle->SetIsOn(true);
+  EXPECT_TRUE(panel->Rows()[0]->checkMark->activeSelf());
+  EXPECT_FALSE(tooltips.Has("ShowItemSummary")) << ::testing::PrintToString(tooltips.calls);
+}
+
 TEST_F(UIInGameShopPanelTest, TheWindowSlidesInFromTheStartAnchorAfterAShortWait) {
   panel->sceneObject()->SetActive(true);
   Open(0);

@@ -13,9 +13,7 @@ namespace {
 using P = CashShopUiParts;
 
 UICashShopSlotItem* MakeSlot(engine::Transform* parent) {
-  UICashShopSlotItem* slot = UICashShopSlotItem::Build(parent, {0, 0});
-  UICommonScrollViewCore::PlaceCellAtCorner(slot->sceneObject());
-  return slot;
+  return UICashShopSlotItem::Build(parent, {0, 0});
 }
 }  // namespace
 

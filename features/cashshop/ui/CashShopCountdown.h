@@ -5,16 +5,18 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "ui/widgets/display/CountdownLabel.h"
 
 namespace engine {
 class Object;
 class RichTextLabel;
 }  // namespace engine
 
-// A shop view's countdown under a key of its own: every frame the label
-// reads the header formatted with the time left as "hh:mm:ss", and the end
-// action runs when it reaches 0. Stopping ends it without the end action
-// and empties the label. Main thread only.
+// A shop view's countdown label under a key of its own: every frame the
+// label reads the header formatted with the time left as "hh:mm:ss", and
+// the end action runs when it reaches 0 (the label keeps its last text).
+// Stopping ends it without the end action and empties the label. Main
+// thread only.
 class CashShopCountdown {
  public:
   CashShopCountdown();
@@ -28,4 +30,5 @@ class CashShopCountdown {
  private:
   std::string key_;
   engine::Ref<engine::RichTextLabel> label_;
+  CountdownLabel::Texts texts_;
 };

@@ -1,6 +1,8 @@
 // The full chat panel's template, made in code: the window at the left of
 // the screen, its tab strip on top, the line list, and the input row with
 // its lists below.
+#include <string>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -57,7 +59,8 @@ void BuildTabs(UIChattingPanel& panel, engine::Transform* window) {
   for (int i = 0; i < static_cast<int>(ChatHUDTabType::MAX); ++i) {
     const auto type = static_cast<ChatHUDTabType>(i);
     const float x = -kWidth * 0.5f + kTabWidth * 0.5f + 6.0f + kTabWidth * static_cast<float>(shown);
-    engine::SceneObject* tab = Parts::Box("Tab", group->transform(), {kTabWidth - 4.0f, 52}, {x, 0});
+    // Named by its tab type, so that a skin can dress each tab's icon.
+    engine::SceneObject* tab = Parts::Box("Tab" + std::to_string(i), group->transform(), {kTabWidth - 4.0f, 52}, {x, 0});
     UIChattingPanelTabItem::BuildTemplate(*tab, type);
     engine::RectTransform::Of(tab)->SetSizeDelta({kTabWidth - 4.0f, 52});
     if (auto* back = tab->GetComponent<engine::Image>()) back->SetColor({0.16f, 0.18f, 0.24f, 1.0f});

@@ -37,7 +37,7 @@ void MazeItemStrip::MakeList() {
       [self](int index, DungeonItemCell* cell) {
         if (MazeItemStrip* strip = self.Get()) strip->OnUpdateItem(index, cell);
       },
-      [](engine::Transform* parent) { return P::ListCell(DungeonItemCell::Build(parent)); });
+      [](engine::Transform* parent) { return DungeonItemCell::Build(parent); });
 }
 
 void MazeItemStrip::SetItems(const google::protobuf::RepeatedPtrField<KVNF::InvenItem>& items) {

@@ -57,7 +57,7 @@ void UIDungeonSelect::MakeList() {
       [self](int index, UIDungeonSelectItemLoader* cell) {
         if (UIDungeonSelect* screen = self.Get()) screen->UpdateDungeonItem(index, cell);
       },
-      [](engine::Transform* parent) { return P::ListCell(UIDungeonSelectItemLoader::Build(parent)->sceneObject()); });
+      [](engine::Transform* parent) { return UIDungeonSelectItemLoader::Build(parent)->sceneObject(); });
 }
 
 // Rows of the same page order keep their table order.

@@ -136,7 +136,7 @@ void UIInstantMazeInfo::MakeFloorList() {
         if (UIInstantMazeInfo* screen = self.Get()) screen->OnUpdateFloorListItem(index, item);
       },
       [](engine::Transform* parent) {
-        return P::ListCell(UIInstantMazeInfoDungeonLevelItem::Build(parent, 0)->sceneObject(), true);
+        return UIInstantMazeInfoDungeonLevelItem::Build(parent, 0)->sceneObject();
       },
       nullptr, true);
 }
@@ -266,11 +266,11 @@ void UIInstantMazeInfo::SetLevelData() {
 
 void UIInstantMazeInfo::RefreshFloorList(int moveIndex) {
   if (!_uiFloorScrollView) return;
-  _uiFloorScrollView->MakeList(static_cast<int>(_dungeonLevelList.size()));
   if (moveIndex >= 0) _firstMoveIndex = -1;
-  // The selected floor two rows in from the list's end.
-  if (moveIndex >= kScrollFromIndex) _uiFloorScrollView->SetContentsPosition(moveIndex - 2);
-  _uiFloorScrollView->Refresh();
+  // The selected floor two rows in from the list's end; the list binds each
+  // shown row once, where it ends.
+  _uiFloorScrollView->MakeList(static_cast<int>(_dungeonLevelList.size()),
+                               moveIndex >= kScrollFromIndex ? moveIndex - 2 : 0);
 }
 
 void UIInstantMazeInfo::OnUpdateFloorListItem(int index, UIInstantMazeInfoDungeonLevelItem* item) {

@@ -19,7 +19,7 @@ constexpr engine::Vector2 kCellSize{90, 90};
 engine::SceneObject* MakeCell(engine::Transform* parent) {
   engine::SceneObject* object = P::Rect(parent, "UIServantItem", kCellSize, {0, 0});
   UIServantItem::BuildTemplate(*object);
-  return P::ListCell(object);
+  return object;
 }
 }  // namespace
 
@@ -34,7 +34,7 @@ UIInstantMazeInfoDungeonAppearMonsterInfo* UIInstantMazeInfoDungeonAppearMonster
   view->_scrollRect = P::ScrollArea(root->transform(), "scrollRect", {kSize.x, 96}, {0, -14}, &content);
   view->_scrollRect->SetHorizontal(true);
   view->_scrollRect->SetVertical(false);
-  view->_servantItemTemplate = MakeCell(content);
+  view->_servantItemTemplate = P::ListCell(MakeCell(content));
   root->SetActive(true);
   return view;
 }

@@ -42,7 +42,7 @@ void UIInstantMazeInfoDungeonChallengeInfo::Init() {
         if (UIInstantMazeInfoDungeonChallengeInfo* view = self.Get()) view->OnUpdateItem(index, cell);
       },
       [](engine::Transform* parent) {
-        return P::ListCell(UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(parent));
+        return UIInstantMazeInfoDungeonChallengeInfoChallengeItem::Build(parent);
       });
 }
 

@@ -68,7 +68,7 @@ void UIInstantMazeRankingRewardPopup::MakeList() {
       [self](int index, UIInstantMazeRankingRewardItem* cell) {
         if (UIInstantMazeRankingRewardPopup* popup = self.Get()) popup->OnUpdateItem(index, cell);
       },
-      [](engine::Transform* parent) { return P::ListCell(UIInstantMazeRankingRewardItem::Build(parent, "rewardItem")); });
+      [](engine::Transform* parent) { return UIInstantMazeRankingRewardItem::Build(parent, "rewardItem"); });
 }
 
 void UIInstantMazeRankingRewardPopup::SetData(int season, int myRank, int myGrade) {

@@ -53,6 +53,10 @@ void UIGuildManagementPanel::BuildTemplate(engine::SceneObject& root) {
   for (int i = 0; i < kTabSlots; ++i) {
     engine::SceneObject* item = P::Box("Tab", tabs->transform(), {260, 56}, {-280.0f + 280 * i, 0});
     UICatagoryTabItem::BuildTemplate(*item);
+    // The tab item builds at its own size: the menu's tabs are wider, on a
+    // dark back.
+    engine::RectTransform::Of(item)->SetSizeDelta({260, 56});
+    if (auto* back = item->GetComponent<engine::Image>()) back->SetColor({0.16f, 0.18f, 0.24f, 1.0f});
     // A caption tab: no icon over its label.
     if (auto* tab = item->GetComponent<UICatagoryTabItem>(); tab && tab->acTabIcon) tab->acTabIcon->SetColor({1, 1, 1, 0});
     if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);

@@ -30,6 +30,8 @@ namespace {
 constexpr int kEnableDisassemble = 1;
 constexpr int kEnableEquip = 6;
 constexpr int kWeaponFilter = 9;
+// The backing colour of the item list.
+const engine::Color kInvenGridBacking{0.08f, 0.10f, 0.14f, 0.92f};
 
 bool HasItemRecord(const UICommonInvenItemPanel::Item& item) { return item && item->record().has_item(); }
 
@@ -44,7 +46,8 @@ UICommonInvenItemPanel::~UICommonInvenItemPanel() = default;
 UICommonInvenItemPanel* UICommonInvenItemPanel::BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* frame = engine::RectTransform::Of(&root);
   if (frame && frame->sizeDelta().x <= 0.0f) frame->SetSizeDelta({560, 560});
-  if (!root.GetComponent<engine::Image>()) root.AddComponent<engine::Image>();
+  // The list's own backing: the cells read on a dark panel.
+  if (!root.GetComponent<engine::Image>()) root.AddComponent<engine::Image>()->SetColor(kInvenGridBacking);
   auto* scroll = root.AddComponent<engine::ScrollRect>();
   engine::SceneObject* content = engine::SceneObject::CreateWith<engine::RectTransform>("Content", root.transform());
   engine::RectTransform* contentRect = engine::RectTransform::Of(content);

@@ -14,6 +14,11 @@
 #include "services/StringsFace.h"
 #include "util/EngineEventExtensions.h"
 
+namespace {
+const engine::Color kInvenButtonColour{0.16f, 0.36f, 0.62f, 0.95f};
+constexpr float kInvenButtonCaptionSize = 24.0f;
+}  // namespace
+
 engine::SceneObject* InventoryPopupParts::Child(const char* name, engine::Transform* parent) {
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
 }
@@ -25,9 +30,17 @@ engine::RichTextLabel* InventoryPopupParts::Label(const char* name, engine::Tran
 engine::Button* InventoryPopupParts::MakeButton(const char* name, engine::Transform* parent,
                                                 engine::Ref<engine::RichTextLabel>* label) {
   engine::SceneObject* object = Child(name, parent);
-  object->AddComponent<engine::Image>();
+  object->AddComponent<engine::Image>()->SetColor(kInvenButtonColour);
   engine::Button* button = object->AddComponent<engine::Button>();
-  if (label) *label = Label("Text", object->transform());
+  if (label) {
+    // The caption covers the button, centred, in a size a button's word
+    // or two fit.
+    engine::RichTextLabel* caption = Label("Text", object->transform());
+    engine::RectTransform::Of(caption->sceneObject())->SetStretch();
+    caption->SetFontSize(kInvenButtonCaptionSize);
+    caption->SetAlignment(engine::TextAnchor::MiddleCenter);
+    *label = caption;
+  }
   return button;
 }
 

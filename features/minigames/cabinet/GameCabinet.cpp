@@ -103,15 +103,24 @@ void GameCabinet::FollowEscapeWithoutMainRom() {
 
 void GameCabinet::FinishLoading() {
   _coLoading = false;
-  std::optional<GamePackSource> source = loader ? loader(_gamePackID) : std::nullopt;
-  if (!source || !_turnON) {
+  if (!_turnON) return;
+  // The pack's files are read once; every later turn-on makes a fresh pack
+  // of them. A pack that could not be read is tried again next time.
+  if (packSourceID_ != _gamePackID) packSource_ = nullptr;
+  if (!packSource_ && loader) {
+    if (std::optional<GamePackSource> source = loader(_gamePackID)) {
+      packSource_ = std::make_shared<const GamePackSource>(std::move(*source));
+      packSourceID_ = _gamePackID;
+    }
+  }
+  if (!packSource_) {
     _turnON = false;
     return;
   }
   engine::SceneObject* object = engine::SceneObject::Create("gamepack_" + _gamePackID, transform());
   object->SetActive(false);
   GamePackInstance* pack = object->AddComponent<GamePackInstance>();
-  pack->Adopt(std::move(*source), _gamePackID);
+  pack->Adopt(packSource_, _gamePackID);
   _gamePack = pack;
   SetupGamePack();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ class MonitorRemoteRaycast;
 
 // An arcade cabinet standing in the field. It turns on when the local
 // player's character walks into its trigger volume: it loads its game pack
-// (on the next frame), places the pack far from the field (1000 units
+// (on the next frame; the pack's files are read on the first turn-on and
+// kept while the cabinet lives), places the pack far from the field (1000 units
 // further for every pack set up), lets the pack draw into its monitor and
 // starts the game. While on, full-screen play (focus) hides the HUD, blocks
 // the field's input and lets the virtual pad drive the game; Escape leaves
@@ -96,6 +98,9 @@ class GameCabinet : public engine::Behaviour, public engine::TriggerListener {
   static inline int gamePackCount_ = 0;
 
   engine::Ref<GamePackInstance> _gamePack;
+  // The pack's files as read on the first turn-on, and the pack id read.
+  std::shared_ptr<const GamePackSource> packSource_;
+  std::string packSourceID_;
   bool _turnON = false;
   bool _coLoading = false;
   bool listed_ = false;

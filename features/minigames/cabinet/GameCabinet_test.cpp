@@ -108,10 +108,15 @@ class GameCabinetTest : public engine::testing::EngineTest {
       ++loads;
       if (id != ArcadeTestPack::kPackId) return std::nullopt;
       GamePackSource source;
-      source.resources = std::make_unique<LentResources>(pack.pack.resources);
-      auto game = std::make_unique<FedLadderGame>(pack, fed);
-      source.leaveFocus = &game->onLeaveFocus;
-      source.mainRom = std::move(game);
+      source.resources = std::make_shared<LentResources>(pack.pack.resources);
+      source.mainRom = [this] {
+        ++programs;
+        auto game = std::make_unique<FedLadderGame>(pack, fed);
+        GamePackProgram program;
+        program.leaveFocus = &game->onLeaveFocus;
+        program.mainRom = std::move(game);
+        return program;
+      };
       source.width = 256.0f;
       source.height = 192.0f;
       source.pixelsPerUnit = 16;
@@ -132,6 +137,7 @@ class GameCabinetTest : public engine::testing::EngineTest {
   LadderTestPack pack;
   std::vector<std::string> fed;
   int loads = 0;
+  int programs = 0;
   engine::SceneObject* player = nullptr;
   engine::Collider* playerCollider = nullptr;
   engine::Collider* stranger = nullptr;
@@ -185,11 +191,15 @@ TEST_F(GameCabinetTest, ThePlayerWalkingInLoadsThePackOnTheNextFrameAndTheMonito
   EXPECT_EQ(monitor->sharedMaterial()->name(), "GameCenter/screen_black");
   frames.Step();
 
-  // The next entry loads a fresh pack, 1000 units beyond the last.
+  // The next entry sets up a fresh pack, 1000 units beyond the last, with
+  // a fresh main program on the files read the first time.
   Enter(playerCollider);
   frames.Step();
   ASSERT_NE(cabinet->gamePack(), nullptr);
   EXPECT_EQ(cabinet->gamePack()->transform()->localPosition().x, 1000.0f * static_cast<float>(before + 2));
+  EXPECT_TRUE(cabinet->gamePack()->started());
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(programs, 2);
 }
 
 TEST_F(GameCabinetTest, LeavingBeforeThePackLoadsLeavesTheCabinetOffAndAMissingPackIsTriedAgain) {

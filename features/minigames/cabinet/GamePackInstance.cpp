@@ -43,13 +43,14 @@ bool HostKeyHeld(QvHostKey key) {
 }
 }  // namespace
 
-void GamePackInstance::Adopt(GamePackSource source, const std::string& packId) {
-  source_ = std::move(source);
+void GamePackInstance::Adopt(std::shared_ptr<const GamePackSource> source, const std::string& packId) {
+  source_ = source ? std::move(source) : std::make_shared<const GamePackSource>();
+  if (source_->mainRom) program_ = source_->mainRom();
   core_._gamePackID = packId;
-  core_._gamePackMainRom = source_.mainRom.get();
-  core_._gameResolutionWidth = source_.width;
-  core_._gameResolutionHeight = source_.height;
-  core_._gamePixelsPerUnit = source_.pixelsPerUnit;
+  core_._gamePackMainRom = program_.mainRom.get();
+  core_._gameResolutionWidth = source_->width;
+  core_._gameResolutionHeight = source_->height;
+  core_._gamePixelsPerUnit = source_->pixelsPerUnit;
   core_._gameCamera = &cameraState_;
   core_._gameMachine = &machineState_;
   engine::SceneObject* camera = engine::SceneObject::Create("GameCamera", transform());
@@ -59,16 +60,16 @@ void GamePackInstance::Adopt(GamePackSource source, const std::string& packId) {
   gameCamera_->SetEnabled(false);
   pixelCamera_ = camera->AddComponent<PixelCameraLite>();
   machine_ = engine::SceneObject::Create("GameMachine", transform())->transform();
-  if (source_.buildScene) BuildScene();
+  if (source_->buildScene) BuildScene();
 }
 
 // The pack's objects stand before its camera, which its template sizes
 // to the pack's screen; the canvas shows on the monitor alone.
 void GamePackInstance::BuildScene() {
   gameCamera_->SetClearFlags(engine::CameraClearFlags::SolidColor);
-  gameCamera_->SetBackgroundColor(source_.background);
-  if (pixelCamera_) pixelCamera_->SetGameScreen(source_.pixelsPerUnit, static_cast<int>(source_.height));
-  sceneRoot_ = source_.buildScene(transform());
+  gameCamera_->SetBackgroundColor(source_->background);
+  if (pixelCamera_) pixelCamera_->SetGameScreen(source_->pixelsPerUnit, static_cast<int>(source_->height));
+  sceneRoot_ = source_->buildScene(transform());
   if (!sceneRoot_) return;
   canvas_ = sceneRoot_->GetComponentInChildren<engine::Canvas>(true);
   if (canvas_) {
@@ -105,9 +106,10 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
   picture_ = std::make_shared<engine::Sprite>("gamepack_" + core_._gamePackID, width, height);
   picture_->SetPixels(std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0));
   screen_ = std::make_unique<ArcadeTexture>(width, height);
+  frame_ = engine::RgbaImage(width, height);
   if (sceneRoot_) {
     sceneScreen_ = std::make_unique<GamePackScreen>(width, height);
-    if (source_.resources) sceneScreen_->SetFont(source_.resources->LoadAllPictures(kFontSheet));
+    if (source_->resources) sceneScreen_->SetFont(source_->resources->LoadAllPictures(kFontSheet));
   }
   material->SetTexture(textureName, picture_.get());
   material->SetFloat("Alpha_Clip", 1.0f);
@@ -119,12 +121,12 @@ bool GamePackInstance::SwitchToRenderTextureMode(GameCabinet* cabinet, engine::M
 
 void GamePackInstance::BindMainRom(engine::SceneObject* soundPosition) {
   soundPosition_ = soundPosition;
-  if (source_.mainRom) source_.mainRom->SetGamePack(source_.resources.get(), core_._gamePackID, soundPosition);
+  if (program_.mainRom) program_.mainRom->SetGamePack(source_->resources.get(), core_._gamePackID, soundPosition);
 }
 
 bool GamePackInstance::OnTurnON() {
   if (!core_.OnTurnON()) return false;
-  if (CMainCore* rom = source_.mainRom.get(); rom && rom->m_pInput) rom->m_pInput->hostKeys = HostKeyHeld;
+  if (CMainCore* rom = program_.mainRom.get(); rom && rom->m_pInput) rom->m_pInput->hostKeys = HostKeyHeld;
   if (pixelCamera_) pixelCamera_->SetGameScreen(cameraState_.pixelsPerUnit, cameraState_.screenHeight);
   if (machine_) machine_->SetLocalPosition(engine::Vector3(machineState_.x, machineState_.y, machineState_.z));
   started_ = true;
@@ -141,28 +143,27 @@ void GamePackInstance::OnDestroy() { speakers_.Clear(); }
 void GamePackInstance::DrawScene() {
   if (!sceneScreen_ || !picture_ || !gameCamera_ || !sceneRoot_) return;
   sceneScreen_->Draw(*gameCamera_, *sceneRoot_, canvas_.Get());
-  picture_->SetPixels(std::vector<std::uint8_t>(sceneScreen_->rgba()));
+  ShowFrame(sceneScreen_->image());
+}
+
+void GamePackInstance::ShowFrame(const engine::RgbaImage& frame) {
+  // A frame like the last one leaves the picture as it is.
+  if (picture_->pixels() != frame.bytes()) picture_->SetPixels(frame.bytes());
 }
 
 void GamePackInstance::Update() {
-  CMainCore* rom = source_.mainRom.get();
+  CMainCore* rom = program_.mainRom.get();
   if (!rom) return DrawScene();
   if (!started_) return;
   rom->Update(engine::Time::deltaTime());
   if (rom->m_pSound) speakers_.Follow(*rom->m_pSound, soundPosition_.Get(), core_._gamePackID);
   if (!rom->m_pGame || !screen_ || !picture_) return;
   rom->m_pGame->Compose(*screen_);
-  const int w = screen_->width(), h = screen_->height();
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-  std::size_t at = 0;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
+  for (int y = 0; y < frame_.height(); ++y) {
+    for (int x = 0; x < frame_.width(); ++x) {
       const ArcadeColor32 c = screen_->GetAppliedPixelTop(x, y);
-      rgba[at++] = c.r;
-      rgba[at++] = c.g;
-      rgba[at++] = c.b;
-      rgba[at++] = 255;
+      frame_.Set(x, y, {c.r, c.g, c.b, 255});
     }
   }
-  picture_->SetPixels(std::move(rgba));
+  ShowFrame(frame_);
 }

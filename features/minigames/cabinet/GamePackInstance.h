@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/soft/RgbaImage.h"
 #include "features/minigames/arcade/ArcadeTexture.h"
 #include "features/minigames/arcade/GamePackCore.h"
 #include "features/minigames/cabinet/GamePackScreen.h"
@@ -34,8 +35,10 @@ class PixelCameraLite;
 // the picture.
 class GamePackInstance : public engine::Behaviour {
  public:
-  // Builds the pack's game camera and world root under this object.
-  void Adopt(GamePackSource source, const std::string& packId);
+  // Builds the pack's game camera and world root under this object and
+  // makes its main program; the pack's files are shared with whoever
+  // keeps the source.
+  void Adopt(std::shared_ptr<const GamePackSource> source, const std::string& packId);
 
   // The monitor shows the game: a copy of the cabinet's screen material
   // with a picture of the pack's resolution in its texture property; false
@@ -48,8 +51,8 @@ class GamePackInstance : public engine::Behaviour {
   bool OnTurnOFF();
 
   GamePackCore& core() { return core_; }
-  CMainCore* mainRom() const { return source_.mainRom.get(); }
-  std::function<void()>* leaveFocus() const { return source_.leaveFocus; }
+  CMainCore* mainRom() const { return program_.mainRom.get(); }
+  std::function<void()>* leaveFocus() const { return program_.leaveFocus; }
   engine::Camera* gameCamera() const { return gameCamera_.Get(); }
   // The pack's own canvas (of its scene objects), or none.
   engine::Canvas* gameCanvas() const { return canvas_.Get(); }
@@ -66,8 +69,12 @@ class GamePackInstance : public engine::Behaviour {
   void OnDestroy() override;
   void BuildScene();
   void DrawScene();
+  // The picture takes the frame when it differs from the one it shows.
+  void ShowFrame(const engine::RgbaImage& frame);
 
-  GamePackSource source_;
+  // The program reads the source's files: it goes first.
+  std::shared_ptr<const GamePackSource> source_;
+  GamePackProgram program_;
   GamePackCore core_;
   GamePackCamera cameraState_;
   GamePackMachine machineState_;
@@ -78,6 +85,8 @@ class GamePackInstance : public engine::Behaviour {
   std::shared_ptr<engine::Material> material_;
   std::shared_ptr<engine::Sprite> picture_;
   std::unique_ptr<ArcadeTexture> screen_;
+  // The main program's composed screen, rows from the top.
+  engine::RgbaImage frame_;
   bool started_ = false;
   engine::Ref<engine::SceneObject> sceneRoot_;
   engine::Ref<engine::Canvas> canvas_;

@@ -110,7 +110,7 @@ class GamePackSceneTest : public engine::testing::EngineTest {
       source.buildScene = [this](engine::Transform* parent) { return BuildScene(parent); };
       ArcadeTestPack font;
       font.AddFontSheet();
-      source.resources = std::make_unique<ArcadeMemoryResources>(std::move(font.resources));
+      source.resources = std::make_shared<ArcadeMemoryResources>(std::move(font.resources));
       return source;
     }
     if (id != ArcadeTestPack::kPackId) return std::nullopt;
@@ -119,10 +119,12 @@ class GamePackSceneTest : public engine::testing::EngineTest {
     ladder.SetStages({LadderTestPack::EmptyStage()});
     ladder.pack.AddClip(0, 2.0f);
     ladder.pack.AddClip(3, 1.0f);
-    source.resources = std::make_unique<ArcadeMemoryResources>(std::move(ladder.pack.resources));
-    auto game = std::make_unique<LadderTestGame>(ladder);
-    game->SetSoundClock([this] { return soundNow; });
-    source.mainRom = std::move(game);
+    source.resources = std::make_shared<ArcadeMemoryResources>(std::move(ladder.pack.resources));
+    source.mainRom = [this] {
+      auto game = std::make_unique<LadderTestGame>(ladder);
+      game->SetSoundClock([this] { return soundNow; });
+      return GamePackProgram{std::move(game)};
+    };
     return source;
   }
 
@@ -229,6 +231,11 @@ TEST_F(GamePackSceneTest, APackOfSceneObjectsRunsWithoutAMainProgramAndItsCamera
   EXPECT_EQ(at(179, 52), (std::array<int, 3>{0, 0, 255}));
   EXPECT_EQ(at(196, 52), (std::array<int, 3>{0, 0, 255}));
   EXPECT_EQ(at(180, 60), (std::array<int, 3>{0, 0, 255}));
+
+  // A frame like the last leaves the picture's pixels as they are.
+  const std::uint8_t* still = px.data();
+  frames.Step();
+  EXPECT_EQ(px.data(), still);
 
   // The sprite moving moves its picture on the next frame.
   pack.sceneRoot()->transform()->Find("block")->SetLocalPosition(engine::Vector3(2, 0, 10));

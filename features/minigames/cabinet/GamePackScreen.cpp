@@ -21,6 +21,8 @@ namespace {
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+engine::RgbaImage::Pixel PixelOf(const engine::Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
 engine::Color SampleOf(const engine::Sprite& sprite, float u, float v) {
   const std::vector<std::uint8_t>& px = sprite.pixels();
   const int x = std::clamp(static_cast<int>(u * static_cast<float>(sprite.width())), 0, sprite.width() - 1);
@@ -37,8 +39,7 @@ bool HasPixels(const engine::Sprite* sprite) {
 }  // namespace
 
 GamePackScreen::GamePackScreen(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      rgba_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
+    : width_(std::max(0, width)), height_(std::max(0, height)), image_(width_, height_) {}
 
 void GamePackScreen::Draw(const engine::Camera& camera, const engine::SceneObject& root, const engine::Canvas* canvas) {
   engine::Color clear = camera.backgroundColor();
@@ -49,11 +50,10 @@ void GamePackScreen::Draw(const engine::Camera& camera, const engine::SceneObjec
 }
 
 void GamePackScreen::Clear(const engine::Color& color) {
-  for (std::size_t at = 0; at + 3 < rgba_.size(); at += 4) {
-    rgba_[at] = Byte(color.r);
-    rgba_[at + 1] = Byte(color.g);
-    rgba_[at + 2] = Byte(color.b);
-    rgba_[at + 3] = 255;
+  engine::RgbaImage::Pixel fill = PixelOf(color);
+  fill.a = 255;
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) image_.Set(x, y, fill);
   }
 }
 
@@ -145,11 +145,4 @@ void GamePackScreen::Fill(const engine::Rect& rect, const engine::Sprite* sprite
   }
 }
 
-void GamePackScreen::Blend(int x, int y, const engine::Color& color) {
-  const float a = std::clamp(color.a, 0.0f, 1.0f);
-  if (a <= 0.0f) return;
-  const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x) * 4;
-  const float c[3] = {color.r, color.g, color.b};
-  for (int k = 0; k < 3; ++k) rgba_[at + k] = Byte(c[k] * a + (rgba_[at + k] / 255.0f) * (1.0f - a));
-  rgba_[at + 3] = 255;
-}
+void GamePackScreen::Blend(int x, int y, const engine::Color& color) { image_.Blend(x, y, PixelOf(color)); }

@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/soft/RgbaImage.h"
 
 namespace engine {
 class Camera;
@@ -35,9 +36,9 @@ class GamePackScreen {
   void SetFont(std::vector<std::shared_ptr<ArcadeSprite>> glyphs) { glyphs_ = std::move(glyphs); }
 
   void Draw(const engine::Camera& camera, const engine::SceneObject& root, const engine::Canvas* canvas);
-  const std::vector<std::uint8_t>& rgba() const { return rgba_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  const engine::RgbaImage& image() const { return image_; }
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
 
  private:
   void Clear(const engine::Color& color);
@@ -52,6 +53,6 @@ class GamePackScreen {
 
   int width_;
   int height_;
-  std::vector<std::uint8_t> rgba_;
+  engine::RgbaImage image_;
   std::vector<std::shared_ptr<ArcadeSprite>> glyphs_;
 };

@@ -7,6 +7,8 @@
 #include "engine/device/GraphicsCapabilities.h"
 #include "engine/render/soft/ScreenCapture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/RichTextDropdown.h"
 #include "engine/ui/RichTextInputField.h"
@@ -234,6 +236,33 @@ TEST_F(PhotoShootTest, ACaptureCutShortByClosingLeavesTheLayerShown) {
   frames.Step();
   EXPECT_TRUE(platform.photoShares.empty());
   EXPECT_TRUE(Core::UI::Manager::GetLayer(Core::UI::Layer::PhotoShoot)->IsEnable());
+}
+
+TEST_F(PhotoShootTest, ACapturedPictureIsUprightOnEveryGraphicsDevice) {
+  // A red mark over the screen's top left corner.
+  engine::SceneObject* mark = engine::SceneObject::CreateWith<engine::RectTransform>("Mark", canvas->transform());
+  engine::RectTransform* rect = engine::RectTransform::Of(mark);
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetSizeDelta({16, 8});
+  rect->SetAnchoredPosition({0, 0});
+  mark->AddComponent<engine::Image>()->SetColor(engine::Color(1, 0, 0, 1));
+  using Device = engine::GraphicsDeviceType;
+  for (const Device device : {Device::Null, Device::Direct3D11, Device::Vulkan, Device::Metal}) {
+    engine::GraphicsCapabilities::Current().graphicsDeviceType = device;
+    UIHudPhotoShoot* view = Open();
+    view->_buttonPhotoShoot->onClick.Invoke();
+    frames.Step();
+    ASSERT_FALSE(platform.photoShares.empty());
+    // Rows from the bottom: row 44 is the fourth from the screen's top.
+    const std::vector<std::uint8_t>& rgb = platform.photoShares.back()->rgbPixels();
+    const auto red = [&](int x, int row) { return rgb[(static_cast<std::size_t>(row) * 64 + x) * 3]; };
+    EXPECT_GT(red(4, 44), 200) << static_cast<int>(device);
+    EXPECT_LT(red(4, 3), 100) << static_cast<int>(device);
+    UIHudPhotoShoot::CloseAll(true);
+    frames.Step();
+  }
+  engine::GraphicsCapabilities::Current().graphicsDeviceType = Device::Null;
 }
 
 TEST_F(PhotoShootTest, PicturesReadBackUpsideDownAreTurnedUpright) {

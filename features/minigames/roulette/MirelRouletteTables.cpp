@@ -74,8 +74,8 @@ void MirelRouletteTables::GetRoulette(const std::string& tagID,
 
 std::size_t MirelRouletteTables::PendingCameraRequests() const { return pending_->camera.size(); }
 
-void MirelRouletteTables::AddRouletteModel(const std::string& guid, engine::SceneObject& model) {
-  MirelRoulette* table = model.GetComponentInChildren<MirelRoulette>(true);
+void MirelRouletteTables::AddRouletteModel(const std::string& guid, engine::Behaviour& component) {
+  auto* table = dynamic_cast<MirelRoulette*>(&component);
   if (!table) return;
   table->SetTagID(guid);
   MirelRoulette::AddRoulette(guid, table);

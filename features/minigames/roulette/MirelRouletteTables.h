@@ -10,7 +10,7 @@
 struct MirelRouletteCameraViews;
 
 namespace engine {
-class SceneObject;
+class Behaviour;
 }
 
 namespace KVNF {
@@ -40,7 +40,9 @@ class MirelRouletteTables {
   // for the same tag replaces one still waiting.
   void GetRoulette(const std::string& tagID, std::function<void(const MirelRouletteCameraViews&)> callback);
   std::size_t PendingCameraRequests() const;
-  void AddRouletteModel(const std::string& guid, engine::SceneObject& model);
+  // The table a loaded model's socket references registers under the
+  // actor's guid; a component that is no table is ignored.
+  void AddRouletteModel(const std::string& guid, engine::Behaviour& table);
   void SetRouletteInfo(std::int64_t actorId, const std::string& guid, const KVNF::PCCasinoActor_Roulette* info,
                        std::int64_t timestamp);
   // The casino state of a spawned actor reaches its table (at once or when

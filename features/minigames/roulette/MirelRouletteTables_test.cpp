@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "actor/presentation/MirelModelSocket.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "features/minigames/roulette/MirelRoulette.h"
 #include "features/minigames/roulette/MirelRouletteBoard.h"
+#include "features/minigames/roulette/MirelRouletteTemplates.h"
 #include "features/minigames/roulette/testing/RouletteTestBed.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
@@ -17,8 +19,17 @@ using Status = MirelRoulette::Status;
 
 class RouletteTables : public roulette_test::RouletteTestBed {
  protected:
-  // A loaded table model that is not registered yet.
-  engine::SceneObject* LoadModel() { return assets->Instantiate(kTableTemplate); }
+  // A loaded table model that is not registered yet: an actor model whose
+  // socket the table's template points at the table.
+  static engine::SceneObject* LoadModel() {
+    engine::SceneObject* model = engine::SceneObject::Create("rouletteModel");
+    model->AddComponent<MirelModelSocket>();
+    MirelRouletteTemplates::BuildTable(*model);
+    return model;
+  }
+  static engine::Behaviour& TableOf(engine::SceneObject& model) {
+    return *model.GetComponent<MirelModelSocket>()->roulette.Get();
+  }
 
   MirelRouletteTables tables;
 };
@@ -30,7 +41,7 @@ TEST_F(RouletteTables, APushForATableNotYetLoadedWaitsForItsModel) {
   EXPECT_FALSE(tables.ApplyRouletteUpdate("table", update, 0));
   engine::SceneObject* model = LoadModel();
   ASSERT_NE(model, nullptr);
-  tables.AddRouletteModel("table", *model);
+  tables.AddRouletteModel("table", TableOf(*model));
   MirelRoulette* table = MirelRoulette::GetRoulette("table");
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->TagID(), "table");
@@ -47,8 +58,8 @@ TEST_F(RouletteTables, TheSpawnBindsOnlyARouletteTableNpc) {
   tables.SetRouletteInfo(101, "table", &info, 0);
   engine::SceneObject* shop = LoadModel();
   engine::SceneObject* model = LoadModel();
-  tables.AddRouletteModel("shop", *shop);
-  tables.AddRouletteModel("table", *model);
+  tables.AddRouletteModel("shop", TableOf(*shop));
+  tables.AddRouletteModel("table", TableOf(*model));
   EXPECT_EQ(MirelRoulette::GetRoulette("shop")->CurStatus(), Status::NONE);
   MirelRoulette* table = MirelRoulette::GetRoulette("table");
   EXPECT_EQ(table->CurStatus(), Status::BETTING);
@@ -64,12 +75,24 @@ TEST_F(RouletteTables, ACameraRequestGetsTheTablesViewsAndALaterOneReplacesAWait
   EXPECT_EQ(tables.PendingCameraRequests(), 1u);
   engine::SceneObject* model = LoadModel();
   model->transform()->SetPosition({10, 0, 0});
-  tables.AddRouletteModel("table", *model);
+  tables.AddRouletteModel("table", TableOf(*model));
   EXPECT_EQ(first, 0);
   EXPECT_EQ(tables.PendingCameraRequests(), 0u);
   const MirelRoulette* table = MirelRoulette::GetRoulette("table");
   EXPECT_NEAR((seen.bettingCameraView - table->BettingCameraView()->position()).Magnitude(), 0.0f, 1e-5f);
   EXPECT_NEAR(seen.bettingCameraView.x, 10.6f, 1e-4f);
+}
+
+TEST_F(RouletteTables, TheTemplatePointsTheSocketAtItsTableAndOnlyATableRegisters) {
+  engine::SceneObject* model = LoadModel();
+  const MirelModelSocket* socket = model->GetComponent<MirelModelSocket>();
+  ASSERT_TRUE(socket->roulette.Get());
+  EXPECT_EQ(socket->roulette.Get(), model->GetComponentInChildren<MirelRoulette>(true));
+  // Another component of the model registers nothing.
+  tables.AddRouletteModel("board", *model->GetComponentInChildren<MirelRouletteBoard>(true));
+  EXPECT_EQ(MirelRoulette::GetRoulette("board"), nullptr);
+  tables.AddRouletteModel("table", TableOf(*model));
+  EXPECT_EQ(MirelRoulette::GetRoulette("table"), socket->roulette.Get());
 }
 
 TEST_F(RouletteTables, TheModeTellsWhetherItPlaysAndClearsItsChips) {

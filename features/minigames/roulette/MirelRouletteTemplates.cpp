@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "actor/presentation/MirelModelSocket.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Layers.h"
@@ -157,6 +158,9 @@ void MirelRouletteTemplates::BuildTable(engine::SceneObject& root) {
   BuildWheel(*table, *roulette);
   roulette->_bettingCameraView = Child(*table, "bettingCameraView", {0.6f, 2.2f, -1.6f})->transform();
   roulette->_playRouletteCameraView = Child(*table, "playRouletteCameraView", {-0.8f, 2.0f, -0.8f})->transform();
+  // The actor model's socket points at the table, so that the model's load
+  // registers it under the actor.
+  if (auto* socket = root.GetComponent<MirelModelSocket>()) socket->roulette = roulette;
   root.SetActive(wasActive);
 }
 

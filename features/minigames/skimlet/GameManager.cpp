@@ -6,12 +6,12 @@
 #include "engine/math/Random.h"
 #include "features/minigames/skimlet/BlockMove.h"
 #include "features/minigames/skimlet/DataManager.h"
+#include "features/minigames/skimlet/PlayerMove.h"
 #include "features/minigames/skimlet/SoundManager.h"
 
 namespace {
 
 constexpr const char* kTag = "skimlet";
-constexpr int kUiLayer = 5;
 
 void Sound(const char* name) {
   if (auto* s = SoundManager::Instance()) s->PlaySound(name);
@@ -132,28 +132,23 @@ void GameManager::ReStartBtn() {
   }
   if (player) engine::Object::Destroy(player.Get());
   player = nullptr;
-  if (playerTemplate && gameMainObject) {
-    engine::SceneObject* bird = playerTemplate(gameMainObject->transform());
-    if (bird) {
-      ChangeLayerRecursively(bird, _targetLayer);
-      bird->SetActive(false);
-      player = bird;
-    }
-  }
+  if (playerTemplate && gameMainObject) AdoptPlayer(playerTemplate(gameMainObject->transform()));
   Show(endPanel, false);
   Show(flashPanel, false);
   Show(scorePanel, false);
   ShowTitle();
 }
 
+void GameManager::AdoptPlayer(engine::SceneObject* bird) {
+  if (!bird) return;
+  ChangeLayerRecursively(bird, _targetLayer);
+  bird->SetActive(false);
+  if (auto* move = bird->GetComponent<PlayerMove>()) move->gameManager = this;
+  player = bird;
+}
+
 void GameManager::ChangeLayerRecursively(engine::SceneObject* object, int layer) {
   if (!object) return;
   object->SetLayer(layer);
-  ForEachChild(object, [layer](engine::SceneObject* child) { ChangeLayerRecursively(child, layer); });
-}
-
-void GameManager::ChangeLayerRecursivelyWithOutUILayer(engine::SceneObject* object, int layer) {
-  if (!object) return;
-  if (object->layer() != kUiLayer) object->SetLayer(layer);
   ForEachChild(object, [layer](engine::SceneObject* child) { ChangeLayerRecursively(child, layer); });
 }

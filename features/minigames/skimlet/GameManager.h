@@ -44,8 +44,10 @@ class GameManager : public engine::Behaviour {
   void ReStartBtn();
   void StartBtn();
   void StartGame();
+  // Takes a bird made from `playerTemplate` as this game's player: on the
+  // game's layer, hidden, and talking to this manager.
+  void AdoptPlayer(engine::SceneObject* bird);
   static void ChangeLayerRecursively(engine::SceneObject* object, int layer);
-  static void ChangeLayerRecursivelyWithOutUILayer(engine::SceneObject* object, int layer);
 
   // Whether the obstacle routine runs.
   bool IsMakingBlocks() const { return blocks_.IsRunning(); }

@@ -180,6 +180,24 @@ TEST_F(SkimletGameTest, MedalsByScore) {
   for (const auto& c : cases) EXPECT_EQ(panel->MedalOf(c.score), c.medal) << c.score;
 }
 
+TEST(SkimletGameManagerTest, TheBirdTalksToTheManagerOfItsOwnPackNotAnotherOfTheSameName) {
+  engine::Engine::Reset();
+  engine::testing::FrameDriver frames;
+  engine::testing::LogCapture log;
+  engine::SceneObject* other = engine::SceneObject::Create("GameManager");
+  other->AddComponent<GameManager>();
+  engine::SceneObject* root = SkimletTemplate::Build(Stage(), nullptr);
+  frames.Step();
+  GameManager* own = root->transform()->Find("GameManager")->sceneObject()->GetComponent<GameManager>();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->player->GetComponent<PlayerMove>()->gameManager.Get(), own);
+  // A bird made again on restart is the own manager's too.
+  own->ReStartBtn();
+  frames.Step();
+  EXPECT_EQ(own->player->GetComponent<PlayerMove>()->gameManager.Get(), own);
+  engine::Engine::Reset();
+}
+
 TEST(SkimletGameManagerTest, WithoutItsRootTheGameDoesNotStart) {
   engine::Engine::Reset();
   engine::testing::FrameDriver frames;

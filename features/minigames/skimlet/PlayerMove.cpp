@@ -28,9 +28,6 @@ engine::Quaternion AboutViewAxis(float degrees) { return engine::Quaternion::Eul
 
 void PlayerMove::Start() {
   transform()->SetLocalPosition(startPlayerPosition);
-  if (!gameManager) {
-    if (engine::SceneObject* o = engine::SceneObject::Find("GameManager")) gameManager = o->GetComponent<GameManager>();
-  }
   if (!hurtEffect && gameManager && gameManager->hurtTemplate && gameManager->gameMainObject) {
     hurtEffect = gameManager->hurtTemplate(gameManager->gameMainObject->transform());
     if (hurtEffect) {

@@ -9,7 +9,8 @@ class GameManager;
 
 // The bird: hovers until the first press of the primary pointer button,
 // then falls under gravity and rises with each new press; an obstacle or
-// the floor ends the game.
+// the floor ends the game. Whoever makes the bird sets its `gameManager`:
+// the manager of its own pack, never another pack's.
 class PlayerMove : public Physics2DBehaviour {
  public:
   engine::Vector3 startPlayerPosition{-0.46f, 1.8f, 10.0f};

@@ -239,9 +239,6 @@ engine::SceneObject* SkimletTemplate::Build(const SkimletStage& stage, engine::T
   b.Managers();
   GameManager* gm = b.Manager();
   b.Canvas(gm);
-  engine::SceneObject* bird = b.Bird(root->transform());
-  GameManager::ChangeLayerRecursively(bird, gm->_targetLayer);
-  bird->SetActive(false);
-  gm->player = bird;
+  gm->AdoptPlayer(b.Bird(root->transform()));
   return root;
 }

@@ -263,6 +263,28 @@ TEST_F(MirelPartyManagerTest, TheWaitingMessageRepeatsAfterEachNewStatusOnceWait
   EXPECT_EQ(manager.PartyStatus(), std::vector<int>{1});
 }
 
+TEST_F(MirelPartyManagerTest, MapChangesRestoreAnAnnouncedBoardWaitSilently) {
+  auto waiting = [](std::int64_t id) {
+    KVNF::Party party = Party(id, kMe, {Member(kMe, "Me")});
+    party.mutable_info()->add_party_status(MirelPartyManager::kStatusBoardWaiting);
+    return party;
+  };
+  const auto messages = [this] { return hud.Count("OpenTopMessageByKey(System_party_match_5)"); };
+  const KVNF::Party first = waiting(77);
+  manager.PartyInit(&first);
+  EXPECT_EQ(messages(), 1) << "the first entry announces the wait";
+  for (int entry = 0; entry < 3; ++entry) manager.PartyInit(&first);
+  EXPECT_EQ(messages(), 1) << "later map changes of the same waiting party";
+  EXPECT_TRUE(manager.IsBoardWaiting());
+
+  const KVNF::Party other = waiting(78);
+  manager.PartyInit(&other);
+  EXPECT_EQ(messages(), 2) << "another party's wait is new";
+  manager.PartyInit(nullptr);
+  manager.PartyInit(&other);
+  EXPECT_EQ(messages(), 3) << "a wait after no party is new";
+}
+
 TEST_F(MirelPartyManagerTest, RemovingAStatusOutsideTheIntRangeRemovesNothing) {
   google::protobuf::RepeatedField<std::int32_t> waiting;
   waiting.Add(1);

@@ -13,7 +13,9 @@
 #include "features/privateland/testing/PrivateLandTestBed.h"
 #include "features/privateland/ui/MirelActorInfoPopup.h"
 #include "features/privateland/ui/UIActorInfoPopup.h"
+#include "engine/core/Transform.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingTooltips.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "features/privateland/ui/testing/LandViewTest.h"
 #include "net/connector/records/housing_exchange.pb.h"
@@ -52,6 +54,8 @@ class PrivateLandMannequinTest : public LandViewTest {
     return bed->connector.SentOf<KVNF::cs_housing_action_req>();
   }
 
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
   std::unique_ptr<MirelActorInfoPopup> popup;
 };
 
@@ -104,6 +108,23 @@ TEST_F(PrivateLandMannequinTest, ARefusalEndsTheWaitAndRepeatedAnswersKeepOneHan
   Answer(13, 0, 12, {});
   EXPECT_TRUE(UIActorInfoPopup::Get()->EquipItems().empty()) << "everything taken off";
   EXPECT_TRUE(UIActorInfoPopup::Get()->EquipItemCopies().empty());
+}
+
+TEST_F(PrivateLandMannequinTest, TheItemTooltipsOpenAtThePopupsAnchorWhileItShows) {
+  Owner(PrivateLandTestBed::kPlayerGuid);
+  ASSERT_TRUE(popup->ShowMannequinPopup(912));
+  Answer(15, 0, 12, {1000});
+  UIActorInfoPopup* shown = UIActorInfoPopup::Get();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(shown->_toolTipPosTransform.Get(), nullptr);
+  frames.Step();
+  ASSERT_TRUE(tooltips.position);
+  const engine::Vector3 anchor = shown->_toolTipPosTransform->transform()->position();
+  EXPECT_NEAR(tooltips.position->x, anchor.x, 1e-4);
+  EXPECT_NEAR(tooltips.position->y, anchor.y, 1e-4);
+  shown->_closeBtn->onClick.Invoke();
+  frames.Step();
+  EXPECT_FALSE(tooltips.position) << "cleared once the popup is hidden";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "features/privateland/ui/PrivateLandUiParts.h"
 #include "services/ActorsFace.h"
 #include "services/StringsFace.h"
+#include "services/TooltipsFace.h"
 #include "data/rows/GameActorData.h"
 #include "features/items/model/EquipmentMode.h"
 #include "features/items/presets/UIEquipPreset.h"
@@ -41,6 +42,7 @@ void UIActorInfoPopup::BuildTemplate(engine::SceneObject& root) {
   view->_changeEquipItemBtnText = caption;
   view->_detachAllItemBtn = P::Press(panel, "_detachAllItemBtn", {220, 60}, {130, -220}, &caption);
   view->_detachAllItemBtnText = caption;
+  view->_toolTipPosTransform = P::Node(panel, "_toolTipPosTransform", {10, 10}, {160, 0});
   root.SetActive(wasActive);
 }
 
@@ -71,6 +73,17 @@ void UIActorInfoPopup::Awake() {
     UIActorInfoPopup* view = self.Get();
     if (view && view->_onDetachAll) view->_onDetachAll();
   });
+}
+
+void UIActorInfoPopup::Start() {
+  if (engine::SceneObject* anchor = _toolTipPosTransform.Get()) {
+    TooltipsFace::Get().SetTooltipPosition(anchor->transform()->position());
+  }
+}
+
+// Also when the scene goes down at exit, after the faces may have gone.
+void UIActorInfoPopup::OnDisable() {
+  if (FaceSlot<TooltipsFace>::IsProvided()) TooltipsFace::Get().ClearTooltipPosition();
 }
 
 void UIActorInfoPopup::ShowMannequinPopup(std::int64_t actor, const std::vector<KVNF::InvenItem>& lstItem,

@@ -28,7 +28,8 @@ namespace UI::PrivateLand {
 // The mannequin popup: a 3D model of the mannequin wearing its items, the
 // equipment slots with the items it wears, and in the own land the buttons
 // that change the worn set or take everything off. The close button and
-// the background close it. Main thread only.
+// the background close it. While it shows, the shared item tooltips open
+// at its tooltip anchor. Main thread only.
 class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
  public:
   static constexpr const char* kBuilder = "UIActorInfoPopup";
@@ -61,11 +62,15 @@ class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
   engine::Ref<engine::RichTextLabel> _titleText, _changeEquipItemBtnText, _detachAllItemBtnText;
   engine::Ref<UIActorModelViewPanel> _uiActorModelViewPanel;
   engine::Ref<UIEquipPreset> _uiEquipGroupItemPreset;
+  // Where the item tooltips of the slots open.
+  engine::Ref<engine::SceneObject> _toolTipPosTransform;
   // The client copies the slots show (nine empty ones at first).
   const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& EquipItemCopies() const { return _lstEquipItemCopies; }
 
  protected:
   void Awake() override;
+  void Start() override;
+  void OnDisable() override;
 
  private:
   void ShowModel();

@@ -397,6 +397,19 @@ TEST_F(AllianceScoreTest, ThePlayerCountTurnsRedBelowTheMinimum) {
   engine::SceneObject::DestroyImmediate(root);
 }
 
+TEST_F(AllianceScoreTest, APointCountWaitsForTheWinningTotal) {
+  engine::SceneObject* root = engine::SceneObject::Create("top");
+  auto* top = root->AddComponent<UIAllianceBattleTopInfo>();
+  top->blueTeamPointText = root->AddComponent<engine::RichTextLabel>();
+  top->SetTeamPoint(0, 50, -1);
+  EXPECT_EQ(top->blueTeamPointText->text(), "");
+  top->SetTeamPoint(0, 50, 100);
+  EXPECT_EQ(top->blueTeamPointText->text(), "50/100");
+  top->SetTeamPoint(0, 60, -1);
+  EXPECT_EQ(top->blueTeamPointText->text(), "50/100");
+  engine::SceneObject::DestroyImmediate(root);
+}
+
 TEST(UIAllianceBattleResult, TheWinnersSideFollowsTheResultAndThePlayersSide) {
   EXPECT_TRUE(UIAllianceBattleResult::IsWinnerBlue(1, 0));
   EXPECT_FALSE(UIAllianceBattleResult::IsWinnerBlue(1, 1));

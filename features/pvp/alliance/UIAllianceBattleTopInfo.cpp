@@ -54,6 +54,9 @@ void UIAllianceBattleTopInfo::SetReadyRemainUser(int teamType, int teamUserCount
 }
 
 void UIAllianceBattleTopInfo::SetTeamPoint(int teamType, std::int64_t cur, std::int64_t max) {
+  // The winning total comes with the battle's entry; until it is known the
+  // label keeps what it shows rather than a count against -1.
+  if (max < 0) return;
   engine::RichTextLabel* label = teamType != 0 ? redTeamPointText.Get() : blueTeamPointText.Get();
   P::SetText(label, CompositeFormat::Format("{0}/{1}", {cur, max}));
 }

@@ -24,6 +24,7 @@ class UIAllianceBattleTopInfo : public engine::Behaviour {
   static constexpr float kLeadingFlagScale = 1.6f;
 
   void SetReadyRemainUser(int teamType, int teamUserCount);
+  // "{cur}/{max}" on the side's point label; nothing while max is unknown (-1).
   void SetTeamPoint(int teamType, std::int64_t cur, std::int64_t max);
   void SetActiveFlags(int teamType, int count);
   // 1 blue leads, 2 red leads, 0 even.

@@ -69,7 +69,7 @@ engine::SceneObject* MakeStatRow(engine::Transform* parent) {
   if (UIDetailStatusListItem* row = cell ? cell->GetComponent<UIDetailStatusListItem>() : nullptr) {
     FitStatRow(*row, kStatListSize.x);
   }
-  return UICommonScrollViewCore::PlaceCellAtCorner(cell);
+  return cell;
 }
 constexpr engine::Vector2 kFoodListSize{420, 150};
 

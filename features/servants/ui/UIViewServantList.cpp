@@ -43,7 +43,6 @@ constexpr engine::Vector2 kCellSize{280, 110};
 engine::SceneObject* MakeCell(engine::Transform* parent) {
   engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIViewServantIcon", parent);
   if (engine::RectTransform* frame = engine::RectTransform::Of(object)) frame->SetSizeDelta(kCellSize);
-  UICommonScrollViewCore::PlaceCellAtCorner(object);
   UIViewServantIcon::BuildTemplate(*object);
   return object;
 }

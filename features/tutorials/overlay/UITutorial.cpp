@@ -65,6 +65,8 @@ void UITutorial::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* text = Child(*bubble, "text");
   engine::RectTransform::Of(text)->SetStretch();
   overlay->_bubbleText = text->AddComponent<engine::RichTextLabel>();
+  // Two lines of a guide's sentence fit the bubble.
+  overlay->_bubbleText->SetFontSize(28.0f);
   overlay->_focus3dObjectRectFrame = engine::RectTransform::Of(Child(root, "focus3dObject"));
 }
 
@@ -248,22 +250,34 @@ void UITutorial::ShowActiveMask(engine::RectTransform* target, bool isDeActiveMa
 }
 
 engine::RectTransform* UITutorial::Set3dObjectFocusRectFrame(engine::SceneObject* target, float manualScale) {
+  engine::RectTransform* frame = _focus3dObjectRectFrame.Get();
+  if (!target) return frame;
   _focus3dTarget = target;
-  _focus3dScale = manualScale > 0.0f ? manualScale : 1.0f;
+  const engine::Vector3 p = target->transform()->position();
+  const float h = manualScale > 0.0f ? manualScale : target->transform()->lossyScale().x;
+  if (frame) {
+    const float side = engine::Vector2::Distance(OverlayPointOf(p), OverlayPointOf(p + engine::Vector3(0.0f, h, 0.0f)));
+    frame->SetSizeDelta({side, side});
+  }
   Place3dFocus();
-  return _focus3dObjectRectFrame.Get();
+  return frame;
 }
 
-// On the overlay's own rectangle, where the game camera shows the object.
+// Where the game camera shows a world point, on the overlay's own rectangle.
+engine::Vector2 UITutorial::OverlayPointOf(const engine::Vector3& world) const {
+  const engine::RectTransform* own = engine::RectTransform::Of(this);
+  if (!own) return {};
+  const engine::Vector3 viewport = InputCameraFace::Get().WorldToViewport(world);
+  const engine::Vector2 size = own->rect().size();
+  return {(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y};
+}
+
+// The frame follows its object; its size stays as it was set.
 void UITutorial::Place3dFocus() {
   engine::RectTransform* frame = _focus3dObjectRectFrame.Get();
   engine::SceneObject* target = _focus3dTarget.Get();
-  const engine::RectTransform* own = engine::RectTransform::Of(this);
-  if (!frame || !target || !own) return;
-  const engine::Vector3 viewport = InputCameraFace::Get().WorldToViewport(target->transform()->position());
-  const engine::Vector2 size = own->rect().size();
-  frame->SetAnchoredPosition({(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y});
-  frame->SetSizeDelta({k3dFocusSize * _focus3dScale, k3dFocusSize * _focus3dScale});
+  if (!frame || !target) return;
+  frame->SetAnchoredPosition(OverlayPointOf(target->transform()->position()));
 }
 
 void UITutorial::MakeFocusAreaRectFrame(engine::RectTransform* target) {

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,6 @@ class UITutorial : public engine::Behaviour {
 
   // Event types of a focus: a UI element, a screen touch anywhere, a 3D object.
   static constexpr int kEventUI = -1, kEventScreen = 0, kEvent3D = 1;
-  static constexpr float k3dFocusSize = 100.0f;
 
   struct FocusFlags {
     bool isDragEvent = false;
@@ -74,10 +74,11 @@ class UITutorial : public engine::Behaviour {
   FocusFlags SetFocusArea(int eventType, int actionType, engine::SceneObject* target,
                           engine::RectTransform* targetRect, std::function<void()> onClickEvent, bool isDeActiveMask);
   void ShowActiveMask(engine::RectTransform* target, bool isDeActiveMask);
-  // The 3D focus: a frame that follows the scene object's projection on
-  // the screen every frame, k3dFocusSize wide times the manual scale (1
-  // for a scale of 0 or less); the frame, to focus the mask on. Cleared by
-  // Reset.
+  // The 3D focus: a square frame on the scene object's projection on the
+  // screen, as wide as a vertical stretch of `manualScale` world units
+  // (of the object's own world scale for -1 or any scale of 0 or less)
+  // shows there when it is set; it follows the object every frame keeping
+  // that size. The frame, to focus the mask on. Cleared by Reset.
   engine::RectTransform* Set3dObjectFocusRectFrame(engine::SceneObject* target, float manualScale);
   void MakeFocusAreaRectFrame(engine::RectTransform* target);
   // Runs what the focus captured (the plain action, the click, the toggle
@@ -115,6 +116,7 @@ class UITutorial : public engine::Behaviour {
   void CaptureUITarget(engine::SceneObject& target, engine::RectTransform*& frame, FocusFlags& flags);
   void PlaceBubble();
   void Place3dFocus();
+  engine::Vector2 OverlayPointOf(const engine::Vector3& world) const;
 
   static inline engine::Ref<UITutorial> instance_;
 
@@ -134,5 +136,4 @@ class UITutorial : public engine::Behaviour {
   std::string bubbleSort_;
   bool bubbleShown_ = false;
   engine::Ref<engine::SceneObject> _focus3dTarget;
-  float _focus3dScale = 1.0f;
 };

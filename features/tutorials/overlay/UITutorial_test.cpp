@@ -108,7 +108,9 @@ TEST_F(UITutorialTest, TheFocusOnA3dObjectFollowsWhereTheCameraShowsIt) {
   overlay->SetActiveTouchTarget(false);
   EXPECT_TRUE(overlay->IsMaskShown());
   const engine::Vector2 screen = engine::RectTransform::Of(overlay)->rect().size();
-  EXPECT_FLOAT_EQ(frame->rect().width, UITutorial::k3dFocusSize * 2);
+  // As wide as two world units upright show where the object stands.
+  EXPECT_NEAR(frame->rect().width, 2.0f * screen.y, 1e-3);
+  EXPECT_NEAR(frame->rect().height, 2.0f * screen.y, 1e-3);
   EXPECT_NEAR(frame->anchoredPosition().x, 0.25f * screen.x, 1e-3);
   EXPECT_NEAR(frame->anchoredPosition().y, 0.0f, 1e-3);
   chair->transform()->SetPosition({0.25f, 0.75f, 0});
@@ -116,10 +118,24 @@ TEST_F(UITutorialTest, TheFocusOnA3dObjectFollowsWhereTheCameraShowsIt) {
   EXPECT_NEAR(frame->anchoredPosition().x, -0.25f * screen.x, 1e-3) << "it follows the object";
   EXPECT_NEAR(frame->anchoredPosition().y, 0.25f * screen.y, 1e-3);
   EXPECT_NEAR(overlay->FocusAreaRectFrame()->position().x, frame->position().x, 1e-3) << "the mask follows the frame";
+  EXPECT_NEAR(frame->rect().width, 2.0f * screen.y, 1e-3) << "it keeps its size";
   overlay->Reset(1);
   chair->transform()->SetPosition({0.5f, 0.5f, 0});
   frames.Step();
   EXPECT_NEAR(frame->anchoredPosition().x, -0.25f * screen.x, 1e-3) << "a reset forgets the object";
+}
+
+TEST_F(UITutorialTest, A3dFocusWithoutAManualScaleTakesTheObjectsOwnScale) {
+  RecordingInputCamera camera;  // the viewport point is the world point
+  ScopedFace<InputCameraFace> cameraFace{&camera};
+  engine::SceneObject* socket = engine::SceneObject::Create("tutorial_socket_center");
+  socket->transform()->SetPosition({0.5f, 0.25f, 0});
+  socket->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+  engine::RectTransform* frame = overlay->Set3dObjectFocusRectFrame(socket, -1.0f);
+  ASSERT_NE(frame, nullptr);
+  const engine::Vector2 screen = engine::RectTransform::Of(overlay)->rect().size();
+  EXPECT_NEAR(frame->rect().width, 0.5f * screen.y, 1e-3);
+  EXPECT_NEAR(frame->anchoredPosition().y, -0.25f * screen.y, 1e-3);
 }
 
 TEST_F(UITutorialTest, AToggleTurnsOnOnceAndASwipeTakesTheDragEntries) {

@@ -72,15 +72,21 @@ KVNF::sc_channel_relaystart_res DevFieldPlayer::Enter(const std::string& account
   Send(KVNF::cs_channel_enter_req{});
   const auto entered = Next<KVNF::sc_channel_enter_res>();
   EXPECT_TRUE(entered);
-  relay.set_seq(entered ? entered->seq() : 0);
-  Send(relay);
-  const auto started = Next<KVNF::sc_channel_relaystart_res>();
+  const auto started = Follow(entered.value_or(KVNF::sc_channel_enter_res{}), std::move(relay));
   EXPECT_TRUE(started && started->result() == 0);
+  return started.value_or(KVNF::sc_channel_relaystart_res{});
+}
+
+std::optional<KVNF::sc_channel_relaystart_res> DevFieldPlayer::Follow(const KVNF::sc_channel_enter_res& entered,
+                                                                      KVNF::cs_channel_relaystart_req relay) {
+  relay.set_seq(entered.seq());
+  Send(relay);
+  std::optional<KVNF::sc_channel_relaystart_res> started = Next<KVNF::sc_channel_relaystart_res>();
   KVNF::cs_channel_playstart_req play;
-  play.set_seq(relay.seq());
+  play.set_seq(entered.seq());
   Send(play);
   EXPECT_TRUE(Next<KVNF::sc_channel_playstart_res>());
-  return started.value_or(KVNF::sc_channel_relaystart_res{});
+  return started;
 }
 
 void DevFieldPlayer::UseSkill(std::int64_t target) {

@@ -49,6 +49,10 @@ class DevFieldPlayer {
   // entry's sequence number), play start.
   KVNF::sc_channel_relaystart_res Enter(const std::string& account,
                                         KVNF::cs_channel_relaystart_req relay = KVNF::cs_channel_relaystart_req());
+  // Follows a channel entry (the server's, or an answer): relay start (the
+  // given request, with the entry's sequence number) and play start.
+  std::optional<KVNF::sc_channel_relaystart_res> Follow(
+      const KVNF::sc_channel_enter_res& entered, KVNF::cs_channel_relaystart_req relay = KVNF::cs_channel_relaystart_req());
   void UseSkill(std::int64_t target);
 
   // A relay start that subscribes to the account's currencies (1) and the bag (2).

@@ -2,15 +2,19 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/widgets/rewards/RewardGridFields.h"
 #include "ui/widgets/rewards/RewardGridLayout.h"
 
-// The result list of a reward window over its template's grid: a vertical
+// The result list of a reward window over its grid's parts: a vertical
 // recycling list of Cell components, made on first use, whose frame is
 // sized for the cells it holds (RewardGridLayout) and which scrolls only
 // when they do not fit.
@@ -23,34 +27,46 @@ class RewardResultList {
   // Sets the layout element's minimum size for the measured grid.
   using Fit = std::function<void(engine::LayoutElement& layout, const RewardGridLayout& grid)>;
 
-  // The grid's parts in the window's template.
-  struct Parts {
-    engine::SceneObject* cellTemplate = nullptr;
-    engine::LayoutElement* layoutElement = nullptr;
-    engine::RectTransform* frame = nullptr;
-    engine::ScrollRect* scrollRect = nullptr;
-  };
+  // Each shown cell goes to the panel's `update` while the panel lives.
+  template <class Panel>
+  static Bind BoundTo(Panel* panel, void (Panel::*update)(int index, Cell* cell)) {
+    const engine::Ref<Panel> self(panel);
+    return [self, update](int index, Cell* cell) {
+      if (Panel* live = self.Get()) (live->*update)(index, cell);
+    };
+  }
+  // A cell: a rect object named `name`, built by `build`.
+  static Clone BuiltBy(std::string name, std::function<void(engine::SceneObject& cell)> build) {
+    return [name = std::move(name), build = std::move(build)](engine::Transform* parent) {
+      engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+      if (build) build(*made);
+      return made;
+    };
+  }
 
-  // Fills the list with `count` cells from the first; with none, an
-  // existing list empties. `bind` and `clone` make the list on first use.
-  void Show(int count, const Parts& parts, int maxColumn, int maxRow, const Fit& fit, Bind bind, Clone clone) {
+  // Fills the list over the panel's grid with `count` cells from the
+  // first; with none, an existing list empties. `bind` and `clone` make the
+  // list on first use.
+  void Show(int count, const RewardGridFields& grid, int maxColumn, int maxRow, const Fit& fit, Bind bind,
+            Clone clone) {
     if (count == 0) {
       if (_view) _view->MakeList(0, 0);
       return;
     }
+    engine::SceneObject* cellTemplate = grid._rewardCellTemplate.Get();
     const engine::Vector2 cell =
-        parts.cellTemplate ? engine::RectTransform::Of(parts.cellTemplate)->sizeDelta() : engine::Vector2{0, 0};
-    const RewardGridLayout grid = RewardGridLayout::Measure(count, cell, maxColumn, maxRow);
-    if (parts.layoutElement && fit) fit(*parts.layoutElement, grid);
-    if (parts.frame) parts.frame->SetSizeDelta({grid.width, grid.height});
-    if (!_view && parts.scrollRect && parts.cellTemplate) {
-      _view = std::make_unique<ScrollView>(ScrollView::Direction::VERTICAL, parts.scrollRect, parts.cellTemplate,
+        cellTemplate ? engine::RectTransform::Of(cellTemplate)->sizeDelta() : engine::Vector2{0, 0};
+    const RewardGridLayout layout = RewardGridLayout::Measure(count, cell, maxColumn, maxRow);
+    if (engine::LayoutElement* element = grid._layoutElement.Get(); element && fit) fit(*element, layout);
+    if (engine::RectTransform* frame = grid._scrollViewFrame.Get()) frame->SetSizeDelta({layout.width, layout.height});
+    if (!_view && grid._scrollRect && cellTemplate) {
+      _view = std::make_unique<ScrollView>(ScrollView::Direction::VERTICAL, grid._scrollRect.Get(), cellTemplate,
                                            std::move(bind), std::move(clone));
     }
     if (!_view) return;
     _view->ResizeViewPort();
     _view->MakeList(count, 0);
-    _view->SetScrollEnable(grid.scrolls, ScrollView::Direction::VERTICAL);
+    _view->SetScrollEnable(layout.scrolls, ScrollView::Direction::VERTICAL);
   }
 
   // Binds every shown cell again.

@@ -63,6 +63,10 @@ void UICommonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* panelRoot = UICommonRewardPanelChild(root, "_panelRoot");
   panel->_panelRootAnimator = panelRoot->AddComponent<engine::Animator>();
   const RewardGridTemplate grid = RewardGridTemplate::Build(*panelRoot, &UICommonRewardPanel::BuildCell);
+<<<<<<< HEAD
+  panel->TakeGrid(grid);
+  engine::SceneObject* bottom = Child(*panelRoot, "_sceneObjectBottomText");
+=======
   panel->_labelTitle = grid.labelTitle;
   panel->_sceneObjectSubTitle = grid.sceneObjectSubTitle;
   panel->_labelSubTitle = grid.labelSubTitle;
@@ -71,6 +75,7 @@ void UICommonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_scrollRect = grid.scrollRect;
   panel->_rewardCellTemplate = grid.rewardCellTemplate;
   engine::SceneObject* bottom = UICommonRewardPanelChild(*panelRoot, "_sceneObjectBottomText");
+>>>>>>> build-unity
   panel->_sceneObjectBottomText = bottom;
   panel->_labelBottomText = UICommonRewardPanelChild(*bottom, "_labelBottomText")->AddComponent<engine::RichTextLabel>();
   engine::SceneObject* buttons = UICommonRewardPanelChild(*panelRoot, "_buttonGroup");
@@ -327,22 +332,14 @@ void UICommonRewardPanel::AddReward(const RewardItemCopy& item) {
 }
 
 void UICommonRewardPanel::SetScrollViewRect(int count) {
-  engine::Ref<UICommonRewardPanel> self(this);
+  using List = RewardResultList<UIRewardItemCell>;
   _uiRewardItemScrollView.Show(
-      count, {_rewardCellTemplate.Get(), _layoutElement.Get(), _scrollViewFrame.Get(), _scrollRect.Get()},
-      MAX_COLUMN, MAX_ROW,
+      count, *this, MAX_COLUMN, MAX_ROW,
       [](engine::LayoutElement& layout, const RewardGridLayout& grid) {
         layout.SetMinHeight(grid.height + 50.0f);
         layout.SetMinWidth(grid.width);
       },
-      [self](int index, UIRewardItemCell* target) {
-        if (self) self->UpdateRewardItem(index, target);
-      },
-      [](engine::Transform* parent) {
-        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UIRewardItemCell", parent);
-        BuildCell(*made);
-        return made;
-      });
+      List::BoundTo(this, &UICommonRewardPanel::UpdateRewardItem), List::BuiltBy("UIRewardItemCell", &BuildCell));
 }
 
 void UICommonRewardPanel::UpdateRewardItem(int index, UIRewardItemCell* cell) {

@@ -12,6 +12,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/framework/UIPopupButtonType.h"
 #include "ui/widgets/rewards/IRewardPopupView.h"
+#include "ui/widgets/rewards/RewardGridFields.h"
 #include "ui/widgets/rewards/RewardResultList.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
 #include "ui/widgets/rewards/UIRewardItemCell.h"
@@ -42,7 +43,9 @@ class TargetRewardItem;
 // reward target delivers, after a package-opening directing for the kinds
 // that ask for one. Input stays blocked from the push until the confirm
 // delay after the reveal.
-class UICommonRewardPanel : public Core::UI::BaseUIView<UICommonRewardPanel>, public IRewardPopupView {
+class UICommonRewardPanel : public Core::UI::BaseUIView<UICommonRewardPanel>,
+                            public IRewardPopupView,
+                            public RewardGridFields {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Common/UICommonRewardPanel";
   static Core::UI::OptionAttribute ViewOption() {
@@ -63,13 +66,6 @@ class UICommonRewardPanel : public Core::UI::BaseUIView<UICommonRewardPanel>, pu
   engine::Ref<engine::SceneObject> _modelRoot;
   engine::Ref<engine::Animator> _panelRootAnimator;
   engine::Ref<engine::Button> _buttonOk;
-  engine::Ref<engine::RichTextLabel> _labelTitle;
-  engine::Ref<engine::SceneObject> _sceneObjectSubTitle;
-  engine::Ref<engine::RichTextLabel> _labelSubTitle;
-  engine::Ref<engine::RectTransform> _scrollViewFrame;
-  engine::Ref<engine::LayoutElement> _layoutElement;
-  engine::Ref<engine::ScrollRect> _scrollRect;
-  engine::Ref<engine::SceneObject> _rewardCellTemplate;
   engine::Ref<engine::SceneObject> _sceneObjectBottomText;
   engine::Ref<engine::RichTextLabel> _labelBottomText;
   engine::Ref<engine::RectTransform> _buttonGroup;

@@ -97,6 +97,10 @@ void UICostumeRewardPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* result = UICostumeRewardPanelChild(*body, "_resultRoot");
   panel->_resultRootAnimator = result->AddComponent<engine::Animator>();
   const RewardGridTemplate grid = RewardGridTemplate::Build(*result, &UICostumeRewardPanel::BuildCell);
+<<<<<<< HEAD
+  panel->TakeGrid(grid);
+  engine::SceneObject* ok = Child(*result, "_buttonOk");
+=======
   panel->_labelTitle = grid.labelTitle;
   panel->_sceneObjectSubTitle = grid.sceneObjectSubTitle;
   panel->_labelSubTitle = grid.labelSubTitle;
@@ -105,6 +109,7 @@ void UICostumeRewardPanel::BuildTemplate(engine::SceneObject& root) {
   panel->_scrollRect = grid.scrollRect;
   panel->_rewardCellTemplate = grid.rewardCellTemplate;
   engine::SceneObject* ok = UICostumeRewardPanelChild(*result, "_buttonOk");
+>>>>>>> build-unity
   ok->AddComponent<engine::Image>();
   engine::RectTransform::Of(ok)->SetAnchoredPosition({0, -300});
   panel->_buttonOk = ok->AddComponent<engine::Button>();
@@ -357,19 +362,11 @@ void UICostumeRewardPanel::OnResultSettled() {
 }
 
 void UICostumeRewardPanel::SetScrollViewRect(int count) {
-  engine::Ref<UICostumeRewardPanel> self(this);
+  using List = RewardResultList<UICostumeRewardItem>;
   _uiRewardItemScrollView.Show(
-      count, {_rewardCellTemplate.Get(), _layoutElement.Get(), _scrollViewFrame.Get(), _scrollRect.Get()},
-      MAX_COLUMN, MAX_ROW,
+      count, *this, MAX_COLUMN, MAX_ROW,
       [](engine::LayoutElement& layout, const RewardGridLayout& grid) { layout.SetMinHeight(grid.height); },
-      [self](int index, UICostumeRewardItem* target) {
-        if (self) self->UpdateRewardItem(index, target);
-      },
-      [](engine::Transform* parent) {
-        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UICostumeRewardItem", parent);
-        BuildCell(*made);
-        return made;
-      });
+      List::BoundTo(this, &UICostumeRewardPanel::UpdateRewardItem), List::BuiltBy("UICostumeRewardItem", &BuildCell));
 }
 
 void UICostumeRewardPanel::UpdateRewardItem(int index, UICostumeRewardItem* cell) {

@@ -14,6 +14,7 @@
 #include "ui/framework/UICommonScrollView.h"
 #include "ui/widgets/modelview/UIActorModelViewContext.h"
 #include "ui/widgets/rewards/IRewardPopupView.h"
+#include "ui/widgets/rewards/RewardGridFields.h"
 #include "ui/widgets/rewards/RewardResultList.h"
 #include "ui/widgets/rewards/RewardStepRunner.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
@@ -53,7 +54,8 @@ struct ItemChangeStruct;
 // the result opens.
 class UICostumeRewardPanel : public Core::UI::BaseUIView<UICostumeRewardPanel>,
                              public IRewardPopupView,
-                             public RewardStepRunner {
+                             public RewardStepRunner,
+                             public RewardGridFields {
  public:
   enum class ShowType { CashShop = 0, DropBox = 1 };
   enum class BackgroundState { CutScene = 0, PickUpShow = 1, Result = 2 };
@@ -82,13 +84,6 @@ class UICostumeRewardPanel : public Core::UI::BaseUIView<UICostumeRewardPanel>,
   engine::Ref<engine::RichTextLabel> _labelCostumeName;
   engine::Ref<engine::Button> _buttonTouch;
   engine::Ref<engine::RichTextLabel> _labelTouch;
-  engine::Ref<engine::RichTextLabel> _labelTitle;
-  engine::Ref<engine::SceneObject> _sceneObjectSubTitle;
-  engine::Ref<engine::RichTextLabel> _labelSubTitle;
-  engine::Ref<engine::RectTransform> _scrollViewFrame;
-  engine::Ref<engine::LayoutElement> _layoutElement;
-  engine::Ref<engine::ScrollRect> _scrollRect;
-  engine::Ref<engine::SceneObject> _rewardCellTemplate;
 
   // The entry points, each on the open panel.
   void SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& itemList);

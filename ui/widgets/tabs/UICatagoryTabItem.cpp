@@ -25,6 +25,9 @@ engine::SceneObject* UICatagoryTabItemChild(engine::SceneObject& parent, const c
   return engine::SceneObject::CreateWith<engine::RectTransform>(name, parent.transform());
 }
 
+// The caption's font size: a word or two on a tab of the default height.
+constexpr float kTabCaptionSize = 26.0f;
+
 }  // namespace
 
 const engine::Color UICatagoryTabItem::DisabledColor = Bytes(200, 200, 200, 128);
@@ -43,10 +46,16 @@ void UICatagoryTabItem::BuildTemplate(engine::SceneObject& root) {
   item->toggle = t;
   item->acCheckShow = UICatagoryTabItemChild(root, "acCheckShow");
   item->acUnCheckShow = UICatagoryTabItemChild(root, "acUnCheckShow");
+  // The caption and the icon cover the tab.
   engine::SceneObject* label = UICatagoryTabItemChild(root, "Label");
+  engine::RectTransform::Of(label)->SetStretch();
   item->Label = label->AddComponent<engine::RichTextLabel>();
+  item->Label->SetFontSize(kTabCaptionSize);
+  item->Label->SetAlignment(engine::TextAnchor::MiddleCenter);
   item->_textOutline = label->AddComponent<engine::Outline>();
-  item->acTabIcon = UICatagoryTabItemChild(root, "acTabIcon")->AddComponent<engine::Image>();
+  engine::SceneObject* icon = UICatagoryTabItemChild(root, "acTabIcon");
+  engine::RectTransform::Of(icon)->SetStretch();
+  item->acTabIcon = icon->AddComponent<engine::Image>();
   item->acNotice = UICatagoryTabItemChild(root, "acNotice");
   item->acNotice->SetActive(false);
   engine::SceneObject* lock = UICatagoryTabItemChild(root, "itemTabLock");
@@ -99,6 +108,9 @@ void UICatagoryTabItem::Init(int index) {
     });
   }
   if (acTabIcon) _acTabIconColorBackup = acTabIcon->color();
+  // An icon its template gave no picture would cover the caption as a
+  // blank box: it shows once a tab icon sets one.
+  if (engine::Image* icon = acTabIcon.Get(); icon && !icon->sprite()) Core::ExtensionSceneObject::SetShown(icon->sceneObject(), false);
   if (acCheckImage) _acCheckImageColorBackup = acCheckImage->color();
   if (acUnCheckImage) _acUnCheckImageColorBackup = acUnCheckImage->color();
   if (acNotice) Core::ExtensionSceneObject::SetShown(acNotice.Get(), _isShowNotice);

@@ -137,6 +137,21 @@ TEST_F(UICatagoryTabTest, InventoryTabNamesGiveTheirIconsAndAllGivesItsCaption) 
   EXPECT_FALSE(tabs->TabItem(1)->Label->sceneObject()->activeSelf());
 }
 
+TEST_F(UICatagoryTabTest, CaptionsAndIconsFillTheirTabAndPicturelessIconsHide) {
+  tabs->SetTabNames({"Recommended", "Found a guild"})->Apply();
+  for (int i = 0; i < 2; ++i) {
+    UICatagoryTabItem* item = tabs->TabItem(i);
+    const engine::Rect tab = engine::RectTransform::Of(item->sceneObject())->rect();
+    const engine::Rect caption = engine::RectTransform::Of(item->Label->sceneObject())->rect();
+    EXPECT_FLOAT_EQ(caption.width, tab.width) << i;
+    EXPECT_FLOAT_EQ(caption.height, tab.height) << i;
+    const engine::Rect icon = engine::RectTransform::Of(item->acTabIcon->sceneObject())->rect();
+    EXPECT_FLOAT_EQ(icon.width, tab.width) << i;
+    EXPECT_FLOAT_EQ(icon.height, tab.height) << i;
+    EXPECT_FALSE(item->acTabIcon->sceneObject()->activeSelf()) << "an icon without a picture is no blank box";
+  }
+}
+
 TEST_F(UICatagoryTabTest, DisabledTabsTakeTheDisabledColours) {
   tabs->SetTabNames({"a", "b"})->Apply();
   tabs->SetToggleInteractable(1, false);

@@ -14,6 +14,7 @@
 #include "services/testing/RecordingTutorials.h"
 #include "services/testing/RecordingWorldMap.h"
 #include "ui/framework/UITemplateBehaviourManager.h"
+#include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/MirelTimerEvent.h"
 
 namespace widgets_test {
@@ -71,6 +72,17 @@ void WidgetsTestBed::TearDown() {
   MirelTimerEvent::ClearVariables();
   engine::Engine::RemoveFrameHook(timerHook_);
   UITestBed::TearDown();
+}
+
+void WidgetsTestBed::AddContentsTopbarTemplate() {
+  AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
+              UIContentsTopbar::BuildTemplate);
+}
+
+UIContentsTopbar* WidgetsTestBed::MakeContentsTopbar() {
+  UIContentsTopbar::ShowDelay = 0.0f;
+  UIContentsTopbar::OldFrameRate = 0;
+  return UIContentsTopbar::CreateOrGetDefault(canvas->transform());
 }
 
 }  // namespace widgets_test

@@ -23,6 +23,7 @@ class RecordingPlatform;
 class RecordingSettings;
 class RecordingTutorials;
 class RecordingWorldMap;
+class UIContentsTopbar;
 namespace engine {
 class Canvas;
 }
@@ -36,6 +37,12 @@ class WidgetsTestBed : public ui_test::UITestBed {
 
   void SetUp() override;
   void TearDown() override;
+
+  // The contents top bar's template, packed with the test's own.
+  void AddContentsTopbarTemplate();
+  // After Pack: the contents top bar on the bed's canvas, showing its
+  // contents without the show delay or a frame-rate change.
+  UIContentsTopbar* MakeContentsTopbar();
 
  private:
   struct Doubles;

@@ -89,8 +89,7 @@ void SkillHudTest::SetUp() {
   core_.gameMode = MirelGameMode::Play;
   AddTemplate(std::string(UISkillHUDPanel::kTemplatePath) + ".template", "UISkillHUDPanel",
               UISkillHUDPanel::BuildTemplate);
-  AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
-              UIContentsTopbar::BuildTemplate);
+  AddContentsTopbarTemplate();
   AddTemplate(std::string(UISkillSettingPanel::kTemplatePath) + ".template", "UISkillSettingPanel",
               UISkillSettingPanel::BuildTemplate);
   Pack();

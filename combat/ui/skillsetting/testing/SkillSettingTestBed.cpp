@@ -77,16 +77,13 @@ void SkillSettingTest::SetUp() {
   strings.texts["skUI_skillText"] = "Skills";
   strings.texts["skUI_skPickUpBtnText"] = "Level up";
   strings.texts["name_21"] = "Slash";
-  AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
-              UIContentsTopbar::BuildTemplate);
+  AddContentsTopbarTemplate();
   AddTemplate(std::string(UISkillSettingPanel::kTemplatePath) + ".template", "UISkillSettingPanel",
               UISkillSettingPanel::BuildTemplate);
   AddTemplate(std::string(UISkillUpPopup::kTemplatePath) + ".template", "UISkillUpPopup",
               UISkillUpPopup::BuildTemplate);
   Pack();
-  UIContentsTopbar::ShowDelay = 0.0f;
-  UIContentsTopbar::OldFrameRate = 0;
-  ASSERT_NE(UIContentsTopbar::CreateOrGetDefault(canvas->transform()), nullptr);
+  ASSERT_NE(MakeContentsTopbar(), nullptr);
   self = MirelActorManager::CreateControlActor(10001, 0, "me", 1, "g1");
   ASSERT_NE(self, nullptr);
   self->SetActorKlassType(8);

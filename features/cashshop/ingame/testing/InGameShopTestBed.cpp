@@ -29,6 +29,8 @@ void InGameShopTestBed::SetUp() {
          "rewardCount": 1, "coinType": 101, "coin": 50},
         {"uid": 13, "shopType": "shop_potion", "tab": 1, "order": 3, "rewardType": "item", "rewardItem": 501,
          "rewardCount": 2, "coinType": 101, "coin": 5, "shopConditionKey": 70},
+        {"uid": 14, "shopType": "shop_potion", "tab": 1, "order": 4, "rewardType": "item", "rewardItem": 777,
+         "rewardCount": 1, "coinType": 101, "coin": 5},
         {"uid": 21, "shopType": "shop_potion", "tab": 2, "order": 1, "rewardType": "item", "rewardItem": 501,
          "rewardCount": 1, "coinType": 101, "coin": 1},
         {"uid": 31, "shopType": "shop_exchange", "tab": 1, "order": 1, "rewardType": "item", "rewardItem": 5001,

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/grid/UICommonInvenItemPanel.h"
@@ -42,6 +43,8 @@ namespace {
 
 constexpr const char* kTag = "inventory";
 using Parts = InventoryPopupParts;
+// The back of an inventory tab.
+const engine::Color kInvenTabColour{0.16f, 0.18f, 0.24f, 1.0f};
 using Define::Inventory::InvenType;
 
 const char* NoticeKeyOf(InventorySubTabType subTab) {
@@ -66,6 +69,22 @@ engine::Button* Button(const char* name, engine::Transform* parent, engine::Ref<
 
 }  // namespace
 
+void UIInventoryControl::BuildTabStrip(engine::SceneObject& strip, const char* tabName, int count) {
+  auto* group = strip.AddComponent<engine::ToggleGroup>();
+  auto* row = strip.AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetSpacing(8.0f);
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(true);
+  row->SetChildForceExpandHeight(true);
+  for (int i = 0; i < count; ++i) {
+    engine::SceneObject* item = Parts::Child(tabName, strip.transform());
+    UICatagoryTabItem::BuildTemplate(*item);
+    if (auto* back = item->GetComponent<engine::Image>()) back->SetColor(kInvenTabColour);
+    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
+  }
+}
+
 UIInventoryControl::UIInventoryControl() : context_(std::make_unique<InventoryControlContext>()) {}
 
 UIInventoryControl::~UIInventoryControl() = default;
@@ -74,12 +93,7 @@ UIInventoryControl* UIInventoryControl::BuildTemplate(engine::SceneObject& root)
   auto* control = root.AddComponent<UIInventoryControl>();
   engine::Transform* t = root.transform();
   engine::SceneObject* tabs = Parts::Child("InventoryTabGroup", t);
-  auto* group = tabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < 6; ++i) {
-    engine::SceneObject* item = Parts::Child("Tab", tabs->transform());
-    UICatagoryTabItem::BuildTemplate(*item);
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(group);
-  }
+  BuildTabStrip(*tabs, "Tab", 6);
   control->acInventoryTabGroup = tabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* grid = Parts::Child("CommonInvenItemPanel", t);
   control->uiCommonInvenItemPanel = UICommonInvenItemPanel::BuildTemplate(*grid);

@@ -46,6 +46,9 @@ class UIInventoryControl : public KVUI::UITemplateBehaviour<UIInventoryControl> 
 
   // The control's parts under `root`, with a grid of its own.
   static UIInventoryControl* BuildTemplate(engine::SceneObject& root);
+  // A strip of `count` exclusive tabs named `tabName` under `strip`, side
+  // by side across it, each on a dark back (the bag tabs use it too).
+  static void BuildTabStrip(engine::SceneObject& strip, const char* tabName, int count);
 
   engine::Ref<UICatagoryTab> acInventoryTabGroup;
   engine::Ref<UICommonInvenItemPanel> uiCommonInvenItemPanel;

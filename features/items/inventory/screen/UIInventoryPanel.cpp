@@ -62,12 +62,7 @@ UIInventoryPanel* UIInventoryPanel::BuildTemplate(engine::SceneObject& root) {
   panel->invenItemControlToggleGroup->SetAllowSwitchOff(true);
   panel->closeButton = Parts::MakeButton("CloseButton", t, nullptr);
   engine::SceneObject* bagTabs = Parts::Child("BagTabGroup", t);
-  auto* bagGroup = bagTabs->AddComponent<engine::ToggleGroup>();
-  for (int i = 0; i < 4; ++i) {
-    engine::SceneObject* item = Parts::Child("BagTab", bagTabs->transform());
-    UICatagoryTabItem::BuildTemplate(*item);
-    if (auto* toggle = item->GetComponent<engine::Toggle>()) toggle->SetGroup(bagGroup);
-  }
+  UIInventoryControl::BuildTabStrip(*bagTabs, "BagTab", 4);
   panel->acBagTabGroup = bagTabs->AddComponent<UICatagoryTab>();
   engine::SceneObject* right = Parts::Child("RightDivision", t);
   panel->acRightDivision = right;

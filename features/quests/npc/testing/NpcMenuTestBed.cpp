@@ -14,13 +14,8 @@
 #include "features/quests/npc/NPCInteractionManager.h"
 #include "features/quests/npc/UINPCInteractionMenu.h"
 #include "features/quests/testing/QuestsTestFaces.h"
-#include "services/testing/RecordingCrafting.h"
-#include "services/testing/RecordingDungeons.h"
-#include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPrivateLand.h"
-#include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingServants.h"
-#include "services/testing/RecordingTutorials.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/topbar/ShowUIContentsParam.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -31,18 +26,8 @@ struct NpcMenuTestBed::Doubles {
   explicit Doubles(const QuestRowTables::Sources& sources) : rows(sources) {}
 
   QuestsTestFaces faces;
-  RecordingTutorials tutorials;
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingItems items;
-  ScopedFace<ItemsFace> itemsFace{&items};
-  RecordingDungeons dungeons;
-  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
-  RecordingCrafting crafting;
-  ScopedFace<CraftingFace> craftingFace{&crafting};
   RecordingServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
-  RecordingPvp pvp;
-  ScopedFace<PvpFace> pvpFace{&pvp};
   RecordingPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
   QuestRowTables rows;
@@ -56,12 +41,10 @@ struct NpcMenuTestBed::Doubles {
 NpcMenuTestBed::NpcMenuTestBed(const QuestRowTables::Sources& rows)
     : doubles_(std::make_unique<Doubles>(rows)),
       faces(doubles_->faces),
-      tutorials(doubles_->tutorials),
-      items(doubles_->items),
-      dungeons(doubles_->dungeons),
-      crafting(doubles_->crafting),
+      tutorials(faces.tutorials),
+      items(faces.items),
       servants(doubles_->servants),
-      pvp(doubles_->pvp),
+      pvp(faces.pvp),
       privateLand(doubles_->privateLand),
       manager(doubles_->manager),
       autoQuest(doubles_->autoQuest),
@@ -73,8 +56,7 @@ NpcMenuTestBed::~NpcMenuTestBed() = default;
 
 void NpcMenuTestBed::SetUp() {
   WidgetsTestBed::SetUp();
-  AddTemplate(std::string(UIContentsTopbar::kTemplatePath) + ".template", "UIContentsTopbar",
-              UIContentsTopbar::BuildTemplate);
+  AddContentsTopbarTemplate();
   AddTemplate(std::string(UINPCInteractionMenu::kTemplatePath) + ".template", "UINPCInteractionMenu",
               UINPCInteractionMenu::BuildTemplate);
   AddTemplate(std::string(UINPCGameDialog::kTemplatePath) + ".template", "UINPCGameDialog",

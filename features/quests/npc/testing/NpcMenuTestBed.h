@@ -5,8 +5,9 @@
 // the quest rows a test gives, the local player spawned, the quest manager
 // with the auto quest, the dialog manager (its menu hooks wired to the
 // menu), the menu and the NPC interaction manager, and recording doubles of
-// the faces they call. The doubles are declared here and built in
-// NpcMenuTestBed.cpp: a test includes the double it reads or sets.
+// the faces they call beyond the widgets' own. The doubles are declared
+// here and built in NpcMenuTestBed.cpp: a test includes the double it reads
+// or sets.
 
 #include <memory>
 
@@ -18,8 +19,6 @@ class MirelNPCInteractionMenu;
 class NPCInteractionManager;
 class QuestAutoQuest;
 class QuestManager;
-class RecordingCrafting;
-class RecordingDungeons;
 class RecordingItems;
 class RecordingPrivateLand;
 class RecordingPvp;
@@ -43,10 +42,10 @@ class NpcMenuTestBed : public widgets_test::WidgetsTestBed {
 
  protected:
   QuestsTestFaces& faces;
+  // The doubles the faces below already hold, under the names these tests
+  // use (the dungeons' and the crafting's are the widgets' bed's own).
   RecordingTutorials& tutorials;
   RecordingItems& items;
-  RecordingDungeons& dungeons;
-  RecordingCrafting& crafting;
   RecordingServants& servants;
   RecordingPvp& pvp;
   RecordingPrivateLand& privateLand;

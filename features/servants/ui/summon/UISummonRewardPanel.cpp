@@ -106,13 +106,7 @@ void UISummonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   const RewardGridTemplate grid = RewardGridTemplate::Build(*result, [](engine::SceneObject& cell) {
     UISummonRewardItem::Build(cell, kCellSize, kCellSize);
   });
-  panel->_labelTitle = grid.labelTitle;
-  panel->_sceneObjectSubTitle = grid.sceneObjectSubTitle;
-  panel->_labelSubTitle = grid.labelSubTitle;
-  panel->_scrollViewFrame = grid.scrollViewFrame;
-  panel->_layoutElement = grid.layoutElement;
-  panel->_scrollRect = grid.scrollRect;
-  panel->_rewardCellTemplate = grid.rewardCellTemplate;
+  panel->TakeGrid(grid);
   engine::SceneObject* ok = Child(*result, "_buttonOk");
   ok->AddComponent<engine::Image>()->SetColor(engine::Color(0.2f, 0.4f, 0.76f, 1));
   panel->_buttonOk = ok->AddComponent<engine::Button>();
@@ -386,22 +380,15 @@ void UISummonRewardPanel::OnResultSettled() {
 }
 
 void UISummonRewardPanel::LayOutResult(int count) {
-  engine::Ref<UISummonRewardPanel> self(this);
+  using List = RewardResultList<UISummonRewardItem>;
   _uiRewardItemScrollView.Show(
-      count, {_rewardCellTemplate.Get(), _layoutElement.Get(), _scrollViewFrame.Get(), _scrollRect.Get()},
-      MAX_COLUMN, MAX_ROW,
+      count, *this, MAX_COLUMN, MAX_ROW,
       [](engine::LayoutElement& layout, const RewardGridLayout& grid) {
         layout.SetMinWidth(grid.width);
         layout.SetMinHeight(grid.height);
       },
-      [self](int index, UISummonRewardItem* target) {
-        if (self) self->BindResultCell(index, target);
-      },
-      [](engine::Transform* parent) {
-        engine::SceneObject* made = engine::SceneObject::CreateWith<engine::RectTransform>("UISummonRewardItem", parent);
-        UISummonRewardItem::Build(*made, kCellSize, kCellSize);
-        return made;
-      });
+      List::BoundTo(this, &UISummonRewardPanel::BindResultCell),
+      List::BuiltBy("UISummonRewardItem", [](engine::SceneObject& cell) { UISummonRewardItem::Build(cell, kCellSize, kCellSize); }));
 }
 
 void UISummonRewardPanel::BindResultCell(int index, UISummonRewardItem* cell) {

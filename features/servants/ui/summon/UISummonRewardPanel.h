@@ -12,6 +12,7 @@
 #include "ui/framework/BaseUIView.h"
 #include "ui/framework/OptionAttribute.h"
 #include "ui/framework/UICommonScrollView.h"
+#include "ui/widgets/rewards/RewardGridFields.h"
 #include "ui/widgets/rewards/RewardResultList.h"
 #include "ui/widgets/rewards/RewardStepRunner.h"
 #include "ui/widgets/rewards/SourceRewardItem.h"
@@ -50,7 +51,9 @@ struct ItemChangeStruct;
 // reward-item data source; the window follows the target's updates while it
 // is shown. All input stays blocked from its creation until 1.5 seconds
 // after the result shows, or until it hides.
-class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel>, public RewardStepRunner {
+class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel>,
+                            public RewardStepRunner,
+                            public RewardGridFields {
  public:
   enum class SummonDirectionType { All = 0, OnlySummon = 1 };
   enum class StepState { Opening = 0, SummonAppear = 1, SummonShow = 2, Result = 3 };
@@ -87,13 +90,6 @@ class UISummonRewardPanel : public Core::UI::BaseUIView<UISummonRewardPanel>, pu
   engine::Ref<engine::RichTextLabel> _labelServantName;
   engine::Ref<engine::Button> _buttonMonster;
   engine::Ref<UIServantStoneInvenItem> _servantStoneItem;
-  engine::Ref<engine::RichTextLabel> _labelTitle;
-  engine::Ref<engine::SceneObject> _sceneObjectSubTitle;
-  engine::Ref<engine::RichTextLabel> _labelSubTitle;
-  engine::Ref<engine::RectTransform> _scrollViewFrame;
-  engine::Ref<engine::LayoutElement> _layoutElement;
-  engine::Ref<engine::ScrollRect> _scrollRect;
-  engine::Ref<engine::SceneObject> _rewardCellTemplate;
 
   // The entry points, each on the open window.
   void SetCashShopSummonRewardData(const std::vector<KVNF::InvenItem>& itemList);

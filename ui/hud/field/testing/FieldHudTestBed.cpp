@@ -96,7 +96,7 @@ void FieldHudTestBed::AddTables(tablebuilder::FixtureTables& t) {
         {"key": 60001, "stringKey": "actor_potion", "type": "npc", "klass": "shopPotion_01", "model": "Npc/a"},
         {"key": 60002, "stringKey": "actor_tower", "type": "npc", "klass": "towerin", "model": "Npc/b"},
         {"key": 60003, "stringKey": "actor_elder", "type": "npc", "klass": "elder", "model": "Npc/c"},
-        {"key": 60004, "stringKey": "actor_scout", "klass": "humanM", "model": "Character/{0}/body"}])")
+        {"key": 60004, "stringKey": "actor_scout", "klass": "humanM", "model": "Characters/Players00/pc_{0}_0000/body"}])")
       .Add("GameActionMenuData", R"([{"key": 2, "type": "npc", "klass": "shopPotion_01",
         "abilityIcon": ["ingame_npc_potion"], "abilityString": ["ability_potion"]}])");
   AddTemplate(std::string(UIPartyMemberListPanel::kTemplatePath) + ".template", "UIPartyMemberListPanel",

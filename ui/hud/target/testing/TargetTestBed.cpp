@@ -72,7 +72,7 @@ void TargetTestBed::SetUp() {
   WidgetsTestBed::SetUp();
   tables
       .Add("GameActorData", R"([
-        {"key": 10001, "klass": "humanM", "walk": 200, "run": 500, "bodySize": 100, "model": "Character/{0}/body",
+        {"key": 10001, "klass": "humanM", "walk": 200, "run": 500, "bodySize": 100, "model": "Characters/Players00/pc_{0}_0000/body",
          "rangeDetect": 100},
         {"key": 20001, "stringKey": "actor_wolf", "klass": "monster", "bodySize": 100, "model": "Monster/wolf",
          "rangeDetect": 100},
