@@ -18,15 +18,11 @@ namespace {
 constexpr const char* kPilotSummonStoneStepTag = "AutoPilot";
 constexpr int kPilotSummonStoneStepWaitFrames = 150;
 // Frames a shown window is left to draw (and slide in) before its capture.
-<<<<<<< HEAD
-constexpr int kDrawFrames = 30;
+constexpr int kPilotSummonStoneStepDrawFrames = 30;
 // Frames the field is given to settle before the window opens all the same.
 constexpr int kSettleFrames = 600;
 // Frames the field stays settled before the window opens.
 constexpr int kSettledFrames = 30;
-=======
-constexpr int kPilotSummonStoneStepDrawFrames = 30;
->>>>>>> build-unity
 
 // The first listed row whose servant can be made now.
 UISummonStoneListItem* MakeableRow() {

@@ -132,15 +132,9 @@ TEST_F(PrivateLandCropMarkerRoadTest, ACropShowsItsGrowthOverItsActorAndTheHarve
   ASSERT_TRUE(Pump([] {
     ComponentCrop* crop = Marker();
     return crop && crop->ShownStatus() == ComponentCrop::Status::Progress;
-<<<<<<< HEAD
   })) << "no growth gauge over the crop";
-  const std::int64_t actor = devfield::DevFieldPrivateLandCrops::kActorBase + kCropObject;
-  auto* using_ = ObjectViewOf("cap2", kCropObject)->GetComponent<PrivateLand::ComponentUsingActor>();
-=======
-  }, 600)) << "no growth gauge over the crop";
   const std::int64_t actor = devfield::DevFieldPrivateLandCrops::kActorBase + kPrivateLandSeatRoadTestCropObject;
   auto* using_ = ObjectViewOf("cap2", kPrivateLandSeatRoadTestCropObject)->GetComponent<PrivateLand::ComponentUsingActor>();
->>>>>>> build-unity
   ASSERT_NE(using_, nullptr);
   EXPECT_EQ(using_->Actor(), std::optional<std::int64_t>(actor));
   EXPECT_LT((actors.Position(actor) - ObjectViewOf("cap2", kPrivateLandSeatRoadTestCropObject)->transform()->position()).Magnitude(), 0.01f)

@@ -180,28 +180,11 @@ int TemporarySave(const DevFieldCall& call, const KVNF::cs_housing_action_req& r
                 after.end());
     if (before.contains(id) && std::find(gone.begin(), gone.end(), id) == gone.end()) gone.push_back(id);
   }
-<<<<<<< HEAD
   // What the save places or moves must stand where the client lets it.
   const std::set<int> placed(touched.begin(), touched.end());
-  if (!DevFieldPrivateLandPlaces::AreValid(Land(call), after, placed)) return DevFieldPrivateLand::kResultTileRefused;
+  if (!DevFieldPrivateLandPlaces::AreValid(DevFieldPrivateLandLand(call), after, placed)) return DevFieldPrivateLand::kResultTileRefused;
   for (int id : touched) {
     if (const Json* o = FindObject(after, id)) changed.push_back(*o);
-=======
-  if (!TilesAreFree(DevFieldPrivateLandLand(call), after)) return DevFieldPrivateLand::kResultTileRefused;
-  for (const auto& add : req.add_housing_data()) {
-    objects.push_back(ObjectOf(add.data(), add.item_id()));
-    changed.push_back(objects.back());
-  }
-  for (const auto& update : req.update_housing_data()) {
-    Json* o = FindObject(objects, update.data().uniqueid());
-    *o = ObjectOf(update.data(), o->value("item", std::int64_t{0}));
-    changed.push_back(*o);
-  }
-  for (int id : req.del_housing_data()) {
-    objects.erase(std::remove_if(objects.begin(), objects.end(), [id](const Json& o) { return o.value("id", 0) == id; }),
-                  objects.end());
-    removed.push_back(id);
->>>>>>> build-unity
   }
   removed.insert(removed.end(), gone.begin(), gone.end());
   objects = std::move(after);

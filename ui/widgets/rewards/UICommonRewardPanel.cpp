@@ -63,19 +63,8 @@ void UICommonRewardPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* panelRoot = UICommonRewardPanelChild(root, "_panelRoot");
   panel->_panelRootAnimator = panelRoot->AddComponent<engine::Animator>();
   const RewardGridTemplate grid = RewardGridTemplate::Build(*panelRoot, &UICommonRewardPanel::BuildCell);
-<<<<<<< HEAD
   panel->TakeGrid(grid);
-  engine::SceneObject* bottom = Child(*panelRoot, "_sceneObjectBottomText");
-=======
-  panel->_labelTitle = grid.labelTitle;
-  panel->_sceneObjectSubTitle = grid.sceneObjectSubTitle;
-  panel->_labelSubTitle = grid.labelSubTitle;
-  panel->_scrollViewFrame = grid.scrollViewFrame;
-  panel->_layoutElement = grid.layoutElement;
-  panel->_scrollRect = grid.scrollRect;
-  panel->_rewardCellTemplate = grid.rewardCellTemplate;
   engine::SceneObject* bottom = UICommonRewardPanelChild(*panelRoot, "_sceneObjectBottomText");
->>>>>>> build-unity
   panel->_sceneObjectBottomText = bottom;
   panel->_labelBottomText = UICommonRewardPanelChild(*bottom, "_labelBottomText")->AddComponent<engine::RichTextLabel>();
   engine::SceneObject* buttons = UICommonRewardPanelChild(*panelRoot, "_buttonGroup");

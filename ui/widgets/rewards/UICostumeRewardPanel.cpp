@@ -97,19 +97,8 @@ void UICostumeRewardPanel::BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* result = UICostumeRewardPanelChild(*body, "_resultRoot");
   panel->_resultRootAnimator = result->AddComponent<engine::Animator>();
   const RewardGridTemplate grid = RewardGridTemplate::Build(*result, &UICostumeRewardPanel::BuildCell);
-<<<<<<< HEAD
   panel->TakeGrid(grid);
-  engine::SceneObject* ok = Child(*result, "_buttonOk");
-=======
-  panel->_labelTitle = grid.labelTitle;
-  panel->_sceneObjectSubTitle = grid.sceneObjectSubTitle;
-  panel->_labelSubTitle = grid.labelSubTitle;
-  panel->_scrollViewFrame = grid.scrollViewFrame;
-  panel->_layoutElement = grid.layoutElement;
-  panel->_scrollRect = grid.scrollRect;
-  panel->_rewardCellTemplate = grid.rewardCellTemplate;
   engine::SceneObject* ok = UICostumeRewardPanelChild(*result, "_buttonOk");
->>>>>>> build-unity
   ok->AddComponent<engine::Image>();
   engine::RectTransform::Of(ok)->SetAnchoredPosition({0, -300});
   panel->_buttonOk = ok->AddComponent<engine::Button>();
