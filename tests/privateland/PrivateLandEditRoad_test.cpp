@@ -106,7 +106,12 @@ TEST_F(PrivateLandEditRoadTest, AnOwnedTableIsPlacedDraggedMovedAndTakenBack) {
   ASSERT_TRUE(table->IsCanAttach());
   controller->_buttonApply->onClick.Invoke();
   ASSERT_TRUE(Pump([&] { return ServerTile(id, dragged); })) << "the dragged table was not kept";
-  ASSERT_TRUE(Pump([&] { return !Main::SelectPlacement() && !Main::GetCurrentCapsuleObject(id)->IsChange(); }));
+  // The server's structure update replaces the land's records: the table's
+  // is missing for a moment.
+  ASSERT_TRUE(Pump([&] {
+    const auto object = Main::GetCurrentCapsuleObject(id);
+    return !Main::SelectPlacement() && object && !object->IsChange();
+  }));
 
   // One tile along +x with the controller, applied and kept.
   Data::PrivateLand::SourcePrivateLandObjectSelect::Get().Set(id).Update();
@@ -115,6 +120,7 @@ TEST_F(PrivateLandEditRoadTest, AnOwnedTableIsPlacedDraggedMovedAndTakenBack) {
   ASSERT_TRUE(step);
   EXPECT_EQ(std::abs(step->x - 2) + std::abs(step->z - 14), 1) << "one tile away";
   controller->_buttonRight->onClick.Invoke();
+  ASSERT_TRUE(Main::GetCurrentCapsuleObject(id));
   EXPECT_EQ(Main::GetCurrentCapsuleObject(id)->ViewLocalTilePosition, *step);
   controller->_buttonApply->onClick.Invoke();
   ASSERT_TRUE(Pump([&] { return ServerTile(id, *step); })) << "the moved table was not kept";

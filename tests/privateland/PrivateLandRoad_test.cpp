@@ -100,8 +100,9 @@ TEST_F(PrivateLandRoadTest, TheLandShowsTheServersObjectsAndKeepsAnEditedTile) {
   ASSERT_TRUE(Pump([] { return PrivateLandFace::Get().IsEditing(); })) << "no edit mode";
   Main::SetChangePlacement(5, engine::Vector3Int(4, 0, 1), std::nullopt, std::nullopt, std::nullopt);
   ASSERT_TRUE(Main::SendTempApply(false, nullptr));
-  ASSERT_TRUE(Pump([&] { return table->LocalTilePosition == engine::Vector3Int(4, 0, 1); }))
-      << "the server's structures did not come back";
+  ASSERT_TRUE(Pump([&] {
+    return table->LocalTilePosition == engine::Vector3Int(4, 0, 1) && Main::Information()->TempEditObjectCount != 0;
+  })) << "the server's structures and its answer did not come back";
   EXPECT_FALSE(table->IsChange());
   EXPECT_EQ(Main::Information()->TempEditObjectCount, 2) << "the table and the chair on it";
 

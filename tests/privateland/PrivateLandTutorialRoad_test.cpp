@@ -104,8 +104,17 @@ TEST_F(PrivateLandTutorialRoadTest, TheLandsEditTutorialHasATableDraggedOntoItsT
   ASSERT_TRUE(Pump([&] { return !controller->sceneObject()->activeSelf(); })) << "the drag step did not run";
   EXPECT_TRUE(ShownOn(placed)) << "the table waits where the player put it";
 
-  // A finger on the table drags it along the ground onto the target tile.
+  // A finger on the table drags it along the ground onto the target tile,
+  // once the step's camera has come to rest on it.
   const engine::Vector3 from = view->CurrentSelectObject()->transform()->position();
+  engine::Vector2 shown = ScreenOf(from);
+  int still = 0;
+  ASSERT_TRUE(Pump([&] {
+    const engine::Vector2 now = ScreenOf(from);
+    still = (now - shown).Magnitude() < 0.5f ? still + 1 : 0;
+    shown = now;
+    return still >= 10;
+  })) << "the camera did not come to rest on the table";
   const engine::Vector3 by(static_cast<float>(kDragTarget.x - placed.x) * 0.5f, 0.0f,
                            static_cast<float>(kDragTarget.z - placed.z) * 0.5f);
   engine::ManualInputSource& touches = engine::Input::manualSource();

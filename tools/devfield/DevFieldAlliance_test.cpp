@@ -23,7 +23,7 @@ using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 using A = DevFieldAlliance;
 
-constexpr std::int64_t kDev = 1001, kPeer = 1002, kPoint = 5001;
+constexpr std::int64_t kAllianceDev = 1001, kAlliancePeer = 1002, kAlliancePoint = 5001;
 
 TEST(DevFieldAllianceWindow, MinutesAroundNowStayWithinTheDay) {
   constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
@@ -48,7 +48,7 @@ class DevFieldAllianceTest : public devfield::testing::DevFieldRoadTest {
     scenario.alliance["countdownMs"] = 100;
     scenario.alliance["captureMs"] = 100;
     scenario.alliance["finishSec"] = 1;
-    scenario.alliance["points"] = {kPoint};
+    scenario.alliance["points"] = {kAlliancePoint};
   }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
@@ -107,7 +107,7 @@ TEST_F(DevFieldAllianceTest, TheJoinedArePlacedOnBothSidesAndTheHolderOfEveryPoi
     EXPECT_EQ(started->control().alliance_battle().max_point(), 100);
     const std::int64_t side = player == dev ? A::kBlueGroup : A::kRedGroup;
     EXPECT_EQ(started->control().alliance_battle().enemy_group_id(), player == dev ? A::kRedGroup : A::kBlueGroup);
-    const std::int64_t self = player == dev ? kDev : kPeer;
+    const std::int64_t self = player == dev ? kAllianceDev : kAlliancePeer;
     const auto own = std::find_if(started->pc().begin(), started->pc().end(),
                                   [self](const KVNF::PC& pc) { return pc.id() == self; });
     ASSERT_NE(own, started->pc().end());
@@ -121,14 +121,14 @@ TEST_F(DevFieldAllianceTest, TheJoinedArePlacedOnBothSidesAndTheHolderOfEveryPoi
   EXPECT_EQ(play->enemy_team_count(), 1);
   ASSERT_TRUE(Stage(*peer, A::kPlay));
 
-  dev->UseSkill(kPoint);
+  dev->UseSkill(kAlliancePoint);
   const auto held = dev->NextWhere<KVNF::sc_channel_update_push>([](const KVNF::sc_channel_update_push& p) {
-    return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kPoint && p.pcupdate(0).alliancebattle_status_size() > 0 &&
+    return p.pcupdate_size() > 0 && p.pcupdate(0).id() == kAlliancePoint && p.pcupdate(0).alliancebattle_status_size() > 0 &&
            p.pcupdate(0).alliancebattle_status(0).ocupancy_status() == A::kPointHeld;
   });
   ASSERT_TRUE(held);
   EXPECT_EQ(held->pcupdate(0).alliancebattle_status(0).owner_group_id(), A::kBlueGroup);
-  EXPECT_EQ(held->pcupdate(0).alliancebattle_status(0).owner_group_aid(), kDev);
+  EXPECT_EQ(held->pcupdate(0).alliancebattle_status(0).owner_group_aid(), kAllianceDev);
   const auto scored = Stage(*dev, A::kPlay);
   ASSERT_TRUE(scored);
   EXPECT_EQ(scored->my_team_point(), 50);
