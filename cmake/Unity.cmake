@@ -13,6 +13,17 @@ set(MIREL_UNITY_BATCH_PRODUCT 8 CACHE STRING
 set(MIREL_UNITY_BATCH_TESTS 6 CACHE STRING
   "Sources per unity batch of the test programs and test bed libraries")
 
+# Sets the source property `property` on for the sources of target `t` that
+# are generated (written into the build folder).
+function(mirel_set_on_generated_sources t property)
+  get_target_property(srcs ${t} SOURCES)
+  foreach(s IN LISTS srcs)
+    if(s MATCHES "^${CMAKE_BINARY_DIR}/")
+      set_source_files_properties(${s} TARGET_DIRECTORY ${t} PROPERTIES ${property} ON)
+    endif()
+  endforeach()
+endfunction()
+
 # Turns the unity build on for every library and program defined under
 # `dir`; called once the whole tree is defined. Targets that set their own
 # arrangement (UNITY_BUILD already set, e.g. the grouped table codecs) keep
@@ -39,12 +50,7 @@ function(mirel_add_unity dir)
       set(batch ${MIREL_UNITY_BATCH_PRODUCT})
     endif()
     set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
-    get_target_property(srcs ${t} SOURCES)
-    foreach(s IN LISTS srcs)
-      if(s MATCHES "^${CMAKE_BINARY_DIR}/")
-        set_source_files_properties(${s} TARGET_DIRECTORY ${t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-    endforeach()
+    mirel_set_on_generated_sources(${t} SKIP_UNITY_BUILD_INCLUSION)
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(d IN LISTS subdirs)

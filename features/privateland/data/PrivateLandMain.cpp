@@ -10,6 +10,7 @@
 #include "features/privateland/data/TargetInformation.h"
 #include "features/privateland/data/TargetPrivateLandCapsules.h"
 #include "net/connector/records/shared_content.pb.h"
+#include "services/PrivateLandFace.h"
 #include "util/DateTime.h"
 
 namespace Data::PrivateLand {
@@ -184,8 +185,16 @@ KVNF::Housing_Structure Main::ClientObjectDataToServerObjectData(const DataPlace
     out.set_batchdepth(0);
     return out;
   }
-  // Without the object's view in the scene, the stored world tile and the
-  // shown turn stand in for what the view would measure.
+  // The object's view measures its world tile and turn on the land; without
+  // the view in the scene, the stored world tile and the shown turn stand in.
+  if (const std::optional<PlacedObjectViewPose> pose = PrivateLandFace::Get().GetObjectViewPose(object.ObjectId)) {
+    world->set_x(pose->worldTile.x);
+    world->set_y(pose->worldTile.y);
+    world->set_z(pose->worldTile.z);
+    out.set_rotate(pose->rotate);
+    out.set_batchdepth(pose->batchDepth);
+    return out;
+  }
   world->set_x(object.TilePosition.x);
   world->set_y(object.TilePosition.y);
   world->set_z(object.TilePosition.z);

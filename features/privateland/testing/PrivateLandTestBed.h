@@ -11,6 +11,7 @@
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWorld.h"
@@ -87,6 +88,8 @@ class PrivateLandTestBed {
   RecordingWorld world;
   RecordingUIFramework ui;
   RecordingPlatform platform;
+  // The face the land's own records ask for what the scene measures.
+  RecordingPrivateLand land;
 
  private:
   ScopedFace<ActorsFace> actorsFace_{&actors};
@@ -97,5 +100,6 @@ class PrivateLandTestBed {
   ScopedFace<WorldFace> worldFace_{&world};
   ScopedFace<UIFrameworkFace> uiFace_{&ui};
   ScopedFace<PlatformFace> platformFace_{&platform};
+  ScopedFace<PrivateLandFace> landFace_{&land};
   std::shared_ptr<const Core::DataObserver::DataObserverRegistry> previous_;
 };
