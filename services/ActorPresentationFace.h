@@ -256,6 +256,8 @@ class ActorPresentationFace {
   virtual void ClearLoadEffect() = 0;
   // OutlineFeature.EnableOutlineFeatures.
   virtual void EnableOutlineFeatures(bool on) = 0;
+  // OutlineSystem.Clear: every outlined object forgotten.
+  virtual void ClearOutlineTargets() = 0;
   // The farthest from the local player, in world units, at which name
   // plates and top info show (20 until set).
   virtual void SetTopInfoViewDistance(float distance) = 0;

@@ -102,6 +102,8 @@ class SettingsFace {
   virtual int PotionLackCount() = 0;
   // MirelSetting.soundLevelFX: the effect sound level, 0 to 100.
   virtual int SoundLevelFX() = 0;
+  // MirelSetting.soundLevelBGM: the music sound level, 0 to 100.
+  virtual int SoundLevelBGM() = 0;
   // MirelSetting.GetChattingFilterState of a ChatSpeakType: the lines of
   // that channel are shown (a type outside the channels reads the nearby one).
   virtual bool GetChattingFilterState(int speakType) = 0;

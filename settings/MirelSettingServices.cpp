@@ -209,6 +209,9 @@ int MirelSettingServices::PotionLackCount() {
 int MirelSettingServices::SoundLevelFX() {
   return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->SoundLevelFX() : 100;
 }
+int MirelSettingServices::SoundLevelBGM() {
+  return MirelSetting::IsCheckInstance() ? MirelSetting::Instance()->SoundLevelBGM() : 100;
+}
 // Without the settings every channel shows, at the middle size and height,
 // untranslated.
 bool MirelSettingServices::GetChattingFilterState(int speakType) {

@@ -50,6 +50,7 @@ class MirelSettingServices final : public SettingsFace {
   float AutoPotionHpRateUser() override;
   int PotionLackCount() override;
   int SoundLevelFX() override;
+  int SoundLevelBGM() override;
   bool GetChattingFilterState(int speakType) override;
   void SetChattingFilterState(int speakType) override;
   int ChatFontSize() override;

@@ -19,6 +19,7 @@
 #include "actor/presentation/MirelModelSocket.h"
 #include "actor/presentation/look/MirelActorWeaponEnchantEffect.h"
 #include "actor/presentation/render/OutlineFeature.h"
+#include "actor/presentation/render/OutlineSystem.h"
 #include "actor/presentation/look/ActorFlagLookEffect.h"
 #include "actor/presentation/look/MirelActorLookEffect.h"
 #include "actor/presentation/look/MirelModelLooks.h"
@@ -525,4 +526,7 @@ void MirelActorPresentation::ClearLoadEffect() {
   if (MirelEffect::IsCheckInstance()) MirelEffect::Instance()->ClearLoadEffect();
 }
 void MirelActorPresentation::EnableOutlineFeatures(bool on) { OutlineFeature::EnableOutlineFeatures(on); }
+void MirelActorPresentation::ClearOutlineTargets() {
+  if (OutlineSystem::CheckInstance()) OutlineSystem::instance().Clear();
+}
 void MirelActorPresentation::SetTopInfoViewDistance(float distance) { MirelActorTopInfo::SetViewDistance(distance); }

@@ -98,6 +98,7 @@ class MirelActorPresentation final : public ActorPresentationFace {
   bool IsCheckIgnoreMaxCnt(const MirelActor* actor) override;
   void ClearLoadEffect() override;
   void EnableOutlineFeatures(bool on) override;
+  void ClearOutlineTargets() override;
   void SetTopInfoViewDistance(float distance) override;
 
  private:

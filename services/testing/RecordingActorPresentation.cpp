@@ -215,6 +215,7 @@ void RecordingActorPresentation::PlayAsync(const std::string& path, const engine
 void RecordingActorPresentation::ClearLoadEffect() { Note("ClearLoadEffect"); }
 
 void RecordingActorPresentation::EnableOutlineFeatures(bool on) { Note("EnableOutlineFeatures", on); }
+void RecordingActorPresentation::ClearOutlineTargets() { Note("ClearOutlineTargets"); }
 
 void RecordingActorPresentation::SetTopInfoViewDistance(float distance) { Note("SetTopInfoViewDistance", distance); }
 

@@ -110,5 +110,6 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void PlayAsync(const std::string& path, const engine::Vector3& p, float seconds) override;
   void ClearLoadEffect() override;
   void EnableOutlineFeatures(bool on) override;
+  void ClearOutlineTargets() override;
   void SetTopInfoViewDistance(float distance) override;
 };

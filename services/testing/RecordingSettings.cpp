@@ -60,6 +60,7 @@ float RecordingSettings::AutoPotionHpRateUser() { return autoPotionHpRateUser; }
 int RecordingSettings::PotionLackCount() { return potionLackCount; }
 
 int RecordingSettings::SoundLevelFX() { return soundLevelFX; }
+int RecordingSettings::SoundLevelBGM() { return soundLevelBGM; }
 bool RecordingSettings::GetChattingFilterState(int speakType) {
   auto it = chattingFilterStates.find(speakType);
   return it == chattingFilterStates.end() || it->second;

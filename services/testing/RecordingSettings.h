@@ -46,6 +46,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   float AutoPotionHpRateUser() override;
   int PotionLackCount() override;
   int SoundLevelFX() override;
+  int SoundLevelBGM() override;
   bool GetChattingFilterState(int speakType) override;
   void SetChattingFilterState(int speakType) override;
   int ChatFontSize() override;
@@ -54,6 +55,7 @@ class RecordingSettings : public SettingsFace, public RecordingDouble {
   int TranslateAPI() override;
   int potionLackCount = 0;
   int soundLevelFX = 100;
+  int soundLevelBGM = 100;
   // The chat settings' answers: the channels shown (all by default), font
   // size, strip height and translation.
   std::map<int, bool> chattingFilterStates;

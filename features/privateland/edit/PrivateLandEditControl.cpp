@@ -1,10 +1,12 @@
 #include "features/privateland/edit/PrivateLandEditControl.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/render/QualitySettings.h"
 #include "features/privateland/data/DataPlacementObject.h"
 #include "features/privateland/data/PrivateLandMain.h"
 #include "features/privateland/data/TargetInformation.h"
@@ -15,7 +17,12 @@
 #include "features/privateland/scene/view/CapsuleView.h"
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
+#include "services/ActorPresentationFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
+#include "services/SettingsFace.h"
+#include "services/WorldFace.h"
+#include "ui/framework/UIViewState.h"
 
 namespace UI::PrivateLand::Editing {
 
@@ -26,6 +33,16 @@ using Data::PrivateLand::TargetInformation;
 using ::PrivateLand::View;
 
 constexpr float kDefaultPanelTiles = 10.0f;
+// The music plays at half its set level while the land is edited.
+constexpr float kEditBgmShare = 0.5f;
+
+// The music master volume at the set level times `share`; nothing without
+// a sound manager.
+void ApplyEditBgmVolume(float share) {
+  PlatformFace* audio = PlatformFace::AudioManager();
+  if (audio == nullptr) return;
+  audio->SetBGMMasterVolume(static_cast<float>(SettingsFace::Get().SoundLevelBGM()) / 100.0f * share);
+}
 
 // Half the larger side of the land's first panel, in tiles.
 float FramingDistance(const ::PrivateLand::ObjectView& root) {
@@ -98,6 +115,16 @@ void PrivateLandEditControl::OnEditStart() {
     view->CameraMoveImmediate();
   }
   InputCameraFace::Get().SetHousingCamera(true);
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  presentation.ClearOutlineTargets();
+  presentation.EnableOutlineFeatures(true);
+  WorldFace& world = WorldFace::Get();
+  world.EnableFocusSpotLight(false);
+  world.StopDayControl();
+  ApplyEditBgmVolume(kEditBgmShare);
+  lodOrigin = engine::QualitySettings::lodBias();
+  engine::QualitySettings::SetLodBias(std::numeric_limits<float>::max());
+  UI::Util::UIViewState::SetIsPrivateLandEdit(true);
 }
 
 void PrivateLandEditControl::OnEditEnd() {
@@ -105,7 +132,16 @@ void PrivateLandEditControl::OnEditEnd() {
   InputCameraFace::Get().SetHousingCamera(false);
   if (::PrivateLand::ObjectView* editing = View::EditingObject()) editing->SetVisiblePanelByDirection({0, 0, 0});
   View::SetEditingObject(nullptr);
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  presentation.EnableOutlineFeatures(false);
+  presentation.ClearOutlineTargets();
+  WorldFace& world = WorldFace::Get();
+  world.ResumeDayConrol();
+  world.EnableFocusSpotLight(true);
   PrivateLandEditHud::LeaveEditView();
+  ApplyEditBgmVolume(1.0f);
+  engine::QualitySettings::SetLodBias(lodOrigin);
+  UI::Util::UIViewState::SetIsPrivateLandEdit(false);
 }
 
 }  // namespace UI::PrivateLand::Editing

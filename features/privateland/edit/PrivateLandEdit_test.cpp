@@ -8,6 +8,7 @@
 // whole tiles and use the panel's eraser.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Ray.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -56,15 +58,18 @@
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/FaceSlot.h"
+#include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingGuildsParties.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingUIFramework.h"
 #include "ui/framework/ElementProductionEdgeClose.h"
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/Manager.h"
+#include "ui/framework/UIViewState.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
 
 namespace {
@@ -156,6 +161,9 @@ class PrivateLandEditTest : public widgets_test::WidgetsTestBed {
     eye->AddComponent<engine::Camera>();
     eye->transform()->SetPosition({1, 10, 1});
     eye->transform()->SetEulerAngles({90, 0, 0});
+    lodBiasBefore = engine::QualitySettings::lodBias();
+    engine::QualitySettings::SetLodBias(0.7f);
+    settings.soundLevelBGM = 60;
     control = std::make_unique<UI::PrivateLand::Editing::PrivateLandEditControl>();
     ASSERT_TRUE(control->Listen());
     StartEditing();
@@ -168,6 +176,8 @@ class PrivateLandEditTest : public widgets_test::WidgetsTestBed {
     Core::UI::Manager::CloseAll(true);
     frames.Step(2);
     control.reset();
+    engine::QualitySettings::SetLodBias(lodBiasBefore);
+    UI::Util::UIViewState::SetIsPrivateLandEdit(false);
     View::ResetForTests();
     SceneObjectFilterData::Clear();
     bed.reset();
@@ -220,6 +230,11 @@ class PrivateLandEditTest : public widgets_test::WidgetsTestBed {
   std::vector<std::pair<std::int32_t, std::int64_t>> placedItems{{kTableA, 100}, {kTableB, 100}, {kMachine, 130}};
   RecordingCombat combat;
   ScopedFace<CombatFace> provideCombat{&combat};
+  RecordingSettings settings;
+  ScopedFace<SettingsFace> provideSettings{&settings};
+  RecordingActorPresentation presentation;
+  ScopedFace<ActorPresentationFace> providePresentation{&presentation};
+  float lodBiasBefore = 1.0f;
   std::unique_ptr<Bed> bed;
   engine::SceneObject* capsuleRoot = nullptr;
   engine::SceneObject* eye = nullptr;
@@ -273,6 +288,35 @@ TEST_F(PrivateLandEditTest, TheFieldHudGoesAtTheEditStartAndComesBackAtTheEditEn
   Data::PrivateLand::SourcePrivateLandInformation::Get().Set(static_cast<const KVNF::PCControlPrivateStage_State*>(nullptr)).Update();
   EXPECT_TRUE(bed->hud.Has(view(HudView::MinimapNpcTarget, true))) << "back once the player left the land";
   EXPECT_TRUE(bed->hud.Has(view(HudView::CharacterInformation, true)));
+}
+
+// Edit mode draws every model at full detail, halves the music, outlines,
+// holds the day still without its focus spot light and flags the view
+// state; the edit end gives all of it back.
+TEST_F(PrivateLandEditTest, EditModeHoldsTheSceneStillAndGivesItBackAtTheEditEnd) {
+  EXPECT_EQ(engine::QualitySettings::lodBias(), std::numeric_limits<float>::max());
+  ASSERT_TRUE(bed->platform.bgmMasterVolume.has_value());
+  EXPECT_FLOAT_EQ(*bed->platform.bgmMasterVolume, 0.3f) << "60 of 100, halved";
+  EXPECT_TRUE(UI::Util::UIViewState::IsPrivateLandEdit());
+  EXPECT_TRUE(bed->world.Has("EnableFocusSpotLight(false)"));
+  EXPECT_TRUE(bed->world.Has("StopDayControl()"));
+  ASSERT_TRUE(presentation.Has("EnableOutlineFeatures(true)"));
+  EXPECT_LT(presentation.Index("ClearOutlineTargets"), presentation.Index("EnableOutlineFeatures(true)"))
+      << "old targets are forgotten before outlining starts";
+  presentation.calls.clear();
+  bed->world.calls.clear();
+
+  settings.soundLevelBGM = 40;  // changed in the options while editing
+  KVNF::PCControlPrivateStage_State end;
+  end.mutable_default_info()->set_friend_guid(Bed::kPlayerGuid);
+  Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&end).Update();
+  EXPECT_EQ(engine::QualitySettings::lodBias(), 0.7f);
+  EXPECT_FLOAT_EQ(*bed->platform.bgmMasterVolume, 0.4f);
+  EXPECT_FALSE(UI::Util::UIViewState::IsPrivateLandEdit());
+  EXPECT_TRUE(bed->world.Has("ResumeDayConrol()"));
+  EXPECT_TRUE(bed->world.Has("EnableFocusSpotLight(true)"));
+  ASSERT_TRUE(presentation.Has("EnableOutlineFeatures(false)"));
+  EXPECT_GT(presentation.Index("ClearOutlineTargets"), presentation.Index("EnableOutlineFeatures(false)"));
 }
 
 TEST_F(PrivateLandEditTest, TheControllerStepsCopiesAndTurnsTheSelectedObject) {
