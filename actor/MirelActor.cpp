@@ -624,6 +624,7 @@ void MirelActor::OnFinishBaseModelLoad(const MirelActorSpawn& spawn) {
   }
   UpdateVisible(engine::Time::deltaTime());
   isFinishLoad_ = true;
+  EventFinishBaseModelLoad.Invoke();
 }
 
 // The portrait shows the local player's tendency level and follows its

@@ -290,6 +290,8 @@ class MirelActor : public engine::Behaviour {
   void PlaySummonSpawn();
   void OnCharacterLevelUp(int curLevel, int preLevel, int fp);
   engine::Event<int, int, int> EventLevelUp;
+  // Raised each time the base model has finished loading.
+  engine::Event<> EventFinishBaseModelLoad;
   // The local player's level-up show: its view waits for its turn among
   // the game-entry presentations, then the sound and the stat view.
   void PlayLevelupEffect(int curLevel, int preLevel);

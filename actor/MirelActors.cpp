@@ -588,6 +588,13 @@ bool MirelActors::IsBaseModelLoaded(std::int64_t id) {
   MirelActor* actor = Find(id);
   return actor && actor->Model().IsLoadedBaseModel();
 }
+engine::EventToken MirelActors::AddBaseModelLoadHandler(std::int64_t id, std::function<void()> handler) {
+  MirelActor* actor = Find(id);
+  return actor ? actor->EventFinishBaseModelLoad.Add(std::move(handler)) : engine::EventToken{};
+}
+void MirelActors::RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) {
+  if (MirelActor* actor = Find(id)) actor->EventFinishBaseModelLoad.Remove(token);
+}
 void MirelActors::ReEquip(std::int64_t id, const std::vector<int>& itemKeys) {
   MirelActor* actor = Find(id);
   if (!actor) return;

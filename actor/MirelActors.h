@@ -125,6 +125,8 @@ class MirelActors final : public ActorsFace {
   void ApplyInitBuffPacket(std::int64_t id, const std::vector<const KVNF::Buff*>& buffs) override;
   void SetVisible(std::int64_t id, bool visible) override;
   bool IsBaseModelLoaded(std::int64_t id) override;
+  engine::EventToken AddBaseModelLoadHandler(std::int64_t id, std::function<void()> handler) override;
+  void RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) override;
   void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) override;
   void FollowControlActorEquipment(const std::vector<WornItem>& worn) override;
   void LoadAsyncModelParts(std::int64_t id) override;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -413,6 +414,11 @@ class ActorsFace {
   // ---- a preview actor and its model ----
   virtual void SetVisible(std::int64_t id, bool visible) = 0;
   virtual bool IsBaseModelLoaded(std::int64_t id) = 0;
+  // The handler runs each time the actor's base model finishes loading,
+  // until removed with the token it gave (an empty token without such an
+  // actor; removing it again or after the actor is gone does nothing).
+  virtual engine::EventToken AddBaseModelLoadHandler(std::int64_t id, std::function<void()> handler) = 0;
+  virtual void RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) = 0;
   // Takes off all equipment and puts on every item key.
   virtual void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) = 0;
   // One item the local player wears, as the item model holds it.

@@ -263,8 +263,29 @@ void RecordingActors::SetVisible(std::int64_t id, bool visible) {
 }
 
 bool RecordingActors::IsBaseModelLoaded(std::int64_t id) {
-  const MirelDummyActor* a = FindDummy(id);
-  return a && a->baseModelLoaded;
+  if (const MirelDummyActor* a = FindDummy(id)) return a->baseModelLoaded;
+  const Actor* a = Find(id);
+  return a != nullptr && a->baseModelLoaded;
+}
+
+engine::EventToken RecordingActors::AddBaseModelLoadHandler(std::int64_t id, std::function<void()> handler) {
+  Note("AddBaseModelLoadHandler", id);
+  if (Find(id) == nullptr) return {};
+  return baseModelLoadHandlers[id].Add(std::move(handler));
+}
+
+void RecordingActors::RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) {
+  Note("RemoveBaseModelLoadHandler", id);
+  auto it = baseModelLoadHandlers.find(id);
+  if (it != baseModelLoadHandlers.end()) it->second.Remove(token);
+}
+
+void RecordingActors::FinishBaseModelLoading(std::int64_t id) {
+  Actor* a = Find(id);
+  if (a == nullptr) return;
+  a->baseModelLoaded = true;
+  auto it = baseModelLoadHandlers.find(id);
+  if (it != baseModelLoadHandlers.end()) it->second.Invoke();
 }
 
 void RecordingActors::FollowControlActorEquipment(const std::vector<WornItem>& items) {

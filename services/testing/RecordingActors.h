@@ -52,6 +52,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
     std::string displayName;
     std::map<int, engine::Transform*> sockets;
     int modelResets = 0;
+    // Whether its base model has loaded (see FinishBaseModelLoading).
+    bool baseModelLoaded = false;
   };
   struct QueuedEvent {
     std::int64_t actorId = 0;
@@ -61,6 +63,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
 
   // ---- the table and the answers ----
   std::map<std::int64_t, Actor> spawned;
+  // The handlers AddBaseModelLoadHandler gave, by actor.
+  std::map<std::int64_t, engine::Event<>> baseModelLoadHandlers;
   std::int64_t controlActorId = -1;
   std::optional<std::string> controlActorDisplayName;
   std::string controlActorKlass = "humanM";
@@ -103,6 +107,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   MirelDummyActor* FindDummy(std::int64_t id);
   // The preview actor's base model and parts have loaded.
   void FinishLoading(std::int64_t id);
+  // The spawned actor's base model has loaded: its load handlers run.
+  void FinishBaseModelLoading(std::int64_t id);
 
   // ---- ActorsFace ----
   bool HasControlActor() override;
@@ -247,6 +253,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   void ApplyInitBuffPacket(std::int64_t id, const std::vector<const KVNF::Buff*>& buffs) override;
   void SetVisible(std::int64_t id, bool visible) override;
   bool IsBaseModelLoaded(std::int64_t id) override;
+  engine::EventToken AddBaseModelLoadHandler(std::int64_t id, std::function<void()> handler) override;
+  void RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) override;
   void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) override;
   // Kept: the last worn list.
   void FollowControlActorEquipment(const std::vector<WornItem>& worn) override;

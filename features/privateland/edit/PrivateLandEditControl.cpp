@@ -18,6 +18,7 @@
 #include "features/privateland/scene/view/ObjectView.h"
 #include "features/privateland/scene/view/View.h"
 #include "services/ActorPresentationFace.h"
+#include "services/ActorsFace.h"
 #include "services/InputCameraFace.h"
 #include "services/PlatformFace.h"
 #include "services/SettingsFace.h"
@@ -84,8 +85,8 @@ void PrivateLandEditControl::OnInformation(const TargetInformation& information)
   if (information.IsEditStart || Main::Restart) {
     Main::Restart = false;
     OnEditStart();
-    _touches.Install();
   }
+  if (information.IsEditEnd || information.IsPrivateLandExit) CancelPendingEditStart();
   if (information.IsEditEnd) OnEditEnd();
   if (information.IsPrivateLandExit) PrivateLandEditHud::OnLandExit();
   if (information.IsEditEnd || information.IsPrivateLandExit || !information.IsEditing) _touches.Release();
@@ -98,9 +99,45 @@ void PrivateLandEditControl::OnInformation(const TargetInformation& information)
 
 void PrivateLandEditControl::OnEditStart() {
   Main::SendObjectBookmarkRefresh();
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return;
+  RunEditStartStepsOnceLoaded(actors.ControlActorId());
+  WorldFace& world = WorldFace::Get();
+  world.EnableFocusSpotLight(false);
+  world.StopDayControl();
   UIPrivateLandEditingStart* transition = nullptr;
   if (UIPrivateLandEditingStart::TryGetLastOpened(transition) && transition) transition->PalyEnd();
   PrivateLandEditHud::EnterEditView();
+  ApplyEditBgmVolume(kEditBgmShare);
+  lodOrigin = engine::QualitySettings::lodBias();
+  engine::QualitySettings::SetLodBias(std::numeric_limits<float>::max());
+  UI::Util::UIViewState::SetIsPrivateLandEdit(true);
+}
+
+// The panel, the framing and the touches need the player's model in the
+// scene: they wait for it when it is still loading.
+void PrivateLandEditControl::RunEditStartStepsOnceLoaded(std::int64_t actorId) {
+  CancelPendingEditStart();
+  ActorsFace& actors = ActorsFace::Get();
+  if (actors.IsBaseModelLoaded(actorId)) {
+    RunEditStartSteps();
+    return;
+  }
+  _pendingActor = actorId;
+  _pendingLoad = actors.AddBaseModelLoadHandler(actorId, [this]() {
+    CancelPendingEditStart();
+    RunEditStartSteps();
+  });
+}
+
+void PrivateLandEditControl::CancelPendingEditStart() {
+  if (!_pendingActor) return;
+  ActorsFace::Get().RemoveBaseModelLoadHandler(*_pendingActor, _pendingLoad);
+  _pendingActor.reset();
+  _pendingLoad = {};
+}
+
+void PrivateLandEditControl::RunEditStartSteps() {
   // The edit flow takes the housing view before the panel, whose
   // placement controller listens to it.
   View* view = View::instance();
@@ -118,13 +155,7 @@ void PrivateLandEditControl::OnEditStart() {
   ActorPresentationFace& presentation = ActorPresentationFace::Get();
   presentation.ClearOutlineTargets();
   presentation.EnableOutlineFeatures(true);
-  WorldFace& world = WorldFace::Get();
-  world.EnableFocusSpotLight(false);
-  world.StopDayControl();
-  ApplyEditBgmVolume(kEditBgmShare);
-  lodOrigin = engine::QualitySettings::lodBias();
-  engine::QualitySettings::SetLodBias(std::numeric_limits<float>::max());
-  UI::Util::UIViewState::SetIsPrivateLandEdit(true);
+  _touches.Install();
 }
 
 void PrivateLandEditControl::OnEditEnd() {

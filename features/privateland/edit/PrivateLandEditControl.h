@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Event.h"
 #include "features/privateland/scene/interaction/EditTouchControl.h"
 #include "features/privateland/ui/PrivateLandInformationSubscription.h"
 
@@ -26,6 +30,7 @@ namespace UI::PrivateLand::Editing {
 class PrivateLandEditControl {
  public:
   PrivateLandEditControl();
+  ~PrivateLandEditControl() { CancelPendingEditStart(); }
   PrivateLandEditControl(const PrivateLandEditControl&) = delete;
   PrivateLandEditControl& operator=(const PrivateLandEditControl&) = delete;
 
@@ -40,6 +45,15 @@ class PrivateLandEditControl {
   bool IsTouchRouted() const { return _touches.IsInstalled(); }
 
  private:
+  // The panel, framing, housing camera, outlining and touch routing of the
+  // edit start, now when the actor's base model has loaded, else once it
+  // has (an edit end or leaving the land first drops them).
+  void RunEditStartStepsOnceLoaded(std::int64_t actorId);
+  void RunEditStartSteps();
+  void CancelPendingEditStart();
+
+  std::optional<std::int64_t> _pendingActor;
+  engine::EventToken _pendingLoad;
   // The engine's level-of-detail bias before edit mode.
   float lodOrigin = 1.0f;
   ::PrivateLand::Interaction::EditTouchControl _touches;

@@ -164,11 +164,13 @@ class PrivateLandEditTest : public widgets_test::WidgetsTestBed {
     lodBiasBefore = engine::QualitySettings::lodBias();
     engine::QualitySettings::SetLodBias(0.7f);
     settings.soundLevelBGM = 60;
+    bed->actors.Find(7)->baseModelLoaded = controlModelLoaded;
     control = std::make_unique<UI::PrivateLand::Editing::PrivateLandEditControl>();
     ASSERT_TRUE(control->Listen());
     StartEditing();
     frames.Step();
     panel = UIPrivateLandEditing::Get();
+    if (!controlModelLoaded) return;
     ASSERT_NE(panel, nullptr) << "the edit start opens the panel";
     controller = panel->UIController();
   }
@@ -235,6 +237,8 @@ class PrivateLandEditTest : public widgets_test::WidgetsTestBed {
   RecordingActorPresentation presentation;
   ScopedFace<ActorPresentationFace> providePresentation{&presentation};
   float lodBiasBefore = 1.0f;
+  // Whether the player's model is in when the edit starts.
+  bool controlModelLoaded = true;
   std::unique_ptr<Bed> bed;
   engine::SceneObject* capsuleRoot = nullptr;
   engine::SceneObject* eye = nullptr;
@@ -317,6 +321,47 @@ TEST_F(PrivateLandEditTest, EditModeHoldsTheSceneStillAndGivesItBackAtTheEditEnd
   EXPECT_TRUE(bed->world.Has("EnableFocusSpotLight(true)"));
   ASSERT_TRUE(presentation.Has("EnableOutlineFeatures(false)"));
   EXPECT_GT(presentation.Index("ClearOutlineTargets"), presentation.Index("EnableOutlineFeatures(false)"));
+}
+
+// The edit starts while the player's model is still loading.
+class PrivateLandEditLoadingTest : public PrivateLandEditTest {
+ protected:
+  PrivateLandEditLoadingTest() { controlModelLoaded = false; }
+  void EndEditing() {
+    KVNF::PCControlPrivateStage_State end;
+    end.mutable_default_info()->set_friend_guid(Bed::kPlayerGuid);
+    Data::PrivateLand::SourcePrivateLandInformation::Get().Set(&end).Update();
+  }
+};
+
+TEST_F(PrivateLandEditLoadingTest, ThePanelAndTouchesWaitForThePlayersModelAndComeOnce) {
+  EXPECT_EQ(panel, nullptr) << "no panel before the model is in";
+  EXPECT_EQ(View::EditingObject(), nullptr);
+  EXPECT_FALSE(control->IsTouchRouted());
+  EXPECT_FALSE(presentation.Has("EnableOutlineFeatures(true)"));
+  EXPECT_EQ(engine::QualitySettings::lodBias(), std::numeric_limits<float>::max()) << "the rest of the start is done";
+  EXPECT_TRUE(bed->hud.Has("HideSelectActorInfo(false)"));
+
+  bed->actors.FinishBaseModelLoading(7);
+  frames.Step();
+  ASSERT_NE(UIPrivateLandEditing::Get(), nullptr);
+  EXPECT_EQ(View::EditingObject(), capsule->RootObjectView());
+  EXPECT_TRUE(control->IsTouchRouted());
+  EXPECT_TRUE(bed->actors.Has("RemoveBaseModelLoadHandler(7)"));
+
+  bed->actors.FinishBaseModelLoading(7);  // a reload of the model later on
+  frames.Step();
+  EXPECT_EQ(presentation.Count("EnableOutlineFeatures(true)"), 1) << "the start steps run once";
+}
+
+TEST_F(PrivateLandEditLoadingTest, AnEditEndBeforeTheModelIsInDropsTheWaitingStart) {
+  EndEditing();
+  EXPECT_EQ(engine::QualitySettings::lodBias(), 0.7f);
+  bed->actors.FinishBaseModelLoading(7);
+  frames.Step();
+  EXPECT_EQ(UIPrivateLandEditing::Get(), nullptr) << "no panel after the edit mode ended";
+  EXPECT_FALSE(control->IsTouchRouted());
+  EXPECT_FALSE(presentation.Has("EnableOutlineFeatures(true)"));
 }
 
 TEST_F(PrivateLandEditTest, TheControllerStepsCopiesAndTurnsTheSelectedObject) {
