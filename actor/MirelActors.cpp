@@ -595,6 +595,9 @@ engine::EventToken MirelActors::AddBaseModelLoadHandler(std::int64_t id, std::fu
 void MirelActors::RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) {
   if (MirelActor* actor = Find(id)) actor->EventFinishBaseModelLoad.Remove(token);
 }
+void MirelActors::SetPrivateLandEditMode(bool active, const std::string& cuid) {
+  MirelActorManager::SetPrivateLandEditMode(active, cuid);
+}
 void MirelActors::ReEquip(std::int64_t id, const std::vector<int>& itemKeys) {
   MirelActor* actor = Find(id);
   if (!actor) return;

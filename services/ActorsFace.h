@@ -419,6 +419,10 @@ class ActorsFace {
   // actor; removing it again or after the actor is gone does nothing).
   virtual engine::EventToken AddBaseModelLoadHandler(std::int64_t id, std::function<void()> handler) = 0;
   virtual void RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) = 0;
+  // MirelActorManager.SetPrivateLandEditMode: while a private land is
+  // edited, only the NPCs its edit mode shows stay drawn in capsule `cuid`;
+  // off, every actor there is drawn again.
+  virtual void SetPrivateLandEditMode(bool active, const std::string& cuid) = 0;
   // Takes off all equipment and puts on every item key.
   virtual void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) = 0;
   // One item the local player wears, as the item model holds it.

@@ -280,6 +280,12 @@ void RecordingActors::RemoveBaseModelLoadHandler(std::int64_t id, engine::EventT
   if (it != baseModelLoadHandlers.end()) it->second.Remove(token);
 }
 
+void RecordingActors::SetPrivateLandEditMode(bool active, const std::string& cuid) {
+  Note("SetPrivateLandEditMode", cuid);
+  if (active) privateLandEditCapsules.insert(cuid);
+  else privateLandEditCapsules.erase(cuid);
+}
+
 void RecordingActors::FinishBaseModelLoading(std::int64_t id) {
   Actor* a = Find(id);
   if (a == nullptr) return;

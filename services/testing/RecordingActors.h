@@ -65,6 +65,8 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   std::map<std::int64_t, Actor> spawned;
   // The handlers AddBaseModelLoadHandler gave, by actor.
   std::map<std::int64_t, engine::Event<>> baseModelLoadHandlers;
+  // The capsules whose private-land edit mode is on.
+  std::set<std::string> privateLandEditCapsules;
   std::int64_t controlActorId = -1;
   std::optional<std::string> controlActorDisplayName;
   std::string controlActorKlass = "humanM";
@@ -255,6 +257,7 @@ class RecordingActors : public ActorsFace, public RecordingDouble {
   bool IsBaseModelLoaded(std::int64_t id) override;
   engine::EventToken AddBaseModelLoadHandler(std::int64_t id, std::function<void()> handler) override;
   void RemoveBaseModelLoadHandler(std::int64_t id, engine::EventToken token) override;
+  void SetPrivateLandEditMode(bool active, const std::string& cuid) override;
   void ReEquip(std::int64_t id, const std::vector<int>& itemKeys) override;
   // Kept: the last worn list.
   void FollowControlActorEquipment(const std::vector<WornItem>& worn) override;

@@ -152,6 +152,7 @@ void PrivateLandEditControl::RunEditStartSteps() {
     view->CameraMoveImmediate();
   }
   InputCameraFace::Get().SetHousingCamera(true);
+  if (capsule != nullptr) ActorsFace::Get().SetPrivateLandEditMode(true, capsule->CapsuleId());
   ActorPresentationFace& presentation = ActorPresentationFace::Get();
   presentation.ClearOutlineTargets();
   presentation.EnableOutlineFeatures(true);
@@ -160,6 +161,10 @@ void PrivateLandEditControl::RunEditStartSteps() {
 
 void PrivateLandEditControl::OnEditEnd() {
   UIPrivateLandEditing::CloseAll(false);
+  View* view = View::Existing();
+  if (::PrivateLand::CapsuleView* capsule = view ? view->CurrentCapsule() : nullptr) {
+    ActorsFace::Get().SetPrivateLandEditMode(false, capsule->CapsuleId());
+  }
   InputCameraFace::Get().SetHousingCamera(false);
   if (::PrivateLand::ObjectView* editing = View::EditingObject()) editing->SetVisiblePanelByDirection({0, 0, 0});
   View::SetEditingObject(nullptr);

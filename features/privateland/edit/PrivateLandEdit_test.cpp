@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -307,6 +308,8 @@ TEST_F(PrivateLandEditTest, EditModeHoldsTheSceneStillAndGivesItBackAtTheEditEnd
   ASSERT_TRUE(presentation.Has("EnableOutlineFeatures(true)"));
   EXPECT_LT(presentation.Index("ClearOutlineTargets"), presentation.Index("EnableOutlineFeatures(true)"))
       << "old targets are forgotten before outlining starts";
+  EXPECT_EQ(bed->actors.privateLandEditCapsules, std::set<std::string>{Bed::kCapsule})
+      << "the land's actors are drawn as its edit mode shows them";
   presentation.calls.clear();
   bed->world.calls.clear();
 
@@ -321,6 +324,7 @@ TEST_F(PrivateLandEditTest, EditModeHoldsTheSceneStillAndGivesItBackAtTheEditEnd
   EXPECT_TRUE(bed->world.Has("EnableFocusSpotLight(true)"));
   ASSERT_TRUE(presentation.Has("EnableOutlineFeatures(false)"));
   EXPECT_GT(presentation.Index("ClearOutlineTargets"), presentation.Index("EnableOutlineFeatures(false)"));
+  EXPECT_TRUE(bed->actors.privateLandEditCapsules.empty()) << "every actor of the land is drawn again";
 }
 
 // The edit starts while the player's model is still loading.
