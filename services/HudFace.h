@@ -137,6 +137,9 @@ class HudFace {
 
   // ---- MirelSelectActorInfo ----
   virtual void HideSelectActorInfo(bool value) = 0;
+  // CheckGuid: shows the panel again for the actor when it is a production
+  // actor whose guid the panel shows; else nothing.
+  virtual void CheckSelectActorInfoGuid(std::int64_t actorId) = 0;
   // Shows the actor, marked fixed, when it exists and the UI manager exists.
   virtual void ShowFixedSelectActor(std::int64_t actorId) = 0;
   virtual void CloseBuffDetailWindows() = 0;

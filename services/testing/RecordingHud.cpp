@@ -58,6 +58,7 @@ void RecordingHud::SetSkillNoticeServerTime(int noticeKey, std::int64_t lastTime
 bool RecordingHud::IsSkillNotiWeaponTab(int weaponItemType) { return noticeWeaponTabs.count(weaponItemType) > 0; }
 
 void RecordingHud::HideSelectActorInfo(bool value) { Note("HideSelectActorInfo", value); }
+void RecordingHud::CheckSelectActorInfoGuid(std::int64_t actorId) { Note("CheckSelectActorInfoGuid", actorId); }
 
 void RecordingHud::ShowFixedSelectActor(std::int64_t actorId) { Note("ShowFixedSelectActor", actorId); }
 

@@ -58,6 +58,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   std::set<std::pair<int, std::int64_t>> skillNotices;
   std::set<int> noticeWeaponTabs;
   void HideSelectActorInfo(bool value) override;
+  void CheckSelectActorInfoGuid(std::int64_t actorId) override;
   void ShowFixedSelectActor(std::int64_t actorId) override;
   void CloseBuffDetailWindows() override;
   void OnHideUI(const std::string& panelType) override;

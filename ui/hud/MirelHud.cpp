@@ -159,6 +159,10 @@ std::vector<PopupNoticeData>* MirelHud::PopupNoticeMessages() { return menu_->Po
 
 void MirelHud::HideSelectActorInfo(bool value) { MirelSelectActorInfo::getDefault()->Hide(value); }
 
+void MirelHud::CheckSelectActorInfoGuid(std::int64_t actorId) {
+  if (MirelActor* actor = MirelActorManager::GetActor(actorId)) MirelSelectActorInfo::getDefault()->CheckGuid(*actor);
+}
+
 void MirelHud::ShowFixedSelectActor(std::int64_t actorId) {
   MirelActor* actor = MirelActorManager::GetActor(actorId);
   if (!actor) return;

@@ -59,6 +59,7 @@ class MirelHud final : public HudFace {
 
   // ---- the selected target and its buffs ----
   void HideSelectActorInfo(bool value) override;
+  void CheckSelectActorInfoGuid(std::int64_t actorId) override;
   void ShowFixedSelectActor(std::int64_t actorId) override;
   void ShowSelectActorInfo(std::int64_t actorId) override;
   void ChangeToTargetOrHide(bool isForceHide) override;

@@ -7,6 +7,7 @@
 #include "features/privateland/scene/interaction/TargetPrivateLandActor.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "services/ActorsFace.h"
+#include "services/HudFace.h"
 
 namespace PrivateLand {
 
@@ -114,6 +115,7 @@ void ComponentUsingActor::LateUpdate() {
   if (_isRefresh) {
     const std::int64_t id = _privateLandActor->ActorId;
     if (!IsReady(id)) return;
+    HudFace::Get().CheckSelectActorInfoGuid(id);
     ActorsFace::Get().SetVisible(id, true);
     _actor = id;
     _isRefresh = false;

@@ -152,6 +152,7 @@ TEST_F(WorkingObjectsTest, AReadyActorHidesItsObjectsModelUntilTheActorGoes) {
   frames_.Step();
   frames_.Step();
   ASSERT_EQ(view->GetComponent<ComponentUsingActor>()->Actor(), std::optional<std::int64_t>(500));
+  EXPECT_TRUE(bed_.hud.Has("CheckSelectActorInfoGuid(500)")) << "a target panel showing the actor shows it anew";
   EXPECT_FALSE(own->activeSelf()) << "the actor stands for it";
   EXPECT_FALSE(view->IsModelActive());
   EXPECT_NEAR(view->UsingSpace()->PickSize().x, 0.6f, 1e-4) << "a tap meets the actor";
