@@ -75,7 +75,7 @@ void UIActorInfoPopup::Awake() {
   });
 }
 
-void UIActorInfoPopup::Start() {
+void UIActorInfoPopup::OnEnable() {
   if (engine::SceneObject* anchor = _toolTipPosTransform.Get()) {
     TooltipsFace::Get().SetTooltipPosition(anchor->transform()->position());
   }

@@ -69,7 +69,7 @@ class UIActorInfoPopup : public Core::UI::BaseUIView<UIActorInfoPopup> {
 
  protected:
   void Awake() override;
-  void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

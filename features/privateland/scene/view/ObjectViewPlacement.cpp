@@ -102,7 +102,8 @@ PlacedObjectViewPose ObjectViewPlacement::GetServerPose(ObjectView& view) {
   const engine::Vector3 land = capsule != nullptr ? capsule->transform()->eulerAngles() : engine::Vector3::Zero();
   PlacedObjectViewPose pose;
   pose.worldTile = GetWorldTilePosition(view);
-  pose.rotate = TileRounding::ToInt(static_cast<double>(own.y) - land.y);
+  // Both angles lie in [0, 360): the turn against the land is kept there too.
+  pose.rotate = ((TileRounding::ToInt(static_cast<double>(own.y) - land.y) % 360) + 360) % 360;
   pose.batchDepth = TileRounding::ToInt(static_cast<double>(own.z) - land.z);
   return pose;
 }
