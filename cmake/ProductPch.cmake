@@ -6,6 +6,9 @@
 option(MIREL_PRODUCT_PCH "Compile the product's libraries and programs with a precompiled header" ON)
 
 function(mirel_define_product_pch)
+  if(NOT MIREL_PRODUCT_PCH)
+    return()
+  endif()
   add_library(mirel_product_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/ProductPch.cpp)
   target_link_libraries(mirel_product_pch PRIVATE mirel_records_proto engine_core engine_ui fmt::fmt)
   target_precompile_headers(mirel_product_pch PRIVATE

@@ -11,14 +11,11 @@
 #include "services/PlatformFace.h"
 #include "services/TutorialsFace.h"
 #include "ui/framework/ElementLongPressButton.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
 using LongPress = Core::UI::View::Element::ElementLongPressButton;
-
-void UISkillHUDAutoButtonSetShown(engine::SceneObject* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 }  // namespace
 
@@ -37,7 +34,7 @@ void UISkillHUDAutoButton::Init(engine::Behaviour* host) {
     _pressToken = press->AddOnPressed([this](std::uint32_t state) { OnLongPress(state); });
     _progressToken = press->AddOnPressProgress([this](float ratio) { OnPressProgress(ratio); });
   }
-  if (engine::Image* ring = _pressRing.Get()) UISkillHUDAutoButtonSetShown(ring->sceneObject(), false);
+  if (engine::Image* ring = _pressRing.Get()) Core::ExtensionSceneObject::SetShown(ring->sceneObject(), false);
 }
 
 void UISkillHUDAutoButton::OnClickAutoBtn() {
@@ -49,8 +46,8 @@ void UISkillHUDAutoButton::OnClickAutoBtn() {
 
 void UISkillHUDAutoButton::UpdateAutoBtnState() {
   const bool off = TutorialsFace::Get().IsAIModeState(kAIStateNone);
-  UISkillHUDAutoButtonSetShown(_autoOff.Get(), off);
-  UISkillHUDAutoButtonSetShown(_autoOn.Get(), !off);
+  Core::ExtensionSceneObject::SetShown(_autoOff.Get(), off);
+  Core::ExtensionSceneObject::SetShown(_autoOn.Get(), !off);
   RefreshAutoButtonOptionView();
 }
 
@@ -63,18 +60,18 @@ void UISkillHUDAutoButton::RequestAutoBattleOption() {
 void UISkillHUDAutoButton::RefreshAutoButtonOptionView() {
   const KVNF::Param* option = ActorsFace::Get().GetOption(kAutoBattleSetting, kAutoBattleOptionId);
   if (!option) return;
-  UISkillHUDAutoButtonSetShown(_skillOn.Get(), option->value() == 0);
-  UISkillHUDAutoButtonSetShown(_skillOff.Get(), option->value() == 1);
+  Core::ExtensionSceneObject::SetShown(_skillOn.Get(), option->value() == 0);
+  Core::ExtensionSceneObject::SetShown(_skillOff.Get(), option->value() == 1);
 }
 
 void UISkillHUDAutoButton::SetViewAutoButton(bool value) {
-  if (engine::Button* button = _buttonAuto.Get()) UISkillHUDAutoButtonSetShown(button->sceneObject(), value);
+  if (engine::Button* button = _buttonAuto.Get()) Core::ExtensionSceneObject::SetShown(button->sceneObject(), value);
 }
 
-void UISkillHUDAutoButton::HideAutoLock() { UISkillHUDAutoButtonSetShown(_autoLock.Get(), false); }
+void UISkillHUDAutoButton::HideAutoLock() { Core::ExtensionSceneObject::SetShown(_autoLock.Get(), false); }
 
 void UISkillHUDAutoButton::OnLongPress(std::uint32_t state) {
-  if (engine::Image* ring = _pressRing.Get()) UISkillHUDAutoButtonSetShown(ring->sceneObject(), state == LongPress::PressState::OnStart);
+  if (engine::Image* ring = _pressRing.Get()) Core::ExtensionSceneObject::SetShown(ring->sceneObject(), state == LongPress::PressState::OnStart);
   engine::Button* button = _buttonAuto.Get();
   if (state == LongPress::PressState::OnEnd && button && _host && _host->isActiveAndEnabled()) {
     engine::Ref<engine::Button> ref(button);

@@ -12,12 +12,9 @@
 #include "engine/ui/UiMaterial.h"
 #include "services/AssetsFace.h"
 #include "util/EngineEventExtensions.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
-
-void UISkillSetIconSetShown(engine::SceneObject* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 engine::SceneObject* Child(const std::string& name, engine::Transform* parent) {
   engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
@@ -84,7 +81,7 @@ void UISkillSetIcon::OnToggle(bool isOn) {
   SetToggleOnImage(isOn);
 }
 
-void UISkillSetIcon::SetToggleOnImage(bool value) { UISkillSetIconSetShown(toggleOnImage.Get(), value); }
+void UISkillSetIcon::SetToggleOnImage(bool value) { Core::ExtensionSceneObject::SetShown(toggleOnImage.Get(), value); }
 
 void UISkillSetIcon::Init(int activeState, int skillKey, const std::string& iconPath, const std::string& desc,
                           engine::ToggleGroup* group, std::function<void()> onPress) {
@@ -100,9 +97,9 @@ void UISkillSetIcon::Init(int activeState, int skillKey, const std::string& icon
 
 void UISkillSetIcon::SetActiveIcon(int activeState) {
   activeState_ = activeState;
-  UISkillSetIconSetShown(on.Get(), activeState == kOn);
-  UISkillSetIconSetShown(dimImage.Get(), activeState == kDimmed);
-  if (descText) UISkillSetIconSetShown(descText->sceneObject(), activeState == kOn);
+  Core::ExtensionSceneObject::SetShown(on.Get(), activeState == kOn);
+  Core::ExtensionSceneObject::SetShown(dimImage.Get(), activeState == kDimmed);
+  if (descText) Core::ExtensionSceneObject::SetShown(descText->sceneObject(), activeState == kOn);
   if (engine::Image* icon = iconImage.Get()) {
     if (activeState != kNotOwned && !grayMaterial_) grayMaterial_ = engine::UiMaterial::Create(kGrayscaleMaterial);
     icon->SetMaterial(activeState == kNotOwned ? nullptr : grayMaterial_.get());
@@ -160,10 +157,10 @@ void UISkillSetIcon::SetManualToggle(bool isValueChangeEvent) {
   if (isValueChangeEvent) OnToggle(true);
 }
 
-void UISkillSetIcon::SetNotice(bool value) { UISkillSetIconSetShown(red_dot.Get(), value); }
+void UISkillSetIcon::SetNotice(bool value) { Core::ExtensionSceneObject::SetShown(red_dot.Get(), value); }
 
-void UISkillSetIcon::SetDisableSlot(bool value) { UISkillSetIconSetShown(root.Get(), !value); }
+void UISkillSetIcon::SetDisableSlot(bool value) { Core::ExtensionSceneObject::SetShown(root.Get(), !value); }
 
 void UISkillSetIcon::RefreshEquipIcon() {
-  UISkillSetIconSetShown(equip_icon.Get(), skillKey_ > 0 && MirelControlActorSkillSlot::GetSlotByKey(skillKey_) != nullptr);
+  Core::ExtensionSceneObject::SetShown(equip_icon.Get(), skillKey_ > 0 && MirelControlActorSkillSlot::GetSlotByKey(skillKey_) != nullptr);
 }

@@ -3,12 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
-
-void UISkillSetTreeViewColumnSetShown(engine::SceneObject* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 engine::SceneObject* Part(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
   engine::SceneObject* o = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
@@ -41,18 +38,18 @@ void UISkillSetTreeViewColumn::SetData(const std::string& value, int direction, 
   for (const auto& text : levelTexts) {
     if (engine::RichTextLabel* label = text.Get()) label->SetText(value);
   }
-  UISkillSetTreeViewColumnSetShown(empty.Get(), false);
-  if (isOnNextColumn) UISkillSetTreeViewColumnSetShown(nextLine.Get(), true);
-  UISkillSetTreeViewColumnSetShown(noEmpty.Get(), true);
-  UISkillSetTreeViewColumnSetShown(levelOn.Get(), isOn);
-  UISkillSetTreeViewColumnSetShown(leveOff.Get(), !isOn);
+  Core::ExtensionSceneObject::SetShown(empty.Get(), false);
+  if (isOnNextColumn) Core::ExtensionSceneObject::SetShown(nextLine.Get(), true);
+  Core::ExtensionSceneObject::SetShown(noEmpty.Get(), true);
+  Core::ExtensionSceneObject::SetShown(levelOn.Get(), isOn);
+  Core::ExtensionSceneObject::SetShown(leveOff.Get(), !isOn);
 }
 
-void UISkillSetTreeViewColumn::ShowNextLine() { UISkillSetTreeViewColumnSetShown(nextLine.Get(), true); }
+void UISkillSetTreeViewColumn::ShowNextLine() { Core::ExtensionSceneObject::SetShown(nextLine.Get(), true); }
 
 void UISkillSetTreeViewColumn::Reset() {
-  for (engine::SceneObject* o : {levelOn.Get(), leveOff.Get(), nextLine.Get(), noEmpty.Get()}) UISkillSetTreeViewColumnSetShown(o, false);
-  UISkillSetTreeViewColumnSetShown(empty.Get(), true);
+  for (engine::SceneObject* o : {levelOn.Get(), leveOff.Get(), nextLine.Get(), noEmpty.Get()}) Core::ExtensionSceneObject::SetShown(o, false);
+  Core::ExtensionSceneObject::SetShown(empty.Get(), true);
   Direction = kEmpty;
 }
 

@@ -21,6 +21,7 @@
 #include "services/StringsFace.h"
 #include "services/UIFrameworkFace.h"
 #include "util/CompositeFormat.h"
+#include "util/ExtensionSceneObject.h"
 
 namespace {
 
@@ -28,10 +29,6 @@ constexpr int kGold = 1, kSP = 2, kAP = 3, kAPToo = 4;
 constexpr int kSPItem = 104, kAPItem = 105;
 constexpr int kActionSPLevelUp = 1, kActionCPLevelUp = 2;
 constexpr const char* kLevelUpSound = "event:/se2d/ui/skill_levelup";
-
-void UISkillUpPopupSetShown(engine::SceneObject* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
 
 void SetText(const engine::Ref<engine::RichTextLabel>& label, const std::string& text) {
   if (engine::RichTextLabel* l = label.Get()) l->SetText(text);
@@ -106,8 +103,8 @@ void UISkillUpPopup::Prepare() {
   requirePoint_ = true;
 }
 
-void UISkillUpPopup::Show() { UISkillUpPopupSetShown(sceneObject(), true); }
-void UISkillUpPopup::Hide() { UISkillUpPopupSetShown(sceneObject(), false); }
+void UISkillUpPopup::Show() { Core::ExtensionSceneObject::SetShown(sceneObject(), true); }
+void UISkillUpPopup::Hide() { Core::ExtensionSceneObject::SetShown(sceneObject(), false); }
 bool UISkillUpPopup::IsShow() const { return sceneObject()->activeSelf(); }
 
 std::int64_t UISkillUpPopup::OwnedOfRequireItem() const {
@@ -129,7 +126,7 @@ void UISkillUpPopup::SetDataAllResetSkill(const std::string& weaponName) {
   popUpType_ = PopUpType::ResetSkill;
   SetText(acAllResetSkillText, CompositeFormat::Format(StringsFace::Text("skUI_skResetpopup"),
                                                        {fmt::format("<color=#f5445d>{}</color>", weaponName)}));
-  if (acAllResetSkillText) UISkillUpPopupSetShown(acAllResetSkillText->sceneObject(), true);
+  if (acAllResetSkillText) Core::ExtensionSceneObject::SetShown(acAllResetSkillText->sceneObject(), true);
   SetText(pointTitleText, StringsFace::Text("skUI_returnpoint"));
   const std::string caption = StringsFace::Text("skUI_skResetAllBtnText");
   SetText(positiveBtnText, caption);
@@ -137,8 +134,8 @@ void UISkillUpPopup::SetDataAllResetSkill(const std::string& weaponName) {
   ContentRowsFace& rows = ContentRowsFace::Get();
   requireItemKey_ = rows.GetValueById(kResetItemKeyValue);
   const int cost = rows.GetValueById(kResetItemCountValue);
-  UISkillUpPopupSetShown(positiveBtnItemCount.Get(), cost > 0);
-  UISkillUpPopupSetShown(DisableBtnItemCount.Get(), cost > 0);
+  Core::ExtensionSceneObject::SetShown(positiveBtnItemCount.Get(), cost > 0);
+  Core::ExtensionSceneObject::SetShown(DisableBtnItemCount.Get(), cost > 0);
   if (cost <= 0) {
     requirePoint_ = false;
     return;
@@ -153,10 +150,10 @@ void UISkillUpPopup::SetReturnPoint(std::int64_t spPoint, std::int64_t apPoint) 
   SetText(_apPointText, std::to_string(apPoint));
   const bool usable = spPoint != 0 || apPoint != 0;
   if (engine::Button* up = acUPButton.Get()) up->SetInteractable(usable);
-  UISkillUpPopupSetShown(buttonBlueImage.Get(), usable);
-  UISkillUpPopupSetShown(horizontalLayoutGroup.Get(), usable);
-  UISkillUpPopupSetShown(buttonRedImage.Get(), !usable);
-  UISkillUpPopupSetShown(horizontalLayoutDisableGroup.Get(), !usable);
+  Core::ExtensionSceneObject::SetShown(buttonBlueImage.Get(), usable);
+  Core::ExtensionSceneObject::SetShown(horizontalLayoutGroup.Get(), usable);
+  Core::ExtensionSceneObject::SetShown(buttonRedImage.Get(), !usable);
+  Core::ExtensionSceneObject::SetShown(horizontalLayoutDisableGroup.Get(), !usable);
 }
 
 std::string UISkillUpPopup::ShortageKey(int requireItemKey) {

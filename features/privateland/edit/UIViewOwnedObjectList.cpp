@@ -35,7 +35,8 @@ using Data::PrivateLand::Main;
 using OwnedStrip = UICommonScrollView<UIViewOwnedObject>;
 
 engine::SceneObject* MakeOwnedSlot(engine::Transform* parent) {
-  return UICommonScrollViewCore::PlaceCellAtCorner(UIViewOwnedObject::Build(parent, 0)->sceneObject());
+  // The list places each cell it makes at its contents' corner.
+  return UIViewOwnedObject::Build(parent, 0)->sceneObject();
 }
 
 }  // namespace
