@@ -34,7 +34,7 @@ function(mirel_add_product_pch dir)
   foreach(t IN LISTS targets)
     get_target_property(type ${t} TYPE)
     get_target_property(source_dir ${t} SOURCE_DIR)
-    if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR t MATCHES "_testing$|_pch$"
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$" OR t MATCHES "_testing$|_pch$"
        OR source_dir MATCHES "^${CMAKE_SOURCE_DIR}/(engine|net/connector/records)(/|$)")
       continue()
     endif()
