@@ -28,7 +28,9 @@ endfunction()
 # `dir`; called once the whole tree is defined. Targets that set their own
 # arrangement (UNITY_BUILD already set, e.g. the grouped table codecs) keep
 # it; the generated protocol records and other generated sources (in the
-# build folder) stay one unit each.
+# build folder) stay one unit each, but in targets that set the property
+# MIREL_UNITY_GENERATED (the row classes and table stores of a shared tree,
+# data/CMakeLists.txt), whose generated sources join the batches.
 function(mirel_add_unity dir)
   if(NOT MIREL_UNITY)
     return()
@@ -50,7 +52,10 @@ function(mirel_add_unity dir)
       set(batch ${MIREL_UNITY_BATCH_PRODUCT})
     endif()
     set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
-    mirel_set_on_generated_sources(${t} SKIP_UNITY_BUILD_INCLUSION)
+    get_target_property(batch_generated ${t} MIREL_UNITY_GENERATED)
+    if(NOT batch_generated)
+      mirel_set_on_generated_sources(${t} SKIP_UNITY_BUILD_INCLUSION)
+    endif()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(d IN LISTS subdirs)
