@@ -33,6 +33,7 @@
 #include "services/CombatFace.h"
 #include "tests/support/LocalRoadTest.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 

@@ -61,7 +61,7 @@ TEST_F(InGameShopRoadTest, AnNpcsShopSellsWithTheNumpadAndTheExchangePopupTrades
       << "the shop never listed its goods";
   UIInGameShopPanel* panel = UIInGameShopPanel::GetDefault();
   EXPECT_EQ(panel->titleLabel->text(), "Potion shop");
-  EXPECT_EQ(servers_.field().Count("cs_shop_check_item_list_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_shop_check_item_list_req"), 1u);
   EXPECT_EQ(RowOf(kPotionGood)->limitLabel->text(), "5/5");
 
   // Three potions through the numpad.
@@ -85,7 +85,7 @@ TEST_F(InGameShopRoadTest, AnNpcsShopSellsWithTheNumpadAndTheExchangePopupTrades
     RowOf(kFangGood)->SendPotionItemPurchaseRequest(1);
     ASSERT_TRUE(Pump([&] { return items.GetHaveInvenItemCount(kInGameShopRoadTestFang) == i; }, 600)) << "fang " << i << " never came";
   }
-  EXPECT_EQ(servers_.field().Count("cs_shop_purchase_req"), 3u);
+  EXPECT_EQ(servers_.FieldCount("cs_shop_purchase_req"), 3u);
   UIContentsTopbar::Hide(true, false);
   ASSERT_TRUE(Pump([] { return !UIInGameShopPanel::GetDefault(); }, 600)) << "the shop stayed open";
 

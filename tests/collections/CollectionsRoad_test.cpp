@@ -94,7 +94,7 @@ TEST_F(CollectionsRoadTest, RegisteringTheVestCompletesItsCollection) {
   EXPECT_EQ(message->_textTitle->text(), "Traveller's Vest");
   EXPECT_EQ(message->_textStat->text(), "Defence  3");
   ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kVest) == 0; }, 600)) << "the vest stayed";
-  EXPECT_EQ(servers_.field().Count("cs_clt_action_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_clt_action_req"), 1u);
   const auto info = CollectionManager::Get()->GetCollectionInfo("equip_armor", kVestCollection);
   ASSERT_TRUE(info);
   EXPECT_TRUE(info->IsComplete);

@@ -57,7 +57,7 @@ TEST_F(ConstellationRoadTest, AChosenConstellationsTalentIsLearntSlottedAndReset
     return !learnt.empty() && learnt[0].level() == 1;
   }, 600)) << "the talent was not learnt";
   EXPECT_EQ(Howl()->acRightLevelText->text(), "<color=#6da6e1>Lv. 1</color><color=#6da6e1>/3</color>");
-  EXPECT_EQ(servers_.field().Count("cs_skill_change_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_skill_change_req"), 1u);
 
   Howl()->OnToggle();
   EXPECT_EQ(Panel()->SelectedSkillKey(), kHowl);

@@ -151,7 +151,7 @@ TEST_F(PictorialBookRoadTest, TheWolfKilledRegistersItsFirstRank) {
   EXPECT_EQ(points->GetCategoryProgress(kMonsterCategory).CurrentProgress(), 2);
   EXPECT_EQ(points->GetCategoryProgress(kMonsterCategory).MaxProgress(), 6);
   EXPECT_EQ(book->GetLevelData().Exp, 2);
-  EXPECT_EQ(servers_.field().Count("cs_collection_book_action_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_collection_book_action_req"), 1u);
 }
 
 TEST_F(PictorialBookRoadTest, TheBookOpensOnItsCategoriesAndTheEquipmentListsItsEntries) {
@@ -204,7 +204,7 @@ TEST_F(PictorialBookRoadTest, AnEquipmentEntryOpensItsPageAndTheHeldBladeGoesIn)
   page->ClickOwned(0);
   EXPECT_TRUE(page->_registButton->interactable());
   page->OnClickRegist();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_collection_book_action_req") == 1 && page->OwnedItems().empty(); },
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_collection_book_action_req") == 1 && page->OwnedItems().empty(); },
                    600))
       << "the blade never went in";
   const int rarity = page->PointRarity(0);
@@ -238,7 +238,7 @@ TEST_F(PictorialBookRoadTest, TheHousingEntryShowsTheChairInItsPreviewAndTheChai
 
   page->ClickOwned(0);
   page->OnClickRegist();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_collection_book_action_req") == 1 && page->Registered() > 0; },
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_collection_book_action_req") == 1 && page->Registered() > 0; },
                    600))
       << "the chair never went in";
   EXPECT_TRUE(page->OwnedItems().empty());
@@ -263,8 +263,8 @@ TEST_F(PictorialBookRoadTest, TheMonsterTabOpensAtTheWolfKilledAndATapClaimsItsR
   const ControlMonster& tab = *book->Monster();
   ASSERT_TRUE(Pump([&] { return !tab.FieldMonsters().empty() && book->GetUICollectionPanel()->Count(0) == 1; }, 900))
       << "the wolf's floor never showed " << book->GetUITabPanel()->GetSelectedTab() << " tower " << tab.CurTowerKey()
-      << " wp " << servers_.field().Count("cs_waypoint_list_req") << " ov " << servers_.field().Count("cs_ttowermap_overall_req")
-      << " list " << servers_.field().Count("cs_collection_book_list_req") << " key " << servers_.field().Count("cs_worldmap_keylist_req")
+      << " wp " << servers_.FieldCount("cs_waypoint_list_req") << " ov " << servers_.FieldCount("cs_ttowermap_overall_req")
+      << " list " << servers_.FieldCount("cs_collection_book_list_req") << " key " << servers_.FieldCount("cs_worldmap_keylist_req")
       << " pending " << tab.HasPendingSuid() << " n " << tab.FieldMonsters().size();
   EXPECT_EQ(book->GetUITabPanel()->GetSelectedTab(), "tower_goddess");
   EXPECT_EQ(tab.CurTowerKey(), kTower);
@@ -282,7 +282,7 @@ TEST_F(PictorialBookRoadTest, TheMonsterTabOpensAtTheWolfKilledAndATapClaimsItsR
 
   cell->OnClick();
   ASSERT_TRUE(Pump([&] { return tab.FieldMonsters()[0].lastRewardRank == 1; })) << "the claim was not drawn";
-  EXPECT_EQ(servers_.field().Count("cs_collection_book_action_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_collection_book_action_req"), 1u);
   Pump([] { return false; }, 2);
   EXPECT_FALSE(book->GetUICollectionPanel()->GetCollectionItemBy(0)->ImageRedDot->activeSelf());
 }
@@ -315,7 +315,7 @@ TEST_F(PictorialBookRoadTest, TheServantTabShowsAServantOwnedAndATapAsksForItsDe
   // The page opens once the servant's details are in: the details are asked
   // for first, then the fox's page shows in a popup window.
   cell->OnClick();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_get_summoned_monster_stats_req") >= 1; }))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_get_summoned_monster_stats_req") >= 1; }))
       << "the servant's details were not asked for";
   UIViewPictorialServant* page = nullptr;
   ASSERT_TRUE(Pump([&] {
@@ -374,7 +374,7 @@ TEST_F(PictorialBookRoadTest, TheBookSkillTabListsTheSkillsAndAnUpgradeRaisesOne
   ASSERT_TRUE(Pump([&] { return strip->Cell(1) != nullptr; }, 60));
   strip->Cell(1)->OnClick();
   UIPictorialSkillListPanel* skills = book->GetSkillPanel();
-  ASSERT_TRUE(Pump([&] { return skills->IsShow() && skills->IsListMade() && servers_.field().Count("cs_skill_list_req") > 0; }));
+  ASSERT_TRUE(Pump([&] { return skills->IsShow() && skills->IsListMade() && servers_.FieldCount("cs_skill_list_req") > 0; }));
   Pump([] { return false; }, 10);
   EXPECT_EQ(skills->SkillKeys(), (std::vector<int>{801}));
   EXPECT_EQ(skills->AppliedLevel(801), 0);
@@ -384,7 +384,7 @@ TEST_F(PictorialBookRoadTest, TheBookSkillTabListsTheSkillsAndAnUpgradeRaisesOne
   MirelPlayer::UpdateHaveCommonItems(115, 10);
   skills->DoUpgrade(801, 0);
   ASSERT_TRUE(Pump([&] { return skills->AppliedLevel(801) == 1; })) << "the upgrade never came back";
-  EXPECT_EQ(servers_.field().Count("cs_skill_change_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_skill_change_req"), 1u);
   MirelPlayer::UpdateHaveCommonItems(115, 0);
 }
 

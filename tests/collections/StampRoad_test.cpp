@@ -87,7 +87,7 @@ TEST_F(StampRoadTest, AStampIsCarvedDevelopedAndFedALevel) {
     return stamp && stamp->stampkey() == kGuard && stamp->stamplvl() == 2;
   }, 600)) << "the feeding raised no level";
   EXPECT_EQ(MirelPlayer::GetHaveCommonItem(kInk), 7);
-  EXPECT_EQ(servers_.field().Count("cs_stamp_action_req"), 2u);
+  EXPECT_EQ(servers_.FieldCount("cs_stamp_action_req"), 2u);
 
   // Back to the carve tab by the panel's button: the top bar's back then
   // closes the window.

@@ -89,6 +89,7 @@
 #include "tests/support/LocalFieldServers.h"
 #include "tools/devfield/DevFieldScenario.h"
 #include "ui/framework/ButtonCustom.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ class DungeonsRoadTest : public ::testing::Test {
     ASSERT_EQ(window->SelectedDungeonID(), kWolfDenFirst);
     for (int i = 0; i < 3; ++i) frames_.Step();
     road_.Tap(*window->playDungeonBtn);
-    ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_control_req") == 1; }, 600))
+    ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_instance_dungeon_control_req") == 1; }, 600))
         << "the enter button did not ask to enter";
     ASSERT_TRUE(Pump([] { return UIInstantDungeon::GetDefault() == nullptr; }, 600)) << "the window stays";
     ASSERT_TRUE(Pump([] { return PlayerIn(kDungeonCapsule); }, 3000)) << "the player was not moved into the dungeon";
@@ -187,10 +188,10 @@ TEST_F(DungeonsRoadTest, ThePartyBoardsDungeonDifficultiesComeFromTheServer) {
 
   board->ClickContentsTab(kDungeonContents);
   ASSERT_TRUE(Pump([&] { return board->LeftTabs().size() == 4; }, 600))
-      << "no difficulties: " << servers_.field().Count("cs_instance_dungeon_info_req") << " info requests";
+      << "no difficulties: " << servers_.FieldCount("cs_instance_dungeon_info_req") << " info requests";
   EXPECT_FALSE(board->LeftTabs()[2].DungeonLock) << "one dungeon cleared: the second difficulty is open";
   EXPECT_TRUE(board->LeftTabs()[3].DungeonLock);
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_partyboard_list_req") >= 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_partyboard_list_req") >= 1; }, 600))
       << "the first difficulty's list was not asked for";
   // Nobody waits on the board: the empty board.
   ASSERT_TRUE(Pump([&] { return board->_emptyBoardObject->activeSelf(); }, 600));
@@ -204,14 +205,14 @@ TEST_F(DungeonsRoadTest, TheInstantDungeonWindowShowsTheGroupAndAsksToEnter) {
   ASSERT_TRUE(Pump([] { return UIInstantDungeon::GetDefault() != nullptr; }, 600)) << "the window did not open";
   UIInstantDungeon* window = UIInstantDungeon::GetDefault();
   ASSERT_TRUE(Pump([&] { return window->SelectItems().size() == 4; }, 600))
-      << "the group was not listed: " << servers_.field().Count("cs_instance_dungeon_info_req") << " info requests";
+      << "the group was not listed: " << servers_.FieldCount("cs_instance_dungeon_info_req") << " info requests";
   EXPECT_TRUE(window->SelectItems()[3].IsLock);
   EXPECT_EQ(window->SelectedDungeonID(), 1012) << "the highest open difficulty";
   ASSERT_NE(window->CurInstanceDungeonInfo(), nullptr);
   EXPECT_EQ(window->limitTimeText->text(), "10:00");
 
   window->OnClickPlayDungeonBtn();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_control_req") == 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_instance_dungeon_control_req") == 1; }, 600))
       << "the entry never reached the field server";
   ASSERT_TRUE(Pump([] { return UIInstantDungeon::GetDefault() == nullptr; }, 600))
       << "the server's answer did not close the window";
@@ -221,13 +222,13 @@ TEST_F(DungeonsRoadTest, TheInstantDungeonWindowShowsTheGroupAndAsksToEnter) {
   EXPECT_EQ(panel->_clearTimeText->text(), "00:05:12");
   ASSERT_EQ(panel->RewardItems().size(), 1u);
   EXPECT_EQ(panel->RewardItems()[0].item().key(), 1001);
-  EXPECT_EQ(servers_.field().Count("cs_instance_dungeon_control_req"), 1) << "nobody asked to leave yet";
+  EXPECT_EQ(servers_.FieldCount("cs_instance_dungeon_control_req"), 1) << "nobody asked to leave yet";
   ASSERT_TRUE(Pump([] { return !UIInstantDungeonResultPanel::IsOpened(); }, 2000))
       << "the countdown did not close the result";
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_control_req") == 2; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_instance_dungeon_control_req") == 2; }, 600))
       << "the countdown's end did not ask to leave";
   for (int i = 0; i < 60; ++i) frames_.Step();
-  EXPECT_EQ(servers_.field().Count("cs_instance_dungeon_control_req"), 2) << "the exit is asked once";
+  EXPECT_EQ(servers_.FieldCount("cs_instance_dungeon_control_req"), 2) << "the exit is asked once";
 }
 
 TEST_F(DungeonsRoadTest, TheWindowsMenuOpensTheSoloKindTheServerOffers) {
@@ -240,7 +241,7 @@ TEST_F(DungeonsRoadTest, TheWindowsMenuOpensTheSoloKindTheServerOffers) {
   UIInstantDungeonSelect* menu = window->DungeonSelectUI();
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(Pump([&] { return menu->sceneObject()->activeInHierarchy() && menu->IsOpendAloneDungeon(); }, 600))
-      << "the menu did not show: " << servers_.field().Count("cs_instance_dungeon_list_req") << " list requests";
+      << "the menu did not show: " << servers_.FieldCount("cs_instance_dungeon_list_req") << " list requests";
   using Kind = UIInstantDungeonSelect::DungeonType;
   // The entries take their groups and wire their buttons at their first frame.
   for (int i = 0; i < 3; ++i) frames_.Step();
@@ -251,7 +252,7 @@ TEST_F(DungeonsRoadTest, TheWindowsMenuOpensTheSoloKindTheServerOffers) {
   EXPECT_EQ(menu->Entry(Kind::Alone)->_dungeonGroupKey, kWolfDen);
 
   menu->Entry(Kind::Alone)->_entranceBtn->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_recommand_req") == 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_instance_dungeon_recommand_req") == 1; }, 600))
       << "the entrance did not ask which group to show";
   ASSERT_TRUE(Pump(
       [] {
@@ -329,7 +330,7 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   const auto* chosen = Data::InstantMaze::Main::SelectSummonInfo();
   ASSERT_TRUE(chosen && !chosen->empty());
   EXPECT_EQ((*chosen)[0].ActorKey(), kGreyWolfServant);
-  EXPECT_EQ(servers_.field().Count("cs_equip_summoned_monster_req"), 0) << "a maze choice summons nothing";
+  EXPECT_EQ(servers_.FieldCount("cs_equip_summoned_monster_req"), 0) << "a maze choice summons nothing";
   // The next slot's panel lists the servant already chosen first, marked.
   summons->_summonSlots[1]->_selectButton->onClick.Invoke();
   ASSERT_TRUE(Pump([] { return UIServantManagementPanel::IsOpened(); }, 600)) << "no servant panel for slot 2";
@@ -341,9 +342,9 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
   ServantsFace::Get().CloseServantManagement();
   ASSERT_TRUE(Pump([&] { return panel->_rootObject->activeSelf(); }, 600)) << "the maze screens did not come back";
   ASSERT_TRUE(info->IsEnterButtonActive());
-  const int controls = servers_.field().Count("cs_instance_dungeon_control_req");
+  const int controls = servers_.FieldCount("cs_instance_dungeon_control_req");
   info->_enterButton->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_control_req") == controls + 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_instance_dungeon_control_req") == controls + 1; }, 600))
       << "the enter button did not ask to enter";
   ASSERT_TRUE(Pump([] { return !UIContentsTopbar::IsContentsShow(); }, 600)) << "the entry did not close the panel";
   ASSERT_TRUE(Pump([] { return UIHUDInstantMaze::IsOpened(); }, 600)) << "the maze HUD did not open";
@@ -384,9 +385,9 @@ TEST_F(DungeonsRoadTest, TheMazeFloorEnteredWithAServantIsClearedAndItsResultSho
 
   // The result went with the information screen: the player leaves the
   // room by the exit request.
-  const int before = servers_.field().Count("cs_instance_dungeon_control_req");
+  const int before = servers_.FieldCount("cs_instance_dungeon_control_req");
   MirelInstantDungeonManager::Get()->SendDungeonExitReq(nullptr);
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_instance_dungeon_control_req") == before + 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_instance_dungeon_control_req") == before + 1; }, 600))
       << "exit did not ask to leave";
   ASSERT_TRUE(Pump([] { return !UIHUDInstantMaze::IsOpened() && !UIInstantMazeResult::IsOpened(); }, 600))
       << "leaving did not close the maze HUD";
@@ -420,7 +421,7 @@ TEST_F(DungeonsRoadTest, TheOwnTowerBossClearGrowsTheRewardBoxAndItsConfirmAsksF
 
   ASSERT_TRUE(Pump([&] { return panel->IsTouchEnabled(); }, 600));
   panel->OnClickedOKButton();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_ttower_reward_gauge_req") >= 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_ttower_reward_gauge_req") >= 1; }, 600))
       << "the confirm did not ask for the next gauge";
   ASSERT_TRUE(Pump([] { return DungeonsFace::Get().IsShowLoadingScreen(); }, 600)) << "the step did not end";
   EXPECT_EQ(UITowerClearPanel::GetDefault(), nullptr);
@@ -463,7 +464,7 @@ TEST_F(DungeonsRoadTest, TheWolfDenIsRunThroughItsWavesAndItsBossToTheResultAndT
       << "the countdown did not close the result";
   ASSERT_TRUE(Pump([] { return PlayerIn("cap1"); }, 3000)) << "the player was not taken back to the field";
   EXPECT_FALSE(DungeonsFace::Get().IsPlayDungeon());
-  EXPECT_EQ(servers_.field().Count("cs_instance_dungeon_control_req"), 2) << "entered once, left once";
+  EXPECT_EQ(servers_.FieldCount("cs_instance_dungeon_control_req"), 2) << "entered once, left once";
   // Nobody touched the boss's reward box: it went with the dungeon.
   EXPECT_EQ(UITowerClearPanel::GetDefault(), nullptr) << "the reward box stays over the field";
   EXPECT_TRUE(DungeonsFace::Get().IsShowLoadingScreen());

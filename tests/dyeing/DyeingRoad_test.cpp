@@ -99,9 +99,9 @@ TEST_F(DyeingRoadTest, TheWornVestDyedRedOnTheDyeingScreenCarriesTheRedInTheBagA
   colors->OnClickColorItem(1);
   ASSERT_TRUE(colors->dyeButton->interactable())
       << "dyes held: " << ItemsFace::Get().GetHaveInvenItemTotalCount(kDye);
-  const std::size_t changes = servers_.field().Count("cs_management_item_change_req");
+  const std::size_t changes = servers_.FieldCount("cs_management_item_change_req");
   colors->dyeButton->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_management_item_change_req") == changes + 1; }));
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_management_item_change_req") == changes + 1; }));
 
   // The bag's vest carries the red, one dye is gone, and the player's own
   // model wears it.

@@ -82,7 +82,7 @@ TEST_F(FusionRoadTest, TwoHatsFuseIntoTheCrownThatReachesTheCostumeInventory) {
   EXPECT_FALSE(tab.Slot(2)->IsShort());
   ASSERT_TRUE(tab._runFusionBtn->interactable());
   tab.OnClickRun();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_fusion_action_req") == 1; }, 600));
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_fusion_action_req") == 1; }, 600));
 
   // The directing ends in the result view of the crown; the crown is in the
   // costume inventory, the hats, the shard and the gold are spent.

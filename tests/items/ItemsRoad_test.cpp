@@ -42,6 +42,7 @@
 #include "tests/support/LocalFieldServers.h"
 #include "ui/hud/menu/UIWealthInfoHUD.h"
 #include "ui/hud/menu/UIWealthInfoItem.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(ItemsRoadTest, TheKillsLootIsWornAPotionCoolsOnTheClockAndTheKeyOpensTheI
   bool finished = false;
   ItemsFace::Get().NetSendItemEquipRequest(*fang, static_cast<int>(EquipmentMode::NORMAL), nullptr,
                                            [&] { finished = true; });
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_management_item_change_req") == 1; }, 600));
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_management_item_change_req") == 1; }, 600));
   ASSERT_TRUE(Pump([&] { return Held(kBag, kFang)->equipped(); }, 600)) << "the bag's record is not worn";
   ASSERT_TRUE(Pump([&] { return Wears(fangId); }, 600)) << "the actor does not wear it";
   auto* items = dynamic_cast<MirelItems*>(&ItemsFace::Get());

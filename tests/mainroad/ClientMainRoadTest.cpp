@@ -27,6 +27,7 @@
 #include "services/ActorsFace.h"
 #include "services/CombatFace.h"
 #include "tests/support/LocalClientState.h"
+#include "tools/devgateway/DevGateway.h"
 
 ClientMainRoadTest::ClientMainRoadTest() = default;
 ClientMainRoadTest::~ClientMainRoadTest() = default;

@@ -64,6 +64,8 @@
 #include "world/portal/MirelStreamDeferredLoadManager.h"
 #include "world/render/KvWater.h"
 #include "world/render/KvWaterControl.h"
+#include "tools/devgateway/DevGateway.h"
+#include "tools/devserver/http/DevWebEndpoints.h"
 
 namespace {
 

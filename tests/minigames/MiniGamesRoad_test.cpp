@@ -21,6 +21,7 @@
 #include "services/ActorsFace.h"
 #include "services/MiniGamesFace.h"
 #include "tests/support/LocalRoadTest.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(MiniGamesRoadTest, ThePlayerPlaysTheCabinetsLadderStageToItsClearAndTheSe
   cabinet._virtualButtonB->OnPress();
   Pump([] { return false; }, 2);
   cabinet._virtualButtonB->OnRelease();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_gamecenter_ranking_set_req") >= 1; }, 600));
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_gamecenter_ranking_set_req") >= 1; }, 600));
   ASSERT_TRUE(Pump([&] {
     const auto state = servers_.field().CharacterState(servers_.field().SessionCharacter()->id);
     return state && state->features.contains("arcade") && state->features["arcade"].contains("ladder");

@@ -200,10 +200,10 @@ TEST_F(ExchangeTest, TappingThePeersListingShowsItsFullItemInTheExchangeTooltip)
 
   // A tap on the listing's tooltip button asks the server for the listed
   // item and shows it, priced, in the detail panel of the exchange tooltip.
-  const std::size_t infos = servers_.field().Count("cs_management_item_info_req");
+  const std::size_t infos = servers_.FieldCount("cs_management_item_info_req");
   road_.Tap(*row->_buttonTooltip);
   ASSERT_TRUE(Pump([] { return UIExchangeTooltip::Get() != nullptr; }, 600)) << "the exchange tooltip never opened";
-  EXPECT_EQ(servers_.field().Count("cs_management_item_info_req"), infos + 1);
+  EXPECT_EQ(servers_.FieldCount("cs_management_item_info_req"), infos + 1);
   UIExchangeTooltip* tooltip = UIExchangeTooltip::Get();
   EXPECT_TRUE(tooltip->IsDetailForm());
   const auto* detail = tooltip->_detailPanel->GetComponent<UIItemDetailTooltipInvenPanel>();

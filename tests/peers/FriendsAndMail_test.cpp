@@ -95,7 +95,7 @@ TEST_F(FriendsAndMailTest, TheyBecomeFriendsThroughARequestAndItsAcceptanceAndTh
   ASSERT_TRUE(Pump([] { return UIPopupManager::View(0) && UIPopupManager::View(0)->IsShow(); }, 300))
       << "no confirmation came";
   UIPopupManager::View(0)->_positiveBtn->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_friend_action_req") >= 2; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_friend_action_req") >= 2; }, 600))
       << "the acceptance never went out";
   // The answer asks for the received requests again: the request is gone.
   ASSERT_TRUE(Pump([&] { return !Listed(friends->ReceiveRequestList(), kPeerGuid); }, 600));

@@ -6,6 +6,8 @@
 #include "net/connector/records/items.pb.h"
 #include "tests/support/LocalClientState.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devgateway/DevGateway.h"
 
 void PeersTestFixture::SetUp() {
   LocalClientState::Reset();

@@ -51,7 +51,7 @@ class TwoPlayersTest : public PeersTestFixture {
     ASSERT_EQ(letGo, nullptr) << letGo;
     ASSERT_TRUE(Pump([] { return UIEventWebview::Get() == nullptr; }));
     const char* stopped =
-        road_.HoldTheMovePadUp([this] { return servers_.field().Count("cs_channel_update_position_req") >= 2; });
+        road_.HoldTheMovePadUp([this] { return servers_.FieldCount("cs_channel_update_position_req") >= 2; });
     ASSERT_EQ(stopped, nullptr) << stopped;
   }
   // The client taps its first skill slot with the wolf as its target.

@@ -10,6 +10,7 @@
 #include "features/privateland/ui/UIPrivateLandDefault.h"
 #include "services/ActorsFace.h"
 #include "services/PrivateLandFace.h"
+#include "tools/devfield/DevFieldServer.h"
 
 const char* LandEditRoadTest::EnterTheLandsEditMode() {
   if (const char* missed = road_.EnterPlay(servers_)) return missed;

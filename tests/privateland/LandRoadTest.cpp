@@ -23,6 +23,7 @@
 #include "services/InputCameraFace.h"
 #include "services/PrivateLandFace.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 

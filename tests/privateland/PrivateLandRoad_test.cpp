@@ -36,6 +36,7 @@
 #include "services/PrivateLandFace.h"
 #include "tests/privateland/LandRoadTest.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 

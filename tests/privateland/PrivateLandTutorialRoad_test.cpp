@@ -33,6 +33,7 @@
 #include "services/InputCameraFace.h"
 #include "services/TutorialsFace.h"
 #include "tests/privateland/LandEditRoadTest.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 

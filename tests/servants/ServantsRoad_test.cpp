@@ -160,7 +160,7 @@ TEST_F(ServantsRoadTest, TheServantKeyOpensTheListAndFoodRaisesTheLevel) {
   EXPECT_TRUE(detail->_uiViewServantLevel->sceneObject()->activeSelf());
   EXPECT_EQ(detail->_uiViewServantLevel->ExpGauge()->maxValue(), static_cast<float>(Selected()->MaxExperience));
   ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kTreat) == 18; }, 600));
-  EXPECT_EQ(servers_.field().Count("cs_summoned_monster_item_use_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_summoned_monster_item_use_req"), 1u);
   EXPECT_FALSE(panel->FoodUseEffect()->Particles().empty()) << "the food effect never played";
 
   // A nickname with markup characters is refused by the filter; a plain one
@@ -248,7 +248,7 @@ TEST_F(ServantsRoadTest, TheSummonStoneWindowMakesAServantAndTheResultWindowShow
   EXPECT_FALSE(panel->sceneObject()->activeSelf());
   Pump([] { return false; }, 40);
   EXPECT_FALSE(panel->sceneObject()->activeSelf()) << "the stone window stays hidden behind the show";
-  EXPECT_EQ(servers_.field().Count("cs_purchase_summoned_monster_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_purchase_summoned_monster_req"), 1u);
   ASSERT_TRUE(Pump([] { return MirelPlayer::GetHaveCommonItem(kGold) == 400; }, 600)) << "the price was not taken";
 
   // Its show tapped, the window closes and the stone window, back, lists
@@ -333,7 +333,7 @@ TEST_F(ServantsRoadTest, TheWolfBuysAndPutsOnItsFrostCoatAndIsRenamed) {
   panel->SendSkinPurchase();
   ASSERT_TRUE(Pump([] { return ItemsFace::Get().GetHaveInvenItemCount(kFrostCoat) == 1; }, 600)) << "no coat came";
   ASSERT_TRUE(Pump([] { return MirelPlayer::GetHaveCommonItem(kGold) == 450; }, 600)) << "the price was not taken";
-  EXPECT_EQ(servers_.field().Count("cs_purchase_summoned_monster_skin_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_purchase_summoned_monster_skin_req"), 1u);
 
   // Owned now: settling on it again puts it on, and the server's answer
   // makes it the wolf's worn skin.
@@ -343,7 +343,7 @@ TEST_F(ServantsRoadTest, TheWolfBuysAndPutsOnItsFrostCoatAndIsRenamed) {
     const auto worn = Main::GetEquippedSkin(kGreyWolf);
     return worn && worn->ItemKey == kFrostCoat;
   }, 600)) << "the coat was never put on";
-  EXPECT_EQ(servers_.field().Count("cs_equip_item_summoned_monster_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_equip_item_summoned_monster_req"), 1u);
   ASSERT_TRUE(Pump([panel] { return !panel->_skinPurchaseGroup->activeSelf(); }, 60)) << "an owned skin is not for sale";
 
   // The equipment tab shows the abilities in place of the carousel.
@@ -366,7 +366,7 @@ TEST_F(ServantsRoadTest, TheWolfBuysAndPutsOnItsFrostCoatAndIsRenamed) {
   summary->SendChange();
   ASSERT_TRUE(Pump([] { return Selected() && Selected()->Nickname == "Frosty"; }, 600));
   ASSERT_TRUE(Pump([panel] { return panel->_nameText->text() == "Frosty (Grey Wolf)"; }, 10));
-  EXPECT_EQ(servers_.field().Count("cs_summoned_monster_set_nickname_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_summoned_monster_set_nickname_req"), 1u);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "launcher/MirelLauncher.h"
 #include "launcher/UIAlramPanel.h"
 #include "tests/support/LocalFieldServers.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ const char* LocalFieldRoad::EnterPlay(const LocalFieldServers& servers, int maxF
   const bool playing = Pump(
       [&servers] {
         return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit() &&
-               servers.field().Count("cs_channel_playstart_req") == 1;
+               servers.FieldCount("cs_channel_playstart_req") == 1;
       },
       maxFrames);
   return playing ? nullptr : "play start";

@@ -5,13 +5,24 @@
 #include <fstream>
 
 #include "engine/io/Files.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devgateway/DevGateway.h"
+#include "tools/devserver/http/DevHttpSite.h"
+#include "tools/devserver/http/DevWebEndpoints.h"
 #include "tools/bundlepacker/BundlePacker.h"
 #include "tools/bundlepacker/PatchSetBuilder.h"
 #include "tools/tablebuilder/TableBuilder.h"
 
 namespace fs = std::filesystem;
 
+LocalFieldServers::LocalFieldServers()
+    : gw_(std::make_unique<devgateway::DevGateway>()),
+      field_(std::make_unique<devfield::DevFieldServer>()),
+      web_(std::make_unique<devserver::DevWebEndpoints>()) {}
+
 LocalFieldServers::~LocalFieldServers() { Stop(); }
+
+std::size_t LocalFieldServers::FieldCount(std::string_view requestName) const { return field_->Count(requestName); }
 
 bool LocalFieldServers::Start(std::string* error) {
   char pattern[] = "/tmp/mirel-field-XXXXXX";
@@ -24,28 +35,28 @@ bool LocalFieldServers::Start(std::string* error) {
   fs::create_directories(base_ / "data");
   if (!BuildPatchSet(error)) return false;
   std::ofstream(base_ / "version") << R"({"baseVersion": 1, "mainVersion": "0.1.0"})";
-  if (!field_.LoadScenario(DEVFIELD_SCENARIOS "/main_road.json", error)) return false;
-  if (!gw_.Start(error)) return false;
-  field_.Attach(gw_);
+  if (!field_->LoadScenario(DEVFIELD_SCENARIOS "/main_road.json", error)) return false;
+  if (!gw_->Start(error)) return false;
+  field_->Attach(*gw_);
   attached_ = true;
   site_ = std::make_unique<devserver::DevHttpSite>(base_ / "root");
   site_->SetHeader("countryCode", "GB");
   site_->SetHeader("postalCode", "EC1");
-  web_.Install(*site_);
+  web_->Install(*site_);
   if (!site_->Start(0, error)) return false;
-  field_.SetWebBase(site_->BaseUrl());
+  field_->SetWebBase(site_->BaseUrl());
   const std::string url = site_->BaseUrl();
   std::ofstream(base_ / "root" / "versions.json")
-      << R"({"versions": [{"client_version": 1, "gateway_addr": "127.0.0.1", "gateway_port": )" << gw_.Port()
+      << R"({"versions": [{"client_version": 1, "gateway_addr": "127.0.0.1", "gateway_port": )" << gw_->Port()
       << R"(, "asset_url": ")" << url << R"(/patch", "db_url": ")" << url << R"(/db", "event_url": ")" << url
       << R"(/event/", "game_sid": "1.1.1.5", "community_sid": "2.1.2.0", "dev_login": 1}]})";
   return true;
 }
 
 void LocalFieldServers::Stop() {
-  if (attached_) field_.Detach();
+  if (attached_) field_->Detach();
   attached_ = false;
-  gw_.Stop();
+  gw_->Stop();
   if (site_) site_->Stop();
   site_.reset();
   if (base_.empty()) return;

@@ -1,16 +1,26 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/AppOptions.h"
 #include "engine/core/Log.h"
-#include "tools/devfield/DevFieldServer.h"
-#include "tools/devgateway/DevGateway.h"
-#include "tools/devserver/http/DevHttpSite.h"
-#include "tools/devserver/http/DevWebEndpoints.h"
+
+namespace devfield {
+class DevFieldServer;
+class DevFieldScenario;
+}  // namespace devfield
+namespace devgateway {
+class DevGateway;
+}
+namespace devserver {
+class DevHttpSite;
+class DevWebEndpoints;
+}  // namespace devserver
 
 // The local servers of the main road in one process, for the client's
 // integration tests and benchmarks: a fresh base folder with the sample
@@ -20,7 +30,7 @@
 // client then starts from an empty data folder in the base folder.
 class LocalFieldServers {
  public:
-  LocalFieldServers() = default;
+  LocalFieldServers();
   ~LocalFieldServers();
   LocalFieldServers(const LocalFieldServers&) = delete;
   LocalFieldServers& operator=(const LocalFieldServers&) = delete;
@@ -39,19 +49,23 @@ class LocalFieldServers {
   // The main road's scenario as the field starts with it, for a test to
   // change and set (none, with the reason, when it does not read).
   static std::optional<devfield::DevFieldScenario> MainRoadScenario(std::string* error);
-  devfield::DevFieldServer& field() { return field_; }
-  const devfield::DevFieldServer& field() const { return field_; }
-  devgateway::DevGateway& gateway() { return gw_; }
+  // The servers are held behind pointers, so that a test that only counts
+  // the field's requests compiles without the servers' headers.
+  devfield::DevFieldServer& field() { return *field_; }
+  const devfield::DevFieldServer& field() const { return *field_; }
+  devgateway::DevGateway& gateway() { return *gw_; }
   devserver::DevHttpSite& site() { return *site_; }
-  devserver::DevWebEndpoints& web() { return web_; }
+  devserver::DevWebEndpoints& web() { return *web_; }
+  // How many requests of that record name the field has answered.
+  std::size_t FieldCount(std::string_view requestName) const;
 
  private:
   bool BuildPatchSet(std::string* error);
 
   std::filesystem::path base_;
-  devgateway::DevGateway gw_;
-  devfield::DevFieldServer field_;
+  std::unique_ptr<devgateway::DevGateway> gw_;
+  std::unique_ptr<devfield::DevFieldServer> field_;
   std::unique_ptr<devserver::DevHttpSite> site_;
-  devserver::DevWebEndpoints web_;
+  std::unique_ptr<devserver::DevWebEndpoints> web_;
   bool attached_ = false;
 };

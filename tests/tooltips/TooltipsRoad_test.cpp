@@ -36,6 +36,7 @@
 #include "tests/support/LocalClientState.h"
 #include "tests/support/LocalFieldRoad.h"
 #include "tests/support/LocalFieldServers.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 
@@ -166,9 +167,9 @@ TEST_F(TooltipsRoadTest, BagItemsOpenTheirTooltipsAndTheEquipButtonWearsTheWeapo
   UIItemDetailTooltipInvenPanel* right = UIItemDetailTwinTooltip::Get()->RightPanel();
   ASSERT_NE(right, nullptr);
   EXPECT_EQ(right->itemInstanceID(), bladeId);
-  const int before = servers_.field().Count("cs_management_item_change_req");
+  const int before = servers_.FieldCount("cs_management_item_change_req");
   TooltipsFace::Get().InputTwinTooltipEquipButton();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_management_item_change_req") == before + 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_management_item_change_req") == before + 1; }, 600))
       << "the equip request never reached the field server";
   ASSERT_TRUE(Pump([] { return Held(kBlade)->equipped(); }, 600)) << "the answer did not wear the blade";
   ASSERT_TRUE(Pump([&] {

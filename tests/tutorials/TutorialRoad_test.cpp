@@ -46,6 +46,7 @@
 #include "tests/support/LocalFieldRoad.h"
 #include "tests/support/LocalFieldServers.h"
 #include "tools/devfield/DevFieldCharacter.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(TutorialRoadTest, TheForcedTutorialPlaysThroughItsStepsEachCompletedByThe
   ASSERT_NE(target, nullptr);
   ASSERT_NE(target->GetComponentInParent<UIHUDQuestMission>(), nullptr) << "the target is not the quest row's button";
   EXPECT_FALSE(Pump([] { return Force().CurStepIndex() != 1; }, 60)) << "the step went on without its tap";
-  EXPECT_EQ(servers_.field().Count("cs_quest_action_req"), 0u) << "the framed quest row was acted on";
+  EXPECT_EQ(servers_.FieldCount("cs_quest_action_req"), 0u) << "the framed quest row was acted on";
   UITutorial* overlay = UITutorial::Instance();
   ASSERT_NE(overlay, nullptr) << "no tutorial overlay on the tutorial canvas";
   EXPECT_TRUE(overlay->IsShow());
@@ -151,7 +152,7 @@ TEST_F(TutorialRoadTest, TheForcedTutorialPlaysThroughItsStepsEachCompletedByThe
   // Its overlay went with it, on a canvas of its own: the HUD stays.
   EXPECT_FALSE(overlay->IsShow());
   EXPECT_TRUE(UIManager::Instance()->IsViewCanvas(UICanvasType::HUD)) << "the tutorial's end hid the HUD";
-  EXPECT_EQ(servers_.field().Count("cs_quest_action_req"), 0u) << "the tap reached the quest row below";
+  EXPECT_EQ(servers_.FieldCount("cs_quest_action_req"), 0u) << "the tap reached the quest row below";
 
   // The server heard the start and the finish and keeps them.
   ASSERT_TRUE(Pump([&] { return Recorded().contains("finished"); }, 600)) << Recorded().dump();
@@ -201,9 +202,9 @@ TEST_F(OfflineRewardRoadTest, AfterATimeAwayTheRewardIsTakenAndTheLevelTableShow
   ASSERT_TRUE(Pump([] {
     auto* target = Data::OfflineReward::TargetOfflineReward::Get();
     return target && target->CurrentOfflineRewardInformation()->Level == 2;
-  }, 600)) << "the level table never came; requests: " << servers_.field().Count("cs_offline_reward_list_req")
+  }, 600)) << "the level table never came; requests: " << servers_.FieldCount("cs_offline_reward_list_req")
            << (Data::OfflineReward::TargetOfflineReward::Get() ? "" : ", no target");
-  EXPECT_EQ(servers_.field().Count("cs_offline_reward_list_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_offline_reward_list_req"), 1u);
   UI::OfflineReward::UIViewOfflineRewardInformation* current = screen->_currentReward.Get();
   ASSERT_NE(current, nullptr);
   EXPECT_EQ(current->_richTextLabelExp->text(), "EXP 9 / min");

@@ -162,7 +162,7 @@ TEST_F(WorldMapRoadTest, TheItemSourcePanelsWalkMovesTheControlActorTowardTheSou
   UIItemDropInfomationPanel* sources = UIItemDropInfomationPanel::GetDefault();
   ASSERT_NE(sources, nullptr);
   ASSERT_TRUE(Pump([&] { return !sources->Rows().empty(); }, 600)) << "no source row: the wolf was not located";
-  ASSERT_TRUE(servers_.field().Count("cs_actor_tower_location_req") >= 1);
+  ASSERT_TRUE(servers_.FieldCount("cs_actor_tower_location_req") >= 1);
 
   // Its move action closes the panel for the walk-or-scroll question. The
   // sample bundle holds no popup window template, so the question cannot
@@ -173,7 +173,7 @@ TEST_F(WorldMapRoadTest, TheItemSourcePanelsWalkMovesTheControlActorTowardTheSou
   sources->Rows()[0]->_moveButton->onClick.Invoke();
   EXPECT_FALSE(sources->IsShow());
   WorldMapFace::Get().SendAutoMove(kWolfCapsule, std::string(), nullptr);
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_ttowermap_dest_req") == 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_ttowermap_dest_req") == 1; }, 600))
       << "the walk never reached the field server";
 
   // The answer moves the control actor toward the wolf's capsule.
@@ -191,12 +191,12 @@ TEST_F(WorldMapRoadTest, TheMapsPanelOpensInPlayAndAWalkToATappedPointMovesTheCo
 
   map.ShowWorldmap(kFieldArea);
   ASSERT_TRUE(Pump([&] { return map.IsWorldmapShow(); }, 600))
-      << "the world map panel did not open: " << servers_.field().Count("cs_worldmap_keylist_req") << " "
-      << servers_.field().Count("cs_worldmap_datalist_req") << " " << servers_.field().Count("cs_ttowermap_overall_req")
+      << "the world map panel did not open: " << servers_.FieldCount("cs_worldmap_keylist_req") << " "
+      << servers_.FieldCount("cs_worldmap_datalist_req") << " " << servers_.FieldCount("cs_ttowermap_overall_req")
       << " open " << (UIWorldmapPanel::GetDefault() != nullptr);
-  EXPECT_GE(servers_.field().Count("cs_worldmap_keylist_req"), 1);
+  EXPECT_GE(servers_.FieldCount("cs_worldmap_keylist_req"), 1);
   // The overall question leaves with the panel's opening.
-  EXPECT_TRUE(Pump([&] { return servers_.field().Count("cs_ttowermap_overall_req") >= 1; }, 600));
+  EXPECT_TRUE(Pump([&] { return servers_.FieldCount("cs_ttowermap_overall_req") >= 1; }, 600));
   UIWorldmapPanel* panel = UIWorldmapPanel::GetDefault();
   ASSERT_NE(panel, nullptr);
 
@@ -208,9 +208,9 @@ TEST_F(WorldMapRoadTest, TheMapsPanelOpensInPlayAndAWalkToATappedPointMovesTheCo
   ASSERT_NE(self, nullptr);
   panel->CapsuleModelClickMove(self->CurCUID(), to, engine::Vector3());
   ASSERT_TRUE(panel->_touchMovePanel->IsShow());
-  EXPECT_EQ(servers_.field().Count("cs_ttowermap_dest_req"), 0);
+  EXPECT_EQ(servers_.FieldCount("cs_ttowermap_dest_req"), 0);
   panel->_touchMovePanel->_buttonMove->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_ttowermap_dest_req") == 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_ttowermap_dest_req") == 1; }, 600))
       << "the walk never reached the field server";
   ASSERT_TRUE(Pump([&] { return Ground(At(), to) < 1.0f; }, 3000))
       << "the control actor did not walk to the tapped point, it stands " << Ground(At(), to) << " away";
@@ -234,7 +234,7 @@ TEST_F(WorldMapRoadTest, AnUnlockedWaypointJumpsThereAndAQuestMarkerLeadsToTheQu
     ScopedFace<TutorialsFace> tutorials{&unlocked};
     map.OnMoveReqWayPoint(0, 0, kFieldArea, 0);
   }
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_waypoint_move_req") == 1; }, 600))
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_waypoint_move_req") == 1; }, 600))
       << "the waypoint move never reached the field server";
   ASSERT_TRUE(Pump([] { return FromOrigin() < 1.0f; }, 30))
       << "the jump did not land at the waypoint at once, the control actor stands at " << At().x << ", " << At().z;
@@ -331,7 +331,7 @@ TEST_F(WorldMapRoadTest, TheMapOpensFromItsKeySwitchesFloorsAndATapOnTheFieldWal
   Tap(*face, *ModelOf(map, "cap1"), to);
   ASSERT_TRUE(panel->_touchMovePanel->IsShow()) << "the tap offered no move";
   panel->_touchMovePanel->_buttonMove->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return servers_.field().Count("cs_ttowermap_dest_req") == 1; }, 600));
+  ASSERT_TRUE(Pump([&] { return servers_.FieldCount("cs_ttowermap_dest_req") == 1; }, 600));
   ASSERT_TRUE(Pump([&] { return Ground(At(), to) < 1.0f; }, 3000))
       << "the control actor did not walk to the tapped point, it stands " << Ground(At(), to) << " away";
 
