@@ -28,6 +28,7 @@
 #include "services/CombatFace.h"
 #include "tests/support/LocalClientState.h"
 #include "tools/devgateway/DevGateway.h"
+#include "tools/devfield/DevFieldServer.h"
 
 ClientMainRoadTest::ClientMainRoadTest() = default;
 ClientMainRoadTest::~ClientMainRoadTest() = default;

@@ -15,7 +15,6 @@
 #include "engine/testing/FrameDriver.h"
 #include "tests/support/LocalFieldRoad.h"
 #include "tests/support/LocalFieldServers.h"
-#include "tools/devfield/DevFieldServer.h"
 
 class ClientHost;
 class MirelLoginScene;

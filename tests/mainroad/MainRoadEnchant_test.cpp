@@ -33,7 +33,7 @@ TEST_F(ClientMainRoadTest, TheBladeIsEnchantedToThreeLevelByLevelAndWithTheMulti
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
   const auto blade = []() -> std::shared_ptr<KVNF::InvenItem> {
     const auto* bag = ItemsFace::Get().GetInvenItemList(2);
     if (!bag) return nullptr;
@@ -98,7 +98,7 @@ TEST_F(ClientMainRoadTest, TheBladeIsEnchantedToThreeLevelByLevelAndWithTheMulti
   UIMultipleEnchantProcessPopup* run = UIMultipleEnchantProcessPopup::Get();
   ASSERT_TRUE(Pump([run] { return run->_closeBtn->sceneObject()->activeSelf(); }));
   EXPECT_EQ(run->ProgressText(), StringsFace::Text("multi_enchant_desc_stop_complete"));
-  EXPECT_EQ(field_.Count("cs_management_item_change_req"), 5);
+  EXPECT_EQ(servers_.FieldCount("cs_management_item_change_req"), 5);
   ASSERT_TRUE(Pump([&] { return levelOf() == 3; })) << "the multi-level enchant never reached the bag";
   run->_closeBtn->onClick.Invoke();
   ASSERT_TRUE(Pump([] { return !UIMultipleEnchantProcessPopup::IsOpened(); }));

@@ -45,6 +45,7 @@
 #include "ui/hud/target/UIHPGauge.h"
 #include "ui/hud/target/UISelectedActorInfo.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ namespace fs = std::filesystem;
 TEST_F(ClientMainRoadTest, ThePlayerFightsTheWolfWithASkillFromItsSlot) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
   // The forced first tutorial's overlay covers the HUD until it goes.
   ASSERT_NO_FATAL_FAILURE(LetTheFirstTutorialAndTheEventPageGo());
@@ -218,7 +219,7 @@ TEST_F(ClientMainRoadTest, AnEmptySlotOpensTheSkillScreenWhereTheSlashLevelsUp) 
   UISkillSettingPanel* panel = UISkillSettingPanel::GetDefault();
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(Pump([&] { return panel->Selected() != nullptr; }, 600)) << ::testing::PrintToString(Requests());
-  EXPECT_EQ(field_.Count("cs_skill_list_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_skill_list_req"), 1u);
   EXPECT_EQ(panel->Selected()->SkillKey, 1101);
   EXPECT_EQ(panel->Selected()->SkillLevel, 1);
   EXPECT_EQ(panel->uiSkillSetSelectDescriptionPanel->curLvText->text(), "Lv.1");
@@ -234,7 +235,7 @@ TEST_F(ClientMainRoadTest, AnEmptySlotOpensTheSkillScreenWhereTheSlashLevelsUp) 
   // field's content canvas, which takes touches while the HUD is hidden.
   tap(panel->acSkillLvlUpBtn.Get());
   ASSERT_TRUE(Pump([&] { return panel->Selected()->SkillLevel == 2; }, 600)) << ::testing::PrintToString(Requests());
-  EXPECT_EQ(field_.Count("cs_skill_change_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_skill_change_req"), 1u);
   EXPECT_EQ(panel->uiSkillSetSelectDescriptionPanel->curLvText->text(), "Lv.2");
   EXPECT_EQ(MirelPlayer::haveSkillDataDic.at(1101)->level(), 2);
   UIContentsTopbar::PopContent<UISkillSettingPanel>();

@@ -110,7 +110,7 @@ TEST_F(ClientMainRoadTest, TheContentsMenusOptionButtonOpensTheOptionWindow) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
   UIFrameworkFace::Get().OpenView("UIContentsMenuPanel");
   ASSERT_TRUE(Pump([] { return UIContentsMenuPanel::IsOpened(); }));
   UIContentsMenuPanel* menu = UIContentsMenuPanel::Get();
@@ -134,7 +134,7 @@ TEST_F(ClientMainRoadTest, ATapThroughTheQuickMenusContentsLineOpensTheContentsM
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
   ASSERT_TRUE(Pump([] { return UI::HUD::Menu::UIHUDMenu::Get() != nullptr; })) << "no HUD menu in play";
   const char* letGo = road_.LetTheFirstTutorialAndTheEventPageGo();
   ASSERT_EQ(letGo, nullptr) << letGo;
@@ -171,8 +171,8 @@ TEST_F(ClientMainRoadTest, TheOptionWindowOpensInPlayAndAChosenGraphicsLevelAppl
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
-  const auto optionChanges = field_.Count("cs_pc_option_change_req");
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
+  const auto optionChanges = servers_.FieldCount("cs_pc_option_change_req");
   SettingsFace::Get().OpenGameOptionWindow();
   ASSERT_TRUE(Pump([] {
     UIGameOptionSettingPanel* panel = UIGameOptionSettingPanel::GetDefault();
@@ -196,9 +196,9 @@ TEST_F(ClientMainRoadTest, TheOptionWindowOpensInPlayAndAChosenGraphicsLevelAppl
   EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
   UIContentsTopbar::PopContent<UIGameOptionSettingPanel>();
   ASSERT_TRUE(Pump([] { return UIGameOptionSettingPanel::GetDefault() == nullptr; }));
-  ASSERT_TRUE(Pump([this, optionChanges] { return field_.Count("cs_pc_option_change_req") == optionChanges + 2; }))
+  ASSERT_TRUE(Pump([this, optionChanges] { return servers_.FieldCount("cs_pc_option_change_req") == optionChanges + 2; }))
       << ::testing::PrintToString(Requests());
-  EXPECT_EQ(field_.Count("cs_pc_option_set_push_req"), 0u);
+  EXPECT_EQ(servers_.FieldCount("cs_pc_option_set_push_req"), 0u);
 }
 
 // In play the option window's account tab shows the character's guid as
@@ -215,7 +215,7 @@ TEST_F(ClientMainRoadTest, TheAccountTabInPlayShowsTheMemberIdAndTheServersCoupo
     return panel && panel->IsShow();
   }));
   UIGameOptionSettingPanel* panel = UIGameOptionSettingPanel::GetDefault();
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_pc_option_coupon_status_check_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_pc_option_coupon_status_check_req") == 1; }));
   panel->_categoryTabs[UIGameOptionSettingPanel::kAccountTab]->toggle->SetIsOn(true);
   ASSERT_TRUE(panel->acSocialOptionView->activeInHierarchy());
   UIAccountLinkView& links = panel->AccountLinks();
@@ -223,9 +223,9 @@ TEST_F(ClientMainRoadTest, TheAccountTabInPlayShowsTheMemberIdAndTheServersCoupo
   EXPECT_TRUE(links.CannotObject->activeSelf());
   EXPECT_FALSE(links.GoogleLoginButton->activeSelf());
   ASSERT_TRUE(Pump([panel] { return panel->AccountServices().CouponButton->activeSelf(); }));
-  EXPECT_EQ(field_.Count("cs_pc_option_account_link_list_req"), 0u);
+  EXPECT_EQ(servers_.FieldCount("cs_pc_option_account_link_list_req"), 0u);
   panel->AccountServices().OnClickedCustomerButton();
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_pc_option_cs_link_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_pc_option_cs_link_req") == 1; }));
   UIContentsTopbar::PopContent<UIGameOptionSettingPanel>();
   ASSERT_TRUE(Pump([] { return UIGameOptionSettingPanel::GetDefault() == nullptr; }));
 }
@@ -236,7 +236,7 @@ TEST_F(ClientMainRoadTest, TheHudMenuOpensTheQuickMenuWhoseOptionButtonOpensTheO
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
   ASSERT_TRUE(Pump([] { return UI::HUD::Menu::UIHUDMenu::Get() != nullptr; })) << "no HUD menu in play";
   UI::HUD::Menu::UIHUDMenu* menu = UI::HUD::Menu::UIHUDMenu::Get();
   EXPECT_TRUE(HudFace::Get().HasHudMenu());
@@ -260,7 +260,7 @@ TEST_F(ClientMainRoadTest, ThePlayHudShowsThePlayersPortraitAndTheResourceBar) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
   using UI::HUD::CharacterInformation::UIHUDCharacterInformation;
   ASSERT_TRUE(Pump([] { return UIHUDCharacterInformation::Get() != nullptr && MirelControlActor::Get(); }))
       << "no portrait in play";

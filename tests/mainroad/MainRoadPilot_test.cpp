@@ -30,6 +30,7 @@
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/hud/menu/UIHUDCharacterInformation.h"
 #include "ui/hud/menu/UIHUDMenu.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 
 TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   ASSERT_NO_FATAL_FAILURE(StartClient(R"("options": "on", "autoLogin": "dev")"));
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }))
       << ::testing::PrintToString(Requests());
   // The channel enter also refreshes the web events' badge (their list
   // first) and the joined guilds; the skill HUD, made with the play scene,
@@ -64,24 +65,24 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   })) << ::testing::PrintToString(Requests());
   EXPECT_GT(actors.Position(actors.ControlActorId()).z, 5.5f);
   // Then it talks to the elder and takes his quest.
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_quest_action_req") == 1; }, 1200))
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_quest_action_req") == 1; }, 1200))
       << ::testing::PrintToString(Requests());
   // Then it fights the wolf with the skill of its first slot until it dies.
   ASSERT_TRUE(Pump([] {
     MirelActor* wolf = MirelActorManager::GetActor(3001);
     return !wolf || wolf->IsDead();
   })) << ::testing::PrintToString(Requests());
-  EXPECT_GE(field_.Count("cs_channel_action_req"), 2u);
+  EXPECT_GE(servers_.FieldCount("cs_channel_action_req"), 2u);
   // Then it talks to the elder again and hands the quest in.
   auto* quests = dynamic_cast<MirelQuests*>(&QuestsFace::Get());
   ASSERT_NE(quests, nullptr);
   ASSERT_TRUE(Pump([quests] { return quests->Manager().IsCompletedQuestList("main_100_1_1"); }, 1200))
       << ::testing::PrintToString(Requests());
-  EXPECT_EQ(field_.Count("cs_quest_action_req"), 2u);
+  EXPECT_EQ(servers_.FieldCount("cs_quest_action_req"), 2u);
   // Then it puts its party on the party board, clears the instant dungeon
   // and the maze floor (some seconds of the server's time), walks into
   // cap1's portal, and the entry takes it to cap2.
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_enter_req") == 2; }, 20000))
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_enter_req") == 2; }, 20000))
       << ::testing::PrintToString(Requests());
   ASSERT_TRUE(Pump([&] {
     const std::optional<MirelActorInfo> info = actors.GetActor(actors.ControlActorId());
@@ -89,7 +90,7 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   })) << ::testing::PrintToString(Requests());
   // From there back to the character select, where the road ends: the
   // lobby lists the character again and nothing enters the field anew.
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_return_to_select_pc_req") == 1; }))
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_return_to_select_pc_req") == 1; }))
       << ::testing::PrintToString(Requests());
   ASSERT_TRUE(Pump([] {
     auto* pilot = engine::SceneManager::FindObjectOfType<DeveloperAutoPilot>();
@@ -97,7 +98,7 @@ TEST_F(ClientMainRoadTest, TheDeveloperPilotWalksTheRoadByItself) {
   }, 1200)) << ::testing::PrintToString(Requests());
   EXPECT_EQ(Lobby()->status(), UILobbyMain::Status::SELECT_ACTOR);
   for (int i = 0; i < 60; ++i) frames_.Step();
-  EXPECT_EQ(field_.Count("cs_login_select_pc_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_login_select_pc_req"), 1u);
   // Without the screenshots option it leaves no captures.
   EXPECT_FALSE(fs::exists(base_ / "data" / "screenshots"));
 }
@@ -180,10 +181,10 @@ TEST_F(ClientMainRoadTest, ThePilotWalksOnlyTheStepsTheSettingsName) {
     auto* pilot = engine::SceneManager::FindObjectOfType<DeveloperAutoPilot>();
     return pilot && pilot->RoadEnded();
   }, 20000)) << ::testing::PrintToString(Requests());
-  EXPECT_EQ(field_.Count("cs_channel_playstart_req"), 1u);
-  EXPECT_EQ(field_.Count("cs_return_to_select_pc_req"), 1u);
-  EXPECT_EQ(field_.Count("cs_channel_action_req"), 0u);
-  EXPECT_EQ(field_.Count("cs_channel_enter_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_channel_playstart_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_return_to_select_pc_req"), 1u);
+  EXPECT_EQ(servers_.FieldCount("cs_channel_action_req"), 0u);
+  EXPECT_EQ(servers_.FieldCount("cs_channel_enter_req"), 1u);
   EXPECT_EQ(Lobby()->status(), UILobbyMain::Status::SELECT_ACTOR);
   const fs::path shots = base_ / "data" / "screenshots";
   for (const char* step : {"signin", "start", "gamestart", "select"}) {

@@ -66,6 +66,7 @@
 #include "world/render/KvWaterControl.h"
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devserver/http/DevWebEndpoints.h"
+#include "tools/devfield/DevFieldServer.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
   EXPECT_EQ(MirelHelper::LoginScene.Get(), nullptr);
   EXPECT_TRUE(MirelHelper::mirelSelectCharacterScene.Get());
   Lobby()->OnClickedConnectButton();
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }))
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }))
       << ::testing::PrintToString(Requests());
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
   // Each request once, in the road's order.
@@ -218,7 +219,7 @@ TEST_F(ClientMainRoadTest, TheClientWalksFromTheVersionsFileToPlayStart) {
 TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
   ActorsFace& actors = ActorsFace::Get();
   const std::int64_t player = actors.ControlActorId();
@@ -247,7 +248,7 @@ TEST_F(ClientMainRoadTest, ThePlayerWalksTheFieldWithTheTouchPad) {
   touches.BeginTouch(0, {200, 200});
   Pump([] { return false; }, 2);
   touches.MoveTouch(0, {200, 296});
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_update_position_req") >= 3; }, 600))
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_update_position_req") >= 3; }, 600))
       << ::testing::PrintToString(Requests());
   // Each request tells where the player stands and the point ahead on the
   // mesh it heads for, up the screen (+z for the unturned camera).
@@ -296,14 +297,14 @@ TEST_F(ClientMainRoadTest, TheEventPanelShowsTheServersEventPageInPlay) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
   int closed = 0;
   PlatformFace::Get().OpenEventWebview([&closed] { ++closed; });
   ASSERT_EQ(closed, 0) << "the panel did not open";
   ASSERT_NE(UIEventWebview::Get(), nullptr);
   // The channel enter's badge refresh asked for the list already; the panel
   // asks again when that answer has not come yet.
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_web_event_info_req") >= 1; }))
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_web_event_info_req") >= 1; }))
       << ::testing::PrintToString(Requests());
   UIEventWebview* panel = UIEventWebview::Get();
   ASSERT_NE(panel, nullptr);
@@ -326,7 +327,7 @@ TEST_F(ClientMainRoadTest, ACreatorSupportCodeRegistersWithTheFieldServer) {
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
   int closed = 0;
   PlatformFace::Get().ShowCreatorSupport([&closed] { ++closed; });
   ASSERT_EQ(closed, 0) << "the panel did not open";
@@ -343,7 +344,7 @@ TEST_F(ClientMainRoadTest, ACreatorSupportCodeRegistersWithTheFieldServer) {
   ASSERT_TRUE(Pump([detail] { return detail->IsSupported(); })) << ::testing::PrintToString(Requests());
   // The auto-battle settings' read at play start, then the panel's read,
   // register and read.
-  EXPECT_EQ(field_.Count("cs_pc_option_change_req"), 4u);
+  EXPECT_EQ(servers_.FieldCount("cs_pc_option_change_req"), 4u);
   EXPECT_EQ(panel->SponCode(), "MIRA");
   EXPECT_FALSE(detail->_buttonConfirm->interactable());
   panel->Hide();
@@ -374,7 +375,7 @@ TEST_F(ClientMainRoadTest, TheLocalPlayerWalksIntoAPortalAndTheEntryTakesItToThe
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
   ActorsFace& actors = ActorsFace::Get();
   const std::int64_t player = actors.ControlActorId();
   ASSERT_EQ(player, 1001);
@@ -384,7 +385,7 @@ TEST_F(ClientMainRoadTest, TheLocalPlayerWalksIntoAPortalAndTheEntryTakesItToThe
   }));
   // Into the jump portal of cap1 at (18, 0, 10), which leads to cap2's portal 1.
   actors.SetNaviPosition(player, {18, 0, 10}, true);
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_enter_req") == 2; }, 600))
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_enter_req") == 2; }, 600))
       << ::testing::PrintToString(Requests());
   const std::vector<devfield::DevFieldRequest> sent = field_.Requests();
   const auto enter = std::find_if(sent.rbegin(), sent.rend(),
@@ -404,7 +405,7 @@ TEST_F(ClientMainRoadTest, TheLocalPlayerWalksIntoAPortalAndTheEntryTakesItToThe
   // Standing where it arrived, the portal it came through does not send it
   // back: no other entry goes out, and it stays in cap2.
   Pump([] { return false; }, 60);
-  EXPECT_EQ(field_.Count("cs_channel_enter_req"), 2u) << ::testing::PrintToString(Requests());
+  EXPECT_EQ(servers_.FieldCount("cs_channel_enter_req"), 2u) << ::testing::PrintToString(Requests());
   const std::optional<MirelActorInfo> later = actors.GetActor(player);
   ASSERT_TRUE(later);
   EXPECT_EQ(later->inCapsule, "cap2");
@@ -414,7 +415,7 @@ TEST_F(ClientMainRoadTest, ALostLinkInPlayShowsTheReconnectScreenAndReturnsToLog
   ASSERT_NO_FATAL_FAILURE(SignInToTheLobby());
   Lobby()->OnClickedConnectButton();
   ASSERT_TRUE(Pump([] { return MirelPlayScene::Current() && MirelPlayScene::Current()->IsInit(); }));
-  ASSERT_TRUE(Pump([this] { return field_.Count("cs_channel_playstart_req") == 1; }));
+  ASSERT_TRUE(Pump([this] { return servers_.FieldCount("cs_channel_playstart_req") == 1; }));
   auto* main = dynamic_cast<MirelMainScene*>(MirelHelper::mirelMainScene.Get());
   ASSERT_NE(main, nullptr);
 
@@ -484,7 +485,7 @@ TEST_F(ClientMainRoadTest, WithoutTheDeveloperOptionNeitherThePilotNorTheDevelop
   EXPECT_EQ(Login()->loginSceneState(), MirelLoginScene::LoginSceneState::WAIT_TOUCH_LOGINBUTTON);
   Login()->OnClickedLoginDevelopButton("dev");
   for (int i = 0; i < 120; ++i) frames_.Step();
-  EXPECT_EQ(field_.Count("cs_login_req"), 0u);
+  EXPECT_EQ(servers_.FieldCount("cs_login_req"), 0u);
 }
 
 // A second run of the client in the same process, after the first ended
