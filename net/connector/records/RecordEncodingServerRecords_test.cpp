@@ -1,13 +1,13 @@
 #include "net/connector/records/RecordEncoding.h"
 
 #include "net/connector/records/quest.pb.h"
-#include "net/connector/records/server_skills_parties.pb.h"
 #include "net/connector/records/shop.pb.h"
 #include "net/connector/records/testing/RecordHex.h"
 
-#include <cstdint>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -16,6 +16,7 @@ using record_testing::Bytes;
 using record_testing::Dec;
 using record_testing::Enc;
 using record_testing::Hex;
+using record_testing::NewRecordNamed;
 
 TEST(RecordEncodingTest, RequiredMembersAreWrittenWhenTheyHoldAValue) {
   KVNF::sc_shop_purchase_res shop;
@@ -39,10 +40,12 @@ TEST(RecordEncodingTest, RequiredMembersAreWrittenWhenTheyHoldAValue) {
   EXPECT_EQ(Enc(npc), "08 07 10 05");
 
   // A required embedded record is written when set, also when it is empty.
-  KVNF::ServerParty party;
-  EXPECT_EQ(Enc(party), "");
-  party.mutable_party();
-  EXPECT_EQ(Enc(party), "0A 00");
+  // The server records are made by name, so that this file does not read their large header.
+  const std::unique_ptr<google::protobuf::Message> party = NewRecordNamed("KVNF.ServerParty");
+  ASSERT_NE(party, nullptr);
+  EXPECT_EQ(Enc(*party), "");
+  party->GetReflection()->MutableMessage(party.get(), party->GetDescriptor()->FindFieldByName("party"));
+  EXPECT_EQ(Enc(*party), "0A 00");
   // Partial records decode: the required members are simply unset.
   EXPECT_FALSE(Dec<KVNF::sc_shop_purchase_res>("18 03").has_key());
 }
@@ -67,7 +70,9 @@ std::string NestedReplies(int depth) {
 }
 
 TEST(RecordEncodingTest, SelfRecursiveRecordDecodesWithinADepthLimit) {
-  KVNF::RedisScriptReply reply;
+  const std::unique_ptr<google::protobuf::Message> record = NewRecordNamed("KVNF.RedisScriptReply");
+  ASSERT_NE(record, nullptr);
+  google::protobuf::Message& reply = *record;
   const std::string shallow = NestedReplies(50);
   ASSERT_TRUE(RecordEncoding::Decode(shallow.data(), shallow.size(), reply));
   EXPECT_EQ(RecordEncoding::Encode(reply), shallow);

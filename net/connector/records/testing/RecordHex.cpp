@@ -2,6 +2,7 @@
 
 #include "net/connector/records/RecordEncoding.h"
 
+#include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,6 +37,15 @@ std::string Enc(const google::protobuf::Message& m) { return Hex(RecordEncoding:
 void DecodeHexInto(const std::string& hex, google::protobuf::Message& record) {
   const std::string bytes = Bytes(hex);
   EXPECT_TRUE(RecordEncoding::Decode(bytes.data(), bytes.size(), record)) << hex;
+}
+
+std::unique_ptr<google::protobuf::Message> NewRecordNamed(const std::string& fullName) {
+  const google::protobuf::Descriptor* type =
+      google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(fullName);
+  if (!type) return nullptr;
+  const google::protobuf::Message* prototype =
+      google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
+  return std::unique_ptr<google::protobuf::Message>(prototype ? prototype->New() : nullptr);
 }
 
 }  // namespace record_testing

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message.h>
 
+#include <memory>
 #include <string>
 
 // Hexadecimal views of record bytes for the encoding tests: "08 05" style
@@ -17,6 +18,9 @@ std::string Enc(const google::protobuf::Message& m);
 // Decodes the hexadecimal text into `record`, failing the current test when
 // it does not decode.
 void DecodeHexInto(const std::string& hex, google::protobuf::Message& record);
+
+// A new record of the generated class named (as "KVNF.Item"), or null.
+std::unique_ptr<google::protobuf::Message> NewRecordNamed(const std::string& fullName);
 
 template <typename T>
 T Dec(const std::string& hex) {
