@@ -5,12 +5,14 @@
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/items.pb.h"
@@ -95,10 +97,16 @@ bool SameField(const Message& a, const Message& b, const FieldDescriptor* field)
   return differ.Compare(a, b);
 }
 
-// How one record copy treats each member of its record.
+// How one record copy treats each member of its record. The table below
+// gives its lists as plain text, which the constructor turns into the sets.
 struct CopyRule {
+  using CopyFn = void (*)(Message&, const Message&);
+  CopyRule(const char* recordName, CopyFn copyFn, std::initializer_list<const char*> copiedMembers,
+           std::initializer_list<const char*> keptMembers,
+           std::initializer_list<std::pair<const char*, const char*>> nestedRules, const Message* (*prototypeFn)());
+
   std::string record;  // full name, e.g. "KVNF.Skill"
-  std::function<void(Message&, const Message&)> copy;
+  CopyFn copy = nullptr;
   std::set<std::string> copied;  // the target takes the source's value, nested records and lists whole
   std::set<std::string> kept;    // the target keeps its own
   // Nested records filled by another rule: the element rule's name.
@@ -106,13 +114,24 @@ struct CopyRule {
   const Message* (*prototype)() = nullptr;
 };
 
+CopyRule::CopyRule(const char* recordName, CopyFn copyFn, std::initializer_list<const char*> copiedMembers,
+                   std::initializer_list<const char*> keptMembers,
+                   std::initializer_list<std::pair<const char*, const char*>> nestedRules,
+                   const Message* (*prototypeFn)())
+    : record(recordName),
+      copy(copyFn),
+      copied(copiedMembers.begin(), copiedMembers.end()),
+      kept(keptMembers.begin(), keptMembers.end()),
+      nested(nestedRules.begin(), nestedRules.end()),
+      prototype(prototypeFn) {}
+
 template <class R>
 const Message* PrototypeOf() {
   return &R::default_instance();
 }
 
 template <class R>
-std::function<void(Message&, const Message&)> CopyOf() {
+CopyRule::CopyFn CopyOf() {
   return [](Message& o, const Message& t) { KVNFCopyImplement::Copy(static_cast<R&>(o), static_cast<const R&>(t)); };
 }
 
