@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "data/rows/GameAnimationBlendData.h"
 #include "data/rows/GameWriteAnimatorDataFromFile.h"
 #include "data/rows/JsonAnimatorClipData.h"
-#include "data/rows/SkillRowsTestSupport.h"
+#include "data/rows/testing/SkillRowsTestSupport.h"
 #include "data/store/LegacyStringHash.h"
 #include "data/tables/GameAnimatorClipEffectData.h"
 

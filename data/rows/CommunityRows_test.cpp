@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/rows/ContentRowsTestSupport.h"
+#include "data/rows/testing/ContentRowsTestSupport.h"
 #include "data/store/GameDB.h"
 #include "data/store/LegacyStringHash.h"
+#include "data/strings/GameStringData.h"
 #include "data/strings/GameStringData_Kor.h"
 #include "data/tables/GameCollectionCategoryData.h"
 #include "data/tables/GameCollectionFilterStatData.h"

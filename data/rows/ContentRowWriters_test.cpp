@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/TableJson.h"
-#include "data/rows/ContentRowsTestSupport.h"
+#include "data/rows/testing/ContentRowsTestSupport.h"
 #include "data/store/RecordError.h"
 #include "data/store/RecordReader.h"
 #include "data/store/RecordWriter.h"

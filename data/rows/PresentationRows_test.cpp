@@ -6,11 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
-#include "data/rows/ContentRowsTestSupport.h"
 #include "data/rows/GameCheatData.h"
 #include "data/rows/GameCheatItemList.h"
 #include "data/rows/GameHotKey.h"
+#include "data/rows/testing/ContentRowsTestSupport.h"
 #include "data/store/GameDB.h"
 #include "data/tables/GameActionCenterData.h"
 #include "data/tables/GameActionMenuData.h"
