@@ -19,6 +19,8 @@ Bytes RecordOf(std::string_view className, const std::string& json, bool utf8) {
   return codec->encode(nlohmann::json::parse(json), utf8, tablecodec::Context()).record;
 }
 
+std::string JsonString(std::string_view text) { return nlohmann::json(std::string(text)).dump(); }
+
 Bytes Lengthened(Bytes record) {
   record[0] = static_cast<std::uint8_t>(record[0] + 1);
   for (int i = 0; i < 4; ++i) record.push_back(0);

@@ -20,6 +20,10 @@ using Bytes = std::vector<std::uint8_t>;
 // The record of a JSON source row, as the table builder writes it.
 Bytes RecordOf(std::string_view className, const std::string& json, bool utf8 = false);
 
+// `text` as a JSON string value, quoted and escaped (a document held in a
+// text column of a JSON source row).
+std::string JsonString(std::string_view text);
+
 // The record cut after its first `members` members (the form an older table
 // layout stores).
 template <typename Row>
