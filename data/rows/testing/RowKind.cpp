@@ -5,7 +5,8 @@ namespace contentrows {
 const std::vector<RowKind>& ContentRowKinds() {
   static const std::vector<RowKind> kinds = [] {
     std::vector<RowKind> all;
-    for (auto part : {&ContentRowKindsActionCenterToHousingLevel, &ContentRowKindsHousingSizeToQuestField, &ContentRowKindsQuestMissionIconToSceneObjectFilter}) {
+    for (auto part : {&ContentRowKindsActionCenterToDungeonList, &ContentRowKindsFxMaterialToModelEffect,
+                      &ContentRowKindsNatureToStage, &ContentRowKindsStatGroupToSceneObjectFilter}) {
       const std::vector<RowKind> some = part();
       all.insert(all.end(), some.begin(), some.end());
     }

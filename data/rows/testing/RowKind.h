@@ -20,8 +20,9 @@ struct RowKind {
 const std::vector<RowKind>& ContentRowKinds();
 
 // The kinds of ContentRowKinds(), in parts compiled one by one.
-std::vector<RowKind> ContentRowKindsActionCenterToHousingLevel();
-std::vector<RowKind> ContentRowKindsHousingSizeToQuestField();
-std::vector<RowKind> ContentRowKindsQuestMissionIconToSceneObjectFilter();
+std::vector<RowKind> ContentRowKindsActionCenterToDungeonList();
+std::vector<RowKind> ContentRowKindsFxMaterialToModelEffect();
+std::vector<RowKind> ContentRowKindsNatureToStage();
+std::vector<RowKind> ContentRowKindsStatGroupToSceneObjectFilter();
 
 }  // namespace contentrows

@@ -1,16 +1,5 @@
 #include "data/rows/testing/RowKind.h"
 
-#include "data/tables/GameHousingSizeData.h"
-#include "data/tables/GameHousingThemeData.h"
-#include "data/tables/GameInfluencerData.h"
-#include "data/tables/GameInstantGroupData.h"
-#include "data/tables/GameInstantPageGroupData.h"
-#include "data/tables/GameInstantSummonConditionData.h"
-#include "data/tables/GameInstantTableData.h"
-#include "data/tables/GameLoadingScreenData.h"
-#include "data/tables/GameManualRegistAdjust.h"
-#include "data/tables/GameMissionInfo.h"
-#include "data/tables/GameModelEffectData.h"
 #include "data/tables/GameNatureData.h"
 #include "data/tables/GamePartyBoardData.h"
 #include "data/tables/GamePictorialFilterData.h"
@@ -23,22 +12,18 @@
 #include "data/tables/GamePvpTypeData.h"
 #include "data/tables/GameQuestData.h"
 #include "data/tables/GameQuestField.h"
+#include "data/tables/GameQuestMissionIconData.h"
+#include "data/tables/GameQuestSeasonPassData.h"
+#include "data/tables/GameQuickMenuData.h"
+#include "data/tables/GameRankingCategoryData.h"
+#include "data/tables/GameRankingKeyData.h"
+#include "data/tables/GameStadiumData.h"
+#include "data/tables/GameStageData.h"
 
 namespace contentrows {
 
-std::vector<RowKind> ContentRowKindsHousingSizeToQuestField() {
+std::vector<RowKind> ContentRowKindsNatureToStage() {
   return {
-    {"GameHousingSizeData", 3, "key i, size_desc s, level i", ClassOf<GameHousingSizeData>()},
-    {"GameHousingThemeData", 3, "key i, theme_string_key s, theme_icon s", ClassOf<GameHousingThemeData>()},
-    {"GameInfluencerData", 7, "key i, gameAccount s, sponCode s, channelImageUrl s, creatorNickname s, creatorLinkURL s, fanComment s", ClassOf<GameInfluencerData>()},
-    {"GameInstantGroupData", 6, "key i, Index i, groupPage i, groupType s, viewlistGroup i, DungeonID i", ClassOf<GameInstantGroupData>()},
-    {"GameInstantPageGroupData", 11, "groupType s, dungeonGroup i, groupPage i, pageOrder i, contentsMap i, background s, name s, lockOn i, lockOn_desc s, dungeonType i, ticketItemKey i", ClassOf<GameInstantPageGroupData>()},
-    {"GameInstantSummonConditionData", 6, "key i, conditionType s, conditionStr01 s, conditionValue01 i, conditionValue02 i, desc s", ClassOf<GameInstantSummonConditionData>()},
-    {"GameInstantTableData", 27, "Index i, MapName s, Dungeon_Name s, Dungeon_SIdeInfo s, FightingPower i, DungeonType i, DungeonLevel i, dungeonGroup i, dungeonGroup_Sort i, DungeonLevel_desc s, MaxUser i, ChallengeFactor i, ChallengeReward i, Join_ttowerkey i, Join_floor i, entranceItem i, entranceItem_Count i, NeedItem i, NeedItem_Count i, PreQuest s, Dungeon_image_dir s, giveupType i, towerAtkDailyRewardItemKey i[], summonConditionKey01 i, summonConditionKey02 i, summonConditionKey03 i, summonConditionArray i[]", ClassOf<GameInstantTableData>()},
-    {"GameLoadingScreenData", 6, "key i, contentStageKey i, movetype_Str s, textGroupid_Str s, movetype i[], textGroupid i[]", ClassOf<GameLoadingScreenData>()},
-    {"GameManualRegistAdjust", 3, "key i, adjust_key s, onceEvent i", ClassOf<GameManualRegistAdjust>()},
-    {"GameMissionInfo", 7, "quest_id s, type i, mission_string s, count i, value01 i[], value02 i[], strValue01 s[]", ClassOf<GameMissionInfo>()},
-    {"GameModelEffectData", 2, "key s, effect_list s[]", ClassOf<GameModelEffectData>()},
     {"GameNatureData", 3, "nature_level i, nature_string s, nature_color s", ClassOf<GameNatureData>()},
     {"GamePartyBoardData", 6, "key i, type_1 s, type_1_value s, type_1_text s, type_2_dungeon i, type_3_array s[]", ClassOf<GamePartyBoardData>()},
     {"GamePictorialFilterData", 2, "key i, filter_string s", ClassOf<GamePictorialFilterData>()},
@@ -51,6 +36,13 @@ std::vector<RowKind> ContentRowKindsHousingSizeToQuestField() {
     {"GamePvpTypeData", 11, "key i, pvpType s, pvpName s, contentsMapType s, friendlyMatch i, openItem i, itemNum i, menuIcon s, contentType i, retryOn i, isRetry b", ClassOf<GamePvpTypeData>()},
     {"GameQuestData", 61, "quest_id s, Quest_onoff i, quest_tab s, subtab i, subtab_title s, prequest_id s, nextQuest_start i, Quest_Tower i, quest_field_occur s, quest_field_finish s, quest_field s, quest_type s, quest_title s, quest_desc s, quest_reqlv i, quest_endlv i, quest_showlv i, Quest_ShowGLv i, Quest_ReqFL i, quest_timeLimit i, quest_order i, Quest_dialogueZoom i, Occur_hide i, Finish_hide i, subtab_floor i, cancel_allow i, Hud_Order i, Quest_ActiveType i, occur_type s, occur_nid i, occur_auto i, Occur_btn_skip i, Finish_btn_skip i, finish_type s, finish_nid i, finish_tutorialKey i, finish_rewardKey i, occur_beforeScene s, occur_afterScene s, finish_beforeScene s, finish_afterScene s, mfinish_afterScene s, rewardExp i, mission_count i, mission_value_count1 i, mission_value_count2 i, mission_string s, reward_count i, strParam00_Type s, str_param00 i, strParam01_Type s, str_param01 i, strParam02_Type s, str_param02 i, strParam03_Type s, str_param03 i, viewTeleport_Occur b, viewTeleport_finish b, viewTeleportMissionTypes b[], shortcut_usable_check s, reward_autoUse b", ClassOf<GameQuestData>()},
     {"GameQuestField", 5, "quest_type s, quest_subTab i, quest_Tab s, quest_subTabTitle s, quest_tower i", ClassOf<GameQuestField>()},
+    {"GameQuestMissionIconData", 3, "Mission_Num i, Quest_Icon s, Mission_Icon s", ClassOf<GameQuestMissionIconData>()},
+    {"GameQuestSeasonPassData", 7, "quest_id s, quest_type s, quest_order i, quest_tab s, quest_title s, mission_count i, mission_string s", ClassOf<GameQuestSeasonPassData>()},
+    {"GameQuickMenuData", 8, "key s, icon s, button_name s, line i, size f, background_color i, contentsType s, reddot_notice s[]", ClassOf<GameQuickMenuData>()},
+    {"GameRankingCategoryData", 7, "key i, categoryNameKey s, contentMapType s, rankKeys i[], rankKeyNames s[], rankContentTypes i[], order i", ClassOf<GameRankingCategoryData>()},
+    {"GameRankingKeyData", 2, "key i, contentType i", ClassOf<GameRankingKeyData>()},
+    {"GameStadiumData", 5, "key i, pvpType s, pvpName s, friendlyMatch i, openItem i", ClassOf<GameStadiumData>()},
+    {"GameStageData", 4, "stageKey s, continentKey s, name s, summonNum i", ClassOf<GameStageData>()},
   };
 }
 

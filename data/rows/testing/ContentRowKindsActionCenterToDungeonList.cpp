@@ -19,18 +19,10 @@
 #include "data/tables/GameDeathPenalty.h"
 #include "data/tables/GameDimensionData.h"
 #include "data/tables/GameDungeonListData.h"
-#include "data/tables/GameFxMaterialData.h"
-#include "data/tables/GameGuildAbilityGroup.h"
-#include "data/tables/GameGuildAttendanceData.h"
-#include "data/tables/GameGuildEmblemColorData.h"
-#include "data/tables/GameGuildEmblemObjectData.h"
-#include "data/tables/GameGuildLevelData.h"
-#include "data/tables/GameHousingHighData.h"
-#include "data/tables/GameHousingLevelData.h"
 
 namespace contentrows {
 
-std::vector<RowKind> ContentRowKindsActionCenterToHousingLevel() {
+std::vector<RowKind> ContentRowKindsActionCenterToDungeonList() {
   return {
     {"GameActionCenterData", 5, "key s, icon s, actionCenter_HUD_desc s, actionCenter_option_order i, actionCenter_option_desc s", ClassOf<GameActionCenterData>()},
     {"GameActionMenuData", 17, "key i, type s, klass s, ability s[], abilityValue s[], abilityIcon s[], abilityString s[], abilityOpenType i[], abilityseasonType i[], moveAbilityValue s[], cameraView i, directMenu i, abilityUseType s[], abilityUseValue01 i[], abilityUseValue02 i[], uiResourceBarKey i, moveAbilityValueStr s", ClassOf<GameActionMenuData>()},
@@ -51,14 +43,6 @@ std::vector<RowKind> ContentRowKindsActionCenterToHousingLevel() {
     {"GameDeathPenalty", 3, "Level i, reviveDebuffItemKey i, reviveDebuffItemNum i", ClassOf<GameDeathPenalty>()},
     {"GameDimensionData", 15, "key i, desc s, abbreviation s, story s, rankName s, startSlotIndex i, listOn i, displayType s, joinlist s, icon s, recom_alpha2 s, recom_continent s, recom_contentlanguage s, continent_earth s, isDisPlayOn b", ClassOf<GameDimensionData>()},
     {"GameDungeonListData", 4, "key i, dungeon_group i, dungeon_key i, dungeon_sting s", ClassOf<GameDungeonListData>()},
-    {"GameFxMaterialData", 2, "stringKey s, recoil s", ClassOf<GameFxMaterialData>()},
-    {"GameGuildAbilityGroup", 16, "uniqueKey i, key i, key_name s, group_lv i, stat_01 i, stat_02 i, stat_03 i, stat_04 i, stat_05 i, needID_1 i, needcount_1 i, needID_2 i, needcount_2 i, reselect_id i, reselect_name s, reselect_count i", ClassOf<GameGuildAbilityGroup>()},
-    {"GameGuildAttendanceData", 3, "index i, checkMin i, attendanceRewardKey i", ClassOf<GameGuildAttendanceData>()},
-    {"GameGuildEmblemColorData", 2, "uniqueKey i, type i", ClassOf<GameGuildEmblemColorData>()},
-    {"GameGuildEmblemObjectData", 3, "uniqueKey i, type i, key i", ClassOf<GameGuildEmblemObjectData>()},
-    {"GameGuildLevelData", 3, "level i, nextLevelExp i, guild_point l", ClassOf<GameGuildLevelData>()},
-    {"GameHousingHighData", 2, "key i, level i", ClassOf<GameHousingHighData>()},
-    {"GameHousingLevelData", 9, "level i, need_SNG_Exp i, need_arrived_tower i, need_arrived_floor i, bp i, fp i, m_seed i, f_seed i, SNGNum i", ClassOf<GameHousingLevelData>()},
   };
 }
 

@@ -1,12 +1,5 @@
 #include "data/rows/testing/RowKind.h"
 
-#include "data/tables/GameQuestMissionIconData.h"
-#include "data/tables/GameQuestSeasonPassData.h"
-#include "data/tables/GameQuickMenuData.h"
-#include "data/tables/GameRankingCategoryData.h"
-#include "data/tables/GameRankingKeyData.h"
-#include "data/tables/GameStadiumData.h"
-#include "data/tables/GameStageData.h"
 #include "data/tables/GameStatGroupData.h"
 #include "data/tables/GameStateViewData.h"
 #include "data/tables/GameStructureData.h"
@@ -28,15 +21,8 @@
 
 namespace contentrows {
 
-std::vector<RowKind> ContentRowKindsQuestMissionIconToSceneObjectFilter() {
+std::vector<RowKind> ContentRowKindsStatGroupToSceneObjectFilter() {
   return {
-    {"GameQuestMissionIconData", 3, "Mission_Num i, Quest_Icon s, Mission_Icon s", ClassOf<GameQuestMissionIconData>()},
-    {"GameQuestSeasonPassData", 7, "quest_id s, quest_type s, quest_order i, quest_tab s, quest_title s, mission_count i, mission_string s", ClassOf<GameQuestSeasonPassData>()},
-    {"GameQuickMenuData", 8, "key s, icon s, button_name s, line i, size f, background_color i, contentsType s, reddot_notice s[]", ClassOf<GameQuickMenuData>()},
-    {"GameRankingCategoryData", 7, "key i, categoryNameKey s, contentMapType s, rankKeys i[], rankKeyNames s[], rankContentTypes i[], order i", ClassOf<GameRankingCategoryData>()},
-    {"GameRankingKeyData", 2, "key i, contentType i", ClassOf<GameRankingKeyData>()},
-    {"GameStadiumData", 5, "key i, pvpType s, pvpName s, friendlyMatch i, openItem i", ClassOf<GameStadiumData>()},
-    {"GameStageData", 4, "stageKey s, continentKey s, name s, summonNum i", ClassOf<GameStageData>()},
     {"GameStatGroupData", 4, "tabID i, groupID i, order i, stDescString s", ClassOf<GameStatGroupData>()},
     {"GameStateViewData", 12, "key i, stat s, groupID i, viewOnOff i, isHide i, viewOrder i, stateNameString s, stateNumString s, stateIconString s, stateDescString s, statDesignType i, dpRefStatViewKey i[]", ClassOf<GameStateViewData>()},
     {"GameStructureData", 12, "key i, item_key i, settingKey i, point_type s, point_type_value i, interaction_type s, layer i, Housing_Size_key i, high_limit i, theme_key i, gameMaxBet l, requireCHIP l", ClassOf<GameStructureData>()},
