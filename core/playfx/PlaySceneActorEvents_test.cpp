@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "core/playfx/PlayFxTestSupport.h"
+#include "core/MirelHelper.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "core/playfx/MirelActorEventType.h"
+#include "core/playfx/MirelEmitterInfoDataType.h"
+#include "core/playfx/testing/PlayFxTest.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_commands.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "net/connector/records/shared_texts.pb.h"
+#include "services/testing/RecordingActorPresentation.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/MirelMainScene.h"
-#include "core/playfx/PlayFxTestSupport.h"
+#include "core/playfx/testing/PlayFxTest.h"
+#include "core/playfx/testing/PlayFxUIFramework.h"
 #include "data/tables/GameCameraShakeData.h"
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Log.h"
@@ -16,7 +17,18 @@
 #include "net/connector/records/shared_texts.pb.h"
 #include "tools/tablebuilder/FixtureTables.h"
 #include "util/MirelUtil.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingActors.h"
+#include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingSettings.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 
