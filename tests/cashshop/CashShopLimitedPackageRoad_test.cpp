@@ -18,6 +18,7 @@
 #include "services/CashShopFace.h"
 #include "services/ItemsFace.h"
 #include "tests/cashshop/CashShopRoadTest.h"
+#include "tests/cashshop/LimitedPackageEntryRoadTest.h"
 #include "ui/hud/menu/NoticeInfo.h"
 #include "ui/hud/menu/NoticeMain.h"
 #include "ui/hud/notice/MirelNoticeManager.h"
@@ -63,18 +64,9 @@ TEST_F(CashShopRoadTest, ALimitedPackageShowsItsLimitAndBuysDownToSoldOut) {
   EXPECT_EQ(servers_.FieldCount("cs_common_shop_purchase_req"), 2u);
 }
 
-// The server opens the weekend bundle for an hour (under a sub id of its
-// own: the character's shown packages are kept by sub id): after the first
-// tutorial and the day's event page, the limited packages open by
-// themselves on it, once; closed, they do not come back.
-class LimitedPackageEntryRoadTest : public CashShopRoadTest {
- protected:
-  void SetUp() override {
-    CashShopRoadTest::SetUp();
-    ASSERT_NO_FATAL_FAILURE(OpenTheWeekendBundleAtEntry());
-  }
-};
-
+// After the first tutorial and the day's event page, the limited packages
+// open by themselves on the bundle the server opened, once; closed, they do
+// not come back.
 TEST_F(LimitedPackageEntryRoadTest, TheOpenLimitedPackageShowsOnceByItselfAfterEnteringTheGame) {
   using UI::Purchaser::LimitedPackage::UILimitedPackage;
   ASSERT_NO_FATAL_FAILURE(EnterPlayWithGold());

@@ -1,9 +1,5 @@
 #include "tests/cashshop/CashShopRoadTest.h"
 
-#include <optional>
-
-#include <nlohmann/json.hpp>
-
 #include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
 #include "features/cashshop/ui/UICashShopPageContents.h"
 #include "features/cashshop/ui/UICashShopPageGridPack.h"
@@ -13,9 +9,6 @@
 #include "services/CashShopFace.h"
 #include "services/ItemsFace.h"
 #include "services/QuestsFace.h"
-#include "tests/support/LocalFieldServers.h"
-#include "tools/devfield/DevFieldScenario.h"
-#include "tools/devfield/DevFieldServer.h"
 
 void CashShopRoadTest::EnterPlayWithGold() {
   const char* missed = road_.EnterPlay(servers_);
@@ -37,15 +30,6 @@ void CashShopRoadTest::HandInTheWolfQuest() {
   ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kWolfQuest, QuestStat::COMPLETABLE); }, 3000));
   manager.SendQuestAction(TYPE_QUEST_ACTION::TYPE_QUEST_ACTION_COMPLETE, kWolfQuest, 78, nullptr);
   ASSERT_TRUE(Pump([&] { return manager.IsCompletedQuestList(kWolfQuest); }, 600)) << "the quest was not handed in";
-}
-
-void CashShopRoadTest::OpenTheWeekendBundleAtEntry() {
-  std::string error;
-  std::optional<devfield::DevFieldScenario> scenario = LocalFieldServers::MainRoadScenario(&error);
-  ASSERT_TRUE(scenario) << error;
-  scenario->cashShop["limitedPackages"] =
-      nlohmann::json::parse(R"([{"uid": 1006, "sub": "entry", "seconds": 3600}])");
-  servers_.field().SetScenario(*scenario);
 }
 
 void CashShopRoadTest::OpenTheSeasonPass() {

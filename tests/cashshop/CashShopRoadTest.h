@@ -23,9 +23,6 @@ class CashShopRoadTest : public LocalRoadTest {
   void EnterPlayWithGold();
   // The wolf quest accepted, its wolves struck down and the quest handed in.
   void HandInTheWolfQuest();
-  // The field's scenario set to open the weekend bundle (1006) for an hour,
-  // under a sub id of its own, from the start.
-  void OpenTheWeekendBundleAtEntry();
   // In play, with the season pass screen open on its season.
   void OpenTheSeasonPass();
   // The shop's grid page while it shows with its slots, or none.
