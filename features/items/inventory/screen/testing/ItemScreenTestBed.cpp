@@ -74,4 +74,22 @@ void ItemScreenTestBed::TearDown() {
   UITestBed::TearDown();
 }
 
+void ItemScreenTestBed::SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart) {
+  manager.SetSubscribeData(result, isRelayStart);
+}
+
+void ItemScreenTestBed::ReceiveItemChange(const KVNF::sc_management_item_change_res& res) {
+  manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
+}
+
+void ItemScreenTestBed::ReceiveItemList(const KVNF::sc_management_item_list_res& res) {
+  manager.On_sc_management_item_list_res(AGENTTYPE::FIELD, res.context(), res);
+}
+
+int ItemScreenTestBed::GetItemCapacity(Define::Inventory::InvenType type) const { return manager.GetItemCapacity(type); }
+
+void ItemScreenTestBed::SetItemCapacity(Define::Inventory::InvenType type, int capacity) {
+  manager.SetItemCapacity(type, capacity);
+}
+
 }  // namespace items_test

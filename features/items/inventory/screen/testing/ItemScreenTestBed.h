@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 
+#include "features/items/model/InvenType.h"
 #include "ui/framework/testing/StringFixture.h"
 #include "ui/framework/testing/UITestBed.h"
 
@@ -26,6 +27,12 @@ class RecordingTutorials;
 class RecordingWorld;
 struct ItemsTestFaces;
 
+namespace KVNF {
+class InvenItemQueryResult;
+class sc_management_item_change_res;
+class sc_management_item_list_res;
+}  // namespace KVNF
+
 namespace items_test {
 
 class ItemScreenTestBed : public ui_test::UITestBed {
@@ -40,6 +47,15 @@ class ItemScreenTestBed : public ui_test::UITestBed {
   // packs the templates, spawns the local player and hands the item model
   // to the screens, with a bag of 60 slots.
   void Prepare(std::string_view texts, std::initializer_list<ui_test::StringFixture::Table> tables);
+
+  // The item model's calls the tests make, here so that a test does not
+  // parse the query manager's records: a subscription's list, the field's
+  // answers to an item change and to a list request, and the capacities.
+  void SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart);
+  void ReceiveItemChange(const KVNF::sc_management_item_change_res& res);
+  void ReceiveItemList(const KVNF::sc_management_item_list_res& res);
+  int GetItemCapacity(Define::Inventory::InvenType type) const;
+  void SetItemCapacity(Define::Inventory::InvenType type, int capacity);
 
  private:
   struct Doubles;
