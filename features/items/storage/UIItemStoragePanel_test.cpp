@@ -66,7 +66,7 @@ class StorageScreen : public items_test::ItemScreenTestBed {
     ItemScreenTestBed::TearDown();
   }
   void Fill(int inven, int subscribe, std::vector<KVNF::InvenItem> records, int size) {
-    SetSubscribeData(InvenItemRecords::List(inven, subscribe, std::move(records), size), false);
+    manager.SetSubscribeData(InvenItemRecords::List(inven, subscribe, std::move(records), size), false);
   }
   // The storage answers the screen's last subscription with `records`.
   void AnswerStorage(std::vector<KVNF::InvenItem> records, int size = 30) {
@@ -75,7 +75,7 @@ class StorageScreen : public items_test::ItemScreenTestBed {
     KVNF::sc_management_item_list_res res;
     res.set_context(sent.back()->context());
     *res.add_subscribe() = InvenItemRecords::List(kDepository, kDepositorySubscription, std::move(records), size);
-    ReceiveItemList(res);
+    manager.On_sc_management_item_list_res(AGENTTYPE::FIELD, res.context(), res);
   }
   int StorageSubscriptions() const {
     int count = 0;
@@ -175,8 +175,8 @@ TEST_F(StorageScreen, BuyingASlotStepAsksWithTheCountsAndSendsTheStorageRequest)
   res.set_action(InventorySlotPurchase::kActionIncreaseCapacity);
   res.set_inven_type(kDepository);
   res.set_inven_size(40);
-  ReceiveItemChange(res);
-  EXPECT_EQ(GetItemCapacity(InvenType::Depository), 40);
+  manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::Depository), 40);
   EXPECT_EQ(Storage().acTitleText->text(), "0 / 40");
 }
 
@@ -187,7 +187,7 @@ TEST_F(StorageScreen, SlotPurchaseRefusals) {
   AnswerStorage({}, 40);
   Storage().OnClickedExtendButton();
   EXPECT_EQ(UIPopupWindow::Get(), nullptr);
-  SetItemCapacity(InvenType::Depository, 50);
+  manager.SetItemCapacity(InvenType::Depository, 50);
   Storage().UpdateInventoryItemList(false);
   Storage().OnClickedExtendButton();
   ASSERT_NE(UIPopupWindow::Get(), nullptr);
@@ -208,18 +208,18 @@ TEST_F(StorageScreen, ItemChangeAnswers) {
   full.set_inven_size(45);
   Storage().OnResponseChangeItemList(full);
   EXPECT_TRUE(faces.hud.Has("OpenTopMessageByKey(chStorage_overslot_storage)"));
-  EXPECT_EQ(GetItemCapacity(InvenType::Depository), 30);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::Depository), 30);
 
   KVNF::sc_management_item_change_res bag;
   bag.set_inven_type(2);
   bag.set_inven_size(70);
   Storage().OnResponseChangeItemList(bag);
-  EXPECT_EQ(GetItemCapacity(InvenType::Depository), 30);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::Depository), 30);
   KVNF::sc_management_item_change_res negative;
   negative.set_inven_type(kDepository);
   negative.set_inven_size(-1);
   Storage().OnResponseChangeItemList(negative);
-  EXPECT_EQ(GetItemCapacity(InvenType::Depository), 30);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::Depository), 30);
   EXPECT_EQ(UIPopupWindow::Get(), nullptr);
 
   KVNF::sc_management_item_change_res gained;

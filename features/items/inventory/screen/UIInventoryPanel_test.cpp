@@ -55,7 +55,7 @@ class InventoryScreen : public items_test::ItemScreenTestBed {
     frames.Step();
   }
   void Fill(int inven, int subscribe, std::vector<KVNF::InvenItem> records) {
-    SetSubscribeData(InvenItemRecords::List(inven, subscribe, std::move(records), 60), false);
+    manager.SetSubscribeData(InvenItemRecords::List(inven, subscribe, std::move(records), 60), false);
   }
   UIInventoryControl& List() { return *panel->InventoryControl(); }
   std::vector<std::int64_t> ShownIds() {
@@ -158,10 +158,10 @@ TEST_F(InventoryScreen, ASlotOverflowAnswerSaysTheBagIsFull) {
   res.set_action(UIInventoryControl::kActionIncreaseCapacity);
   res.set_inven_size(70);
   List().OnResponseChangeItemList(res);
-  EXPECT_EQ(GetItemCapacity(InvenType::CharInven), 70);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 70);
   res.set_inven_size(-5);  // refused and logged
   List().OnResponseChangeItemList(res);
-  EXPECT_EQ(GetItemCapacity(InvenType::CharInven), 70);
+  EXPECT_EQ(manager.GetItemCapacity(InvenType::CharInven), 70);
 }
 
 // A refused disassembly shows no result and keeps the selection; a taken
@@ -180,7 +180,7 @@ TEST_F(InventoryScreen, OnlyATakenDisassemblyShowsItsResult) {
     KVNF::ItemChange* gained = res.add_item_update_list();
     gained->set_key(2);
     gained->set_count(3);
-    ReceiveItemChange(res);
+    manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
   };
   List().NetSendDisassemble();
   reply(1);
@@ -225,7 +225,7 @@ TEST_F(InventoryScreen, TickedItemsAreDisassembledAfterTheQuestion) {
   KVNF::sc_management_item_change_res res;
   res.set_context(sent[0]->context());
   res.set_action(UIInventoryControl::kActionDisassemble);
-  ReceiveItemChange(res);
+  manager.On_sc_management_item_change_res(AGENTTYPE::FIELD, res.context(), res);
   EXPECT_FALSE(List().IsMultiSelect());
 }
 

@@ -11,12 +11,11 @@
 #include <memory>
 #include <string_view>
 
-#include "features/items/model/InvenType.h"
+#include "features/items/testing/ItemQueryModel.h"
 #include "ui/framework/testing/StringFixture.h"
 #include "ui/framework/testing/UITestBed.h"
 
 class MirelItemChangeControl;
-class MirelItemQueryManager;
 class RecordingCombat;
 class RecordingHud;
 class RecordingItems;
@@ -26,12 +25,6 @@ class RecordingTooltips;
 class RecordingTutorials;
 class RecordingWorld;
 struct ItemsTestFaces;
-
-namespace KVNF {
-class InvenItemQueryResult;
-class sc_management_item_change_res;
-class sc_management_item_list_res;
-}  // namespace KVNF
 
 namespace items_test {
 
@@ -48,15 +41,6 @@ class ItemScreenTestBed : public ui_test::UITestBed {
   // to the screens, with a bag of 60 slots.
   void Prepare(std::string_view texts, std::initializer_list<ui_test::StringFixture::Table> tables);
 
-  // The item model's calls the tests make, here so that a test does not
-  // parse the query manager's records: a subscription's list, the field's
-  // answers to an item change and to a list request, and the capacities.
-  void SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart);
-  void ReceiveItemChange(const KVNF::sc_management_item_change_res& res);
-  void ReceiveItemList(const KVNF::sc_management_item_list_res& res);
-  int GetItemCapacity(Define::Inventory::InvenType type) const;
-  void SetItemCapacity(Define::Inventory::InvenType type, int capacity);
-
  private:
   struct Doubles;
   std::unique_ptr<Doubles> doubles_;
@@ -72,7 +56,8 @@ class ItemScreenTestBed : public ui_test::UITestBed {
   RecordingTutorials& tutorials;
   RecordingSettings& settings;
   RecordingWorld& world;
-  MirelItemQueryManager& manager;
+  // The item model (the query manager behind its test holder).
+  ItemQueryModel& manager;
   MirelItemChangeControl& change;
 };
 
