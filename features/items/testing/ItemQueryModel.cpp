@@ -4,12 +4,18 @@
 
 namespace items_test {
 
-ItemQueryModel::ItemQueryModel() : manager_(std::make_unique<MirelItemQueryManager>()) {}
+ItemQueryModel::ItemQueryModel()
+    : manager_(std::make_unique<MirelItemQueryManager>()), onAddedItem(manager_->onAddedItem) {}
 
 ItemQueryModel::~ItemQueryModel() = default;
 
 void ItemQueryModel::SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart) {
   manager_->SetSubscribeData(result, isRelayStart);
+}
+
+void ItemQueryModel::UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& update,
+                                         const std::function<void()>& after) {
+  manager_->UpdateSubscribeData(update, after);
 }
 
 void ItemQueryModel::On_sc_management_item_change_res(AGENTTYPE agent, std::int64_t context,

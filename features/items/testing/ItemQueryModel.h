@@ -8,6 +8,7 @@
 // includes its header and uses manager().
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "features/items/model/InvenType.h"
@@ -16,7 +17,9 @@
 class MirelItemQueryManager;
 
 namespace KVNF {
+class InvenItem;
 class InvenItemQueryResult;
+class PCControlUpdateSubscribeItem;
 class sc_management_item_change_res;
 class sc_management_item_list_res;
 }  // namespace KVNF
@@ -33,6 +36,7 @@ class ItemQueryModel {
   MirelItemQueryManager& manager() { return *manager_; }
 
   void SetSubscribeData(const KVNF::InvenItemQueryResult& result, bool isRelayStart);
+  void UpdateSubscribeData(const KVNF::PCControlUpdateSubscribeItem& update, const std::function<void()>& after);
   void On_sc_management_item_change_res(AGENTTYPE agent, std::int64_t context,
                                         const KVNF::sc_management_item_change_res& res);
   void On_sc_management_item_list_res(AGENTTYPE agent, std::int64_t context, const KVNF::sc_management_item_list_res& res);
@@ -41,6 +45,10 @@ class ItemQueryModel {
 
  private:
   std::unique_ptr<MirelItemQueryManager> manager_;
+
+ public:
+  // The manager's own listener of added items.
+  std::function<void(Define::Inventory::InvenType, const KVNF::InvenItem&)>& onAddedItem;
 };
 
 }  // namespace items_test
