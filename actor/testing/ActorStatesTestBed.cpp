@@ -3,6 +3,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/state/MirelModel.h"
+#include "actor/testing/SentCommands.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameAnimatorClipData.h"
@@ -10,7 +11,6 @@
 #include "data/store/LegacyStringHash.h"
 #include "data/tables/GameAnimatorClipEventData.h"
 #include "engine/core/SceneObject.h"
-#include "net/connector/records/channel.pb.h"
 
 const std::vector<ActorStatesTest::Clip> ActorStatesTest::kClips = {
     {"idle01", 2.0f, true},        {"idleact01", 1.0f, false},    {"run", 1.0f, true},
@@ -92,8 +92,8 @@ void ActorStatesTest::StepUntilState(MirelActor* actor, int key, float seconds) 
 
 const KVNF::Command* ActorStatesTest::LastSentCommand(int id) const {
   const KVNF::Command* last = nullptr;
-  for (const KVNF::cs_channel_action_req* req : connectorDouble_.SentOf<KVNF::cs_channel_action_req>()) {
-    if (req->command().id() == id) last = &req->command();
+  for (const KVNF::Command* command : actortest::SentCommands(connectorDouble_)) {
+    if (command->id() == id) last = command;
   }
   return last;
 }
