@@ -10,7 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "data/rows/GameGuildLevelData.h"
@@ -22,11 +21,8 @@
 #include "features/guilds/ui/UIGuildMemberListItem.h"
 #include "features/guilds/ui/UIGuildMessagePopup.h"
 #include "features/guilds/ui/testing/GuildWindow.h"
-#include "net/connector/records/friend_postbox.pb.h"
-#include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/quest.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
-#include "services/testing/RecordingHud.h"
 
 namespace {
 
