@@ -13,6 +13,7 @@
 #include "net/connector/records/freefight.pb.h"
 #include "net/connector/records/guild.pb.h"
 #include "tools/devfield/DevFieldAlliance.h"
+#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 

@@ -16,6 +16,7 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
+#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 

@@ -4,7 +4,15 @@
 #include <vector>
 #include <utility>
 
+#include "net/connector/records/channel.pb.h"
+#include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServer.h"
+
 namespace devfield::testing {
+
+DevFieldRoadTest::DevFieldRoadTest() = default;
+
+DevFieldRoadTest::~DevFieldRoadTest() = default;
 
 void DevFieldRoadTest::SetUp() {
   std::string error;
@@ -20,6 +28,10 @@ void DevFieldRoadTest::TearDown() {
   players_.clear();
   if (field) field->Detach();
   gw.Stop();
+}
+
+DevFieldPlayer& DevFieldRoadTest::Join(const std::string& account) {
+  return Join(account, KVNF::cs_channel_relaystart_req());
 }
 
 DevFieldPlayer& DevFieldRoadTest::Join(const std::string& account, const KVNF::cs_channel_relaystart_req& relay,
