@@ -12,6 +12,7 @@
 #include "sdk/store/StoreReceipt.h"
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldJson.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devgateway/DevGateway.h"
 
@@ -438,7 +439,7 @@ TEST(DevFieldCashShopLimitedTest, TheSelectAnnouncesTheOpenLimitedPackagesUntilO
   std::string error;
   std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
   ASSERT_TRUE(s) << error;
-  s->cashShop["limitedPackages"] = nlohmann::json::parse(R"([
+  s->cashShop["limitedPackages"] = devfield::testing::DevFieldJson::Parsed(R"([
     {"uid": 1006, "sub": "weekend", "seconds": 3600},
     {"uid": 9999, "sub": "unknown", "seconds": 3600},
     {"uid": 1001, "sub": "closed", "seconds": 0}])");

@@ -15,6 +15,7 @@
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldJson.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldStateFileTest.h"
 #include "tools/devgateway/DevGateway.h"
@@ -635,8 +636,7 @@ TEST(DevItemCatalogTest, ABadItemEntryRefusesTheScenario) {
 
 // Every item of the main road has its row in the sample static data.
 TEST(DevItemCatalogTest, TheSampleDataHasARowOfEveryScenarioItem) {
-  std::ifstream in(MIREL_TABLE_SAMPLE "/GameItemData.json");
-  const nlohmann::json rows = nlohmann::json::parse(in);
+  const nlohmann::json rows = devfield::testing::DevFieldJson::Read(MIREL_TABLE_SAMPLE "/GameItemData.json");
   for (const auto& kind : MainRoad().items.kinds) {
     SCOPED_TRACE(kind.key);
     bool found = false;
