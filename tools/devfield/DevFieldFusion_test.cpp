@@ -3,7 +3,6 @@
 // server refuses.
 #include <gtest/gtest.h>
 
-#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldFusion.h"
 #include "tools/devfield/DevFieldServer.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include "net/connector/DEZConnector.h"
@@ -69,17 +71,22 @@ class DevFieldTest : public ::testing::Test {
   // The next record of type T on the agent, or none within the time.
   template <class T>
   std::optional<T> Next(int ms = 1000, AGENTTYPE agent = AGENTTYPE::FIELD) {
+    const std::shared_ptr<google::protobuf::Message> record = NextOf(T::descriptor(), ms, agent);
+    if (!record) return std::nullopt;
+    return static_cast<const T&>(*record);
+  }
+  // The next record of the type on the agent, or none within the time: the
+  // wait is compiled once for all the record types the tests read.
+  std::shared_ptr<google::protobuf::Message> NextOf(const google::protobuf::Descriptor* type, int ms, AGENTTYPE agent) {
     const auto end = Clock::now() + std::chrono::milliseconds(ms);
     ResultData r;
     while (Clock::now() < end) {
       while (DEZConnector::Recv(agent, r)) {
-        if (r.agentEvent == AGENTEVENT::RECVPACKET && r.msg && r.msg->GetDescriptor() == T::descriptor()) {
-          return static_cast<const T&>(*r.msg);
-        }
+        if (r.agentEvent == AGENTEVENT::RECVPACKET && r.msg && r.msg->GetDescriptor() == type) return r.msg;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return std::nullopt;
+    return nullptr;
   }
 
   static KVNF::cs_login_req DevLogin(const std::string& account, const std::string& key = "1") {
