@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/quest.pb.h"
@@ -44,13 +43,7 @@ class DevFieldCashShopTest : public ::testing::Test {
     field->Attach(gw);
     player = std::make_unique<Player>(gw.Port());
     ASSERT_TRUE(player->Open());
-    KVNF::cs_channel_relaystart_req relay;
-    for (auto [inven, sub] : {std::pair{1, 2}, std::pair{2, 3}}) {
-      KVNF::InvenItemQuery& q = *relay.add_subscribe();
-      q.set_inven_type(inven);
-      q.set_subscribe_id(sub);
-    }
-    player->Enter("dev", relay);
+    player->EnterWithTheBags("dev");
   }
   void TearDown() override {
     player.reset();

@@ -3,7 +3,6 @@
 // favourite mark and what the server refuses.
 #include <gtest/gtest.h>
 
-#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldCrafting.h"
 #include "tools/devfield/DevFieldServer.h"
@@ -22,7 +21,7 @@ class DevFieldCraftingTest : public devfield::testing::DevFieldRoadTest {
   void SetUp() override {
     DevFieldRoadTest::SetUp();
     if (HasFatalFailure()) return;
-    player = &Join("dev", Player::SubscribingToTheBags());
+    player = &JoinWithTheBags("dev");
   }
   KVNF::sc_production_action_res Act(int action, int recipe, int count, bool favorite = false) {
     KVNF::cs_production_action_req req;

@@ -83,6 +83,8 @@ KVNF::sc_channel_relaystart_res DevFieldPlayer::Enter(const std::string& account
   return started.value_or(KVNF::sc_channel_relaystart_res{});
 }
 
+void DevFieldPlayer::EnterWithTheBags(const std::string& account) { Enter(account, SubscribingToTheBags()); }
+
 std::optional<KVNF::sc_channel_relaystart_res> DevFieldPlayer::Follow(const KVNF::sc_channel_enter_res& entered) {
   return Follow(entered, KVNF::cs_channel_relaystart_req());
 }

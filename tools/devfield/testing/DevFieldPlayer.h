@@ -59,6 +59,8 @@ class DevFieldPlayer {
   // entry's sequence number; an empty one when none is given), play start.
   KVNF::sc_channel_relaystart_res Enter(const std::string& account);
   KVNF::sc_channel_relaystart_res Enter(const std::string& account, KVNF::cs_channel_relaystart_req relay);
+  // Into the field with the relay start of SubscribingToTheBags.
+  void EnterWithTheBags(const std::string& account);
   // Follows a channel entry (the server's, or an answer): relay start (the
   // given request, with the entry's sequence number; an empty one when none
   // is given) and play start.

@@ -43,6 +43,10 @@ DevFieldPlayer& DevFieldRoadTest::Join(const std::string& account, const KVNF::c
   return player;
 }
 
+DevFieldPlayer& DevFieldRoadTest::JoinWithTheBags(const std::string& account) {
+  return Join(account, DevFieldPlayer::SubscribingToTheBags());
+}
+
 DevFieldPlayer& DevFieldRoadTest::Connect(const std::string& account) {
   DevFieldPlayer& player = Added();
   if (Opened(player, account)) player.Select(account);

@@ -40,6 +40,9 @@ class DevFieldRoadTest : public ::testing::Test {
   DevFieldPlayer& Join(const std::string& account);
   DevFieldPlayer& Join(const std::string& account, const KVNF::cs_channel_relaystart_req& relay,
                        KVNF::sc_channel_relaystart_res* started = nullptr);
+  // A player of the account in the field with the relay start of
+  // DevFieldPlayer::SubscribingToTheBags.
+  DevFieldPlayer& JoinWithTheBags(const std::string& account);
   // A player of the account, connected with its character selected, not yet in the field.
   DevFieldPlayer& Connect(const std::string& account);
   // The player's connection closes; the reference is gone with it.
