@@ -5,13 +5,11 @@
 
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldCrafting.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldCrafting;
-using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr int kDevFieldCraftingTestGold = 101, kFang = 2102, kDevFieldCraftingTestBox = 6001;
