@@ -1,7 +1,6 @@
 #include "assets/AssetBundleDownloadManager.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/BundleArchive.h"
 #include "assets/testing/AssetTestBed.h"
+#include "assets/testing/HalfwayDropRoute.h"
 #include "engine/io/Files.h"
 #include "engine/io/Hash.h"
 #include "engine/testing/LogCapture.h"
@@ -91,18 +91,7 @@ class DownloadTest : public AssetTestBed {
   // Serves `path` with only part of its body and then drops the connection,
   // `times` times; afterwards the file as it is.
   void DropHalfway(const std::string& path, int times) {
-    auto left = std::make_shared<std::atomic<int>>(times);
-    const fs::path file = root_ / "server" / path.substr(1);
-    site_->Route("GET", path, [left, file](const httplib::Request&, httplib::Response& r) {
-      auto body = std::make_shared<std::string>(*Files::ReadText(file));
-      const bool drop = left->fetch_sub(1) > 0;
-      r.set_content_provider(body->size(), "application/zip",
-                             [body, drop](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                               if (drop && offset > 0) return false;
-                               const std::size_t n = drop ? body->size() / 2 : body->size() - offset;
-                               return sink.write(body->data() + offset, n);
-                             });
-    });
+    RouteDroppingHalfway(*site_, path, root_ / "server" / path.substr(1), times);
   }
 
   fs::path cdn_;

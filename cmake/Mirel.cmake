@@ -15,6 +15,11 @@ if(MIREL_SHARED_LIBS)
   # One code model for every object, so that the precompiled headers serve
   # libraries and programs alike.
   add_compile_options(-fPIC)
+  # Every library on a link line stays a needed library of what is linked,
+  # also where the linker would drop one that the objects do not call: a
+  # library that leaves functions to the program (mirel_link_back) is
+  # loaded only because the program names the libraries that hold them.
+  add_link_options(LINKER:--no-as-needed)
   set(MIREL_LIBRARY_TYPE SHARED)
 else()
   set(MIREL_LIBRARY_TYPE STATIC)

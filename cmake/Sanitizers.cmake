@@ -9,15 +9,15 @@ set(MIREL_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undef
 if(MIREL_SANITIZE)
   add_compile_options(-fsanitize=${MIREL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${MIREL_SANITIZE})
-  # The sanitizers' per-check data makes every test program about a
-  # gigabyte, a third of it relocations of a position-independent
-  # executable; linked at a fixed address they are smaller and link faster.
+  # The sanitizers' per-check data is large, and in a position-independent
+  # executable a third of it is relocations (a statically linked test
+  # program came to about a gigabyte); linked at a fixed address the
+  # programs are smaller and link faster.
   if(NOT MIREL_SANITIZE MATCHES "fuzzer")
     string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
   endif()
   # Their debug information is a third of what is left; compressed at link
-  # it takes a fifth of the room, and the test programs of a sanitized tree
-  # fit the disk of a CI machine with room to spare. Debuggers read it as is.
+  # it takes a fifth of the room. Debuggers read it as is.
   include(CheckLinkerFlag)
   check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" MIREL_HAS_COMPRESSED_DEBUG)
   if(MIREL_HAS_COMPRESSED_DEBUG)
@@ -25,9 +25,10 @@ if(MIREL_SANITIZE)
   endif()
   # GCC checks every pointer and reference use for null and alignment in one
   # check whose static data is four times the code it guards: with it the
-  # test programs of a sanitized tree come to 45 GB, more than a CI machine
-  # can count on. AddressSanitizer still stops at every null dereference
-  # (SEGV on address 0, with the stack); the other checks stay.
+  # test programs of a statically linked sanitized tree came to 45 GB, and
+  # it makes every compile about 30% slower. AddressSanitizer still stops
+  # at every null dereference (SEGV on address 0, with the stack); the
+  # other checks stay.
   if(MIREL_SANITIZE MATCHES "undefined" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fno-sanitize=null,alignment)
   endif()

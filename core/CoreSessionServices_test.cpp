@@ -15,87 +15,24 @@
 #include "core/UIReconnect.h"
 #include "core/testing/TestLobbyMain.h"
 #include "core/testing/TestLoginScene.h"
+#include "core/testing/BlankEcoSystem.h"
+#include "core/testing/CoreSessionServicesTest.h"
+#include "core/testing/RecordingSceneBackend.h"
 #include "assets/InventoryIconCache.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "net/connector/records/login.pb.h"
-#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+#include "services/ClientCoreFace.h"
 #include "services/ConnectorFace.h"
 #include "net/connector/AgentTypes.h"
 #include "net/session/MirelNetwork.h"
 #include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingUIFramework.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingAssets.h"
-#include "services/testing/RecordingInputCamera.h"
 #include "ui/framework/UIFadeInOut.h"
-#include "services/testing/RecordingHud.h"
-#include "services/testing/RecordingCashShop.h"
 
 namespace {
 
-// Records the scene names asked for; no scene is really made.
-class RecordingBackend final : public SceneLoader::Backend {
- public:
-  SceneInstance LoadScene(std::string_view name) override {
-    loads.emplace_back(name);
-    return {};
-  }
-  void LoadSceneAsync(std::string_view name, std::function<void(SceneInstance)>) override {
-    loads.emplace_back(name);
-  }
-  void UnloadScene(SceneInstance) override { ++unloads; }
-  std::vector<std::string> loads;
-  int unloads = 0;
-};
-
-class CoreSessionServicesTest : public engine::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    MirelHelper::ResetForTests();
-    MirelPlayer::ResetForTests();
-    FaceSlot<ConnectorFace>::Provide(&port_);
-    SceneLoader::SetBackend(&backend_);
-    previousCore_ = FaceSlot<ClientCoreFace>::Provided();
-    FaceSlot<ClientCoreFace>::Provide(&core_);
-  }
-  void TearDown() override {
-    FaceSlot<ClientCoreFace>::Provide(previousCore_);
-    SceneLoader::SetBackend(nullptr);
-    SceneLoader::Reset();
-    FaceSlot<ConnectorFace>::Provide(nullptr);
-    MirelPlayer::ResetForTests();
-    MirelHelper::ResetForTests();
-    EngineTest::TearDown();
-  }
-  MirelMainScene* AddMainScene() {
-    return engine::SceneObject::Create("MirelMainScene")->AddComponent<MirelMainScene>();
-  }
-
-  CoreSessionServices core_;
-  ClientCoreFace* previousCore_ = nullptr;
-  RecordingConnector port_;
-  RecordingBackend backend_;
-  RecordingPlatform platform_;
-  ScopedFace<PlatformFace> platformFace_{&platform_};
-  RecordingUIFramework uiFrameworkDouble_;
-  ScopedFace<UIFrameworkFace> uiFrameworkDoubleFace{&uiFrameworkDouble_};
-  RecordingStrings stringsDouble_;
-  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
-  RecordingAssets assetsDouble_;
-  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
-  // The cut-scene player the fade asks (none playing).
-  RecordingInputCamera cameraDouble_;
-  ScopedFace<InputCameraFace> cameraDoubleFace{&cameraDouble_};
-  RecordingHud hudDouble_;
-  ScopedFace<HudFace> hudDoubleFace{&hudDouble_};
-  // The reconnect overlay asks whether a purchase is open.
-  RecordingCashShop cashShopDouble_;
-  ScopedFace<CashShopFace> cashShopDoubleFace{&cashShopDouble_};
-};
+using core_test::CoreSessionServicesTest;
 
 TEST_F(CoreSessionServicesTest, TheLayersBelowReadTheHelpersClockFlagsAndContexts) {
   ClientCoreFace& face = ClientCoreFace::Get();
@@ -258,7 +195,7 @@ TEST_F(CoreSessionServicesTest, EcoSystemChangesReachTheHelpersListeners) {
   int raised = 0;
   auto token = MirelHelper::EventChangeEcoSystem.Add([&](const KVNF::EcoSystem&) { ++raised; });
   EXPECT_TRUE(core.HasEcoSystemListeners());
-  core.RaiseChangeEcoSystem(KVNF::EcoSystem{});
+  core.RaiseChangeEcoSystem(core_test::BlankEcoSystem());
   EXPECT_EQ(raised, 1);
   MirelHelper::EventChangeEcoSystem.Remove(token);
   EXPECT_FALSE(core.HasEcoSystemListeners());

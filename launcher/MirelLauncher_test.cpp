@@ -2,8 +2,6 @@
 
 #include <httplib.h>
 
-#include <nlohmann/json.hpp>
-
 #include "assets/MirelBundleDB.h"
 #include "core/MirelHelper.h"
 #include "core/RemoteVersions.h"
@@ -21,6 +19,7 @@
 #include "launcher/SoundBankCopier.h"
 #include "launcher/UIAlramPanel.h"
 #include "launcher/PatchFiles.h"
+#include "launcher/testing/JsonStringField.h"
 #include "launcher/testing/LauncherTestBed.h"
 #include "sdk/devicerating/DeviceRating.h"
 #include "services/testing/RecordingPlatform.h"
@@ -399,7 +398,7 @@ TEST_F(MirelLauncherSetUpTest, ANewPlayerInASplitRegionDownloadsTheStartUpSet) {
         [this] { return !Launcher() || Launcher()->handedOver() || ErrorShown(); });
     ASSERT_NE(Launcher(), nullptr);
     ASSERT_TRUE(Launcher()->handedOver()) << Launcher()->Msg();
-    EXPECT_EQ(nlohmann::json::parse(posted, nullptr, false).value("device_id", ""), "desktop-device");
+    EXPECT_EQ(JsonStringField(posted, "device_id"), "desktop-device");
     EXPECT_EQ(contentType, "application/json");
     EXPECT_TRUE(MirelHelper::isSplitDownloadRegion);
     EXPECT_EQ(MirelHelper::IsSplitDownloadMode(), c.split);

@@ -2,54 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/MirelDimensionManager.h"
 #include "core/MirelHelper.h"
 #include "core/MirelMainScene.h"
-#include "services/FaceSlot.h"
-#include "services/testing/RecordingWorld.h"
-#include "services/FaceSlot.h"
-#include "services/testing/RecordingActors.h"
-#include "services/FaceSlot.h"
-#include "services/testing/RecordingInputCamera.h"
 #include "core/create/MirelSelectCharacterScene.h"
 #include "core/lobby/UIActorListItem.h"
 #include "core/lobby/UILobbyTopbar.h"
-#include "data/rows/GameActorData.h"
+#include "core/lobby/testing/LobbyTest.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "engine/testing/EngineTest.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/movement.pb.h"
-#include "net/connector/records/shared_accounts.pb.h"
-#include "services/ConnectorFace.h"
-#include "net/connector/AgentTypes.h"
-#include "services/ClientCoreFace.h"
-#include "services/testing/RecordingClientCore.h"
+#include "services/ActorsFace.h"
+#include "services/PlatformFace.h"
+#include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingUIFramework.h"
-#include "tools/tablebuilder/FixtureTables.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingAssets.h"
-#include "services/testing/RecordingWidgets.h"
-#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 
-// The selected dimension as the record helpers read it: dimension 1, whose
-// slots start at absolute slot 3 (start slot group 1).
-class DimensionOne : public RecordingClientCore {
- public:
-  DimensionOne() {
-    selectedDimensionKey = 1;
-    selectedDimensionStartSlotIndex = 1;
-  }
-  std::string characterIdText() override { return MirelHelper::characterIdText; }
-};
+using lobby_test::LobbyTest;
+
 
 struct SlotSpec {
   int relative;
@@ -81,85 +61,6 @@ KVNF::LoginResult LoginWith(const std::vector<SlotSpec>& specs, int dimension = 
   }
   return result;
 }
-
-class LobbyTest : public engine::testing::EngineTest {
- protected:
-  tablebuilder::FixtureTables tables_;
-  void SetUp() override {
-    EngineTest::SetUp();
-    MirelHelper::ResetForTests();
-    previousCore_ = FaceSlot<ClientCoreFace>::Provided();
-    FaceSlot<ClientCoreFace>::Provide(&dimension_);
-    FaceSlot<ConnectorFace>::Provide(&port_);
-    FaceSlot<WorldFace>::Provide(&day_);
-    FaceSlot<InputCameraFace>::Provide(&input_);
-    tables_.Add("GameActorData", R"([{"key": 100, "klass": "humanM"}, {"key": 200, "klass": "humanW"}])").Open();
-    MirelDimensionManager* dimensions = MirelDimensionManager::Instance();
-    DimensionData d;
-    d.key = 1;
-    d.startSlotIndex = 1;
-    dimensions->lstDimensionData = {d};
-    dimensions->SetSelectedDimensionKey(1);
-
-    engine::SceneObject* view = engine::SceneObject::Create("viewCamera");
-    engine::SceneObject* ground = engine::SceneObject::Create("acGroundObject", view->transform());
-    ground->transform()->SetPosition({1, 0, 2});
-    engine::SceneObject* sceneObject = engine::SceneObject::Create("MirelSelectCharacterScene");
-    select_ = sceneObject->AddComponent<MirelSelectCharacterScene>();
-    select_->_virtualCamera0 = engine::SceneObject::Create("VirtualCamera0", sceneObject->transform());
-    select_->_virtualCamera1 = engine::SceneObject::Create("VirtualCamera1", sceneObject->transform());
-    select_->_modelCamera = engine::SceneObject::Create("ModelCamera", sceneObject->transform())
-                                ->AddComponent<SelectSceneCamera>();
-    lobby_ = UILobbyMain::Build(nullptr);
-    lobby_->createActorPanel.show = [this](int row) { panelCalls_.push_back("show:" + std::to_string(row)); };
-    lobby_->createActorPanel.hide = [this] { panelCalls_.push_back("hide"); };
-    lobby_->createActorPanel.setObjectActive = [this](bool a) { panelCalls_.push_back(a ? "active:1" : "active:0"); };
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    UILobbyMain::SelectPCModelWaitSeconds = 30.0;
-    MirelMainScene::OnUILobbyMainStartEvent = nullptr;
-    FaceSlot<ClientCoreFace>::Provide(previousCore_);
-    FaceSlot<ConnectorFace>::Provide(nullptr);
-    FaceSlot<WorldFace>::Provide(nullptr);
-    FaceSlot<InputCameraFace>::Provide(nullptr);
-    MirelHelper::ResetForTests();
-  }
-
-  std::int64_t ActorOfRow(int row) const { return lobby_->actorItems()[row].dummyActor; }
-  void LoadAll() {
-    for (auto& [id, actor] : actors_.dummies) actors_.FinishLoading(id);
-  }
-  std::vector<const KVNF::cs_login_select_pc_req*> Selects() const {
-    return port_.SentOf<KVNF::cs_login_select_pc_req>();
-  }
-  std::string Text(const engine::Ref<engine::Text>& t) const { return t.Get() ? t->text() : "<none>"; }
-  bool Active(const engine::Ref<engine::Button>& b) const { return b.Get() && b->sceneObject()->activeSelf(); }
-
-  DimensionOne dimension_;
-  ClientCoreFace* previousCore_ = nullptr;
-  RecordingConnector port_;
-  RecordingActors actors_;
-  ScopedFace<ActorsFace> actorsFace_{&actors_};
-  RecordingPlatform audio_;
-  ScopedFace<PlatformFace> audio_Face{&audio_};
-  RecordingUIFramework popups_;
-  ScopedFace<UIFrameworkFace> popupsFace_{&popups_};
-  // The lobby's top bar, and the HUD the title return reaches.
-  RecordingWidgets widgets_;
-  ScopedFace<WidgetsFace> widgetsFace_{&widgets_};
-  RecordingHud hud_;
-  ScopedFace<HudFace> hudFace_{&hud_};
-  RecordingWorld day_;
-  RecordingInputCamera input_;
-  MirelSelectCharacterScene* select_ = nullptr;
-  UILobbyMain* lobby_ = nullptr;
-  std::vector<std::string> panelCalls_;
-  RecordingStrings stringsDouble_;
-  ScopedFace<StringsFace> stringsDoubleFace{&stringsDouble_};
-  RecordingAssets assetsDouble_;
-  ScopedFace<AssetsFace> assetsDoubleFace{&assetsDouble_};
-};
 
 TEST_F(LobbyTest, CreationRegistersTheLobbyAndHidesDeletion) {
   EXPECT_EQ(MirelHelper::lobbyMain.Get(), lobby_);

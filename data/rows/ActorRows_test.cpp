@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "data/rows/GameActorDataList.h"
-#include "data/rows/SkillRowsTestSupport.h"
+#include "data/rows/GameNpcTypePredicate.h"
 #include "data/rows/SkillRows.h"
+#include "data/rows/testing/SkillRowsTestSupport.h"
 #include "data/store/GameDB.h"
 #include "data/strings/GameDataCache.h"
+#include "data/strings/GameStringData.h"
+#include "data/tables/GameActorData.h"
 #include "data/tables/GameActorGroupID.h"
 #include "data/tables/GameActorLvStatData.h"
+#include "data/tables/GameBuffData.h"
 #include "data/tables/GameFaceType.h"
 #include "data/tables/GameHitActTypeData.h"
 #include "data/tables/GameHpGaugeStepData.h"
 #include "data/tables/GameNpcType.h"
-#include "data/rows/GameNpcTypePredicate.h"
 #include "data/tables/GameSkillCPControlLevelData.h"
+#include "data/tables/GameSkillData.h"
+#include "data/tables/GameSkillSPControlLevelData.h"
 
 namespace {
 

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "data/rows/GameAnimationBlendData.h"
 #include "data/rows/GameWriteAnimatorDataFromFile.h"
 #include "data/rows/JsonAnimatorClipData.h"
-#include "data/rows/SkillRowsTestSupport.h"
+#include "data/rows/testing/SkillRowsTestSupport.h"
 #include "data/store/LegacyStringHash.h"
 #include "data/tables/GameAnimatorClipEffectData.h"
 
@@ -66,8 +68,8 @@ TEST_F(AnimationRows, BadBlendDocumentsLeaveAnEmptyTable) {
 }
 
 TEST_F(AnimationRows, ThePreloadReadsTheDocumentRow) {
-  nlohmann::json row = {{"key", "JSON_DATA"}, {"jsonData", kBlendDocument}};
-  tables.Add("GameAnimationBlendListDB", nlohmann::json::array({row}).dump()).Open();
+  tables.Add("GameAnimationBlendListDB", R"([{"key": "JSON_DATA", "jsonData": )" + rowtables::JsonString(kBlendDocument) + "}]")
+      .Open();
   GameAnimationBlendData::Preload();
   EXPECT_NE(GameAnimationBlendData::GetAnimTrans("pc_humanm.controller"), nullptr);
 }
@@ -81,21 +83,15 @@ TEST_F(AnimationRows, WithoutTheDocumentRowThePreloadLeavesTheTableEmpty) {
 
 // An animator row with two clips; the clip keys are the hashes of their names.
 std::string AnimatorRows(int count) {
-  nlohmann::json rows = nlohmann::json::array();
   const auto attack = std::to_string(LegacyStringHash::Get("attack01"));
   const auto idle = std::to_string(LegacyStringHash::Get("idle"));
-  rows.push_back({{"key", "pc_humanm_override"},
-                  {"Name", "pc"},
-                  {"clipDatas",
-                   {{attack,
-                     {{"length", 1.5},
-                      {"clipEventDatas",
-                       {{{"eventName", nullptr}, {"time", 0.1}},
-                        {{"eventName", "Hit"}, {"time", 0.4}, {"effectInfoData", {{"effectName", "fx_hit"}, {"socketName", nullptr}}}},
-                        {{"eventName", "hit"}, {"time", 0.6}}}}}},
-                    {idle, {{"isLooping", true}, {"clipEventDatas", nlohmann::json::array()}}}}}});
-  for (int i = 1; i < count; ++i) rows.push_back({{"key", i}});
-  return rows.dump();
+  std::string rows = R"([{"key": "pc_humanm_override", "Name": "pc", "clipDatas": {")" + attack +
+                     R"(": {"length": 1.5, "clipEventDatas": [{"eventName": null, "time": 0.1},
+                         {"eventName": "Hit", "time": 0.4, "effectInfoData": {"effectName": "fx_hit", "socketName": null}},
+                         {"eventName": "hit", "time": 0.6}]}, ")" +
+                     idle + R"(": {"isLooping": true, "clipEventDatas": []}}})";
+  for (int i = 1; i < count; ++i) rows += R"(, {"key": )" + std::to_string(i) + "}";
+  return rows + "]";
 }
 
 TEST_F(AnimationRows, AnimatorRowsCarryTheirClipsAndEvents) {

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "data/rows/GameAffectorModulesType.h"
-#include "data/rows/SkillRowsTestSupport.h"
+#include "data/rows/testing/SkillRowsTestSupport.h"
 #include "data/store/GameDB.h"
+#include "data/tables/GameAffectorModulesData.h"
+#include "data/tables/GameBuffData.h"
 #include "data/tables/GameBuffTypeData.h"
 #include "data/tables/GamebuffActData.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/rows/ContentRowsTestSupport.h"
+#include "data/rows/testing/ContentRowsTestSupport.h"
 #include "data/store/GameDB.h"
 #include "data/store/RecordError.h"
 #include "data/tables/GameActionCenterData.h"

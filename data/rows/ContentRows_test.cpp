@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/rows/ContentRowsTestSupport.h"
 #include "data/rows/GameNatureData.h"
+#include "data/rows/testing/ContentRowsTestSupport.h"
 
 namespace {
 

@@ -3,77 +3,22 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "data/rows/GuardedRowPool.h"
 #include "data/rows/RowCache.h"
 #include "data/rows/RowKeys.h"
 #include "data/rows/RowLookup.h"
-#include "data/rows/GuardedRowPool.h"
+#include "data/rows/testing/RowTableTestSupport.h"
 #include "data/store/GameDB.h"
 #include "data/store/LegacyStringHash.h"
 #include "data/store/RecordError.h"
-#include "data/store/RecordReader.h"
-#include "data/tablecodec/JsonFields.h"
-#include "data/tablecodec/TableCodecRegistry.h"
-#include "data/tables/GameBannerData.h"
-#include "data/tables/GameCashCategoryData.h"
-#include "data/tables/GameCashShopData.h"
-#include "data/tables/GameCashShopInAppCurrencyData.h"
-#include "data/tables/GameCashShopInAppProductData.h"
-#include "data/tables/GameCashShopPageItemData.h"
 #include "data/tables/GameCashShopProductKeyData.h"
-#include "data/tables/GameCashShopRewardGroupData.h"
-#include "data/tables/GameCashShopUITabKeyData.h"
-#include "data/tables/GameCosmeticGroupData.h"
-#include "data/tables/GameDailyFreePopupData.h"
-#include "data/tables/GameDropGatherData.h"
-#include "data/tables/GameDropInstantData.h"
-#include "data/tables/GameDropMakeData.h"
-#include "data/tables/GameDropMonsterData.h"
-#include "data/tables/GameDropShopData.h"
-#include "data/tables/GameDropStoreData.h"
-#include "data/tables/GameDropTowerData.h"
-#include "data/tables/GameDyeData.h"
-#include "data/tables/GameElementData.h"
-#include "data/tables/GameEnchantContents.h"
-#include "data/tables/GameEquipSetEffect.h"
-#include "data/tables/GameExchangeCategoryData.h"
-#include "data/tables/GameExchangeItemData.h"
-#include "data/tables/GameExchangeMainFilterData.h"
-#include "data/tables/GameExchangeSubFilterData.h"
-#include "data/tables/GameFixRewardItem.h"
-#include "data/tables/GameFusionData.h"
-#include "data/tables/GameFusionTabData.h"
 #include "data/tables/GameItemData.h"
-#include "data/tables/GameItemDropActData.h"
-#include "data/tables/GameItemEnchantData.h"
-#include "data/tables/GameItemEnchantSuccessionData.h"
-#include "data/tables/GameItemEquipSlotData.h"
-#include "data/tables/GameItemShortCutInfo.h"
-#include "data/tables/GameItemStorageData.h"
-#include "data/tables/GameItemSuccessionData.h"
-#include "data/tables/GamePrivateStoreData.h"
-#include "data/tables/GameRarityData.h"
-#include "data/tables/GameRecipeData.h"
-#include "data/tables/GameRecipeRarityRateData.h"
-#include "data/tables/GameSeasonPassCategoryData.h"
-#include "data/tables/GameSeasonPassExpData.h"
-#include "data/tables/GameSeasonPassLevelData.h"
-#include "data/tables/GameShopCompositionData.h"
 #include "data/tables/GameShopConditionData.h"
-#include "data/tables/GameShopItemData.h"
-#include "data/tables/GameStorageSlotData.h"
-#include "data/tables/GameStorageUIData.h"
-#include "data/tables/GameUIResourceBarData.h"
-#include "data/tables/GameUIResourceBarHUDDisplayData.h"
-#include "data/tables/GameUIResourceBarHUDListData.h"
-#include "data/tables/GameUIResourceBarSleepModeData.h"
-#include "data/tables/GameUIResourceBar_buyBtn_LinkData.h"
 #include "tools/tablebuilder/FixtureTables.h"
-#include "tools/tablebuilder/StoreFileWriter.h"
-#include "tools/tablebuilder/TableBuilder.h"
 
 namespace {
 
@@ -88,18 +33,13 @@ struct Row {
 // writer, then changed by `edit` (fewer or more members than the class).
 void WriteRawTable(const tablebuilder::FixtureTables& tables, const char* className,
                    const std::vector<std::pair<const char*, void (*)(Bytes&)>>& rows) {
-  const auto* codec = tablecodec::TableCodecRegistry::Production().Find(className);
-  ASSERT_NE(codec, nullptr);
-  tablebuilder::StoreFileWriter writer;
-  std::string error;
-  ASSERT_TRUE(writer.Open(tables.Dir() / tablebuilder::TableBuilder::FileName(codec->file), &error)) << error;
-  std::int64_t ord = 0;
+  std::vector<rowtables::RawRow> raw;
   for (const auto& [json, edit] : rows) {
-    tablecodec::EncodedRow row = codec->encode(nlohmann::json::parse(json), false, tablecodec::Context());
-    if (edit) edit(row.record);
-    ASSERT_TRUE(writer.Insert(*codec, ord++, row.record, row.columns, &error)) << error;
+    Bytes record = rowtables::RecordOf(className, json);
+    if (edit) edit(record);
+    raw.push_back({json, record});
   }
-  ASSERT_TRUE(writer.Finish(&error)) << error;
+  rowtables::WriteRawTable(tables.Dir(), className, raw);
 }
 
 // Keeps the member count byte, the key and the first product id ("b", one
@@ -255,53 +195,6 @@ TEST_F(ItemRowFrame, LookupKindsOnOneTable) {
   EXPECT_TRUE(RowLookup::Into(out, [](auto& r) { return GameDB::Find(2, r); }));
   ASSERT_TRUE(out);
   EXPECT_NE(out, s1);
-}
-
-// Every row class of the item and shop tables: its record codec reads a
-// record of its own member count, refuses one member more and reads a
-// record of no members as a blank row.
-template <class Row>
-class ItemRowRecords : public ::testing::Test {};
-
-using ItemRowClasses = ::testing::Types<
-    GameItemShortCutInfo, GameItemData, GameRarityData, GameElementData, GameDyeData, GameItemDropActData,
-    GameItemEnchantData, GameEnchantContents, GameItemSuccessionData, GameItemEnchantSuccessionData,
-    GameFixRewardItem, GameEquipSetEffect, GameRecipeData, GameRecipeRarityRateData, GameFusionTabData,
-    GameFusionData, GameExchangeCategoryData, GameExchangeMainFilterData, GameExchangeSubFilterData,
-    GameExchangeItemData, GamePrivateStoreData, GameItemStorageData, GameItemEquipSlotData, GameStorageUIData,
-    GameStorageSlotData, GameDropTowerData, GameDropMonsterData, GameDropInstantData, GameDropMakeData,
-    GameDropGatherData, GameDropShopData, GameDropStoreData, GameUIResourceBarData, GameUIResourceBar_buyBtn_LinkData,
-    GameUIResourceBarHUDDisplayData, GameUIResourceBarHUDListData, GameUIResourceBarSleepModeData, GameCashShopData,
-    GameDailyFreePopupData, GameCashShopRewardGroupData, GameCashShopUITabKeyData, GameCashCategoryData,
-    GameCashShopPageItemData, GameCashShopProductKeyData, GameBannerData, GameCosmeticGroupData,
-    GameCashShopInAppProductData, GameCashShopInAppCurrencyData, GameShopCompositionData, GameShopItemData,
-    GameShopConditionData, GameSeasonPassCategoryData, GameSeasonPassLevelData, GameSeasonPassExpData>;
-TYPED_TEST_SUITE(ItemRowRecords, ItemRowClasses);
-
-TYPED_TEST(ItemRowRecords, MemberCountsOfStoredRecords) {
-  using Row = TypeParam;
-  Bytes record = Row::ToRecord(Row{});
-  ASSERT_EQ(record[0], Row::MemberCount);
-  {
-    RecordReader reader(record.data(), record.size());
-    std::shared_ptr<Row> row;
-    Row::Deserialize(reader, row);
-    EXPECT_TRUE(row);
-  }
-  record[0] = static_cast<std::uint8_t>(Row::MemberCount + 1);
-  {
-    RecordReader reader(record.data(), record.size());
-    auto row = std::make_shared<Row>();
-    Row* object = row.get();
-    EXPECT_THROW(Row::Deserialize(reader, row), RecordError) << Row::ClassName;
-    EXPECT_EQ(row.get(), object);
-  }
-  const Bytes empty{0};
-  RecordReader reader(empty.data(), empty.size());
-  std::shared_ptr<Row> blank;
-  Row::Deserialize(reader, blank);
-  ASSERT_TRUE(blank);
-  EXPECT_EQ(Row::ToRecord(*blank), Row::ToRecord(Row{}));
 }
 
 }  // namespace

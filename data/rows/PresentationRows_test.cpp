@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/rows/ContentRowsTestSupport.h"
 #include "data/rows/GameCheatData.h"
 #include "data/rows/GameCheatItemList.h"
 #include "data/rows/GameHotKey.h"
+#include "data/rows/testing/ContentRowsTestSupport.h"
 #include "data/store/GameDB.h"
 #include "data/tables/GameActionCenterData.h"
 #include "data/tables/GameActionMenuData.h"
@@ -84,8 +84,7 @@ class CheatList : public ContentRowsTest {};
 TEST_F(CheatList, ThePreloadReadsTheListOnlyWithTheDeveloperTools) {
   const std::string document = R"({"UIQuickCheatList": [{"FolderName": "items", "Folder": [{"Lable": "gold", "CheatList": ["/gold 1"]}]}],
                                    "HotKeyList": [{"HotKey": "F1", "Description": "heal"}]})";
-  nlohmann::json rows = nlohmann::json::array({{{"Key", 1}, {"jsonText", document}}});
-  tables.Add("MirelCheatData", rows.dump()).Open({}, true);
+  tables.Add("MirelCheatData", R"([{"Key": 1, "jsonText": )" + rowtables::JsonString(document) + "}]").Open({}, true);
   EXPECT_TRUE(GameData<GameCheatItemList>::lstData.empty());
 
   GameCheatData::SetDeveloperToolsEnabled(true);

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "data/rows/ContentRowsTestSupport.h"
 #include "data/rows/QuestDataLoad.h"
+#include "data/rows/testing/ContentRowsTestSupport.h"
 #include "data/store/GameDB.h"
 #include "data/tables/GameMissionInfo.h"
 #include "data/tables/GameQuestData.h"

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "data/rows/SkillRowsTestSupport.h"
+#include "data/rows/testing/SkillRowsTestSupport.h"
 #include "data/store/GameDB.h"
+#include "data/tables/GameConstellationData.h"
+#include "data/tables/GameFoodExpData.h"
 #include "data/tables/GameItemSwitch.h"
 #include "data/tables/GameSmQuestContents.h"
+#include "data/tables/GameSmRankData.h"
 #include "data/tables/GameSmReviveData.h"
+#include "data/tables/GameSmStoneData.h"
 #include "data/tables/GameSmStoneSkinData.h"
 #include "data/tables/GameStampData.h"
 #include "data/tables/GameStampExpData.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/rows/SkillRowsTestSupport.h"
+#include "data/rows/testing/SkillRowsTestSupport.h"
 #include "data/tables/GamePMSControlData.h"
 #include "data/tables/GamePMSControllLvData.h"
 #include "data/tables/GameSkillAEControlData.h"
@@ -13,6 +13,8 @@
 #include "data/tables/GameSkillCPControlData.h"
 #include "data/tables/GameSkillCPControlLevelData.h"
 #include "data/tables/GameSkillGuildSpControlLevelData.h"
+#include "data/tables/GameSkillSPControlData.h"
+#include "data/tables/GameSkillSPControlLevelData.h"
 #include "data/tables/GameSkillSPControlLvOrb.h"
 #include "data/tables/GameSkillSPControlOrb.h"
 #include "data/tables/GameSkillStampControlData.h"

@@ -7,13 +7,24 @@
 #include <functional>
 #include <set>
 
-#include "data/rows/SkillRowsTestSupport.h"
+#include "data/rows/GameAnimationBlendData.h"
+#include "data/rows/testing/SkillRowsTestSupport.h"
 #include "data/store/GameDB.h"
 #include "data/store/RecordError.h"
+#include "data/tables/GameAffectorModulesData.h"
+#include "data/tables/GameBuffData.h"
+#include "data/tables/GameConstellationData.h"
+#include "data/tables/GameDeathPhysicsData.h"
+#include "data/tables/GameDistanceMarkTypeData.h"
 #include "data/tables/GameFaceType.h"
+#include "data/tables/GameFoodExpData.h"
 #include "data/tables/GameNpcType.h"
+#include "data/tables/GameSkillData.h"
+#include "data/tables/GameSkillLineActData.h"
 #include "data/tables/GameSkillWeaponType.h"
+#include "data/tables/GameSmRankData.h"
 #include "data/tables/GameSmReviveData.h"
+#include "data/tables/GameSmStoneData.h"
 #include "data/tables/GameStampTypeData.h"
 
 namespace {

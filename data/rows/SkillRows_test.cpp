@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "data/rows/GameSkillDataPredicate.h"
-#include "data/rows/SkillRowsTestSupport.h"
+#include "data/rows/testing/SkillRowsTestSupport.h"
 #include "data/store/GameDB.h"
+#include "data/tables/GameDistanceMarkTypeData.h"
 #include "data/tables/GameHpLineData.h"
 #include "data/tables/GameRefSkillUseState.h"
+#include "data/tables/GameSkillActData.h"
 #include "data/tables/GameSkillEmitterActData.h"
 #include "data/tables/GameSkillKlass.h"
+#include "data/tables/GameSkillLineActData.h"
 #include "data/tables/GameSkillWeaponType.h"
 #include "util/ListExtensions.h"
 

@@ -9,8 +9,8 @@
 #include <type_traits>
 
 #include "data/gamedatastorage/GameDataStorage.h"
-#include "data/rows/ContentRowsTestSupport.h"
 #include "data/rows/GameStorageSlotData.h"
+#include "data/rows/testing/ContentRowsTestSupport.h"
 #include "data/store/GameDB.h"
 
 namespace {

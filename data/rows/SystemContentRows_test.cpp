@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/rows/ContentRowsTestSupport.h"
+#include "data/rows/testing/ContentRowsTestSupport.h"
 #include "data/store/GameDB.h"
 #include "data/tables/GameContentsGuideData.h"
 #include "data/tables/GameContentsMapData.h"

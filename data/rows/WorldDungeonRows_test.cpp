@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "data/rows/ContentRowsTestSupport.h"
 #include "data/rows/GameTowerData.h"
+#include "data/rows/testing/ContentRowsTestSupport.h"
 #include "data/store/GameDB.h"
-#include "data/tables/GameDimensionData.h"
+#include "data/store/LanguageType.h"
+#include "data/strings/GameStringData.h"
 #include "data/tables/GameChallengeFactorData.h"
+#include "data/tables/GameDimensionData.h"
 #include "data/tables/GameInstantGroupData.h"
 #include "data/tables/GameInstantPageGroupData.h"
 #include "data/tables/GameInstantSummonConditionData.h"

@@ -2,11 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
+#include <vector>
 
 #include "net/connector/DEZConnector.h"
 
 namespace {
+
+// "YYYY-MM-DD hh:mm:ss.mmm": digits everywhere but at the separators.
+bool IsLogTimeShape(const std::string& text) {
+  const std::string shape = "0000-00-00 00:00:00.000";
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (shape[i] == '0' ? !digit : text[i] != shape[i]) return false;
+  }
+  return true;
+}
 
 TEST(LocalInfoTest, LocalServerIdFromAddress) {
   const SERVERID base("3.2.1.0");
@@ -39,8 +51,7 @@ TEST(LocalInfoTest, LanguageAndRegionFromLocaleNames) {
 }
 
 TEST(LocalInfoTest, LogTimeFormat) {
-  EXPECT_TRUE(std::regex_match(DEZConnector::LogTime(),
-                               std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3})")));
+  EXPECT_TRUE(IsLogTimeShape(DEZConnector::LogTime())) << DEZConnector::LogTime();
 }
 
 TEST(LocalInfoTest, RegionNameKeepsStoredThenDevice) {

@@ -1,20 +1,16 @@
 // The request senders of the field protocol: the record each one sends.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
-#include "net/connector/records/quest.pb.h"
-#include "net/connector/records/player_reports.pb.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "net/session/MirelSessionSettings.h"
 #include "net/session/testing/RecordingSessionPlatform.h"
-#include "net/session/testing/SessionTestFixture.h"
+#include "net/session/testing/SendersTest.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingClientCore.h"
 #include "services/testing/RecordingSettings.h"
@@ -22,12 +18,6 @@
 namespace {
 
 using FS = MirelNetworkFieldServer;
-
-class SendersTest : public SessionTestFixture {
- protected:
-  const google::protobuf::Message& Last() { return *port.sent.back().record; }
-  std::string LastText() { return Last().GetDescriptor()->name() + " {" + Last().ShortDebugString() + "}"; }
-};
 
 TEST_F(SendersTest, TheAccountIdLoginNeedsTheDeveloperOption) {
   bool told = true;
@@ -106,7 +96,7 @@ TEST_F(SendersTest, SocialLoginsDifferByType) {
   services.core.versions = MirelVersionsRecord{11, 22, 33, 44};
   services.platform.firebaseToken = "push";
   struct Case {
-    std::function<void()> send;
+    void (*send)();  // a plain function: the cases compile no wrapper each
     int type;
     bool version, apple, gaid, push;
   };
@@ -160,69 +150,11 @@ TEST_F(SendersTest, SelectAndCreateCharacter) {
   EXPECT_TRUE(create.has_context());
 }
 
-TEST_F(SendersTest, PlayStartGoesOncePerSequenceNumber) {
-  MirelEnterPacketContext& context = *MirelEnterPacketContext::getDefault();
-  context.SetSeq(5);
-  FS::SendChannelPlayStart();
-  FS::SendChannelPlayStart();
-  context.SetSeq(0);
-  FS::SendChannelPlayStart();
-  FS::SendChannelPlayStart();
-  const auto sent = port.SentOf<KVNF::cs_channel_playstart_req>();
-  ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(sent[0]->seq(), 5);
-  EXPECT_EQ(sent[0]->context(), 1);
-  EXPECT_EQ(sent[1]->seq(), 0);
-  EXPECT_EQ(context.SendedPlayStartSeq(), 5);
-}
-
-TEST_F(SendersTest, ChannelActionWithLocations) {
-  MirelLocation here, there, none;
-  here.serverCoord = engine::Vector3(1, 0, 1);
-  there.serverCoord = engine::Vector3(1, 0, 5);
-  FS::SendChannelAction(here, there, 0, 9, 2, 3, none, false);
-  EXPECT_TRUE(port.sent.empty());  // no control actor
-
-  services.actors.SetControlActor(0);
-  services.actors.yaw = 45.0f;
-  services.actors.moveSpd = 6.5f;
-  FS::SendChannelAction(here, there, 0, 9, 2, 3, none, false);
-  const KVNF::Command& move = port.SentOf<KVNF::cs_channel_action_req>().at(0)->command();
-  EXPECT_FLOAT_EQ(move.movespd(), 6.5f);
-  EXPECT_FLOAT_EQ(move.current_pos().degree(), 0.0f);  // towards +z
-  EXPECT_FLOAT_EQ(move.target_pos().z(), 5.0f);
-  EXPECT_FALSE(move.has_target_pos2());  // the zero vector is no position
-  EXPECT_EQ(move.target_id(), 9);
-  EXPECT_EQ(move.context(), 3);
-
-  services.actors.selectedTarget = 12;
-  FS::SendChannelAction(here, there, 4, 9, 2, 3, there, true);
-  const KVNF::Command& autoTarget = port.SentOf<KVNF::cs_channel_action_req>().at(1)->command();
-  EXPECT_FALSE(autoTarget.has_target_pos());
-  EXPECT_FALSE(autoTarget.has_target_pos2());
-  EXPECT_FALSE(autoTarget.has_movespd());
-  EXPECT_FLOAT_EQ(autoTarget.current_pos().degree(), 45.0f);
-  EXPECT_EQ(autoTarget.current_target_id(), 12);
-  EXPECT_FALSE(autoTarget.has_target_id());
-
-  services.core.realtime = 1.5f;
-  FS::SendStopMove(2, 3, 4);
-  const KVNF::Command& stop = port.SentOf<KVNF::cs_channel_action_req>().at(2)->command();
-  EXPECT_EQ(stop.current_pos().ShortDebugString(), stop.target_pos().ShortDebugString());
-  EXPECT_FLOAT_EQ(stop.current_pos().degree(), 45.0f);
-  EXPECT_EQ(stop.context(), 1500);  // the one context rule of the client
-  EXPECT_EQ(FS::YawBetween(engine::Vector3(0, 0, 0), engine::Vector3(-1, 0, 0)), 270.0f);
-}
-
 TEST_F(SendersTest, PlainSendersCopyTheirArguments) {
   struct Case {
-    std::function<void()> send;
+    void (*send)();  // a plain function: the cases compile no wrapper each
     std::string text;
   };
-  MirelLocation a, b;
-  a.serverCoord = engine::Vector3(1, 2, 3);
-  b.serverCoord = engine::Vector3(4, 5, 6);
-  const std::vector<std::int64_t> ids = {7, 8};
   const std::vector<Case> cases = {
       {[] { FS::SendChannelAction(3, 4, 5, 6, 7, "hi"); },
        "cs_channel_action_req {command { id: 3 value: 5 target_id: 4 duration: 0 sub_id: 6 seq: 0 string_value: \"hi\" context: 7 }}"},
@@ -233,7 +165,12 @@ TEST_F(SendersTest, PlainSendersCopyTheirArguments) {
       {[] { FS::SendFreeFightEntryAdd(3, true); }, "cs_freefight_entry_add_req {entry_id: 3 cancel: true}"},
       {[] { FS::SendNpcInteraction(5); }, "cs_npc_interaction_req {npcId: 5}"},
       {[] { FS::SendExpRevertReq(2); }, "cs_extra_exp_revert_req {money_type: 2}"},
-      {[&] { FS::SendUpdatePositionReq(a, b, 9, 1, 1.2345f); },
+      {[] {
+         MirelLocation a, b;
+         a.serverCoord = engine::Vector3(1, 2, 3);
+         b.serverCoord = engine::Vector3(4, 5, 6);
+         FS::SendUpdatePositionReq(a, b, 9, 1, 1.2345f);
+       },
        "cs_channel_update_position_req {context: 9 current_pos { x: 1 y: 2 z: 3 } event_type: 1 target_pos { x: 4 y: 5 z: 6 } duration: 1234}"},
       {[] { FS::SendClearAllNextActionReq(4); }, "cs_channel_clear_all_nextaction_req {context: 4}"},
       {[] { FS::SendTogglePKReq(true); }, "cs_channel_toggle_pk_req {toggle_on: true}"},
@@ -258,7 +195,10 @@ TEST_F(SendersTest, PlainSendersCopyTheirArguments) {
       {[] { FS::SendWordMapDataListReq(5, {"a", "b"}); }, "cs_worldmap_datalist_req {context: 5 suids: \"a\" suids: \"b\"}"},
       {[] { FS::UIInteractionPushFromSkill(1, 2); },
        "cs_ui_interaction_push {ui_tagid: \"skill_manage\" event_type: 1 event_value: 2 context: 0}"},
-      {[&] { FS::SendPrivateShopItemActionReq(4, 1, 2, 3, 4, 5, &ids, 6, "m"); },
+      {[] {
+         const std::vector<std::int64_t> ids = {7, 8};
+         FS::SendPrivateShopItemActionReq(4, 1, 2, 3, 4, 5, &ids, 6, "m");
+       },
        "cs_privateshop_item_action_req {aid: 2 action: 4 value: 1 item_id: 3 price: 4 item_key: 5 item_ids: 7 item_ids: 8 inven_type: 6 msg: \"m\"}"},
       {[] { FS::SendPrivateShopItemActionForRandomChannelReq(); }, "cs_privateshop_item_action_req {action: 10}"},
       {[] { FS::SendPrivateShopItemActionForChannelReq(9, 77, 5); },

@@ -1,5 +1,8 @@
 #include "services/testing/RecordingActorPresentation.h"
 
+RecordingActorPresentation::RecordingActorPresentation() = default;
+RecordingActorPresentation::~RecordingActorPresentation() = default;
+
 bool RecordingActorPresentation::PushLoadBaseModel(MirelActor&, const MirelActorSpawn&) { return false; }
 
 bool RecordingActorPresentation::DoLoadBaseModel(MirelActor&) { return false; }

@@ -16,6 +16,9 @@
 // test can answer them.
 class RecordingActorPresentation : public ActorPresentationFace, public RecordingDouble {
  public:
+  RecordingActorPresentation();
+  ~RecordingActorPresentation() override;
+
   std::map<std::int64_t, float> dissolveLifeTimes;
   std::map<std::string, engine::Transform*, std::less<>> namedSockets;
   std::vector<EffectRequest> effects;

@@ -2,6 +2,9 @@
 
 #include "net/connector/records/shared_texts.pb.h"
 
+RecordingChat::RecordingChat() = default;
+RecordingChat::~RecordingChat() = default;
+
 bool RecordingChat::CheckInstantiation() { return checkInstantiation; }
 
 bool RecordingChat::AsyncTranslate(int reqId, const std::string& source, const std::string& destination,

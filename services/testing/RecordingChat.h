@@ -11,6 +11,9 @@
 // Records the chat calls and answers from its fields (provide it with ScopedFace).
 class RecordingChat : public ChatFace, public RecordingDouble {
  public:
+  RecordingChat();
+  ~RecordingChat() override;
+
   bool CheckInstantiation() override;
   // Keeps the translation requests for the test to answer.
   bool AsyncTranslate(int reqId, const std::string& source, const std::string& destination, const std::string& text,

@@ -2,6 +2,9 @@
 
 #include "net/connector/records/shared_character.pb.h"
 
+RecordingClientCore::RecordingClientCore() = default;
+RecordingClientCore::~RecordingClientCore() = default;
+
 float RecordingClientCore::RealtimeSinceStartup() {
   return engineClock ? static_cast<float>(engine::Time::realtimeSinceStartup()) : realtime;
 }

@@ -20,6 +20,9 @@
 // the fields as the core would).
 class RecordingClientCore : public ClientCoreFace, public RecordingDouble {
  public:
+  RecordingClientCore();
+  ~RecordingClientCore() override;
+
   // The state the queries answer from.
   // The client clock (a test steps it), the cached local time (DateTime
   // ticks), the lifecycle flags.

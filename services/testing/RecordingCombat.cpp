@@ -1,5 +1,8 @@
 #include "services/testing/RecordingCombat.h"
 
+RecordingCombat::RecordingCombat() = default;
+RecordingCombat::~RecordingCombat() = default;
+
 bool RecordingCombat::HasSkillSlotManager() { return skillSlotManager; }
 
 void RecordingCombat::InitSkillSlots() { Note("InitSkillSlots"); }

@@ -9,6 +9,9 @@
 // Combat for tests: records every call and answers from its fields.
 class RecordingCombat : public CombatFace, public RecordingDouble {
  public:
+  RecordingCombat();
+  ~RecordingCombat() override;
+
   bool skillSlotManager = false;
   bool skillHud = false;
   std::map<int, MirelSkillSlotInfo> slotsByKey, summonSlots, groggySlots;

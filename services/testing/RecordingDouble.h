@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,12 +40,27 @@ class RecordingDouble {
  protected:
   template <class... A>
   void Note(std::string_view name, const A&... args) {
-    std::string line(name);
-    line += '(';
-    bool first = true;
-    ((line += (first ? "" : ","), line += fmt::format("{}", args), first = false), ...);
-    line += ')';
-    if (sink) sink->push_back(line);
-    calls.push_back(std::move(line));
+    NoteLine(name, {NoteText(args)...});
   }
+
+ private:
+  // One argument as the call log writes it ("{}" formatting). The common
+  // types are formatted in the source, so that a double's many calls do not
+  // each compile the formatting of their arguments.
+  static std::string NoteText(std::string_view v);
+  static std::string NoteText(const std::string& v);
+  static std::string NoteText(const char* v);
+  static std::string NoteText(bool v);
+  static std::string NoteText(int v);
+  static std::string NoteText(long v);
+  static std::string NoteText(long long v);
+  static std::string NoteText(unsigned long v);
+  static std::string NoteText(float v);
+  static std::string NoteText(double v);
+  template <class T>
+  static std::string NoteText(const T& v) {
+    return fmt::format("{}", v);
+  }
+  // Writes "name(a,b,...)" to `calls` and to `sink`.
+  void NoteLine(std::string_view name, std::initializer_list<std::string> args);
 };

@@ -5,6 +5,9 @@
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/control_content.pb.h"
 
+RecordingDungeons::RecordingDungeons() = default;
+RecordingDungeons::~RecordingDungeons() = default;
+
 bool RecordingDungeons::HasInstantDungeonManager() { return hasInstantDungeonManager; }
 
 void RecordingDungeons::ClearInstantDungeon() { Note("ClearInstantDungeon"); }

@@ -14,6 +14,9 @@
 // Records the dungeon calls and answers from its fields (provide it with ScopedFace).
 class RecordingDungeons : public DungeonsFace, public RecordingDouble {
  public:
+  RecordingDungeons();
+  ~RecordingDungeons() override;
+
   bool HasInstantDungeonManager() override;
   void ClearInstantDungeon() override;
   bool IsAreaInstantDungeon() override;

@@ -1,5 +1,8 @@
 #include "services/testing/RecordingGuildsParties.h"
 
+RecordingGuildsParties::RecordingGuildsParties() = default;
+RecordingGuildsParties::~RecordingGuildsParties() = default;
+
 bool RecordingGuildsParties::HasPartyManager() { return hasPartyManager; }
 
 std::int64_t RecordingGuildsParties::PartyInstanceID() { return partyInstanceID; }

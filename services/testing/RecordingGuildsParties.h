@@ -13,6 +13,9 @@
 // Records the guild and party calls and answers from its fields (provide it with ScopedFace).
 class RecordingGuildsParties : public GuildsPartiesFace, public RecordingDouble {
  public:
+  RecordingGuildsParties();
+  ~RecordingGuildsParties() override;
+
   bool HasPartyManager() override;
   std::int64_t PartyInstanceID() override;
   void PartyInit(const KVNF::Party* party) override;

@@ -5,6 +5,9 @@
 
 #include "net/connector/records/shared_texts.pb.h"
 
+RecordingHud::RecordingHud() = default;
+RecordingHud::~RecordingHud() = default;
+
 void RecordingHud::SetActiveSetType(bool active, ActiveSetType type) {
   Note("SetActiveSetType", active, static_cast<int>(type));
   if (active) {

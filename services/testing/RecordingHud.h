@@ -16,6 +16,9 @@
 // Records the HUD calls and answers from its fields (provide it with ScopedFace).
 class RecordingHud : public HudFace, public RecordingDouble {
  public:
+  RecordingHud();
+  ~RecordingHud() override;
+
   void SetActiveSetType(bool active, ActiveSetType type) override;
   void HideSleepMode(bool isOnPlaySceneDestroy) override;
   void SetToSleepModeTime(float seconds, bool resetCheckTime) override;

@@ -1,5 +1,8 @@
 #include "services/testing/RecordingInputCamera.h"
 
+RecordingInputCamera::RecordingInputCamera() = default;
+RecordingInputCamera::~RecordingInputCamera() = default;
+
 std::string RecordingInputCamera::Names(const std::vector<InputActionGroup>& groups) {
   static const char* const kNames[] = {"Lobby", "Prologue", "Ingame", "PhotoShoot"};
   std::string out;

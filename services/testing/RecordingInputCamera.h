@@ -20,6 +20,9 @@
 // stop callback of the play.
 class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
  public:
+  RecordingInputCamera();
+  ~RecordingInputCamera() override;
+
   std::set<InputActionGroup> activeGroups;
   std::map<std::string, std::function<void()>> actionHandlers;  // "map/action"
   std::string composition;

@@ -5,6 +5,9 @@
 #include "net/connector/records/items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
+RecordingItems::RecordingItems() = default;
+RecordingItems::~RecordingItems() = default;
+
 std::int64_t RecordingItems::SendInvenItemChange(
     const KVNF::cs_management_item_change_req& req,
     std::function<void(const KVNF::sc_management_item_change_res&)> onAnswer, bool busyIndicator) {

@@ -18,6 +18,9 @@
 // Records the item calls and answers from its fields (provide it with ScopedFace).
 class RecordingItems : public ItemsFace, public RecordingDouble {
  public:
+  RecordingItems();
+  ~RecordingItems() override;
+
   bool HasItemQueryManager() override;
   // The counts the owned-count lookup answers (0 for keys not set).
   std::map<std::int32_t, std::int64_t> itemCounts;

@@ -1,5 +1,8 @@
 #include "services/testing/RecordingMiniGames.h"
 
+RecordingMiniGames::RecordingMiniGames() = default;
+RecordingMiniGames::~RecordingMiniGames() = default;
+
 bool RecordingMiniGames::ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& /*update*/,
                                              std::int64_t timestamp) {
   Note("ApplyRouletteUpdate", guid, timestamp);

@@ -12,6 +12,9 @@
 // Records the mini-game calls and answers from its fields (provide it with ScopedFace).
 class RecordingMiniGames : public MiniGamesFace, public RecordingDouble {
  public:
+  RecordingMiniGames();
+  ~RecordingMiniGames() override;
+
   bool ApplyRouletteUpdate(const std::string& guid, const KVNF::PCUpdate& /*update*/, std::int64_t timestamp) override;
   void SetPhotoShootChatOffset(bool value) override;
   // The pending roulette requests by tag; RegisterRoulette answers one.

@@ -1,5 +1,8 @@
 #include "services/testing/RecordingPlatform.h"
 
+RecordingPlatform::RecordingPlatform() = default;
+RecordingPlatform::~RecordingPlatform() = default;
+
 void RecordingPlatform::InitSocialServices(SOCIAL_SERVICE_FLAG flags) {
   Note("InitSocialServices", static_cast<int>(flags));
   if (signIn) signIn->InitSocialServices(flags);

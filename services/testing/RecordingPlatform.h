@@ -25,6 +25,9 @@
 // login manager calls are recorded and go on to that implementation.
 class RecordingPlatform : public PlatformFace, public RecordingDouble {
  public:
+  RecordingPlatform();
+  ~RecordingPlatform() override;
+
   // ---- sign-in (forwarded to `signIn` when set) ----
   void InitSocialServices(SOCIAL_SERVICE_FLAG flags) override;
   std::shared_ptr<ISocialService> GetSoicalService(SOCIAL_LOGIN_TYPE type) override;

@@ -5,6 +5,9 @@
 #include "net/connector/records/control.pb.h"
 #include "engine/core/SceneObject.h"
 
+RecordingPrivateLand::RecordingPrivateLand() = default;
+RecordingPrivateLand::~RecordingPrivateLand() = default;
+
 void RecordingPrivateLand::RefreshAutoButton() { Note("RefreshAutoButton"); }
 void RecordingPrivateLand::SetChatOffset(bool value) { Note("SetChatOffset", value); }
 

@@ -12,6 +12,9 @@
 // Records the private-land calls (provide it with ScopedFace).
 class RecordingPrivateLand : public PrivateLandFace, public RecordingDouble {
  public:
+  RecordingPrivateLand();
+  ~RecordingPrivateLand() override;
+
   void RefreshAutoButton() override;
   void SetChatOffset(bool value) override;
   void UpdatePrivateLandBookmarks(const KVNF::sc_pc_option_change_res& /*res*/) override;

@@ -1,5 +1,8 @@
 #include "services/testing/RecordingPvp.h"
 
+RecordingPvp::RecordingPvp() = default;
+RecordingPvp::~RecordingPvp() = default;
+
 void RecordingPvp::ClearPKTarget() { Note("ClearPKTarget"); }
 
 bool RecordingPvp::HasPvpManager() { return hasPvpManager; }

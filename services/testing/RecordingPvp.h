@@ -14,6 +14,9 @@
 // Records the PvP calls and answers from its fields (provide it with ScopedFace).
 class RecordingPvp : public PvpFace, public RecordingDouble {
  public:
+  RecordingPvp();
+  ~RecordingPvp() override;
+
   void ClearPKTarget() override;
   bool HasPvpManager() override;
   bool IsPvpMap() override;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+RecordingQuests::RecordingQuests() = default;
+RecordingQuests::~RecordingQuests() = default;
+
 bool RecordingQuests::HasQuestManager() { return hasQuestManager; }
 
 void RecordingQuests::SendCompletedQuestsReq() { Note("SendCompletedQuestsReq"); }

@@ -13,6 +13,9 @@
 // Records the quest calls and answers from its fields (provide it with ScopedFace).
 class RecordingQuests : public QuestsFace, public RecordingDouble {
  public:
+  RecordingQuests();
+  ~RecordingQuests() override;
+
   bool HasQuestManager() override;
   std::vector<std::string> acceptedQuestIds;
   std::vector<std::string> GetAcceptedQuestIds() override { return acceptedQuestIds; }

@@ -7,6 +7,9 @@
 #include "net/connector/records/shared_items.pb.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
+RecordingServants::RecordingServants() = default;
+RecordingServants::~RecordingServants() = default;
+
 Core::DataObserver::ISource* RecordingServants::SetServantList(
     const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) {
   Note("SetServantList", list.size());

@@ -11,6 +11,9 @@
 // Records the servant calls (provide it with ScopedFace); there is no source.
 class RecordingServants : public ServantsFace, public RecordingDouble {
  public:
+  RecordingServants();
+  ~RecordingServants() override;
+
   Core::DataObserver::ISource* SetServantList(
       const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) override;
   void SendSummonUnequip(int slotIndex) override;

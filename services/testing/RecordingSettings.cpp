@@ -1,5 +1,8 @@
 #include "services/testing/RecordingSettings.h"
 
+RecordingSettings::RecordingSettings() = default;
+RecordingSettings::~RecordingSettings() = default;
+
 bool RecordingSettings::HasSetting() { return hasSetting; }
 
 bool RecordingSettings::IsDayPushAlram() { return isDayPushAlram; }

@@ -11,6 +11,9 @@
 // setters change (provide it with ScopedFace).
 class RecordingSettings : public SettingsFace, public RecordingDouble {
  public:
+  RecordingSettings();
+  ~RecordingSettings() override;
+
   bool HasSetting() override;
   bool IsDayPushAlram() override;
   bool IsNightPushAlram() override;

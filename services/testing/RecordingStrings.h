@@ -9,6 +9,9 @@
 // missing, as the string table answers ("W!" and the key).
 class RecordingStrings : public StringsFace {
  public:
+  RecordingStrings();
+  ~RecordingStrings() override;
+
   std::map<std::string, std::string, std::less<>> texts;
 
   std::string Find2(std::string_view key) override;

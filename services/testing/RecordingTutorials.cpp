@@ -2,6 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 
+RecordingTutorials::RecordingTutorials() = default;
+RecordingTutorials::~RecordingTutorials() = default;
+
 bool RecordingTutorials::IsOpenContents(int contentsType) { return openContents.count(contentsType) > 0; }
 
 void RecordingTutorials::ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& /*keys*/) {

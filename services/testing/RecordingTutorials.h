@@ -14,6 +14,9 @@
 // Records the tutorial calls and answers from its fields; keeps the content-map callback (provide it with ScopedFace).
 class RecordingTutorials : public TutorialsFace, public RecordingDouble {
  public:
+  RecordingTutorials();
+  ~RecordingTutorials() override;
+
   bool IsOpenContents(int contentsType) override;
   void ChangeLockedContentsList(const google::protobuf::RepeatedField<int>& /*keys*/) override;
   void UpdateUnlcokedContentsList(

@@ -1,5 +1,8 @@
 #include "services/testing/RecordingUIFramework.h"
 
+RecordingUIFramework::RecordingUIFramework() = default;
+RecordingUIFramework::~RecordingUIFramework() = default;
+
 void RecordingUIFramework::Show(MessageBox box) {
   Note("ShowMessageBox", box.text, box.modal);
   boxes.push_back(std::move(box));

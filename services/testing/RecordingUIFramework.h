@@ -12,6 +12,9 @@
 // and tracks the busy indicator and the network-progress view.
 class RecordingUIFramework : public UIFrameworkFace, public RecordingDouble {
  public:
+  RecordingUIFramework();
+  ~RecordingUIFramework() override;
+
   std::vector<MessageBox> boxes;
   // The sectioned popup windows opened, with their Confirm actions.
   struct SectionPopup {

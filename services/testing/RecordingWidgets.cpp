@@ -2,6 +2,9 @@
 
 #include "net/connector/records/shared_items.pb.h"
 
+RecordingWidgets::RecordingWidgets() = default;
+RecordingWidgets::~RecordingWidgets() = default;
+
 void RecordingWidgets::HideContentsTopbar() { Note("HideContentsTopbar"); }
 
 void RecordingWidgets::RefreshContentsTopbar() { Note("RefreshContentsTopbar"); }

@@ -12,6 +12,9 @@
 // Records the widget calls (provide it with ScopedFace).
 class RecordingWidgets : public WidgetsFace, public RecordingDouble {
  public:
+  RecordingWidgets();
+  ~RecordingWidgets() override;
+
   void HideContentsTopbar() override;
   void RefreshContentsTopbar() override;
   bool IsContentsShow() override;

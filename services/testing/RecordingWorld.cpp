@@ -1,5 +1,8 @@
 #include "services/testing/RecordingWorld.h"
 
+RecordingWorld::RecordingWorld() = default;
+RecordingWorld::~RecordingWorld() = default;
+
 bool RecordingWorld::HasCapsuleManager() { return capsuleManager; }
 
 bool RecordingWorld::IsCapsuleManagerQuitting() { return capsuleManagerQuitting; }

@@ -16,6 +16,9 @@
 // capsule manager does (zero, or the input back). Paths are straight.
 class RecordingWorld : public WorldFace, public RecordingDouble {
  public:
+  RecordingWorld();
+  ~RecordingWorld() override;
+
   bool capsuleManager = false;
   bool capsuleManagerQuitting = false;
   std::set<std::string> loadedCapsules;  // fully loaded

@@ -1,5 +1,8 @@
 #include "services/testing/RecordingWorldMap.h"
 
+RecordingWorldMap::RecordingWorldMap() = default;
+RecordingWorldMap::~RecordingWorldMap() = default;
+
 void RecordingWorldMap::SetNaviInstruction(const KVNF::PCControlMap& /*map*/) { Note("SetNaviInstruction"); }
 
 bool RecordingWorldMap::HasWaypointManager() { return hasWaypointManager; }

@@ -14,6 +14,9 @@
 // Records the world map calls and answers from its fields (provide it with ScopedFace).
 class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
  public:
+  RecordingWorldMap();
+  ~RecordingWorldMap() override;
+
   void SetNaviInstruction(const KVNF::PCControlMap& /*map*/) override;
   bool HasWaypointManager() override;
   bool IsNaviInstructionShow() override;

@@ -1,7 +1,6 @@
 #include "core/login/testing/LoginTestFixture.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <optional>
 #include <thread>
@@ -15,6 +14,7 @@
 #include "core/login/MirelLoginScene.h"
 #include "core/login/testing/HeldSocialService.h"
 #include "core/login/testing/LoginTestPlatform.h"
+#include "core/login/testing/LoginVersionsSite.h"
 #include "core/login/testing/RegionPort.h"
 #include "data/rows/GameDimensionData.h"
 #include "engine/io/Paths.h"
@@ -33,7 +33,6 @@
 #include "services/testing/RecordingUIFramework.h"
 #include "services/testing/RecordingWidgets.h"
 #include "services/testing/RecordingWorld.h"
-#include "tools/devserver/http/DevHttpSite.h"
 #include "ui/framework/MirelCanvasScalerControl.h"
 
 namespace logintest {
@@ -56,7 +55,7 @@ struct LoginTest::Doubles {
   RecordingCashShop shop;
   ScopedFace<CashShopFace> shopFace{&shop};
   RegionPort port;
-  devserver::DevHttpSite site;
+  LoginVersionsSite site;
 };
 
 LoginTest::LoginTest()
@@ -88,16 +87,15 @@ void LoginTest::SetUp() {
   FaceSlot<InputCameraFace>::Provide(&cutScene);
   FaceSlot<ConnectorFace>::Provide(&port);
   MirelNetwork::IsConnect = true;
-  doubles_->site.Route("GET", "/versions.json", [this](const httplib::Request&, httplib::Response& r) {
-    ++requests_;
-    if (failing_) {
-      r.status = 500;
-      return;
-    }
-    r.set_content(versionsBody, "application/json");
-  });
   std::string error;
-  ASSERT_TRUE(doubles_->site.Start(0, &error)) << error;
+  ASSERT_TRUE(doubles_->site.Start(
+      [this]() -> std::optional<std::string> {
+        ++requests_;
+        if (failing_) return std::nullopt;
+        return versionsBody;
+      },
+      &error))
+      << error;
   MirelHelper::DownloadURL = doubles_->site.BaseUrl();
   MirelHelper::SetInstallAssetBundlePath(dir_.string());
   ClientBuildVersion::ReadText(R"({"baseVersion":12})");

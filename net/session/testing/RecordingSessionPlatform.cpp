@@ -2,6 +2,9 @@
 
 #include "net/session/MirelNetworkFieldServer.h"
 
+RecordingSessionPlatform::RecordingSessionPlatform() { deviceInfo = TestDevice(); }
+RecordingSessionPlatform::~RecordingSessionPlatform() = default;
+
 MirelDeviceInfo RecordingSessionPlatform::TestDevice() {
   MirelDeviceInfo info;
   info.system_language = "English";

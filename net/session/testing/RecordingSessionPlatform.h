@@ -10,7 +10,8 @@
 // manager sends it.
 class RecordingSessionPlatform : public RecordingPlatform {
  public:
-  RecordingSessionPlatform() { deviceInfo = TestDevice(); }
+  RecordingSessionPlatform();
+  ~RecordingSessionPlatform() override;
 
   bool LoginToGameServer(std::shared_ptr<ISocialService> service, std::function<void(bool)> onResult,
                          bool isReconnect) override;

@@ -1,12 +1,13 @@
-// The shared set-up of the content, quest and system row tests (no tests of
-// its own).
-
-#include "data/rows/ContentRowsTestSupport.h"
+#include "data/rows/testing/ContentRowsTestSupport.h"
 
 #include "data/rows/GameCheatData.h"
 #include "data/rows/GameCheatItemList.h"
 #include "data/rows/GameHotKey.h"
+#include "data/rows/JsonQuestDataList.h"
 #include "data/rows/QuestDataLoad.h"
+#include "data/store/LanguageType.h"
+#include "data/strings/GameStringData.h"
+#include "data/strings/GameStringData_Eng.h"
 #include "data/strings/GameStringData_Kor.h"
 #include "data/tables/GameChallengeFactorData.h"
 #include "data/tables/GameCharClothesData.h"
@@ -155,12 +156,6 @@ void ResetContentStatics() {
   GameStringData_Kor::CachedData.clear();
 }
 
-void UseEnglishTexts(tablebuilder::FixtureTables& tables,
-                     const std::vector<std::pair<std::string, std::string>>& texts) {
-  nlohmann::json rows = nlohmann::json::array();
-  for (const auto& [key, text] : texts) rows.push_back({{"key", key}, {"text", text}});
-  tables.Add("GameStringData_Eng", rows.dump());
-  GameStringData::_currentLanguage = LanguageType::ENG;
-}
+ContentRowsTest::ContentRowsTest() : RowStaticsTest(&ResetContentStatics) {}
 
 }  // namespace contentrows

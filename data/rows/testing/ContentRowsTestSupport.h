@@ -1,0 +1,26 @@
+#pragma once
+
+// Shared set-up of the tests of the content, quest and system rows: fixture
+// tables built with the table builder, hand-made records (fewer or more
+// members than the class has), the row classes' static state back to a
+// fresh process, and a log recorder.
+
+#include "data/rows/testing/EnglishTexts.h"
+#include "data/rows/testing/LogLines.h"
+#include "data/rows/testing/RowStaticsTest.h"
+#include "data/rows/testing/RowTableTestSupport.h"
+
+namespace contentrows {
+
+// The shared records, tables and log recorder, by their short names.
+using namespace rowtables;
+
+// Every static container of these row classes as at start-up.
+void ResetContentStatics();
+
+class ContentRowsTest : public rowtables::RowStaticsTest {
+ protected:
+  ContentRowsTest();
+};
+
+}  // namespace contentrows
