@@ -8,7 +8,7 @@
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "core/playfx/MirelActorEvent.h"
-#include "net/connector/records/channel.pb.h"
+#include "actor/testing/SentCommands.h"
 #include "net/connector/records/control.pb.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingCombat.h"
@@ -36,13 +36,7 @@ class ControlActorRequests : public ActorTest {
     platform.hasAudioManager = true;
   }
 
-  std::vector<const KVNF::Command*> Actions() const {
-    std::vector<const KVNF::Command*> out;
-    for (const KVNF::cs_channel_action_req* req : connector.SentOf<KVNF::cs_channel_action_req>()) {
-      out.push_back(&req->command());
-    }
-    return out;
-  }
+  std::vector<const KVNF::Command*> Actions() const { return SentCommands(connector); }
 
   void Busy() { self->PlayerData().ServerActorStateActionValue = ServerActorStateAction::AttackUse; }
 

@@ -17,7 +17,7 @@
 #include "input/cutscene/MirelVirtualCameraTimeLine.h"
 #include "input/cutscene/UICutSceneSkip.h"
 #include "data/strings/GameStringData.h"
-#include "net/connector/records/channel.pb.h"
+#include "input/testing/SentCommands.h"
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingAssets.h"
@@ -108,13 +108,7 @@ class CutSceneSkipTest : public ::testing::Test {
     frames.Step();
   }
   engine::ManualInputSource& keys() { return engine::Input::manualSource(); }
-  int CutSceneEnds() {
-    int n = 0;
-    for (const KVNF::cs_channel_action_req* req : port.SentOf<KVNF::cs_channel_action_req>()) {
-      n += req->command().id() == MirelVirtualCameraSkip::kCutSceneEnd ? 1 : 0;
-    }
-    return n;
-  }
+  int CutSceneEnds() { return inputtest::SentCommandCount(port, MirelVirtualCameraSkip::kCutSceneEnd); }
 
   int memberIcons = 3;
   tablebuilder::FixtureTables tables;

@@ -41,7 +41,7 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIPopupView.h"
 #include "input/cutscene/MirelVirtualCameraSkip.h"
-#include "net/connector/records/channel.pb.h"
+#include "input/testing/SentCommands.h"
 
 namespace {
 
@@ -422,13 +422,7 @@ struct FieldScenes {
 
 std::string HudShown() { return "SetViewCanvas(" + std::to_string(UIFrameworkFace::kCanvasHud) + ",true,1)"; }
 
-int CutSceneEnds(RecordingConnector& port) {
-  int n = 0;
-  for (const KVNF::cs_channel_action_req* req : port.SentOf<KVNF::cs_channel_action_req>()) {
-    n += req->command().id() == MirelVirtualCameraSkip::kCutSceneEnd ? 1 : 0;
-  }
-  return n;
-}
+int CutSceneEnds(RecordingConnector& port) { return inputtest::SentCommandCount(port, MirelVirtualCameraSkip::kCutSceneEnd); }
 
 TEST_F(CutScenePlayerTest, TheLastCutSceneClosesWithItsFadeInAndThenBringsTheHudBack) {
   FieldScenes field;

@@ -5,7 +5,6 @@
 #include "platform/web/WebTest.h"
 
 #include <chrono>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "core/MirelHelper.h"
@@ -17,6 +16,7 @@
 #include "net/connector/AgentTypes.h"
 #include "net/connector/ResultData.h"
 #include "net/session/MirelNetwork.h"
+#include "platform/testing/WebJson.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingActors.h"
 #include "tools/devserver/http/DevHttpSite.h"
@@ -173,9 +173,8 @@ TEST_F(WebCallTest, TheAlertCallAsksTheEventServerAndKeepsTheAnswer) {
   const auto sent = web_.LastAlert();
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->guid, kGuid);  // arrived whole: the query value was encoded
-  const auto body = nlohmann::json::parse(sent->body);
-  EXPECT_EQ(body["check_any"], 1);
-  EXPECT_EQ(body["result_events"], (nlohmann::json{"season", "attendance"}));
+  EXPECT_EQ(webtest::JsonMember(sent->body, "check_any"), "1");
+  EXPECT_EQ(webtest::JsonMember(sent->body, "result_events"), R"(["season","attendance"])");
 }
 
 TEST_F(WebCallTest, AnUnknownPlayerOrABrokenAnswerGivesNoneAndKeepsThePreviousResult) {

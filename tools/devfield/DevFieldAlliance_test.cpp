@@ -13,6 +13,8 @@
 #include "net/connector/records/freefight.pb.h"
 #include "net/connector/records/guild.pb.h"
 #include "tools/devfield/DevFieldAlliance.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldJson.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
@@ -41,7 +43,7 @@ TEST(DevFieldAllianceWindow, MinutesAroundNowStayWithinTheDay) {
 class DevFieldAllianceTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void Adjust(DevFieldScenario& scenario) override {
-    scenario.alliance["windows"] = nlohmann::json::parse(R"([{"fromMin": -30, "toMin": 60, "tableIndex": 1}])");
+    scenario.alliance["windows"] = devfield::testing::DevFieldJson::Parsed(R"([{"fromMin": -30, "toMin": 60, "tableIndex": 1}])");
     scenario.alliance["minPlayers"] = 2;
     scenario.alliance["enterMs"] = 100;
     scenario.alliance["waitMs"] = 100;

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "net/connector/records/channel.pb.h"
-#include "net/connector/records/control.pb.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "tools/devfield/DevFieldBossChallenge.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"

@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/quest.pb.h"
@@ -12,6 +11,7 @@
 #include "sdk/store/StoreReceipt.h"
 #include "tools/devfield/DevFieldCashShop.h"
 #include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldJson.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devgateway/DevGateway.h"
 
@@ -43,13 +43,7 @@ class DevFieldCashShopTest : public ::testing::Test {
     field->Attach(gw);
     player = std::make_unique<Player>(gw.Port());
     ASSERT_TRUE(player->Open());
-    KVNF::cs_channel_relaystart_req relay;
-    for (auto [inven, sub] : {std::pair{1, 2}, std::pair{2, 3}}) {
-      KVNF::InvenItemQuery& q = *relay.add_subscribe();
-      q.set_inven_type(inven);
-      q.set_subscribe_id(sub);
-    }
-    player->Enter("dev", relay);
+    player->EnterWithTheBags("dev");
   }
   void TearDown() override {
     player.reset();
@@ -438,7 +432,7 @@ TEST(DevFieldCashShopLimitedTest, TheSelectAnnouncesTheOpenLimitedPackagesUntilO
   std::string error;
   std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
   ASSERT_TRUE(s) << error;
-  s->cashShop["limitedPackages"] = nlohmann::json::parse(R"([
+  s->cashShop["limitedPackages"] = devfield::testing::DevFieldJson::Parsed(R"([
     {"uid": 1006, "sub": "weekend", "seconds": 3600},
     {"uid": 9999, "sub": "unknown", "seconds": 3600},
     {"uid": 1001, "sub": "closed", "seconds": 0}])");

@@ -11,14 +11,11 @@
 #include "net/connector/records/chat.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "tools/devfield/DevFieldChat.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldChat;
-using devfield::DevFieldScenario;
-using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr std::int64_t kTester = 1001;

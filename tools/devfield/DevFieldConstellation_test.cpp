@@ -2,7 +2,6 @@
 // talents, putting them into slots, and the two-step reset.
 #include <gtest/gtest.h>
 
-#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/collection_book.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "tools/devfield/DevFieldConstellation.h"

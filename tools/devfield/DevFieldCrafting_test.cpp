@@ -3,16 +3,13 @@
 // favourite mark and what the server refuses.
 #include <gtest/gtest.h>
 
-#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldCrafting.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldCrafting;
-using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr int kDevFieldCraftingTestGold = 101, kFang = 2102, kDevFieldCraftingTestBox = 6001;
@@ -22,7 +19,7 @@ class DevFieldCraftingTest : public devfield::testing::DevFieldRoadTest {
   void SetUp() override {
     DevFieldRoadTest::SetUp();
     if (HasFatalFailure()) return;
-    player = &Join("dev", Player::SubscribingToTheBags());
+    player = &JoinWithTheBags("dev");
   }
   KVNF::sc_production_action_res Act(int action, int recipe, int count, bool favorite = false) {
     KVNF::cs_production_action_req req;

@@ -13,6 +13,7 @@
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldJson.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devgateway/DevGateway.h"
 
@@ -33,7 +34,7 @@ class DevFieldDyeingTest : public ::testing::Test {
     std::ifstream file(DEVFIELD_SCENARIOS "/main_road.json");
     std::stringstream text;
     text << file.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(text.str());
+    nlohmann::json root = devfield::testing::DevFieldJson::Parsed(text.str());
     nlohmann::json& items = root["items"];
     items["kinds"].push_back({{"key", kDye}, {"filter", 4}, {"stackMax", 999}});
     items["kinds"].push_back({{"key", kPaint}, {"filter", 4}, {"stackMax", 999}});

@@ -7,7 +7,7 @@
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldEnchant.h"
 #include "tools/devfield/DevFieldItems.h"
-#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {

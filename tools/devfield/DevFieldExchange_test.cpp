@@ -9,15 +9,12 @@
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldExchange.h"
 #include "tools/devfield/DevFieldItems.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldExchange;
 using devfield::DevFieldItems;
-using devfield::DevFieldScenario;
-using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr std::int64_t kPeer = 1002;

@@ -3,16 +3,13 @@
 // server refuses.
 #include <gtest/gtest.h>
 
-#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldFusion.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldFusion;
-using devfield::DevFieldScenario;
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr int kDevFieldFusionTestGold = 101, kShard = 1002, kHat = 2501, kCrown = 2502;

@@ -7,14 +7,11 @@
 
 #include "net/connector/records/guild.pb.h"
 #include "tools/devfield/DevFieldGuild.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldGuild;
-using devfield::DevFieldScenario;
-using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr std::int64_t kTester = 1001;

@@ -1,27 +1,23 @@
 // Items in the field server: the inventories the relay start lists, item
 // use, equipment seen by the others, moves, disassembly, boxes, the kill's
-// loot, what the server refuses, the key-value data and the state file.
+// loot, what the server refuses and the key-value data.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
-
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <string>
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldItemSteps.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
-#include "tools/devfield/testing/DevFieldStateFileTest.h"
 #include "tools/devgateway/DevGateway.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using devfield::DevFieldItems;
 using devfield::DevFieldScenario;
 using devfield::DevFieldServer;
@@ -34,91 +30,8 @@ constexpr int kDevFieldItemsTestGold = 101, kOre = 1001, kBlade = 2101, kFang = 
 // The subscriptions as the client makes them at relay start.
 constexpr int kCommon = 1, kUser = 2, kDevFieldItemsTestBag = 3, kStorage = 6;
 
-DevFieldScenario MainRoad() {
-  std::string error;
-  std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
-  EXPECT_TRUE(s) << error;
-  return s.value_or(DevFieldScenario{});
-}
 
-KVNF::cs_channel_relaystart_req Subscribing() {
-  KVNF::cs_channel_relaystart_req relay;
-  KVNF::InvenItemQuery& common = *relay.add_subscribe();
-  common.set_inven_type(2);
-  common.set_subscribe_id(kCommon);
-  for (int key : {110, 109, 7000, 8003}) common.add_itemkey(key);
-  for (int filter : {7, 3}) common.add_filter(filter);
-  KVNF::InvenItemQuery& user = *relay.add_subscribe();
-  user.set_inven_type(1);
-  user.set_subscribe_id(kUser);
-  for (int filter : {1, 22}) user.add_filter(filter);
-  for (auto [inven, sub] : {std::pair{3, kStorage}, std::pair{2, kDevFieldItemsTestBag}}) {
-    KVNF::InvenItemQuery& q = *relay.add_subscribe();
-    q.set_inven_type(inven);
-    q.set_subscribe_id(sub);
-  }
-  return relay;
-}
-
-const KVNF::InvenItemQueryResult* Result(const KVNF::sc_channel_relaystart_res& res, int sub) {
-  for (const KVNF::InvenItemQueryResult& r : res.subscribe()) {
-    if (r.subscribe_id() == sub) return &r;
-  }
-  return nullptr;
-}
-
-template <class List>
-const KVNF::InvenItem* ByKey(const List& items, int key) {
-  for (const KVNF::InvenItem& i : items) {
-    if (i.item().key() == key) return &i;
-  }
-  return nullptr;
-}
-
-// The item changes of the next push to a subscription.
-std::optional<KVNF::PCControlUpdateSubscribeItem> NextChange(Player& p, int sub, int ms = 1000) {
-  while (const auto push = p.Next<KVNF::sc_channel_update_push>(ms)) {
-    for (const KVNF::PCControlUpdate& c : push->controlupdate()) {
-      for (const KVNF::PCControlUpdateSubscribeItem& i : c.update_subscribe().item()) {
-        if (i.subscribe_id() == sub) return i;
-      }
-    }
-  }
-  return std::nullopt;
-}
-
-KVNF::sc_management_item_change_res Change(Player& p, int action, std::int64_t id, std::int64_t value = 0,
-                                           int inven = 2, const Amounts& amounts = {}) {
-  KVNF::cs_management_item_change_req req;
-  req.set_context(42);
-  req.set_action(action);
-  req.set_id(id);
-  req.set_value(value);
-  req.set_inven_type(inven);
-  for (auto [item, amount] : amounts) {
-    KVNF::ItemIdAmountParam& a = *req.add_itemidamounts();
-    a.set_itemids(item);
-    a.set_amount(amount);
-  }
-  p.Send(req);
-  const auto res = p.Next<KVNF::sc_management_item_change_res>();
-  EXPECT_TRUE(res);
-  EXPECT_EQ(res ? res->context() : 0, 42);
-  return res.value_or(KVNF::sc_management_item_change_res{});
-}
-
-// An inventory as an item list request answers it.
-KVNF::InvenItemQueryResult Listed(Player& p, int inven = 2) {
-  KVNF::cs_management_item_list_req req;
-  req.set_context(9);
-  req.add_query()->set_inven_type(inven);
-  p.Send(req);
-  const auto res = p.Next<KVNF::sc_management_item_list_res>();
-  EXPECT_TRUE(res && res->query_size() == 1);
-  return res && res->query_size() == 1 ? res->query(0) : KVNF::InvenItemQueryResult{};
-}
-
-class DevFieldItemsTest : public ::testing::Test {
+class DevFieldItemsTest : public ::testing::Test, public devfield::testing::DevFieldItemSteps {
  protected:
   void SetUp() override { Start(MainRoad()); }
   void TearDown() override { Stop(); }
@@ -512,137 +425,6 @@ TEST_F(DevFieldItemsTest, TheKeyValueDataIsKeptAndSentWithThePlayStart) {
   ASSERT_TRUE(again);
   ASSERT_EQ(again->datalist_size(), 1);
   EXPECT_EQ(again->datalist(0).datalist_size(), 1) << "the stored titles";
-}
-
-class DevFieldItemsStateTest : public devfield::testing::DevFieldStateFileTest {
- protected:
-  // A server on the state file with a player in the field.
-  struct Running {
-    explicit Running(const fs::path& file) {
-      EXPECT_TRUE(gw.Start());
-      std::string error;
-      EXPECT_TRUE(field.UseStateFile(file, &error)) << error;
-      field.Attach(gw);
-      player = std::make_unique<Player>(gw.Port());
-      EXPECT_TRUE(player->Open());
-      entered = player->Enter("dev", Subscribing());
-    }
-    ~Running() {
-      field.Detach();
-      gw.Stop();
-    }
-    devgateway::DevGateway gw;
-    DevFieldServer field{MainRoad()};
-    std::unique_ptr<Player> player;
-    KVNF::sc_channel_relaystart_res entered;
-  };
-};
-
-// What the character wears, holds and stores outlives the server.
-TEST_F(DevFieldItemsStateTest, TheItemsSurviveARestart) {
-  std::map<int, std::int64_t> ids;
-  {
-    Running first(file_);
-    ASSERT_TRUE(Result(first.entered, kDevFieldItemsTestBag));
-    for (const KVNF::InvenItem& i : Result(first.entered, kDevFieldItemsTestBag)->item()) ids[i.item().key()] = i.item().id();
-    EXPECT_EQ(Change(*first.player, DevFieldItems::kEquip, ids[kBlade]).result(), 0);
-    EXPECT_EQ(Change(*first.player, DevFieldItems::kMove, ids[kBox], 3, 2, {{ids[kBox], 2}}).result(), 0);
-  }
-  Running again(file_);
-  const KVNF::InvenItemQueryResult* bag = Result(again.entered, kDevFieldItemsTestBag);
-  ASSERT_TRUE(bag);
-  ASSERT_TRUE(ByKey(bag->item(), kBlade));
-  EXPECT_TRUE(ByKey(bag->item(), kBlade)->equipped());
-  EXPECT_EQ(ByKey(bag->item(), kBlade)->item().id(), ids[kBlade]);
-  EXPECT_FALSE(ByKey(bag->item(), kBox));
-  ASSERT_EQ(Result(again.entered, kStorage)->item_size(), 1);
-  EXPECT_EQ(Result(again.entered, kStorage)->item(0).item().count(), 2);
-  ASSERT_GT(again.entered.pc_size(), 0);
-  ASSERT_EQ(again.entered.pc(0).equipped_size(), 1) << "the character's own record wears it";
-}
-
-TEST_F(DevFieldItemsStateTest, ABadItemsPartRefusesTheStateFile) {
-  const std::string item = R"({"id": 1, "key": 2101, "count": 1, "inven": 2, "equipped": false, "quickSlot": -1})";
-  auto file = [](const std::string& items) {
-    return R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"items": )" + items +
-           "}}]}";
-  };
-  auto with = [](const std::string& member) {
-    return R"({"next": 2, "items": [{"id": 1, "key": 2101, "inven": 2, "equipped": false, "quickSlot": -1, )" +
-           member + "}]}";
-  };
-  struct Case {
-    std::string items;
-    const char* says;  // empty: the part is good
-  };
-  const Case cases[] = {
-      {R"({"next": 2, "items": [)" + item + "]}", ""},
-      {R"({"next": 2, "items": [)" + item + ", " + item + "]}", "twice"},
-      {R"({"next": 1, "items": [)" + item + "]}", "next"},
-      {with(R"("count": 0)"), "count"},
-      {with(R"("count": "one")"), "count"},
-      {R"({"next": 2, "items": [{"id": 1, "key": 2101, "count": 1, "inven": 9, "equipped": false, "quickSlot": -1}]})",
-       "inventory"},
-      {R"({"next": 2, "items": [], "mystery": 1})", "mystery"},
-      {R"({"next": 2, "items": [], "cooling": {"x": 1}})", "cool"},
-      {R"({"next": 2, "items": [], "keyValues": [{"key": 5}]})", "key-value"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.items);
-    std::ofstream(file_, std::ios::trunc) << file(c.items);
-    DevFieldServer field(MainRoad());
-    std::string error;
-    const bool read = field.UseStateFile(file_, &error);
-    EXPECT_EQ(read, std::string(c.says).empty()) << error;
-    if (!read) {
-      EXPECT_NE(error.find("items"), std::string::npos) << error;
-      EXPECT_NE(error.find(c.says), std::string::npos) << error;
-      EXPECT_FALSE(field.CharacterState(kDevFieldItemsTestTester)) << "nothing of the file is taken";
-    }
-  }
-}
-
-// A bad item entry refuses the scenario, saying what is wrong.
-TEST(DevItemCatalogTest, ABadItemEntryRefusesTheScenario) {
-  struct Case {
-    const char* items;
-    const char* says;
-  };
-  const Case cases[] = {
-      {R"({"kinds": [{"key": 1, "stackMax": 0}]})", "stackMax"},
-      {R"({"kinds": [{"key": 1}, {"key": 1}]})", "twice"},
-      {R"({"kinds": [{"key": 1, "colour": 3}]})", "colour"},
-      {R"({"kinds": [{"key": 1, "equipSlot": 14, "heal": 5}]})", "equipment"},
-      {R"({"kinds": [{"key": 1, "box": [{"key": 2}]}]})", "no kind"},
-      {R"({"kinds": [{"key": 1}], "start": [{"key": 2}]})", "no kind"},
-      {R"({"kinds": [{"key": 1, "stackMax": 5}], "start": [{"key": 1, "count": 6}]})", "count"},
-      {R"({"kinds": [{"key": 1}], "start": [{"key": 1, "quickSlot": 0}]})", "quick slot"},
-      {R"({"kinds": [{"key": 1}], "drops": [{"monster": 3001, "key": 1, "count": "many"}]})", "whole number"},
-      {R"({"kinds": "none"})", "list"},
-      {R"({"kinds": [{"key": 1}], "storageSteps": [{"slotCount": 30, "coinType": 1}]})", "slotCount"},
-      {R"({"kinds": [{"key": 1}], "storageSteps": [{"slotCount": 40, "coinType": 2}]})", "no kind"},
-      {R"({"kinds": [{"key": 1}], "storageSteps": [{"slotCount": 40, "coinType": 1}, {"slotCount": 40, "coinType": 1}]})",
-       "slotCount"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.items);
-    std::string error;
-    EXPECT_FALSE(DevFieldScenario::Parse(std::string(R"({"items": )") + c.items + "}", &error));
-    EXPECT_NE(error.find(c.says), std::string::npos) << error;
-  }
-  EXPECT_TRUE(DevFieldScenario::Parse("{}")) << "a scenario without items has none";
-}
-
-// Every item of the main road has its row in the sample static data.
-TEST(DevItemCatalogTest, TheSampleDataHasARowOfEveryScenarioItem) {
-  std::ifstream in(MIREL_TABLE_SAMPLE "/GameItemData.json");
-  const nlohmann::json rows = nlohmann::json::parse(in);
-  for (const auto& kind : MainRoad().items.kinds) {
-    SCOPED_TRACE(kind.key);
-    bool found = false;
-    for (const nlohmann::json& row : rows) found |= row.value("Key", 0) == kind.key;
-    EXPECT_TRUE(found);
-  }
 }
 
 }  // namespace

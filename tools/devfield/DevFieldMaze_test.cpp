@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "net/connector/records/channel.pb.h"
-#include "net/connector/records/control.pb.h"
 #include "net/connector/records/instance_dungeon.pb.h"
 #include "tools/devfield/DevFieldMaze.h"
+#include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 

@@ -7,14 +7,11 @@
 
 #include "net/connector/records/party.pb.h"
 #include "tools/devfield/DevFieldParty.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldParty;
-using devfield::DevFieldScenario;
-using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr std::int64_t kDevFieldPartyTestDev = 1001, kDevFieldPartyTestPeer = 1002, kWolf = 3001;

@@ -8,6 +8,8 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/housing_exchange.pb.h"
 #include "tools/devfield/DevFieldPrivateLandCrops.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldJson.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
@@ -22,7 +24,7 @@ constexpr std::int64_t kCropActor = DevFieldPrivateLandCrops::kActorBase + 9;
 class DevFieldPrivateLandCropsTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void Adjust(DevFieldScenario& s) override {
-    s.privateLand = nlohmann::json::parse(R"({"capsule": "cap1", "skin": 801, "tileOrigin": [10, 0, 20],
+    s.privateLand = devfield::testing::DevFieldJson::Parsed(R"({"capsule": "cap1", "skin": 801, "tileOrigin": [10, 0, 20],
       "crops": [{"key": 805, "actor": 30101, "type": 6, "growMs": 200, "drop": 3,
                  "harvest": [{"key": 1001, "count": 2}]}]})");
   }

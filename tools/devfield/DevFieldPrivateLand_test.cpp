@@ -16,6 +16,8 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldPrivateLand.h"
+#include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/testing/DevFieldJson.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
@@ -28,7 +30,7 @@ using Player = devfield::testing::DevFieldPlayer;
 class DevFieldPrivateLandTest : public devfield::testing::DevFieldRoadTest {
  protected:
   void Adjust(DevFieldScenario& s) override {
-    s.privateLand = nlohmann::json::parse(
+    s.privateLand = devfield::testing::DevFieldJson::Parsed(
         R"({"capsule": "cap2", "skin": 801, "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3]}]})");
   }
   void SetUp() override {
@@ -194,7 +196,7 @@ TEST_F(DevFieldLandTutorialTest, AnEditStartSendsTheLandsTutorialUntilItIsFinish
 class DevFieldLandTilesTest : public DevFieldPrivateLandTest {
  protected:
   void Adjust(DevFieldScenario& s) override {
-    s.privateLand = nlohmann::json::parse(R"({"capsule": "cap2", "skin": 801, "grid": [10, 10],
+    s.privateLand = devfield::testing::DevFieldJson::Parsed(R"({"capsule": "cap2", "skin": 801, "grid": [10, 10],
         "sizes": {"802": [2, 2], "803": [1, 1]}, "objects": [{"id": 5, "key": 802, "item": 100, "tile": [2, 0, 3]}]})");
   }
   static KVNF::cs_housing_action_req AddingAt(int id, int x, int z) {
@@ -237,7 +239,7 @@ TEST_F(DevFieldLandTilesTest, AnOccupiedOrOffGridTileIsRefusedAndNothingChanges)
 class DevFieldLandTopsTest : public DevFieldLandTilesTest {
  protected:
   void Adjust(DevFieldScenario& s) override {
-    s.privateLand = nlohmann::json::parse(R"({"capsule": "cap2", "skin": 801, "grid": [10, 10],
+    s.privateLand = devfield::testing::DevFieldJson::Parsed(R"({"capsule": "cap2", "skin": 801, "grid": [10, 10],
         "sizes": {"802": [2, 2, 2], "803": [1, 1, 1]},
         "tops": {"802": [{"id": 1, "tile": [0, 2, 0], "size": [2, 2]}]},
         "heightLimits": {"801": 3, "802": 3},
@@ -283,7 +285,7 @@ TEST_F(DevFieldLandTopsTest, ATableTopHoldsWhatFitsUnderTheHeightLimit) {
 class DevFieldLandPanelsTest : public DevFieldLandTopsTest {
  protected:
   void Adjust(DevFieldScenario& s) override {
-    s.privateLand = nlohmann::json::parse(R"({"capsule": "cap2", "skin": 801, "grid": [10, 10],
+    s.privateLand = devfield::testing::DevFieldJson::Parsed(R"({"capsule": "cap2", "skin": 801, "grid": [10, 10],
         "sizes": {"802": [2, 2, 2], "803": [1, 1, 1], "806": [4, 4, 1], "807": [2, 2, 1]},
         "tops": {"802": [{"id": 1, "tile": [0, 2, 0], "size": [2, 2]}],
                  "806": [{"id": 1, "tile": [0, 1, 0], "size": [4, 4]}],

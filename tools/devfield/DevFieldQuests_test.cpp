@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/login.pb.h"
 #include "net/connector/records/quest.pb.h"
 #include "tools/devfield/DevFieldQuests.h"

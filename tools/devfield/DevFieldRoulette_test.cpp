@@ -46,7 +46,7 @@ class DevFieldRouletteTest : public ::testing::Test {
     field->Attach(gw);
     dev = std::make_unique<Player>(gw.Port());
     ASSERT_TRUE(dev->Open());
-    dev->Enter("dev", Player::SubscribingToTheBags());
+    dev->EnterWithTheBags("dev");
   }
   void TearDown() override {
     dev.reset();

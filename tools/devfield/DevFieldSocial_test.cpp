@@ -10,15 +10,12 @@
 #include "net/connector/records/player_reports.pb.h"
 #include "tools/devfield/DevFieldFriends.h"
 #include "tools/devfield/DevFieldPostBox.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
 using devfield::DevFieldFriends;
 using devfield::DevFieldPostBox;
-using devfield::DevFieldScenario;
-using devfield::DevFieldServer;
 using Player = devfield::testing::DevFieldPlayer;
 
 constexpr const char* kTesterGuid = "pc-1001";

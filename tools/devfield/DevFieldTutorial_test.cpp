@@ -14,6 +14,7 @@
 #include "net/connector/records/shop.pb.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/DevFieldTutorial.h"
+#include "tools/devfield/testing/DevFieldJson.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(DevFieldTutorialCatalogueTest, TheFirstUnfinishedTutorialGoesInFront) {
 
 TEST(DevFieldTutorialCatalogueTest, ATriggeredTutorialGoesInFrontOnlyWhenItsTriggerIsMet) {
   nlohmann::json tutorials = Tutorials();
-  tutorials.insert(tutorials.begin(), nlohmann::json::parse(R"({"key": 200, "type": 0, "trigger": "landEdit",
+  tutorials.insert(tutorials.begin(), devfield::testing::DevFieldJson::Parsed(R"({"key": 200, "type": 0, "trigger": "landEdit",
       "datas": [{"step": 1, "actionType": "drag_house_item"}]})"));
   KVNF::sc_channel_update_push start;
   ASSERT_TRUE(DevFieldTutorial::Catalogue(tutorials, nlohmann::json::object(), start));
@@ -122,7 +123,7 @@ TEST_F(DevFieldTutorialTest, PlayStartSendsTheFirstTutorialAndItsReportsAreRecor
 class DevFieldOfflineRewardListTest : public DevFieldTutorialTest {
  protected:
   void Adjust(devfield::DevFieldScenario& scenario) override {
-    scenario.progression["offline"] = nlohmann::json::parse(R"({"level": 2, "levels": [
+    scenario.progression["offline"] = devfield::testing::DevFieldJson::Parsed(R"({"level": 2, "levels": [
         {"level": 1, "perMinute": [{"key": 100, "count": 5}]},
         {"level": 2, "perMinute": [{"key": 100, "count": 9}, {"key": 2001, "count": 1}]}]})");
   }

@@ -8,14 +8,11 @@
 
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/tower_map.pb.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/DevFieldWorldMapInfo.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
-using devfield::DevFieldScenario;
-using devfield::DevFieldServer;
 using devfield::DevFieldWorldMapInfo;
 using Player = devfield::testing::DevFieldPlayer;
 

@@ -9,14 +9,11 @@
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
-#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/DevFieldWorldMap.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
-using devfield::DevFieldScenario;
-using devfield::DevFieldServer;
 using devfield::DevFieldWorldMap;
 using Player = devfield::testing::DevFieldPlayer;
 

@@ -19,7 +19,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "net/connector/records/channel.pb.h"
+#include "actor/testing/SentCommands.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -130,11 +130,7 @@ class MirelUseItemSlotTest : public widgets_test::WidgetsTestBed {
   UIUseItemSlotItem* Slot(int i) const { return bar->GetUseItemSlot(i); }
   bool Filled(int i) const { return Slot(i)->_filledFace->activeSelf(); }
   engine::Vector2 At(int i) const { return ScreenPoint(Slot(i)); }
-  std::vector<const KVNF::Command*> Actions() const {
-    std::vector<const KVNF::Command*> out;
-    for (const auto* req : connector.SentOf<KVNF::cs_channel_action_req>()) out.push_back(&req->command());
-    return out;
-  }
+  std::vector<const KVNF::Command*> Actions() const { return actortest::SentCommands(connector); }
   static void Drag(UIUseItemSlotItem* slot, std::initializer_list<engine::Vector2> moves) {
     engine::PointerEventData e(nullptr);
     auto it = moves.begin();

@@ -8,9 +8,10 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/items/model/MirelItemChangeControl.h"
-#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemQueryModel.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
+#include "net/connector/records/control.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
@@ -136,10 +137,10 @@ class FastEquip : public ui_test::UITestBed {
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   RecordingPlatform platform;
   ScopedFace<PlatformFace> platformFace{&platform};
-  MirelItemQueryManager manager;
+  items_test::ItemQueryModel manager;
   MirelItemCoolTimeManager coolTimes{[](std::int64_t, std::string&, std::string&) { return false; }};
-  MirelItemChangeControl changeControl{manager, [](const KVNFCopyClass::InvenItem&) { return false; }};
-  MirelFastEquipPopup model{manager, coolTimes, changeControl};
+  MirelItemChangeControl changeControl{manager.manager(), [](const KVNFCopyClass::InvenItem&) { return false; }};
+  MirelFastEquipPopup model{manager.manager(), coolTimes, changeControl};
 };
 
 TEST_F(FastEquip, OnlyItemsThatBeatWhatTheyWouldDisplaceAreQueued) {

@@ -4,11 +4,12 @@
 
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameStorageUIData.h"
-#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingTutorials.h"
 #include "tools/tablebuilder/FixtureTables.h"
 
@@ -65,8 +66,8 @@ class InventoryListState : public ::testing::Test {
   RecordingTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
   tablebuilder::FixtureTables tables;
-  MirelItemQueryManager manager;
-  InventoryControlContext context{&manager};
+  items_test::ItemQueryModel manager;
+  InventoryControlContext context{&manager.manager()};
   int filterRuns = 0;
 };
 

@@ -16,8 +16,8 @@
 #include "features/items/inventory/StorageItemControl.h"
 #include "features/items/inventory/UICommonInvenItemPanelContext.h"
 #include "features/items/model/MirelItemChangeControl.h"
-#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -60,7 +60,7 @@ class ClickControls : public engine::testing::EngineTest {
     platform.hasAudioManager = true;
     manager.SetItemCapacity(Define::Inventory::InvenType::CharInven, 30);
     context.ChangeControl = &change;
-    context.ItemModel = &manager;
+    context.ItemModel = &manager.manager();
     context.BagType = InventoryBagType::Inventory;
     context.OpenSlotCount = 30;
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem");
@@ -116,8 +116,8 @@ class ClickControls : public engine::testing::EngineTest {
   RecordingSettings settings;
   ScopedFace<SettingsFace> settingsFace{&settings};
   tablebuilder::FixtureTables tables;
-  MirelItemQueryManager manager;
-  MirelItemChangeControl change{manager, [](const KVNFCopyClass::InvenItem&) { return false; }};
+  items_test::ItemQueryModel manager;
+  MirelItemChangeControl change{manager.manager(), [](const KVNFCopyClass::InvenItem&) { return false; }};
   UICommonInvenItemPanelContext context;
   InventoryItemControl control;
   UIInvenItem* icon = nullptr;

@@ -7,9 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
+#include "net/connector/records/items.pb.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "ui/framework/UISortOption.h"
 #include "util/MirelTimerEvent.h"
@@ -42,7 +43,7 @@ class SortMenu : public engine::testing::EngineTest {
     menu = menuObject->AddComponent<UISortOption>();
     menu->_itemFactory = MakeRow;
     control->_uiSortOption = menu;
-    control->SetItemModel(&manager);
+    control->SetItemModel(&manager.manager());
     KVNF::InvenItemQueryResult list = InvenItemRecords::List(2, 3, {}, 30);
     list.set_sort_type(1);
     list.set_use_asc_sort(false);
@@ -67,7 +68,7 @@ class SortMenu : public engine::testing::EngineTest {
   }
 
   ItemsTestFaces faces;
-  MirelItemQueryManager manager;
+  items_test::ItemQueryModel manager;
   InventorySortOptionControl* control = nullptr;
   UISortOption* menu = nullptr;
 };

@@ -4,8 +4,8 @@
 
 #include "data/rows/GameFaceType.h"
 #include "data/rows/GameItemEquipSlotData.h"
-#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -80,8 +80,8 @@ class InventoryGameModel : public ::testing::Test {
 
   ItemsTestFaces faces;
   tablebuilder::FixtureTables tables;
-  MirelItemQueryManager manager;
-  MirelInventoryGameModel model{manager};
+  items_test::ItemQueryModel manager;
+  MirelInventoryGameModel model{manager.manager()};
 };
 
 TEST_F(InventoryGameModel, DefaultsAreTheWornFaceAndHairThenTheClassParts) {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/ItemRowTables.h"
@@ -51,9 +51,9 @@ class ItemChangeRequests : public ::testing::Test {
       {"Key": 101, "sort": "armor", "itemtype": "body", "itemtypeValue01": 1},
       {"Key": 102, "sort": "weapon", "itemtype": "sword", "tradeType": 2},
       {"Key": 103, "itemtype": "packageselect"}])"};
-  MirelItemQueryManager manager;
+  items_test::ItemQueryModel manager;
   bool coolTime = false;
-  MirelItemChangeControl control{manager, [this](const KVNFCopyClass::InvenItem&) { return coolTime; }};
+  MirelItemChangeControl control{manager.manager(), [this](const KVNFCopyClass::InvenItem&) { return coolTime; }};
 };
 
 TEST_F(ItemChangeRequests, UnequipRefusesAFullBagExceptForCostumesAndPicksTheLookAction) {

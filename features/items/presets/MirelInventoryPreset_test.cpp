@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "features/items/model/MirelItemQueryManager.h"
+#include "data/rows/GameItemData.h"
 #include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemQueryModel.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/MirelNetwork.h"
@@ -72,8 +73,8 @@ class InventoryPreset : public ::testing::Test {
 
   ItemsTestFaces faces;
   tablebuilder::FixtureTables tables;
-  MirelItemQueryManager manager;
-  MirelInventoryPreset preset{manager};
+  items_test::ItemQueryModel manager;
+  MirelInventoryPreset preset{manager.manager()};
 };
 
 TEST_F(InventoryPreset, WithoutStoredTitlesAFirstPresetIsMadeAndStored) {

@@ -15,7 +15,6 @@
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/inventory/screen/testing/ItemScreenTestBed.h"
 #include "features/items/model/MirelItemChangeControl.h"
-#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/storage/UIItemStorageControl.h"
 #include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemsTestFaces.h"

@@ -1,5 +1,7 @@
 #include "features/items/testing/InvenItemRecords.h"
 
+#include "net/connector/records/control.pb.h"
+
 namespace InvenItemRecords {
 
 KVNF::InvenItem Record(std::int64_t id, std::int32_t key, std::int64_t count) {

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/connector/records/control.pb.h"
 #include "net/connector/records/shared_items.pb.h"
+
+namespace KVNF {
+class PCControlItem;  // net/connector/records/control.pb.h: a test that reads one includes it
+}  // namespace KVNF
 
 // Tests: item records as the server sends them.
 namespace InvenItemRecords {

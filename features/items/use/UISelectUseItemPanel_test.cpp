@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemQueryModel.h"
 #include "features/items/use/MirelItemCoolTimeManager.h"
 #include "features/items/use/MirelUseItemManager.h"
 #include "features/items/use/UISelectEquipItem.h"
@@ -168,9 +168,9 @@ TEST_F(SelectionPanels, ACellShowsItsEntryDimmedWithoutAnInstanceAndEmptiesWitho
 }
 
 TEST_F(SelectionPanels, PlacingAnItemMovesItAndSendsTheChangedSlotsThenCloses) {
-  MirelItemQueryManager queries;
+  items_test::ItemQueryModel queries;
   MirelItemCoolTimeManager coolTimes{[](std::int64_t, std::string&, std::string&) { return false; }};
-  MirelUseItemManager useItems{queries, coolTimes};
+  MirelUseItemManager useItems{queries.manager(), coolTimes};
   google::protobuf::RepeatedPtrField<KVNF::PCControlItem> full;
   *full.Add() = Control(5, 200, kUISelectUseItemPanelTestSlot0, 3);
   *full.Add() = Control(7, 201, kUISelectUseItemPanelTestSlot0 + 2, 4);

@@ -3,128 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/MirelHelper.h"
-#include "core/MirelPlayer.h"
-#include "engine/testing/EngineTest.h"
-#include "services/testing/RecordingActorPresentation.h"
-#include "services/testing/RecordingActors.h"
-#include "services/testing/RecordingChat.h"
-#include "services/testing/RecordingClientCore.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingHud.h"
-#include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingQuests.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingTutorials.h"
-#include "services/testing/RecordingWorldMap.h"
+#include "features/party/model/PartyInviteTimerData.h"
+#include "features/party/model/testing/MirelPartyManagerTest.h"
+#include "net/session/model/KVNFCopyClassPartyMember.h"
+#include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/framework/UIRichText.h"
-#include "util/MirelPlayerState.h"
 
 namespace {
-
-using Type = MirelPartyManager::PartyCommandType;
-
-constexpr std::int64_t kMe = 1001, kPeer = 5000, kThird = 5001;
-
-class MirelPartyManagerTest : public engine::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    MirelPlayer::instanceId = kMe;
-    MirelPlayerState::SetInstanceId(kMe);
-    core.characterId = "1001@dev";
-    MirelHelper::SetRealtimeSinceStartup(10.0f);
-    UIPopupManager::Reset();
-    strings.texts = {{"party_err_msg_03", "{0} left"},
-                     {"chat_ui_party_out", "{0} is out"},
-                     {"party_system_partyBanOther", "{0} was kicked"},
-                     {"party_system_invite", "Invite {0}?"},
-                     {"System_party_match_11", "Joined {0}'s party"}};
-    manager.Start();
-  }
-  void TearDown() override {
-    MirelPlayer::instanceId = -1;
-    MirelPlayerState::SetInstanceId(0);
-    EngineTest::TearDown();
-  }
-
-  static KVNF::PartyMember Member(std::int64_t id, const std::string& name) {
-    KVNF::PartyMember m;
-    m.set_id(id);
-    m.set_name(name);
-    m.set_guid("guid" + std::to_string(id));
-    m.set_hp(80);
-    m.set_hp_max(100);
-    return m;
-  }
-  static KVNF::PartyInvited Invited(std::int64_t id, int timeoutMs = 10000) {
-    KVNF::PartyInvited i;
-    i.set_id(id);
-    i.set_char_id(static_cast<int>(id % 1000));
-    i.set_name("inv" + std::to_string(id));
-    i.set_timeout(timeoutMs);
-    return i;
-  }
-  static KVNF::Party Party(std::int64_t id, std::int64_t leader, std::vector<KVNF::PartyMember> members) {
-    KVNF::Party p;
-    p.set_id(id);
-    p.mutable_info()->set_leader_id(leader);
-    for (const KVNF::PartyMember& m : members) *p.add_members() = m;
-    return p;
-  }
-  static KVNF::PartyCommand Command(Type type, std::int64_t value = 0, std::int64_t owner = 0) {
-    KVNF::PartyCommand c;
-    c.set_id(static_cast<int>(type));
-    c.set_value(value);
-    c.set_owner_aid(owner);
-    return c;
-  }
-  void Push(const KVNF::PartyUpdate& update, std::vector<KVNF::PartyCommand> commands = {}) {
-    KVNF::sc_party_command_push push;
-    for (const KVNF::PartyCommand& c : commands) *push.add_pc() = c;
-    *push.mutable_partyupdate() = update;
-    manager.On_sc_party_command_push(AGENTTYPE::FIELD, 0, push);
-  }
-  std::vector<KVNF::PartyCommand> SentCommands() const {
-    std::vector<KVNF::PartyCommand> out;
-    for (const KVNF::cs_party_action_req* req : connector.SentOf<KVNF::cs_party_action_req>()) {
-      out.push_back(req->command());
-    }
-    return out;
-  }
-  // The party of the player (leading) and the peer.
-  void InParty() {
-    const KVNF::Party party = Party(77, kMe, {Member(kMe, "Me"), Member(kPeer, "Peer")});
-    manager.PartyInit(&party);
-  }
-
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingClientCore core;
-  ScopedFace<ClientCoreFace> coreFace{&core};
-  RecordingHud hud;
-  ScopedFace<HudFace> hudFace{&hud};
-  RecordingChat chat;
-  ScopedFace<ChatFace> chatFace{&chat};
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingActors actors;
-  ScopedFace<ActorsFace> actorsFace{&actors};
-  RecordingActorPresentation presentation;
-  ScopedFace<ActorPresentationFace> presentationFace{&presentation};
-  RecordingQuests quests;
-  ScopedFace<QuestsFace> questsFace{&quests};
-  RecordingTutorials tutorials;
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingWorldMap worldMap;
-  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
-  RecordingPlatform platform;
-  ScopedFace<PlatformFace> platformFace{&platform};
-  MirelPartyManager manager;
-};
 
 TEST_F(MirelPartyManagerTest, APartyWithIdZeroKeepsItsPeopleButIsNoParty) {
   KVNF::Party party = Party(0, kMe, {Member(kMe, "Me"), Member(kPeer, "Peer")});

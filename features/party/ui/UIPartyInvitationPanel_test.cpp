@@ -1,97 +1,28 @@
+// The party invitation window: the players of the capsule who can be
+// invited, best first, in cells that show them or stay empty, the name
+// search and the close. Its request buttons' tests are in
+// UIPartyInvitationRequests_test.cpp.
 #include "features/party/ui/UIPartyInvitationPanel.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "actor/MirelActor.h"
 #include "actor/MirelControlActor.h"
-#include "actor/testing/ActorTestFixture.h"
-#include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "features/party/model/MirelPartyManager.h"
+#include "features/party/ui/UIPartyInvitationItem.h"
 #include "features/party/ui/UIPartyRequestBtn.h"
+#include "features/party/ui/testing/PartyInvitationPanelTest.h"
 #include "net/connector/records/friend_postbox.pb.h"
 #include "net/connector/records/shared_content.pb.h"
-#include "services/testing/RecordingAssets.h"
-#include "services/testing/RecordingChat.h"
-#include "services/testing/RecordingConnector.h"
-#include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingStrings.h"
-#include "services/testing/RecordingUIFramework.h"
 
 namespace {
 
-using actortest::kPlayerKey;
-using actortest::kPlayerType;
 using State = UIPartyRequestBtn::PartyRequestBtnStateType;
-constexpr int kSword = 7001;
-
-class PartyInvitationPanelTest : public actortest::ActorTest {
- protected:
-  void AddTables(tablebuilder::FixtureTables& t) override {
-    t.Add("GameItemData", R"([{"Key": 7001, "stringIdx": "item_sword", "equipItemType": 14}])")
-        .Add("GameSkillWeaponType", R"([{"index": 3, "klass": "humanM", "itemType": "sword", "iconRes": "null"}])");
-  }
-  void SetUp() override {
-    ActorTest::SetUp();
-    self = SpawnSelf();
-    self->PlayerData().SetDimension(1);
-    MirelPlayer::instanceId = self->InstanceID();
-    engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIPartyInvitationPanel");
-    UIPartyInvitationPanel::BuildTemplate(*object);
-    panel = object->GetComponent<UIPartyInvitationPanel>();
-    panel->Show();
-  }
-  void TearDown() override {
-    if (panel) engine::Object::DestroyImmediate(panel->sceneObject());
-    ActorTest::TearDown();
-  }
-  // A player actor of that guid with a sword, unless told otherwise.
-  MirelActor* Player(std::int64_t id, const std::string& guid, const std::string& name, int level, int dimension,
-                     bool armed = true) {
-    MirelActor* actor = SpawnOther(id, kPlayerKey, kPlayerType);
-    actor->SetGuid(guid);
-    actor->PlayerData().nickName = name;
-    actor->PlayerData().SetLevel(level);
-    actor->PlayerData().SetDimension(dimension);
-    if (armed) actor->PlayerData().EquipItem(MirelPlayerData::EquippedItem{.id = id * 10, .key = kSword});
-    return actor;
-  }
-  static void AddSlot(KVNF::sc_friend_list_res& reply, const std::string& guid, const std::string& name,
-                      int online = 1, int partyCount = 0) {
-    KVNF::LoginPCSlot* slot = reply.add_result();
-    slot->set_guid(guid);
-    slot->mutable_create_data()->set_pc_name(name);
-    slot->mutable_extra()->set_online_status(online);
-    slot->mutable_extra()->set_party_member_count(partyCount);
-  }
-  void Answer(const KVNF::sc_friend_list_res& reply) {
-    ASSERT_TRUE(chat.capsuleAnswer);
-    chat.capsuleAnswer(reply);
-  }
-  std::string NameOf(int index) {
-    UIPartyInvitationItem* cell = panel->Cell(index);
-    return cell ? cell->nickname : "(no cell)";
-  }
-
-  RecordingStrings strings;
-  ScopedFace<StringsFace> stringsFace{&strings};
-  RecordingAssets assets;
-  ScopedFace<AssetsFace> assetsFace{&assets};
-  RecordingPlatform platform;
-  ScopedFace<PlatformFace> platformFace{&platform};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-  RecordingChat chat;
-  ScopedFace<ChatFace> chatFace{&chat};
-  RecordingUIFramework framework;
-  ScopedFace<UIFrameworkFace> frameworkFace{&framework};
-  MirelPartyManager party;
-  MirelControlActor* self = nullptr;
-  engine::Ref<UIPartyInvitationPanel> panel;
-};
 
 TEST_F(PartyInvitationPanelTest, AnEmptyCapsuleShowsTheEmptyTextOverEmptyCells) {
   EXPECT_TRUE(chat.Has("RequestUsersInCapsule()"));
@@ -166,27 +97,6 @@ TEST_F(PartyInvitationPanelTest, EntriesShowTheirPlayerOrStayEmpty) {
   EXPECT_EQ(item->_levelText->text(), "Lv.12");
   EXPECT_EQ(item->_nicknameText->text(), "two\nlines");
   EXPECT_EQ(item->_requestButton->GetPartyButtonStateType(), State::PosibleParty);
-}
-
-TEST_F(PartyInvitationPanelTest, RequestButtonsFollowInvitationsAndMembers) {
-  Player(5001, "1@5001", "invited", 20, 1);
-  Player(12, "1@12", "member", 10, 1);
-  KVNF::sc_friend_list_res reply;
-  AddSlot(reply, "1@5001", "invited");
-  AddSlot(reply, "1@12", "member");
-  Answer(reply);
-  KVNF::Party state;
-  state.set_id(5);
-  state.mutable_info()->set_leader_id(self->InstanceID());
-  for (std::int64_t id : {self->InstanceID(), std::int64_t{12}}) state.add_members()->set_id(id);
-  KVNF::PartyInvited* invited = state.add_invited();
-  invited->set_id(5001);
-  invited->set_char_id(1);
-  invited->set_timeout(30);
-  party.PartyInit(&state);
-  party.EventPartyPush.Invoke();
-  EXPECT_EQ(panel->Cell(0)->_requestButton->GetPartyButtonStateType(), State::RequestingParty);
-  EXPECT_EQ(panel->Cell(1)->_requestButton->GetPartyButtonStateType(), State::MyParty);
 }
 
 TEST_F(PartyInvitationPanelTest, SearchesNeedANameAndOpenOnlyAnOnlinePlayer) {

@@ -2,19 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/ui/TextBase.h"
 #include "features/quests/dialog/MirelDialogManager.h"
 #include "features/quests/dialog/UINPCGameDialog.h"
-#include "features/quests/model/QuestManager.h"
+#include "features/quests/model/QuestStat.h"
 #include "features/quests/npc/NPCInteractionManager.h"
 #include "features/quests/npc/UIActionMenuContent.h"
 #include "features/quests/npc/UINPCInteractionMenu.h"
+#include "features/quests/npc/testing/NpcMenuMoveRequests.h"
 #include "features/quests/npc/testing/NpcMenuTestBed.h"
 #include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestRowTables.h"
 #include "features/quests/testing/QuestsTestFaces.h"
-#include "net/connector/records/channel.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "net/connector/records/skill.pb.h"
 #include "services/testing/RecordingCrafting.h"
@@ -72,7 +71,6 @@ class NpcMenu : public quests_test::NpcMenuTestBed {
     faces.actors.AddActor(kHealer).info.gameActorDataKey = 5003;
     faces.actors.pickActors[kHealer].interactionNpcType = 1;
   }
-  void Login(const std::vector<KVNF::Quest>& quests) { manager.SetData(QuestRecords::LoginList(quests)); }
   UINPCInteractionMenu* View() { return UINPCInteractionMenu::GetDefault(); }
   std::vector<std::string> Labels(const std::vector<engine::Ref<UIActionMenuContent>>& list) {
     std::vector<std::string> out;
@@ -176,21 +174,21 @@ TEST_F(NpcMenu, ALockedButtonRunsNothingAndTheMoveValueIsSentAsItsFields) {
   menu.DirectExcuteActionMenu("call_movetry", std::nullopt, ActionMenuBtnParam::kNoSeasonType, std::nullopt,
                               std::nullopt);
   EXPECT_EQ(faces.hud.Count("OpenTopMessage"), 1);
-  EXPECT_TRUE(Sent<KVNF::cs_channel_action_move_req>().empty());
+  EXPECT_TRUE(quests_test::SentMoveRequests(faces.connector).empty());
   menu.call_movetry({std::any(std::string()), std::any(0), std::any(menu.MenuParam().lstActionMenuBtnParam->at(1).moveAbilityValue),
                      std::any(std::string())});
-  const auto moves = Sent<KVNF::cs_channel_action_move_req>();
+  const auto moves = quests_test::SentMoveRequests(faces.connector);
   ASSERT_EQ(moves.size(), 1u);
-  EXPECT_EQ(moves[0]->portalidx(), 3);
-  EXPECT_EQ(moves[0]->tagid(), "");
-  EXPECT_EQ(moves[0]->guid(), "");
-  EXPECT_EQ(moves[0]->movetype(), 2);
-  EXPECT_TRUE(moves[0]->partymove());
+  EXPECT_EQ(moves[0].portalidx, 3);
+  EXPECT_EQ(moves[0].tagid, "");
+  EXPECT_EQ(moves[0].guid, "");
+  EXPECT_EQ(moves[0].movetype, 2);
+  EXPECT_TRUE(moves[0].partymove);
 }
 
 TEST_F(NpcMenu, AMoveValueOfFewerThanFiveFieldsAndAnUnknownAbilitySendNothing) {
   menu.call_movetry({std::any(std::string()), std::any(0), std::any(std::string("3,null,2")), std::any(std::string())});
-  EXPECT_TRUE(Sent<KVNF::cs_channel_action_move_req>().empty());
+  EXPECT_TRUE(quests_test::SentMoveRequests(faces.connector).empty());
   EXPECT_FALSE(menu.Invoke("call_UI_unknown", {}));
   EXPECT_TRUE(menu.Invoke("call_UI_maze", {std::any(std::string("x"))}));
 }

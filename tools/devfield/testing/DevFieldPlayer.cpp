@@ -8,6 +8,8 @@
 
 #include "net/connector/records/RecordEncoding.h"
 #include "net/connector/records/RecordRegistry.h"
+#include "net/connector/records/channel.pb.h"
+#include "net/connector/records/items.pb.h"
 #include "net/connector/records/login.pb.h"
 
 namespace devfield::testing {
@@ -67,6 +69,10 @@ void DevFieldPlayer::Select(const std::string& account) {
   ASSERT_EQ(selected->result(), 0);
 }
 
+KVNF::sc_channel_relaystart_res DevFieldPlayer::Enter(const std::string& account) {
+  return Enter(account, KVNF::cs_channel_relaystart_req());
+}
+
 KVNF::sc_channel_relaystart_res DevFieldPlayer::Enter(const std::string& account, KVNF::cs_channel_relaystart_req relay) {
   Select(account);
   Send(KVNF::cs_channel_enter_req{});
@@ -75,6 +81,12 @@ KVNF::sc_channel_relaystart_res DevFieldPlayer::Enter(const std::string& account
   const auto started = Follow(entered.value_or(KVNF::sc_channel_enter_res{}), std::move(relay));
   EXPECT_TRUE(started && started->result() == 0);
   return started.value_or(KVNF::sc_channel_relaystart_res{});
+}
+
+void DevFieldPlayer::EnterWithTheBags(const std::string& account) { Enter(account, SubscribingToTheBags()); }
+
+std::optional<KVNF::sc_channel_relaystart_res> DevFieldPlayer::Follow(const KVNF::sc_channel_enter_res& entered) {
+  return Follow(entered, KVNF::cs_channel_relaystart_req());
 }
 
 std::optional<KVNF::sc_channel_relaystart_res> DevFieldPlayer::Follow(const KVNF::sc_channel_enter_res& entered,

@@ -7,9 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "net/connector/records/channel.pb.h"
-#include "net/connector/records/items.pb.h"
+#include <google/protobuf/message.h>
+
 #include "tools/devgateway/testing/GatewayTestClient.h"
+
+// The channel and inventory records are declared only: a test that sends or
+// reads them includes their headers, which are among the largest of the
+// protocol.
+namespace KVNF {
+class cs_channel_relaystart_req;
+class sc_channel_relaystart_res;
+class sc_channel_enter_res;
+class InvenItemQueryResult;
+}  // namespace KVNF
 
 namespace devfield::testing {
 
@@ -46,13 +56,17 @@ class DevFieldPlayer {
   // Logs in and selects the account's character.
   void Select(const std::string& account);
   // Into the field: channel entry, relay start (the given request, with the
-  // entry's sequence number), play start.
-  KVNF::sc_channel_relaystart_res Enter(const std::string& account,
-                                        KVNF::cs_channel_relaystart_req relay = KVNF::cs_channel_relaystart_req());
+  // entry's sequence number; an empty one when none is given), play start.
+  KVNF::sc_channel_relaystart_res Enter(const std::string& account);
+  KVNF::sc_channel_relaystart_res Enter(const std::string& account, KVNF::cs_channel_relaystart_req relay);
+  // Into the field with the relay start of SubscribingToTheBags.
+  void EnterWithTheBags(const std::string& account);
   // Follows a channel entry (the server's, or an answer): relay start (the
-  // given request, with the entry's sequence number) and play start.
-  std::optional<KVNF::sc_channel_relaystart_res> Follow(
-      const KVNF::sc_channel_enter_res& entered, KVNF::cs_channel_relaystart_req relay = KVNF::cs_channel_relaystart_req());
+  // given request, with the entry's sequence number; an empty one when none
+  // is given) and play start.
+  std::optional<KVNF::sc_channel_relaystart_res> Follow(const KVNF::sc_channel_enter_res& entered);
+  std::optional<KVNF::sc_channel_relaystart_res> Follow(const KVNF::sc_channel_enter_res& entered,
+                                                        KVNF::cs_channel_relaystart_req relay);
   void UseSkill(std::int64_t target);
 
   // A relay start that subscribes to the account's currencies (1) and the bag (2).

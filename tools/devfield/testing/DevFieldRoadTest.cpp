@@ -4,7 +4,15 @@
 #include <vector>
 #include <utility>
 
+#include "net/connector/records/channel.pb.h"
+#include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServer.h"
+
 namespace devfield::testing {
+
+DevFieldRoadTest::DevFieldRoadTest() = default;
+
+DevFieldRoadTest::~DevFieldRoadTest() = default;
 
 void DevFieldRoadTest::SetUp() {
   std::string error;
@@ -22,6 +30,10 @@ void DevFieldRoadTest::TearDown() {
   gw.Stop();
 }
 
+DevFieldPlayer& DevFieldRoadTest::Join(const std::string& account) {
+  return Join(account, KVNF::cs_channel_relaystart_req());
+}
+
 DevFieldPlayer& DevFieldRoadTest::Join(const std::string& account, const KVNF::cs_channel_relaystart_req& relay,
                                        KVNF::sc_channel_relaystart_res* started) {
   DevFieldPlayer& player = Added();
@@ -29,6 +41,10 @@ DevFieldPlayer& DevFieldRoadTest::Join(const std::string& account, const KVNF::c
   KVNF::sc_channel_relaystart_res answer = player.Enter(account, relay);
   if (started) *started = std::move(answer);
   return player;
+}
+
+DevFieldPlayer& DevFieldRoadTest::JoinWithTheBags(const std::string& account) {
+  return Join(account, DevFieldPlayer::SubscribingToTheBags());
 }
 
 DevFieldPlayer& DevFieldRoadTest::Connect(const std::string& account) {

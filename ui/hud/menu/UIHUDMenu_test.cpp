@@ -1,168 +1,40 @@
+// The HUD main menu: its top buttons, locks, red dots, the alert tutorial
+// list, the time-limited package, the exits, the skill HUDs' auto marks and
+// the prologue. The quick menu's tests are in UIHUDQuickMenu_test.cpp.
 #include "ui/hud/menu/UIHUDMenu.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "combat/ui/hud/UISkillHUDPanel.h"
 #include "core/MirelHelper.h"
-#include "data/rows/GameContentsMapData.h"
 #include "data/rows/GameQuickMenuData.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/io/Prefs.h"
-#include "engine/testing/UiTestScene.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RecyclingListItem.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "net/connector/records/quest.pb.h"
-#include "net/session/model/DataObserver.h"
-#include "net/session/model/DataObserverRegistry.h"
-#include "services/testing/RecordingActors.h"
-#include "services/testing/RecordingAssets.h"
-#include "services/testing/RecordingCashShop.h"
-#include "services/testing/RecordingChat.h"
-#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
-#include "services/testing/RecordingDungeons.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
-#include "services/testing/RecordingPvp.h"
-#include "services/testing/RecordingQuests.h"
-#include "services/testing/RecordingSettings.h"
-#include "services/testing/RecordingTutorials.h"
-#include "services/testing/RecordingUIFramework.h"
-#include "services/testing/RecordingWidgets.h"
-#include "tools/tablebuilder/FixtureTables.h"
-#include "ui/hud/menu/MirelHudMenu.h"
+#include "ui/hud/menu/NoticeInfo.h"
 #include "ui/hud/menu/NoticeMain.h"
 #include "ui/hud/menu/UIHUDGuideWebViewQuest.h"
-#include "ui/hud/menu/SourceNoticeInfo.h"
-#include "ui/hud/menu/UIHUDQuickMenu.h"
-#include "ui/hud/menu/UIMessageItem.h"
-#include "ui/hud/menu/UIMessageTop.h"
 #include "ui/hud/menu/UITopButtonTemplate.h"
-#include "ui/hud/menu/UIViewQuickMenuButton.h"
-#include "ui/hud/menu/UIViewQuickMenuLine.h"
-#include "ui/hud/menu/testing/MenuTestBed.h"
+#include "ui/hud/menu/testing/UIHUDMenuTest.h"
 
 namespace hud_menu_test {
 namespace {
 
-using Core::DataObserver::DataObserver;
-using Core::DataObserver::DataObserverRegistry;
 using Data::Notice::NoticeGroupType;
 using Data::Notice::NoticeInfo;
-using Data::Notice::SourceNoticeInfo;
 using UI::HUD::Menu::UIHUDMenu;
-using UI::HUD::Menu::UIHUDQuickMenu;
-using UI::HUD::Menu::UIViewQuickMenuButton;
-using UI::HUD::Menu::UIViewQuickMenuLine;
 using Type = ContentsButtonType;
-
-class UIHUDMenuTest : public MenuTestBed {
- protected:
-  void SetUp() override {
-    MenuTestBed::SetUp();
-    previous_ = DataObserverRegistry::Load();
-    auto registry = std::make_shared<DataObserverRegistry>();
-    MirelHudMenu::AddDataObserverClasses(*registry);
-    DataObserverRegistry::Install(registry);
-    DataObserver::Reset();
-    actors.SetControlActor(7).guid = "hero";
-    engine::Prefs::Instance().DeleteAll();
-    // The shared realtime clock follows the manual one, as the main scene keeps it.
-    clockHook_ = engine::Engine::AddFrameHook(engine::FrameStage::PreUpdate, [] {
-      MirelHelper::UpdateClock(engine::Time::realtimeSinceStartup(), engine::Time::unscaledDeltaTime());
-    });
-    Add<UIHUDMenu>("UIHUDMenu");
-    Add<UIHUDQuickMenu>("UIHUDQuickMenu");
-    Add<UI::HUD::Menu::UIHUDGuideWebViewQuest>("UIHUDGuideWebViewQuest");
-  }
-  void TearDown() override {
-    engine::Engine::RemoveFrameHook(clockHook_);
-    MirelHelper::SetRealtimeSinceStartup(0.0f);
-    engine::Prefs::Instance().DeleteAll();
-    DataObserverRegistry::Install(std::make_shared<DataObserverRegistry>());
-    DataObserver::Reset();
-    DataObserverRegistry::Install(previous_);
-    MenuTestBed::TearDown();
-  }
-  // Tables (the quick menu's rows), the view manager and the open menu,
-  // once it has slid in from the top edge.
-  UIHUDMenu* OpenMenu(const std::string& quickMenuRows = "[]") {
-    tables.Add("GameQuickMenuData", quickMenuRows).Open({}, true);
-    Ready();
-    UIHUDMenu* view = UIHUDMenu::OpenAndGet();
-    frames.Step();
-    frames.StepSeconds(1.0);
-    return view;
-  }
-  // Publishes records {key, value} of one group.
-  static void Publish(std::vector<std::pair<std::string, std::int64_t>> records,
-                      NoticeGroupType group = NoticeGroupType::None, std::int64_t time = 0) {
-    SourceNoticeInfo::Records list;
-    for (auto& [key, value] : records)
-      list.push_back(std::make_shared<NoticeInfo>(group, key, value, std::nullopt, std::nullopt, time));
-    SourceNoticeInfo::Get().Set(&list, group).Update();
-  }
-  static void PublishRecord(std::shared_ptr<NoticeInfo> record) {
-    SourceNoticeInfo::Records list{std::move(record)};
-    SourceNoticeInfo::Get().Set(&list, NoticeGroupType::None).Update();
-  }
-  void Tap(engine::Component* target) {
-    input.Tap(engine::testing::UiTestScene::CentreOf(engine::RectTransform::Of(target->sceneObject())));
-  }
-  static bool Shown(UITopButtonTemplate* button) { return button && button->sceneObject()->activeInHierarchy(); }
-  static bool Dot(UITopButtonTemplate* button) { return button->_noticeImage->activeSelf(); }
-  static std::string TopLine() {
-    UI::Message::UIMessageItem* line = nullptr;
-    return UI::Message::UIMessageItem::TryGetOpenedUIById("MessageTop#100", line)
-               ? line->_richTextLabelMessage->text()
-               : std::string();
-  }
-  // A locked first-level row for a content type.
-  std::shared_ptr<GameContentsMapData> LockedRow(int contentsType, const std::string& condition) {
-    auto row = std::make_shared<GameContentsMapData>();
-    tutorials.firstRows[contentsType] = row;
-    tutorials.conditionTexts[row.get()] = condition;
-    return row;
-  }
-
-  std::shared_ptr<const DataObserverRegistry> previous_;
-  int clockHook_ = 0;
-  tablebuilder::FixtureTables tables;
-  MirelHudMenu menu;
-  RecordingTutorials tutorials;
-  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  RecordingCashShop cashShop;
-  ScopedFace<CashShopFace> cashShopFace{&cashShop};
-  RecordingQuests quests;
-  ScopedFace<QuestsFace> questsFace{&quests};
-  RecordingChat chat;
-  ScopedFace<ChatFace> chatFace{&chat};
-  RecordingPvp pvp;
-  ScopedFace<PvpFace> pvpFace{&pvp};
-  RecordingDungeons dungeons;
-  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
-  RecordingUIFramework ui;
-  ScopedFace<UIFrameworkFace> uiFace{&ui};
-  RecordingWidgets widgets;
-  ScopedFace<WidgetsFace> widgetsFace{&widgets};
-  RecordingConnector connector;
-  ScopedFace<ConnectorFace> connectorFace{&connector};
-};
 
 TEST_F(UIHUDMenuTest, TheTopButtonsRunTheirContentsAndFirstCloseTheQuickMenu) {
   UIHUDMenu* view = OpenMenu();
@@ -439,149 +311,6 @@ TEST_F(UIHUDMenuTest, ATopButtonShowsItsBadgeBubbleAndDisabledAction) {
 }
 
 // ---- the quick menu ----
-
-class UIHUDQuickMenuTest : public UIHUDMenuTest {
- protected:
-  UIHUDQuickMenu* OpenQuickMenu(UIHUDMenu* view) {
-    Tap(view->GetTopButton(Type::SubMenuBtn)->_actionBtn.Get());
-    frames.StepSeconds(0.5);  // the panel slides in
-    return UIHUDQuickMenu::Get();
-  }
-  static UIViewQuickMenuButton* ButtonOf(const std::string& key) {
-    UIHUDQuickMenu* quick = UIHUDQuickMenu::Get();
-    if (!quick) return nullptr;
-    for (auto* item : quick->_listView->shownItems())
-      if (auto* line = item->sceneObject()->GetComponent<UIViewQuickMenuLine>())
-        for (const auto& button : line->buttons())
-          if (button && button->data() && button->data()->key.str() == key) return button.Get();
-    return nullptr;
-  }
-  static constexpr const char* kRows = R"([
-    {"key": "mission", "line": 1, "size": 1, "button_name": "qm_mission", "icon": "icon_mission"},
-    {"key": "stamp", "line": 1, "size": 2, "background_color": 2, "contentsType": "stamp"},
-    {"key": "skill", "line": 2, "size": 1, "reddot_notice": ["skill_notice_new"]},
-    {"key": "dungeon", "line": 2, "size": 1, "reddot_notice": ["", "indun_notice"], "contentsType": "null"},
-    {"key": "UIWorldMapPanel", "line": 2, "size": 1}])";
-};
-
-TEST_F(UIHUDQuickMenuTest, TheSubMenuOpensTheLinesOfTheTableAndHidesItsButton) {
-  tutorials.firstRowsByName["stamp"] = std::make_shared<GameContentsMapData>();
-  UIHUDMenu* view = OpenMenu(kRows);
-  UIHUDQuickMenu* quick = OpenQuickMenu(view);
-  ASSERT_NE(quick, nullptr);
-  EXPECT_NE(std::find(platform.played.begin(), platform.played.end(), "event:/es2d/ui/UI_window_open"),
-            platform.played.end());
-  auto* group = view->GetTopButton(Type::SubMenuBtn)->sceneObject()->GetComponent<engine::CanvasGroup>();
-  ASSERT_NE(group, nullptr);
-  EXPECT_EQ(group->alpha(), 0.0f);
-  EXPECT_FALSE(view->GetTopButton(Type::SubMenuBtn)->IsButtonEnable());
-  EXPECT_EQ(quick->_selectCharacterLabel->text(), "W!charCreate_UI_choice");
-  ASSERT_EQ(quick->_lines.size(), 2u);
-  EXPECT_EQ(quick->_lines[2].size(), 3u);
-  // Two rows of sizes 1 and 2 in a list 300 wide with spacing 10.
-  const float cell = (300.0f - 10.0f) / 3.0f;
-  ASSERT_NE(ButtonOf("stamp"), nullptr);
-  EXPECT_NEAR(engine::RectTransform::Of(ButtonOf("mission")->sceneObject())->sizeDelta().x, cell, 1e-3f);
-  EXPECT_NEAR(engine::RectTransform::Of(ButtonOf("stamp")->sceneObject())->sizeDelta().x, 2.0f * cell, 1e-3f);
-  EXPECT_EQ(ButtonOf("mission")->_name->text(), "W!qm_mission");
-  EXPECT_NE(std::find(assets.syncLoads.begin(), assets.syncLoads.end(), "icon_mission.png"), assets.syncLoads.end());
-  // The stamp content has a locked first-level row: locked look and background 0.
-  EXPECT_TRUE(ButtonOf("stamp")->isLocked());
-  EXPECT_EQ(ButtonOf("stamp")->backgroundIndex(), 0);
-  EXPECT_FALSE(ButtonOf("mission")->isLocked());
-  EXPECT_EQ(ButtonOf("mission")->backgroundIndex(), 1);
-  EXPECT_EQ(ButtonOf("stamp")->GetTutorialDynamicItemValue(2, ""), "stamp");
-  EXPECT_EQ(ButtonOf("stamp")->GetTutorialDynamicItemValue(1, ""), "");
-  // A second request while it is open does nothing.
-  view->OnSettingButtonClicked();
-  EXPECT_EQ(UIHUDQuickMenu::OpenUICount(), 1);
-}
-
-// The keyboard's quick-menu key reaches the menu through the HUD's face.
-TEST_F(UIHUDQuickMenuTest, TheSettingButtonOpensTheQuickMenuAndCloseAllShutsEveryOne) {
-  MirelHudMenu menu;
-  menu.PressHudMenuSettingButton();  // no HUD menu yet
-  EXPECT_FALSE(UIHUDQuickMenu::IsOpened());
-  OpenMenu(kRows);
-  menu.PressHudMenuSettingButton();
-  frames.StepSeconds(0.5);
-  EXPECT_TRUE(UIHUDQuickMenu::IsOpened());
-  menu.CloseHudQuickMenus();
-  frames.StepSeconds(0.5);
-  EXPECT_FALSE(UIHUDQuickMenu::IsOpened());
-}
-
-TEST_F(UIHUDQuickMenuTest, AContentButtonRunsItsContentAndClosesTheMenuWhichGivesTheButtonBack) {
-  UIHUDMenu* view = OpenMenu(kRows);
-  OpenQuickMenu(view);
-  Tap(ButtonOf("mission")->_button.Get());
-  EXPECT_TRUE(quests.Has("OpenMissionPanel()"));
-  frames.StepSeconds(0.5);
-  EXPECT_FALSE(UIHUDQuickMenu::IsOpened());
-  auto* group = view->GetTopButton(Type::SubMenuBtn)->sceneObject()->GetComponent<engine::CanvasGroup>();
-  EXPECT_EQ(group->alpha(), 1.0f);
-  EXPECT_TRUE(group->blocksRaycasts());
-  EXPECT_TRUE(view->GetTopButton(Type::SubMenuBtn)->IsButtonEnable());
-  // Any other key opens the view registered under its name.
-  OpenQuickMenu(view);
-  Tap(ButtonOf("UIWorldMapPanel")->_button.Get());
-  EXPECT_TRUE(ui.Has("OpenView(UIWorldMapPanel)"));
-}
-
-TEST_F(UIHUDQuickMenuTest, ALockedButtonShowsItsConditionAndKeepsTheMenuOpen) {
-  auto row = std::make_shared<GameContentsMapData>();
-  tutorials.firstRowsByName["stamp"] = row;
-  tutorials.conditionTexts[row.get()] = "Clear the first tower";
-  UIHUDMenu* view = OpenMenu(kRows);
-  OpenQuickMenu(view);
-  ASSERT_TRUE(ButtonOf("stamp")->isLocked());
-  Tap(ButtonOf("stamp")->_lockButton.Get());
-  EXPECT_EQ(TopLine(), "Clear the first tower");
-  frames.StepSeconds(0.5);
-  EXPECT_TRUE(UIHUDQuickMenu::IsOpened());
-}
-
-TEST_F(UIHUDQuickMenuTest, AReleaseOutsideClosesTheMenuExceptDuringANormalTutorial) {
-  UIHUDMenu* view = OpenMenu(kRows);
-  UIHUDQuickMenu* quick = OpenQuickMenu(view);
-  ASSERT_NE(quick, nullptr);
-  tutorials.isPlayingNormal = true;
-  input.Tap({2.0f, 2.0f});
-  frames.StepSeconds(0.5);
-  EXPECT_TRUE(UIHUDQuickMenu::IsOpened());
-  tutorials.isPlayingNormal = false;
-  input.Tap({2.0f, 2.0f});
-  frames.StepSeconds(0.5);
-  EXPECT_FALSE(UIHUDQuickMenu::IsOpened());
-}
-
-TEST_F(UIHUDQuickMenuTest, TheSkillAndDungeonButtonsTakeTheirDotsFromTheContentMenuNotices) {
-  UIHUDMenu* view = OpenMenu(kRows);
-  OpenQuickMenu(view);
-  Publish({{"skill_notice_new", 1}});
-  EXPECT_FALSE(ButtonOf("skill")->_reddot->activeSelf());
-  hud.newContentsMenus = {static_cast<int>(Type::Skill), static_cast<int>(Type::InstanceDungeon)};
-  Publish({{"other", 1}});
-  EXPECT_TRUE(ButtonOf("skill")->_reddot->activeSelf());
-  EXPECT_TRUE(ButtonOf("dungeon")->_reddot->activeSelf());
-  hud.newContentsMenus.clear();
-  Publish({{"indun_notice", 1}});
-  EXPECT_TRUE(ButtonOf("dungeon")->_reddot->activeSelf());
-  EXPECT_FALSE(ButtonOf("mission")->_reddot->activeSelf());
-}
-
-TEST_F(UIHUDQuickMenuTest, TheFixedButtonsAskBeforeReturningToTheCharacterListAndOpenTheOptions) {
-  UIHUDMenu* view = OpenMenu(kRows);
-  UIHUDQuickMenu* quick = OpenQuickMenu(view);
-  Tap(quick->_optionButton.Get());
-  EXPECT_TRUE(settings.Has("OpenGameOptionWindow()"));
-  frames.StepSeconds(0.5);
-  EXPECT_FALSE(UIHUDQuickMenu::IsOpened());
-  quick = OpenQuickMenu(view);
-  Tap(quick->_selectCharacterButton.Get());
-  ASSERT_EQ(ui.sectionPopups.size(), 1u);
-  EXPECT_EQ(ui.sectionPopups[0].text, "W!popUp_Restart_charSelect");
-}
 
 }  // namespace
 }  // namespace hud_menu_test

@@ -13,6 +13,7 @@
 #include "features/quests/npc/MirelNPCInteractionMenu.h"
 #include "features/quests/npc/NPCInteractionManager.h"
 #include "features/quests/npc/UINPCInteractionMenu.h"
+#include "features/quests/testing/QuestRecords.h"
 #include "features/quests/testing/QuestsTestFaces.h"
 #include "services/testing/RecordingPrivateLand.h"
 #include "services/testing/RecordingServants.h"
@@ -76,6 +77,8 @@ void NpcMenuTestBed::SetUp() {
   dialog.hooks.getNPCTalk = [this](int key) { return npcs.GetNPCTalk(key); };
   dialog.hooks.setOpenQuestDialog = [](bool open) { UINPCInteractionMenu::IsOpenQuestDialog = open; };
 }
+
+void NpcMenuTestBed::Login(const std::vector<KVNF::Quest>& quests) { manager.SetData(QuestRecords::LoginList(quests)); }
 
 void NpcMenuTestBed::TearDown() {
   UIManager::_ContentsCanvasObject = nullptr;

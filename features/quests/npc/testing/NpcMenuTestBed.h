@@ -10,6 +10,7 @@
 // or sets.
 
 #include <memory>
+#include <vector>
 
 #include "features/quests/testing/QuestRowTables.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
@@ -26,6 +27,10 @@ class RecordingServants;
 class RecordingTutorials;
 struct QuestsTestFaces;
 
+namespace KVNF {
+class Quest;
+}  // namespace KVNF
+
 namespace quests_test {
 
 class NpcMenuTestBed : public widgets_test::WidgetsTestBed {
@@ -35,6 +40,9 @@ class NpcMenuTestBed : public widgets_test::WidgetsTestBed {
 
   void SetUp() override;
   void TearDown() override;
+
+  // Gives the quest manager the login list of these quests.
+  void Login(const std::vector<KVNF::Quest>& quests);
 
  private:
   struct Doubles;

@@ -2,7 +2,6 @@
 
 #include "features/items/inventory/screen/UIInventoryPanel.h"
 #include "features/items/model/MirelItemChangeControl.h"
-#include "features/items/model/MirelItemQueryManager.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/MirelNetowrkEventReceiver.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -33,8 +32,8 @@ struct ItemScreenTestBed::Doubles {
   ScopedFace<SettingsFace> settingsFace{&settings};
   RecordingWorld world;
   ScopedFace<WorldFace> worldFace{&world};
-  MirelItemQueryManager manager;
-  MirelItemChangeControl change{manager, [](const KVNFCopyClass::InvenItem&) { return false; }};
+  ItemQueryModel manager;
+  MirelItemChangeControl change{manager.manager(), [](const KVNFCopyClass::InvenItem&) { return false; }};
 };
 
 ItemScreenTestBed::ItemScreenTestBed()
@@ -64,7 +63,7 @@ void ItemScreenTestBed::Prepare(std::string_view texts, std::initializer_list<ui
   Pack();
   faces.actors.SetControlActor(1);
   manager.SetItemCapacity(Define::Inventory::InvenType::CharInven, 60);
-  UIInventoryPanel::SetItemModel(&manager, &change);
+  UIInventoryPanel::SetItemModel(&manager.manager(), &change);
 }
 
 void ItemScreenTestBed::TearDown() {

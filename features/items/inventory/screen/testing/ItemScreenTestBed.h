@@ -11,11 +11,11 @@
 #include <memory>
 #include <string_view>
 
+#include "features/items/testing/ItemQueryModel.h"
 #include "ui/framework/testing/StringFixture.h"
 #include "ui/framework/testing/UITestBed.h"
 
 class MirelItemChangeControl;
-class MirelItemQueryManager;
 class RecordingCombat;
 class RecordingHud;
 class RecordingItems;
@@ -56,7 +56,8 @@ class ItemScreenTestBed : public ui_test::UITestBed {
   RecordingTutorials& tutorials;
   RecordingSettings& settings;
   RecordingWorld& world;
-  MirelItemQueryManager& manager;
+  // The item model (the query manager behind its test holder).
+  ItemQueryModel& manager;
   MirelItemChangeControl& change;
 };
 

@@ -1,0 +1,119 @@
+#include "actor/event/MirelActorEventWork.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "actor/MirelActors.h"
+#include "actor/testing/ActorEventViewsBed.h"
+#include "actor/testing/ActorTestFixture.h"
+#include "core/playfx/MirelActorEvent.h"
+#include "net/connector/records/shared_commands.pb.h"
+#include "net/connector/records/shared_texts.pb.h"
+#include "net/connector/records/channel.pb.h"
+#include "actor/MirelActor.h"
+#include "actor/MirelControlActor.h"
+#include "core/MirelHelper.h"
+
+namespace {
+
+using namespace actortest;
+using MirelActorEventWorkTestType = MirelActorEventType;
+// A player update of `id`, queued on the local player's queue.
+std::shared_ptr<MirelActorEvent> PlayerUpdate(const KVNF::PCUpdate& update) {
+  std::shared_ptr<MirelActorEvent> e = MirelActorEvent::Pop();
+  e->actorEventType = MirelActorEventType::PCUpdate;
+  e->pcUpdate = std::make_shared<KVNF::PCUpdate>(update);
+  return e;
+}
+
+KVNF::Item Item(std::int64_t id, int key) {
+  KVNF::Item item;
+  item.set_id(id);
+  item.set_key(key);
+  return item;
+}
+
+TEST_F(ActorEventViews, APlayerUpdateChangesEquipmentAndTheModelItSelects) {
+  MirelActor* neighbour = SpawnOther(7, kPlayerKey, kPlayerType, {1, 0, 0});
+  struct Case {
+    std::string name;
+    std::function<void(KVNF::PCUpdate&)> fill;
+    std::vector<std::string> model;
+    std::vector<std::int64_t> worn;
+  };
+  const std::vector<Case> cases = {
+      {"a skin worn takes its player model", [](KVNF::PCUpdate& u) { *u.add_add_list() = Item(900, kSkinKey); },
+       {"PushChangeBaseModel(Character/skin_pc)"}, {900}},
+      {"a ring only reloads the parts", [](KVNF::PCUpdate& u) { *u.add_update_list() = Item(901, kRingKey); }, {},
+       {900, 901}},
+      {"the skin taken off restores the row's model", [](KVNF::PCUpdate& u) { u.add_del_list(900); },
+       {"PushChangeBaseModel(Characters/Players00/pc_humanM_0000/body)"}, {901}},
+      {"a key list names an actor row", [](KVNF::PCUpdate& u) { u.add_key(kMonsterKey); },
+       {"PushChangeBaseModel(Monster/wolf)"}, {901}},
+      {"an unknown key changes nothing", [](KVNF::PCUpdate& u) { u.add_key(424242); }, {}, {901}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    presentation.calls.clear();
+    KVNF::PCUpdate update;
+    update.set_id(7);
+    c.fill(update);
+    Run(*self, PlayerUpdate(update));
+    EXPECT_EQ(presentation.calls, c.model);
+    std::vector<std::int64_t> worn;
+    for (const auto& item : neighbour->PlayerData().PlayerEquipItem()) worn.push_back(item.id);
+    EXPECT_EQ(worn, c.worn);
+  }
+}
+
+TEST_F(ActorEventViews, ThePlayersWeaponChoosesItsSkillSlots) {
+  KVNF::PCUpdate update;
+  update.set_id(self->InstanceID());
+  *update.add_add_list() = Item(910, kSwordKey);
+  Run(*self, PlayerUpdate(update));
+  EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(16)"});
+  combat.calls.clear();
+  KVNF::PCUpdate off;
+  off.set_id(self->InstanceID());
+  off.add_del_list(910);
+  Run(*self, PlayerUpdate(off));
+  EXPECT_EQ(combat.calls, std::vector<std::string>{"SetActiveWeaponSkillSlot(256)"});
+  // A hit on the player without a weapon (its hit points only) keeps the
+  // slots as they are.
+  combat.calls.clear();
+  KVNF::PCUpdate hit;
+  hit.set_id(self->InstanceID());
+  hit.add_hp_diff(-5);
+  hit.add_hp(95);
+  Run(*self, PlayerUpdate(hit));
+  EXPECT_TRUE(combat.calls.empty()) << "a hit took the skill slots away";
+  // Another player's weapon leaves the slots alone.
+  combat.calls.clear();
+  SpawnOther(7, kPlayerKey, kPlayerType, {1, 0, 0});
+  update.set_id(7);
+  Run(*self, PlayerUpdate(update));
+  EXPECT_TRUE(combat.calls.empty());
+}
+
+TEST_F(ActorEventViews, APlayerUpdateReachesThePlateTheFocusEffectsAndTheAllianceBattle) {
+  MirelActor* neighbour = SpawnOther(7, kPlayerKey, kPlayerType, {1, 0, 0});
+  KVNF::PCUpdate update;
+  update.set_id(7);
+  update.add_groggy_time(5000);
+  update.add_killer_aid(9);
+  update.add_update_current_target_id(0);
+  update.add_update_current_target_id(5);
+  update.add_alliancebattle_status();
+  update.mutable_update_display()->add_display_info()->set_context("guild master");
+  presentation.calls.clear();  // the local player's capsule set-up set the plates' reach
+  Run(*self, PlayerUpdate(update));
+  EXPECT_EQ(presentation.calls, (std::vector<std::string>{"SetGroggy(7,5000,9,false)", "SetNickName(7)"}));
+  EXPECT_EQ(combat.calls, std::vector<std::string>{"PlayTargetFocusEffect(5)"});
+  EXPECT_EQ(combat.buffActors, std::vector<const MirelActor*>{neighbour});
+  EXPECT_EQ(pvp.occupancyActors, std::vector<const MirelActor*>{neighbour});
+  EXPECT_EQ(neighbour->PlayerData().DisplayInfo(), std::vector<std::string>{"guild master"});
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The season pass screen: its tabs, what the status board and the buttons
+// show for the season's state, and its claims.
+#include "features/cashshop/seasonpass/UICashShopSeasonPassPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Slider.h"
+#include "features/cashshop/seasonpass/UICashShopSeasonPassItem.h"
+#include "features/cashshop/seasonpass/UISeasonPassLevelPurchasePopup.h"
+#include "features/cashshop/seasonpass/testing/UICashShopSeasonPassPanelTest.h"
+
+// The season pass panel's level purchase, claim effect and level slider.
+namespace {
+
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupSellsFromTheNextLevelToTheLastBeforeTheBonusAtTheUnitPrice) {
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 1);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("LevelPurchase");
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::BuildTemplate(*root);
+  ASSERT_NE(panel->CurSeasonPassInfo(), nullptr);
+  popup->SetData(*panel->CurSeasonPassInfo());
+  EXPECT_EQ(popup->MinLevel(), 2);
+  EXPECT_EQ(popup->MaxLevel(), 3);
+  EXPECT_EQ(popup->BuyCount(), 1);
+  items.haveInvenItemCounts[101] = 199;
+  popup->SetSelectLevel(3);
+  EXPECT_EQ(popup->BuyCount(), 2);
+  EXPECT_EQ(popup->TotalPrice(), 200);
+  EXPECT_EQ(popup->priceLabel->text(), "<color=#ff0000>200</color>");
+  EXPECT_TRUE(popup->shortageLabel->sceneObject()->activeSelf());
+  EXPECT_FALSE(popup->buyButton->interactable());
+  popup->SetSelectLevel(1);
+  EXPECT_EQ(popup->SelectedLevel(), 3);
+  // Levels 2 and 3 of the free track open; the pass is not bought.
+  EXPECT_EQ(popup->RewardPreview().size(), 2u);
+  items.haveInvenItemCounts[101] = 200;
+  popup->SetSelectLevel(3);
+  EXPECT_TRUE(popup->buyButton->interactable());
+  popup->OnClickBuy();
+  const auto sent = connector.SentOf<KVNF::cs_common_shop_purchase_req>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->uid(), kUICashShopSeasonPassPanelTestLevels);
+  EXPECT_EQ(sent[0]->count(), 2);
+  engine::SceneObject::Destroy(root);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UICashShopSeasonPassPanelTest, ASingleClaimPlaysTheCollectEffectOverTheClaimedSlotForItsDuration) {
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 1, 3);
+  panel->OnClickLevelRewardItem(kUICashShopSeasonPassPanelTestFree, 1);
+  Claimed(0, 0);
+  EXPECT_EQ(panel->ShowingEffects(), 1) << "the free slot of level 1 only";
+  EXPECT_NE(std::find(platform.played.begin(), platform.played.end(), "event:/se2d/ui/ui_collect_register"),
+            platform.played.end());
+  frames.StepSeconds(panel->effectDuration + 0.2);
+  EXPECT_EQ(panel->ShowingEffects(), 0);
+  // A claim of a level the track does not show plays nothing.
+  panel->OnClickLevelRewardItem(kUICashShopSeasonPassPanelTestFree, 9);
+  Claimed(0, 0);
+  EXPECT_EQ(panel->ShowingEffects(), 0);
+}
+
+// A season of 30 buyable levels, at level 1.
+SeasonPassInfo LongSeason() {
+  SeasonPassInfo info;
+  info.StartBonusLevel = 31;
+  info.Condition = SeasonPassInfo::ConditionData{};
+  info.Condition->Status = SeasonPassInfo::SeasonPassStatus::Start;
+  info.Condition->CurLevel = 1;
+  info.ProductDataList.push_back({UICashShopSeasonPassPanelTest::kUICashShopSeasonPassPanelTestLevels, SeasonPassInfo::ProductType::SEASON_PASS_LEVEL_EXP,
+                                  SeasonPassInfo::ProductStatus::Buy_Available});
+  for (int level = 1; level <= 33; ++level) info.FindOrAddLevel(level).IsBonusLevel = level >= 31;
+  return info;
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelSliderSelectsTheLevelUnderItHeldToTheBuyableLevels) {
+  const SeasonPassInfo info = LongSeason();
+  UISeasonPassLevelPurchasePopup* popup = OpenLevelPopup(info);
+  ASSERT_NE(popup->levelSlider, nullptr);
+  EXPECT_EQ(popup->levelSlider->minValue(), 1.0f) << "the slider runs from 1";
+  EXPECT_EQ(popup->levelSlider->maxValue(), 30.0f);
+  EXPECT_EQ(popup->levelSlider->value(), 2.0f);
+  popup->levelSlider->SetValue(12);
+  EXPECT_EQ(popup->SelectedLevel(), 12);
+  EXPECT_EQ(popup->BuyCount(), 11);
+  EXPECT_EQ(popup->smallDescLabel->text(), "W!seasonpass_buylevel_fluid");
+  // Below the first buyable level the slider selects that level and stands on it.
+  popup->levelSlider->SetValue(1);
+  EXPECT_EQ(popup->SelectedLevel(), 2);
+  EXPECT_EQ(popup->levelSlider->value(), 2.0f);
+  // The buttons move the slider with the selection.
+  popup->OnPressStep(1);
+  popup->OnReleaseStep(1);
+  EXPECT_EQ(popup->levelSlider->value(), 3.0f);
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, TheLevelPopupShowsTheCurrencyIconAndThePreviewAsIcons) {
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 1);
+  UISeasonPassLevelPurchasePopup* popup = OpenLevelPopup(*panel->CurSeasonPassInfo());
+  ASSERT_FALSE(assets.pending.empty());
+  EXPECT_EQ(assets.pending.back().path, "UI/Icons/gold.png");
+  EXPECT_TRUE(popup->currencyIcon->sceneObject()->activeSelf());
+  frames.Step(2);
+  ASSERT_NE(popup->RewardList(), nullptr) << "the icon list is made a frame after the popup starts";
+  EXPECT_EQ(popup->RewardList()->GetItemTotalCount(), 1);
+  popup->SetSelectLevel(3);
+  EXPECT_EQ(popup->RewardList()->GetItemTotalCount(), 2) << "the icons follow the preview";
+  // An icon picked plays the select sound and lets its tooltip open.
+  UICashShopPageMissionItemReward* icon = popup->RewardList()->Get(0);
+  ASSERT_TRUE(icon && icon->icon);
+  const auto& listener = items.icons[icon->icon.Get()].listener;
+  ASSERT_TRUE(listener);
+  EXPECT_TRUE(listener(true));
+  EXPECT_EQ(platform.played.back(), "event:/se2d/ui/ui_select");
+}
+
+
+TEST_F(UICashShopSeasonPassPanelTest, HoldingPlusStepsOnceWaitsThenRunsFasterUpToTheLastLevel) {
+  const SeasonPassInfo info = LongSeason();
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("LevelPurchase");
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::BuildTemplate(*root);
+  root->SetActive(true);
+  popup->SetData(info);
+  ASSERT_EQ(popup->MinLevel(), 2);
+  ASSERT_EQ(popup->MaxLevel(), 30);
+  frames.SetFrameDelta(0.1);
+  popup->OnPressStep(1);
+  EXPECT_EQ(popup->SelectedLevel(), 3) << "one step at once";
+  frames.Step(4);
+  EXPECT_EQ(popup->SelectedLevel(), 3) << "nothing before the wait is over";
+  // Then a level a frame, more as the button stays held.
+  std::vector<int> steps;
+  for (int i = 0; i < 10; ++i) {
+    const int before = popup->SelectedLevel();
+    frames.Step();
+    if (popup->SelectedLevel() != before || !steps.empty()) steps.push_back(popup->SelectedLevel() - before);
+  }
+  ASSERT_GE(steps.size(), 6u);
+  EXPECT_EQ(steps[0], 1);
+  EXPECT_EQ(steps[1], 1);
+  EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << "the run never slows";
+  EXPECT_GE(steps.back(), 2);
+  frames.Step(100);
+  EXPECT_EQ(popup->SelectedLevel(), 30);
+  EXPECT_FALSE(popup->IsHeld(1)) << "the run ends at the last level";
+  popup->OnReleaseStep(1);
+  // Minus let go at once steps once only.
+  popup->OnPressStep(-1);
+  popup->OnReleaseStep(-1);
+  frames.Step(20);
+  EXPECT_EQ(popup->SelectedLevel(), 29);
+  EXPECT_EQ(popup->BuyCount(), 28);
+  engine::SceneObject::Destroy(root);
+}
+
+TEST_F(UICashShopSeasonPassPanelTest, ShortOfTheLevelCurrencyTheSubstituteCanPayAndASuccessReloadsTheSeason) {
+  panel->Show(-1);
+  List(kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, kUICashShopSeasonPassPanelTestOnSale, 0, 1);
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("LevelPurchase");
+  UISeasonPassLevelPurchasePopup* popup = UISeasonPassLevelPurchasePopup::BuildTemplate(*root);
+  root->SetActive(true);
+  popup->SetData(*panel->CurSeasonPassInfo());
+  items.haveInvenItemCounts[101] = 10;
+  popup->OnClickBuy();
+  EXPECT_TRUE(hud.Has("ShowLeftMessage(W!cash_ui_lackOfWhat,0,0)"));
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_common_shop_purchase_req>().empty());
+  items.haveInvenItemCounts[101] = 100;
+  popup->OnClickBuy();
+  ASSERT_EQ(connector.SentOf<KVNF::cs_common_shop_purchase_req>().size(), 1u);
+  const std::size_t lists = RequestedPages().size();
+  AnswerPurchase(kUICashShopSeasonPassPanelTestLevels, 0);
+  EXPECT_EQ(RequestedPages().size(), lists + 1);
+  engine::SceneObject::Destroy(root);
+}
+
+}  // namespace

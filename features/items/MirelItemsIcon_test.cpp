@@ -1,0 +1,84 @@
+// The items face's icons: the inventory item icon a face call builds on an
+// object, its tooltip and click listener, list cells and popup slots.
+#include "features/items/MirelItems.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemForRecyclingListItem.h"
+#include "features/items/testing/InvenItemRecords.h"
+#include "features/items/testing/ItemsTestFaces.h"
+#include "net/session/model/ItemRowTables.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingTooltips.h"
+
+namespace {
+
+using InvenItemRecords::Record;
+
+class ItemIconFaceTest : public engine::testing::EngineTest {
+ protected:
+  static engine::SceneObject* Bare(engine::Transform* parent = nullptr) {
+    return engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", parent);
+  }
+
+  ItemsTestFaces faces;
+  RecordingTooltips tooltips;
+  ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
+  ItemRowTables rows{R"([{"Key": 200, "sort": "potion", "itemtype": "potionUse", "carryMax": 99, "icon": "potion"}])"};
+  MirelItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+};
+
+TEST_F(ItemIconFaceTest, TheIconIsBuiltOnFirstUseAndTheListenerDecidesOnTheTooltip) {
+  engine::SceneObject* object = Bare();
+  KVNFCopyClass::InvenItem item;
+  item.CopyEx(Record(5, 200, 3));
+  items.SetInvenItemData(*object, item, InvenItemIconPreset::QuestRewardItem, false, false);
+  UIInvenItem* icon = object->GetComponent<UIInvenItem>();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->countText->text(), "3");
+  items.SetInvenItemUseTooltip(*object, true);
+  std::vector<bool> heard;
+  items.SetInvenItemClickListener(*object, [&](bool isOn) { return heard.push_back(isOn), false; });
+  icon->SetisOn(true);
+  EXPECT_EQ(heard, std::vector<bool>{true});
+  EXPECT_EQ(tooltips.Count("ShowItemIcon"), 0);
+  items.SetInvenItemToggle(*object, false);  // no notification
+  EXPECT_EQ(heard.size(), 1u);
+  EXPECT_FALSE(icon->isOn());
+  items.SetInvenItemClickListener(*object, nullptr);
+  icon->SetisOn(true);
+  EXPECT_TRUE(tooltips.Has("ShowItemIconSingleTooltip(5,0)"));
+  EXPECT_EQ(object->GetComponents<UIInvenItem>().size(), 1u);
+}
+
+TEST_F(ItemIconFaceTest, ListCellsKeepOneCopyAndPopupSlotsAreMadeUnderTheParent) {
+  engine::SceneObject* cell = Bare();
+  items.SetListItemInvenItem(*cell, Record(6, 200, 2), InvenItemIconPreset::QuestRewardItem);
+  auto* listItem = cell->GetComponent<UIInvenItemForRecyclingListItem>();
+  ASSERT_NE(listItem, nullptr);
+  const auto copy = listItem->CellItem();
+  items.SetListItemInvenItem(*cell, Record(7, 200, 9), InvenItemIconPreset::QuestRewardItem);
+  EXPECT_EQ(listItem->CellItem(), copy);
+  EXPECT_EQ(copy->Id(), 7);
+  EXPECT_EQ(listItem->_uiInvenItem->countText->text(), "9");
+  EXPECT_TRUE(listItem->_uiInvenItem->UseTooltip());
+
+  engine::SceneObject* parent = Bare();
+  IPopupItemSlot* slot = items.CreateInvenItemSlot(parent->transform());
+  ASSERT_NE(slot, nullptr);
+  auto* slotIcon = dynamic_cast<UIInvenItem*>(slot);
+  ASSERT_NE(slotIcon, nullptr);
+  EXPECT_EQ(slotIcon->transform()->parent(), parent->transform());
+  slot->SetItemData(Record(8, 200, 4), 0, false, true, 4);
+  EXPECT_EQ(slotIcon->countText->text(), "4");
+  slot->SetSlotActive(false);
+  EXPECT_FALSE(slotIcon->sceneObject()->activeSelf());
+}
+
+}  // namespace

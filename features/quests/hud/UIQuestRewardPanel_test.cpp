@@ -1,0 +1,125 @@
+#include "features/quests/hud/UIHUDQuest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+#include "core/MirelHelper.h"
+#include "core/MirelPlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RecyclingListItem.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/quests/flow/QuestAutoQuest.h"
+#include "features/quests/hud/UIHUDQuestDungeon.h"
+#include "features/quests/hud/UIHUDQuestMission.h"
+#include "features/quests/hud/UIHUDQuestSettle.h"
+#include "features/quests/hud/UIHUDQuestStory.h"
+#include "features/quests/hud/UIQuestRewardPanel.h"
+#include "features/quests/hud/UIRewardItem.h"
+#include "features/quests/hud/UISimpleQuestRewardPanel.h"
+#include "net/session/model/KVNFCopyClassInvenItem.h"
+#include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingTooltips.h"
+#include "features/quests/model/QuestManager.h"
+#include "features/quests/hud/testing/QuestHudTest.h"
+#include "features/quests/testing/QuestRecords.h"
+#include "features/quests/testing/QuestRowTables.h"
+#include "features/quests/testing/QuestViewFaces.h"
+#include "ui/framework/ElementToggle.h"
+#include "ui/framework/Manager.h"
+#include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/widgets/testing/WidgetsTestBed.h"
+
+
+// The quest reward windows: the merged reward list, the titles, the grid and
+// the simple window of a tower dungeon quest.
+namespace {
+
+using RewardTest = QuestHudTest;
+
+TEST_F(RewardTest, TheRewardWindowMergesStackableRewardsAndListsTheChosenOnesAfter) {
+  Rewards("main_1", {{501, 2, 0}, {501, 3, 0}, {601, 1, 0}, {601, 1, 0}, {501, 0, 4}});
+  UIQuestRewardPanel* view = UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {});
+  ASSERT_NE(view, nullptr);
+  std::vector<KVNF::RewardSelectResult> chosen(1);
+  KVNF::InvenItem* pick = chosen[0].add_items();
+  pick->mutable_item()->set_key(501);
+  pick->mutable_item()->set_count(1);
+  view->SetData(manager.FindQuestParam("main_1"), &chosen);
+  EXPECT_EQ(view->_title->text(), "W!Quest_questEnd");
+  EXPECT_EQ(view->_subTitle->text(), "W!t_main_1");
+  EXPECT_TRUE(widgets.playingRewardWnd);
+  // 501 stacks: 2 + 3 + the chosen 1, and the reported change of 4 adds to
+  // the change; the two 601s (stack of one) stay apart.
+  ASSERT_EQ(view->_invenItemDataList.size(), 3u);
+  EXPECT_EQ(view->_invenItemDataList[0]->Key(), 501);
+  EXPECT_EQ(view->_invenItemDataList[0]->Count(), 6);
+  EXPECT_EQ(view->_invenItemDataList[0]->record().count_diff(), 4);
+  EXPECT_EQ(view->_invenItemDataList[1]->Key(), 601);
+  EXPECT_EQ(view->_invenItemDataList[2]->Key(), 601);
+  bool closed = false;
+  view->Show([&] { closed = true; }, true);
+  frames.Step();
+  ASSERT_EQ(view->_cells.size(), 3u);
+  EXPECT_TRUE(view->_cells[2]->sceneObject()->activeSelf());
+  view->OnClickedOKButton();
+  frames.StepSeconds(0.5);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(UIQuestRewardPanel::IsOpened());
+  EXPECT_FALSE(widgets.playingRewardWnd);
+}
+
+TEST_F(RewardTest, AMissionGetsTheMissionTitleAndAQuestWithoutRewardsOnlyItsTitle) {
+  UIQuestRewardPanel* view = UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {});
+  ASSERT_NE(view, nullptr);
+  view->SetData(manager.FindQuestParam("daily_1"), nullptr);
+  EXPECT_EQ(view->_title->text(), "W!Mission_missionEnd");
+  EXPECT_TRUE(view->_invenItemDataList.empty());
+  EXPECT_FALSE(widgets.playingRewardWnd);
+}
+
+TEST_F(RewardTest, TheGridShowsFiveColumnsAndTwoRowsAtMost) {
+  struct Case {
+    int n, columns, rows;
+  };
+  for (const Case& c : {Case{3, 3, 1}, Case{10, 5, 2}, Case{11, 5, 2}}) {
+    EXPECT_EQ(UIQuestRewardPanel::Columns(c.n, 5), c.columns) << c.n;
+    EXPECT_EQ(UIQuestRewardPanel::Rows(c.n, 5, 2), c.rows) << c.n;
+  }
+}
+
+TEST_F(RewardTest, ATowerDungeonQuestCompletedWhileListedOpensOneSimpleWindowThatClosesByItself) {
+  Login({QuestRecords::Quest("dungeon_1", QuestStat::ACCEPTED)});
+  UIHUDQuest* view = Open();
+  view->SetQuestDungeonMode(true);
+  ASSERT_EQ(Listed(*view->_uiHUDQuestDungeon), std::vector<std::string>{"dungeon_1"});
+  Push({QuestRecords::Quest("dungeon_1", QuestStat::COMPLETED)});
+  MirelEventSequanceManager::ManualUpdate(0.1f);
+  frames.Step();
+  ASSERT_TRUE(UISimpleQuestRewardPanel::IsOpened());
+  EXPECT_EQ(UISimpleQuestRewardPanel::Get()->_title->text(), "W!sysmsg_dungeonmissioncomplete");
+  EXPECT_EQ(view->_uiHUDQuestDungeon->_countLabel->text(), "1/1");
+  frames.StepSeconds(5.5);
+  EXPECT_FALSE(UISimpleQuestRewardPanel::IsOpened());
+  EXPECT_TRUE(MirelEventSequanceManager::Entries().empty());
+  // A rebuild of the same completed quest opens nothing more.
+  view->OnUpdateQuests();
+  MirelEventSequanceManager::ManualUpdate(0.1f);
+  EXPECT_FALSE(UISimpleQuestRewardPanel::IsOpened());
+}
+
+TEST_F(RewardTest, ABatchSkipsAQuestWithoutCachedRewardsAndListsTheOthers) {
+  Rewards("sub_1", {{501, 2, 0}});
+  UIQuestRewardPanel* view = UIQuestRewardPanel::OpenAndGet(Core::UI::Layer::Contents, {});
+  ASSERT_NE(view, nullptr);
+  view->SetData(std::vector<GameQuestData::Ptr>{manager.FindQuestParam("main_1"), manager.FindQuestParam("sub_1")});
+  ASSERT_EQ(view->_invenItemDataList.size(), 1u);
+  EXPECT_EQ(view->_invenItemDataList[0]->Key(), 501);
+}
+
+}  // namespace
