@@ -165,7 +165,7 @@ TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogsTakeAndHandInTheQuest)
 
   ASSERT_TRUE(Pump([&] { return actors.IsReadyToPick(true); }));
   actors.DoMoveTargetActor(kElderId, 3, false);  // NpcTalk: the walk is the client's own (false)
-  ASSERT_TRUE(Pump([&] { return dialog.CurrentQuestId() == kQuest; }, 900)) << "no dialog with the elder";
+  ASSERT_TRUE(Pump([&] { return dialog.CurrentQuestId() == kQuest; })) << "no dialog with the elder";
   EXPECT_TRUE(QuestsFace::Get().IsNPCInteractionMenuShown());
   EXPECT_TRUE(QuestsFace::Get().IsDialogShow());
   UINPCGameDialog* window = UINPCGameDialog::GetDefault();
@@ -184,7 +184,7 @@ TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogsTakeAndHandInTheQuest)
   ASSERT_TRUE(window->parts._questAcceptBtn->sceneObject()->activeInHierarchy());
   window->parts._questAcceptBtn->onClick.Invoke();
 
-  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::ACCEPTED); }, 600))
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::ACCEPTED); }))
       << "the quest was not accepted";
   EXPECT_FALSE(QuestsFace::Get().IsNPCInteractionMenuShown());
   EXPECT_EQ(dialog.CurrentQuestId(), "");
@@ -201,23 +201,23 @@ TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogsTakeAndHandInTheQuest)
   ASSERT_TRUE(field.SetTargetActor(3001));
   ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
   for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
-    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
+    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }));
     road_.TapSkillSlot(1);
-    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 600));
+    ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }));
   }
-  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }, 3000));
+  ASSERT_TRUE(Pump([&] { return manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }));
   // Still beside him after the fight: the player reaches him at once.
-  ASSERT_TRUE(Pump([&] { return field.IsReadyToPick(true); }, 600));
+  ASSERT_TRUE(Pump([&] { return field.IsReadyToPick(true); }));
   QuestsFace::Get().ShowNPCActionMenu(kElderId);
-  ASSERT_TRUE(Pump([&] { return dialog.CurrentQuestId() == kQuest && !dialog.IsTyping(); }, 900))
+  ASSERT_TRUE(Pump([&] { return dialog.CurrentQuestId() == kQuest && !dialog.IsTyping(); }))
       << "no complete dialog with the elder";
   EXPECT_TRUE(dialog.IsCompletedQuest());
   EXPECT_EQ(window->parts.Text(), "The road is safe again. Thank you.");
   ASSERT_TRUE(window->parts._questFinishBtn->sceneObject()->activeInHierarchy());
   window->parts._questFinishBtn->onClick.Invoke();
-  ASSERT_TRUE(Pump([&] { return manager.GetQuest(kQuest) == nullptr; }, 600)) << "the quest was not handed in";
+  ASSERT_TRUE(Pump([&] { return manager.GetQuest(kQuest) == nullptr; })) << "the quest was not handed in";
   EXPECT_TRUE(manager.IsCompletedQuestList(kQuest));
-  ASSERT_TRUE(Pump([] { return !QuestsFace::Get().IsNPCInteractionMenuShown(); }, 600));
+  ASSERT_TRUE(Pump([] { return !QuestsFace::Get().IsNPCInteractionMenuShown(); }));
   MirelLanguageSetting::_languageApp = language;
 }
 
