@@ -8,7 +8,6 @@
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/testing/ActorTestFixture.h"
 #include "core/playfx/MirelActorEvent.h"
-#include "actor/testing/SentCommands.h"
 #include "net/connector/records/control.pb.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingCombat.h"
@@ -36,7 +35,7 @@ class ControlActorRequests : public ActorTest {
     platform.hasAudioManager = true;
   }
 
-  std::vector<const KVNF::Command*> Actions() const { return SentCommands(connector); }
+  std::vector<const KVNF::Command*> Actions() const { return connector.SentCommands(); }
 
   void Busy() { self->PlayerData().ServerActorStateActionValue = ServerActorStateAction::AttackUse; }
 

@@ -3,7 +3,6 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/state/MirelModel.h"
-#include "actor/testing/SentCommands.h"
 #include "core/MirelHelper.h"
 #include "core/playfx/MirelActorEvent.h"
 #include "data/rows/GameAnimatorClipData.h"
@@ -92,7 +91,7 @@ void ActorStatesTest::StepUntilState(MirelActor* actor, int key, float seconds) 
 
 const KVNF::Command* ActorStatesTest::LastSentCommand(int id) const {
   const KVNF::Command* last = nullptr;
-  for (const KVNF::Command* command : actortest::SentCommands(connectorDouble_)) {
+  for (const KVNF::Command* command : connectorDouble_.SentCommands()) {
     if (command->id() == id) last = command;
   }
   return last;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "net/connector/records/RecordRegistry.h"
+#include "net/connector/records/channel.pb.h"
 
 void RecordingConnector::Create(int heartbeatTimeout) { calls.push_back(fmt::format("Create({})", heartbeatTimeout)); }
 
@@ -81,3 +82,11 @@ std::vector<std::string> RecordingConnector::SentNames(AGENTTYPE agent) const {
 std::string RecordingConnector::LanguageName() { return languageName; }
 
 std::vector<std::string> RecordingConnector::RegionName() { return regionNames; }
+
+std::vector<const KVNF::Command*> RecordingConnector::SentCommands() const {
+  std::vector<const KVNF::Command*> out;
+  for (const KVNF::cs_channel_action_req* req : SentOf<KVNF::cs_channel_action_req>()) {
+    out.push_back(&req->command());
+  }
+  return out;
+}

@@ -13,6 +13,10 @@
 #include "net/connector/ResultData.h"
 #include "net/connector/SERVERID.h"
 
+namespace KVNF {
+class Command;
+}  // namespace KVNF
+
 // A scripted connector for unit tests: records every call and every sent
 // record (a copy), and hands out the events a test queued per agent.
 class RecordingConnector : public ConnectorFace {
@@ -55,6 +59,9 @@ class RecordingConnector : public ConnectorFace {
   }
   // Names of the sent record types, in order.
   std::vector<std::string> SentNames(AGENTTYPE agent = AGENTTYPE::FIELD) const;
+  // The command of every channel action sent to the field, oldest first
+  // (read without the channel records' header).
+  std::vector<const KVNF::Command*> SentCommands() const;
 
   std::vector<std::string> calls;
   std::vector<Sent> sent;

@@ -19,7 +19,6 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
-#include "actor/testing/SentCommands.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/items.pb.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -130,7 +129,7 @@ class MirelUseItemSlotTest : public widgets_test::WidgetsTestBed {
   UIUseItemSlotItem* Slot(int i) const { return bar->GetUseItemSlot(i); }
   bool Filled(int i) const { return Slot(i)->_filledFace->activeSelf(); }
   engine::Vector2 At(int i) const { return ScreenPoint(Slot(i)); }
-  std::vector<const KVNF::Command*> Actions() const { return actortest::SentCommands(connector); }
+  std::vector<const KVNF::Command*> Actions() const { return connector.SentCommands(); }
   static void Drag(UIUseItemSlotItem* slot, std::initializer_list<engine::Vector2> moves) {
     engine::PointerEventData e(nullptr);
     auto it = moves.begin();
