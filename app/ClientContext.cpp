@@ -97,21 +97,16 @@ struct ClientContext::Parts {
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   WorldServices world;
   ScopedFace<WorldFace> worldFace{&world};
-  // The play input and the d-pad; the action maps, the game camera and the
-  // cut-scene player are still to come.
+  // The play input and the d-pad.
   MirelInputCamera input;
   ScopedFace<InputCameraFace> inputFace{&input};
-  // The skill slots, skill use and aiming; the skill HUD, the ground
-  // ranges, the buffs and the skill screens are still to come.
+  // The skill slots, skill use and aiming.
   MirelCombat combat;
   ScopedFace<CombatFace> combatFace{&combat};
-  // Items and inventory: the item model with its subscriptions and item
-  // requests, and the item cool times; the use items, screens, icons and
-  // drops are still to come.
+  // Items and inventory: the item model with its subscriptions and item requests, and the item cool times.
   MirelItems items;
   ScopedFace<ItemsFace> itemsFace{&items};
-  // Enchanting, crafting, fusion and dyeing: the enchant state; the enchant
-  // screens, crafting, fusion and dyeing are still to come.
+  // Enchanting, crafting, fusion and dyeing: the enchant state.
   MirelCrafting crafting;
   ScopedFace<CraftingFace> craftingFace{&crafting};
   // The item tooltips: the shared single and twin tooltips with their
@@ -119,82 +114,61 @@ struct ClientContext::Parts {
   // tooltip services.
   MirelTooltips tooltips;
   ScopedFace<TooltipsFace> tooltipsFace{&tooltips};
-  // Quests: the quest store with its requests and update pass, the quest
-  // texts, the marks over NPCs, the auto quest and the quest directing; the
-  // dialogs, the NPC menus and the quest screens are still to come.
+  // Quests: the quest store with its requests and update pass, the quest texts, the marks over NPCs, the auto
+  // quest and the quest directing.
   MirelQuests quests;
   ScopedFace<QuestsFace> questsFace{&quests};
-  // The world map: its requests and answers (the walks and jumps to a
-  // destination among them) and the player's move target; the map scene,
-  // its panels, the guide line and the waypoints are still to come.
+  // The world map: its requests and answers (the walks and jumps to a destination among them) and the
+  // player's move target.
   MirelWorldMap worldMap;
   ScopedFace<WorldMapFace> worldMapFace{&worldMap};
-  // Chat: the chat manager with its queues, sending and receiving, and the
-  // slang filter; the chat views, translation, friends and the post box are
-  // still to come.
+  // Chat: the chat manager with its queues, sending and receiving, and the slang filter.
   MirelChat chat;
   ScopedFace<ChatFace> chatFace{&chat};
-  // Guilds and parties: the party manager with its state, commands,
-  // invitations, following and party board requests; the party screens
-  // and the guilds are still to come.
+  // Guilds and parties: the party manager with its state, commands, invitations, following and party board
+  // requests.
   MirelGuildsParties guildsParties;
   ScopedFace<GuildsPartiesFace> guildsPartiesFace{&guildsParties};
-  // Tutorials: the tutorial manager with its forced, guide and simple-guide
-  // tutorials, their targets and the tutorial catalogue; the content unlock
-  // checker, auto play, offline rewards and the directing are still to come.
+  // Tutorials: the tutorial manager with its forced, guide and simple-guide tutorials, their targets and the
+  // tutorial catalogue.
   MirelTutorials tutorials;
   ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
-  // The exchange: the market's service with its searches, item actions,
-  // item information, lists and moves, the exchange panel with its search
-  // and the private shops; the panel's sell, settlement and record tabs
-  // are still to come.
+  // The exchange: the market's service with its searches, item actions, item information, lists and moves,
+  // the exchange panel with its search and the private shops.
   MirelExchange exchange;
   ScopedFace<ExchangeFace> exchangeFace{&exchange};
-  // The cash shop: the cash shop manager with its product lists and
-  // pages; the store purchases, the rewarded ads and the shop screens are
-  // still to come.
+  // The cash shop: the cash shop manager with its product lists and pages.
   MirelCashShop cashShop;
   ScopedFace<CashShopFace> cashShopFace{&cashShop};
   // Servants: the servant requests and model, and the servant screens.
   MirelServants servants;
   ScopedFace<ServantsFace> servantsFace{&servants};
-  // Collections and character growth: the growth requests and the
-  // collection model with its requests; the windows and the pictorial book
-  // are still to come.
+  // Collections and character growth: the growth requests and the collection model with its requests.
   MirelCollections collections;
   ScopedFace<CollectionsFace> collectionsFace{&collections};
-  // Dungeons: the instant dungeon manager with its requests and the
-  // dungeon groups; the dungeon windows, the boss challenges and the maze
-  // are still to come.
+  // Dungeons: the instant dungeon manager with its requests and the dungeon groups.
   MirelDungeons dungeons;
   ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
-  // PvP: the PK target, the PvP manager and the arena's requests; the
-  // alliance battle and the rankings are still to come.
+  // PvP: the PK target, the PvP manager and the arena's requests.
   MirelPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
-  // Private land: the housing data layer with its capsules, information,
-  // edit-mode selection and housing requests; the housing scene, the edit
-  // screens, the crops and machines and the private-land HUD are still to
-  // come.
+  // Private land: the housing data layer with its capsules, information, edit-mode selection and housing
+  // requests.
   MirelPrivateLand privateLand;
   ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
-  // Mini-games: the face over the arcade engine and the ladder game; the
-  // cabinet, the roulette, the mini-game mode, the photo-mode HUD and the
-  // fishing state are still to come.
+  // Mini-games: the face over the arcade engine and the ladder game.
   MirelMiniGames miniGames;
   ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
 
   PlatformServices platform;
   ScopedFace<PlatformFace> platformFace{&platform};
-  // The settings store, its quality levels and the device set-up; the
-  // option window and the rest of the subsystem are still to come.
+  // The settings store, its quality levels and the device set-up.
   MirelSettingServices settings;
   ScopedFace<SettingsFace> settingsFace{&settings};
   // The data observer's classes: the reward panels' source and target.
   DataObserverClasses observerClasses;
-  // The common widgets: the contents top bars, the country-and-language
-  // badge, the reward panels and the model view; the costume reward panel
-  // is still to come.
+  // The common widgets: the contents top bars, the country-and-language badge, the reward panels and the
+  // model view.
   MirelWidgets widgets;
   ScopedFace<WidgetsFace> widgetsFace{&widgets};
   // The HUD; its pieces land one by one, the others answer as without it.

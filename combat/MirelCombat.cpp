@@ -223,7 +223,6 @@ void MirelCombat::ActiveSummonMonsterSlotIcon(bool active, int slot, int actorKe
 void MirelCombat::UpdateSummonMonsterSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) {
   // The maze's summon bar follows the summon slots during maze play.
   if (UI::Util::UIViewState::IsInstantMazePlay()) DungeonsFace::Get().SetInstantMazeSummonSlot(slot, thumbnail);
-  hudAbsent_.Note();
 }
 
 // ---- the static slot list ----
@@ -331,8 +330,10 @@ void MirelCombat::LaunchWithoutAnimation(MirelActor& actor, const MirelActorEven
   doSkill_->LaunchWithoutAnimation(actor, skillEvent, start, emitterRow);
 }
 
-// The skill setting panel is still to come: it is never shown.
-bool MirelCombat::IsSkillSettingPanelShow() { return false; }
+bool MirelCombat::IsSkillSettingPanelShow() {
+  UISkillSettingPanel* panel = UISkillSettingPanel::GetDefault();
+  return panel && panel->IsShow();
+}
 
 // ---- the skill HUD panel (the last opened one) ----
 
@@ -421,7 +422,7 @@ void MirelCombat::ClickSkillHudButton(int button, int index) {
       ClickUseItemSlot(hud, index);
       return;
     default:
-      hudAbsent_.Note();
+      engine::Log::Warning("MirelCombat", "no skill HUD button {}", button);
       return;
   }
   if (icon && icon->isActiveAndEnabled()) icon->OnClickEvent();

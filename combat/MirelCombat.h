@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "services/AbsentSubsystem.h"
 #include "services/CombatFace.h"
 #include "services/SceneLifecycle.h"
 
@@ -165,8 +164,5 @@ class MirelCombat final : public CombatFace {
   // Answers that arrive after the combat has gone find it gone.
   std::shared_ptr<MirelCombat*> self_ = std::make_shared<MirelCombat*>(this);
   std::unique_ptr<MirelSkillSlotManager> slots_;
-  // The parts still to come (the skill HUD's modes, potion slots and
-  // d-pads) log once that they are absent.
-  AbsentSubsystem hudAbsent_{"skill HUD modes, potion slots and d-pads"};
   SceneLifecycle::Subscription play_;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
+#include "services/WorldMapFace.h"
 
 namespace {
 
@@ -72,7 +73,11 @@ bool MirelTouchInput::IsOverGuiComponent(const engine::Vector3& dest) const {
   system->RaycastAll(eventData, results);
   if (results.empty()) return false;
   if (dest.SqrMagnitude() < 1e-10f) return true;
-  // The open world map's field map lets touches through to the 3D map; the
-  // world map is not part of this client yet, so no point is ignored.
-  return true;
+  return !CheckIgnoreUI(dest);
+}
+
+// UI hits inside the open world map's field map do not count as over UI, so
+// touches there reach the 3D map.
+bool MirelTouchInput::CheckIgnoreUI(const engine::Vector3& dest) const {
+  return WorldMapFace::Get().IgnoreOverGuiComponent(dest);
 }

@@ -40,6 +40,7 @@ class MirelTouchInput : public engine::Behaviour {
   void Collect();
   MirelTouch::eEXT_TYPE MarkDoubleClick(int slot, int touchCount, engine::TouchPhase phase);
   engine::Routine TickDown(int slot);
+  bool CheckIgnoreUI(const engine::Vector3& dest) const;
 
   std::vector<MirelTouch> lstTouches;
   std::array<int, 3> clickCount{0, 0, 0};

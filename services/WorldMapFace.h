@@ -9,6 +9,10 @@
 #include "services/FaceSlot.h"
 
 namespace engine {
+class Component;
+}
+
+namespace engine {
 class Camera;
 struct Ray;
 }  // namespace engine
@@ -55,6 +59,17 @@ class WorldMapFace {
   virtual void UpdateWaypointData(bool isTotalInfo,
                                   const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& list) = 0;
   virtual bool IsWorldmapPanelShown() = 0;
+  // The world map panel while it shows, as the parent of views opened
+  // under it (the auto-move bar); none otherwise.
+  virtual engine::Component* ShownWorldmapPanel() = 0;
+  // UIWorldmapPanel.IgnoreOverGuiComponent: a UI hit at this screen point
+  // inside the open panel's field map lets the touch through to the 3D map.
+  virtual bool IgnoreOverGuiComponent(const engine::Vector3& screenPos) = 0;
+  // The weather forecast request of the world map's current area: the union
+  // asks for tower 0, floor 1; any other area for its tower and the floor the
+  // map shows, indoor in a tower. The answer comes back through
+  // MirelHelper::EventWeatherForecastRes.
+  virtual void SendCurrentAreaWeatherForecast() = 0;
   // The world map's NPC quest data (its capsule id and floor stay).
   virtual void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                                const engine::Vector3& capsulePos, const std::string& questId) = 0;

@@ -151,8 +151,8 @@ void MirelBuffManager::Remove(std::int64_t id, MirelActor& actor) {
   if (GameActorBuffEffect* effects = MirelActorBuffEffects::Find(actor.InstanceID())) effects->Remove(id);
 }
 
-// The HUD's buff views are not part of the client yet; the listeners hear
-// every change.
+// The HUD's buff views (the character information, the selected target,
+// the party column's guardian entries and the buff detail window) listen.
 void MirelBuffManager::AddBuffIcon(MirelActor& actor, int buffKey, std::int64_t buffId, float buff_time_out,
                                    int buffEffectCount, MirelPlayerOpposition opposition) {
   const std::vector<AddHandle> list = listeners().add;

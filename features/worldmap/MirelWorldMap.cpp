@@ -138,6 +138,25 @@ UIWorldmapPanel* Panel() { return UIWorldmapPanel::GetDefault(); }
 
 }  // namespace
 
+bool MirelWorldMap::IgnoreOverGuiComponent(const engine::Vector3& screenPos) {
+  UIWorldmapPanel* panel = Panel();
+  return panel && panel->IgnoreOverGuiComponent(screenPos);
+}
+
+engine::Component* MirelWorldMap::ShownWorldmapPanel() {
+  UIWorldmapPanel* panel = Panel();
+  return panel && IsWorldmapPanelShown() ? panel : nullptr;
+}
+
+void MirelWorldMap::SendCurrentAreaWeatherForecast() {
+  const CurrentAreaParamData& area = MirelWorldmap::CurrentAreaParam();
+  if (area.areaType == MirelAreaType::Union) {
+    manager_.SendWeatherForecastReq(0, 1, false);
+    return;
+  }
+  manager_.SendWeatherForecastReq(area.towerKey, map_.GetPhysicalFloor(), area.areaType == MirelAreaType::Tower);
+}
+
 void MirelWorldMap::BindPanel() {
   MirelWorldmap::PanelHooks hooks;
   MirelWorldmap* map = &map_;
@@ -172,7 +191,7 @@ void MirelWorldMap::BindPanel() {
   hooks.showCurrentFloorFastMoveBtn = [](int floor) {
     if (UIWorldmapPanel* panel = Panel()) panel->ShowCurrentFloorFastMoveBtn(floor);
   };
-  hooks.ignoreOverGuiComponent = [](const engine::Vector3& at) { return Panel() && Panel()->IgnoreOverGuiComponent(at); };
+  hooks.ignoreOverGuiComponent = [this](const engine::Vector3& at) { return IgnoreOverGuiComponent(at); };
   hooks.setTresureBoxCount = [](bool isActive, int myCount, int totalCount) {
     if (UIWorldmapPanel* panel = Panel()) panel->SetTresureBoxCount(isActive, myCount, totalCount);
   };

@@ -107,6 +107,9 @@ class MirelWorldMap final : public WorldMapFace {
   void TouchMoveCamera(float deltaX, float deltaY) override { map_.TouchMoveCamera(deltaX, deltaY); }
   bool IsWorldmapShow() override { return map_.IsShow(); }
   bool IsWorldmapPanelShown() override { return map_.IsShow(); }
+  bool IgnoreOverGuiComponent(const engine::Vector3& screenPos) override;
+  engine::Component* ShownWorldmapPanel() override;
+  void SendCurrentAreaWeatherForecast() override;
   // The panel's fast move, when the panel exists.
   void SetMoveOptionBtns(int areaType) override;
   bool IsWorldmapShowUI() override { return map_.IsShowUI(); }

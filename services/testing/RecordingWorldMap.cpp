@@ -20,6 +20,11 @@ void RecordingWorldMap::UpdateWaypointData(bool isTotalInfo,
 }
 
 bool RecordingWorldMap::IsWorldmapPanelShown() { return isWorldmapPanelShown; }
+engine::Component* RecordingWorldMap::ShownWorldmapPanel() { return shownWorldmapPanel; }
+void RecordingWorldMap::SendCurrentAreaWeatherForecast() { Note("SendCurrentAreaWeatherForecast"); }
+bool RecordingWorldMap::IgnoreOverGuiComponent(const engine::Vector3& screenPos) {
+  return ignoreOverGui && ignoreOverGui(screenPos);
+}
 
 void RecordingWorldMap::SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                                         const engine::Vector3& capsulePos, const std::string& questId) {

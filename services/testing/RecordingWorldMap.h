@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +25,9 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   void UpdateWaypointData(bool isTotalInfo,
                           const google::protobuf::RepeatedPtrField<KVNF::WaypointInfo>& /*list*/) override;
   bool IsWorldmapPanelShown() override;
+  bool IgnoreOverGuiComponent(const engine::Vector3& screenPos) override;
+  engine::Component* ShownWorldmapPanel() override;
+  void SendCurrentAreaWeatherForecast() override;
   void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
                        const engine::Vector3& capsulePos, const std::string& questId) override;
 
@@ -53,6 +57,9 @@ class RecordingWorldMap : public WorldMapFace, public RecordingDouble {
   bool naviInstructionShow = false;
   bool naviLineShown = true;
   bool isWorldmapPanelShown = false;
+  // Screen points inside the open panel's field map, let through to the map.
+  std::function<bool(const engine::Vector3&)> ignoreOverGui;
+  engine::Component* shownWorldmapPanel = nullptr;
   int SubscribeMoveTarget(MoveTargetCallback callback, bool executeOnSubscribe) override;
   void UnsubscribeMoveTarget(int handle) override;
   // A new auto-move distance told to every subscriber.

@@ -57,6 +57,7 @@
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
 #include "ui/hud/field/UINpcLocationPanel.h"
+#include "ui/hud/notice/UIWeatherForecastPanel.h"
 #include "ui/hud/target/UIPartyIcon.h"
 #include "ui/widgets/tabs/UICatagoryTab.h"
 #include "ui/widgets/tabs/UICatagoryTabItem.h"
@@ -263,6 +264,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       Fr::Show(_footMenu, true);
       SetMainTitle(StringsFace::Text("union_name"), 0);
       if (_uiNpcLocationPanel) _uiNpcLocationPanel->SetShowFastMoveToUnion(true);
+      ShowWeatherForecast(true);
       break;
     case MirelAreaType::Field:
     case MirelAreaType::Tower:
@@ -274,6 +276,7 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       if (_worldMapBtn) _worldMapBtn->SetInteractable(true);
       if (area == MirelAreaType::Tower) Fr::Show(_towermapUI, true);
       SetFootMenuButtonQUestIcon(area == MirelAreaType::Field ? StageType::DUNGEON : StageType::FIELD);
+      ShowWeatherForecast(true);
       break;
     case MirelAreaType::World:
       Fr::Show(_worldmapUI, true);
@@ -281,10 +284,20 @@ void UIWorldmapPanel::SetAreaType(MirelAreaType area) {
       Fr::Show(_worldMapBtn ? engine::Ref<engine::SceneObject>(_worldMapBtn->sceneObject()) : nullptr, false);
       if (tabs) tabs->SetToggleOn(0, false);
       Fr::Show(_rightMenu, false);
+      ShowWeatherForecast(false);
       break;
     default:
       break;
   }
+}
+
+void UIWorldmapPanel::ShowWeatherForecast(bool show) {
+  UIWeatherForecastPanel* forecast = _uiWeatherForecastPanel.Get();
+  if (!forecast) return;
+  if (show)
+    forecast->Show();
+  else
+    forecast->Hide();
 }
 
 void UIWorldmapPanel::SetMainTitle(const std::string& title, int floor) {
@@ -486,6 +499,9 @@ void UIWorldmapPanel::BuildAreaNavigation(UIWorldmapPanel& panel, engine::Transf
   panel._uiRecommendStaff =
       UIWorldMapRecommendStaff::Build(*Fr::Rect("_uiRecommendStaff", root, {320, 40}, {-760, 340}));
   panel._uiRecommendStaff->sceneObject()->SetActive(false);
+  panel._uiWeatherForecastPanel =
+      UIWeatherForecastPanel::BuildTemplate(*Fr::Rect("_uiWeatherForecastPanel", root, {320, 80}, {-760, 270}));
+  panel._uiWeatherForecastPanel->_weatherDataType = UIWeatherForecastPanel::WeatherDataType::Worldmap;
   engine::SceneObject* cloud = Fr::Picture("_worldmapChangeAnimator", panel.sceneObject()->transform(), {1920, 1080})->sceneObject();
   auto* animator = cloud->AddComponent<engine::Animator>();
   animator->SetClipSource([](std::string_view) -> std::optional<engine::Animator::ClipInfo> {

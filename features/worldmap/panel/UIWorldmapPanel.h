@@ -45,6 +45,7 @@ class UIPartyIcon;
 class UIQuestIcon;
 class UIWorldMapInfoPopup;
 class UIWorldMapRecommendStaff;
+class UIWeatherForecastPanel;
 class WaypointDropDown;
 class WorldMapButton;
 class WorldmapTouchMovePanel;
@@ -81,6 +82,8 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   void SetAreaType(MirelAreaType area);
   void UpdateCurrentFloorStatus(const TTowerInfoData& info);
   void SetMainTitle(const std::string& title, int floor);
+  // The weather forecast shows for every area but the world view.
+  void ShowWeatherForecast(bool show);
   void SetTresureBoxCount(bool isActive, int myCount, int totalCount);
   bool IgnoreOverGuiComponent(const engine::Vector3& screenPos) const;
   static void UIInteractionPushFromWorldMap(int event_type);
@@ -206,6 +209,7 @@ class UIWorldmapPanel : public KVUI::UITemplateBehaviour<UIWorldmapPanel>, publi
   engine::Ref<engine::Button> _gotoFieldBtn;
   engine::Ref<engine::Button> _gotoTowerBtn;
   engine::Ref<UIWorldMapRecommendStaff> _uiRecommendStaff;
+  engine::Ref<UIWeatherForecastPanel> _uiWeatherForecastPanel;
   engine::Ref<engine::Text> _worldMapBtnText;
   engine::Ref<engine::Text> _myLocationMapBtnText;
   engine::Ref<engine::Text> _gotoFieldBtnText;

@@ -35,6 +35,7 @@
 #include "ui/framework/UIPopupWindow.h"
 #include "ui/framework/testing/PopupWindowTemplates.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
+#include "ui/hud/notice/UIWeatherForecastPanel.h"
 
 namespace {
 
@@ -293,6 +294,20 @@ TEST_F(UIWorldmapPanelTest, TheFootButtonShowsOnlyPartyMembersOnTheOtherSideOfTh
   panel->SetAreaType(MirelAreaType::World);
   for (const auto& icon : panel->_gotoFieldBtnPartyIcons) EXPECT_FALSE(icon->sceneObject()->activeSelf());
   for (const auto& icon : panel->_gotoTowerBtnPartyIcons) EXPECT_FALSE(icon->sceneObject()->activeSelf());
+}
+
+TEST_F(UIWorldmapPanelTest, TheWeatherForecastShowsForEveryAreaButTheWorldView) {
+  OpenOnField(40);
+  UIWeatherForecastPanel* forecast = panel->_uiWeatherForecastPanel.Get();
+  ASSERT_NE(forecast, nullptr);
+  EXPECT_EQ(forecast->_weatherDataType, UIWeatherForecastPanel::WeatherDataType::Worldmap);
+  EXPECT_TRUE(forecast->IsSubscribed());
+  panel->SetAreaType(MirelAreaType::World);
+  EXPECT_FALSE(forecast->IsSubscribed());
+  EXPECT_FALSE(forecast->_rootObj->activeSelf());
+  panel->SetAreaType(MirelAreaType::Union);
+  EXPECT_TRUE(forecast->IsSubscribed());
+  EXPECT_TRUE(forecast->_rootObj->activeSelf());
 }
 
 TEST_F(UIWorldmapPanelTest, TheInfoPopupOpensOnTheRewardWhenItWaitsElseOnTheShownSide) {

@@ -48,6 +48,27 @@ void UIPartyMemberListPanel::BuildTemplate(engine::SceneObject& root) {
 }
 
 UIPartyMemberListPanel::UIPartyMemberListPanel() = default;
+
+// A summoned guardian's entry shows the guardian's buffs as they come and go.
+void UIPartyMemberListPanel::SubscribeBuffIcons() {
+  _onAddBuff = std::make_shared<const MirelBuffManager::OnAddBuff>(
+      [this](MirelActor& actor, int key, std::int64_t id, float timeOut, int count, MirelPlayerOpposition) {
+        if (UIPartyMemberListItem* entry = SummonEntry(actor)) entry->AddBuff(actor.InstanceID(), key, id, timeOut, count);
+      });
+  _onRemoveBuff = std::make_shared<const MirelBuffManager::OnRemoveBuff>([this](MirelActor& actor, std::int64_t id) {
+    if (UIPartyMemberListItem* entry = SummonEntry(actor)) entry->RemoveBuff(id);
+  });
+  _onUpdateBuff = std::make_shared<const MirelBuffManager::OnUpdateBuff>(
+      [this](MirelActor& actor, float timeOut, std::int64_t id, int count) {
+        if (UIPartyMemberListItem* entry = SummonEntry(actor)) entry->UpdateBuff(id, timeOut, count);
+      });
+  MirelBuffManager::Subscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
+}
+
+UIPartyMemberListItem* UIPartyMemberListPanel::SummonEntry(const MirelActor& actor) const {
+  if (_isDestroyed || !GuildsPartiesFace::Get().HasPartyManager()) return nullptr;
+  return SummonContains(actor.InstanceID()) ? _summonMemberListItemDic.at(actor.InstanceID()) : nullptr;
+}
 UIPartyMemberListPanel::~UIPartyMemberListPanel() = default;
 
 void UIPartyMemberListPanel::Awake() {
@@ -60,11 +81,13 @@ void UIPartyMemberListPanel::Awake() {
       },
       {kUIPartyMemberListPanelClickSound});
   InitControl();
+  SubscribeBuffIcons();
 }
 
 void UIPartyMemberListPanel::OnDestroy() {
   _isDestroyed = true;
   UnsubscribeActorRemoval();
+  MirelBuffManager::Unsubscribe(_onAddBuff, _onRemoveBuff, _onUpdateBuff);
   _memberListItemDic.clear();
   _summonMemberListItemDic.clear();
   BaseUIView::OnDestroy();

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "combat/buff/MirelBuffManager.h"
 #include "engine/core/Ref.h"
 #include "net/connector/records/party.pb.h"
 #include "net/connector/records/shared_content.pb.h"
@@ -108,6 +109,8 @@ class UIPartyMemberListPanel : public Core::UI::BaseUIView<UIPartyMemberListPane
   void SubscribeActorRemoval();
   void UnsubscribeActorRemoval();
   void ForEachSlot(const std::function<void(UIPartyMemberListItem&)>& call) const;
+  void SubscribeBuffIcons();
+  UIPartyMemberListItem* SummonEntry(const MirelActor& actor) const;
 
   bool _isInit = false;
   bool _isDestroyed = false;
@@ -118,4 +121,7 @@ class UIPartyMemberListPanel : public Core::UI::BaseUIView<UIPartyMemberListPane
   std::map<std::int64_t, UIPartyMemberListItem*> _summonMemberListItemDic;
   std::function<void(MirelActor&, int)> _previousRemoveHandler;
   bool _removalSubscribed = false;
+  MirelBuffManager::AddHandle _onAddBuff;
+  MirelBuffManager::RemoveHandle _onRemoveBuff;
+  MirelBuffManager::UpdateHandle _onUpdateBuff;
 };

@@ -8,6 +8,7 @@
 #include "actor/MirelActor.h"
 #include "actor/MirelActorManager.h"
 #include "actor/MirelControlActor.h"
+#include "combat/buff/MirelBuffManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "services/testing/RecordingServants.h"
 #include "ui/hud/field/MirelHudField.h"
 #include "ui/hud/field/UIPartyMemberEmptySlot.h"
+#include "ui/hud/target/UIBuffState.h"
 #include "ui/hud/field/testing/PartyListTestBed.h"
 
 namespace {
@@ -200,6 +202,27 @@ TEST_F(UIPartyMemberListPanelTest, TheHudFindsTheSummonOfAnActorKeyForItsRescueC
   Frame(4 * 30 + 2);
   EXPECT_FALSE(At(0)->_rescueLayer->activeSelf());
   EXPECT_EQ(field.ShowRescueTimer(target_test::kBossKey, 4.0f, 8.0f), std::nullopt);
+}
+
+TEST_F(UIPartyMemberListPanelTest, ASummonedGuardiansEntryShowsItsBuffsWhileThePartyManagerExists) {
+  party.hasPartyManager = true;
+  MirelActor* guardian = Summon(30);
+  MirelActor* other = Summon(31);
+  list->AddSummonItem(guardian->InstanceID());
+  UIBuffState* row = At(0)->_uiBuffState.Get();
+  ASSERT_NE(row, nullptr);
+  MirelBuffManager::AddBuffIcon(*guardian, 2101, 9001, 30.0f, 1, MirelPlayerOpposition::None);
+  MirelBuffManager::AddBuffIcon(*other, 2102, 9002, 30.0f, 1, MirelPlayerOpposition::None);
+  ASSERT_EQ(row->GetBuffCount(), 1);
+  EXPECT_EQ(row->Buffs().count(9001), 1u);
+  MirelBuffManager::UpdateBuffIcon(*guardian, 12.0f, 9001, 3);
+  EXPECT_EQ(row->Buffs().at(9001).buffEffectCount, 3);
+  MirelBuffManager::RemoveBuffIcon(*guardian, 9001);
+  EXPECT_EQ(row->GetBuffCount(), 0);
+  // Without the party manager the column's entries are not looked at.
+  party.hasPartyManager = false;
+  MirelBuffManager::AddBuffIcon(*guardian, 2101, 9003, 30.0f, 1, MirelPlayerOpposition::None);
+  EXPECT_EQ(row->GetBuffCount(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "net/session/model/Shortcut.h"
 #include "services/ClientCoreFace.h"
 #include "services/StringsFace.h"
+#include "services/WorldMapFace.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/hud/menu/AllianceWarInfomation.h"
 #include "ui/hud/menu/ContentOpen.h"
@@ -227,9 +228,12 @@ void MirelHudMenu::SetLeftMessageStop(bool isStop) {
   if (auto node = Shortcut::Message::LeftStop::Get()) node->Set(isStop).Execute();
 }
 
-// The world map panel is not built: the bar opens in its own layer.
-void MirelHudMenu::OpenBottomMessage(bool /*underWorldmap*/) {
-  if (auto node = Shortcut::Message::BottomOpen::Get()) node->Execute();
+// During auto-move the bar opens under the shown world map panel.
+void MirelHudMenu::OpenBottomMessage(bool underWorldmap) {
+  auto node = Shortcut::Message::BottomOpen::Get();
+  if (!node) return;
+  if (underWorldmap) node->SetParent(WorldMapFace::Get().ShownWorldmapPanel());
+  node->Execute();
 }
 
 void MirelHudMenu::CloseBottomMessage() {

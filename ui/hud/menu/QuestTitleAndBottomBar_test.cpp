@@ -6,6 +6,7 @@
 #include "actor/MirelControlActor.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "services/testing/RecordingContentRows.h"
 #include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingQuests.h"
@@ -162,6 +163,21 @@ TEST_F(QuestTitleAndBottomBarTest, WithoutAPlayerTheBottomBarUpdatesNothing) {
   worldMap.PublishMoveTarget(15000);
   Frame();
   EXPECT_EQ(bar->_messageText->text(), "");
+}
+
+TEST_F(QuestTitleAndBottomBarTest, DuringAutoMoveTheBottomBarOpensUnderTheShownWorldMapPanel) {
+  SpawnSelf();
+  engine::SceneObject* panel = engine::SceneObject::CreateWith<engine::RectTransform>("UIWorldmapPanel");
+  worldMap.shownWorldmapPanel = panel->transform();
+  menu->OpenBottomMessage(true);
+  ASSERT_NE(UIMessageBottom::Get(), nullptr);
+  EXPECT_TRUE(UIMessageBottom::Get()->transform()->IsChildOf(panel->transform()));
+  menu->CloseBottomMessage();
+  // With the panel hidden the bar opens in its own layer.
+  worldMap.shownWorldmapPanel = nullptr;
+  menu->OpenBottomMessage(true);
+  ASSERT_NE(UIMessageBottom::Get(), nullptr);
+  EXPECT_FALSE(UIMessageBottom::Get()->transform()->IsChildOf(panel->transform()));
 }
 
 }  // namespace

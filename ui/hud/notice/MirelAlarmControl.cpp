@@ -6,6 +6,7 @@
 #include "ui/hud/menu/NoticeKeys.h"
 #include "ui/hud/notice/PanelAlarmControl.h"
 #include "ui/hud/notice/PrivateLandAlaramControl.h"
+#include "ui/hud/notice/ServantAlarmControl.h"
 #include "ui/hud/notice/WorldmapAlarmControl.h"
 
 namespace {
@@ -48,8 +49,8 @@ const std::map<std::string, Maker, std::less<>>& Table() {
       {"guild_attendance", Panel("UIGuildManagementPanel")},
       {"guild_waitting_member", OpensOnly("UIGuildManagementPanel", Rule::PanelNotShown)},
       {"pvp_notice", Panel("UIPvPPanel")},
-      {"summon_notice_skill_lvup", OpensOnly("", Rule::Always)},
-      {"summon_notice_evolvable", OpensOnly("", Rule::Always)},
+      {"summon_notice_skill_lvup", Own<ServantAlarmControl>()},
+      {"summon_notice_evolvable", Own<ServantAlarmControl>()},
       {"clt_notice", Panel("UICollectionPanel", Rule::NoPanelInstance)},
       {"housing_notice", Own<PrivateLandAlaramControl>()},
       {"cash_reward", OpensOnly("", Rule::Always)},

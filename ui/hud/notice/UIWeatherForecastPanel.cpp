@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/worldmap.pb.h"
+#include "services/WorldMapFace.h"
 #include "ui/hud/notice/UIWeatherForecastPanelDayNight.h"
 #include "ui/hud/notice/UIWeatherForecastPanelWeather.h"
 
@@ -36,9 +38,13 @@ void UIWeatherForecastPanel::OnDestroy() { UnsubscribeWeatherEvent(); }
 void UIWeatherForecastPanel::SubscribeWeatherEvent() {
   if (_isRegistryEvent) return;
   _isRegistryEvent = true;
-  // The world map's forecast answers belong to the world map, not built yet.
-  if (_weatherDataType != WeatherDataType::Ingame) return;
   engine::Ref<UIWeatherForecastPanel> self(this);
+  if (_weatherDataType == WeatherDataType::Worldmap) {
+    _forecastToken = MirelHelper::EventWeatherForecastRes.Add([self](const KVNF::sc_weather_forecast_res& res) {
+      if (self) self->OnChangeWorldMapWeatherData(res);
+    });
+    return;
+  }
   _ecoSystemToken = MirelHelper::EventChangeEcoSystem.Add([self](const KVNF::EcoSystem& ecoSys) {
     if (self) self->OnChangeInGameWeatherData(ecoSys);
   });
@@ -48,18 +54,34 @@ void UIWeatherForecastPanel::UnsubscribeWeatherEvent() {
   if (!_isRegistryEvent) return;
   _isRegistryEvent = false;
   if (_ecoSystemToken) MirelHelper::EventChangeEcoSystem.Remove(_ecoSystemToken);
+  if (_forecastToken) MirelHelper::EventWeatherForecastRes.Remove(_forecastToken);
   _ecoSystemToken = {};
+  _forecastToken = {};
 }
+
+// The world map's panel asks again by itself whenever the day or night or
+// the weather period runs out.
+void UIWeatherForecastPanel::OnChangeWorldMapWeatherData(const KVNF::sc_weather_forecast_res& res) {
+  if (res.infos_size() == 0) return;
+  ShowForecast(res.infos(0), [] { SendWeatherForecast(); });
+}
+
+void UIWeatherForecastPanel::SendWeatherForecast() { WorldMapFace::Get().SendCurrentAreaWeatherForecast(); }
 
 void UIWeatherForecastPanel::OnChangeInGameWeatherData(const KVNF::EcoSystem& ecoSys) {
   if (ecoSys.weather_forecast_size() == 0) return;
-  _curFloorWeatherForecastData = ecoSys.weather_forecast(0);
+  ShowForecast(ecoSys.weather_forecast(0), nullptr);
+}
+
+void UIWeatherForecastPanel::ShowForecast(const KVNF::WeatherForecastOfFloor& forecast,
+                                          const std::function<void()>& refresh) {
+  _curFloorWeatherForecastData = forecast;
   if (UIWeatherForecastPanelDayNight* part = _dayNightPanel.Get()) {
     part->sceneObject()->SetActive(true);
-    part->SetDayNight(*_curFloorWeatherForecastData, nullptr);
+    part->SetDayNight(*_curFloorWeatherForecastData, refresh);
   }
   if (UIWeatherForecastPanelWeather* part = _weatherPanel.Get()) {
     part->sceneObject()->SetActive(true);
-    part->SetWeather(*_curFloorWeatherForecastData, nullptr);
+    part->SetWeather(*_curFloorWeatherForecastData, refresh);
   }
 }

@@ -8,6 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "net/connector/records/channel.pb.h"
+#include "net/connector/records/worldmap.pb.h"
+#include "services/FaceSlot.h"
+#include "services/testing/RecordingWorldMap.h"
 #include "ui/hud/notice/UIWeatherForecastPanelDayNight.h"
 #include "ui/hud/notice/UIWeatherForecastPanelWeather.h"
 #include "ui/hud/notice/UIWeatherSlot.h"
@@ -115,6 +118,33 @@ TEST_F(UIWeatherForecastPanelTest, AnEmptyForecastLeavesThePanelAndAHiddenPanelS
   MirelHelper::EventChangeEcoSystem.Invoke(Eco({1}, 10, 10, 1, 10, 10));
   EXPECT_FALSE(panel->CurrentForecast().has_value());
   EXPECT_FALSE(DayNight()->sceneObject()->activeSelf());
+}
+
+TEST_F(UIWeatherForecastPanelTest, TheWorldMapsPanelFollowsTheForecastAnswersAndAsksAgainWhenAPeriodEnds) {
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
+  Seconds(0.0);  // the client's realtime clock of this test
+  engine::SceneObject* root = engine::SceneObject::CreateWith<engine::RectTransform>("WorldmapForecast");
+  UIWeatherForecastPanel* map = UIWeatherForecastPanel::BuildTemplate(*root);
+  map->_weatherDataType = UIWeatherForecastPanel::WeatherDataType::Worldmap;
+  map->Show();
+  // The field's ecosystem is not the world map's to show.
+  MirelHelper::EventChangeEcoSystem.Invoke(Eco({2}, 10, 10, 1, 10, 10));
+  EXPECT_FALSE(map->CurrentForecast().has_value());
+  KVNF::sc_weather_forecast_res res;
+  MirelHelper::EventWeatherForecastRes.Invoke(res);  // no forecasts: nothing
+  EXPECT_FALSE(map->CurrentForecast().has_value());
+  *res.add_infos() = Eco({1, 2}, 4, 10, 1, 6, 10).weather_forecast(0);
+  MirelHelper::EventWeatherForecastRes.Invoke(res);
+  ASSERT_TRUE(map->CurrentForecast().has_value());
+  EXPECT_EQ(worldMap.Count("SendCurrentAreaWeatherForecast"), 0);
+  Seconds(4.5);  // the weather period ran out
+  EXPECT_EQ(worldMap.Count("SendCurrentAreaWeatherForecast"), 1);
+  Seconds(2.0);  // then the day
+  EXPECT_EQ(worldMap.Count("SendCurrentAreaWeatherForecast"), 2);
+  map->Hide();
+  MirelHelper::EventWeatherForecastRes.Invoke(res);
+  EXPECT_EQ(worldMap.Count("SendCurrentAreaWeatherForecast"), 2);
 }
 
 }  // namespace

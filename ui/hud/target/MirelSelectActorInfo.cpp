@@ -22,6 +22,7 @@
 #include "net/connector/records/shared_content.pb.h"
 #include "services/PrivateLandFace.h"
 #include "services/PvpFace.h"
+#include "services/QuestsFace.h"
 #include "ui/framework/LayerCanvas.h"
 #include "ui/framework/Manager.h"
 #include "ui/hud/target/UIHPGauge.h"
@@ -336,7 +337,9 @@ bool MirelSelectActorInfo::IsCanActionMenuBtn() const {
 }
 
 void MirelSelectActorInfo::OnClickActionMenuBtn() {
-  // The action menu belongs to the quests and dialogs, not built yet.
+  if (!IsCanActionMenuBtn()) return;
+  MirelActor* actor = MirelActorManager::GetActor(_aid);
+  QuestsFace::Get().ShowActionMenu(actor->Guid(), actor->NickName(), actor->InstanceID());
 }
 
 void MirelSelectActorInfo::OnChangedPlayerData(MirelPlayerData& data) {

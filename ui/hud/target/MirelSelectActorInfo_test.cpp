@@ -14,6 +14,7 @@
 #include "net/connector/records/shared_content.pb.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingQuests.h"
 #include "ui/hud/MirelHud.h"
 #include "ui/hud/menu/UIWealthInfoHUD.h"
 #include "ui/hud/target/UIBuffState.h"
@@ -154,6 +155,18 @@ TEST_F(MirelSelectActorInfoTest, AnNpcGetsTheNpcPanelWithTheMarkOfItsActionMenu)
   Info().Show(guard);
   EXPECT_EQ(View(), view);
   EXPECT_FALSE(view->IsMarkShown());
+}
+
+TEST_F(MirelSelectActorInfoTest, TheActionMenuButtonOpensThePlayersActionMenuAndNothingForOthers) {
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  MirelActor* bard = SpawnOther(60, target_test::kPlayerKey, target_test::kPlayerType, 100, 100, "Bard");
+  Info().Show(wolf);
+  Info().OnClickActionMenuBtn();
+  EXPECT_EQ(quests.Count("ShowActionMenu"), 0);
+  Info().Show(bard);
+  Info().OnClickActionMenuBtn();
+  EXPECT_TRUE(quests.Has("ShowActionMenu(g60," + bard->NickName() + ",60)"));
 }
 
 TEST_F(MirelSelectActorInfoTest, TheBossPanelsSkillCancelGaugeCountsDownAndHidesAtTheEnd) {
