@@ -714,7 +714,7 @@ void MirelActors::DoEmotion(std::int64_t id, int emotionType, bool animationEndT
     actor->DoEmotion(static_cast<EmotionType>(emotionType), animationEndToIdle, playAnimName, nullptr, 0.0f);
 }
 
-// ---- picking (the input layer's, not built yet) ----
+// ---- picking ----
 
 namespace {
 

@@ -12,10 +12,8 @@ class MirelActor;
 
 // The actor subsystem behind its face: the actor manager, spawning, the
 // control actor and each actor, answering by server instance id. It drives
-// the actors from the main scene's frame update. Operations of parts still to come (the command queue,
-// the buffs, the item messages, picking) answer as an absent part would
-// and keep nothing. The play scene's unload clears the actors through
-// Clear. Main thread only.
+// the actors from the main scene's frame update. The play scene's unload
+// clears the actors through Clear. Main thread only.
 class MirelActors final : public ActorsFace {
  public:
   bool HasControlActor() override;

@@ -175,6 +175,16 @@ void MirelInputCamera::SetMainVirtualCameraZeroDamping() {
   MirelCamera* camera = MirelCamera::TryGetGameCamera();
   if (MirelMainVirtualCamera* rig = camera ? camera->MainVirtualCamera() : nullptr) rig->SetAttributeValues({}, {}, {}, false);
 }
+void MirelInputCamera::SetMainVirtualCameraJumpMode() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  if (MirelMainVirtualCamera* rig = camera ? camera->MainVirtualCamera() : nullptr)
+    rig->SetMode(MirelMainVirtualCamera::Mode::Jump, false);
+}
+void MirelInputCamera::EndMainVirtualCameraJumpMode() {
+  MirelCamera* camera = MirelCamera::TryGetGameCamera();
+  MirelMainVirtualCamera* rig = camera ? camera->MainVirtualCamera() : nullptr;
+  if (rig && rig->IsMode(MirelMainVirtualCamera::Mode::Jump)) rig->SetPrevMode(true);
+}
 void MirelInputCamera::RevertMainVirtualCameraAttributeValues() {
   MirelCamera* camera = MirelCamera::TryGetGameCamera();
   if (MirelMainVirtualCamera* rig = camera ? camera->MainVirtualCamera() : nullptr) rig->RevertAttributeValues(false);

@@ -32,6 +32,8 @@ class MirelInputCamera final : public InputCameraFace {
   bool IsOnDpad() override;
   std::int64_t SelectCursorActorID() override;
   void SetMainVirtualCameraZeroDamping() override;
+  void SetMainVirtualCameraJumpMode() override;
+  void EndMainVirtualCameraJumpMode() override;
   void RevertMainVirtualCameraAttributeValues() override;
   void HideCursorAll() override;
   bool HasPlay() override;

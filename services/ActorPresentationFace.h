@@ -120,6 +120,9 @@ class ActorPresentationFace {
   // ---- MirelActorHeadInfo of an actor, when it exists ----
   // Hide: the plate hides when it is shown.
   virtual void HideHeadInfo(std::int64_t actorId) = 0;
+  // SetActiveNickName: the plate's name shown or hidden (a portal jump
+  // hides it for the flight).
+  virtual void SetActiveNickName(std::int64_t actorId, bool value) = 0;
   // SetNicknameColorType(value, colorType): a colour bit of the plate's
   // name (NicknameColorType) set or cleared.
   virtual void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) = 0;

@@ -6,6 +6,8 @@
 
 #include "services/FaceSlot.h"
 
+class MirelActorEvent;
+
 namespace KVNF {
 class sc_ad_info_res;
 }
@@ -23,6 +25,9 @@ class CashShopFace {
 
   // The cash shop manager is made when it does not exist yet.
   virtual void EnsureCashShopManager() = 0;
+  // MirelCashShopManager.SetCashShopItemRewardByActorEvent: the monthly
+  // pack's daily reward of an item change push.
+  virtual void SetCashShopItemRewardByActorEvent(const MirelActorEvent& event) = 0;
   // MirelIAPManager2.IsPurchasing, and its end.
   virtual bool IsPurchasing() = 0;
   virtual void ClearPurchasing() = 0;

@@ -143,6 +143,9 @@ class HudFace {
   // Shows the actor, marked fixed, when it exists and the UI manager exists.
   virtual void ShowFixedSelectActor(std::int64_t actorId) = 0;
   virtual void CloseBuffDetailWindows() = 0;
+  // MirelInteractionBtnControl.Show on its default instance, when there is
+  // one: the interaction button shows (true) or hides.
+  virtual void ShowInteractionBtnControl(bool show) = 0;
   // MirelIntegratedAlarm.OnHideUI: the action-center entries that open a
   // panel type close with it.
   virtual void OnHideUI(const std::string& panelType) = 0;

@@ -86,6 +86,11 @@ class InputCameraFace {
   // without a game camera).
   virtual void SetMainVirtualCameraZeroDamping() = 0;
   virtual void RevertMainVirtualCameraAttributeValues() = 0;
+  // MirelMainVirtualCamera.SetMode(Jump, false) while a jump flies, and
+  // SetPrevMode(true) when it lands while still in Jump mode (nothing
+  // without a game camera).
+  virtual void SetMainVirtualCameraJumpMode() = 0;
+  virtual void EndMainVirtualCameraJumpMode() = 0;
 
   // ---- MirelPlay ----
   // The play single instance exists.

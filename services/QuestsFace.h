@@ -10,6 +10,8 @@
 #include "engine/math/Vector3.h"
 #include "services/FaceSlot.h"
 
+struct ItemChangeStruct;
+
 namespace engine {
 class SceneObject;
 }
@@ -123,6 +125,9 @@ class QuestsFace {
   // QuestManager.GetQuestsByNpcID: the NPC's quests in the manager's order.
   virtual std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) = 0;
   virtual void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) = 0;
+  // QuestManager.QuestCompletedRewardItemChangeStructList: the item changes
+  // of the last quest reward, which a reward box's auto-use opens.
+  virtual void SetQuestCompletedRewardItems(const std::vector<ItemChangeStruct>& items) = 0;
   // UINPCInteractionSimple.IsShow.
   virtual bool IsNPCInteractionSimpleShown() = 0;
   // UIScenarioSimpleDialog.Set(isShow, sceneDataKey, questStat, typeInt,

@@ -7,6 +7,8 @@
 
 #include "services/FaceSlot.h"
 
+struct ItemChangeStruct;
+
 namespace Core::DataObserver {
 class ISource;
 }
@@ -56,6 +58,9 @@ class ServantsFace {
   // Data.Servant.Main.SendSummon(Unequipment, 0, slot): the servant of the
   // summon slot leaves.
   virtual void SendSummonUnequip(int slotIndex) = 0;
+  // UISummonRewardPanel.SetCashShopSummonRewardExchangeData on the opened
+  // window: the exchange information of a cash-shop summon.
+  virtual void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) = 0;
   // Shortcut.Servant.UIServantManagementOpen, run.
   virtual void OpenServantManagement() = 0;
   // The servant management view (UIServantManagementPanel) is open, and

@@ -70,6 +70,9 @@ class WidgetsFace {
   // information of the same purchase (SetCashShopCostumeRewardExchangeData).
   virtual void SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& items) = 0;
   virtual void SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& changes) = 0;
+  // The exchange-reward data source takes the changes and tells its
+  // targets (a fusion's exchange results).
+  virtual void SetRewardExchangeItems(const std::vector<ItemChangeStruct>& changes) = 0;
   // UICommonDisplay.ShowDisplay(records) on the main scene's common display,
   // in order; nothing before the main scene has started.
   virtual void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) = 0;
@@ -87,6 +90,8 @@ class WidgetsFace {
   virtual void SetRewardFinishedEvent(std::function<void()> callback) = 0;
   virtual void ExcuteRewardFinishedEvent() = 0;
   virtual bool IsAnyShowRewardPopup() = 0;
+  // UICommonRewardPanel is open.
+  virtual bool IsCommonRewardPanelOpen() = 0;
 
   // UIContentsTopbar.IsShow of a panel type (by its type's full name): the
   // panel is shown under the contents top bar.

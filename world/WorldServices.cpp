@@ -310,7 +310,7 @@ void WorldServices::AddFlyMove(const engine::Vector3& from, const engine::Vector
   if (MirelFlyMoveManager* trails = MirelFlyMoveManager::Instance()) trails->AddFlyMove(from, to, speed);
 }
 
-// ---- day, weather and environment: not built yet, absent ----
+// ---- day, weather and environment ----
 bool WorldServices::HasDayControl() { return environment_.HasDayControl(); }
 void WorldServices::StopDayControl() { environment_.StopDayControl(); }
 void WorldServices::ResumeDayConrol() { environment_.ResumeDayConrol(); }

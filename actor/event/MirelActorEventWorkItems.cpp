@@ -15,11 +15,14 @@
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemDropActData.h"
 #include "services/ActorPresentationFace.h"
+#include "services/CashShopFace.h"
 #include "services/ClientCoreFace.h"
 #include "services/DungeonsFace.h"
 #include "services/HudFace.h"
 #include "services/InputCameraFace.h"
 #include "services/ItemsFace.h"
+#include "services/QuestsFace.h"
+#include "services/ServantsFace.h"
 #include "services/StringsFace.h"
 #include "services/WidgetsFace.h"
 #include "util/CompositeFormat.h"
@@ -243,14 +246,21 @@ void MirelActorEventWork::SendOtherItemChangeMessage(const MirelActorEvent& e, b
   }
 }
 
-// The costume box's panel and the shop purchase's reward panel are
-// reachable here: the summon, fusion, monthly and quest reward holders
-// belong to subsystems not built.
+// The reward panels and holders that take a reward's item changes, by
+// the change's reason.
 void MirelActorEventWork::SendUpdateItemChange(const MirelActorEvent& e) {
-  if (e.item_change_reason == "cashshop_cosmetic_reward") {
+  const std::string& reason = e.item_change_reason;
+  if (reason == "cashshop_summon_reward") {
+    ServantsFace::Get().SetCashShopSummonRewardExchangeData(e.item_update_list);
+  } else if (reason == "cashshop_cosmetic_reward") {
     WidgetsFace::Get().SetCashShopCostumeRewardExchangeData(e.item_update_list);
-  }
-  if (e.item_change_reason == "shop") {
+  } else if (reason == "fusion_make") {
+    WidgetsFace::Get().SetRewardExchangeItems(e.item_update_list);
+  } else if (reason == "cashshop_reward_monthly_repeat") {
+    CashShopFace::Get().SetCashShopItemRewardByActorEvent(e);
+  } else if (reason == "quest_finish_reward") {
+    if (!e.item_update_list.empty()) QuestsFace::Get().SetQuestCompletedRewardItems(e.item_update_list);
+  } else if (reason == "shop") {
     ItemsFace::Get().SetIngameShopItemRewardByActorEvent(e.item_change_reason_strvalue1, e.item_update_list);
   }
 }

@@ -9,10 +9,13 @@
 #include "actor/testing/ActorTestFixture.h"
 #include "core/MirelGetItemMessage.h"
 #include "core/playfx/MirelActorEvent.h"
+#include "services/testing/RecordingCashShop.h"
 #include "services/testing/RecordingChat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingItems.h"
 #include "services/testing/RecordingPlatform.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingServants.h"
 #include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingWidgets.h"
 #include "util/MirelTimerEvent.h"
@@ -259,6 +262,36 @@ TEST_F(ItemMessages, ACostumeBoxHandsItsGainsToTheCostumeRewardPanel) {
   EXPECT_EQ(widgets.Count("SetCashShopCostumeRewardExchangeData"), 1);
   self->ActorEventWork().AddActorEvent(Change("shop", {Item(kSword, 1)}), true);
   EXPECT_EQ(widgets.Count("SetCashShopCostumeRewardExchangeData"), 1);
+}
+
+TEST_F(ItemMessages, EachRewardReasonHandsItsGainsToItsPanelOrHolder) {
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingServants servants;
+  ScopedFace<ServantsFace> servantsFace{&servants};
+  RecordingCashShop cashShop;
+  ScopedFace<CashShopFace> cashShopFace{&cashShop};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  struct Case {
+    const char* reason;
+    RecordingDouble* target;
+    const char* call;
+  };
+  const Case cases[] = {
+      {"cashshop_summon_reward", &servants, "SetCashShopSummonRewardExchangeData()"},
+      {"fusion_make", &widgets, "SetRewardExchangeItems()"},
+      {"cashshop_reward_monthly_repeat", &cashShop, "SetCashShopItemRewardByActorEvent()"},
+      {"quest_finish_reward", &quests, "SetQuestCompletedRewardItems()"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    self->ActorEventWork().AddActorEvent(Change(c.reason, {Item(kSword, 1)}), true);
+    EXPECT_TRUE(c.target->Has(c.call));
+  }
+  // A quest reward without gains leaves the held list as it was.
+  self->ActorEventWork().AddActorEvent(Change("quest_finish_reward", {}), true);
+  EXPECT_EQ(quests.Count("SetQuestCompletedRewardItems"), 1);
 }
 
 TEST_F(ItemMessages, AStolenItemFliesFromTheVictimAndShowsThePKLineOnArrival) {

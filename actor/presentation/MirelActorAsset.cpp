@@ -251,7 +251,8 @@ void MirelActorAsset::Reset() {
   if (engine::Renderer* r = renderer()) r->SetPropertyBlock(engine::MaterialPropertyBlock());
   // The instance material is the renderer's own copy and goes with it.
   _instanceMaterial = nullptr;
-  if (_combineMeshShader) _combineMeshShader = nullptr;
+  if (_combineMeshShader) MirelAddressables::ReleaseAsset(_combineMeshShader);
+  _combineMeshShader = nullptr;
   if (_mainTexture) MirelAddressables::ReleaseAsset(_mainTexture);
   if (_maskTexture) MirelAddressables::ReleaseAsset(_maskTexture);
   _mainTexture = _maskTexture = nullptr;

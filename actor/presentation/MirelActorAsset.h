@@ -57,6 +57,9 @@ class MirelActorAsset {
   const std::shared_ptr<engine::Material>& originSharedMaterial() const { return _originSharedMaterial; }
   engine::Shader* combineMeshShader() const { return _combineMeshShader; }
   const std::string& textureName() const { return _textureName; }
+  // The textures of a combined mesh.
+  engine::Object* mainTexture() const { return _mainTexture; }
+  engine::Object* maskTexture() const { return _maskTexture; }
   bool IsAddressableAsset() const { return _isAddressablesAsset; }
   void SetIsAddressableAsset(bool value) { _isAddressablesAsset = value; }
   bool IsAssetObjectHide() const { return _isAssetObjectHide; }

@@ -277,6 +277,10 @@ void MirelActorPresentation::UpdateActiveStatus(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->UpdateActiveStatus();
 }
 
+void MirelActorPresentation::SetActiveNickName(std::int64_t actorId, bool value) {
+  if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetActiveNickName(value);
+}
+
 void MirelActorPresentation::SetNickName(std::int64_t actorId) {
   if (MirelActorHeadInfo* plate = PlateOf(actorId)) plate->SetNickName(std::string());
 }

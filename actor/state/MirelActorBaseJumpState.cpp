@@ -2,12 +2,14 @@
 
 #include "actor/MirelActor.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/presentation/BodySocketType.h"
 #include "data/rows/GameNpcType.h"
 #include "engine/core/SceneObject.h"
 #include "net/session/MirelEnterPacketContext.h"
 #include "net/session/MirelNetworkFieldServer.h"
 #include "services/ActorPresentationFace.h"
 #include "services/InputCameraFace.h"
+#include "services/PlatformFace.h"
 #include "world/capsule/MirelCapsule.h"
 #include "world/capsule/MirelCapsuleIdentifier.h"
 #include "world/capsule/MirelCapsuleManager.h"
@@ -20,6 +22,40 @@ void MirelActorBaseJumpState::EnterState() {
   if (_actorTransform) _actorTransform->SetStatus(MirelActorTransform::STATUS_PORTAL_JUMP);
   _actor->Context().IsJumpState = true;
   _playStartReqSeq = MirelEnterPacketContext::getDefault()->Seq();
+  ActorPresentationFace::Get().SetActiveNickName(_actor->InstanceID(), false);
+}
+
+void MirelActorBaseJumpState::PlayJumpTrailEffect(std::function<bool()> stillFlying) {
+  ActorPresentationFace& presentation = ActorPresentationFace::Get();
+  engine::Transform* centre = presentation.GetSocketTransform(*_actor, BodySocketType::CENTER, false);
+  if (!centre) return;
+  ActorPresentationFace::EffectRequest request;
+  request.isCheckIgnoreMaxCnt = _actor->IsControlActor();
+  request.effectPath = kJumpTrailEffect;
+  request.parent = centre;
+  request.isLocalPos = true;
+  request.isLocalRot = true;
+  request.isParentScale = true;
+  const bool local = _actor->IsControlActor();
+  request.loaded = [local, stillFlying = std::move(stillFlying)](engine::SceneObject* trail) {
+    if (local && trail && !stillFlying()) engine::SceneObject::Destroy(trail);
+  };
+  presentation.PlayAsync(std::move(request));
+}
+
+void MirelActorBaseJumpState::DestroyJumpTrailEffect() {
+  engine::Transform* centre = ActorPresentationFace::Get().GetSocketTransform(*_actor, BodySocketType::CENTER, true);
+  if (!centre) return;
+  for (int i = 0; i < centre->childCount(); ++i) {
+    engine::SceneObject* child = centre->GetChild(i)->sceneObject();
+    if (child->name().find(kJumpTrailName) == std::string::npos) continue;
+    engine::SceneObject::Destroy(child);
+    return;
+  }
+}
+
+void MirelActorBaseJumpState::PlayArriveSound() {
+  PlatformFace::Get().Play3dShot(kArriveSound, _actor->Position(), 1.0f, 20.0f);
 }
 
 MirelPortalIdentifier* MirelActorBaseJumpState::DestPortal() const {
@@ -76,6 +112,7 @@ void MirelActorBaseJumpState::LeaveState() {
     _flyMove->SetMove(false);
   }
   _actor->Context().IsJumpState = false;
+  ActorPresentationFace::Get().SetActiveNickName(_actor->InstanceID(), true);
   if (_actorTransform && _actorTransform->Status() == MirelActorTransform::STATUS_PORTAL_JUMP) {
     const auto& npcType = _actor->NpcType();
     if (npcType && npcType->npcTypeGroup == GameNpcType::TYPE_GROUP_STONE_MONSTER) {

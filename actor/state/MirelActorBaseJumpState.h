@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 
 #include "actor/state/MirelActorState.h"
@@ -17,6 +19,9 @@ class MirelActorBaseJumpState : public MirelActorState {
   enum class JumpType { Default = 0, LongJump = 1 };
   enum class JumpStateType { JumpStart = 0, JumpLoop = 1, JumpLanding = 2, JumpChangeWeapon = 3 };
   static constexpr const char* kPortalMovingEffect = "FX/env00/env_portalevent/portal_moving_nodirection.template";
+  static constexpr const char* kJumpTrailEffect = "FX/common00/common_shortjump_eff/shortjump";
+  static constexpr const char* kJumpTrailName = "shortjump";
+  static constexpr const char* kArriveSound = "event:/se3d/effect/portal_in";
 
   MirelActorBaseJumpState(int stateKey, MirelActor& actor, JumpType type)
       : MirelActorState(stateKey, actor), _jumpType(type) {}
@@ -38,6 +43,13 @@ class MirelActorBaseJumpState : public MirelActorState {
   void OnArrive(bool portalJump);
   bool InTownFrom() const;
   int DestCapsuleType() const;
+  // The trail rides on the model's centre socket for the flight; `stillFlying`
+  // tells a late load whether the jump is still on (a local player's trail
+  // that loads after it is destroyed).
+  void PlayJumpTrailEffect(std::function<bool()> stillFlying);
+  void DestroyJumpTrailEffect();
+  // The arrival sound at the actor.
+  void PlayArriveSound();
 
   std::int64_t _playStartReqSeq = -1;
   JumpType _jumpType;

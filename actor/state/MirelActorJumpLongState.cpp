@@ -9,6 +9,8 @@
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/PlayScenePresentation.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "services/InputCameraFace.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 
 bool MirelActorJumpLongState::CanJumpLong(const MirelActor& actor, const engine::Vector3& destPos) {
@@ -28,6 +30,7 @@ void MirelActorJumpLongState::Play(int phase) {
 
 void MirelActorJumpLongState::EnterState() {
   MirelActorBaseJumpState::EnterState();
+  InputCameraFace::Get().SetMainVirtualCameraJumpMode();
   const engine::Vector3* dest = Param<engine::Vector3>(paramObj2);
   targetPos = dest ? *dest : _actor->Position();
   SetCapsuleFlyMove(MoveCtrlType::NORMAL, targetPos, nullptr, 0.0f, 0.0f, nullptr);
@@ -56,6 +59,13 @@ void MirelActorJumpLongState::EnterState() {
   m_Time = 0.0f;
   AniIdx = Start;
   Play(Start);
+  engine::Ref<MirelActor> actor(_actor);
+  PlayJumpTrailEffect([actor] { return actor && actor->ActorStateMachine().IsState(MirelActorStateType::JumpLong); });
+}
+
+void MirelActorJumpLongState::LeaveState() {
+  MirelActorBaseJumpState::LeaveState();
+  DestroyJumpTrailEffect();
 }
 
 void MirelActorJumpLongState::UpdateState(float fDelta) {
@@ -73,6 +83,8 @@ void MirelActorJumpLongState::UpdateState(float fDelta) {
       m_DurationAni += AniTime[static_cast<std::size_t>(AniIdx)].Period;
       break;
     case End: {
+      InputCameraFace::Get().EndMainVirtualCameraJumpMode();
+      PlayArriveSound();
       Play(End);
       MirelPlayScene* play = MirelPlayScene::Current();
       if (play && play->Presentation()) play->Presentation()->CameraShaking(2);

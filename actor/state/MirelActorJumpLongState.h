@@ -27,6 +27,7 @@ class MirelActorJumpLongState final : public MirelActorBaseJumpState {
 
   void EnterState() override;
   void UpdateState(float fDelta) override;
+  void LeaveState() override;
 
   static bool CanJumpLong(const MirelActor& actor, const engine::Vector3& destPos);
   int Phase() const { return AniIdx; }

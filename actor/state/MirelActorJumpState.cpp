@@ -8,6 +8,7 @@
 #include "core/play/MirelPlayScene.h"
 #include "core/playfx/PlayScenePresentation.h"
 #include "engine/core/Time.h"
+#include "services/InputCameraFace.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "world/portal/MirelPortalIdentifier.h"
 
@@ -50,6 +51,7 @@ void MirelActorJumpState::EnterState() {
   _moveCtrlType = type ? *type : static_cast<int>(MoveCtrlType::NORMAL);
   _realtimeSinceStartupArrive = 0.0f;
   _realtimeSinceStartup = MirelHelper::RealtimeSinceStartup();
+  if (_actor->IsControlActor()) InputCameraFace::Get().SetMainVirtualCameraJumpMode();
   _curTick = 0.0f;
   if (_moveCtrlType == static_cast<int>(MoveCtrlType::BOSSFLY)) {
     _jumpStartAnimTime = AnimationLength("jumpshort_start");
@@ -71,6 +73,8 @@ void MirelActorJumpState::EnterState() {
     _jumpStartAnimTime = AnimationLength(GetJumpAnimName(JumpStateType::JumpStart));
     _jumpLandingAnimTime = AnimationLength(GetJumpAnimName(JumpStateType::JumpLanding));
     _jumpChangeWeaponAnimTime = AnimationLength(GetJumpAnimName(JumpStateType::JumpChangeWeapon));
+    MirelActor* actor = _actor;
+    PlayJumpTrailEffect([actor] { return actor->Context().IsJumpState; });
     _bRealArriveAction = true;
     const float fix = _jumpLandingAnimTime > 0.0f ? kJumpEndFixPlayTime : 0.0f;
     _LandingAnimStartRemainTime = _flyMove->TotalMoveTime() - fix;
@@ -85,6 +89,7 @@ void MirelActorJumpState::EnterState() {
 
 void MirelActorJumpState::CheckLandingPlayAnimArrive() {
   if (_curTick < _LandingAnimStartRemainTime) return;
+  if (_actor->IsControlActor()) InputCameraFace::Get().EndMainVirtualCameraJumpMode();
   _jumpStateType = JumpStateType::JumpLanding;
   PlayJumpAnimation(JumpStateType::JumpLanding, 0.0f);
   ShakeCamera();
@@ -129,8 +134,10 @@ void MirelActorJumpState::UpdateState(float fDelta) {
   }
   if (_bRealArriveAction) {
     _realArriveTime -= static_cast<float>(engine::Time::deltaTime());
-    // The arrival sound is the sound manager's.
-    if (_realArriveTime <= 0.0f) _bRealArriveAction = false;
+    if (_realArriveTime <= 0.0f) {
+      _bRealArriveAction = false;
+      PlayArriveSound();
+    }
   }
 }
 
@@ -141,4 +148,5 @@ void MirelActorJumpState::LeaveState() {
   for (auto& callback : finish) {
     if (callback) callback();
   }
+  DestroyJumpTrailEffect();
 }

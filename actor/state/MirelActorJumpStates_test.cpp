@@ -6,6 +6,7 @@
 
 #include "actor/AnimationState.h"
 #include "actor/MirelActorTransform.h"
+#include "actor/MirelControlActor.h"
 #include "actor/event/MirelActorEventWork.h"
 #include "actor/MirelAnimationEventType.h"
 #include "actor/state/MirelActorCutNaviMoveState.h"
@@ -19,7 +20,10 @@
 #include "engine/core/Transform.h"
 #include "world/portal/MirelCapsuleFlyMoveControl.h"
 #include "world/portal/MirelPortalIdentifier.h"
+#include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingContentRows.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingPlatform.h"
 
 namespace {
 
@@ -124,6 +128,41 @@ TEST_F(JumpStatesTest, AJumpLeftEarlyRunsItsFinishOnceAndClearsTheJumpFlag) {
   EXPECT_FALSE(monster->IsJumpState());
   Frame(60);
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(JumpStatesTest, ThePlayersJumpHidesItsNameRidesTheJumpCameraTrailsAndSoundsItsArrival) {
+  // The player's flight asks for the relay start.
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingConnector connector;
+  ScopedFace<ConnectorFace> connectorFace{&connector};
+  engine::SceneObject* centre = engine::SceneObject::Create("CENTER");
+  fieldPresentation.socket = centre->transform();
+  const std::string id = std::to_string(self->InstanceID());
+  MirelPortalIdentifier* portal = Portal({6, 0, 0});
+  self->DoJump(engine::Ref<engine::Component>(portal), {6, 0, 1}, nullptr);
+  ASSERT_TRUE(self->ActorStateMachine().IsState(T::Jump));
+  EXPECT_TRUE(fieldPresentation.Has("SetActiveNickName(" + id + ",false)"));
+  EXPECT_TRUE(camera.Has("SetMainVirtualCameraJumpMode()"));
+  ASSERT_EQ(fieldPresentation.effects.size(), 1u);
+  const ActorPresentationFace::EffectRequest& trail = fieldPresentation.effects.back();
+  EXPECT_EQ(trail.effectPath, MirelActorBaseJumpState::kJumpTrailEffect);
+  EXPECT_EQ(trail.parent, centre->transform());
+  EXPECT_TRUE(trail.isLocalPos && trail.isLocalRot && trail.isParentScale && trail.isCheckIgnoreMaxCnt);
+  engine::SceneObject* shown = engine::SceneObject::Create("shortjump(Clone)", centre->transform());
+  trail.loaded(shown);  // loaded in flight: it stays
+  StepWhile([&] { return !self->IsActorIdleState(); }, 120);
+  ASSERT_TRUE(self->IsActorIdleState());
+  EXPECT_TRUE(camera.Has("EndMainVirtualCameraJumpMode()"));
+  EXPECT_EQ(fieldPlatform.Count("Play3dShot(event:/se3d/effect/portal_in,"), 1);
+  EXPECT_TRUE(fieldPresentation.Has("SetActiveNickName(" + id + ",true)"));
+  Frame();
+  EXPECT_EQ(centre->transform()->childCount(), 0);  // the trail went with the jump
+  // A trail that loads after the landing is destroyed.
+  engine::SceneObject* late = engine::SceneObject::Create("shortjump(Clone)", centre->transform());
+  trail.loaded(late);
+  Frame();
+  EXPECT_EQ(centre->transform()->childCount(), 0);
 }
 
 TEST_F(JumpStatesTest, AFarPortalTakesTheLongJumpThroughItsPhases) {

@@ -127,8 +127,8 @@ TEST_F(ActorSampleWorldTest, AJumpIntoAnotherCapsuleEndsShownWithThePortalEffect
   // It stands on cap2's portal 1, at (100, 0, 0) + (2, 1, 5).
   EXPECT_NEAR(engine::Vector3::Distance(other->Position(), engine::Vector3(102, 1, 5)), 0.0f, 0.1f);
   EXPECT_TRUE(services.Has("Play3dShot(event:/se3d/effect/portal_in,102,1,5,1,20)"));
-  EXPECT_EQ(services.Count("Play3dShot(event:/se3d/effect/portal_in"), 1u);
   // Once as the jump lands, once as the flight completes into the capsule.
+  EXPECT_EQ(services.Count("Play3dShot(event:/se3d/effect/portal_in"), 2u);
   EXPECT_EQ(services.Count("PlayAsync(FX/env00/env_portalevent/portal_moving_nodirection.template,102,1,5,1.5)"), 2u);
 }
 

@@ -22,6 +22,7 @@
 #include "services/testing/RecordingCombat.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingMiniGames.h"
+#include "services/testing/RecordingPlatform.h"
 #include "services/testing/RecordingInputCamera.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingWorld.h"
@@ -111,6 +112,9 @@ class ActorTest : public ::testing::Test {
   ScopedFace<GuildsPartiesFace> fieldGuildsPartiesFace{&fieldGuildsParties};
   RecordingWorldMap fieldWorldMap;
   ScopedFace<WorldMapFace> fieldWorldMapFace{&fieldWorldMap};
+  // The jumps' arrival sounds.
+  RecordingPlatform fieldPlatform;
+  ScopedFace<PlatformFace> fieldPlatformFace{&fieldPlatform};
   RecordingTutorials fieldTutorials;
   ScopedFace<TutorialsFace> fieldTutorialsFace{&fieldTutorials};
   RecordingDungeons fieldDungeons;

@@ -3,8 +3,7 @@
 #include <vector>
 
 // The start-up preload of GameDB and its clearing, as two fixed-order tables
-// of steps (generated from data/schema/preload.list). A step whose owner is
-// not part of the client yet has no function and is passed over.
+// of steps (generated from data/schema/preload.list).
 class GameDBPreload {
  public:
   struct Step {

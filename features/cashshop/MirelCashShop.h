@@ -5,6 +5,7 @@
 
 #include "features/cashshop/ads/GoogleRewardAdsService.h"
 #include "features/cashshop/ingame/InGameShopAnswers.h"
+#include "features/cashshop/model/CashShopMonthlyReward.h"
 #include "features/cashshop/model/MirelCashShopManager.h"
 #include "features/cashshop/purchase/MirelIAPManager2.h"
 #include "features/cashshop/purchase/PushShopPurchase.h"
@@ -66,6 +67,9 @@ class MirelCashShop final : public CashShopFace {
     inGameShopAnswers_.Start();
   }
   bool IsPurchasing() override { return manager_.IsPurchasing(); }
+  void SetCashShopItemRewardByActorEvent(const MirelActorEvent& event) override {
+    CashShopMonthlyReward::SetCashShopItemRewardByActorEvent(event);
+  }
   void ClearPurchasing() override { manager_.SetPurchasing(false); }
   void SetUserUuid(const std::string& uuid) override {
     userUuid_ = uuid;

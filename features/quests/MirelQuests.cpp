@@ -17,6 +17,7 @@
 #include "features/quests/npc/UINPCInteractionSimple.h"
 #include "features/quests/text/QuestTextFormatter.h"
 #include "features/quests/model/QuestStat.h"
+#include "net/session/MirelPCControlUpdateEvent.h"
 #include "services/StringsFace.h"
 #include "ui/framework/ViewTemplates.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -206,6 +207,23 @@ void MirelQuests::CloseActionMenuPanels() { UIActionMenuPanel::CloseAll(true); }
 
 void MirelQuests::ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) {
   if (UIActionMenuPanel* panel = UIActionMenuPanel::OpenAndGet()) panel->Show(guid, name, nullptr, id);
+}
+
+void MirelQuests::SetQuestCompletedRewardItems(const std::vector<ItemChangeStruct>& items) {
+  std::vector<KVNF::ItemChange> list;
+  list.reserve(items.size());
+  for (const ItemChangeStruct& item : items) {
+    KVNF::ItemChange& change = list.emplace_back();
+    change.set_seq_id(item.seq_id);
+    change.set_item_id(item.item_id);
+    change.set_key(item.key);
+    change.set_tier(item.tier);
+    change.set_rarity(item.rarity);
+    change.set_slot(item.slot);
+    change.set_count(item.count);
+    change.set_exchanged_origin_itemkey(item.exchanged_origin_itemkey);
+  }
+  manager_.SetQuestCompletedRewardItemChangeStructList(std::move(list));
 }
 
 bool MirelQuests::IsNPCInteractionSimpleShown() {

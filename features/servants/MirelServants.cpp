@@ -24,6 +24,7 @@
 #include "features/servants/ui/slots/UIServantFilter.h"
 #include "features/servants/ui/slots/UIServantItem.h"
 #include "features/servants/ui/stone/UIItemTootipSubServant.h"
+#include "net/session/MirelPCControlUpdateEvent.h"
 #include "net/session/model/Shortcut.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/ViewTemplates.h"
@@ -66,6 +67,9 @@ Core::DataObserver::ISource* MirelServants::SetServantList(
 }
 
 void MirelServants::SendSummonUnequip(int slotIndex) { Main::SendSummon(SommonType::Unequipment, 0, slotIndex); }
+void MirelServants::SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) {
+  if (UISummonRewardPanel* window = UISummonRewardPanel::OpenAndGet()) window->SetCashShopSummonRewardExchangeData(changes);
+}
 
 void MirelServants::OpenServantManagement() { Shortcut::Servant::UIServantManagementOpen::Run({}); }
 

@@ -60,6 +60,9 @@ void RecordingActorPresentation::AddLimitCount(int limitType, float hideTime) {
 }
 
 void RecordingActorPresentation::HideHeadInfo(std::int64_t actorId) { Note("HideHeadInfo", actorId); }
+void RecordingActorPresentation::SetActiveNickName(std::int64_t actorId, bool value) {
+  Note("SetActiveNickName", actorId, value);
+}
 
 void RecordingActorPresentation::SetNicknameColorType(std::int64_t actorId, bool value, int colorType) {
   Note("SetNicknameColorType", actorId, value, colorType);

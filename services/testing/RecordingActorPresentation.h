@@ -59,6 +59,7 @@ class RecordingActorPresentation : public ActorPresentationFace, public Recordin
   void AddLimitCount(int limitType, float hideTime) override;
   bool limitFull = false;
   void HideHeadInfo(std::int64_t actorId) override;
+  void SetActiveNickName(std::int64_t actorId, bool value) override;
   void SetNicknameColorType(std::int64_t actorId, bool value, int colorType) override;
   void SetVisibleSocket(const MirelActor&, bool) override;
   void SetModelRenderState(const MirelActor&, bool) override;

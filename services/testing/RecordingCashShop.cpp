@@ -1,6 +1,9 @@
 #include "services/testing/RecordingCashShop.h"
 
 void RecordingCashShop::EnsureCashShopManager() { Note("EnsureCashShopManager"); }
+void RecordingCashShop::SetCashShopItemRewardByActorEvent(const MirelActorEvent&) {
+  Note("SetCashShopItemRewardByActorEvent");
+}
 
 bool RecordingCashShop::IsPurchasing() { return isPurchasing; }
 

@@ -11,6 +11,7 @@
 class RecordingCashShop : public CashShopFace, public RecordingDouble {
  public:
   void EnsureCashShopManager() override;
+  void SetCashShopItemRewardByActorEvent(const MirelActorEvent& event) override;
   bool IsPurchasing() override;
   void ClearPurchasing() override;
   void SendAdCompleted() override;

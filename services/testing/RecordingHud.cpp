@@ -66,6 +66,7 @@ void RecordingHud::CheckSelectActorInfoGuid(std::int64_t actorId) { Note("CheckS
 void RecordingHud::ShowFixedSelectActor(std::int64_t actorId) { Note("ShowFixedSelectActor", actorId); }
 
 void RecordingHud::CloseBuffDetailWindows() { Note("CloseBuffDetailWindows"); }
+void RecordingHud::ShowInteractionBtnControl(bool show) { Note("ShowInteractionBtnControl", show); }
 
 void RecordingHud::OnHideUI(const std::string& panelType) { Note("OnHideUI", panelType); }
 

@@ -64,6 +64,7 @@ class RecordingHud : public HudFace, public RecordingDouble {
   void CheckSelectActorInfoGuid(std::int64_t actorId) override;
   void ShowFixedSelectActor(std::int64_t actorId) override;
   void CloseBuffDetailWindows() override;
+  void ShowInteractionBtnControl(bool show) override;
   void OnHideUI(const std::string& panelType) override;
   std::vector<ActionCenterOption> ActionCenterOptions() override;
   // The entries ActionCenterOptions answers; the switches follow SetActionCenterOption.

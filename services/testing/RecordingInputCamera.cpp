@@ -85,6 +85,8 @@ void RecordingInputCamera::SetBlockImage(bool block) { Note("SetBlockImage", blo
 void RecordingInputCamera::HideMoveCursor() { Note("HideMoveCursor"); }
 
 void RecordingInputCamera::SetMainVirtualCameraZeroDamping() { Note("SetMainVirtualCameraZeroDamping"); }
+void RecordingInputCamera::SetMainVirtualCameraJumpMode() { Note("SetMainVirtualCameraJumpMode"); }
+void RecordingInputCamera::EndMainVirtualCameraJumpMode() { Note("EndMainVirtualCameraJumpMode"); }
 
 void RecordingInputCamera::RevertMainVirtualCameraAttributeValues() { Note("RevertMainVirtualCameraAttributeValues"); }
 

@@ -75,6 +75,8 @@ class RecordingInputCamera : public InputCameraFace, public RecordingDouble {
   bool IsOnDpad() override { return onDpad; }
   std::int64_t SelectCursorActorID() override { return selectCursorActorID; }
   void SetMainVirtualCameraZeroDamping() override;
+  void SetMainVirtualCameraJumpMode() override;
+  void EndMainVirtualCameraJumpMode() override;
   void RevertMainVirtualCameraAttributeValues() override;
   bool onDpad = false;
   std::int64_t selectCursorActorID = 0;

@@ -45,6 +45,9 @@ std::vector<NpcQuestState> RecordingQuests::GetQuestsByNpcID(int actorKey) {
   return it == npcQuests.end() ? std::vector<NpcQuestState>{} : it->second;
 }
 
+void RecordingQuests::SetQuestCompletedRewardItems(const std::vector<ItemChangeStruct>&) {
+  Note("SetQuestCompletedRewardItems");
+}
 void RecordingQuests::ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) {
   Note("ShowActionMenu", guid, name, id);
 }

@@ -33,6 +33,7 @@ class RecordingQuests : public QuestsFace, public RecordingDouble {
                         const std::string& directAbility) override;
   std::vector<NpcQuestState> GetQuestsByNpcID(int actorKey) override;
   void ShowActionMenu(const std::string& guid, const std::string& name, std::int64_t id) override;
+  void SetQuestCompletedRewardItems(const std::vector<ItemChangeStruct>& items) override;
   bool npcInteractionSimpleShown = false;
   bool IsNPCInteractionSimpleShown() override;
   void SetScenarioSimpleDialog(bool isShow, const std::string& sceneDataKey, const std::string& questStat, int typeInt,

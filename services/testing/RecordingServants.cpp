@@ -17,6 +17,9 @@ Core::DataObserver::ISource* RecordingServants::SetServantList(
 }
 
 void RecordingServants::SendSummonUnequip(int slotIndex) { Note("SendSummonUnequip", slotIndex); }
+void RecordingServants::SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>&) {
+  Note("SetCashShopSummonRewardExchangeData");
+}
 
 void RecordingServants::OpenServantManagement() { Note("OpenServantManagement"); }
 

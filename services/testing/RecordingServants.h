@@ -17,6 +17,7 @@ class RecordingServants : public ServantsFace, public RecordingDouble {
   Core::DataObserver::ISource* SetServantList(
       const google::protobuf::RepeatedPtrField<KVNF::ThumbnailMonster>& list) override;
   void SendSummonUnequip(int slotIndex) override;
+  void SetCashShopSummonRewardExchangeData(const std::vector<ItemChangeStruct>& changes) override;
   void OpenServantManagement() override;
   bool IsServantManagementOpen() override;
   void CloseServantManagement() override;

@@ -49,6 +49,9 @@ void RecordingWidgets::SetCashShopCostumeRewardData(const std::vector<KVNF::Inve
   Note("SetCashShopCostumeRewardData", items.size());
 }
 
+void RecordingWidgets::SetRewardExchangeItems(const std::vector<ItemChangeStruct>&) {
+  Note("SetRewardExchangeItems");
+}
 void RecordingWidgets::SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& /*changes*/) {
   Note("SetCashShopCostumeRewardExchangeData");
 }
@@ -80,6 +83,7 @@ void RecordingWidgets::ExcuteRewardFinishedEvent() {
 }
 
 bool RecordingWidgets::IsAnyShowRewardPopup() { return rewardPopupShown; }
+bool RecordingWidgets::IsCommonRewardPanelOpen() { return commonRewardPanelOpen; }
 
 bool RecordingWidgets::IsShowContents(const std::string& panelType) {
   return std::find(shownContents.begin(), shownContents.end(), panelType) != shownContents.end();

@@ -37,6 +37,7 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
                        std::function<void()> /*onClose*/) override;
   void SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& items) override;
   void SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& /*changes*/) override;
+  void SetRewardExchangeItems(const std::vector<ItemChangeStruct>& changes) override;
   void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override;
   // The records of every common display shown, in order.
   std::vector<std::shared_ptr<KVNF::CommonDisplay>> commonDisplays;
@@ -50,7 +51,9 @@ class RecordingWidgets : public WidgetsFace, public RecordingDouble {
   void SetRewardFinishedEvent(std::function<void()> callback) override;
   void ExcuteRewardFinishedEvent() override;
   bool IsAnyShowRewardPopup() override;
+  bool IsCommonRewardPanelOpen() override;
   bool playingRewardWnd = false;
+  bool commonRewardPanelOpen = false;
   bool rewardPopupShown = false;
   std::function<void()> rewardFinishedEvent;
 

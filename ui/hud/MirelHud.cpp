@@ -197,6 +197,10 @@ void MirelHud::CheckDPadChangeToCurrentTarget() {
   if (MirelSelectActorInfo::IsDefault()) MirelSelectActorInfo::getDefault()->CheckDPadChangeToCurrentTarget();
 }
 
+void MirelHud::ShowInteractionBtnControl(bool show) {
+  if (MirelInteractionBtnControl::IsDefault()) MirelInteractionBtnControl::getDefault()->Show(show);
+}
+
 void MirelHud::CloseBuffDetailWindows() {
   UIBuffDetailTab::CloseAll(true);
   UIBuffDetailWnd::CloseAll(true);

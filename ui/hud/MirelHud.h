@@ -69,6 +69,7 @@ class MirelHud final : public HudFace {
   void SetSelectActorInfoEnable(bool value) override;
   void CheckDPadChangeToCurrentTarget() override;
   void CloseBuffDetailWindows() override;
+  void ShowInteractionBtnControl(bool show) override;
 
   // ---- the action center ----
   void OnHideUI(const std::string& panelType) override;

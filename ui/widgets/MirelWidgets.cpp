@@ -10,7 +10,9 @@
 #include "ui/widgets/rewards/UICommonRewardPanel.h"
 #include "ui/widgets/rewards/UICommonRewardDirection.h"
 #include "ui/widgets/rewards/UICommonSelectRewardPanel.h"
+#include "ui/widgets/rewards/SourceRewardExchangeItem.h"
 #include "ui/widgets/rewards/UICostumeRewardPanel.h"
+#include "net/session/MirelPCControlUpdateEvent.h"
 #include "net/connector/records/shared_items.pb.h"
 #include "ui/widgets/modelview/UIActorModelViewPanel.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
@@ -77,6 +79,7 @@ void MirelWidgets::SetRewardFinishedEvent(std::function<void()> callback) {
 }
 void MirelWidgets::ExcuteRewardFinishedEvent() { RewardManager::ExcuteRewardFinishedEvent(); }
 bool MirelWidgets::IsAnyShowRewardPopup() { return RewardManager::IsAnyShowRewardPopup(); }
+bool MirelWidgets::IsCommonRewardPanelOpen() { return UICommonRewardPanel::IsOpened(); }
 
 void MirelWidgets::SetCountryLanguageIcon(engine::SceneObject& icon, bool hasCulture, const std::string& continent,
                                           const std::string& language) {
@@ -106,6 +109,10 @@ void MirelWidgets::SetCashShopCostumeRewardData(const std::vector<KVNF::InvenIte
 
 void MirelWidgets::SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& changes) {
   if (UICostumeRewardPanel* panel = UICostumeRewardPanel::OpenAndGet()) panel->SetCashShopCostumeRewardExchangeData(changes);
+}
+
+void MirelWidgets::SetRewardExchangeItems(const std::vector<ItemChangeStruct>& changes) {
+  Data::RewardItem::SourceRewardExchangeItem::Get().Set(changes).Update();
 }
 
 void MirelWidgets::ShowCommonRewardPanel(const std::vector<std::shared_ptr<KVNFCopyClass::InvenItem>>& items,

@@ -33,6 +33,7 @@ class MirelWidgets final : public WidgetsFace {
   void SetRewardFinishedEvent(std::function<void()> callback) override;
   void ExcuteRewardFinishedEvent() override;
   bool IsAnyShowRewardPopup() override;
+  bool IsCommonRewardPanelOpen() override;
   void SetCountryLanguageIcon(engine::SceneObject& icon, bool hasCulture, const std::string& continent,
                               const std::string& language) override;
   void SetCountryLanguageIconToDevice(engine::SceneObject& icon) override;
@@ -48,6 +49,7 @@ class MirelWidgets final : public WidgetsFace {
   void ShowCommonDisplay(const std::vector<std::shared_ptr<KVNF::CommonDisplay>>& records) override;
   void SetCashShopCostumeRewardData(const std::vector<KVNF::InvenItem>& items) override;
   void SetCashShopCostumeRewardExchangeData(const std::vector<ItemChangeStruct>& changes) override;
+  void SetRewardExchangeItems(const std::vector<ItemChangeStruct>& changes) override;
 
   bool IsShowContents(const std::string& panelType) override;
   void PushContents(const std::string& panelType) override;

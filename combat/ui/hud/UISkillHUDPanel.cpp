@@ -726,6 +726,7 @@ void UISkillHUDPanel::OnChangeViewState() {
   UISkillHUDPanelSetShown(_weaponRoot.Get(), field);
   _autoButton.SetViewAutoButton(field);
   _summonCommand.ApplyViewState();
+  HudFace::Get().ShowInteractionBtnControl(field);
 }
 
 void UISkillHUDPanel::SetChatOffset(bool value) {

@@ -384,9 +384,11 @@ TEST_F(UISkillHUDPanelTest, PrivateLandHidesTheTargetButtonsTheReviveSlotAndTheW
   EXPECT_FALSE(Shown(panel->_uiTargetBtnHUD.Get()));
   EXPECT_FALSE(Shown(panel->_uiReviveSlot.Get()));
   EXPECT_FALSE(Shown(panel->_weaponRoot));
+  EXPECT_EQ(hud.calls.back(), "ShowInteractionBtnControl(false)");
   UI::Util::UIViewState::SetIsPrivateLand(false);
   EXPECT_TRUE(Shown(panel->_uiTargetBtnHUD.Get()));
   EXPECT_TRUE(Shown(panel->_weaponRoot));
+  EXPECT_EQ(hud.calls.back(), "ShowInteractionBtnControl(true)");
 }
 
 TEST_F(UISkillHUDPanelTest, TheChatOffsetMovesTheSkillRootAndTheInventoryHidesIt) {
