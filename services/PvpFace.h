@@ -53,6 +53,9 @@ class PvpFace {
   // ReturnPVPAction.Send(stadium key of the PvP HUD's current PvP type,
   // controlType, matchingType) with no reply callback; control type 2 quits.
   virtual void SendReturnPVPAction(int controlType, int matchingType) = 0;
+  // ReturnPVPAction.Send(stadiumKey, controlType, matchingType) with no
+  // reply callback; control type 4 cancels a match search.
+  virtual void SendPvpStageControl(int stadiumKey, int controlType, int matchingType) = 0;
   // MirelAllianceBattle.SendAllianceBattbleActionReq(action); EXIT is 2.
   virtual void SendAllianceBattbleActionReq(int action) = 0;
   // MirelAllianceBattle.GetTeamColor(groupId): 0 without a local player,

@@ -218,6 +218,9 @@ class WorldFace {
   // FindLoadedCapsule(cuid).CapsuleIdentifier.cameraPreset: the capsule's
   // camera content set key; none when that capsule is not loaded.
   virtual std::optional<int> FindLoadedCapsuleCameraPreset(const std::string& cuid) = 0;
+  // FindLoadedCapsule(cuid).CapsuleIdentifier.minimap_ui: the capsule's map
+  // view type (0 ordinary); none when that capsule is not loaded.
+  virtual std::optional<int> FindLoadedCapsuleMinimapUi(const std::string& cuid) = 0;
   // FindLoadedCapsule(cuid)'s transform (its position and rotation); none
   // when that capsule is not loaded.
   virtual engine::Transform* FindLoadedCapsuleTransform(const std::string& cuid) = 0;

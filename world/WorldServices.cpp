@@ -212,6 +212,13 @@ std::optional<MirelCapsuleAudio> WorldServices::FindLoadedCapsuleAudio(const std
   return MirelCapsuleAudio{ident->GetBGMEvent(), ident->GetSEEvent()};
 }
 
+std::optional<int> WorldServices::FindLoadedCapsuleMinimapUi(const std::string& cuid) {
+  MirelCapsule* capsule = LoadedCapsule(cuid);
+  const MirelCapsuleIdentifier* ident = capsule ? capsule->CapsuleIdentifier() : nullptr;
+  if (ident == nullptr) return std::nullopt;
+  return ident->minimap_ui;
+}
+
 std::optional<int> WorldServices::FindLoadedCapsuleCameraPreset(const std::string& cuid) {
   MirelCapsule* capsule = LoadedCapsule(cuid);
   const MirelCapsuleIdentifier* ident = capsule ? capsule->CapsuleIdentifier() : nullptr;

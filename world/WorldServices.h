@@ -42,6 +42,7 @@ class WorldServices final : public WorldFace {
   std::optional<engine::Vector3> CurrentCapsuleWorldPosition() override;
   std::optional<MirelCapsuleAudio> FindLoadedCapsuleAudio(const std::string& cuid) override;
   std::optional<int> FindLoadedCapsuleCameraPreset(const std::string& cuid) override;
+  std::optional<int> FindLoadedCapsuleMinimapUi(const std::string& cuid) override;
   engine::Transform* FindLoadedCapsuleTransform(const std::string& cuid) override;
   std::vector<MirelAttentionPoint> GetAttentionPoints(const std::string& cuid) override;
   std::optional<MirelPortalRecord> FindPortal(const std::string& cuid, int portalIndex) override;

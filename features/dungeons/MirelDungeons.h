@@ -150,7 +150,7 @@ class MirelDungeons final : public DungeonsFace {
   void SetChangeJockerPosition(const engine::Vector3& serverPosition) override;
   void SetPickActor(std::int64_t actorId) override;
   void SetInstantMazeSummonSlot(int slot, const KVNF::ThumbnailMonster* thumbnail) override;
-  // ---- not built yet: the instant maze panel ----
+  // ---- the instant maze panel ----
   void OpenInstantMazePanel() override;
   void OpenInstantMazeRankingReward(int season, int myRank, int myGrade) override;
 

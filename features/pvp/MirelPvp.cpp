@@ -132,6 +132,11 @@ void MirelPvp::SendReturnPVPAction(int controlType, int matchingType) {
                                       static_cast<UI::PVP::MatchType>(matchingType));
 }
 
+void MirelPvp::SendPvpStageControl(int stadiumKey, int controlType, int matchingType) {
+  Network::PVP::ReturnPVPAction::Send(stadiumKey, static_cast<UI::PVP::ControlType>(controlType),
+                                      static_cast<UI::PVP::MatchType>(matchingType));
+}
+
 void MirelPvp::OpenPvPPanel(const std::string& pvpTypeKey) { UIPvPPanel::Open(pvpTypeKey); }
 
 bool MirelPvp::ReleasePvPInfoPopup() {

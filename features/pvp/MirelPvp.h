@@ -45,6 +45,7 @@ class MirelPvp final : public PvpFace {
   void OnPvpRelayStartRes() override { MirelPvpManager::OnRelayStartRes(); }
   void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) override { manager_.UpdatePCControlPvp(pvp); }
   void SendReturnPVPAction(int controlType, int matchingType) override;
+  void SendPvpStageControl(int stadiumKey, int controlType, int matchingType) override;
 
   // ---- the arena's screens ----
   void OpenPvPPanel(const std::string& pvpTypeKey) override;

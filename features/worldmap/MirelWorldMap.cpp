@@ -25,6 +25,8 @@
 #include "features/worldmap/waypoint/TargetMoveTarget.h"
 #include "net/connector/records/worldmap.pb.h"
 #include "net/session/model/DataObserverRegistry.h"
+#include "services/ActorsFace.h"
+#include "services/WorldFace.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 
 using Data::ControlPC::SourceMoveTarget;
@@ -155,6 +157,23 @@ void MirelWorldMap::SendCurrentAreaWeatherForecast() {
     return;
   }
   manager_.SendWeatherForecastReq(area.towerKey, map_.GetPhysicalFloor(), area.areaType == MirelAreaType::Tower);
+}
+
+void MirelWorldMap::SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
+                                   const engine::Vector3& capsulePos, const std::string& questId) {
+  npcQuestData_.actor_key = actorKey;
+  npcQuestData_.actor_pos = actorPos;
+  npcQuestData_.actor_uid = actorUid;
+  npcQuestData_.capsule_pos = capsulePos;
+  npcQuestData_.quest_id = questId;
+}
+
+int MirelWorldMap::MapViewType() {
+  ActorsFace& actors = ActorsFace::Get();
+  if (!actors.HasControlActor()) return 0;
+  const std::optional<MirelActorInfo> self = actors.GetActor(actors.ControlActorId());
+  if (!self || self->inCapsule.empty()) return 0;
+  return WorldFace::Get().FindLoadedCapsuleMinimapUi(self->inCapsule).value_or(0);
 }
 
 void MirelWorldMap::BindPanel() {

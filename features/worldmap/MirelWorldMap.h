@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "features/worldmap/camera/WorldmapCameraState.h"
 #include "features/worldmap/map/MirelWorldmap.h"
+#include "features/worldmap/map/WorldmapNpcQuestData.h"
 #include "features/worldmap/navigation/MirelNaviInstruction.h"
 #include "features/worldmap/net/WorldmapManager.h"
 #include "features/worldmap/waypoint/MirelWaypoint.h"
@@ -34,8 +35,7 @@ class DataObserverRegistry;
 //
 // The map camera's placement (WorldmapCameraState: per area, with the
 // user's zoom and drag) and the weather effect in front of it come with
-// the camera. Not built yet, answering as a map without them: the NPC
-// quest data (SetNpcQuestData) and MapViewType.
+// the camera.
 // Main thread only.
 class MirelWorldMap final : public WorldMapFace {
  public:
@@ -124,11 +124,14 @@ class MirelWorldMap final : public WorldMapFace {
   // Drops the NPC markers once the shown floor, area or tower changed.
   void ResetNPCIcon() override;
 
-  // ---- not built yet: the NPC quest data and the view type; they
-  // answer as a map without them ----
-  void SetNpcQuestData(int /*actorKey*/, const engine::Vector3& /*actorPos*/, const std::string& /*actorUid*/,
-                       const engine::Vector3& /*capsulePos*/, const std::string& /*questId*/) override {}
-  int MapViewType() override { return 0; }
+  // The NPC quest target of an NPC position answer; its capsule id and
+  // floor stay.
+  void SetNpcQuestData(int actorKey, const engine::Vector3& actorPos, const std::string& actorUid,
+                       const engine::Vector3& capsulePos, const std::string& questId) override;
+  const WorldmapNpcQuestData& NpcQuestData() const { return npcQuestData_; }
+  // The minimap view type of the capsule the player stands in (0 without
+  // one): a view type other than 0 keeps the map from opening.
+  int MapViewType() override;
   engine::Camera* WorldmapCamera() override { return map_.WorldmapCamera(); }
 
  private:
@@ -144,6 +147,7 @@ class MirelWorldMap final : public WorldMapFace {
   WorldmapManager manager_;
   MirelWaypoint waypoint_;
   MirelWorldmap map_{manager_};
+  WorldmapNpcQuestData npcQuestData_;
   MirelNaviInstruction navi_;
   WorldmapCameraState cameraState_;
   engine::Ref<WorldmapWeatherEffectLoader> weatherLoader_;

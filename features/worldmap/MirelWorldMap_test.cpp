@@ -12,6 +12,7 @@
 #include "net/session/model/DataObserverRegistry.h"
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
+#include "services/testing/RecordingWorld.h"
 
 namespace {
 
@@ -50,6 +51,29 @@ class MirelWorldMapTest : public engine::testing::EngineTest {
   ScopedFace<ConnectorFace> connectorFace{&connector};
   MirelWorldMap worldMap;
 };
+
+TEST_F(MirelWorldMapTest, TheMapViewTypeIsTheMinimapUiOfThePlayersCapsule) {
+  RecordingWorld world;
+  ScopedFace<WorldFace> worldFace{&world};
+  EXPECT_EQ(worldMap.MapViewType(), 0);  // no player
+  actors.SetControlActor(1).info.inCapsule = "cap_arena";
+  EXPECT_EQ(worldMap.MapViewType(), 0);  // its capsule is not loaded
+  world.capsuleMinimapUi["cap_arena"] = 2;
+  EXPECT_EQ(worldMap.MapViewType(), 2);
+  actors.SetControlActor(1).info.inCapsule.clear();
+  EXPECT_EQ(worldMap.MapViewType(), 0);
+}
+
+TEST_F(MirelWorldMapTest, AnNpcPositionAnswerFillsTheQuestTarget) {
+  worldMap.SetNpcQuestData(5001, {1, 2, 3}, "npc-7", {10, 0, 20}, "Q100");
+  const WorldmapNpcQuestData& data = worldMap.NpcQuestData();
+  EXPECT_EQ(data.actor_key, 5001);
+  EXPECT_EQ(data.actor_uid, "npc-7");
+  EXPECT_EQ(data.actor_pos, engine::Vector3(1, 2, 3));
+  EXPECT_EQ(data.capsule_pos, engine::Vector3(10, 0, 20));
+  EXPECT_EQ(data.quest_id, "Q100");
+  EXPECT_TRUE(data.cuid.empty());
+}
 
 TEST_F(MirelWorldMapTest, OnlyMapsNamingADestinationReachTheMoveTarget) {
   std::vector<int> seen;

@@ -15,6 +15,9 @@ void RecordingPvp::UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) { Note("Upd
 
 bool RecordingPvp::IsAllianceMap() { return isAllianceMap; }
 
+void RecordingPvp::SendPvpStageControl(int stadiumKey, int controlType, int matchingType) {
+  Note("SendPvpStageControl", stadiumKey, controlType, matchingType);
+}
 void RecordingPvp::SendReturnPVPAction(int controlType, int matchingType) {
   Note("SendReturnPVPAction", controlType, matchingType);
 }

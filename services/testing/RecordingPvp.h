@@ -24,6 +24,7 @@ class RecordingPvp : public PvpFace, public RecordingDouble {
   void UpdatePCControlPvp(const KVNF::PCControlPvp* pvp) override;
   bool IsAllianceMap() override;
   void SendReturnPVPAction(int controlType, int matchingType) override;
+  void SendPvpStageControl(int stadiumKey, int controlType, int matchingType) override;
   void SendAllianceBattbleActionReq(int action) override;
   int GetTeamColor(std::int64_t groupId) override;
   std::vector<const MirelActor*> occupancyActors;

@@ -64,6 +64,12 @@ std::string RecordingWorld::CurrentLoadCapsuleGUID() { return currentLoadCapsule
 
 std::optional<engine::Vector3> RecordingWorld::CurrentCapsuleWorldPosition() { return capsuleWorldPosition; }
 
+std::optional<int> RecordingWorld::FindLoadedCapsuleMinimapUi(const std::string& cuid) {
+  const auto it = capsuleMinimapUi.find(cuid);
+  if (it == capsuleMinimapUi.end()) return std::nullopt;
+  return it->second;
+}
+
 std::optional<int> RecordingWorld::FindLoadedCapsuleCameraPreset(const std::string& cuid) {
   const auto it = capsuleCameraPreset.find(cuid);
   if (it == capsuleCameraPreset.end()) return std::nullopt;

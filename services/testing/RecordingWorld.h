@@ -64,7 +64,9 @@ class RecordingWorld : public WorldFace, public RecordingDouble {
   std::optional<engine::Vector3> capsuleWorldPosition;
   std::optional<engine::Vector3> CurrentCapsuleWorldPosition() override;
   std::optional<int> FindLoadedCapsuleCameraPreset(const std::string& cuid) override;
+  std::optional<int> FindLoadedCapsuleMinimapUi(const std::string& cuid) override;
   std::map<std::string, int> capsuleCameraPreset;
+  std::map<std::string, int> capsuleMinimapUi;
   engine::Transform* FindLoadedCapsuleTransform(const std::string& cuid) override;
   // The loaded capsules' transforms, by id.
   std::map<std::string, engine::Transform*> capsuleTransforms;

@@ -1,6 +1,8 @@
 #include "features/party/ui/UIPartyMatchingPanel.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "actor/MirelControlActor.h"
 #include "core/MirelHelper.h"
@@ -15,6 +17,7 @@
 #include "features/party/ui/PartyUiParts.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/HudFace.h"
+#include "services/PvpFace.h"
 #include "services/StringsFace.h"
 #include "util/CompositeFormat.h"
 #include "util/MirelTimerEvent.h"
@@ -200,6 +203,23 @@ void UIPartyMatchingPanel::OnClickFoldingButton() {
 
 // ---- cancelling ----
 
+// "PVP#<stadium>" waits for a ranked match, "PVPNORANK#<stadium>" for a
+// friendly one; any other id names no PvP search.
+void UIPartyMatchingPanel::CancelPvpMatchSearch(const std::string& waittingId) {
+  const std::size_t hash = waittingId.find('#');
+  if (hash == std::string::npos) return;
+  const std::string kind = waittingId.substr(0, hash);
+  const std::string_view key = std::string_view(waittingId).substr(hash + 1);
+  int stadium = 0;
+  const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), stadium);
+  if (error != std::errc() || end != key.data() + key.size() || key.empty()) return;
+  int matchType = 0;
+  if (kind == "PVP") matchType = kRankMatch;
+  if (kind == "PVPNORANK") matchType = kFriendlyMatch;
+  if (matchType == 0) return;
+  PvpFace::Get().SendPvpStageControl(stadium, kMatchSearchCancel, matchType);
+}
+
 void UIPartyMatchingPanel::OnClickCancelButton() {
   if (!_entry) return;
   MirelPartyManager* party = MirelPartyManager::Get();
@@ -212,8 +232,9 @@ void UIPartyMatchingPanel::OnClickCancelButton() {
       }
       return;
     case kPvp:
+      CancelPvpMatchSearch(_entry->waitting_id());
+      return;
     case kStadiumEntry:
-      // The arena's own wait is left by its own screens.
       return;
     default:
       if (party) party->SendPartyMatching(_entry->waitting_id(), _entry->type(), kCancel);

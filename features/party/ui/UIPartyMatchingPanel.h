@@ -41,6 +41,8 @@ class UIPartyMatchingPanel : public Core::UI::BaseUIView<UIPartyMatchingPanel> {
   static constexpr int kCountElapsed = 1, kCountRemaining = 2;
   // Waiting kinds and the cancel action.
   static constexpr int kPvp = 4, kPartyBoard = 5, kStadiumEntry = 101, kCancel = 2;
+  // The PvP stage control's match-search cancel and its match types.
+  static constexpr int kMatchSearchCancel = 4, kRankMatch = 1, kFriendlyMatch = 2;
   using Listener = std::function<void(const KVNF::PCControlWaittingEntry* entry, int state)>;
 
   engine::Ref<engine::SceneObject> _openPanel;
@@ -77,6 +79,7 @@ class UIPartyMatchingPanel : public Core::UI::BaseUIView<UIPartyMatchingPanel> {
   void OnDestroy() override;
 
  private:
+  static void CancelPvpMatchSearch(const std::string& waittingId);
   void Tell();
   void PlaceParts(bool openShown);
 

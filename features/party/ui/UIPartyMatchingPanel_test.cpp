@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "actor/MirelControlActor.h"
@@ -18,6 +19,7 @@
 #include "services/testing/RecordingActors.h"
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
+#include "services/testing/RecordingPvp.h"
 #include "services/testing/RecordingStrings.h"
 
 namespace {
@@ -122,6 +124,37 @@ TEST_F(PartyMatchingPanelTest, TheCancelFitsTheEntrysKind) {
   EXPECT_EQ(sent[0]->id(), "MAP#7");
   EXPECT_EQ(sent[0]->type(), 2);
   EXPECT_EQ(sent[0]->action(), 2);
+}
+
+TEST_F(PartyMatchingPanelTest, APvpWaitIsCancelledByTheStageControlOfItsStadiumAndMatchType) {
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
+  struct Case {
+    const char* id;
+    const char* sent;  // none: nothing is sent
+  };
+  const Case cases[] = {{"PVP#12", "SendPvpStageControl(12,4,1)"},
+                        {"PVPNORANK#12", "SendPvpStageControl(12,4,2)"},
+                        {"PVP", nullptr},
+                        {"PVP#", nullptr},
+                        {"PVP#x1", nullptr},
+                        {"ARENA#12", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    pvp.calls.clear();
+    panel->EventWaittingEntryAddListener(Entry(c.id, UIPartyMatchingPanel::kPvp));
+    panel->OnClickCancelButton();
+    if (c.sent) {
+      EXPECT_EQ(pvp.calls, std::vector<std::string>{c.sent});
+    } else {
+      EXPECT_TRUE(pvp.calls.empty());
+    }
+  }
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_waitting_action_req>().empty());
+  // The wait to enter the stadium is not the panel's to cancel.
+  panel->EventWaittingEntryAddListener(Entry("PVP#12", UIPartyMatchingPanel::kStadiumEntry));
+  panel->OnClickCancelButton();
+  EXPECT_TRUE(connector.SentOf<KVNF::cs_waitting_action_req>().empty());
 }
 
 }  // namespace

@@ -14,9 +14,8 @@ class SceneObject;
 // opens the party creation popup once the player may create (the leader or
 // no party, a party with room, not in a solo dungeon), its quick join
 // button the quick-join popup for a player without a party, its area
-// button the invitation window with the players around; the board button
-// leads to a screen of its own, which is still to come and is not offered
-// yet. A press outside the menu closes it.
+// button the invitation window with the players around, its board button
+// the party board. A press outside the menu closes it.
 class UIPartyQuickMenu : public Core::UI::BaseUIView<UIPartyQuickMenu> {
  public:
   static constexpr const char* kTemplatePath = "GUI/Templates/Party/UIPartyQuickMenu";

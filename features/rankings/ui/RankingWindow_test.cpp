@@ -224,8 +224,13 @@ TEST_F(RankingWindowTest, GuildNamesOfTwoToFifteenCharactersAreSearched) {
   }
   UIRankingList* body = Open();
   Answer(0, 1);
+  strings.texts["charCreate_UI_need2text"] = "Two letters at least";
   EXPECT_FALSE(body->SearchGuildName("A"));
   EXPECT_TRUE(connector.SentOf<KVNF::cs_rank_list_guildname_search_req>().empty());
+  // The refusal is a modal message box; the list is left as it was.
+  ASSERT_FALSE(framework.boxes.empty());
+  EXPECT_EQ(framework.boxes.back().text, "Two letters at least");
+  EXPECT_TRUE(framework.boxes.back().modal);
   EXPECT_TRUE(body->SearchGuildName("Oak"));
   KVNF::sc_rank_list_guildname_search_res res;
   res.set_result(0);

@@ -5,7 +5,6 @@
 #include "actor/MirelControlActor.h"
 #include "core/MirelHelper.h"
 #include "data/rows/GameRankingCategoryData.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -28,6 +27,7 @@
 #include "services/DungeonsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
+#include "services/UIFrameworkFace.h"
 #include "util/MirelUtil.h"
 
 using P = PvpUiParts;
@@ -540,8 +540,8 @@ const char* UIRankingList::GuildNameRefusal(const std::string& name) {
 
 bool UIRankingList::SearchGuildName(const std::string& name) {
   if (const char* refusal = GuildNameRefusal(name)) {
-    engine::Log::Info("ranking", "guild search refused: {}", refusal);
-    SetEmptyPage(true, StringsFace::Text(refusal));
+    // A modal message box: the list keeps what it shows.
+    UIFrameworkFace::Get().ShowNoticePopup(StringsFace::Text(refusal));
     return false;
   }
   RankingManager* manager = RankingManager::Get();

@@ -9,7 +9,10 @@
 #include "net/session/MirelNetwork.h"
 #include "services/HudFace.h"
 #include "services/PvpFace.h"
+#include "services/StringsFace.h"
 #include "services/TutorialsFace.h"
+#include "util/CompositeFormat.h"
+#include "util/MirelUtil.h"
 
 MirelWaypoint::~MirelWaypoint() { MirelNetwork::RemoveMethod(this); }
 
@@ -83,13 +86,18 @@ bool MirelWaypoint::CheckOpenTower(const std::string& towerName, std::string& lo
   std::shared_ptr<GameContentsMapData> row;
   if (region && !region->contentsType.IsNullOrEmpty())
     row = tutorials.FindFirstContentMapDataByContentType(region->contentsType.str());
-  if (row && !tutorials.IsOpenContentsMapData(row.get())) {
+  if (row) {
     lockReasonStr = tutorials.GetOpeningConditionString(row.get());
-    return false;
+    if (!tutorials.IsOpenContentsMapData(row.get())) return false;
   }
   if (towerName != kOrdealTower) return true;
+  // A closed ordeal season says when it opens.
   PvpFace::RankingStatus status;
-  return PvpFace::Get().TryGetRankingStatus(kOrdealRankingType, status) && status.status == kOrdealSeasonOpen;
+  const bool known = PvpFace::Get().TryGetRankingStatus(kOrdealRankingType, status);
+  if (known && status.status == kOrdealSeasonOpen) return true;
+  lockReasonStr = CompositeFormat::Format(StringsFace::Text("ordeal_opentime"),
+                                          {MirelUtil::GetTimeString(known ? status.remainSeconds : 0)});
+  return false;
 }
 
 bool MirelWaypoint::IsEnableLeastOneFloor(int ttowerKey, int floor) const {

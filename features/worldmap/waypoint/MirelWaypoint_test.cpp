@@ -10,7 +10,9 @@
 #include "services/testing/RecordingConnector.h"
 #include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingStrings.h"
 #include "services/testing/RecordingTutorials.h"
+#include "util/MirelUtil.h"
 
 namespace {
 
@@ -90,12 +92,18 @@ TEST_F(MirelWaypointTest, AMoveGoesOutOnlyWhileTheWaypointContentIsOpen) {
 TEST_F(MirelWaypointTest, TheOrdealTowerOpensOnlyWhileItsRankingSeasonRuns) {
   RecordingPvp pvp;
   ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingStrings strings;
+  ScopedFace<StringsFace> stringsFace{&strings};
+  strings.texts = {{"ordeal_opentime", "opens in {0}"}, {"comn_RemainingTime_Second", "{0}s"},
+                   {"comn_RemainingTime_MinuteOnly", "{0}m"}};
   std::string reason = "stale";
   EXPECT_TRUE(MirelWaypoint::CheckOpenTower("tower_goddess", reason));
   EXPECT_EQ(reason, "");
   EXPECT_FALSE(MirelWaypoint::CheckOpenTower(MirelWaypoint::kOrdealTower, reason)) << "no ranking status";
-  pvp.rankingStatuses[MirelWaypoint::kOrdealRankingType] = {1, "soon", 10};
+  pvp.rankingStatuses[MirelWaypoint::kOrdealRankingType] = {3, "closed", 10};
   EXPECT_FALSE(MirelWaypoint::CheckOpenTower(MirelWaypoint::kOrdealTower, reason));
+  EXPECT_EQ(reason, "opens in " + MirelUtil::GetTimeString(10));
+  EXPECT_NE(reason.find("10"), std::string::npos);
   pvp.rankingStatuses[MirelWaypoint::kOrdealRankingType] = {MirelWaypoint::kOrdealSeasonOpen, "on", 10};
   EXPECT_TRUE(MirelWaypoint::CheckOpenTower(MirelWaypoint::kOrdealTower, reason));
 }
