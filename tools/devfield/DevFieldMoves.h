@@ -9,6 +9,8 @@ class DevFieldRegistry;
 // (pushed to the others in its capsule as a position push) and a move
 // action, to a point or a reserved one (pushed to them as the character's
 // move command). Either keeps where the move ends as the character's place.
+// A move that names a position with a NaN or infinite coordinate or angle
+// is refused whole: nothing kept, nothing pushed.
 class DevFieldMoves {
  public:
   static constexpr int kMove = 0;         // the move action's command id
