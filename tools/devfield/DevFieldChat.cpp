@@ -54,8 +54,8 @@ void DevFieldChat::OnChat(DevFieldCall& call) {
     line.clear_target_id();
     line.clear_target_status();
     line.clear_target_name();
-    DevFieldEmotions::Play(call, line);
     if (!req.target_name().empty() || line.category() == kCategoryWhisper) {
+      DevFieldEmotions::Play(call, line);
       Whisper(call, std::move(line), req.target_name());
       continue;
     }
@@ -69,20 +69,23 @@ void DevFieldChat::Deliver(DevFieldCall& call, KVNF::ChattingMessage line) {
   const std::int64_t self = call.Session().characterId;
   KVNF::sc_chatting_message_push push;
   *push.add_messages() = std::move(line);
-  if (category == kCategoryCommon && !call.Session().capsule.empty()) {
-    world.SendToCapsule(call.Session().Place(), push);
-    return;
-  }
-  if (category == kCategoryParty || category == kCategoryGuild) {
+  // An emotion's category is its kind (an emoticon, a motion, an effect), no channel.
+  if (push.messages(0).type() != kTypeEmotion && (category == kCategoryParty || category == kCategoryGuild)) {
     const bool party = category == kCategoryParty;
     const std::vector<std::int64_t> members =
         party ? DevFieldParty::MembersOf(world, self) : DevFieldGuild::CrewOf(world, self);
     if (members.empty()) return Refuse(call, category, party ? kTextNoParty : kTextNoGuild);
+    DevFieldEmotions::Play(call, push.messages(0));
     world.SendToAll(SessionsOf(world, members), push);
     return;
   }
   if ((category == kCategoryWorld || category == kCategoryDimension) && !SpendFreeLine(call, category)) {
     return Refuse(call, category, kTextCannotPay);
+  }
+  DevFieldEmotions::Play(call, push.messages(0));
+  if (category == kCategoryCommon && !call.Session().capsule.empty()) {
+    world.SendToCapsule(call.Session().Place(), push);
+    return;
   }
   std::vector<DevFieldSession*> everyone;
   for (DevFieldSession* session : world.Sessions()) {

@@ -42,7 +42,7 @@ class DevFieldChat {
   static constexpr int kFreeLines = 5;
   static constexpr int kCategoryCommon = 1, kCategoryParty = 2, kCategoryGuild = 3, kCategoryWorld = 4,
                        kCategoryDimension = 6, kCategorySystem = 8, kCategoryNotice = 9, kCategoryWhisper = 10;
-  static constexpr int kTypeSystem = 2;
+  static constexpr int kTypeSystem = 2, kTypeEmotion = 4;
   static constexpr const char* kTextNoParty = "chat_ui_party_alone";
   static constexpr const char* kTextNoGuild = "comn_guild_entry";
   static constexpr const char* kTextCannotPay = "systemMsg_notenought_money";

@@ -291,6 +291,17 @@ TEST_F(DevFieldChatOfThreeTest, ThePartyCircleOfTheCommunityReachesThePartyAlone
   EXPECT_FALSE(tester->Next<KVNC::sc_community_message_push>(200));
 }
 
+TEST_F(DevFieldChatTest, AnEffectEmotionIsNoPartyLine) {
+  KVNF::cs_chatting_message_req effect = Say(DevFieldChat::kCategoryParty, "");  // kind 2, an effect
+  effect.mutable_messages(0)->set_type(DevFieldChat::kTypeEmotion);
+  effect.mutable_messages(0)->set_emotion_key(11);
+  tester->Send(effect);
+  const auto seen = peer->Next<KVNF::sc_chatting_message_push>();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->messages(0).type(), DevFieldChat::kTypeEmotion);
+  EXPECT_EQ(seen->messages(0).sender_id(), kTester);
+}
+
 TEST_F(DevFieldChatTest, ALineAfterTheFreeOnesIsPaidForAndOneThatCannotBeIsRefused) {
   const std::int64_t gold = tester->Held(1, kDevFieldChatTestGold);
   for (int i = 0; i < DevFieldChat::kFreeLines; ++i) {

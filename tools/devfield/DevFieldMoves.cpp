@@ -15,15 +15,11 @@ namespace {
 
 constexpr const char* kDevFieldMovesTag = "devfield";
 
-bool Finite(const KVNF::Position& at) {
-  return std::isfinite(at.x()) && std::isfinite(at.y()) && std::isfinite(at.z()) && std::isfinite(at.degree());
-}
-
 // True when every position the move names is a point; else the move is
 // logged as refused.
 bool Sound(const DevFieldCall& call, std::initializer_list<const KVNF::Position*> positions) {
   for (const KVNF::Position* at : positions) {
-    if (at && !Finite(*at)) {
+    if (at && !DevFieldMoves::IsPoint(*at)) {
       engine::Log::Info(kDevFieldMovesTag, "a move of {} names no point ({}, {}, {}, {}); refused",
                         call.Session().characterId, at->x(), at->y(), at->z(), at->degree());
       return false;
@@ -45,6 +41,10 @@ void Place(DevFieldCall& call, const KVNF::Position& at) {
 }
 
 }  // namespace
+
+bool DevFieldMoves::IsPoint(const KVNF::Position& at) {
+  return std::isfinite(at.x()) && std::isfinite(at.y()) && std::isfinite(at.z()) && std::isfinite(at.degree());
+}
 
 void DevFieldMoves::Register(DevFieldRegistry& registry) {
   registry.Add("cs_channel_update_position_req", OnPositionUpdate);

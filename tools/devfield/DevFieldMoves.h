@@ -1,5 +1,7 @@
 #pragma once
 
+namespace KVNF { class Position; }
+
 namespace devfield {
 
 class DevFieldCall;
@@ -17,6 +19,8 @@ class DevFieldMoves {
   static constexpr int kReserveMove = 11;
 
   static void Register(DevFieldRegistry& registry);
+  // Whether a position names a point: every coordinate and the angle finite.
+  static bool IsPoint(const KVNF::Position& at);
 
  private:
   static void OnPositionUpdate(DevFieldCall& call);
