@@ -34,7 +34,10 @@ void DevFieldChat::Register(DevFieldRegistry& registry) {
 }
 
 bool DevFieldChat::CheckState(const nlohmann::json& part, std::string* why) {
-  if (part.is_object() && part.value("free", nlohmann::json::object()).is_object()) return true;
+  if (part.is_object() && part.value("free", nlohmann::json::object()).is_object() &&
+      (!part.contains("day") || part["day"].is_number_integer())) {
+    return true;
+  }
   if (why) *why = "the chat part is not one: " + part.dump();
   return false;
 }
@@ -148,8 +151,12 @@ bool DevFieldChat::IsCharacterName(const DevFieldCall& call, const std::string& 
   return false;
 }
 
+std::int64_t DevFieldChat::Today() { return DevFieldWorld::NowMs() / kDayMs; }
+
 int DevFieldChat::FreeLines(const DevFieldCall& call, int category) {
-  const nlohmann::json& free = call.Part(kFeature).value("free", nlohmann::json::object());
+  const nlohmann::json& part = call.Part(kFeature);
+  if (!part.is_object() || part.value("day", Today()) != Today()) return kFreeLines;
+  const nlohmann::json& free = part.value("free", nlohmann::json::object());
   return free.is_object() ? free.value(FreeKey(category), kFreeLines) : kFreeLines;
 }
 
@@ -157,7 +164,8 @@ bool DevFieldChat::SpendFreeLine(DevFieldCall& call, int category) {
   const int left = FreeLines(call, category);
   if (left <= 0) return PayForLine(call, category);
   nlohmann::json& part = call.Part(kFeature);
-  if (!part.is_object()) part = nlohmann::json::object();
+  if (!part.is_object() || part.value("day", Today()) != Today()) part = nlohmann::json::object();
+  part["day"] = Today();
   part["free"][FreeKey(category)] = left - 1;
   call.World().MarkChanged();
   return true;

@@ -25,8 +25,9 @@ struct DevFieldSession;
 // with the addressee's id and name, other channels to every player. A
 // whisper to a name no character has comes back to the sender alone with
 // target status 1, to a character whose player is away with status 2.
-// Each world or dimension line spends one of the character's free lines
-// (kFreeLines at first, kept per character); once they are spent a line
+// Each world or dimension line spends one of the character's free lines of
+// the day (kFreeLines each day, kept per character with the day they count,
+// {"free": {"4": 3}, "day": 20452}); once they are spent a line
 // costs the scenario's price of its category ("chat": {"prices": {"4":
 // {"key": 101, "count": 10}}}), taken from the character's items. The
 // free-count question answers what is left.
@@ -40,6 +41,7 @@ class DevFieldChat {
  public:
   static constexpr const char* kFeature = "chat";
   static constexpr int kFreeLines = 5;
+  static constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
   static constexpr int kCategoryCommon = 1, kCategoryParty = 2, kCategoryGuild = 3, kCategoryWorld = 4,
                        kCategoryDimension = 6, kCategorySystem = 8, kCategoryNotice = 9, kCategoryWhisper = 10;
   static constexpr int kTypeSystem = 2, kTypeEmotion = 4;
@@ -49,6 +51,8 @@ class DevFieldChat {
   static constexpr int kTargetNotFound = 1, kTargetOffline = 2;
 
   static void Register(DevFieldRegistry& registry);
+  // The day (since the epoch, UTC) the free lines count for.
+  static std::int64_t Today();
 
  private:
   static void OnChat(DevFieldCall& call);

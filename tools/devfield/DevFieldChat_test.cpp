@@ -4,6 +4,7 @@
 // after them, and party and guild lines read only by their members.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,10 @@
 #include "tools/devfield/DevFieldChat.h"
 #include "tools/devfield/DevFieldGuild.h"
 #include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
+#include "tools/devfield/testing/DevFieldStateFileTest.h"
+#include "tools/devgateway/DevGateway.h"
 
 namespace {
 
@@ -338,6 +342,52 @@ TEST_F(DevFieldChatTest, ASystemOrNoticeLineOfAPlayerReachesNoOne) {
   system.mutable_messages(0)->set_type(DevFieldChat::kTypeSystem);
   tester->Send(system);
   for (Player* p : {tester, peer}) EXPECT_FALSE(p->Next<KVNF::sc_chatting_message_push>(300));
+}
+
+class DevFieldChatStateTest : public devfield::testing::DevFieldStateFileTest {};
+
+// The free lines are the day's: those spent on another day are free again,
+// those spent today stay spent.
+TEST_F(DevFieldChatStateTest, TheFreeLinesOfAnotherDayAreFreeAgain) {
+  const std::int64_t today = DevFieldChat::Today();
+  auto character = [](std::int64_t id, const nlohmann::json& chat) {
+    return nlohmann::json{{"id", id},          {"hp", 100},         {"hpMax", 100},
+                          {"capsule", "cap1"}, {"pos", {0, 0, 0, 0}}, {"features", {{"chat", chat}}}};
+  };
+  std::ofstream(file_) << nlohmann::json{
+      {"version", 1},
+      {"characters",
+       {character(kTester, {{"free", {{"4", 0}, {"6", 0}}}, {"day", today - 1}}),
+        character(kPeer, {{"free", {{"4", 0}, {"6", 2}}}, {"day", today}})}}};
+  std::string error;
+  std::optional<devfield::DevFieldScenario> scenario =
+      devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+  ASSERT_TRUE(scenario) << error;
+  devgateway::DevGateway gw;
+  ASSERT_TRUE(gw.Start());
+  devfield::DevFieldServer field(std::move(*scenario));
+  ASSERT_TRUE(field.UseStateFile(file_, &error)) << error;
+  field.Attach(gw);
+  KVNF::cs_chat_remained_count_req ask;
+  ask.add_category(DevFieldChat::kCategoryWorld);
+  ask.add_category(DevFieldChat::kCategoryDimension);
+  struct Case {
+    const char* account;
+    int world, dimension;
+  };
+  for (const Case& c : {Case{"dev", DevFieldChat::kFreeLines, DevFieldChat::kFreeLines}, Case{"peer", 0, 2}}) {
+    Player player(gw.Port());
+    ASSERT_TRUE(player.Open());
+    player.Select(c.account);
+    player.Send(ask);
+    const auto left = player.Next<KVNF::sc_chat_remained_count_res>();
+    ASSERT_TRUE(left) << c.account;
+    ASSERT_EQ(left->info_size(), 2);
+    EXPECT_EQ(left->info(0).count(), c.world) << c.account;
+    EXPECT_EQ(left->info(1).count(), c.dimension) << c.account;
+  }
+  field.Detach();
+  gw.Stop();
 }
 
 }  // namespace
