@@ -107,7 +107,7 @@ class ItemsRoadTest : public ::testing::Test {
       ASSERT_TRUE(Pump([&] {
         const auto slot = MirelControlActorSkillSlot::GetSlotByKey(1101);
         return slot && slot->state == 0 && slot->GetUseStatus() == SkillSlotClickStatus::None &&
-               combat->SkillSlotManager()->IsPossibleUseSkill();
+               combat->SkillSlotManager()->IsPossibleUseSkill() && LocalFieldRoad::ServerSkillReady(servers_);
       }, 3000));
       road_.TapSkillSlot(1);
       ASSERT_TRUE(Pump([&] { return SkillRequests() == strike; }, 600)) << "strike " << strike;

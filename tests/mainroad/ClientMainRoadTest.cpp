@@ -150,7 +150,10 @@ void ClientMainRoadTest::SlashTheWolfUntil(const std::function<bool()>& done) {
   ASSERT_TRUE(actors.SetTargetActor(3001));
   ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
   for (int hit = 0; hit < 2 && !done(); ++hit) {
-    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }, 3000));
+    ASSERT_TRUE(Pump([&] {
+      return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0 &&
+             LocalFieldRoad::ServerSkillReady(servers_);
+    }, 3000));
     road_.TapSkillSlot(1);
     ASSERT_TRUE(Pump([&] { return slot->state != 0 || done(); }, 600));
   }

@@ -201,7 +201,10 @@ TEST_F(ClientMainRoadTest, TheElderIsTalkedToAndHisDialogsTakeAndHandInTheQuest)
   ASSERT_TRUE(field.SetTargetActor(3001));
   ASSERT_TRUE(Pump([] { return UISkillHUDPanel::Get() && UISkillHUDPanel::Get()->GetSkillKeyAtSlotIndex(1) == 1101; }));
   for (int hit = 0; hit < 2 && !manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); ++hit) {
-    ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0; }));
+    ASSERT_TRUE(Pump([&] {
+      return combat->SkillSlotManager()->IsPossibleUseSkill() && slot->state == 0 &&
+             LocalFieldRoad::ServerSkillReady(servers_);
+    }));
     road_.TapSkillSlot(1);
     ASSERT_TRUE(Pump([&] { return slot->state != 0 || manager.CheckQuestState(kQuest, QuestStat::COMPLETABLE); }));
   }

@@ -4,6 +4,7 @@
 // both fighters; the peer strikes until the client falls, and the client
 // sees its defeat with its new points while the peer is told its victory;
 // the arena's window then lists both new ratings.
+#include <chrono>
 #include <memory>
 
 #include "actor/MirelActor.h"
@@ -103,7 +104,18 @@ TEST_F(PvpTest, TwoPlayersAreMatchedCountedDownAndFightUntilOneFalls) {
   // The peer strikes twice: the client's gauge falls, then the client falls.
   ASSERT_TRUE(peer.UseSkill(kSkill, kClientCharacter, 91));
   ASSERT_TRUE(Pump([&] { return fighters->_mine->ShownHp() == 50; })) << fighters->_mine->ShownHp();
-  Pump([] { return false; }, 40);
+  // The peer strikes again once the server says its skill is ready.
+  ASSERT_TRUE(Pump([&] {
+    return peer
+        .Next<KVNF::sc_channel_update_push>(
+            [](const KVNF::sc_channel_update_push& p) {
+              return p.controlupdate_size() > 0 && p.controlupdate(0).update_skill_size() > 0 &&
+                     p.controlupdate(0).update_skill(0).key() == kSkill &&
+                     p.controlupdate(0).update_skill(0).active().state() == 0;
+            },
+            std::chrono::milliseconds(0))
+        .has_value();
+  })) << "the peer's skill never came ready";
   ASSERT_TRUE(peer.UseSkill(kSkill, kClientCharacter, 92));
   ASSERT_TRUE(Pump([] { return UIHUDPvPResult::Get() != nullptr; })) << "the client never saw the result";
   EXPECT_EQ(MirelPvpManager::CurrentState(), PvpState::PvpFinish);

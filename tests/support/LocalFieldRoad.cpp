@@ -26,7 +26,9 @@
 #include "launcher/MirelLauncher.h"
 #include "launcher/UIAlramPanel.h"
 #include "tests/support/LocalFieldServers.h"
+#include "tools/devfield/DevFieldFights.h"
 #include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/DevFieldWorld.h"
 
 namespace {
 
@@ -107,6 +109,16 @@ const char* LocalFieldRoad::HoldTheMovePadUp(const std::function<bool()>& walked
 
 void LocalFieldRoad::TapSkillSlot(int slot) { Tap(*UISkillHUDPanel::Get()->GetCurrentUISkillSlotIcon(slot)); }
 
+bool LocalFieldRoad::ServerSkillReady(const LocalFieldServers& servers, int key) {
+  const auto character = servers.field().SessionCharacter();
+  const auto state = character ? servers.field().CharacterState(character->id) : std::nullopt;
+  if (!state) return false;
+  const auto fights = state->features.find(devfield::DevFieldFights::kFeature);
+  if (fights == state->features.end()) return true;
+  const nlohmann::json cooling = fights->value("cooling", nlohmann::json::object());
+  return cooling.value(std::to_string(key), std::int64_t{0}) <= devfield::DevFieldWorld::NowMs();
+}
+
 const char* LocalFieldRoad::StrikeDown(const LocalFieldServers& servers, long long actorId, int strikes) {
   auto* combat = dynamic_cast<MirelCombat*>(&CombatFace::Get());
   if (!combat) return "the combat is not the client's";
@@ -131,7 +143,7 @@ const char* LocalFieldRoad::StrikeDown(const LocalFieldServers& servers, long lo
     if (!Pump([&] {
           const auto slot = MirelControlActorSkillSlot::GetSlotByKey(kFirstSkill);
           return slot && slot->state == 0 && slot->GetUseStatus() == SkillSlotClickStatus::None &&
-                 combat->SkillSlotManager()->IsPossibleUseSkill();
+                 combat->SkillSlotManager()->IsPossibleUseSkill() && ServerSkillReady(servers, kFirstSkill);
         }, 3000)) {
       return "the skill never came back";
     }

@@ -44,6 +44,10 @@ class LocalFieldRoad {
 
   // In play, a finger taps the skill HUD's icon of a slot (from 1) for a frame.
   void TapSkillSlot(int slot);
+  // Whether the server takes a use of the skill by the session's character
+  // now: its cool-down, counted on the server's clock, has run. The
+  // client's manual clock runs ahead of it, so a road waits for both.
+  static bool ServerSkillReady(const LocalFieldServers& servers, int key = 1101);
   // In play, strikes with the first skill slot at the actor of that id
   // (the sample wolf dies of two) until it is dead: the step that did not
   // come, or none.

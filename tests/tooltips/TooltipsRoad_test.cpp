@@ -110,7 +110,9 @@ class TooltipsRoadTest : public ::testing::Test {
       return !wolf || wolf->IsDead();
     };
     for (int strike = 1; strike <= 4 && !dead(); ++strike) {
-      ASSERT_TRUE(Pump([&] { return combat->SkillSlotManager()->IsPossibleUseSkill(); }, 3000));
+      ASSERT_TRUE(Pump([&] {
+        return combat->SkillSlotManager()->IsPossibleUseSkill() && LocalFieldRoad::ServerSkillReady(servers_);
+      }, 3000));
       road_.TapSkillSlot(1);
       ASSERT_TRUE(Pump([&] { return SkillRequests() == strike; }, 600)) << "strike " << strike;
       Pump(dead, 60);

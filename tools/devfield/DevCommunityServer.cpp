@@ -1,6 +1,12 @@
 #include "tools/devfield/DevCommunityServer.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "net/connector/records/community.pb.h"
+#include "tools/devfield/DevFieldChat.h"
+#include "tools/devfield/DevFieldGuild.h"
+#include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
 
@@ -28,6 +34,8 @@ void DevCommunityServer::Handle(const devgateway::TunnelCall& call) {
   } else if (request->GetDescriptor() == KVNC::cs_community_message_req::descriptor()) {
     if (!pc) return;
     const auto& req = static_cast<const KVNC::cs_community_message_req&>(*request);
+    const std::optional<std::vector<std::int64_t>> members = Members(world, call.layer, pc->id);
+    if (members && members->empty()) return Refuse(world, session, call.layer);
     KVNC::sc_community_message_push push;
     const std::int64_t now = DevFieldWorld::NowMs();  // lines carry unix seconds
     for (const KVNC::ChattingMessage& line : req.messages()) {
@@ -39,12 +47,32 @@ void DevCommunityServer::Handle(const devgateway::TunnelCall& call) {
     }
     std::vector<DevFieldSession*> circle;
     for (DevFieldSession* member : world.Sessions()) {
-      if (member->id == session.id || (member->Selected() && member->community.contains(call.layer))) {
-        circle.push_back(member);
-      }
+      const bool reads = member->Selected() && member->community.contains(call.layer) &&
+                         (!members || std::find(members->begin(), members->end(), member->characterId) != members->end());
+      if (member->id == session.id || reads) circle.push_back(member);
     }
     world.SendToAll(circle, push, call.layer);
   }
+}
+
+std::optional<std::vector<std::int64_t>> DevCommunityServer::Members(DevFieldWorld& world, std::uint8_t layer,
+                                                                     std::int64_t character) {
+  if (layer == kPartyCircle) return DevFieldParty::MembersOf(world, character);
+  if (layer == kGuildCircle) return DevFieldGuild::CrewOf(world, character);
+  return std::nullopt;
+}
+
+void DevCommunityServer::Refuse(DevFieldWorld& world, const DevFieldSession& session, std::uint8_t layer) {
+  const bool party = layer == kPartyCircle;
+  const char* text = party ? DevFieldChat::kTextNoParty : DevFieldChat::kTextNoGuild;
+  engine::Log::Info("devfield", "a line of character {} to circle {} is refused: {}", session.characterId, layer, text);
+  KVNC::sc_community_message_push push;
+  KVNC::ChattingMessage& line = *push.add_messages();
+  line.set_type(DevFieldChat::kTypeSystem);
+  line.set_category(party ? DevFieldChat::kCategoryParty : DevFieldChat::kCategoryGuild);
+  line.set_timestamp(DevFieldWorld::NowMs() / 1000);
+  line.mutable_message()->set_stringkey(text);
+  world.Send(session.id, push, 0, layer);
 }
 
 }  // namespace devfield

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
@@ -57,6 +58,25 @@ void Record(Json& table, Json entry) {
   Sort(table);
 }
 
+// Whether a run of the game's stages could score this: the stage reached
+// (score1; one past the last after an all clear) is one of the game's, and
+// the total is within what the stages up to it give at most.
+bool Reachable(const DevFieldCall& call, const KVNF::cs_gamecenter_ranking_set_req& req) {
+  const Json& game = call.Scenario().arcade.value(req.game_id(), Json());
+  const Json& stages = game.is_object() ? game.value("stages", Json()) : Json();
+  if (!stages.is_array() || stages.empty()) return false;
+  const int count = static_cast<int>(stages.size());
+  if (req.score1() < 1 || req.score1() > count + 1) return false;
+  for (const int part : {req.score2(), req.score3(), req.score4(), req.score5()}) {
+    if (part < 0) return false;
+  }
+  std::int64_t most = 0;
+  for (int i = 0; i < std::min(req.score1(), count); ++i) {
+    most += stages[static_cast<std::size_t>(i)].is_number_integer() ? stages[static_cast<std::size_t>(i)].get<std::int64_t>() : 0;
+  }
+  return req.total_score() >= 0 && req.total_score() <= most;
+}
+
 void OnSet(DevFieldCall& call) {
   const auto& req = call.Request<KVNF::cs_gamecenter_ranking_set_req>();
   KVNF::sc_gamecenter_ranking_set_res res;
@@ -72,6 +92,11 @@ void OnSet(DevFieldCall& call) {
   res.set_score5(req.score5());
   const DevFieldScenario::Character* character = call.Character();
   int result = character ? DevFieldServant::CheckName(req.memo()) : kNoCharacter;
+  if (result == 0 && !Reachable(call, req)) {
+    engine::Log::Info("devfield", "{} scored {} at stage {} of {}, which no run reaches; refused", character->id,
+                      req.total_score(), req.score1(), req.game_id());
+    result = DevFieldArcade::kUnreachable;
+  }
   if (result == 0) {
     Json entry = {{"guid", character->guid},
                   {"name", call.World().CharacterName(character->id)},

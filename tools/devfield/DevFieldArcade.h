@@ -16,9 +16,18 @@ class DevFieldRegistry;
 // 30, by score, the earlier of equal scores first), or with a user id that
 // user's own entry; each entry carries its rank from 1. The character's own
 // best of each game is also kept in its state.
+//
+// A score is kept only when a run of the game could make it: the scenario
+// names each game's stages with the most points each can give
+// ("arcade": {"ladder": {"stages": [3910]}}), the first part score is the
+// stage reached (one past the last after an all clear) and the total at
+// most what the stages up to it give. A game the scenario does not know, a
+// stage it has not, a negative score or a total past the stages' limits is
+// refused with kUnreachable and nothing recorded.
 class DevFieldArcade {
  public:
   static constexpr int kMaxListed = 30;
+  static constexpr int kUnreachable = 2;
 
   static void Register(DevFieldRegistry& registry);
 };

@@ -1,21 +1,28 @@
 // The arcade rankings in the field server: scores kept per game with the
 // player's character and checked memo, the top of a table and a player's
-// own entry.
+// own entry, and the scores no run of the game's stages reaches refused.
 #include <gtest/gtest.h>
 
 #include "net/connector/records/pvp_ranking.pb.h"
 #include "tools/devfield/DevFieldArcade.h"
+#include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/DevFieldServant.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
 
+using devfield::DevFieldArcade;
 using devfield::DevFieldServant;
 using Player = devfield::testing::DevFieldPlayer;
 
 class DevFieldArcadeTest : public devfield::testing::DevFieldRoadTest {
  protected:
+  // Beside the main road's ladder game, one of two stages.
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    scenario.arcade["other"] = {{"stages", {100, 200}}};
+    scenario.arcade["ladder"] = {{"stages", {1000}}};
+  }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
     if (HasFatalFailure()) return;
@@ -23,13 +30,15 @@ class DevFieldArcadeTest : public devfield::testing::DevFieldRoadTest {
     peer = &Join("peer");
   }
   static std::optional<KVNF::sc_gamecenter_ranking_set_res> Set(Player& who, const std::string& game, int total,
-                                                                 const std::string& memo) {
+                                                                 const std::string& memo, int stage = 1,
+                                                                 int part = 0) {
     KVNF::cs_gamecenter_ranking_set_req req;
     req.set_game_id(game);
     req.set_device_id("cab-1");
     req.set_total_score(total);
     req.set_memo(memo);
-    req.set_score1(1);
+    req.set_score1(stage);
+    req.set_score2(part);
     who.Send(req);
     return who.Next<KVNF::sc_gamecenter_ranking_set_res>();
   }
@@ -116,6 +125,38 @@ TEST_F(DevFieldArcadeTest, ARangeIsCutToThirtyAndToTheTable) {
   const auto past = List(*dev, "ladder", "", 5, 9);
   ASSERT_TRUE(past);
   EXPECT_EQ(past->list().range_info_size(), 0);
+}
+
+TEST_F(DevFieldArcadeTest, AScoreNoRunOfTheStagesReachesIsRefusedAndNothingIsRecorded) {
+  struct Case {
+    const char* game;
+    int total, stage, part, result;
+  };
+  for (const Case& c : {
+           Case{"unknown", 10, 1, 0, DevFieldArcade::kUnreachable},   // a game the server does not know
+           Case{"other", 10, 0, 0, DevFieldArcade::kUnreachable},     // no stage reached
+           Case{"other", 10, 4, 0, DevFieldArcade::kUnreachable},     // past the all clear
+           Case{"other", 101, 1, 0, DevFieldArcade::kUnreachable},    // more than the first stage gives
+           Case{"other", 301, 3, 0, DevFieldArcade::kUnreachable},    // more than both give
+           Case{"other", -5, 1, 0, DevFieldArcade::kUnreachable},
+           Case{"other", 10, 1, -1, DevFieldArcade::kUnreachable},
+       }) {
+    const auto set = Set(*dev, c.game, c.total, "Ace", c.stage, c.part);
+    ASSERT_TRUE(set) << c.game << " " << c.total;
+    EXPECT_EQ(set->result(), c.result) << c.game << " " << c.total << " at stage " << c.stage;
+  }
+  for (const char* game : {"unknown", "other"}) {
+    const auto top = List(*dev, game, "", 0, 29);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->list().range_info_size(), 0) << game;
+  }
+  // The limits themselves are reached: the first stage's most, both stages' after the all clear.
+  ASSERT_EQ(Set(*dev, "other", 100, "Ace", 1)->result(), 0);
+  ASSERT_EQ(Set(*peer, "other", 300, "Bee", 3)->result(), 0);
+  const auto top = List(*dev, "other", "", 0, 29);
+  ASSERT_TRUE(top);
+  ASSERT_EQ(top->list().range_info_size(), 2);
+  EXPECT_EQ(top->list().range_info(0).total_score(), 300);
 }
 
 }  // namespace

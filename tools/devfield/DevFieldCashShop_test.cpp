@@ -238,6 +238,7 @@ TEST_F(DevFieldCashShopTest, AMissionPacksMissionIsCollectedOnceAfterItsQuestIsH
 
   Quest(0);
   player->UseSkill(3001);
+  ASSERT_TRUE(player->SkillReady());
   player->UseSkill(3001);
   Quest(3);
   // The kill also made the settlement completable; only handing in counts.
@@ -378,6 +379,7 @@ TEST_F(DevFieldCashShopTest, TheSeasonsLevelRisesWithAMissionAndABoughtLevelAndI
   player->Send(quest);
   EXPECT_TRUE(player->Next<KVNF::sc_quest_action_res>());
   player->UseSkill(3001);
+  ASSERT_TRUE(player->SkillReady());
   player->UseSkill(3001);
   quest.set_action(3);
   player->Send(quest);

@@ -1,16 +1,23 @@
 #include "tools/devfield/DevFieldChat.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "engine/core/Log.h"
 #include "net/connector/records/chat.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldEmotions.h"
+#include "tools/devfield/DevFieldGuild.h"
+#include "tools/devfield/DevFieldItems.h"
+#include "tools/devfield/DevFieldParty.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
 
 namespace devfield {
 
 namespace {
+
+constexpr const char* kDevFieldChatTag = "devfield";
 
 std::int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -27,7 +34,10 @@ void DevFieldChat::Register(DevFieldRegistry& registry) {
 }
 
 bool DevFieldChat::CheckState(const nlohmann::json& part, std::string* why) {
-  if (part.is_object() && part.value("free", nlohmann::json::object()).is_object()) return true;
+  if (part.is_object() && part.value("free", nlohmann::json::object()).is_object() &&
+      (!part.contains("day") || part["day"].is_number_integer())) {
+    return true;
+  }
   if (why) *why = "the chat part is not one: " + part.dump();
   return false;
 }
@@ -36,33 +46,77 @@ void DevFieldChat::OnChat(DevFieldCall& call) {
   const DevFieldScenario::Character* pc = call.Character();
   if (!pc) return;
   const auto& req = call.Request<KVNF::cs_chatting_message_req>();
-  DevFieldWorld& world = call.World();
   for (KVNF::ChattingMessage line : req.messages()) {
+    if (line.type() == kTypeSystem || line.category() == kCategorySystem || line.category() == kCategoryNotice) {
+      engine::Log::Info(kDevFieldChatTag, "character {} wrote a system line; refused", pc->id);
+      continue;
+    }
     line.set_sender_id(pc->id);
     line.set_sender_name(pc->name);
     line.set_timestamp(NowSeconds());
     line.clear_target_id();
     line.clear_target_status();
     line.clear_target_name();
-    DevFieldEmotions::Play(call, line);
-    KVNF::sc_chatting_message_push push;
     if (!req.target_name().empty() || line.category() == kCategoryWhisper) {
+      DevFieldEmotions::Play(call, line);
       Whisper(call, std::move(line), req.target_name());
       continue;
     }
-    const int category = line.category();
-    *push.add_messages() = std::move(line);
-    if (category == kCategoryCommon && !call.Session().capsule.empty()) {
-      world.SendToCapsule(call.Session().Place(), push);
-      continue;
-    }
-    if (category == kCategoryWorld || category == kCategoryDimension) SpendFreeLine(call, category);
-    std::vector<DevFieldSession*> everyone;
-    for (DevFieldSession* session : world.Sessions()) {
-      if (session->Selected()) everyone.push_back(session);
-    }
-    world.SendToAll(everyone, push);
+    Deliver(call, std::move(line));
   }
+}
+
+void DevFieldChat::Deliver(DevFieldCall& call, KVNF::ChattingMessage line) {
+  DevFieldWorld& world = call.World();
+  const int category = line.category();
+  const std::int64_t self = call.Session().characterId;
+  KVNF::sc_chatting_message_push push;
+  *push.add_messages() = std::move(line);
+  // An emotion's category is its kind (an emoticon, a motion, an effect), no channel.
+  if (push.messages(0).type() != kTypeEmotion && (category == kCategoryParty || category == kCategoryGuild)) {
+    const bool party = category == kCategoryParty;
+    const std::vector<std::int64_t> members =
+        party ? DevFieldParty::MembersOf(world, self) : DevFieldGuild::CrewOf(world, self);
+    if (members.empty()) return Refuse(call, category, party ? kTextNoParty : kTextNoGuild);
+    DevFieldEmotions::Play(call, push.messages(0));
+    world.SendToAll(SessionsOf(world, members), push);
+    return;
+  }
+  if ((category == kCategoryWorld || category == kCategoryDimension) && !SpendFreeLine(call, category)) {
+    return Refuse(call, category, kTextCannotPay);
+  }
+  DevFieldEmotions::Play(call, push.messages(0));
+  if (category == kCategoryCommon && !call.Session().capsule.empty()) {
+    world.SendToCapsule(call.Session().Place(), push);
+    return;
+  }
+  std::vector<DevFieldSession*> everyone;
+  for (DevFieldSession* session : world.Sessions()) {
+    if (session->Selected()) everyone.push_back(session);
+  }
+  world.SendToAll(everyone, push);
+}
+
+std::vector<DevFieldSession*> DevFieldChat::SessionsOf(DevFieldWorld& world, const std::vector<std::int64_t>& ids) {
+  std::vector<DevFieldSession*> out;
+  for (DevFieldSession* session : world.Sessions()) {
+    if (session->Selected() && std::find(ids.begin(), ids.end(), session->characterId) != ids.end()) {
+      out.push_back(session);
+    }
+  }
+  return out;
+}
+
+void DevFieldChat::Refuse(DevFieldCall& call, int category, const char* textKey) {
+  engine::Log::Info(kDevFieldChatTag, "a line of character {} in category {} is refused: {}", call.Session().characterId,
+                    category, textKey);
+  KVNF::sc_chatting_message_push push;
+  KVNF::ChattingMessage& line = *push.add_messages();
+  line.set_type(kTypeSystem);
+  line.set_category(category);
+  line.set_timestamp(NowSeconds());
+  line.mutable_message()->set_stringkey(textKey);
+  call.Push(push);
 }
 
 void DevFieldChat::Whisper(DevFieldCall& call, KVNF::ChattingMessage line, const std::string& targetName) {
@@ -97,17 +151,33 @@ bool DevFieldChat::IsCharacterName(const DevFieldCall& call, const std::string& 
   return false;
 }
 
+std::int64_t DevFieldChat::Today() { return DevFieldWorld::NowMs() / kDayMs; }
+
 int DevFieldChat::FreeLines(const DevFieldCall& call, int category) {
-  const nlohmann::json& free = call.Part(kFeature).value("free", nlohmann::json::object());
+  const nlohmann::json& part = call.Part(kFeature);
+  if (!part.is_object() || part.value("day", Today()) != Today()) return kFreeLines;
+  const nlohmann::json& free = part.value("free", nlohmann::json::object());
   return free.is_object() ? free.value(FreeKey(category), kFreeLines) : kFreeLines;
 }
 
-void DevFieldChat::SpendFreeLine(DevFieldCall& call, int category) {
+bool DevFieldChat::SpendFreeLine(DevFieldCall& call, int category) {
   const int left = FreeLines(call, category);
+  if (left <= 0) return PayForLine(call, category);
   nlohmann::json& part = call.Part(kFeature);
-  if (!part.is_object()) part = nlohmann::json::object();
-  part["free"][FreeKey(category)] = left > 0 ? left - 1 : 0;
+  if (!part.is_object() || part.value("day", Today()) != Today()) part = nlohmann::json::object();
+  part["day"] = Today();
+  part["free"][FreeKey(category)] = left - 1;
   call.World().MarkChanged();
+  return true;
+}
+
+bool DevFieldChat::PayForLine(DevFieldCall& call, int category) {
+  const nlohmann::json& prices = call.Scenario().chat.value("prices", nlohmann::json::object());
+  const nlohmann::json price = prices.is_object() ? prices.value(FreeKey(category), nlohmann::json()) : nlohmann::json();
+  if (!price.is_object()) return false;
+  const DevItemCatalog::Count cost{price.value("key", 0), price.value("count", std::int64_t{0})};
+  if (cost.key == 0 || cost.count <= 0) return false;
+  return DevFieldItems::Exchange(call, {cost}, {}, [](const std::vector<KVNF::InvenItem>&) {}) == 0;
 }
 
 void DevFieldChat::OnRemainedCount(DevFieldCall& call) {

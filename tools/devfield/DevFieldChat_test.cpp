@@ -1,17 +1,28 @@
 // Field chat in the field server: nearby lines to the capsule, whispers to
 // the addressee and back, whispers that find no one, the sender stamped by
-// the server, and the free world lines kept per character.
+// the server, the free world lines kept per character and the paid ones
+// after them, and party and guild lines read only by their members.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/chat.pb.h"
+#include "net/connector/records/community.pb.h"
+#include "net/connector/records/guild.pb.h"
+#include "net/connector/records/items.pb.h"
+#include "net/connector/records/party.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "tools/devfield/DevFieldChat.h"
+#include "tools/devfield/DevFieldGuild.h"
+#include "tools/devfield/DevFieldScenario.h"
+#include "tools/devfield/DevFieldServer.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
+#include "tools/devfield/testing/DevFieldStateFileTest.h"
+#include "tools/devgateway/DevGateway.h"
 
 namespace {
 
@@ -20,9 +31,15 @@ using Player = devfield::testing::DevFieldPlayer;
 
 constexpr std::int64_t kTester = 1001;
 constexpr std::int64_t kPeer = 1002;
+constexpr int kDevFieldChatTestGold = 101;
+constexpr std::int64_t kDevFieldChatTestLinePrice = 10;
 
 class DevFieldChatTest : public devfield::testing::DevFieldRoadTest {
  protected:
+  // A dimension line past the free ones costs more than anyone holds.
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    scenario.chat["prices"]["6"] = {{"key", kDevFieldChatTestGold}, {"count", 1000000}};
+  }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
     if (HasFatalFailure()) return;
@@ -54,8 +71,84 @@ class DevFieldChatTest : public devfield::testing::DevFieldRoadTest {
     return std::nullopt;
   }
 
+  // The system line the sender gets back for a refused line (its own lines
+  // passed over); none within the time.
+  static std::optional<KVNF::ChattingMessage> Refusal(Player& player) {
+    const auto back = player.NextWhere<KVNF::sc_chatting_message_push>([](const KVNF::sc_chatting_message_push& p) {
+      return p.messages_size() == 1 && p.messages(0).type() == DevFieldChat::kTypeSystem;
+    });
+    if (!back) return std::nullopt;
+    return back->messages(0);
+  }
+
+  // The peer asks to be in the tester's party and is taken in.
+  void PartyOfTwo() {
+    KVNF::cs_party_action_req invite;
+    invite.mutable_command()->set_id(2);
+    invite.mutable_command()->set_target_guid("pc-1002");
+    tester->Send(invite);
+    ASSERT_TRUE(tester->Next<KVNF::sc_party_action_res>());
+    const auto asked = peer->NextWhere<KVNF::sc_party_command_push>(
+        [](const KVNF::sc_party_command_push& p) { return p.pc_size() == 1 && p.pc(0).id() == 2; });
+    ASSERT_TRUE(asked);
+    KVNF::cs_party_action_req accept;
+    accept.mutable_command()->set_id(5);
+    accept.mutable_command()->set_target_id(asked->pc(0).owner_aid());
+    accept.mutable_command()->set_sub_id(asked->pc(0).sub_id());
+    peer->Send(accept);
+    const auto accepted = peer->Next<KVNF::sc_party_action_res>();
+    ASSERT_TRUE(accepted);
+    ASSERT_EQ(accepted->result(), 0);
+  }
+
+  // The tester founds a guild that takes the peer in.
+  void GuildOfTwo() {
+    auto act = [](Player& p, KVNF::cs_guild_action_req req) {
+      p.Send(req);
+      const auto res = p.NextWhere<KVNF::sc_guild_action_res>(
+          [&](const KVNF::sc_guild_action_res& r) { return r.action() == req.action(); });
+      return res ? res->result() : -1;
+    };
+    KVNF::cs_guild_action_req found;
+    found.set_action(1);
+    found.set_guild_name("Owls");
+    ASSERT_EQ(act(*tester, found), 0);
+    KVNF::cs_guild_action_req join;
+    join.set_action(3);
+    join.set_guild_id(devfield::DevFieldGuild::kFirstGuildId);
+    ASSERT_EQ(act(*peer, join), 0);
+    KVNF::cs_guild_action_req approve;
+    approve.set_action(11);
+    approve.set_dst_id(kPeer);
+    approve.set_dst_member_grade(1);
+    ASSERT_EQ(act(*tester, approve), 0);
+  }
+
   Player* tester = nullptr;
   Player* peer = nullptr;
+};
+
+// A player of a third account, with a character of its own.
+class DevFieldChatOfThreeTest : public DevFieldChatTest {
+ protected:
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    DevFieldChatTest::Adjust(scenario);
+    scenario.developAccounts.push_back("third");
+    devfield::DevFieldScenario::Character third;
+    third.id = 1003;
+    third.guid = "pc-1003";
+    third.name = "Third";
+    third.account = "third";
+    third.slot = 1;
+    scenario.characters.push_back(third);
+  }
+  void SetUp() override {
+    DevFieldChatTest::SetUp();
+    if (HasFatalFailure()) return;
+    third = &Join("third");
+  }
+
+  Player* third = nullptr;
 };
 
 TEST_F(DevFieldChatTest, ANearbyLineReachesTheCapsuleStampedWithTheSender) {
@@ -135,6 +228,166 @@ TEST_F(DevFieldChatTest, WorldLinesSpendTheCharactersFreeLines) {
   const auto peers = peer->Next<KVNF::sc_chat_remained_count_res>();
   ASSERT_TRUE(peers);
   EXPECT_EQ(peers->info(0).count(), DevFieldChat::kFreeLines);
+}
+
+TEST_F(DevFieldChatOfThreeTest, APartyLineReachesThePartyAloneAndOneWithoutAPartyIsRefused) {
+  tester->Send(Say(DevFieldChat::kCategoryParty, "anyone?"));
+  const auto alone = Refusal(*tester);
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(alone->category(), DevFieldChat::kCategoryParty);
+  EXPECT_EQ(alone->message().stringkey(), DevFieldChat::kTextNoParty);
+  EXPECT_FALSE(peer->Next<KVNF::sc_chatting_message_push>(200));
+
+  ASSERT_NO_FATAL_FAILURE(PartyOfTwo());
+  peer->Send(Say(DevFieldChat::kCategoryParty, "follow me"));
+  for (Player* member : {tester, peer}) {
+    const auto heard = member->Next<KVNF::sc_chatting_message_push>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->messages(0).sender_id(), kPeer);
+    EXPECT_EQ(heard->messages(0).message().context(), "follow me");
+  }
+  EXPECT_FALSE(third->Next<KVNF::sc_chatting_message_push>(300)) << "a player outside the party read its line";
+  third->Send(Say(DevFieldChat::kCategoryParty, "let me hear"));
+  EXPECT_TRUE(Refusal(*third));
+  EXPECT_FALSE(tester->Next<KVNF::sc_chatting_message_push>(200));
+}
+
+TEST_F(DevFieldChatOfThreeTest, AGuildLineReachesTheCrewAloneAndOneOfANonMemberIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(GuildOfTwo());
+  third->Send(Say(DevFieldChat::kCategoryGuild, "hello guild"));
+  const auto refused = Refusal(*third);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->category(), DevFieldChat::kCategoryGuild);
+  EXPECT_EQ(refused->message().stringkey(), DevFieldChat::kTextNoGuild);
+  EXPECT_FALSE(tester->Next<KVNF::sc_chatting_message_push>(200));
+
+  tester->Send(Say(DevFieldChat::kCategoryGuild, "welcome"));
+  const auto heard = peer->Next<KVNF::sc_chatting_message_push>();
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(heard->messages(0).message().context(), "welcome");
+  EXPECT_FALSE(third->Next<KVNF::sc_chatting_message_push>(300));
+}
+
+TEST_F(DevFieldChatOfThreeTest, ThePartyCircleOfTheCommunityReachesThePartyAlone) {
+  constexpr std::uint8_t kPartyCircle = 2;
+  for (Player* p : {tester, peer, third}) {
+    ASSERT_TRUE(p->OpenTunnel(kPartyCircle, 0x0002000100020000ULL));
+    KVNC::cs_community_login_req login;
+    login.mutable_info()->set_type(2);
+    p->Send(login, kPartyCircle);
+    ASSERT_TRUE(p->Next<KVNC::sc_community_login_res>());
+  }
+  ASSERT_NO_FATAL_FAILURE(PartyOfTwo());
+  KVNC::cs_community_message_req line;
+  line.add_messages()->mutable_message()->set_context("in the circle");
+  tester->Send(line, kPartyCircle);
+  for (Player* member : {tester, peer}) {
+    const auto heard = member->Next<KVNC::sc_community_message_push>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->messages(0).message().context(), "in the circle");
+  }
+  EXPECT_FALSE(third->Next<KVNC::sc_community_message_push>(300));
+  third->Send(line, kPartyCircle);
+  const auto back = third->Next<KVNC::sc_community_message_push>();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->messages(0).type(), DevFieldChat::kTypeSystem);
+  EXPECT_EQ(back->messages(0).message().stringkey(), DevFieldChat::kTextNoParty);
+  EXPECT_FALSE(tester->Next<KVNC::sc_community_message_push>(200));
+}
+
+TEST_F(DevFieldChatTest, AnEffectEmotionIsNoPartyLine) {
+  KVNF::cs_chatting_message_req effect = Say(DevFieldChat::kCategoryParty, "");  // kind 2, an effect
+  effect.mutable_messages(0)->set_type(DevFieldChat::kTypeEmotion);
+  effect.mutable_messages(0)->set_emotion_key(11);
+  tester->Send(effect);
+  const auto seen = peer->Next<KVNF::sc_chatting_message_push>();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->messages(0).type(), DevFieldChat::kTypeEmotion);
+  EXPECT_EQ(seen->messages(0).sender_id(), kTester);
+}
+
+TEST_F(DevFieldChatTest, ALineAfterTheFreeOnesIsPaidForAndOneThatCannotBeIsRefused) {
+  const std::int64_t gold = tester->Held(1, kDevFieldChatTestGold);
+  for (int i = 0; i < DevFieldChat::kFreeLines; ++i) {
+    tester->Send(Say(DevFieldChat::kCategoryWorld, "free " + std::to_string(i)));
+    ASSERT_TRUE(peer->Next<KVNF::sc_chatting_message_push>()) << i;
+  }
+  EXPECT_EQ(tester->Held(1, kDevFieldChatTestGold), gold) << "the free lines cost nothing";
+  tester->Send(Say(DevFieldChat::kCategoryWorld, "paid"));
+  const auto paid = peer->Next<KVNF::sc_chatting_message_push>();
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(paid->messages(0).message().context(), "paid");
+  EXPECT_EQ(tester->Held(1, kDevFieldChatTestGold), gold - kDevFieldChatTestLinePrice);
+
+  // A dimension line past the free ones costs more than the character
+  // holds: it is refused, and nothing is taken.
+  for (int i = 0; i < DevFieldChat::kFreeLines; ++i) {
+    tester->Send(Say(DevFieldChat::kCategoryDimension, "free " + std::to_string(i)));
+    ASSERT_TRUE(peer->Next<KVNF::sc_chatting_message_push>()) << i;
+  }
+  tester->Send(Say(DevFieldChat::kCategoryDimension, "too dear"));
+  const auto refused = Refusal(*tester);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->category(), DevFieldChat::kCategoryDimension);
+  EXPECT_EQ(refused->message().stringkey(), DevFieldChat::kTextCannotPay);
+  EXPECT_FALSE(peer->Next<KVNF::sc_chatting_message_push>(200));
+  EXPECT_EQ(tester->Held(1, kDevFieldChatTestGold), gold - kDevFieldChatTestLinePrice);
+}
+
+TEST_F(DevFieldChatTest, ASystemOrNoticeLineOfAPlayerReachesNoOne) {
+  for (int category : {DevFieldChat::kCategorySystem, DevFieldChat::kCategoryNotice}) {
+    tester->Send(Say(category, "server maintenance in 5 minutes"));
+  }
+  KVNF::cs_chatting_message_req system = Say(DevFieldChat::kCategoryWorld, "you won a prize");
+  system.mutable_messages(0)->set_type(DevFieldChat::kTypeSystem);
+  tester->Send(system);
+  for (Player* p : {tester, peer}) EXPECT_FALSE(p->Next<KVNF::sc_chatting_message_push>(300));
+}
+
+class DevFieldChatStateTest : public devfield::testing::DevFieldStateFileTest {};
+
+// The free lines are the day's: those spent on another day are free again,
+// those spent today stay spent.
+TEST_F(DevFieldChatStateTest, TheFreeLinesOfAnotherDayAreFreeAgain) {
+  const std::int64_t today = DevFieldChat::Today();
+  auto character = [](std::int64_t id, const nlohmann::json& chat) {
+    return nlohmann::json{{"id", id},          {"hp", 100},         {"hpMax", 100},
+                          {"capsule", "cap1"}, {"pos", {0, 0, 0, 0}}, {"features", {{"chat", chat}}}};
+  };
+  std::ofstream(file_) << nlohmann::json{
+      {"version", 1},
+      {"characters",
+       {character(kTester, {{"free", {{"4", 0}, {"6", 0}}}, {"day", today - 1}}),
+        character(kPeer, {{"free", {{"4", 0}, {"6", 2}}}, {"day", today}})}}};
+  std::string error;
+  std::optional<devfield::DevFieldScenario> scenario =
+      devfield::DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
+  ASSERT_TRUE(scenario) << error;
+  devgateway::DevGateway gw;
+  ASSERT_TRUE(gw.Start());
+  devfield::DevFieldServer field(std::move(*scenario));
+  ASSERT_TRUE(field.UseStateFile(file_, &error)) << error;
+  field.Attach(gw);
+  KVNF::cs_chat_remained_count_req ask;
+  ask.add_category(DevFieldChat::kCategoryWorld);
+  ask.add_category(DevFieldChat::kCategoryDimension);
+  struct Case {
+    const char* account;
+    int world, dimension;
+  };
+  for (const Case& c : {Case{"dev", DevFieldChat::kFreeLines, DevFieldChat::kFreeLines}, Case{"peer", 0, 2}}) {
+    Player player(gw.Port());
+    ASSERT_TRUE(player.Open());
+    player.Select(c.account);
+    player.Send(ask);
+    const auto left = player.Next<KVNF::sc_chat_remained_count_res>();
+    ASSERT_TRUE(left) << c.account;
+    ASSERT_EQ(left->info_size(), 2);
+    EXPECT_EQ(left->info(0).count(), c.world) << c.account;
+    EXPECT_EQ(left->info(1).count(), c.dimension) << c.account;
+  }
+  field.Detach();
+  gw.Stop();
 }
 
 }  // namespace

@@ -35,13 +35,65 @@ std::int64_t* TargetHp(DevFieldWorld& world, const std::string& capsule, std::in
 
 }  // namespace
 
-void DevFieldFights::Register(DevFieldRegistry& registry) { registry.AddAction(kSkill, OnSkill); }
+void DevFieldFights::Register(DevFieldRegistry& registry) {
+  registry.AddAction(kSkill, OnSkill);
+  registry.AddState(kFeature, CheckState);
+}
+
+bool DevFieldFights::CheckState(const nlohmann::json& part, std::string* why) {
+  bool good = part.is_object() && part.value("cooling", nlohmann::json::object()).is_object();
+  if (good && part.contains("cooling")) {
+    for (const auto& [key, until] : part["cooling"].items()) {
+      good = good && until.is_number_integer() && !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
+    }
+  }
+  if (!good && why) *why = "the fights part is not one: " + part.dump();
+  return good;
+}
+
+std::int64_t DevFieldFights::CoolingLeft(const DevFieldCall& call, int skill) {
+  const nlohmann::json& cooling = call.Part(kFeature).value("cooling", nlohmann::json::object());
+  const std::int64_t until = cooling.is_object() ? cooling.value(std::to_string(skill), std::int64_t{0}) : 0;
+  return std::max<std::int64_t>(0, until - DevFieldWorld::NowMs());
+}
+
+void DevFieldFights::StartCooling(DevFieldCall& call, const DevFieldScenario::Skill& skill) {
+  nlohmann::json& part = call.Part(kFeature);
+  if (!part.is_object()) part = nlohmann::json::object();
+  if (skill.coolTimeMs <= 0) {
+    if (part.contains("cooling")) part["cooling"].erase(std::to_string(skill.key));
+    return;
+  }
+  part["cooling"][std::to_string(skill.key)] = DevFieldWorld::NowMs() + skill.coolTimeMs;
+  call.World().MarkChanged();
+}
+
+void DevFieldFights::RefuseEarly(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t leftMs) {
+  engine::Log::Info(kDevFieldFightsTag, "skill {} of {} used {} ms before its cool-down ends; refused", skill.key,
+                    call.Session().characterId, leftMs);
+  call.Push(CoolingState(skill, leftMs));
+}
+
+KVNF::sc_channel_update_push DevFieldFights::CoolingState(const DevFieldScenario::Skill& skill, std::int64_t leftMs) {
+  KVNF::sc_channel_update_push cooling;
+  cooling.set_timestamp(DevFieldWorld::NowMs());
+  KVNF::Skill& state = *cooling.add_controlupdate()->add_update_skill();
+  state.set_key(skill.key);
+  state.set_level(1);
+  state.mutable_active()->set_state(kSkillCooling);
+  state.mutable_active()->set_duration(static_cast<int>(leftMs));
+  state.mutable_active()->set_max_duration(skill.coolTimeMs);
+  state.mutable_active()->set_cooltime(skill.coolTimeMs);
+  return cooling;
+}
 
 void DevFieldFights::OnSkill(DevFieldCall& call) {
   const KVNF::Command& used = call.Request<KVNF::cs_channel_action_req>().command();
   if (!call.Session().relayStarted) return;
   for (const DevFieldScenario::Skill& skill : call.Scenario().skills) {
     if (skill.key == used.value()) {
+      if (const std::int64_t left = CoolingLeft(call, skill.key); left > 0) return RefuseEarly(call, skill, left);
+      StartCooling(call, skill);
       Cast(call, used, skill);
       if (used.target_id() > 0) Hit(call, used.target_id(), skill);
       return;
@@ -70,16 +122,7 @@ void DevFieldFights::Cast(DevFieldCall& call, const KVNF::Command& used, const D
   cast.clear_context();  // the caster's own
   world.SendToOthers(session, cast);
   // The cool-down, the caster's alone.
-  KVNF::sc_channel_update_push cooling;
-  cooling.set_timestamp(now);
-  KVNF::Skill& state = *cooling.add_controlupdate()->add_update_skill();
-  state.set_key(skill.key);
-  state.set_level(1);
-  state.mutable_active()->set_state(kSkillCooling);
-  state.mutable_active()->set_duration(skill.coolTimeMs);
-  state.mutable_active()->set_max_duration(skill.coolTimeMs);
-  state.mutable_active()->set_cooltime(skill.coolTimeMs);
-  call.Push(cooling);
+  call.Push(CoolingState(skill, skill.coolTimeMs));
   if (skill.coolTimeMs > 0) {
     KVNF::sc_channel_update_push ready;
     KVNF::Skill& again = *ready.add_controlupdate()->add_update_skill();

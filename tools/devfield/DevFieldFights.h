@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "tools/devfield/DevFieldScenario.h"
 
-namespace KVNF { class Command; }
+namespace KVNF {
+class Command;
+class sc_channel_update_push;
+}  // namespace KVNF
 
 namespace devfield {
 
@@ -18,8 +24,14 @@ class DevFieldRegistry;
 // after its length) and the death at 0 hit points, seen by everyone in the
 // capsule. A monster's hit points are shared, so it dies once whoever hits
 // it; a player's are its character's. A dead target takes no more hits.
+//
+// The server keeps when each of a character's cool-downs ends (its
+// "fights" part, {"cooling": {"1101": <end in ms>}}), whatever the
+// client's clock says: a use before then is refused, casts nothing and
+// pushes the caster the skill's cool-down as it stands.
 class DevFieldFights {
  public:
+  static constexpr const char* kFeature = "fights";
   static constexpr int kSkill = 7;  // the skill action's command id
 
   static void Register(DevFieldRegistry& registry);
@@ -33,6 +45,13 @@ class DevFieldFights {
 
  private:
   static void OnSkill(DevFieldCall& call);
+  static bool CheckState(const nlohmann::json& part, std::string* why);
+  // How long the character's cool-down of the skill still runs; 0 when ready.
+  static std::int64_t CoolingLeft(const DevFieldCall& call, int skill);
+  static void StartCooling(DevFieldCall& call, const DevFieldScenario::Skill& skill);
+  static void RefuseEarly(DevFieldCall& call, const DevFieldScenario::Skill& skill, std::int64_t leftMs);
+  // The caster's push of the skill cooling down, `leftMs` of it left.
+  static KVNF::sc_channel_update_push CoolingState(const DevFieldScenario::Skill& skill, std::int64_t leftMs);
   static void Cast(DevFieldCall& call, const KVNF::Command& used, const DevFieldScenario::Skill& skill);
   static void Hit(DevFieldCall& call, std::int64_t target, const DevFieldScenario::Skill& skill);
 };

@@ -4,6 +4,7 @@
 
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldCharacter.h"
+#include "tools/devfield/DevFieldItems.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
 
@@ -123,6 +124,14 @@ std::vector<DevFieldGuild::Member> DevFieldGuild::Members(DevFieldWorld& world, 
     if (take) out.push_back(m);
   }
   return out;
+}
+
+std::vector<std::int64_t> DevFieldGuild::CrewOf(DevFieldWorld& world, std::int64_t character) {
+  const Member self = Find(world, character);
+  std::vector<std::int64_t> crew;
+  if (!self.state || GradeOf(*self.part) <= kWait) return crew;
+  for (const Member& m : Members(world, GuildOf(*self.part), false)) crew.push_back(m.state->id);
+  return crew;
 }
 
 KVNF::Guild DevFieldGuild::Record(DevFieldWorld& world, const Json& g) {
@@ -475,13 +484,14 @@ int DevFieldGuild::Skills(DevFieldCall& call, const KVNF::cs_guild_action_req& r
   if (!g) return kNoGuild;
   if (req.action() != kSkillList) {
     if (id != GuildOf(part) || GradeOf(part) != kCaptain) return kNoRight;
-    if (req.guild_level() < 1 || req.guild_level() > g->value("level", 1)) return kRefused;
+    if (req.guild_level() < 1) return kRefused;
+    if (req.guild_level() > g->value("level", 1)) return kLackLevel;
     Json& skills = (*g)["skills"];
     if (!skills.is_object()) skills = Json::object();
-    Json& level = skills[std::to_string(req.guild_level())];
-    if (!level.is_object()) level = Json{{"select", 0}, {"grow", 0}};
-    if (req.action() == kSelectSkill) level["select"] = req.select_value();
-    if (req.action() == kSkillUp) level["grow"] = req.grow_level();
+    Json level = skills.value(std::to_string(req.guild_level()), Json{{"select", 0}, {"grow", 0}});
+    const int result = req.action() == kSelectSkill ? Select(call, req, level) : Grow(call, req, level);
+    if (result != 0) return result;
+    skills[std::to_string(req.guild_level())] = level;
     res.set_guild_level(req.guild_level());
     res.set_select_value(level["select"].get<int>());
     res.set_grow_level(level["grow"].get<int>());
@@ -498,6 +508,50 @@ int DevFieldGuild::Skills(DevFieldCall& call, const KVNF::cs_guild_action_req& r
     b->set_active(skill.value("select", 0) != 0);
   }
   res.set_guild_id(id);
+  return 0;
+}
+
+const Json* DevFieldGuild::SkillRow(const DevFieldCall& call, int guildLevel, int grow) {
+  const Json& table = call.Scenario().guildSkills;
+  const auto rows = table.find("rows");
+  if (rows == table.end() || !rows->is_array()) return nullptr;
+  for (const Json& row : *rows) {
+    if (row.is_object() && row.value("level", 0) == guildLevel && row.value("grow", 0) == grow) return &row;
+  }
+  return nullptr;
+}
+
+int DevFieldGuild::Pay(DevFieldCall& call, const Json& cost) {
+  std::vector<DevItemCatalog::Count> taken;
+  for (const Json& c : cost.is_array() ? cost : Json::array({cost})) {
+    if (!c.is_object()) return kRefused;
+    const DevItemCatalog::Count count{c.value("key", 0), c.value("count", std::int64_t{0})};
+    if (count.key == 0 && count.count == 0) continue;
+    if (count.key == 0 || count.count <= 0) return kRefused;
+    taken.push_back(count);
+  }
+  if (taken.empty()) return 0;
+  return DevFieldItems::Exchange(call, taken, {}, [](const std::vector<KVNF::InvenItem>&) {}) == 0 ? 0 : kRefused;
+}
+
+int DevFieldGuild::Grow(DevFieldCall& call, const KVNF::cs_guild_action_req& req, Json& level) {
+  const int grow = level.value("grow", 0);
+  if (req.grow_level() != grow + 1) return kRefused;
+  const Json* row = SkillRow(call, req.guild_level(), req.grow_level());
+  if (!row) return kRefused;
+  if (const int paid = Pay(call, row->value("need", Json::array())); paid != 0) return paid;
+  level["grow"] = req.grow_level();
+  return 0;
+}
+
+int DevFieldGuild::Select(DevFieldCall& call, const KVNF::cs_guild_action_req& req, Json& level) {
+  const int chosen = level.value("select", 0);
+  if (req.select_value() < 1 || req.select_value() > kSkillSlots || req.select_value() == chosen) return kRefused;
+  const Json* row = SkillRow(call, req.guild_level(), std::max(level.value("grow", 0), 1));
+  if (!row) return kRefused;
+  const Json cost = chosen == 0 ? row->value("need", Json::array()) : row->value("reselect", Json::array());
+  if (const int paid = Pay(call, cost); paid != 0) return paid;
+  level["select"] = req.select_value();
   return 0;
 }
 

@@ -38,6 +38,19 @@ class DevFieldWorld;
 // the request: staff and captain approve and expel members of lower grade,
 // only the captain changes grades, settings, texts and skills and calls the
 // members. A refusal changes nothing and answers with its result code.
+//
+// The guild skills follow the scenario's rows, one per guild level and
+// growth level, with what reaching that growth level takes from the
+// captain's items and what changing the chosen skill takes:
+//
+//   "guildSkills": {"rows": [{"level": 1, "grow": 1, "need": [{"key": 101, "count": 100}],
+//                             "reselect": [{"key": 101, "count": 50}]}]}
+//
+// A growth goes one level up to a level that has its row, paid with the
+// row's "need"; the first choice of a skill costs the "need" of the group's
+// row (its first growth level's before any growth), a change its
+// "reselect". A jump, a level past the last row, a level above the guild's
+// (kLackLevel) or a cost the captain cannot pay is refused.
 class DevFieldGuild {
  public:
   static constexpr const char* kFeature = "guild";
@@ -52,6 +65,8 @@ class DevFieldGuild {
   static constexpr int kRewarded = 0x20011;
   static constexpr int kNotAttended = 0x20015;
   static constexpr int kBadText = 0x2001F;
+  static constexpr int kLackLevel = 0x20025;
+  static constexpr int kSkillSlots = 5;
   static constexpr int kMaxMembers = 30;
   static constexpr int kMaxApplications = 3;
   static constexpr std::int64_t kFirstGuildId = 5001;
@@ -60,6 +75,9 @@ class DevFieldGuild {
 
   static void Register(DevFieldRegistry& registry);
   static bool CheckState(const nlohmann::json& part, std::string* why);
+  // The members of the character's guild, itself among them; none when it
+  // is no member of one (an applicant is not).
+  static std::vector<std::int64_t> CrewOf(DevFieldWorld& world, std::int64_t character);
 
  private:
   struct Member {
@@ -78,6 +96,12 @@ class DevFieldGuild {
   static int Attend(DevFieldCall& call, bool reward, KVNF::sc_guild_action_res& res);
   static int Captains(DevFieldCall& call, const KVNF::cs_guild_action_req& req, KVNF::sc_guild_action_res& res);
   static int Skills(DevFieldCall& call, const KVNF::cs_guild_action_req& req, KVNF::sc_guild_action_res& res);
+  static int Grow(DevFieldCall& call, const KVNF::cs_guild_action_req& req, nlohmann::json& level);
+  static int Select(DevFieldCall& call, const KVNF::cs_guild_action_req& req, nlohmann::json& level);
+  // The scenario's row of a guild level's skill group at a growth level; none.
+  static const nlohmann::json* SkillRow(const DevFieldCall& call, int guildLevel, int grow);
+  // Takes the cost (a count or a list of them) from the caller's items; its result.
+  static int Pay(DevFieldCall& call, const nlohmann::json& cost);
   static void CallMembers(DevFieldCall& call);
 
   // The guild's object in its founder's part; none for an unknown id.

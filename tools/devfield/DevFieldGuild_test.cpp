@@ -1,12 +1,16 @@
 // Guilds in the field server: founding, an application and its approval,
 // the member list both players see, the grades and what the server
-// refuses, attendance and the captain's call.
+// refuses, attendance, the captain's call and the guild skills paid for by
+// their rows.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "net/connector/records/guild.pb.h"
 #include "tools/devfield/DevFieldGuild.h"
+#include "tools/devfield/DevFieldScenario.h"
 #include "tools/devfield/testing/DevFieldRoadTest.h"
 
 namespace {
@@ -19,6 +23,13 @@ constexpr std::int64_t kPeer = 1002;
 
 class DevFieldGuildTest : public devfield::testing::DevFieldRoadTest {
  protected:
+  static constexpr int kGold = 101;
+  // The first guild level's skill group: two growth levels.
+  void Adjust(devfield::DevFieldScenario& scenario) override {
+    scenario.guildSkills = nlohmann::json::parse(R"({"rows": [
+        {"level": 1, "grow": 1, "need": [{"key": 101, "count": 50}], "reselect": [{"key": 101, "count": 30}]},
+        {"level": 1, "grow": 2, "need": [{"key": 101, "count": 400}], "reselect": [{"key": 101, "count": 100}]}]})");
+  }
   void SetUp() override {
     DevFieldRoadTest::SetUp();
     if (HasFatalFailure()) return;
@@ -138,6 +149,46 @@ TEST_F(DevFieldGuildTest, AttendanceOncePerDayAndTheCaptainsCallReachesTheMember
   const auto push = peer->Next<KVNF::sc_guild_action_push>();
   ASSERT_TRUE(push);
   EXPECT_EQ(push->action(), 30);
+}
+
+TEST_F(DevFieldGuildTest, AGuildSkillGrowsOneRowAtATimeAndEachStepAndChoiceIsPaidFor) {
+  Found("Owls");
+  ASSERT_EQ(captain->Held(1, kGold), 500);
+  auto skill = [&](int action, int level, int value) {
+    auto req = Req(action);
+    req.set_guild_level(level);
+    if (action == 27) {
+      req.set_grow_level(value);
+    } else {
+      req.set_select_value(value);
+    }
+    return Act(*captain, req);
+  };
+  struct Case {
+    int action, level, value, result;
+    std::int64_t goldAfter;
+    int growAfter, selectAfter;
+  };
+  for (const Case& c : {
+           Case{27, 1, 2, DevFieldGuild::kRefused, 500, 0, 0},    // a jump of two
+           Case{27, 1, 1, 0, 450, 1, 0},                          // the first row's need
+           Case{27, 1, 1, DevFieldGuild::kRefused, 450, 1, 0},    // no step up
+           Case{26, 1, 1, 0, 400, 1, 1},                          // the first choice: the row's need
+           Case{26, 1, 1, DevFieldGuild::kRefused, 400, 1, 1},    // the same choice again
+           Case{26, 1, 6, DevFieldGuild::kRefused, 400, 1, 1},    // no such slot
+           Case{27, 1, 2, 0, 0, 2, 1},                            // the second row's need
+           Case{26, 1, 2, DevFieldGuild::kRefused, 0, 2, 1},      // the change cannot be paid
+           Case{27, 1, 3, DevFieldGuild::kRefused, 0, 2, 1},      // past the last row
+           Case{27, 2, 1, DevFieldGuild::kLackLevel, 0, 2, 1},    // above the guild's level
+       }) {
+    const auto res = skill(c.action, c.level, c.value);
+    EXPECT_EQ(res.result(), c.result) << c.action << " " << c.value;
+    EXPECT_EQ(captain->Held(1, kGold), c.goldAfter) << c.action << " " << c.value;
+    const auto listed = Act(*captain, Req(25));
+    ASSERT_EQ(listed.benefit_list_size(), 1);
+    EXPECT_EQ(listed.benefit_list(0).grow_level(), c.growAfter) << c.action << " " << c.value;
+    EXPECT_EQ(listed.benefit_list(0).select_value(), c.selectAfter) << c.action << " " << c.value;
+  }
 }
 
 }  // namespace

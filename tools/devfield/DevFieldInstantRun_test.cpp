@@ -41,6 +41,8 @@ class DevFieldInstantRunTest : public ::testing::Test {
     std::string error;
     std::optional<DevFieldScenario> s = DevFieldScenario::Load(DEVFIELD_SCENARIOS "/main_road.json", &error);
     ASSERT_TRUE(s) << error;
+    // The waves are struck down blow after blow: here the skill does not cool down.
+    for (DevFieldScenario::Skill& skill : s->skills) skill.coolTimeMs = 0;
     if (firstWolfAttack > 0) {
       nlohmann::json& run = s->dungeons["groups"][0]["dungeons"][0]["run"];
       run["waves"][0][0]["attack"] = firstWolfAttack;

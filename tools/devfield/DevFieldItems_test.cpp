@@ -131,6 +131,7 @@ TEST_F(DevFieldItemsTest, EquippingChangesTheEquipmentTheOthersSee) {
   EXPECT_EQ(wearer->equipped(0).key(), kBlade);
   // A second weapon takes the first one's place.
   tester->UseSkill(kWolf);
+  ASSERT_TRUE(tester->SkillReady());
   tester->UseSkill(kWolf);
   ASSERT_TRUE(NextChange(*tester, kDevFieldItemsTestBag)) << "the wolf's fang";
   const KVNF::InvenItemQueryResult bag = Listed(*tester);
@@ -225,6 +226,7 @@ TEST_F(DevFieldItemsTest, TheLastPotionOfAQuickSlotLeavesIt) {
 TEST_F(DevFieldItemsTest, TheKillsLootArrivesAsAPushedChange) {
   auto tester = Enter("dev");
   tester->UseSkill(kWolf);
+  ASSERT_TRUE(tester->SkillReady());
   tester->UseSkill(kWolf);
   const auto loot = NextChange(*tester, kDevFieldItemsTestBag);
   ASSERT_TRUE(loot);

@@ -58,6 +58,11 @@ nlohmann::json* DevFieldParty::PartyOf(DevFieldWorld& world, std::int64_t charac
   return nullptr;
 }
 
+std::vector<std::int64_t> DevFieldParty::MembersOf(DevFieldWorld& world, std::int64_t character) {
+  const nlohmann::json* party = PartyOf(world, character);
+  return party ? (*party)["members"].get<std::vector<std::int64_t>>() : std::vector<std::int64_t>{};
+}
+
 nlohmann::json* DevFieldParty::PartyById(DevFieldWorld& world, std::int64_t id) {
   for (nlohmann::json& party : Parties(world)) {
     if (party["id"].get<std::int64_t>() == id) return &party;

@@ -63,6 +63,9 @@ class DevFieldParty {
   static constexpr int kJoinHasParty = 5;
 
   static void Register(DevFieldRegistry& registry);
+  // The members of the character's party, itself among them; none when it
+  // has no party.
+  static std::vector<std::int64_t> MembersOf(DevFieldWorld& world, std::int64_t character);
 
  private:
   static void OnPartyAction(DevFieldCall& call);

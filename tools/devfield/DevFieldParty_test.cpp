@@ -14,7 +14,7 @@ namespace {
 using devfield::DevFieldParty;
 using Player = devfield::testing::DevFieldPlayer;
 
-constexpr std::int64_t kDevFieldPartyTestDev = 1001, kDevFieldPartyTestPeer = 1002, kWolf = 3001;
+constexpr std::int64_t kDevFieldPartyTestDev = 1001, kDevFieldPartyTestPeer = 1002, kDevFieldPartyTestWolf = 3001;
 constexpr int kInviteRequest = 2, kInviteRefuse = 4, kInviteAccept = 5, kPartyLeave = 6, kKickOut = 7;
 
 class DevFieldPartyTest : public devfield::testing::DevFieldRoadTest {
@@ -129,7 +129,7 @@ TEST_F(DevFieldPartyTest, AMembersStrikeReachesTheOthersAndTheKickEndsTheParty) 
   ASSERT_NO_FATAL_FAILURE(MakeParty());
   Push(*dev);
   Push(*peer);
-  peer->UseSkill(kWolf);
+  peer->UseSkill(kDevFieldPartyTestWolf);
   const auto fight = dev->NextWhere<KVNF::sc_party_command_push>(
       [](const KVNF::sc_party_command_push& p) { return p.partyupdate().actions_size() > 0; });
   ASSERT_TRUE(fight);

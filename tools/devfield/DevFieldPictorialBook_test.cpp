@@ -25,7 +25,7 @@ using Player = devfield::testing::DevFieldPlayer;
 // The main road's book: the wolf (actor 20001, target 3001) on floor 1 of
 // tower 101, ranks at 1, 3 and 5 kills; group 301 holds the blade and the
 // vest.
-constexpr int kTower = 101, kWolfActor = 20001, kGroup = 301, kBlade = 2101;
+constexpr int kTower = 101, kWolfActor = 20001, kGroup = 301, kDevFieldPictorialBookTestBlade = 2101;
 constexpr std::int64_t kDevFieldPictorialBookTestWolf = 3001;
 
 class DevFieldPictorialBookTest : public devfield::testing::DevFieldRoadTest {
@@ -67,6 +67,7 @@ class DevFieldPictorialBookTest : public devfield::testing::DevFieldRoadTest {
   }
   void KillTheWolf() {
     player->UseSkill(kDevFieldPictorialBookTestWolf);
+    ASSERT_TRUE(player->SkillReady());
     player->UseSkill(kDevFieldPictorialBookTestWolf);
   }
   std::vector<std::int64_t> Held(int key, int inven = 2) {
@@ -134,9 +135,9 @@ TEST_F(DevFieldPictorialBookTest, RegisteringAnItemTakesItFromTheBagAndSetsItsRa
   KVNF::sc_collection_book_list_res group = List(0, 0, 0, kGroup);
   ASSERT_EQ(group.collections().registstate_units_size(), 2);
   const KVNF::Collection_Item_RegistState& blade = group.collections().registstate_units(0);
-  EXPECT_EQ(blade.item().item().key(), kBlade);
+  EXPECT_EQ(blade.item().item().key(), kDevFieldPictorialBookTestBlade);
   EXPECT_EQ(blade.state(), 0);
-  const std::vector<std::int64_t> held = Held(kBlade);
+  const std::vector<std::int64_t> held = Held(kDevFieldPictorialBookTestBlade);
   ASSERT_EQ(held.size(), 1u);
   ASSERT_EQ(blade.item_list_size(), 1);
   EXPECT_EQ(blade.item_list(0).item().id(), held[0]);
@@ -155,7 +156,7 @@ TEST_F(DevFieldPictorialBookTest, RegisteringAnItemTakesItFromTheBagAndSetsItsRa
   EXPECT_EQ(done.pp_diff(), 5);
   ASSERT_EQ(done.collecion_change_list().update_items_size(), 1);
   EXPECT_EQ(done.collecion_change_list().update_items(0).state(), DevFieldPictorialBook::kRarityBit);
-  EXPECT_TRUE(Held(kBlade).empty());
+  EXPECT_TRUE(Held(kDevFieldPictorialBookTestBlade).empty());
   EXPECT_EQ(Act(req).result(), DevFieldPictorialBook::kRegistered);
   EXPECT_EQ(Points(List(0, 0, 0, kGroup), 2), 5);
 }

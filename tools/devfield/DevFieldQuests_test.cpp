@@ -86,6 +86,7 @@ TEST_F(DevFieldQuestsTest, AQuestIsAcceptedCountedAndHandedIn) {
   EXPECT_EQ(push->update_quest(0).missions(0).progress(), 0);
 
   player->UseSkill(kWolf);
+  ASSERT_TRUE(player->SkillReady());
   player->UseSkill(kWolf);
   push = NextPush();
   ASSERT_TRUE(push) << "the kill was not counted";

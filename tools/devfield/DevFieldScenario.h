@@ -54,6 +54,9 @@ namespace devfield {
 //     "dungeons": {...}                        the instant dungeons, see DevFieldDungeon
 //     "progression": {...}                     locked contents and offline rewards,
 //                                              see DevFieldTutorialRewards
+//     "chat": {...}                            paid chat lines, see DevFieldChat
+//     "guildSkills": {...}                     guild skill rows, see DevFieldGuild
+//     "arcade": {...}                          arcade stage limits, see DevFieldArcade
 //   }
 //
 // The servers fill in what depends on the session (ids, sequence numbers,
@@ -154,6 +157,12 @@ class DevFieldScenario {
   nlohmann::json alliance = nlohmann::json::object();
   // The roulette tables, their rounds and results (see DevFieldRoulette).
   nlohmann::json roulette = nlohmann::json::object();
+  // The prices of chat lines past the free ones (see DevFieldChat).
+  nlohmann::json chat = nlohmann::json::object();
+  // The guild skill groups' rows with their costs (see DevFieldGuild).
+  nlohmann::json guildSkills = nlohmann::json::object();
+  // The arcade games' stages and what each can score (see DevFieldArcade).
+  nlohmann::json arcade = nlohmann::json::object();
 };
 
 }  // namespace devfield

@@ -8,6 +8,7 @@
 #include "net/connector/records/tower_map.pb.h"
 #include "net/connector/records/worldmap.pb.h"
 #include "tools/devfield/DevFieldCall.h"
+#include "tools/devfield/DevFieldMoves.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldWorld.h"
 #include "tools/devfield/DevFieldWorldMapInfo.h"
@@ -161,6 +162,7 @@ std::optional<DevFieldWorldMap::Point> DevFieldWorldMap::Resolve(const DevFieldC
   if (!req.actor_uid().empty() || req.actor_key() != 0) return ActorAt(call, req.actor_uid(), req.actor_key());
   if (req.has_pos()) {
     const KVNF::Position& p = req.pos();
+    if (!DevFieldMoves::IsPoint(p)) return std::nullopt;
     if (p.x() * p.x() + p.y() * p.y() + p.z() * p.z() < kOriginSqr) return std::nullopt;
     // A point of another capsule is reached through the portal that leads there.
     if (!req.cuid().empty() && req.cuid() != here) return PortalTo(call, here, req.cuid());

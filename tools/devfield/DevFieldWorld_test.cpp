@@ -215,10 +215,12 @@ TEST_F(DevFieldWorldTest, APlayerStruckDownDiesForEveryoneAndRisesWithItsNextEnt
   const auto hit = tester->NextWhere<KVNF::sc_channel_command_push>(on(kDevFieldWorldTestTester, 4));
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->pcupdate(0).hp(0), 50);
+  ASSERT_TRUE(peer->SkillReady());
   peer->UseSkill(kDevFieldWorldTestTester);
   EXPECT_TRUE(tester->NextWhere<KVNF::sc_channel_command_push>(on(kDevFieldWorldTestTester, 1))) << "the struck one sees itself die";
   EXPECT_TRUE(peer->NextWhere<KVNF::sc_channel_command_push>(on(kDevFieldWorldTestTester, 1))) << "and so does the striker";
   EXPECT_EQ(field.CharacterState(kDevFieldWorldTestTester)->hp, 0);
+  ASSERT_TRUE(peer->SkillReady());
   peer->UseSkill(kDevFieldWorldTestTester);
   EXPECT_FALSE(tester->NextWhere<KVNF::sc_channel_command_push>(on(kDevFieldWorldTestTester, 4), 300));
   tester->Send(KVNF::cs_channel_enter_req{});

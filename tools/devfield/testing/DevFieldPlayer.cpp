@@ -22,7 +22,9 @@ bool DevFieldPlayer::Open() { return client_.Handshake() && OpenTunnel(0, kField
 
 bool DevFieldPlayer::OpenTunnel(std::uint8_t layer, std::uint64_t sid) {
   client_.Send(GatewayCodec::Tunnel(GatewayCodec::kConnect, layer, sid, 0));
-  const auto opened = client_.Next();
+  // Records that came before the tunnel's answer are passed over.
+  auto opened = client_.Next();
+  while (opened && opened->header.param == GatewayCodec::kData) opened = client_.Next();
   if (!opened || opened->header.param != GatewayCodec::kConnect) return false;
   sids_[layer] = opened->sid;
   return true;
@@ -104,9 +106,21 @@ std::optional<KVNF::sc_channel_relaystart_res> DevFieldPlayer::Follow(const KVNF
 void DevFieldPlayer::UseSkill(std::int64_t target) {
   KVNF::cs_channel_action_req use;
   use.mutable_command()->set_id(7);
-  use.mutable_command()->set_value(1101);
+  use.mutable_command()->set_value(kSkillKey);
   use.mutable_command()->set_target_id(target);
   Send(use);
+}
+
+bool DevFieldPlayer::SkillReady(int ms) {
+  constexpr int kReady = 0;
+  while (const auto push = Next<KVNF::sc_channel_update_push>(ms)) {
+    for (const KVNF::PCControlUpdate& control : push->controlupdate()) {
+      for (const KVNF::Skill& skill : control.update_skill()) {
+        if (skill.key() == kSkillKey && skill.active().state() == kReady) return true;
+      }
+    }
+  }
+  return false;
 }
 
 KVNF::cs_channel_relaystart_req DevFieldPlayer::SubscribingToTheBags() {

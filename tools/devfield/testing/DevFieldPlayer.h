@@ -29,6 +29,7 @@ namespace devfield::testing {
 class DevFieldPlayer {
  public:
   static constexpr std::uint64_t kFieldSid = 0x0001000100010005ULL;
+  static constexpr int kSkillKey = 1101;  // the main road's skill, which UseSkill uses
 
   explicit DevFieldPlayer(std::uint16_t port);
 
@@ -68,6 +69,9 @@ class DevFieldPlayer {
   std::optional<KVNF::sc_channel_relaystart_res> Follow(const KVNF::sc_channel_enter_res& entered,
                                                         KVNF::cs_channel_relaystart_req relay);
   void UseSkill(std::int64_t target);
+  // Waits for the server's word that the skill used last is ready again
+  // (the server refuses a use before); what comes before it is passed over.
+  bool SkillReady(int ms = 3000);
 
   // A relay start that subscribes to the account's currencies (1) and the bag (2).
   static KVNF::cs_channel_relaystart_req SubscribingToTheBags();
