@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/io/Json.h"
 #include "net/connector/records/chat.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldEmotions.h"
@@ -28,7 +29,7 @@ void DevFieldChat::Register(DevFieldRegistry& registry) {
 
 bool DevFieldChat::CheckState(const nlohmann::json& part, std::string* why) {
   if (part.is_object() && part.value("free", nlohmann::json::object()).is_object()) return true;
-  if (why) *why = "the chat part is not one: " + part.dump();
+  if (why) *why = "the chat part is not one: " + engine::Json::Excerpt(part);
   return false;
 }
 
