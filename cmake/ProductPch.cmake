@@ -42,6 +42,12 @@ function(mirel_add_product_pch dir)
     if("mirel_test_main" IN_LIST libs)
       continue()
     endif()
+    # Fuzz targets compile with -fsanitize=fuzzer, which the header was not
+    # built with (clang refuses a header built with other options).
+    get_target_property(compile_options ${t} COMPILE_OPTIONS)
+    if(compile_options MATCHES "-fsanitize=fuzzer(,|$|;)")
+      continue()
+    endif()
     # The header is built with the definitions of the libraries below it.
     target_link_libraries(${t} PRIVATE fmt::fmt)
     target_precompile_headers(${t} REUSE_FROM mirel_product_pch)

@@ -1,5 +1,7 @@
 #include "sdk/store/ScriptedStore.h"
 
+#include <set>
+#include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -44,9 +46,10 @@ bool ScriptedStore::ReadScript(const std::filesystem::path& file, std::string* e
     return false;
   }
   Script next = script;
+  std::string key = receiptKey_;
   try {
     next.storeName = json.value("store", next.storeName);
-    if (json.contains("receiptKey")) receiptKey_ = json.at("receiptKey").get<std::string>();
+    if (json.contains("receiptKey")) key = json.at("receiptKey").get<std::string>();
     const nlohmann::json products = json.value("products", nlohmann::json::object());
     const nlohmann::json refusals = json.value("refuse", nlohmann::json::object());
     for (const auto& [id, p] : products.items()) {
@@ -63,6 +66,7 @@ bool ScriptedStore::ReadScript(const std::filesystem::path& file, std::string* e
     return false;
   }
   script = std::move(next);
+  receiptKey_ = std::move(key);
   return true;
 }
 
@@ -72,18 +76,64 @@ void ScriptedStore::SetStateFile(std::filesystem::path file) {
 }
 
 void ScriptedStore::LoadState() {
+  if (stateFile_.empty() || !std::filesystem::exists(stateFile_)) return;
+  std::string why;
+  if (!ReadState(&why)) {
+    // The file stays as it is, and is not written over: what it holds is
+    // not lost to the next purchase.
+    engine::Log::Warning("store", "{}: not used: {}", stateFile_.string(), why);
+    stateFile_.clear();
+  }
+}
+
+namespace {
+
+std::string Text(const nlohmann::json& p, const char* name) {
+  const auto it = p.find(name);
+  if (it == p.end() || !it->is_string()) throw std::runtime_error(std::string("\"") + name + "\" is not text");
+  return it->get<std::string>();
+}
+
+// The number n of a transaction id "T<n>"; 0 when it is not one.
+std::int64_t TransactionNumber(const std::string& id) {
+  if (id.size() < 2 || id.size() > 19 || id[0] != 'T' || id[1] == '0' ||
+      id.find_first_not_of("0123456789", 1) != std::string::npos) {
+    return 0;
+  }
+  return std::stoll(id.substr(1));
+}
+
+}  // namespace
+
+bool ScriptedStore::ReadState(std::string* why) {
   nlohmann::json json;
-  if (stateFile_.empty() || !std::filesystem::exists(stateFile_) || !engine::Json::ReadFile(stateFile_, json) ||
-      !json.is_object()) {
-    return;
+  if (!engine::Json::ReadFile(stateFile_, json, why)) return false;
+  std::vector<Pending> pending;
+  std::int64_t transactions = 0;
+  try {
+    if (!json.is_object()) throw std::runtime_error("not an object");
+    transactions = engine::Json::IntegerMember(json, "transactions", 0, 0, kMaxTransactions);
+    const nlohmann::json list = json.value("pending", nlohmann::json::array());
+    if (!list.is_array()) throw std::runtime_error("\"pending\" is not a list");
+    std::set<std::string> seen;
+    for (const nlohmann::json& p : list) {
+      if (!p.is_object()) throw std::runtime_error("a pending transaction is not an object");
+      Pending next{Text(p, "transaction"), Text(p, "product"), Text(p, "receipt")};
+      const std::int64_t n = TransactionNumber(next.transactionID);
+      // An id past the counter would be handed out again.
+      if (n < 1 || n > transactions || !seen.insert(next.transactionID).second) {
+        throw std::runtime_error("pending transaction \"" + next.transactionID.substr(0, 20) +
+                                 "\" is not one of T1 to T" + std::to_string(transactions) + " or is listed twice");
+      }
+      pending.push_back(std::move(next));
+    }
+  } catch (const std::exception& e) {
+    if (why) *why = e.what();
+    return false;
   }
-  pending_.clear();
-  transactions_ = json.value("transactions", 0);
-  for (const nlohmann::json& p : json.value("pending", nlohmann::json::array())) {
-    if (!p.is_object()) continue;
-    pending_.push_back({p.value("transaction", std::string()), p.value("product", std::string()),
-                        p.value("receipt", std::string())});
-  }
+  pending_ = std::move(pending);
+  transactions_ = transactions;
+  return true;
 }
 
 void ScriptedStore::SaveState() const {
@@ -153,6 +203,12 @@ bool ScriptedStore::InitiatePurchase(const std::string& id) {
     const FailureReason reason = refused->second;
     Post([this, id, reason](Listener& l) {
       if (const Product* p = WithID(id)) l.OnPurchaseFailed(*p, reason);
+    });
+    return true;
+  }
+  if (transactions_ >= kMaxTransactions) {
+    Post([this, id](Listener& l) {
+      if (const Product* p = WithID(id)) l.OnPurchaseFailed(*p, FailureReason::PurchasingUnavailable);
     });
     return true;
   }

@@ -115,7 +115,11 @@ class ScriptedStore {
     std::string productId;
     std::string receipt;
   };
+  // Reads the state file: its pending transactions and the count of
+  // transactions handed out; a file of the wrong shape changes nothing and
+  // is not used (it stays as it is).
   void LoadState();
+  bool ReadState(std::string* why);
   void SaveState() const;
   void ReportPending();
   Product* Find(const std::string& id);
@@ -126,7 +130,9 @@ class ScriptedStore {
   std::vector<Product> products_;
   std::vector<Pending> pending_;
   std::string accountId_;
-  int transactions_ = 0;
+  // Transaction ids are "T1", "T2"...: the count stops here.
+  static constexpr std::int64_t kMaxTransactions = 1'000'000'000'000;
+  std::int64_t transactions_ = 0;
   std::filesystem::path stateFile_;
   std::string receiptKey_ = StoreReceipt::kDefaultKey;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,55 @@ TEST_F(ScriptedStoreTest, ATransactionLeftPendingIsReportedWithItsReceiptWhenThe
   ASSERT_TRUE(again.InitiatePurchase("1"));
   EXPECT_EQ(again.PendingTransactions(), (std::vector<std::string>{"T1", "T2"}));
   EXPECT_TRUE(again.ConfirmPendingPurchase("1"));
+  std::filesystem::remove_all(dir);
+}
+
+// A state file of the wrong shape is not used and not written over (the
+// client goes on without it); one whose pending ids are past its counter
+// would hand an id out twice and is refused too.
+TEST_F(ScriptedStoreTest, AStateFileOfTheWrongShapeIsRefusedAndKept) {
+  const std::filesystem::path dir = engine::Paths::TempDir() / "store-bad";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "state.json";
+  const char* const refused[] = {
+      R"({"transactions": "x"})",
+      R"({"pending": [{"transaction": 7}]})",
+      R"({"pending": "x"})",
+      R"({"transactions": 1e30})",
+      R"({"transactions": -1})",
+      R"({"pending": [{"transaction": "T1", "product": "1", "receipt": ""}]})",
+      R"({"transactions": 1, "pending": [{"transaction": "T1", "product": "1", "receipt": ""},
+                                         {"transaction": "T1", "product": "1", "receipt": ""}]})",
+      R"({"transactions": 3, "pending": [{"transaction": "X2", "product": "1", "receipt": ""}]})",
+      "[1]",
+      "{",
+  };
+  for (const char* text : refused) {
+    SCOPED_TRACE(text);
+    std::ofstream(file, std::ios::trunc) << text;
+    ScriptedStore bad;
+    bad.script = store.script;
+    bad.SetStateFile(file);
+    EXPECT_TRUE(bad.PendingTransactions().empty());
+    Reports seen;
+    bad.Initialize(seen, {{"1", {}}});
+    engine::MainThread::RunPending();
+    ASSERT_TRUE(bad.InitiatePurchase("1"));
+    EXPECT_EQ(bad.PendingTransactions(), (std::vector<std::string>{"T1"}));
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), text) << "kept as it was";
+    engine::MainThread::DiscardPending();
+  }
+  // A counter at the top of an int goes on past it.
+  std::ofstream(file, std::ios::trunc) << R"({"transactions": 2147483647, "pending": []})";
+  ScriptedStore high;
+  high.script = store.script;
+  high.SetStateFile(file);
+  Reports seen;
+  high.Initialize(seen, {{"1", {}}});
+  engine::MainThread::RunPending();
+  ASSERT_TRUE(high.InitiatePurchase("1"));
+  EXPECT_EQ(high.PendingTransactions(), (std::vector<std::string>{"T2147483648"}));
   std::filesystem::remove_all(dir);
 }
 

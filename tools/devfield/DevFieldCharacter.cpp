@@ -1,7 +1,11 @@
 #include "tools/devfield/DevFieldCharacter.h"
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <stdexcept>
+
+#include "engine/io/Json.h"
 
 namespace devfield {
 
@@ -13,6 +17,20 @@ T Member(const nlohmann::json& json, const char* name, bool (nlohmann::json::*is
   if (it == json.end()) throw std::runtime_error(std::string("no \"") + name + "\"");
   if (!((*it).*is)()) throw std::runtime_error(std::string("\"") + name + "\" has the wrong type");
   return it->get<T>();
+}
+
+std::int64_t Integer(const nlohmann::json& json, const char* name) {
+  if (!json.contains(name)) throw std::runtime_error(std::string("no \"") + name + "\"");
+  return engine::Json::IntegerMember(json, name, 0, INT64_MIN, INT64_MAX);
+}
+
+// A coordinate as the field keeps it: a number a float holds.
+float Coordinate(const nlohmann::json& n) {
+  const double d = n.is_number() ? n.get<double>() : NAN;
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+    throw std::runtime_error("\"pos\" holds a value that is not a number in float range");
+  }
+  return static_cast<float>(d);
 }
 
 }  // namespace
@@ -39,11 +57,11 @@ DevFieldCharacter DevFieldCharacter::FromJson(const nlohmann::json& json) {
     if (!kKnown.contains(key)) throw std::runtime_error("unknown member \"" + key + "\"");
   }
   DevFieldCharacter c;
-  c.id = Member<std::int64_t>(json, "id", &nlohmann::json::is_number_integer);
+  c.id = Integer(json, "id");
   const std::string who = "character " + std::to_string(c.id) + ": ";
   try {
-    c.hp = Member<std::int64_t>(json, "hp", &nlohmann::json::is_number_integer);
-    c.hpMax = Member<std::int64_t>(json, "hpMax", &nlohmann::json::is_number_integer);
+    c.hp = Integer(json, "hp");
+    c.hpMax = Integer(json, "hpMax");
     if (c.hp < 0 || c.hpMax <= 0 || c.hp > c.hpMax) throw std::runtime_error("hit points out of range");
     c.features = Member<nlohmann::json>(json, "features", &nlohmann::json::is_object);
     for (const auto& [name, part] : c.features.items()) {
@@ -55,11 +73,8 @@ DevFieldCharacter DevFieldCharacter::FromJson(const nlohmann::json& json) {
       if (c.capsule.empty()) throw std::runtime_error("empty \"capsule\"");
       const nlohmann::json& pos = json.at("pos");
       if (!pos.is_array() || pos.size() != 4) throw std::runtime_error("\"pos\" is not [x, y, z, degree]");
-      for (const nlohmann::json& n : pos) {
-        if (!n.is_number()) throw std::runtime_error("\"pos\" holds a non-number");
-      }
-      for (int i = 0; i < 3; ++i) c.pos[i] = pos[i].get<float>();
-      c.degree = pos[3].get<float>();
+      for (int i = 0; i < 3; ++i) c.pos[i] = Coordinate(pos[i]);
+      c.degree = Coordinate(pos[3]);
     }
   } catch (const std::exception& e) {
     throw std::runtime_error(who + e.what());

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/chat.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldEmotions.h"
@@ -38,7 +39,7 @@ bool DevFieldChat::CheckState(const nlohmann::json& part, std::string* why) {
       (!part.contains("day") || part["day"].is_number_integer())) {
     return true;
   }
-  if (why) *why = "the chat part is not one: " + part.dump();
+  if (why) *why = "the chat part is not one: " + engine::Json::Excerpt(part);
   return false;
 }
 

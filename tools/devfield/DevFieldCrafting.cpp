@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/items.pb.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldItems.h"
@@ -80,7 +81,7 @@ bool DevFieldCrafting::CheckState(const nlohmann::json& part, std::string* why) 
   }
   for (const nlohmann::json& r : part.value("records", nlohmann::json::array())) {
     if (!r.is_object() || !r.contains("recipe") || !r.at("recipe").is_number_integer()) {
-      if (why) *why = "a production record that is not one: " + r.dump();
+      if (why) *why = "a production record that is not one: " + engine::Json::Excerpt(r);
       return false;
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/io/Json.h"
 #include "engine/core/Log.h"
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldExchange.h"
@@ -28,7 +29,7 @@ void DevFieldEnchant::Register(DevFieldRegistry& registry) {
 
 bool DevFieldEnchant::CheckState(const nlohmann::json& part, std::string* why) {
   if (part.is_object() && (!part.contains("draws") || part.at("draws").is_number_unsigned())) return true;
-  if (why) *why = "the enchant part is not {\"draws\": N}: " + part.dump();
+  if (why) *why = "the enchant part is not {\"draws\": N}: " + engine::Json::Excerpt(part);
   return false;
 }
 

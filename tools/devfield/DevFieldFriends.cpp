@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/io/Json.h"
 #include "net/connector/records/friend_postbox.pb.h"
 #include "net/connector/records/player_reports.pb.h"
 #include "tools/devfield/DevFieldCall.h"
@@ -113,7 +114,7 @@ bool DevFieldFriends::CheckState(const nlohmann::json& part, std::string* why) {
   bool ok = part.is_object();
   for (const char* list : {"friends", "sent", "received", "bookmarks"})
     ok = ok && (!part.contains(list) || part[list].is_array());
-  if (!ok && why) *why = "the friends part is not one: " + part.dump();
+  if (!ok && why) *why = "the friends part is not one: " + engine::Json::Excerpt(part);
   return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/devfield/DevFieldItems.h"
 
+#include "engine/io/Json.h"
 #include "tools/devfield/DevFieldExchange.h"
 #include "tools/devfield/DevFieldDyeing.h"
 #include "tools/devfield/DevFieldEnchant.h"
@@ -249,7 +250,7 @@ bool DevFieldItems::CheckState(const nlohmann::json& part, std::string* why) {
   for (const nlohmann::json& body : part.value("keyValues", nlohmann::json::array())) {
     KVNF::ClientKeyValue_Pair pair;
     if (!ToPair(body, pair) || !Keepable(pair)) {
-      if (why) *why = "a key-value pair that is not one: " + body.dump();
+      if (why) *why = "a key-value pair that is not one: " + engine::Json::Excerpt(body);
       return false;
     }
   }

@@ -11,6 +11,7 @@
 #include <google/protobuf/util/json_util.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/shared_character.pb.h"
 #include "net/connector/records/shared_items.pb.h"
@@ -157,11 +158,21 @@ int DevFieldRoulette::Ratio(const std::string& cell, int number) {
 void DevFieldRoulette::Register(DevFieldRegistry& registry) {
   registry.AddAnswerPart("sc_channel_playstart_res", OnPlayStart);
   registry.AddAction(kCommandCasinoRoulette, OnBet);
-  registry.AddState(kFeature, [](const Json& part, std::string* why) {
-    if (part.is_object()) return true;
-    if (why) *why = "the roulette part is not an object";
-    return false;
-  });
+  registry.AddState(kFeature, CheckState);
+}
+
+bool DevFieldRoulette::CheckState(const Json& part, std::string* why) {
+  // {"tables": {"<id>": {"bets": {"<cell>": N...}, "total": N}...}}
+  const auto whole = [](const Json& n) { return engine::Json::Integer(n, 0, INT64_MAX).has_value(); };
+  const auto table = [&](const Json& t) {
+    if (!t.is_object() || !whole(t.value("total", Json(0)))) return false;
+    const Json bets = t.value("bets", Json::object());
+    return bets.is_object() && std::all_of(bets.begin(), bets.end(), whole);
+  };
+  const Json tables = part.is_object() ? part.value("tables", Json::object()) : Json();
+  if (tables.is_object() && std::all_of(tables.begin(), tables.end(), table)) return true;
+  if (why) *why = "the roulette part is not {\"tables\": {id: {\"bets\": {...}, \"total\": N}}}";
+  return false;
 }
 
 void DevFieldRoulette::OnPlayStart(const DevFieldCall& call, google::protobuf::Message&) {

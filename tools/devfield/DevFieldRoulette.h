@@ -44,6 +44,8 @@ class DevFieldRoulette {
   static constexpr int kResult = 3;
 
   static void Register(DevFieldRegistry& registry);
+  // Whether a state file's roulette part has the shape the feature writes.
+  static bool CheckState(const nlohmann::json& part, std::string* why);
 
   // Whether a name is one of the bet cells.
   static bool IsCell(const std::string& cell);

@@ -1,22 +1,38 @@
 #include "tools/devfield/DevFieldScenario.h"
 
+#include <limits>
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 
 namespace devfield {
 
 namespace {
 
+// Member `name` as a whole number of type T, `fallback` when absent; a
+// value T does not hold throws.
+template <class T>
+T Whole(const nlohmann::json& object, const char* name, T fallback) {
+  return static_cast<T>(engine::Json::IntegerMember(object, name, fallback, std::numeric_limits<T>::min(),
+                                                    std::numeric_limits<T>::max()));
+}
+
+template <class T>
+T Required(const nlohmann::json& object, const char* name) {
+  if (!object.contains(name)) throw std::runtime_error(std::string("no \"") + name + "\"");
+  return Whole<T>(object, name, T{});
+}
+
 DevFieldScenario::Character ParseCharacter(const nlohmann::json& c) {
   if (!c.is_object()) throw std::runtime_error("a character is not an object");
   DevFieldScenario::Character pc;
-  pc.id = c.value("id", pc.id);
+  pc.id = Whole(c, "id", pc.id);
   pc.guid = c.value("guid", pc.guid);
   pc.name = c.value("name", pc.name);
-  pc.slot = c.value("slot", pc.slot);
+  pc.slot = Whole(c, "slot", pc.slot);
   pc.account = c.value("account", pc.account);
-  pc.key = c.value("key", pc.key);
-  pc.hp = c.value("hp", pc.hp);
+  pc.key = Whole(c, "key", pc.key);
+  pc.hp = Whole(c, "hp", pc.hp);
   if (pc.hp <= 0) throw std::runtime_error("character " + std::to_string(pc.id) + " has no hit points");
   return pc;
 }
@@ -25,13 +41,15 @@ DevFieldScenario::Character ParseCharacter(const nlohmann::json& c) {
 
 std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, std::string* error) {
   try {
-    const nlohmann::json root = nlohmann::json::parse(json);
+    nlohmann::json root;
+    std::string why;
+    if (!engine::Json::Parse(json, root, &why)) throw std::runtime_error(why);
     if (!root.is_object()) throw std::runtime_error("the scenario is not a JSON object");
     DevFieldScenario s;
     s.developAccounts = root.value("developAccounts", std::vector<std::string>{});
     s.developSessionKey = root.value("developSessionKey", std::string("1"));
     for (const nlohmann::json& l : root.value("socialLogins", nlohmann::json::array())) {
-      s.socialLogins.push_back(SocialLogin{l.at("type").get<int>(), l.at("user").get<std::string>(),
+      s.socialLogins.push_back(SocialLogin{Required<int>(l, "type"), l.at("user").get<std::string>(),
                                            l.at("token").get<std::string>()});
     }
     if (root.contains("character") || root.contains("characters")) s.characters.clear();
@@ -55,15 +73,15 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
       s.afterPlayStart.push_back(Push{p.at("record").get<std::string>(), p.value("body", nlohmann::json::object())});
     }
     for (const nlohmann::json& k : root.value("skills", nlohmann::json::array())) {
-      s.skills.push_back(Skill{k.at("key").get<int>(), k.value("damage", std::int64_t{0}), k.value("hitMs", 0),
-                               k.value("coolTimeMs", 0), k.value("buffKey", 0), k.value("buffMs", 0),
-                               k.value("maxLevel", 1)});
+      s.skills.push_back(Skill{Required<int>(k, "key"), Whole(k, "damage", std::int64_t{0}), Whole(k, "hitMs", 0),
+                               Whole(k, "coolTimeMs", 0), Whole(k, "buffKey", 0), Whole(k, "buffMs", 0),
+                               Whole(k, "maxLevel", 1)});
     }
     for (const nlohmann::json& t : root.value("targets", nlohmann::json::array())) {
-      s.targets.push_back(Target{t.at("id").get<std::int64_t>(), t.value("hp", std::int64_t{0})});
+      s.targets.push_back(Target{Required<std::int64_t>(t, "id"), Whole(t, "hp", std::int64_t{0})});
     }
     for (const nlohmann::json& o : root.value("options", nlohmann::json::array())) {
-      s.options[o.at("type").get<int>()] = o.value("list", nlohmann::json::array());
+      s.options[Required<int>(o, "type")] = o.value("list", nlohmann::json::array());
     }
     if (root.contains("items")) s.items = DevItemCatalog::Parse(root.at("items"));
     if (root.contains("recipes")) s.recipes = root.at("recipes");
@@ -147,7 +165,7 @@ std::optional<DevFieldScenario> DevFieldScenario::Parse(std::string_view json, s
     }
     return s;
   } catch (const std::exception& e) {
-    if (error) *error = e.what();
+    if (error) *error = engine::Json::Shortened(e.what());
     return std::nullopt;
   }
 }

@@ -118,8 +118,12 @@ void SetResult(google::protobuf::Message& m, int result) {
 
 }  // namespace
 
+void DevFieldServer::AddFeatures(DevFieldRegistry& registry) {
+  for (const Feature& feature : kFeatures) feature(registry);
+}
+
 DevFieldServer::DevFieldServer(DevFieldScenario scenario) : world_(std::move(scenario)), community_(*this) {
-  for (const Feature& feature : kFeatures) feature(registry_);
+  AddFeatures(registry_);
   world_.SetRegistry(&registry_);
   world_.SetTimerWake([this] { changed_.notify_all(); });  // called under mutex_
   registry_.Add("cs_channel_action_req", [this](DevFieldCall& call) { OnAction(call); });
@@ -158,6 +162,11 @@ void DevFieldServer::AddFeature(const Feature& feature) {
 bool DevFieldServer::UseStateFile(const std::filesystem::path& file, std::string* error) {
   std::error_code ec;
   std::optional<DevFieldState> state = DevFieldState{};
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  if (!std::filesystem::is_directory(folder, ec)) {
+    if (error) *error = file.string() + ": the folder " + folder.string() + " does not exist";
+    return false;
+  }
   if (std::filesystem::exists(file, ec)) {
     std::lock_guard lock(mutex_);
     state = DevFieldState::Load(
@@ -184,8 +193,28 @@ bool DevFieldServer::SaveState(std::string* error) {
     world_.TakeChanged();
     snapshot = world_.State();
   }
+  return Save(snapshot, file, error);
+}
+
+void DevFieldServer::OnSaveFailed(std::function<void(const std::string& why)> handler) {
   std::lock_guard save(saveMutex_);
-  return snapshot.Save(file, error);
+  onSaveFailed_ = std::move(handler);
+}
+
+std::string DevFieldServer::SaveFailure() const {
+  std::lock_guard save(saveMutex_);
+  return saveFailure_;
+}
+
+bool DevFieldServer::Save(const DevFieldState& snapshot, const std::filesystem::path& file, std::string* error) {
+  std::lock_guard save(saveMutex_);
+  std::string why;
+  if (snapshot.Save(file, &why)) return true;
+  engine::Log::Error(kDevFieldServerTag, "saving the state failed: {}", why);
+  if (saveFailure_.empty()) saveFailure_ = why;
+  if (onSaveFailed_) onSaveFailed_(why);
+  if (error) *error = why;
+  return false;
 }
 
 void DevFieldServer::SaveChanged(std::unique_lock<std::mutex>& lock) {
@@ -193,11 +222,7 @@ void DevFieldServer::SaveChanged(std::unique_lock<std::mutex>& lock) {
   const std::filesystem::path file = stateFile_;
   const DevFieldState snapshot = world_.State();
   lock.unlock();
-  std::string why;
-  {
-    std::lock_guard save(saveMutex_);
-    if (!snapshot.Save(file, &why)) engine::Log::Error(kDevFieldServerTag, "{}", why);
-  }
+  Save(snapshot, file, nullptr);
   lock.lock();
 }
 
@@ -231,8 +256,7 @@ void DevFieldServer::Detach() {
     for (std::uint8_t layer = 0; layer <= 5; ++layer) gateway->SetHandler(layer, nullptr);
     gateway->SetSessionEndHandler(nullptr);
   }
-  std::string why;
-  if (!SaveState(&why)) engine::Log::Error(kDevFieldServerTag, "{}", why);
+  SaveState();  // a failure is logged and kept in SaveFailure
 }
 
 void DevFieldServer::SetWebBase(std::string baseUrl) {

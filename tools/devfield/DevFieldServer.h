@@ -74,6 +74,8 @@ class DevFieldServer {
   using Feature = std::function<void(DevFieldRegistry& registry)>;
 
   explicit DevFieldServer(DevFieldScenario scenario = {});
+  // Registers the built-in features (what a server starts with).
+  static void AddFeatures(DevFieldRegistry& registry);
   ~DevFieldServer();
   DevFieldServer(const DevFieldServer&) = delete;
   DevFieldServer& operator=(const DevFieldServer&) = delete;
@@ -85,11 +87,16 @@ class DevFieldServer {
   void AddFeature(const Feature& feature);
 
   // Keeps the characters' state in a file: reads it when it exists (false,
-  // with the reason, and nothing changed when it is bad) and writes it from
-  // then on.
+  // with the reason, and nothing changed when it is bad, or when its folder
+  // does not exist) and writes it from then on.
   bool UseStateFile(const std::filesystem::path& file, std::string* error = nullptr);
   // Writes the state file now; true when there is none.
   bool SaveState(std::string* error = nullptr);
+  // Called with the reason, on the thread that saved, when a save of the
+  // state file fails: the file is behind the world from then on.
+  void OnSaveFailed(std::function<void(const std::string& why)> handler);
+  // The first failed save's reason; empty while every save worked.
+  std::string SaveFailure() const;
   // A character's state; none before the character was first selected.
   std::optional<DevFieldCharacter> CharacterState(std::int64_t id) const;
 
@@ -148,6 +155,8 @@ class DevFieldServer {
   // Writes the state when it changed; called with the lock held, lets go of
   // it while writing.
   void SaveChanged(std::unique_lock<std::mutex>& lock);
+  // Writes a snapshot under saveMutex_, reporting a failure.
+  bool Save(const DevFieldState& snapshot, const std::filesystem::path& file, std::string* error);
   std::optional<DevFieldFault> TakeFault(const std::string& requestName, int session);
 
   mutable std::mutex mutex_;
@@ -159,7 +168,9 @@ class DevFieldServer {
   std::deque<DevFieldRequest> requests_;  // the last kRequestLog
   DevCommunityServer community_;
   std::filesystem::path stateFile_;
-  std::mutex saveMutex_;  // one writer of the state file at a time
+  mutable std::mutex saveMutex_;  // one writer of the state file at a time
+  std::function<void(const std::string&)> onSaveFailed_;  // under saveMutex_
+  std::string saveFailure_;                               // under saveMutex_
 
   std::deque<Delayed> delayed_;
   bool stop_ = false;

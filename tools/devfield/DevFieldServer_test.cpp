@@ -44,6 +44,38 @@ TEST(DevFieldScenarioTest, ParsesAndReportsErrors) {
   EXPECT_NE(error.find("share"), std::string::npos) << error;
 }
 
+// Numbers a field does not hold, and nesting deeper than any scenario
+// needs, refuse the scenario with what is wrong.
+TEST(DevFieldScenarioTest, NumbersOutOfRangeAndDeepNestingAreRefused) {
+  struct Case {
+    std::string text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {R"({"character": {"id": 1, "hp": 1e30}})", "\"hp\" is not a whole number"},
+      {R"({"character": {"id": 1, "slot": 1e12}})", "\"slot\" is not a whole number from -2147483648 to 2147483647"},
+      {R"({"character": {"id": 18446744073709551615}})", "\"id\""},
+      {R"({"character": {"id": 1, "key": 2.5}})", "\"key\""},
+      {R"({"skills": [{"key": 1e20}]})", "\"key\""},
+      {R"({"skills": [{"key": 1, "hitMs": -1e10}]})", "\"hitMs\""},
+      {R"({"skills": [{"damage": 5}]})", "no \"key\""},
+      {R"({"targets": [{"id": 1, "hp": 1e19}]})", "\"hp\""},
+      {R"({"options": [{"type": 4294967296}]})", "\"type\""},
+      {R"({"socialLogins": [{"type": 1e10, "user": "u", "token": "t"}]})", "\"type\""},
+      {R"({"answers": )" + std::string(200000, '[') + std::string(200000, ']') + "}", "nested deeper than 64 levels"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(DevFieldScenario::Parse(c.text, &error)) << c.text.substr(0, 80);
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  const auto whole = DevFieldScenario::Parse(R"({"character": {"id": 7, "hp": 1e3, "slot": 2.0}, "skills": [{"key": 11}]})");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->characters[0].hp, 1000);
+  EXPECT_EQ(whole->characters[0].slot, 2);
+  EXPECT_EQ(whole->skills[0].key, 11);
+}
+
 TEST_F(DevFieldTest, TheDeveloperLoginNeedsAListedAccountAndThePlaceholder) {
   DEZConnector::Send(AGENTTYPE::FIELD, DevLogin("intruder"));
   EXPECT_NE(Next<KVNF::sc_login_res>()->result(), 0);

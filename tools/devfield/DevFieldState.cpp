@@ -1,6 +1,7 @@
 #include "tools/devfield/DevFieldState.h"
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 
 namespace devfield {
 
@@ -30,7 +31,21 @@ nlohmann::json DevFieldState::ToJson() const {
 }
 
 bool DevFieldState::Save(const std::filesystem::path& file, std::string* error) const {
-  return engine::Files::WriteAtomic(file, ToJson().dump(2) + "\n", error);
+  const std::string text = ToJson().dump(2) + "\n";
+  // What is written must read back: a state the next start refuses is lost.
+  std::string why;
+  if (!Parse(text, nullptr, &why)) {
+    if (error) *error = file.string() + ": not saved, it would not read back: " + why;
+    return false;
+  }
+  return engine::Files::WriteAtomic(file, text, error);
+}
+
+std::optional<DevFieldState> DevFieldState::Parse(std::string_view text, const FeatureCheck& check,
+                                                  std::string* error) {
+  nlohmann::json json;
+  if (!engine::Json::Parse(text, json, error)) return std::nullopt;
+  return FromJson(json, check, error);
 }
 
 std::optional<DevFieldState> DevFieldState::FromJson(const nlohmann::json& json, const FeatureCheck& check,
@@ -63,7 +78,7 @@ std::optional<DevFieldState> DevFieldState::FromJson(const nlohmann::json& json,
     }
     return state;
   } catch (const std::exception& e) {
-    if (error) *error = e.what();
+    if (error) *error = engine::Json::Shortened(e.what());
     return std::nullopt;
   }
 }
@@ -73,12 +88,7 @@ std::optional<DevFieldState> DevFieldState::Load(const std::filesystem::path& fi
   const std::optional<std::string> text = engine::Files::ReadText(file, error);
   if (!text) return std::nullopt;
   std::string why;
-  std::optional<DevFieldState> state;
-  try {
-    state = FromJson(nlohmann::json::parse(*text), check, &why);
-  } catch (const std::exception& e) {
-    why = e.what();
-  }
+  std::optional<DevFieldState> state = Parse(*text, check, &why);
   if (!state && error) *error = file.string() + ": " + why;
   return state;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tools/devfield/DevFieldCharacter.h"
 #include "tools/devfield/DevFieldScenario.h"
@@ -16,8 +17,10 @@ namespace devfield {
 // state file is JSON, {"version": 1, "characters": [...]} with one
 // DevFieldCharacter object each; it is written whole to a temporary file
 // beside it and renamed over it (engine::Files::WriteAtomic), so that a
-// reader finds the old file or the new one, never a part. Reading is strict: anything malformed refuses
-// the whole file.
+// reader finds the old file or the new one, never a part, and only once it
+// reads back. Reading is strict: anything malformed (nesting deeper than
+// engine::Json::kMaxDepth, numbers out of range) refuses the whole file,
+// with a reason that quotes at most a short part of it.
 class DevFieldState {
  public:
   static constexpr int kVersion = 1;
@@ -33,6 +36,8 @@ class DevFieldState {
 
   nlohmann::json ToJson() const;
   bool Save(const std::filesystem::path& file, std::string* error = nullptr) const;
+  static std::optional<DevFieldState> Parse(std::string_view text, const FeatureCheck& check,
+                                            std::string* error = nullptr);
   static std::optional<DevFieldState> FromJson(const nlohmann::json& json, const FeatureCheck& check,
                                                std::string* error = nullptr);
   static std::optional<DevFieldState> Load(const std::filesystem::path& file, const FeatureCheck& check,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/control.pb.h"
 #include "net/connector/records/player_reports.pb.h"
@@ -51,10 +52,10 @@ void DevFieldTutorialRewards::Register(DevFieldRegistry& registry) {
 
 bool DevFieldTutorialRewards::CheckState(const nlohmann::json& part, std::string* why) {
   const nlohmann::json locked = part.value("locked", nlohmann::json::array());
-  const bool ok = locked.is_array() &&
-                  std::all_of(locked.begin(), locked.end(), [](const nlohmann::json& k) { return k.is_number_integer(); }) &&
-                  part.value("ai", 0) >= 0;
-  if (!ok && why) *why = "the progression part is not one: " + part.dump();
+  const auto whole = [](const nlohmann::json& k) { return engine::Json::Integer(k, INT32_MIN, INT32_MAX).has_value(); };
+  const bool ok = locked.is_array() && std::all_of(locked.begin(), locked.end(), whole) &&
+                  engine::Json::Integer(part.value("ai", nlohmann::json(0)), 0, INT32_MAX);
+  if (!ok && why) *why = "the progression part is not one: " + engine::Json::Excerpt(part);
   return ok;
 }
 

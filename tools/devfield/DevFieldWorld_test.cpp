@@ -8,8 +8,11 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <vector>
 
+#include "engine/io/Json.h"
 #include "net/connector/records/channel.pb.h"
 #include "net/connector/records/community.pb.h"
 #include "net/connector/records/login.pb.h"
@@ -17,6 +20,7 @@
 #include "tools/devfield/DevFieldCall.h"
 #include "tools/devfield/DevFieldRegistry.h"
 #include "tools/devfield/DevFieldServer.h"
+#include "tools/devfield/DevFieldState.h"
 #include "tools/devgateway/DevGateway.h"
 #include "tools/devfield/testing/DevFieldPlayer.h"
 #include "tools/devfield/testing/DevFieldStateFileTest.h"
@@ -411,9 +415,29 @@ TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
                                          "features": {"skills": {"levels": {"1101": "x"}}}}]})", "skills"},
       {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"mystery": {}}}]})",
        "mystery"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {},
+                                         "capsule": "c", "pos": [1e300, 0, 0, 0]}]})", "float range"},
+      {R"({"version": 1, "characters": [{"id": 18446744073709551615, "hp": 1, "hpMax": 1, "features": {}}]})",
+       "\"id\" is not a whole number"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1.5, "hpMax": 2, "features": {}}]})", "\"hp\""},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"roulette": {"tables": "x"}}}]})",
+       "roulette"},
+      {R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+           "features": {"roulette": {"tables": {"7": {"bets": {"red": "x"}}}}}}]})", "roulette"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+  const std::string deepFeatures = R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1, "features": {"a": )";
+  const std::string nested[] = {
+      deepFeatures + std::string(30000, '[') + std::string(30000, ']') + "}}]}",
+      deepFeatures + std::string(10000, '[') + std::string(10000, ']') + "}}]}",
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  for (const std::string& text : nested) all.push_back({text.c_str(), "nested deeper than 64 levels"});
+  // A refused part is quoted in a short prefix, not whole.
+  const std::string hugeChat = R"({"version": 1, "characters": [{"id": 1001, "hp": 1, "hpMax": 1,
+      "features": {"chat": {"free": ")" + std::string(1 << 20, 'x') + "\"}}}]}";
+  all.push_back({hugeChat.c_str(), "the chat part is not one"});
+  for (const Case& c : all) {
+    SCOPED_TRACE(std::string(c.text).substr(0, 200));
     DevFieldServer field(MainRoad());
     std::ofstream(file_, std::ios::trunc) << good;
     std::string error;
@@ -423,8 +447,56 @@ TEST_F(DevFieldStateTest, ABadStateFileIsRefusedWhole) {
     EXPECT_FALSE(field.UseStateFile(file_, &error));
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     EXPECT_NE(error.find(file_.string()), std::string::npos) << error;
+    EXPECT_LE(error.size(), file_.string().size() + 2 + engine::Json::kReasonBytes + 3) << "a short reason";
     EXPECT_EQ(field.CharacterState(kDevFieldWorldTestTester)->hp, 40) << "the state it had stays";
   }
+}
+
+TEST_F(DevFieldStateTest, AStateFileInAFolderThatDoesNotExistIsRefusedAtStart) {
+  DevFieldServer field(MainRoad());
+  std::string error;
+  EXPECT_FALSE(field.UseStateFile(dir_ / "missing" / "state.json", &error));
+  EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+  EXPECT_TRUE(field.SaveState()) << "no state file taken";
+}
+
+// A save that fails is reported with its reason, to the handler and after;
+// the state on disk stays the last one written.
+TEST_F(DevFieldStateTest, AFailedSaveIsReportedWithItsReason) {
+  const fs::path folder = dir_ / "sub";
+  fs::create_directories(folder);
+  DevFieldServer field(MainRoad());
+  std::string error;
+  ASSERT_TRUE(field.UseStateFile(folder / "state.json", &error)) << error;
+  std::vector<std::string> reported;
+  field.OnSaveFailed([&](const std::string& why) { reported.push_back(why); });
+  ASSERT_TRUE(field.SaveState(&error)) << error;
+  EXPECT_TRUE(field.SaveFailure().empty());
+  fs::remove_all(folder);
+  EXPECT_FALSE(field.SaveState(&error));
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0], error);
+  EXPECT_EQ(field.SaveFailure(), error);
+  field.OnSaveFailed(nullptr);
+}
+
+// Save writes only what reads back: a place out of float range (which JSON
+// cannot hold) is refused, and the file keeps what it had.
+TEST_F(DevFieldStateTest, WhatIsSavedReadsBack) {
+  devfield::DevFieldState state;
+  devfield::DevFieldScenario::Character pc;
+  devfield::DevFieldCharacter& c = state.Of(pc);
+  c.capsule = "cap1";
+  c.pos[0] = 12.5f;
+  std::string error;
+  ASSERT_TRUE(state.Save(file_, &error)) << error;
+  const auto back = devfield::DevFieldState::Load(file_, nullptr, &error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->ToJson(), state.ToJson());
+  c.pos[0] = std::numeric_limits<float>::infinity();
+  EXPECT_FALSE(state.Save(file_, &error));
+  EXPECT_NE(error.find("would not read back"), std::string::npos) << error;
+  EXPECT_TRUE(devfield::DevFieldState::Load(file_, nullptr, &error)) << "the last good file stays";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/io/Json.h"
+
 namespace devfield {
 
 namespace {
@@ -26,12 +28,12 @@ std::int64_t Number(const nlohmann::json& entry, const char* name, std::int64_t 
     return fallback;
   }
   if (!it->is_number_integer()) throw std::runtime_error(what + ": \"" + name + "\" is not a whole number");
-  const std::int64_t n = it->get<std::int64_t>();
-  if (n < low || n > high) {
+  const std::optional<std::int64_t> n = engine::Json::Integer(*it, low, high);
+  if (!n) {
     throw std::runtime_error(what + ": \"" + name + "\" is out of range (" + std::to_string(low) + " to " +
                              std::to_string(high) + ")");
   }
-  return n;
+  return *n;
 }
 
 int Key(const nlohmann::json& entry, const std::string& what) {

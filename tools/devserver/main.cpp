@@ -5,9 +5,11 @@
 // The first line on stdout is the HTTP port it took and the second the
 // gateway port (each alone, so that a script can read it); log lines go to
 // stderr. SIGTERM or SIGINT stops it with exit
-// status 0; bad arguments give the usage and status 2; a failure to start
-// gives status 1.
+// status 0; bad arguments give the usage and status 2; a failure to start,
+// or a failed save of the --state file (the state would be lost), gives
+// status 1 with the reason.
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string_view>
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   devserver::DevServer server(parsed.options);
+  // A failed save stops the server as a stop signal does (sigwait below).
+  server.OnSaveFailed([](const std::string&) { kill(getpid(), SIGTERM); });
   std::string error;
   if (!server.Start(&error)) {
     engine::Log::Error("devserver", "{}", error);
@@ -54,5 +58,9 @@ int main(int argc, char** argv) {
   sigwait(&stopSignals, &received);
   engine::Log::Info("devserver", "signal {}: stopping", received);
   server.Stop();
+  if (const std::string failure = server.SaveFailure(); !failure.empty()) {
+    engine::Log::Error("devserver", "stopped: the state file could not be saved: {}", failure);
+    return 1;
+  }
   return 0;
 }

@@ -1,7 +1,11 @@
 #include "tools/gamepack/ArcadePackSource.h"
 
+#include <limits>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Json.h"
 #include "engine/render/soft/GlyphFont.h"
 
 namespace gamepack {
@@ -9,6 +13,8 @@ namespace {
 
 using nlohmann::json;
 constexpr int kMaxPictureSide = 1024;
+// What a pack's pictures hold in all, at most (64 MB of pixels).
+constexpr std::int64_t kMaxPicturePixels = 16 * 1024 * 1024;
 constexpr int kFontCell = 8;
 constexpr int kFontGlyphs = 96;
 constexpr int kFontPerRow = 16;
@@ -16,6 +22,14 @@ constexpr int kFontPerRow = 16;
 bool Fail(std::string* why, std::string text) {
   if (why) *why = std::move(text);
   return false;
+}
+
+// Member `name` of an object as an int, `fallback` when absent; a value of
+// another type, or one an int does not hold, throws.
+int Int(const json& object, const char* name, int fallback) {
+  if (!object.is_object()) throw std::runtime_error("an entry is not an object");
+  return static_cast<int>(engine::Json::IntegerMember(object, name, fallback, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
 }
 
 std::optional<engine::RgbaImage::Pixel> ColourOf(const json& v) {
@@ -31,14 +45,14 @@ std::optional<engine::RgbaImage::Pixel> ColourOf(const json& v) {
 
 bool AddItem(ArcadeActionFileBytes& file, int layer, const json& item, std::string* why) {
   if (const auto it = item.find("image"); it != item.end()) {
-    file.Image(layer, it->value("x", 0), it->value("y", 0), it->value("picture", 0));
+    file.Image(layer, Int(*it, "x", 0), Int(*it, "y", 0), Int(*it, "picture", 0));
   } else if (const auto t = item.find("text"); t != item.end()) {
     const std::string text = t->value("text", std::string());
     if (text.size() > 255) return Fail(why, "a text item is longer than 255 bytes");
-    file.Text(layer, t->value("x", 0), t->value("y", 0), t->value("color", 0), text);
+    file.Text(layer, Int(*t, "x", 0), Int(*t, "y", 0), Int(*t, "color", 0), text);
   } else if (const auto s = item.find("shape"); s != item.end()) {
-    file.Shape(layer, s->value("x", 0), s->value("y", 0), s->value("noFill", false), s->value("fill", 0),
-               s->value("line", 0), s->value("w", 0), s->value("h", 0));
+    file.Shape(layer, Int(*s, "x", 0), Int(*s, "y", 0), s->value("noFill", false), Int(*s, "fill", 0),
+               Int(*s, "line", 0), Int(*s, "w", 0), Int(*s, "h", 0));
   } else {
     return Fail(why, "an item is neither an image, a text nor a shape");
   }
@@ -61,22 +75,15 @@ bool DrawRows(engine::RgbaImage& image, const json& picture, std::string* why) {
   return true;
 }
 
-}  // namespace
-
-std::optional<ArcadeActionFileBytes> ArcadePackSource::ParseActions(const std::string& text, std::string* why) {
-  const json doc = json::parse(text, nullptr, false);
-  if (!doc.is_object() || !doc.contains("actions") || !doc["actions"].is_array()) {
-    Fail(why, "actions.json has no list of actions");
-    return std::nullopt;
-  }
+std::optional<ArcadeActionFileBytes> ActionsOf(const json& doc, std::string* why) {
   const json& actions = doc["actions"];
-  ArcadeActionFileBytes file(doc.value("version", 3), static_cast<int>(actions.size()));
+  ArcadeActionFileBytes file(Int(doc, "version", 3), static_cast<int>(actions.size()));
   for (const json& action : actions) {
     const json frames = action.value("frames", json::array());
-    file.Action(action.value("id", 0), static_cast<int>(frames.size()));
+    file.Action(Int(action, "id", 0), static_cast<int>(frames.size()));
     for (int f = 0; f < static_cast<int>(frames.size()); ++f) {
       const json items = frames[f].value("items", json::array());
-      file.Frame(f, frames[f].value("delay", 0), static_cast<int>(items.size()));
+      file.Frame(f, Int(frames[f], "delay", 0), static_cast<int>(items.size()));
       for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         if (!AddItem(file, i, items[i], why)) return std::nullopt;
       }
@@ -85,22 +92,23 @@ std::optional<ArcadeActionFileBytes> ArcadePackSource::ParseActions(const std::s
   return file;
 }
 
-std::optional<std::vector<ArcadePackSource::Picture>> ArcadePackSource::ParsePictures(const std::string& text,
-                                                                                       std::string* why) {
-  const json doc = json::parse(text, nullptr, false);
-  if (!doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_array()) {
-    Fail(why, "pictures.json has no list of pictures");
-    return std::nullopt;
-  }
-  std::vector<Picture> pictures;
+std::optional<std::vector<ArcadePackSource::Picture>> PicturesOf(const json& doc, std::string* why) {
+  std::vector<ArcadePackSource::Picture> pictures;
+  std::int64_t pixels = 0;
   for (const json& p : doc["pictures"]) {
-    const int w = p.value("width", 0), h = p.value("height", 0);
+    const int w = Int(p, "width", 0), h = Int(p, "height", 0);
     if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) {
-      Fail(why, "picture " + std::to_string(p.value("n", -1)) + " has no size up to 1024 a side");
+      Fail(why, "picture " + std::to_string(Int(p, "n", -1)) + " has no size up to 1024 a side");
+      return std::nullopt;
+    }
+    pixels += static_cast<std::int64_t>(w) * h;
+    if (pixels > kMaxPicturePixels) {
+      Fail(why, "the pictures hold more than " + std::to_string(kMaxPicturePixels) + " pixels in all");
       return std::nullopt;
     }
     const auto fill = ColourOf(p.value("fill", json()));
-    Picture picture{p.value("n", 0), engine::RgbaImage(w, h, fill.value_or(engine::RgbaImage::Pixel{0, 0, 0, 0}))};
+    ArcadePackSource::Picture picture{Int(p, "n", 0),
+                                      engine::RgbaImage(w, h, fill.value_or(engine::RgbaImage::Pixel{0, 0, 0, 0}))};
     if (const auto border = ColourOf(p.value("border", json()))) {
       for (int x = 0; x < w; ++x) picture.image.Set(x, 0, *border), picture.image.Set(x, h - 1, *border);
       for (int y = 0; y < h; ++y) picture.image.Set(0, y, *border), picture.image.Set(w - 1, y, *border);
@@ -109,6 +117,37 @@ std::optional<std::vector<ArcadePackSource::Picture>> ArcadePackSource::ParsePic
     pictures.push_back(std::move(picture));
   }
   return pictures;
+}
+
+}  // namespace
+
+std::optional<ArcadeActionFileBytes> ArcadePackSource::ParseActions(const std::string& text, std::string* why) {
+  json doc;
+  if (!engine::Json::Parse(text, doc) || !doc.is_object() || !doc.contains("actions") || !doc["actions"].is_array()) {
+    Fail(why, "actions.json has no list of actions");
+    return std::nullopt;
+  }
+  try {
+    return ActionsOf(doc, why);
+  } catch (const std::exception& e) {
+    Fail(why, std::string("actions.json: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::vector<ArcadePackSource::Picture>> ArcadePackSource::ParsePictures(const std::string& text,
+                                                                                       std::string* why) {
+  json doc;
+  if (!engine::Json::Parse(text, doc) || !doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_array()) {
+    Fail(why, "pictures.json has no list of pictures");
+    return std::nullopt;
+  }
+  try {
+    return PicturesOf(doc, why);
+  } catch (const std::exception& e) {
+    Fail(why, std::string("pictures.json: ") + e.what());
+    return std::nullopt;
+  }
 }
 
 std::optional<std::vector<ArcadePackSource::Clip>> ArcadePackSource::ParseSounds(const std::string& text,
@@ -125,7 +164,7 @@ std::optional<std::vector<ArcadePackSource::Clip>> ArcadePackSource::ParseSounds
   for (const json& c : doc["sounds"]) {
     const json n = c.is_object() ? c.value("n", json()) : json();
     const json seconds = c.is_object() ? c.value("seconds", json()) : json();
-    if (!n.is_number_integer() || n.get<int>() < 0 || n.get<int>() >= kClips || seen[n.get<int>()]) {
+    if (!n.is_number_integer() || !engine::Json::Integer(n, 0, kClips - 1) || seen[n.get<int>()]) {
       Fail(why, "a sound has no number of its own from 0 to 12");
       return std::nullopt;
     }

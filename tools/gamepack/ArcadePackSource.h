@@ -21,7 +21,7 @@ namespace gamepack {
 //   "palette": {"x": "#rrggbb"}}, ...]}: a picture of one fill colour (or
 //   clear without one), with a one-pixel border when given, and then the
 //   rows drawn over it from the top-left, a palette letter a pixel ('.'
-//   leaves the pixel as it is).
+//   leaves the pixel as it is); the pictures hold at most 16M pixels in all.
 // "sounds.json": {"sounds": [{"n": 0, "seconds": 0.2}, ...]}: the pack's
 //   numbered clips 0 to 12, each by its length in seconds (above 0, at
 //   most 600); a number given twice is refused.

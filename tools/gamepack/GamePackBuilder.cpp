@@ -30,22 +30,27 @@ using MakeFiles = std::function<std::optional<PackFiles>(const std::string& text
 
 std::string AsBytes(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// One step of a pack's build: reads the source file of the pack's folder,
-// makes its files and writes them under <out>/<pack id>. A missing source
-// that is not `required` builds nothing.
-bool BuildStep(const std::filesystem::path& dir, const std::filesystem::path& out, const std::string& source,
-               bool required, const MakeFiles& make, std::string* error) {
+// One step of a pack's build: reads the source file of the pack's folder
+// and adds the files it makes, under <pack id>/, to `files`. A missing
+// source that is not `required` adds nothing.
+bool BuildStep(const std::filesystem::path& dir, const std::string& source, bool required, const MakeFiles& make,
+               PackFiles& files, std::string* error) {
   const std::string packId = dir.filename().string();
   if (!required && !engine::Files::Exists(dir / source)) return true;
   const std::optional<std::string> text = engine::Files::ReadText(dir / source);
   if (!text) return *error = packId + ": " + source + " cannot be read", false;
   std::string why;
-  const std::optional<PackFiles> files = make(*text, &why);
-  if (!files) return *error = packId + ": " + why, false;
-  for (const PackFile& file : *files) {
-    const std::filesystem::path to = out / packId / file.path;
+  std::optional<PackFiles> made = make(*text, &why);
+  if (!made) return *error = packId + ": " + why, false;
+  for (PackFile& file : *made) files.push_back({packId / file.path, std::move(file.bytes)});
+  return true;
+}
+
+bool WriteFiles(const std::filesystem::path& out, const PackFiles& files, std::string* error) {
+  for (const PackFile& file : files) {
+    const std::filesystem::path to = out / file.path;
     if (!engine::Files::MakeDirs(to.parent_path()) || !engine::Files::WriteAtomic(to, file.bytes)) {
-      return *error = packId + ": cannot write", false;
+      return *error = file.path.begin()->string() + ": cannot write", false;
     }
   }
   return true;
@@ -103,15 +108,15 @@ std::optional<PackFiles> MakeSkimletStage(const std::string& text, std::string* 
 }
 
 // A ladder pack plays silent without "sounds.json".
-bool BuildLadderPack(const std::filesystem::path& dir, const std::filesystem::path& out, std::string* error) {
-  return BuildStep(dir, out, "stages.json", true, MakeLadderStages, error) &&
-         BuildStep(dir, out, "actions.json", true, MakeActions, error) &&
-         BuildStep(dir, out, "pictures.json", true, MakePictures, error) &&
-         BuildStep(dir, out, "sounds.json", false, MakeSounds, error);
+bool BuildLadderPack(const std::filesystem::path& dir, PackFiles& files, std::string* error) {
+  return BuildStep(dir, "stages.json", true, MakeLadderStages, files, error) &&
+         BuildStep(dir, "actions.json", true, MakeActions, files, error) &&
+         BuildStep(dir, "pictures.json", true, MakePictures, files, error) &&
+         BuildStep(dir, "sounds.json", false, MakeSounds, files, error);
 }
 
-bool BuildSkimletPack(const std::filesystem::path& dir, const std::filesystem::path& out, std::string* error) {
-  return BuildStep(dir, out, "stage.json", true, MakeSkimletStage, error);
+bool BuildSkimletPack(const std::filesystem::path& dir, PackFiles& files, std::string* error) {
+  return BuildStep(dir, "stage.json", true, MakeSkimletStage, files, error);
 }
 
 }  // namespace
@@ -121,13 +126,16 @@ int GamePackBuilder::Build(const std::filesystem::path& source, const std::files
   if (!error) error = &ignored;
   std::error_code ec;
   int built = 0;
+  // Every pack is made before any file is written: a wrong source leaves
+  // the output as it was.
+  PackFiles files;
   for (const auto& entry : std::filesystem::directory_iterator(source, ec)) {
     if (!entry.is_directory()) continue;
     if (std::filesystem::exists(entry.path() / "stages.json")) {
-      if (!BuildLadderPack(entry.path(), out, error)) return -1;
+      if (!BuildLadderPack(entry.path(), files, error)) return -1;
       ++built;
     } else if (std::filesystem::exists(entry.path() / "stage.json")) {
-      if (!BuildSkimletPack(entry.path(), out, error)) return -1;
+      if (!BuildSkimletPack(entry.path(), files, error)) return -1;
       ++built;
     }
   }
@@ -135,6 +143,7 @@ int GamePackBuilder::Build(const std::filesystem::path& source, const std::files
     *error = source.string() + ": " + ec.message();
     return -1;
   }
+  if (!WriteFiles(out, files, error)) return -1;
   // The font sheet the packs' texts are drawn with, beside the packs.
   if (const auto sheet = ArcadePackSource::RenderFontSheet(engine::GlyphFont::kDefaultPath)) {
     std::string why;

@@ -129,6 +129,19 @@ TEST(GamePackBuilderTest, SourcesTheGameWouldRefuseAreNotParsedOrBuilt) {
   EXPECT_FALSE(std::filesystem::exists(src.path() / "out" / "bad" / "game" / "stage_bin"));
 }
 
+// A pack whose later source is wrong writes nothing: not the pack's files
+// made before it, nor those of the packs before it.
+TEST(GamePackBuilderTest, AWrongSourceLeavesNoHalfOfTheOutput) {
+  Scratch src("gamepack_half");
+  std::filesystem::copy(MIREL_GAMEPACK_SAMPLE_DIR, src.path() / "sample", std::filesystem::copy_options::recursive);
+  std::ofstream(src.path() / "sample" / "ladder" / "pictures.json", std::ios::trunc)
+      << R"({"pictures": [{"width": "16", "height": 16}]})";
+  std::string error;
+  EXPECT_EQ(gamepack::GamePackBuilder::Build(src.path() / "sample", src.path() / "out", &error), -1);
+  EXPECT_NE(error.find("ladder: pictures.json"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(src.path() / "out")) << "nothing written";
+}
+
 // The whole sample pack as the client loads it: the action file, every
 // picture and the font sheet read back from the built folder, and the
 // game played on them to the stage's clear.
@@ -161,7 +174,11 @@ TEST(GamePackBuilderTest, ActionAndPictureSourcesThatAreNotSuchFilesAreRefusedWi
     const char* why;
   };
   for (const Case& c : {Case{"{}", "no list of actions"},
-                        Case{R"({"actions": [{"id": 1, "frames": [{"items": [{"sound": {}}]}]}]})", "neither"}}) {
+                        Case{R"({"actions": [{"id": 1, "frames": [{"items": [{"sound": {}}]}]}]})", "neither"},
+                        Case{R"({"actions": [5]})", "actions.json: "},
+                        Case{R"({"actions": [{"id": "1"}]})", "\"id\" is not a whole number"},
+                        Case{R"({"actions": [{"id": 1, "frames": [{"delay": 1e30}]}]})", "\"delay\""},
+                        Case{R"({"actions": [{"frames": [{"items": [{"image": {"x": 1e12}}]}]}]})", "\"x\""}}) {
     std::string why;
     EXPECT_FALSE(gamepack::ArcadePackSource::ParseActions(c.text, &why)) << c.text;
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
@@ -169,11 +186,19 @@ TEST(GamePackBuilderTest, ActionAndPictureSourcesThatAreNotSuchFilesAreRefusedWi
   for (const Case& c : {Case{"[1]", "no list of pictures"},
                         Case{R"({"pictures": [{"n": 4, "width": 2000, "height": 2}]})", "picture 4 has no size"},
                         Case{R"({"pictures": [{"n": 1, "width": 2, "height": 1, "rows": ["az"], "palette": {"a": "#ffffff"}}]})",
-                             "no colour for 'z'"}}) {
+                             "no colour for 'z'"},
+                        Case{R"({"pictures": [{"width": "16", "height": 16}]})", "\"width\" is not a whole number"},
+                        Case{R"({"pictures": [7]})", "pictures.json: "},
+                        Case{R"({"pictures": [{"width": 1, "height": 1, "rows": ["a"], "palette": []}]})", "pictures.json: "}}) {
     std::string why;
     EXPECT_FALSE(gamepack::ArcadePackSource::ParsePictures(c.text, &why)) << c.text;
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
   }
+  std::string many = R"({"pictures": [)";
+  for (int n = 0; n < 17; ++n) many += (n ? "," : "") + std::string(R"({"width": 1024, "height": 1024})");
+  std::string tooMany;
+  EXPECT_FALSE(gamepack::ArcadePackSource::ParsePictures(many + "]}", &tooMany));
+  EXPECT_NE(tooMany.find("pixels in all"), std::string::npos) << tooMany;
   // Rows draw over the fill from the top-left; '.' leaves the fill.
   std::string why;
   const auto pictures = gamepack::ArcadePackSource::ParsePictures(

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/io/Json.h"
+
 namespace gamepack {
 namespace {
 
@@ -21,16 +23,15 @@ std::uint8_t Cell(char c) {
   }
 }
 
-std::uint8_t Byte(const json& j, const char* key) {
-  const int v = j.value(key, 0);
-  if (v < 0 || v > 255) throw std::runtime_error(std::string(key) + " is not a byte");
-  return static_cast<std::uint8_t>(v);
+std::int64_t Number(const json& j, const char* key, std::int64_t low, std::int64_t high) {
+  if (!j.is_object()) throw std::runtime_error("an entry is not an object");
+  return engine::Json::IntegerMember(j, key, 0, low, high);
 }
 
+std::uint8_t Byte(const json& j, const char* key) { return static_cast<std::uint8_t>(Number(j, key, 0, 255)); }
+
 std::int16_t Short(const json& j, const char* key) {
-  const int v = j.value(key, 0);
-  if (v < -32768 || v > 32767) throw std::runtime_error(std::string(key) + " is not a 16-bit number");
-  return static_cast<std::int16_t>(v);
+  return static_cast<std::int16_t>(Number(j, key, -32768, 32767));
 }
 
 void ParseMap(const json& rows, Def::STAGE_DATA& d) {
@@ -74,8 +75,8 @@ Def::ENEMY ParseEnemy(const json& j) {
 
 LadderStage ParseStage(const json& j) {
   LadderStage s;
-  s.data.StageNumber = static_cast<std::uint16_t>(j.value("number", 0));
-  s.data.clear_eat_count = static_cast<std::uint16_t>(j.value("clear_eat_count", 0));
+  s.data.StageNumber = static_cast<std::uint16_t>(Number(j, "number", 0, 65535));
+  s.data.clear_eat_count = static_cast<std::uint16_t>(Number(j, "clear_eat_count", 0, 65535));
   if (j.contains("door")) {
     s.data.clearpoint = 1;
     s.data.clearpointx = Byte(j["door"], "column");
@@ -94,7 +95,9 @@ LadderStage ParseStage(const json& j) {
 std::vector<LadderStage> LadderStageSource::Parse(const std::string& text, std::string* error) {
   std::vector<LadderStage> stages;
   try {
-    const json root = json::parse(text);
+    json root;
+    std::string why;
+    if (!engine::Json::Parse(text, root, &why)) throw std::runtime_error(why);
     for (const auto& stage : root.at("stages")) stages.push_back(ParseStage(stage));
     if (stages.empty()) throw std::runtime_error("no stages");
   } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Json.h"
+
 namespace gamepack {
 namespace {
 
@@ -40,8 +42,9 @@ SkimletStage FromJson(const json& j) {
 }  // namespace
 
 std::optional<SkimletStage> SkimletStageSource::Parse(const std::string& text, std::string* error) {
+  json root;
+  if (!engine::Json::Parse(text, root, error)) return std::nullopt;
   try {
-    const json root = json::parse(text);
     if (!root.is_object()) {
       if (error) *error = "the source is not an object";
       return std::nullopt;

@@ -158,5 +158,18 @@ TEST_F(ScreenCaptureTest, TheFallbackFontDrawsWhatTheMainFontLacks) {
   EXPECT_NE(missing->coverage, hangul->coverage);
 }
 
+TEST(ScreenLayoutTest, FromJsonReadsOnlyItsOwnShapeAndIsEmptyForAnythingElse) {
+  const char* const refused[] = {
+      R"([{"path": 7}])", R"([{"x": "1"}])", R"([{"fits": 1}])", R"({"path": "a"})", R"([1])", "[[[", "",
+  };
+  for (const char* text : refused) EXPECT_TRUE(ScreenLayout::FromJson(text).empty()) << text;
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_TRUE(ScreenLayout::FromJson(deep).empty());
+  const auto items = ScreenLayout::FromJson(R"([{"path": "p", "kind": "text", "x": 1, "text": "t"}])");
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].path, "p");
+  EXPECT_EQ(items[0].box.x, 1.0f);
+}
+
 }  // namespace
 }  // namespace engine

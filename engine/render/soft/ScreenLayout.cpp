@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/camera/Camera.h"
+#include "engine/io/Json.h"
 #include "engine/render/soft/CanvasDrawer.h"
 #include "engine/render/soft/PlateDrawer.h"
 #include "engine/render/soft/SoftRenderer.h"
@@ -110,19 +111,23 @@ std::string ScreenLayout::ToJson(const std::vector<Item>& items) {
 
 std::vector<ScreenLayout::Item> ScreenLayout::FromJson(const std::string& json) {
   std::vector<Item> items;
-  const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-  if (!doc.is_array()) return items;
-  for (const nlohmann::json& o : doc) {
-    if (!o.is_object()) return {};
-    Item i;
-    i.path = o.value("path", std::string());
-    i.kind = o.value("kind", std::string());
-    i.box = Rect(o.value("x", 0.0f), o.value("y", 0.0f), o.value("w", 0.0f), o.value("h", 0.0f));
-    i.text = o.value("text", std::string());
-    i.textFits = o.value("fits", true);
-    i.sprite = o.value("sprite", std::string());
-    i.spritePixels = o.value("pixels", false);
-    items.push_back(std::move(i));
+  nlohmann::json doc;
+  if (!Json::Parse(json, doc) || !doc.is_array()) return {};
+  try {
+    for (const nlohmann::json& o : doc) {
+      if (!o.is_object()) return {};
+      Item i;
+      i.path = o.value("path", std::string());
+      i.kind = o.value("kind", std::string());
+      i.box = Rect(o.value("x", 0.0f), o.value("y", 0.0f), o.value("w", 0.0f), o.value("h", 0.0f));
+      i.text = o.value("text", std::string());
+      i.textFits = o.value("fits", true);
+      i.sprite = o.value("sprite", std::string());
+      i.spritePixels = o.value("pixels", false);
+      items.push_back(std::move(i));
+    }
+  } catch (const nlohmann::json::exception&) {
+    return {};  // a member of the wrong type
   }
   return items;
 }

@@ -36,7 +36,8 @@ constexpr const char* kChattingNotice = "chatting";
 
 bool IsLoggedIn(AGENTTYPE agent) { return MirelNetwork::IsAgentStatus(agent) == NetworkAgentStatus::Logined; }
 
-// A received text cut to the bound, on a code point boundary.
+// A received text, or a local line made with one, cut to the bound on a
+// code point boundary.
 std::string Bounded(std::string text) {
   if (engine::Utf8::Length(text) > UIChattingManager::kMaxMessageUnits) {
     text = engine::Utf8::Prefix(text, UIChattingManager::kMaxMessageUnits);
@@ -131,7 +132,7 @@ void UIChattingManager::PushLocalSystemMessage(ChatCategoryType category, const 
   ChattingMsgStruct line;
   line.chatType = static_cast<int>(ChatType::SYSTEM);
   line.chatCategoryType = category;
-  line.message = strMessage;
+  line.message = Bounded(strMessage);  // it may embed names the server sent
   PushChatingItemContext(line, true);
 }
 

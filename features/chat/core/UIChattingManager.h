@@ -29,7 +29,8 @@ class ChatPortraitLink;
 // speech balloons over the speakers.
 //
 // Pushes are taken while a chat view is open, the full chat panel or the
-// HUD strip; without either they are dropped. Received texts are cut to
+// HUD strip; without either they are dropped. Received texts, and local
+// system lines (which may embed names the server sent), are cut to
 // kMaxMessageUnits code points. Main thread only.
 class UIChattingManager : public MirelNetworkLifetime {
  public:

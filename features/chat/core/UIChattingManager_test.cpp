@@ -166,6 +166,10 @@ TEST_F(ChatManager, AReceivedTextIsCutToTheBound) {
   Push({FieldLine(ChatCategoryType::COMMON, std::string(2000, 'x'))});
   ASSERT_EQ(hud.lines.size(), 1u);
   EXPECT_EQ(hud.lines[0].message.size(), UIChattingManager::kMaxMessageUnits);
+  // A local system line made with a name the server sent is cut the same way.
+  manager.PushLocalSystemMessage(ChatCategoryType::SYSTEM, "<" + std::string(20000, 'n') + " joined", true);
+  ASSERT_EQ(hud.lines.size(), 2u);
+  EXPECT_EQ(hud.lines[1].message, "<" + std::string(UIChattingManager::kMaxMessageUnits - 1, 'n'));
 }
 
 TEST_F(ChatManager, SendingStripsTaggedSpansAndStampsTheLanguageAndSender) {

@@ -1,22 +1,61 @@
 #include "features/chat/view/ChattingMarkup.h"
 
-#include <regex>
+#include <optional>
 
 #include "util/ChatType.h"
 
+namespace {
+
+bool IsWord(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Reads `literal` at `at`, moving past it.
+bool Expect(std::string_view text, std::size_t& at, std::string_view literal) {
+  if (text.substr(at, literal.size()) != literal) return false;
+  at += literal.size();
+  return true;
+}
+
+std::string_view Word(std::string_view text, std::size_t& at) {
+  const std::size_t from = at;
+  while (at < text.size() && IsWord(text[at])) ++at;
+  return text.substr(from, at - from);
+}
+
+// The tag that starts at `from` (text[from] is '<'), its end in `end`.
+std::optional<ChattingMarkup::Piece> TagAt(std::string_view text, std::size_t from, std::size_t& end) {
+  std::size_t at = from + 1;
+  ChattingMarkup::Piece tag{true, {}, {}, {}, {}};
+  tag.name = Word(text, at);
+  if (!Expect(text, at, " key=\"")) return std::nullopt;
+  tag.key = Word(text, at);
+  if (!Expect(text, at, "\" value=\"")) return std::nullopt;
+  tag.value = Word(text, at);
+  if (!Expect(text, at, "\"/>")) return std::nullopt;
+  tag.text = text.substr(from, at - from);
+  end = at;
+  return tag;
+}
+
+}  // namespace
+
+// One pass over the text: a tag is tried at each '<', and a try reads no
+// further than the next '<', so the whole takes time in proportion to the
+// text.
 std::vector<ChattingMarkup::Piece> ChattingMarkup::Split(std::string_view text) {
-  static const std::regex tag(R"tag(<(\w*) key="(\w*)" value="(\w*)"/>)tag");
   std::vector<Piece> pieces;
   std::size_t from = 0;
-  const std::string owned(text);
-  for (auto it = std::sregex_iterator(owned.begin(), owned.end(), tag); it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    const auto at = static_cast<std::size_t>(m.position(0));
-    pieces.push_back({false, owned.substr(from, at - from), {}, {}, {}});
-    pieces.push_back({true, m.str(0), m.str(1), m.str(2), m.str(3)});
-    from = at + static_cast<std::size_t>(m.length(0));
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    std::size_t end = 0;
+    std::optional<Piece> tag = TagAt(text, at, end);
+    if (!tag) continue;
+    pieces.push_back({false, std::string(text.substr(from, at - from)), {}, {}, {}});
+    pieces.push_back(std::move(*tag));
+    from = end;
+    at = end - 1;
   }
-  pieces.push_back({false, owned.substr(from), {}, {}, {}});
+  pieces.push_back({false, std::string(text.substr(from)), {}, {}, {}});
   return pieces;
 }
 

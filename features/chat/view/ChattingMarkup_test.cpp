@@ -24,10 +24,21 @@ TEST(ChattingMarkup, CutsAtWellFormedTagsOnlyKeepingEmptyPiecesBetweenAndAtTheEn
       {"<user value=\"v\" key=\"k\"/>", {"<user value=\"v\" key=\"k\"/>"}},                   // another order
       {"plain", {"plain"}},
       {"", {""}},
+      {"<<a key=\"b\" value=\"c\"/>", {"<", "#a:b:c", ""}},                                  // a stray '<' first
+      {"<a key=\"b\" value=\"c\"/>/>", {"", "#a:b:c", "/>"}},
+      {"<n\xC3\xA9 key=\"k\" value=\"v\"/>", {"<n\xC3\xA9 key=\"k\" value=\"v\"/>"}},  // word characters are ASCII
   };
   for (const Case& c : cases) EXPECT_EQ(Shown(ChattingMarkup::Split(c.text)), c.pieces) << c.text;
   EXPECT_EQ(Shown(ChattingMarkup::Plain("a <user key=\"k\" value=\"v\"/>")),
             std::vector<std::string>{"a <user key=\"k\" value=\"v\"/>"});
+}
+
+TEST(ChattingMarkup, ReadsLongTextsOfWordCharactersWithoutRecursing) {
+  const std::string almost = "<" + std::string(200000, 'w');
+  EXPECT_EQ(Shown(ChattingMarkup::Split(almost)), std::vector<std::string>{almost});
+  std::string many;
+  for (int i = 0; i < 20000; ++i) many += "<t key=\"k\" value=\"v\"/>";
+  EXPECT_EQ(ChattingMarkup::Split(many).size(), 40001u);
 }
 
 }  // namespace

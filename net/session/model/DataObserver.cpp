@@ -62,8 +62,9 @@ void DisposeAll(State& s) {
   for (RegisteredTarget& t : s.targets) {
     if (t.subscription) t.subscription->Dispose();
   }
-  for (auto& [name, listener] : s.listeners) {
-    if (listener) engine::Guard::Run("data observer listener dispose", nullptr, [&] { listener->Dispose(); });
+  for (auto& entry : s.listeners) {
+    IListener<>* listener = entry.second.get();
+    if (listener) engine::Guard::Run("data observer listener dispose", nullptr, [listener] { listener->Dispose(); });
   }
   s.updatersBySource.clear();
   s.listeners.clear();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "tools/devfield/DevFieldServer.h"
 #include "tools/devgateway/DevGateway.h"
@@ -31,6 +33,9 @@ class DevServer {
   int GatewayPort() const { return gateway_.Port(); }
   devgateway::DevGateway& Gateway() { return gateway_; }
   const DevServerOptions& Options() const { return options_; }
+  // The state file's failed saves: see DevFieldServer::OnSaveFailed.
+  void OnSaveFailed(std::function<void(const std::string& why)> handler) { field_.OnSaveFailed(std::move(handler)); }
+  std::string SaveFailure() const { return field_.SaveFailure(); }
 
  private:
   DevServerOptions options_;

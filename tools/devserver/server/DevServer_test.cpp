@@ -264,6 +264,22 @@ TEST_F(DevServerProcess, BadArgumentsGiveUsageAndStatusTwo) {
   std::ofstream(root_ / "bad-state.json") << "not json";
   Spawn({"--root", root_.string(), "--scenario", DEVSERVER_MAIN_ROAD, "--state", (root_ / "bad-state.json").string()});
   EXPECT_EQ(Wait(3000ms), 1);
+  // A state file in a folder that does not exist could never be saved.
+  Spawn({"--root", root_.string(), "--scenario", DEVSERVER_MAIN_ROAD, "--state", (root_ / "no" / "s.json").string()});
+  EXPECT_EQ(Wait(3000ms), 1);
+}
+
+// A save of the state file that fails ends the server with status 1: the
+// state it holds is not on disk.
+TEST_F(DevServerProcess, AFailedSaveOfTheStateGivesStatusOne) {
+  const fs::path folder = root_ / "state";
+  fs::create_directories(folder);
+  Spawn({"--port", "0", "--root", root_.string(), "--scenario", DEVSERVER_MAIN_ROAD, "--state",
+         (folder / "s.json").string()});
+  ASSERT_TRUE(FirstLine(5000ms).has_value());
+  fs::remove_all(folder);
+  ASSERT_EQ(kill(pid_, SIGTERM), 0);
+  EXPECT_EQ(Wait(3000ms), 1);
 }
 
 }  // namespace
