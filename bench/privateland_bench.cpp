@@ -4,8 +4,9 @@
 //   BM_PlacementCheck/PlacementSupport: full support of a footprint that
 //     covers the largest grid (64 by 64 tiles, every tile occupied) by the
 //     land's four floor panels.
-//   BM_PlacementCheck/bareLoop: the same tiles counted straight in a flat
-//     array of occupied flags.
+//   BM_PlacementCheck/bareLoop: the same support sum as a plain loop: each
+//     of the four floor panels marks, in a flat array of flags, the check
+//     points its box holds, until every point is held.
 //   BM_DragSnap/DragCandidates: a drag across the whole grid on a full land,
 //     every candidate move refused until the smallest (the worst case).
 //   BM_DragSnap/bareLoop: the same candidates walked in two plain loops.
@@ -24,6 +25,8 @@
 //     edge in two plain loops.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +35,8 @@
 #include "features/privateland/scene/geometry/PlacementSupport.h"
 #include "features/privateland/scene/geometry/TileFootprint.h"
 #include "features/privateland/scene/geometry/TileOccupancy.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
 
 namespace {
 
@@ -61,11 +66,31 @@ void BM_PlacementCheck_PlacementSupport(benchmark::State& state) {
 BENCHMARK(BM_PlacementCheck_PlacementSupport)->Name("BM_PlacementCheck/PlacementSupport");
 
 void BM_PlacementCheck_bareLoop(benchmark::State& state) {
-  const std::vector<std::uint8_t> occupied(kTiles * kTiles, 1);
+  struct Box {
+    float cx, cy, cz, ex, ey, ez;
+  };
+  std::vector<Box> boxes;
+  for (const PlacementSupport::Panel& p : LandPanels()) {
+    const engine::Bounds& b = p.bounds;
+    boxes.push_back({b.center.x, b.center.y, b.center.z, b.extents.x, b.extents.y, b.extents.z});
+  }
+  const PrivateLand::PlacementFootprint footprint({0, 0, 0}, {kSide, 1, kSide});
+  const std::vector<engine::Vector3>& points = footprint.CheckPoints();
+  std::vector<std::uint8_t> held(points.size());
   for (auto _ : state) {
-    int held = 0;
-    for (std::uint8_t tile : occupied) held += tile;
-    benchmark::DoNotOptimize(held == kTiles * kTiles);
+    std::fill(held.begin(), held.end(), 0);
+    std::size_t count = 0;
+    for (const Box& b : boxes) {
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const engine::Vector3& p = points[i];
+        if (held[i] || std::fabs(p.x - b.cx) > b.ex || std::fabs(p.y - b.cy) > b.ey || std::fabs(p.z - b.cz) > b.ez)
+          continue;
+        held[i] = 1;
+        ++count;
+      }
+      if (count == points.size()) break;
+    }
+    benchmark::DoNotOptimize(count == points.size());
   }
   state.SetItemsProcessed(state.iterations() * kTiles * kTiles);
 }
