@@ -9,7 +9,8 @@
 //     points its box holds, until every point is held.
 //   BM_DragSnap/DragCandidates: a drag across the whole grid on a full land,
 //     every candidate move refused until the smallest (the worst case).
-//   BM_DragSnap/bareLoop: the same candidates walked in two plain loops.
+//   BM_DragSnap/bareLoop: the same candidate moves walked in two plain loops,
+//     each given to the same test.
 //   BM_TileCheck/TileOccupancy: the plain tile-grid form of the placement
 //     check (the edit mode checks boxes and support as BM_PlacementCheck
 //     measures) of an object whose footprint covers the whole largest grid
@@ -96,15 +97,19 @@ void BM_PlacementCheck_bareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlacementCheck_bareLoop)->Name("BM_PlacementCheck/bareLoop");
 
+// The test of a candidate move on the full land: whether the tile the move
+// reaches is free (never, on this land).
+bool MoveIsFree(const std::vector<std::uint8_t>& occupied, const engine::Vector3& move) {
+  const int x = static_cast<int>(move.x * 2);
+  const int z = static_cast<int>(move.z * 2);
+  return occupied[x * kTiles + z] == 0;
+}
+
 void BM_DragSnap_DragCandidates(benchmark::State& state) {
   const std::vector<std::uint8_t> occupied(kTiles * kTiles, 1);
   for (auto _ : state) {
-    const bool found = PrivateLand::DragCandidates::Search({kSide - 0.5f, 0, kSide - 0.5f}, 0,
-                                                           [&](const engine::Vector3& move) {
-                                                             const int x = static_cast<int>(move.x * 2);
-                                                             const int z = static_cast<int>(move.z * 2);
-                                                             return occupied[x * kTiles + z] == 0;
-                                                           });
+    const bool found = PrivateLand::DragCandidates::Search(
+        {kSide - 0.5f, 0, kSide - 0.5f}, 0, [&](const engine::Vector3& move) { return MoveIsFree(occupied, move); });
     benchmark::DoNotOptimize(found);
   }
 }
@@ -117,7 +122,7 @@ void BM_DragSnap_bareLoop(benchmark::State& state) {
     for (int a = kTiles - 1; a >= 0 && !found; --a) {
       for (int b = kTiles - 1; b >= 0 && !found; --b) {
         if (a == 0 && b == 0) continue;
-        found = occupied[a * kTiles + b] == 0;
+        found = MoveIsFree(occupied, {static_cast<float>(a) * 0.5f, 0, static_cast<float>(b) * 0.5f});
       }
     }
     benchmark::DoNotOptimize(found);

@@ -25,12 +25,14 @@ class DragCandidates {
     if (!tiles) return false;
     const float signX = tiles->x < 0 ? -1.0f : 1.0f;
     const float signZ = tiles->z < 0 ? -1.0f : 1.0f;
+    // Only the last move can be zero: every other one is half a tile or
+    // more on x or z.
+    const bool skipZero = deltaRotate == 0.0f && localOffset.y * localOffset.y < 1e-10f;
     for (std::int64_t a = std::llabs(tiles->x); a >= 0; --a) {
+      const float x = signX * static_cast<float>(a) * 0.5f;
       for (std::int64_t b = std::llabs(tiles->z); b >= 0; --b) {
-        const engine::Vector3 move{signX * static_cast<float>(a) * 0.5f, localOffset.y,
-                                   signZ * static_cast<float>(b) * 0.5f};
-        if (deltaRotate == 0.0f && move.x * move.x + move.y * move.y + move.z * move.z < 1e-10f) continue;
-        if (tryMove(move)) return true;
+        if (a == 0 && b == 0 && skipZero) continue;
+        if (tryMove(engine::Vector3{x, localOffset.y, signZ * static_cast<float>(b) * 0.5f})) return true;
       }
     }
     return false;
