@@ -36,7 +36,21 @@
 #include "services/FaceSlot.h"
 #include "services/testing/RecordingActorPresentation.h"
 #include "services/testing/RecordingClientCore.h"
+#include "services/testing/RecordingItems.h"
+#include "services/testing/RecordingTutorials.h"
+#include "services/testing/RecordingPrivateLand.h"
+#include "services/testing/RecordingWidgets.h"
+#include "services/testing/RecordingUIFramework.h"
+#include "services/testing/RecordingChat.h"
+#include "services/testing/RecordingGuildsParties.h"
+#include "services/testing/RecordingPvp.h"
+#include "services/testing/RecordingQuests.h"
+#include "services/testing/RecordingCombat.h"
+#include "services/testing/RecordingWorldMap.h"
+#include "services/testing/RecordingDungeons.h"
+#include "services/testing/RecordingHud.h"
 #include "services/testing/RecordingInputCamera.h"
+#include "services/testing/RecordingMiniGames.h"
 #include "services/testing/RecordingSettings.h"
 #include "services/testing/RecordingWorld.h"
 #include "tools/tablebuilder/FixtureTables.h"
@@ -138,6 +152,37 @@ class ActorField {
   ScopedFace<ActorPresentationFace> presentationFace{&presentation};
   RecordingSettings settings;
   ScopedFace<SettingsFace> settingsFace{&settings};
+  // The other subsystems the spawns and the actors' update call on (the
+  // HUD's plates and level-up views, the mini-games' roulette models, the
+  // combat's targets...), as the actor tests provide them.
+  RecordingHud hud;
+  ScopedFace<HudFace> hudFace{&hud};
+  RecordingMiniGames miniGames;
+  ScopedFace<MiniGamesFace> miniGamesFace{&miniGames};
+  RecordingDungeons dungeons;
+  ScopedFace<DungeonsFace> dungeonsFace{&dungeons};
+  RecordingItems items;
+  ScopedFace<ItemsFace> itemsFace{&items};
+  RecordingTutorials tutorials;
+  ScopedFace<TutorialsFace> tutorialsFace{&tutorials};
+  RecordingPrivateLand privateLand;
+  ScopedFace<PrivateLandFace> privateLandFace{&privateLand};
+  RecordingWidgets widgets;
+  ScopedFace<WidgetsFace> widgetsFace{&widgets};
+  RecordingUIFramework ui;
+  ScopedFace<UIFrameworkFace> uiFace{&ui};
+  RecordingChat chat;
+  ScopedFace<ChatFace> chatFace{&chat};
+  RecordingGuildsParties parties;
+  ScopedFace<GuildsPartiesFace> partiesFace{&parties};
+  RecordingPvp pvp;
+  ScopedFace<PvpFace> pvpFace{&pvp};
+  RecordingQuests quests;
+  ScopedFace<QuestsFace> questsFace{&quests};
+  RecordingCombat combat;
+  ScopedFace<CombatFace> combatFace{&combat};
+  RecordingWorldMap worldMap;
+  ScopedFace<WorldMapFace> worldMapFace{&worldMap};
   ContentRows rows;
   ScopedFace<ContentRowsFace> rowsFace{&rows};
   SkillRows skillRows;

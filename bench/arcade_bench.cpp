@@ -3,12 +3,13 @@
 //   BM_ArcadeFrame/engine: one engine step (callbacks, drawing pass,
 //     animation) and the screen composed from the shown slots.
 //   BM_ArcadeFrame/bare: the same pixels painted as a plain loop over the
-//     objects' pictures into the same screen.
+//     objects' pictures and boxes into the same screen, row by row.
 #include <benchmark/benchmark.h>
 
 #include <utility>
 #include <vector>
 
+#include "bench/BarePainter.h"
 #include "engine/core/Log.h"
 #include "features/minigames/arcade/testing/ArcadeTestPack.h"
 
@@ -46,10 +47,23 @@ void BM_ArcadeFrameEngine(benchmark::State& state) {
   if (screen.GetPixelTop(0, 0).a != 255) state.SkipWithError("the screen was not painted");
 }
 
+// The box's picture: a 12 x 12 white outline, clear inside.
+ArcadeTexture BoxOutline() {
+  ArcadeTexture box(12, 12);
+  box.Fill({0, 0, 0, 0});
+  for (int k = 0; k < 12; ++k) {
+    for (auto [x, y] : {std::pair{k, 0}, std::pair{k, 11}, std::pair{0, k}, std::pair{11, k}}) {
+      box.SetPixel(x, y, {255, 255, 255, 255});
+    }
+  }
+  return box;
+}
+
 void BM_ArcadeFrameBare(benchmark::State& state) {
   std::vector<ArcadeTexture> pictures;
   pictures.push_back(*ArcadeTestPack::Solid(16, 16, {200, 40, 40, 255}));
   pictures.push_back(*ArcadeTestPack::Solid(16, 16, {40, 200, 40, 255}));
+  const ArcadeTexture box = BoxOutline();
   ArcadeTexture screen(CGAME::kScreenWidth, CGAME::kScreenHeight);
   int frame = 0;
   for (auto _ : state) {
@@ -57,14 +71,8 @@ void BM_ArcadeFrameBare(benchmark::State& state) {
     const ArcadeTexture& pic = pictures[(frame++ / 2) % 2];
     for (int i = 0; i < kObjects; ++i) {
       const int x0 = (i * 37) % 240, y0 = (i * 23) % 176;
-      for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) screen.SetPixel(x0 + x, screen.height() - 1 - (y0 + y), pic.GetPixel(x, 15 - y));
-      }
-      for (int k = 0; k < 12; ++k) {
-        for (auto [x, y] : {std::pair{k, 0}, std::pair{k, 11}, std::pair{0, k}, std::pair{11, k}}) {
-          screen.SetPixel(x0 + 2 + x, screen.height() - 1 - (y0 + 2 + y), {255, 255, 255, 255});
-        }
-      }
+      BarePainter::Draw(screen, pic, x0, y0);
+      BarePainter::Draw(screen, box, x0 + 2, y0 + 2);
     }
     screen.Apply();
     benchmark::DoNotOptimize(screen.pixels().data());

@@ -96,25 +96,30 @@ Bed& TheBed() {
 
 std::size_t Words(int which) { return which == 0 ? std::max<std::size_t>(TheBed().banned.size(), 1) : 10000; }
 
+// Which line: 0 as many words as the ban list, 1 10,000 words (a template
+// argument rather than a benchmark argument, so that the pair's names end
+// in their sides).
+template <int Which>
 void BM_SlangTrie(benchmark::State& state) {
   Bed& bed = TheBed();
   if (bed.banned.empty()) return state.SkipWithError("the sample ban list was not found");
-  const std::string line = Line(bed.banned, Words(static_cast<int>(state.range(0))));
+  const std::string line = Line(bed.banned, Words(Which));
   for (auto _ : state) benchmark::DoNotOptimize(MirelChatFilter::Filter(line, ChatFilterType::Chat));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
 }
 
+template <int Which>
 void BM_SlangFind(benchmark::State& state) {
   Bed& bed = TheBed();
   if (bed.banned.empty()) return state.SkipWithError("the sample ban list was not found");
-  const std::string line = Line(bed.banned, Words(static_cast<int>(state.range(0))));
+  const std::string line = Line(bed.banned, Words(Which));
   for (auto _ : state) benchmark::DoNotOptimize(FindLoop(line, bed.banned));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
 }
 
 }  // namespace
 
-BENCHMARK(BM_SlangTrie)->Arg(0)->Name("BM_SlangFilter/BanListSize/Trie");
-BENCHMARK(BM_SlangFind)->Arg(0)->Name("BM_SlangFilter/BanListSize/Find");
-BENCHMARK(BM_SlangTrie)->Arg(1)->Name("BM_SlangFilter/Words10000/Trie");
-BENCHMARK(BM_SlangFind)->Arg(1)->Name("BM_SlangFilter/Words10000/Find");
+BENCHMARK(BM_SlangTrie<0>)->Name("BM_SlangFilter/BanListSize/Trie");
+BENCHMARK(BM_SlangFind<0>)->Name("BM_SlangFilter/BanListSize/Find");
+BENCHMARK(BM_SlangTrie<1>)->Name("BM_SlangFilter/Words10000/Trie");
+BENCHMARK(BM_SlangFind<1>)->Name("BM_SlangFilter/Words10000/Find");

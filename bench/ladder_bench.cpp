@@ -2,8 +2,9 @@
 // source), the player walking to and fro across the bottom floor.
 //   BM_LadderFrame/engine: one engine step of the game (key function, map
 //     step, items, enemies, the player) and the screen composed.
-//   BM_LadderFrame/bare: the same pixels as a plain loop: the map picture
-//     copied, then a 16 x 16 picture per object shown, the player moved.
+//   BM_LadderFrame/bare: the same pixels as a plain loop: the screen
+//     cleared, the map picture copied row by row, then a 16 x 16
+//     picture per object shown, the player moved.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BarePainter.h"
 #include "engine/core/Log.h"
 #include "features/minigames/ladder/LadderStageFile.h"
 #include "features/minigames/ladder/testing/LadderTestPack.h"
@@ -66,14 +68,9 @@ void BM_LadderFrameBare(benchmark::State& state) {
   for (auto _ : state) {
     if (++step % 20 == 0) dx = -dx;
     x += dx;
-    for (int y = 0; y < screen.height(); ++y)
-      for (int px = 0; px < screen.width(); ++px) screen.SetPixel(px, y, map.GetPixel(px, map.height() - screen.height() + y));
-    for (int i = 0; i < shown; ++i) {
-      const int x0 = i == 0 ? x : (i * 37) % 240, y0 = (i * 23) % 176;
-      for (int y = 0; y < 16; ++y)
-        for (int px = 0; px < 16 && x0 + px < screen.width(); ++px)
-          screen.SetPixel(x0 + px, screen.height() - 1 - (y0 + y), picture.GetPixel(px, 15 - y));
-    }
+    screen.Fill({0, 0, 0, 255});
+    BarePainter::Draw(screen, map, 0, 0);
+    for (int i = 0; i < shown; ++i) BarePainter::Draw(screen, picture, i == 0 ? x : (i * 37) % 240, (i * 23) % 176);
     screen.Apply();
     benchmark::DoNotOptimize(screen.pixels().data());
   }

@@ -4,11 +4,13 @@
 //   BM_PlacementCheck/PlacementSupport: full support of a footprint that
 //     covers the largest grid (64 by 64 tiles, every tile occupied) by the
 //     land's four floor panels.
-//   BM_PlacementCheck/bareLoop: the same tiles counted straight in a flat
-//     array of occupied flags.
+//   BM_PlacementCheck/bareLoop: the same support sum as a plain loop: each
+//     of the four floor panels marks, in a flat array of flags, the check
+//     points its box holds, until every point is held.
 //   BM_DragSnap/DragCandidates: a drag across the whole grid on a full land,
 //     every candidate move refused until the smallest (the worst case).
-//   BM_DragSnap/bareLoop: the same candidates walked in two plain loops.
+//   BM_DragSnap/bareLoop: the same candidate moves walked in two plain loops,
+//     each given to the same test.
 //   BM_TileCheck/TileOccupancy: the plain tile-grid form of the placement
 //     check (the edit mode checks boxes and support as BM_PlacementCheck
 //     measures) of an object whose footprint covers the whole largest grid
@@ -24,6 +26,8 @@
 //     edge in two plain loops.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +36,8 @@
 #include "features/privateland/scene/geometry/PlacementSupport.h"
 #include "features/privateland/scene/geometry/TileFootprint.h"
 #include "features/privateland/scene/geometry/TileOccupancy.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
 
 namespace {
 
@@ -61,25 +67,49 @@ void BM_PlacementCheck_PlacementSupport(benchmark::State& state) {
 BENCHMARK(BM_PlacementCheck_PlacementSupport)->Name("BM_PlacementCheck/PlacementSupport");
 
 void BM_PlacementCheck_bareLoop(benchmark::State& state) {
-  const std::vector<std::uint8_t> occupied(kTiles * kTiles, 1);
+  struct Box {
+    float cx, cy, cz, ex, ey, ez;
+  };
+  std::vector<Box> boxes;
+  for (const PlacementSupport::Panel& p : LandPanels()) {
+    const engine::Bounds& b = p.bounds;
+    boxes.push_back({b.center.x, b.center.y, b.center.z, b.extents.x, b.extents.y, b.extents.z});
+  }
+  const PrivateLand::PlacementFootprint footprint({0, 0, 0}, {kSide, 1, kSide});
+  const std::vector<engine::Vector3>& points = footprint.CheckPoints();
+  std::vector<std::uint8_t> held(points.size());
   for (auto _ : state) {
-    int held = 0;
-    for (std::uint8_t tile : occupied) held += tile;
-    benchmark::DoNotOptimize(held == kTiles * kTiles);
+    std::fill(held.begin(), held.end(), 0);
+    std::size_t count = 0;
+    for (const Box& b : boxes) {
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const engine::Vector3& p = points[i];
+        if (held[i] || std::fabs(p.x - b.cx) > b.ex || std::fabs(p.y - b.cy) > b.ey || std::fabs(p.z - b.cz) > b.ez)
+          continue;
+        held[i] = 1;
+        ++count;
+      }
+      if (count == points.size()) break;
+    }
+    benchmark::DoNotOptimize(count == points.size());
   }
   state.SetItemsProcessed(state.iterations() * kTiles * kTiles);
 }
 BENCHMARK(BM_PlacementCheck_bareLoop)->Name("BM_PlacementCheck/bareLoop");
 
+// The test of a candidate move on the full land: whether the tile the move
+// reaches is free (never, on this land).
+bool MoveIsFree(const std::vector<std::uint8_t>& occupied, const engine::Vector3& move) {
+  const int x = static_cast<int>(move.x * 2);
+  const int z = static_cast<int>(move.z * 2);
+  return occupied[x * kTiles + z] == 0;
+}
+
 void BM_DragSnap_DragCandidates(benchmark::State& state) {
   const std::vector<std::uint8_t> occupied(kTiles * kTiles, 1);
   for (auto _ : state) {
-    const bool found = PrivateLand::DragCandidates::Search({kSide - 0.5f, 0, kSide - 0.5f}, 0,
-                                                           [&](const engine::Vector3& move) {
-                                                             const int x = static_cast<int>(move.x * 2);
-                                                             const int z = static_cast<int>(move.z * 2);
-                                                             return occupied[x * kTiles + z] == 0;
-                                                           });
+    const bool found = PrivateLand::DragCandidates::Search(
+        {kSide - 0.5f, 0, kSide - 0.5f}, 0, [&](const engine::Vector3& move) { return MoveIsFree(occupied, move); });
     benchmark::DoNotOptimize(found);
   }
 }
@@ -92,7 +122,7 @@ void BM_DragSnap_bareLoop(benchmark::State& state) {
     for (int a = kTiles - 1; a >= 0 && !found; --a) {
       for (int b = kTiles - 1; b >= 0 && !found; --b) {
         if (a == 0 && b == 0) continue;
-        found = occupied[a * kTiles + b] == 0;
+        found = MoveIsFree(occupied, {static_cast<float>(a) * 0.5f, 0, static_cast<float>(b) * 0.5f});
       }
     }
     benchmark::DoNotOptimize(found);

@@ -2,9 +2,11 @@
 //   BM_SkimletFrame/engine: one engine frame of the built pack in flight
 //     (the 2D physics' fixed steps, the bird, obstacles, floor and score
 //     display), the scripted player pressing as the tests do.
-//   BM_SkimletFrame/bare: the same moves and box tests as a plain loop: the
-//     bird falls and flaps, the obstacle pairs and floor tiles scroll, and
-//     the bird's box is tested against every other box.
+//   BM_SkimletFrame/bare: the same engine frame over the same built pack,
+//     its own behaviours (physics, the bird, obstacles, floor and game)
+//     switched off, with their moves and box tests done by a plain loop:
+//     the bird falls and flaps, the obstacle pairs and floor tiles scroll,
+//     and the bird's box is tested against every other box.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,8 +19,14 @@
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/testing/FrameDriver.h"
+#include "features/minigames/skimlet/BlockMove.h"
+#include "features/minigames/skimlet/BlockScore.h"
 #include "features/minigames/skimlet/BoxCollider2D.h"
 #include "features/minigames/skimlet/DataManager.h"
+#include "features/minigames/skimlet/FloorMove.h"
+#include "features/minigames/skimlet/GameManager.h"
+#include "features/minigames/skimlet/Physics2DScene.h"
+#include "features/minigames/skimlet/PlayerMove.h"
 #include "features/minigames/skimlet/SkimletTemplate.h"
 #include "features/minigames/skimlet/testing/SkimletPilot.h"
 #include "tools/gamepack/SkimletStageSource.h"
@@ -59,8 +67,26 @@ bool Overlap(const Box& a, const Box& b) {
   return std::fabs(a.x - b.x) * 2.0f < a.w + b.w && std::fabs(a.y - b.y) * 2.0f < a.h + b.h;
 }
 
+// Switches off every behaviour of type T under the root.
+template <class T>
+void SwitchOff(engine::SceneObject* root) {
+  for (T* b : root->GetComponentsInChildren<T>(true)) b->SetEnabled(false);
+}
+
 void BM_SkimletFrameBare(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Warning);
+  engine::Engine::Reset();
+  engine::testing::FrameDriver frames;
+  engine::Random::InitState(11);
   const SkimletStage s = SampleStage();
+  engine::SceneObject* root = SkimletTemplate::Build(s, nullptr);
+  frames.Step();
+  SwitchOff<Physics2DScene>(root);
+  SwitchOff<PlayerMove>(root);
+  SwitchOff<BlockMove>(root);
+  SwitchOff<BlockScore>(root);
+  SwitchOff<FloorMove>(root);
+  SwitchOff<GameManager>(root);
   const float dt = 1.0f / 30.0f;
   Box bird{-0.46f, 1.0f, s.birdWidth, s.birdHeight};
   float vy = 0.0f;
@@ -85,7 +111,9 @@ void BM_SkimletFrameBare(benchmark::State& state) {
     }
     for (const Box& b : boxes) touching += Overlap(bird, b) ? 1 : 0;
     benchmark::DoNotOptimize(touching);
+    frames.Step();
   }
+  engine::Engine::Reset();
 }
 
 }  // namespace

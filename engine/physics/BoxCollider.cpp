@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/Transform.h"
@@ -8,18 +9,31 @@
 
 namespace engine {
 
-Vector3 BoxCollider::WorldCenter() const { return transform()->TransformPoint(center); }
-
-Vector3 BoxCollider::WorldHalfExtents() const {
-  Vector3 s = transform()->lossyScale();
-  return {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
+const BoxCollider::WorldBox& BoxCollider::World() const {
+  const Transform* t = transform();
+  const Matrix4x4& m = t->localToWorldMatrix();
+  const Quaternion rotation = t->rotation();
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+  if (world_.valid && same(m.m, world_.matrix.m) && same(rotation, world_.rotation) &&
+      same(center, world_.localCenter) && same(size, world_.localSize)) {
+    return world_;
+  }
+  const Vector3 s = t->lossyScale();
+  world_ = {true, m, rotation, center, size, t->TransformPoint(center),
+            {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f}};
+  return world_;
 }
+
+Vector3 BoxCollider::WorldCenter() const { return World().center; }
+
+Vector3 BoxCollider::WorldHalfExtents() const { return World().halfExtents; }
 
 Quaternion BoxCollider::WorldRotation() const { return transform()->rotation(); }
 
 bool BoxCollider::Cast(const Vector3& o, const Vector3& d, float maxT, float inflate, float& t, Vector3& n) const {
-  Vector3 c = WorldCenter(), h = WorldHalfExtents();
-  Quaternion rot = WorldRotation();
+  const WorldBox& box = World();
+  const Vector3 c = box.center, h = box.halfExtents;
+  const Quaternion rot = box.rotation;
   if (inflate <= 0.0f) return PhysicsShapes::RayBox(o, d, c, rot, h, maxT, t, n);
   // A swept sphere hits the box grown by the radius: three boxes grown along
   // one axis each, and capsules along the twelve edges (corners included).

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -21,6 +23,23 @@ class BoxCollider : public Collider {
 
  protected:
   bool ExitDirection(const Vector3& inside, Vector3& normal, float& depth) const override;
+
+ private:
+  // The world centre and half extents, kept while the transform's world
+  // matrix and rotation and the box's centre and size stay as they were:
+  // every ray and sweep asks for them, and the scale along the box's axes
+  // costs more than the ray test itself.
+  struct WorldBox {
+    bool valid = false;
+    Matrix4x4 matrix;
+    Quaternion rotation;
+    Vector3 localCenter;
+    Vector3 localSize;
+    Vector3 center;
+    Vector3 halfExtents;
+  };
+  const WorldBox& World() const;
+  mutable WorldBox world_;
 };
 
 }  // namespace engine

@@ -20,8 +20,22 @@ void MirelChatFilter::AddSlang(std::string_view text, ChatFilterType type) {
   node->SetIsLastNode(true);
 }
 
+namespace {
+
+// The bytes of an ASCII text read as lowered UTF-16 units.
+struct AsciiUnits {
+  std::string_view text;
+  std::size_t size() const { return text.size(); }
+  char16_t operator[](std::size_t i) const {
+    return MirelChatFilter::ToLowerUnit(static_cast<unsigned char>(text[i]));
+  }
+};
+
+}  // namespace
+
 std::string MirelChatFilter::Filter(const std::string& text, ChatFilterType type) {
   const MirelSlangNode& root = Root(type);
+  if (IsAscii(text)) return FilterAscii(root, text);
   const std::u16string lowered = Lowered(text);
   std::u16string masked;
   for (std::size_t i = 0; i < lowered.size();) {
@@ -47,7 +61,7 @@ bool MirelChatFilter::IsSlang(std::string_view text, ChatFilterType type) {
 }
 
 int MirelChatFilter::Match(std::string_view text, ChatFilterType type) {
-  return static_cast<int>(LongestAt(Root(type), Lowered(text), 0));
+  return static_cast<int>(LongestAt(Root(type), std::u16string_view(Lowered(text)), 0));
 }
 
 void MirelChatFilter::ClearVariables() {
@@ -74,7 +88,30 @@ MirelSlangNode& MirelChatFilter::Root(ChatFilterType type) {
   return type == ChatFilterType::ID ? *rootNode_ID : *rootNode_CHAT;
 }
 
-std::size_t MirelChatFilter::LongestAt(const MirelSlangNode& root, std::u16string_view lowered, std::size_t start) {
+bool MirelChatFilter::IsAscii(std::string_view text) {
+  unsigned char bits = 0;
+  for (char c : text) bits |= static_cast<unsigned char>(c);
+  return bits < 128;
+}
+
+std::string MirelChatFilter::FilterAscii(const MirelSlangNode& root, const std::string& text) {
+  const AsciiUnits units{text};
+  std::string masked;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = root.HasAsciiChild(static_cast<unsigned char>(units[i])) ? LongestAt(root, units, i) : 0;
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    if (masked.empty()) masked = text;
+    masked.replace(i, n, n, static_cast<char>(kMask));
+    i += n;
+  }
+  return masked.empty() ? text : masked;
+}
+
+template <class Units>
+std::size_t MirelChatFilter::LongestAt(const MirelSlangNode& root, const Units& lowered, std::size_t start) {
   std::size_t longest = 0;
   const MirelSlangNode* node = &root;
   for (std::size_t i = start; i < lowered.size(); ++i) {

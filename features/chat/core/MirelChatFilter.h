@@ -38,7 +38,14 @@ class MirelChatFilter {
 
  private:
   static MirelSlangNode& Root(ChatFilterType type);
-  static std::size_t LongestAt(const MirelSlangNode& root, std::u16string_view lowered, std::size_t start);
+  // The length of the longest word at `start` of lowered units (a
+  // std::u16string_view of lowered units, or AsciiUnits).
+  template <class Units>
+  static std::size_t LongestAt(const MirelSlangNode& root, const Units& lowered, std::size_t start);
+  // A text of ASCII characters only is matched and masked as it stands:
+  // each byte is one UTF-16 unit, lowered as it is read.
+  static bool IsAscii(std::string_view text);
+  static std::string FilterAscii(const MirelSlangNode& root, const std::string& text);
   static std::u16string Lowered(std::string_view text);
 
   static inline std::unique_ptr<MirelSlangNode> rootNode_CHAT = std::make_unique<MirelSlangNode>();

@@ -34,6 +34,7 @@ TEST_F(SlangFilter, MasksEachBannedWordAtItsLongestAndGoesOnBehindIt) {
       {"a dogoat", "a ***oat"},                    // overlap: the scan resumes behind "dog"
       {"so ärger here", "so ***** here"},          // letters beyond ASCII lower too
       {"Ärger", "*****"},
+      {"café is bad", "café is ***"},             // an ASCII word in a text beyond ASCII
       {"0 zero", "0 zero"},                        // the word "0" is never loaded
       {"", ""},
       {"nothing to see", "nothing to see"},

@@ -1,12 +1,10 @@
 #include "features/chat/core/MirelSlangNode.h"
 
 MirelSlangNode* MirelSlangNode::AddChild(char16_t ch, ChatFilterType /*type*/) {
-  std::unique_ptr<MirelSlangNode>& child = dicCharCache[ch];
-  if (!child) child = std::make_unique<MirelSlangNode>();
-  return child.get();
-}
-
-const MirelSlangNode* MirelSlangNode::FindChild(char16_t ch) const {
-  auto it = dicCharCache.find(ch);
-  return it == dicCharCache.end() ? nullptr : it->second.get();
+  const auto at = LowerBound(ch);
+  if (at != dicCharCache.end() && at->first == ch) return at->second.get();
+  if (ch < 128) asciiChildren_.set(ch);
+  const auto made = dicCharCache.insert(dicCharCache.begin() + (at - dicCharCache.begin()),
+                                        Child{ch, std::make_unique<MirelSlangNode>()});
+  return made->second.get();
 }

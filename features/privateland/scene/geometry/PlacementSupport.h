@@ -45,7 +45,7 @@ class PlacementSupport {
  private:
   struct SupportPoints {
     std::int32_t supportId = 0;
-    std::vector<bool> held;
+    std::vector<std::uint8_t> held;  // a byte per point: no bit masking in the walk
     std::size_t count = 0;
   };
   SupportPoints& PointsOf(std::int32_t supportId, std::size_t pointCount);
