@@ -124,10 +124,9 @@ engine::Routine AssetBundleManager::DownloadFileRoutine(std::string url, fs::pat
   engine::Files::Delete(savePath);
   if (!http_) http_ = std::make_unique<engine::HttpClient>();
   auto transfer = DownloadTransfer::Start(*http_, url, savePath);
-  // A plain pointer in the predicate: GCC 12 destroys owning captures of a
-  // closure made inside a co_await expression twice.
   const auto* pending = transfer.get();
-  co_await engine::Until([pending] { return pending->done; });
+  const std::function<bool()> waitOver = [pending] { return pending->done; };
+  co_await engine::Until(waitOver);
   *ok = transfer->ok;
   if (!transfer->ok) {
     if (error) *error = transfer->error;

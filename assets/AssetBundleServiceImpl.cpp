@@ -105,10 +105,9 @@ engine::Routine AssetBundleServiceImpl::LoadFileAsync(std::string assetBundleNam
   auto path = PathOf(assetBundleName);
   if (!path || !engine::Files::IsFile(*path)) co_return;
   std::shared_ptr<engine::AssetBundleCreateRequest> request = engine::AssetBundle::LoadFromFileAsync(*path);
-  // A plain pointer in the predicate: GCC 12 destroys owning captures of a
-  // closure made inside a co_await expression twice.
   engine::AssetBundleCreateRequest* pending = request.get();
-  co_await engine::Until([pending] { return pending->isDone(); });
+  const std::function<bool()> waitOver = [pending] { return pending->isDone(); };
+  co_await engine::Until(waitOver);
   engine::AssetBundle* opened = request->assetBundle();
   if (!opened) {
     engine::Log::Error(kAssetBundleServiceImplTag, "[ASSET_BUNDLE] ZERO ASSET_BUNDLE - {}", assetBundleName);

@@ -175,9 +175,10 @@ engine::Routine MirelMainScene::StartUp() {
   co_await engine::NextFrame();
   platform.InitPushBridge();
   const double giveUpAt = engine::Time::realtimeSinceStartup() + PushBridgeTimeoutSeconds;
-  co_await engine::Until([&platform, giveUpAt] {
+  const std::function<bool()> waitOver = [&platform, giveUpAt] {
     return platform.IsPushBridgeInitialized() || engine::Time::realtimeSinceStartup() >= giveUpAt;
-  });
+  };
+  co_await engine::Until(waitOver);
   if (!platform.IsPushBridgeInitialized()) {
     engine::Log::Warning(kMirelMainSceneTag, "the push bridge did not initialise in {} s; going on without it",
                          PushBridgeTimeoutSeconds);
@@ -276,7 +277,8 @@ engine::Routine MirelMainScene::RecheckVersion(bool pause) {
   co_await engine::NextFrame();
   std::optional<bool> result;
   RemoteVersions::MakeInstance()->RefreshVersions(false, 5, [&result](bool ok) { result = ok; });
-  co_await engine::Until([&result] { return result.has_value(); });
+  const std::function<bool()> waitOver = [&result] { return result.has_value(); };
+  co_await engine::Until(waitOver);
   std::string text;
   std::function<void()> before;
   if (*result) {

@@ -77,10 +77,9 @@ engine::Routine RemoteVersions::DownloadVersionsFile() {
       attempt->response = response;
       attempt->done = true;
     });
-    // A plain pointer in the predicate: GCC 12 destroys owning captures of
-    // a closure made inside a co_await expression twice.
     const auto* pending = attempt.get();
-    co_await engine::Until([pending]() { return pending->done; });
+    const std::function<bool()> waitOver = [pending]() { return pending->done; };
+    co_await engine::Until(waitOver);
     if (!attempt->response.Ok()) {
       ++failed;
       engine::Log::Warning(kRemoteVersionsTag, "versions download failed ({}): {}",

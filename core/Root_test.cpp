@@ -89,8 +89,6 @@ TEST_F(RootTest, MobileBuildClearsTheLocalServerAndLauncherModeKeepsItsSetting) 
   EXPECT_EQ(MirelHelper::NetworkSetting.GatewayServerIP, "from-launcher");
 }
 
-}  // namespace
-
 // The root scene names the project's layers before the main scene reads
 // them; the engine's own layers keep their names, and naming twice is the
 // same table.
@@ -116,3 +114,5 @@ TEST_F(RootTest, ALayerNamedOtherwiseBeforeIsKeptAndReported) {
   EXPECT_EQ(engine::Layers::LayerToName(8), "Other");
   EXPECT_EQ(engine::Layers::NameToLayer("WalkableGround"), 9);
 }
+
+}  // namespace

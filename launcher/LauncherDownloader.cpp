@@ -100,6 +100,7 @@ engine::Routine LauncherDownloader::RefreshVersions(int maxRetries, std::functio
     done->first = true;
   });
   const std::pair<bool, bool>* state = done.get();
-  co_await engine::Until([state] { return state->first; });
+  const std::function<bool()> waitOver = [state] { return state->first; };
+  co_await engine::Until(waitOver);
   *ok = done->second;
 }

@@ -53,6 +53,17 @@
 
 namespace fs = std::filesystem;
 
+// Named, not anonymous: the download routines keep such totals.
+namespace launcher_totals {
+// Size totals in split download mode: start-up bytes of the start-up set,
+// rest bytes of the full set not in it (an archive the in-game downloader
+// left counts as present).
+struct SplitTotals {
+  std::int64_t startup = 0;
+  std::int64_t rest = 0;
+};
+}  // namespace launcher_totals
+
 namespace {
 
 constexpr const char* kMirelLauncherTag = "MirelLauncher";
@@ -79,13 +90,7 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(active);
 }
 
-// Size totals in split download mode: start-up bytes of the start-up set,
-// rest bytes of the full set not in it (an archive the in-game downloader
-// left counts as present).
-struct SplitTotals {
-  std::int64_t startup = 0;
-  std::int64_t rest = 0;
-};
+using launcher_totals::SplitTotals;
 
 bool IsPhysicalFileDownloadRequired(const PatchFiles& files, const BundleVersion& target, bool split) {
   const auto file = files.PathOf(target.bundleName);
@@ -423,7 +428,8 @@ engine::Routine MirelLauncher::WaitForBox() {
   UIAlramPanel* box = uiAlramPanel.Get();
   if (box == nullptr) co_return;
   engine::SceneObject* object = box->sceneObject();
-  co_await engine::Until([object] { return !object->activeSelf(); });
+  const std::function<bool()> waitOver = [object] { return !object->activeSelf(); };
+  co_await engine::Until(waitOver);
 }
 
 // ---- downloads ----
@@ -575,7 +581,7 @@ engine::Routine MirelLauncher::CheckNotice() {
     } else {
       message = LauncherStringTable::MaintenanceText(record.maintenance_msg).value_or("maintenance_msg");
     }
-    const auto hide = [box] { box->Hide(); };
+    const std::function<void()> hide = [box] { box->Hide(); };
     if (record.maintenance == 2) {
       box->ShowAlramTwoButton(GetString("ui_notice"), message, record.open_time, GetString("ui_quit"),
                               GetString("ui_viewnotice"), hide, hide);
@@ -600,7 +606,7 @@ engine::Routine MirelLauncher::CheckNotice() {
     co_await engine::Seconds(0.1);
   }
   if ((record.update_status == 1 || record.update_status == 2) && box != nullptr) {
-    const auto hide = [box] { box->Hide(); };
+    const std::function<void()> hide = [box] { box->Hide(); };
     bool update = true;
     if (record.update_status == 2) {
       box->ShowAlramOneButton(GetString("ui_notice"), GetString("must_update"), GetString("msg_update"), hide);
@@ -681,7 +687,8 @@ engine::Routine MirelLauncher::CheckTutorialDone() {
     }
   });
   Transfer* t = transfer.get();
-  co_await engine::Until([t] { return t->done; });
+  const std::function<bool()> waitOver = [t] { return t->done; };
+  co_await engine::Until(waitOver);
   const engine::HttpResponse& r = t->response;
   if (!r.Ok()) {
     engine::Log::Error(kMirelLauncherTag, "[WebCall][ToturialDone] error : {}", r.error.empty() ? std::to_string(r.code) : r.error);
@@ -799,7 +806,7 @@ engine::Routine MirelLauncher::ShowDownloadConfirmation(std::int64_t totalBytes,
   const auto requiredMB = static_cast<std::int32_t>((std::max(totalBytes, NeededInstallBytes()) + 1048575) >> 20);
   UIAlramPanel* box = uiAlramPanel.Get();
   if (box == nullptr) co_return;
-  const auto hide = [box] { box->Hide(); };
+  const std::function<void()> hide = [box] { box->Hide(); };
   CurrentDiskFreeSpace_MB_ = LauncherDevice::GetFreeSapceMBytes(files_->folder());
   while (CurrentDiskFreeSpace_MB_ < requiredMB) {
     engine::Log::Warning(kMirelLauncherTag, "free {} MB, needed {} MB", CurrentDiskFreeSpace_MB_, requiredMB);
@@ -845,7 +852,9 @@ engine::Routine MirelLauncher::StartDownloadProcess() {
   SetGage(1.0f);
   if (!lstDownloadBundles_.empty()) {
     const std::string index = files_->IndexName();
-    const auto named = [&index](const BundleVersion& v) { return v.bundleName == index; };
+    const std::function<bool(const BundleVersion&)> named = [&index](const BundleVersion& v) {
+      return v.bundleName == index;
+    };
     BundleVersion entry;
     entry.bundleName = index;
     if (const BundleVersion* listed = targetManifest_->FindVersionByBundleName(index)) entry = *listed;
@@ -962,7 +971,8 @@ engine::Routine MirelLauncher::DownloadPatchFiles(int tindex) {
           });
       unpacks_.push_back(request);
       AsyncUncompressZipRequest* unpack = request.get();
-      co_await engine::Until([unpack] { return unpack->IsComplete(); });
+      const std::function<bool()> waitOver = [unpack] { return unpack->IsComplete(); };
+      co_await engine::Until(waitOver);
       engine::Files::Delete(archive);
       installedOk = !request->IsError();
       installError = request->message;
@@ -1120,7 +1130,8 @@ engine::Routine MirelLauncher::RunGame(bool CloseMovieFrame) {
                                       if (found) MirelHelper::mirelRootSceneInstance = scene;
                                       loaded = true;
                                     });
-  co_await engine::Until([&loaded] { return loaded; });
+  const std::function<bool()> waitOver = [&loaded] { return loaded; };
+  co_await engine::Until(waitOver);
   if (!found) {
     co_await OnDefferedErrorMessage(fmt::format("FOUND NOT {0}", rootScene_));
     co_return;

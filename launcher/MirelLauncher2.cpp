@@ -190,7 +190,8 @@ engine::Routine MirelLauncher2::WaitForBox() {
   UIAlramPanel* box = _AlramPanel.Get();
   if (box == nullptr) co_return;
   engine::SceneObject* object = box->sceneObject();
-  co_await engine::Until([object] { return !object->activeSelf(); });
+  const std::function<bool()> waitOver = [object] { return !object->activeSelf(); };
+  co_await engine::Until(waitOver);
 }
 
 engine::Routine MirelLauncher2::OnDownloadVersionFilePass() {
@@ -234,7 +235,7 @@ engine::Routine MirelLauncher2::OnCheckNoticePass() {
   const versions& record = _LocationVersion;
   UIAlramPanel* box = _AlramPanel.Get();
   if (box == nullptr) co_return;
-  const auto hide = [box] { box->Hide(); };
+  const std::function<void()> hide = [box] { box->Hide(); };
   if (record.maintenance >= 1) {
     box->ShowAlramTwoButton(S("ui_notice"), MirelLauncherStrings::LoadMaintenanceMessage(record.maintenance_msg),
                             S("ui_viewnotice"), S("ui_quit"), hide, hide);
@@ -365,7 +366,7 @@ engine::Routine MirelLauncher2::OnProcessPrePatchPass() {
     if (const std::size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, size);
     UIAlramPanel* box = _AlramPanel.Get();
     if (box == nullptr) co_return;
-    const auto hide = [box] { box->Hide(); };
+    const std::function<void()> hide = [box] { box->Hide(); };
     confirming_ = true;
     box->ShowAlramTwoButton(S("ui_notice"), message, S("ui_quit"), S("ui_download"), hide, hide);
     co_await WaitForBox();
@@ -478,7 +479,8 @@ engine::Routine MirelLauncher2::OnDownloadPatchPass_PerThread(int ThreadIndex) {
                                                                                                  message);
                                                       });
       AsyncUncompressZipRequest* unpack = request.get();
-      co_await engine::Until([unpack] { return unpack->IsComplete(); });
+      const std::function<bool()> waitOver = [unpack] { return unpack->IsComplete(); };
+      co_await engine::Until(waitOver);
       engine::Files::Delete(final);
       ok = !request->IsError();
       error = request->message;
@@ -597,7 +599,8 @@ engine::Routine MirelLauncher2::OnUncompressAllPackageFilePass() {
           return PatchInstaller::StagePackageArchive(files, manifest, archive, staged.get(), message);
         });
     AsyncUncompressZipRequest* unpack = request.get();
-    co_await engine::Until([unpack] { return unpack->IsComplete(); });
+    const std::function<bool()> waitOver = [unpack] { return unpack->IsComplete(); };
+    co_await engine::Until(waitOver);
     engine::Files::Delete(archive);
     if (failed_) co_return;
     if (request->IsError()) {
@@ -674,7 +677,8 @@ engine::Routine MirelLauncher2::OnProcessPostPatchPass() {
     if (found) MirelHelper::mirelRootSceneInstance = scene;
     loaded = true;
   });
-  co_await engine::Until([&loaded] { return loaded; });
+  const std::function<bool()> waitOver = [&loaded] { return loaded; };
+  co_await engine::Until(waitOver);
   if (!found) {
     OnErrorMessageAndQuitGame("FOUND NOT Root");
     co_return;

@@ -63,7 +63,8 @@ void UIMovieFrame::OnVideoPrepared() {
 
 engine::Routine UIMovieFrame::LoadAndPlayVideo() {
   if (engine::SceneObject* close = _CloseButton.Get()) close->SetActive(true);
-  co_await engine::While([this] { return playerPlaying_; });
+  const std::function<bool()> stillWaiting = [this] { return playerPlaying_; };
+  co_await engine::While(stillWaiting);
   OnClickedCloseButton();
 }
 

@@ -71,7 +71,8 @@ engine::Routine MirelFirebaseControl::StartMessaging() {
     dependenciesAvailable_ = status == sdk::messaging::DependencyStatus::Available;
     dependenciesDone_ = true;
   });
-  co_await engine::Until([this] { return dependenciesDone_; });
+  const std::function<bool()> waitOver = [this] { return dependenciesDone_; };
+  co_await engine::Until(waitOver);
   if (!dependenciesAvailable_) {
     Initialize = true;
     Initializing = false;
@@ -90,14 +91,16 @@ engine::Routine MirelFirebaseControl::StartMessaging() {
     engine::Log::Info(kMirelFirebaseControlTag, "messaging permission request {}", granted ? "granted" : "refused");
     permissionDone_ = true;
   });
-  co_await engine::Until([this] { return permissionDone_; });
+  const std::function<bool()> waitOver2 = [this] { return permissionDone_; };
+  co_await engine::Until(waitOver2);
   tokenDone_ = false;
   messaging_->GetTokenAsync([this, alive = engine::Ref<MirelFirebaseControl>(this)](const std::string& token) {
     if (!alive) return;
     firebaseToken_ = token;
     tokenDone_ = true;
   });
-  co_await engine::Until([this] { return tokenDone_; });
+  const std::function<bool()> waitOver3 = [this] { return tokenDone_; };
+  co_await engine::Until(waitOver3);
   Initialize = true;
   Initializing = false;
 }

@@ -71,7 +71,7 @@ std::optional<MirelActorAsset::Value> MirelActorAsset::Read(const char* property
     source = &*_mpb;
   }
   if (!source) return std::nullopt;
-  Value v{kind};
+  Value v{kind, 0.0f, {}};
   if (kind == Value::Float) {
     v.f = source->GetFloat(property);
   } else {

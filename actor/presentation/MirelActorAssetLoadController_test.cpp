@@ -269,7 +269,6 @@ TEST_F(MirelActorAssetLoadControllerTest, TheActorsModelPlaysOnTheInstalledTempl
   EXPECT_EQ(ModelOf(self)->ModelAssetBundle().modelObject()->transform()->parent(), self->transform());
 }
 
-}  // namespace
 // The sample vest's part brings two dye channels. Dyed anew while worn, it
 // keeps its model and shows the new colours at once; its colours taken
 // off, it is no dye asset any more.
@@ -298,4 +297,5 @@ TEST_F(MirelActorAssetLoadControllerTest, AWornPartDyedAnewShowsItsNewColoursWit
   EXPECT_EQ(body->assetObject(), object);
 }
 
+}  // namespace
 }  // namespace presentation_test

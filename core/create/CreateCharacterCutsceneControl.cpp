@@ -42,9 +42,10 @@ void CreateCharacterCutsceneControl::Init(engine::Behaviour* host, Slots* actorS
   std::weak_ptr<CreateCharacterCutsceneControl*> life = _life;
   engine::Ref<engine::SceneObject> cutScene(createCutSceneObj);
   host->StartRoutine([life, actorSlots, cutScene, onFinish = std::move(onFinish)]() -> engine::Routine {
-    co_await engine::Until([actorSlots] {
+    const std::function<bool()> waitOver = [actorSlots] {
       return (*actorSlots)[0].IsBaseModelLoaded() && (*actorSlots)[1].IsBaseModelLoaded();
-    });
+    };
+    co_await engine::Until(waitOver);
     if (life.expired()) co_return;
     const std::vector<std::int64_t> actors = {(*actorSlots)[0]._dummyActor, (*actorSlots)[1]._dummyActor};
     InputCameraFace::Get().PlayCreateActor(

@@ -164,7 +164,8 @@ engine::Routine MirelLoginScene::StartUp() {
 
 engine::Routine MirelLoginScene::_TryConnectToGatewayServer() {
   if (!MirelNetwork::IsConnect) MirelNetwork::Connect();
-  co_await engine::Until([] { return MirelNetwork::IsConnect; });
+  const std::function<bool()> waitOver = [] { return MirelNetwork::IsConnect; };
+  co_await engine::Until(waitOver);
 }
 
 void MirelLoginScene::TryConnectToGatewayServer() {
@@ -206,7 +207,8 @@ engine::Routine MirelLoginScene::DestroyOldScene() {
   // The wait's predicate holds a plain pointer; the frame's `unload` keeps
   // the operation alive.
   engine::AsyncOperation* operation = unload.get();
-  co_await engine::Until([operation] { return operation->isDone(); });
+  const std::function<bool()> waitOver = [operation] { return operation->isDone(); };
+  co_await engine::Until(waitOver);
 }
 
 void MirelLoginScene::Update() { UpdateAgentStausLabel(MirelHelper::AgentStatus); }

@@ -164,7 +164,8 @@ void MirelLoginScene::OnClickedLoginGuestButton() {
 // ------------------------------------------------------- login process
 
 engine::Routine MirelLoginScene::WaitPopupAnswer() {
-  co_await engine::Until([this] { return ShowPopupResult != 0; });
+  const std::function<bool()> waitOver = [this] { return ShowPopupResult != 0; };
+  co_await engine::Until(waitOver);
 }
 
 void MirelLoginScene::ReturnToButtons() {
@@ -228,7 +229,8 @@ engine::Routine MirelLoginScene::CheckMaintenance(bool* goOn) {
       self->RefreshVersionsResult = ok;
       self->IsCompletedRefreshVersion = true;
     });
-    co_await engine::Until([this] { return IsCompletedRefreshVersion; });
+    const std::function<bool()> waitOver = [this] { return IsCompletedRefreshVersion; };
+    co_await engine::Until(waitOver);
     if (!RefreshVersionsResult) {
       ShowPopup(StringsFace::Text("systemMsg_server_Login_Fail_retry"), "", true, PopupAnswer(1), PopupAnswer(2));
       co_await WaitPopupAnswer();
@@ -312,7 +314,8 @@ engine::Routine MirelLoginScene::SocialSignIn(ISocialService* service, SOCIAL_LO
       self->SocialLoginResult_ = result.Result;
       self->IsCompletedSocialLogin = true;
     });
-    co_await engine::Until([this] { return IsCompletedSocialLogin; });
+    const std::function<bool()> waitOver = [this] { return IsCompletedSocialLogin; };
+    co_await engine::Until(waitOver);
     if (SocialLoginResult_ == LOGIN_RESULT::LOGIN_FAILED) {
       ShowPopupResult = 0;
       ShowPopup(StringsFace::Text("systemMsg_server_Login_Fail_retry"), "", true, PopupAnswer(1), PopupAnswer(2));
@@ -426,7 +429,8 @@ engine::Routine MirelLoginScene::_OnStartButtonClick() {
   // The wait's predicate holds a plain pointer; the frame's `answer` keeps
   // the value alive.
   const int* answered = answer.get();
-  co_await engine::Until([answered] { return *answered != 0; });
+  const std::function<bool()> waitOver = [answered] { return *answered != 0; };
+  co_await engine::Until(waitOver);
   if (*answer == 1) {
     HideConnecting();
     co_return;
@@ -465,7 +469,8 @@ void MirelLoginScene::OnSelectGuildStarted() {
 engine::Routine MirelLoginScene::ShowTeamSelectWhenBuilt() {
   // The window builds itself at its first frame and hides; it is shown
   // once built.
-  co_await engine::Until([this] { return !_teamSelectWnd || _teamSelectWnd->IsBuilt(); });
+  const std::function<bool()> waitOver = [this] { return !_teamSelectWnd || _teamSelectWnd->IsBuilt(); };
+  co_await engine::Until(waitOver);
   co_await engine::NextFrame();
   if (_teamSelectWnd && InputCameraFace::Get().IsPlaying()) _teamSelectWnd->sceneObject()->SetActive(true);
 }
@@ -494,5 +499,6 @@ void MirelLoginScene::OnClickedConnecting_CancelButton() {
 engine::Routine MirelLoginScene::ConnectingTunnel() {
   co_await engine::Seconds(0.75);
   if (!MirelNetwork::IsConnect) MirelNetwork::Connect();
-  co_await engine::Until([] { return MirelNetwork::IsConnect; });
+  const std::function<bool()> waitOver = [] { return MirelNetwork::IsConnect; };
+  co_await engine::Until(waitOver);
 }

@@ -221,7 +221,7 @@ void MirelPlayScene::FadeInPlayScene() {
 
 engine::Routine MirelPlayScene::FadeInRoutine() {
   co_await engine::Seconds(kFadeInDelaySeconds);
-  auto onFadeIn = [](bool success) {
+  const std::function<void(bool)> onFadeIn = [](bool success) {
     if (success) MirelPacketRelayStart::getDefault()->OnFadeInPlayScene();
   };
   UILoadingScreen* screen = LoadingScreen();

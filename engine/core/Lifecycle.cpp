@@ -80,16 +80,15 @@ struct Lifecycle::Impl {
   // --- lists ---
 
   static void Register(Behaviour& b) {
-    LifecycleState& s = S();
-    auto add = [&](int index) {
-      BehaviourList& list = s.lists[index];
+    const bool listed[kListCount] = {true, (b.callbacks_ & Behaviour::kUpdate) != 0,
+                                     (b.callbacks_ & Behaviour::kLateUpdate) != 0,
+                                     (b.callbacks_ & Behaviour::kFixedUpdate) != 0};
+    for (int index = 0; index < kListCount; ++index) {
+      if (!listed[index]) continue;
+      BehaviourList& list = S().lists[index];
       b.slots_[index] = static_cast<int>(list.items.size());
       list.items.push_back(&b);
-    };
-    add(kAllList);
-    if (b.callbacks_ & Behaviour::kUpdate) add(kUpdateList);
-    if (b.callbacks_ & Behaviour::kLateUpdate) add(kLateList);
-    if (b.callbacks_ & Behaviour::kFixedUpdate) add(kFixedList);
+    }
   }
 
   static void Unregister(Component& c) {

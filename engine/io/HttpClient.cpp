@@ -22,49 +22,12 @@
 #include "engine/io/Files.h"
 
 namespace engine {
-namespace {
-
-constexpr std::string_view kHttpClientTag = "http";
-// How much of an error page a download keeps in the response body.
-constexpr std::size_t kErrorBodyLimit = 64 * 1024;
-
-// The life of a request, shared by the worker and the handles. Exactly one
-// side moves it away from Active, which decides who reports the outcome.
-enum Phase : int { kActive, kCancelled, kFinished };
+// A request as the worker keeps it; in a named namespace because the
+// client's core holds such records.
+namespace http_client_detail {
 
 using PhasePtr = std::shared_ptr<std::atomic<int>>;
 using AlivePtr = std::shared_ptr<std::atomic<bool>>;
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
-    s.remove_suffix(1);
-  }
-  return s;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-// The URL without credentials, query or fragment: those may carry tokens,
-// which never go to the log.
-std::string ForLog(std::string_view url) {
-  url = url.substr(0, url.find_first_of("?#"));
-  const std::size_t scheme = url.find("://");
-  const std::size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
-  const std::size_t at = url.find('@', hostStart);
-  if (at != std::string_view::npos && at < url.find('/', hostStart)) {
-    return std::string(url.substr(0, hostStart)) + std::string(url.substr(at + 1));
-  }
-  return std::string(url);
-}
-
-std::string ForLog(const HttpRequest& request) {
-  return request.privateUrl ? std::string("(a private address)") : ForLog(request.url);
-}
 
 struct Job {
   HttpRequest request;
@@ -102,6 +65,54 @@ struct Job {
 
   bool downloading() const { return !request.downloadTo.empty(); }
 };
+
+}  // namespace http_client_detail
+
+namespace {
+
+using http_client_detail::AlivePtr;
+using http_client_detail::PhasePtr;
+
+constexpr std::string_view kHttpClientTag = "http";
+// How much of an error page a download keeps in the response body.
+constexpr std::size_t kErrorBodyLimit = 64 * 1024;
+
+// The life of a request, shared by the worker and the handles. Exactly one
+// side moves it away from Active, which decides who reports the outcome.
+enum Phase : int { kActive, kCancelled, kFinished };
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
+    s.remove_suffix(1);
+  }
+  return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// The URL without credentials, query or fragment: those may carry tokens,
+// which never go to the log.
+std::string ForLog(std::string_view url) {
+  url = url.substr(0, url.find_first_of("?#"));
+  const std::size_t scheme = url.find("://");
+  const std::size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+  const std::size_t at = url.find('@', hostStart);
+  if (at != std::string_view::npos && at < url.find('/', hostStart)) {
+    return std::string(url.substr(0, hostStart)) + std::string(url.substr(at + 1));
+  }
+  return std::string(url);
+}
+
+std::string ForLog(const HttpRequest& request) {
+  return request.privateUrl ? std::string("(a private address)") : ForLog(request.url);
+}
+
+using http_client_detail::Job;
 
 void PostResult(Job& job) {
   if (job.progress && job.response.Ok() && job.lastProgress < 1.0f) {

@@ -18,16 +18,16 @@ constexpr int kMaxPolys = 4096;
 constexpr int kMaxNodes = 4096;
 // Position and height queries look for the polygon straight above or below.
 constexpr float kPointExtent = 0.01f;
-
-struct MeshFree {
-  void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
-};
-struct QueryFree {
-  void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
-};
 }  // namespace
 
 struct NavMesh::Detour {
+  struct MeshFree {
+    void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
+  };
+  struct QueryFree {
+    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+  };
+
   std::unique_ptr<dtNavMesh, MeshFree> mesh;
   std::unique_ptr<dtNavMeshQuery, QueryFree> query;
   dtQueryFilter pathFilter;  // with the exclude flags

@@ -21,6 +21,8 @@ struct Entry {
 
 bool IsSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000; }
 
+constexpr char32_t kNoBreakSpace = 0x00A0;
+
 float Advance(char32_t cp, float size, bool markup) {
   if (markup || cp == U'\n' || cp == U'\r') return 0.0f;
   if (cp == U'\t') return size * 2.0f;
@@ -53,32 +55,41 @@ std::vector<Entry> Entries(std::string_view text, const TextGenerationSettings& 
   return out;
 }
 
-// Indexes of the entries that start a line.
+// Indexes of the entries that start a line. A line breaks after a space
+// and before and after a full-width character; a word is never cut: one
+// wider than the line stays whole on a line of its own. Words glued with
+// no-break spaces stay together while they fit, and break at those spaces
+// only when the glued run alone is wider than the line.
 std::vector<std::size_t> BreakLines(const std::vector<Entry>& entries, const TextGenerationSettings& s) {
   const float width = s.generationExtents.x;
   const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap && width > 0.0f;
   std::vector<std::size_t> starts{0};
   float x = 0.0f;
   long breakAfter = -1;
+  long glueAfter = -1;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     if (e.cp == U'\n' && !e.markup) {
       starts.push_back(i + 1);
       x = 0.0f;
-      breakAfter = -1;
+      breakAfter = glueAfter = -1;
       continue;
     }
     const long lineStart = static_cast<long>(starts.back());
     if (Utf8::IsFullWidth(e.cp) && static_cast<long>(i) > lineStart) breakAfter = static_cast<long>(i) - 1;
-    if (wrap && e.advance > 0.0f && x > 0.0f && x + e.advance > width + kFit && !IsSpace(e.cp)) {
-      const std::size_t start = breakAfter >= lineStart ? static_cast<std::size_t>(breakAfter + 1) : i;
+    const bool spills = wrap && e.advance > 0.0f && x + e.advance > width + kFit && !IsSpace(e.cp) &&
+                        e.cp != kNoBreakSpace;
+    const long at = breakAfter >= lineStart ? breakAfter : glueAfter >= lineStart ? glueAfter : -1;
+    if (spills && at >= 0) {
+      const std::size_t start = static_cast<std::size_t>(at + 1);
       starts.push_back(start);
       x = 0.0f;
       for (std::size_t k = start; k < i; ++k) x += entries[k].advance;
-      breakAfter = -1;
+      breakAfter = glueAfter = -1;
     }
     x += e.advance;
     if (IsSpace(e.cp) || Utf8::IsFullWidth(e.cp)) breakAfter = static_cast<long>(i);
+    if (e.cp == kNoBreakSpace) glueAfter = static_cast<long>(i);
   }
   return starts;
 }

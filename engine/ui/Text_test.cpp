@@ -112,9 +112,37 @@ TEST_F(TextTest, WrappingBreaksAfterSpacesAndAroundFullWidthCharacters) {
   text->SetText("\xE6\xBC\xA2\xE6\xBC\xA2\xE6\xBC\xA2\xE6\xBC\xA2\xE6\xBC\xA2\xE6\xBC\xA2\xE6\xBC\xA2");
   EXPECT_EQ(text->cachedTextGenerator().lineCount(), 2);
   EXPECT_EQ(text->cachedTextGenerator().lines()[1].startCharIdx, 5);
-  // A word too long for the line is cut inside.
-  text->SetText("abcdefghijkl");
-  EXPECT_EQ(text->cachedTextGenerator().lines()[1].startCharIdx, 10);
+}
+
+// Lines break between words, never inside one: a word wider than the line
+// (a tab's caption in a narrow tab) keeps a line of its own.
+TEST_F(TextTest, WrappingNeverCutsAWord) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<int> lineStarts;
+  };
+  const Case cases[] = {
+      {"hello world", 50, {0, 6}},
+      {"Search", 40, {0}},
+      {"Growth", 50, {0}},
+      {"Settle the bill", 40, {0, 7, 11}},
+      {"ab abcdefgh cd", 50, {0, 3, 12}},
+      {"abcdefghijkl", 100, {0}},
+      {"ab\xE6\xBC\xA2\xE5\xAD\x97", 30, {0, 2, 3}},  // full-width characters break around themselves
+      // Words glued with no-break spaces break there only when the run is
+      // wider than the line, and at a plain space where there is one.
+      {"Hello\u00A0is\u00A0anyone", 60, {0, 6, 9}},
+      {"ok go\u00A0on", 60, {0, 3}},
+  };
+  Text* text = Make<Text>({100, 400}, 20);  // half-width characters advance 10, full-width ones 20
+  for (const Case& c : cases) {
+    RectTransform::Of(text)->SetSizeDelta({c.width, 400});
+    text->SetText(c.text);
+    std::vector<int> starts;
+    for (const UILineInfo& line : text->cachedTextGenerator().lines()) starts.push_back(line.startCharIdx);
+    EXPECT_EQ(starts, c.lineStarts) << c.text << " in " << c.width;
+  }
 }
 
 TEST_F(TextTest, CharacterPositionsLinesAndAlignment) {

@@ -1,5 +1,7 @@
 #include "features/quests/PilotNpcDialog.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -16,9 +18,16 @@ namespace {
 
 constexpr const char* kPilotNpcDialogTag = "AutoPilot";
 constexpr int kNpcTalk = 3;
+// The actor state machine's walking states: a move, a walk to a target and
+// a walk along a cut path.
+constexpr int kWalkingStates[] = {0, 9, 18};
 constexpr double kLookSeconds = 10.0;
 constexpr double kTalkSeconds = 30.0;
 constexpr double kPageReadSeconds = 0.5;
+// A walk that ends short of the NPC (cut by a late correction of the
+// player's position, or by something in the way) leaves the player
+// standing without a dialog; after this long the pilot walks again.
+constexpr double kStandingSeconds = 1.0;
 
 bool Shown(const engine::Ref<engine::Button>& button) {
   return button.Get() && button->sceneObject()->activeInHierarchy();
@@ -49,18 +58,16 @@ engine::Button* PilotNpcDialog::ShownButton() const {
 PilotNpcDialog::Stage PilotNpcDialog::Advance(MirelQuests& quests) {
   ActorsFace& actors = ActorsFace::Get();
   if (!actors.HasControlActor()) return Stage::Going;
-  // While talking the dialog itself holds the picks back.
-  if (phase_ == Phase::LookingForTheNpc && !actors.IsReadyToPick(true)) return Stage::Going;
+  // While talking the dialog itself holds the picks back; the walk starts
+  // once the player stands, the moves of an earlier step done.
+  if (phase_ == Phase::LookingForTheNpc && (!actors.IsReadyToPick(true) || !Standing())) return Stage::Going;
   const double now = engine::Time::time();
   if (since_ < 0.0) since_ = now;
   if (phase_ == Phase::LookingForTheNpc) {
-    const std::int64_t npc = NpcWithAQuest();
-    if (npc < 0) return now - since_ < kLookSeconds ? Stage::Going : Stage::NobodyToTalkTo;
-    // The monster of the last fight stays targeted after its death; with a
-    // target the walk would wait on the server.
-    if (actors.TargetId(actors.ControlActorId())) actors.UnTarget();
-    engine::Log::Info(kPilotNpcDialogTag, "walking to {} to talk", npc);
-    actors.DoMoveTargetActor(npc, kNpcTalk, false);
+    npc_ = NpcWithAQuest();
+    if (npc_ < 0) return now - since_ < kLookSeconds ? Stage::Going : Stage::NobodyToTalkTo;
+    engine::Log::Info(kPilotNpcDialogTag, "walking to {} to talk", npc_);
+    WalkToTheNpc(now);
     phase_ = Phase::Talking;
     since_ = now;
     return Stage::Going;
@@ -69,8 +76,38 @@ PilotNpcDialog::Stage PilotNpcDialog::Advance(MirelQuests& quests) {
   if (!dialog.CurrentQuestId().empty() && !dialog.IsTyping()) {
     if (ShownButton()) return Stage::AtTheButton;
     ReadThePage(quests, now);
+  } else if (dialog.CurrentQuestId().empty() && !quests.IsNPCInteractionMenuShown() && actors.IsReadyToPick(true)) {
+    WalkAgainWhenStandingShort(now);
   }
   return now - since_ < kTalkSeconds ? Stage::Going : Stage::TimedOut;
+}
+
+bool PilotNpcDialog::Standing() {
+  ActorsFace& actors = ActorsFace::Get();
+  const std::optional<int> state = actors.CurrentStateType(actors.ControlActorId());
+  return state && std::find(std::begin(kWalkingStates), std::end(kWalkingStates), *state) == std::end(kWalkingStates);
+}
+
+void PilotNpcDialog::WalkToTheNpc(double now) {
+  ActorsFace& actors = ActorsFace::Get();
+  // The monster of the last fight stays targeted after its death; with a
+  // target the walk would wait on the server.
+  if (actors.TargetId(actors.ControlActorId())) actors.UnTarget();
+  actors.DoMoveTargetActor(npc_, kNpcTalk, false);
+  standingSince_ = -1.0;
+  walkedAt_ = now;
+}
+
+// The walk ended without the NPC's dialog: the player stands short of him.
+void PilotNpcDialog::WalkAgainWhenStandingShort(double now) {
+  if (!Standing() || now == walkedAt_) {
+    standingSince_ = -1.0;
+    return;
+  }
+  if (standingSince_ < 0.0) standingSince_ = now;
+  if (now - standingSince_ < kStandingSeconds || !ActorsFace::Get().HasActor(npc_)) return;
+  engine::Log::Info(kPilotNpcDialogTag, "standing short of {}: walking to him again", npc_);
+  WalkToTheNpc(now);
 }
 
 // A page that waits on its next button is read for a moment, then turned.

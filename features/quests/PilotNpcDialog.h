@@ -10,9 +10,10 @@ namespace engine {
 class Button;
 }
 
-// How the pilot talks to an NPC about a quest: it sends the player to the
-// first NPC in the field with a quest in the given state and reads his
-// quest dialog page by page until the dialog's given button shows.
+// How the pilot talks to an NPC about a quest: once the player stands, it
+// sends him to the first NPC in the field with a quest in the given state
+// (again when the walk leaves him standing short of the NPC) and reads the
+// NPC's quest dialog page by page until the dialog's given button shows.
 class PilotNpcDialog {
  public:
   using DialogButton = engine::Ref<engine::Button> DialogWindowParts::*;
@@ -37,11 +38,18 @@ class PilotNpcDialog {
  private:
   enum class Phase { LookingForTheNpc, Talking };
   std::int64_t NpcWithAQuest() const;
+  // The player stands: no walk of his own going on.
+  static bool Standing();
+  void WalkToTheNpc(double now);
+  void WalkAgainWhenStandingShort(double now);
   void ReadThePage(MirelQuests& quests, double now);
 
   int questStatus_;
   DialogButton button_;
   Phase phase_ = Phase::LookingForTheNpc;
+  std::int64_t npc_ = -1;
   double since_ = -1.0;
+  double walkedAt_ = -1.0;
+  double standingSince_ = -1.0;
   double pageShownAt_ = -1.0;
 };

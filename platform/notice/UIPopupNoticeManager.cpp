@@ -65,7 +65,8 @@ engine::Routine UIPopupNoticeManager::PlayNotices() {
     }
     if (_PopupNotice->SetData(notice)) {
       co_await engine::NextFrame();
-      co_await engine::While([this] { return _PopupNotice && _PopupNotice->IsShow(); });
+      const std::function<bool()> stillWaiting = [this] { return _PopupNotice && _PopupNotice->IsShow(); };
+      co_await engine::While(stillWaiting);
       notice.IsClose = true;
       co_await engine::Seconds(kGapSeconds);
     } else {

@@ -241,11 +241,13 @@ engine::Routine UITermPopup::StartRoutine_() {
   SettingsFace& settings = SettingsFace::Get();
   if (!settings.IsDayPushAlram()) {
     ShowMessage("system_push_reject2");
-    co_await engine::Until([this] { return !IsMessageBoxShown(); });
+    const std::function<bool()> waitOver = [this] { return !IsMessageBoxShown(); };
+    co_await engine::Until(waitOver);
   }
   if (!settings.IsNightPushAlram()) {
     ShowMessage("system_night_push_reject2");
-    co_await engine::Until([this] { return !IsMessageBoxShown(); });
+    const std::function<bool()> waitOver2 = [this] { return !IsMessageBoxShown(); };
+    co_await engine::Until(waitOver2);
   }
   std::function<void()> start = std::move(_OnStartButtonCallback);
   _OnStartButtonCallback = nullptr;

@@ -139,7 +139,8 @@ engine::Routine UIWebview::StartUp() {
   prefab->Native2DModeEnabled = true;
   prefab->NativeOnScreenKeyboardEnabled = true;
   prefab->KeyboardEnabled = true;
-  co_await engine::Until([this] { return _isDisposing || !_canvasWebview || _canvasWebview->IsInitialized(); });
+  const std::function<bool()> waitOver = [this] { return _isDisposing || !_canvasWebview || _canvasWebview->IsInitialized(); };
+  co_await engine::Until(waitOver);
   sdk::webview::WebView* webView = GetWebView();
   if (_isDisposing || !webView) {
     engine::Log::Warning(kTag, "[UIWebview] The web view component is missing or inactive after the wait");
@@ -188,7 +189,8 @@ void UIWebview::SetUrl(const std::string& url) {
 }
 
 engine::Routine UIWebview::OpenUrl(std::string url, std::uint64_t load) {
-  co_await engine::Until([this] { return _isDisposing || (_isInitialized && GetWebView() != nullptr); });
+  const std::function<bool()> waitOver = [this] { return _isDisposing || (_isInitialized && GetWebView() != nullptr); };
+  co_await engine::Until(waitOver);
   sdk::webview::WebView* webView = GetWebView();
   if (_isDisposing || !webView) co_return;
   webView->StopLoad();
@@ -196,10 +198,11 @@ engine::Routine UIWebview::OpenUrl(std::string url, std::uint64_t load) {
   const std::uint64_t before = webView->EndedLoads();
   showingErrorPage_ = false;
   webView->LoadUrl(url, _headers);
-  co_await engine::Until([this, before] {
+  const std::function<bool()> waitOver2 = [this, before] {
     sdk::webview::WebView* view = GetWebView();
     return _isDisposing || !view || view->EndedLoads() > before;
-  });
+  };
+  co_await engine::Until(waitOver2);
   if (!_isDisposing) StartProbe(url, load);
 }
 

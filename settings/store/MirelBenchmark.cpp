@@ -86,9 +86,10 @@ engine::Routine MirelBenchmark::Run() {
   for (int& total : totals) {
     measuring_ = std::async(std::launch::async, &MirelBenchmark::MeasureTotal, trialSeconds);
     std::future<int>* measuring = &measuring_;
-    co_await engine::Until([measuring] {
+    const std::function<bool()> waitOver = [measuring] {
       return measuring->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+    };
+    co_await engine::Until(waitOver);
     total = measuring_.get();
   }
   const int score = (totals[0] + totals[1]) / 2;

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "assets/MirelBundleDB.h"
 #include "engine/assets/AssetBundle.h"
@@ -175,6 +179,46 @@ TEST_F(BundlePackerTest, ATemplateParameterArrayIsItsLines) {
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->params().at("layout"), "a: 1\nb: 2");
   engine::TemplateRegistry::Unregister("B");
+}
+
+// Every sprite that a template of the sample patch set names for one of its
+// parts is one of the sample bundles' sprites: no part is left without its
+// picture.
+TEST_F(BundlePackerTest, TheSampleBundlesCarryEverySpriteTheirTemplatesName) {
+  const fs::path sample = MIREL_BUNDLEPACKER_SAMPLE_DIR;
+  std::ifstream in(sample / "patchset.json");
+  nlohmann::json doc = nlohmann::json::parse(in);
+  doc["archives"] = false;
+  std::string error;
+  auto packer = BundlePacker::FromDescription(doc.dump(), sample, &error);
+  ASSERT_TRUE(packer.has_value()) << error;
+  ASSERT_TRUE(packer->Pack(dir_ / "out", &error).has_value()) << error;
+  std::vector<engine::AssetBundle*> bundles;
+  for (const nlohmann::json& b : doc["bundles"]) {
+    bundles.push_back(engine::AssetBundle::LoadFromFile(dir_ / "out" / b["name"].get<std::string>()));
+    ASSERT_NE(bundles.back(), nullptr) << b["name"];
+  }
+  const auto carried = [&bundles](const std::string& path) {
+    return std::any_of(bundles.begin(), bundles.end(), [&path](engine::AssetBundle* bundle) {
+      return bundle->LoadAsset<engine::Sprite>("Assets/Bundles/MainResources/" + path) != nullptr;
+    });
+  };
+  std::set<std::string> named;
+  for (const nlohmann::json& b : doc["bundles"]) {
+    for (const nlohmann::json& asset : b.value("assets", nlohmann::json::array())) {
+      const nlohmann::json params = asset.value("params", nlohmann::json::object());
+      for (const nlohmann::json& line : params.value("sprites", nlohmann::json::array())) {
+        const std::string text = line.get<std::string>();
+        const std::size_t colon = text.find(':');
+        ASSERT_NE(colon, std::string::npos) << text;
+        std::string path = text.substr(colon + 1);
+        path.erase(0, path.find_first_not_of(' '));
+        named.insert(path);
+        EXPECT_TRUE(carried(path)) << asset["name"] << " names " << path;
+      }
+    }
+  }
+  EXPECT_FALSE(named.empty());
 }
 
 }  // namespace

@@ -19,13 +19,18 @@ bool TableBuilderFail(std::string* error, const std::string& message) {
   return false;
 }
 
+}  // namespace
+
+// Named, not anonymous: the builder's tables hold these.
+namespace built_tables {
 struct Table {
   const tablecodec::TableCodec* codec = nullptr;
   std::vector<nlohmann::json> rows;
   std::vector<std::string> origins;  // where each row came from
 };
+}  // namespace built_tables
 
-}  // namespace
+using built_tables::Table;
 
 struct TableBuilder::Tables {
   std::map<std::string, Table> byClass;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "ui/framework/MirelBuiltInFonts.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ std::string Lower(std::string s) {
 
 bool RichTextFontFallbackManager::SetFallbackPriorityByName(const std::string& fontAssetName,
                                                             const std::string& languageCode) {
-  engine::FontAsset* font = engine::FontAsset::Find(fontAssetName);
+  // The client's own fonts first, then those loaded from elsewhere.
+  engine::FontAsset* font = MirelBuiltInFonts::Load(fontAssetName);
+  if (!font) font = engine::FontAsset::Find(fontAssetName);
   if (!font) {
     engine::Log::Error(kTag, "Font asset '{}' not found", fontAssetName);
     return false;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "data/strings/GameStringData.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/FontAsset.h"
 #include "net/connector/records/control.pb.h"
 #include "ui/framework/IRefreshLayerUIContents.h"
 #include "ui/framework/Manager.h"
 #include "ui/framework/MirelEventSequanceManager.h"
+#include "ui/framework/RichTextFontFallbackManager.h"
 #include "ui/framework/UIBattlePowerPopup.h"
 #include "ui/framework/UIViewState.h"
 #include "services/SceneLifecycle.h"
@@ -82,6 +85,26 @@ TEST_F(UISystemViews, TheLanguagesFontFallbackMovesToTheFront) {
   EXPECT_EQ(font->fallbackFontTable()[0].Get(), korean);
   EXPECT_FALSE(framework.SetFallbackPriorityByName("mirelfont", "ja"));
   EXPECT_FALSE(framework.SetFallbackPriorityByName("nofont", "ko"));
+}
+
+// The main font of the language change is built into the client: each
+// language of the language setting finds its fallback, and puts it first,
+// without a word in the log above information.
+TEST_F(UISystemViews, TheMainFontIsBuiltInWithAFallbackForEveryLanguage) {
+  engine::testing::LogCapture log;
+  for (const char* tag : {"ko", "en", "ja", "zh-CN", "zh-TW", "pt", "ko"}) {
+    EXPECT_TRUE(framework.SetFallbackPriorityByName(GameStringData::kFontAssetName, tag)) << tag;
+    const engine::FontAsset* font = engine::FontAsset::Find(GameStringData::kFontAssetName);
+    ASSERT_NE(font, nullptr);
+    ASSERT_FALSE(font->fallbackFontTable().empty());
+    EXPECT_TRUE(RichTextFontFallbackManager::IsLanguageMatch(font->fallbackFontTable()[0]->name(), tag)) << tag;
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  // Loaded once, on the first change.
+  int mains = 0;
+  for (const engine::FontAsset* font : engine::FontAsset::Loaded())
+    mains += font->name() == GameStringData::kFontAssetName ? 1 : 0;
+  EXPECT_EQ(mains, 1);
 }
 
 }  // namespace system_popups_test

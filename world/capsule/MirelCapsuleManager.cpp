@@ -101,6 +101,11 @@ engine::Vector3 WorldOf(const engine::Vector3& pos, const StageData& stage) {
   return pos + engine::Vector3(stage.position.x, 0, stage.position.y);
 }
 
+}  // namespace
+
+// Named, not anonymous: the loading routines keep these in their frames.
+namespace capsule_loading {
+
 // The instance of an asynchronous template request, shared between the
 // request's callback and the routine that waits for it. An instance that
 // arrives after its routine has gone is released.
@@ -126,6 +131,13 @@ struct RunningGuard {
   ~RunningGuard() { MirelCapsuleManager::isRunningUpdateCapsule = false; }
 };
 
+}  // namespace capsule_loading
+
+namespace {
+using capsule_loading::PendingAsset;
+using capsule_loading::PendingGuard;
+using capsule_loading::PendingInstance;
+using capsule_loading::RunningGuard;
 }  // namespace
 
 MirelCapsuleManager::MirelCapsuleManager() {
@@ -532,7 +544,8 @@ engine::Routine MirelCapsuleManager::LoadCapsuleAt(std::size_t index) {
                                           state->done = true;
                                         });
     PendingInstance* state = pending.state.get();
-    co_await engine::Until([state] { return state->done; });
+    const std::function<bool()> waitOver = [state] { return state->done; };
+    co_await engine::Until(waitOver);
     instance = state->instance.Get();
   }
   // The record may have left the table while its template loaded.
@@ -651,7 +664,7 @@ std::vector<std::uint8_t> MirelCapsuleManager::TakeNavMeshBuffer() {
   return buffer;
 }
 
-namespace {
+namespace capsule_loading {
 // Joins a load that its routine gave up on and drops what it loaded: the
 // mesh was not there before, and nothing lists it now.
 struct NavLoadGuard {
@@ -663,7 +676,9 @@ struct NavLoadGuard {
     PathGuider::DestoryNavMesh(request->capsuleFullName());
   }
 };
-}  // namespace
+}  // namespace capsule_loading
+
+using capsule_loading::NavLoadGuard;
 
 engine::Routine MirelCapsuleManager::_LoadNavMeshFile(std::string fullName) {
   const std::string address = "NavMesh/" + fullName + ".bytes";
@@ -677,7 +692,8 @@ engine::Routine MirelCapsuleManager::_LoadNavMeshFile(std::string fullName) {
                                                          asset->done = true;
                                                        });
   PendingAsset* pending = asset.get();
-  co_await engine::Until([pending] { return pending->done; });
+  const std::function<bool()> waitOver = [pending] { return pending->done; };
+  co_await engine::Until(waitOver);
   if (!pending->found) {
     engine::Log::Error(kMirelCapsuleManagerTag, "[LoadAssetAsync] FAILED LOAD NAVMESH : {}", fullName);
     co_return;

@@ -121,7 +121,8 @@ void MirelEntryCapsule::OnProcess(const MirelEntryCapsuleParam& param) {
 }
 
 engine::Routine MirelEntryCapsule::TelePort(MirelEntryCapsuleParam param) {
-  co_await engine::Until([] { return ClientCoreFace::Get().IsPlaySceneReady(); });
+  const std::function<bool()> waitOver = [] { return ClientCoreFace::Get().IsPlaySceneReady(); };
+  co_await engine::Until(waitOver);
   MirelCapsuleManager* capsules = MirelCapsuleManager::Instance();
   if (capsules == nullptr) co_return;
   // Spawn entrances belong to the capsule being left.

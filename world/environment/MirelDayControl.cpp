@@ -333,7 +333,7 @@ engine::Routine MirelDayControl::ShowFirstDay(DayPtr day) {
   dayRate = day->isNight ? 0.0f : 1.0f;
   _next = nullptr;
   SetLandscapeColor(day->landscapeColor);
-  co_await AsyncLoadSkyboxTextures(day, [](bool) {});
+  co_await AsyncLoadSkyboxTextures(day, nullptr);
   for (int f = 0; f < FaceCount; ++f) {
     MirelAddressables::ReleaseAsset(GetFace(static_cast<Face>(f), false));
     SetFace(static_cast<Face>(f), false, day->textures[static_cast<std::size_t>(f)].Get());
@@ -356,7 +356,7 @@ engine::Routine MirelDayControl::ShowFirstDay(DayPtr day) {
 }
 
 engine::Routine MirelDayControl::BlendToDay(DayPtr day) {
-  co_await AsyncLoadSkyboxTextures(day, [](bool) {});
+  co_await AsyncLoadSkyboxTextures(day, nullptr);
   _next = day;
   SetDefaultFog(*day);
   for (int f = 0; f < FaceCount; ++f) SetFace(static_cast<Face>(f), true, day->textures[static_cast<std::size_t>(f)].Get());

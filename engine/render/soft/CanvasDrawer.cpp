@@ -154,8 +154,9 @@ std::optional<Rect> CanvasDrawer::PictureRect(const Graphic& graphic) const {
 }
 
 // A laid-out line of text is drawn with the font's own advances, within the
-// cells the layout gave it: placed by the text's alignment, and narrowed
-// (glyphs made smaller) when the font's line is wider than the cells.
+// cells the layout gave it (no wider than the box of a wrapping text):
+// placed by the text's alignment, and narrowed (glyphs made smaller) when
+// the font's line is wider than that.
 void CanvasDrawer::DrawText(const Canvas& root, const TextBase& text, const Color& tint) {
   if (!font_ || !font_->loaded()) return;
   const std::vector<TextGenerator::Glyph>& glyphs = text.cachedTextGenerator().glyphs();
@@ -204,6 +205,14 @@ void CanvasDrawer::DrawLine(const Canvas& root, const TextBase& text, std::size_
     cells.push_back({glyphs[i].cp, t, b, verts[q * 4].color * tint});
   }
   if (cells.empty()) return;
+  // A wrapping text keeps to its box: a word wider than the box is drawn
+  // narrowed into it.
+  if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) {
+    if (const std::optional<Rect> box = PictureRect(text); box && box->width > 0.0f) {
+      left = std::max(left, box->x);
+      right = std::max(left, std::min(right, box->xMax()));
+    }
+  }
   float natural = 0.0f;
   for (const Cell& c : cells) {
     const GlyphFont::Glyph* g = font_->Get(c.cp, static_cast<int>(std::lround(c.bottom - c.top)));

@@ -23,7 +23,8 @@ class TextBase;
 // mesh it built (rect frames with their colour, a sprite's pixels when it
 // carries them, and a darker edge round images), faded by their canvas
 // groups. Text is drawn line by line with the font's own advances, inside
-// the cells the text layout gave each line. Overlay canvases
+// the cells the text layout gave each line (and a wrapping text inside its
+// box). Overlay canvases
 // map their world space (the screen in pixels) onto the picture; camera
 // and world-space canvases go through their camera; those whose camera
 // draws into a texture are left out.

@@ -219,6 +219,32 @@ TEST_F(SoftRendererTest, ALabelledButtonShowsItsColourAndItsText) {
   EXPECT_GT(inkRightHalf, 5);
 }
 
+// A caption wider than its box keeps its word whole on one line and is
+// drawn narrowed into the box.
+TEST_F(SoftRendererTest, AWordWiderThanItsBoxIsDrawnWholeInsideIt) {
+  Canvas* canvas = UiTestScene::MakeCanvas("Canvas");
+  RectTransform* tab = UiTestScene::MakeRect("Tab", canvas->transform(), Vector2(-40, -20), Vector2(40, 30));
+  Text* caption = tab->sceneObject()->AddComponent<Text>();
+  caption->SetText("Search");
+  caption->SetFontSize(20);
+  caption->SetAlignment(TextAnchor::MiddleCenter);
+  caption->SetColor(Color(1, 1, 1));
+  ASSERT_EQ(caption->cachedTextGenerator().lineCount(), 1);
+  GlyphFont font;
+  ASSERT_TRUE(font.loaded()) << "fonts-dejavu-core is set up by scripts/setup";
+  const RgbaImage picture = Render(&font);
+  // The tab spans x 20..60 and y 50..80 of the picture (rows from the top).
+  int inside = 0, outside = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (picture.At(x, y).r < 200) continue;
+      (x >= 20 && x < 60 && y >= 50 && y < 80 ? inside : outside) += 1;
+    }
+  }
+  EXPECT_GT(inside, 20);
+  EXPECT_EQ(outside, 0);
+}
+
 // Draws an immediate-mode button and label each pass.
 class GuiPainter : public Behaviour {
  protected:

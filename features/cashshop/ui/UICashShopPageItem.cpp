@@ -1,6 +1,5 @@
 #include "features/cashshop/ui/UICashShopPageItem.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "data/rows/GameCashShopData.h"
@@ -27,13 +26,6 @@ using Type = MirelCashShopManager::CashItemType;
 constexpr int kDiscountKinds = 2;
 
 bool IsType(int type, Type t) { return type == static_cast<int>(t); }
-
-bool IsNoName(const std::string& text) {
-  if (text.empty()) return true;
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower == "null";
-}
 
 // A group with one label inside, both placed under the card.
 engine::SceneObject* LabelGroup(engine::Transform* parent, const char* name, engine::Vector2 position,

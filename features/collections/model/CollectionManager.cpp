@@ -20,8 +20,6 @@ namespace {
 
 CollectionManager* gInstance = nullptr;
 
-bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 void StartBusy() { UIThrobber::StartIndicator(true, true, true, 30.0f); }
 
 KVNFCopyClass::InvenItem CopyOf(const KVNF::InvenItem& record) {

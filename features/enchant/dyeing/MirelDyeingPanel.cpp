@@ -168,7 +168,7 @@ void MirelDyeingPanel::StartSetClickEquipItem() {
 engine::Routine MirelDyeingPanel::_SetClickEquipItem(std::weak_ptr<MirelDyeingPanel> self) {
   // The screen hosts this routine, so it ends with the screen; the
   // controller may still go first.
-  const auto view = [&self]() -> UIActorModelViewPanel* {
+  const std::function<UIActorModelViewPanel*()> view = [&self]() -> UIActorModelViewPanel* {
     if (self.expired()) return nullptr;
     UIDyeingPanel* screen = UIDyeingPanel::GetDefault();
     return screen ? screen->ModelViewPanel() : nullptr;

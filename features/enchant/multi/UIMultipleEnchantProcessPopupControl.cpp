@@ -58,7 +58,7 @@ void UIMultipleEnchantProcessPopupControl::StartEnchantProcess() {
 
 engine::Routine UIMultipleEnchantProcessPopupControl::Run() {
   // Looked up at each use: the window (and its state) may go mid-run.
-  const auto context = [] { return EnchantContext::getDefault(); };
+  const std::function<EnchantContext*()> context = [] { return EnchantContext::getDefault(); };
   bool isSuccess = true;
   int curTryLV = _startLV;
   co_await engine::Seconds(0.5);

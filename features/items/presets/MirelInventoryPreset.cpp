@@ -54,10 +54,12 @@ void MirelInventoryPreset::On_sc_clientkeyvaluedata_list_res(AGENTTYPE, std::int
 void MirelInventoryPreset::ApplyTitles(const KVNF::ClientKeyValue_Pair& pair) {
   lstPresetData.clear();
   for (const KVNF::ClientKeyValue_Data& entry : pair.datalist()) {
-    lstPresetData.push_back(PresetData{.attached = entry.value() == 1, .id = entry.id(), .name = entry.text()});
+    lstPresetData.push_back(PresetData{
+        .attached = entry.value() == 1, .id = entry.id(), .name = entry.text(), .itemKeys = {}, .item_instances = {}});
   }
   if (lstPresetData.empty()) {
-    lstPresetData.push_back(PresetData{.attached = false, .id = 1, .name = kFirstPresetName});
+    lstPresetData.push_back(
+        PresetData{.attached = false, .id = 1, .name = kFirstPresetName, .itemKeys = {}, .item_instances = {}});
     lastData_.Clear();
     hasData_ = false;
     SendUpdatePresetTitle();

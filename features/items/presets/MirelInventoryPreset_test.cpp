@@ -35,7 +35,10 @@ class InventoryPreset : public ::testing::Test {
                                       {"fixstat": 903, "itemkey": 23}])")
         .Open();
     faces.actors.SetControlActor(40);
-    faces.actors.looks[40] = MirelDummyActor{.itemKeys = {50, 11, 12}, .actorDataKey = 1};
+    MirelDummyActor look;
+    look.itemKeys = {50, 11, 12};
+    look.actorDataKey = 1;
+    faces.actors.looks[40] = look;
     manager.SetSubscribeData(InvenItemRecords::List(2, 3, {InvenItemRecords::Record(101, 50),
                                                            InvenItemRecords::Record(102, 30)}),
                              true);

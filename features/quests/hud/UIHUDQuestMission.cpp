@@ -71,6 +71,10 @@ engine::SceneObject* UIHUDQuestMission::Build(engine::Transform* parent) {
   item->_title = QuestHudParts::Caption("QuestTitle", at, {240, 28}, {0, 30}, true);
   item->_extraInfo = QuestHudParts::Box("ExtraInfo", at, {120, 28}, {90, 30});
   item->_buttonMoveImmediately = QuestHudParts::Press("buttonMoveImmediately", at, {36, 36}, {130, 0});
+  // Drawn in the HUD's colours: a dark row the light captions stand on.
+  item->_buttonClickbtn->sceneObject()->GetComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 0.7f});
+  item->_autoMark->GetComponent<engine::Image>()->SetColor({0.9f, 0.65f, 0.15f, 1.0f});
+  item->_buttonMoveImmediately->sceneObject()->GetComponent<engine::Image>()->SetColor({0.2f, 0.45f, 0.8f, 1.0f});
   for (int i = 0; i < 2; ++i) {
     const float y = -2.0f - 26.0f * static_cast<float>(i);
     item->_missionScrollTexts.emplace_back(

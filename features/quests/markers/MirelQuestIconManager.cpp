@@ -114,7 +114,7 @@ void MirelQuestIconManager::Refresh() {
     QuestInfoData* entry = Find(state->quest_id());
     if (!entry) {
       lstRequestID.push_back(state->quest_id());
-      lstQuestWorldmapInfoData.push_back(QuestInfoData{.quest_id = state->quest_id()});
+      lstQuestWorldmapInfoData.push_back(QuestInfoData{.quest_id = state->quest_id(), .lstPositionData = {}});
     } else if (entry->isInit) {
       if (entry->quest_number == -1) entry->quest_number = TakeNumber();
       entry->isActived = true;
@@ -131,14 +131,15 @@ void MirelQuestIconManager::Refresh() {
 }
 
 QuestInfoData MirelQuestIconManager::ToInfoData(const KVNF::Quest_Worldmap_Info& info) const {
-  QuestInfoData entry{.isInit = true, .isActived = true, .quest_id = info.quest_id()};
+  QuestInfoData entry{.isInit = true, .isActived = true, .quest_id = info.quest_id(), .lstPositionData = {}};
   for (int p = 0; p < info.info_size(); ++p) {
     const KVNF::Quest_Worldmap_position& position = info.info(p);
     QuestPositionData data{.towerKey = position.tower_key(), .floor = position.floor(),
-                           .quest_status = position.quest_status()};
+                           .quest_status = position.quest_status(), .lstPositionUnitData = {}};
     for (int u = 0; u < position.unit_size(); ++u) {
       const KVNF::Quest_Worldmap_position_unit& unit = position.unit(u);
-      QuestPositionUnitData unitData{.cuid = unit.cuid(), .stage_type = unit.stage_type()};
+      QuestPositionUnitData unitData{
+          .cuid = unit.cuid(), .stage_type = unit.stage_type(), .cpos = {}, .pos = {}, .guid = {}};
       if (unit.has_cpos()) unitData.cpos = engine::Vector3(unit.cpos().x(), unit.cpos().y(), unit.cpos().z());
       for (int i = 0; i < unit.pos_size(); ++i) {
         unitData.pos.emplace_back(unit.pos(i).x(), unit.pos(i).y(), unit.pos(i).z());

@@ -232,7 +232,7 @@ struct QuestManager::UpdatePass {
 void QuestManager::UpdateQuestInfo(const google::protobuf::RepeatedPtrField<KVNF::Quest>& add_quest,
                                    const google::protobuf::RepeatedPtrField<KVNF::Quest>& update_quest,
                                    const google::protobuf::RepeatedPtrField<std::string>& del_quest) {
-  UpdatePass pass{*this};
+  UpdatePass pass{*this, false, {}, {}, false};
   _getRewardsQuestIds.clear();
   _lstCutSceneInfo.clear();
   for (const KVNF::Quest& record : add_quest) pass.Added(record);

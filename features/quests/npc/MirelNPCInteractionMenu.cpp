@@ -199,7 +199,8 @@ std::optional<MirelNPCInteractionMenu::DirectAction> MirelNPCInteractionMenu::Ch
     const GameActionMenuData* amData) const {
   if (!_isDirectMenu || !amData) return std::nullopt;
   const NullableString* first = At(amData->ability, 0);
-  return DirectAction{first ? first->str() : std::string()};
+  return DirectAction{.ability = first ? first->str() : std::string(), .p1 = std::nullopt, .p3 = std::nullopt,
+                      .p4 = std::nullopt};
 }
 
 void MirelNPCInteractionMenu::ShowNPCInteractionMenuUI(const GameActionMenuData* amData,

@@ -39,7 +39,7 @@ constexpr int kInformationTab = 0, kSkillTab = 1, kItemTab = 2, kEvolveTab = 3;
 void LayOutTab(engine::Button& tab, int index) {
   const float left = static_cast<float>(index) / UIServantDetailPopup::kTabs;
   const float right = static_cast<float>(index + 1) / UIServantDetailPopup::kTabs;
-  engine::RectLayout{{left, 0}, {right, 1}, {0.5f, 0.5f}, {0, 0}, {-6, 0}}.Place(tab.sceneObject());
+  engine::RectLayout{{left, 0}, {right, 1}, {0.5f, 0.5f}, {0, 0}, {-6, 0}, std::nullopt}.Place(tab.sceneObject());
   engine::RectLayout::Fill().Place(ServantUiParts::Caption(&tab));
 }
 

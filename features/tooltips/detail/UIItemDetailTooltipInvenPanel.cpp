@@ -77,8 +77,6 @@ std::vector<std::string> GradeBandPaths() {
   return paths;
 }
 
-engine::SceneObject* Root(const engine::Ref<engine::SceneObject>& object) { return object.Get(); }
-
 template <class T>
 void Listen(engine::Button* button, engine::Ref<T> self, void (T::*action)(), UISoundType sound) {
   if (!button) return;

@@ -165,7 +165,9 @@ TEST_F(TooltipSectionsTest, DyeColoursShowAtMostThreeOrSayWhyThereAreNone) {
     for (const auto& image : dye->_dyeColorImageArray) shown += image->sceneObject()->activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(dye->_impossibleText->sceneObject()->activeSelf(), c.shown == 0);
-    if (c.shown == 0) EXPECT_EQ(dye->_impossibleText->text(), c.text);
+    if (c.shown == 0) {
+      EXPECT_EQ(dye->_impossibleText->text(), c.text);
+    }
   }
   EXPECT_EQ(dye->_dyeColorImageArray[0]->color(), (engine::Color{1, 0, 0, 1})) << "alpha forced to 1";
 }

@@ -92,7 +92,8 @@ void Shortcut::LoadTables() {
   _dataNodes.clear();
   _dataGroups.clear();
   if (!Root()) {
-    engine::Log::Warning(kTag, "Unsupported platform : {}", kPlatformName);
+    // Said on every start of a client without node files, so no warning.
+    engine::Log::Info(kTag, "Unsupported platform : {}", kPlatformName);
     return;
   }
   const std::filesystem::path folder = *Root() / "Shortcut";

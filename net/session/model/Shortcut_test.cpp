@@ -281,6 +281,7 @@ TEST_F(ShortcutTest, WithoutRootPathTheFilesAreNotReadAndNodesStillWork) {
   engine::testing::LogCapture log;
   ASSERT_NE(Shortcut::instance(), nullptr);
   EXPECT_TRUE(log.Contains("Unsupported platform : Linux"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
   EXPECT_TRUE(Shortcut::instance()->dataNodes().empty());
   bool ended = false;
   Shortcut::ExecuteNodeByData("hello", [&](INode&) { ended = true; });

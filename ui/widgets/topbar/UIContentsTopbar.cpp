@@ -312,6 +312,8 @@ void UIContentsTopbar::OnRemove(ShowUIContentsParam* entry, bool isCameraRevert,
     entry->UIBase->OnHide(entry);
     HudFace::Get().OnHideUI(entry->Type);
   }
+  // What the top messages said over a screen goes with it.
+  if (!entry->IsChild && !entry->IsOnlyHideEvent) HudFace::Get().CloseTopMessages();
   if (entry == _currentUIContentsParam) _currentUIContentsParam = nullptr;
   if (!isLastItem) {
     entry->Hide(isImmediatelyHide);

@@ -161,6 +161,20 @@ TEST_F(UIContentsTopbarTest, ANewMainContentShowsBeforeTheReplacedEntriesHideAtO
   EXPECT_EQ(engine::Time::targetFrameRate(), 30);
 }
 
+// The top messages of a screen close when the screen goes, whether another
+// screen replaces it or the player leaves it; a child panel's close leaves
+// them.
+TEST_F(UIContentsTopbarTest, TheTopMessagesCloseWhenTheirScreenGoes) {
+  UIContentsTopbar::PushContents<PanelA>();
+  UIContentsTopbar::PushChildConents<PanelB>(nullptr);
+  UIContentsTopbar::PopContent<PanelB>();
+  EXPECT_EQ(hud.Count("CloseTopMessages"), 0);
+  UIContentsTopbar::PushContents<PanelC>();
+  EXPECT_EQ(hud.Count("CloseTopMessages"), 1);
+  UIContentsTopbar::PopContents();
+  EXPECT_EQ(hud.Count("CloseTopMessages"), 2);
+}
+
 TEST_F(UIContentsTopbarTest, AnExceptionTypeRestoresTheCameraFirstAndTheInventoryKeepsTheFrameRate) {
   UIContentsTopbar::PushContents<PanelA>();
   UIContentsTopbar::PushContents<UIInventoryPanel>();

@@ -91,7 +91,8 @@ void UIExchangeTooltip::ShowDetailForm() {
   P::Show(_secondRootPanel.Get(), _equippedItem != nullptr);
   if (_equippedItem) {
     if (engine::SceneObject* equipped = _equippedPanel.Get()) {
-      ItemDetailPanelRequest worn{.item = _equippedItem, .lockItemInvenType = kLockInvenType, .forceDisableButtons = true};
+      ItemDetailPanelRequest worn{.item = _equippedItem, .diffItem = nullptr, .lockItemInvenType = kLockInvenType,
+                                  .forceDisableButtons = true};
       tooltips.ShowItemDetailPanel(*equipped, worn);
     }
   }

@@ -39,7 +39,7 @@ engine::Routine SelectObjectMoveTile::OnProcess() {
     if (!selected) break;
     const float t = std::clamp(1.0f - left / total, 0.0f, 1.0f);
     const engine::Vector3Int from = selected->LocalTilePosition;
-    const auto step = [t](int a, int b) {
+    const std::function<int(int, int)> step = [t](int a, int b) {
       return ::PrivateLand::TileRounding::ToInt(static_cast<double>(a) + (static_cast<double>(b) - a) * t);
     };
     TutorialMoves::MoveSelected({step(from.x, target.x), step(from.y, target.y), step(from.z, target.z)}, 0);

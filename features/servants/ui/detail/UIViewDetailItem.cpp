@@ -31,7 +31,7 @@ engine::RecyclingGridView* Grid(engine::SceneObject& root) {
   engine::SceneObject* object = ServantUiParts::Panel(root, "GridView", ServantUiParts::Face::Field);
   auto* scroll = object->AddComponent<engine::ScrollRect>();
   engine::SceneObject* content = engine::SceneObject::CreateWith<engine::RectTransform>("Content", object->transform());
-  engine::RectLayout{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0}}.Place(content);
+  engine::RectLayout{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0}, std::nullopt}.Place(content);
   scroll->SetContent(engine::RectTransform::Of(content));
   auto* grid = object->AddComponent<engine::RecyclingGridView>();
   grid->SetCellSize({kCell, kCell});
@@ -48,7 +48,8 @@ UIViewDetailItem* UIViewDetailItem::BuildTemplate(engine::SceneObject& root) {
   for (int i = 0; i < ServantEquipment::kTabs; ++i) {
     engine::Button* tab = ServantUiParts::ButtonWithCaption(*strip, std::string("Tab_") + _inventoryTabNames[i]);
     const float left = static_cast<float>(i) / ServantEquipment::kTabs;
-    engine::RectLayout{{left, 0}, {left + 1.0f / ServantEquipment::kTabs, 1}, {0.5f, 0.5f}, {0, 0}, {-4, 0}}.Place(tab);
+    engine::RectLayout{{left, 0}, {left + 1.0f / ServantEquipment::kTabs, 1}, {0.5f, 0.5f}, {0, 0}, {-4, 0},
+        std::nullopt}.Place(tab);
     engine::RectLayout::Fill().Place(ServantUiParts::Caption(tab));
     ServantUiParts::SetText(ServantUiParts::Caption(tab), StringsFace::Text(_inventoryTabNames[i]));
     ServantUiParts::OnClick(tab, [self, i] {

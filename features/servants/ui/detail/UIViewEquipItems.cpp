@@ -24,7 +24,8 @@ UIViewEquipItems* UIViewEquipItems::BuildTemplate(engine::SceneObject& root) {
     engine::SceneObject* slot = ServantUiParts::Panel(root, "Slot" + std::to_string(i), ServantUiParts::Face::Card);
     const float left = static_cast<float>(i % kColumns) / kColumns;
     const float top = 1.0f - static_cast<float>(i / kColumns) / 3.0f;
-    engine::RectLayout{{left, top - 1.0f / 3.0f}, {left + 1.0f / kColumns, top}, {0.5f, 0.5f}, {0, 0}, {-6, -6}}.Place(slot);
+    engine::RectLayout{{left, top - 1.0f / 3.0f}, {left + 1.0f / kColumns, top}, {0.5f, 0.5f}, {0, 0}, {-6, -6},
+        std::nullopt}.Place(slot);
     view->_uiViewItem[static_cast<std::size_t>(i)] = slot;
   }
   view->_tooltipPosition = engine::RectTransform::Of(ServantUiParts::Part(root, "TooltipPosition"));

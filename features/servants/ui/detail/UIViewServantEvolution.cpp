@@ -35,7 +35,7 @@ UIViewServantEvolution* UIViewServantEvolution::BuildTemplate(engine::SceneObjec
   for (int i = 0; i < kStars; ++i) {
     engine::SceneObject* star = ServantUiParts::Panel(*stars, "Star" + std::to_string(i), ServantUiParts::Face::Frame);
     const float left = static_cast<float>(i) / kStars;
-    engine::RectLayout{{left, 0}, {left + 1.0f / kStars, 1}, {0.5f, 0.5f}, {0, 0}, {-4, -4}}.Place(star);
+    engine::RectLayout{{left, 0}, {left + 1.0f / kStars, 1}, {0.5f, 0.5f}, {0, 0}, {-4, -4}, std::nullopt}.Place(star);
     view->_stars.emplace_back(star);
   }
   view->_gauge->SetMaxValue(0);

@@ -15,7 +15,7 @@ constexpr float kFontSize = 30.0f;
 
 engine::Text* Label(engine::SceneObject& root, const std::string& name, float left, float right) {
   engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, root.transform());
-  engine::RectLayout{{left, 0}, {right, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}.Place(object);
+  engine::RectLayout{{left, 0}, {right, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, std::nullopt}.Place(object);
   auto* label = object->AddComponent<engine::Text>();
   label->SetFontSize(kFontSize);
   return label;

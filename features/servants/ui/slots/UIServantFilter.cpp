@@ -94,7 +94,8 @@ UIViewFilterGroup* UIServantFilter::TakeGroup(int index) {
   engine::SceneObject* parent = _root.Get() ? _root.Get() : sceneObject();
   engine::SceneObject* object = ServantUiParts::Panel(*parent, "UIViewFilterGroup" + std::to_string(index),
                                                       ServantUiParts::Face::Field);
-  engine::RectLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, -index * (kGroupHeight + 8)}, {0, kGroupHeight}}.Place(object);
+  engine::RectLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, -index * (kGroupHeight + 8)}, {0, kGroupHeight},
+      std::nullopt}.Place(object);
   UIViewFilterGroup* group = UIViewFilterGroup::BuildTemplate(*object);
   if (index >= static_cast<int>(_poolStorage.size())) _poolStorage.resize(static_cast<std::size_t>(index) + 1);
   _poolStorage[static_cast<std::size_t>(index)] = group;

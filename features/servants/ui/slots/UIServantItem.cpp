@@ -57,17 +57,17 @@ UIServantItem* UIServantItem::BuildTemplate(engine::SceneObject& root) {
   slot->_attribute = engine::RectLayout::At({0, 1}, {4, -4}, {28, 28})
                          .Place(ServantUiParts::Part(root, "Attribute"))
                          ->AddComponent<engine::Image>();
-  engine::SceneObject* label = engine::RectLayout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 28}}.Place(
+  engine::SceneObject* label = engine::RectLayout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 28}, std::nullopt}.Place(
       ServantUiParts::Panel(root, "LabelBackground", ServantUiParts::Face::Ground));
   slot->_labelBackground = label;
   slot->_starMark = engine::RectLayout::At({0, 0.5f}, {2, 0}, {14, 14})
                         .Place(ServantUiParts::Panel(*label, "StarMark", ServantUiParts::Face::Frame));
   slot->_tierText = ServantUiParts::Label(*label, "TierText");
-  engine::RectLayout{{0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {10, 0}, {-10, 0}}.Place(slot->_tierText.Get());
+  engine::RectLayout{{0, 0}, {0.4f, 1}, {0.5f, 0.5f}, {10, 0}, {-10, 0}, std::nullopt}.Place(slot->_tierText.Get());
   slot->_levelText = ServantUiParts::Label(*label, "LevelText");
-  engine::RectLayout{{0.4f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}.Place(slot->_levelText.Get());
+  engine::RectLayout{{0.4f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, std::nullopt}.Place(slot->_levelText.Get());
   slot->_selectFrame = engine::RectLayout::Fill(-3).Place(ServantUiParts::Panel(root, "SelectFrame", ServantUiParts::Face::Frame));
-  slot->_summonedBar = engine::RectLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 12}}.Place(
+  slot->_summonedBar = engine::RectLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 12}, std::nullopt}.Place(
       ServantUiParts::Panel(root, "SummonedBar", ServantUiParts::Face::Frame));
   slot->_disableOverlay = engine::RectLayout::Fill().Place(ServantUiParts::Panel(root, "DisableOverlay", ServantUiParts::Face::Ground));
   slot->_noticeMark = engine::RectLayout::At({1, 1}, {0, 0}, {14, 14})

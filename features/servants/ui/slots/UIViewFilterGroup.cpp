@@ -23,13 +23,13 @@ using Core::UI::View::Element::ElementToggle;
 UIViewFilterGroup* UIViewFilterGroup::BuildTemplate(engine::SceneObject& root) {
   auto* group = root.AddComponent<UIViewFilterGroup>();
   group->_titleText = ServantUiParts::Label(root, "TitleText");
-  engine::RectLayout{{0, 1}, {0.6f, 1}, {0, 1}, {10, 0}, {-10, 30}}.Place(group->_titleText.Get());
+  engine::RectLayout{{0, 1}, {0.6f, 1}, {0, 1}, {10, 0}, {-10, 30}, std::nullopt}.Place(group->_titleText.Get());
   engine::SceneObject* all = ServantUiParts::Panel(root, "AllToggle", ServantUiParts::Face::Card);
-  engine::RectLayout{{0.6f, 1}, {1, 1}, {1, 1}, {-10, 0}, {-10, 30}}.Place(all);
+  engine::RectLayout{{0.6f, 1}, {1, 1}, {1, 1}, {-10, 0}, {-10, 30}, std::nullopt}.Place(all);
   ServantUiParts::SetText(ServantUiParts::Label(*all, "Text"), "ALL");
   group->_allToggle = all->AddComponent<ElementToggle>();
   engine::SceneObject* toggles = ServantUiParts::Part(root, "ToggleGroup");
-  engine::RectLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -18}, {-20, -40}}.Place(toggles);
+  engine::RectLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -18}, {-20, -40}, std::nullopt}.Place(toggles);
   group->_toggleGroup = toggles;
   engine::Ref<UIViewFilterGroup> self(group);
   group->_allToggle->OnToggleClick.Add([self](bool isOn) {

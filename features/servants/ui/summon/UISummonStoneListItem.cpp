@@ -60,11 +60,11 @@ UISummonStoneListItem* UISummonStoneListItem::BuildTemplate(engine::SceneObject&
   auto* row = root.AddComponent<UISummonStoneListItem>();
   row->_servantItem = UIServantItem::BuildTemplate(
       *RectLayout::At({0, 0.5f}, {10, 0}, {90, 90}).Place(ServantUiParts::Part(root, "UIServantItem")));
-  row->_nameText = RectLayout{{0, 0.5f}, {0.62f, 1}, {0, 0.5f}, {110, 0}, {-110, 0}}.Place(
+  row->_nameText = RectLayout{{0, 0.5f}, {0.62f, 1}, {0, 0.5f}, {110, 0}, {-110, 0}, std::nullopt}.Place(
       ServantUiParts::Label(root, "NameText"));
   row->_stoneIcon = RectLayout::At({0, 0}, {110, 12}, {32, 32}).Place(
       ServantUiParts::Part(root, "StoneIcon")->AddComponent<engine::Image>());
-  row->_stoneValueText = RectLayout{{0, 0}, {0.62f, 0.5f}, {0, 0.5f}, {150, 0}, {-150, 0}}.Place(
+  row->_stoneValueText = RectLayout{{0, 0}, {0.62f, 0.5f}, {0, 0.5f}, {150, 0}, {-150, 0}, std::nullopt}.Place(
       ServantUiParts::Label(root, "StoneValueText"));
   row->_infoButton = RectLayout::At({0.62f, 0.5f}, {0, 0}, {44, 44}).Place(
       ServantUiParts::ButtonWithCaption(root, "InfoButton"));
@@ -77,7 +77,7 @@ UISummonStoneListItem* UISummonStoneListItem::BuildTemplate(engine::SceneObject&
   RectLayout::Fill(0).Place(ServantUiParts::Caption(row->_confirmButton.Get()));
   row->_priceIcon = RectLayout::At({0, 0.5f}, {12, 0}, {32, 32}).Place(
       ServantUiParts::Part(*confirm, "PriceIcon")->AddComponent<engine::Image>());
-  row->_priceText = RectLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-50, 0}}.Place(
+  row->_priceText = RectLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-50, 0}, std::nullopt}.Place(
       ServantUiParts::Label(*confirm, "PriceText"));
   engine::Ref<UISummonStoneListItem> self(row);
   ServantUiParts::OnClick(row->_infoButton.Get(), [self] {
