@@ -22,6 +22,8 @@
 #include "features/items/fastequip/UIFastEquipPopup.h"
 #include "features/items/presets/UIEquipPresetPanel.h"
 #include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemPopupSlot.h"
+#include "features/items/icon/UIInvenItemTemplate.h"
 #include "features/items/icon/UIInvenItemForRecyclingListItem.h"
 #include "features/items/use/UISelectItemPanelTemplate.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -66,13 +68,13 @@ bool IsSubscribeType(int id) {
 }  // namespace
 
 void MirelItems::RegisterTemplates() {
-  ViewTemplates::Register<UIInvenItem>(kInvenItemBuilder);
+  ViewTemplates::Register<UIInvenItemTemplate>(kInvenItemBuilder);
   ViewTemplates::Register<UIBoxOpenPanel>(kBoxOpenPanelBuilder);
   ViewTemplates::Register<UIFastEquipPopup>();
   ViewTemplates::Register<UIEquipPresetPanel>();
   engine::TemplateRegistry::Register(kInvenItemCloseBtnBuilder, [](engine::SceneObject& root, const engine::TemplateParams&) {
     root.ReplaceTransform<engine::RectTransform>();
-    UIInvenItem::BuildCloseButtonTemplate(root);
+    UIInvenItemTemplate::BuildCloseButton(root);
   });
   ViewTemplates::Register<UIInventoryPanel>(kInventoryPanelBuilder);
   ViewTemplates::Register<UIItemStoragePanel>(kItemStoragePanelBuilder);
@@ -462,8 +464,7 @@ void MirelItems::SetListItemInvenItem(engine::SceneObject& cell, const KVNF::Inv
   UIInvenItemForRecyclingListItem::GetOrBuild(cell)->SetInvenItem(record, preset);
 }
 IPopupItemSlot* MirelItems::CreateInvenItemSlot(engine::Transform* parent) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", parent);
-  return UIInvenItem::BuildTemplate(*object);
+  return UIInvenItemPopupSlot::Create(parent);
 }
 bool MirelItems::IsInventoryPanelShown() {
   UIInventoryPanel* panel = UIInventoryPanel::GetDefault();

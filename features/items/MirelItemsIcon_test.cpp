@@ -10,6 +10,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "features/items/icon/UIInvenItem.h"
 #include "features/items/icon/UIInvenItemForRecyclingListItem.h"
+#include "features/items/icon/UIInvenItemPopupSlot.h"
 #include "features/items/testing/InvenItemRecords.h"
 #include "features/items/testing/ItemsTestFaces.h"
 #include "net/session/model/ItemRowTables.h"
@@ -72,7 +73,9 @@ TEST_F(ItemIconFaceTest, ListCellsKeepOneCopyAndPopupSlotsAreMadeUnderTheParent)
   engine::SceneObject* parent = Bare();
   IPopupItemSlot* slot = items.CreateInvenItemSlot(parent->transform());
   ASSERT_NE(slot, nullptr);
-  auto* slotIcon = dynamic_cast<UIInvenItem*>(slot);
+  auto* popupSlot = dynamic_cast<UIInvenItemPopupSlot*>(slot);
+  ASSERT_NE(popupSlot, nullptr);
+  UIInvenItem* slotIcon = popupSlot->Icon();
   ASSERT_NE(slotIcon, nullptr);
   EXPECT_EQ(slotIcon->transform()->parent(), parent->transform());
   slot->SetItemData(Record(8, 200, 4), 0, false, true, 4);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemTemplate.h"
 #include "features/items/model/EquipmentMode.h"
 #include "features/items/model/MirelItemChangeControl.h"
 #include "features/items/use/ItemsTemplateParts.h"
@@ -220,7 +221,7 @@ void UIFastEquipPopup::BuildTemplate(engine::SceneObject& root) {
   ItemsTemplateParts::Picture("Back", card, {}, {360, 200})->SetColor({0.1f, 0.1f, 0.15f, 0.85f});
   view->_root = card;
   engine::RectTransform* iconFrame = ItemsTemplateParts::Frame("UIInvenItem", card, {-120, 30}, {96, 96});
-  view->_uiInvenItem = UIInvenItem::BuildTemplate(*iconFrame->sceneObject());
+  view->_uiInvenItem = UIInvenItemTemplate::BuildTemplate(*iconFrame->sceneObject());
   view->_nameText = Label("Name", card, {50, 60}, 220);
   view->_attributeImage = ItemsTemplateParts::Picture("Attribute", card, {150, 60}, {24, 24});
   view->_levelText = Label("ItemLevel", card, {50, 25}, 220);

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemTemplate.h"
 #include "features/items/inventory/IInventoryItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
 #include "features/items/inventory/InventoryMultiSelectManager.h"
@@ -71,7 +72,7 @@ UICommonInvenItemPanel* UICommonInvenItemPanel::BuildTemplate(engine::SceneObjec
 engine::SceneObject* UICommonInvenItemPanel::MakeCell(engine::Transform* parent) {
   engine::SceneObject* cell = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", parent);
   engine::RectTransform::Of(cell)->SetSizeDelta({110, 110});
-  UIInvenItem* icon = UIInvenItem::BuildTemplate(*cell);
+  UIInvenItem* icon = UIInvenItemTemplate::BuildTemplate(*cell);
   if (engine::Toggle* toggle = icon->Toggle()) toggle->SetGroup(_context->UiItemListToggleGroup.Get());
   return cell;
 }

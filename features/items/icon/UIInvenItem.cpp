@@ -17,6 +17,8 @@
 #include "engine/ui/UiMaterial.h"
 #include "features/items/box/UIItemAttributeFX.h"
 #include "features/items/icon/InventoryItemEffect.h"
+#include "features/items/icon/UIInvenItemPresets.h"
+#include "features/items/icon/UIInvenItemTemplate.h"
 #include "features/items/icon/UIItemCoolTime.h"
 #include "net/session/model/DEZExtensions.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
@@ -94,11 +96,16 @@ std::string CountWithCeiling(const KVNFCopyClass::InvenItem& item, std::int64_t 
 
 UIInvenItem* UIInvenItem::GetOrBuild(engine::SceneObject& object) {
   if (UIInvenItem* widget = object.GetComponent<UIInvenItem>()) return widget;
-  return BuildTemplate(object);
+  return UIInvenItemTemplate::BuildTemplate(object);
 }
 
 void UIInvenItem::Awake() {
   _isDestroy = false;
+  InitControl();
+}
+
+void UIInvenItem::RebindParts() {
+  _isInit = false;
   InitControl();
 }
 
@@ -835,129 +842,7 @@ void UIInvenItem::StopHighEnchantEffect() {
   if (InventoryItemEffect::IsCheckInstance()) InventoryItemEffect::Instance()->StopEffect(enchantEffectParent.Get());
 }
 
-// ---------------------------------------------------------------- presets
-
-bool UIInvenItem::IsStackableRow() const { return m_ItemData && (m_ItemData->carryMax > 1 || m_ItemData->stackMax > 1); }
-
-void UIInvenItem::DrawRarityAttributeEnchant() {
-  ActiveRarity(-1);
-  SetAttributeIcon();
-  SetEnchantLevelAndTier();
-}
-
-// The count, with the soul-stone frame for stone rows.
-void UIInvenItem::DrawCountPreset(bool diffView, bool stoneRarity, bool perfectStone) {
-  SetInvenItemCount(0, diffView);
-  if (!stoneRarity || !m_ItemData) return;
-  const std::string& type = m_ItemData->itemtype.str();
-  if (type == "stonePiece" || (perfectStone && type == "stonePiecePerfect")) {
-    const std::string rarity = m_ItemData->rarity.str();
-    ActiveRarity(MirelHelper::GetSMStoneRarityNum(&rarity));
-  }
-}
-
-void UIInvenItem::SetPreset(InvenItemIconPreset preset) {
-  m_curIconPreset = preset;
-  using P = InvenItemIconPreset;
-  switch (preset) {
-    case P::InventoryEquipped:
-      ActiveEquipStatus();
-      DrawRarityAttributeEnchant();
-      break;
-    case P::InvnetoryEquipment:
-      ActiveNewStatusLabel();
-      ActiveEquipStatus();
-      SetDisassembleLock();
-      DrawRarityAttributeEnchant();
-      break;
-    case P::InventoryNormal:
-    case P::PrivateShop:
-    case P::ExchangeItem:
-      ActiveNewStatusLabel();
-      ActiveEquipStatus();
-      SetDisassembleLock();
-      if (IsStackableRow()) {
-        DrawCountPreset(false, true, true);
-      } else {
-        DrawRarityAttributeEnchant();
-      }
-      break;
-    case P::InventoryTooltip:
-      ActiveNewStatusLabel();
-      ActiveEquipStatus();
-      DrawRarityAttributeEnchant();
-      break;
-    case P::ItemStorage:
-    case P::ItemGrowthResult:
-    case P::CollectionItem:
-      DrawRarityAttributeEnchant();
-      break;
-    case P::ItemGrowthViewIcon:
-      DrawRarityAttributeEnchant();
-      SetOnlyViewIcon(true);
-      break;
-    case P::PopupDiffItem:
-      ActiveNewStatusLabel();
-      ActiveEquipStatus();
-      SetAttributeIcon();
-      SetInvenItemCount(0, false);
-      break;
-    case P::QuestRewardItem:
-    case P::InGameShopItem:
-      if (IsStackableRow()) {
-        SetInvenItemCount(0, false);
-      } else {
-        DrawRarityAttributeEnchant();
-      }
-      break;
-    case P::QuestRewardCountable:
-    case P::CashShop:
-      DrawRarityAttributeEnchant();
-      SetInvenItemCount(0, false);
-      break;
-    case P::ClearReward:
-      if (IsStackableRow()) {
-        DrawCountPreset(true, true, true);
-      } else {
-        SetAttributeIcon();
-        SetEnchantLevelAndTier();
-        ActiveRarity(-1);
-      }
-      break;
-    case P::PrivateShopCashItem:
-      SetisOn(false);
-      break;
-    case P::InventoryHousing:
-      ActiveNewStatusLabel();
-      ActiveEquipStatus();
-      SetDisassembleLock();
-      ActiveRarity(-1);
-      SetEnchantLevelAndTier();
-      if (IsStackableRow()) SetStockCount();
-      break;
-    case P::PrivateShopHousing:
-      ActiveNewStatusLabel();
-      ActiveEquipStatus();
-      SetDisassembleLock();
-      DrawRarityAttributeEnchant();
-      if (IsStackableRow()) {
-        SetStockCount();
-        if (m_ItemData && m_ItemData->itemtype.str() == "stonePiece") {
-          const std::string rarity = m_ItemData->rarity.str();
-          ActiveRarity(MirelHelper::GetSMStoneRarityNum(&rarity));
-        }
-      }
-      break;
-    case P::WorldmapFloorRewardItem:
-      ActiveRarity(-1);
-      break;
-    case P::None:
-    case P::PersonalDepository:
-    case P::ItemGrowthList:
-    case P::RuneNormal:
-      break;
-  }
-}
+void UIInvenItem::SetPreset(InvenItemIconPreset preset) { UIInvenItemPresets(*this).Draw(preset); }
 
 // ---------------------------------------------------------------- interaction
 
@@ -1064,123 +949,6 @@ int UIInvenItem::GetTutorialDynamicItemValue(int valueType, const std::string& t
   if (valueType == kKeyInt && (tag_id == "d_normal_equip_part" || tag_id == "d_look_equip_part")) return _equipSlotType;
   return -1;
 }
-
-// ---------------------------------------------------------------- template
-
-namespace {
-
-engine::SceneObject* Part(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position,
-                          bool active) {
-  engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-  engine::RectTransform* rect = engine::RectTransform::Of(object);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  object->SetActive(active);
-  return object;
-}
-
-engine::Image* ImagePart(engine::Transform* parent, const char* name, engine::Vector2 size = {100, 100},
-                         engine::Vector2 position = {0, 0}) {
-  return Part(parent, name, size, position, false)->AddComponent<engine::Image>();
-}
-
-engine::RichTextLabel* LabelPart(engine::Transform* parent, const char* name, engine::Vector2 size,
-                                 engine::Vector2 position, float fontSize) {
-  auto* label = Part(parent, name, size, position, false)->AddComponent<engine::RichTextLabel>();
-  label->SetFontSize(fontSize);
-  return label;
-}
-
-}  // namespace
-
-UIInvenItem* UIInvenItem::BuildTemplate(engine::SceneObject& root) {
-  if (engine::RectTransform* frame = engine::RectTransform::Of(&root))
-    if (frame->sizeDelta().x <= 0.0f) frame->SetSizeDelta({100, 100});
-  auto* toggle = root.GetComponent<engine::Toggle>();
-  if (!toggle) toggle = root.AddComponent<engine::Toggle>();
-  auto* background = root.GetComponent<engine::Image>();
-  if (!background) background = root.AddComponent<engine::Image>();
-  toggle->SetTargetGraphic(background);
-  engine::Transform* top = Part(root.transform(), "_root", {100, 100}, {0, 0}, true)->transform();
-
-  auto* widget = root.AddComponent<UIInvenItem>();
-  widget->_root = top->sceneObject();
-  widget->rarityGradeImg = ImagePart(top, "rarityGradeImg");
-  widget->itemIconImg._image = ImagePart(top, "itemIconImg", {88, 88});
-  widget->itemIconCoverImg = ImagePart(top, "itemIconCoverImg");
-  widget->itemEquipEmptyIconImg._image = ImagePart(top, "itemEquipEmptyIconImg", {64, 64});
-  widget->enchantEffectParent = Part(top, "enchantEffectParent", {100, 100}, {0, 0}, true)->transform();
-  widget->inactiveLayerImg = ImagePart(top, "inactiveLayerImg");
-  widget->overFlowItemLayerBackImg = ImagePart(top, "overFlowItemLayerBackImg");
-  widget->overFlowItemLayerImg = ImagePart(widget->overFlowItemLayerBackImg->transform(), "overFlowItemLayerImg", {40, 40});
-  widget->overFlowItemLayerImg->sceneObject()->SetActive(true);
-  widget->lockedSlotIcon = Part(top, "lockedSlotIcon", {40, 40}, {0, 0}, false);
-  widget->lockedSlotIcon->AddComponent<engine::Image>();
-  widget->newBadgeImg = ImagePart(top, "newBadgeImg", {30, 30}, {-35, 35});
-  widget->itemStatusImg = ImagePart(top, "itemStatusImg", {30, 30}, {35, 35});
-  widget->arrowIconImg = ImagePart(top, "arrowIconImg", {24, 24}, {35, 35});
-  widget->partsDivisionBackImg = ImagePart(top, "partsDivisionBackImg", {28, 28}, {-36, 36});
-  widget->partsDivisionIconImg._image = ImagePart(top, "partsDivisionIconImg", {28, 28}, {-36, 36});
-  widget->attributeIconImg = ImagePart(top, "attributeIconImg", {26, 26}, {36, -12});
-  widget->genderLockMImg._image = ImagePart(top, "genderLockMImg", {22, 22}, {-38, 0});
-  widget->genderLockWImg._image = ImagePart(top, "genderLockWImg", {22, 22}, {-38, 0});
-  widget->disAsembleLockedIcon = Part(top, "disAsembleLockedIcon", {24, 24}, {36, 12}, false);
-  widget->disAsembleLockedIcon->AddComponent<engine::Image>();
-  widget->disAsembleQuestLockedIcon = Part(top, "disAsembleQuestLockedIcon", {24, 24}, {36, 12}, false);
-  widget->disAsembleQuestLockedIcon->AddComponent<engine::Image>();
-  widget->checkIconBackImg = ImagePart(top, "checkIconBackImg");
-  widget->checkIconImg = ImagePart(widget->checkIconBackImg->transform(), "checkIconImg", {48, 48});
-  widget->_richTextLabelSelectCount = LabelPart(widget->checkIconBackImg->transform(), "_richTextLabelSelectCount",
-                                                {90, 24}, {0, -30}, 20);
-  engine::SceneObject* bottom = Part(top, "bottomInfo", {100, 26}, {0, -37}, false);
-  widget->bottomInfo = bottom;
-  widget->starIconImg = ImagePart(bottom->transform(), "starIconImg", {20, 20}, {-40, 0});
-  widget->starLevelText = LabelPart(bottom->transform(), "starLevelText", {20, 24}, {-24, 0}, 18);
-  widget->elvText = LabelPart(bottom->transform(), "elvText", {36, 24}, {2, 0}, 18);
-  widget->countText = LabelPart(bottom->transform(), "countText", {60, 24}, {20, 0}, 18);
-  widget->stockCountText = LabelPart(bottom->transform(), "stockCountText", {60, 24}, {20, 0}, 18);
-  engine::SceneObject* fxRoot = Part(top, "_uiItemAttributeFX", {100, 100}, {0, 0}, true);
-  for (const char* name : {"acGlowBackFX", "acBorderFX", "acGlowFX", "acLoopFX"}) {
-    engine::SceneObject* effectRoot = Part(fxRoot->transform(), name, {100, 100}, {0, 0}, true);
-    for (int attribute = 0; attribute <= 5; ++attribute)
-      Part(effectRoot->transform(), "fx", {100, 100}, {0, 0}, false)->AddComponent<engine::Image>();
-  }
-  widget->_uiItemAttributeFX = fxRoot->AddComponent<UIItemAttributeFX>();
-  engine::SceneObject* coolRoot = Part(top, "_uiItemCoolTime", {100, 100}, {0, 0}, false);
-  auto* coolTime = coolRoot->AddComponent<UIItemCoolTime>();
-  engine::Image* fill = coolRoot->AddComponent<engine::Image>();
-  fill->SetType(engine::Image::Type::Filled);
-  coolTime->acCoolTimeImg = fill;
-  coolTime->acCoolTimeText = LabelPart(coolRoot->transform(), "acCoolTimeText", {90, 30}, {0, 0}, 22);
-  widget->_uiItemCoolTime = coolTime;
-  engine::SceneObject* doubleClick = Part(top, "doubleClickButton", {90, 30}, {0, -60}, false);
-  doubleClick->AddComponent<engine::Image>();
-  widget->doubleClickButton = doubleClick->AddComponent<engine::Button>();
-  widget->doubleClickText = LabelPart(doubleClick->transform(), "doubleClickText", {90, 30}, {0, 0}, 18);
-  widget->doubleClickText->sceneObject()->SetActive(true);
-  widget->_sceneObjectRedDot = Part(top, "_sceneObjectRedDot", {16, 16}, {42, 42}, false);
-  widget->_sceneObjectRedDot->AddComponent<engine::Image>();
-  widget->_appendUITransforms.push_back(Part(top, "_appendUITransform0", {100, 100}, {0, 0}, true)->transform());
-
-  // The component woke before its parts were set: set up again with them.
-  widget->_isInit = false;
-  widget->InitControl();
-  return widget;
-}
-
-// ---------------------------------------------------------------- popup slot
-
-void UIInvenItem::SetItemData(const KVNF::InvenItem& item, std::int32_t preset, bool useTooltip, bool viewOnly,
-                              std::int64_t count) {
-  auto copy = std::make_shared<KVNFCopyClass::InvenItem>();
-  copy->CopyEx(item);
-  SetUseTooltip(useTooltip, nullptr, false);
-  SetData(std::move(copy), static_cast<InvenItemIconPreset>(preset), false, false);
-  SetOnlyViewIcon(viewOnly);
-  if (count > 1) SetInvenItemCount(count, false);
-}
-
-void UIInvenItem::SetSlotActive(bool active) { sceneObject()->SetActive(active); }
 
 // ---------------------------------------------------------------- deferred builders
 
@@ -1328,182 +1096,6 @@ void UIInvenItem::InitSlot2(bool isLock) {
   if (UIItemCoolTime* coolTime = _uiItemCoolTime.Get()) coolTime->Stop();
   Context().Reset();
   Context().SetLocked(isLock);
-}
-
-// ---------------------------------------------------------------- deferred preset
-
-bool UIInvenItem::HasContextItemAndRow() const { return _context && _context->InvenItem() && _context->ItemData; }
-
-void UIInvenItem::PresetNew() {
-  if (const Item& item = _context->InvenItem()) _context->SetNewBadge(DEZExtensions::IsBadge(item->record(), kNewBadge));
-}
-
-void UIInvenItem::PresetEquip() {
-  if (const Item& item = _context->InvenItem()) _context->SetEquipStatus(IsEquippedByRule(*item));
-}
-
-void UIInvenItem::PresetLocks() {
-  if (const Item& item = _context->InvenItem()) _context->SetDisassembleLockState(DEZExtensions::GetLockState(item->record()));
-}
-
-void UIInvenItem::PresetRarity() {
-  const Item& item = _context->InvenItem();
-  if (!item || item->record().filter() == kHousingFilter) {
-    HideRarity();
-    return;
-  }
-  _context->SetRarityGrade(item->rarity() - 1);
-}
-
-void UIInvenItem::PresetAttribute() {
-  if (const Item& item = _context->InvenItem()) _context->SetAttributeValue(item->attribute());
-}
-
-void UIInvenItem::PresetEnchantAndTier() {
-  const Item& item = _context->InvenItem();
-  if (!item) return;
-  _context->SetEnchantLevel(item->elv());
-  _context->SetTier(item->tier());
-  ApplyEnchantLevel();
-  ApplyTier();
-  _context->SetBottomInfoActive(item->elv() >= 1 || item->tier() > 0);
-}
-
-void UIInvenItem::PresetRarityAttributeEnchant() {
-  PresetRarity();
-  PresetAttribute();
-  PresetEnchantAndTier();
-}
-
-// The soul-stone frame of stone rows, drawn at once.
-void UIInvenItem::PresetStoneRarity(bool perfectStone) {
-  const Row& row = _context->ItemData;
-  if (!row) return;
-  const std::string& type = row->itemtype.str();
-  if (type != "stonePiece" && !(perfectStone && type == "stonePiecePerfect")) return;
-  const std::string rarity = row->rarity.str();
-  _context->SetRarityGrade(MirelHelper::GetSMStoneRarityNum(&rarity));
-  ApplyRarity();
-}
-
-void UIInvenItem::PresetCount() {
-  if (!HasContextItemAndRow()) return;
-  if (!_context->IsStackableItem()) {
-    PresetRarityAttributeEnchant();
-    return;
-  }
-  const KVNFCopyClass::InvenItem& item = *_context->InvenItem();
-  const std::int64_t count = RecordCount(item);
-  std::string text = count >= 1 ? std::to_string(count) : std::string();
-  const std::int64_t max = item.record().item().count_max();
-  if (max >= 1 && count < max) text = CompositeFormat::Format("{0} ~ {1}", {count, max});
-  _context->SetCountText(text);
-  ApplyCountText();
-  PresetStoneRarity(true);
-}
-
-void UIInvenItem::ApplyPreset() {
-  m_curIconPreset = _context->IconPreset;
-  using P = InvenItemIconPreset;
-  const Item& item = _context->InvenItem();
-  switch (m_curIconPreset) {
-    case P::InventoryEquipped:
-      PresetEquip();
-      PresetRarityAttributeEnchant();
-      break;
-    case P::InvnetoryEquipment:
-      PresetNew();
-      PresetEquip();
-      PresetLocks();
-      PresetRarityAttributeEnchant();
-      SetPartsDivision(_context->ItemData.get());
-      break;
-    case P::InventoryNormal:
-    case P::PrivateShop:
-    case P::ExchangeItem:
-      PresetNew();
-      PresetEquip();
-      PresetLocks();
-      PresetCount();
-      break;
-    case P::InventoryTooltip:
-      PresetNew();
-      PresetEquip();
-      PresetRarityAttributeEnchant();
-      break;
-    case P::ItemStorage:
-    case P::ItemGrowthResult:
-    case P::CollectionItem:
-      PresetRarityAttributeEnchant();
-      break;
-    case P::ItemGrowthViewIcon:
-      PresetRarityAttributeEnchant();
-      SetOnlyViewIcon(true);
-      break;
-    case P::PopupDiffItem:
-      PresetNew();
-      PresetEquip();
-      PresetAttribute();
-      PresetCount();
-      break;
-    case P::QuestRewardCountable:
-    case P::CashShop:
-      PresetRarityAttributeEnchant();
-      PresetCount();
-      break;
-    case P::QuestRewardItem:
-    case P::InGameShopItem:
-      if (!HasContextItemAndRow()) break;
-      if (_context->IsStackableItem()) {
-        PresetCount();
-      } else {
-        PresetRarityAttributeEnchant();
-      }
-      break;
-    case P::ClearReward:
-      if (!HasContextItemAndRow()) break;
-      if (_context->ItemData->carryMax <= 1 && _context->ItemData->stackMax < 2) {
-        PresetAttribute();
-        PresetEnchantAndTier();
-        PresetRarity();
-      } else {
-        DrawInvenItemCount(item, 0, true);
-        PresetStoneRarity(true);
-      }
-      break;
-    case P::PrivateShopCashItem:
-      _context->SetToggleState(false, true);
-      ApplyToggleState();
-      break;
-    case P::InventoryHousing:
-      if (!HasContextItemAndRow()) break;
-      PresetNew();
-      PresetEquip();
-      PresetLocks();
-      PresetRarity();
-      PresetEnchantAndTier();
-      if (_context->IsStackableItem()) DrawStockCount(item);
-      break;
-    case P::PrivateShopHousing:
-      if (!HasContextItemAndRow()) break;
-      PresetNew();
-      PresetEquip();
-      PresetLocks();
-      PresetRarityAttributeEnchant();
-      if (_context->IsStackableItem()) {
-        DrawStockCount(item);
-        PresetStoneRarity(false);
-      }
-      break;
-    case P::WorldmapFloorRewardItem:
-      PresetRarity();
-      break;
-    case P::None:
-    case P::PersonalDepository:
-    case P::ItemGrowthList:
-    case P::RuneNormal:
-      break;
-  }
 }
 
 // ---------------------------------------------------------------- deferred aspects
@@ -1713,7 +1305,7 @@ UIInvenItem* UIInvenItem::Apply() {
     SetShown(starLevelText, false);
     SetShown(starIconImg, false);
   }
-  ApplyPreset();
+  UIInvenItemPresets(*this).ApplyDeferred();
   if (c.IsItemIconPathDirty) ApplyItemIcon();
   if (c.IsPartsDivisionTypeDirty) ApplyPartsDivision();
   if (c.IsEnchantLevelDirty) ApplyEnchantLevel();
@@ -1770,13 +1362,4 @@ void UIInvenItem::AttachCloseButton(engine::SceneObject& object) {
     if (!widget || !widget->_context || !widget->_context->HasInvenItem()) return;
     if (widget->_context->CloseBtnEvent) widget->_context->CloseBtnEvent(widget->_context->ItemId);
   });
-}
-
-void UIInvenItem::BuildCloseButtonTemplate(engine::SceneObject& root) {
-  if (engine::RectTransform* frame = engine::RectTransform::Of(&root)) {
-    frame->SetSizeDelta({32, 32});
-    frame->SetAnchoredPosition({40, 40});
-  }
-  root.AddComponent<engine::Image>();
-  root.AddComponent<engine::Button>();
 }

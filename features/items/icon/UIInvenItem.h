@@ -15,7 +15,6 @@
 #include "features/items/icon/UIInvenItemAppendUIType.h"
 #include "services/ItemCoolTimer.h"
 #include "services/ItemsFace.h"
-#include "ui/framework/IPopupItemSlot.h"
 #include "ui/framework/MirelImage.h"
 #include "ui/framework/UITemplateBehaviour.h"
 #include "ui/framework/UITemplateBehaviourAttribute.h"
@@ -55,7 +54,7 @@ class InvenItem;
 // deferred ones write into the view model (Context) and Apply draws what
 // changed. Every template part may be absent and is then skipped. Main
 // thread only.
-class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCoolTimer, public IPopupItemSlot {
+class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCoolTimer {
  public:
   using Item = std::shared_ptr<KVNFCopyClass::InvenItem>;
   using Row = std::shared_ptr<const GameItemData>;
@@ -116,11 +115,8 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   // The click listener the owning screen sets.
   OnClickedInvenItemListener onClickedInvenItemListener;
 
-  // Builds the widget's parts under `root` (the template's builder).
-  static UIInvenItem* BuildTemplate(engine::SceneObject& root);
-  // The close button's template: a button.
-  static void BuildCloseButtonTemplate(engine::SceneObject& root);
-  // The widget on `object`, built there on first use.
+  // The widget on `object`, built there from its template on first use
+  // (UIInvenItemTemplate).
   static UIInvenItem* GetOrBuild(engine::SceneObject& object);
 
   // ---- binding and clearing ----
@@ -135,6 +131,9 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   void SetInvenitemData(const KVNFCopyClass::InvenItem& invenItem);
   void SetInvenitemData(const KVNF::InvenItem& invenItem);
   void InitControl();
+  // Sets the widget up again with the parts its template has set since it
+  // woke.
+  void RebindParts();
 
   const Item& InvenItem() const { return m_InvenItem; }
   const Row& gameItemData() const { return m_ItemData; }
@@ -268,13 +267,6 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   // TutorialRegister.CompareValueType: INDEX 0, KEY_INT 1.
   virtual int GetTutorialDynamicItemValue(int valueType, const std::string& tag_id);
 
-  // ---- as a popup's item slot ----
-  // A private copy of the record, drawn with the preset; the count shows
-  // for stacks above 1.
-  void SetItemData(const KVNF::InvenItem& item, std::int32_t preset, bool useTooltip, bool viewOnly,
-                   std::int64_t count) override;
-  void SetSlotActive(bool active) override;
-
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -286,6 +278,8 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   int _itemKey = -1;
 
  private:
+  friend class UIInvenItemPresets;
+
   void OnToggleValueChanged(bool value);
   // Starts the high-enchant effect for items of level 12 and up, stops a
   // playing one otherwise.
@@ -297,17 +291,6 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   void DrawInvenItemCount(const Item& item, std::int64_t count, bool diffView);
   void DrawStockCount(const Item& item);
   // The deferred drawing.
-  void ApplyPreset();
-  void PresetNew();
-  void PresetEquip();
-  void PresetLocks();
-  void PresetRarity();
-  void PresetAttribute();
-  void PresetEnchantAndTier();
-  void PresetCount();
-  void PresetStoneRarity(bool perfectStone);
-  void PresetRarityAttributeEnchant();
-  bool HasContextItemAndRow() const;
   void ApplyItemIcon();
   void ApplyPartsDivision();
   void ApplyEnchantLevel();
@@ -337,9 +320,6 @@ class UIInvenItem : public KVUI::UITemplateBehaviour<UIInvenItem>, public ItemCo
   void HideAttributeIcon();
   void ShowClassMark(ActorKlassType klassType);
   void ShowGreyedLayer();
-  bool IsStackableRow() const;
-  void DrawCountPreset(bool diffView, bool stoneRarity, bool perfectStone);
-  void DrawRarityAttributeEnchant();
   void LoadSpriteInto(engine::Ref<engine::Image> image, const std::string& path, std::function<void(engine::Image&)> onArrival);
   void RefreshCoolTime();
   void HideObject(const engine::Ref<engine::SceneObject>& object);

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemTemplate.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 
 UIInvenItemForRecyclingListItem::UIInvenItemForRecyclingListItem()
@@ -14,7 +15,7 @@ UIInvenItemForRecyclingListItem* UIInvenItemForRecyclingListItem::GetOrBuild(eng
   UIInvenItem* icon = cell.GetComponentInChildren<UIInvenItem>(true);
   if (!icon) {
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem", cell.transform());
-    icon = UIInvenItem::BuildTemplate(*object);
+    icon = UIInvenItemTemplate::BuildTemplate(*object);
   }
   component->_uiInvenItem = icon;
   return component;

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemTemplate.h"
 #include "features/items/icon/UISelectRewardItemGroupLabel.h"
 #include "services/testing/RecordingItems.h"
 
@@ -26,7 +27,7 @@ TEST_F(IconCompanions, TheGroupTakesEveryIconBelowItAndAllowsNoneOn) {
   auto* group = root->AddComponent<UIInvenItemToggleGroup>();
   std::vector<UIInvenItem*> icons;
   for (int i = 0; i < 4; ++i)
-    icons.push_back(UIInvenItem::BuildTemplate(*engine::SceneObject::CreateWith<engine::RectTransform>("icon", root->transform())));
+    icons.push_back(UIInvenItemTemplate::BuildTemplate(*engine::SceneObject::CreateWith<engine::RectTransform>("icon", root->transform())));
   icons[3]->sceneObject()->SetActive(false);
   group->SetToogleGroupInChildItem();
   auto* toggleGroup = root->GetComponent<engine::ToggleGroup>();

@@ -1,4 +1,5 @@
 #include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ class ItemIcon : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem");
-    icon = UIInvenItem::BuildTemplate(*object);
+    icon = UIInvenItemTemplate::BuildTemplate(*object);
   }
 
   static std::shared_ptr<KVNFCopyClass::InvenItem> Item(std::int64_t id, int key, std::int64_t count = 1) {
@@ -320,9 +321,9 @@ class ItemIconCloseButton : public ui_test::UITestBed {
   void SetUp() override {
     UITestBed::SetUp();
     AddTemplate(UIInvenItem::kCloseBtnTemplatePath, "UIInvenItem_CloseBtn",
-                [](engine::SceneObject& root) { UIInvenItem::BuildCloseButtonTemplate(root); });
+                [](engine::SceneObject& root) { UIInvenItemTemplate::BuildCloseButton(root); });
     Pack();
-    icon = UIInvenItem::BuildTemplate(*engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem"));
+    icon = UIInvenItemTemplate::BuildTemplate(*engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem"));
   }
 
   RecordingItems items;

@@ -11,6 +11,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemTemplate.h"
 #include "features/items/inventory/EnchantItemControl.h"
 #include "features/items/inventory/InventoryItemControlFactory.h"
 #include "features/items/inventory/StorageItemControl.h"
@@ -64,7 +65,7 @@ class ClickControls : public engine::testing::EngineTest {
     context.BagType = InventoryBagType::Inventory;
     context.OpenSlotCount = 30;
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem");
-    icon = UIInvenItem::BuildTemplate(*object);
+    icon = UIInvenItemTemplate::BuildTemplate(*object);
     icon->Index = 0;
   }
   void TearDown() override {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemTemplate.h"
 #include "features/items/testing/InvenItemRecords.h"
 #include "net/session/model/KVNFCopyClassInvenItem.h"
 #include "services/testing/RecordingHud.h"
@@ -63,7 +64,7 @@ class MultiSelect : public ui_test::UITestBed {
     auto item = std::make_shared<KVNFCopyClass::InvenItem>();
     item->CopyEx(r);
     engine::SceneObject* object = engine::SceneObject::CreateWith<engine::RectTransform>("UIInvenItem");
-    UIInvenItem* icon = UIInvenItem::BuildTemplate(*object);
+    UIInvenItem* icon = UIInvenItemTemplate::BuildTemplate(*object);
     icon->SetData(item, InvenItemIconPreset::InventoryNormal, false, false);
     icons[id] = icon;
     return item;

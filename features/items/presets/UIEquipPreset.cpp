@@ -12,6 +12,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "features/items/equipment/MirelItemUtil.h"
 #include "features/items/icon/UIInvenItem.h"
+#include "features/items/icon/UIInvenItemTemplate.h"
 #include "features/items/use/ItemsTemplateParts.h"
 #include "net/session/model/DEZExtensions.h"
 #include "services/PlatformFace.h"
@@ -70,7 +71,7 @@ UIEquipPreset* UIEquipPreset::BuildTemplate(const std::string& name, engine::Tra
     const float sx = (static_cast<float>(i % 3) - 1.0f) * (kSlot + kGap);
     const float sy = (1.0f - static_cast<float>(i / 3)) * (kSlot + kGap) - 10.0f;
     engine::RectTransform* slot = ItemsTemplateParts::Frame("Slot" + std::to_string(i), frame, {sx, sy}, {kSlot, kSlot});
-    UIInvenItem* icon = UIInvenItem::BuildTemplate(*slot->sceneObject());
+    UIInvenItem* icon = UIInvenItemTemplate::BuildTemplate(*slot->sceneObject());
     if (engine::Toggle* toggle = icon->Toggle()) toggle->SetGroup(group);
   }
   return view;
