@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameCollectionFilterStatData.h"
 #include "data/rows/GameCollectionSortData.h"
 #include "data/rows/GameStateViewData.h"
@@ -186,7 +186,7 @@ void CollectionManager::SendCollectionCategoryInfo(ListCallback callback) {
   Init();
   StartBusy();
   CollectionListResCallback = std::move(callback);
-  callbackSince_ = MirelHelper::RealtimeSinceStartup();
+  callbackSince_ = MirelClock::RealtimeSinceStartup();
   KVNF::cs_clt_list_req req;
   req.set_use_new_clt(true);
   req.set_include_notice(1);
@@ -273,7 +273,7 @@ void CollectionManager::RunOverviewCallback(const KVNF::sc_clt_list_res& msg) {
   ListCallback callback = std::move(CollectionListResCallback);
   CollectionListResCallback = nullptr;
   // A callback whose reply was lost must not take some later reply for it.
-  if (MirelHelper::RealtimeSinceStartup() - callbackSince_ > kOverviewExpireSeconds) return;
+  if (MirelClock::RealtimeSinceStartup() - callbackSince_ > kOverviewExpireSeconds) return;
   callback(msg);
 }
 
@@ -305,7 +305,7 @@ void CollectionManager::MergeFull(const std::string& sort,
       if (!kept) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (const KVNF::Clt_ListUnit& unit : units) {
     CollectionPtr info = GetCollectionInfo(sort, unit.clt_key());
     if (!info) {
@@ -341,7 +341,7 @@ void CollectionManager::MergeFull(const std::string& sort,
 void CollectionManager::MergeRegist(const std::string& sort,
                                     const google::protobuf::RepeatedPtrField<KVNF::Clt_RegistOrder>& entries) {
   _collectionInfoDic[sort];
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (const KVNF::Clt_RegistOrder& entry : entries) {
     const CollectionPtr info = GetCollectionInfo(sort, entry.clt_key());
     if (!info) continue;

@@ -1,6 +1,6 @@
 #include "features/collections/ui/UICollectionInfoBoardCollection.h"
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -163,7 +163,7 @@ const std::string& UICollectionInfoBoardCollection::TimerKey() {
 
 void UICollectionInfoBoardCollection::SetEventTimer() {
   const double duration =
-      static_cast<double>(_info->TimeStamp - MirelHelper::RealtimeSinceStartup()) + static_cast<double>(_info->RemainTime);
+      static_cast<double>(_info->TimeStamp - MirelClock::RealtimeSinceStartup()) + static_cast<double>(_info->RemainTime);
   const engine::Ref<UICollectionInfoBoardCollection> self(this);
   P::SetText(_textTimer.Get(), RemainText(duration));
   MirelTimerEvent::Play(this, TimerKey(), 0.0f, static_cast<float>(duration),

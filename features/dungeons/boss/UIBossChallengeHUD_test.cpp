@@ -1,3 +1,4 @@
+#include "core/MirelClock.h"
 #include "features/dungeons/boss/UIBossChallengeHUD.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/MirelHelper.h"
 #include "core/MirelPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -65,7 +65,7 @@ class BossChallengeHudTest : public widgets_test::WidgetsTestBed {
     MirelPlayer::instanceId = -1;
     MirelPlayer::currentTowerKey = 1;
     MirelPlayer::currentFloor = 1;
-    MirelHelper::SetRealtimeSinceStartup(0.0f);
+    MirelClock::SetRealtimeSinceStartup(0.0f);
     WidgetsTestBed::TearDown();
   }
   static KVNF::PCControlTTowerDungeon State(int status, std::vector<std::int64_t> fighters = {},
@@ -176,7 +176,7 @@ TEST_F(BossChallengeHudTest, AChoiceIsLockedUntilItsTimeoutThenOneClickSendsOnce
   s.set_play_select_timeout(3000);
   s.set_status_duration(0);
   s.set_status_timeout(10000);
-  MirelHelper::SetRealtimeSinceStartup(100.0f);
+  MirelClock::SetRealtimeSinceStartup(100.0f);
   hud->UpdateStatus(&s);
   frames.Step();
   EXPECT_TRUE(Shown(hud->selectAllowBtn));
@@ -190,7 +190,7 @@ TEST_F(BossChallengeHudTest, AChoiceIsLockedUntilItsTimeoutThenOneClickSendsOnce
 
   hud->OnClickSelectNotAllowBtn();
   EXPECT_TRUE(Sent().empty()) << "inside the lock nothing is sent";
-  MirelHelper::SetRealtimeSinceStartup(103.5f);
+  MirelClock::SetRealtimeSinceStartup(103.5f);
   hud->OnClickSelectNotAllowBtn();
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0]->action(), Hud::kActionSelect);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameInstantTableData.h"
 #include "data/rows/GameSystemValueData.h"
 #include "engine/core/Log.h"
@@ -211,7 +211,7 @@ void MirelInstantDungeonManager::UpdateDungeonList(const KVNF::sc_instance_dunge
   // A reply without opened groups keeps the groups of the last one.
   if (res.opened_groups_size() == 0) return;
   _dungeonTypeGroupList.clear();
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (const KVNF::InstanceDungeonSelectMenuInfo& entry : res.opened_groups()) {
     _dungeonTypeGroupList.emplace_back().Copy(entry, res.group_page(), now);
   }

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "actor/ActorCodes.h"
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "data/rows/GameItemData.h"
 #include "data/rows/GameItemStorageData.h"
 #include "data/rows/GameStorageSlotData.h"
@@ -325,13 +325,13 @@ void UIPrivateShopSellPanel::SetSellRemainTime(double remainTime) {
   }
   P::Show(_remainTimeTitle.Get(), true);
   P::Write(_remainTimeText.Get(), MirelUtil::ConvertTimeText(remainTime, std::string_view()));
-  _countdownTarget = MirelHelper::Now().AddSeconds(remainTime);
+  _countdownTarget = MirelClock::Now().AddSeconds(remainTime);
   _countdown = true;
 }
 
 void UIPrivateShopSellPanel::Update() {
   if (!_countdown) return;
-  const double left = (_countdownTarget - MirelHelper::Now()).TotalSeconds();
+  const double left = (_countdownTarget - MirelClock::Now()).TotalSeconds();
   if (left <= 0.0) {
     P::Write(_remainTimeText.Get(), "-");
     _countdown = false;

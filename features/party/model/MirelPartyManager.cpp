@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "net/session/MirelCommunityServerConnectControl.h"
 #include "net/session/MirelNetwork.h"
@@ -271,7 +271,7 @@ void MirelPartyManager::ApplyMemberUpdates(const KVNF::PartyUpdate& update) {
 
 void MirelPartyManager::ApplyMoves(const KVNF::PartyUpdate& update) {
   const std::int64_t control = ActorsFace::Get().ControlActorId();
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (const KVNF::PartyPositionUpdate& move : update.moves()) {
     if (move.id() == control) continue;
     MoveData data;
@@ -292,7 +292,7 @@ void MirelPartyManager::ApplyMoves(const KVNF::PartyUpdate& update) {
 void MirelPartyManager::UpdateMovingMembers() {
   WorldMapFace& worldMap = WorldMapFace::Get();
   if (_partyMoveMemberList.empty() || !worldMap.IsWorldmapShow()) return;
-  const float now = MirelHelper::RealtimeSinceStartup();
+  const float now = MirelClock::RealtimeSinceStartup();
   for (std::size_t i = _partyMoveMemberList.size(); i-- > 0;) {
     auto& [id, move] = _partyMoveMemberList[i];
     engine::Vector3 at = move.startPos;

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "core/MirelPlayer.h"
 #include "data/rows/GameActorData.h"
 #include "core/playfx/MirelIconCache.h"
@@ -391,7 +391,7 @@ void UIHUDQuestMission::UpdateQuestEffect() {
 
 void UIHUDQuestMission::SetQuestTimer(const QuestState& qstate) {
   if (!_timeLabel) return;
-  const float target = qstate.timeStamp - MirelHelper::RealtimeSinceStartup() + static_cast<float>(qstate.timeout);
+  const float target = qstate.timeStamp - MirelClock::RealtimeSinceStartup() + static_cast<float>(qstate.timeout);
   engine::Ref<UIHUDQuestMission> self(this);
   MirelTimerEvent::Play(this, TIMER_HASH, 0.0f, target,
                         MirelTimerEvent::UpdateEvent([self, target](float elapsed, float) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -164,7 +164,7 @@ void UIMissionDailyWeeklyPanel::Update() {
   UIMissionPanel* panel = UIMissionPanel::Get();
   if (!panel) return;
   const double remaining =
-      static_cast<double>(_timeout) - (MirelHelper::RealtimeSinceStartup() - panel->GetQuestRecvStartUpTime());
+      static_cast<double>(_timeout) - (MirelClock::RealtimeSinceStartup() - panel->GetQuestRecvStartUpTime());
   if (remaining < 0) return;
   QuestHudParts::Write(_remainTime.Get(), CompositeFormat::Format(StringsFace::Text("mission_refresh_timer"),
                                                                   {MirelUtil::ConvertTimeText4(remaining)}));

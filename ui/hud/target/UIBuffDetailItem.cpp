@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/MirelHelper.h"
+#include "core/MirelClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Uuid.h"
 #include "engine/ui/Image.h"
@@ -79,7 +79,7 @@ void UIBuffDetailItem::SetData(const BuffIconAttribute& record, int lineIndex) {
   for (const auto& label : _nameSubTexts)
     if (label) label->SetText(record.abnormalSubName);
   StopTimer();
-  const float remaining = record.time_out - (MirelHelper::RealtimeSinceStartup() - record.time_out_stamp);
+  const float remaining = record.time_out - (MirelClock::RealtimeSinceStartup() - record.time_out_stamp);
   const bool limited = remaining > 0.0f;
   if (engine::Text* label = _remainTimeText.Get()) label->sceneObject()->SetActive(limited);
   for (const auto& image : _infinityImgs)
