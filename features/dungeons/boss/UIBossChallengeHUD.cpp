@@ -31,6 +31,7 @@
 #include "ui/hud/field/UIMinimapNpcTarget.h"
 #include "ui/widgets/topbar/UIContentsTopbar.h"
 #include "util/ChatSpeakType.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -328,8 +329,7 @@ void UIBossChallengeHUD::PlayClearTimeLimit(float remain) {
 }
 
 std::string UIBossChallengeHUD::ClockText(int seconds) {
-  if (seconds < 60) return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-  return MirelUtil::ConvertTimeText(seconds, "");
+  return CountdownText::Format(seconds, CountdownText::kDaysOrClock);
 }
 
 void UIBossChallengeHUD::PlayClearTimeUpdate(float cur, float total) {

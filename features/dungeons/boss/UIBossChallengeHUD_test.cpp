@@ -23,7 +23,7 @@
 #include "tools/tablebuilder/FixtureTables.h"
 #include "ui/framework/Manager.h"
 #include "ui/widgets/testing/WidgetsTestBed.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 namespace {
 
@@ -129,8 +129,9 @@ TEST_F(BossChallengeHudTest, AnAliveFighterGetsTheClockOfItsBattleType) {
 TEST_F(BossChallengeHudTest, TheClockTurnsToMinutesAndSecondsUnderAMinute) {
   EXPECT_EQ(Hud::ClockText(59), "00:59");
   EXPECT_EQ(Hud::ClockText(0), "00:00");
-  EXPECT_EQ(Hud::ClockText(60), MirelUtil::ConvertTimeText(60, "")) << "a full minute: the general remaining-time text";
-  EXPECT_EQ(Hud::ClockText(3725), MirelUtil::ConvertTimeText(3725, ""));
+  EXPECT_EQ(Hud::ClockText(60), CountdownText::Format(60, CountdownText::kRemaining))
+      << "a full minute: the general remaining-time text";
+  EXPECT_EQ(Hud::ClockText(3725), CountdownText::Format(3725, CountdownText::kRemaining));
   KVNF::PCControlTTowerDungeon s = State(Hud::PLAY, {kMe});
   s.set_status_timeout(62000);
   hud->UpdateStatus(&s);

@@ -28,7 +28,7 @@
 #include "ui/framework/PopupDataContext.h"
 #include "ui/framework/UIPopupManager.h"
 #include "util/CompositeFormat.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 #include "world/capsule/MirelCapsuleManager.h"
 
 using P = ShopUiParts;
@@ -324,7 +324,7 @@ void UIPrivateShopSellPanel::SetSellRemainTime(double remainTime) {
     return;
   }
   P::Show(_remainTimeTitle.Get(), true);
-  P::Write(_remainTimeText.Get(), MirelUtil::ConvertTimeText(remainTime, std::string_view()));
+  P::Write(_remainTimeText.Get(), CountdownText::Format(remainTime, CountdownText::kRemaining));
   _countdownTarget = MirelClock::Now().AddSeconds(remainTime);
   _countdown = true;
 }
@@ -337,7 +337,7 @@ void UIPrivateShopSellPanel::Update() {
     _countdown = false;
     return;
   }
-  P::Write(_remainTimeText.Get(), MirelUtil::ConvertTimeText(left, std::string_view()));
+  P::Write(_remainTimeText.Get(), CountdownText::Format(left, CountdownText::kRemaining));
 }
 
 const std::string& UIPrivateShopSellPanel::RemainTimeText() const { return P::TextOf(_remainTimeText.Get()); }

@@ -29,8 +29,8 @@
 #include "services/PlatformFace.h"
 #include "ui/framework/ContextPopupText.h"
 #include "ui/framework/UIPopupOpen.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
-#include "util/MirelUtil.h"
 
 namespace UI::HUD::Pvp {
 
@@ -310,7 +310,8 @@ void UIHUDPvP::Update() {
     _exitRemain = 0;
     _exitCounting = false;
   }
-  P::SetText(_exitCountLabel.Get(), MirelUtil::ConvertTimeText(static_cast<double>(static_cast<int>(_exitRemain))));
+  P::SetText(_exitCountLabel.Get(), CountdownText::Format(static_cast<double>(static_cast<int>(_exitRemain)),
+                                                          CountdownText::kRemaining));
   if (engine::Slider* circle = _exitProgress.Get()) circle->SetValue(_exitRemain);
 }
 

@@ -28,6 +28,7 @@
 #include "ui/framework/ElementToggle.h"
 #include "ui/framework/ExtensionButton.h"
 #include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 #include "util/MirelUtil.h"
 
@@ -409,12 +410,7 @@ void UIHUDQuestMission::SetQuestTimer(const QuestState& qstate) {
 void UIHUDQuestMission::StopQuestTimer() { MirelTimerEvent::Stop(TIMER_HASH, false); }
 
 std::string UIHUDQuestMission::TimeText(double seconds) {
-  if (seconds < 0) seconds = 0;
-  if (seconds < 60) {
-    const int whole = static_cast<int>(seconds);
-    return CompositeFormat::Format("{0:00}:{1:00}", {whole / 60, whole % 60});
-  }
-  return MirelUtil::ConvertTimeText(seconds, std::string());
+  return CountdownText::Format(seconds, CountdownText::kDaysOrClock);
 }
 
 void UIHUDQuestMission::SetTimeText(double seconds) { QuestHudParts::Write(_timeLabel.Get(), TimeText(seconds)); }

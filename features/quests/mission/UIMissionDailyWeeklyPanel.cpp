@@ -16,7 +16,7 @@
 #include "services/StringsFace.h"
 #include "ui/framework/ExtensionButton.h"
 #include "util/CompositeFormat.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 namespace {
 constexpr int kRewardSubTab = 99;
@@ -166,8 +166,8 @@ void UIMissionDailyWeeklyPanel::Update() {
   const double remaining =
       static_cast<double>(_timeout) - (MirelClock::RealtimeSinceStartup() - panel->GetQuestRecvStartUpTime());
   if (remaining < 0) return;
-  QuestHudParts::Write(_remainTime.Get(), CompositeFormat::Format(StringsFace::Text("mission_refresh_timer"),
-                                                                  {MirelUtil::ConvertTimeText4(remaining)}));
+  const std::string time = CountdownText::Format(remaining, CountdownText::kDaysOrHours);
+  QuestHudParts::Write(_remainTime.Get(), CompositeFormat::Format(StringsFace::Text("mission_refresh_timer"), {time}));
 }
 
 void UIMissionDailyWeeklyPanel::Hide() { sceneObject()->SetActive(false); }

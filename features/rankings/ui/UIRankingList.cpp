@@ -28,7 +28,7 @@
 #include "services/DungeonsFace.h"
 #include "services/PlatformFace.h"
 #include "services/StringsFace.h"
-#include "util/MirelUtil.h"
+#include "util/CountdownText.h"
 
 using P = PvpUiParts;
 
@@ -525,7 +525,7 @@ void UIRankingList::OnScrolled(bool atEnd) {
 
 void UIRankingList::Update() {
   const float t = _remainTime - (MirelClock::RealtimeSinceStartup() - _listRecvTimestartup);
-  if (_remainTime > 0 && t >= 0) P::SetText(_remainLabel.Get(), MirelUtil::ConvertTimeText(t));
+  if (_remainTime > 0 && t >= 0) P::SetText(_remainLabel.Get(), CountdownText::Format(t, CountdownText::kRemaining));
 }
 
 // ---- the guild search ----

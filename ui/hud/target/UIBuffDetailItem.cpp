@@ -9,11 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "fmt/format.h"
 #include "services/StringsFace.h"
 #include "ui/hud/target/BuffIconAttribute.h"
 #include "ui/hud/target/UIBuffIcon.h"
-#include "util/CompositeFormat.h"
+#include "util/CountdownText.h"
 #include "util/MirelTimerEvent.h"
 
 namespace {
@@ -110,13 +109,7 @@ void UIBuffDetailItem::SetRemain(const std::string& text) {
 }
 
 std::string UIBuffDetailItem::RemainText(int seconds) {
-  if (seconds < kHour) return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-  if (seconds >= kDay) {
-    int days = seconds / kDay;
-    if ((seconds % kDay) / kHour > 0) ++days;
-    return CompositeFormat::Format(StringsFace::Text("comn_RemainingTime_Day"), {days});
-  }
-  return fmt::format("{:02}:{:02}:{:02}", seconds / kHour, (seconds % kHour) / 60, seconds % 60);
+  return CountdownText::Format(seconds, CountdownText::kDaysOrClock);
 }
 
 void UIBuffDetailItem::ShowSelectImg(bool show) {
