@@ -18,7 +18,6 @@
 
 namespace {
 
-CollectionManager* gInstance = nullptr;
 
 bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -32,8 +31,6 @@ KVNFCopyClass::InvenItem CopyOf(const KVNF::InvenItem& record) {
 
 }  // namespace
 
-CollectionManager* CollectionManager::Get() { return gInstance; }
-
 const MirelNetworkMethodTable<CollectionManager>& CollectionManager::NetworkMethods() {
   static const MirelNetworkMethodTable<CollectionManager> table = {
       MIREL_NETWORK_METHOD(CollectionManager, On_sc_clt_list_res, AGENTTYPE::FIELD, false),
@@ -42,26 +39,9 @@ const MirelNetworkMethodTable<CollectionManager>& CollectionManager::NetworkMeth
   return table;
 }
 
-CollectionManager::CollectionManager() {
-  if (!gInstance) gInstance = this;
-}
+CollectionManager::CollectionManager() = default;
 
-CollectionManager::~CollectionManager() {
-  Shutdown();
-  if (gInstance == this) gInstance = nullptr;
-}
-
-void CollectionManager::Init() {
-  if (init_) return;
-  MirelNetwork::AssignMethod(this);
-  init_ = true;
-}
-
-void CollectionManager::Shutdown() {
-  if (!init_) return;
-  init_ = false;
-  MirelNetwork::RemoveMethod(this);
-}
+CollectionManager::~CollectionManager() = default;
 
 // ---- static data ----
 

@@ -22,20 +22,14 @@
 
 namespace {
 
-MirelInstantDungeonManager* gInstance = nullptr;
 
 constexpr int kMazeType = 4;
 
 }  // namespace
 
-MirelInstantDungeonManager::MirelInstantDungeonManager() { gInstance = this; }
+MirelInstantDungeonManager::MirelInstantDungeonManager() = default;
 
-MirelInstantDungeonManager::~MirelInstantDungeonManager() {
-  Shutdown();
-  if (gInstance == this) gInstance = nullptr;
-}
-
-MirelInstantDungeonManager* MirelInstantDungeonManager::Get() { return gInstance; }
+MirelInstantDungeonManager::~MirelInstantDungeonManager() = default;
 
 const MirelNetworkMethodTable<MirelInstantDungeonManager>& MirelInstantDungeonManager::NetworkMethods() {
   static const MirelNetworkMethodTable<MirelInstantDungeonManager> table = {
@@ -56,18 +50,6 @@ engine::Event<>& MirelInstantDungeonManager::EventChangeEntryInstantDungeon() {
 }
 
 // ---- life cycle ----
-
-void MirelInstantDungeonManager::Init() {
-  if (_bInit) return;
-  MirelNetwork::AssignMethod(this);
-  _bInit = true;
-}
-
-void MirelInstantDungeonManager::Shutdown() {
-  if (!_bInit) return;
-  _bInit = false;
-  MirelNetwork::RemoveMethod(this);
-}
 
 void MirelInstantDungeonManager::Clear() {
   dungeon_status = PROTO_INSTANCE_DUNGEON_STATUS_NONE;

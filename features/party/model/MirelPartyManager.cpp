@@ -23,7 +23,6 @@
 
 namespace {
 
-MirelPartyManager* g_instance = nullptr;
 
 using MemberType = UIPartyMemberListItem::UIPartyMemberType;
 
@@ -40,19 +39,14 @@ engine::Vector3 ToVector(const KVNF::Position* p) { return DEZExtensions::toVect
 
 }  // namespace
 
-MirelPartyManager::MirelPartyManager() : party_alaram_popup_guid(MirelUtil::GetGuidHashString()) {
-  g_instance = this;
-}
+MirelPartyManager::MirelPartyManager() : party_alaram_popup_guid(MirelUtil::GetGuidHashString()) {}
 
 MirelPartyManager::~MirelPartyManager() {
-  MirelNetwork::RemoveMethod(this);
-  Init();
+  Shutdown();
+  ResetParty();
   AllRemoveChangePartyStateEvent();
   EventPartyPush.Clear();
-  if (g_instance == this) g_instance = nullptr;
 }
-
-MirelPartyManager* MirelPartyManager::Get() { return g_instance; }
 
 const MirelNetworkMethodTable<MirelPartyManager>& MirelPartyManager::NetworkMethods() {
   static const MirelNetworkMethodTable<MirelPartyManager> table = {
@@ -63,10 +57,7 @@ const MirelNetworkMethodTable<MirelPartyManager>& MirelPartyManager::NetworkMeth
   return table;
 }
 
-void MirelPartyManager::Start() {
-  MirelNetwork::RemoveMethod(this);
-  MirelNetwork::AssignMethod(this);
-}
+void MirelPartyManager::Start() { Reassign(); }
 
 std::int64_t MirelPartyManager::Me() const { return MirelPlayer::instanceId; }
 
@@ -76,7 +67,7 @@ std::string MirelPartyManager::InviteGuid(const KVNF::PartyInvited& invited) {
 
 // ---- set-up ----
 
-void MirelPartyManager::Init() {
+void MirelPartyManager::ResetParty() {
   _partyInviteTimerDic.clear();
   _partyInviteTimerGuidDic.clear();
   _partyInvitedDic.clear();

@@ -144,7 +144,7 @@ TEST_F(MirelPartyManagerTest, BoardPlacesCountMembersOnlyAndPureMovesLeaveThem) 
 TEST_F(MirelPartyManagerTest, TheWaitingMessageRepeatsAfterEachNewStatusOnceWaiting) {
   for (const auto& [statuses, messages] :
        std::vector<std::pair<std::vector<int>, int>>{{{1, 5}, 2}, {{5, 1}, 1}, {{1, 1}, 1}}) {
-    manager.Init();
+    manager.ResetParty();
     hud.calls.clear();
     google::protobuf::RepeatedField<std::int32_t> list(statuses.begin(), statuses.end());
     manager.AddPartyStatus(list);

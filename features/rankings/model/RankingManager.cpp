@@ -16,7 +16,6 @@ constexpr const char* kTag = "ranking";
 constexpr int kClearRankPage = 30;
 constexpr int kLevelRankPage = 50;
 
-RankingManager* gInstance = nullptr;
 
 void StartBusy() { UIThrobber::StartIndicator(true, true, true, 30.0f); }
 void StopBusy() { UIThrobber::StopIndicator(); }
@@ -56,20 +55,7 @@ RankingManager::RankingManager() = default;
 
 RankingManager::~RankingManager() { Shutdown(); }
 
-RankingManager* RankingManager::Get() { return gInstance; }
-
-void RankingManager::Init() {
-  if (_init) return;
-  _init = true;
-  MirelNetwork::AssignMethod(this);
-  gInstance = this;
-}
-
-void RankingManager::Shutdown() {
-  if (!_init) return;
-  _init = false;
-  MirelNetwork::RemoveMethod(this);
-  if (gInstance == this) gInstance = nullptr;
+void RankingManager::OnShutdown() {
   ClearCallbackEvent();
   EventRankRewardListRes = nullptr;
   EventRankGuildNameSearch = nullptr;
